@@ -1,0 +1,88 @@
+#pragma once
+// The system clipboard: numbered items, each holding data under several flavours in the
+// order they were put. Flavours are named by type identifiers ("com.adobe.pdf",
+// "public.jpeg"); the older four-character scrap codes ('PDF ', 'JPEG') are a second view
+// of item 1 of the same clipboard, so data put under one name is found under the other.
+//
+// The clipboard lives in a folder that other programs and users can read: $ZKGRAPH_PASTEBOARD,
+// else $XDG_RUNTIME_DIR/zkgraph-pasteboard, else ~/.cache/zkgraph/pasteboard. Layout:
+// item-<N>/<NN>-<escaped type identifier>, NN the put order; a file "generation" counts the
+// changes and names the writer that made the last one.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zkplatform {
+
+// Statuses (0 is success).
+inline constexpr int kPasteboardNoError = 0;
+inline constexpr int kPasteboardStoreError = -4101;      // the store folder cannot be used
+inline constexpr int kPasteboardBadIndex = -4102;        // no item with this 1-based index
+inline constexpr int kPasteboardBadItem = -4103;         // no item with this id
+inline constexpr int kPasteboardNoFlavor = -4104;        // the item has no such flavour
+inline constexpr int kPasteboardDuplicateFlavor = -4105; // the item holds this flavour already
+inline constexpr int kPasteboardBadFlavor = -4106;       // empty or unusable type identifier
+
+// Flags of synchronize().
+inline constexpr uint32_t kPasteboardModified = 1;       // changed by another writer since last seen
+inline constexpr uint32_t kPasteboardOwnedByCaller = 2;  // the last change was this handle's
+
+class Pasteboard {
+public:
+    // A handle on the clipboard store; `folder` empty means the default location.
+    explicit Pasteboard(std::string folder = {});
+
+    std::string const& folder() const { return mFolder; }
+
+    // Removes every item; the caller becomes the clipboard's owner.
+    int clear();
+    // Compares the store with what this handle saw last and updates that; answers flags.
+    uint32_t synchronize();
+
+    // Puts data on item `itemId` (1-based; created when missing) under a type identifier.
+    int putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data);
+
+    int itemCount(std::size_t& count) const;
+    // The id of the item at a 1-based index.
+    int itemId(std::size_t index, uint32_t& id) const;
+    // The item's flavours in the order they were put.
+    int flavors(uint32_t itemId, std::vector<std::string>& typeIds) const;
+    int flavorData(uint32_t itemId, std::string const& typeId, std::vector<uint8_t>& data) const;
+
+    // ---- the scrap view: item 1 under four-character codes ----
+    int scrapPut(uint32_t code, std::vector<uint8_t> const& data);
+    bool scrapHas(uint32_t code) const;
+    int scrapSize(uint32_t code, std::size_t& size) const;
+    int scrapData(uint32_t code, std::vector<uint8_t>& data) const;
+
+    // The default location as described above.
+    static std::string defaultFolder();
+
+private:
+    struct Generation {
+        uint64_t count = 0;
+        std::string writer;
+    };
+    Generation readGeneration() const;
+    int bumpGeneration();
+    std::string itemFolder(uint32_t itemId) const;
+    std::vector<uint32_t> itemIds() const;
+
+    std::string mFolder;
+    std::string mWriter;      // identifies this handle as a writer
+    uint64_t mSeen = 0;       // generation seen at the last synchronize or own change
+};
+
+// Type identifiers -------------------------------------------------------------------
+
+// The type identifier that a four-character scrap code stands for; codes without one of
+// their own get "com.zkgraph.scrap.<8 hex digits>".
+std::string typeIdForScrapCode(uint32_t code);
+
+// True when `typeId` is `conformsTo` or one of its descendants: image formats conform to
+// "public.image" (PDF does not), everything to "public.data", UTF-16 plain text to plain
+// text and that to "public.text". An empty identifier conforms to nothing.
+bool typeConformsTo(std::string const& typeId, std::string const& conformsTo);
+
+}  // namespace zkplatform

@@ -1,0 +1,336 @@
+#include "zkplatform/pasteboard.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace zkplatform {
+namespace {
+
+constexpr char kGenerationFile[] = "generation";
+constexpr char kItemPrefix[] = "item-";
+// Clipboard data larger than this is refused on reading rather than loaded.
+constexpr std::uintmax_t kMaxFlavorSize = std::uintmax_t(512) << 20;
+
+bool isPlainIdChar(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-';
+}
+
+std::string escapeTypeId(std::string const& typeId)
+{
+    std::string out;
+    for (unsigned char c : typeId) {
+        if (isPlainIdChar(c)) {
+            out += char(c);
+        } else {
+            char buffer[4];
+            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+std::string unescapeTypeId(std::string const& name)
+{
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size()) {
+            out += char(std::stoi(name.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+// Writes through a hidden temporary file and a rename, so readers never see half a file.
+bool writeWhole(fs::path const& target, std::string_view bytes)
+{
+    static std::atomic<unsigned> counter{0};
+    fs::path temporary = target.parent_path() /
+                         ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
+                          std::to_string(counter++));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool readWhole(fs::path const& source, std::vector<uint8_t>& data)
+{
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(source, error);
+    if (error || size > kMaxFlavorSize) {
+        return false;
+    }
+    std::ifstream in(source, std::ios::binary);
+    std::vector<uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+    if (!in && size != 0) {
+        return false;
+    }
+    data.swap(bytes);
+    return true;
+}
+
+// Flavour files of an item folder, in put order: (order, type identifier, path).
+struct FlavorFile {
+    unsigned order;
+    std::string typeId;
+    fs::path path;
+};
+
+std::vector<FlavorFile> flavorFiles(fs::path const& item)
+{
+    std::vector<FlavorFile> files;
+    std::error_code error;
+    for (auto const& entry : fs::directory_iterator(item, error)) {
+        std::string name = entry.path().filename().string();
+        std::size_t dash = name.find('-');
+        if (name.empty() || name[0] == '.' || dash == std::string::npos || dash == 0) {
+            continue;
+        }
+        char* end = nullptr;
+        unsigned long order = std::strtoul(name.c_str(), &end, 10);
+        if (end != name.c_str() + dash) {
+            continue;
+        }
+        files.push_back({unsigned(order), unescapeTypeId(name.substr(dash + 1)), entry.path()});
+    }
+    std::sort(files.begin(), files.end(),
+              [](FlavorFile const& a, FlavorFile const& b) { return a.order < b.order; });
+    return files;
+}
+
+std::string newWriterToken()
+{
+    static std::atomic<unsigned> counter{0};
+    std::ostringstream token;
+    token << getpid() << '.' << counter++;
+    return token.str();
+}
+
+}  // namespace
+
+std::string Pasteboard::defaultFolder()
+{
+    if (char const* explicitFolder = std::getenv("ZKGRAPH_PASTEBOARD"); explicitFolder && *explicitFolder) {
+        return explicitFolder;
+    }
+    if (char const* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        return (fs::path(runtime) / "zkgraph-pasteboard").string();
+    }
+    char const* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : "/tmp") / ".cache" / "zkgraph" / "pasteboard").string();
+}
+
+Pasteboard::Pasteboard(std::string folder)
+    : mFolder(folder.empty() ? defaultFolder() : std::move(folder)), mWriter(newWriterToken())
+{
+    mSeen = readGeneration().count;
+}
+
+Pasteboard::Generation Pasteboard::readGeneration() const
+{
+    Generation generation;
+    std::ifstream in(fs::path(mFolder) / kGenerationFile);
+    in >> generation.count >> generation.writer;
+    return generation;
+}
+
+int Pasteboard::bumpGeneration()
+{
+    Generation next = readGeneration();
+    ++next.count;
+    std::string text = std::to_string(next.count) + " " + mWriter + "\n";
+    if (!writeWhole(fs::path(mFolder) / kGenerationFile, text)) {
+        return kPasteboardStoreError;
+    }
+    mSeen = next.count;
+    return kPasteboardNoError;
+}
+
+int Pasteboard::clear()
+{
+    std::error_code error;
+    fs::create_directories(mFolder, error);
+    if (error) {
+        return kPasteboardStoreError;
+    }
+    fs::permissions(mFolder, fs::perms::owner_all, fs::perm_options::replace, error);
+    for (uint32_t id : itemIds()) {
+        fs::remove_all(itemFolder(id), error);
+        if (error) {
+            return kPasteboardStoreError;
+        }
+    }
+    return bumpGeneration();
+}
+
+uint32_t Pasteboard::synchronize()
+{
+    Generation current = readGeneration();
+    uint32_t flags = 0;
+    if (current.count != mSeen) {
+        flags |= kPasteboardModified;
+    }
+    if (current.writer == mWriter) {
+        flags |= kPasteboardOwnedByCaller;
+    }
+    mSeen = current.count;
+    return flags;
+}
+
+std::string Pasteboard::itemFolder(uint32_t itemId) const
+{
+    return (fs::path(mFolder) / (kItemPrefix + std::to_string(itemId))).string();
+}
+
+std::vector<uint32_t> Pasteboard::itemIds() const
+{
+    std::vector<uint32_t> ids;
+    std::error_code error;
+    for (auto const& entry : fs::directory_iterator(mFolder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(kItemPrefix, 0) != 0 || !entry.is_directory(error)) {
+            continue;
+        }
+        char* end = nullptr;
+        char const* digits = name.c_str() + sizeof(kItemPrefix) - 1;
+        unsigned long id = std::strtoul(digits, &end, 10);
+        if (end != digits && *end == '\0' && id > 0) {
+            ids.push_back(uint32_t(id));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int Pasteboard::putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data)
+{
+    if (itemId == 0) {
+        return kPasteboardBadItem;
+    }
+    if (typeId.empty()) {
+        return kPasteboardBadFlavor;
+    }
+    fs::path item = itemFolder(itemId);
+    std::error_code error;
+    fs::create_directories(item, error);
+    if (error) {
+        return kPasteboardStoreError;
+    }
+    std::vector<FlavorFile> existing = flavorFiles(item);
+    for (FlavorFile const& file : existing) {
+        if (file.typeId == typeId) {
+            return kPasteboardDuplicateFlavor;
+        }
+    }
+    unsigned order = existing.empty() ? 1 : existing.back().order + 1;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02u-", order);
+    std::string_view bytes(reinterpret_cast<char const*>(data.data()), data.size());
+    if (!writeWhole(item / (prefix + escapeTypeId(typeId)), bytes)) {
+        return kPasteboardStoreError;
+    }
+    return bumpGeneration();
+}
+
+int Pasteboard::itemCount(std::size_t& count) const
+{
+    count = itemIds().size();
+    return kPasteboardNoError;
+}
+
+int Pasteboard::itemId(std::size_t index, uint32_t& id) const
+{
+    std::vector<uint32_t> ids = itemIds();
+    if (index == 0 || index > ids.size()) {
+        return kPasteboardBadIndex;
+    }
+    id = ids[index - 1];
+    return kPasteboardNoError;
+}
+
+int Pasteboard::flavors(uint32_t itemId, std::vector<std::string>& typeIds) const
+{
+    std::error_code error;
+    fs::path item = itemFolder(itemId);
+    if (itemId == 0 || !fs::is_directory(item, error)) {
+        return kPasteboardBadItem;
+    }
+    typeIds.clear();
+    for (FlavorFile const& file : flavorFiles(item)) {
+        typeIds.push_back(file.typeId);
+    }
+    return kPasteboardNoError;
+}
+
+int Pasteboard::flavorData(uint32_t itemId, std::string const& typeId, std::vector<uint8_t>& data) const
+{
+    std::error_code error;
+    fs::path item = itemFolder(itemId);
+    if (itemId == 0 || !fs::is_directory(item, error)) {
+        return kPasteboardBadItem;
+    }
+    for (FlavorFile const& file : flavorFiles(item)) {
+        if (file.typeId == typeId) {
+            return readWhole(file.path, data) ? kPasteboardNoError : kPasteboardStoreError;
+        }
+    }
+    return kPasteboardNoFlavor;
+}
+
+int Pasteboard::scrapPut(uint32_t code, std::vector<uint8_t> const& data)
+{
+    return putFlavor(1, typeIdForScrapCode(code), data);
+}
+
+bool Pasteboard::scrapHas(uint32_t code) const
+{
+    std::vector<std::string> present;
+    if (flavors(1, present) != kPasteboardNoError) {
+        return false;
+    }
+    return std::find(present.begin(), present.end(), typeIdForScrapCode(code)) != present.end();
+}
+
+int Pasteboard::scrapSize(uint32_t code, std::size_t& size) const
+{
+    std::vector<uint8_t> data;
+    int status = scrapData(code, data);
+    if (status == kPasteboardNoError) {
+        size = data.size();
+    }
+    return status;
+}
+
+int Pasteboard::scrapData(uint32_t code, std::vector<uint8_t>& data) const
+{
+    return flavorData(1, typeIdForScrapCode(code), data);
+}
+
+}  // namespace zkplatform
