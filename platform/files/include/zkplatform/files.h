@@ -1,0 +1,119 @@
+#pragma once
+// Files as the engine sees them: paths whose first component names a volume, written with
+// ":" (Disk:Users:chart.png) or "/" (Disk/Users/chart.png) between components, file type
+// and creator codes, a temporary file that is exchanged with its target, and plain readers
+// and writers. A volume is a top-level folder below the volume root ("/" unless set), so
+// Disk:Users:chart.png is /Disk/Users/chart.png. Paths are UTF-8 throughout; nothing here
+// shortens a name or reduces its characters.
+//
+// Every operation answers a status (0 success) and throws nothing.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zkplatform {
+
+// Statuses; the values the engine compares are those of its original platform.
+inline constexpr int kFileNoError = 0;
+inline constexpr int kFileIOError = -36;
+inline constexpr int kFileBadName = -37;      // NUL, "." or ".." components, a component too long
+inline constexpr int kFileEndOfFile = -39;
+inline constexpr int kFileNotFound = -43;     // the folder exists, the file does not
+inline constexpr int kFileExists = -48;
+inline constexpr int kFileParameter = -50;
+inline constexpr int kFileMemoryFull = -108;
+inline constexpr int kFileFolderNotFound = -120;
+inline constexpr int kFilePermission = -54;
+
+// A resolved file: its POSIX path. Made by makeFileSpec.
+struct FileSpec {
+    std::string path;
+};
+
+// The folder that holds the volumes; ZKGRAPH_VOLUME_ROOT sets it, "/" by default.
+// setVolumeRoot overrides both for this process (an empty text restores them).
+std::string volumeRoot();
+void setVolumeRoot(std::string const& root);
+
+// Maps a ":"-form or "/"-form volume path to POSIX. A path that starts with "/" is taken
+// as POSIX already and only checked. Fails with kFileBadName for empty paths, NUL bytes,
+// empty, "." or ".." components, and components longer than the file system allows.
+int toPosixPath(std::string const& path, std::string& posix);
+
+// 0 when the object exists, kFileNotFound when its folder exists and it does not,
+// kFileFolderNotFound when the folder is missing, kFileBadName for a refused path.
+int makeFileSpec(std::string const& path, FileSpec& spec);
+
+// True when a file or folder exists at the path; false for a path ending in a separator
+// and for refused paths.
+bool objectExists(std::string const& path);
+
+// Four-character codes, first character in the high byte.
+struct FinderCodes {
+    uint32_t type = 0;
+    uint32_t creator = 0;
+};
+
+// Creates an empty file (kFileExists when there is one) and records its codes.
+int createFile(FileSpec const& spec, FinderCodes codes);
+// The codes live in an extended attribute; where the file system keeps none, reading
+// answers zeros and writing is ignored, as the engine ignores these results.
+int getFinderCodes(FileSpec const& spec, FinderCodes& codes);
+int setFinderCodes(FileSpec const& spec, FinderCodes codes);
+int deleteFile(FileSpec const& spec);
+
+// A new, uniquely named empty file on the same volume as `near` (in its folder, hidden),
+// typed 'trsh'.
+int createTemporaryFile(FileSpec const& near, FileSpec& temporary);
+// Swaps the contents of two existing files.
+int exchangeFiles(FileSpec const& a, FileSpec const& b);
+
+// Creates or truncates the file and writes all bytes; never appends.
+int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size);
+// Writes into a temporary file beside the target and renames it over the target, so the
+// old content stays whole until the new one is complete.
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
+
+// The numbered-name scheme for a file that must not overwrite another: chart.png becomes
+// chart-1.png, chart-2.png, ...; data becomes data-1; archive.tar.gz archive.tar-1.gz.
+// Answers the first candidate (counter 1 to 32767) for which `exists` is false, in the
+// same ":" or "/" form; an empty text when every candidate exists.
+std::string numberedName(std::string const& path, bool (*exists)(std::string const&) = objectExists);
+
+// Reads a file's data from a mark, as the text readers do.
+class ForkReader {
+public:
+    ForkReader() = default;
+    ~ForkReader();
+    ForkReader(ForkReader const&) = delete;
+    ForkReader& operator=(ForkReader const&) = delete;
+
+    int open(FileSpec const& spec);   // read-only
+    // Reads up to `wanted` bytes (at most kMaxRead) at the mark; kFileEndOfFile with the
+    // bytes that were there when the end came first.
+    int read(std::size_t wanted, std::vector<uint8_t>& bytes);
+    enum class From { start, mark };
+    int setPosition(From from, int64_t offset);
+    int64_t position() const { return mMark; }
+    int close();
+
+    static constexpr std::size_t kMaxRead = 8192;
+
+private:
+    int mFd = -1;
+    int64_t mMark = 0;
+};
+
+// The engine's resources: ZKGRAPH_RESOURCES, else the folder "Resources" beside the module
+// that contains this code. resourcePath answers the path of name.extension there, or an
+// empty text when there is no such file.
+std::string resourceFolder();
+std::string resourcePath(std::string const& name, std::string const& extension);
+
+// The font folders searched by file name: the user's, the local and the system's.
+std::vector<std::string> fontFolders();
+// The first font file named key.ttf or key.otf directly in a font folder; empty if none.
+std::string findFontFile(std::string const& key);
+
+}  // namespace zkplatform

@@ -1,0 +1,225 @@
+#include "zkplatform/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace zkplatform {
+namespace {
+
+// The codes sit in the first eight bytes of a 32-byte record, big-endian, as the original
+// platform keeps its Finder information.
+constexpr char kFinderInfoAttribute[] = "user.com.apple.FinderInfo";
+constexpr std::size_t kFinderInfoSize = 32;
+constexpr uint32_t kTrashCode = 0x74727368;  // 'trsh'
+
+int statusFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return kFileNotFound;
+    case EEXIST:
+        return kFileExists;
+    case ENAMETOOLONG:
+        return kFileBadName;
+    case ENOMEM:
+        return kFileMemoryFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kFilePermission;
+    case ENOTDIR:
+        return kFileFolderNotFound;
+    default:
+        return kFileIOError;
+    }
+}
+
+void putBigEndian(unsigned char* at, uint32_t value)
+{
+    at[0] = uint8_t(value >> 24);
+    at[1] = uint8_t(value >> 16);
+    at[2] = uint8_t(value >> 8);
+    at[3] = uint8_t(value);
+}
+
+uint32_t getBigEndian(unsigned char const* at)
+{
+    return (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) | uint32_t(at[3]);
+}
+
+int writeAll(int fd, void const* bytes, std::size_t size)
+{
+    auto const* at = static_cast<unsigned char const*>(bytes);
+    while (size > 0) {
+        ssize_t written = ::write(fd, at, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return kFileIOError;
+        }
+        at += written;
+        size -= std::size_t(written);
+    }
+    return kFileNoError;
+}
+
+std::string folderOf(std::string const& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// A hidden, unique file in `folder`, created exclusively.
+int createUnique(std::string const& folder, std::string const& stem, std::string& path)
+{
+    std::string pattern = folder + "/." + stem + "-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = mkstemp(buffer.data());  // O_EXCL, mode 0600
+    if (fd < 0) {
+        return statusFromErrno(errno);
+    }
+    ::close(fd);
+    path = buffer.data();
+    return kFileNoError;
+}
+
+}  // namespace
+
+int createFile(FileSpec const& spec, FinderCodes codes)
+{
+    int fd = ::open(spec.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return statusFromErrno(errno);
+    }
+    ::close(fd);
+    setFinderCodes(spec, codes);
+    return kFileNoError;
+}
+
+int getFinderCodes(FileSpec const& spec, FinderCodes& codes)
+{
+    unsigned char info[kFinderInfoSize] = {};
+    ssize_t size = getxattr(spec.path.c_str(), kFinderInfoAttribute, info, sizeof info);
+    if (size < 8) {
+        codes = FinderCodes{};
+        struct stat exists {};
+        return stat(spec.path.c_str(), &exists) == 0 ? kFileNoError : kFileNotFound;
+    }
+    codes.type = getBigEndian(info);
+    codes.creator = getBigEndian(info + 4);
+    return kFileNoError;
+}
+
+int setFinderCodes(FileSpec const& spec, FinderCodes codes)
+{
+    unsigned char info[kFinderInfoSize] = {};
+    getxattr(spec.path.c_str(), kFinderInfoAttribute, info, sizeof info);  // keep the other bytes
+    putBigEndian(info, codes.type);
+    putBigEndian(info + 4, codes.creator);
+    if (setxattr(spec.path.c_str(), kFinderInfoAttribute, info, sizeof info, 0) != 0) {
+        struct stat exists {};
+        return stat(spec.path.c_str(), &exists) == 0 ? kFileNoError : kFileNotFound;
+    }
+    return kFileNoError;
+}
+
+int deleteFile(FileSpec const& spec)
+{
+    return ::unlink(spec.path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
+}
+
+int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
+{
+    std::string path;
+    if (int status = createUnique(folderOf(near.path), "zkgraph-temp", path); status != kFileNoError) {
+        return status;
+    }
+    temporary.path = path;
+    setFinderCodes(temporary, FinderCodes{kTrashCode, kTrashCode});
+    return kFileNoError;
+}
+
+int exchangeFiles(FileSpec const& a, FileSpec const& b)
+{
+    if (renameat2(AT_FDCWD, a.path.c_str(), AT_FDCWD, b.path.c_str(), RENAME_EXCHANGE) == 0) {
+        return kFileNoError;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return statusFromErrno(errno);
+    }
+    // The file system cannot swap atomically: swap through a third name.
+    std::string parked;
+    if (int status = createUnique(folderOf(a.path), "zkgraph-swap", parked); status != kFileNoError) {
+        return status;
+    }
+    if (::rename(a.path.c_str(), parked.c_str()) != 0) {
+        int status = statusFromErrno(errno);
+        ::unlink(parked.c_str());
+        return status;
+    }
+    if (::rename(b.path.c_str(), a.path.c_str()) != 0) {
+        int status = statusFromErrno(errno);
+        ::rename(parked.c_str(), a.path.c_str());
+        return status;
+    }
+    return ::rename(parked.c_str(), b.path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
+}
+
+int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size)
+{
+    if (bytes == nullptr && size != 0) {
+        return kFileParameter;
+    }
+    int fd = ::open(spec.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return statusFromErrno(errno);
+    }
+    int status = writeAll(fd, bytes, size);
+    if (::close(fd) != 0 && status == kFileNoError) {
+        status = kFileIOError;
+    }
+    return status;
+}
+
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
+{
+    if (bytes == nullptr && size != 0) {
+        return kFileParameter;
+    }
+    std::string temporary;
+    if (int status = createUnique(folderOf(spec.path), "zkgraph-replace", temporary); status != kFileNoError) {
+        return status;
+    }
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int status = fd < 0 ? statusFromErrno(errno) : writeAll(fd, bytes, size);
+    if (fd >= 0) {
+        if (status == kFileNoError && ::fsync(fd) != 0) {
+            status = kFileIOError;
+        }
+        struct stat old {};
+        if (stat(spec.path.c_str(), &old) == 0) {
+            fchmod(fd, old.st_mode & 07777);  // keep the replaced file's permissions
+        } else {
+            fchmod(fd, 0644);
+        }
+        if (::close(fd) != 0 && status == kFileNoError) {
+            status = kFileIOError;
+        }
+    }
+    if (status == kFileNoError && ::rename(temporary.c_str(), spec.path.c_str()) != 0) {
+        status = statusFromErrno(errno);
+    }
+    if (status != kFileNoError) {
+        ::unlink(temporary.c_str());
+    }
+    return status;
+}
+
+}  // namespace zkplatform

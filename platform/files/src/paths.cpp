@@ -1,0 +1,148 @@
+#include "zkplatform/files.h"
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace zkplatform {
+namespace {
+
+std::string& rootOverride()
+{
+    static std::string root;
+    return root;
+}
+
+bool splitComponents(std::string const& path, char separator, std::vector<std::string>& components,
+                     bool& endsInSeparator)
+{
+    components.clear();
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = path.find(separator, start);
+        components.push_back(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    endsInSeparator = components.size() > 1 && components.back().empty();
+    if (endsInSeparator) {
+        components.pop_back();
+    }
+    return !components.empty();
+}
+
+bool acceptableComponent(std::string const& component)
+{
+    return !component.empty() && component != "." && component != ".." && component.size() <= NAME_MAX &&
+           component.find('/') == std::string::npos;
+}
+
+std::string parentOf(std::string const& posix)
+{
+    std::string trimmed = posix;
+    while (trimmed.size() > 1 && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    std::size_t slash = trimmed.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : trimmed.substr(0, slash);
+}
+
+}  // namespace
+
+std::string volumeRoot()
+{
+    if (!rootOverride().empty()) {
+        return rootOverride();
+    }
+    char const* fromEnvironment = std::getenv("ZKGRAPH_VOLUME_ROOT");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : "/";
+}
+
+void setVolumeRoot(std::string const& root)
+{
+    rootOverride() = root;
+}
+
+int toPosixPath(std::string const& path, std::string& posix)
+{
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return kFileBadName;
+    }
+    bool absolutePosix = path[0] == '/';
+    char separator = absolutePosix || path.find(':') == std::string::npos ? '/' : ':';
+    std::vector<std::string> components;
+    bool endsInSeparator = false;
+    splitComponents(absolutePosix ? path.substr(1) : path, separator, components, endsInSeparator);
+    for (std::string const& component : components) {
+        if (!acceptableComponent(component)) {
+            return kFileBadName;
+        }
+    }
+    std::string result = absolutePosix ? "" : volumeRoot();
+    while (!result.empty() && result.back() == '/') {
+        result.pop_back();
+    }
+    for (std::string const& component : components) {
+        result += "/" + component;
+    }
+    if (endsInSeparator) {
+        result += "/";
+    }
+    posix = result;
+    return kFileNoError;
+}
+
+int makeFileSpec(std::string const& path, FileSpec& spec)
+{
+    std::string posix;
+    if (int status = toPosixPath(path, posix); status != kFileNoError) {
+        return status;
+    }
+    spec.path = posix;
+    struct stat info {};
+    if (stat(posix.c_str(), &info) == 0) {
+        return kFileNoError;
+    }
+    struct stat folder {};
+    if (stat(parentOf(posix).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+        return kFileNotFound;
+    }
+    return kFileFolderNotFound;
+}
+
+bool objectExists(std::string const& path)
+{
+    if (path.empty() || path.back() == ':' || path.back() == '/') {
+        return false;
+    }
+    std::string posix;
+    struct stat info {};
+    return toPosixPath(path, posix) == kFileNoError && stat(posix.c_str(), &info) == 0;
+}
+
+std::string numberedName(std::string const& path, bool (*exists)(std::string const&))
+{
+    // Only the last component carries the extension: a dot in a folder name is no extension.
+    std::size_t lastSeparator = path.find_last_of(":/");
+    std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) {
+        dot = path.size();
+    }
+    std::string base = path.substr(0, dot);
+    std::string extension = path.substr(dot);
+    for (int counter = 1; counter <= 32767; ++counter) {
+        std::string candidate = base + "-" + std::to_string(counter) + extension;
+        if (!exists(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+}  // namespace zkplatform

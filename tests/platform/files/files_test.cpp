@@ -1,0 +1,250 @@
+#include <zkplatform/files.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/xattr.h>
+
+namespace {
+
+using namespace zkplatform;
+namespace fs = std::filesystem;
+
+std::string readFile(std::string const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(std::string const& path, std::string const& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+constexpr uint32_t code(char const (&c)[5])
+{
+    return (uint32_t(uint8_t(c[0])) << 24) | (uint32_t(uint8_t(c[1])) << 16) | (uint32_t(uint8_t(c[2])) << 8) |
+           uint32_t(uint8_t(c[3]));
+}
+
+// Volumes live below a temporary root: <root>/Disk is the volume "Disk".
+class Volume : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zkfiles-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        fs::create_directories(mRoot + "/Disk/Folder");
+        setVolumeRoot(mRoot);
+    }
+    void TearDown() override
+    {
+        setVolumeRoot("");
+        fs::remove_all(mRoot);
+    }
+    std::string disk(std::string const& rest) const { return mRoot + "/Disk/" + rest; }
+    std::string mRoot;
+};
+
+TEST_F(Volume, VolumePathsMapBelowTheRoot)
+{
+    struct Case {
+        std::string path;
+        int status;
+        std::string posix;  // relative to the root, or absolute when it starts with "!"
+    };
+    std::string const longName(NAME_MAX + 1, 'x');
+    Case const cases[] = {
+        {"Disk:Folder:chart.png", kFileNoError, "/Disk/Folder/chart.png"},
+        {"Disk/Folder/chart.png", kFileNoError, "/Disk/Folder/chart.png"},
+        {"Disk:Folder:", kFileNoError, "/Disk/Folder/"},
+        {"Disk:Füße:ümlaut €.png", kFileNoError, "/Disk/Füße/ümlaut €.png"},
+        {"/tmp/plain.png", kFileNoError, "!/tmp/plain.png"},
+        {"", kFileBadName, ""},
+        {"Disk:..:etc:passwd", kFileBadName, ""},
+        {"Disk/../../etc/passwd", kFileBadName, ""},
+        {"/tmp/../etc/passwd", kFileBadName, ""},
+        {"Disk::Folder", kFileBadName, ""},
+        {":relative", kFileBadName, ""},
+        {"Disk:.:x", kFileBadName, ""},
+        {"Disk:a/b:c", kFileBadName, ""},
+        {std::string("Disk:bad\0name", 13), kFileBadName, ""},
+        {"Disk:" + longName, kFileBadName, ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string posix;
+        ASSERT_EQ(toPosixPath(c.path, posix), c.status);
+        if (c.status == kFileNoError) {
+            std::string expected = c.posix[0] == '!' ? c.posix.substr(1) : mRoot + c.posix;
+            EXPECT_EQ(posix, expected);
+        }
+    }
+}
+
+TEST_F(Volume, FileSpecTellsMissingFilesFromMissingFolders)
+{
+    writeFile(disk("Folder/there.png"), "x");
+    struct Case {
+        char const* path;
+        int status;
+    };
+    Case const cases[] = {
+        {"Disk:Folder:there.png", kFileNoError},
+        {"Disk:Folder:missing.png", kFileNotFound},
+        {"Disk:NoFolder:missing.png", kFileFolderNotFound},
+        {"Disk:Folder:..:x", kFileBadName},
+    };
+    for (Case const& c : cases) {
+        FileSpec spec;
+        EXPECT_EQ(makeFileSpec(c.path, spec), c.status) << c.path;
+    }
+    EXPECT_TRUE(objectExists("Disk:Folder:there.png"));
+    EXPECT_TRUE(objectExists("Disk/Folder/there.png"));
+    EXPECT_TRUE(objectExists("Disk:Folder"));  // a folder counts
+    EXPECT_FALSE(objectExists("Disk:Folder:"));  // a path ending in a separator does not
+    EXPECT_FALSE(objectExists("Disk:Folder:missing.png"));
+}
+
+TEST_F(Volume, NumberedNamesSkipTakenNumbers)
+{
+    for (char const* taken : {"chart.png", "chart-1.png", "chart-2.png", "data", "archive.tar.gz"}) {
+        writeFile(disk(std::string("Folder/") + taken), "x");
+    }
+    struct Case {
+        char const* path;
+        char const* expected;
+    };
+    Case const cases[] = {
+        {"Disk:Folder:chart.png", "Disk:Folder:chart-3.png"},
+        {"Disk/Folder/chart.png", "Disk/Folder/chart-3.png"},
+        {"Disk:Folder:data", "Disk:Folder:data-1"},
+        {"Disk:Folder:archive.tar.gz", "Disk:Folder:archive.tar-1.gz"},
+        {"Disk:Folder:.png", "Disk:Folder:-1.png"},
+        {"Disk:my.folder:data", "Disk:my.folder:data-1"},  // a dot in a folder is no extension
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(numberedName(c.path), c.expected) << c.path;
+    }
+    EXPECT_EQ(numberedName("a.png", [](std::string const&) { return true; }), "");
+    EXPECT_EQ(numberedName("a.png", [](std::string const& name) { return name != "a-9.png"; }),
+              "a-9.png");
+}
+
+TEST_F(Volume, CreateKeepsTypeAndCreator)
+{
+    FileSpec spec;
+    ASSERT_EQ(makeFileSpec("Disk:Folder:typed.png", spec), kFileNotFound);
+    ASSERT_EQ(createFile(spec, FinderCodes{code("PNGf"), code("ABCD")}), kFileNoError);
+    EXPECT_EQ(createFile(spec, FinderCodes{}), kFileExists);
+    char probe[32];
+    if (getxattr(spec.path.c_str(), "user.com.apple.FinderInfo", probe, sizeof probe) < 0) {
+        GTEST_SKIP() << "this file system keeps no user extended attributes";
+    }
+    FinderCodes codes;
+    ASSERT_EQ(getFinderCodes(spec, codes), kFileNoError);
+    EXPECT_EQ(codes.type, code("PNGf"));
+    EXPECT_EQ(codes.creator, code("ABCD"));
+    ASSERT_EQ(setFinderCodes(spec, FinderCodes{code("JPEG"), code("????")}), kFileNoError);
+    getFinderCodes(spec, codes);
+    EXPECT_EQ(codes.type, code("JPEG"));
+    EXPECT_EQ(codes.creator, code("????"));
+}
+
+TEST_F(Volume, TemporaryFileExchangesWithItsTargetOnTheSameVolume)
+{
+    FileSpec target{disk("Folder/picture.pct")};
+    writeFile(target.path, "old picture");
+    FileSpec temporary;
+    ASSERT_EQ(createTemporaryFile(target, temporary), kFileNoError);
+    FileSpec second;
+    ASSERT_EQ(createTemporaryFile(target, second), kFileNoError);
+    EXPECT_NE(temporary.path, second.path);  // unique even within one second
+    EXPECT_EQ(fs::path(temporary.path).parent_path(), fs::path(target.path).parent_path());
+    deleteFile(second);
+
+    writeFile(temporary.path, "new picture");
+    ASSERT_EQ(exchangeFiles(temporary, target), kFileNoError);
+    EXPECT_EQ(readFile(target.path), "new picture");
+    EXPECT_EQ(readFile(temporary.path), "old picture");
+    ASSERT_EQ(deleteFile(temporary), kFileNoError);
+    EXPECT_EQ(deleteFile(temporary), kFileNotFound);
+}
+
+TEST_F(Volume, WritersTruncateAndSafeReplaceKeepsTheOldFileOnFailure)
+{
+    FileSpec spec{disk("Folder/out.txt")};
+    writeFile(spec.path, "a much longer old content");
+    ASSERT_EQ(writeWholeFile(spec, "new", 3), kFileNoError);
+    EXPECT_EQ(readFile(spec.path), "new");
+
+    ASSERT_EQ(replaceFileSafely(spec, "replaced", 8), kFileNoError);
+    EXPECT_EQ(readFile(spec.path), "replaced");
+    EXPECT_EQ(replaceFileSafely(spec, nullptr, 4), kFileParameter);
+    EXPECT_EQ(readFile(spec.path), "replaced");
+
+    FileSpec nowhere{disk("NoFolder/out.txt")};
+    EXPECT_NE(replaceFileSafely(nowhere, "x", 1), kFileNoError);
+    EXPECT_NE(writeWholeFile(nowhere, "x", 1), kFileNoError);
+    // no temporary file is left behind
+    for (auto const& entry : fs::directory_iterator(disk("Folder"))) {
+        EXPECT_EQ(entry.path().filename().string().rfind(".zkgraph", 0), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(Volume, ForkReaderReadsAtTheMarkAndReportsTheEnd)
+{
+    FileSpec spec{disk("Folder/data.txt")};
+    std::string content(10000, 'a');
+    content[8192] = 'b';
+    writeFile(spec.path, content);
+
+    ForkReader reader;
+    ASSERT_EQ(reader.open(spec), kFileNoError);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(reader.read(20000, bytes), kFileNoError);  // capped at one block
+    EXPECT_EQ(bytes.size(), ForkReader::kMaxRead);
+    EXPECT_EQ(reader.read(8192, bytes), kFileEndOfFile);
+    ASSERT_EQ(bytes.size(), 10000u - 8192u);
+    EXPECT_EQ(bytes[0], 'b');
+    EXPECT_EQ(reader.setPosition(ForkReader::From::mark, -10), kFileNoError);
+    EXPECT_EQ(reader.position(), 9990);
+    EXPECT_EQ(reader.setPosition(ForkReader::From::start, -1), kFileParameter);
+    EXPECT_EQ(reader.setPosition(ForkReader::From::start, 8192), kFileNoError);
+    reader.read(1, bytes);
+    EXPECT_EQ(bytes, std::vector<uint8_t>{'b'});
+    EXPECT_EQ(reader.close(), kFileNoError);
+    EXPECT_EQ(reader.read(1, bytes), kFileParameter);
+
+    ForkReader missing;
+    EXPECT_EQ(missing.open(FileSpec{disk("Folder/none")}), kFileNotFound);
+}
+
+TEST_F(Volume, ResourcesAndFontFilesStayInsideTheirFolders)
+{
+    std::string resources = mRoot + "/Resources";
+    fs::create_directories(resources);
+    writeFile(resources + "/BGRD001.png", "png");
+    setenv("ZKGRAPH_RESOURCES", resources.c_str(), 1);
+    EXPECT_EQ(resourcePath("BGRD001", "png"), resources + "/BGRD001.png");
+    EXPECT_EQ(resourcePath("BGRD002", "png"), "");
+    EXPECT_EQ(resourcePath("../Disk/Folder/x", "png"), "");
+    unsetenv("ZKGRAPH_RESOURCES");
+
+    char const* savedHome = std::getenv("HOME");
+    std::string const home = savedHome ? savedHome : "";
+    fs::create_directories(mRoot + "/home/.local/share/fonts");
+    writeFile(mRoot + "/home/.local/share/fonts/verdana.ttf", "font");
+    setenv("HOME", (mRoot + "/home").c_str(), 1);
+    EXPECT_EQ(fontFolders().front(), mRoot + "/home/.local/share/fonts/");
+    EXPECT_EQ(findFontFile("verdana"), mRoot + "/home/.local/share/fonts/verdana.ttf");
+    EXPECT_EQ(findFontFile("no-such-font-here"), "");
+    EXPECT_EQ(findFontFile("../fonts/verdana"), "");
+    setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
