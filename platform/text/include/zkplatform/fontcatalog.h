@@ -1,0 +1,52 @@
+#pragma once
+// Which families are installed and which faces they have. Lookups ask fontconfig for a
+// plain family string and accept only a font whose family equals that string, so
+// fontconfig's best-match fallback never makes an unknown name available.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zkplatform {
+
+// One face of an installed family (a file and the face's index inside it).
+struct FaceInfo {
+  std::string family;  // the installed family name, as the font spells it
+  std::string style;   // the font's style name ("Bold Oblique", ...)
+  std::string file;
+  int index = 0;
+  int weight = 80;     // fontconfig scale: 80 regular, 200 bold
+  int slant = 0;       // 0 roman, 100 italic, 110 oblique
+  int width = 100;     // 100 normal, below condensed, above expanded
+};
+
+// The installed family whose name equals the given one ignoring case, if any.
+std::optional<std::string> installedFamily(std::string_view name);
+
+// The installed family used for a name: the name itself when installed, else the first
+// installed stand-in of the family table, else fontconfig's choice for a generic name.
+std::optional<std::string> resolveFamily(std::string_view name);
+
+// resolveFamily found something, or the name equals the system family's name ignoring
+// case and diacritics.
+bool isFamilyAvailable(std::string_view name);
+
+// The faces of an installed family (outline fonts only); empty when it has none.
+std::vector<FaceInfo> facesOfFamily(std::string_view installedFamilyName);
+
+// The face of a family with the given traits: weight at least bold when bold, an italic
+// or oblique slant when italic, the plain counterparts otherwise; normal width preferred.
+std::optional<FaceInfo> faceWithTraits(std::string_view installedFamilyName, bool bold,
+                                       bool italic);
+
+// The face nearest to the traits (slant before weight); none only for a family without
+// faces.
+std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool bold,
+                                    bool italic);
+
+// The installed families behind the Font Manager's system font (family 0) and
+// application font (family 1); empty when their stand-ins are missing.
+std::string systemFamilyName();
+std::string applicationFamilyName();
+
+}  // namespace zkplatform

@@ -1,0 +1,60 @@
+#pragma once
+// One line of text shaped in one font (kerning and the font's default features on,
+// unhinted design metrics): its typographic measure, and its glyphs for drawing.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <zkplatform/font.h>
+
+namespace zkplatform {
+
+// Typographic measure of a line in points: width is the sum of the shaped advances,
+// trailing blanks included; ascent, descent and leading are the font's.
+struct LineMeasure {
+  double width = 0;
+  double ascent = 0;
+  double descent = 0;
+  double leading = 0;
+};
+
+// Ink box of glyphs in points, y up from the baseline; empty when nothing is inked.
+struct InkBox {
+  bool empty = true;
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+struct PlacedGlyph {
+  std::uint32_t glyph = 0;  // glyph id in the font's face
+  double x = 0;             // origin in points from the line's origin, y up
+  double y = 0;
+  double advance = 0;       // points, extra advance included
+  std::uint32_t cluster = 0;  // first code unit (byte of UTF-8, unit of UTF-16) of its text
+};
+
+struct GlyphRun {
+  Font font;                       // the face, size and synthesis to draw with
+  std::vector<PlacedGlyph> glyphs; // in visual order
+  double advance = 0;              // total width in points
+  double underlinePosition = 0;    // centre of an underline, points, y up (negative below)
+  double underlineThickness = 0;   // points
+};
+
+// Text given as UTF-8 must be well-formed; anything else gives kTextInvalidEncoding.
+// UTF-16 text may hold unpaired surrogates: each measures as U+FFFD.
+std::optional<LineMeasure> measureLine(const Font& font, std::string_view utf8, int* status = nullptr);
+std::optional<LineMeasure> measureLine(const Font& font, std::u16string_view utf16,
+                                       int* status = nullptr);
+
+// Shapes units [offset, offset + length) of a text of total units, the rest serving as
+// context; status kTextParameterError for a null text or a range outside it.
+int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+              std::size_t total, GlyphRun& run);
+int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run);
+
+// The ink box of a shaped run (glyph boxes at their positions).
+InkBox inkBox(const GlyphRun& run);
+
+}  // namespace zkplatform

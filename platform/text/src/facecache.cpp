@@ -1,0 +1,69 @@
+#include "facecache.h"
+
+#include <hb-ft.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace zkplatform::detail {
+
+namespace {
+
+class FaceCache {
+ public:
+  ~FaceCache() {
+    for (auto& [key, face] : mFaces) {
+      if (face.hb) hb_font_destroy(face.hb);
+      if (face.ft) FT_Done_Face(face.ft);
+    }
+    if (mLibrary) FT_Done_FreeType(mLibrary);
+  }
+
+  const OpenFace* get(const std::string& file, int index) {
+    auto key = std::make_pair(file, index);
+    auto found = mFaces.find(key);
+    if (found == mFaces.end()) found = mFaces.emplace(key, open(file, index)).first;
+    return found->second.ft ? &found->second : nullptr;
+  }
+
+ private:
+  OpenFace open(const std::string& file, int index) {
+    OpenFace face;
+    if (!mLibrary && FT_Init_FreeType(&mLibrary) != 0) {
+      mLibrary = nullptr;
+      return face;
+    }
+    if (file.empty() || index < 0 || FT_New_Face(mLibrary, file.c_str(), index, &face.ft) != 0) {
+      face.ft = nullptr;
+      return face;
+    }
+    if (!FT_IS_SCALABLE(face.ft) || face.ft->units_per_EM == 0) {
+      FT_Done_Face(face.ft);
+      face.ft = nullptr;
+      return face;
+    }
+    face.unitsPerEm = face.ft->units_per_EM;
+    hb_face_t* hbFace = hb_ft_face_create_referenced(face.ft);
+    face.hb = hb_font_create(hbFace);
+    hb_face_destroy(hbFace);
+    int upem = static_cast<int>(face.ft->units_per_EM);
+    hb_font_set_scale(face.hb, upem, upem);
+    if ((index >> 16) > 0) hb_font_set_var_named_instance(face.hb, (index >> 16) - 1);
+    return face;
+  }
+
+  FT_Library mLibrary = nullptr;
+  std::map<std::pair<std::string, int>, OpenFace> mFaces;
+};
+
+FaceCache& cache() {
+  static FaceCache instance;
+  return instance;
+}
+
+}  // namespace
+
+const OpenFace* openFace(const std::string& file, int index) { return cache().get(file, index); }
+
+}  // namespace zkplatform::detail

@@ -1,0 +1,194 @@
+#include <zkplatform/fontcatalog.h>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include <zkplatform/fontnames.h>
+
+namespace zkplatform {
+
+namespace {
+
+bool fontconfigReady() {
+  static const bool ready = FcInit() == FcTrue;
+  return ready;
+}
+
+int integerOf(FcPattern* font, const char* object, int fallback) {
+  int value = 0;
+  if (FcPatternGetInteger(font, object, 0, &value) == FcResultMatch) return value;
+  double real = 0;
+  if (FcPatternGetDouble(font, object, 0, &real) == FcResultMatch) return static_cast<int>(real);
+  return fallback;
+}
+
+std::string stringOf(FcPattern* font, const char* object, int n = 0) {
+  FcChar8* value = nullptr;
+  if (FcPatternGetString(font, object, n, &value) != FcResultMatch || value == nullptr) return {};
+  return reinterpret_cast<const char*>(value);
+}
+
+// The family value of a listed font that equals the wanted name; empty when none does.
+std::string matchingFamily(FcPattern* font, const std::string& folded) {
+  for (int n = 0;; ++n) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(font, FC_FAMILY, n, &value) != FcResultMatch) return {};
+    std::string family = reinterpret_cast<const char*>(value);
+    if (foldFamilyName(family) == folded) return family;
+  }
+}
+
+bool isOutline(FcPattern* font) {
+  FcBool outline = FcFalse;
+  return FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline == FcTrue;
+}
+
+// Lists by a plain family string: fontconfig never parses the name as a pattern.
+std::vector<FaceInfo> listFaces(const std::string& folded) {
+  std::vector<FaceInfo> faces;
+  if (!fontconfigReady()) return faces;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_WEIGHT,
+                                          FC_SLANT, FC_WIDTH, FC_OUTLINE, nullptr);
+  if (pattern == nullptr || objects == nullptr ||
+      !FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(folded.c_str()))) {
+    if (pattern) FcPatternDestroy(pattern);
+    if (objects) FcObjectSetDestroy(objects);
+    return faces;
+  }
+  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+    FcPattern* font = set->fonts[i];
+    std::string family = matchingFamily(font, folded);
+    std::string file = stringOf(font, FC_FILE);
+    if (family.empty() || file.empty() || !isOutline(font)) continue;
+    faces.push_back({family, stringOf(font, FC_STYLE), file, integerOf(font, FC_INDEX, 0),
+                     integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR),
+                     integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
+                     integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)});
+  }
+  // A stable order keeps the chosen face the same from run to run.
+  std::sort(faces.begin(), faces.end(), [](const FaceInfo& a, const FaceInfo& b) {
+    return a.file != b.file ? a.file < b.file : a.index < b.index;
+  });
+  if (set) FcFontSetDestroy(set);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return faces;
+}
+
+const std::vector<FaceInfo>& cachedFaces(const std::string& folded) {
+  static std::map<std::string, std::vector<FaceInfo>> cache;
+  auto found = cache.find(folded);
+  if (found != cache.end()) return found->second;
+  // Scripts may ask for any number of unknown names; start afresh rather than grow.
+  if (cache.size() >= 1024) cache.clear();
+  found = cache.emplace(folded, listFaces(folded)).first;
+  return found->second;
+}
+
+// fontconfig's own choice for a generic name: the one place a best match is wanted.
+std::optional<std::string> genericChoice(const std::string& folded) {
+  if (!fontconfigReady()) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  if (pattern == nullptr) return std::nullopt;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(folded.c_str()));
+  FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return std::nullopt;
+  std::string family = stringOf(match, FC_FAMILY);
+  FcPatternDestroy(match);
+  if (family.empty()) return std::nullopt;
+  return installedFamily(family);
+}
+
+bool hasNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
+
+bool isBoldFace(const FaceInfo& face) { return face.weight >= FC_WEIGHT_BOLD; }
+bool isItalicFace(const FaceInfo& face) { return face.slant != FC_SLANT_ROMAN; }
+
+// Slant first, then boldness, then a normal width, then the weight nearest the target.
+long traitDistance(const FaceInfo& face, bool bold, bool italic) {
+  long weightTarget = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  long distance = std::labs(face.weight - weightTarget);
+  distance += std::labs(face.width - FC_WIDTH_NORMAL) * 1000L;
+  if (isBoldFace(face) != bold) distance += 1000000L;
+  if (isItalicFace(face) != italic) distance += 100000000L;
+  if (italic && face.slant == FC_SLANT_OBLIQUE) distance += 1;  // a true italic first
+  return distance;
+}
+
+std::optional<FaceInfo> nearestFace(std::string_view family, bool bold, bool italic,
+                                    bool exactTraits) {
+  std::optional<FaceInfo> best;
+  long bestDistance = 0;
+  for (const auto& face : facesOfFamily(family)) {
+    if (exactTraits && (isBoldFace(face) != bold || isItalicFace(face) != italic)) continue;
+    long distance = traitDistance(face, bold, italic);
+    if (!best || distance < bestDistance) {
+      best = face;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::string> installedFamily(std::string_view name) {
+  if (hasNul(name)) return std::nullopt;
+  std::string folded = foldFamilyName(name);
+  if (folded.empty()) return std::nullopt;
+  const auto& faces = cachedFaces(folded);
+  if (faces.empty()) return std::nullopt;
+  return faces.front().family;
+}
+
+std::optional<std::string> resolveFamily(std::string_view name) {
+  if (auto family = installedFamily(name)) return family;
+  if (hasNul(name)) return std::nullopt;
+  std::string folded = foldFamilyName(name);
+  for (const auto& standIn : standInFamilies(folded)) {
+    if (auto family = installedFamily(standIn)) return family;
+  }
+  if (isGenericFamilyName(folded)) return genericChoice(folded);
+  return std::nullopt;
+}
+
+bool isFamilyAvailable(std::string_view name) {
+  if (resolveFamily(name)) return true;
+  if (hasNul(name)) return false;
+  std::string system = systemFamilyName();
+  std::string folded = foldFamilyNameIgnoringMarks(name);
+  return !system.empty() && !folded.empty() && folded == foldFamilyNameIgnoringMarks(system);
+}
+
+std::vector<FaceInfo> facesOfFamily(std::string_view installedFamilyName) {
+  if (hasNul(installedFamilyName)) return {};
+  std::string folded = foldFamilyName(installedFamilyName);
+  if (folded.empty()) return {};
+  return cachedFaces(folded);
+}
+
+std::optional<FaceInfo> faceWithTraits(std::string_view installedFamilyName, bool bold,
+                                       bool italic) {
+  return nearestFace(installedFamilyName, bold, italic, true);
+}
+
+std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool bold,
+                                    bool italic) {
+  return nearestFace(installedFamilyName, bold, italic, false);
+}
+
+std::string systemFamilyName() { return resolveFamily(kSystemFontName).value_or(""); }
+
+std::string applicationFamilyName() { return resolveFamily(kApplicationFontName).value_or(""); }
+
+}  // namespace zkplatform

@@ -1,0 +1,57 @@
+#include "utf.h"
+
+namespace zkplatform::detail {
+
+namespace {
+
+int sequenceLength(unsigned char lead, char32_t& value) {
+  if (lead < 0x80) { value = lead; return 1; }
+  if (lead >= 0xC2 && lead <= 0xDF) { value = lead & 0x1F; return 2; }
+  if (lead >= 0xE0 && lead <= 0xEF) { value = lead & 0x0F; return 3; }
+  if (lead >= 0xF0 && lead <= 0xF4) { value = lead & 0x07; return 4; }
+  return 0;
+}
+
+constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+
+}  // namespace
+
+bool decodeUtf8(std::string_view bytes, std::u32string& out) {
+  out.clear();
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    char32_t value = 0;
+    int n = sequenceLength(static_cast<unsigned char>(bytes[i]), value);
+    if (n == 0 || i + n > bytes.size()) return false;
+    for (int k = 1; k < n; ++k) {
+      auto b = static_cast<unsigned char>(bytes[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      value = (value << 6) | (b & 0x3F);
+    }
+    if (value < kSmallest[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+      return false;
+    out.push_back(value);
+    i += n;
+  }
+  return true;
+}
+
+void appendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace zkplatform::detail

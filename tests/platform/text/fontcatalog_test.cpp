@@ -1,0 +1,123 @@
+#include <zkplatform/fontcatalog.h>
+#include <zkplatform/fontnames.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zkplatform {
+namespace {
+
+struct StandInCase {
+  const char* requested;
+  const char* installed;
+};
+
+// The family table together with what the packages of install-deps put on the machine.
+const StandInCase kStandIns[] = {
+    {"Helvetica", "Liberation Sans"},    {"Arial", "Liberation Sans"},
+    {"ARIAL", "Liberation Sans"},        {"  arial ", "Liberation Sans"},
+    {"Times", "Liberation Serif"},       {"Times New Roman", "Liberation Serif"},
+    {"times\t new   roman", "Liberation Serif"},
+    {"Courier", "Liberation Mono"},      {"Courier New", "Liberation Mono"},
+    {"Geneva", "DejaVu Sans"},           {"applfont", "DejaVu Sans"},
+    {"systemfont", "DejaVu Sans"},       {"Lucida Grande", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},          {"Monaco", "DejaVu Sans Mono"},
+    {"sans-serif", "DejaVu Sans"},       {"serif", "DejaVu Serif"},
+    {"monospace", "DejaVu Sans Mono"},   {"Liberation Sans", "Liberation Sans"},
+    {"dejavu serif", "DejaVu Serif"},
+};
+
+TEST(FontCatalog, KnownNamesResolveThroughTheTable) {
+  for (const auto& c : kStandIns) {
+    SCOPED_TRACE(c.requested);
+    auto family = resolveFamily(c.requested);
+    ASSERT_TRUE(family.has_value());
+    EXPECT_EQ(*family, c.installed);
+    EXPECT_TRUE(isFamilyAvailable(c.requested));
+  }
+}
+
+TEST(FontCatalog, UnknownNamesAreNotFound) {
+  const std::string unknown[] = {
+      "NoSuchFamilyAnywhere", "Zapfino", "", "   ", "Liberation", "Liberation Sans Extra",
+      "Arial Black", "LiberationSans",
+      // pattern syntax must stay a family name, never a request for other properties
+      "Arial:bold", ":file=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "Arial-12",
+      std::string("Arial\0Bold", 10), "\xC3\x28",
+  };
+  for (const auto& name : unknown) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(resolveFamily(name).has_value());
+    EXPECT_FALSE(isFamilyAvailable(name));
+    EXPECT_FALSE(installedFamily(name).has_value());
+  }
+}
+
+TEST(FontCatalog, TableNamesAreNotInstalledFamiliesThemselves) {
+  // Only the table makes these available; fontconfig's aliases do not count.
+  EXPECT_FALSE(installedFamily("Arial").has_value());
+  EXPECT_FALSE(installedFamily("applfont").has_value());
+  EXPECT_TRUE(installedFamily("DejaVu Sans").has_value());
+}
+
+TEST(FontCatalog, OsakaOnlyWithAJapaneseStandIn) {
+  EXPECT_EQ(isFamilyAvailable("Osaka"), installedFamily("IPAGothic").has_value());
+}
+
+TEST(FontCatalog, SystemFamilyNameMatchesIgnoringCaseAndMarks) {
+  ASSERT_EQ(systemFamilyName(), "DejaVu Sans");
+  EXPECT_EQ(applicationFamilyName(), "DejaVu Sans");
+  EXPECT_TRUE(isFamilyAvailable("D\xC3\xA9j\xC3\xA0Vu SANS"));  // "DéjàVu SANS"
+  EXPECT_FALSE(resolveFamily("D\xC3\xA9j\xC3\xA0Vu SANS").has_value());
+}
+
+TEST(FontCatalog, FoldingKeepsOnlyWhatNamesDifferBy) {
+  EXPECT_EQ(foldFamilyName("  Times \t New\r\nRoman  "), "times new roman");
+  EXPECT_EQ(foldFamilyName("\xC3\x89toile"), "\xC3\xA9toile");  // É lower-cased, mark kept
+  EXPECT_EQ(foldFamilyNameIgnoringMarks("\xC3\x89toile"), "etoile");
+  EXPECT_EQ(foldFamilyName("\xE0\x80\x80"), "");  // overlong form names nothing
+}
+
+struct TraitCase {
+  bool bold;
+  bool italic;
+};
+
+TEST(FontCatalog, LiberationSansHasEveryTraitFace) {
+  const TraitCase cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  std::string files[4];
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(i);
+    auto face = faceWithTraits("Liberation Sans", c.bold, c.italic);
+    ASSERT_TRUE(face.has_value());
+    EXPECT_EQ(face->family, "Liberation Sans");
+    EXPECT_EQ(face->weight >= 200, c.bold);
+    EXPECT_EQ(face->slant != 0, c.italic);
+    EXPECT_EQ(face->width, 100);
+    files[i++] = face->file;
+  }
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(files[a], files[b]);
+}
+
+TEST(FontCatalog, AbsentTraitGivesNoFace) {
+  ASSERT_TRUE(installedFamily("DejaVu Math TeX Gyre").has_value());
+  EXPECT_TRUE(faceWithTraits("DejaVu Math TeX Gyre", false, false).has_value());
+  EXPECT_FALSE(faceWithTraits("DejaVu Math TeX Gyre", true, false).has_value());
+  EXPECT_FALSE(faceWithTraits("DejaVu Math TeX Gyre", false, true).has_value());
+  EXPECT_TRUE(closestFace("DejaVu Math TeX Gyre", true, true).has_value());
+  EXPECT_FALSE(faceWithTraits("NoSuchFamilyAnywhere", false, false).has_value());
+}
+
+TEST(FontCatalog, PlainFaceOfAFamilyWithCondensedMembersIsTheNormalWidth) {
+  auto face = faceWithTraits("DejaVu Sans", false, false);
+  ASSERT_TRUE(face.has_value());
+  EXPECT_EQ(face->width, 100);
+  EXPECT_EQ(face->weight, 80);
+  EXPECT_NE(face->file.find("DejaVuSans.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zkplatform

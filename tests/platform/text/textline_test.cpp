@@ -1,0 +1,204 @@
+#include <zkplatform/font.h>
+#include <zkplatform/textline.h>
+#include <zkplatform/textstatus.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zkplatform {
+namespace {
+
+// Liberation Sans keeps Arial's advance widths, in units of a 2048-unit em.
+constexpr double kEm = 2048;
+constexpr double kAdvanceH = 1479, kAdvanceE = 1139, kAdvanceL = 455, kAdvanceO = 1139;
+constexpr double kAdvanceSpace = 569, kAdvanceA = 1366, kAdvanceV = 1366;
+constexpr double kAscender = 1854, kDescender = 434, kLineGap = 67;
+
+class TextLineTest : public ::testing::Test {
+ protected:
+  FontHandle arial(double size) {
+    auto font = findFamily("Arial", size);
+    EXPECT_TRUE(font.has_value());
+    return font ? *font : systemFont(size);
+  }
+  double width(const FontHandle& font, std::string_view text) {
+    auto measure = measureLine(*font, text);
+    EXPECT_TRUE(measure.has_value()) << text;
+    return measure ? measure->width : -1;
+  }
+};
+
+TEST_F(TextLineTest, WidthIsTheSumOfTheFontsAdvances) {
+  struct Case {
+    const char* text;
+    double units;
+  };
+  const Case cases[] = {
+      {"Hello", kAdvanceH + kAdvanceE + 2 * kAdvanceL + kAdvanceO},
+      {"Hello ", kAdvanceH + kAdvanceE + 2 * kAdvanceL + kAdvanceO + kAdvanceSpace},
+      {"  ", 2 * kAdvanceSpace},
+      {"", 0},
+  };
+  for (double size : {9.0, 12.0, 37.5}) {
+    auto font = arial(size);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(size));
+      EXPECT_NEAR(width(font, c.text), c.units * size / kEm, 1e-9);
+    }
+  }
+}
+
+TEST_F(TextLineTest, KerningNarrowsPairs) {
+  auto font = arial(12);
+  double pair = width(font, "AV");
+  EXPECT_NEAR(width(font, "A") + width(font, "V"), (kAdvanceA + kAdvanceV) * 12 / kEm, 1e-9);
+  EXPECT_LT(pair, width(font, "A") + width(font, "V") - 0.1);
+  EXPECT_GT(pair, 0.5 * (width(font, "A") + width(font, "V")));
+}
+
+TEST_F(TextLineTest, MetricsAreTheFontsAndScaleWithSize) {
+  for (double size : {6.0, 12.0, 100.0}) {
+    SCOPED_TRACE(size);
+    auto measure = measureLine(*arial(size), std::string_view("Hg"));
+    ASSERT_TRUE(measure.has_value());
+    EXPECT_NEAR(measure->ascent, kAscender * size / kEm, 1e-9);
+    EXPECT_NEAR(measure->descent, kDescender * size / kEm, 1e-9);
+    EXPECT_NEAR(measure->leading, kLineGap * size / kEm, 1e-9);
+  }
+  // Every family of the table: plausible proportions of the em.
+  for (const char* name : {"Geneva", "Times", "Courier", "Monaco", "serif"}) {
+    SCOPED_TRACE(name);
+    auto font = findFamily(name, 10);
+    ASSERT_TRUE(font.has_value());
+    auto metrics = fontMetrics(**font);
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_GT(metrics->ascent, 6.0);
+    EXPECT_LT(metrics->ascent, 10.0);
+    EXPECT_GT(metrics->descent, 1.0);
+    EXPECT_LT(metrics->descent, 4.0);
+    EXPECT_GE(metrics->leading, 0.0);
+    EXPECT_LT(metrics->leading, 2.0);
+  }
+}
+
+TEST_F(TextLineTest, InvalidUtf8Fails) {
+  const std::string invalid[] = {
+      "\xC3",              // truncated
+      "A\xC0\xAF",         // overlong slash
+      "\xE0\x80\xAF",      // overlong, three bytes
+      "\xED\xA0\x80",      // encoded surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\xFF",              // never a lead byte
+      "ab\x80",            // stray continuation
+  };
+  auto font = arial(12);
+  for (const auto& text : invalid) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    int status = 0;
+    EXPECT_FALSE(measureLine(*font, text, &status).has_value());
+    EXPECT_EQ(status, kTextInvalidEncoding);
+    GlyphRun run;
+    EXPECT_EQ(shapeLine(*font, text, run), kTextInvalidEncoding);
+  }
+  EXPECT_TRUE(measureLine(*font, std::string_view("\xC3\xA9\xF0\x9D\x90\x80")).has_value());
+}
+
+TEST_F(TextLineTest, Utf16SurrogatePairIsOneCharacterAndLoneHalvesAreReplaced) {
+  auto font = findFamily("DejaVu Sans", 12);
+  ASSERT_TRUE(font.has_value());
+  GlyphRun pair;
+  ASSERT_EQ(shapeLine(**font, u"\U0001D400", 0, 2, 2, pair), kTextOK);
+  ASSERT_EQ(pair.glyphs.size(), 1u);
+  GlyphRun replacement;
+  ASSERT_EQ(shapeLine(**font, u"\uFFFD", 0, 1, 1, replacement), kTextOK);
+  ASSERT_EQ(replacement.glyphs.size(), 1u);
+  ASSERT_GT(replacement.advance, 0);
+
+  const std::u16string lone[] = {u"\xD835", u"\xDC00", std::u16string{0xDC00, 0xD835}};
+  for (const auto& text : lone) {
+    SCOPED_TRACE(text.size());
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, text.data(), 0, text.size(), text.size(), run), kTextOK);
+    ASSERT_EQ(run.glyphs.size(), text.size());
+    for (const auto& glyph : run.glyphs) EXPECT_EQ(glyph.glyph, replacement.glyphs[0].glyph);
+    EXPECT_NEAR(run.advance, text.size() * replacement.advance, 1e-9);
+  }
+}
+
+TEST_F(TextLineTest, ShapingARangeUsesTheRestAsContextOnly) {
+  auto font = arial(12);
+  GlyphRun whole, tail, single;
+  ASSERT_EQ(shapeLine(*font, u"AV", 0, 2, 2, whole), kTextOK);
+  ASSERT_EQ(shapeLine(*font, u"AV", 1, 1, 2, tail), kTextOK);
+  ASSERT_EQ(shapeLine(*font, u"V", 0, 1, 1, single), kTextOK);
+  ASSERT_EQ(tail.glyphs.size(), 1u);
+  EXPECT_EQ(tail.glyphs[0].glyph, whole.glyphs[1].glyph);
+  EXPECT_EQ(tail.glyphs[0].cluster, 1u);
+  EXPECT_NEAR(tail.advance, single.advance, 1e-9);
+  EXPECT_NEAR(whole.glyphs[1].x, whole.glyphs[0].advance, 1e-9);
+}
+
+TEST_F(TextLineTest, ClustersCountCodeUnits) {
+  auto font = arial(12);
+  GlyphRun utf8, utf16;
+  ASSERT_EQ(shapeLine(*font, std::string_view("\xC3\xA9" "A"), utf8), kTextOK);
+  ASSERT_EQ(shapeLine(*font, u"\U0001D400A", 0, 3, 3, utf16), kTextOK);
+  ASSERT_EQ(utf8.glyphs.size(), 2u);
+  ASSERT_EQ(utf16.glyphs.size(), 2u);
+  EXPECT_EQ(utf8.glyphs[1].cluster, 2u);
+  EXPECT_EQ(utf16.glyphs[1].cluster, 2u);
+}
+
+TEST_F(TextLineTest, RangeOutsideTheTextIsAParameterError) {
+  auto font = arial(12);
+  struct Case {
+    const char16_t* text;
+    std::size_t offset, length, total;
+  };
+  const Case cases[] = {{nullptr, 0, 0, 0}, {u"abc", 4, 0, 3}, {u"abc", 1, 3, 3},
+                        {u"abc", 2, static_cast<std::size_t>(-1), 3}};
+  for (const auto& c : cases) {
+    GlyphRun run;
+    EXPECT_EQ(shapeLine(*font, c.text, c.offset, c.length, c.total, run), kTextParameterError);
+    EXPECT_TRUE(run.glyphs.empty());
+  }
+}
+
+TEST_F(TextLineTest, RunCarriesWhatADeviceNeedsToDraw) {
+  auto font = arial(20);
+  GlyphRun run;
+  ASSERT_EQ(shapeLine(*font, std::string_view("Hi there"), run), kTextOK);
+  EXPECT_EQ(run.font.file, font->file);
+  EXPECT_NE(run.font.file.find("LiberationSans"), std::string::npos);
+  ASSERT_EQ(run.glyphs.size(), 8u);
+  double pen = 0;
+  for (const auto& glyph : run.glyphs) {
+    EXPECT_NEAR(glyph.x, pen, 1e-9);
+    EXPECT_EQ(glyph.y, 0);
+    pen += glyph.advance;
+  }
+  EXPECT_NEAR(run.advance, pen, 1e-9);
+  EXPECT_LT(run.underlinePosition, 0);
+  EXPECT_GT(run.underlineThickness, 0.5);
+  EXPECT_LT(run.underlineThickness, 3);
+
+  InkBox ink = inkBox(run);
+  ASSERT_FALSE(ink.empty);
+  EXPECT_GE(ink.left, -0.5);
+  EXPECT_LE(ink.right, run.advance + 0.5);
+  EXPECT_GT(ink.top, 10);       // cap height of 20 pt text
+  EXPECT_NEAR(ink.bottom, 0, 0.5);
+}
+
+TEST_F(TextLineTest, FontWithoutFileCannotMeasure) {
+  Font nothing;
+  nothing.size = 12;
+  int status = 0;
+  EXPECT_FALSE(measureLine(nothing, std::string_view("A"), &status).has_value());
+  EXPECT_EQ(status, kTextNoFont);
+  EXPECT_TRUE(inkBox(GlyphRun{}).empty);
+}
+
+}  // namespace
+}  // namespace zkplatform
