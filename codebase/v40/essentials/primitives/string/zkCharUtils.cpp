@@ -1,0 +1,32 @@
+#include "zkCharUtils.h"
+
+namespace zkGRAPH {
+
+// Form feed is deliberately not white space here.
+bool zkCharUtils::isWhiteSpace(wchar_t c)
+{
+    return c == kSpace || c == kTab || c == kVerticalTab || c == 0x0A || c == 0x0D;
+}
+
+// Only the carriage return separates lines in the engine's texts.
+bool zkCharUtils::isLineBreak(wchar_t c)
+{
+    return c == 0x0D;
+}
+
+bool zkCharUtils::isAlphaNum(wchar_t c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
+bool zkCharUtils::isLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+bool zkCharUtils::isDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+} // namespace zkGRAPH

@@ -1,0 +1,650 @@
+#include "zkString_v3.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "zkDictionary.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
+#include "zkLatin1.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+[[noreturn]] void throwError(long errorID, unsigned long line, char const* function,
+                             zkDictionary const& info = zkDictionary())
+{
+    throw zkException(errorID, line, function, __FILE__, info);
+}
+
+[[noreturn]] void throwByteError(long errorID, unsigned long line, char const* function,
+                                 char const* name, unsigned char byte)
+{
+    zkDictionary info;
+    info.addProperty(zkString_v3(name), byte);
+    throwError(errorID, line, function, info);
+}
+
+[[noreturn]] void throwOutOfMemory(unsigned long line, char const* function, char const* name,
+                                   unsigned long written)
+{
+    zkDictionary info;
+    info.addProperty(zkString_v3(name), written);
+    throwError(zkErrorConstants::kOutOfMemory, line, function, info);
+}
+
+bool isHighSurrogate(uint32_t c) { return c >= 0xD800u && c <= 0xDBFFu; }
+bool isLowSurrogate(uint32_t c) { return c >= 0xDC00u && c <= 0xDFFFu; }
+
+constexpr uint32_t kMaxCodePoint = 0x10FFFFu;
+constexpr uint32_t kReplacementCharacter = 0xFFFDu;
+
+// Number of bytes that follow a UTF-8 lead byte.
+unsigned trailingCount(unsigned char b0)
+{
+    if (b0 < 0xC0) return 0;
+    if (b0 < 0xE0) return 1;
+    if (b0 < 0xF0) return 2;
+    if (b0 < 0xF8) return 3;
+    if (b0 < 0xFC) return 4;
+    return 5;
+}
+
+constexpr uint32_t kUTF8Offsets[6] = {
+    0x00000000u, 0x00003080u, 0x000E2080u, 0x03C82080u, 0xFA082080u, 0x82082080u
+};
+
+// Checks the second to last byte of a sequence of at most 4 bytes, last one first;
+// returns the first byte that fails, through 'bad', or false when all pass.
+bool findIllegalTrailByte(unsigned char const* seq, unsigned length, unsigned char& bad)
+{
+    for (unsigned k = length - 1; k >= 2; --k) {
+        if (seq[k] < 0x80 || seq[k] > 0xBF) {
+            bad = seq[k];
+            return true;
+        }
+    }
+    if (length < 2)
+        return false;
+    unsigned char const a = seq[1];
+    bool ok = a <= 0xBF;
+    switch (seq[0]) {
+        case 0xE0: ok = ok && a >= 0xA0; break;
+        case 0xED: ok = ok && a <= 0x9F; break;
+        case 0xF0: ok = ok && a >= 0x90; break;
+        case 0xF4: ok = ok && a <= 0x8F; break;
+        default: ok = ok && a >= 0x80; break;
+    }
+    bad = a;
+    return !ok;
+}
+
+void appendUnits(std::vector<unsigned short>& units, uint32_t c)
+{
+    if (c <= 0xFFFFu) {
+        units.push_back(static_cast<unsigned short>(c));
+        return;
+    }
+    uint32_t const v = c - 0x10000u;
+    units.push_back(static_cast<unsigned short>(0xD800u + (v >> 10)));
+    units.push_back(static_cast<unsigned short>(0xDC00u + (v & 0x3FFu)));
+}
+
+void appendUTF8(std::vector<unsigned char>& bytes, uint32_t c)
+{
+    static constexpr unsigned char kFirstByteMark[5] = { 0x00, 0x00, 0xC0, 0xE0, 0xF0 };
+    unsigned length;
+    if (c < 0x80u) length = 1;
+    else if (c < 0x800u) length = 2;
+    else if (c < 0x10000u) length = 3;
+    else if (c <= kMaxCodePoint) length = 4;
+    else { c = kReplacementCharacter; length = 3; }
+
+    unsigned char buffer[4];
+    for (unsigned k = length - 1; k >= 1; --k) {
+        buffer[k] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+        c >>= 6;
+    }
+    buffer[0] = static_cast<unsigned char>(c | kFirstByteMark[length]);
+    bytes.insert(bytes.end(), buffer, buffer + length);
+}
+
+// Four lowercase hex digits behind a backslash-u.
+void appendEscape(std::string& out, uint32_t unit)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHex[(unit >> shift) & 0xFu];
+}
+
+// Characters that would end or rewrite the script literal or the page around it.
+bool needsEscape(uint32_t c)
+{
+    if (c < 0x20u || c > 0x7Eu)
+        return true;
+    switch (c) {
+        case '"': case '\'': case '\\': case '<': case '>': case '&': return true;
+        default: return false;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+zkString_v3::zkString_v3()
+    : mCString(), mIsValidUTF8(true), mIsValidUTF16(true), mIsValidSTL(true),
+      mIsValidWSTL(true), mIsValidDOM(false), mEncoding(kEncodingUndefined),
+      mTextDirection(kTextDirectionDefault), mIsCurrentCString(false)
+{
+}
+
+// Bytes are taken unsigned, so 0xE9 is U+00E9 in the wide form and both forms agree.
+zkString_v3::zkString_v3(unsigned long n, char c) : zkString_v3()
+{
+    mStringSTL.assign(n, c);
+    mWStringSTL.assign(n, zkLatin1::widen(c));
+    keepOnly(kFormSTL | kFormWSTL);
+}
+
+zkString_v3::zkString_v3(std::wstring const& s, long encoding) : zkString_v3()
+{
+    mWStringSTL = s;
+    mEncoding = encoding;
+    keepOnly(kFormWSTL);
+}
+
+zkString_v3::zkString_v3(wchar_t const* s, long encoding) : zkString_v3()
+{
+    if (s != nullptr)
+        mWStringSTL = s;
+    mEncoding = encoding;
+    keepOnly(kFormWSTL);
+}
+
+// Every byte counts, embedded zeros included: both forms hold the same text.
+zkString_v3::zkString_v3(std::string const& s, long encoding) : zkString_v3()
+{
+    mStringSTL = s;
+    mWStringSTL = zkLatin1::widen(s);
+    mEncoding = encoding;
+    keepOnly(kFormSTL | kFormWSTL);
+}
+
+zkString_v3::zkString_v3(char const* s, long encoding) : zkString_v3()
+{
+    set(s, encoding);
+}
+
+zkString_v3::zkString_v3(std::vector<unsigned char> const& utf8) : zkString_v3()
+{
+    mStringUTF8 = utf8;
+    keepOnly(kFormUTF8);
+}
+
+zkString_v3::zkString_v3(std::vector<unsigned short> const& utf16) : zkString_v3()
+{
+    mStringUTF16 = utf16;
+    keepOnly(kFormUTF16);
+}
+
+zkString_v3::zkString_v3(wchar_t c) : zkString_v3(std::wstring(1, c))
+{
+}
+
+zkString_v3::zkString_v3(char c) : zkString_v3()
+{
+    mWStringSTL = toWideString(c);
+    keepOnly(kFormWSTL);
+}
+
+zkString_v3::zkString_v3(unsigned char c) : zkString_v3()
+{
+    mWStringSTL = toWideString(c);
+    keepOnly(kFormWSTL);
+}
+
+zkString_v3::zkString_v3(zkString_v3 const& other)
+    : mStringSTL(other.mStringSTL), mWStringSTL(other.mWStringSTL),
+      mStringUTF8(other.mStringUTF8), mStringUTF16(other.mStringUTF16),
+      mStringDOM(other.mStringDOM), mCString(), mIsValidUTF8(other.mIsValidUTF8),
+      mIsValidUTF16(other.mIsValidUTF16), mIsValidSTL(other.mIsValidSTL),
+      mIsValidWSTL(other.mIsValidWSTL), mIsValidDOM(other.mIsValidDOM),
+      mEncoding(other.mEncoding), mTextDirection(other.mTextDirection),
+      mIsCurrentCString(false)
+{
+}
+
+zkString_v3::~zkString_v3() = default;
+
+zkString_v3& zkString_v3::operator=(zkString_v3 const& other)
+{
+    if (this == &other)
+        return *this;
+    mStringSTL = other.mStringSTL;
+    mWStringSTL = other.mWStringSTL;
+    mStringUTF8 = other.mStringUTF8;
+    mStringUTF16 = other.mStringUTF16;
+    mStringDOM = other.mStringDOM;
+    mIsValidUTF8 = other.mIsValidUTF8;
+    mIsValidUTF16 = other.mIsValidUTF16;
+    mIsValidSTL = other.mIsValidSTL;
+    mIsValidWSTL = other.mIsValidWSTL;
+    mIsValidDOM = other.mIsValidDOM;
+    mEncoding = other.mEncoding;
+    mTextDirection = other.mTextDirection;
+    mCString.reset();
+    mIsCurrentCString = false;
+    return *this;
+}
+
+zkString_v3* zkString_v3::clone() const
+{
+    return new zkString_v3(*this);
+}
+
+// ---------------------------------------------------------------- setters
+
+void zkString_v3::keepOnly(unsigned forms) const
+{
+    mIsValidUTF8 = (forms & kFormUTF8) != 0;
+    mIsValidUTF16 = (forms & kFormUTF16) != 0;
+    mIsValidSTL = (forms & kFormSTL) != 0;
+    mIsValidWSTL = (forms & kFormWSTL) != 0;
+    mIsValidDOM = (forms & kFormDOM) != 0;
+    mIsCurrentCString = false;
+}
+
+void zkString_v3::set(std::vector<unsigned char> const& utf8)
+{
+    if (&utf8 != &mStringUTF8)
+        mStringUTF8 = utf8;
+    keepOnly(kFormUTF8);
+}
+
+void zkString_v3::set(std::vector<unsigned short> const& utf16)
+{
+    if (&utf16 != &mStringUTF16)
+        mStringUTF16 = utf16;
+    keepOnly(kFormUTF16);
+}
+
+// The copy is made before the forms are filled, so a text that points into this
+// string's own buffers (its C text or a getCStr() result) is read intact.
+void zkString_v3::set(char const* s, long encoding)
+{
+    if (s == nullptr)
+        s = "";
+    std::size_t const length = std::strlen(s);
+    std::unique_ptr<char[]> copy(new char[length + 1]);
+    std::memcpy(copy.get(), s, length + 1);
+    mEncoding = encoding;
+    fillFromCText(copy.get(), encoding);
+    mCString = std::move(copy);
+    mIsCurrentCString = true;
+}
+
+void zkString_v3::fillFromCText(char const* s, long encoding)
+{
+    std::size_t const length = std::strlen(s);
+    unsigned char const* bytes = reinterpret_cast<unsigned char const*>(s);
+    if (encoding == kEncodingUTF8) {
+        mStringUTF8.assign(bytes, bytes + length);
+        keepOnly(kFormUTF8);
+    } else if (encoding == kEncodingUTF16) {
+        // One unit per byte, zero-extended: 0xE9 is the unit 0x00E9.
+        mStringUTF16.assign(bytes, bytes + length);
+        keepOnly(kFormUTF16);
+    } else {
+        mStringSTL.assign(s, length);
+        mWStringSTL = zkLatin1::widen(mStringSTL);
+        keepOnly(kFormSTL | kFormWSTL);
+    }
+}
+
+void zkString_v3::append(std::vector<unsigned char> const& utf8)
+{
+    convertUTF16ToUTF8();
+    if (&utf8 == &mStringUTF8) {
+        std::vector<unsigned char> const copy(utf8);
+        mStringUTF8.insert(mStringUTF8.end(), copy.begin(), copy.end());
+    } else {
+        mStringUTF8.insert(mStringUTF8.end(), utf8.begin(), utf8.end());
+    }
+    keepOnly(kFormUTF8);
+}
+
+void zkString_v3::append(std::vector<unsigned short> const& utf16)
+{
+    convertUTF8ToUTF16();
+    if (&utf16 == &mStringUTF16) {
+        std::vector<unsigned short> const copy(utf16);
+        mStringUTF16.insert(mStringUTF16.end(), copy.begin(), copy.end());
+    } else {
+        mStringUTF16.insert(mStringUTF16.end(), utf16.begin(), utf16.end());
+    }
+    keepOnly(kFormUTF16);
+}
+
+// The C text goes too: after clear() getString() must not hand back the old text.
+void zkString_v3::clear() const
+{
+    mStringSTL.clear();
+    mWStringSTL.clear();
+    mStringUTF8.clear();
+    mStringUTF16.clear();
+    mStringDOM.clear();
+    keepOnly(kFormUTF8 | kFormUTF16 | kFormSTL | kFormWSTL);
+    mCString.reset();
+    mEncoding = kEncodingUndefined;
+    mTextDirection = kTextDirectionDefault;
+}
+
+void zkString_v3::reserve(unsigned long n)
+{
+    mWStringSTL.reserve(n);
+}
+
+// ---------------------------------------------------------------- getters
+
+std::vector<unsigned char> const& zkString_v3::getUTF8() const
+{
+    convertUTF16ToUTF8();
+    return mStringUTF8;
+}
+
+std::vector<unsigned short> const& zkString_v3::getUTF16() const
+{
+    convertUTF8ToUTF16();
+    return mStringUTF16;
+}
+
+wchar_t const* zkString_v3::getWCStr() const
+{
+    convertToWStringSTL();
+    return mWStringSTL.c_str();
+}
+
+std::wstring zkString_v3::getWStringSTL() const
+{
+    convertToWStringSTL();
+    return mWStringSTL;
+}
+
+std::string zkString_v3::getStringSTL() const
+{
+    if (mIsValidSTL)
+        return mStringSTL;
+    return toNarrowString();
+}
+
+char const* zkString_v3::getCStr() const
+{
+    mCStrBuffer = toNarrowString();
+    return mCStrBuffer.c_str();
+}
+
+// Truncation keeps the low byte, but never lets a character beyond Latin-1 turn
+// into a terminator or a path separator.
+char const* zkString_v3::getString(long) const
+{
+    if (mIsCurrentCString && mCString)
+        return mCString.get();
+    convertToWStringSTL();
+    mCStrBuffer = zkLatin1::truncateLow8(mWStringSTL);
+    return mCStrBuffer.c_str();
+}
+
+std::string const& zkString_v3::getAsDOMString() const
+{
+    convertToDOMString();
+    return mStringDOM;
+}
+
+long zkString_v3::getEncoding() const
+{
+    return mEncoding;
+}
+
+long zkString_v3::getTextDirectionFlag() const
+{
+    return mTextDirection;
+}
+
+bool zkString_v3::isEmpty() const
+{
+    if (mIsValidWSTL) return mWStringSTL.empty();
+    if (mIsValidSTL) return mStringSTL.empty();
+    if (mIsValidUTF8) return mStringUTF8.empty();
+    if (mIsValidUTF16) return mStringUTF16.empty();
+    throwError(zkErrorConstants::kStringFailure, __LINE__, "isEmpty");
+}
+
+// ---------------------------------------------------------------- narrow <-> wide
+
+std::wstring zkString_v3::toWideString(char const* s) const
+{
+    if (s == nullptr)
+        return std::wstring();
+    return zkLatin1::widen(std::string(s));
+}
+
+std::wstring zkString_v3::toWideString(std::string const& s) const
+{
+    return zkLatin1::widen(s);
+}
+
+std::wstring zkString_v3::toWideString() const
+{
+    convertToStringSTL();
+    return zkLatin1::widen(mStringSTL);
+}
+
+std::wstring zkString_v3::toWideString(char c) const
+{
+    return std::wstring(1, zkLatin1::widen(c));
+}
+
+std::wstring zkString_v3::toWideString(unsigned char c) const
+{
+    return toWideString(static_cast<char>(c));
+}
+
+std::wstring zkString_v3::toWideString(wchar_t c) const
+{
+    return std::wstring(1, c);
+}
+
+std::string zkString_v3::toNarrowString() const
+{
+    convertToWStringSTL();
+    return zkLatin1::narrow(mWStringSTL);
+}
+
+// ---------------------------------------------------------------- bringing forms up to date
+
+void zkString_v3::convertToWStringSTL() const
+{
+    if (mIsValidWSTL)
+        return;
+    if (mIsValidSTL) {
+        mWStringSTL = zkLatin1::widen(mStringSTL);
+    } else if (mIsValidUTF8) {
+        // The decoded units are the UTF-16 form as well; keep them.
+        std::vector<unsigned short> units;
+        decodeUTF8(units, "convertToWStringSTL");
+        mWStringSTL.assign(units.begin(), units.end());
+        mStringUTF16 = std::move(units);
+        mIsValidUTF16 = true;
+    } else if (mIsValidUTF16) {
+        mWStringSTL.assign(mStringUTF16.begin(), mStringUTF16.end());
+    } else {
+        throwError(zkErrorConstants::kStringFailure, __LINE__, "convertToWStringSTL");
+    }
+    mIsValidWSTL = true;
+}
+
+void zkString_v3::convertToStringSTL() const
+{
+    if (mIsValidSTL)
+        return;
+    convertToWStringSTL();
+    mStringSTL = zkLatin1::narrow(mWStringSTL);
+    mIsValidSTL = true;
+}
+
+void zkString_v3::convertUTF16ToUTF8() const
+{
+    if (mIsValidUTF8)
+        return;
+    convertToWStringSTL();
+    mStringUTF8.clear();
+    std::size_t const n = mWStringSTL.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        uint32_t c = static_cast<uint32_t>(mWStringSTL[i]);
+        if (isHighSurrogate(c)) {
+            if (i + 1 == n)
+                throwError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, "convertUTF16ToUTF8");
+            uint32_t const next = static_cast<uint32_t>(mWStringSTL[i + 1]);
+            if (isLowSurrogate(next)) {
+                c = ((c - 0xD800u) << 10) + (next - 0xDC00u) + 0x10000u;
+                ++i;
+            }
+        }
+        try {
+            appendUTF8(mStringUTF8, c);
+        } catch (std::bad_alloc const&) {
+            throwOutOfMemory(__LINE__, "convertUTF16ToUTF8", "mStringUTF8.size()",
+                             static_cast<unsigned long>(mStringUTF8.size()));
+        }
+    }
+    mIsValidUTF8 = true;
+}
+
+// The UTF-16 form is made straight from the wide form, so a lone surrogate held
+// there stays one unit instead of failing a round trip through UTF-8. Only when
+// the text exists as UTF-8 alone are the bytes decoded (strictly) into units.
+void zkString_v3::convertUTF8ToUTF16() const
+{
+    if (mIsValidUTF16)
+        return;
+    if (!mIsValidWSTL && mIsValidUTF8) {
+        std::vector<unsigned short> units;
+        decodeUTF8(units, "convertUTF8ToUTF16");
+        mStringUTF16 = std::move(units);
+    } else {
+        convertToWStringSTL();
+        mStringUTF16.clear();
+        encodeUTF16(mStringUTF16);
+    }
+    mIsValidUTF16 = true;
+}
+
+void zkString_v3::convertUTF8ToSTL() const
+{
+    if (mIsValidWSTL)
+        return;
+    if (!mIsValidUTF8) {
+        convertToWStringSTL();
+        return;
+    }
+    std::vector<unsigned short> units;
+    decodeUTF8(units, "convertUTF8ToSTL");
+    mWStringSTL.assign(units.begin(), units.end());
+    mIsValidWSTL = true;
+}
+
+void zkString_v3::convertUTF16ToSTL() const
+{
+    if (mIsValidWSTL)
+        return;
+    if (!mIsValidUTF16) {
+        convertToWStringSTL();
+        return;
+    }
+    mWStringSTL.assign(mStringUTF16.begin(), mStringUTF16.end());
+    mIsValidWSTL = true;
+}
+
+// The script form ends up inside string literals of generated script code in a
+// page: quotes, backslash and markup characters are escaped like every
+// non-printable one, and characters beyond U+FFFF become a surrogate pair.
+void zkString_v3::convertToDOMString() const
+{
+    if (mIsValidDOM)
+        return;
+    convertToWStringSTL();
+    mStringDOM.clear();
+    for (wchar_t w : mWStringSTL) {
+        uint32_t const c = static_cast<uint32_t>(w);
+        if (!needsEscape(c)) {
+            mStringDOM += static_cast<char>(c);
+        } else if (c <= 0xFFFFu) {
+            appendEscape(mStringDOM, c);
+        } else {
+            std::vector<unsigned short> units;
+            appendUnits(units, c <= kMaxCodePoint ? c : kReplacementCharacter);
+            for (unsigned short unit : units)
+                appendEscape(mStringDOM, unit);
+        }
+    }
+    mIsValidDOM = true;
+}
+
+// ---------------------------------------------------------------- UTF helpers
+
+void zkString_v3::decodeUTF8(std::vector<unsigned short>& units, char const* function) const
+{
+    std::vector<unsigned char> const& src = mStringUTF8;
+    std::size_t const n = src.size();
+    std::size_t i = 0;
+    while (i < n) {
+        unsigned char const b0 = src[i];
+        unsigned const t = trailingCount(b0);
+        if (i + t >= n)
+            throwByteError(zkErrorConstants::kUnicodeSourceExhausted, __LINE__, function, "*sourceIt", b0);
+        if (t + 1 > 4)
+            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
+        unsigned char bad = 0;
+        if (findIllegalTrailByte(&src[i], t + 1, bad))
+            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "a", bad);
+        if ((b0 >= 0x80 && b0 <= 0xC1) || b0 > 0xF4)
+            throwByteError(zkErrorConstants::kUnicodeSourceIllegal, __LINE__, function, "*sourceIt", b0);
+
+        uint32_t value = 0;
+        for (unsigned k = 0; k <= t; ++k) {
+            value += src[i + k];
+            if (k < t)
+                value <<= 6;
+        }
+        value -= kUTF8Offsets[t];
+        i += t + 1;
+        try {
+            appendUnits(units, value);
+        } catch (std::bad_alloc const&) {
+            throwOutOfMemory(__LINE__, function, "mStringUTF16.size()",
+                             static_cast<unsigned long>(units.size()));
+        }
+    }
+}
+
+// Characters up to U+FFFF (lone surrogates included) are one unit each, the
+// supplementary planes a pair; values beyond Unicode become U+FFFD, as in UTF-8.
+void zkString_v3::encodeUTF16(std::vector<unsigned short>& units) const
+{
+    try {
+        units.reserve(mWStringSTL.size());
+        for (wchar_t w : mWStringSTL) {
+            uint32_t const c = static_cast<uint32_t>(w);
+            appendUnits(units, c <= kMaxCodePoint ? c : kReplacementCharacter);
+        }
+    } catch (std::bad_alloc const&) {
+        throwOutOfMemory(__LINE__, "convertUTF8ToUTF16", "mStringUTF16.size()",
+                         static_cast<unsigned long>(units.size()));
+    }
+}
+
+} // namespace zkGRAPH
