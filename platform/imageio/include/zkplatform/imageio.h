@@ -1,0 +1,178 @@
+// Image import and export for the engine's bitmap outputs, textures and pictures.
+//
+// Pixels cross this boundary in one layout only: 8-bit RGBA, alpha last and premultiplied,
+// rows top-down, 4 * width bytes per row. Every decoder hands that back; every encoder takes
+// it and converts for its format (PNG un-premultiplies, TIFF keeps associated alpha, JPEG,
+// BMP and PICT composite over white).
+//
+// Nothing here throws. Every call answers a status: 0 for success or one of the negative
+// values below; on failure the output image is left empty.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zkplatform {
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // premultiplied RGBA, top-down, 4 * width bytes per row
+
+  std::size_t rowBytes() const { return static_cast<std::size_t>(width) * 4; }
+  bool empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
+};
+
+// Statuses. -1 to -5 are the image-source states that the engine maps to its own codes;
+// -36 to -120 are the file system's; the last two are the exporters'.
+enum ImageStatus : int {
+  kImageOk = 0,
+  kImageIncomplete = -1,        // recognised, but holds nothing this layer can render
+                                // (e.g. a picture made of vector opcodes)
+  kImageHeaderError = -2,       // could not read the header (empty input, unreadable file)
+  kImageUnknownType = -3,       // no known signature
+  kImageInvalidData = -4,       // signature found, content corrupt or too large
+  kImageUnexpectedEnd = -5,     // content ends early
+  kImageParameterError = -50,   // bad argument (empty image, null data with a size)
+  kImageFileMissing = -43,      // the file to read does not exist
+  kImageFolderMissing = -120,   // the folder of the file to write does not exist
+  kImageIOError = -36,          // the file could not be written or read
+  kImageMemoryFull = -108,      // allocation failed
+  kImageNoExporter = -6001,     // no exporter for the requested type code (fails at "open")
+  kImageEncodeError = -6010,    // the exporter opened but failed while encoding
+};
+
+// Decoders refuse images larger than this in either dimension or in total pixel count
+// (64 Mi pixels, 256 MiB of RGBA), so a small forged header cannot claim gigabytes
+// (kImageInvalidData); encoders refuse such images as kImageParameterError.
+constexpr int kMaxImageDimension = 32768;
+constexpr std::size_t kMaxImagePixels = std::size_t{1} << 26;
+
+// Four-character type codes ('JPEG', 'TIFF', 'PNGf', 'BMPf', 'PICT'), first character in
+// the high byte.
+using ImageTypeCode = uint32_t;
+constexpr ImageTypeCode imageTypeCode(const char (&code)[5]) {
+  return (static_cast<uint32_t>(static_cast<uint8_t>(code[0])) << 24) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(code[1])) << 16) |
+         (static_cast<uint32_t>(static_cast<uint8_t>(code[2])) << 8) |
+         static_cast<uint32_t>(static_cast<uint8_t>(code[3]));
+}
+constexpr ImageTypeCode kTypeJPEG = imageTypeCode("JPEG");
+constexpr ImageTypeCode kTypeTIFF = imageTypeCode("TIFF");
+constexpr ImageTypeCode kTypePNG = imageTypeCode("PNGf");
+constexpr ImageTypeCode kTypeBMP = imageTypeCode("BMPf");
+constexpr ImageTypeCode kTypePICT = imageTypeCode("PICT");
+
+// Codec quality of the exporters: 0 lowest, 256 low, 512 normal, 768 high, 1023 maximum,
+// 1024 lossless. Only JPEG uses it.
+constexpr int kCodecMinQuality = 0;
+constexpr int kCodecLowQuality = 256;
+constexpr int kCodecNormalQuality = 512;
+constexpr int kCodecHighQuality = 768;
+constexpr int kCodecMaxQuality = 1023;
+constexpr int kCodecLosslessQuality = 1024;
+
+// A picture file carries 512 bytes of application header before the picture itself.
+constexpr std::size_t kPICTFileHeaderSize = 512;
+
+enum class PictHeader {
+  Automatic,  // memory: bare picture (streams, clipboard); file: header + picture
+  With,
+  Without,
+};
+
+struct ExportOptions {
+  int codecQuality = kCodecNormalQuality;
+  PictHeader pictHeader = PictHeader::Automatic;
+};
+
+// Exporters by type code:
+//   'PNGf'  RGBA, colour type 6, straight alpha, 8 bits, 72 dpi
+//   'TIFF'  RGBA, associated (premultiplied) alpha, LZW, 72 dpi
+//   'JPEG'  over white; codec quality 0 -> libjpeg 25, 256 -> 50, 512 -> 75, 768 -> 90,
+//           1023 and 1024 -> 100 without chroma subsampling (values between take the step
+//           below; baseline JPEG has no lossless mode)
+//   'BMPf'  over white; 24-bit BI_RGB, bottom-up, rows padded to 4 bytes, 72 dpi
+//   'PICT'  over white; version 2 picture of 32-bit DirectBitsRect opcodes, 72 dpi; at most
+//           32767 pixels each way (kImageEncodeError beyond)
+// Every other code answers kImageNoExporter; an empty, short or oversized image
+// kImageParameterError. On failure `out` is empty.
+int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>& out,
+                ExportOptions const& options = {});
+// Encodes to a file (created or replaced). Same statuses, plus kImageFolderMissing and
+// kImageIOError. Type and creator codes are the file layer's business.
+int encodeImageFile(RgbaImage const& image, ImageTypeCode type, std::string const& path,
+                    ExportOptions const& options = {});
+
+// Kinds found by content.
+enum class ImageKind { Unknown, PDF, PNG, JPEG, GIF, TIFF, BMP, PICT };
+
+// Sniffs the signature: "%PDF-", the PNG signature, FF D8 FF, "GIF8", "II*\0"/"MM\0*", "BM",
+// and a picture by its version opcode at offset 10 (bare) or 522 (after the file header).
+ImageKind identifyImage(const uint8_t* data, std::size_t size);
+inline ImageKind identifyImage(std::vector<uint8_t> const& data) {
+  return identifyImage(data.data(), data.size());
+}
+// Uniform type identifier for a kind ("public.png", "public.jpeg", "com.compuserve.gif",
+// "public.tiff", "com.microsoft.bmp", "com.apple.pict", "com.adobe.pdf"); "" for Unknown.
+const char* imageTypeIdentifier(ImageKind kind);
+
+// Decodes the first image of PNG, JPEG, TIFF, GIF, BMP or PICT data. PDF is recognised but
+// not decoded here (kImageIncomplete); drawing PDF pages belongs to the drawing layer.
+// Empty input answers kImageHeaderError, no known signature kImageUnknownType.
+int decodeImage(const uint8_t* data, std::size_t size, RgbaImage& out);
+inline int decodeImage(std::vector<uint8_t> const& data, RgbaImage& out) {
+  return decodeImage(data.data(), data.size(), out);
+}
+int decodeImageFile(std::string const& path, RgbaImage& out);
+
+// The same, accepting only data of the given kind (a PNG reader must not take a JPEG):
+// data of another kind answers kImageUnknownType.
+int decodeImageOfKind(ImageKind kind, const uint8_t* data, std::size_t size, RgbaImage& out);
+
+// The pixel size from the header alone (for a picture: its frame size); statuses as for
+// decoding, with width and height 0 on failure.
+int readImageSize(const uint8_t* data, std::size_t size, int& width, int& height);
+int readImageFileSize(std::string const& path, int& width, int& height);
+
+// A picture's frame in its own coordinates (top, left, bottom, right, as stored).
+struct PictFrame {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+};
+// Reads the frame of PICT data with or without the file header.
+int readPictFrame(const uint8_t* data, std::size_t size, PictFrame& frame);
+
+// Reads a whole file into memory: kImageOk, kImageFileMissing, kImageIOError or
+// kImageMemoryFull.
+int readFileBytes(std::string const& path, std::vector<uint8_t>& out);
+
+// An opened image file, as the engine's image source expects it: a status, the type found
+// by content, and the first image. A missing file gives kImageFileMissing (no source);
+// otherwise the status is kImageOk or one of the first five statuses above.
+class ImageSource {
+ public:
+  static ImageSource fromFile(std::string const& path);
+  static ImageSource fromData(std::vector<uint8_t> data);
+
+  int status() const { return mStatus; }  // kImageOk or a negative status
+  ImageKind kind() const { return mKind; }
+  const char* typeIdentifier() const { return imageTypeIdentifier(mKind); }
+  std::size_t count() const { return mStatus == kImageOk ? 1 : 0; }
+  // A copy of the image at index 0 (the only index). A PDF source answers
+  // kImageIncomplete: its page is rasterised by the drawing layer.
+  int imageAtIndex(std::size_t index, RgbaImage& out) const;
+  std::vector<uint8_t> const& data() const { return mData; }
+
+ private:
+  std::vector<uint8_t> mData;
+  RgbaImage mImage;  // decoded once when the source is made, so status() is final
+  ImageKind mKind = ImageKind::Unknown;
+  int mStatus = kImageHeaderError;
+};
+
+}  // namespace zkplatform

@@ -1,0 +1,42 @@
+// Internal interface between the dispatcher and the format codecs.
+#pragma once
+
+#include <zkplatform/imageio.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zkplatform::detail {
+
+// Each decoder fills width and height as soon as its header is read. With a null image it
+// stops there (header-only size reading); otherwise it decodes the first image into it.
+int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+int decodeTiff(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+int decodeGif(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+int decodeBmp(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+int decodePict(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
+
+// Encoders take a non-empty image whose pixel vector holds height rows of 4 * width bytes.
+int encodePng(RgbaImage const& image, std::vector<uint8_t>& out);
+int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out);
+int encodeTiff(RgbaImage const& image, std::vector<uint8_t>& out);
+int encodeBmp(RgbaImage const& image, std::vector<uint8_t>& out);
+int encodePict(RgbaImage const& image, bool withFileHeader, std::vector<uint8_t>& out);
+
+// kImageOk when width x height is a size the decoders accept, else kImageInvalidData.
+int checkImageSize(int64_t width, int64_t height);
+// Sizes the image's pixel vector (zeroed) after checkImageSize; kImageMemoryFull on failure.
+int allocateImage(RgbaImage& image, int width, int height);
+
+// Premultiplied RGBA -> straight RGBA (for PNG) and back (for decoders).
+void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount);
+void premultiply(uint8_t* pixels, std::size_t pixelCount);
+// Premultiplied RGBA composited over opaque white -> packed RGB, 3 bytes per pixel.
+void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
+
+// Where the picture opcodes start in PICT data: 0 (bare) or 512 (file header); -1 if none.
+long pictStart(const uint8_t* data, std::size_t size);
+
+}  // namespace zkplatform::detail

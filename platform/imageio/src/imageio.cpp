@@ -1,0 +1,222 @@
+// Dispatch by type code and by content, file reading and writing, and the image source.
+#include "codecs.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace zkplatform {
+namespace {
+
+bool startsWith(const uint8_t* data, std::size_t size, const char* prefix, std::size_t length) {
+  return size >= length && std::memcmp(data, prefix, length) == 0;
+}
+
+using Decoder = int (*)(const uint8_t*, std::size_t, RgbaImage*, int&, int&);
+
+Decoder decoderFor(ImageKind kind) {
+  switch (kind) {
+    case ImageKind::PNG: return detail::decodePng;
+    case ImageKind::JPEG: return detail::decodeJpeg;
+    case ImageKind::TIFF: return detail::decodeTiff;
+    case ImageKind::GIF: return detail::decodeGif;
+    case ImageKind::BMP: return detail::decodeBmp;
+    case ImageKind::PICT: return detail::decodePict;
+    default: return nullptr;
+  }
+}
+
+// Common front of every reader: empty input cannot even show a header; PDF is known but
+// is the drawing layer's business; anything without a signature is an unknown type.
+int decodeKind(ImageKind kind, const uint8_t* data, std::size_t size, RgbaImage* out,
+               int& width, int& height) {
+  width = height = 0;
+  if (out != nullptr) *out = {};
+  if (data == nullptr || size == 0) return kImageHeaderError;
+  if (kind == ImageKind::PDF) return kImageIncomplete;
+  Decoder decoder = decoderFor(kind);
+  if (decoder == nullptr) return kImageUnknownType;
+  int status;
+  try {
+    status = decoder(data, size, out, width, height);
+  } catch (std::bad_alloc const&) {
+    status = kImageMemoryFull;
+  } catch (...) {
+    status = kImageInvalidData;
+  }
+  if (status != kImageOk) {
+    if (out != nullptr) *out = {};
+    if (out == nullptr) width = height = 0;
+  }
+  return status;
+}
+
+int writeFileBytes(std::string const& path, std::vector<uint8_t> const& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return errno == ENOENT ? kImageFolderMissing : kImageIOError;
+  std::size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
+  bool closed = std::fclose(file) == 0;
+  return written == bytes.size() && closed ? kImageOk : kImageIOError;
+}
+
+}  // namespace
+
+ImageKind identifyImage(const uint8_t* data, std::size_t size) {
+  static const char kPng[] = "\x89PNG\r\n\x1a\n";
+  if (data == nullptr) return ImageKind::Unknown;
+  if (startsWith(data, size, "%PDF-", 5)) return ImageKind::PDF;
+  if (startsWith(data, size, kPng, 8)) return ImageKind::PNG;
+  if (startsWith(data, size, "\xFF\xD8\xFF", 3)) return ImageKind::JPEG;
+  if (startsWith(data, size, "GIF8", 4)) return ImageKind::GIF;
+  if (startsWith(data, size, "II*\0", 4) || startsWith(data, size, "MM\0*", 4))
+    return ImageKind::TIFF;
+  if (startsWith(data, size, "BM", 2)) return ImageKind::BMP;
+  if (detail::pictStart(data, size) >= 0) return ImageKind::PICT;
+  return ImageKind::Unknown;
+}
+
+const char* imageTypeIdentifier(ImageKind kind) {
+  switch (kind) {
+    case ImageKind::PDF: return "com.adobe.pdf";
+    case ImageKind::PNG: return "public.png";
+    case ImageKind::JPEG: return "public.jpeg";
+    case ImageKind::GIF: return "com.compuserve.gif";
+    case ImageKind::TIFF: return "public.tiff";
+    case ImageKind::BMP: return "com.microsoft.bmp";
+    case ImageKind::PICT: return "com.apple.pict";
+    default: return "";
+  }
+}
+
+int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>& out,
+                ExportOptions const& options) {
+  out.clear();
+  bool known = type == kTypeJPEG || type == kTypeTIFF || type == kTypePNG ||
+               type == kTypeBMP || type == kTypePICT;
+  if (!known) return kImageNoExporter;
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() < image.rowBytes() * static_cast<std::size_t>(image.height))
+    return kImageParameterError;
+  if (detail::checkImageSize(image.width, image.height) != kImageOk) return kImageParameterError;
+  int status;
+  try {
+    if (type == kTypeJPEG) status = detail::encodeJpeg(image, options.codecQuality, out);
+    else if (type == kTypeTIFF) status = detail::encodeTiff(image, out);
+    else if (type == kTypePNG) status = detail::encodePng(image, out);
+    else if (type == kTypeBMP) status = detail::encodeBmp(image, out);
+    else status = detail::encodePict(image, options.pictHeader == PictHeader::With, out);
+  } catch (std::bad_alloc const&) {
+    status = kImageMemoryFull;
+  } catch (...) {
+    status = kImageEncodeError;
+  }
+  if (status != kImageOk) out.clear();
+  return status;
+}
+
+int encodeImageFile(RgbaImage const& image, ImageTypeCode type, std::string const& path,
+                    ExportOptions const& options) {
+  // A picture file carries its header unless the caller says otherwise.
+  ExportOptions fileOptions = options;
+  if (fileOptions.pictHeader == PictHeader::Automatic) fileOptions.pictHeader = PictHeader::With;
+  std::vector<uint8_t> bytes;
+  int status = encodeImage(image, type, bytes, fileOptions);
+  if (status != kImageOk) return status;
+  return writeFileBytes(path, bytes);
+}
+
+int readFileBytes(std::string const& path, std::vector<uint8_t>& out) {
+  out.clear();
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return errno == ENOENT ? kImageFileMissing : kImageIOError;
+  int status = kImageOk;
+  try {
+    uint8_t chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + got);
+    if (std::ferror(file)) status = kImageIOError;
+  } catch (std::bad_alloc const&) {
+    status = kImageMemoryFull;
+  }
+  std::fclose(file);
+  if (status != kImageOk) out.clear();
+  return status;
+}
+
+int decodeImage(const uint8_t* data, std::size_t size, RgbaImage& out) {
+  int width, height;
+  return decodeKind(identifyImage(data, size), data, size, &out, width, height);
+}
+
+int decodeImageOfKind(ImageKind kind, const uint8_t* data, std::size_t size, RgbaImage& out) {
+  int width, height;
+  ImageKind found = identifyImage(data, size);
+  if (data != nullptr && size > 0 && found != kind) {
+    out = {};
+    return kImageUnknownType;
+  }
+  return decodeKind(found, data, size, &out, width, height);
+}
+
+int decodeImageFile(std::string const& path, RgbaImage& out) {
+  std::vector<uint8_t> bytes;
+  int status = readFileBytes(path, bytes);
+  if (status != kImageOk) {
+    out = {};
+    return status;
+  }
+  return decodeImage(bytes.data(), bytes.size(), out);
+}
+
+int readImageSize(const uint8_t* data, std::size_t size, int& width, int& height) {
+  return decodeKind(identifyImage(data, size), data, size, nullptr, width, height);
+}
+
+int readImageFileSize(std::string const& path, int& width, int& height) {
+  width = height = 0;
+  std::vector<uint8_t> bytes;
+  int status = readFileBytes(path, bytes);
+  if (status != kImageOk) return status;
+  return readImageSize(bytes.data(), bytes.size(), width, height);
+}
+
+ImageSource ImageSource::fromFile(std::string const& path) {
+  std::vector<uint8_t> bytes;
+  int status = readFileBytes(path, bytes);
+  if (status != kImageOk) {
+    ImageSource source;
+    // A folder or an unreadable file is a source that cannot show its header.
+    source.mStatus = status == kImageFileMissing ? kImageFileMissing : kImageHeaderError;
+    return source;
+  }
+  return fromData(std::move(bytes));
+}
+
+ImageSource ImageSource::fromData(std::vector<uint8_t> data) {
+  ImageSource source;
+  source.mData = std::move(data);
+  source.mKind = identifyImage(source.mData);
+  if (source.mKind == ImageKind::PDF) {
+    source.mStatus = kImageOk;
+  } else {
+    source.mStatus = decodeImage(source.mData, source.mImage);
+  }
+  return source;
+}
+
+int ImageSource::imageAtIndex(std::size_t index, RgbaImage& out) const {
+  out = {};
+  if (mStatus != kImageOk) return mStatus;
+  if (index != 0) return kImageParameterError;
+  if (mKind == ImageKind::PDF) return kImageIncomplete;
+  try {
+    out = mImage;
+  } catch (std::bad_alloc const&) {
+    out = {};
+    return kImageMemoryFull;
+  }
+  return kImageOk;
+}
+
+}  // namespace zkplatform

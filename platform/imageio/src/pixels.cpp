@@ -1,0 +1,60 @@
+#include "codecs.h"
+
+#include <new>
+
+namespace zkplatform::detail {
+
+int checkImageSize(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0 || width > kMaxImageDimension || height > kMaxImageDimension)
+    return kImageInvalidData;
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxImagePixels)
+    return kImageInvalidData;
+  return kImageOk;
+}
+
+int allocateImage(RgbaImage& image, int width, int height) {
+  int status = checkImageSize(width, height);
+  if (status != kImageOk) return status;
+  try {
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  } catch (std::bad_alloc const&) {
+    image = {};
+    return kImageMemoryFull;
+  }
+  image.width = width;
+  image.height = height;
+  return kImageOk;
+}
+
+void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
+    unsigned a = src[3];
+    for (int c = 0; c < 3; ++c) {
+      unsigned v = a == 0 ? 0 : (src[c] * 255u + a / 2) / a;
+      dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+    dst[3] = static_cast<uint8_t>(a);
+  }
+}
+
+void premultiply(uint8_t* pixels, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i, pixels += 4) {
+    unsigned a = pixels[3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) pixels[c] = static_cast<uint8_t>((pixels[c] * a + 127) / 255);
+  }
+}
+
+void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
+  // Premultiplied source over white: c + 255 * (1 - a), which never exceeds 255 for valid
+  // premultiplied input; clamp anyway for pixels whose colour exceeds their alpha.
+  for (std::size_t i = 0; i < pixelCount; ++i, src += 4, rgb += 3) {
+    unsigned back = 255u - src[3];
+    for (int c = 0; c < 3; ++c) {
+      unsigned v = src[c] + back;
+      rgb[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+  }
+}
+
+}  // namespace zkplatform::detail

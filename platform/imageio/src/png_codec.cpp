@@ -1,0 +1,158 @@
+// PNG through libpng. libpng reports errors by long jump, so every call into it happens in
+// plain functions whose frames hold no C++ objects; the C++ side only prepares buffers.
+#include "codecs.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+
+namespace zkplatform::detail {
+namespace {
+
+struct PngReader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  const uint8_t* data = nullptr;
+  std::size_t size = 0;
+  std::size_t position = 0;
+  bool endReached = false;  // a read past the end: truncated rather than corrupt
+  uint32_t width = 0;
+  uint32_t height = 0;
+  int passes = 1;
+};
+
+void quietWarning(png_structp, png_const_charp) {}
+void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void readFromMemory(png_structp png, png_bytep target, png_size_t length) {
+  PngReader* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+  if (length > reader->size - reader->position) {
+    reader->endReached = true;
+    png_error(png, "unexpected end of data");
+  }
+  std::memcpy(target, reader->data + reader->position, length);
+  reader->position += length;
+}
+
+int failureStatus(PngReader const* reader) {
+  return reader->endReached ? kImageUnexpectedEnd : kImageInvalidData;
+}
+
+// Reads the header and sets the transformations that give 8-bit straight RGBA.
+int pngReadHeader(PngReader* reader) {
+  reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
+  if (reader->png == nullptr) return kImageMemoryFull;
+  reader->info = png_create_info_struct(reader->png);
+  if (reader->info == nullptr) return kImageMemoryFull;
+  if (setjmp(png_jmpbuf(reader->png))) return failureStatus(reader);
+  png_set_read_fn(reader->png, reader, readFromMemory);
+  png_set_user_limits(reader->png, kMaxImageDimension, kMaxImageDimension);
+  png_set_chunk_malloc_max(reader->png, 16u << 20);
+  png_read_info(reader->png, reader->info);
+  reader->width = png_get_image_width(reader->png, reader->info);
+  reader->height = png_get_image_height(reader->png, reader->info);
+  int colourType = png_get_color_type(reader->png, reader->info);
+  png_set_expand(reader->png);
+  png_set_strip_16(reader->png);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    png_set_gray_to_rgb(reader->png);
+  png_set_add_alpha(reader->png, 0xFF, PNG_FILLER_AFTER);
+  reader->passes = png_set_interlace_handling(reader->png);
+  png_read_update_info(reader->png, reader->info);
+  if (png_get_rowbytes(reader->png, reader->info) != static_cast<png_size_t>(reader->width) * 4)
+    return kImageInvalidData;
+  return kImageOk;
+}
+
+// Rows go straight into the caller's buffer; interlaced passes refine the same rows.
+int pngReadRows(PngReader* reader, uint8_t* pixels) {
+  if (setjmp(png_jmpbuf(reader->png))) return failureStatus(reader);
+  for (int pass = 0; pass < reader->passes; ++pass)
+    for (uint32_t y = 0; y < reader->height; ++y)
+      png_read_row(reader->png, pixels + static_cast<std::size_t>(y) * reader->width * 4, nullptr);
+  png_read_end(reader->png, nullptr);  // a file cut after its pixels is still cut
+  return kImageOk;
+}
+
+struct PngWriter {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  uint8_t* bytes = nullptr;  // malloc'd, grown by the write callback
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+};
+
+void writeToMemory(png_structp png, png_bytep source, png_size_t length) {
+  PngWriter* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
+  if (length > writer->capacity - writer->size) {
+    std::size_t capacity = writer->capacity ? writer->capacity : 4096;
+    while (capacity - writer->size < length) capacity *= 2;
+    void* grown = std::realloc(writer->bytes, capacity);
+    if (grown == nullptr) png_error(png, "out of memory");
+    writer->bytes = static_cast<uint8_t*>(grown);
+    writer->capacity = capacity;
+  }
+  std::memcpy(writer->bytes + writer->size, source, length);
+  writer->size += length;
+}
+
+void flushNothing(png_structp) {}
+
+// Straight RGBA rows -> PNG colour type 6, 8 bits, 72 dpi.
+int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t height) {
+  writer->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
+  if (writer->png == nullptr) return kImageMemoryFull;
+  writer->info = png_create_info_struct(writer->png);
+  if (writer->info == nullptr) return kImageMemoryFull;
+  if (setjmp(png_jmpbuf(writer->png))) return kImageEncodeError;
+  png_set_write_fn(writer->png, writer, writeToMemory, flushNothing);
+  png_set_IHDR(writer->png, writer->info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_pHYs(writer->png, writer->info, 2835, 2835, PNG_RESOLUTION_METER);
+  png_write_info(writer->png, writer->info);
+  for (uint32_t y = 0; y < height; ++y)
+    png_write_row(writer->png, rows + static_cast<std::size_t>(y) * width * 4);
+  png_write_end(writer->png, writer->info);
+  return kImageOk;
+}
+
+}  // namespace
+
+int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
+  PngReader reader;
+  reader.data = data;
+  reader.size = size;
+  int status = pngReadHeader(&reader);
+  if (status == kImageOk) status = checkImageSize(reader.width, reader.height);
+  if (status == kImageOk) {
+    width = static_cast<int>(reader.width);
+    height = static_cast<int>(reader.height);
+    if (out != nullptr) status = allocateImage(*out, width, height);
+    if (out != nullptr && status == kImageOk) status = pngReadRows(&reader, out->pixels.data());
+    if (out != nullptr && status == kImageOk) premultiply(out->pixels.data(), out->pixels.size() / 4);
+  }
+  png_destroy_read_struct(&reader.png, reader.info ? &reader.info : nullptr, nullptr);
+  return status;
+}
+
+int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
+  std::vector<uint8_t> straight(image.rowBytes() * static_cast<std::size_t>(image.height));
+  unpremultiply(image.pixels.data(), straight.data(), straight.size() / 4);
+  PngWriter writer;
+  int status = pngWrite(&writer, straight.data(), static_cast<uint32_t>(image.width),
+                        static_cast<uint32_t>(image.height));
+  png_destroy_write_struct(&writer.png, writer.info ? &writer.info : nullptr);
+  if (status == kImageOk) {
+    try {
+      out.assign(writer.bytes, writer.bytes + writer.size);
+    } catch (...) {
+      status = kImageMemoryFull;
+    }
+  }
+  std::free(writer.bytes);
+  return status;
+}
+
+}  // namespace zkplatform::detail

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <zkplatform/imageio.h>
+
+#include <tiffio.h>
+
+#include <cstring>
+
+#include "imageio_test_images.h"
+
+using namespace zkplatform;
+using namespace zkimageio_test;
+
+namespace {
+
+uint32_t le32(std::vector<uint8_t> const& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
+}
+uint32_t le16(std::vector<uint8_t> const& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
+
+struct RoundTrip {
+  const char* name;
+  ImageTypeCode type;
+  ImageKind kind;
+  bool keepsAlpha;  // false: stored over white
+  int tolerance;    // largest per-channel difference accepted
+};
+
+class EncodeDecode : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(EncodeDecode, RoundTripKeepsSizeAndPixels) {
+  RoundTrip const& c = GetParam();
+  RgbaImage source = makeImage(33, 17);
+  std::vector<uint8_t> bytes;
+  ExportOptions options;
+  options.codecQuality = kCodecMaxQuality;
+  ASSERT_EQ(encodeImage(source, c.type, bytes, options), kImageOk);
+  EXPECT_EQ(identifyImage(bytes), c.kind);
+  RgbaImage decoded;
+  ASSERT_EQ(decodeImage(bytes, decoded), kImageOk);
+  ASSERT_EQ(decoded.width, 33);
+  ASSERT_EQ(decoded.height, 17);
+  ASSERT_EQ(decoded.pixels.size(), 33u * 17 * 4);
+  RgbaImage expected = c.keepsAlpha ? source : overWhite(source);
+  EXPECT_LE(maxDifference(decoded, expected), c.tolerance);
+  int width = 0, height = 0;
+  EXPECT_EQ(readImageSize(bytes.data(), bytes.size(), width, height), kImageOk);
+  EXPECT_EQ(width, 33);
+  EXPECT_EQ(height, 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EncodeDecode,
+                         ::testing::Values(RoundTrip{"PNG", kTypePNG, ImageKind::PNG, true, 0},
+                                           RoundTrip{"TIFF", kTypeTIFF, ImageKind::TIFF, true, 0},
+                                           RoundTrip{"BMP", kTypeBMP, ImageKind::BMP, false, 0},
+                                           RoundTrip{"PICT", kTypePICT, ImageKind::PICT, false, 0},
+                                           RoundTrip{"JPEG", kTypeJPEG, ImageKind::JPEG, false, 24}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(EncodeImage, PngIsEightBitRgbaWithStraightAlpha) {
+  RgbaImage source = makeImage(4, 2);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+  EXPECT_EQ(bytes[24], 8);  // bit depth
+  EXPECT_EQ(bytes[25], 6);  // colour type: RGB + alpha
+  // A half-transparent pure red stays red in the file, not dark red.
+  RgbaImage red{1, 1, {128, 0, 0, 128}};
+  ASSERT_EQ(encodeImage(red, kTypePNG, bytes), kImageOk);
+  RgbaImage back;
+  ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+  EXPECT_EQ(back.pixels, red.pixels);
+}
+
+TEST(EncodeImage, JpegQualityChangesSizeAndPrecision) {
+  RgbaImage source = makeImage(64, 48, true);
+  const int qualities[] = {kCodecMinQuality, kCodecLowQuality, kCodecNormalQuality,
+                           kCodecHighQuality, kCodecMaxQuality};
+  std::size_t previousSize = 0;
+  double previousError = 1e9;
+  for (int quality : qualities) {
+    std::vector<uint8_t> bytes;
+    ExportOptions options;
+    options.codecQuality = quality;
+    ASSERT_EQ(encodeImage(source, kTypeJPEG, bytes, options), kImageOk) << quality;
+    RgbaImage back;
+    ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+    double error = meanDifference(back, source);
+    EXPECT_GT(bytes.size(), previousSize) << "codec quality " << quality;
+    EXPECT_LT(error, previousError) << "codec quality " << quality;
+    previousSize = bytes.size();
+    previousError = error;
+  }
+  EXPECT_LT(previousError, 2.0);
+  std::vector<uint8_t> lossless, maximum;
+  ExportOptions options;
+  options.codecQuality = kCodecLosslessQuality;
+  ASSERT_EQ(encodeImage(source, kTypeJPEG, lossless, options), kImageOk);
+  options.codecQuality = kCodecMaxQuality;
+  ASSERT_EQ(encodeImage(source, kTypeJPEG, maximum, options), kImageOk);
+  EXPECT_EQ(lossless, maximum);  // baseline JPEG has no lossless mode: 1024 is the maximum
+}
+
+TEST(EncodeImage, OpaqueFormatsShowWhiteWhereTransparent) {
+  RgbaImage clear{2, 1, {0, 0, 0, 0, 0, 0, 0, 0}};
+  for (ImageTypeCode type : {kTypeJPEG, kTypeBMP, kTypePICT}) {
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(encodeImage(clear, type, bytes), kImageOk);
+    RgbaImage back;
+    ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+    for (uint8_t v : back.pixels) EXPECT_GE(v, 250) << type;
+  }
+}
+
+TEST(EncodeImage, BmpIs24BitBottomUpAt72Dpi) {
+  RgbaImage image{3, 2, {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255,  // red row on top
+                         0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(image, kTypeBMP, bytes), kImageOk);
+  ASSERT_EQ(bytes.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
+  EXPECT_EQ(bytes[0], 'B');
+  EXPECT_EQ(bytes[1], 'M');
+  EXPECT_EQ(le32(bytes, 2), bytes.size());
+  EXPECT_EQ(le32(bytes, 10), 54u);
+  EXPECT_EQ(le32(bytes, 14), 40u);
+  EXPECT_EQ(le32(bytes, 22), 2u);  // positive height: bottom-up
+  EXPECT_EQ(le16(bytes, 28), 24u);
+  EXPECT_EQ(le32(bytes, 30), 0u);  // BI_RGB
+  EXPECT_EQ(le32(bytes, 38), 2835u);
+  // First stored row is the bottom (blue) row, in BGR order.
+  EXPECT_EQ(bytes[54], 255);
+  EXPECT_EQ(bytes[56], 0);
+  EXPECT_EQ(bytes[66 + 2], 255);  // second stored row: red
+}
+
+TEST(EncodeImage, TiffFileCarriesAssociatedAlpha) {
+  std::string folder = makeTempFolder();
+  ASSERT_FALSE(folder.empty());
+  std::string path = folder + "chart.tif";
+  RgbaImage source = makeImage(9, 5);
+  ASSERT_EQ(encodeImageFile(source, kTypeTIFF, path), kImageOk);
+  TIFF* tiff = TIFFOpen(path.c_str(), "r");
+  ASSERT_NE(tiff, nullptr);
+  uint16_t count = 0, samples = 0;
+  uint16_t* extra = nullptr;
+  EXPECT_TRUE(TIFFGetField(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples));
+  EXPECT_EQ(samples, 4);
+  ASSERT_TRUE(TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &extra));
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(extra[0], EXTRASAMPLE_ASSOCALPHA);
+  TIFFClose(tiff);
+  RgbaImage back;
+  ASSERT_EQ(decodeImageFile(path, back), kImageOk);
+  EXPECT_EQ(back.pixels, source.pixels);
+}
+
+TEST(EncodeImage, FilesOfEveryExporterReadBack) {
+  std::string folder = makeTempFolder();
+  RgbaImage source = makeImage(12, 7, true);
+  const ImageTypeCode types[] = {kTypePNG, kTypeTIFF, kTypeBMP, kTypePICT, kTypeJPEG};
+  for (ImageTypeCode type : types) {
+    std::string path = folder + "out" + std::to_string(type);
+    ExportOptions options;
+    options.codecQuality = kCodecMaxQuality;
+    ASSERT_EQ(encodeImageFile(source, type, path, options), kImageOk) << type;
+    int width = 0, height = 0;
+    EXPECT_EQ(readImageFileSize(path, width, height), kImageOk) << type;
+    EXPECT_EQ(width, 12);
+    EXPECT_EQ(height, 7);
+    RgbaImage back;
+    ASSERT_EQ(decodeImageFile(path, back), kImageOk) << type;
+    if (type == kTypeJPEG) EXPECT_LT(meanDifference(back, source), 4.0);
+    else EXPECT_EQ(back.pixels, source.pixels) << type;
+  }
+}
+
+TEST(EncodeImage, UnknownTypeCodesHaveNoExporter) {
+  RgbaImage source = makeImage(2, 2);
+  const char* codes[] = {"????", "GIFf", "PDF ", "jpeg", "PNG "};
+  for (const char* code : codes) {
+    char text[5];
+    std::memcpy(text, code, 5);
+    std::vector<uint8_t> bytes{1, 2, 3};
+    EXPECT_EQ(encodeImage(source, imageTypeCode(text), bytes), kImageNoExporter) << code;
+    EXPECT_TRUE(bytes.empty());
+  }
+  std::string folder = makeTempFolder();
+  EXPECT_EQ(encodeImageFile(source, imageTypeCode("GIFf"), folder + "x.gif"), kImageNoExporter);
+}
+
+TEST(EncodeImage, BadImagesAndPlacesAreRefused) {
+  std::vector<uint8_t> bytes;
+  RgbaImage empty;
+  EXPECT_EQ(encodeImage(empty, kTypePNG, bytes), kImageParameterError);
+  RgbaImage short_{4, 4, std::vector<uint8_t>(10)};  // fewer bytes than 4 x 4 pixels
+  EXPECT_EQ(encodeImage(short_, kTypeBMP, bytes), kImageParameterError);
+  RgbaImage ok = makeImage(2, 2);
+  EXPECT_EQ(encodeImageFile(ok, kTypePNG, makeTempFolder() + "no/such/folder/x.png"),
+            kImageFolderMissing);
+  EXPECT_EQ(encodeImageFile(ok, kTypePNG, makeTempFolder()), kImageIOError);  // a folder
+}
+
+TEST(EncodeImage, PngRoundTripOfLargerImage) {
+  // Several rows of deflate output and more than one write callback.
+  RgbaImage source = makeImage(700, 300);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+  RgbaImage back;
+  ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes.data(), bytes.size(), back), kImageOk);
+  EXPECT_EQ(back.pixels, source.pixels);
+  EXPECT_EQ(decodeImageOfKind(ImageKind::JPEG, bytes.data(), bytes.size(), back), kImageUnknownType);
+  EXPECT_TRUE(back.empty());
+}
+
+}  // namespace
