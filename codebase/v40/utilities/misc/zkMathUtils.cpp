@@ -1,0 +1,37 @@
+#include "zkMathUtils.h"
+
+#include <cmath>
+
+#include "zkMath.h"
+
+namespace zkGRAPH {
+
+long zkMathUtils::solveQuadratic(std::vector<double> const& coefficients,
+                                 std::vector<double>& roots)
+{
+    double const c0 = coefficients.at(0);
+    double const c1 = coefficients.at(1);
+    double const c2 = coefficients.at(2);
+    roots.clear();
+    if (std::fabs(c0) < zkMath::kEpsilon) {
+        if (std::fabs(c1) < zkMath::kEpsilon) {
+            return 0;
+        }
+        roots.push_back(-c2 / c1);
+        return 1;
+    }
+    double const d = c1 * c1 + (c0 * (-4.0)) * c2;
+    if (d > zkMath::kEpsilon) {
+        double const s = std::sqrt(d);
+        roots.push_back(s / (2.0 * c0) - c1 / (2.0 * c0));
+        roots.push_back(-c1 / (2.0 * c0) - s / (2.0 * c0));
+        return 2;
+    }
+    if (-d > zkMath::kEpsilon) {
+        return 0;
+    }
+    roots.push_back(c1 * (-0.5) / c0);
+    return 1;
+}
+
+} // namespace zkGRAPH
