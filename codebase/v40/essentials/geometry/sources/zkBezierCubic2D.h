@@ -1,0 +1,121 @@
+#ifndef ZK_BEZIER_CUBIC_2D_H
+#define ZK_BEZIER_CUBIC_2D_H
+
+#include <vector>
+
+#include "zkPoint2D.h"
+#include "zkRect2D.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+class zkBezierQuadratic2D;
+
+// A chain of cubic Bezier segments in one point list: the start point, then control 1,
+// control 2 and end point of every segment (3n + 1 points). Operations on one segment
+// take the index of its first point. Besides the chain itself the class builds arcs,
+// ovals, round-rectangle corners and smooth curves through polygons.
+class zkBezierCubic2D {
+public:
+    static constexpr double kArcLengthTolerance = 1.0;
+    static constexpr double kPolygonMidPointTolerance = 0.4;
+    // Halving stops here even when a piece is not yet flat: script data can hand us
+    // coordinates so large that no tolerance in device units is ever reached.
+    static constexpr unsigned long kMaxSubdivisionDepth = 20;
+    // The damped walk to an arc length converges in a handful of steps on sane curves.
+    static constexpr unsigned long kMaxArcWalkSteps = 100;
+
+    zkBezierCubic2D();
+    zkBezierCubic2D(std::vector<zkPoint2D> const& points, unsigned long start,
+                    unsigned long count);
+    zkBezierCubic2D(zkPoint2D const& p0, zkPoint2D const& c1, zkPoint2D const& c2,
+                    zkPoint2D const& p3);
+    zkBezierCubic2D(zkBezierCubic2D const& other);
+    zkBezierCubic2D& operator=(zkBezierCubic2D const& other);
+    ~zkBezierCubic2D();
+
+    void set(std::vector<zkPoint2D> const& points, unsigned long start, unsigned long count);
+    void set(zkPoint2D const& p0, zkPoint2D const& c1, zkPoint2D const& c2,
+             zkPoint2D const& p3);
+    void reset();
+
+    bool isEmpty() const { return mPoints.empty(); }
+    unsigned long getNumOfPoints() const { return mPoints.size(); }
+    unsigned long getNumOfBezierSegments() const;
+    std::vector<zkPoint2D> const& getPoints() const { return mPoints; }
+    zkPoint2D const& getPoint(unsigned long index) const;
+    zkPoint2D const& getFirstPoint() const;
+    zkPoint2D const& getLastPoint() const;
+
+    zkPoint2D getArcPoint(double t, unsigned long indexOffset) const;
+    zkPoint2D getArcTangent(double t, unsigned long indexOffset) const;
+    double getArcParameter(zkPoint2D const& p, unsigned long indexOffset) const;
+    void subdivideLeft(zkBezierCubic2D& out, double t, unsigned long indexOffset) const;
+    void subdivideRight(zkBezierCubic2D& out, double t, unsigned long indexOffset) const;
+
+    void convertToPolygon(std::vector<zkPoint2D>& out) const;
+    zkRect2D const& getBounds() const;
+    std::vector<zkPoint2D> const& getBoundaryPoints() const;
+    zkRect2D const& getControlPointBounds() const;
+    double getArcLength() const;
+    bool getPointOnArc(double length, zkPoint2D& point) const;
+    bool getTangentOnArc(double length, zkPoint2D& tangent) const;
+
+    bool operator==(zkBezierCubic2D const& other) const;
+    bool operator!=(zkBezierCubic2D const& other) const { return !(*this == other); }
+
+    void convertQuadraticBezier(zkBezierQuadratic2D const& quadratic);
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+    // Shape builders
+    void convertArc(double left, double top, double width, double height, double startAngle,
+                    double arcAngle, double rotation);
+    void convertArc(zkRect2D const& rect, double startAngle, double arcAngle, double rotation);
+    void convertArcToOneCubic(double left, double top, double width, double height,
+                              double startAngle, double arcAngle, double rotation);
+    void convertArcToOneCubic(zkRect2D const& rect, double startAngle, double arcAngle,
+                              double rotation);
+    unsigned long calculateNumOfArcSegments(double width, double height,
+                                            double arcAngle) const;
+    void convertArcSegment(double left, double top, double width, double height,
+                           double startAngle, double arcAngle, unsigned long startIndex);
+    void convertOval(double left, double top, double width, double height);
+    void convertOval(zkRect2D const& rect);
+    void convertRoundRect(double left, double top, double width, double height,
+                          double cornerWidth, double cornerHeight);
+    void convertRoundRect(zkRect2D const& rect, double cornerWidth, double cornerHeight);
+    bool isTooSmall(double width, double height) const;
+    void smoothPolygon(std::vector<zkPoint2D> const& points, bool closed, double factor);
+    void smoothOpenPolygon(std::vector<zkPoint2D> const& points, double factor);
+    void smoothClosedPolygon(std::vector<zkPoint2D> const& points, double factor);
+    zkBezierCubic2D clip(double t1, double t2, unsigned long indexOffset) const;
+    zkBezierCubic2D clip(zkPoint2D const& p1, zkPoint2D const& p2,
+                         unsigned long indexOffset) const;
+
+private:
+    void markCaches();
+    void checkSegment(unsigned long indexOffset, unsigned long line,
+                      char const* function) const;
+    void calculateBounds() const;
+    void calculateControlPointBounds() const;
+    void calculateArcLength() const;
+    void convertToPolygon1(std::vector<zkPoint2D>& out, zkPoint2D const* p,
+                           unsigned long depth) const;
+    bool findOnArc(double length, unsigned long& offset, double& t) const;
+    void rotatePoints(double rotation, double cx, double cy);
+
+    std::vector<zkPoint2D> mPoints;
+    mutable zkRect2D mBounds;
+    mutable std::vector<zkPoint2D> mBoundaryPoints;
+    mutable bool mDoRecalcBounds;
+    mutable zkRect2D mControlPointBounds;
+    mutable bool mDoRecalcControlPointBounds;
+    mutable double mArcLength;
+    mutable bool mDoRecalcArcLength;
+};
+
+} // namespace zkGRAPH
+
+#endif

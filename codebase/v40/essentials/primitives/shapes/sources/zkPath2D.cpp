@@ -1,0 +1,865 @@
+#include "zkPath2D.h"
+
+#include <limits>
+
+#include "zkArc2D.h"
+#include "zkBezierCubic2D.h"
+#include "zkBezierQuadratic2D.h"
+#include "zkDictionary.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
+#include "zkLineArray2D.h"
+#include "zkMath.h"
+#include "zkRectArray2D.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+zkString_v3 pointText(zkPoint2D const& p)
+{
+    zkStreamStringOut out;
+    out << p.x << " " << p.y;
+    return out.getString();
+}
+
+zkString_v3 rectText(zkRect2D const& r)
+{
+    zkStreamStringOut out;
+    out << r.getLeft() << " " << r.getTop() << " " << r.getWidth() << " " << r.getHeight();
+    return out.getString();
+}
+
+zkString_v3 pointsText(std::vector<zkPoint2D> const& points)
+{
+    zkStreamStringOut out;
+    for (unsigned long i = 0; i < points.size(); ++i)
+        out << (i == 0 ? "" : ", ") << pointText(points[i]);
+    return out.getString();
+}
+
+long knownFillRule(long rule)
+{
+    return rule == zkPath2D::kFillRuleNonZero ? zkPath2D::kFillRuleNonZero
+                                              : zkPath2D::kFillRuleEvenOdd;
+}
+
+} // namespace
+
+zkPath2D::zkPath2D(long fillRule)
+    : mFillRule(knownFillRule(fillRule)),
+      mDoRecalcBounds(true),
+      mLength(0.0),
+      mDoRecalcLengths(true)
+{
+}
+
+zkPath2D::zkPath2D(zkPoint2D const& p) : zkPath2D()
+{
+    mVerbs.push_back(kVerbMoveTo);
+    mPoints.push_back(p);
+}
+
+zkPath2D::zkPath2D(zkLine2D const& line) : zkPath2D()
+{
+    mVerbs.assign({kVerbMoveTo, kVerbLineTo});
+    mPoints.assign({line.getP0(), line.getP1()});
+}
+
+zkPath2D::zkPath2D(zkRect2D const& rect) : zkPath2D()
+{
+    appendRect(rect);
+}
+
+zkPath2D::zkPath2D(zkRectArray2D const& rects) : zkPath2D()
+{
+    for (unsigned long i = 0; i < rects.getSize(); ++i)
+        appendRect(rects.getRect(i));
+}
+
+zkPath2D::zkPath2D(zkLineArray2D const& lines) : zkPath2D()
+{
+    for (unsigned long i = 0; i < lines.getSize(); ++i) {
+        mVerbs.insert(mVerbs.end(), {kVerbMoveTo, kVerbLineTo});
+        mPoints.insert(mPoints.end(), {lines.getLine(i).getP0(), lines.getLine(i).getP1()});
+    }
+}
+
+zkPath2D::zkPath2D(zkArc2D const& arc) : zkPath2D()
+{
+    addArc(arc);
+}
+
+zkPath2D::zkPath2D(zkPath2D const& other) = default;
+
+zkPath2D& zkPath2D::operator=(zkPath2D const& other)
+{
+    if (this != &other) {
+        mVerbs = other.mVerbs;
+        mPoints = other.mPoints;
+        mFillRule = other.mFillRule;
+        mBounds = other.mBounds;
+        mDoRecalcBounds = other.mDoRecalcBounds;
+        mLength = other.mLength;
+        mSubPathLengths = other.mSubPathLengths;
+        mDoRecalcLengths = other.mDoRecalcLengths;
+    }
+    return *this;
+}
+
+zkPath2D::~zkPath2D() = default;
+
+zkPath2D* zkPath2D::clone() const
+{
+    return new zkPath2D(*this);
+}
+
+// The vector constructors store the outline without any size test.
+void zkPath2D::appendRect(zkRect2D const& r)
+{
+    double const right = r.getLeft() + r.getWidth();
+    double const bottom = r.getTop() + r.getHeight();
+    mVerbs.insert(mVerbs.end(),
+                  {kVerbMoveTo, kVerbLineTo, kVerbLineTo, kVerbLineTo, kVerbClose});
+    mPoints.insert(mPoints.end(), {zkPoint2D(r.getLeft(), r.getTop()),
+                                   zkPoint2D(r.getLeft(), bottom), zkPoint2D(right, bottom),
+                                   zkPoint2D(right, r.getTop())});
+}
+
+void zkPath2D::markChanged()
+{
+    mDoRecalcBounds = true;
+    mDoRecalcLengths = true;
+}
+
+// ---- Building ----
+
+void zkPath2D::moveTo(zkPoint2D const& p)
+{
+    markChanged();
+    if (!mVerbs.empty() && mVerbs.back() == kVerbMoveTo) {
+        mPoints.back() = p;
+        return;
+    }
+    if (!mVerbs.empty() && !mPoints.empty() && p == mPoints.back())
+        return;
+    mVerbs.push_back(kVerbMoveTo);
+    mPoints.push_back(p);
+}
+
+void zkPath2D::lineTo(zkPoint2D const& p)
+{
+    if (mVerbs.empty())
+        moveTo(zkPoint2D(0.0, 0.0));
+    mVerbs.push_back(kVerbLineTo);
+    mPoints.push_back(p);
+    markChanged();
+}
+
+void zkPath2D::quadraticTo(zkPoint2D const& c, zkPoint2D const& p)
+{
+    if (mVerbs.empty())
+        moveTo(zkPoint2D(0.0, 0.0));
+    mVerbs.push_back(kVerbQuadraticTo);
+    mPoints.push_back(c);
+    mPoints.push_back(p);
+    markChanged();
+}
+
+void zkPath2D::cubicTo(zkPoint2D const& c1, zkPoint2D const& c2, zkPoint2D const& p)
+{
+    if (mVerbs.empty())
+        moveTo(zkPoint2D(0.0, 0.0));
+    mPoints.push_back(c1);
+    mPoints.push_back(c2);
+    mPoints.push_back(p);
+    mVerbs.push_back(kVerbCubicTo);
+    markChanged();
+}
+
+bool zkPath2D::close()
+{
+    long const last = getLastVerb();
+    if (last != kVerbLineTo && last != kVerbQuadraticTo && last != kVerbCubicTo)
+        return false;
+    mVerbs.push_back(kVerbClose);
+    mDoRecalcLengths = true;
+    return true;
+}
+
+void zkPath2D::addPoint(double x, double y)
+{
+    moveTo(zkPoint2D(x, y));
+}
+
+void zkPath2D::addPoint(zkPoint2D const& p)
+{
+    moveTo(p);
+}
+
+void zkPath2D::addLine(double x0, double y0, double x1, double y1)
+{
+    moveTo(zkPoint2D(x0, y0));
+    lineTo(zkPoint2D(x1, y1));
+}
+
+void zkPath2D::addLine(zkLine2D const& line)
+{
+    moveTo(line.getP0());
+    lineTo(line.getP1());
+}
+
+void zkPath2D::addRect(double x, double y, double width, double height)
+{
+    if (width < 0.0001 || height < 0.0001)
+        return;
+    moveTo(zkPoint2D(x, y));
+    lineTo(zkPoint2D(x, y + height));
+    lineTo(zkPoint2D(x + width, y + height));
+    lineTo(zkPoint2D(x + width, y));
+    close();
+}
+
+void zkPath2D::addRect(zkRect2D const& rect)
+{
+    addRect(rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight());
+}
+
+void zkPath2D::addPath(zkPath2D const& other)
+{
+    if (&other == this) {
+        // Replaying a path into itself would read the lists while they grow.
+        zkPath2D const copy(other);
+        addPath(copy);
+        return;
+    }
+    std::vector<zkPoint2D> const& p = other.mPoints;
+    unsigned long k = 0;
+    for (long verb : other.mVerbs) {
+        switch (verb) {
+        case kVerbMoveTo:
+            moveTo(p.at(k));
+            k += 1;
+            break;
+        case kVerbLineTo:
+            lineTo(p.at(k));
+            k += 1;
+            break;
+        case kVerbQuadraticTo:
+            quadraticTo(p.at(k), p.at(k + 1));
+            k += 2;
+            break;
+        case kVerbCubicTo:
+            cubicTo(p.at(k), p.at(k + 1), p.at(k + 2));
+            k += 3;
+            break;
+        case kVerbClose:
+            close();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void zkPath2D::addCubicBezier(std::vector<zkPoint2D> const& points, long startFlag,
+                              long endFlag)
+{
+    unsigned long const n = points.size();
+    if (n <= 3)
+        return;
+    unsigned long const m = endFlag == kLastPointIgnore ? n - 1 : n;
+    unsigned long const segments = (m - 1) / 3;
+    if (segments == 0)
+        return;
+    if (startFlag == kFirstPointMoveTo)
+        moveTo(points[0]);
+    else if (startFlag == kFirstPointLineTo)
+        lineTo(points[0]);
+    for (unsigned long k = 0; k < segments; ++k)
+        cubicTo(points[3 * k + 1], points[3 * k + 2], points[3 * k + 3]);
+    if (endFlag == kLastPointClose)
+        close();
+}
+
+void zkPath2D::addCubicBezier(zkBezierCubic2D const& bezier, long startFlag, long endFlag)
+{
+    addCubicBezier(bezier.getPoints(), startFlag, endFlag);
+}
+
+void zkPath2D::addQuadraticBezier(std::vector<zkPoint2D> const& points, long startFlag,
+                                  long endFlag)
+{
+    unsigned long const n = points.size();
+    if (n <= 2)
+        return;
+    unsigned long const m = endFlag == kLastPointIgnore ? n - 1 : n;
+    unsigned long const segments = (m - 1) / 2;
+    if (segments == 0)
+        return;
+    if (startFlag == kFirstPointMoveTo)
+        moveTo(points[0]);
+    else if (startFlag == kFirstPointLineTo)
+        lineTo(points[0]);
+    for (unsigned long k = 0; k < segments; ++k)
+        quadraticTo(points[2 * k + 1], points[2 * k + 2]);
+    if (endFlag == kLastPointClose)
+        close();
+}
+
+void zkPath2D::addQuadraticBezier(zkBezierQuadratic2D const& bezier, long startFlag,
+                                  long endFlag)
+{
+    addQuadraticBezier(bezier.getPoints(), startFlag, endFlag);
+}
+
+void zkPath2D::set(std::vector<long> const& verbs, std::vector<zkPoint2D> const& points)
+{
+    mVerbs = verbs;
+    mPoints = points;
+    markChanged();
+}
+
+void zkPath2D::reset()
+{
+    mVerbs.clear();
+    mPoints.clear();
+    mBounds.reset();
+    markChanged();
+}
+
+void zkPath2D::setFillRule(long rule)
+{
+    mFillRule = knownFillRule(rule);
+}
+
+// ---- Queries ----
+
+long zkPath2D::getVerb(unsigned long i) const
+{
+    if (i >= mVerbs.size()) {
+        zkDictionary details;
+        details.addProperty(zkString_v3("mVerbs.size()"),
+                            static_cast<unsigned long>(mVerbs.size()));
+        details.addProperty(zkString_v3("elementIndex"), i);
+        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getVerb", __FILE__,
+                          details);
+    }
+    return mVerbs[i];
+}
+
+zkPoint2D const& zkPath2D::getPoint(unsigned long i) const
+{
+    if (i >= mPoints.size()) {
+        zkDictionary details;
+        details.addProperty(zkString_v3("mPoints.size()"),
+                            static_cast<unsigned long>(mPoints.size()));
+        details.addProperty(zkString_v3("elementIndex"), i);
+        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getPoint", __FILE__,
+                          details);
+    }
+    return mPoints[i];
+}
+
+long zkPath2D::getLastVerb() const
+{
+    return mVerbs.empty() ? kVerbUnknown : mVerbs.back();
+}
+
+bool zkPath2D::isNewPoint(zkPoint2D const& p) const
+{
+    return mVerbs.empty() || mPoints.empty() || p != mPoints.back();
+}
+
+unsigned long zkPath2D::getNumOfSubPaths() const
+{
+    if (mVerbs.empty())
+        return 0;
+    unsigned long count = 1;
+    for (unsigned long i = 1; i < mVerbs.size(); ++i) {
+        if (mVerbs[i] == kVerbMoveTo)
+            ++count;
+    }
+    return count;
+}
+
+bool zkPath2D::doesContainBeziers() const
+{
+    for (long verb : mVerbs) {
+        if (verb == kVerbCubicTo || verb == kVerbQuadraticTo)
+            return true;
+    }
+    return false;
+}
+
+bool zkPath2D::isRect() const
+{
+    if (mVerbs.size() != 5 || mPoints.size() < 4 || mVerbs[0] != kVerbMoveTo
+        || mVerbs[1] != kVerbLineTo || mVerbs[2] != kVerbLineTo || mVerbs[3] != kVerbLineTo)
+        return false;
+    if (mVerbs[4] == kVerbLineTo) {
+        if (mPoints.size() < 5 || mPoints[4] != mPoints[0])
+            return false;
+    } else if (mVerbs[4] != kVerbClose) {
+        return false;
+    }
+    zkPoint2D const& p0 = mPoints[0];
+    zkPoint2D const& p1 = mPoints[1];
+    zkPoint2D const& p2 = mPoints[2];
+    zkPoint2D const& p3 = mPoints[3];
+    if (zkMath::isEqual0001(p0.x, p1.x))
+        return zkMath::isEqual0001(p1.y, p2.y) && zkMath::isEqual0001(p2.x, p3.x)
+               && zkMath::isEqual0001(p3.y, p0.y);
+    return zkMath::isEqual0001(p0.y, p1.y) && zkMath::isEqual0001(p1.x, p2.x)
+           && zkMath::isEqual0001(p2.y, p3.y) && zkMath::isEqual0001(p3.x, p0.x);
+}
+
+// v40 paths do no hit testing.
+bool zkPath2D::isWithin(zkPoint2D const&) const
+{
+    return false;
+}
+
+bool zkPath2D::doesEnclose(zkRect2D const&) const
+{
+    return false;
+}
+
+bool zkPath2D::doesEnclose(std::vector<zkPoint2D> const&) const
+{
+    return false;
+}
+
+bool zkPath2D::doesIntersect(zkRect2D const&) const
+{
+    return false;
+}
+
+bool zkPath2D::doesIntersect(std::vector<zkPoint2D> const&) const
+{
+    return false;
+}
+
+void zkPath2D::calculateBounds() const
+{
+    mDoRecalcBounds = false;
+    if (mVerbs.empty()) {
+        mBounds.reset();
+        return;
+    }
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = -minX;
+    double maxY = -minX;
+    auto take = [&](double left, double top, double right, double bottom) {
+        minX = left < minX ? left : minX;
+        minY = top < minY ? top : minY;
+        maxX = right > maxX ? right : maxX;
+        maxY = bottom > maxY ? bottom : maxY;
+    };
+    if (!doesContainBeziers()) {
+        for (zkPoint2D const& p : mPoints)
+            take(p.x, p.y, p.x, p.y);
+    } else {
+        unsigned long k = 0;
+        for (long verb : mVerbs) {
+            if (verb == kVerbMoveTo || verb == kVerbLineTo) {
+                zkPoint2D const& p = mPoints.at(k);
+                take(p.x, p.y, p.x, p.y);
+                k += 1;
+            } else if (verb == kVerbQuadraticTo) {
+                zkRect2D const b = zkBezierQuadratic2D(mPoints.at(k - 1), mPoints.at(k),
+                                                       mPoints.at(k + 1)).getBounds();
+                take(b.getLeft(), b.getTop(), b.getRight(), b.getBottom());
+                k += 2;
+            } else if (verb == kVerbCubicTo) {
+                zkRect2D const b = zkBezierCubic2D(mPoints.at(k - 1), mPoints.at(k),
+                                                   mPoints.at(k + 1), mPoints.at(k + 2))
+                                       .getBounds();
+                take(b.getLeft(), b.getTop(), b.getRight(), b.getBottom());
+                k += 3;
+            }
+        }
+    }
+    if (mPoints.empty())
+        mBounds.reset();
+    else
+        mBounds.set(zkPoint2D(minX, minY), zkPoint2D(maxX, maxY));
+}
+
+zkRect2D const& zkPath2D::getBounds() const
+{
+    if (mDoRecalcBounds)
+        calculateBounds();
+    return mBounds;
+}
+
+zkSize2D zkPath2D::getSize() const
+{
+    return getBounds().getSize();
+}
+
+void zkPath2D::calculateLengths() const
+{
+    mSubPathLengths.clear();
+    double s = 0.0;
+    zkPoint2D c;
+    zkPoint2D start;
+    unsigned long k = 0;
+    for (long verb : mVerbs) {
+        switch (verb) {
+        case kVerbMoveTo:
+            if (s > zkMath::getRealEpsilon())
+                mSubPathLengths.push_back(s);
+            s = 0.0;
+            c = start = mPoints.at(k);
+            k += 1;
+            break;
+        case kVerbLineTo:
+            s += c.distance(mPoints.at(k));
+            c = mPoints.at(k);
+            k += 1;
+            break;
+        case kVerbQuadraticTo:
+            s += zkBezierQuadratic2D(mPoints.at(k - 1), mPoints.at(k), mPoints.at(k + 1))
+                     .getArcLength();
+            c = mPoints.at(k + 1);
+            k += 2;
+            break;
+        case kVerbCubicTo:
+            s += zkBezierCubic2D(mPoints.at(k - 1), mPoints.at(k), mPoints.at(k + 1),
+                                 mPoints.at(k + 2))
+                     .getArcLength();
+            c = mPoints.at(k + 2);
+            k += 3;
+            break;
+        case kVerbClose:
+            s += c.distance(start);
+            break;
+        default:
+            break;
+        }
+    }
+    mSubPathLengths.push_back(s);
+    mLength = 0.0;
+    for (double length : mSubPathLengths)
+        mLength += length;
+    mDoRecalcLengths = false;
+}
+
+double zkPath2D::getLength() const
+{
+    if (mDoRecalcLengths)
+        calculateLengths();
+    return mLength;
+}
+
+std::vector<double> const& zkPath2D::getSubPathLengths() const
+{
+    if (mDoRecalcLengths)
+        calculateLengths();
+    return mSubPathLengths;
+}
+
+bool zkPath2D::operator==(zkPath2D const& other) const
+{
+    if (mVerbs != other.mVerbs || mPoints.size() != other.mPoints.size()
+        || mFillRule != other.mFillRule)
+        return false;
+    for (unsigned long i = 0; i < mPoints.size(); ++i) {
+        if (mPoints[i] != other.mPoints[i])
+            return false;
+    }
+    return true;
+}
+
+// ---- Transforms ----
+
+void zkPath2D::translate(double dx, double dy)
+{
+    for (zkPoint2D& p : mPoints)
+        p.offset(dx, dy);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D::translate(zkPoint2D const& d)
+{
+    translate(d.x, d.y);
+}
+
+void zkPath2D::translateX(double dx)
+{
+    for (zkPoint2D& p : mPoints)
+        p.offsetX(dx);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D::translateY(double dy)
+{
+    for (zkPoint2D& p : mPoints)
+        p.offsetY(dy);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D::scale(double sx, double sy)
+{
+    for (zkPoint2D& p : mPoints)
+        p.scale(sx, sy);
+    markChanged();
+}
+
+void zkPath2D::transform(zkTransform2D const& t)
+{
+    t.transform(mPoints, 0, mPoints.size());
+    markChanged();
+}
+
+void zkPath2D::rotate(double angle, zkPoint2D const& pivot)
+{
+    zkTransform2D t;
+    t.rotate(angle, pivot);
+    transform(t);
+}
+
+void zkPath2D::rotate(double angle)
+{
+    zkRect2D const bounds = getBounds();
+    if (bounds.isEmpty())
+        return;
+    rotate(angle, bounds.getMidPoint());
+}
+
+// ---- Arcs, ovals and wedges ----
+
+namespace {
+
+bool failsSizeTest(double width, double height)
+{
+    return width < 0.0001 || height < 0.0001;
+}
+
+void convertArcOf(zkBezierCubic2D& bezier, zkArc2D const& arc)
+{
+    bezier.convertArc(arc.getLeft(), arc.getTop(), arc.getWidth(), arc.getHeight(),
+                      arc.getStartAngle(), arc.getArcAngle(), arc.getXAxisRotation());
+}
+
+} // namespace
+
+void zkPath2D::addArc(double left, double top, double width, double height, double startAngle,
+                      double arcAngle, double rotation, long startFlag, long endFlag)
+{
+    if (failsSizeTest(width, height))
+        return;
+    zkBezierCubic2D bezier;
+    bezier.convertArc(left, top, width, height, startAngle, arcAngle, rotation);
+    addCubicBezier(bezier, startFlag, endFlag);
+}
+
+void zkPath2D::addArc(zkRect2D const& rect, double startAngle, double arcAngle,
+                      double rotation, long startFlag, long endFlag)
+{
+    addArc(rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight(), startAngle,
+           arcAngle, rotation, startFlag, endFlag);
+}
+
+void zkPath2D::addArc(zkPoint2D const& start, zkPoint2D const& end, zkPoint2D const& radii,
+                      bool useLargeArc, bool doSweep, double rotation, long startFlag,
+                      long endFlag)
+{
+    zkArc2D const arc(start, end, radii, useLargeArc, doSweep, rotation, zkArc2D::kShapeOpen);
+    zkBezierCubic2D bezier;
+    convertArcOf(bezier, arc);
+    addCubicBezier(bezier, startFlag, endFlag);
+}
+
+void zkPath2D::addArc(zkArc2D const& arc)
+{
+    zkBezierCubic2D bezier;
+    convertArcOf(bezier, arc);
+    if (arc.getArcShape() == zkArc2D::kShapePie) {
+        addCubicBezier(bezier, kFirstPointMoveTo, kLastPointRegular);
+        lineTo(zkPoint2D(arc.getLeft() + arc.getWidth() / 2.0,
+                         arc.getTop() + arc.getHeight() / 2.0));
+        close();
+    } else if (arc.getArcShape() == zkArc2D::kShapeChord) {
+        addCubicBezier(bezier, kFirstPointMoveTo, kLastPointClose);
+    } else {
+        addCubicBezier(bezier, kFirstPointMoveTo, kLastPointRegular);
+    }
+}
+
+void zkPath2D::arcTo(zkRect2D const& rect, double startAngle, double arcAngle,
+                     double rotation)
+{
+    addArc(rect, startAngle, arcAngle, rotation, kFirstPointLineTo, kLastPointRegular);
+}
+
+void zkPath2D::arcTo(double left, double top, double width, double height, double startAngle,
+                     double arcAngle, double rotation)
+{
+    zkBezierCubic2D bezier;
+    bezier.convertArc(left, top, width, height, startAngle, arcAngle, rotation);
+    addCubicBezier(bezier, kFirstPointIgnore, kLastPointRegular);
+}
+
+void zkPath2D::arcTo(zkPoint2D const& end, zkPoint2D const& radii, bool useLargeArc,
+                     bool doSweep, double rotation)
+{
+    zkPoint2D const start = mPoints.empty() ? zkPoint2D(0.0, 0.0) : mPoints.back();
+    addArc(start, end, radii, useLargeArc, doSweep, rotation, kFirstPointIgnore,
+           kLastPointRegular);
+}
+
+void zkPath2D::arcTo(zkPoint2D const& end, double radius, bool doSweep)
+{
+    arcTo(end, zkPoint2D(radius, radius), false, doSweep, 0.0);
+}
+
+void zkPath2D::addOval(double left, double top, double width, double height)
+{
+    if (failsSizeTest(width, height))
+        return;
+    zkBezierCubic2D bezier;
+    bezier.convertOval(left, top, width, height);
+    addCubicBezier(bezier, kFirstPointMoveTo, kLastPointClose);
+}
+
+void zkPath2D::addOval(zkRect2D const& rect)
+{
+    addOval(rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight());
+}
+
+void zkPath2D::addWedge(double left, double top, double width, double height,
+                        double startAngle, double arcAngle, double innerRatio)
+{
+    zkPoint2D const centre(left + width / 2.0, top + height / 2.0);
+    if (innerRatio < 0.0001) {
+        addArc(left, top, width, height, startAngle, arcAngle, 0.0, kFirstPointMoveTo,
+               kLastPointRegular);
+        lineTo(centre);
+        close();
+        return;
+    }
+    if (!(innerRatio < 0.9999))
+        return;
+    zkBezierCubic2D outer;
+    outer.convertArc(left, top, width, height, startAngle, arcAngle, 0.0);
+    if (outer.getNumOfBezierSegments() == 0)
+        return;
+    double const k = (1.0 - innerRatio) / 2.0;
+    double const innerWidth = width * innerRatio;
+    double const innerHeight = height * innerRatio;
+    double const innerStart = zkMath::mod(zkMath::kPi200 + startAngle + arcAngle,
+                                          zkMath::kPi200);
+    zkBezierCubic2D inner;
+    inner.convertArc(left + width * k, top + height * k, innerWidth, innerHeight, innerStart,
+                     -arcAngle, 0.0);
+    addCubicBezier(outer, kFirstPointMoveTo, kLastPointRegular);
+    if (inner.getNumOfBezierSegments() == 0) {
+        // An inner arc too short to draw still has its start on the inner ellipse.
+        lineTo(zkPoint2D(centre.x + innerWidth / 2.0 * zkMath::sin(innerStart),
+                         centre.y - innerHeight / 2.0 * zkMath::cos(innerStart)));
+        close();
+        return;
+    }
+    lineTo(inner.getFirstPoint());
+    addCubicBezier(inner, kFirstPointIgnore, kLastPointClose);
+}
+
+void zkPath2D::addWedge(zkRect2D const& rect, double startAngle, double arcAngle,
+                        double innerRatio)
+{
+    addWedge(rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight(), startAngle,
+             arcAngle, innerRatio);
+}
+
+// ---- Text ----
+
+zkString_v3 zkPath2D::toString(zkString_v3 const& pattern, zkString_v3 const& numberFormat,
+                               unsigned long digits) const
+{
+    if (mVerbs.empty())
+        return zkString_v3("[empty]");
+    zkStreamStringOut out;
+    out << std::endl;
+    unsigned long k = 0;
+    for (long verb : mVerbs) {
+        unsigned long count = 0;
+        switch (verb) {
+        case kVerbClose:
+            out << "[Close]:   ";
+            break;
+        case kVerbMoveTo:
+            out << "[MoveTo]:  ";
+            count = 1;
+            break;
+        case kVerbLineTo:
+            out << "[LineTo]:  ";
+            count = 1;
+            break;
+        case kVerbQuadraticTo:
+            out << "[QuadraticTo]: ";
+            count = 2;
+            break;
+        case kVerbCubicTo:
+            out << "[CubicTo]: ";
+            count = 3;
+            break;
+        default:
+            out << "[Verb]: ";
+            break;
+        }
+        out << verb;
+        for (unsigned long i = 0; i < count; ++i, ++k)
+            out << " " << mPoints.at(k).toString(pattern, numberFormat, digits);
+        out << std::endl;
+    }
+    return out.getString();
+}
+
+zkString_v3 zkPath2D::serialize(long target, long what, long levels, long indent,
+                                zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, __FILE__);
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tSInt", "kVerbUnknown", kVerbUnknown);
+        writer.addConstant(out, "tSInt", "kVerbClose", kVerbClose);
+        writer.addConstant(out, "tSInt", "kVerbMoveTo", kVerbMoveTo);
+        writer.addConstant(out, "tSInt", "kVerbLineTo", kVerbLineTo);
+        writer.addConstant(out, "tSInt", "kVerbQuadraticTo", kVerbQuadraticTo);
+        writer.addConstant(out, "tSInt", "kVerbCubicTo", kVerbCubicTo);
+        writer.addConstant(out, "tSInt", "kFirstPointMoveTo", kFirstPointMoveTo);
+        writer.addConstant(out, "tSInt", "kFirstPointLineTo", kFirstPointLineTo);
+        writer.addConstant(out, "tSInt", "kFirstPointIgnore", kFirstPointIgnore);
+        writer.addConstant(out, "tSInt", "kLastPointRegular", kLastPointRegular);
+        writer.addConstant(out, "tSInt", "kLastPointClose", kLastPointClose);
+        writer.addConstant(out, "tSInt", "kLastPointIgnore", kLastPointIgnore);
+        writer.addConstant(out, "tSInt", "kFillRuleEvenOdd", kFillRuleEvenOdd);
+        writer.addConstant(out, "tSInt", "kFillRuleNonZero", kFillRuleNonZero);
+        writer.addConstant(out, "tUInt", "kNumOfFillRuleConst", kNumOfFillRuleConst);
+        for (unsigned long i = 0; i < kNumOfFillRuleConst; ++i)
+            writer.addConstant(out, "tChar*", "kFillRuleNames", kFillRuleNames[i]);
+        writer.addConstant(out, "tSInt", "kFillRuleDefault", kFillRuleDefault);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "std::vector<tSInt>", "mVerbs", mVerbs);
+        writer.addVariable(out, "std::vector<zkPoint2D>", "mPoints", pointsText(mPoints));
+        writer.addVariable(out, "tSInt", "mFillRule", mFillRule);
+        writer.addVariable(out, "zkRect2D", "mBounds", rectText(mBounds));
+        writer.addVariable(out, "tBool", "mDoRecalcBounds", mDoRecalcBounds);
+        writer.addVariable(out, "tReal", "mLength", mLength);
+        writer.addVariable(out, "std::vector<tReal>", "mSubPathLengths", mSubPathLengths);
+        writer.addVariable(out, "tBool", "mDoRecalcLengths", mDoRecalcLengths);
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
+} // namespace zkGRAPH
