@@ -1,0 +1,95 @@
+// The library's side of a canvas, shared by the canvas kinds and the pattern cells.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <zkplatform/quartz_canvas.h>
+#include <zkplatform/quartz_status.h>
+
+namespace zkplatform {
+
+struct DrawPattern::Cell {
+  cairo_surface_t* recording = nullptr;  // one cell, y down, whole units
+  DrawTransform patternToCell;           // pattern space -> recording
+  DrawTransform matrix;                  // pattern space -> base space
+  bool colored = true;
+  int componentCount = 1;
+  DrawColorSpace base = *DrawColorSpace::named(ColorSpaceName::GenericRGB);
+  CellPainter painter;  // kept until the pattern is released, as its owner may expect
+  Cell() = default;
+  Cell(Cell const&) = delete;
+  Cell& operator=(Cell const&) = delete;
+  ~Cell();
+};
+
+struct DrawImage::Surface {
+  cairo_surface_t* surface = nullptr;
+  Surface() = default;
+  Surface(Surface const&) = delete;
+  Surface& operator=(Surface const&) = delete;
+  ~Surface() {
+    if (surface != nullptr) cairo_surface_destroy(surface);
+  }
+};
+
+struct DrawCanvas::Engine {
+  struct Paint {
+    std::array<float, 4> rgba{0.0f, 0.0f, 0.0f, 1.0f};
+    std::shared_ptr<DrawPattern::Cell> pattern;  // null: plain colour
+    std::vector<float> components;               // the pattern's components
+  };
+  struct State {
+    Paint fill, stroke;
+    bool singular = false;  // a singular transform was asked for: draw nothing
+  };
+
+  cairo_t* cr = nullptr;
+  DrawTransform baseToDevice;  // the canvas's base space -> the library's device space
+  bool suspended = false;      // no page to draw on
+  bool vector = false;         // PDF output: there is nothing to erase
+  State state;
+  std::vector<State> saved;
+
+  Engine() = default;
+  Engine(Engine const&) = delete;
+  Engine& operator=(Engine const&) = delete;
+  ~Engine();
+  // Takes over cr (may be null) and starts from the default state.
+  void reset(cairo_t* newCr, DrawTransform const& base);
+  bool canDraw() const { return cr != nullptr && !suspended && !state.singular; }
+  bool canBuildPath() const { return cr != nullptr && !state.singular; }
+  DrawTransform userToDevice() const;
+  DrawTransform userToBase() const;
+  // Makes the paint the library's source for the next operation.
+  void useSource(Paint const& paint);
+  // Fills or strokes the current path with the paint and consumes the path.
+  void paintPath(Paint const& paint, bool stroke);
+};
+
+cairo_matrix_t toCairo(DrawTransform const& t);
+DrawTransform fromCairo(cairo_matrix_t const& m);
+cairo_pattern_t* makeRampPattern(ColorRamp const& ramp, bool radial, DrawPoint start, double startRadius,
+                                 DrawPoint end, double endRadius, bool pad);
+// An ARGB32 surface holding the premultiplied RGBA pixels (rows from the top).
+cairo_surface_t* makeImageSurface(std::uint8_t const* rgba, std::size_t width, std::size_t height,
+                                  std::size_t bytesPerRow);
+// Keeps the current path out of the way of a rectangle operation and puts it back.
+class PathKeeper {
+ public:
+  explicit PathKeeper(cairo_t* cr);
+  ~PathKeeper();
+  PathKeeper(PathKeeper const&) = delete;
+  PathKeeper& operator=(PathKeeper const&) = delete;
+
+ private:
+  cairo_t* mCr;
+  cairo_path_t* mPath;
+};
+
+}  // namespace zkplatform

@@ -1,0 +1,52 @@
+// PDF pages drawn onto a canvas.
+#include "canvas_engine.h"
+#include "pdfdoc_content.h"
+
+#include <cmath>
+
+namespace zkplatform {
+namespace {
+
+// The page's box lands on the same box of the current user space.
+void renderPage(cairo_t* cr, PopplerPage* page, DrawRect const& box) {
+  cairo_save(cr);
+  cairo_translate(cr, box.x, box.y + box.height);
+  cairo_scale(cr, 1.0, -1.0);  // the renderer draws from the top left, y down
+  cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
+  cairo_clip(cr);
+  poppler_page_render(page, cr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void DrawCanvas::drawPdfPage(PdfDocument const& document, int pageNumber) {
+  Engine& e = engine();
+  if (!e.canDraw()) return;
+  PopplerPage* page = document.mContent->page(pageNumber);
+  if (page == nullptr) return;
+  PathKeeper keep(e.cr);
+  renderPage(e.cr, page, document.mediaBox(pageNumber));
+  g_object_unref(page);
+}
+
+void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect) {
+  Engine& e = engine();
+  if (!e.canDraw() || !std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
+      !std::isfinite(rect.height))
+    return;
+  DrawRect const box = document.mediaBox(pageNumber);
+  if (box.width <= 0.0 || box.height <= 0.0 || rect.isEmpty()) return;
+  PopplerPage* page = document.mContent->page(pageNumber);
+  if (page == nullptr) return;
+  PathKeeper keep(e.cr);
+  cairo_save(e.cr);
+  cairo_translate(e.cr, rect.x, rect.y);
+  cairo_scale(e.cr, rect.width / box.width, rect.height / box.height);
+  cairo_translate(e.cr, -box.x, -box.y);
+  renderPage(e.cr, page, box);
+  cairo_restore(e.cr);
+  g_object_unref(page);
+}
+
+}  // namespace zkplatform
