@@ -5,6 +5,9 @@
 #include <locale>
 #include <sstream>
 
+#include "zkPoint2D.h"
+#include "zkRect2D.h"
+
 namespace zkGRAPH {
 
 namespace {
@@ -53,8 +56,28 @@ char const* defaultTypeText(long code)
     case zkSerialize::kTypeChar: return "tChar";
     case zkSerialize::kTypeCharArray: return "tChar[]";
     case zkSerialize::kTypeString: return "zkString_v3";
+    case zkSerialize::kTypePoint2D: return "zkPoint2D";
+    case zkSerialize::kTypeRect2D: return "zkRect2D";
     default: return "???";
     }
+}
+
+zkString_v3 ascii(char const* text)
+{
+    return zkString_v3(text, zkString_v3::kEncodingUndefined);
+}
+
+std::string padded(std::string const& text, std::size_t width)
+{
+    return std::string(width - text.size(), ' ') + text;
+}
+
+std::size_t widest(std::vector<std::string> const& texts)
+{
+    std::size_t width = 0;
+    for (std::string const& text : texts)
+        width = std::max(width, text.size());
+    return width;
 }
 
 bool isQuoted(long code)
@@ -258,9 +281,7 @@ void zkSerialize::addVectorLabel(zkStreamStringOut& out, zkString_v3 const& type
 // are aligned on their right edge rather than on the decimal point.
 void zkSerialize::addColumn(zkStreamStringOut& out, std::vector<std::string> const& texts) const
 {
-    std::size_t width = 0;
-    for (std::string const& text : texts)
-        width = std::max(width, text.size());
+    std::size_t const width = widest(texts);
     std::size_t const indexWidth = numberText(texts.size()).size();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string const index = numberText(i);
@@ -291,6 +312,41 @@ void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
     std::vector<std::string> texts;
     for (double value : values)
         texts.push_back(numberText(value));
+    addColumn(out, texts);
+}
+
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, zkPoint2D const& value) const
+{
+    zkString_v3 const text = value.toString(ascii("%1 %2"), ascii("|f3|"), 0);
+    addItem(out, type, name, text.getStringSTL(), kTypePoint2D, false);
+}
+
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, zkRect2D const& value) const
+{
+    addItem(out, type, name, value.toString(ascii("%1 %2 %3 %4")).getStringSTL(), kTypeRect2D,
+            false);
+}
+
+// One column of x values and one of y values, each right-aligned on its own.
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, std::vector<zkPoint2D> const& values) const
+{
+    if (mTarget != kTargetDebug)
+        return;
+    addVectorLabel(out, type, name, values.size());
+    std::vector<std::string> xs;
+    std::vector<std::string> ys;
+    for (zkPoint2D const& p : values) {
+        xs.push_back(numberText(p.x));
+        ys.push_back(numberText(p.y));
+    }
+    std::size_t const xWidth = widest(xs);
+    std::size_t const yWidth = widest(ys);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        texts.push_back(padded(xs[i], xWidth) + "   " + padded(ys[i], yWidth));
     addColumn(out, texts);
 }
 

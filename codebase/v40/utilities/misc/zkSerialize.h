@@ -9,6 +9,9 @@
 
 namespace zkGRAPH {
 
+class zkPoint2D;
+class zkRect2D;
+
 // The writer behind every serialize operation: class frames and one line per constant or
 // variable, as an XML-like text (target 1) or declaration-style lines (target 2).
 class zkSerialize {
@@ -30,6 +33,8 @@ public:
     static constexpr long kTypeChar = 5;
     static constexpr long kTypeCharArray = 6;
     static constexpr long kTypeString = 7;
+    static constexpr long kTypePoint2D = 8;
+    static constexpr long kTypeRect2D = 11;
 
     zkSerialize(long target, long what, long indent);
 
@@ -69,6 +74,12 @@ public:
                      std::vector<long> const& values) const;
     void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
                      std::vector<double> const& values) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     zkPoint2D const& value) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     zkRect2D const& value) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     std::vector<zkPoint2D> const& values) const;
 
 private:
     static std::string getFileName(char const* path);

@@ -3,20 +3,14 @@
 #include <cmath>
 
 #include "zkArc2D.h"
+#include "zkBezierChain2D.h"
 #include "zkBezierQuadratic2D.h"
-#include "zkDictionary.h"
-#include "zkErrorConstants.h"
-#include "zkException.h"
 #include "zkMath.h"
-#include "zkSerialize.h"
-#include "zkStreamStringOut.h"
 #include "zkTransform2D.h"
 
 namespace zkGRAPH {
 
 namespace {
-
-zkString_v3 const kSizeKey("mPoints.size()");
 
 // One de Casteljau step of the split at s = 1 - t: X becomes u X + t Y, Y the point before.
 zkPoint2D blend(zkPoint2D const& x, zkPoint2D const& y, double u, double t)
@@ -103,27 +97,8 @@ double lengthUpTo(zkPoint2D const* p, double t)
     return segmentLength(piece, 0);
 }
 
-zkString_v3 pointText(zkPoint2D const& p)
-{
-    zkStreamStringOut out;
-    out << p.x << " " << p.y;
-    return out.getString();
-}
-
-zkString_v3 rectText(zkRect2D const& r)
-{
-    zkStreamStringOut out;
-    out << r.getLeft() << " " << r.getTop() << " " << r.getWidth() << " " << r.getHeight();
-    return out.getString();
-}
-
-zkString_v3 pointsText(std::vector<zkPoint2D> const& points)
-{
-    zkStreamStringOut out;
-    for (unsigned long i = 0; i < points.size(); ++i)
-        out << (i == 0 ? "" : ", ") << pointText(points[i]);
-    return out.getString();
-}
+zkBezierSegmentKind const kSegment = {3, segmentLength, lengthUpTo,
+                                       zkBezierCubic2D::kMaxArcWalkSteps};
 
 // Weights of the periodic cubic spline, rounded; row p - 3 belongs to period p, the last
 // row to every period from 15 on. The p = 6 weight is kept as the charts have always drawn it.
@@ -182,20 +157,7 @@ zkBezierCubic2D::zkBezierCubic2D(zkPoint2D const& p0, zkPoint2D const& c1,
 
 zkBezierCubic2D::zkBezierCubic2D(zkBezierCubic2D const& other) = default;
 
-zkBezierCubic2D& zkBezierCubic2D::operator=(zkBezierCubic2D const& other)
-{
-    if (this != &other) {
-        mPoints = other.mPoints;
-        mBounds = other.mBounds;
-        mBoundaryPoints = other.mBoundaryPoints;
-        mDoRecalcBounds = other.mDoRecalcBounds;
-        mControlPointBounds = other.mControlPointBounds;
-        mDoRecalcControlPointBounds = other.mDoRecalcControlPointBounds;
-        mArcLength = other.mArcLength;
-        mDoRecalcArcLength = other.mDoRecalcArcLength;
-    }
-    return *this;
-}
+zkBezierCubic2D& zkBezierCubic2D::operator=(zkBezierCubic2D const& other) = default;
 
 zkBezierCubic2D::~zkBezierCubic2D() = default;
 
@@ -209,12 +171,7 @@ void zkBezierCubic2D::markCaches()
 void zkBezierCubic2D::set(std::vector<zkPoint2D> const& points, unsigned long start,
                           unsigned long count)
 {
-    mPoints.clear();
-    if (count > 0 && start < points.size()) {
-        unsigned long const end = (count > points.size() - start) ? points.size()
-                                                                   : start + count;
-        mPoints.assign(points.begin() + start, points.begin() + end);
-    }
+    zkBezierChain2D::assign(mPoints, points, start, count);
     markCaches();
 }
 
@@ -238,48 +195,27 @@ unsigned long zkBezierCubic2D::getNumOfBezierSegments() const
 
 zkPoint2D const& zkBezierCubic2D::getPoint(unsigned long index) const
 {
-    if (index >= mPoints.size()) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
-        details.addProperty(zkString_v3("elementIndex"), index);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getPoint", __FILE__,
-                          details);
-    }
+    zkBezierChain2D::checkIndex(mPoints, index, __LINE__, "getPoint", __FILE__);
     return mPoints[index];
 }
 
 zkPoint2D const& zkBezierCubic2D::getFirstPoint() const
 {
-    if (mPoints.empty()) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, 0UL);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getFirstPoint",
-                          __FILE__, details);
-    }
+    zkBezierChain2D::checkNotEmpty(mPoints, __LINE__, "getFirstPoint", __FILE__);
     return mPoints.front();
 }
 
 zkPoint2D const& zkBezierCubic2D::getLastPoint() const
 {
-    if (mPoints.empty()) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, 0UL);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getLastPoint",
-                          __FILE__, details);
-    }
+    zkBezierChain2D::checkNotEmpty(mPoints, __LINE__, "getLastPoint", __FILE__);
     return mPoints.back();
 }
 
 void zkBezierCubic2D::checkSegment(unsigned long indexOffset, unsigned long line,
                                    char const* function) const
 {
-    if (mPoints.size() < 4 || indexOffset > mPoints.size() - 4) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
-        details.addProperty(zkString_v3("indexOffset"), indexOffset);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
-                          details);
-    }
+    zkBezierChain2D::checkSegment(mPoints, 4, indexOffset, "indexOffset", line, function,
+                                  __FILE__);
 }
 
 zkPoint2D zkBezierCubic2D::getArcPoint(double t, unsigned long indexOffset) const
@@ -296,20 +232,8 @@ zkPoint2D zkBezierCubic2D::getArcTangent(double t, unsigned long indexOffset) co
 
 double zkBezierCubic2D::getArcParameter(zkPoint2D const& p, unsigned long indexOffset) const
 {
-    double best = p.errorDiff(getArcPoint(0.0, indexOffset));
-    double bestT = 0.0;
-    double t = 0.0;
-    for (int step = 1; step <= 99; ++step) {
-        t += 0.01;
-        double const e = p.errorDiff(getArcPoint(t, indexOffset));
-        if (e < best) {
-            if (e < 0.5)
-                return zkMath::clamp(t, 0.0, 1.0);
-            best = e;
-            bestT = t;
-        }
-    }
-    return zkMath::clamp(bestT, 0.0, 1.0);
+    return zkBezierChain2D::nearestParameter(
+        p, [this, indexOffset](double t) { return getArcPoint(t, indexOffset); });
 }
 
 void zkBezierCubic2D::subdivideLeft(zkBezierCubic2D& out, double t,
@@ -357,14 +281,7 @@ void zkBezierCubic2D::convertToPolygon(std::vector<zkPoint2D>& out) const
     std::vector<zkPoint2D> pieces;
     for (unsigned long k = 0; k < n; ++k)
         convertToPolygon1(pieces, &mPoints[3 * k], 0);
-    out.push_back(pieces.front());
-    zkPoint2D last = pieces.front();
-    for (unsigned long i = 1; i < pieces.size(); ++i) {
-        if (pieces[i] != last) {
-            out.push_back(pieces[i]);
-            last = pieces[i];
-        }
-    }
+    zkBezierChain2D::mergeJoints(pieces, out);
 }
 
 void zkBezierCubic2D::calculateBounds() const
@@ -372,28 +289,8 @@ void zkBezierCubic2D::calculateBounds() const
     mBounds.set(0.0, 0.0, 0.0, 0.0);
     std::vector<zkPoint2D> polygon;
     convertToPolygon(polygon);
-    if (polygon.empty()) {
-        // Extreme points of earlier points would describe a curve that is gone.
-        mBoundaryPoints.clear();
-        return;
-    }
-    zkPoint2D minX = polygon.front();
-    zkPoint2D maxX = minX;
-    zkPoint2D minY = minX;
-    zkPoint2D maxY = minX;
-    for (zkPoint2D const& p : polygon) {
-        if (p.x < minX.x)
-            minX = p;
-        if (p.x > maxX.x)
-            maxX = p;
-        if (p.y < minY.y)
-            minY = p;
-        if (p.y > maxY.y)
-            maxY = p;
-    }
-    mBoundaryPoints.assign({minX, maxX, minY, maxY});
-    mBounds.set(zkPoint2D(minX.x, minY.y), zkPoint2D(maxX.x, maxY.y));
-    mDoRecalcBounds = false;
+    if (zkBezierChain2D::findExtremes(polygon, mBounds, mBoundaryPoints))
+        mDoRecalcBounds = false;
 }
 
 zkRect2D const& zkBezierCubic2D::getBounds() const
@@ -412,21 +309,8 @@ std::vector<zkPoint2D> const& zkBezierCubic2D::getBoundaryPoints() const
 
 void zkBezierCubic2D::calculateControlPointBounds() const
 {
-    mControlPointBounds.set(0.0, 0.0, 0.0, 0.0);
-    if (mPoints.empty())
-        return;
-    double minX = mPoints.front().x;
-    double maxX = minX;
-    double minY = mPoints.front().y;
-    double maxY = minY;
-    for (zkPoint2D const& p : mPoints) {
-        minX = p.x < minX ? p.x : minX;
-        maxX = p.x > maxX ? p.x : maxX;
-        minY = p.y < minY ? p.y : minY;
-        maxY = p.y > maxY ? p.y : maxY;
-    }
-    mControlPointBounds.set(zkPoint2D(minX, minY), zkPoint2D(maxX, maxY));
-    mDoRecalcControlPointBounds = false;
+    if (zkBezierChain2D::findSpan(mPoints, mControlPointBounds))
+        mDoRecalcControlPointBounds = false;
 }
 
 zkRect2D const& zkBezierCubic2D::getControlPointBounds() const
@@ -438,10 +322,7 @@ zkRect2D const& zkBezierCubic2D::getControlPointBounds() const
 
 void zkBezierCubic2D::calculateArcLength() const
 {
-    mArcLength = 0.0;
-    unsigned long const n = getNumOfBezierSegments();
-    for (unsigned long k = 0; k < n; ++k)
-        mArcLength += segmentLength(&mPoints[3 * k], 0);
+    mArcLength = zkBezierChain2D::getArcLength(mPoints, kSegment);
     mDoRecalcArcLength = false;
 }
 
@@ -452,43 +333,9 @@ double zkBezierCubic2D::getArcLength() const
     return mArcLength;
 }
 
-// Chooses the segment that holds the length and walks its parameter there. The end of
-// the chain belongs to its last segment; a segment without length yields its start.
 bool zkBezierCubic2D::findOnArc(double length, unsigned long& offset, double& t) const
 {
-    double const total = getArcLength();
-    unsigned long const n = getNumOfBezierSegments();
-    if (n == 0 || !(length >= 0.0) || length > total)
-        return false;
-    double acc = 0.0;
-    double r = length;
-    double s = total;
-    offset = 0;
-    if (n > 1) {
-        for (unsigned long k = 0; k < n; ++k) {
-            s = segmentLength(&mPoints[3 * k], 0);
-            offset = 3 * k;
-            r = length - acc;
-            if (acc + s > length)
-                break;
-            acc += s;
-        }
-    }
-    // A segment too large to measure has no place to walk to.
-    if (!std::isfinite(s))
-        return false;
-    t = 0.0;
-    if (!(s > zkMath::kEpsilon))
-        return true;
-    zkPoint2D const* p = &mPoints[offset];
-    t = r / s;
-    for (unsigned long step = 0; step < kMaxArcWalkSteps; ++step) {
-        double const e = (r - lengthUpTo(p, t)) / s;
-        if (std::fabs(e) < 0.01)
-            break;
-        t = t + 0.5 * e;
-    }
-    return true;
+    return zkBezierChain2D::findOnArc(mPoints, kSegment, getArcLength(), length, offset, t);
 }
 
 bool zkBezierCubic2D::getPointOnArc(double length, zkPoint2D& point) const
@@ -513,13 +360,7 @@ bool zkBezierCubic2D::getTangentOnArc(double length, zkPoint2D& tangent) const
 
 bool zkBezierCubic2D::operator==(zkBezierCubic2D const& other) const
 {
-    if (mPoints.size() != other.mPoints.size())
-        return false;
-    for (unsigned long i = 0; i < mPoints.size(); ++i) {
-        if (mPoints[i] != other.mPoints[i])
-            return false;
-    }
-    return true;
+    return mPoints == other.mPoints;
 }
 
 void zkBezierCubic2D::convertQuadraticBezier(zkBezierQuadratic2D const& quadratic)
@@ -549,26 +390,15 @@ void zkBezierCubic2D::convertQuadraticBezier(zkBezierQuadratic2D const& quadrati
 zkString_v3 zkBezierCubic2D::serialize(long target, long what, long levels, long indent,
                                        zkString_v3 const& path) const
 {
-    if (levels == 0)
-        return zkString_v3();
-    zkStreamStringOut out;
-    zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, __FILE__);
-    if (writer.doAddVariables()) {
-        writer.addVariable(out, "std::vector<zkPoint2D>", "mPoints", pointsText(mPoints));
-        writer.addVariable(out, "zkRect2D", "mBounds        ", rectText(mBounds));
-        writer.addVariable(out, "tBool   ", "mDoRecalcBounds", mDoRecalcBounds);
-        writer.addVariable(out, "std::vector<zkPoint2D>", "mBoundaryPoints",
-                           pointsText(mBoundaryPoints));
-        writer.addVariable(out, "zkRect2D", "mControlPointBounds        ",
-                           rectText(mControlPointBounds));
-        writer.addVariable(out, "tBool   ", "mDoRecalcControlPointBounds",
-                           mDoRecalcControlPointBounds);
-        writer.addVariable(out, "tReal", "mArcLength        ", mArcLength);
-        writer.addVariable(out, "tBool", "mDoRecalcArcLength", mDoRecalcArcLength);
-    }
-    writer.addCloseClass(out);
-    return out.getString();
+    zkBezierChainFields const fields = {mPoints,
+                                        mBounds,
+                                        mDoRecalcBounds,
+                                        mBoundaryPoints,
+                                        mControlPointBounds,
+                                        mDoRecalcControlPointBounds,
+                                        mArcLength,
+                                        mDoRecalcArcLength};
+    return zkBezierChain2D::serialize(fields, target, what, levels, indent, path, __FILE__);
 }
 
 // ---- Arcs, ovals and round rectangles ----
@@ -587,13 +417,8 @@ void zkBezierCubic2D::convertArcSegment(double left, double top, double width, d
                                         double startAngle, double arcAngle,
                                         unsigned long startIndex)
 {
-    if (mPoints.size() < 4 || startIndex > mPoints.size() - 4) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
-        details.addProperty(zkString_v3("startIndex"), startIndex);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "convertArcSegment",
-                          __FILE__, details);
-    }
+    zkBezierChain2D::checkSegment(mPoints, 4, startIndex, "startIndex", __LINE__,
+                                  "convertArcSegment", __FILE__);
     double const rx = width * 0.5;
     double const ry = height * 0.5;
     double const cx = left + rx;

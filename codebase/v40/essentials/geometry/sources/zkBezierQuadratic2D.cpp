@@ -3,13 +3,12 @@
 #include <cmath>
 #include <new>
 
+#include "zkBezierChain2D.h"
 #include "zkBezierCubic2D.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkMath.h"
-#include "zkSerialize.h"
-#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -81,27 +80,8 @@ double lengthUpTo(zkPoint2D const* p, double t)
     return segmentLength(piece, 0);
 }
 
-zkString_v3 pointText(zkPoint2D const& p)
-{
-    zkStreamStringOut out;
-    out << p.x << " " << p.y;
-    return out.getString();
-}
-
-zkString_v3 rectText(zkRect2D const& r)
-{
-    zkStreamStringOut out;
-    out << r.getLeft() << " " << r.getTop() << " " << r.getWidth() << " " << r.getHeight();
-    return out.getString();
-}
-
-zkString_v3 pointsText(std::vector<zkPoint2D> const& points)
-{
-    zkStreamStringOut out;
-    for (unsigned long i = 0; i < points.size(); ++i)
-        out << (i == 0 ? "" : ", ") << pointText(points[i]);
-    return out.getString();
-}
+zkBezierSegmentKind const kSegment = {2, segmentLength, lengthUpTo,
+                                       zkBezierQuadratic2D::kMaxArcWalkSteps};
 
 } // namespace
 
@@ -129,20 +109,8 @@ zkBezierQuadratic2D::zkBezierQuadratic2D(zkPoint2D const& start, zkPoint2D const
 
 zkBezierQuadratic2D::zkBezierQuadratic2D(zkBezierQuadratic2D const& other) = default;
 
-zkBezierQuadratic2D& zkBezierQuadratic2D::operator=(zkBezierQuadratic2D const& other)
-{
-    if (this != &other) {
-        mPoints = other.mPoints;
-        mBounds = other.mBounds;
-        mBoundaryPoints = other.mBoundaryPoints;
-        mDoRecalcBounds = other.mDoRecalcBounds;
-        mControlPointBounds = other.mControlPointBounds;
-        mDoRecalcControlPointBounds = other.mDoRecalcControlPointBounds;
-        mArcLength = other.mArcLength;
-        mDoRecalcArcLength = other.mDoRecalcArcLength;
-    }
-    return *this;
-}
+zkBezierQuadratic2D& zkBezierQuadratic2D::operator=(zkBezierQuadratic2D const& other) =
+    default;
 
 zkBezierQuadratic2D::~zkBezierQuadratic2D() = default;
 
@@ -156,12 +124,7 @@ void zkBezierQuadratic2D::markCaches()
 void zkBezierQuadratic2D::set(std::vector<zkPoint2D> const& points, unsigned long start,
                               unsigned long count)
 {
-    mPoints.clear();
-    if (count > 0 && start < points.size()) {
-        unsigned long const end = (count > points.size() - start) ? points.size()
-                                                                   : start + count;
-        mPoints.assign(points.begin() + start, points.begin() + end);
-    }
+    zkBezierChain2D::assign(mPoints, points, start, count);
     markCaches();
 }
 
@@ -185,48 +148,26 @@ unsigned long zkBezierQuadratic2D::getNumOfBezierSegments() const
 
 zkPoint2D const& zkBezierQuadratic2D::getPoint(unsigned long index) const
 {
-    if (index >= mPoints.size()) {
-        zkDictionary details;
-        details.addProperty(zkString_v3("elementIndex"), index);
-        details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getPoint", __FILE__,
-                          details);
-    }
+    zkBezierChain2D::checkIndex(mPoints, index, __LINE__, "getPoint", __FILE__);
     return mPoints[index];
 }
 
 zkPoint2D const& zkBezierQuadratic2D::getFirstPoint() const
 {
-    if (mPoints.empty()) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, 0UL);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getFirstPoint",
-                          __FILE__, details);
-    }
+    zkBezierChain2D::checkNotEmpty(mPoints, __LINE__, "getFirstPoint", __FILE__);
     return mPoints.front();
 }
 
 zkPoint2D const& zkBezierQuadratic2D::getLastPoint() const
 {
-    if (mPoints.empty()) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, 0UL);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getLastPoint",
-                          __FILE__, details);
-    }
+    zkBezierChain2D::checkNotEmpty(mPoints, __LINE__, "getLastPoint", __FILE__);
     return mPoints.back();
 }
 
 void zkBezierQuadratic2D::checkSegment(unsigned long offset, unsigned long line,
                                        char const* function) const
 {
-    if (mPoints.size() < 3 || offset > mPoints.size() - 3) {
-        zkDictionary details;
-        details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
-        details.addProperty(zkString_v3("indexOffset"), offset);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
-                          details);
-    }
+    zkBezierChain2D::checkSegment(mPoints, 3, offset, "indexOffset", line, function, __FILE__);
 }
 
 zkPoint2D zkBezierQuadratic2D::getArcPoint(double t, unsigned long offset) const
@@ -243,20 +184,8 @@ zkPoint2D zkBezierQuadratic2D::getArcTangent(double t, unsigned long offset) con
 
 double zkBezierQuadratic2D::getArcParameter(zkPoint2D const& p, unsigned long offset) const
 {
-    double best = p.errorDiff(getArcPoint(0.0, offset));
-    double bestT = 0.0;
-    double t = 0.0;
-    for (int step = 1; step <= 99; ++step) {
-        t += 0.01;
-        double const e = p.errorDiff(getArcPoint(t, offset));
-        if (e < best) {
-            if (e < 0.5)
-                return zkMath::clamp(t, 0.0, 1.0);
-            best = e;
-            bestT = t;
-        }
-    }
-    return zkMath::clamp(bestT, 0.0, 1.0);
+    return zkBezierChain2D::nearestParameter(
+        p, [this, offset](double t) { return getArcPoint(t, offset); });
 }
 
 void zkBezierQuadratic2D::subdivideLeft(zkBezierQuadratic2D& out, double t,
@@ -337,14 +266,7 @@ void zkBezierQuadratic2D::convertToPolygon(std::vector<zkPoint2D>& out) const
                               __FILE__, details);
         }
     }
-    out.push_back(pieces.front());
-    zkPoint2D last = pieces.front();
-    for (unsigned long i = 1; i < pieces.size(); ++i) {
-        if (pieces[i] != last) {
-            out.push_back(pieces[i]);
-            last = pieces[i];
-        }
-    }
+    zkBezierChain2D::mergeJoints(pieces, out);
 }
 
 void zkBezierQuadratic2D::calculateBounds() const
@@ -352,28 +274,8 @@ void zkBezierQuadratic2D::calculateBounds() const
     mBounds.set(0.0, 0.0, 0.0, 0.0);
     std::vector<zkPoint2D> polygon;
     convertToPolygon(polygon);
-    if (polygon.empty()) {
-        // Extreme points of earlier points would describe a curve that is gone.
-        mBoundaryPoints.clear();
-        return;
-    }
-    zkPoint2D minX = polygon.front();
-    zkPoint2D maxX = minX;
-    zkPoint2D minY = minX;
-    zkPoint2D maxY = minX;
-    for (zkPoint2D const& p : polygon) {
-        if (p.x < minX.x)
-            minX = p;
-        if (p.x > maxX.x)
-            maxX = p;
-        if (p.y < minY.y)
-            minY = p;
-        if (p.y > maxY.y)
-            maxY = p;
-    }
-    mBoundaryPoints.assign({minX, maxX, minY, maxY});
-    mBounds.set(zkPoint2D(minX.x, minY.y), zkPoint2D(maxX.x, maxY.y));
-    mDoRecalcBounds = false;
+    if (zkBezierChain2D::findExtremes(polygon, mBounds, mBoundaryPoints))
+        mDoRecalcBounds = false;
 }
 
 zkRect2D const& zkBezierQuadratic2D::getBounds() const
@@ -392,21 +294,8 @@ std::vector<zkPoint2D> const& zkBezierQuadratic2D::getBoundaryPoints() const
 
 void zkBezierQuadratic2D::calculateControlPointBounds() const
 {
-    mControlPointBounds.set(0.0, 0.0, 0.0, 0.0);
-    if (mPoints.empty())
-        return;
-    double minX = mPoints.front().x;
-    double maxX = minX;
-    double minY = mPoints.front().y;
-    double maxY = minY;
-    for (zkPoint2D const& p : mPoints) {
-        minX = p.x < minX ? p.x : minX;
-        maxX = p.x > maxX ? p.x : maxX;
-        minY = p.y < minY ? p.y : minY;
-        maxY = p.y > maxY ? p.y : maxY;
-    }
-    mControlPointBounds.set(zkPoint2D(minX, minY), zkPoint2D(maxX, maxY));
-    mDoRecalcControlPointBounds = false;
+    if (zkBezierChain2D::findSpan(mPoints, mControlPointBounds))
+        mDoRecalcControlPointBounds = false;
 }
 
 zkRect2D const& zkBezierQuadratic2D::getControlPointBounds() const
@@ -418,10 +307,7 @@ zkRect2D const& zkBezierQuadratic2D::getControlPointBounds() const
 
 void zkBezierQuadratic2D::calculateArcLength() const
 {
-    mArcLength = 0.0;
-    unsigned long const n = getNumOfBezierSegments();
-    for (unsigned long k = 0; k < n; ++k)
-        mArcLength += segmentLength(&mPoints[2 * k], 0);
+    mArcLength = zkBezierChain2D::getArcLength(mPoints, kSegment);
     mDoRecalcArcLength = false;
 }
 
@@ -432,43 +318,9 @@ double zkBezierQuadratic2D::getArcLength() const
     return mArcLength;
 }
 
-// Chooses the segment that holds the length and walks its parameter there. The end of
-// the chain belongs to its last segment; a segment without length yields its start.
 bool zkBezierQuadratic2D::findOnArc(double length, unsigned long& offset, double& t) const
 {
-    double const total = getArcLength();
-    unsigned long const n = getNumOfBezierSegments();
-    if (n == 0 || !(length >= 0.0) || length > total)
-        return false;
-    double acc = 0.0;
-    double r = length;
-    double s = total;
-    offset = 0;
-    if (n > 1) {
-        for (unsigned long k = 0; k < n; ++k) {
-            s = segmentLength(&mPoints[2 * k], 0);
-            offset = 2 * k;
-            r = length - acc;
-            if (acc + s > length)
-                break;
-            acc += s;
-        }
-    }
-    // A segment too large to measure has no place to walk to.
-    if (!std::isfinite(s))
-        return false;
-    t = 0.0;
-    if (!(s > zkMath::kEpsilon))
-        return true;
-    zkPoint2D const* p = &mPoints[offset];
-    t = r / s;
-    for (unsigned long step = 0; step < kMaxArcWalkSteps; ++step) {
-        double const e = (r - lengthUpTo(p, t)) / s;
-        if (std::fabs(e) < 0.01)
-            break;
-        t = t + 0.5 * e;
-    }
-    return true;
+    return zkBezierChain2D::findOnArc(mPoints, kSegment, getArcLength(), length, offset, t);
 }
 
 bool zkBezierQuadratic2D::getPointOnArc(double length, zkPoint2D& point) const
@@ -563,38 +415,21 @@ void zkBezierQuadratic2D::subdivideCubic(zkBezierCubic2D const& cubic, unsigned 
 
 bool zkBezierQuadratic2D::operator==(zkBezierQuadratic2D const& other) const
 {
-    if (mPoints.size() != other.mPoints.size())
-        return false;
-    for (unsigned long i = 0; i < mPoints.size(); ++i) {
-        if (mPoints[i] != other.mPoints[i])
-            return false;
-    }
-    return true;
+    return mPoints == other.mPoints;
 }
 
 zkString_v3 zkBezierQuadratic2D::serialize(long target, long what, long levels, long indent,
                                            zkString_v3 const& path) const
 {
-    if (levels == 0)
-        return zkString_v3();
-    zkStreamStringOut out;
-    zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, __FILE__);
-    if (writer.doAddVariables()) {
-        writer.addVariable(out, "std::vector<zkPoint2D>", "mPoints", pointsText(mPoints));
-        writer.addVariable(out, "zkRect2D", "mBounds        ", rectText(mBounds));
-        writer.addVariable(out, "tBool   ", "mDoRecalcBounds", mDoRecalcBounds);
-        writer.addVariable(out, "std::vector<zkPoint2D>", "mBoundaryPoints",
-                           pointsText(mBoundaryPoints));
-        writer.addVariable(out, "zkRect2D", "mControlPointBounds        ",
-                           rectText(mControlPointBounds));
-        writer.addVariable(out, "tBool   ", "mDoRecalcControlPointBounds",
-                           mDoRecalcControlPointBounds);
-        writer.addVariable(out, "tReal", "mArcLength        ", mArcLength);
-        writer.addVariable(out, "tBool", "mDoRecalcArcLength", mDoRecalcArcLength);
-    }
-    writer.addCloseClass(out);
-    return out.getString();
+    zkBezierChainFields const fields = {mPoints,
+                                        mBounds,
+                                        mDoRecalcBounds,
+                                        mBoundaryPoints,
+                                        mControlPointBounds,
+                                        mDoRecalcControlPointBounds,
+                                        mArcLength,
+                                        mDoRecalcArcLength};
+    return zkBezierChain2D::serialize(fields, target, what, levels, indent, path, __FILE__);
 }
 
 } // namespace zkGRAPH

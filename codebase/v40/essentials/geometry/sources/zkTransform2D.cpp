@@ -437,18 +437,18 @@ void zkTransform2D::mapCopy(Matrix const& m, char const* function,
         return;
     }
     unsigned long const n = std::min<unsigned long>(numOfPoints, src.size() - srcIndexOffset);
+    auto outOfMemory = [&](unsigned long line) {
+        zkDictionary details;
+        details.addProperty(text("dstIndexOffset"), dstIndexOffset);
+        details.addProperty(text("numOfPoints"), n);
+        return zkException(zkErrorConstants::kOutOfMemory, line, function, __FILE__, details);
+    };
     try {
         dst.resize(dstIndexOffset + n);
     } catch (std::bad_alloc const&) {
-        zkDictionary details;
-        details.addProperty(text("dstIndexOffset"), dstIndexOffset);
-        details.addProperty(text("numOfPoints"), n);
-        throw zkException(zkErrorConstants::kOutOfMemory, __LINE__, function, __FILE__, details);
+        throw outOfMemory(__LINE__);
     } catch (std::length_error const&) {
-        zkDictionary details;
-        details.addProperty(text("dstIndexOffset"), dstIndexOffset);
-        details.addProperty(text("numOfPoints"), n);
-        throw zkException(zkErrorConstants::kOutOfMemory, __LINE__, function, __FILE__, details);
+        throw outOfMemory(__LINE__);
     }
     bool const identity = mType == kTypeNone;
     for (unsigned long i = 0; i < n; ++i) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "zkPoint2D.h"
+#include "zkRect2D.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 
@@ -111,6 +113,44 @@ TEST(zkSerialize, VectorsAreWrittenInTheDebugTargetOnly)
                              "   [ 1] -123\n"));
     EXPECT_NE(std::string::npos, debug.find("   [11]   10\n"));
     EXPECT_NE(std::string::npos, debug.find("   std::vector<tReal> mNone: [empty]\n"));
+}
+
+TEST(zkSerialize, GeometryScalarsInBothTargets)
+{
+    auto items = [](zkSerialize const& w, zkStreamStringOut& out) {
+        w.addVariable(out, zkString_v3("zkPoint2D"), zkString_v3("mP0   "), zkPoint2D(1.5, -2));
+        w.addVariable(out, zkString_v3(""), zkString_v3("mP1"), zkPoint2D(0.12345, 7));
+        w.addVariable(out, zkString_v3("zkRect2D"), zkString_v3("mBounds"),
+                      zkRect2D(1, 2.5, 30, 4));
+        w.addVariable(out, zkString_v3(" "), zkString_v3("mFrame"), zkRect2D());
+    };
+    EXPECT_EQ("   <variable name=\"mP0\" type=\"zkPoint2D\">1.500 -2.000</variable>\n"
+              "   <variable name=\"mP1\" type=\"zkPoint2D\">0.123 7.000</variable>\n"
+              "   <variable name=\"mBounds\" type=\"zkRect2D\">1 2.5 30 4</variable>\n"
+              "   <variable name=\"mFrame\" type=\"zkRect2D\">0 0 0 0</variable>\n",
+              written(kXML, 1, 0, items));
+    EXPECT_EQ("   zkPoint2D mP0:    1.500 -2.000\n"
+              "   zkPoint2D mP1: 0.123 7.000\n"
+              "   zkRect2D mBounds: 1 2.5 30 4\n"
+              "     mFrame: 0 0 0 0\n",
+              written(kDebug, 1, 0, items));
+}
+
+TEST(zkSerialize, PointVectorsAreTwoAlignedColumns)
+{
+    std::vector<zkPoint2D> const points = {{0, 10}, {-12.5, 3}, {100, -0.25}};
+    auto vectors = [&points](zkSerialize const& w, zkStreamStringOut& out) {
+        w.addVariable(out, zkString_v3("std::vector<zkPoint2D>"), zkString_v3("mPoints"), points);
+        w.addVariable(out, zkString_v3("std::vector<zkPoint2D>"), zkString_v3("mNone"),
+                      std::vector<zkPoint2D>());
+    };
+    EXPECT_EQ("", written(kXML, 1, 0, vectors));
+    EXPECT_EQ("   std::vector<zkPoint2D> mPoints: [3]\n"
+              "   [0]     0      10\n"
+              "   [1] -12.5       3\n"
+              "   [2]   100   -0.25\n"
+              "   std::vector<zkPoint2D> mNone: [empty]\n",
+              written(kDebug, 1, 0, vectors));
 }
 
 TEST(zkSerialize, EmptyLines)

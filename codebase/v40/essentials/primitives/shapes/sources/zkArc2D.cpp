@@ -21,11 +21,6 @@ zkString_v3 text(char const* s)
     return zkString_v3(s, zkString_v3::kEncodingUndefined);
 }
 
-zkString_v3 pointText(zkPoint2D const& p)
-{
-    return p.toString(text("%1 %2"), text("|u|"), 0);
-}
-
 } // namespace
 
 zkArc2D::zkArc2D()
@@ -365,9 +360,9 @@ zkString_v3 zkArc2D::serialize(long target, long what, long levels, long indent,
         writer.addVariable(out, text("tReal"), text("mHeight    "), mHeight);
         writer.addVariable(out, text("tReal"), text("mStartAngle"), mStartAngle);
         writer.addVariable(out, text("tReal"), text("mArcAngle  "), mArcAngle);
-        writer.addVariable(out, text("zkPoint2D"), text("mStartPoint   "), pointText(mStartPoint));
-        writer.addVariable(out, text("zkPoint2D"), text("mEndPoint     "), pointText(mEndPoint));
-        writer.addVariable(out, text("zkPoint2D"), text("mRadius       "), pointText(mRadius));
+        writer.addVariable(out, text("zkPoint2D"), text("mStartPoint   "), mStartPoint);
+        writer.addVariable(out, text("zkPoint2D"), text("mEndPoint     "), mEndPoint);
+        writer.addVariable(out, text("zkPoint2D"), text("mRadius       "), mRadius);
         writer.addVariable(out, text("tBool"), text("mUseLargeArc  "), mUseLargeArc);
         writer.addVariable(out, text("tBool"), text("mDoSweep      "), mDoSweep);
         writer.addVariable(out, text("tReal"), text("mXAxisRotation"), mXAxisRotation);

@@ -153,10 +153,8 @@ zkString_v3 zkLine2D::serialize(long target, long what, long levels, long indent
         writer.addConstant(out, "tSInt", "kDirectionY", kDirectionY);
     }
     if (writer.doAddVariables()) {
-        zkString_v3 const pattern("%1 %2", zkString_v3::kEncodingUndefined);
-        zkString_v3 const format("|u|", zkString_v3::kEncodingUndefined);
-        writer.addVariable(out, "zkPoint2D", "mP0", mP0.toString(pattern, format, 0));
-        writer.addVariable(out, "zkPoint2D", "mP1", mP1.toString(pattern, format, 0));
+        writer.addVariable(out, "zkPoint2D", "mP0", mP0);
+        writer.addVariable(out, "zkPoint2D", "mP1", mP1);
     }
     writer.addCloseClass(out);
     return out.getString();

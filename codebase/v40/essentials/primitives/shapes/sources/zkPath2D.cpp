@@ -18,32 +18,46 @@ namespace zkGRAPH {
 
 namespace {
 
-zkString_v3 pointText(zkPoint2D const& p)
-{
-    zkStreamStringOut out;
-    out << p.x << " " << p.y;
-    return out.getString();
-}
-
-zkString_v3 rectText(zkRect2D const& r)
-{
-    zkStreamStringOut out;
-    out << r.getLeft() << " " << r.getTop() << " " << r.getWidth() << " " << r.getHeight();
-    return out.getString();
-}
-
-zkString_v3 pointsText(std::vector<zkPoint2D> const& points)
-{
-    zkStreamStringOut out;
-    for (unsigned long i = 0; i < points.size(); ++i)
-        out << (i == 0 ? "" : ", ") << pointText(points[i]);
-    return out.getString();
-}
-
 long knownFillRule(long rule)
 {
     return rule == zkPath2D::kFillRuleNonZero ? zkPath2D::kFillRuleNonZero
                                               : zkPath2D::kFillRuleEvenOdd;
+}
+
+// Appends the segments of a Bezier point chain whose segments take `step` points after
+// their start; addSegment receives the first of them.
+template <class AddSegment>
+void addChain(zkPath2D& path, std::vector<zkPoint2D> const& points, unsigned long step,
+              long startFlag, long endFlag, AddSegment addSegment)
+{
+    unsigned long const n = points.size();
+    if (n <= step)
+        return;
+    unsigned long const m = endFlag == zkPath2D::kLastPointIgnore ? n - 1 : n;
+    unsigned long const segments = (m - 1) / step;
+    if (segments == 0)
+        return;
+    if (startFlag == zkPath2D::kFirstPointMoveTo)
+        path.moveTo(points[0]);
+    else if (startFlag == zkPath2D::kFirstPointLineTo)
+        path.lineTo(points[0]);
+    for (unsigned long k = 0; k < segments; ++k)
+        addSegment(&points[step * k + 1]);
+    if (endFlag == zkPath2D::kLastPointClose)
+        path.close();
+}
+
+template <class T>
+void checkIndex(std::vector<T> const& list, char const* sizeKey, unsigned long i,
+                unsigned long line, char const* function)
+{
+    if (i >= list.size()) {
+        zkDictionary details;
+        details.addProperty(zkString_v3(sizeKey), static_cast<unsigned long>(list.size()));
+        details.addProperty(zkString_v3("elementIndex"), i);
+        throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
+                          details);
+    }
 }
 
 } // namespace
@@ -94,20 +108,7 @@ zkPath2D::zkPath2D(zkArc2D const& arc) : zkPath2D()
 
 zkPath2D::zkPath2D(zkPath2D const& other) = default;
 
-zkPath2D& zkPath2D::operator=(zkPath2D const& other)
-{
-    if (this != &other) {
-        mVerbs = other.mVerbs;
-        mPoints = other.mPoints;
-        mFillRule = other.mFillRule;
-        mBounds = other.mBounds;
-        mDoRecalcBounds = other.mDoRecalcBounds;
-        mLength = other.mLength;
-        mSubPathLengths = other.mSubPathLengths;
-        mDoRecalcLengths = other.mDoRecalcLengths;
-    }
-    return *this;
-}
+zkPath2D& zkPath2D::operator=(zkPath2D const& other) = default;
 
 zkPath2D::~zkPath2D() = default;
 
@@ -267,21 +268,8 @@ void zkPath2D::addPath(zkPath2D const& other)
 void zkPath2D::addCubicBezier(std::vector<zkPoint2D> const& points, long startFlag,
                               long endFlag)
 {
-    unsigned long const n = points.size();
-    if (n <= 3)
-        return;
-    unsigned long const m = endFlag == kLastPointIgnore ? n - 1 : n;
-    unsigned long const segments = (m - 1) / 3;
-    if (segments == 0)
-        return;
-    if (startFlag == kFirstPointMoveTo)
-        moveTo(points[0]);
-    else if (startFlag == kFirstPointLineTo)
-        lineTo(points[0]);
-    for (unsigned long k = 0; k < segments; ++k)
-        cubicTo(points[3 * k + 1], points[3 * k + 2], points[3 * k + 3]);
-    if (endFlag == kLastPointClose)
-        close();
+    addChain(*this, points, 3, startFlag, endFlag,
+             [this](zkPoint2D const* p) { cubicTo(p[0], p[1], p[2]); });
 }
 
 void zkPath2D::addCubicBezier(zkBezierCubic2D const& bezier, long startFlag, long endFlag)
@@ -292,21 +280,8 @@ void zkPath2D::addCubicBezier(zkBezierCubic2D const& bezier, long startFlag, lon
 void zkPath2D::addQuadraticBezier(std::vector<zkPoint2D> const& points, long startFlag,
                                   long endFlag)
 {
-    unsigned long const n = points.size();
-    if (n <= 2)
-        return;
-    unsigned long const m = endFlag == kLastPointIgnore ? n - 1 : n;
-    unsigned long const segments = (m - 1) / 2;
-    if (segments == 0)
-        return;
-    if (startFlag == kFirstPointMoveTo)
-        moveTo(points[0]);
-    else if (startFlag == kFirstPointLineTo)
-        lineTo(points[0]);
-    for (unsigned long k = 0; k < segments; ++k)
-        quadraticTo(points[2 * k + 1], points[2 * k + 2]);
-    if (endFlag == kLastPointClose)
-        close();
+    addChain(*this, points, 2, startFlag, endFlag,
+             [this](zkPoint2D const* p) { quadraticTo(p[0], p[1]); });
 }
 
 void zkPath2D::addQuadraticBezier(zkBezierQuadratic2D const& bezier, long startFlag,
@@ -339,27 +314,13 @@ void zkPath2D::setFillRule(long rule)
 
 long zkPath2D::getVerb(unsigned long i) const
 {
-    if (i >= mVerbs.size()) {
-        zkDictionary details;
-        details.addProperty(zkString_v3("mVerbs.size()"),
-                            static_cast<unsigned long>(mVerbs.size()));
-        details.addProperty(zkString_v3("elementIndex"), i);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getVerb", __FILE__,
-                          details);
-    }
+    checkIndex(mVerbs, "mVerbs.size()", i, __LINE__, "getVerb");
     return mVerbs[i];
 }
 
 zkPoint2D const& zkPath2D::getPoint(unsigned long i) const
 {
-    if (i >= mPoints.size()) {
-        zkDictionary details;
-        details.addProperty(zkString_v3("mPoints.size()"),
-                            static_cast<unsigned long>(mPoints.size()));
-        details.addProperty(zkString_v3("elementIndex"), i);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "getPoint", __FILE__,
-                          details);
-    }
+    checkIndex(mPoints, "mPoints.size()", i, __LINE__, "getPoint");
     return mPoints[i];
 }
 
@@ -850,9 +811,9 @@ zkString_v3 zkPath2D::serialize(long target, long what, long levels, long indent
     }
     if (writer.doAddVariables()) {
         writer.addVariable(out, "std::vector<tSInt>", "mVerbs", mVerbs);
-        writer.addVariable(out, "std::vector<zkPoint2D>", "mPoints", pointsText(mPoints));
+        writer.addVariable(out, "std::vector<zkPoint2D>", "mPoints", mPoints);
         writer.addVariable(out, "tSInt", "mFillRule", mFillRule);
-        writer.addVariable(out, "zkRect2D", "mBounds", rectText(mBounds));
+        writer.addVariable(out, "zkRect2D", "mBounds", mBounds);
         writer.addVariable(out, "tBool", "mDoRecalcBounds", mDoRecalcBounds);
         writer.addVariable(out, "tReal", "mLength", mLength);
         writer.addVariable(out, "std::vector<tReal>", "mSubPathLengths", mSubPathLengths);

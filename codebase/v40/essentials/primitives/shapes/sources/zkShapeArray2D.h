@@ -49,36 +49,22 @@ public:
 
     static void add(std::vector<E>& list, E const& e, zkShapeArrayNames const& names)
     {
-        try {
-            list.push_back(e);
-        } catch (std::bad_alloc const&) {
-            throwFault(zkErrorConstants::kOutOfMemory, kLineAdd, "add", names,
-                       sizeDetails(list, names));
-        }
+        change(list, kLineAdd, "add", names, [&] { list.push_back(e); });
     }
 
     static void set(std::vector<E>& list, unsigned long index, E const& e,
                     zkShapeArrayNames const& names)
     {
         checkIndex(list, index, kLineSetIndex, "set", names);
-        try {
-            list[index] = e;
-        } catch (std::bad_alloc const&) {
-            throwFault(zkErrorConstants::kOutOfMemory, kLineSetMemory, "set", names,
-                       sizeDetails(list, names));
-        }
+        change(list, kLineSetMemory, "set", names, [&] { list[index] = e; });
     }
 
     static void insert(std::vector<E>& list, unsigned long index, E const& e,
                        zkShapeArrayNames const& names)
     {
         checkIndex(list, index, kLineInsertIndex, "insert", names);
-        try {
-            list.insert(list.begin() + static_cast<long>(index), e);
-        } catch (std::bad_alloc const&) {
-            throwFault(zkErrorConstants::kOutOfMemory, kLineInsertMemory, "insert", names,
-                       sizeDetails(list, names));
-        }
+        change(list, kLineInsertMemory, "insert", names,
+               [&] { list.insert(list.begin() + static_cast<long>(index), e); });
     }
 
     static void remove(std::vector<E>& list, unsigned long index, zkShapeArrayNames const& names)
@@ -92,13 +78,9 @@ public:
         try {
             list.resize(count);
         } catch (std::bad_alloc const&) {
-            zkDictionary details;
-            details.addProperty(key("size"), count);
-            throwFault(zkErrorConstants::kOutOfMemory, kLineSetSize, "setSize", names, details);
+            throwSizeFault(count, names);
         } catch (std::length_error const&) {
-            zkDictionary details;
-            details.addProperty(key("size"), count);
-            throwFault(zkErrorConstants::kOutOfMemory, kLineSetSize, "setSize", names, details);
+            throwSizeFault(count, names);
         }
     }
 
@@ -173,6 +155,26 @@ private:
         zkDictionary details;
         details.addProperty(key(names.sizeKey), static_cast<unsigned long>(list.size()));
         return details;
+    }
+
+    // Runs one change of the list; an allocation failure comes back with the count.
+    template <class Change>
+    static void change(std::vector<E> const& list, unsigned long line, char const* function,
+                       zkShapeArrayNames const& names, Change doChange)
+    {
+        try {
+            doChange();
+        } catch (std::bad_alloc const&) {
+            throwFault(zkErrorConstants::kOutOfMemory, line, function, names,
+                       sizeDetails(list, names));
+        }
+    }
+
+    [[noreturn]] static void throwSizeFault(unsigned long count, zkShapeArrayNames const& names)
+    {
+        zkDictionary details;
+        details.addProperty(key("size"), count);
+        throwFault(zkErrorConstants::kOutOfMemory, kLineSetSize, "setSize", names, details);
     }
 
     static void checkIndex(std::vector<E> const& list, unsigned long index, unsigned long line,
