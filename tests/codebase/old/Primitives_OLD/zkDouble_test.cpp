@@ -1,0 +1,62 @@
+#include "zkDouble.h"
+#include "zkError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct SyntaxCase
+{
+    std::wstring text;
+    bool valid;
+};
+
+TEST(zkDouble, ExponentSyntaxTable)
+{
+    SyntaxCase const cases[] = {
+        {L"12", true},     {L"-12", true},    {L"+1.5", true},   {L".5", true},
+        {L"-.5", true},    {L"1.", true},     {L"1e5", true},    {L"1.5E-3", true},
+        {L"-1.e+2", true}, {L"0.0e0", true},
+        {L"", false},      {L"-", false},     {L".", false},     {L"e5", false},
+        {L".e5", false},   {L"1e", false},    {L"1e+", false},   {L"1e5.0", false},
+        {L"1.2.3", false}, {L"1e2e3", false}, {L"1-2", false},   {L"+-1", false},
+        {L" 1", false},    {L"1,5", false},   {L"1e+-2", false}, {L"1e2+", false},
+        {L"inf", false},   {L"nan", false},   {L"1f", false},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkDouble::verifySyntax(c.text),
+                  c.valid ? zkError::kNoError : zkError::kValueError)
+            << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(zkDouble, CharacterCheck)
+{
+    EXPECT_TRUE(zkDouble::verifyCharacters(L"1e5"));
+    EXPECT_TRUE(zkDouble::verifyCharacters(L""));
+    EXPECT_TRUE(zkDouble::verifyCharacters(L"+-.eE0123456789"));
+    EXPECT_FALSE(zkDouble::verifyCharacters(L"1,5"));
+    EXPECT_FALSE(zkDouble::verifyCharacters(L"1 5"));
+}
+
+TEST(zkDouble, IntegerTestAndIdentity)
+{
+    EXPECT_TRUE(zkDouble::isInteger(2.0));
+    EXPECT_FALSE(zkDouble::isInteger(2.99999999999));
+    EXPECT_FALSE(zkDouble::isInteger(std::nan("")));
+    EXPECT_TRUE(zkDouble(-4.0).isInteger());
+    EXPECT_EQ(zkDouble().getID(), zkPrimitive::kDouble);
+}
+
+TEST(zkDouble, SetValueRepairsTheFirstCommaOnly)
+{
+    zkDouble d(9.0);
+    EXPECT_EQ(d.setValue(std::wstring(L"1,5")), zkError::kNoError);
+    EXPECT_EQ(d.getValue(), 1.5);
+    EXPECT_EQ(d.setValue(std::wstring(L"1,5,5")), zkError::kValueError);
+    EXPECT_EQ(d.getValue(), 1.5);
+}
+
+} // namespace

@@ -1,0 +1,531 @@
+#include "zkDumpFrame.h"
+#include "zkLogFile.h"
+#include "zkLogFileSink.h"
+#include "zkPoint.h"
+#include "zkRect.h"
+#include "zkString_v3.h"
+#include "zkTokenizer_OLD.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using zkGRAPH::zkString_v3;
+
+namespace
+{
+// ---- helpers for the tests that touch the trace file ------------------------------------
+// The trace file is fixed for the life of a process, so every test that writes it runs in
+// a child process of this executable whose environment points the file into a private
+// temporary folder. The parent never switches the file on.
+
+char const* const kIsolatedVariable = "ZK_LOGFILE_ISOLATED_DIR";
+
+std::string isolatedDir()
+{
+    char const* dir = std::getenv(kIsolatedVariable);
+    return dir != nullptr ? dir : "";
+}
+
+std::vector<std::string> readLines(std::string const& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool exists(std::string const& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+mode_t modeOf(std::string const& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+// Switches debugging on and returns the number of lines of the header block.
+std::size_t switchOn()
+{
+    zkLogFile::initDebugging(true);
+    return readLines(zkLogFile::kFileName).size();
+}
+
+// The lines written since the header block.
+std::vector<std::string> linesAfter(std::size_t skip)
+{
+    std::vector<std::string> lines = readLines(zkLogFile::kFileName);
+    lines.erase(lines.begin(), lines.begin() + long(std::min(skip, lines.size())));
+    return lines;
+}
+
+class LogFileIsolated : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (isolatedDir().empty()) {
+            GTEST_SKIP() << "runs in a child process started by LogFileProcess";
+        }
+        zkLogFile::initDebugging(false);
+        zkLogFile::initTracing(false);
+        zkLogFile::resetIndent();
+    }
+    void TearDown() override
+    {
+        if (!isolatedDir().empty()) {
+            std::ofstream(isolatedDir() + "/ran") << "1";
+        }
+    }
+};
+
+enum class Location { Override, StateFolder };
+
+struct IsolatedCase {
+    char const* test;
+    Location location;
+};
+
+// Runs one isolated test in a child with a fresh temporary folder; true when it passed.
+void runIsolated(IsolatedCase const& c)
+{
+    char folderTemplate[] = "/tmp/zklogfile-XXXXXX";
+    char* folder = ::mkdtemp(folderTemplate);
+    ASSERT_NE(folder, nullptr);
+    std::string const dir = folder;
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("ZKGRAPH_TRACE_FILE=", 0) != 0 && entry.rfind("XDG_STATE_HOME=", 0) != 0 &&
+            entry.rfind(kIsolatedVariable, 0) != 0) {
+            env.push_back(entry);
+        }
+    }
+    env.push_back(std::string(kIsolatedVariable) + "=" + dir);
+    if (c.location == Location::Override) {
+        env.push_back("ZKGRAPH_TRACE_FILE=" + dir + "/trace.txt");
+    } else {
+        env.push_back("XDG_STATE_HOME=" + dir + "/state");
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
+    std::string exe = "/proc/self/exe";
+    std::string filter = std::string("--gtest_filter=LogFileIsolated.") + c.test;
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.test << " failed";
+    EXPECT_TRUE(exists(dir + "/ran")) << c.test << " did not run";
+    std::string const cleanup = "rm -rf '" + dir + "'";
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+}
+}  // namespace
+
+// ---- the runner ------------------------------------------------------------------------------
+
+class LogFileProcess : public ::testing::TestWithParam<IsolatedCase>
+{
+};
+
+TEST_P(LogFileProcess, PassesInItsOwnProcess)
+{
+    runIsolated(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TraceFile, LogFileProcess,
+    ::testing::Values(IsolatedCase{"SwitchedOffCreatesNothing", Location::Override},
+                      IsolatedCase{"EnvironmentChoosesTheFile", Location::Override},
+                      IsolatedCase{"DefaultIsPrivateStateFolder", Location::StateFolder},
+                      IsolatedCase{"DebuggingStartsPrivateFileOnce", Location::Override},
+                      IsolatedCase{"ExistingFileIsMadePrivate", Location::Override},
+                      IsolatedCase{"PlantedSymlinkIsNotFollowed", Location::Override},
+                      IsolatedCase{"TracingWritesProgressLinesOnly", Location::Override},
+                      IsolatedCase{"ScalarWriters", Location::Override},
+                      IsolatedCase{"HeadersDividersAndIndent", Location::Override},
+                      IsolatedCase{"TextIsWrittenAsUTF8", Location::Override},
+                      IsolatedCase{"DumpFrame", Location::Override},
+                      IsolatedCase{"VectorWriters", Location::Override},
+                      IsolatedCase{"ArrayWriters", Location::Override}),
+    [](::testing::TestParamInfo<IsolatedCase> const& info) {
+        return std::string(info.param.test);
+    });
+
+// ---- tests that run inside the child -----------------------------------------------------
+
+TEST_F(LogFileIsolated, SwitchedOffCreatesNothing)
+{
+    std::vector<double> values = {1.0, 2.0};
+    zkLogFile::clear();
+    zkLogFile::write(zkString_v3("label: "), 1.5);
+    zkLogFile::write(zkString_v3("label: "), values);
+    zkLogFile::writeClassHeader(L"title", L"");
+    zkLogFile::writeDivider();
+    zkLogFile::writeTimeStamp(zkString_v3(""));
+    zkLogFile::writeTickCount(zkString_v3(""));
+    zkLogFile::trace(12, "run", "a/b.cpp", zkString_v3("message"));
+    zkRect(0, 0, 10, 10).dump(-1, L"");
+    zkTokenizer_OLD(std::wstring(L"a b")).dump(-1, L"");
+    EXPECT_FALSE(exists(zkLogFile::kFileName));
+    EXPECT_EQ(zkLogFile::getIndent(), 0);
+}
+
+TEST_F(LogFileIsolated, EnvironmentChoosesTheFile)
+{
+    EXPECT_EQ(zkLogFile::kFileName, isolatedDir() + "/trace.txt");
+    zkLogFile::initTracing(true);
+    EXPECT_TRUE(exists(isolatedDir() + "/trace.txt"));
+}
+
+TEST_F(LogFileIsolated, DefaultIsPrivateStateFolder)
+{
+    std::string const folder = isolatedDir() + "/state/zkgraph";
+    EXPECT_EQ(zkLogFile::kFileName, folder + "/zkgraph.txt");
+    ::umask(0);
+    zkLogFile::initDebugging(true);
+    EXPECT_EQ(modeOf(folder), mode_t(0700));
+    EXPECT_EQ(modeOf(zkLogFile::kFileName), mode_t(0600));
+}
+
+TEST_F(LogFileIsolated, DebuggingStartsPrivateFileOnce)
+{
+    ::umask(0);
+    zkLogFile::initDebugging(true);
+    EXPECT_EQ(modeOf(zkLogFile::kFileName), mode_t(0600));
+    std::vector<std::string> lines = readLines(zkLogFile::kFileName);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(80, '-'));
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(
+        R"((Sun|Mon|Tue|Wed|Thu|Fri|Sat), \d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")))
+        << lines[1];
+    EXPECT_EQ(lines[2], std::string(80, '-'));
+
+    zkLogFile::initDebugging(true);  // already on: neither emptied nor a second header
+    EXPECT_EQ(readLines(zkLogFile::kFileName).size(), 3u);
+
+    zkLogFile::initDebugging(false);
+    zkLogFile::write(zkString_v3("x: "), 1L);
+    EXPECT_EQ(readLines(zkLogFile::kFileName).size(), 3u);
+}
+
+TEST_F(LogFileIsolated, ExistingFileIsMadePrivate)
+{
+    {
+        std::ofstream(zkLogFile::kFileName) << "old\n";
+    }
+    ::chmod(zkLogFile::kFileName.c_str(), 0644);
+    zkLogFile::initDebugging(true);
+    EXPECT_EQ(modeOf(zkLogFile::kFileName), mode_t(0600));
+    EXPECT_EQ(readLines(zkLogFile::kFileName).size(), 3u);  // emptied before the header
+}
+
+TEST_F(LogFileIsolated, PlantedSymlinkIsNotFollowed)
+{
+    std::string const victim = isolatedDir() + "/victim.txt";
+    {
+        std::ofstream(victim) << "keep me\n";
+    }
+    ASSERT_EQ(::symlink(victim.c_str(), zkLogFile::kFileName.c_str()), 0);
+    zkLogFile::initDebugging(true);
+    zkLogFile::write(zkString_v3("x: "), 1L);
+    zkLogFile::clear();
+    std::vector<std::string> lines = readLines(victim);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "keep me");
+}
+
+TEST_F(LogFileIsolated, TracingWritesProgressLinesOnly)
+{
+    zkLogFile::initTracing(true);
+    EXPECT_TRUE(exists(zkLogFile::kFileName));
+    EXPECT_TRUE(readLines(zkLogFile::kFileName).empty());
+    zkLogFile::write(zkString_v3("value: "), 1L);  // debug switch still off
+    zkLogFile::trace(149, "run", "codebase/x/zkThing.cpp", zkString_v3("init() passed"));
+    zkLogFile::trace(7, "", "zkThing.cpp", zkString_v3(""));
+    std::vector<std::string> const expected = {
+        "Class: zkThing.cpp, Function: run, Line: 149 init() passed",
+        "Class: zkThing.cpp, Line: 7"};
+    EXPECT_EQ(readLines(zkLogFile::kFileName), expected);
+}
+
+TEST_F(LogFileIsolated, ScalarWriters)
+{
+    struct Case {
+        void (*write)();
+        char const* line;
+    };
+    static Case const cases[] = {
+        {[] { zkLogFile::write(zkString_v3("label")); }, "label"},
+        {[] { zkLogFile::write(zkString_v3("s: "), zkString_v3("a \"b\"")); }, "s: \"a \"b\"\""},
+        {[] { zkLogFile::write(zkString_v3("c: "), L'A'); }, "c: \"A\""},
+        {[] { zkLogFile::write(zkString_v3("c: "), L'\\'); }, "c: \"\\\\\""},
+        {[] { zkLogFile::write(zkString_v3("c: "), L'"'); }, "c: \"\\\"\""},
+        {[] { zkLogFile::write(zkString_v3("b: "), true, false); }, "b: true false"},
+        {[] { zkLogFile::write(zkString_v3("s: "), short(-3), short(4)); }, "s: -3 4"},
+        {[] { zkLogFile::write(zkString_v3("u: "), (unsigned short)(65)); }, "u: A  65 0x41"},
+        {[] { zkLogFile::write(zkString_v3("u: "), (unsigned short)(1), (unsigned short)(2)); },
+         "u: 1 2"},
+        {[] { zkLogFile::write(zkString_v3("l: "), -1L, 2L, 3L, 4L); }, "l: -1 2 3 4"},
+        {[] { zkLogFile::write(zkString_v3("ul: "), 4294967295UL); }, "ul: 4294967295"},
+        {[] { zkLogFile::write(zkString_v3("f: "), 0.1f); }, "f: 0.100000001490116"},
+        {[] { zkLogFile::write(zkString_v3("f: "), 0.1f, 2.5f); }, "f: 0.1 2.5"},
+        {[] { zkLogFile::write(zkString_v3("d: "), 0.5); }, "d: 0.500000000000000"},
+        {[] { zkLogFile::write(zkString_v3("d: "), 1.0, 1e20); },
+         "d: 1.00000000000000 1.00000000000000e+20"},
+        {[] { zkLogFile::write(zkString_v3("d: "), 0.5, 1.0, 1e20); }, "d: 0.5 1 1e+20"},
+        {[] { zkLogFile::write(zkString_v3("ld: "), 0.5L); },
+         "ld: 0.500000000000000000000000000000"},
+    };
+    std::size_t const header = switchOn();
+    zkLogFile::increaseIndent();
+    for (Case const& c : cases) {
+        c.write();
+    }
+    std::vector<std::string> const lines = linesAfter(header);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], std::string("   ") + cases[i].line);
+    }
+}
+
+TEST_F(LogFileIsolated, HeadersDividersAndIndent)
+{
+    std::size_t const header = switchOn();
+    zkLogFile::writeClassHeader(L"abc", L"note");
+    zkLogFile::increaseIndent();
+    zkLogFile::writeClassHeader(std::wstring(40, L'x'), L"");
+    zkLogFile::writeDivider(L'=', 5);
+    zkLogFile::writeDivider(L'=', -4);  // a negative count is no count
+    zkLogFile::decreaseIndent();
+    zkLogFile::writeDivider(L'*', 0);
+    std::vector<std::string> const expected = {
+        "----------", "abc (note)", "----------",
+        "   " + std::string(40, '-'), "   " + std::string(40, 'x'), "   " + std::string(40, '-'),
+        "   =====", "   ", ""};
+    EXPECT_EQ(linesAfter(header), expected);
+}
+
+TEST_F(LogFileIsolated, TextIsWrittenAsUTF8)
+{
+    std::size_t const header = switchOn();
+    std::wstring const text = {L'a', 0xE4, 0x20AC, 0x1F600, 0xD83D, 0xDE00, 0xD800};
+    zkLogFile::write(zkString_v3(std::wstring(L"t: ")), zkString_v3(text));
+    std::vector<std::string> const lines = linesAfter(header);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "t: \"a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xEF\xBF\xBD\"");
+}
+
+TEST_F(LogFileIsolated, DumpFrame)
+{
+    std::size_t const header = switchOn();
+    zkRect(1.5f, 2, 10, 20).dump(0, L"");
+    EXPECT_TRUE(linesAfter(header).empty());
+    EXPECT_EQ(zkLogFile::getIndent(), 0);
+
+    zkRect(1.5f, 2, 10, 20).dump(-1, L"chart");
+    std::vector<std::string> lines = linesAfter(header);
+    ASSERT_EQ(lines.size(), 5u);
+    std::string const title = "chart/codebase/old/Primitives_OLD/zkRect.cpp";
+    EXPECT_EQ(lines[0], "   " + std::string(title.size(), '-'));
+    EXPECT_EQ(lines[1], "   " + title);
+    EXPECT_EQ(lines[2], lines[0]);
+    EXPECT_EQ(lines[3], "   float left,top:     1.5 2");
+    EXPECT_EQ(lines[4], "   float width,height: 10 20");
+    EXPECT_EQ(zkLogFile::getIndent(), 0);
+
+    zkTokenizer_OLD tokenizer(std::wstring(L"a b"), std::wstring(L" \""));
+    tokenizer.dump(1, L"");
+    lines = linesAfter(header + 5);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[1], "   codebase/old/Primitives_OLD/zkTokenizer_OLD.cpp");
+    EXPECT_EQ(lines[3], "   wstring tokens:             \"a b\"");
+    EXPECT_EQ(lines[4], "   wstring delimiters:         \" \"\"");
+    EXPECT_EQ(lines[5], "   bool    doSkip:             true");
+    EXPECT_EQ(lines[6], "   short   quoteDelimiterFlag: 1");
+
+    zkDumpFrame::writeNull(L"chart/args");
+    lines = linesAfter(header + 12);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "   chart/args/NULL");
+    EXPECT_EQ(zkLogFile::getIndent(), 0);
+}
+
+TEST_F(LogFileIsolated, VectorWriters)
+{
+    std::size_t const header = switchOn();
+    zkLogFile::increaseIndent();
+    zkLogFile::write(zkString_v3("v: "), std::vector<double>());
+    zkLogFile::write(zkString_v3(""), std::vector<long>());
+    zkLogFile::write(zkString_v3("d:"), std::vector<double>{1.5, -20.25, 300});
+    zkLogFile::write(zkString_v3(""), std::vector<double>{1, 2, 10});
+    zkLogFile::write(zkString_v3(""), std::vector<long>{-1234, 56});
+    zkLogFile::write(zkString_v3(""), std::vector<bool>{true, false});
+    zkLogFile::write(zkString_v3(""), std::vector<float>{1e6f, 0.5f, 1e-5f});
+    zkLogFile::write(zkString_v3("c:"), std::vector<char>{'H', 'i'});
+    zkLogFile::write(zkString_v3(""), std::vector<unsigned char>{72, 105});
+    zkLogFile::write(zkString_v3(""), std::vector<wchar_t>());
+    zkLogFile::write(zkString_v3(""), std::vector<std::wstring>{L"a\nb"});
+    std::vector<std::string> const expected = {
+        "   v: [empty]", "   [empty]",
+        "   d:", "   [0]    1.50", "   [1]  -20.25", "   [2]  300.00",
+        "   [0]   1", "   [1]   2", "   [2]  10",
+        "   [0]  -1234", "   [1]     56",
+        "   [0]  1", "   [1]  0",
+        "   [0]  1e+06", "   [1]      0.5", "   [2]  1e-05",
+        "   c:", "   <H i >", "   <0x48 0x69 >",
+        "   <72 105 >", "   <0x48 0x69 >",
+        "   <>", "   <>",
+        "   [0]  a", "b"};
+    EXPECT_EQ(linesAfter(header), expected);
+}
+
+TEST_F(LogFileIsolated, ArrayWriters)
+{
+    std::size_t const header = switchOn();
+    double const doubles[] = {0.1, 1.0 / 3.0};
+    float const floats[] = {1.0f / 3.0f};
+    bool const bools[] = {true, false};
+    unsigned char const bytes[] = "ab";
+    unsigned char const* byteTexts[] = {bytes, nullptr};
+    char const* texts[] = {"x", nullptr};
+    std::vector<long> many(12, 7L);
+    zkLogFile::write(zkString_v3("none:"), 0L, doubles);
+    zkLogFile::write(zkString_v3(""), -5L, doubles);
+    zkLogFile::write(zkString_v3("null:"), 3L, static_cast<double const*>(nullptr));
+    zkLogFile::write(zkString_v3(""), 2L, doubles);
+    zkLogFile::write(zkString_v3(""), 1L, floats);
+    zkLogFile::write(zkString_v3(""), 2L, bools);
+    zkLogFile::write(zkString_v3(""), 2L, byteTexts);
+    zkLogFile::write(zkString_v3(""), 2L, texts);
+    zkLogFile::write(zkString_v3(""), 12L, static_cast<long const*>(many.data()));
+    std::vector<std::string> lines = linesAfter(header);
+    std::vector<std::string> const expected = {
+        "none:", "null:",
+        "[0]  0.1", "[1]  0.333333333333333",
+        "[0]  0.333333",
+        "[0]  1", "[1]  0",
+        "[0]  ab", "[1]  [NULL]",
+        "[0]  x", "[1]  [NULL]",
+        "[ 0]  7"};
+    ASSERT_EQ(lines.size(), expected.size() + 11);
+    lines.resize(expected.size());
+    EXPECT_EQ(lines, expected);
+}
+
+// ---- in-process tests: nothing here switches the file on --------------------------------
+
+TEST(LogFileText, IndexLabels)
+{
+    struct Case {
+        long count;
+        long index;
+        wchar_t const* label;
+    };
+    Case const cases[] = {
+        {5, 3, L"[3]  "},       {10, 3, L"[ 3]  "},     {150, 7, L"[  7]  "},
+        {150, 120, L"[120]  "}, {0, 0, L"[0]  "},       {-4, 2, L"[2]  "},
+        {10, -1, L"[ -1]  "},   {999999, 5, L"[     5]  "}, {1000000, 5, L" "},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(zkLogFile::addIndex(c.count, c.index), c.label) << c.count << " " << c.index;
+    }
+}
+
+TEST(LogFileText, PathsAndIndent)
+{
+    EXPECT_EQ(zkLogFile::getNewPath(L"", "b"), L"b");
+    EXPECT_EQ(zkLogFile::getNewPath(L"a", "b"), L"a/b");
+    EXPECT_EQ(zkLogFile::getNewPath(L"a/", "b/c.cpp"), L"a//b/c.cpp");
+
+    zkLogFile::resetIndent();
+    zkLogFile::increaseIndent();
+    EXPECT_EQ(zkLogFile::getIndent(), 3);
+    EXPECT_EQ(zkLogFile::addIndent(), L"   ");
+    for (long start : {0L, 1L, 2L, 3L}) {
+        zkLogFile::mIndent = start;
+        zkLogFile::decreaseIndent();
+        EXPECT_EQ(zkLogFile::getIndent(), 0) << start;
+    }
+    zkLogFile::mIndent = 4;
+    zkLogFile::decreaseIndent();
+    EXPECT_EQ(zkLogFile::getIndent(), 1);
+    zkLogFile::clear();
+    EXPECT_EQ(zkLogFile::getIndent(), 0);
+}
+
+TEST(LogFileText, DumpLevelZeroLeavesIndentAlone)
+{
+    zkLogFile::mIndent = 6;
+    {
+        zkDumpFrame frame(0, L"p", "u.cpp");
+        EXPECT_FALSE(frame.isActive());
+        EXPECT_EQ(zkLogFile::getIndent(), 6);
+    }
+    {
+        zkDumpFrame frame(2, L"p", "u.cpp");
+        EXPECT_EQ(frame.getPath(), L"p/u.cpp");
+        EXPECT_EQ(frame.getSubLevel(), 1);
+        EXPECT_EQ(zkLogFile::getIndent(), 9);
+    }
+    EXPECT_EQ(zkLogFile::getIndent(), 6);
+    EXPECT_EQ(zkDumpFrame(-1, L"", "u.cpp").getSubLevel(), -2);
+    zkLogFile::resetIndent();
+}
+
+TEST(LogFileText, TimeTexts)
+{
+    EXPECT_TRUE(std::regex_match(zkLogFile::getTickCount(),
+                                 std::wregex(LR"(TIMESTAMP: \d+\.\d\d \[sec\])")));
+    EXPECT_TRUE(std::regex_match(zkLogFile::getTimeStamp(),
+                                 std::wregex(LR"([A-Z][a-z]{2}, \d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
+}
+
+TEST(LogFileText, WidensBytesAsLatin1)
+{
+    EXPECT_EQ(zkLogFile::toWString(std::string("A\xE4")), (std::wstring{L'A', 0xE4}));
+}
+
+TEST(LogFileLocation, ResolvesPerUserFile)
+{
+    struct Case {
+        char const* overridePath;
+        char const* state;
+        char const* home;
+        char const* expected;
+    };
+    Case const cases[] = {
+        {"/tmp/t.txt", "/s", "/h", "/tmp/t.txt"},
+        {nullptr, "/s", "/h", "/s/zkgraph/zkgraph.txt"},
+        {"", "/s", "/h", "/s/zkgraph/zkgraph.txt"},
+        {"relative.txt", nullptr, "/h", "/h/.local/state/zkgraph/zkgraph.txt"},
+        {nullptr, "relative", "/h", "/h/.local/state/zkgraph/zkgraph.txt"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(zkLogFileSink::resolveFileName(c.overridePath, c.state, c.home), c.expected);
+    }
+    EXPECT_STREQ(zkLogFile::kFileNameVariable, "ZKGRAPH_TRACE_FILE");
+}
