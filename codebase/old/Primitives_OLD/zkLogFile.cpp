@@ -3,6 +3,8 @@
 #include "zkFormatNumber_OLD.h"
 #include "zkLatin1.h"
 #include "zkLogFileSink.h"
+#include "zkPoint2D.h"
+#include "zkStreamStringOut.h"
 #include "zkString_v3.h"
 
 #include <zkplatform/system.h>
@@ -327,6 +329,23 @@ std::wstring zkLogFile::getTickCount()
 std::wstring zkLogFile::toWString(std::string const& text)
 {
     return zkLatin1::widen(text);
+}
+
+// The indices are right-aligned to the largest one; beyond 1,000 points they are not padded.
+zkString_v3 zkLogFile::toString(std::vector<zkGRAPH::zkPoint2D> const& points,
+                                zkString_v3 const& pointFormat, zkString_v3 const& numberFormat)
+{
+    static constexpr unsigned long kMaxIntDigits = 10;
+    static constexpr long kMaxAlignedCount = 1000;
+    long const count = long(points.size());
+    long const width = count <= kMaxAlignedCount ? digitsOf(count - 1) : 0;
+    zkGRAPH::zkStreamStringOut out;
+    for (long i = 0; i < count; ++i) {
+        long const blanks = width > digitsOf(i) ? width - digitsOf(i) : 0;
+        out << "[" << std::string(std::size_t(blanks), ' ').c_str() << i << "] "
+            << points[std::size_t(i)].toString(pointFormat, numberFormat, kMaxIntDigits) << "\n";
+    }
+    return out.getString();
 }
 
 // ---- headers, dividers, time lines ---------------------------------------------------------

@@ -9,6 +9,7 @@
 
 namespace zkGRAPH
 {
+class zkPoint2D;
 class zkString_v3;
 }
 
@@ -55,6 +56,11 @@ public:
     static std::wstring getTimeStamp();
     static std::wstring getTickCount();
     static std::wstring toWString(std::string const& text);
+    // One line per point: its index label and the point's text in the given point and
+    // number formats.
+    static zkGRAPH::zkString_v3 toString(std::vector<zkGRAPH::zkPoint2D> const& points,
+                                         zkGRAPH::zkString_v3 const& pointFormat,
+                                         zkGRAPH::zkString_v3 const& numberFormat);
 
     // Headers, dividers, time lines
     static void writeClassHeader(std::wstring const& title, std::wstring const& note);

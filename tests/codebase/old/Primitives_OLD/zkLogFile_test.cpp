@@ -2,6 +2,7 @@
 #include "zkLogFile.h"
 #include "zkLogFileSink.h"
 #include "zkPoint.h"
+#include "zkPoint2D.h"
 #include "zkRect.h"
 #include "zkString_v3.h"
 #include "zkTokenizer_OLD.h"
@@ -506,6 +507,39 @@ TEST(LogFileText, TimeTexts)
 TEST(LogFileText, WidensBytesAsLatin1)
 {
     EXPECT_EQ(zkLogFile::toWString(std::string("A\xE4")), (std::wstring{L'A', 0xE4}));
+}
+
+// The point list text pads each index to the width of the largest one, up to 1,000 points.
+// Each point is written in the given formats with integer parts of up to 10 digits.
+TEST(LogFileText, PointListText)
+{
+    zkString_v3 const pointFormat("(%1, %2)");
+    zkString_v3 const numberFormat("|u|");
+    std::string const point = "(       1.5,         -2)";
+    auto text = [&](std::size_t count) {
+        std::vector<zkGRAPH::zkPoint2D> points(count, zkGRAPH::zkPoint2D(1.5, -2));
+        return zkLogFile::toString(points, pointFormat, numberFormat).getStringSTL();
+    };
+    auto line = [&](std::size_t count, std::size_t index) {
+        std::string const all = text(count);
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < index; ++i)
+            start = all.find('\n', start) + 1;
+        return all.substr(start, all.find('\n', start) - start);
+    };
+    struct Case {
+        std::size_t count, index;
+        char const* label;
+    };
+    Case const cases[] = {
+        {1, 0, "[0] "},      {10, 9, "[9] "},      {11, 0, "[ 0] "},     {11, 10, "[10] "},
+        {101, 5, "[  5] "},  {101, 42, "[ 42] "},  {1000, 7, "[  7] "},  {1001, 7, "[7] "},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(line(c.count, c.index), c.label + point)
+            << c.count << " points, index " << c.index;
+    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(text(2), "[0] " + point + "\n[1] " + point + "\n");
 }
 
 TEST(LogFileLocation, ResolvesPerUserFile)

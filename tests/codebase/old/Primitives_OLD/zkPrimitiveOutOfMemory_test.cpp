@@ -1,0 +1,150 @@
+#include "zkDouble.h"
+#include "zkDoubleArray.h"
+#include "zkError.h"
+#include "zkFormatDateTime_OLD.h"
+#include "zkFormatNumber_OLD.h"
+#include "zkLongArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+
+// A value that runs out of memory records kOutOfMemory with the location of the failing
+// operation and carries on. This executable's global operator new refuses one allocation
+// of an armed size; nothing else changes.
+namespace {
+std::size_t gRefusedSize = 0;
+}
+
+void* operator new(std::size_t size)
+{
+    if (gRefusedSize != 0 && size == gRefusedSize) {
+        gRefusedSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// The replaced operator new above takes its memory from malloc, so free is the match;
+// the compiler cannot see that through the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+// The recorded code, location and detail, as the record shows them at the fullest level.
+std::wstring recorded(zkPrimitive const& value)
+{
+    return value.getError() != nullptr ? value.getError()->getErrorMessage(1, L"15")
+                                       : std::wstring(L"no record");
+}
+
+struct FormatCase {
+    char const* name;
+    std::size_t refusedSize;
+    std::function<void(zkDouble&)> run;
+    std::wstring message;
+};
+
+// The base's own failure sites name the base class, also in a subclass object.
+TEST(zkPrimitiveOutOfMemory, FailedFormatLeavesNoFormatAndRecordsItsLocation)
+{
+    zkFormatNumber_OLD const number;
+    zkFormatDateTime_OLD const dateTime;
+    FormatCase const cases[] = {
+        {"number format from a text", sizeof(zkFormatNumber_OLD),
+         [](zkDouble& d) { d.setNumberFormat(nullptr, L"|f2|"); },
+         L"5000: Out of memory.\nzkPrimitive/createNumberFormat/2\n|f2|\n"},
+        {"date-time format from a text", sizeof(zkFormatDateTime_OLD),
+         [](zkDouble& d) { d.setDateTimeFormat(nullptr, L"d.m.y"); },
+         L"5000: Out of memory.\nzkPrimitive/createDateTimeFormat/2\nd.m.y\n"},
+        {"copy of a number format", sizeof(zkFormatNumber_OLD),
+         [&number](zkDouble& d) { d.setFormat(&number); },
+         L"5000: Out of memory.\nzkPrimitive/createNumberFormat/1\n"},
+        {"copy of a date-time format", sizeof(zkFormatDateTime_OLD),
+         [&dateTime](zkDouble& d) { d.setFormat(&dateTime); },
+         L"5000: Out of memory.\nzkPrimitive/createDateTimeFormat/1\n"},
+    };
+    for (FormatCase const& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDouble d(2.5);
+        d.setFormat(&number);
+        ASSERT_TRUE(d.hasFormat());
+        gRefusedSize = c.refusedSize;
+        c.run(d);
+        EXPECT_EQ(gRefusedSize, 0u) << "the format was not allocated with this size";
+        EXPECT_FALSE(d.hasFormat()) << "the old format is gone and no new one came";
+        EXPECT_TRUE(d.isError());
+        EXPECT_EQ(recorded(d), c.message);
+        EXPECT_EQ(d.getValue(), 2.5);
+    }
+}
+
+// Reading a list: the items read before the failure stay, and the caller learns where the
+// reading stopped. The third value makes the vector grow from 2 to 4 doubles.
+TEST(zkPrimitiveOutOfMemory, ListReadingKeepsTheItemsBeforeTheFailure)
+{
+    zkDoubleArray a;
+    long result[2] = {0, 0};
+    gRefusedSize = 4 * sizeof(double);
+    EXPECT_FALSE(a.addValues(L"1 2 3", L' ', result));
+    EXPECT_EQ(gRefusedSize, 0u);
+    EXPECT_EQ(result[0], zkError::kOutOfMemory);
+    EXPECT_EQ(result[1], 2);
+    EXPECT_EQ(a.getNumOfValues(), 2);
+    EXPECT_EQ(recorded(a), L"5000: Out of memory.\nzkDoubleArray/addValues/3\n");
+
+    zkLongArray b;
+    gRefusedSize = 4 * sizeof(long);
+    EXPECT_EQ(b.addValues(L"7 8 9", L" "), zkError::kOutOfMemory);
+    EXPECT_EQ(gRefusedSize, 0u);
+    EXPECT_EQ(b.getNumOfValues(), 2);
+    EXPECT_EQ(recorded(b), L"5000: Out of memory.\nzkLongArray/addValues/2\n");
+}
+
+struct AppendCase {
+    char const* name;
+    std::size_t refusedSize;
+    std::function<void(zkDoubleArray&)> run;
+    std::wstring location;
+};
+
+TEST(zkPrimitiveOutOfMemory, AppendingAndCopyingRecordTheirLocation)
+{
+    static double const raw[] = {1, 2, 3};
+    static zkDoubleArray const source(3, raw);
+    AppendCase const cases[] = {
+        {"one value", sizeof(double), [](zkDoubleArray& a) { a.addValue(4); },
+         L"zkDoubleArray/addValue/1"},
+        {"a C array", 3 * sizeof(double), [](zkDoubleArray& a) { a.addValues(3, raw); },
+         L"zkDoubleArray/addValues/1"},
+        {"a copy", 3 * sizeof(double), [](zkDoubleArray& a) { a.set(&source); },
+         L"zkDoubleArray/set/1"},
+    };
+    for (AppendCase const& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDoubleArray a;
+        gRefusedSize = c.refusedSize;
+        c.run(a);
+        EXPECT_EQ(gRefusedSize, 0u);
+        EXPECT_EQ(a.getNumOfValues(), 0);
+        EXPECT_EQ(recorded(a), L"5000: Out of memory.\n" + c.location + L"\n");
+    }
+}
+
+} // namespace
