@@ -34,6 +34,8 @@ int statusFromErrno(int error)
         return kFilePermission;
     case ENOTDIR:
         return kFileFolderNotFound;
+    case EISDIR:
+        return kFileNotAFile;
     default:
         return kFileIOError;
     }
@@ -170,6 +172,37 @@ int exchangeFiles(FileSpec const& a, FileSpec const& b)
         return status;
     }
     return ::rename(parked.c_str(), b.path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
+}
+
+ReadWriteFile::~ReadWriteFile()
+{
+    close();
+}
+
+int ReadWriteFile::open(FileSpec const& spec)
+{
+    close();
+    int fd = ::open(spec.path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return statusFromErrno(errno);
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return kFileNotAFile;
+    }
+    mFd = fd;
+    return kFileNoError;
+}
+
+int ReadWriteFile::close()
+{
+    if (mFd < 0) {
+        return kFileParameter;
+    }
+    int status = ::close(mFd) == 0 ? kFileNoError : kFileIOError;
+    mFd = -1;
+    return status;
 }
 
 int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size)

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zkplatform {
@@ -14,11 +15,18 @@ ForkReader::~ForkReader()
 int ForkReader::open(FileSpec const& spec)
 {
     close();
-    mFd = ::open(spec.path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe cannot hold the open; reads of regular files ignore it.
+    int fd = ::open(spec.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     mMark = 0;
-    if (mFd < 0) {
+    if (fd < 0) {
         return errno == ENOENT ? kFileNotFound : kFileIOError;
     }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return kFileNotAFile;
+    }
+    mFd = fd;
     return kFileNoError;
 }
 

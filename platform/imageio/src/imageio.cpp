@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkplatform {
 namespace {
@@ -128,18 +131,32 @@ int encodeImageFile(RgbaImage const& image, ImageTypeCode type, std::string cons
 
 int readFileBytes(std::string const& path, std::vector<uint8_t>& out) {
   out.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return errno == ENOENT ? kImageFileMissing : kImageIOError;
+  // Non-blocking, so that a named pipe cannot hold the open; regular files ignore it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? kImageFileMissing : kImageIOError;
+  struct stat info {};
   int status = kImageOk;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    status = kImageIOError;
+  } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxImageFileSize) {
+    status = kImageInvalidData;
+  }
   try {
+    if (status == kImageOk) out.reserve(static_cast<std::size_t>(info.st_size));
     uint8_t chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.insert(out.end(), chunk, chunk + got);
-    if (std::ferror(file)) status = kImageIOError;
+    while (status == kImageOk) {
+      ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) status = kImageIOError;
+      if (got <= 0) break;
+      // The file may have grown since it was measured.
+      if (out.size() + static_cast<std::size_t>(got) > kMaxImageFileSize) status = kImageInvalidData;
+      else out.insert(out.end(), chunk, chunk + got);
+    }
   } catch (std::bad_alloc const&) {
     status = kImageMemoryFull;
   }
-  std::fclose(file);
+  ::close(fd);
   if (status != kImageOk) out.clear();
   return status;
 }

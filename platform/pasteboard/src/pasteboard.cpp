@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -40,12 +42,30 @@ std::string escapeTypeId(std::string const& typeId)
     return out;
 }
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// File names in the store may come from other writers: a "%" without two hex digits is
+// taken as it stands.
 std::string unescapeTypeId(std::string const& name)
 {
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size()) {
-            out += char(std::stoi(name.substr(i + 1, 2), nullptr, 16));
+        int high = name[i] == '%' && i + 2 < name.size() ? hexValue(name[i + 1]) : -1;
+        int low = high >= 0 ? hexValue(name[i + 2]) : -1;
+        if (low >= 0) {
+            out += char(high * 16 + low);
             i += 2;
         } else {
             out += name[i];
@@ -55,45 +75,75 @@ std::string unescapeTypeId(std::string const& name)
 }
 
 // Writes through a hidden temporary file and a rename, so readers never see half a file.
+// The temporary file is made afresh (never through a link someone left at its name).
 bool writeWhole(fs::path const& target, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};
     fs::path temporary = target.parent_path() /
                          ("." + target.filename().string() + "." + std::to_string(getpid()) + "." +
                           std::to_string(counter++));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
     }
+    bool written = true;
+    for (std::size_t done = 0; written && done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        done += written ? std::size_t(n) : 0;
+    }
+    written = ::close(fd) == 0 && written;
     std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
+    if (written) {
+        fs::rename(temporary, target, error);
+    }
+    if (!written || error) {
         fs::remove(temporary, error);
         return false;
     }
     return true;
 }
 
+// Only regular files are read (a pipe or device under a flavour's name would block or never
+// end), and no more than kMaxFlavorSize bytes.
 bool readWhole(fs::path const& source, std::vector<uint8_t>& data)
 {
     std::error_code error;
+    if (!fs::is_regular_file(fs::status(source, error))) {
+        return false;
+    }
     std::uintmax_t size = fs::file_size(source, error);
     if (error || size > kMaxFlavorSize) {
         return false;
     }
-    std::ifstream in(source, std::ios::binary);
-    std::vector<uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-    if (!in && size != 0) {
+    try {
+        std::ifstream in(source, std::ios::binary);
+        std::vector<uint8_t> bytes(size);
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
+        if (!in && size != 0) {
+            return false;
+        }
+        data.swap(bytes);
+        return true;
+    } catch (std::bad_alloc const&) {
         return false;
     }
-    data.swap(bytes);
-    return true;
+}
+
+// The entries of a folder; nothing when it cannot be listed. Increments report errors
+// through the code rather than by throwing, as a range-for over the iterator would.
+std::vector<fs::directory_entry> entriesOf(fs::path const& folder)
+{
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        entries.push_back(*it);
+    }
+    return entries;
 }
 
 // Flavour files of an item folder, in put order: (order, type identifier, path).
@@ -106,8 +156,7 @@ struct FlavorFile {
 std::vector<FlavorFile> flavorFiles(fs::path const& item)
 {
     std::vector<FlavorFile> files;
-    std::error_code error;
-    for (auto const& entry : fs::directory_iterator(item, error)) {
+    for (fs::directory_entry const& entry : entriesOf(item)) {
         std::string name = entry.path().filename().string();
         std::size_t dash = name.find('-');
         if (name.empty() || name[0] == '.' || dash == std::string::npos || dash == 0) {
@@ -155,9 +204,18 @@ Pasteboard::Pasteboard(std::string folder)
 
 Pasteboard::Generation Pasteboard::readGeneration() const
 {
+    // A count and a writer token fit in a line; anything longer is not ours and not read.
     Generation generation;
-    std::ifstream in(fs::path(mFolder) / kGenerationFile);
-    in >> generation.count >> generation.writer;
+    fs::path path = fs::path(mFolder) / kGenerationFile;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::status(path, error))) {
+        return generation;
+    }
+    char line[128] = {};
+    std::ifstream in(path);
+    in.read(line, sizeof line - 1);
+    std::istringstream fields(line);
+    fields >> generation.count >> generation.writer;
     return generation;
 }
 
@@ -213,7 +271,7 @@ std::vector<uint32_t> Pasteboard::itemIds() const
 {
     std::vector<uint32_t> ids;
     std::error_code error;
-    for (auto const& entry : fs::directory_iterator(mFolder, error)) {
+    for (fs::directory_entry const& entry : entriesOf(mFolder)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(kItemPrefix, 0) != 0 || !entry.is_directory(error)) {
             continue;
@@ -221,7 +279,7 @@ std::vector<uint32_t> Pasteboard::itemIds() const
         char* end = nullptr;
         char const* digits = name.c_str() + sizeof(kItemPrefix) - 1;
         unsigned long id = std::strtoul(digits, &end, 10);
-        if (end != digits && *end == '\0' && id > 0) {
+        if (end != digits && *end == '\0' && id > 0 && id <= UINT32_MAX) {
             ids.push_back(uint32_t(id));
         }
     }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include <zkplatform/imageio.h>
 #include "no_throw.h"
 
 namespace zkplatform {
@@ -99,10 +99,9 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* dat
 
 std::unique_ptr<PdfDocument> PdfDocument::createFromFile(std::string const& path) {
   return nullOnFailure([&]() -> std::unique_ptr<PdfDocument> {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return nullptr;
+    // Regular files of bounded size only: a script may name a pipe or a device.
+    std::vector<std::uint8_t> bytes;
+    if (readFileBytes(path, bytes) != kImageOk) return nullptr;
     return createFromData(bytes.data(), bytes.size());
   });
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -222,6 +223,52 @@ TEST_F(Volume, ForkReaderReadsAtTheMarkAndReportsTheEnd)
 
     ForkReader missing;
     EXPECT_EQ(missing.open(FileSpec{disk("Folder/none")}), kFileNotFound);
+}
+
+TEST_F(Volume, TemporaryFileIsHeldOpenUntilClosed)
+{
+    FileSpec target{disk("Folder/picture.pct")};
+    FileSpec temporary;
+    ASSERT_EQ(createTemporaryFile(target, temporary), kFileNoError);
+    ReadWriteFile held;
+    EXPECT_EQ(held.close(), kFileParameter);  // nothing open yet
+    ASSERT_EQ(held.open(temporary), kFileNoError);
+    EXPECT_TRUE(held.isOpen());
+    EXPECT_EQ(held.close(), kFileNoError);
+    EXPECT_FALSE(held.isOpen());
+    EXPECT_EQ(held.close(), kFileParameter);
+    deleteFile(temporary);
+    EXPECT_EQ(held.open(temporary), kFileNotFound);  // deleted: nothing to open
+}
+
+// A script may name a folder, a pipe or a device where a file is expected: opening fails at
+// once instead of blocking or reading without end.
+TEST_F(Volume, FileOpenersAcceptRegularFilesOnly)
+{
+    std::string const pipe = disk("Folder/pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        int status;
+    };
+    Case const cases[] = {
+        {disk("Folder"), kFileNotAFile},
+        {pipe, kFileNotAFile},
+        {"/dev/zero", kFileNotAFile},
+        {disk("Folder/none"), kFileNotFound},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.path);
+        ForkReader reader;
+        EXPECT_EQ(reader.open(FileSpec{c.path}), c.status);
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(reader.read(1, bytes), kFileParameter);  // the failed open left nothing open
+        if (c.path != "/dev/zero") {  // read-write on a device needs rights a test may lack
+            ReadWriteFile held;
+            EXPECT_EQ(held.open(FileSpec{c.path}), c.status);
+            EXPECT_FALSE(held.isOpen());
+        }
+    }
 }
 
 TEST_F(Volume, ResourcesAndFontFilesStayInsideTheirFolders)

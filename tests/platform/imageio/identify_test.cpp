@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "imageio_test_images.h"
 
@@ -137,6 +139,35 @@ TEST_F(ImageSourceTest, StatusTable) {
     RgbaImage image;
     EXPECT_EQ(source.imageAtIndex(0, image), c.status) << c.name;
     EXPECT_TRUE(image.empty()) << c.name;
+  }
+}
+
+// A script names the picture file: a pipe, a device or a huge file must neither block nor
+// be loaded without bound.
+TEST_F(ImageSourceTest, FileReadingTakesBoundedRegularFilesOnly) {
+  std::vector<uint8_t> png;
+  ASSERT_EQ(encodeImage(makeImage(4, 4), kTypePNG, png), kImageOk);
+  std::string const pipe = folder + "pipe.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::string const huge = write("huge.png", png);
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxImageFileSize) + 1), 0);  // sparse
+  struct {
+    const char* name;
+    std::string path;
+    int status;
+  } const cases[] = {
+      {"regular file", write("small.png", png), kImageOk},
+      {"folder", folder, kImageIOError},
+      {"named pipe", pipe, kImageIOError},
+      {"endless device", "/dev/zero", kImageIOError},
+      {"larger than the bound", huge, kImageInvalidData},
+  };
+  for (auto const& c : cases) {
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(readFileBytes(c.path, bytes), c.status) << c.name;
+    EXPECT_EQ(bytes.empty(), c.status != kImageOk) << c.name;
+    RgbaImage image;
+    EXPECT_EQ(decodeImageFile(c.path, image) == kImageOk, c.status == kImageOk) << c.name;
   }
 }
 

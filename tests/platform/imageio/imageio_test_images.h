@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 #include <unistd.h>
 
 namespace zkimageio_test {
@@ -55,10 +58,22 @@ inline double meanDifference(zkplatform::RgbaImage const& a, zkplatform::RgbaIma
 }
 
 // A fresh folder below the test temp dir, removed by nobody: the temp dir is the test's own.
+// The folders made for a test run, removed when the run ends.
+struct TempFolders {
+  std::vector<std::string> made;
+  ~TempFolders() {
+    std::error_code ignored;
+    for (std::string const& folder : made) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
 inline std::string makeTempFolder() {
+  static TempFolders folders;
   std::string pattern = std::string(::testing::TempDir()) + "zkimageioXXXXXX";
   char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) + "/" : std::string();
+  if (made == nullptr) return std::string();
+  folders.made.push_back(made);
+  return std::string(made) + "/";
 }
 
 }  // namespace zkimageio_test

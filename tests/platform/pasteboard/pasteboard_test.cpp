@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +152,49 @@ TEST_F(PasteboardStore, IdentifiersWithOddCharactersSurviveTheFileNames)
     for (auto const& entry : fs::directory_iterator(fs::path(mFolder) / "item-1")) {
         EXPECT_EQ(entry.path().filename().string().find('/'), std::string::npos);
     }
+}
+
+// Other programs write into the store too: names that are not our escapes, an item number
+// beyond 32 bits, and pipes under a flavour's or the generation's name are read without
+// throwing or blocking.
+TEST_F(PasteboardStore, ForeignEntriesInTheStoreAreSurvived)
+{
+    fs::create_directories(mFolder + "/item-1");
+    fs::create_directories(mFolder + "/item-4294967297");  // would wrap to item 1
+    std::ofstream(mFolder + "/item-1/01-odd%zz%4") << "odd";
+    ASSERT_EQ(mkfifo((mFolder + "/item-1/02-public.png").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((mFolder + "/generation").c_str(), 0600), 0);
+
+    Pasteboard board(mFolder);
+    EXPECT_EQ(board.synchronize() & kPasteboardModified, 0u);
+    std::size_t count = 0;
+    ASSERT_EQ(board.itemCount(count), kPasteboardNoError);
+    EXPECT_EQ(count, 1u);
+    std::vector<std::string> flavors;
+    ASSERT_EQ(board.flavors(1, flavors), kPasteboardNoError);
+    EXPECT_EQ(flavors, (std::vector<std::string>{"odd%zz%4", "public.png"}));
+    std::vector<uint8_t> data;
+    EXPECT_EQ(board.flavorData(1, "odd%zz%4", data), kPasteboardNoError);
+    EXPECT_EQ(data, bytes("odd"));
+    EXPECT_EQ(board.flavorData(1, "public.png", data), kPasteboardStoreError);
+    EXPECT_EQ(board.scrapData(code("PNGf"), data), kPasteboardStoreError);
+}
+
+// A link left at the name of the writer's temporary file must not redirect the write.
+TEST_F(PasteboardStore, WritesDoNotFollowLinksAtTheirTemporaryNames)
+{
+    Pasteboard board(mFolder);
+    ASSERT_EQ(board.clear(), kPasteboardNoError);
+    std::string const victim = mFolder + "/victim";
+    std::ofstream(victim) << "keep";
+    // every temporary name the generation file of this process can take next
+    for (int i = 0; i < 1000; ++i) {
+        fs::create_symlink(victim, mFolder + "/.generation." + std::to_string(getpid()) + "." + std::to_string(i));
+    }
+    EXPECT_EQ(board.putFlavor(1, "public.png", bytes("png")), kPasteboardStoreError);
+    std::ifstream in(victim);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "keep");
 }
 
 TEST(PasteboardLocation, EnvironmentChoosesTheFolder)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_status.h>
@@ -189,6 +191,16 @@ TEST(QuartzPdf, BadPdfDataGivesNoDocument) {
   }
   EXPECT_FALSE(PdfDocument::createFromData(nullptr, 10));
   EXPECT_FALSE(PdfDocument::createFromFile(tempPath("no-such.pdf")));
+}
+
+// A picture file named by a script may be a folder, a pipe or a device: no document, at once.
+TEST(QuartzPdf, OnlyRegularFilesAreReadAsDocuments) {
+  std::string const pipe = tempPath("pipe.pdf");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (std::string const& path : {std::string("/tmp"), pipe, std::string("/dev/zero")}) {
+    EXPECT_FALSE(PdfDocument::createFromFile(path)) << path;
+  }
+  std::remove(pipe.c_str());
 }
 
 TEST(QuartzPdf, PageRendersBackIntoABitmap) {

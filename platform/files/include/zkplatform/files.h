@@ -25,6 +25,7 @@ inline constexpr int kFileParameter = -50;
 inline constexpr int kFileMemoryFull = -108;
 inline constexpr int kFileFolderNotFound = -120;
 inline constexpr int kFilePermission = -54;
+inline constexpr int kFileNotAFile = -1302;   // a folder (or device) where a file was expected
 
 // A resolved file: its POSIX path. Made by makeFileSpec.
 struct FileSpec {
@@ -71,6 +72,24 @@ int exchangeFiles(FileSpec const& a, FileSpec const& b);
 
 // Creates or truncates the file and writes all bytes; never appends.
 int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size);
+// Holds a file open for reading and writing, as the temporary file of an exchange is held
+// between its creation and the exchange. Opens existing regular files only.
+class ReadWriteFile {
+public:
+    ReadWriteFile() = default;
+    ~ReadWriteFile();
+    ReadWriteFile(ReadWriteFile const&) = delete;
+    ReadWriteFile& operator=(ReadWriteFile const&) = delete;
+
+    int open(FileSpec const& spec);
+    bool isOpen() const { return mFd >= 0; }
+    // kFileParameter when nothing is open.
+    int close();
+
+private:
+    int mFd = -1;
+};
+
 // Writes into a temporary file beside the target and renames it over the target, so the
 // old content stays whole until the new one is complete.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
@@ -89,7 +108,7 @@ public:
     ForkReader(ForkReader const&) = delete;
     ForkReader& operator=(ForkReader const&) = delete;
 
-    int open(FileSpec const& spec);   // read-only
+    int open(FileSpec const& spec);   // read-only; kFileNotAFile for a folder
     // Reads up to `wanted` bytes (at most kMaxRead) at the mark; kFileEndOfFile with the
     // bytes that were there when the end came first.
     int read(std::size_t wanted, std::vector<uint8_t>& bytes);

@@ -147,8 +147,12 @@ struct PictFrame {
 // Reads the frame of PICT data with or without the file header.
 int readPictFrame(const uint8_t* data, std::size_t size, PictFrame& frame);
 
-// Reads a whole file into memory: kImageOk, kImageFileMissing, kImageIOError or
-// kImageMemoryFull.
+// Files read whole are at most this large; a larger one is kImageInvalidData.
+constexpr std::size_t kMaxImageFileSize = std::size_t{1} << 30;
+
+// Reads a whole regular file into memory: kImageOk, kImageFileMissing, kImageIOError (also
+// for a folder, pipe or device, which could block or never end), kImageInvalidData (larger
+// than kMaxImageFileSize) or kImageMemoryFull.
 int readFileBytes(std::string const& path, std::vector<uint8_t>& out);
 
 // An opened image file, as the engine's image source expects it: a status, the type found

@@ -4,8 +4,9 @@
 // "public.jpeg"); the older four-character scrap codes ('PDF ', 'JPEG') are a second view
 // of item 1 of the same clipboard, so data put under one name is found under the other.
 //
-// The clipboard lives in a folder that other programs and users can read: $ZKGRAPH_PASTEBOARD,
-// else $XDG_RUNTIME_DIR/zkgraph-pasteboard, else ~/.cache/zkgraph/pasteboard. Layout:
+// The clipboard lives in a folder that the user's other programs share (clear() makes it
+// private to the user): $ZKGRAPH_PASTEBOARD, else $XDG_RUNTIME_DIR/zkgraph-pasteboard,
+// else ~/.cache/zkgraph/pasteboard. Layout:
 // item-<N>/<NN>-<escaped type identifier>, NN the put order; a file "generation" counts the
 // changes and names the writer that made the last one.
 #include <cstddef>
