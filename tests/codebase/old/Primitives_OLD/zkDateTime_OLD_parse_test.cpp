@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "zkError.h"
@@ -203,6 +205,47 @@ TEST_F(zkDateTime_OLDParsing, ToComponents)
     };
     for (Case const& c : cases)
         EXPECT_EQ(componentsOf(c.text, c.order), c.expected) << c.text;
+}
+
+// Whatever the formats write, the parser reads back: random date-times of the years 100 to
+// 9999 in each date order, with both time separators, joiners and the 12-hour clock.
+TEST_F(zkDateTime_OLDParsing, FormattedTextsReadBackInEveryOrder)
+{
+    struct Pattern {
+        wchar_t const* pattern;
+        wchar_t const* order;
+        bool hasTime;
+    };
+    Pattern const patterns[] = {
+        {L"YYYY-MM-DD hh:mm:ss.z3", L"YMD", true},
+        {L"M/D/YYYY h:mm:ss", L"MDY", true},
+        {L"D.M.YYYY&hh'mm'ss", L"DMY", true},
+        {L"M/D/YYYY hh12:mm:ss.z3 ampm", L"MDY", true},
+        {L"D.M.YYYY", L"DMY", false},
+    };
+    zkFormatDateTime_OLD const format(static_cast<zkFormatSettings const*>(nullptr));
+    std::mt19937 random(20261217);
+    for (int i = 0; i < 10000; ++i) {
+        Pattern const& p = patterns[i % 5];
+        short const year = short(100 + random() % 9900);
+        short const month = short(1 + random() % 12);
+        short const day = short(1 + random() % zkDateTime_OLD::getDaysOfMonth(year, month));
+        Components expected{year, month, day, 0, 0, 0, 0, 0};
+        if (p.hasTime) {
+            expected[3] = short(random() % 24);
+            expected[4] = short(random() % 60);
+            expected[5] = short(random() % 60);
+            if (std::wstring(p.pattern).find(L"z3") != std::wstring::npos)
+                expected[6] = short(random() % 1000);
+        }
+        std::wstring const text = format.formatDateTime(expected, p.pattern);
+        std::wstring order = p.order;
+        short ids[3] = {U, U, U};
+        ASSERT_EQ(zkDateTime_OLD::verifySyntax(text, order, ids), zkError::kNoError) << text;
+        ASSERT_EQ(order, p.order) << text;
+        ASSERT_EQ(ids[2], YYYY) << text;
+        ASSERT_EQ(componentsOf(text, order), expected) << text;
+    }
 }
 
 TEST_F(zkDateTime_OLDParsing, ToValueAndSetters)

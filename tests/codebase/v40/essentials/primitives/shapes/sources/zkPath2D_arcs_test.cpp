@@ -162,6 +162,58 @@ TEST(zkPath2DArcs, EndPointArcsRunBetweenTheirEnds)
     EXPECT_EQ(zkPoint2D(0, 20), fromStart.getPoints().back());
 }
 
+// The arc's centre form and the arc conversion must turn the ellipse the same way, or a
+// rotated arc misses its own end points.
+TEST(zkPath2DArcs, RotatedEndPointArcsStayOnTheirEllipse)
+{
+    zkPoint2D const start(10, 20);
+    zkPoint2D const end(60, 5);
+    zkPoint2D const radii(40, 25);
+    double const rotations[] = {0.7, -2.0, 3.5, kPi / 2};
+    for (double rotation : rotations) {
+        for (int flags = 0; flags < 4; ++flags) {
+            bool const large = (flags & 1) != 0;
+            bool const sweep = (flags & 2) != 0;
+            std::string const what = std::to_string(rotation) + (large ? " large" : " small") +
+                                     (sweep ? " sweep" : "");
+            zkPath2D path;
+            path.addArc(start, end, radii, large, sweep, rotation, zkPath2D::kFirstPointMoveTo,
+                        zkPath2D::kLastPointRegular);
+            ASSERT_EQ(std::vector<long>({M, C}), shape(path)) << what;
+            EXPECT_EQ(start, path.getPoint(0)) << what;
+            EXPECT_EQ(end, path.getPoints().back()) << what;
+
+            // Every joint lies on the rotated ellipse that the arc itself describes.
+            zkArc2D const arc(start, end, radii, large, sweep, rotation, zkArc2D::kShapeOpen);
+            double const cx = arc.getLeft() + arc.getWidth() / 2;
+            double const cy = arc.getTop() + arc.getHeight() / 2;
+            double const c = std::cos(rotation);
+            double const s = std::sin(rotation);
+            for (unsigned long i = 0; i < path.getNumOfPoints(); i += 3) {
+                zkPoint2D const p = path.getPoint(i);
+                double const u = ((p.x - cx) * c + (p.y - cy) * s) / (arc.getWidth() / 2);
+                double const v = ((p.y - cy) * c - (p.x - cx) * s) / (arc.getHeight() / 2);
+                EXPECT_NEAR(1.0, std::hypot(u, v), 1e-9) << what << " joint " << i;
+            }
+        }
+    }
+}
+
+TEST(zkPath2DArcs, ArcToStartsAtTheCurrentPoint)
+{
+    zkPath2D path;
+    path.moveTo({0, 0});
+    path.lineTo({10, 0});
+    path.arcTo(zkPoint2D(30, 0), 10, true);
+    ASSERT_EQ(std::vector<long>({M, L, C}), shape(path));
+    EXPECT_EQ(zkPoint2D(30, 0), path.getPoints().back());
+    // A half circle about (20, 0), over the top: the sweep runs clockwise on a y-down device.
+    for (unsigned long i = 1; i < path.getNumOfPoints(); i += 3) {
+        EXPECT_NEAR(10.0, path.getPoint(i).distance(zkPoint2D(20, 0)), 1e-6) << i;
+        EXPECT_LE(path.getPoint(i).y, 1e-9) << i;
+    }
+}
+
 TEST(zkPath2DArcs, PieWedgesCloseAtTheCentre)
 {
     Ellipse const e{0, 0, 200, 100};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+#include <string>
 #include <vector>
 
 #include "zkMargin2D.h"
@@ -53,6 +55,24 @@ TEST(zkRect2DTest, TextReaderStopsAtFirstUnreadable)
     }
     zkRect2D const r(1.5, 2, 30, 40);
     EXPECT_EQ(zkRect2D(r.toString(zkString_v3("%1 %2 %3 %4"))), r);
+}
+
+// The punctuation of a host that writes 1.234,5.
+struct HostPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(zkRect2DTest, TextFormsIgnoreTheHostLocale)
+{
+    std::locale const previous =
+        std::locale::global(std::locale(std::locale::classic(), new HostPunctuation));
+    zkRect2D const read(zkString_v3("1.5 2000 30 40"));
+    std::string const xml = read.toXMLString().getStringSTL();
+    std::locale::global(previous);
+    expectRect(read, 1.5, 2000, 30, 40);
+    EXPECT_EQ(xml, "rect(1.5,2000,30,40)");
 }
 
 TEST(zkRect2DTest, PointsAndMeasures)
