@@ -385,7 +385,9 @@ std::wstring zkFormatNumber_OLD::formatExponential(double value, short digits, w
     double const tol = std::fabs(value) * eps + eps;
     long x = 0;
     double m = value;
-    if (std::fabs(value) > tol) {
+    // Only zero itself has no exponent: an absolute tolerance here would print every value
+    // below the epsilon, however well defined, as zero.
+    if (value != 0.0) {
         x = zkMath::exponent(std::fabs(value));
         m = zkMath::mantissa(value, x);
     }
