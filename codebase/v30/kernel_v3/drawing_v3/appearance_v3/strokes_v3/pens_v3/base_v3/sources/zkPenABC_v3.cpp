@@ -1,0 +1,62 @@
+#include "zkPenABC_v3.h"
+
+#include "zkPenConstants_v3.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
+
+namespace zkGRAPH {
+
+zkPenEssentials_v3 zkPenABC_v3::getDefaultEssentials()
+{
+    return zkPenEssentials_v3(zkPenConstants_v3::kDefaultLineThickness,
+                              zkPenConstants_v3::kAlignMid, zkPenConstants_v3::kCapSquare,
+                              zkPenConstants_v3::kCapSquare, zkPenConstants_v3::kJoinMiter,
+                              zkPenConstants_v3::kDefaultMiterLimit);
+}
+
+zkPenABC_v3::zkPenABC_v3(zkPenEssentials_v3 const& essentials, zkMetadata_v3 const& metadata)
+    : mEssentials(essentials), mMetadata(metadata)
+{
+}
+
+zkPenABC_v3::zkPenABC_v3(zkMetadata_v3 const& metadata)
+    : mEssentials(getDefaultEssentials()), mMetadata(metadata)
+{
+}
+
+zkPenABC_v3::zkPenABC_v3(zkPenABC_v3 const& other) = default;
+
+zkPenABC_v3& zkPenABC_v3::operator=(zkPenABC_v3 const& other)
+{
+    if (this != &other) {
+        mEssentials = other.mEssentials;
+        mMetadata = other.mMetadata;
+    }
+    return *this;
+}
+
+zkPenABC_v3::~zkPenABC_v3() = default;
+
+bool zkPenABC_v3::hasPen() const
+{
+    return mEssentials.hasPen();
+}
+
+zkString_v3 zkPenABC_v3::serialize(long target, long what, long levels, long indent,
+                                   zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, __FILE__);
+    if (writer.doAddVariables()) {
+        zkString_v3 const subPath = writer.getNewPath(path, __FILE__);
+        out << mEssentials.serialize(target, what, levels - 1, indent + 1, subPath);
+        out << mMetadata.serialize(target, what, levels - 1, indent + 1, subPath);
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
+} // namespace zkGRAPH

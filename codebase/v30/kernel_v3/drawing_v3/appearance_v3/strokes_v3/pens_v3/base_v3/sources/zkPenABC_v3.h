@@ -1,0 +1,40 @@
+#ifndef ZK_PEN_ABC_V3_H
+#define ZK_PEN_ABC_V3_H
+
+#include "zkMetadata_v3.h"
+#include "zkPenEssentials_v3.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+// The part every pen kind shares: its geometry and its metadata. Virtual only in what
+// tells the kinds apart; callers switch on the class id.
+class zkPenABC_v3 {
+public:
+    zkPenABC_v3(zkPenEssentials_v3 const& essentials, zkMetadata_v3 const& metadata);
+    // Default essentials: thickness 1, centred, square caps, miter join, miter limit 10.
+    explicit zkPenABC_v3(zkMetadata_v3 const& metadata);
+    zkPenABC_v3(zkPenABC_v3 const& other);
+    zkPenABC_v3& operator=(zkPenABC_v3 const& other);
+    virtual ~zkPenABC_v3();
+
+    virtual zkPenABC_v3* clone() const = 0;
+    virtual long getClassID() const = 0;
+
+    zkPenEssentials_v3 const& getEssentials() const { return mEssentials; }
+    zkMetadata_v3 const& getMetadata() const { return mMetadata; }
+    bool hasPen() const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+    static zkPenEssentials_v3 getDefaultEssentials();
+
+private:
+    zkPenEssentials_v3 mEssentials;
+    zkMetadata_v3 mMetadata;
+};
+
+} // namespace zkGRAPH
+
+#endif

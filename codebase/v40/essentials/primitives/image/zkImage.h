@@ -1,0 +1,40 @@
+#ifndef ZK_IMAGE_H
+#define ZK_IMAGE_H
+
+#include <vector>
+
+#include "zkMetadata_v3.h"
+#include "zkStreamBinary.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+// An image for the drawing objects, given by its encoded bytes (for example a PNG file).
+class zkImage {
+public:
+    zkImage();
+    explicit zkImage(zkStreamBinary const& stream);
+    zkImage(zkImage const& other);
+    zkImage& operator=(zkImage const& other);
+    ~zkImage();
+    zkImage* clone() const;
+
+    std::vector<unsigned char> const& getData() const { return mData; }
+    zkMetadata_v3 const& getMetadata() const { return mMetadata; }
+    bool hasPaint() const;
+
+    // Images are never compared: two of them are always different.
+    bool operator==(zkImage const&) const { return false; }
+    bool operator!=(zkImage const&) const { return true; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    std::vector<unsigned char> mData;
+    zkMetadata_v3 mMetadata;
+};
+
+} // namespace zkGRAPH
+
+#endif

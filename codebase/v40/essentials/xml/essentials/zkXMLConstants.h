@@ -1,0 +1,22 @@
+#ifndef ZK_XML_CONSTANTS_H
+#define ZK_XML_CONSTANTS_H
+
+#include <cstdint>
+
+namespace zkGRAPH {
+
+// Attribute ids of the drawing markup (the ones the appearance readers look for).
+class zkXMLConstants {
+public:
+    zkXMLConstants() = delete;
+
+    static constexpr int32_t kAttrConstID = 1;
+    static constexpr int32_t kAttrConstGap = 1025;
+    static constexpr int32_t kAttrConstOffset = 1031;
+    static constexpr int32_t kAttrConstAngle = 1053;
+    static constexpr int32_t kAttrConstOpacity = 2002;
+};
+
+} // namespace zkGRAPH
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef ZK_XML_ELEMENT_H
+#define ZK_XML_ELEMENT_H
+
+#include <cstdint>
+
+namespace zkGRAPH {
+
+// Element ids of the drawing markup (the ones the appearance readers look for) and the
+// pseudo ids of the nodes that are not elements.
+class zkXMLElement {
+public:
+    zkXMLElement() = delete;
+
+    static constexpr int32_t kXMLPCDATA = -6;
+    static constexpr int32_t kXMLCDATA = -5;
+    static constexpr int32_t kXMLDOCTYPE = -4;
+    static constexpr int32_t kXMLComment = -2;
+
+    static constexpr int32_t kDictionary = 21;
+    static constexpr int32_t kMetadata = 102;
+    static constexpr int32_t kPatternHatching = 107;
+    static constexpr int32_t kPatternHatchingLine = 108;
+    static constexpr int32_t kPatternSymbol = 109;
+    static constexpr int32_t kProperty = 116;
+    static constexpr int32_t kTextureImage = 148;
+};
+
+} // namespace zkGRAPH
+
+#endif

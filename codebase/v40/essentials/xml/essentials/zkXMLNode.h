@@ -1,0 +1,57 @@
+#ifndef ZK_XML_NODE_H
+#define ZK_XML_NODE_H
+
+#include <vector>
+
+#include "zkString_v3.h"
+#include "zkXMLAttributes.h"
+
+namespace zkGRAPH {
+
+// The source of node ids of one markup document; the first id is 1.
+class zkXMLNodeCounter {
+public:
+    zkXMLNodeCounter() = default;
+    long getNewNodeID() { return ++mNodeID; }
+    bool operator==(zkXMLNodeCounter const& other) const { return mNodeID == other.mNodeID; }
+    bool operator!=(zkXMLNodeCounter const& other) const { return mNodeID != other.mNodeID; }
+
+private:
+    long mNodeID = 0;
+};
+
+// One node of a parsed markup document: an element with its attributes and children, or a
+// text, CDATA, comment or DOCTYPE node with its value.
+class zkXMLNode {
+public:
+    zkXMLNode(zkXMLNodeCounter& counter, long elementID, zkString_v3 const& elementName,
+              zkXMLAttributes const& attributes);
+    zkXMLNode(zkXMLNodeCounter& counter, long elementID, zkString_v3 const& elementValue);
+    zkXMLNode(zkXMLNode const& other);
+    zkXMLNode& operator=(zkXMLNode const& other);
+    ~zkXMLNode();
+
+    long getNodeID() const { return mNodeID; }
+    long getElementID() const { return mElementID; }
+    zkString_v3 const& getElementName() const { return mElementName; }
+    zkString_v3 const& getElementValue() const { return mElementValue; }
+    zkXMLAttributes const& getAttributes() const { return mAttributes; }
+    bool hasChildNodes() const { return !mChildNodes.empty(); }
+    unsigned long getNumOfChildNodes() const { return mChildNodes.size(); }
+    zkXMLNode const& getChildNode(unsigned long index) const;
+
+    void setAttributes(zkXMLAttributes const& attributes) { mAttributes = attributes; }
+    void appendChildNode(zkXMLNode const& node) { mChildNodes.push_back(node); }
+
+private:
+    long mNodeID;
+    long mElementID;
+    zkString_v3 mElementName;
+    zkString_v3 mElementValue;
+    zkXMLAttributes mAttributes;
+    std::vector<zkXMLNode> mChildNodes;
+};
+
+} // namespace zkGRAPH
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef ZK_ENCODE_PNG_H
+#define ZK_ENCODE_PNG_H
+
+#include <vector>
+
+#include "zkImageProperties.h"
+
+namespace zkGRAPH {
+
+// PNG in memory through libpng. Every libpng call and its error jump stay inside plain
+// functions of the source file, so no C++ object is ever skipped by a long jump; the
+// libpng handles live only for the duration of one call.
+class zkEncodePNG {
+public:
+    // Largest width or height accepted when reading: a hostile header cannot make the
+    // reader allocate without bound.
+    static constexpr unsigned long kMaxImageSide = 16384;
+
+    zkEncodePNG() = default;
+
+    // Appends a PNG (IHDR, IDAT..., IEND) of the pixels. The layout comes from the pixel
+    // format: 24-bit RGB becomes PNG colour type 2, 32-bit RGBA type 6; other formats use
+    // the colour type id and the bits per pixel of the properties.
+    void encode(std::vector<unsigned char>& out, std::vector<unsigned char> const& pixels,
+                zkImageProperties const& imageProperties);
+
+    long getPNGColorType(long colorTypeID) const;
+
+    // Replaces `out` by the pixels as 8-bit RGB triples, rows top-down: palette and grey
+    // become RGB, 16-bit samples 8-bit, alpha is dropped, interlacing is resolved.
+    void decode(std::vector<unsigned char>& out, std::vector<unsigned char> const& png);
+
+    // Reads only the header: the size of the image.
+    void decodeSize(std::vector<unsigned char> const& png, unsigned long& width,
+                    unsigned long& height);
+};
+
+} // namespace zkGRAPH
+
+#endif

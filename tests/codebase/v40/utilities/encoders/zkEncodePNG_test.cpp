@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <zlib.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "zkEncodePNG.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
+#include "zkImageProperties.h"
+
+using namespace zkGRAPH;
+
+namespace {
+
+zkImageProperties propertiesOf(unsigned long width, unsigned long height, long pixelFormat)
+{
+    zkImageProperties properties;
+    properties.setWidth(width);
+    properties.setHeight(height);
+    properties.setPixelFormatID(pixelFormat);
+    return properties;
+}
+
+std::vector<unsigned char> encoded(std::vector<unsigned char> const& pixels,
+                                   zkImageProperties const& properties)
+{
+    std::vector<unsigned char> png;
+    zkEncodePNG().encode(png, pixels, properties);
+    return png;
+}
+
+// Chunk types in file order.
+std::vector<std::string> chunksOf(std::vector<unsigned char> const& png)
+{
+    std::vector<std::string> chunks;
+    for (size_t at = 8; at + 8 <= png.size();) {
+        size_t const length = (size_t(png[at]) << 24) | (size_t(png[at + 1]) << 16) |
+                              (size_t(png[at + 2]) << 8) | png[at + 3];
+        chunks.emplace_back(png.begin() + at + 4, png.begin() + at + 8);
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+// A PNG written by libpng itself in the given format.
+std::vector<unsigned char> libpngImage(unsigned width, unsigned height, png_uint_32 format,
+                                       std::vector<unsigned char> const& pixels)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = format;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    std::vector<unsigned char> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr))
+        png.clear();
+    png.resize(size);
+    return png;
+}
+
+long errorOf(std::function<void()> const& action)
+{
+    try {
+        action();
+    } catch (zkException const& e) {
+        return e.getErrorID();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(zkEncodePNG, HeaderFollowsThePixelFormat)
+{
+    struct Case {
+        long pixelFormat;
+        unsigned bytesPerPixel;
+        int colorType;
+    } const cases[] = {
+        {zkImageProperties::kPixelFormat24bppRGB, 3, 2},
+        {zkImageProperties::kPixelFormat32bppRGBA, 4, 6},
+    };
+    for (auto const& c : cases) {
+        // The colour type id stays at its RGB default: the pixel format decides.
+        std::vector<unsigned char> const png =
+            encoded(std::vector<unsigned char>(2 * c.bytesPerPixel, 7),
+                    propertiesOf(2, 1, c.pixelFormat));
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png[16 + 3], 2) << "width";
+        EXPECT_EQ(png[20 + 3], 1) << "height";
+        EXPECT_EQ(png[24], 8) << "bit depth";
+        EXPECT_EQ(png[25], c.colorType);
+        EXPECT_EQ(chunksOf(png), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+    }
+}
+
+TEST(zkEncodePNG, RoundTripDropsAlpha)
+{
+    std::vector<unsigned char> const rgba = {255, 0, 0, 255, 0, 255, 0, 10,
+                                             0, 0, 255, 128, 9, 8, 7, 0};
+    std::vector<unsigned char> pixels;
+    zkEncodePNG().decode(
+        pixels, encoded(rgba, propertiesOf(2, 2, zkImageProperties::kPixelFormat32bppRGBA)));
+    EXPECT_EQ(pixels, (std::vector<unsigned char>{255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 8, 7}));
+}
+
+TEST(zkEncodePNG, DecodesGreyAndPaletteAsRGB)
+{
+    std::vector<unsigned char> pixels;
+    zkEncodePNG().decode(pixels, libpngImage(2, 1, PNG_FORMAT_GRAY, {0, 200}));
+    EXPECT_EQ(pixels, (std::vector<unsigned char>{0, 0, 0, 200, 200, 200}));
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 2;
+    std::vector<unsigned char> const colormap = {10, 20, 30, 40, 50, 60};
+    std::vector<unsigned char> const indices = {1, 0};
+    png_alloc_size_t size = 1 << 16;
+    std::vector<unsigned char> png(size);
+    ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, indices.data(), 0,
+                                          colormap.data()));
+    png.resize(size);
+    zkEncodePNG().decode(pixels, png);
+    EXPECT_EQ(pixels, (std::vector<unsigned char>{40, 50, 60, 10, 20, 30}));
+}
+
+TEST(zkEncodePNG, DecodeSizeReadsTheHeader)
+{
+    unsigned long width = 0;
+    unsigned long height = 0;
+    zkEncodePNG().decodeSize(libpngImage(3, 5, PNG_FORMAT_RGB, std::vector<unsigned char>(45, 1)),
+                             width, height);
+    EXPECT_EQ(width, 3u);
+    EXPECT_EQ(height, 5u);
+}
+
+TEST(zkEncodePNG, FailuresAreCleanExceptions)
+{
+    long const kRGB = zkImageProperties::kPixelFormat24bppRGB;
+    long const kRGBA = zkImageProperties::kPixelFormat32bppRGBA;
+    std::vector<unsigned char> out;
+    EXPECT_EQ(errorOf([&] {
+                  zkEncodePNG().encode(out, {}, propertiesOf(0, 0, kRGB));
+              }),
+              zkErrorConstants::kPNGInvalidImageSize);
+    EXPECT_EQ(errorOf([&] {
+                  zkEncodePNG().encode(out, {}, propertiesOf(4, 0, kRGBA));
+              }),
+              zkErrorConstants::kPNGInvalidImageSize);
+    EXPECT_TRUE(out.empty());
+
+    EXPECT_EQ(errorOf([&] { zkEncodePNG().decode(out, {1, 2, 3}); }),
+              zkErrorConstants::kPNGReadError);
+    std::vector<unsigned char> truncated =
+        libpngImage(4, 4, PNG_FORMAT_RGB, std::vector<unsigned char>(48, 3));
+    truncated.resize(truncated.size() / 2);
+    EXPECT_EQ(errorOf([&] { zkEncodePNG().decode(out, truncated); }),
+              zkErrorConstants::kPNGReadError);
+
+    // A valid header claiming a wider image than the reader accepts is refused at once.
+    std::vector<unsigned char> wide = libpngImage(1, 1, PNG_FORMAT_RGB, {1, 2, 3});
+    png_save_uint_32(&wide[16], zkEncodePNG::kMaxImageSide + 1);
+    png_save_uint_32(&wide[29], static_cast<png_uint_32>(crc32(0, &wide[12], 17)));
+    unsigned long width = 0;
+    unsigned long height = 0;
+    EXPECT_EQ(errorOf([&] { zkEncodePNG().decodeSize(wide, width, height); }),
+              zkErrorConstants::kPNGReadError);
+    EXPECT_EQ(errorOf([&] { zkEncodePNG().decode(out, wide); }), zkErrorConstants::kPNGReadError);
+
+    EXPECT_EQ(errorOf([] { zkEncodePNG().getPNGColorType(9); }),
+              zkErrorConstants::kPNGInvalidColorType);
+}
+
+TEST(zkEncodePNG, TooFewPixelsIsAnOutOfRangeError)
+{
+    std::vector<unsigned char> out;
+    EXPECT_THROW(zkEncodePNG().encode(out, std::vector<unsigned char>(5, 0),
+                                      propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB)),
+                 std::out_of_range);
+}
