@@ -1,0 +1,87 @@
+#ifndef ZKBASICPAINT_H
+#define ZKBASICPAINT_H
+
+#include <memory>
+#include <vector>
+
+#include "zkPaint_OLD.h"
+
+class zkColor_OLD;
+namespace zkGRAPH {
+class zkPaint_v3;
+}
+
+// One colour plus a pattern index, optionally a bitmap pattern of the v3 generation
+// built from a script argument.
+class zkBasicPaint : public zkPaint_OLD {
+public:
+    static inline const std::wstring kClassName = L"zkBasicPaint";
+    static constexpr short kNoPattern = 0;
+    static constexpr short kTransparentPattern = 1;
+    static constexpr short kNumOfBWPatterns = 64;
+    static constexpr short kNumOfColorPatterns = 64;
+
+    zkBasicPaint();
+    explicit zkBasicPaint(const zkColor_OLD* color);
+    explicit zkBasicPaint(const zkBasicPaint* other);
+    zkBasicPaint(short red, short green, short blue);
+    zkBasicPaint(short red, short green, short blue, short alpha);
+    zkBasicPaint(short count, const short* components);
+    zkBasicPaint(short count, const short* components, short patternIndex);
+    zkBasicPaint(short index, short paletteID);
+    zkBasicPaint(short index, const std::vector<short>& colors);
+    explicit zkBasicPaint(zkAssign* statement);
+    ~zkBasicPaint() override;
+
+    short getID() const override;
+    void setDefaults() override;
+    void dump(short level, const std::wstring& parentPath) const override;
+    bool isTransparent() const override;
+    bool isTranslucent() const override;
+    bool isOpaque() const override;
+    void lighten(float factor) override;
+    void darken(float factor) override;
+    void assign(zkAssign* statement) override;
+
+    virtual zkColor_OLD* getColor() const;
+    virtual short getRed() const;
+    virtual short getGreen() const;
+    virtual short getBlue() const;
+    virtual short getAlpha() const;
+    virtual float getRedFactor() const;
+    virtual float getGreenFactor() const;
+    virtual float getBlueFactor() const;
+    virtual float getAlphaFactor() const;
+    virtual bool hasPattern() const;
+    virtual bool hasBWPattern() const;
+    virtual bool hasColorPattern() const;
+    virtual short getPatternIndex() const;
+    virtual void set(const zkBasicPaint* other);
+    virtual void set(const zkColor_OLD* color);
+    virtual void set(short index, short paletteID);
+    virtual void set(short index, const std::vector<short>& colors);
+    virtual void set(short red, short green, short blue);
+    virtual void set(short red, short green, short blue, short alpha);
+    virtual void set(short count, const short* components);
+    virtual void setColor(const zkColor_OLD* color);
+    virtual void setPatternIndex(short index);
+
+    bool hasV4Pattern() const { return mV4PatternPaint != nullptr; }
+    const zkGRAPH::zkPaint_v3* getV4PatternPaint() const { return mV4PatternPaint.get(); }
+
+    static bool isPattern(short index);
+    static bool isBWPattern(short index);
+    static bool isColorPattern(short index);
+
+private:
+    void init();
+    void createColor();
+    void assignPattern(zkAssign* statement, long index);
+
+    std::wstring mClassName;
+    std::unique_ptr<zkColor_OLD> mColor;
+    short mPatternIndex;
+    std::unique_ptr<zkGRAPH::zkPaint_v3> mV4PatternPaint;
+};
+
+#endif

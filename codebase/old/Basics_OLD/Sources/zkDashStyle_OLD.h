@@ -1,0 +1,77 @@
+#ifndef ZKDASHSTYLE_OLD_H
+#define ZKDASHSTYLE_OLD_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkAssign;
+class zkError;
+
+// The dash pattern of a basic stroke: dash and gap lengths in points, an offset and a
+// cap type.
+class zkDashStyle_OLD {
+public:
+    static inline const std::wstring kClassName = L"zkDashStyle_OLD";
+    static constexpr short kMaxNumOfSegments = 100;
+    static constexpr short kSolid = 0;
+    static constexpr short kDash = 1;
+    static constexpr short kDashDot = 2;
+    static constexpr short kDashDotDot = 3;
+    static constexpr short kDot = 4;
+    static constexpr short kLongDash = 5;
+    static constexpr short kLongDashDash = 6;
+    static constexpr short kLongDashDot = 7;
+    static constexpr short kLongDashDotDot = 8;
+    static constexpr short kCapFlat = 1;
+    static constexpr short kCapRound = 2;
+    static constexpr short kCapTriangle = 3;
+    static constexpr short kDefaultCapType = 1;
+    static constexpr float kDefaultOffset = 0.0f;
+
+    zkDashStyle_OLD();
+    explicit zkDashStyle_OLD(short id);
+    zkDashStyle_OLD(short count, const float* segments);
+    zkDashStyle_OLD(short count, const float* segments, float offset);
+    explicit zkDashStyle_OLD(const zkDashStyle_OLD* other);
+    explicit zkDashStyle_OLD(zkAssign* statement);
+    zkDashStyle_OLD(const zkDashStyle_OLD&) = delete;
+    zkDashStyle_OLD& operator=(const zkDashStyle_OLD&) = delete;
+    virtual ~zkDashStyle_OLD();
+
+    virtual float getPatternLength() const;
+    virtual short getNumOfSegments() const;
+    virtual float getNthSegment(short i) const;
+    virtual void getPattern(float* out) const;
+    virtual float getOffset() const;
+    virtual short getCapType() const;
+    virtual void setDefaults();
+    virtual void set(const zkDashStyle_OLD* other);
+    virtual void set(short id);
+    virtual void set(short count, const float* segments);
+    virtual void set(short count, const float* segments, float offset);
+    virtual void assign(zkAssign* statement);
+    virtual void setOffset(float offset);
+    virtual void setCapType(short capType);
+    virtual void setPattern(short count, const float* segments);
+    virtual zkError* getError() const;
+    virtual bool isError() const;
+    virtual void setError(const zkError* error);
+    virtual void setError(short code, const std::wstring& location);
+    virtual void resetError();
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    const std::vector<float>& getPattern() const { return mPattern; }
+
+private:
+    void calculatePatternLength();
+
+    std::wstring mClassName;
+    std::unique_ptr<zkError> mError;
+    std::vector<float> mPattern;
+    float mOffset;
+    short mCapType;
+    float mPatternLength;
+};
+
+#endif

@@ -1,0 +1,100 @@
+#ifndef ZKGOBJECTAPPEARANCE_OLD_H
+#define ZKGOBJECTAPPEARANCE_OLD_H
+
+#include <memory>
+#include <string>
+
+class zkAssign;
+class zkError;
+class zkPaint_OLD;
+class zkShadow_OLD;
+class zkStroke_OLD;
+class zkUserSettings;
+
+// How a graphic object looks: border stroke, border paint, fill paint and shadow, each
+// optional and owned exclusively (setters copy by kind).
+class zkGObjectAppearance_OLD {
+public:
+    static inline const std::wstring kClassName = L"zkGObjectAppearance_OLD";
+
+    explicit zkGObjectAppearance_OLD(const zkUserSettings* settings);
+    explicit zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other);
+    zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD&) = delete;
+    zkGObjectAppearance_OLD& operator=(const zkGObjectAppearance_OLD&) = delete;
+    virtual ~zkGObjectAppearance_OLD();
+
+    virtual const zkUserSettings* getUserSettings() const;
+    virtual bool isDimmed() const;
+    virtual bool isHilited() const;
+    virtual short getStateFlag() const;
+    virtual bool hasStroke() const;
+    virtual bool hasBorder() const;
+    virtual bool hasFill() const;
+    virtual bool hasShadow() const;
+    virtual zkStroke_OLD* getBorderStroke() const;
+    virtual zkPaint_OLD* getBorderPaint() const;
+    virtual zkPaint_OLD* getFillPaint() const;
+    virtual zkShadow_OLD* getShadow() const;
+    virtual zkPaint_OLD* getShadowPaint() const;
+    virtual void setDefaults();
+    virtual void set(const zkGObjectAppearance_OLD* other);
+    virtual void setStateFlag(short flag);
+    virtual bool setBorderStroke();
+    virtual bool setBorderPaint();
+    virtual bool setFillPaint();
+    virtual bool setShadow();
+    virtual bool setBorderStroke(const zkStroke_OLD* stroke);
+    virtual bool setBorderPaint(const zkPaint_OLD* paint);
+    virtual bool setFillPaint(const zkPaint_OLD* paint);
+    virtual bool setShadowPaint(const zkPaint_OLD* paint);
+    virtual bool setShadow(const zkShadow_OLD* shadow);
+    virtual void assignBorderStroke(zkAssign* statement);
+    virtual void assignBorderPaint(zkAssign* statement);
+    virtual void assignFillPaint(zkAssign* statement);
+    virtual void assignTextPaint(zkAssign* statement);
+    virtual void assignShadow(zkAssign* statement);
+    virtual zkError* getError() const;
+    virtual bool isError() const;
+    virtual void setError(const zkError* error);
+    virtual void setError(short code);
+    virtual void setError(short code, const std::wstring& location);
+    virtual void setError(short code, const std::wstring& location, const std::wstring& detail);
+    virtual void setError(short code, short subCode);
+    virtual void setError(short code, short subCode, const std::wstring& location);
+    virtual void setError(short code, short subCode, const std::wstring& location,
+                          const std::wstring& detail);
+    virtual void resetError();
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    bool isBorderStrokeError();
+    bool isBorderPaintError();
+    bool isFillPaintError();
+    bool isShadowError();
+
+    // Copies of the same kind; an allocation failure (or a copy that cannot be made)
+    // raises std::bad_alloc to the caller, which records it at its own location.
+    static std::unique_ptr<zkStroke_OLD> copyStroke(const zkStroke_OLD* stroke);
+    static std::unique_ptr<zkPaint_OLD> copyPaint(const zkPaint_OLD* paint);
+
+private:
+    void createError();
+    void failIfError() const;
+    bool copyPartError(const zkError* error, bool present);
+    // The colour rule: a basic paint, a gradient or (fill only) a texture from a colour
+    // argument.
+    std::unique_ptr<zkPaint_OLD> createPaint(zkAssign* statement, bool isFill);
+    bool isPictureStatement(zkAssign* statement) const;
+    void createBorderPaint(zkAssign* statement);
+    void createFillPaint(zkAssign* statement);
+    void setTextShadowFilter();
+
+    std::wstring mClassName;
+    const zkUserSettings* mUserSettings;
+    std::unique_ptr<zkError> mError;
+    std::unique_ptr<zkStroke_OLD> mBorderStroke;
+    std::unique_ptr<zkPaint_OLD> mBorderPaint;
+    std::unique_ptr<zkPaint_OLD> mFillPaint;
+    std::unique_ptr<zkShadow_OLD> mShadow;
+};
+
+#endif

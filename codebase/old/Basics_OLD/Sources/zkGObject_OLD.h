@@ -1,0 +1,196 @@
+#ifndef ZKGOBJECT_OLD_H
+#define ZKGOBJECT_OLD_H
+
+#include <memory>
+#include <string>
+
+class zkAssign;
+class zkDevice_OLD;
+class zkError;
+class zkFontSettings;
+class zkFormatSettings;
+class zkGObjectAppearance_OLD;
+class zkGObjectState;
+class zkObjectSpecs;
+class zkPaint_OLD;
+class zkSelectionKnobs;
+class zkShadow_OLD;
+class zkStroke_OLD;
+class zkStyleSettings;
+class zkTransform2D_OLD;
+class zkUserSettings;
+
+// The abstract drawable of the old generation. It owns an error record, a state, an
+// appearance and selection knobs for its whole life and copies into them; errors of the
+// state and appearance are copied into the object so callers poll the object alone.
+// A constructor whose object ends in error throws zkConstructionFailure_OLD, an
+// allocation failure that carries the object's error.
+class zkGObject_OLD {
+public:
+    static inline const std::wstring kClassName = L"zkGObject_OLD";
+
+    static constexpr long kUndefined = -1;
+    static constexpr long kUnknown = 0;
+    static constexpr long kLayer = 1;
+    static constexpr long kView = 100;
+    static constexpr long kClip2D = 101;
+    static constexpr long kLine2D = 102;
+    static constexpr long kLineArray2D = 103;
+    static constexpr long kAuxiliaryLine2D = 104;
+    static constexpr long kQuad2D = 105;
+    static constexpr long kPolygon2D = 106;
+    static constexpr long kPath2D = 107;
+    static constexpr long kImage = 108;
+    static constexpr long kText = 120;
+    static constexpr long kStyledText = 121;
+    static constexpr long kLabel = 122;
+    static constexpr long kLabelArray = 123;
+    static constexpr long kSymbolArray = 150;
+    static constexpr long kBasicSymbol = 151;
+    static constexpr long kArrowSymbol = 152;
+    static constexpr long kTextSymbol = 153;
+    static constexpr long kTextureSymbol = 154;
+    static constexpr long kUserDefinedSymbol = 155;
+    static constexpr long kChart = 200;
+    static constexpr long kAxisTickMarks = 211;
+    static constexpr long kAxisTickMarkLabels = 212;
+    static constexpr long kGridLines = 230;
+    static constexpr long kGridStripes = 231;
+    static constexpr long kGridFrame = 232;
+    static constexpr long kLegend = 240;
+    static constexpr long kTitle = 245;
+    static constexpr long kDropLinesToAxis = 250;
+    static constexpr long kDropLinesToPoint = 251;
+    static constexpr long kDropLinesToLine = 252;
+    static constexpr long kDropLinesToSeries = 253;
+    static constexpr long kTable = 500;
+    static constexpr long kCalendar = 600;
+    static constexpr long kBarcode1D = 701;
+    static constexpr long kBarcode2D = 702;
+    static constexpr long kTreeMap = 710;
+
+    explicit zkGObject_OLD(const zkUserSettings* settings);
+    zkGObject_OLD(zkGObject_OLD const&) = delete;
+    zkGObject_OLD& operator=(zkGObject_OLD const&) = delete;
+    virtual ~zkGObject_OLD();
+
+    // Abstract contract of every concrete drawable.
+    virtual short getID() const = 0;
+    virtual bool getSpecs(zkObjectSpecs* specs) = 0;
+    virtual void draw(zkDevice_OLD* device) = 0;
+    virtual void drawShadowOnly(zkDevice_OLD* device) = 0;
+    virtual void drawWithoutShadow(zkDevice_OLD* device) = 0;
+    virtual void transform(const zkTransform2D_OLD* transform) = 0;
+    virtual void translate(float dx, float dy) = 0;
+    virtual void translate(float distance, bool horizontal) = 0;
+    virtual void rotate(float angle, float cx, float cy) = 0;
+    virtual void rotate(float angle) = 0;
+    virtual void flip(short kind, float cx, float cy) = 0;
+    virtual void flip(short kind) = 0;
+    virtual float getLeft() = 0;
+    virtual float getTop() = 0;
+    virtual float getWidth() = 0;
+    virtual float getHeight() = 0;
+    virtual const float* getBounds() = 0;
+    virtual void getBounds(float* out) = 0;
+    virtual void getBoundsCenter(float* out) = 0;
+    virtual void setLeft(float left) = 0;
+    virtual void setTop(float top) = 0;
+    virtual void setWidth(float width) = 0;
+    virtual void setHeight(float height) = 0;
+    virtual bool contains(float x, float y) = 0;
+    virtual bool contains(const float* rect) = 0;
+    virtual bool contains(float x, float y, float width, float height) = 0;
+
+    virtual const zkUserSettings* getUserSettings() const;
+    virtual zkFormatSettings* getFormatSettings() const;
+    virtual zkFontSettings* getFontSettings() const;
+    virtual zkStyleSettings* getStyleSettings() const;
+    virtual zkGObjectState* getState() const;
+    virtual zkGObjectAppearance_OLD* getAppearance() const;
+    virtual zkSelectionKnobs* getSelectionKnobs() const;
+    virtual zkStroke_OLD* getBorderStroke() const;
+    virtual zkPaint_OLD* getBorderPaint() const;
+    virtual zkPaint_OLD* getFillPaint() const;
+    virtual zkShadow_OLD* getShadow() const;
+    virtual zkPaint_OLD* getShadowPaint() const;
+    virtual void setUp(const float* rect);
+    virtual void setDefaults();
+    virtual bool hasStroke() const;
+    virtual bool hasBorder() const;
+    virtual bool hasFill() const;
+    virtual bool hasShadow() const;
+    virtual long getIndex() const;
+    virtual bool getIsVisible() const;
+    virtual bool getIsLocked() const;
+    virtual bool getIsSelected() const;
+    virtual bool isDimmed() const;
+    virtual bool isHilited() const;
+    virtual short getStateFlag() const;
+    virtual void setIndex(long index);
+    virtual void setStateFlag(short flag);
+    virtual void setIsVisible(bool visible);
+    virtual void setIsLocked(bool locked);
+    virtual void setIsSelected(bool selected);
+    virtual void setUserSettings(const zkUserSettings* settings);
+    virtual void setState(const zkGObjectState* state);
+    virtual void setAppearance(const zkGObjectAppearance_OLD* appearance);
+    virtual void setSelectionKnobs(const zkSelectionKnobs* knobs);
+    virtual void setBorderStroke();
+    virtual void setBorderPaint();
+    virtual void setFillPaint();
+    virtual void setShadow();
+    virtual void setBorderStroke(const zkStroke_OLD* stroke);
+    virtual void setBorderPaint(const zkPaint_OLD* paint);
+    virtual void setFillPaint(const zkPaint_OLD* paint);
+    virtual void setShadowPaint(const zkPaint_OLD* paint);
+    virtual void setShadow(const zkShadow_OLD* shadow);
+    virtual void assignBorderStroke(zkAssign* assign);
+    virtual void assignBorderPaint(zkAssign* assign);
+    virtual void assignFillPaint(zkAssign* assign);
+    virtual void assignTextPaint(zkAssign* assign);
+    virtual void assignShadow(zkAssign* assign);
+    virtual bool doRotate(float angle) const;
+    virtual zkError* getError() const;
+    virtual bool isError() const;
+    virtual void setError(const zkError* error);
+    virtual void setError(short code);
+    virtual void setError(short code, const std::wstring& location);
+    virtual void setError(short code, const std::wstring& location, const std::wstring& detail);
+    virtual void setError(short code, short subCode);
+    virtual void setError(short code, short subCode, const std::wstring& location);
+    virtual void setError(short code, short subCode, const std::wstring& location,
+                          const std::wstring& detail);
+    virtual void resetError();
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    // Copy the sub-object's error into the object; true when it holds one.
+    bool isStateError();
+    bool isAppearanceError();
+
+protected:
+    void createError();
+    void createAppearance();
+    void createState();
+    void createSelectionKnobs();
+    void deleteError();
+    void deleteAppearance();
+    void deleteState();
+    void deleteSelectionKnobs();
+
+    std::wstring mClassName;
+
+private:
+    void copyAppearanceError();
+    template <class Operation>
+    void changeAppearance(Operation operation);
+
+    const zkUserSettings* mUserSettings;
+    long mIndex;
+    std::unique_ptr<zkError> mError;
+    std::unique_ptr<zkGObjectState> mState;
+    std::unique_ptr<zkGObjectAppearance_OLD> mAppearance;
+    std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;
+};
+
+#endif

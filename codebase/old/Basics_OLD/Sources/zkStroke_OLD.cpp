@@ -1,0 +1,3 @@
+#include "zkStroke_OLD.h"
+
+zkStroke_OLD::zkStroke_OLD() : mClassName(kClassName) {}

@@ -1,0 +1,57 @@
+#ifndef ZKGOBJECT2D_H
+#define ZKGOBJECT2D_H
+
+#include "zkGObject_OLD.h"
+
+#include <memory>
+#include <string>
+
+class zkSymbol;
+class zkSymbolArray;
+
+// The base of the two-dimensional shapes: the object base plus the marker symbols a shape
+// carries along (made on first use) and the constants the shapes share.
+class zkGObject2D : public zkGObject_OLD {
+public:
+    static inline const std::wstring kClassName = L"zkGObject2D";
+
+    static constexpr short kArcAdd = 1;
+    static constexpr short kArcOpen = 2;
+    static constexpr short kArcPie = 3;
+    static constexpr short kArcChord = 4;
+    static constexpr short kWindingEvenOdd = 1;
+    static constexpr short kWindingNonZero = 2;
+    static constexpr short kDefaultWinding = 1;
+    static constexpr short kShapeRect = 1;
+    static constexpr short kShapeOval = 2;
+    static constexpr short kShapeRoundRect = 3;
+    static constexpr short kShapeDiamond = 4;
+    static constexpr short kShapeHexagon = 5;
+    static constexpr short kShapeOctagon = 6;
+    static constexpr short kShapeMultigon = 7;
+    static constexpr float kRoundRectDefaultCurvature = 12.0f;
+
+    explicit zkGObject2D(const zkUserSettings* settings);
+    ~zkGObject2D() override;
+
+    void setDefaults() override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    virtual bool hasSymbols() const;
+    virtual bool hasNthSymbol(long n) const;
+    virtual long getNumOfSymbols() const;
+    virtual zkSymbol* getNthSymbol(long n) const;
+    virtual zkSymbolArray* getSymbols() const;
+    virtual void addSymbol(const zkSymbol* symbol);
+    virtual void setSymbols(const zkSymbolArray* symbols);
+    virtual void deleteSymbols();
+
+protected:
+    void createSymbols();
+
+private:
+    std::wstring mClassName;
+    std::unique_ptr<zkSymbolArray> mSymbols;
+};
+
+#endif

@@ -1,0 +1,718 @@
+#include "zkPath2D_OLD.h"
+
+#include "zkConstructionFailure_OLD.h"
+#include "zkCubicBezier.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkLimits.h"
+#include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkObjectSpecs.h"
+#include "zkPoint2D.h"
+#include "zkRect2D.h"
+#include "zkRect.h"
+#include "zkSelectionKnobs.h"
+#include "zkShadow_OLD.h"
+#include "zkString_v3.h"
+#include "zkSymbolArray.h"
+#include "zkTransform2D_OLD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Points a verb takes from the coordinate lists.
+std::size_t pointsOf(short verb)
+{
+    switch (verb) {
+    case zkPath2D_OLD::kVerbMoveTo:
+    case zkPath2D_OLD::kVerbLineTo:
+        return 1;
+    case zkPath2D_OLD::kVerbQuadraticTo:
+        return 2;
+    case zkPath2D_OLD::kVerbCubicTo:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The smallest and largest value of a list; 0 for an empty list.
+float lowest(const std::vector<float>& values)
+{
+    return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
+}
+
+float highest(const std::vector<float>& values)
+{
+    return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
+}
+
+} // namespace
+
+zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
+    : zkGObject2D(settings), mClassName(kClassName), mWindingRule(kDefaultWinding),
+      mStartIndex(0), mDoRecalcBounds(true)
+{
+    emptyBounds();
+    zkPath2D_OLD::setDefaults();
+    failIfError();
+}
+
+zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings, long capacity)
+    : zkPath2D_OLD(settings)
+{
+    setCapacity(capacity);
+}
+
+zkPath2D_OLD::zkPath2D_OLD(const zkPath2D_OLD* other)
+    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(kClassName),
+      mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
+{
+    emptyBounds();
+    zkPath2D_OLD::setDefaults();
+    set(other);
+    if (other && !isError()) {
+        std::copy_n(other->mBounds, 4, mBounds);
+        mDoRecalcBounds = other->mDoRecalcBounds;
+    }
+    failIfError();
+}
+
+zkPath2D_OLD::zkPath2D_OLD(const zkPath2D_OLD& other) : zkPath2D_OLD(&other) {}
+
+zkPath2D_OLD::~zkPath2D_OLD() = default;
+
+void zkPath2D_OLD::failIfError() const
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+}
+
+short zkPath2D_OLD::getID() const { return short(kPath2D); }
+
+void zkPath2D_OLD::emptyBounds()
+{
+    mBounds[0] = mBounds[1] = zkLimits::kMaxFloatValue;
+    mBounds[2] = mBounds[3] = -zkLimits::kMaxFloatValue;
+}
+
+void zkPath2D_OLD::setDefaults()
+{
+    try {
+        zkGObject2D::setDefaults();
+        mVerbs.clear();
+        mX.clear();
+        mY.clear();
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+    }
+    mStartIndex = 0;
+    mWindingRule = kDefaultWinding;
+    emptyBounds();
+    mDoRecalcBounds = true;
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setDoShowMidKnobs(true);
+}
+
+void zkPath2D_OLD::reset()
+{
+    mVerbs.clear();
+    mX.clear();
+    mY.clear();
+    init();
+}
+
+void zkPath2D_OLD::init()
+{
+    mStartIndex = 0;
+    mWindingRule = kDefaultWinding;
+    mDoRecalcBounds = true;
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setDoShowMidKnobs(true);
+}
+
+void zkPath2D_OLD::setCapacity(long capacity)
+{
+    if (capacity <= 0)
+        return;
+    mX.reserve(std::size_t(capacity));
+    mY.reserve(std::size_t(capacity));
+    mVerbs.reserve(std::size_t(capacity));
+}
+
+bool zkPath2D_OLD::set(const zkPath2D_OLD* other)
+{
+    if (!other) {
+        setDefaults();
+        return isError();
+    }
+    return set(*other);
+}
+
+bool zkPath2D_OLD::set(const zkPath2D_OLD& other)
+{
+    if (&other == this)
+        return isError();
+    setError(other.getError());
+    if (isError())
+        return true;
+    setUserSettings(other.getUserSettings());
+    setSelectionKnobs(other.getSelectionKnobs());
+    setAppearance(other.getAppearance());
+    setState(other.getState());
+    setSymbols(other.getSymbols());
+    reset();
+    addPath(other);
+    return isError();
+}
+
+long zkPath2D_OLD::getNumOfVerbs() const { return long(mVerbs.size()); }
+long zkPath2D_OLD::getNumOfPoints() const { return long(std::min(mX.size(), mY.size())); }
+std::vector<short> zkPath2D_OLD::getVerbs() const { return mVerbs; }
+std::vector<float> zkPath2D_OLD::getX() const { return mX; }
+std::vector<float> zkPath2D_OLD::getY() const { return mY; }
+short zkPath2D_OLD::getWindingRule() const { return mWindingRule; }
+
+short zkPath2D_OLD::getNthVerb(long i) const
+{
+    return i >= 0 && i < getNumOfVerbs() ? mVerbs[std::size_t(i)] : kVerbUnknown;
+}
+
+float zkPath2D_OLD::getNthX(long i) const
+{
+    return i >= 0 && std::size_t(i) < mX.size() ? mX[std::size_t(i)] : 0.0f;
+}
+
+float zkPath2D_OLD::getNthY(long i) const
+{
+    return i >= 0 && std::size_t(i) < mY.size() ? mY[std::size_t(i)] : 0.0f;
+}
+
+void zkPath2D_OLD::getNthPoint(long i, float* out) const
+{
+    out[0] = getNthX(i);
+    out[1] = getNthY(i);
+}
+
+void zkPath2D_OLD::setWindingRule(short rule)
+{
+    mWindingRule = rule == kWindingNonZero ? kWindingNonZero : kWindingEvenOdd;
+}
+
+bool zkPath2D_OLD::isEmpty() const { return mVerbs.empty(); }
+short zkPath2D_OLD::getLastVerb() const { return mVerbs.empty() ? kVerbUnknown : mVerbs.back(); }
+
+bool zkPath2D_OLD::isNewPoint(float x, float y) const
+{
+    if (isEmpty() || mX.empty() || mY.empty())
+        return true;
+    return std::fabs(x - mX.back()) > 0.0001f || std::fabs(y - mY.back()) > 0.0001f;
+}
+
+void zkPath2D_OLD::appendPoint(float x, float y)
+{
+    mX.push_back(x);
+    mY.push_back(y);
+}
+
+void zkPath2D_OLD::moveTo(const float* p) { moveTo(p[0], p[1]); }
+
+void zkPath2D_OLD::moveTo(float x, float y)
+{
+    if (getLastVerb() == kVerbMoveTo && !mX.empty() && !mY.empty()) {
+        mX.back() = x;
+        mY.back() = y;
+    } else if (isNewPoint(x, y)) {
+        appendPoint(x, y);
+        mVerbs.push_back(kVerbMoveTo);
+    }
+    mStartIndex = long(mX.size()) - 1;
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::lineTo(const float* p) { lineTo(p[0], p[1]); }
+
+void zkPath2D_OLD::lineTo(float x, float y)
+{
+    if (isEmpty())
+        moveTo(0.0f, 0.0f);
+    appendPoint(x, y);
+    mVerbs.push_back(kVerbLineTo);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::quadraticTo(const float* c, const float* p) { quadraticTo(c[0], c[1], p[0], p[1]); }
+
+void zkPath2D_OLD::quadraticTo(float cx, float cy, float x, float y)
+{
+    if (isEmpty())
+        moveTo(0.0f, 0.0f);
+    appendPoint(cx, cy);
+    appendPoint(x, y);
+    mVerbs.push_back(kVerbQuadraticTo);
+    mDoRecalcBounds = true;
+}
+
+// After a curve the new first control point mirrors the curve's last control point about
+// the current point, so the joint stays smooth; otherwise it is the current point.
+void zkPath2D_OLD::smoothControlPoint(float* c1) const
+{
+    std::size_t const n = std::min(mX.size(), mY.size());
+    c1[0] = n ? mX[n - 1] : 0.0f;
+    c1[1] = n ? mY[n - 1] : 0.0f;
+    short const last = getLastVerb();
+    if ((last == kVerbQuadraticTo || last == kVerbCubicTo) && n >= 2) {
+        c1[0] = 2 * mX[n - 1] - mX[n - 2];
+        c1[1] = 2 * mY[n - 1] - mY[n - 2];
+    }
+}
+
+void zkPath2D_OLD::quadraticTo(const float* p) { quadraticTo(p[0], p[1]); }
+
+void zkPath2D_OLD::quadraticTo(float x, float y)
+{
+    if (isEmpty())
+        moveTo(0.0f, 0.0f);
+    float c1[2];
+    smoothControlPoint(c1);
+    quadraticTo(c1[0], c1[1], x, y);
+}
+
+void zkPath2D_OLD::cubicTo(const float* c2, const float* p) { cubicTo(c2[0], c2[1], p[0], p[1]); }
+
+void zkPath2D_OLD::cubicTo(float c2x, float c2y, float x, float y)
+{
+    if (isEmpty())
+        moveTo(0.0f, 0.0f);
+    float c1[2];
+    smoothControlPoint(c1);
+    cubicTo(c1[0], c1[1], c2x, c2y, x, y);
+}
+
+void zkPath2D_OLD::cubicTo(const float* c1, const float* c2, const float* p)
+{
+    cubicTo(c1[0], c1[1], c2[0], c2[1], p[0], p[1]);
+}
+
+void zkPath2D_OLD::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
+{
+    if (isEmpty())
+        moveTo(0.0f, 0.0f);
+    appendPoint(c1x, c1y);
+    appendPoint(c2x, c2y);
+    appendPoint(x, y);
+    mVerbs.push_back(kVerbCubicTo);
+    mDoRecalcBounds = true;
+}
+
+bool zkPath2D_OLD::close()
+{
+    short const last = getLastVerb();
+    if (last != kVerbLineTo && last != kVerbQuadraticTo && last != kVerbCubicTo)
+        return false;
+    mVerbs.push_back(kVerbClose);
+    return true;
+}
+
+void zkPath2D_OLD::calculateBounds()
+{
+    emptyBounds();
+    if (!isEmpty() && !mX.empty() && !mY.empty()) {
+        auto const [minX, maxX] = std::minmax_element(mX.begin(), mX.end());
+        auto const [minY, maxY] = std::minmax_element(mY.begin(), mY.end());
+        mBounds[0] = *minX;
+        mBounds[1] = *minY;
+        mBounds[2] = *maxX;
+        mBounds[3] = *maxY;
+    }
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setRect(mBounds);
+    mDoRecalcBounds = false;
+}
+
+void zkPath2D_OLD::refreshBounds()
+{
+    if (mDoRecalcBounds)
+        calculateBounds();
+}
+
+void zkPath2D_OLD::setBounds(const zkGRAPH::zkRect2D& rect)
+{
+    mBounds[0] = float(rect.getLeft());
+    mBounds[1] = float(rect.getTop());
+    mBounds[2] = float(rect.getRight());
+    mBounds[3] = float(rect.getBottom());
+    mDoRecalcBounds = false;
+}
+
+float zkPath2D_OLD::getLeft()
+{
+    refreshBounds();
+    return mBounds[0];
+}
+
+float zkPath2D_OLD::getTop()
+{
+    refreshBounds();
+    return mBounds[1];
+}
+
+float zkPath2D_OLD::getWidth()
+{
+    refreshBounds();
+    return mBounds[2] - mBounds[0];
+}
+
+float zkPath2D_OLD::getHeight()
+{
+    refreshBounds();
+    return mBounds[3] - mBounds[1];
+}
+
+const float* zkPath2D_OLD::getBounds()
+{
+    refreshBounds();
+    return mBounds;
+}
+
+void zkPath2D_OLD::getBounds(float* out)
+{
+    refreshBounds();
+    std::copy_n(mBounds, 4, out);
+}
+
+void zkPath2D_OLD::getBoundsCenter(float* out)
+{
+    refreshBounds();
+    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
+    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+}
+
+void zkPath2D_OLD::setPath_CONVERT(const std::vector<long>& verbs,
+                                   const std::vector<zkGRAPH::zkPoint2D>& points)
+{
+    try {
+        mVerbs.resize(verbs.size());
+        for (std::size_t i = 0; i < verbs.size(); ++i)
+            mVerbs[i] = short(verbs[i]);
+        mX.resize(points.size());
+        mY.resize(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            mX[i] = float(points[i].getX());
+            mY[i] = float(points[i].getY());
+        }
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/setPath/1");
+    }
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::addPath(const zkPath2D_OLD* other)
+{
+    if (other)
+        addPath(*other);
+}
+
+void zkPath2D_OLD::addPath(const zkPath2D_OLD& other)
+{
+    try {
+        std::vector<float> const x = other.mX;
+        std::vector<float> const y = other.mY;
+        std::vector<short> const verbs = other.mVerbs;
+        mX.insert(mX.end(), x.begin(), x.end());
+        mY.insert(mY.end(), y.begin(), y.end());
+        mVerbs.insert(mVerbs.end(), verbs.begin(), verbs.end());
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addPath/1");
+    }
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::toPolygon(std::vector<float>& outX, std::vector<float>& outY,
+                             std::vector<long>& starts, const std::vector<short>& verbs,
+                             const std::vector<float>& x, const std::vector<float>& y)
+{
+    std::size_t const n = std::min(x.size(), y.size());
+    std::size_t p = 0;
+    for (short const verb : verbs) {
+        if (verb == kVerbDone)
+            break;
+        std::size_t const needed = pointsOf(verb);
+        bool const curve = verb == kVerbQuadraticTo || verb == kVerbCubicTo;
+        // Lists that do not match their verbs end the walk instead of being overrun.
+        if (p + needed > n || (curve && outX.empty()))
+            break;
+        switch (verb) {
+        case kVerbMoveTo:
+            starts.push_back(long(outX.size()));
+            [[fallthrough]];
+        case kVerbLineTo:
+            outX.push_back(x[p]);
+            outY.push_back(y[p]);
+            break;
+        case kVerbQuadraticTo: {
+            float const start[2] = {outX.back(), outY.back()};
+            float const control[2] = {x[p], y[p]};
+            float const end[2] = {x[p + 1], y[p + 1]};
+            float c1[2], c2[2];
+            zkCubicBezier::quadraticToCubic(start, control, end, c1, c2);
+            zkCubicBezier::toPolygon(outX, outY, c1[0], c1[1], c2[0], c2[1], end[0], end[1]);
+            break;
+        }
+        case kVerbCubicTo:
+            zkCubicBezier::toPolygon(outX, outY, x[p], y[p], x[p + 1], y[p + 1], x[p + 2],
+                                     y[p + 2]);
+            break;
+        case kVerbClose:
+            if (!outX.empty() && !starts.empty()) {
+                std::size_t const first = std::size_t(starts.back());
+                outX.push_back(outX[first]);
+                outY.push_back(outY[first]);
+            }
+            break;
+        default:
+            break;
+        }
+        p += needed;
+    }
+    starts.push_back(long(outX.size()));
+}
+
+void zkPath2D_OLD::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "codebase/old/Shapes_OLD/Sources/zkPath2D_OLD");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"short windingRule:    ", mWindingRule);
+    zkLogFile::write(L"long  startIndex:     ", mStartIndex);
+    zkLogFile::write(L"float bounds[4]:      ", mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
+    zkLogFile::write(L"bool  doRecalcBounds: ", mDoRecalcBounds);
+    zkLogFile::write(L"verbs: ", mVerbs);
+    std::vector<float> points;
+    for (std::size_t i = 0; i < std::min(mX.size(), mY.size()); ++i) {
+        points.push_back(mX[i]);
+        points.push_back(mY[i]);
+    }
+    zkLogFile::write(L"x,y: ", points);
+    zkGObject2D::dump(level, frame.getPath());
+}
+
+void zkPath2D_OLD::transform(const zkTransform2D_OLD* transform)
+{
+    if (transform)
+        transform->transform(mX, mY);
+    if (zkSymbolArray* symbols = getSymbols())
+        symbols->transform(transform);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::translate(float dx, float dy)
+{
+    for (float& x : mX)
+        x += dx;
+    for (float& y : mY)
+        y += dy;
+    if (zkSymbolArray* symbols = getSymbols())
+        symbols->translate(dx, dy);
+    // Current bounds move with the points instead of being recomputed.
+    if (!mDoRecalcBounds) {
+        mBounds[0] += dx;
+        mBounds[2] += dx;
+        mBounds[1] += dy;
+        mBounds[3] += dy;
+    }
+}
+
+void zkPath2D_OLD::translate(float distance, bool horizontal)
+{
+    for (float& v : horizontal ? mX : mY)
+        v += distance;
+    if (zkSymbolArray* symbols = getSymbols())
+        symbols->translate(distance, horizontal);
+    if (!mDoRecalcBounds) {
+        mBounds[horizontal ? 0 : 1] += distance;
+        mBounds[horizontal ? 2 : 3] += distance;
+    }
+}
+
+void zkPath2D_OLD::rotate(float angle, float cx, float cy)
+{
+    if (!doRotate(angle))
+        return;
+    zkTransform2D_OLD rotation;
+    rotation.setToRotation(angle, cx, cy);
+    rotation.transform(mX, mY);
+    if (zkSymbolArray* symbols = getSymbols())
+        symbols->rotate(angle, cx, cy);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::rotate(float angle)
+{
+    if (!doRotate(angle))
+        return;
+    float center[2];
+    getBoundsCenter(center);
+    rotate(angle, center[0], center[1]);
+}
+
+void zkPath2D_OLD::flip(short kind, float cx, float cy)
+{
+    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes) {
+        for (float& x : mX)
+            x = 2 * cx - x;
+    }
+    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes) {
+        for (float& y : mY)
+            y = 2 * cy - y;
+    }
+    if (zkSymbolArray* symbols = getSymbols())
+        symbols->flip(kind, cx, cy);
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::flip(short kind)
+{
+    float center[2];
+    getBoundsCenter(center);
+    flip(kind, center[0], center[1]);
+}
+
+void zkPath2D_OLD::setLeft(float left)
+{
+    float const shift = left - lowest(mX);
+    for (float& x : mX)
+        x += shift;
+    mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::setTop(float top)
+{
+    float const shift = top - lowest(mY);
+    for (float& y : mY)
+        y += shift;
+    mDoRecalcBounds = true;
+}
+
+namespace {
+
+// Stretches the values so that the smallest stays and the extent becomes size; a list
+// without extent stays as it is.
+bool stretch(std::vector<float>& values, float size)
+{
+    float const low = lowest(values);
+    float const high = highest(values);
+    if (high - low < 0.0001f)
+        return false;
+    float const s = size / (high - low);
+    for (float& v : values)
+        v = s * v + (1 - s) * low;
+    return true;
+}
+
+} // namespace
+
+void zkPath2D_OLD::setWidth(float width)
+{
+    if (stretch(mX, width))
+        mDoRecalcBounds = true;
+}
+
+void zkPath2D_OLD::setHeight(float height)
+{
+    if (stretch(mY, height))
+        mDoRecalcBounds = true;
+}
+
+bool zkPath2D_OLD::contains(float x, float y)
+{
+    refreshBounds();
+    return zkRect::isPointInRect(x, y, mBounds);
+}
+
+bool zkPath2D_OLD::contains(const float* rect)
+{
+    refreshBounds();
+    return rect && zkRect::isPointInRect(rect[0], rect[1], mBounds) &&
+           zkRect::isPointInRect(rect[2], rect[3], mBounds);
+}
+
+bool zkPath2D_OLD::contains(float x, float y, float width, float height)
+{
+    float const rect[4] = {x, y, x + width, y + height};
+    return contains(rect);
+}
+
+bool zkPath2D_OLD::intersects(const float* rect)
+{
+    return rect && (contains(rect[0], rect[1]) || contains(rect[2], rect[1]) ||
+                    contains(rect[2], rect[3]) || contains(rect[0], rect[3]));
+}
+
+bool zkPath2D_OLD::getSpecs(zkObjectSpecs* specs)
+{
+    if (!specs || !specs->contains(getBounds()) ||
+        !contains(specs->getXCursor(), specs->getYCursor()))
+        return false;
+    specs->setID(getID());
+    specs->setObjectAppearance(getAppearance());
+    specs->setObjectState(getState());
+    return true;
+}
+
+bool zkPath2D_OLD::cutOutHollowSymbols()
+{
+    zkSymbolArray* symbols = getSymbols();
+    if (!symbols || !symbols->hasHollows())
+        return false;
+    return symbols->cutOut(mVerbs, mX, mY);
+}
+
+void zkPath2D_OLD::draw(zkDevice_OLD* device)
+{
+    drawShadowOnly(device);
+    drawWithoutShadow(device);
+}
+
+void zkPath2D_OLD::drawShadowOnly(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible() || !hasShadow())
+        return;
+    float r[4];
+    getBounds(r);
+    zkShadow_OLD* shadow = getShadow();
+    r[0] += shadow->getXOffset();
+    r[2] += shadow->getXOffset();
+    r[1] += shadow->getYOffset();
+    r[3] += shadow->getYOffset();
+    if (hasFill())
+        device->fillPath2D(shadow, mVerbs, mX, mY, r, mWindingRule);
+    if (hasBorder())
+        device->drawPath2D(getBorderStroke(), shadow, mVerbs, mX, mY, r);
+    if (hasSymbols())
+        getSymbols()->drawShadowOnly(device);
+}
+
+void zkPath2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible())
+        return;
+    if (hasFill())
+        device->fillPath2D(getFillPaint(), mVerbs, mX, mY, getBounds(), mWindingRule);
+    if (hasBorder())
+        device->drawPath2D(getBorderStroke(), getBorderPaint(), mVerbs, mX, mY, getBounds());
+    if (hasSymbols())
+        getSymbols()->drawWithoutShadow(device);
+}
+
+void zkPath2D_OLD::drawSelectionKnobs(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible())
+        return;
+    refreshBounds();
+    device->drawSelectionKnobs(getSelectionKnobs());
+}

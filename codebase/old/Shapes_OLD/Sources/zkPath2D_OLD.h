@@ -1,0 +1,129 @@
+#ifndef ZKPATH2D_OLD_H
+#define ZKPATH2D_OLD_H
+
+#include "zkGObject2D.h"
+
+#include <string>
+#include <vector>
+
+namespace zkGRAPH {
+class zkPoint2D;
+class zkRect2D;
+}
+
+// The old path shape: a verb list and two parallel coordinate lists that every device
+// receives as they are, with the winding rule and cached bounds.
+class zkPath2D_OLD : public zkGObject2D {
+public:
+    static inline const std::wstring kClassName = L"zkPath2D_OLD";
+
+    static constexpr short kVerbUnknown = -1;
+    static constexpr short kVerbDone = 0;
+    static constexpr short kVerbClose = 1;
+    static constexpr short kVerbMoveTo = 2;
+    static constexpr short kVerbLineTo = 3;
+    static constexpr short kVerbQuadraticTo = 4;
+    static constexpr short kVerbCubicTo = 5;
+    static constexpr short kVerbArcTo = 6;
+
+    explicit zkPath2D_OLD(const zkUserSettings* settings);
+    zkPath2D_OLD(const zkUserSettings* settings, long capacity);
+    explicit zkPath2D_OLD(const zkPath2D_OLD* other);
+    zkPath2D_OLD(const zkPath2D_OLD& other);
+    ~zkPath2D_OLD() override;
+
+    short getID() const override;
+    bool getSpecs(zkObjectSpecs* specs) override;
+    void draw(zkDevice_OLD* device) override;
+    void drawShadowOnly(zkDevice_OLD* device) override;
+    void drawWithoutShadow(zkDevice_OLD* device) override;
+    void transform(const zkTransform2D_OLD* transform) override;
+    void translate(float dx, float dy) override;
+    void translate(float distance, bool horizontal) override;
+    void rotate(float angle, float cx, float cy) override;
+    void rotate(float angle) override;
+    void flip(short kind, float cx, float cy) override;
+    void flip(short kind) override;
+    float getLeft() override;
+    float getTop() override;
+    float getWidth() override;
+    float getHeight() override;
+    const float* getBounds() override;
+    void getBounds(float* out) override;
+    void getBoundsCenter(float* out) override;
+    void setLeft(float left) override;
+    void setTop(float top) override;
+    void setWidth(float width) override;
+    void setHeight(float height) override;
+    bool contains(float x, float y) override;
+    bool contains(const float* rect) override;
+    bool contains(float x, float y, float width, float height) override;
+    void setDefaults() override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    virtual void drawSelectionKnobs(zkDevice_OLD* device);
+    virtual long getNumOfVerbs() const;
+    virtual long getNumOfPoints() const;
+    virtual std::vector<short> getVerbs() const;
+    virtual std::vector<float> getX() const;
+    virtual std::vector<float> getY() const;
+    virtual short getWindingRule() const;
+    virtual short getNthVerb(long i) const;
+    virtual float getNthX(long i) const;
+    virtual float getNthY(long i) const;
+    virtual void getNthPoint(long i, float* out) const;
+    virtual bool set(const zkPath2D_OLD& other);
+    virtual bool set(const zkPath2D_OLD* other);
+    virtual void addPath(const zkPath2D_OLD& other);
+    virtual void addPath(const zkPath2D_OLD* other);
+    virtual void moveTo(const float* p);
+    virtual void moveTo(float x, float y);
+    virtual void lineTo(const float* p);
+    virtual void lineTo(float x, float y);
+    virtual void quadraticTo(const float* p);
+    virtual void quadraticTo(float x, float y);
+    virtual void quadraticTo(const float* c, const float* p);
+    virtual void quadraticTo(float cx, float cy, float x, float y);
+    virtual void cubicTo(const float* c2, const float* p);
+    virtual void cubicTo(float c2x, float c2y, float x, float y);
+    virtual void cubicTo(const float* c1, const float* c2, const float* p);
+    virtual void cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y);
+    virtual void setWindingRule(short rule);
+    virtual bool cutOutHollowSymbols();
+    virtual bool intersects(const float* rect);
+    virtual bool isEmpty() const;
+    virtual bool close();
+    virtual void reset();
+
+    void init();
+    void setCapacity(long capacity);
+    bool isNewPoint(float x, float y) const;
+    short getLastVerb() const;
+    void calculateBounds();
+    void setBounds(const zkGRAPH::zkRect2D& rect);
+    void setPath_CONVERT(const std::vector<long>& verbs,
+                         const std::vector<zkGRAPH::zkPoint2D>& points);
+    // Flattens a path into polylines; starts receives the first output index of every
+    // sub-path and, last, the output length. Stops at a verb whose points are missing.
+    static void toPolygon(std::vector<float>& outX, std::vector<float>& outY,
+                          std::vector<long>& starts, const std::vector<short>& verbs,
+                          const std::vector<float>& x, const std::vector<float>& y);
+
+private:
+    void emptyBounds();
+    void refreshBounds();
+    void appendPoint(float x, float y);
+    void smoothControlPoint(float* c1) const;
+    void failIfError() const;
+
+    std::wstring mClassName;
+    std::vector<short> mVerbs;
+    std::vector<float> mX;
+    std::vector<float> mY;
+    short mWindingRule;
+    long mStartIndex;
+    bool mDoRecalcBounds;
+    float mBounds[4];
+};
+
+#endif

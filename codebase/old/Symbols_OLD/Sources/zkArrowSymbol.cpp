@@ -1,0 +1,230 @@
+#include "zkArrowSymbol.h"
+
+#include "zkAssign.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFunction.h"
+#include "zkGObject2D.h"
+#include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkString_v3.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+using zkGRAPH::zkMath;
+
+zkArrowSymbol::zkArrowSymbol(const zkUserSettings* settings)
+    : zkSymbol(settings), mClassName(kClassName)
+{
+    setOwnDefaults();
+    failIfError();
+}
+
+zkArrowSymbol::zkArrowSymbol(zkAssign* statement)
+    : zkSymbol(statement ? statement->getUserSettings() : nullptr), mClassName(kClassName)
+{
+    setOwnDefaults();
+    assign(statement);
+}
+
+zkArrowSymbol::zkArrowSymbol(const zkArrowSymbol* other)
+    : zkSymbol(other ? other->getUserSettings() : nullptr), mClassName(kClassName)
+{
+    setOwnDefaults();
+    set(other);
+    failIfError();
+}
+
+zkArrowSymbol::zkArrowSymbol(const zkArrowSymbol& other) : zkArrowSymbol(&other) {}
+
+zkArrowSymbol::~zkArrowSymbol() = default;
+
+void zkArrowSymbol::failIfError() const
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+}
+
+short zkArrowSymbol::getID() const { return short(kArrowSymbol); }
+bool zkArrowSymbol::getSpecs(zkObjectSpecs* specs) { return getSymbolSpecs(specs); }
+
+void zkArrowSymbol::setOwnDefaults()
+{
+    mHeadLength = kDefaultHeadLength;
+    mHeadWidth = kDefaultHeadWidth;
+    mHeadInset = kDefaultHeadInset;
+    mHeadIsHollow = kDefaultHeadIsHollow;
+}
+
+void zkArrowSymbol::setDefaults()
+{
+    zkSymbol::setDefaults();
+    setOwnDefaults();
+}
+
+bool zkArrowSymbol::isHollow() const { return mHeadIsHollow; }
+bool zkArrowSymbol::hasSymbol() const { return true; }
+float zkArrowSymbol::getMaxSize() const { return zkMath::max(mHeadLength, mHeadWidth); }
+
+std::unique_ptr<zkSymbol> zkArrowSymbol::clone() const
+{
+    return std::make_unique<zkArrowSymbol>(this);
+}
+
+float zkArrowSymbol::getHeadLength() const { return mHeadLength; }
+float zkArrowSymbol::getHeadWidth() const { return mHeadWidth; }
+float zkArrowSymbol::getHeadInset() const { return mHeadInset; }
+bool zkArrowSymbol::getHeadIsHollow() const { return mHeadIsHollow; }
+
+void zkArrowSymbol::setHeadLength(float length)
+{
+    mHeadLength = float(zkMath::clamp(length, 0.0, kMaxHeadSize));
+    setHeight(mHeadLength);
+}
+
+void zkArrowSymbol::setHeadWidth(float width)
+{
+    mHeadWidth = float(zkMath::clamp(width, 0.0, kMaxHeadSize));
+    setWidth(mHeadWidth);
+}
+
+void zkArrowSymbol::setHeadInset(float inset)
+{
+    mHeadInset = float(zkMath::clamp(inset, -kMaxHeadSize, kMaxHeadSize));
+    if (inset < 0.0f)
+        setHeight(mHeadLength - mHeadInset);
+}
+
+void zkArrowSymbol::setHeadIsHollow(bool hollow) { mHeadIsHollow = hollow; }
+
+void zkArrowSymbol::set(const zkArrowSymbol& other) { set(&other); }
+
+void zkArrowSymbol::set(const zkArrowSymbol* other)
+{
+    if (!other) {
+        setDefaults();
+        return;
+    }
+    if (other == this || !copySymbol(*other))
+        return;
+    mHeadLength = other->mHeadLength;
+    mHeadWidth = other->mHeadWidth;
+    mHeadInset = other->mHeadInset;
+    mHeadIsHollow = other->mHeadIsHollow;
+}
+
+void zkArrowSymbol::assign(zkAssign* a)
+{
+    setDefaults();
+    if (!a)
+        return;
+    long const fn = a->getFnIndex();
+    if (fn != zkFunction::kAddArrow && fn != zkFunction::kArrowStyle)
+        return;
+    long const o = a->getArgumentOffset();
+    mHeadLength = a->getFloat(o + 1, kDefaultHeadLength);
+    mHeadWidth = a->getFloat(o + 2, kDefaultHeadWidth);
+    mHeadInset = a->getFloat(o + 3, kDefaultHeadInset);
+    mHeadIsHollow = a->getBoolean(o + 4, kDefaultHeadIsHollow);
+    a->moveArgumentOffset(-3);
+    assignBorderStroke(a);
+    if (isError())
+        return;
+    a->moveArgumentOffset(1);
+    assignBorderPaint(a);
+    if (isError())
+        return;
+    if (!mHeadIsHollow) {
+        assignFillPaint(a);
+        if (isError())
+            return;
+    }
+    a->moveArgumentOffset(2);
+    if (fn == zkFunction::kAddArrow && a->getNumOfArguments() > 12) {
+        a->moveArgumentOffset(5);
+        assignShadow(a);
+        if (isError())
+            return;
+        a->moveArgumentOffset(-5);
+    }
+}
+
+void zkArrowSymbol::draw(zkDevice_OLD* device)
+{
+    drawShadowOnly(device);
+    drawWithoutShadow(device);
+}
+
+void zkArrowSymbol::drawWithoutShadow(zkDevice_OLD* device)
+{
+    if (getIsVisible())
+        drawSymbol(device, false, getXCenter(), getYCenter(), getOrientation());
+}
+
+void zkArrowSymbol::drawShadowOnly(zkDevice_OLD* device)
+{
+    if (getIsVisible() && hasShadow())
+        drawSymbol(device, true, getXCenter(), getYCenter(), getOrientation());
+}
+
+void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float y, float angle)
+{
+    double const eps = zkMath::kEpsilon;
+    double const L = mHeadLength, W = mHeadWidth, I = mHeadInset;
+    if (!device || W < eps)
+        return;
+    double const s = std::sin(double(angle)), c = std::cos(double(angle));
+    if (std::fabs(s) < eps && std::fabs(c) < eps)
+        return;
+    double const ux = s, uy = -c;                 // from base to tip
+    double const hx = -W / 2 * c, hy = -W / 2 * s; // half the base
+    zkStroke_OLD* stroke = getBorderStroke();
+    if (L < eps) {
+        float const x1 = float(x + hx), y1 = float(y + hy), x2 = float(x - hx), y2 = float(y - hy);
+        if (shadow)
+            device->drawLine2D(stroke, getShadow(), x1, y1, x2, y2, nullptr);
+        else
+            device->drawLine2D(stroke, getBorderPaint(), x1, y1, x2, y2, nullptr);
+        return;
+    }
+    double const bx = x - L * ux, by = y - L * uy;
+    try {
+        std::vector<float> xs, ys;
+        bool const vee = std::fabs(L - I) < eps;
+        if (vee) {
+            xs = {float(bx + hx), x, float(bx - hx)};
+            ys = {float(by + hy), y, float(by - hy)};
+        } else {
+            xs = {x, float(bx + hx), float(bx + I * ux), float(bx - hx)};
+            ys = {y, float(by + hy), float(by + I * uy), float(by - hy)};
+        }
+        if (vee || mHeadIsHollow) {
+            if (shadow)
+                device->drawPolygon2D(stroke, getShadow(), xs, ys, nullptr, !vee);
+            else
+                device->drawPolygon2D(stroke, getBorderPaint(), xs, ys, nullptr, !vee);
+        } else if (shadow) {
+            device->fillPolygon2D(getShadow(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+        } else {
+            device->fillPolygon2D(getFillPaint(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/drawSymbol/1");
+    }
+}
+
+void zkArrowSymbol::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "codebase/old/Symbols_OLD/Sources/zkArrowSymbol");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"float headLength:   ", mHeadLength);
+    zkLogFile::write(L"float headWidth:    ", mHeadWidth);
+    zkLogFile::write(L"float headInset:    ", mHeadInset);
+    zkLogFile::write(L"bool  headIsHollow: ", mHeadIsHollow);
+    zkSymbol::dump(level, frame.getPath());
+}

@@ -1,0 +1,218 @@
+#include "zkBasicSymbol.h"
+
+#include "zkAssign.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFunction.h"
+#include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkString_v3.h"
+
+namespace {
+
+constexpr float kSizeFactors[zkBasicSymbol::kNumOfTypes + 1] = {
+    1.0f,     1.41421f, 1.12838f, 1.0f, 1.41421f, 1.51967f, 1.51967f, 1.0f, 1.12838f, 1.0f,
+    1.41421f, 1.51967f, 1.51967f, 1.0f, 1.0f,     1.0f,     1.0f,     1.0f, 1.0f};
+
+} // namespace
+
+zkBasicSymbol::zkBasicSymbol(const zkUserSettings* settings)
+    : zkSymbol(settings), mClassName(kClassName), mType(kDefaultType), mSize(kDefaultSize)
+{
+    setOwnDefaults();
+    setBorderStroke();
+    setBorderPaint();
+    setFillPaint();
+    failIfError();
+}
+
+zkBasicSymbol::zkBasicSymbol(zkAssign* statement)
+    : zkSymbol(statement ? statement->getUserSettings() : nullptr), mClassName(kClassName),
+      mType(kDefaultType), mSize(kDefaultSize)
+{
+    setOwnDefaults();
+    assign(statement);
+}
+
+zkBasicSymbol::zkBasicSymbol(const zkBasicSymbol* other)
+    : zkSymbol(other ? other->getUserSettings() : nullptr), mClassName(kClassName),
+      mType(kDefaultType), mSize(kDefaultSize)
+{
+    set(other);
+    failIfError();
+}
+
+zkBasicSymbol::zkBasicSymbol(const zkBasicSymbol& other) : zkBasicSymbol(&other) {}
+
+zkBasicSymbol::~zkBasicSymbol() = default;
+
+void zkBasicSymbol::failIfError() const
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+}
+
+short zkBasicSymbol::getID() const { return short(kBasicSymbol); }
+
+bool zkBasicSymbol::getSpecs(zkObjectSpecs* specs) { return getSymbolSpecs(specs); }
+
+void zkBasicSymbol::setOwnDefaults()
+{
+    mType = kDefaultType;
+    mSize = kDefaultSize;
+    setWidth(kDefaultSize);
+    setHeight(kDefaultSize);
+}
+
+void zkBasicSymbol::setDefaults()
+{
+    zkSymbol::setDefaults();
+    setOwnDefaults();
+}
+
+short zkBasicSymbol::getType() const { return mType; }
+float zkBasicSymbol::getSize() const { return mSize; }
+
+void zkBasicSymbol::setType(short type)
+{
+    mType = static_cast<unsigned short>(type) <= kNumOfTypes ? type : kDefaultType;
+}
+
+void zkBasicSymbol::setSize(float size)
+{
+    mSize = float(zkGRAPH::zkMath::clamp(size, 0.0, kMaxSymbolSize));
+    setDimension(mSize, mSize);
+}
+
+bool zkBasicSymbol::isHollow() const { return mType >= kCircle && mType <= kHollowUpTriangle; }
+bool zkBasicSymbol::hasSymbol() const { return mType != kNone; }
+
+float zkBasicSymbol::getMaxSize() const
+{
+    if (mType < 0 || mType > kNumOfTypes)
+        return 0.0f;
+    return mSize * kSizeFactors[mType];
+}
+
+std::unique_ptr<zkSymbol> zkBasicSymbol::clone() const
+{
+    return std::make_unique<zkBasicSymbol>(this);
+}
+
+void zkBasicSymbol::set(const zkBasicSymbol& other) { set(&other); }
+
+void zkBasicSymbol::set(const zkBasicSymbol* other)
+{
+    if (!other) {
+        setDefaults();
+        return;
+    }
+    if (other == this || !copySymbol(*other))
+        return;
+    mType = other->mType;
+    mSize = other->mSize;
+}
+
+void zkBasicSymbol::draw(zkDevice_OLD* device)
+{
+    drawShadowOnly(device);
+    drawWithoutShadow(device);
+}
+
+void zkBasicSymbol::drawWithoutShadow(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible() || mType == kNone)
+        return;
+    device->drawSymbol(getBorderStroke(), getBorderPaint(), getFillPaint(), mType, mSize,
+                       getXCenter() + getXOffset(), getYCenter() + getYOffset());
+}
+
+void zkBasicSymbol::drawShadowOnly(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible() || mType == kNone || !hasShadow())
+        return;
+    device->drawSymbol(getBorderStroke(), getShadow(), mType, mSize,
+                       getXCenter() + getXOffset(), getYCenter() + getYOffset());
+}
+
+void zkBasicSymbol::assign(zkAssign* statement)
+{
+    setDefaults();
+    if (!statement)
+        return;
+    if (statement->getFnIndex() == zkFunction::kAddSymbol)
+        assignAddSymbol(statement);
+    else
+        assignStyle(statement, statement->getFnIndex() == zkFunction::kSymbolStyle);
+    if (mType == kNone)
+        setDimension(0.0f, 0.0f);
+}
+
+void zkBasicSymbol::assignAddSymbol(zkAssign* a)
+{
+    long const o = a->getArgumentOffset();
+    setBorderStroke();
+    setBorderPaint();
+    setFillPaint();
+    setCenter(a->getFloat(o), a->getFloat(o + 1));
+    mType = a->getShort(o + 2, kDefaultType);
+    mSize = a->getFloat(o + 3, kDefaultSize);
+    a->moveArgumentOffset(4);
+    if (!assignAppearance(a, o + 7))
+        return;
+    if (a->getNumOfArguments() > 9) {
+        a->moveArgumentOffset(4);
+        assignShadow(a);
+    }
+}
+
+void zkBasicSymbol::assignStyle(zkAssign* a, bool isSymbolStyle)
+{
+    long const o = a->getArgumentOffset();
+    mType = a->getShort(o, isSymbolStyle ? mType : kDefaultType);
+    mSize = a->getFloat(o + 1, isSymbolStyle ? mSize : kDefaultSize);
+    if (isSymbolStyle)
+        setDimension(mSize, mSize);
+    a->moveArgumentOffset(2);
+    if (!assignAppearance(a, o + 5))
+        return;
+    if (isSymbolStyle)
+        a->moveArgumentOffset(-3);
+}
+
+// The stroke at the current offset, then colour and pattern for both border and fill, and
+// a border colour and pattern of their own when given (a hollow shape keeps the first);
+// the offset ends on the colour. False at the first error.
+bool zkBasicSymbol::assignAppearance(zkAssign* a, long borderColor)
+{
+    assignBorderStroke(a);
+    if (isError())
+        return false;
+    a->moveArgumentOffset(1);
+    assignBorderPaint(a);
+    if (isError())
+        return false;
+    assignFillPaint(a);
+    if (isError())
+        return false;
+    if ((!a->isEmpty(borderColor) || !a->isEmpty(borderColor + 1)) && !isHollow()) {
+        a->moveArgumentOffset(2);
+        assignBorderPaint(a);
+        if (isError())
+            return false;
+        a->moveArgumentOffset(-2);
+    }
+    return true;
+}
+
+void zkBasicSymbol::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "codebase/old/Symbols_OLD/Sources/zkBasicSymbol");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"short type: ", mType);
+    zkLogFile::write(L"float size: ", mSize);
+    zkSymbol::dump(level, frame.getPath());
+}

@@ -1,0 +1,71 @@
+#ifndef ZKFONTSERVICE_OLD_H
+#define ZKFONTSERVICE_OLD_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// What the old fonts need of the system's fonts: whether a family exists, numeric font
+// ids, styles of a font at a size, style metrics and the bounds of one line of text in
+// whole points. The engine uses one service at a time; tests install their own.
+class zkFontService_OLD {
+public:
+    static constexpr int kNoErr = 0;
+    static constexpr int kParamErr = -50;
+
+    // Components 0 to 1.
+    struct Color {
+        double red = 0.0;
+        double green = 0.0;
+        double blue = 0.0;
+        double alpha = 1.0;
+    };
+
+    // A font at a size with style bits and a colour, ready to measure or draw with.
+    class Style {
+    public:
+        virtual ~Style();
+    };
+
+    // Whole points, y down from the baseline: left = -before, top = -ascent,
+    // right = after, bottom = descent, each rounded half up.
+    struct LineBounds {
+        long left = 0;
+        long top = 0;
+        long right = 0;
+        long bottom = 0;
+        long image[4] = {0, 0, 0, 0};
+    };
+
+    zkFontService_OLD() = default;
+    zkFontService_OLD(const zkFontService_OLD&) = delete;
+    zkFontService_OLD& operator=(const zkFontService_OLD&) = delete;
+    virtual ~zkFontService_OLD();
+
+    // An installed family matches the name ignoring case and diacritics, or the name is
+    // the system family's.
+    virtual bool familyExists(const std::string& utf8Name) const = 0;
+    // The families behind the Font Manager's families 0 (system) and 1 (application).
+    virtual std::string systemFamily() const = 0;
+    virtual std::string applicationFamily() const = 0;
+    // The id of the family of that name; the application family's id when there is no
+    // such family; 0 only when that one is missing too.
+    virtual std::uint32_t lookupFontId(const std::string& utf8Name) const = 0;
+    // A null colour is opaque black. Returns a status; the style only on success.
+    virtual int createStyle(std::uint32_t fontId, float size, const Color* color,
+                            short styleBits, std::unique_ptr<Style>& style) const = 0;
+    virtual int getMetrics(const Style& style, float* ascent, float* descent,
+                           float* leading) const = 0;
+    // Units [offset, offset + length) of a UTF-16 text of total units as one line,
+    // ignoring the font's leading. kParamErr for a null text or style.
+    virtual int measureLine(const Style* style, const char16_t* text, std::size_t offset,
+                            std::size_t length, std::size_t total, LineBounds& bounds) const = 0;
+
+    // The service in use: the platform's unless one was installed.
+    static const zkFontService_OLD* getService();
+    // Installs a service (null goes back to the platform's) and returns the one before.
+    static const zkFontService_OLD* setService(const zkFontService_OLD* service);
+};
+
+#endif

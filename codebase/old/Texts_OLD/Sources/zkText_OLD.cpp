@@ -1,0 +1,677 @@
+#include "zkText_OLD.h"
+
+#include "zkBasicPaint.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFont_OLD.h"
+#include "zkLimits.h"
+#include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkObjectSpecs.h"
+#include "zkRect.h"
+#include "zkSelectionKnobs.h"
+#include "zkShadow_OLD.h"
+#include "zkString_OLD.h"
+#include "zkString_v3.h"
+#include "zkTransform2D_OLD.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+using zkGRAPH::zkMath;
+
+namespace {
+
+constexpr float kAngleTolerance = 0.0001745f;
+
+bool near(double a, double b) { return std::fabs(a - b) < kAngleTolerance; }
+
+void emptyRect(float* r)
+{
+    r[0] = r[1] = zkLimits::kMaxFloatValue;
+    r[2] = r[3] = -zkLimits::kMaxFloatValue;
+}
+
+} // namespace
+
+zkText_OLD::zkText_OLD(const zkUserSettings* settings) : zkGObject_OLD(settings)
+{
+    init();
+    createFont(getFontSettings());
+    if (!isError())
+        setDefaults();
+}
+
+zkText_OLD::zkText_OLD(const zkText_OLD* other)
+    : zkGObject_OLD(other ? other->getUserSettings() : nullptr)
+{
+    init();
+    createFont(getFontSettings());
+    if (!isError())
+        set(other);
+    if (isError())
+        deleteFont();
+}
+
+zkText_OLD::zkText_OLD(const zkText_OLD& other) : zkText_OLD(&other) {}
+
+zkText_OLD::~zkText_OLD() { deleteFont(); }
+
+void zkText_OLD::init()
+{
+    mClassName = kClassName;
+    setOwnDefaults();
+}
+
+void zkText_OLD::setOwnDefaults()
+{
+    mInputString.clear();
+    mOutputString.clear();
+    mXAnchor = mYAnchor = 0.0f;
+    mVAlignment = kVBaseline;
+    mHAlignment = kHLeft;
+    mOrientation = kHorizontal;
+    mMaxWidth = kNoMaxWidth;
+    mMaxHeight = kNoMaxHeight;
+    mNumOfLines = 0;
+    mEllipsisPosition = kEllipsisEnd;
+    mStringWidth = mStringHeight = 0.0f;
+    emptyRect(mStringBounds);
+    emptyRect(mBounds);
+    mDoRecalcStringDimension = true;
+    mDoRecalcBounds = true;
+}
+
+short zkText_OLD::getID() const { return short(kText); }
+
+void zkText_OLD::setDefaults()
+{
+    zkGObject_OLD::setDefaults();
+    try {
+        zkBasicPaint const paint;
+        setFillPaint(&paint);
+    } catch (const std::bad_alloc& failure) {
+        zkError error;
+        zkConstructionFailure_OLD::record(failure, error, mClassName + L"/setDefaults/1");
+        setError(&error);
+    }
+    if (isError())
+        return;
+    setOwnDefaults();
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setDoShowMidKnobs(true);
+}
+
+// A failed font leaves the text without one; a missing family keeps its own code.
+template <typename Make> void zkText_OLD::makeFont(Make make, const wchar_t* location)
+{
+    deleteFont();
+    try {
+        mFont = make();
+    } catch (const std::bad_alloc& failure) {
+        zkError error;
+        zkConstructionFailure_OLD::record(failure, error, mClassName + location);
+        setError(&error);
+    }
+}
+
+void zkText_OLD::createFont(const zkFontSettings* settings)
+{
+    makeFont([settings] { return std::make_unique<zkFont_OLD>(settings); }, L"/createFont/2");
+}
+
+void zkText_OLD::createFont(zkAssign* statement)
+{
+    makeFont([statement] { return std::make_unique<zkFont_OLD>(statement); }, L"/createFont/3");
+}
+
+void zkText_OLD::createFont(const zkFont_OLD* font)
+{
+    makeFont([font] { return std::make_unique<zkFont_OLD>(font); }, L"/createFont/1");
+}
+
+void zkText_OLD::deleteFont() { mFont.reset(); }
+
+void zkText_OLD::invalidateAll()
+{
+    mDoRecalcStringDimension = true;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::set(const zkText_OLD* other)
+{
+    if (!other) {
+        setDefaults();
+        return;
+    }
+    set(*other);
+}
+
+void zkText_OLD::set(const zkText_OLD& other)
+{
+    if (&other == this)
+        return;
+    setError(other.getError());
+    if (isError())
+        return;
+    setUserSettings(other.getUserSettings());
+    setSelectionKnobs(other.getSelectionKnobs());
+    setAppearance(other.getAppearance());
+    setState(other.getState());
+    setFont(other.mFont.get());
+    if (isError())
+        return;
+    mInputString = other.mInputString;
+    mOutputString = other.mOutputString;
+    mXAnchor = other.mXAnchor;
+    mYAnchor = other.mYAnchor;
+    mHAlignment = other.mHAlignment;
+    mVAlignment = other.mVAlignment;
+    mOrientation = other.mOrientation;
+    mMaxWidth = other.mMaxWidth;
+    mMaxHeight = other.mMaxHeight;
+    mNumOfLines = other.mNumOfLines;
+    mEllipsisPosition = other.mEllipsisPosition;
+    mStringWidth = other.mStringWidth;
+    mStringHeight = other.mStringHeight;
+    std::copy_n(other.mStringBounds, 4, mStringBounds);
+    std::copy_n(other.mBounds, 4, mBounds);
+    mDoRecalcStringDimension = other.mDoRecalcStringDimension;
+    mDoRecalcBounds = other.mDoRecalcBounds;
+}
+
+void zkText_OLD::set(float x, float y, const std::wstring& text)
+{
+    setDefaults();
+    setAnchor(x, y);
+    setString(text);
+}
+
+void zkText_OLD::set(float x, float y, const std::wstring& text, const zkFont_OLD* font)
+{
+    set(x, y, text);
+    setFont(font);
+}
+
+void zkText_OLD::setString(const std::wstring& text)
+{
+    mInputString = mOutputString = text;
+    invalidateAll();
+}
+
+void zkText_OLD::setFont(const zkFont_OLD* font)
+{
+    invalidateAll();
+    if (!mFont) {
+        if (font)
+            createFont(font);
+        else
+            createFont(static_cast<const zkFontSettings*>(nullptr));
+        return;
+    }
+    if (font)
+        mFont->set(font);
+    else
+        mFont->setDefaults();
+    if (mFont->isError())
+        setError(mFont->getError());
+}
+
+void zkText_OLD::setPaint(const zkPaint_OLD* paint) { setFillPaint(paint); }
+
+void zkText_OLD::setXAnchor(float x)
+{
+    mXAnchor = x;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setYAnchor(float y)
+{
+    mYAnchor = y;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setAnchor(float x, float y)
+{
+    mXAnchor = x;
+    mYAnchor = y;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setHAlignment(short alignment)
+{
+    mHAlignment = alignment;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setVAlignment(short alignment)
+{
+    mVAlignment = alignment;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setOrientation(float angle)
+{
+    mOrientation = angle < 0.0f ? float(angle + zkMath::kPi200) : angle;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::setMaxWidth(float width)
+{
+    mMaxWidth = width;
+    invalidateAll();
+}
+
+void zkText_OLD::setMaxHeight(float height)
+{
+    mMaxHeight = height;
+    invalidateAll();
+}
+
+void zkText_OLD::setEllipsisPosition(short position)
+{
+    mEllipsisPosition = position;
+    invalidateAll();
+}
+
+void zkText_OLD::setWidth(float width) { setMaxWidth(width); }
+void zkText_OLD::setHeight(float height) { setMaxHeight(height); }
+
+void zkText_OLD::setMaxDimension(const float* r)
+{
+    if (!r)
+        return;
+    float const h = mFont ? mFont->getStringHeight() : 0.0f;
+    float const across = r[2] - r[0];
+    float const down = r[3] - r[1];
+    float width = 0.0f, height = 0.0f;
+    if (doRunHorizontal()) {
+        width = across - 0.65f * h;
+        height = down - 0.35f * h;
+    } else if (doRunVertical()) {
+        width = down - 0.35f * h;
+        height = across - 0.65f * h;
+    } else {
+        width = across - 0.65f * h;
+        height = down - 0.65f * h;
+    }
+    if (useAutoWidth())
+        setMaxWidth(std::max(width, 1.0f));
+    if (useAutoHeight())
+        setMaxHeight(std::max(height, 1.0f));
+}
+
+std::wstring zkText_OLD::getInputString() const { return mInputString; }
+std::wstring zkText_OLD::getOutputString() const { return mOutputString; }
+zkFont_OLD* zkText_OLD::getFont() const { return mFont.get(); }
+zkPaint_OLD* zkText_OLD::getPaint() const { return getFillPaint(); }
+bool zkText_OLD::isEmpty() const { return mInputString.empty(); }
+float zkText_OLD::getXAnchor() const { return mXAnchor; }
+float zkText_OLD::getYAnchor() const { return mYAnchor; }
+
+void zkText_OLD::getAnchor(float* out) const
+{
+    out[0] = mXAnchor;
+    out[1] = mYAnchor;
+}
+
+short zkText_OLD::getHAlignment() const { return mHAlignment; }
+short zkText_OLD::getVAlignment() const { return mVAlignment; }
+float zkText_OLD::getOrientation() const { return mOrientation; }
+bool zkText_OLD::isHorizontal() const { return near(mOrientation, 0.0); }
+
+bool zkText_OLD::doRunHorizontal() const
+{
+    return near(mOrientation, 0.0) || near(mOrientation, zkMath::kPi100);
+}
+
+bool zkText_OLD::doRunVertical() const
+{
+    return near(mOrientation, zkMath::kPi050) || near(mOrientation, zkMath::kPi150);
+}
+
+float zkText_OLD::getMaxWidth() const { return mMaxWidth; }
+bool zkText_OLD::hasMaxWidth() const { return mMaxWidth >= 0.0f; }
+bool zkText_OLD::useAutoWidth() const { return std::fabs(mMaxWidth + 2.0) < zkMath::kEpsilon; }
+float zkText_OLD::getMaxHeight() const { return mMaxHeight; }
+bool zkText_OLD::hasMaxHeight() const { return mMaxHeight >= 0.0f; }
+bool zkText_OLD::useAutoHeight() const { return std::fabs(mMaxHeight + 2.0) < zkMath::kEpsilon; }
+short zkText_OLD::getEllipsisPosition() const { return mEllipsisPosition; }
+
+// Wrapping to the maximum width comes with the text layout; until then a text with a
+// usable maximum width stays as it is.
+std::wstring zkText_OLD::adjust(const std::wstring& text, float maxWidth) const
+{
+    if (text.empty() || !hasMaxWidth())
+        return text;
+    if (maxWidth < 0.5f)
+        return std::wstring();
+    return text;
+}
+
+// Shortening to the maxima comes with the text layout; until then a text with a usable
+// maximum height stays as it is.
+std::wstring zkText_OLD::truncate(const std::wstring& text, float, float maxHeight, float, float,
+                                  short) const
+{
+    if (text.empty() || !hasMaxHeight())
+        return text;
+    if (maxHeight < 0.5f)
+        return std::wstring();
+    return text;
+}
+
+void zkText_OLD::calculateStringDimension()
+{
+    mOutputString = adjust(mInputString, mMaxWidth);
+    if (hasMaxHeight() && mFont)
+        mOutputString = truncate(mOutputString, mMaxWidth, mMaxHeight, mFont->getStringHeight(),
+                                 mFont->getLeading(), mEllipsisPosition);
+    float dimension[2] = {0.0f, 0.0f};
+    mNumOfLines = mFont ? mFont->getDimension(mOutputString, dimension) : 0;
+    mStringWidth = hasMaxWidth() ? mMaxWidth : dimension[0];
+    mStringHeight = dimension[1];
+    mDoRecalcStringDimension = false;
+}
+
+void zkText_OLD::refreshStringDimension()
+{
+    if (mDoRecalcStringDimension)
+        calculateStringDimension();
+}
+
+void zkText_OLD::calculateBounds()
+{
+    refreshStringDimension();
+    float const w = mStringWidth, h = mStringHeight, x = mXAnchor, y = mYAnchor;
+    float* s = mStringBounds;
+    if (mHAlignment == kHLeft) {
+        s[0] = x;
+        s[2] = x + w;
+    } else if (mHAlignment == kHCenter) {
+        s[0] = x - 0.5f * w;
+        s[2] = s[0] + w;
+    } else {
+        s[2] = x;
+        s[0] = x - w;
+    }
+    if (mVAlignment == kVTop) {
+        s[1] = y;
+        s[3] = y + h;
+    } else if (mVAlignment == kVCenter) {
+        s[1] = y - 0.5f * h;
+        s[3] = s[1] + h;
+    } else if (mVAlignment == kVBottom) {
+        s[3] = y;
+        s[1] = y - h;
+    } else {
+        s[1] = y - (mFont ? mFont->getAscent() : 0.0f);
+        s[3] = s[1] + h;
+    }
+    std::copy_n(mStringBounds, 4, mBounds);
+    if (doRotate(mOrientation)) {
+        zkTransform2D_OLD rotation;
+        rotation.setToRotation(mOrientation, (s[0] + s[2]) * 0.5f, (s[1] + s[3]) * 0.5f);
+        rotation.transformBounds(mBounds);
+    }
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setRect(mBounds);
+    mDoRecalcBounds = false;
+}
+
+void zkText_OLD::refreshBounds()
+{
+    if (mDoRecalcBounds || mDoRecalcStringDimension)
+        calculateBounds();
+}
+
+float zkText_OLD::getStringWidth()
+{
+    refreshStringDimension();
+    return mStringWidth;
+}
+
+float zkText_OLD::getStringHeight()
+{
+    refreshStringDimension();
+    return mStringHeight;
+}
+
+void zkText_OLD::getDimension(float* out)
+{
+    refreshStringDimension();
+    out[0] = mStringWidth;
+    out[1] = mStringHeight;
+}
+
+float zkText_OLD::getMaxDimension()
+{
+    refreshStringDimension();
+    return std::max(mStringWidth, mStringHeight);
+}
+
+long zkText_OLD::getNumOfLines()
+{
+    refreshStringDimension();
+    return mNumOfLines;
+}
+
+const float* zkText_OLD::getStringBounds()
+{
+    refreshBounds();
+    return mStringBounds;
+}
+
+void zkText_OLD::getStringBounds(float* out)
+{
+    refreshBounds();
+    std::copy_n(mStringBounds, 4, out);
+}
+
+const float* zkText_OLD::getBounds()
+{
+    refreshBounds();
+    return mBounds;
+}
+
+void zkText_OLD::getBounds(float* out)
+{
+    refreshBounds();
+    std::copy_n(mBounds, 4, out);
+}
+
+float zkText_OLD::getLeft()
+{
+    refreshBounds();
+    return mBounds[0];
+}
+
+float zkText_OLD::getTop()
+{
+    refreshBounds();
+    return mBounds[1];
+}
+
+float zkText_OLD::getWidth()
+{
+    refreshBounds();
+    return mBounds[2] - mBounds[0];
+}
+
+float zkText_OLD::getHeight()
+{
+    refreshBounds();
+    return mBounds[3] - mBounds[1];
+}
+
+void zkText_OLD::getBoundsCenter(float* out)
+{
+    refreshBounds();
+    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
+    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
+}
+
+void zkText_OLD::setLeft(float left)
+{
+    refreshBounds();
+    setXAnchor(mXAnchor + left - mBounds[0]);
+}
+
+void zkText_OLD::setTop(float top)
+{
+    refreshBounds();
+    setYAnchor(mYAnchor + top - mBounds[1]);
+}
+
+void zkText_OLD::translate(float dx, float dy) { setAnchor(mXAnchor + dx, mYAnchor + dy); }
+
+void zkText_OLD::translate(float distance, bool horizontal)
+{
+    if (horizontal)
+        setXAnchor(mXAnchor + distance);
+    else
+        setYAnchor(mYAnchor + distance);
+}
+
+void zkText_OLD::transform(const zkTransform2D_OLD* transform)
+{
+    if (transform)
+        transform->transform(1, &mXAnchor, &mYAnchor);
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::rotate(float angle, float cx, float cy)
+{
+    if (!doRotate(angle))
+        return;
+    zkTransform2D_OLD rotation;
+    rotation.setToRotation(angle, cx, cy);
+    rotation.transform(1, &mXAnchor, &mYAnchor);
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::rotate(float angle)
+{
+    mOrientation += angle;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::flip(short kind, float cx, float cy)
+{
+    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
+        mXAnchor = 2 * cx - mXAnchor;
+    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
+        mYAnchor = 2 * cy - mYAnchor;
+    mDoRecalcBounds = true;
+}
+
+void zkText_OLD::flip(short) {}
+
+bool zkText_OLD::contains(float x, float y)
+{
+    refreshBounds();
+    return zkRect::isPointInRect(x, y, mBounds);
+}
+
+bool zkText_OLD::contains(const float* r)
+{
+    refreshBounds();
+    return r && zkRect::isPointInRect(r[0], r[1], mBounds) &&
+           zkRect::isPointInRect(r[2], r[3], mBounds);
+}
+
+bool zkText_OLD::contains(float x, float y, float width, float height)
+{
+    float const rect[4] = {x, y, x + width, y + height};
+    return contains(rect);
+}
+
+bool zkText_OLD::getSpecs(zkObjectSpecs* specs)
+{
+    if (!specs || !specs->contains(getBounds()) ||
+        !contains(specs->getXCursor(), specs->getYCursor()))
+        return false;
+    specs->setID(getID());
+    specs->setObjectAppearance(getAppearance());
+    specs->setObjectState(getState());
+    return true;
+}
+
+bool zkText_OLD::hasVisibleText() const
+{
+    return !zkString_OLD::dropWhiteSpacesEnding(mOutputString).empty();
+}
+
+void zkText_OLD::draw(zkDevice_OLD* device)
+{
+    drawShadowOnly(device);
+    drawWithoutShadow(device);
+}
+
+void zkText_OLD::drawWithoutShadow(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible())
+        return;
+    const float* box = getStringBounds();
+    if (!hasVisibleText())
+        return;
+    device->drawText2D(mOutputString, mFont.get(), getPaint(), box, mHAlignment, mVAlignment,
+                       mOrientation, mXAnchor, mYAnchor);
+}
+
+void zkText_OLD::drawShadowOnly(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible() || !hasShadow())
+        return;
+    float box[4];
+    getStringBounds(box);
+    if (!hasVisibleText())
+        return;
+    zkShadow_OLD* shadow = getShadow();
+    box[0] += shadow->getXOffset();
+    box[2] += shadow->getXOffset();
+    box[1] += shadow->getYOffset();
+    box[3] += shadow->getYOffset();
+    device->drawText2D(mOutputString, mFont.get(), shadow, box, mHAlignment, mVAlignment,
+                       mOrientation, mXAnchor, mYAnchor);
+}
+
+void zkText_OLD::drawSelectionKnobs(zkDevice_OLD* device)
+{
+    if (!device || !getIsVisible())
+        return;
+    refreshBounds();
+    device->drawSelectionKnobs(getSelectionKnobs());
+}
+
+void zkText_OLD::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "codebase/old/Texts_OLD/Sources/zkText_OLD");
+    if (!frame.isActive())
+        return;
+    using zkGRAPH::zkString_v3;
+    zkLogFile::write(L"wstring inputString:             ", zkString_v3(mInputString));
+    zkLogFile::write(L"wstring outputString:            ", zkString_v3(mOutputString));
+    zkLogFile::write(L"float   xAnchor,yAnchor:         ", mXAnchor, mYAnchor);
+    zkLogFile::write(L"short   hAlignment:              ", mHAlignment);
+    zkLogFile::write(L"short   vAlignment:              ", mVAlignment);
+    zkLogFile::write(L"float   orientation:             ", mOrientation);
+    zkLogFile::write(L"float   maxWidth:                ", mMaxWidth);
+    zkLogFile::write(L"float   maxHeight:               ", mMaxHeight);
+    zkLogFile::write(L"long    numOfLines:              ", mNumOfLines);
+    zkLogFile::write(L"short   ellipsisPosition:        ", mEllipsisPosition);
+    zkLogFile::write(L"float   stringWidth:             ", mStringWidth);
+    zkLogFile::write(L"float   stringHeight:            ", mStringHeight);
+    zkLogFile::write(L"float   stringBounds[4]:         ", mStringBounds[0], mStringBounds[1],
+                     mStringBounds[2], mStringBounds[3]);
+    zkLogFile::write(L"bool    doRecalcStringDimension: ", mDoRecalcStringDimension);
+    zkLogFile::write(L"float   bounds[4]:               ", mBounds[0], mBounds[1], mBounds[2],
+                     mBounds[3]);
+    zkLogFile::write(L"bool    doRecalcBounds:          ", mDoRecalcBounds);
+    if (mFont)
+        mFont->dump(frame.getSubLevel(), frame.getPath());
+    zkGObject_OLD::dump(level, frame.getPath());
+}

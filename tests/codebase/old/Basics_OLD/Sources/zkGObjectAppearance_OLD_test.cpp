@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkCombinedStroke.h"
+#include "zkError.h"
+#include "zkGObjectAppearance_OLD.h"
+#include "zkLinearGradient.h"
+#include "zkRadialGradient.h"
+#include "zkShadow_OLD.h"
+#include "zkTestStatement.h"
+#include "zkTexturePaint_OLD.h"
+#include "zkWaveStroke.h"
+
+namespace {
+
+const std::vector<float> kTwoStops = {0, 0, 0, 255, 1, 255, 255, 255, 255};
+
+std::vector<float> gradient(float kind)
+{
+    std::vector<float> items = {kind, 0.5f, 0.5f};
+    items.insert(items.end(), kTwoStops.begin(), kTwoStops.end());
+    items[1] = kind == 1 ? 45.0f : 0.5f;
+    items[2] = kind == 1 ? 1.0f : 0.5f;
+    return items;
+}
+
+struct Appearance : ::testing::Test {
+    zkUserSettings settings;
+    zkGObjectAppearance_OLD appearance{&settings};
+};
+
+TEST_F(Appearance, FreshAppearanceHasNoParts)
+{
+    EXPECT_FALSE(appearance.hasStroke());
+    EXPECT_FALSE(appearance.hasBorder());
+    EXPECT_FALSE(appearance.hasFill());
+    EXPECT_FALSE(appearance.hasShadow());
+    EXPECT_FALSE(appearance.isDimmed());
+    EXPECT_FALSE(appearance.isHilited());
+    EXPECT_EQ(appearance.getStateFlag(), 0);
+    EXPECT_FALSE(appearance.isError());
+}
+
+TEST_F(Appearance, PartsAreCopiedByKind)
+{
+    zkCombinedStroke combined;
+    zkWaveStroke wave;
+    zkBasicStroke basic(2.0f);
+    for (zkStroke_OLD* s :
+         {static_cast<zkStroke_OLD*>(&combined), static_cast<zkStroke_OLD*>(&wave),
+          static_cast<zkStroke_OLD*>(&basic)}) {
+        appearance.setBorderStroke(s);
+        ASSERT_NE(appearance.getBorderStroke(), nullptr);
+        EXPECT_NE(appearance.getBorderStroke(), s);
+        EXPECT_EQ(appearance.getBorderStroke()->getID(), s->getID());
+    }
+    zkBasicPaint plain;
+    zkLinearGradient linear(0.5, true);
+    zkRadialGradient radial;
+    zkTexturePaint_OLD texture;
+    for (zkPaint_OLD* p :
+         {static_cast<zkPaint_OLD*>(&plain), static_cast<zkPaint_OLD*>(&linear),
+          static_cast<zkPaint_OLD*>(&radial), static_cast<zkPaint_OLD*>(&texture)}) {
+        appearance.setFillPaint(p);
+        appearance.setBorderPaint(p);
+        EXPECT_EQ(appearance.getFillPaint()->getID(), p->getID());
+        EXPECT_EQ(appearance.getBorderPaint()->getID(), p->getID());
+    }
+    EXPECT_DOUBLE_EQ(
+        static_cast<zkLinearGradient*>(zkGObjectAppearance_OLD::copyPaint(&linear).get())
+            ->getAngle(),
+        0.5);
+    EXPECT_FALSE(appearance.isError());
+}
+
+TEST_F(Appearance, TransparentBorderPaintExistsButDoesNotShow)
+{
+    zkBasicPaint clear;
+    clear.setPatternIndex(zkBasicPaint::kTransparentPattern);
+    appearance.setBorderPaint(&clear);
+    EXPECT_NE(appearance.getBorderPaint(), nullptr);
+    EXPECT_FALSE(appearance.hasBorder());
+}
+
+struct ColourRuleCase {
+    const char* name;
+    long fn;
+    std::vector<float> colour, next;
+    short kind;
+    short red; // basic paints only
+};
+
+TEST_F(Appearance, ColourArgumentBecomesTheMatchingPaint)
+{
+    const ColourRuleCase cases[] = {
+        {"rgb", zkFunction::kAddRect, {200, 100, 50}, {}, zkPaint_OLD::kBasic, 200},
+        {"rgba", zkFunction::kAddRect, {200, 100, 50, 10}, {}, zkPaint_OLD::kBasic, 200},
+        {"pattern only", zkFunction::kAddRect, {}, {5}, zkPaint_OLD::kBasic, 0},
+        {"linear", zkFunction::kAddRect, gradient(1), {}, zkPaint_OLD::kLinearGradient, -1},
+        {"radial", zkFunction::kAddRect, gradient(2), {}, zkPaint_OLD::kRadialGradient, -1},
+        {"unknown gradient kind", zkFunction::kAddRect, gradient(5), {}, zkPaint_OLD::kBasic, 0},
+        {"picture", zkFunction::kAddPicture, {}, {}, zkPaint_OLD::kTexture, -1},
+    };
+    for (const ColourRuleCase& c : cases) {
+        zkGObjectAppearance_OLD a(&settings);
+        zkTestStatement s(c.fn, {c.colour, c.next});
+        a.assignFillPaint(s.get());
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(a.isError());
+        ASSERT_NE(a.getFillPaint(), nullptr);
+        EXPECT_EQ(a.getFillPaint()->getID(), c.kind);
+        if (c.kind == zkPaint_OLD::kBasic) {
+            EXPECT_EQ(static_cast<zkBasicPaint*>(a.getFillPaint())->getRed(), c.red);
+        }
+        EXPECT_EQ(s.record->getArgumentOffset(), 0);
+    }
+}
+
+TEST_F(Appearance, EmptyColourArgumentsKeepTheExistingPaint)
+{
+    zkBasicPaint green(short(0), short(255), short(0));
+    appearance.setFillPaint(&green);
+    appearance.setBorderPaint(&green);
+    zkTestStatement s(zkFunction::kAddRect, {{}, {}});
+    appearance.assignFillPaint(s.get());
+    appearance.assignBorderPaint(s.get());
+    EXPECT_EQ(static_cast<zkBasicPaint*>(appearance.getFillPaint())->getGreen(), 255);
+    EXPECT_EQ(static_cast<zkBasicPaint*>(appearance.getBorderPaint())->getGreen(), 255);
+}
+
+TEST_F(Appearance, StrokeArgumentGoesToTheExistingStrokeOfAnyKind)
+{
+    zkTestStatement s(zkFunction::kAddLine, {{3, 6, 2}});
+    appearance.assignBorderStroke(s.get());
+    ASSERT_EQ(appearance.getBorderStroke()->getID(), zkStroke_OLD::kBasic);
+    EXPECT_FLOAT_EQ(appearance.getBorderStroke()->getLineWidth(), 3.0f);
+
+    zkWaveStroke wave;
+    appearance.setBorderStroke(&wave);
+    appearance.assignBorderStroke(s.get());
+    EXPECT_EQ(appearance.getBorderStroke()->getID(), zkStroke_OLD::kWave);
+
+    zkTestStatement empty(zkFunction::kAddLine, {{}});
+    appearance.assignBorderStroke(empty.get());
+    EXPECT_EQ(appearance.getBorderStroke()->getID(), zkStroke_OLD::kWave);
+}
+
+TEST_F(Appearance, ShadowStatementReplacesTheShadow)
+{
+    zkTestStatement s(zkFunction::kAddRect, {{6, 7}, {0, 0, 255}});
+    appearance.assignShadow(s.get());
+    ASSERT_TRUE(appearance.hasShadow());
+    EXPECT_FLOAT_EQ(appearance.getShadow()->getYOffset(), 7.0f);
+    EXPECT_EQ(static_cast<zkBasicPaint*>(appearance.getShadowPaint())->getBlue(), 255);
+}
+
+TEST_F(Appearance, ShadowPaintCreatesADefaultShadow)
+{
+    zkBasicPaint red(short(255), short(0), short(0));
+    appearance.setShadowPaint(&red);
+    ASSERT_NE(appearance.getShadow(), nullptr);
+    EXPECT_FLOAT_EQ(appearance.getShadow()->getXOffset(), 3.0f);
+    EXPECT_FLOAT_EQ(appearance.getShadow()->getBlurRadius(), 2.0f);
+    EXPECT_NE(appearance.getShadowPaint(), &red);
+    EXPECT_EQ(static_cast<zkBasicPaint*>(appearance.getShadowPaint())->getRed(), 255);
+}
+
+TEST_F(Appearance, TextStyleColourAndShadowWithATranslucentFilter)
+{
+    // colour at k, six arguments of the caller, shadow offsets and colour from k + 7
+    zkTestStatement s(zkFunction::kAddText,
+                      {{10, 20, 30}, {}, {}, {}, {}, {}, {}, {2, 3, 1}, {0, 0, 255, 128}});
+    appearance.assignTextPaint(s.get());
+    ASSERT_FALSE(appearance.isError());
+    EXPECT_EQ(static_cast<zkBasicPaint*>(appearance.getFillPaint())->getRed(), 10);
+    ASSERT_TRUE(appearance.hasShadow());
+    EXPECT_FLOAT_EQ(appearance.getShadow()->getXOffset(), 2.0f);
+    const auto& filter = appearance.getFillPaint()->getShadow();
+    EXPECT_EQ(filter.getColor().getRGBBlue255(), 255u);
+    EXPECT_NEAR(filter.getColor().getAlpha(), 128 / 255.0, 1e-9);
+    EXPECT_DOUBLE_EQ(filter.getOffsetY(), 3.0);
+    EXPECT_DOUBLE_EQ(filter.getBlur(), 1.0);
+    EXPECT_EQ(s.record->getArgumentOffset(), 0);
+}
+
+TEST_F(Appearance, TextStyleWithoutShadowArgumentsHasNoShadow)
+{
+    zkTestStatement s(zkFunction::kAddText, {{10, 20, 30}});
+    appearance.assignTextPaint(s.get());
+    EXPECT_NE(appearance.getFillPaint(), nullptr);
+    EXPECT_FALSE(appearance.hasShadow());
+    EXPECT_FALSE(appearance.getFillPaint()->getShadow().hasShadow());
+    EXPECT_EQ(s.record->getArgumentOffset(), 0);
+}
+
+TEST_F(Appearance, StateFlagFollowsTheFirstPartPresent)
+{
+    zkBasicPaint paint;
+    paint.setStateFlag(zkAppearance_OLD::kHilited);
+    appearance.setFillPaint(&paint);
+    EXPECT_TRUE(appearance.isHilited());
+    appearance.setStateFlag(zkAppearance_OLD::kDimmed);
+    EXPECT_TRUE(appearance.isDimmed());
+    appearance.set(nullptr);
+    EXPECT_EQ(appearance.getFillPaint(), nullptr);
+    EXPECT_EQ(appearance.getStateFlag(), 0);
+}
+
+TEST_F(Appearance, CopyTakesAllPartsAndRemovesAbsentOnes)
+{
+    zkGObjectAppearance_OLD source(&settings);
+    zkBasicPaint blue(short(0), short(0), short(255));
+    source.setFillPaint(&blue);
+    source.setShadow();
+    appearance.setBorderStroke();
+    appearance.set(&source);
+    EXPECT_FALSE(appearance.hasStroke());
+    EXPECT_TRUE(appearance.hasFill());
+    EXPECT_TRUE(appearance.hasShadow());
+    zkGObjectAppearance_OLD copy(&appearance);
+    EXPECT_NE(copy.getShadow(), appearance.getShadow());
+    source.setError(zkError::kValueError, L"zkTest/op/1");
+    EXPECT_THROW(zkGObjectAppearance_OLD failed(&source), std::bad_alloc);
+}
+
+TEST_F(Appearance, AllocationFailureLeavesThePartAbsent)
+{
+    zkBasicStroke broken;
+    broken.setError(zkError::kValueError, L"zkTest/op/1");
+    appearance.setBorderStroke(&broken);
+    EXPECT_EQ(appearance.getBorderStroke(), nullptr);
+    ASSERT_TRUE(appearance.isError());
+    EXPECT_EQ(appearance.getError()->getErrorCode(), zkError::kValueError)
+        << "the copy's own error is passed up, not out of memory";
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zkAllocationFailure.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkError.h"
+#include "zkGObjectAppearance_OLD.h"
+#include "zkGObjectState.h"
+#include "zkSelectionKnobs.h"
+#include "zkShadow_OLD.h"
+#include "zkTestDrawable.h"
+#include "zkUserSettings.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct Drawing : ::testing::Test {
+    zkUserSettings settings;
+    zkTestDrawable object{&settings};
+    zkRecordingDevice_OLD device;
+    zkBasicPaint red{short(255), short(0), short(0)};
+    zkBasicPaint clear{short(255), short(0), short(0), short(0)};
+    zkBasicStroke stroke{2.0f};
+};
+
+TEST_F(Drawing, FreshObjectIsVisibleCleanAndHasNoParts)
+{
+    EXPECT_TRUE(object.getIsVisible());
+    EXPECT_FALSE(object.getIsLocked());
+    EXPECT_FALSE(object.getIsSelected());
+    EXPECT_FALSE(object.hasStroke());
+    EXPECT_FALSE(object.hasBorder());
+    EXPECT_FALSE(object.hasFill());
+    EXPECT_FALSE(object.hasShadow());
+    EXPECT_EQ(object.getShadowPaint(), nullptr);
+    EXPECT_FALSE(object.isError());
+    EXPECT_EQ(object.getUserSettings(), &settings);
+    EXPECT_EQ(object.getSelectionKnobs()->getNumOfKnobs(), 0);
+}
+
+struct ProtocolCase {
+    const char* name;
+    bool visible, fill, borderPaint, borderStroke, shadow, transparentFill;
+    Names expected;
+};
+
+TEST_F(Drawing, ShadowPassPrecedesPlainPassAndFillPrecedesBorder)
+{
+    // visible, fill, border paint, border stroke, shadow, transparent fill
+    // clang-format off
+    const ProtocolCase cases[] = {
+        {"everything", true, true, true, true, true, false,
+         {"fillPolygon2D*", "drawPolygon2D*", "fillPolygon2D", "drawPolygon2D"}},
+        {"no shadow", true, true, true, true, false, false, {"fillPolygon2D", "drawPolygon2D"}},
+        {"invisible", false, true, true, true, true, false, {}},
+        {"shadow without fill or border", true, false, false, false, true, false, {}},
+        {"border paint without stroke", true, true, true, false, true, false,
+         {"fillPolygon2D*", "fillPolygon2D"}},
+        {"transparent fill", true, true, true, true, true, true,
+         {"drawPolygon2D*", "drawPolygon2D"}},
+    };
+    // clang-format on
+    for (const ProtocolCase& c : cases) {
+        zkTestDrawable o(&settings);
+        zkRecordingDevice_OLD d;
+        o.setIsVisible(c.visible);
+        if (c.fill)
+            o.setFillPaint(c.transparentFill ? &clear : &red);
+        if (c.borderPaint)
+            o.setBorderPaint(&red);
+        if (c.borderStroke)
+            o.setBorderStroke(&stroke);
+        if (c.shadow)
+            o.setShadow();
+        o.draw(&d);
+        EXPECT_EQ(d.names(), c.expected) << c.name;
+        EXPECT_FALSE(o.isError()) << c.name;
+    }
+}
+
+TEST_F(Drawing, ShadowPassGetsShiftedBoundsAndTheShadowObject)
+{
+    object.setFillPaint(&red);
+    zkShadow_OLD shadow(&red, 4.0f, -2.0f);
+    object.setShadow(&shadow);
+    object.draw(&device);
+    ASSERT_EQ(device.calls.size(), 2u);
+    const auto& s = device.calls[0];
+    EXPECT_EQ(s.shadow, object.getShadow());
+    EXPECT_EQ(s.bounds, (std::array<float, 4>{14, 18, 114, 68}));
+    EXPECT_EQ(device.calls[1].paint, object.getFillPaint());
+    EXPECT_EQ(device.calls[1].bounds, (std::array<float, 4>{10, 20, 110, 70}));
+}
+
+TEST_F(Drawing, RemovingTheBorderPaintStopsTheOutline)
+{
+    object.setBorderStroke(&stroke);
+    object.setBorderPaint(&red);
+    EXPECT_TRUE(object.hasBorder());
+    object.setBorderPaint(nullptr);
+    EXPECT_FALSE(object.hasBorder());
+    object.draw(&device);
+    EXPECT_TRUE(device.calls.empty());
+}
+
+TEST_F(Drawing, PartsAreCopiesNotTheCallersObjects)
+{
+    object.setFillPaint(&red);
+    ASSERT_NE(object.getFillPaint(), nullptr);
+    EXPECT_NE(object.getFillPaint(), &red);
+    red.set(short(0), short(0), short(255));
+    EXPECT_EQ(static_cast<zkBasicPaint*>(object.getFillPaint())->getRed(), 255);
+}
+
+TEST_F(Drawing, ShadowPaintIsReturnedOnlyWhenTheShadowShows)
+{
+    object.setShadowPaint(&clear);
+    EXPECT_NE(object.getShadow(), nullptr);
+    EXPECT_EQ(object.getShadowPaint(), nullptr);
+    object.setShadowPaint(nullptr);
+    ASSERT_NE(object.getShadowPaint(), nullptr);
+    EXPECT_EQ(static_cast<zkBasicPaint*>(object.getShadowPaint())->getRed(), 136);
+}
+
+TEST_F(Drawing, RotationsAtOrBelowTheThresholdAreSkipped)
+{
+    object.rotate(0.0001745f);
+    object.rotate(-0.0001f);
+    EXPECT_EQ(object.mRotations, 0);
+    object.rotate(0.0002f);
+    object.rotate(-0.0002f);
+    EXPECT_EQ(object.mRotations, 2);
+}
+
+TEST_F(Drawing, StateFlagReachesEveryPart)
+{
+    object.setFillPaint(&red);
+    object.setBorderStroke(&stroke);
+    object.setShadow();
+    object.setStateFlag(2);
+    EXPECT_TRUE(object.isDimmed());
+    EXPECT_EQ(object.getFillPaint()->getStateFlag(), 2);
+    EXPECT_EQ(object.getShadow()->getStateFlag(), 2);
+}
+
+TEST_F(Drawing, StateErrorIsCopiedIntoTheObject)
+{
+    zkGObjectState state;
+    state.setIsVisible(false);
+    state.setError(zkError::kValueError, L"somewhere");
+    object.setState(&state);
+    EXPECT_TRUE(object.isError());
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kValueError);
+    EXPECT_TRUE(object.getIsVisible()) << "flags of a state in error are not copied";
+}
+
+TEST_F(Drawing, AppearanceErrorIsCopiedIntoTheObject)
+{
+    zkGObjectAppearance_OLD source(&settings);
+    source.setError(zkError::kOutOfRange, L"zkTest/op/1");
+    object.setAppearance(&source);
+    ASSERT_TRUE(object.isError());
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kOutOfRange);
+    object.resetError();
+    EXPECT_FALSE(object.isError());
+}
+
+TEST_F(Drawing, AppearanceCopyFailingForMemoryIsReportedByTheObject)
+{
+    zkGObjectAppearance_OLD source(&settings);
+    source.setFillPaint(&red);
+    zkAllocationFailure::failAt(1);
+    object.setAppearance(&source);
+    zkAllocationFailure::disarm();
+    ASSERT_TRUE(object.isError());
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_EQ(object.getFillPaint(), nullptr);
+}
+
+TEST(zkGObject_OLD, FailedConstructionRaisesAnAllocationFailureAtEveryStep)
+{
+    zkUserSettings settings;
+    long constructionFailures = 0;
+    bool built = false;
+    for (long n = 1; n < 400 && !built; ++n) {
+        zkAllocationFailure::failAt(n);
+        try {
+            zkTestDrawable object(&settings);
+            zkAllocationFailure::disarm();
+            built = !object.isError();
+        } catch (const zkConstructionFailure_OLD& failure) {
+            zkAllocationFailure::disarm();
+            zkError copy;
+            zkConstructionFailure_OLD::record(failure, copy, L"creator/1");
+            EXPECT_EQ(copy.getErrorCode(), zkError::kOutOfMemory);
+            ++constructionFailures;
+        } catch (const std::bad_alloc&) {
+            zkAllocationFailure::disarm();
+        }
+    }
+    EXPECT_TRUE(built);
+    EXPECT_GT(constructionFailures, 0);
+}
+
+TEST(zkConstructionFailure_OLD, CreatorKeepsTheCarriedErrorOrRecordsOutOfMemory)
+{
+    zkError fontMissing;
+    fontMissing.set(zkError::kInvalidFontName, L"zkFont_OLD/init/1");
+    struct Case {
+        const std::bad_alloc* failure;
+        short expected;
+    };
+    zkConstructionFailure_OLD const carried(&fontMissing);
+    zkConstructionFailure_OLD const empty(nullptr);
+    std::bad_alloc const plain;
+    const Case cases[] = {{&carried, zkError::kInvalidFontName},
+                          {&empty, zkError::kOutOfMemory},
+                          {&plain, zkError::kOutOfMemory}};
+    for (const Case& c : cases) {
+        zkError target;
+        zkConstructionFailure_OLD::record(*c.failure, target, L"zkText_OLD/createFont/1");
+        EXPECT_EQ(target.getErrorCode(), c.expected);
+    }
+}
+
+TEST(zkGObject_OLD, ErrorFormsReachTheRecord)
+{
+    zkUserSettings settings;
+    zkTestDrawable object(&settings);
+    object.setError(zkError::kATSUError, short(-50), L"zkFont_OLD/measure/1");
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kATSUError);
+    object.setError(static_cast<const zkError*>(nullptr));
+    EXPECT_FALSE(object.isError());
+    object.setError(zkError::kPathError);
+    object.setDefaults();
+    EXPECT_FALSE(object.isError());
+}
+
+} // namespace

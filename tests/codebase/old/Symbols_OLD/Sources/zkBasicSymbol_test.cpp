@@ -1,0 +1,208 @@
+#include "zkBasicSymbol.h"
+
+#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkAssign.h"
+#include "zkBasicPaint.h"
+#include "zkColor_OLD.h"
+#include "zkFunction.h"
+#include "zkObjectSpecs.h"
+#include "zkSymbolTestSupport.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using symboltest::Bounds;
+using symboltest::boundsOf;
+
+class zkBasicSymbol_Test : public ::testing::Test {
+protected:
+    zkUserSettings mSettings;
+    zkRecordingDevice_OLD mDevice;
+};
+
+TEST_F(zkBasicSymbol_Test, DefaultsAreABulletOfSize7WithDefaultAppearance)
+{
+    zkBasicSymbol const symbol(&mSettings);
+    EXPECT_EQ(symbol.getType(), zkBasicSymbol::kBullet);
+    EXPECT_FLOAT_EQ(symbol.getSize(), 7.0f);
+    float d[2];
+    symbol.getDimension(d);
+    EXPECT_FLOAT_EQ(d[0], 7.0f);
+    EXPECT_NE(symbol.getBorderStroke(), nullptr);
+    EXPECT_NE(symbol.getFillPaint(), nullptr);
+    EXPECT_FALSE(symbol.isError());
+}
+
+TEST_F(zkBasicSymbol_Test, TypeAndSizeSetters)
+{
+    struct Case {
+        short type;
+        short stored;
+    };
+    for (Case c : {Case{19, 2}, Case{-1, 2}, Case{0, 0}, Case{18, 18}, Case{9, 9}}) {
+        zkBasicSymbol symbol(&mSettings);
+        symbol.setType(c.type);
+        EXPECT_EQ(symbol.getType(), c.stored) << c.type;
+    }
+    zkBasicSymbol symbol(&mSettings);
+    symbol.setSize(-5);
+    EXPECT_FLOAT_EQ(symbol.getSize(), 0.0f);
+    EXPECT_FLOAT_EQ(symbol.getWidth(), 0.0f);
+    symbol.setSize(20000);
+    EXPECT_FLOAT_EQ(symbol.getSize(), 10000.0f);
+}
+
+TEST_F(zkBasicSymbol_Test, MaxSizeAndHollowByType)
+{
+    struct Case {
+        short type;
+        float maxSize;
+        bool hollow;
+    };
+    Case const cases[] = {{zkBasicSymbol::kSquare, 10.0f, false},
+                          {zkBasicSymbol::kDiamond, 14.1421f, false},
+                          {zkBasicSymbol::kBullet, 11.2838f, false},
+                          {zkBasicSymbol::kUpTriangle, 15.1967f, false},
+                          {zkBasicSymbol::kCircle, 11.2838f, true},
+                          {zkBasicSymbol::kHollowUpTriangle, 15.1967f, true},
+                          {zkBasicSymbol::kHBar, 10.0f, false}};
+    for (Case const& c : cases) {
+        zkBasicSymbol symbol(&mSettings);
+        symbol.setType(c.type);
+        symbol.setSize(10);
+        EXPECT_NEAR(symbol.getMaxSize(), c.maxSize, 1e-3) << c.type;
+        EXPECT_EQ(symbol.isHollow(), c.hollow) << c.type;
+    }
+}
+
+TEST_F(zkBasicSymbol_Test, DrawsShadowFirstAtCentrePlusOffset)
+{
+    zkBasicSymbol symbol(&mSettings);
+    symbol.setCenter(10, 20);
+    symbol.setOffsets(1, 2);
+    symbol.setSize(9);
+    symboltest::giveShadow(symbol);
+    symbol.draw(&mDevice);
+    ASSERT_EQ(mDevice.names(), (std::vector<std::string>{"drawSymbol*", "drawSymbol"}));
+    for (auto const& call : mDevice.calls) {
+        EXPECT_EQ(call.type, zkBasicSymbol::kBullet);
+        EXPECT_FLOAT_EQ(call.size, 9.0f);
+        EXPECT_FLOAT_EQ(call.x, 11.0f);
+        EXPECT_FLOAT_EQ(call.y, 22.0f);
+        EXPECT_EQ(call.stroke, symbol.getBorderStroke());
+    }
+    EXPECT_EQ(mDevice.calls[0].shadow, symbol.getShadow());
+    EXPECT_EQ(mDevice.calls[1].paint, symbol.getBorderPaint());
+    EXPECT_EQ(mDevice.calls[1].fillPaint, symbol.getFillPaint());
+}
+
+TEST_F(zkBasicSymbol_Test, NoneAndInvisibleDrawNothing)
+{
+    zkBasicSymbol none(&mSettings);
+    none.setType(zkBasicSymbol::kNone);
+    symboltest::giveShadow(none);
+    EXPECT_FALSE(none.hasSymbol());
+    none.draw(&mDevice);
+    zkBasicSymbol hidden(&mSettings);
+    hidden.setIsVisible(false);
+    hidden.draw(&mDevice);
+    EXPECT_TRUE(mDevice.calls.empty());
+}
+
+TEST_F(zkBasicSymbol_Test, CopyKeepsTypeAndSizeExactly)
+{
+    zkBasicSymbol source(&mSettings);
+    source.setCenter(3, 4);
+    source.setSize(12);
+    source.setType(zkBasicSymbol::kDiamond);
+    zkBasicSymbol const copy(source);
+    EXPECT_EQ(copy.getType(), zkBasicSymbol::kDiamond);
+    EXPECT_FLOAT_EQ(copy.getSize(), 12.0f);
+    EXPECT_FLOAT_EQ(copy.getXCenter(), 3.0f);
+    auto const clone = source.clone();
+    EXPECT_EQ(clone->getID(), zkGObject_OLD::kBasicSymbol);
+}
+
+TEST_F(zkBasicSymbol_Test, HitTestReportsKindAppearanceAndState)
+{
+    zkBasicSymbol symbol(&mSettings);
+    symbol.setCenter(50, 50);
+    zkObjectSpecs hit(53, 47);
+    EXPECT_TRUE(symbol.getSpecs(&hit));
+    EXPECT_EQ(hit.getID(), zkGObject_OLD::kBasicSymbol);
+    EXPECT_EQ(hit.getObjectState(), symbol.getState());
+    zkObjectSpecs miss(54, 50);
+    EXPECT_FALSE(symbol.getSpecs(&miss));
+}
+
+TEST_F(zkBasicSymbol_Test, AddSymbolWithOnlyThePosition)
+{
+    zkAssign statement(&mSettings, zkFunction::kAddSymbol);
+    statement.addFloat(30);
+    statement.addFloat(40);
+    zkBasicSymbol symbol(&statement);
+    EXPECT_FALSE(symbol.isError());
+    EXPECT_EQ(symbol.getType(), zkBasicSymbol::kBullet);
+    EXPECT_FLOAT_EQ(symbol.getSize(), 7.0f);
+    EXPECT_EQ(boundsOf(symbol), (Bounds{26.5f, 36.5f, 33.5f, 43.5f}));
+    EXPECT_NE(symbol.getBorderStroke(), nullptr);
+    EXPECT_NE(symbol.getFillPaint(), nullptr);
+}
+
+TEST_F(zkBasicSymbol_Test, AddSymbolSizeDrawsLargerButBoundsStay)
+{
+    zkAssign statement(&mSettings, zkFunction::kAddSymbol);
+    statement.addFloat(0);
+    statement.addFloat(0);
+    statement.addShort(zkBasicSymbol::kSquare);
+    statement.addFloat(20);
+    zkBasicSymbol symbol(&statement);
+    EXPECT_FLOAT_EQ(symbol.getSize(), 20.0f);
+    EXPECT_FLOAT_EQ(symbol.getWidth(), 7.0f);
+    statement.init(zkFunction::kAddSymbol);
+    statement.addFloat(0);
+    statement.addFloat(0);
+    statement.addShort(zkBasicSymbol::kNone);
+    zkBasicSymbol none(&statement);
+    EXPECT_FLOAT_EQ(none.getWidth(), 0.0f);
+    EXPECT_FLOAT_EQ(none.getHeight(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+short redOf(const zkPaint_OLD* paint)
+{
+    auto const* basic = dynamic_cast<const zkBasicPaint*>(paint);
+    return basic && basic->getColor() ? basic->getColor()->getRed() : short(-1);
+}
+
+TEST_F(zkBasicSymbol_Test, BorderColourChangesTheBorderOfFilledShapesOnly)
+{
+    struct Case {
+        short type;
+        short borderRed;
+    };
+    for (Case c : {Case{zkBasicSymbol::kSquare, 255}, Case{zkBasicSymbol::kCircle, 10}}) {
+        zkAssign statement(&mSettings, zkFunction::kAddSymbol);
+        short const fill[3] = {10, 200, 0};
+        short const border[3] = {255, 0, 0};
+        statement.addFloat(0);
+        statement.addFloat(0);
+        statement.addShort(c.type);
+        statement.addFloat(7);
+        statement.addVoid();
+        statement.addShortArray(3, fill);
+        statement.addVoid();
+        statement.addShortArray(3, border);
+        zkBasicSymbol symbol(&statement);
+        ASSERT_FALSE(symbol.isError()) << c.type;
+        EXPECT_EQ(redOf(symbol.getFillPaint()), 10) << c.type;
+        EXPECT_EQ(redOf(symbol.getBorderPaint()), c.borderRed) << c.type;
+    }
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "zkFont_OLD.h"
+
+#include "zkAssign.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkError.h"
+#include "zkFakeFontService.h"
+#include "zkFontServiceText_OLD.h"
+#include "zkFontSettings.h"
+#include "zkPDFConstants.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
+
+class zkFont_OLD_Fake : public ::testing::Test {
+protected:
+    zkFakeFontService mFonts;
+};
+
+TEST_F(zkFont_OLD_Fake, NamesAreNormalisedAndMissingOnesTakeTheDefault)
+{
+    struct Case {
+        std::wstring given;
+        std::wstring stored;
+    };
+    Case const cases[] = {
+        {L"New  York ", L"new york"},
+        {L"HELVETICA", L"helvetica"},
+        {L"geneva\t\t", L"geneva"},
+        {L" times", L"times"},          // white space at both ends is dropped
+        {L"", L"applfont"},
+        {L"No Such Family", L"applfont"},
+        {L"SystemFont", L"systemfont"},
+        {L"Z\u00fcrich", L"z\u00fcrich"}, // looked up as UTF-8, not as low bytes
+        {L"\u4e74imes", L"applfont"},     // its low bytes would spell "times"
+    };
+    for (Case const& c : cases) {
+        zkFont_OLD font(L"times", 12.0f, 0);
+        font.setName(c.given);
+        EXPECT_EQ(font.getName(), c.stored) << narrow(c.given);
+        EXPECT_FALSE(font.isError()) << narrow(c.given);
+    }
+}
+
+TEST_F(zkFont_OLD_Fake, IdIsLookedUpCapitalised)
+{
+    zkFont_OLD font(L"new   york", 12.0f, 0);
+    EXPECT_EQ(font.getATSUFontID(), 14u);
+    EXPECT_EQ(mFonts.mLastLookup, "New York");
+    zkFont_OLD appl(L"applfont", 12.0f, 0);
+    EXPECT_EQ(appl.getATSUFontID(), 11u);
+}
+
+TEST_F(zkFont_OLD_Fake, MissingFamilyWithThrowErrorRecords1020AndKeepsName)
+{
+    zkFont_OLD font(L"times", 12.0f, 0);
+    font.setMissingFontFlag(zkFont_OLD::kThrowError);
+    font.setName(L"No Such Family");
+    EXPECT_EQ(font.getError()->getErrorCode(), zkError::kInvalidFontName);
+    EXPECT_EQ(font.getName(), L"times");
+    font.resetError();
+    font.setDefaultName(L"Nope");
+    EXPECT_EQ(font.getError()->getErrorCode(), zkError::kInvalidFontName);
+    EXPECT_EQ(font.getDefaultName(), L"applfont");
+}
+
+TEST_F(zkFont_OLD_Fake, ConstructorPassesMissingFamilyUp)
+{
+    zkFontSettings settings;
+    settings.setMissingFontFlag(zkFont_OLD::kThrowError);
+    settings.setName(L"No Such Family");
+    zkError recorded;
+    try {
+        zkFont_OLD font(&settings);
+        FAIL() << "a missing family must fail the constructor";
+    } catch (const std::bad_alloc& failure) {
+        zkConstructionFailure_OLD::record(failure, recorded, L"creator/createFont/2");
+    }
+    EXPECT_EQ(recorded.getErrorCode(), zkError::kInvalidFontName);
+}
+
+TEST_F(zkFont_OLD_Fake, SizesAndStyles)
+{
+    zkFont_OLD font(L"times", 0.0f, 3);
+    EXPECT_FLOAT_EQ(font.getSize(), 10.0f);
+    EXPECT_TRUE(font.isBold());
+    EXPECT_TRUE(font.isItalic());
+    EXPECT_FALSE(font.isUnderline());
+    font.setSize(-4.0f);
+    EXPECT_FLOAT_EQ(font.getSize(), 10.0f);
+    font.setStyle(-1);
+    EXPECT_FALSE(font.isBold() || font.isItalic() || font.isUnderline() || font.isPlain());
+    font.setStyle(4);
+    EXPECT_TRUE(font.isUnderline());
+}
+
+TEST_F(zkFont_OLD_Fake, MetricsComeFromTheService)
+{
+    zkFont_OLD font(L"times", 10.0f, 0);
+    EXPECT_FLOAT_EQ(font.getAscent(), 8.0f);
+    EXPECT_FLOAT_EQ(font.getDescent(), 2.0f);
+    EXPECT_FLOAT_EQ(font.getLeading(), 1.0f);
+    EXPECT_FLOAT_EQ(font.getStringHeight(), 10.0f);
+    EXPECT_FLOAT_EQ(font.getLineHeight(), 11.0f);
+}
+
+TEST_F(zkFont_OLD_Fake, WidthsAreWholePointsAndDimensionsCountLines)
+{
+    zkFont_OLD font(L"times", 10.0f, 0);
+    struct Case {
+        std::wstring text;
+        float width;
+        long lines;
+        float height;
+    };
+    Case const cases[] = {
+        {L"", 0.0f, 0, 0.0f},
+        {L"a", 6.0f, 1, 10.0f},             // 5.5 rounds half up
+        {L"ab", 11.0f, 1, 10.0f},
+        {L"abc", 17.0f, 1, 10.0f},          // 16.5
+        {L"ab\rabc", 17.0f, 2, 21.0f},      // 2 x 10 + 1 leading
+        {L"a\r", 6.0f, 2, 21.0f},           // trailing break: empty last line
+        {L"\U0001F600", 11.0f, 1, 10.0f},   // a surrogate pair is two units
+    };
+    for (Case const& c : cases) {
+        float dimension[2] = {-9.0f, -9.0f};
+        EXPECT_EQ(font.getDimension(c.text, dimension), c.lines) << c.lines;
+        EXPECT_FLOAT_EQ(dimension[0], c.width) << c.lines;
+        EXPECT_FLOAT_EQ(dimension[1], c.height) << c.lines;
+        if (c.lines <= 1) {
+            EXPECT_FLOAT_EQ(font.getWidth(c.text), c.width);
+        }
+        EXPECT_FLOAT_EQ(font.getHeight(c.text), c.height);
+    }
+    EXPECT_FLOAT_EQ(font.getWidth(L'a'), 6.0f);
+    EXPECT_FALSE(font.isError());
+}
+
+TEST_F(zkFont_OLD_Fake, NoFontIdGivesMinusOneAndATSUError)
+{
+    mFonts.setApplicationFamily("");
+    zkFont_OLD font(L"applfont", 10.0f, 0);
+    EXPECT_FLOAT_EQ(font.getWidth(L"abc"), -1.0f);
+    EXPECT_EQ(font.getError()->getErrorCode(), zkError::kATSUError);
+}
+
+TEST_F(zkFont_OLD_Fake, InstalledServiceIsUsedUntilItGoes)
+{
+    EXPECT_EQ(zkFontService_OLD::getService(), &mFonts);
+    {
+        zkFakeFontService inner;
+        EXPECT_EQ(zkFontService_OLD::getService(), &inner);
+    }
+    EXPECT_EQ(zkFontService_OLD::getService(), &mFonts);
+}
+
+TEST_F(zkFont_OLD_Fake, StyleBitsReachTheService)
+{
+    zkFont_OLD font(L"times", 10.0f, 1 | 2 | 32);
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    EXPECT_EQ(font.setUpATSUStyle(nullptr, &style), 0);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(mFonts.mLastBits, 1 | 2 | 32);
+    long bounds[4];
+    EXPECT_EQ(font.measureUnicodeString(nullptr, 0, 0, 0, style.get(), bounds, nullptr),
+              zkFontService_OLD::kParamErr);
+}
+
+TEST_F(zkFont_OLD_Fake, CopiesDefaultsAndEmbedding)
+{
+    zkFont_OLD font(L"times", 14.0f, 1);
+    EXPECT_EQ(font.getEmbedPDFFontFlag(), zkGRAPH::zkPDFConstants::kFontEmbedAllButStandard);
+    font.getAscent();
+    zkFont_OLD const copy(&font);
+    EXPECT_EQ(copy.getName(), L"times");
+    EXPECT_FLOAT_EQ(copy.getSize(), 14.0f);
+    EXPECT_EQ(copy.getStyle(), 1);
+    font.set(static_cast<const zkFont_OLD*>(nullptr));
+    EXPECT_EQ(font.getName(), L"applfont");
+    EXPECT_FLOAT_EQ(font.getSize(), 10.0f);
+    EXPECT_EQ(font.getEmbedPDFFontFlag(), zkGRAPH::zkPDFConstants::kFontEmbedNone);
+    EXPECT_EQ(font.getMissingFontFlag(), zkFont_OLD::kUseDefaults);
+}
+
+TEST_F(zkFont_OLD_Fake, AssignReadsNameSizeStyleWithSettingDefaults)
+{
+    zkUserSettings settings;
+    settings.getFontSettings()->setName(L"Geneva");
+    settings.getFontSettings()->setSize(9.0f);
+    zkAssign statement(&settings, 0);
+    statement.addString(L"Times");
+    statement.addVoid();
+    statement.addShort(2);
+    zkFont_OLD font(&statement);
+    EXPECT_EQ(font.getName(), L"times");
+    EXPECT_FLOAT_EQ(font.getSize(), 9.0f);
+    EXPECT_EQ(font.getStyle(), 2);
+    EXPECT_EQ(statement.getArgumentOffset(), 0);
+}
+
+TEST(zkFont_OLD, UTF16ConversionPairsAndReplacesSurrogates)
+{
+    EXPECT_EQ(zkFont_OLD::toUTF16(L"A\u00e9"), u"A\u00e9");
+    EXPECT_EQ(zkFont_OLD::toUTF16(std::wstring(1, wchar_t(0x1F600))), u"\U0001F600");
+    EXPECT_EQ(zkFont_OLD::toUTF16(std::wstring(1, wchar_t(0xD800))), u"\uFFFD");
+    EXPECT_EQ(zkFont_OLD::toUTF16(std::wstring(1, wchar_t(0x110000))), u"\uFFFD");
+}
+
+// The platform's service, for plausibility rather than exact numbers.
+TEST(zkFont_OLD_Platform, MeasuresInstalledFamilies)
+{
+    ASSERT_EQ(dynamic_cast<const zkFontServiceText_OLD*>(zkFontService_OLD::getService()) !=
+                  nullptr,
+              true);
+    EXPECT_FALSE(zkFont_OLD::isAvailable(L"No Such Family Anywhere"));
+    if (!zkFont_OLD::isAvailable(L"Helvetica"))
+        GTEST_SKIP() << "no stand-in for Helvetica installed";
+    zkFont_OLD font(L"Helvetica", 12.0f, 0);
+    EXPECT_EQ(font.getName(), L"helvetica");
+    EXPECT_NE(font.getATSUFontID(), 0u);
+    EXPECT_GT(font.getAscent(), 6.0f);
+    EXPECT_LT(font.getAscent(), 16.0f);
+    EXPECT_GT(font.getDescent(), 0.0f);
+    float const hello = font.getWidth(L"Hello");
+    EXPECT_EQ(hello, std::floor(hello));
+    EXPECT_GT(hello, 15.0f);
+    EXPECT_LT(hello, 45.0f);
+    EXPECT_GT(font.getWidth(L"WWWW"), font.getWidth(L"iiii"));
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    ASSERT_EQ(font.setUpATSUStyle(nullptr, &style), 0);
+    EXPECT_NE(zkFontServiceText_OLD::getTextStyle(style.get()), nullptr);
+    zkFont_OLD bold(L"Helvetica", 12.0f, zkFont_OLD::kBold);
+    EXPECT_GE(bold.getWidth(L"Hello"), hello);
+    zkFont_OLD unknown(L"No Such Family Anywhere", 12.0f, 0);
+    EXPECT_EQ(unknown.getName(), L"applfont");
+    EXPECT_GT(unknown.getWidth(L"Hello"), 0.0f);
+    EXPECT_FALSE(font.isError());
+}
+
+} // namespace

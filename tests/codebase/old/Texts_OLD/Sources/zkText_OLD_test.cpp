@@ -1,0 +1,239 @@
+#include "zkText_OLD.h"
+
+#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkBasicPaint.h"
+#include "zkError.h"
+#include "zkFakeFontService.h"
+#include "zkFont_OLD.h"
+#include "zkFontSettings.h"
+#include "zkObjectSpecs.h"
+#include "zkShadow_OLD.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bounds = std::array<float, 4>;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+void expectBounds(const float* actual, const Bounds& expected, const std::string& name)
+{
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-3) << name << " [" << i << "]";
+}
+
+// "abcd" in the fake font at 10 points: 22 wide, ascent 8, descent 2, leading 1.
+class zkText_OLD_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zkFont_OLD const font(L"times", 10.0f, 0);
+        mText.set(100, 50, L"abcd", &font);
+        ASSERT_FALSE(mText.isError());
+    }
+
+    void giveShadow()
+    {
+        zkBasicPaint const gray(short(90), short(90), short(90));
+        zkShadow_OLD const shadow(&gray, 2, 3);
+        mText.setShadow(&shadow);
+        ASSERT_TRUE(mText.hasShadow());
+    }
+
+    zkFakeFontService mFonts;
+    zkUserSettings mSettings;
+    zkText_OLD mText{&mSettings};
+    zkRecordingDevice_OLD mDevice;
+};
+
+TEST_F(zkText_OLD_Test, DefaultsAreLeftBaselineHorizontalWithoutMaxima)
+{
+    zkText_OLD const text(&mSettings);
+    EXPECT_EQ(text.getHAlignment(), zkText_OLD::kHLeft);
+    EXPECT_EQ(text.getVAlignment(), zkText_OLD::kVBaseline);
+    EXPECT_TRUE(text.isHorizontal());
+    EXPECT_FALSE(text.hasMaxWidth());
+    EXPECT_FALSE(text.hasMaxHeight());
+    EXPECT_EQ(text.getEllipsisPosition(), zkText_OLD::kEllipsisEnd);
+    EXPECT_NE(text.getFont(), nullptr);
+    EXPECT_NE(text.getPaint(), nullptr);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(text.isError());
+}
+
+TEST_F(zkText_OLD_Test, StringBoxFollowsTheAlignments)
+{
+    struct Case {
+        short h, v;
+        Bounds box;
+    };
+    Case const cases[] = {
+        {zkText_OLD::kHLeft, zkText_OLD::kVTop, {100, 50, 122, 60}},
+        {zkText_OLD::kHCenter, zkText_OLD::kVCenter, {89, 45, 111, 55}},
+        {zkText_OLD::kHRight, zkText_OLD::kVBottom, {78, 40, 100, 50}},
+        {zkText_OLD::kHLeft, zkText_OLD::kVBaseline, {100, 42, 122, 52}},
+        {zkText_OLD::kHRight, zkText_OLD::kVBaseline, {78, 42, 100, 52}},
+    };
+    for (Case const& c : cases) {
+        mText.setHAlignment(c.h);
+        mText.setVAlignment(c.v);
+        std::string const name = std::to_string(c.h) + "/" + std::to_string(c.v);
+        expectBounds(mText.getStringBounds(), c.box, name);
+        expectBounds(mText.getBounds(), c.box, name);
+    }
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 22.0f);
+    EXPECT_FLOAT_EQ(mText.getStringHeight(), 10.0f);
+    EXPECT_EQ(mText.getNumOfLines(), 1);
+}
+
+TEST_F(zkText_OLD_Test, RotationTurnsTheBoundsAboutTheBoxCentre)
+{
+    mText.setOrientation(kPi / 4);
+    const float* box = mText.getStringBounds();
+    expectBounds(box, {100, 42, 122, 52}, "box stays unrotated");
+    float centre[2];
+    mText.getBoundsCenter(centre);
+    EXPECT_NEAR(centre[0], 111, 1e-3);
+    EXPECT_NEAR(centre[1], 47, 1e-3);
+    EXPECT_GT(mText.getWidth(), 22.0f);
+    EXPECT_GT(mText.getHeight(), 10.0f);
+    EXPECT_NEAR(mText.getWidth(), (22 + 10) * std::sqrt(0.5f), 1e-3);
+
+    mText.setOrientation(-kPi / 2);
+    EXPECT_NEAR(mText.getOrientation(), 3 * kPi / 2, 1e-5);
+    EXPECT_TRUE(mText.doRunVertical());
+    expectBounds(mText.getBounds(), {106, 36, 116, 58}, "vertical");
+}
+
+TEST_F(zkText_OLD_Test, RotateWithoutPointTurnsTheTextNotTheAnchor)
+{
+    mText.rotate(kPi / 2);
+    EXPECT_TRUE(mText.doRunVertical());
+    EXPECT_FALSE(mText.isHorizontal());
+    EXPECT_FLOAT_EQ(mText.getXAnchor(), 100.0f);
+    mText.rotate(kPi, 0, 0);
+    EXPECT_NEAR(mText.getXAnchor(), -100.0f, 1e-3);
+    EXPECT_NEAR(mText.getYAnchor(), -50.0f, 1e-3);
+    mText.flip(3, 0, 0);
+    EXPECT_NEAR(mText.getXAnchor(), 100.0f, 1e-3);
+    EXPECT_NEAR(mText.getYAnchor(), 50.0f, 1e-3);
+}
+
+TEST_F(zkText_OLD_Test, HitTestsFollowTheAnchor)
+{
+    EXPECT_TRUE(mText.contains(110, 45));
+    EXPECT_TRUE(mText.contains(122, 52));
+    mText.setAnchor(0, 0);
+    EXPECT_FALSE(mText.contains(110, 45));
+    EXPECT_TRUE(mText.contains(10, -5));
+    zkObjectSpecs hit(10, -5);
+    EXPECT_TRUE(mText.getSpecs(&hit));
+    EXPECT_EQ(hit.getID(), zkGObject_OLD::kText);
+    zkObjectSpecs miss(30, 0);
+    EXPECT_FALSE(mText.getSpecs(&miss));
+    float const inside[4] = {1, -7, 21, 1};
+    EXPECT_TRUE(mText.contains(inside));
+    EXPECT_FALSE(mText.contains(0, -8, 23, 10));
+}
+
+TEST_F(zkText_OLD_Test, DrawsShadowWithMovedBoxThenPlainText)
+{
+    giveShadow();
+    mText.setOrientation(0.5f);
+    mText.draw(&mDevice);
+    ASSERT_EQ(mDevice.names(), (std::vector<std::string>{"drawText2D*", "drawText2D"}));
+    auto const& shadow = mDevice.calls[0];
+    auto const& plain = mDevice.calls[1];
+    EXPECT_EQ(shadow.bounds, (Bounds{102, 45, 124, 55}));
+    EXPECT_EQ(plain.bounds, (Bounds{100, 42, 122, 52}));
+    for (auto const* call : {&shadow, &plain}) {
+        EXPECT_EQ(call->text, L"abcd");
+        EXPECT_EQ(call->font, mText.getFont());
+        EXPECT_FLOAT_EQ(call->x, 100.0f);
+        EXPECT_FLOAT_EQ(call->y, 50.0f);
+        EXPECT_FLOAT_EQ(call->orientation, 0.5f);
+        EXPECT_EQ(call->hAlignment, zkText_OLD::kHLeft);
+        EXPECT_EQ(call->vAlignment, zkText_OLD::kVBaseline);
+    }
+    EXPECT_EQ(shadow.shadow, mText.getShadow());
+    EXPECT_EQ(plain.paint, mText.getPaint());
+}
+
+TEST_F(zkText_OLD_Test, BlankOrHiddenTextIsNotDrawn)
+{
+    giveShadow();
+    for (std::wstring const text : {L"", L"   ", L" \r \r"}) {
+        mText.setString(text);
+        mText.draw(&mDevice);
+    }
+    mText.setString(L"x");
+    mText.setIsVisible(false);
+    mText.draw(&mDevice);
+    EXPECT_TRUE(mDevice.calls.empty());
+}
+
+TEST_F(zkText_OLD_Test, LinesAndMaxima)
+{
+    mText.setString(L"ab\rabc");
+    EXPECT_EQ(mText.getNumOfLines(), 2);
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 17.0f);
+    EXPECT_FLOAT_EQ(mText.getStringHeight(), 21.0f);
+    mText.setMaxWidth(40);
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 40.0f); // the maximum, not the measured width
+    EXPECT_EQ(mText.getOutputString(), L"ab\rabc");
+    mText.setMaxWidth(0.3f);
+    EXPECT_EQ(mText.getNumOfLines(), 0);
+    EXPECT_EQ(mText.getOutputString(), L"");
+    mText.setMaxWidth(zkText_OLD::kNoMaxWidth);
+    EXPECT_EQ(mText.getNumOfLines(), 2); // rebuilt from the unchanged input string
+    EXPECT_EQ(mText.getOutputString(), L"ab\rabc");
+}
+
+TEST_F(zkText_OLD_Test, AutomaticMaximaComeFromARectangle)
+{
+    float const rect[4] = {0, 0, 100, 20};
+    mText.setMaxWidth(zkText_OLD::kUseAutoWidth);
+    mText.setMaxHeight(zkText_OLD::kUseAutoHeight);
+    EXPECT_TRUE(mText.useAutoWidth());
+    mText.setMaxDimension(rect);
+    EXPECT_FLOAT_EQ(mText.getMaxWidth(), 93.5f);
+    EXPECT_FLOAT_EQ(mText.getMaxHeight(), 16.5f);
+    mText.setMaxDimension(rect); // no longer automatic
+    EXPECT_FLOAT_EQ(mText.getMaxWidth(), 93.5f);
+    mText.setMaxWidth(zkText_OLD::kUseAutoWidth);
+    mText.setOrientation(kPi / 2);
+    mText.setMaxDimension(rect);
+    EXPECT_FLOAT_EQ(mText.getMaxWidth(), 16.5f);
+}
+
+TEST_F(zkText_OLD_Test, CopyTakesStringPlacementAndFont)
+{
+    mText.setHAlignment(zkText_OLD::kHRight);
+    zkText_OLD const copy(mText);
+    EXPECT_EQ(copy.getInputString(), L"abcd");
+    EXPECT_EQ(copy.getHAlignment(), zkText_OLD::kHRight);
+    ASSERT_NE(copy.getFont(), nullptr);
+    EXPECT_NE(copy.getFont(), mText.getFont());
+    EXPECT_EQ(copy.getFont()->getName(), L"times");
+    EXPECT_FALSE(copy.isError());
+}
+
+TEST_F(zkText_OLD_Test, MissingFamilyUnderThrowErrorReachesTheTextAs1020)
+{
+    zkUserSettings strict;
+    strict.getFontSettings()->setMissingFontFlag(zkFont_OLD::kThrowError);
+    strict.getFontSettings()->setName(L"No Such Family");
+    zkText_OLD const text(&strict);
+    ASSERT_TRUE(text.isError());
+    EXPECT_EQ(text.getError()->getErrorCode(), zkError::kInvalidFontName);
+    EXPECT_EQ(text.getFont(), nullptr);
+}
+
+} // namespace

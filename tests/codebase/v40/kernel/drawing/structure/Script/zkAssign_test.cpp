@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "zkAssign.h"
+#include "zkFunction.h"
+#include "zkUserSettings.h"
+
+namespace {
+
+struct Record : ::testing::Test {
+    zkUserSettings settings;
+    zkAssign record{&settings, zkFunction::kAddRect};
+
+    void SetUp() override
+    {
+        short const shorts[3] = {3, 4, 5};
+        record.addShortArray(3, shorts);
+        record.addVoid();
+        record.addString(L"abc");
+        record.addFloat(2.5f);
+    }
+};
+
+TEST_F(Record, EmptyAndMissingArgumentsGiveTheDefault)
+{
+    struct Case {
+        long index;
+        bool empty;
+        long items;
+        short value;
+    };
+    const Case cases[] = {
+        {0, false, 3, 3}, {1, true, 0, 7}, {3, false, 1, 2}, {4, true, 0, 7}, {-1, true, 0, 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(record.isEmpty(c.index), c.empty) << c.index;
+        EXPECT_EQ(record.getNumOfItems(c.index), c.items) << c.index;
+        EXPECT_EQ(record.getShort(c.index, short(7)), c.value) << c.index;
+    }
+    EXPECT_EQ(record.getNumOfArguments(), 4);
+    EXPECT_EQ(record.getString(2), L"abc");
+    EXPECT_EQ(record.getString(1), L"");
+    EXPECT_EQ(record.getNthShort(0, 2), 5);
+    EXPECT_EQ(record.getNthShort(3, 1), 0);
+    EXPECT_TRUE(record.getBoolean(3));
+}
+
+TEST_F(Record, CursorAndInit)
+{
+    record.setArgumentOffset(1);
+    record.moveArgumentOffset(2);
+    record.moveArgumentOffset(2);
+    EXPECT_EQ(record.getArgumentOffset(), 5);
+    record.init(zkFunction::kAddText);
+    EXPECT_EQ(record.getNumOfArguments(), 0);
+    EXPECT_EQ(record.getArgumentOffset(), 0);
+    EXPECT_EQ(record.getFnIndex(), zkFunction::kAddText);
+    EXPECT_EQ(record.getStyleSettings(), settings.getStyleSettings());
+}
+
+} // namespace
