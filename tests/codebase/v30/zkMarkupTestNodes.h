@@ -12,7 +12,7 @@
 #include "zkXMLValue.h"
 
 // Builds markup nodes as the reader would hand them over: texts evaluated as strings,
-// numbers as reals.
+// numbers as reals, colours as colours (with the default colour as the starting colour).
 namespace zkMarkupTest {
 
 using namespace zkGRAPH;
@@ -21,7 +21,13 @@ struct Attribute {
     long id;
     std::string text;
     bool isNumber = false;
+    bool isColor = false;
 };
+
+inline Attribute colorAttribute(long id, std::string const& text)
+{
+    return Attribute{id, text, false, true};
+}
 
 inline zkSettings const& settings()
 {
@@ -37,7 +43,9 @@ inline zkXMLNode element(zkXMLNodeCounter& counter, long id,
     for (Attribute const& a : attributes) {
         zkXMLValue value(settings());
         value.setRawValue(zkString_v3(a.text));
-        if (a.isNumber)
+        if (a.isColor)
+            value.evaluateColor(zkColor());
+        else if (a.isNumber)
             value.evaluateRealValue(0.0);
         else
             value.evaluateString();

@@ -61,4 +61,9 @@ double zkXMLAttributes::getRealValue(unsigned long index) const
     return getValue(index, "getRealValue").getRealValue();
 }
 
+zkColor const& zkXMLAttributes::getColor(unsigned long index) const
+{
+    return getValue(index, "getColor").getColor();
+}
+
 } // namespace zkGRAPH

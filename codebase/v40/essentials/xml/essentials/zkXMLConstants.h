@@ -13,7 +13,9 @@ public:
     static constexpr int32_t kAttrConstID = 1;
     static constexpr int32_t kAttrConstGap = 1025;
     static constexpr int32_t kAttrConstOffset = 1031;
+    static constexpr int32_t kAttrConstIndent = 1034;
     static constexpr int32_t kAttrConstAngle = 1053;
+    static constexpr int32_t kAttrConstColor = 2001;
     static constexpr int32_t kAttrConstOpacity = 2002;
 };
 

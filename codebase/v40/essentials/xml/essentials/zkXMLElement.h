@@ -17,7 +17,12 @@ public:
     static constexpr int32_t kXMLComment = -2;
 
     static constexpr int32_t kDictionary = 21;
+    static constexpr int32_t kGradientStop = 72;
+    static constexpr int32_t kLineCapEnd = 80;
+    static constexpr int32_t kLineCapStart = 81;
     static constexpr int32_t kMetadata = 102;
+    static constexpr int32_t kPatternBitmapBackColor = 105;
+    static constexpr int32_t kPatternBitmapForeColor = 106;
     static constexpr int32_t kPatternHatching = 107;
     static constexpr int32_t kPatternHatchingLine = 108;
     static constexpr int32_t kPatternSymbol = 109;

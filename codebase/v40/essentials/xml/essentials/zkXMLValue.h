@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "zkColor.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -22,16 +23,23 @@ public:
 
     void evaluateString();
     void evaluateRealValue(double defaultValue);
+    // Reads the colour text: empty (the default colour), "none" or a "#" hex code of 3, 4,
+    // 6 or 8 digits. Any other text, and a hex code that cannot be read, is refused with
+    // kXMLAttributeValueInvalid and leaves no colour.
+    void evaluateColor(zkColor const& defaultColor);
 
     // The text result; a value never evaluated as text has none and fails.
     zkString_v3 const& getString() const;
     double getRealValue() const { return mRealValue; }
+    // The colour result; a value never evaluated as a colour has none and fails.
+    zkColor const& getColor() const;
 
 private:
     zkSettings const* mSettings;
     zkString_v3 mRawValue;
     double mRealValue;
     std::unique_ptr<zkString_v3> mString;
+    std::unique_ptr<zkColor> mColor;
 };
 
 } // namespace zkGRAPH

@@ -8,6 +8,8 @@
 #include "zkPaintConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -52,8 +54,26 @@ zkColorGradientLinear_v3::zkColorGradientLinear_v3(unsigned long index, bool isA
 {
 }
 
+zkColorGradientLinear_v3::zkColorGradientLinear_v3(zkXMLNode const& node)
+    : zkColorABC_v3(zkFill_v3(), zkMetadata_v3()), mColorIndex(kUserDefined), mGradients(),
+      mAngle(kDefaultAngle), mIsAngleScalable(kDefaultIsAngleScalable)
+{
+    setUp(node);
+}
+
 zkColorGradientLinear_v3::zkColorGradientLinear_v3(zkColorGradientLinear_v3 const& other) =
     default;
+
+// The element's attributes are not read; only its "gradient_stop" children, which are added
+// in offset order.
+void zkColorGradientLinear_v3::setUp(zkXMLNode const& node)
+{
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
+        zkXMLNode const& child = node.getChildNode(i);
+        if (child.getElementID() == zkXMLElement::kGradientStop)
+            mGradients.addColorStop(zkColorGradientStop_v3(child));
+    }
+}
 
 zkColorGradientLinear_v3&
 zkColorGradientLinear_v3::operator=(zkColorGradientLinear_v3 const& other)

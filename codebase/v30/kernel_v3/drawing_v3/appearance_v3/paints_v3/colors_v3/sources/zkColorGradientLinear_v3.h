@@ -16,6 +16,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // Colour stops along an axis given by an angle (radians; 0 runs left to right, pi/2 top to
 // bottom with y growing downwards). A scalable angle is meant for a unit square and is
 // stretched to the proportions of the rectangle it is mapped onto.
@@ -35,6 +37,8 @@ public:
     // Predefined gradient 0 to 31.
     zkColorGradientLinear_v3(unsigned long index, bool isAngleScalable,
                              zkFill_v3 const& background, zkMetadata_v3 const& metadata);
+    // All defaults, then read from a "gradient_linear" element.
+    explicit zkColorGradientLinear_v3(zkXMLNode const& node);
     zkColorGradientLinear_v3(zkColorGradientLinear_v3 const& other);
     zkColorGradientLinear_v3& operator=(zkColorGradientLinear_v3 const& other);
     ~zkColorGradientLinear_v3() override;
@@ -55,6 +59,8 @@ public:
     void map(zkRect2D const& rect, zkPoint2D& start, zkPoint2D& end) const;
     // The axis in the unit square as x1, y1, x2, y2.
     void mapRelative(std::vector<double>& out) const;
+
+    void setUp(zkXMLNode const& node);
 
     bool operator==(zkColorGradientLinear_v3 const& other) const;
     bool operator!=(zkColorGradientLinear_v3 const& other) const;

@@ -7,6 +7,8 @@
 #include "zkPaintConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -48,8 +50,30 @@ zkColorGradientRadial_v3::zkColorGradientRadial_v3(unsigned long index, bool isR
 {
 }
 
+zkColorGradientRadial_v3::zkColorGradientRadial_v3(zkXMLNode const& node)
+    : zkColorABC_v3(zkFill_v3(), zkMetadata_v3()), mColorIndex(kUserDefined), mGradients(),
+      mCenterPoint(kDefaultCenterPointX, kDefaultCenterPointY),
+      mFocalPoint(kDefaultFocalPointX, kDefaultFocalPointY), mRadius(kDefaultRadius),
+      mIsRadiusScalable(kDefaultIsRadiusScalable)
+{
+    setUp(node);
+}
+
 zkColorGradientRadial_v3::zkColorGradientRadial_v3(zkColorGradientRadial_v3 const& other) =
     default;
+
+// The element's attributes are not read; only its "gradient_stop" children, which are added
+// in offset order.
+void zkColorGradientRadial_v3::setUp(zkXMLNode const& node)
+{
+    mCenterPoint = zkPoint2D(kDefaultCenterPointX, kDefaultCenterPointY);
+    mFocalPoint = zkPoint2D(kDefaultFocalPointX, kDefaultFocalPointY);
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
+        zkXMLNode const& child = node.getChildNode(i);
+        if (child.getElementID() == zkXMLElement::kGradientStop)
+            mGradients.addColorStop(zkColorGradientStop_v3(child));
+    }
+}
 
 zkColorGradientRadial_v3&
 zkColorGradientRadial_v3::operator=(zkColorGradientRadial_v3 const& other)

@@ -16,6 +16,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // Colour stops from a focal point out to a circle around a centre. Centre and focal point
 // are relative to the rectangle (0 to 1 on each axis); a radius of 1 reaches half the
 // diagonal, a scalable radius reaches the farthest corner.
@@ -40,6 +42,8 @@ public:
     // Predefined gradient 0 to 9.
     zkColorGradientRadial_v3(unsigned long index, bool isRadiusScalable,
                              zkFill_v3 const& background, zkMetadata_v3 const& metadata);
+    // All defaults, then read from a "gradient_radial" element.
+    explicit zkColorGradientRadial_v3(zkXMLNode const& node);
     zkColorGradientRadial_v3(zkColorGradientRadial_v3 const& other);
     zkColorGradientRadial_v3& operator=(zkColorGradientRadial_v3 const& other);
     ~zkColorGradientRadial_v3() override;
@@ -60,6 +64,8 @@ public:
     // Centre and focal point in the rectangle; returns the radius. A focal point on or
     // outside the circle is pulled inside it.
     double map(zkRect2D const& rect, zkPoint2D& centerPoint, zkPoint2D& focalPoint) const;
+
+    void setUp(zkXMLNode const& node);
 
     bool operator==(zkColorGradientRadial_v3 const& other) const;
     bool operator!=(zkColorGradientRadial_v3 const& other) const;

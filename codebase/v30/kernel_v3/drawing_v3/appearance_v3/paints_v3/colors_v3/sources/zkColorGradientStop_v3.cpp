@@ -4,11 +4,37 @@
 #include "zkDictionary_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLConstants.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
 zkColorGradientStop_v3::zkColorGradientStop_v3() : mOffset(kDefaultOffset)
 {
+}
+
+zkColorGradientStop_v3::zkColorGradientStop_v3(zkXMLNode const& node) : zkColorGradientStop_v3()
+{
+    setUp(node);
+}
+
+void zkColorGradientStop_v3::setUp(zkXMLNode const& node)
+{
+    double opacity = 1.0;
+    zkXMLAttributes const& attributes = node.getAttributes();
+    for (unsigned long i = 0; i < attributes.getNumOfAttributes(); ++i) {
+        long const id = attributes.getID(i);
+        if (id == zkXMLConstants::kAttrConstColor)
+            mColor = attributes.getColor(i);
+        else if (id == zkXMLConstants::kAttrConstOpacity)
+            opacity = attributes.getRealValue(i);
+        else if (id == zkXMLConstants::kAttrConstOffset)
+            mOffset = attributes.getRealValue(i);
+        else if (id == zkXMLConstants::kAttrConstID)
+            mMetadata.set(zkDictionary_v3::kObject, zkMetadata_v3::kObjectName,
+                          attributes.getString(i));
+    }
+    mColor.setAlpha(mColor.getAlpha() * opacity);
 }
 
 zkColorGradientStop_v3::zkColorGradientStop_v3(zkColor const& color, double offset)

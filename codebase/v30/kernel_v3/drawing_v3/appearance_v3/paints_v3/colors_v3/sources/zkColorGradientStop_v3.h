@@ -7,6 +7,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // A colour at an offset (0 to 1) along a gradient.
 class zkColorGradientStop_v3 {
 public:
@@ -15,6 +17,8 @@ public:
     zkColorGradientStop_v3();
     // The offset is clamped to 0 to 1.
     zkColorGradientStop_v3(zkColor const& color, double offset);
+    // The default stop, then read from a "gradient_stop" element.
+    explicit zkColorGradientStop_v3(zkXMLNode const& node);
     zkColorGradientStop_v3(zkColorGradientStop_v3 const& other);
     zkColorGradientStop_v3& operator=(zkColorGradientStop_v3 const& other);
     ~zkColorGradientStop_v3();
@@ -25,6 +29,10 @@ public:
 
     void setColor(zkColor const& color);
     void setOffset(double offset);
+
+    // "color", "opacity" (scales the alpha), "offset" (taken as it is, not clamped) and "id"
+    // (the object name in the metadata); the last of each wins.
+    void setUp(zkXMLNode const& node);
 
     // Equal colours and offsets within 0.0001; the metadata is not compared.
     bool operator==(zkColorGradientStop_v3 const& other) const;

@@ -4,6 +4,8 @@
 #include "zkDictionary_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLConstants.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -13,7 +15,27 @@ zkColorSolid_v3::zkColorSolid_v3(zkColor const& color, zkFill_v3 const& backgrou
 {
 }
 
+zkColorSolid_v3::zkColorSolid_v3(zkXMLNode const& node)
+    : zkColorABC_v3(zkFill_v3(), zkMetadata_v3()), mColor()
+{
+    setUp(node);
+}
+
 zkColorSolid_v3::zkColorSolid_v3(zkColorSolid_v3 const& other) = default;
+
+void zkColorSolid_v3::setUp(zkXMLNode const& node)
+{
+    double opacity = 1.0;
+    zkXMLAttributes const& attributes = node.getAttributes();
+    for (unsigned long i = 0; i < attributes.getNumOfAttributes(); ++i) {
+        long const id = attributes.getID(i);
+        if (id == zkXMLConstants::kAttrConstColor)
+            mColor = attributes.getColor(i);
+        else if (id == zkXMLConstants::kAttrConstOpacity)
+            opacity = attributes.getRealValue(i);
+    }
+    mColor.setAlpha(mColor.getAlpha() * opacity);
+}
 
 zkColorSolid_v3& zkColorSolid_v3::operator=(zkColorSolid_v3 const& other)
 {

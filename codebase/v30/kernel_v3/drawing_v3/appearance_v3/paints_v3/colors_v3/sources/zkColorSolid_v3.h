@@ -9,11 +9,16 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // One colour with its alpha.
 class zkColorSolid_v3 : public zkColorABC_v3 {
 public:
     zkColorSolid_v3(zkColor const& color, zkFill_v3 const& background,
                     zkMetadata_v3 const& metadata);
+    // The default colour (none defined) on a default background, then read from a
+    // "solid_color" element.
+    explicit zkColorSolid_v3(zkXMLNode const& node);
     zkColorSolid_v3(zkColorSolid_v3 const& other);
     zkColorSolid_v3& operator=(zkColorSolid_v3 const& other);
     ~zkColorSolid_v3() override;
@@ -24,6 +29,9 @@ public:
     bool hasPaint() const override;
 
     zkColor const& getColor() const { return mColor; }
+
+    // "color" replaces the colour, "opacity" scales its alpha; the last of each wins.
+    void setUp(zkXMLNode const& node);
 
     bool operator==(zkColorSolid_v3 const& other) const;
     bool operator!=(zkColorSolid_v3 const& other) const;

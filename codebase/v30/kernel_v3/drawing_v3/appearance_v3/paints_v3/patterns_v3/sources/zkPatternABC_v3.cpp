@@ -12,6 +12,13 @@ zkPatternABC_v3::zkPatternABC_v3(long alignment, zkFill_v3 const&, zkTransform2D
 {
 }
 
+zkPatternABC_v3::zkPatternABC_v3(zkSettings const&, zkObjectCounter&, zkXMLNode const&)
+    : mAlignment(0)
+{
+}
+
+zkPatternABC_v3::zkPatternABC_v3(zkXMLNode const&) : mAlignment(0) {}
+
 zkPatternABC_v3::zkPatternABC_v3(zkPatternABC_v3 const& other) = default;
 
 zkPatternABC_v3& zkPatternABC_v3::operator=(zkPatternABC_v3 const& other)

@@ -12,6 +12,10 @@
 
 namespace zkGRAPH {
 
+class zkObjectCounter;
+class zkSettings;
+class zkXMLNode;
+
 // The base of the bitmap, hatching and symbol patterns. It keeps only the alignment of the
 // reference point: background, transform, origin, identifier and metadata are accepted by
 // the constructors and setters and not stored. Patterns never compare equal.
@@ -19,6 +23,9 @@ class zkPatternABC_v3 {
 public:
     zkPatternABC_v3(long alignment, zkFill_v3 const& background, zkTransform2D const& transform,
                     zkMetadata_v3 const& metadata);
+    // From markup: the alignment is 0 (the centre); the node itself is read by the kinds.
+    zkPatternABC_v3(zkSettings const& settings, zkObjectCounter& counter, zkXMLNode const& node);
+    explicit zkPatternABC_v3(zkXMLNode const& node);
     zkPatternABC_v3(zkPatternABC_v3 const& other);
     zkPatternABC_v3& operator=(zkPatternABC_v3 const& other);
     virtual ~zkPatternABC_v3();

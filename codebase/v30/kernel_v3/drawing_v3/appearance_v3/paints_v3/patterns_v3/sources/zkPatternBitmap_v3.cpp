@@ -15,6 +15,9 @@
 #include "zkPaintConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLConstants.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -199,7 +202,59 @@ zkPatternBitmap_v3::zkPatternBitmap_v3(std::vector<unsigned char> const& bytes,
 {
 }
 
+zkPatternBitmap_v3::zkPatternBitmap_v3(zkXMLNode const& node)
+    : zkPatternABC_v3(node), mIndex(kUserDefined), mForeColor(), mBackColor(), mByteMask()
+{
+    setUp(node);
+}
+
 zkPatternBitmap_v3::zkPatternBitmap_v3(zkPatternBitmap_v3 const& other) = default;
+
+void zkPatternBitmap_v3::setUp(zkXMLNode const& node)
+{
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
+        zkXMLNode const& child = node.getChildNode(i);
+        if (child.getElementID() == zkXMLElement::kPatternBitmapForeColor)
+            setUpForeColor(child);
+        else if (child.getElementID() == zkXMLElement::kPatternBitmapBackColor)
+            setUpBackColor(child);
+    }
+}
+
+void zkPatternBitmap_v3::setUpForeColor(zkXMLNode const& node)
+{
+    readColor(node, mForeColor);
+}
+
+void zkPatternBitmap_v3::setUpBackColor(zkXMLNode const& node)
+{
+    readColor(node, mBackColor);
+}
+
+// The markup has no mask value for this element: the children are walked and nothing is
+// taken from them.
+void zkPatternBitmap_v3::setUpByteMask(zkXMLNode const& node)
+{
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i)
+        static_cast<void>(node.getChildNode(i));
+}
+
+void zkPatternBitmap_v3::setUpConstant(zkXMLNode const&) {}
+
+// "color" replaces the colour and "opacity" scales its alpha; the last of each wins.
+void zkPatternBitmap_v3::readColor(zkXMLNode const& node, zkColor& color)
+{
+    double opacity = 1.0;
+    zkXMLAttributes const& attributes = node.getAttributes();
+    for (unsigned long i = 0; i < attributes.getNumOfAttributes(); ++i) {
+        long const id = attributes.getID(i);
+        if (id == zkXMLConstants::kAttrConstColor)
+            color = attributes.getColor(i);
+        else if (id == zkXMLConstants::kAttrConstOpacity)
+            opacity = attributes.getRealValue(i);
+    }
+    color.setAlpha(color.getAlpha() * opacity);
+}
 
 zkPatternBitmap_v3& zkPatternBitmap_v3::operator=(zkPatternBitmap_v3 const& other)
 {

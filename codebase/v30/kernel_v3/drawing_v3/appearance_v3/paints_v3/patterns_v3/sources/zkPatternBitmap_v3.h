@@ -15,6 +15,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // A square one-bit mask with a fore and a back colour: one of 64 predefined 8 x 8 masks,
 // or a user mask of 8 x 8, 16 x 16 or 32 x 32 pixels. Rows run top-down, pixels left to
 // right from the most significant bit; a 0 bit shows the fore colour, a 1 bit the back
@@ -52,6 +54,9 @@ public:
     zkPatternBitmap_v3(std::vector<unsigned char> const& bytes, zkColor const& foreColor,
                        zkColor const& backColor, long alignment, zkFill_v3 const& background,
                        zkTransform2D const& transform, zkMetadata_v3 const& metadata);
+    // A user pattern with no colour defined and an empty mask, then read from a
+    // "pattern_bitmap" element: markup sets the colours only, never a mask.
+    explicit zkPatternBitmap_v3(zkXMLNode const& node);
     zkPatternBitmap_v3(zkPatternBitmap_v3 const& other);
     zkPatternBitmap_v3& operator=(zkPatternBitmap_v3 const& other);
     ~zkPatternBitmap_v3() override;
@@ -85,6 +90,13 @@ public:
     void verifyMaskSize(unsigned long bits) const;
     void resizeMask(unsigned long bits);
 
+    // The fore and back colour children, in document order; the node's attributes are not read.
+    void setUp(zkXMLNode const& node);
+    void setUpForeColor(zkXMLNode const& node);
+    void setUpBackColor(zkXMLNode const& node);
+    void setUpByteMask(zkXMLNode const& node);
+    void setUpConstant(zkXMLNode const& node);
+
     bool operator==(zkPatternBitmap_v3 const& other) const;
     bool operator!=(zkPatternBitmap_v3 const& other) const;
 
@@ -93,6 +105,7 @@ public:
 
 private:
     bool isPredefined() const { return mIndex != kUserDefined; }
+    static void readColor(zkXMLNode const& node, zkColor& color);
     void encodeImage(std::vector<unsigned char>& bytes, zkImageProperties& properties,
                      long imageFormat, long encodeFormat) const;
 

@@ -88,7 +88,16 @@ zkStrokeDashing_v3::zkStrokeDashing_v3(long index, double phase, zkMetadata_v3 c
         throwIndex(__LINE__, "zkStrokeDashing_v3", index, kNumOfPredefinedPatterns);
 }
 
+zkStrokeDashing_v3::zkStrokeDashing_v3(zkXMLNode const& node)
+    : mDashPatternIndex(kUserDefined), mDashCap(zkPenConstants_v3::kCapFlat),
+      mPhase(kDefaultPhase), mMetadata()
+{
+    setUp(node);
+}
+
 zkStrokeDashing_v3::zkStrokeDashing_v3(zkStrokeDashing_v3 const& other) = default;
+
+void zkStrokeDashing_v3::setUp(zkXMLNode const&) {}
 
 zkStrokeDashing_v3& zkStrokeDashing_v3::operator=(zkStrokeDashing_v3 const& other)
 {

@@ -10,6 +10,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // The dash pattern of a stroke: solid, one of eight predefined patterns, or a checked user
 // list of lengths (dash, gap, dash, gap, ...). Lengths are plain numbers; whoever applies
 // the pattern decides their unit.
@@ -33,6 +35,9 @@ public:
                        zkMetadata_v3 const& metadata);
     // A solid (0) or predefined (1 to 8) pattern.
     zkStrokeDashing_v3(long index, double phase, zkMetadata_v3 const& metadata);
+    // From markup: a user pattern with no segments, so not dashed. The markup carries no
+    // dash lengths for this element, and setUp reads nothing.
+    explicit zkStrokeDashing_v3(zkXMLNode const& node);
     zkStrokeDashing_v3(zkStrokeDashing_v3 const& other);
     zkStrokeDashing_v3& operator=(zkStrokeDashing_v3 const& other);
     ~zkStrokeDashing_v3();
@@ -48,6 +53,7 @@ public:
     long getDashCap() const { return mDashCap; }
     zkMetadata_v3 const& getMetadata() const { return mMetadata; }
 
+    void setUp(zkXMLNode const& node);
     void optimizePhase(zkPath2D const& path);
     void evenizeSegments();
     void verifySegments();

@@ -3,6 +3,8 @@
 #include "zkPenConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -24,7 +26,24 @@ zkPenABC_v3::zkPenABC_v3(zkMetadata_v3 const& metadata)
 {
 }
 
+zkPenABC_v3::zkPenABC_v3(zkXMLNode const& node)
+    : mEssentials(getDefaultEssentials()), mMetadata()
+{
+    setUp(node);
+}
+
 zkPenABC_v3::zkPenABC_v3(zkPenABC_v3 const& other) = default;
+
+void zkPenABC_v3::setUp(zkXMLNode const& node)
+{
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
+        zkXMLNode const& child = node.getChildNode(i);
+        if (child.getElementID() == zkXMLElement::kLineCapStart)
+            mEssentials.setLineCapStart(zkPenCustomCap_v3(child));
+        else if (child.getElementID() == zkXMLElement::kLineCapEnd)
+            mEssentials.setLineCapEnd(zkPenCustomCap_v3(child));
+    }
+}
 
 zkPenABC_v3& zkPenABC_v3::operator=(zkPenABC_v3 const& other)
 {

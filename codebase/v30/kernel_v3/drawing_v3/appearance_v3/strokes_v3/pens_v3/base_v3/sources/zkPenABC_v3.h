@@ -7,6 +7,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // The part every pen kind shares: its geometry and its metadata. Virtual only in what
 // tells the kinds apart; callers switch on the class id.
 class zkPenABC_v3 {
@@ -14,6 +16,8 @@ public:
     zkPenABC_v3(zkPenEssentials_v3 const& essentials, zkMetadata_v3 const& metadata);
     // Default essentials: thickness 1, centred, square caps, miter join, miter limit 10.
     explicit zkPenABC_v3(zkMetadata_v3 const& metadata);
+    // Default essentials and empty metadata, then read from a pen element.
+    explicit zkPenABC_v3(zkXMLNode const& node);
     zkPenABC_v3(zkPenABC_v3 const& other);
     zkPenABC_v3& operator=(zkPenABC_v3 const& other);
     virtual ~zkPenABC_v3();
@@ -24,6 +28,10 @@ public:
     zkPenEssentials_v3 const& getEssentials() const { return mEssentials; }
     zkMetadata_v3 const& getMetadata() const { return mMetadata; }
     bool hasPen() const;
+
+    // Only the "line_cap_start" and "line_cap_end" children are read (each makes that end's
+    // cap custom; the later of two wins). The pen's attributes are not applied.
+    void setUp(zkXMLNode const& node);
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

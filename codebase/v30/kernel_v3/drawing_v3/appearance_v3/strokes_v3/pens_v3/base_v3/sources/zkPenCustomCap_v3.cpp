@@ -1,7 +1,10 @@
 #include "zkPenCustomCap_v3.h"
 
 #include "zkSerialize.h"
+#include "zkDictionary_v3.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLConstants.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -16,7 +19,25 @@ zkPenCustomCap_v3::zkPenCustomCap_v3(zkPath2D const& path, double baseInset,
 {
 }
 
+zkPenCustomCap_v3::zkPenCustomCap_v3(zkXMLNode const& node) : zkPenCustomCap_v3()
+{
+    setUp(node);
+}
+
 zkPenCustomCap_v3::zkPenCustomCap_v3(zkPenCustomCap_v3 const& other) = default;
+
+void zkPenCustomCap_v3::setUp(zkXMLNode const& node)
+{
+    zkXMLAttributes const& attributes = node.getAttributes();
+    for (unsigned long i = 0; i < attributes.getNumOfAttributes(); ++i) {
+        long const id = attributes.getID(i);
+        if (id == zkXMLConstants::kAttrConstIndent)
+            mBaseInset = attributes.getRealValue(i);
+        else if (id == zkXMLConstants::kAttrConstID)
+            mMetadata.set(zkDictionary_v3::kObject, zkMetadata_v3::kObjectName,
+                          attributes.getString(i));
+    }
+}
 
 zkPenCustomCap_v3& zkPenCustomCap_v3::operator=(zkPenCustomCap_v3 const& other)
 {

@@ -7,6 +7,8 @@
 
 namespace zkGRAPH {
 
+class zkXMLNode;
+
 // A line cap given as a path. Caps never compare equal (nothing compares them), so two
 // pen essentials never do either.
 class zkPenCustomCap_v3 {
@@ -16,6 +18,8 @@ public:
     // The default cap: an empty non-zero path, no inset, empty metadata.
     zkPenCustomCap_v3();
     zkPenCustomCap_v3(zkPath2D const& path, double baseInset, zkMetadata_v3 const& metadata);
+    // The default cap, then read from a "line_cap_start" or "line_cap_end" element.
+    explicit zkPenCustomCap_v3(zkXMLNode const& node);
     zkPenCustomCap_v3(zkPenCustomCap_v3 const& other);
     zkPenCustomCap_v3& operator=(zkPenCustomCap_v3 const& other);
     ~zkPenCustomCap_v3();
@@ -23,6 +27,10 @@ public:
     zkPath2D const& getPath() const { return mPath; }
     double getBaseInset() const { return mBaseInset; }
     zkMetadata_v3 const& getMetadata() const { return mMetadata; }
+
+    // "indent" sets the base inset, "id" the object name; the children are not read, so
+    // the path stays empty.
+    void setUp(zkXMLNode const& node);
 
     bool operator==(zkPenCustomCap_v3 const& other) const;
     bool operator!=(zkPenCustomCap_v3 const& other) const;

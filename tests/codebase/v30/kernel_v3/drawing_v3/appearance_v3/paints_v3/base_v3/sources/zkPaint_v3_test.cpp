@@ -3,9 +3,21 @@
 #include <new>
 #include <string>
 
+#include <functional>
+
+#include "zkColor.h"
+#include "zkColorGradientLinear_v3.h"
+#include "zkColorGradientRadial_v3.h"
+#include "zkColorSolid_v3.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintTexture_v3.h"
 #include "zkPaint_v3.h"
+#include "zkPatternBitmap_v3.h"
+#include "zkPatternHatching_v3.h"
+#include "zkPatternSymbol_v3.h"
 #include "zkSerialize.h"
+#include "zkTextureImage_v3.h"
+#include "zkTexturePattern_v3.h"
 
 #include "../../../zkAppearanceTestDoubles.h"
 
@@ -68,4 +80,182 @@ TEST(zkPaintABC_v3, BaseComparesEqualAndAssignsNothing)
     EXPECT_FALSE(static_cast<zkPaintABC_v3 const&>(a) != b);
     static_cast<zkPaintABC_v3&>(a) = b;
     EXPECT_EQ(a.getTag(), 1);
+}
+
+namespace {
+
+zkColor const kRed(1.0, 0.0, 0.0, 1.0);
+
+zkColorSolid_v3 solid()
+{
+    return zkColorSolid_v3(kRed, zkFill_v3(), zkMetadata_v3());
+}
+
+zkColorGradientLinear_v3 linear()
+{
+    return zkColorGradientLinear_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
+}
+
+zkColorGradientRadial_v3 radial()
+{
+    return zkColorGradientRadial_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
+}
+
+zkPatternBitmap_v3 bitmap()
+{
+    return zkPatternBitmap_v3(1L, kRed, kRed, 0, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
+}
+
+zkPatternHatching_v3 hatching()
+{
+    return zkPatternHatching_v3(1UL, zkStroke_v3(), 0, zkFill_v3(), zkTransform2D(),
+                                zkMetadata_v3());
+}
+
+zkPatternSymbol_v3 symbol()
+{
+    return zkPatternSymbol_v3(2UL, zkSize2D(), zkFill_v3(), zkStroke_v3(), 0, zkFill_v3(),
+                              zkTransform2D(), zkMetadata_v3());
+}
+
+zkTexturePattern_v3 texturePattern()
+{
+    return zkTexturePattern_v3(5UL, 1.0, 5, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
+}
+
+zkTextureImage_v3 textureImage()
+{
+    return zkTextureImage_v3(zkImage(), zkImageMapping_v3(4, 5, false), 1.0, zkFill_v3(),
+                             zkTransform2D(), zkMetadata_v3());
+}
+
+// One letter per typed getter of the holder that answers (not null).
+std::string answeringGetters(zkPaint_v3 const& paint)
+{
+    std::string answered;
+    answered += paint.getColorSolid() ? "S" : "";
+    answered += paint.getColorGradientLinear() ? "L" : "";
+    answered += paint.getColorGradientRadial() ? "R" : "";
+    answered += paint.getPatternBitmap() ? "B" : "";
+    answered += paint.getPatternHatching() ? "H" : "";
+    answered += paint.getPatternSymbol() ? "Y" : "";
+    answered += paint.getTexturePattern() ? "P" : "";
+    answered += paint.getTextureImage() ? "I" : "";
+    return answered;
+}
+
+std::string dumpOf(zkPaint_v3 const& paint)
+{
+    return paint.serialize(zkSerialize::kTargetDebug, zkSerialize::kAddVariablesOnly, 4, 0, "")
+        .getStringSTL();
+}
+
+} // namespace
+
+TEST(zkPaint_v3, FromAColourOnlyWhenTheColourShows)
+{
+    struct Case {
+        char const* label;
+        zkColor color;
+        long classID;
+    } const cases[] = {
+        {"no definition", zkColor(), zkPaintConstants_v3::kUndefined},
+        {"alpha 0.002", zkColor(1.0, 0.0, 0.0, 0.002), zkPaintConstants_v3::kUndefined},
+        {"alpha 0.003", zkColor(1.0, 0.0, 0.0, 0.003), zkPaintConstants_v3::kColorSolid},
+        {"opaque", kRed, zkPaintConstants_v3::kColorSolid},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        zkPaint_v3 const paint(c.color);
+        EXPECT_EQ(paint.getClassID(), c.classID);
+        EXPECT_EQ(paint.hasPaint(), c.classID != zkPaintConstants_v3::kUndefined);
+        if (c.classID == zkPaintConstants_v3::kColorSolid) {
+            ASSERT_NE(paint.getColorSolid(), nullptr);
+            EXPECT_EQ(paint.getColorSolid()->getColor(), c.color);
+        }
+    }
+}
+
+TEST(zkPaint_v3, FromEachPartOnlyItsOwnTypedGetterAnswers)
+{
+    struct Case {
+        char const* label;
+        std::function<zkPaint_v3()> make;
+        long classID;
+        char const* getters;
+    } const cases[] = {
+        {"empty", [] { return zkPaint_v3(); }, 0, ""},
+        {"solid", [] { return zkPaint_v3(solid()); }, 1, "S"},
+        {"linear", [] { return zkPaint_v3(linear()); }, 2, "L"},
+        {"radial", [] { return zkPaint_v3(radial()); }, 3, "R"},
+        {"bitmap", [] { return zkPaint_v3(bitmap()); }, 4, "B"},
+        {"hatching", [] { return zkPaint_v3(hatching()); }, 5, "H"},
+        {"symbol", [] { return zkPaint_v3(symbol()); }, 6, "Y"},
+        {"texture", [] { return zkPaint_v3(texturePattern()); }, 7, "P"},
+        {"image", [] { return zkPaint_v3(textureImage()); }, 8, "I"},
+        // A kind that is none of the three reports a colour id: no getter may take it for
+        // a colour kind.
+        {"foreign kind", [] { return zkPaint_v3(TestPaint(1, true)); }, 1, ""},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.label);
+        zkPaint_v3 const paint = c.make();
+        EXPECT_EQ(paint.getClassID(), c.classID);
+        EXPECT_EQ(answeringGetters(paint), c.getters);
+        zkPaint_v3 const copy(paint);
+        EXPECT_EQ(answeringGetters(copy), c.getters);
+    }
+}
+
+TEST(zkPaint_v3, CopiesHoldTheirOwnPart)
+{
+    zkPaint_v3 const original(solid());
+    zkPaint_v3 copy(original);
+    ASSERT_NE(copy.getColorSolid(), nullptr);
+    EXPECT_NE(copy.getColorSolid(), original.getColorSolid());
+    copy = zkPaint_v3(bitmap());
+    EXPECT_EQ(copy.getColorSolid(), nullptr);
+    EXPECT_NE(original.getColorSolid(), nullptr);
+}
+
+// Parts never compare equal, so a holder is equal only to itself or, when empty, to
+// another empty holder.
+TEST(zkPaint_v3, EqualityByClassIdThenByKind)
+{
+    zkPaint_v3 const empty;
+    zkPaint_v3 const paint(solid());
+    EXPECT_TRUE(empty == zkPaint_v3());
+    EXPECT_TRUE(empty != paint);
+    EXPECT_TRUE(paint != empty);
+    EXPECT_TRUE(paint == paint);
+    EXPECT_TRUE(paint != zkPaint_v3(linear())) << "class ids differ";
+    EXPECT_TRUE(paint != zkPaint_v3(paint)) << "a copied part is another part";
+    EXPECT_TRUE(zkPaint_v3(TestPaint(1, true)) != zkPaint_v3(TestPaint(1, true)));
+
+    zkPaintTexture_v3 texture(texturePattern());
+    texture.setHorizontalAnchorOffsets({0.0, 0.5, 1.0});
+    zkPaint_v3 const textured(texture);
+    EXPECT_TRUE(textured == textured);
+    EXPECT_TRUE(textured != zkPaint_v3(texturePattern()));
+}
+
+TEST(zkPaint_v3, DumpHoldsTheKindChosenByItsClass)
+{
+    zkPaintTexture_v3 texture(textureImage());
+    texture.setHorizontalAnchorOffsets({0.0, 1.0});
+    struct Case {
+        char const* label;
+        zkPaint_v3 paint;
+        char const* expected;
+    } const cases[] = {
+        {"colour", zkPaint_v3(solid()), "zkColorSolid_v3"},
+        {"pattern", zkPaint_v3(bitmap()), "zkPatternBitmap_v3"},
+        {"texture", zkPaint_v3(texture), "mHorizontalAnchorOffsets"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string const dump = dumpOf(c.paint);
+        EXPECT_NE(dump.find(c.expected), std::string::npos) << dump;
+        EXPECT_EQ(dump.find("mPaint"), std::string::npos);
+    }
 }

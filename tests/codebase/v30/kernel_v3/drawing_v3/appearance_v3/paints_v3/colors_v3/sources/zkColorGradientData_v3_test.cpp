@@ -9,6 +9,8 @@
 
 #include "../../../zkAppearanceTestSupport.h"
 
+#include "../../../../../../zkMarkupTestNodes.h"
+
 using namespace zkGRAPH;
 using zkAppearanceTest::failureOf;
 
@@ -193,4 +195,22 @@ TEST(zkColorGradientData_v3, EqualityComparesStopsAndSpread)
                 zkColorGradientData_v3(a, b, zkColorGradientData_v3::kReflect));
     EXPECT_TRUE(zkColorGradientData_v3(a, b, zkColorGradientData_v3::kPad) !=
                 zkColorGradientData_v3(b, a, zkColorGradientData_v3::kPad));
+}
+
+TEST(zkColorGradientStop_v3, FromMarkup)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    zkColorGradientStop_v3 const bare(element(n, 72, {}));
+    EXPECT_FALSE(bare.getColor().hasRGBDefinition());
+    EXPECT_DOUBLE_EQ(bare.getColor().getAlpha(), 1.0);
+    EXPECT_DOUBLE_EQ(bare.getOffset(), 0.0);
+
+    zkColorGradientStop_v3 const stop(
+        element(n, 72, {{1, "first"}, colorAttribute(2001, "#00ff00cc"), {2002, "0.5", true},
+                        {1031, "1.7", true}, {1, "stop"}, {9999, "ignored"}}));
+    EXPECT_DOUBLE_EQ(stop.getColor().getRGBGreen(), 1.0);
+    EXPECT_NEAR(stop.getColor().getAlpha(), 0.4, 1e-9) << "0.8 times the opacity 0.5";
+    EXPECT_DOUBLE_EQ(stop.getOffset(), 1.7) << "markup offsets are not clamped";
+    EXPECT_EQ(stop.getMetadata().getAsString("$OBJECT", "$kObjectName").getStringSTL(), "stop");
 }

@@ -10,6 +10,7 @@
 #include "zkPaintConstants_v3.h"
 
 #include "../../../zkAppearanceTestSupport.h"
+#include "../../../../../../zkMarkupTestNodes.h"
 
 using namespace zkGRAPH;
 using zkAppearanceTest::failureOf;
@@ -167,4 +168,45 @@ TEST(zkColorGradientLinear_v3, ClassIdCopiesAndEquality)
     EXPECT_DOUBLE_EQ(static_cast<zkColorGradientLinear_v3 const&>(*clone).getAngle(), 1.0);
     EXPECT_FALSE(gradient == gradient);
     EXPECT_TRUE(gradient != gradient);
+}
+
+namespace {
+
+// A gradient element with stops at the given offsets (red first, then blue, ...), plus a text
+// node and another element that the reader skips.
+zkXMLNode gradientNode(zkXMLNodeCounter& n, long elementID, std::vector<double> const& offsets)
+{
+    using namespace zkMarkupTest;
+    char const* const colors[] = {"#f00", "#00f", "#0f0"};
+    zkXMLNode node = element(n, elementID, {{1053, "1.2", true}, {1, "g"}});
+    node.appendChildNode(text(n, "text"));
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        node.appendChildNode(element(n, zkXMLElement::kGradientStop,
+                                     {colorAttribute(2001, colors[i % 3]),
+                                      {1031, std::to_string(offsets[i]), true}}));
+    node.appendChildNode(element(n, elementID, {}));
+    return node;
+}
+
+} // namespace
+
+TEST(zkColorGradientLinear_v3, FromMarkupStopsAreSortedAndAttributesIgnored)
+{
+    zkXMLNodeCounter n;
+    zkColorGradientLinear_v3 const gradient(gradientNode(n, 70, {1.0, 0.0}));
+    EXPECT_EQ(gradient.getClassID(), zkPaintConstants_v3::kColorGradientLinear);
+    EXPECT_DOUBLE_EQ(gradient.getAngle(), 0.0);
+    EXPECT_TRUE(gradient.getIsAngleScalable());
+    zkColorGradientData_v3 const& data = gradient.getGradients();
+    ASSERT_EQ(data.getNumOfColorStops(), 2u);
+    EXPECT_DOUBLE_EQ(data.getOffset(0), 0.0);
+    EXPECT_DOUBLE_EQ(data.getColor(0).getRGBBlue(), 1.0);
+    EXPECT_DOUBLE_EQ(data.getOffset(1), 1.0);
+    EXPECT_DOUBLE_EQ(data.getColor(1).getRGBRed(), 1.0);
+    EXPECT_EQ(data.getSpread(), zkColorGradientData_v3::kPad);
+    EXPECT_TRUE(gradient.hasPaint());
+
+    zkColorGradientLinear_v3 const empty(gradientNode(n, 70, {}));
+    EXPECT_EQ(empty.getGradients().getNumOfColorStops(), 0u);
+    EXPECT_FALSE(empty.hasPaint());
 }

@@ -7,6 +7,7 @@
 #include "zkPaintConstants_v3.h"
 
 #include "../../../zkAppearanceTestSupport.h"
+#include "../../../../../../zkMarkupTestNodes.h"
 
 using namespace zkGRAPH;
 using zkAppearanceTest::failureOf;
@@ -101,4 +102,28 @@ TEST(zkColorGradientRadial_v3, PredefinedGradients)
                     zkColorGradientRadial_v3(0ul, true, zkFill_v3(), zkMetadata_v3())
                         .getPredefinedGradientRadius(10);
                 }).hasInfo("10 10"));
+}
+
+TEST(zkColorGradientRadial_v3, FromMarkup)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    zkColorGradientRadial_v3 const gradient(element(
+        n, 71, {{1, "r"}},
+        {element(n, zkXMLElement::kGradientStop, {colorAttribute(2001, "#f00"), {1031, "0.5", true}}),
+         text(n, "x"),
+         element(n, zkXMLElement::kGradientStop, {colorAttribute(2001, "#00f"), {1031, "0.2", true}}),
+         element(n, zkXMLElement::kGradientStop, {colorAttribute(2001, "#0f0"),
+                                                 {1031, "0.50005", true}})}));
+    EXPECT_EQ(gradient.getClassID(), zkPaintConstants_v3::kColorGradientRadial);
+    EXPECT_EQ(gradient.getCenterPoint(), zkPoint2D(0.5, 0.5));
+    EXPECT_EQ(gradient.getFocalPoint(), zkPoint2D(0.5, 0.5));
+    EXPECT_DOUBLE_EQ(gradient.getRadius(), 1.0);
+    EXPECT_TRUE(gradient.getIsRadiusScalable());
+    zkColorGradientData_v3 const& data = gradient.getGradients();
+    // The stop within 0.0001 of 0.5 replaces its colour instead of adding a third stop.
+    ASSERT_EQ(data.getNumOfColorStops(), 2u);
+    EXPECT_DOUBLE_EQ(data.getOffset(0), 0.2);
+    EXPECT_DOUBLE_EQ(data.getOffset(1), 0.50005);
+    EXPECT_DOUBLE_EQ(data.getColor(1).getRGBGreen(), 1.0);
 }

@@ -6,6 +6,8 @@
 #include "zkDictionary_v3.h"
 #include "zkPaintConstants_v3.h"
 
+#include "../../../../../../zkMarkupTestNodes.h"
+
 using namespace zkGRAPH;
 
 namespace {
@@ -51,4 +53,40 @@ TEST(zkColorABC_v3, SetIDRecordsTheObjectName)
                   .getAsString(zkDictionary_v3::kObject, zkMetadata_v3::kObjectName)
                   .getStringSTL(),
               "stroke-red");
+}
+
+TEST(zkColorSolid_v3, FromMarkup)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    struct Case {
+        char const* label;
+        zkXMLNode node;
+        bool hasPaint;
+        double red, alpha;
+    } const cases[] = {
+        {"no attributes: no colour", element(n, 127, {}), false, 0.0, 1.0},
+        {"colour", element(n, 127, {colorAttribute(2001, "#ff0000")}), true, 1.0, 1.0},
+        {"opacity scales the colour's alpha",
+         element(n, 127, {{2002, "0.5", true}, colorAttribute(2001, "#ff0000cc")}), true, 1.0,
+         0.4},
+        {"last of each wins",
+         element(n, 127, {colorAttribute(2001, "#00f"), {2002, "0.1", true},
+                          colorAttribute(2001, "#f00"), {2002, "0.25", true}, {1, "x"}}),
+         true, 1.0, 0.25},
+        {"opacity above 1 is clamped", element(n, 127, {colorAttribute(2001, "#f00"),
+                                                        {2002, "3", true}}),
+         true, 1.0, 1.0},
+        {"opacity 0 leaves no paint", element(n, 127, {colorAttribute(2001, "#f00"),
+                                                       {2002, "0", true}}),
+         false, 1.0, 0.0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        zkColorSolid_v3 const color(c.node);
+        EXPECT_EQ(color.hasPaint(), c.hasPaint);
+        EXPECT_DOUBLE_EQ(color.getColor().getRGBRed(), c.red);
+        EXPECT_NEAR(color.getColor().getAlpha(), c.alpha, 1e-9);
+        EXPECT_FALSE(color.getBackgroundFill().hasFill());
+    }
 }

@@ -17,6 +17,7 @@
 #include "zkStreamBinary.h"
 
 #include "../../../zkAppearanceTestSupport.h"
+#include "../../../../../../zkMarkupTestNodes.h"
 
 using namespace zkGRAPH;
 using zkAppearanceTest::failureOf;
@@ -359,4 +360,35 @@ TEST(zkPatternBitmap_v3, PatternsNeverCompareEqualAndCopiesAreDeep)
     user = predefined(0);
     EXPECT_EQ(static_cast<zkPatternBitmap_v3 const&>(*clone).getByte(0), 0x00);
     EXPECT_EQ(user.getByte(0), 0xFF);
+}
+
+TEST(zkPatternBitmap_v3, FromMarkupReadsColoursOnly)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    zkPatternBitmap_v3 const bare(element(n, 104, {{1, "p"}}));
+    EXPECT_EQ(bare.getAlignment(), 0);
+    EXPECT_EQ(bare.getWidth(), 0u);
+    EXPECT_EQ(bare.getHeight(), 0u);
+    EXPECT_EQ(bare.getNumOfBytes(), 0u);
+    EXPECT_FALSE(bare.getPatternForeColor().hasRGBDefinition());
+    EXPECT_FALSE(bare.hasPaint());
+
+    zkPatternBitmap_v3 const pattern(element(
+        n, 104, {},
+        {element(n, zkXMLElement::kPatternBitmapForeColor, {colorAttribute(2001, "#00f")}),
+         text(n, "0101"),
+         element(n, zkXMLElement::kPatternBitmapBackColor,
+                 {{2002, "0.5", true}, colorAttribute(2001, "#0f0")}),
+         // A later fore colour overrides the earlier one; an element without attributes
+         // leaves the colour as it is.
+         element(n, zkXMLElement::kPatternBitmapForeColor,
+                 {colorAttribute(2001, "#f00"), {2002, "0.25", true}}),
+         element(n, zkXMLElement::kPatternBitmapBackColor, {})}));
+    EXPECT_DOUBLE_EQ(pattern.getPatternForeColor().getRGBRed(), 1.0);
+    EXPECT_DOUBLE_EQ(pattern.getPatternForeColor().getAlpha(), 0.25);
+    EXPECT_DOUBLE_EQ(pattern.getPatternBackColor().getRGBGreen(), 1.0);
+    EXPECT_DOUBLE_EQ(pattern.getPatternBackColor().getAlpha(), 0.5);
+    EXPECT_EQ(pattern.getNumOfBytes(), 0u) << "markup never gives a mask";
+    EXPECT_FALSE(pattern.hasPaint()) << "an empty mask shows neither colour";
 }

@@ -10,6 +10,7 @@
 #include "zkStrokeDashing_v3.h"
 
 #include "../../../zkAppearanceTestSupport.h"
+#include "../../../../../../zkMarkupTestNodes.h"
 
 using namespace zkGRAPH;
 using zkAppearanceTest::failureOf;
@@ -126,4 +127,18 @@ TEST(zkStrokeDashing_v3, OptimizePhaseResetsThePhase)
     zkStrokeDashing_v3 dashing = userList({4, 1});
     dashing.optimizePhase(zkPath2D());
     EXPECT_DOUBLE_EQ(dashing.getPhase(), 0.0);
+}
+
+TEST(zkStrokeDashing_v3, FromMarkupIsAnEmptyUserPattern)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    zkStrokeDashing_v3 dashing(element(n, 20, {{1, "d"}, {1025, "4", true}}, {text(n, "2 2")}));
+    EXPECT_FALSE(dashing.isDashed());
+    EXPECT_EQ(dashing.getNumOfSegments(), 0u);
+    EXPECT_TRUE(dashing.getSegments().empty());
+    EXPECT_EQ(dashing.getDashCap(), zkPenConstants_v3::kCapFlat);
+    EXPECT_DOUBLE_EQ(dashing.getPhase(), 0.0);
+    EXPECT_EQ(failureOf([&] { dashing.getSegment(0); }).errorID,
+              zkErrorConstants::kIndexOutOfRange);
 }

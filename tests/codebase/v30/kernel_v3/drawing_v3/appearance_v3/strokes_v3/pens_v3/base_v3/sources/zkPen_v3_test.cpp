@@ -11,6 +11,8 @@
 #include "zkPen_v3.h"
 #include "zkSerialize.h"
 
+#include "../../../../../../../zkMarkupTestNodes.h"
+
 using namespace zkGRAPH;
 
 namespace {
@@ -21,6 +23,7 @@ public:
     explicit TestPen(zkPenEssentials_v3 const& essentials)
         : zkPenABC_v3(essentials, zkMetadata_v3()) {}
     TestPen() : zkPenABC_v3(zkMetadata_v3()) {}
+    explicit TestPen(zkXMLNode const& node) : zkPenABC_v3(node) {}
     zkPenABC_v3* clone() const override { return new TestPen(*this); }
     long getClassID() const override { return zkPenConstants_v3::kBasic; }
 };
@@ -168,4 +171,64 @@ TEST(zkPenEssentials_v3, ValuesAreStoredUncheckedAndNeverCompareEqual)
     EXPECT_TRUE(a != b);
     zkPenCustomCap_v3 const cap;
     EXPECT_FALSE(cap == cap);
+}
+
+TEST(zkPenCustomCap_v3, FromMarkupReadsIndentAndIdOnly)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    zkPenCustomCap_v3 const cap(element(
+        n, zkXMLElement::kLineCapStart,
+        {{1034, "1", true}, {1, "first"}, {1034, "2.5", true}, {1, "cap"}, {2001, "#f00"}},
+        {element(n, 200, {}), text(n, "M 0 0 L 1 1")}));
+    EXPECT_DOUBLE_EQ(cap.getBaseInset(), 2.5);
+    EXPECT_EQ(cap.getMetadata().getAsString("$OBJECT", "$kObjectName").getStringSTL(), "cap");
+    EXPECT_TRUE(cap.getPath().isEmpty());
+
+    zkPenCustomCap_v3 const bare(element(n, zkXMLElement::kLineCapEnd, {}));
+    EXPECT_DOUBLE_EQ(bare.getBaseInset(), zkPenCustomCap_v3::kDefaultBaseInset);
+    EXPECT_TRUE(bare.getPath().isEmpty());
+}
+
+TEST(zkPenABC_v3, FromMarkupOnlyCapChildrenCount)
+{
+    using namespace zkMarkupTest;
+    zkXMLNodeCounter n;
+    auto cap = [&n](long elementID, char const* inset) {
+        return element(n, elementID, {{1034, inset, true}});
+    };
+    struct Case {
+        char const* label;
+        zkXMLNode node;
+        long startCap, endCap;
+        double startInset, endInset;
+    } const cases[] = {
+        {"no children: the defaults", element(n, 110, {{1, "pen"}}), zkPenConstants_v3::kCapSquare,
+         zkPenConstants_v3::kCapSquare, 0.0, 0.0},
+        {"end then start",
+         element(n, 110, {},
+                 {cap(zkXMLElement::kLineCapEnd, "1"), text(n, "t"),
+                  cap(zkXMLElement::kLineCapStart, "2")}),
+         zkPenConstants_v3::kCapCustom, zkPenConstants_v3::kCapCustom, 2.0, 1.0},
+        {"the later start cap wins",
+         element(n, 110, {},
+                 {cap(zkXMLElement::kLineCapStart, "3"), cap(zkXMLElement::kLineCapStart, "4"),
+                  cap(zkXMLElement::kPatternBitmapForeColor, "9")}),
+         zkPenConstants_v3::kCapCustom, zkPenConstants_v3::kCapSquare, 4.0, 0.0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestPen const pen(c.node);
+        zkPenEssentials_v3 const& essentials = pen.getEssentials();
+        EXPECT_EQ(essentials.getLineCapStart(), c.startCap);
+        EXPECT_EQ(essentials.getLineCapEnd(), c.endCap);
+        EXPECT_DOUBLE_EQ(essentials.getCustomCapStart().getBaseInset(), c.startInset);
+        EXPECT_DOUBLE_EQ(essentials.getCustomCapEnd().getBaseInset(), c.endInset);
+        // The pen's attributes are never applied.
+        EXPECT_DOUBLE_EQ(essentials.getThickness(), zkPenConstants_v3::kDefaultLineThickness);
+        EXPECT_EQ(essentials.getAlignment(), zkPenConstants_v3::kAlignMid);
+        EXPECT_EQ(essentials.getLineJoin(), zkPenConstants_v3::kJoinMiter);
+        EXPECT_DOUBLE_EQ(essentials.getMiterLimit(), zkPenConstants_v3::kDefaultMiterLimit);
+        EXPECT_TRUE(pen.hasPen());
+    }
 }
