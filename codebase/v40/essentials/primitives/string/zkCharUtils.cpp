@@ -29,4 +29,29 @@ bool zkCharUtils::isDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
+bool zkCharUtils::isUpper(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z';
+}
+
+bool zkCharUtils::isLower(wchar_t c)
+{
+    return c >= L'a' && c <= L'z';
+}
+
+bool zkCharUtils::isHexDigit(wchar_t c)
+{
+    return isDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+}
+
+bool zkCharUtils::isSpace(wchar_t c)
+{
+    return c == kSpace || c == kTab;
+}
+
+bool zkCharUtils::isWordBreak(wchar_t c)
+{
+    return c == kSpace;
+}
+
 } // namespace zkGRAPH

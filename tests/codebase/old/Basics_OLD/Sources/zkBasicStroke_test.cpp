@@ -200,4 +200,29 @@ TEST(zkDashStyle_OLD, PatternLengthAndClampedCounts)
     EXPECT_FLOAT_EQ(style.getNthSegment(0), 0.0f);
 }
 
+TEST(zkBasicStroke, DashSettersReplaceSegmentsOffsetOrBoth)
+{
+    float const first[2] = {4, 2};
+    float const second[2] = {6, 3};
+    zkBasicStroke stroke;
+    stroke.setDashStyle(2, first, 1.5f);
+    stroke.setDashPattern(2, second);
+    EXPECT_EQ(dashesOf(stroke), (std::vector<float>{6, 3}));
+    EXPECT_FLOAT_EQ(stroke.getDashOffset(), 1.5f) << "a new pattern keeps the offset";
+    stroke.setDashOffset(0.5f);
+    EXPECT_EQ(dashesOf(stroke), (std::vector<float>{6, 3}));
+    EXPECT_FLOAT_EQ(stroke.getDashOffset(), 0.5f);
+    stroke.setDashStyle(2, first);
+    EXPECT_EQ(dashesOf(stroke), (std::vector<float>{4, 2}));
+    EXPECT_FLOAT_EQ(stroke.getDashOffset(), 0.0f) << "segments alone reset the offset";
+    stroke.setDashStyle(static_cast<const zkDashStyle_OLD*>(nullptr));
+    EXPECT_FALSE(stroke.hasDashStyle());
+
+    zkBasicStroke fresh;
+    fresh.setDashOffset(2.0f);
+    EXPECT_TRUE(fresh.hasDashStyle()) << "any dash setter creates the dash style";
+    EXPECT_EQ(fresh.getNumOfDashSegments(), 0);
+    EXPECT_FALSE(fresh.isError());
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
 #include "zkCombinedStroke.h"
@@ -233,6 +235,39 @@ TEST_F(Appearance, AllocationFailureLeavesThePartAbsent)
     ASSERT_TRUE(appearance.isError());
     EXPECT_EQ(appearance.getError()->getErrorCode(), zkError::kValueError)
         << "the copy's own error is passed up, not out of memory";
+}
+
+// Errors a part picks up after it was set are copied into the appearance on request.
+TEST_F(Appearance, PartErrorsAreCopiedOnRequest)
+{
+    struct Case {
+        const char* name;
+        std::function<void(zkGObjectAppearance_OLD&)> breakPart;
+        std::function<bool(zkGObjectAppearance_OLD&)> check;
+    };
+    auto const broken = zkError::kValueError;
+    const Case cases[] = {
+        {"border stroke",
+         [=](auto& a) { a.setBorderStroke(); a.getBorderStroke()->setError(broken); },
+         [](auto& a) { return a.isBorderStrokeError(); }},
+        {"border paint",
+         [=](auto& a) { a.setBorderPaint(); a.getBorderPaint()->setError(broken); },
+         [](auto& a) { return a.isBorderPaintError(); }},
+        {"fill paint", [=](auto& a) { a.setFillPaint(); a.getFillPaint()->setError(broken); },
+         [](auto& a) { return a.isFillPaintError(); }},
+        {"shadow", [=](auto& a) { a.setShadow(); a.getShadow()->setError(broken); },
+         [](auto& a) { return a.isShadowError(); }},
+    };
+    for (const Case& c : cases) {
+        zkGObjectAppearance_OLD a(&settings);
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.check(a)) << "absent part";
+        c.breakPart(a);
+        EXPECT_FALSE(a.isError());
+        EXPECT_TRUE(c.check(a));
+        ASSERT_TRUE(a.isError());
+        EXPECT_EQ(a.getError()->getErrorCode(), zkError::kValueError);
+    }
 }
 
 } // namespace

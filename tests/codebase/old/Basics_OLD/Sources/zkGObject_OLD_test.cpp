@@ -240,4 +240,20 @@ TEST(zkGObject_OLD, ErrorFormsReachTheRecord)
     EXPECT_FALSE(object.isError());
 }
 
+// Errors the state or appearance pick up on their own reach the object on request.
+TEST_F(Drawing, SubObjectErrorsAreCopiedOnRequest)
+{
+    EXPECT_FALSE(object.isStateError());
+    EXPECT_FALSE(object.isAppearanceError());
+    object.getAppearance()->setError(zkError::kValueError);
+    EXPECT_FALSE(object.isError());
+    EXPECT_TRUE(object.isAppearanceError());
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kValueError);
+
+    zkTestDrawable other(&settings);
+    other.getState()->setError(zkError::kOutOfRange);
+    EXPECT_TRUE(other.isStateError());
+    EXPECT_EQ(other.getError()->getErrorCode(), zkError::kOutOfRange);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "zkObjectSpecs.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
+#include "zkSelectionKnobs.h"
 #include "zkShadow_OLD.h"
 #include "zkSymbolArray.h"
 #include "zkTransform2D_OLD.h"
@@ -429,6 +430,135 @@ TEST_F(zkPath2D_OLD_Test, TransformsMoveTheSymbols)
     EXPECT_EQ(path.getNthSymbol(0)->getXCenter(), -15.0f);
     path.setLeft(100); // resizing leaves the symbols
     EXPECT_EQ(path.getNthSymbol(0)->getXCenter(), -15.0f);
+}
+
+TEST_F(zkPath2D_OLD_Test, AddPathAppendsTheListsAsTheyAre)
+{
+    zkPath2D_OLD path(&mSettings);
+    path.moveTo(0, 0);
+    path.lineTo(4, 0);
+    EXPECT_EQ(boundsOf(path), (Bounds{0, 0, 4, 0}));
+    zkPath2D_OLD other(&mSettings);
+    other.moveTo(1, 5);
+    other.lineTo(2, 6);
+    other.close();
+    other.setWindingRule(zkGObject2D::kWindingNonZero);
+    path.addPath(&other);
+    EXPECT_EQ(path.getVerbs(), (std::vector<short>{M, L, M, L, Z}));
+    EXPECT_EQ(path.getX(), (std::vector<float>{0, 4, 1, 2}));
+    EXPECT_EQ(path.getY(), (std::vector<float>{0, 0, 5, 6}));
+    EXPECT_EQ(path.getWindingRule(), zkGObject2D::kWindingEvenOdd);
+    EXPECT_EQ(boundsOf(path), (Bounds{0, 0, 4, 6})) << "the bounds follow the new points";
+    path.addPath(static_cast<const zkPath2D_OLD*>(nullptr));
+    EXPECT_EQ(path.getNumOfVerbs(), 5);
+    path.addPath(path); // appending a path to itself doubles it
+    EXPECT_EQ(path.getNumOfVerbs(), 10);
+    EXPECT_EQ(path.getNumOfPoints(), 8);
+    EXPECT_FALSE(path.isError());
+}
+
+TEST_F(zkPath2D_OLD_Test, ResetKeepsTheObjectAndSetDefaultsClearsIt)
+{
+    zkBasicPaint const red(short(255), short(0), short(0));
+    zkBasicSymbol const marker(&mSettings);
+    auto build = [&](zkPath2D_OLD& path) {
+        path.lineTo(3, 3);
+        path.setWindingRule(zkGObject2D::kWindingNonZero);
+        path.setFillPaint(&red);
+        path.addSymbol(&marker);
+        path.setError(zkError::kValueError);
+    };
+    zkPath2D_OLD reset(&mSettings);
+    build(reset);
+    reset.reset();
+    EXPECT_TRUE(reset.isEmpty());
+    EXPECT_EQ(reset.getNumOfPoints(), 0);
+    EXPECT_EQ(reset.getWindingRule(), zkGObject2D::kWindingEvenOdd);
+    EXPECT_TRUE(reset.isError());
+    EXPECT_TRUE(reset.hasSymbols());
+    EXPECT_TRUE(reset.hasFill());
+    EXPECT_EQ(boundsOf(reset), (Bounds{kMax, kMax, -kMax, -kMax}));
+
+    zkPath2D_OLD defaults(&mSettings);
+    build(defaults);
+    defaults.setDefaults();
+    EXPECT_TRUE(defaults.isEmpty());
+    EXPECT_FALSE(defaults.isError());
+    EXPECT_FALSE(defaults.hasSymbols());
+    EXPECT_TRUE(defaults.hasFill()) << "the appearance stays";
+}
+
+TEST_F(zkPath2D_OLD_Test, SetFromAPathInErrorTakesTheErrorAndKeepsThePoints)
+{
+    zkPath2D_OLD source(&mSettings);
+    source.lineTo(9, 9);
+    source.setError(zkError::kValueError, L"zkTest/op/1");
+    zkPath2D_OLD path(&mSettings);
+    path.lineTo(1, 2);
+    EXPECT_TRUE(path.set(&source));
+    EXPECT_EQ(path.getError()->getErrorCode(), zkError::kValueError);
+    EXPECT_EQ(path.getX(), (std::vector<float>{0, 1}));
+    EXPECT_THROW(zkPath2D_OLD copy(&source), std::bad_alloc);
+
+    EXPECT_FALSE(path.set(static_cast<const zkPath2D_OLD*>(nullptr)));
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_FALSE(path.isError());
+}
+
+TEST_F(zkPath2D_OLD_Test, TransformMovesPointsAndSymbolsAndMarksTheBoundsStale)
+{
+    zkPath2D_OLD path(&mSettings);
+    path.moveTo(10, 0);
+    path.lineTo(20, 0);
+    zkBasicSymbol marker(&mSettings);
+    marker.setCenter(20, 0);
+    path.addSymbol(&marker);
+    EXPECT_EQ(boundsOf(path), (Bounds{10, 0, 20, 0}));
+    zkTransform2D_OLD halfTurn;
+    halfTurn.setToRotation(float(std::numbers::pi), 0, 0);
+    path.transform(&halfTurn);
+    Bounds const b = boundsOf(path);
+    Bounds const expected{-20, 0, -10, 0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(b[i], expected[i], 1e-4) << i;
+    EXPECT_NEAR(path.getNthSymbol(0)->getXCenter(), -20.0f, 1e-4);
+    path.rotate(float(std::numbers::pi), 0, 0);
+    EXPECT_NEAR(path.getNthX(0), 10.0f, 1e-4);
+    EXPECT_NEAR(path.getNthSymbol(0)->getXCenter(), 20.0f, 1e-4);
+}
+
+TEST_F(zkPath2D_OLD_Test, SelectionKnobsTakeTheBoundsOfAVisiblePath)
+{
+    zkRecordingDevice_OLD device;
+    zkPath2D_OLD path(&mSettings);
+    path.moveTo(0, 0);
+    path.lineTo(10, 20);
+    path.setIsVisible(false);
+    path.drawSelectionKnobs(&device);
+    EXPECT_TRUE(device.calls.empty());
+    EXPECT_EQ(path.getSelectionKnobs()->getNumOfKnobs(), 0);
+    path.setIsVisible(true);
+    path.drawSelectionKnobs(&device);
+    EXPECT_EQ(device.names(), (std::vector<std::string>{"drawSelectionKnobs"}));
+    zkSelectionKnobs const* knobs = path.getSelectionKnobs();
+    ASSERT_EQ(knobs->getNumOfKnobs(), 8) << "corners and midpoints";
+    EXPECT_FLOAT_EQ(knobs->getNthXKnob(0), 0.0f);
+    EXPECT_FLOAT_EQ(knobs->getNthYKnob(0), 20.0f);
+    EXPECT_FLOAT_EQ(knobs->getNthXKnob(2), 10.0f);
+    EXPECT_FLOAT_EQ(knobs->getNthYKnob(2), 0.0f);
+}
+
+TEST_F(zkPath2D_OLD_Test, HollowSymbolsAreNotCutOut)
+{
+    zkPath2D_OLD path(&mSettings);
+    path.lineTo(5, 5);
+    EXPECT_FALSE(path.cutOutHollowSymbols());
+    zkBasicSymbol circle(&mSettings);
+    circle.setType(zkBasicSymbol::kCircle);
+    path.addSymbol(&circle);
+    EXPECT_FALSE(path.cutOutHollowSymbols());
+    EXPECT_EQ(path.getVerbs(), (std::vector<short>{M, L}));
+    EXPECT_EQ(path.getX(), (std::vector<float>{0, 5}));
 }
 
 } // namespace

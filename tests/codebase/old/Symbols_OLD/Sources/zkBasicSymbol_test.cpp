@@ -206,3 +206,74 @@ TEST_F(zkBasicSymbol_Test, BorderColourChangesTheBorderOfFilledShapesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// "SymbolStyle" and the symbol arguments of other statements read the same layout from a
+// different start and leave the argument offset in different places.
+TEST_F(zkBasicSymbol_Test, StyleReadersDifferInDefaultsDimensionAndOffset)
+{
+    struct Case {
+        const char* name;
+        long fn;
+        bool withTypeAndSize;
+        short type;
+        float size, width;
+        long offsetAfter;
+    };
+    Case const cases[] = {
+        {"SymbolStyle", zkFunction::kSymbolStyle, true, zkBasicSymbol::kSquare, 12, 12, 1},
+        {"SymbolStyle, empty type and size", zkFunction::kSymbolStyle, false,
+         zkBasicSymbol::kBullet, 7, 7, 1},
+        {"other statement", zkFunction::kDropLineStyle, true, zkBasicSymbol::kSquare, 12, 7, 4},
+        {"other statement, empty type and size", zkFunction::kDropLineStyle, false,
+         zkBasicSymbol::kBullet, 7, 7, 4},
+    };
+    short const colour[3] = {255, 0, 0};
+    short const border[3] = {0, 0, 255};
+    for (Case const& c : cases) {
+        zkAssign statement(&mSettings, c.fn);
+        statement.addShort(3); // taken by the caller, e.g. the series index
+        if (c.withTypeAndSize) {
+            statement.addShort(zkBasicSymbol::kSquare);
+            statement.addFloat(12);
+        } else {
+            statement.addVoid();
+            statement.addVoid();
+        }
+        statement.addVoid();
+        statement.addShortArray(3, colour);
+        statement.addVoid();
+        statement.addShortArray(3, border);
+        statement.setArgumentOffset(1);
+        zkBasicSymbol symbol(&statement);
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(symbol.isError());
+        EXPECT_EQ(symbol.getType(), c.type);
+        EXPECT_FLOAT_EQ(symbol.getSize(), c.size);
+        float d[2];
+        symbol.getDimension(d);
+        EXPECT_FLOAT_EQ(d[0], c.width);
+        EXPECT_FLOAT_EQ(d[1], c.width);
+        EXPECT_EQ(redOf(symbol.getFillPaint()), 255);
+        EXPECT_EQ(redOf(symbol.getBorderPaint()), 0) << "the border colour of a filled shape";
+        EXPECT_EQ(statement.getArgumentOffset(), c.offsetAfter);
+    }
+}
+
+TEST_F(zkBasicSymbol_Test, StyleWithTypeNoneHasNoExtent)
+{
+    for (long fn : {zkFunction::kSymbolStyle, zkFunction::kDropLineStyle}) {
+        zkAssign statement(&mSettings, fn);
+        statement.addShort(zkBasicSymbol::kNone);
+        statement.addFloat(12);
+        zkBasicSymbol symbol(&statement);
+        float d[2];
+        symbol.getDimension(d);
+        EXPECT_FALSE(symbol.hasSymbol()) << fn;
+        EXPECT_FLOAT_EQ(d[0], 0.0f) << fn;
+        EXPECT_FLOAT_EQ(d[1], 0.0f) << fn;
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
 #include "zkArrowSymbol.h"
 #include "zkBasicSymbol.h"
+#include "zkError.h"
 #include "zkLimits.h"
 #include "zkObjectSpecs.h"
 #include "zkSymbolTestSupport.h"
@@ -63,6 +64,55 @@ TEST_F(zkSymbolArray_Test, EveryKindIsCopiedByItsOwnKind)
     EXPECT_EQ(copy.getNthSymbol(1)->getID(), zkGObject_OLD::kArrowSymbol);
     EXPECT_FLOAT_EQ(static_cast<zkArrowSymbol*>(copy.getNthSymbol(1))->getHeadLength(), 5.0f);
     EXPECT_NE(copy.getNthSymbol(0), mArray.getNthSymbol(0));
+}
+
+// A symbol kind the array knows nothing about beyond the symbol interface.
+class zkUserSymbol : public zkSymbol {
+public:
+    explicit zkUserSymbol(const zkUserSettings* settings) : zkSymbol(settings) {}
+
+    short getID() const override { return short(kUserDefinedSymbol); }
+    bool getSpecs(zkObjectSpecs* specs) override { return getSymbolSpecs(specs); }
+    void draw(zkDevice_OLD*) override {}
+    void drawShadowOnly(zkDevice_OLD*) override {}
+    void drawWithoutShadow(zkDevice_OLD*) override {}
+    void assign(zkAssign*) override {}
+    bool isHollow() const override { return false; }
+    bool hasSymbol() const override { return true; }
+    float getMaxSize() const override { return 0.0f; }
+    std::unique_ptr<zkSymbol> clone() const override
+    {
+        auto copy = std::make_unique<zkUserSymbol>(getUserSettings());
+        copy->copySymbol(*this);
+        return copy;
+    }
+};
+
+// A user-defined symbol is copied like every other kind instead of becoming an empty entry.
+TEST_F(zkSymbolArray_Test, UserDefinedSymbolsAreCopiedToo)
+{
+    zkUserSymbol user(&mSettings);
+    user.setCenter(7, 8);
+    EXPECT_TRUE(mArray.addSymbol(&user));
+    zkSymbolArray const copy(mArray);
+    for (const zkSymbolArray* array : {static_cast<const zkSymbolArray*>(&mArray), &copy}) {
+        ASSERT_TRUE(array->hasNthSymbol(0));
+        EXPECT_NE(array->getNthSymbol(0), &user);
+        EXPECT_EQ(array->getNthSymbol(0)->getID(), zkGObject_OLD::kUserDefinedSymbol);
+        EXPECT_FLOAT_EQ(array->getNthSymbol(0)->getXCenter(), 7.0f);
+    }
+    EXPECT_NE(copy.getNthSymbol(0), mArray.getNthSymbol(0));
+}
+
+// A symbol in error cannot be copied: the array records out of memory and adds nothing.
+TEST_F(zkSymbolArray_Test, SymbolInErrorIsNotAdded)
+{
+    zkBasicSymbol broken = symbolAt(0, 0);
+    broken.setError(zkError::kValueError, L"zkTest/op/1");
+    EXPECT_FALSE(mArray.addSymbol(&broken));
+    EXPECT_EQ(mArray.getNumOfSymbols(), 0);
+    ASSERT_TRUE(mArray.isError());
+    EXPECT_EQ(mArray.getError()->getErrorCode(), zkError::kOutOfMemory);
 }
 
 TEST_F(zkSymbolArray_Test, AllShadowsBeforeAnySymbol)

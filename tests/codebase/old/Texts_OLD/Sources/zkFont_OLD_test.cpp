@@ -243,4 +243,27 @@ TEST(zkFont_OLD_Platform, MeasuresInstalledFamilies)
     EXPECT_FALSE(font.isError());
 }
 
+// An unknown family takes the application family's id, as the lookup by family number did;
+// null texts and styles are parameter errors.
+TEST(zkFont_OLD_Platform, UnknownFamiliesFallBackToTheApplicationFamily)
+{
+    zkFontServiceText_OLD const service;
+    std::string const application = service.applicationFamily();
+    if (application.empty() || service.lookupFontId(application) == 0)
+        GTEST_SKIP() << "no application family installed";
+    EXPECT_EQ(service.lookupFontId("No Such Family Anywhere"), service.lookupFontId(application));
+    EXPECT_TRUE(service.familyExists(service.systemFamily()));
+    zkFontService_OLD::LineBounds bounds;
+    char16_t const text[] = u"abc";
+    EXPECT_EQ(service.measureLine(nullptr, text, 0, 3, 3, bounds), zkFontService_OLD::kParamErr);
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    ASSERT_EQ(service.createStyle(service.lookupFontId(application), 12.0f, nullptr, 0, style),
+              zkFontService_OLD::kNoErr);
+    EXPECT_EQ(service.measureLine(style.get(), nullptr, 0, 3, 3, bounds),
+              zkFontService_OLD::kParamErr);
+    EXPECT_EQ(service.measureLine(style.get(), text, 0, 3, 3, bounds), zkFontService_OLD::kNoErr);
+    EXPECT_GT(bounds.right, 0);
+    EXPECT_LT(bounds.top, 0);
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 #include "zkText_OLD.h"
 
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkAssign.h"
 #include "zkBasicPaint.h"
 #include "zkError.h"
 #include "zkFakeFontService.h"
 #include "zkFont_OLD.h"
 #include "zkFontSettings.h"
+#include "zkFunction.h"
 #include "zkObjectSpecs.h"
 #include "zkShadow_OLD.h"
 #include "zkUserSettings.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -234,6 +237,99 @@ TEST_F(zkText_OLD_Test, MissingFamilyUnderThrowErrorReachesTheTextAs1020)
     ASSERT_TRUE(text.isError());
     EXPECT_EQ(text.getError()->getErrorCode(), zkError::kInvalidFontName);
     EXPECT_EQ(text.getFont(), nullptr);
+}
+
+TEST_F(zkText_OLD_Test, FontsAreCreatedFromAStatementOrAnotherFont)
+{
+    zkAssign statement(&mSettings, zkFunction::kAddText);
+    statement.addString(L"New York");
+    statement.addFloat(20);
+    statement.addShort(zkFont_OLD::kBold);
+    mText.createFont(&statement);
+    ASSERT_NE(mText.getFont(), nullptr);
+    EXPECT_EQ(mText.getFont()->getName(), L"new york");
+    EXPECT_FLOAT_EQ(mText.getFont()->getSize(), 20.0f);
+    EXPECT_TRUE(mText.getFont()->isBold());
+    EXPECT_EQ(statement.getArgumentOffset(), 0);
+
+    zkFont_OLD const other(L"geneva", 9.0f, 0);
+    mText.createFont(&other);
+    ASSERT_NE(mText.getFont(), nullptr);
+    EXPECT_NE(mText.getFont(), &other);
+    EXPECT_EQ(mText.getFont()->getName(), L"geneva");
+    EXPECT_FLOAT_EQ(mText.getFont()->getSize(), 9.0f);
+    EXPECT_FALSE(mText.isError());
+}
+
+// A font that cannot be made leaves the text without a font and with the font's own
+// reason, not a generic out of memory.
+TEST_F(zkText_OLD_Test, FontCreationFailuresLeaveNoFontAndTheirReason)
+{
+    zkUserSettings strict;
+    strict.getFontSettings()->setMissingFontFlag(zkFont_OLD::kThrowError);
+    zkAssign statement(&strict, zkFunction::kAddText);
+    statement.addString(L"No Such Family");
+    zkFont_OLD broken(L"times", 10.0f, 0);
+    broken.setError(zkError::kValueError);
+
+    struct Case {
+        const char* name;
+        std::function<void(zkText_OLD&)> create;
+        short code;
+    };
+    Case const cases[] = {
+        {"statement naming a missing family", [&](zkText_OLD& t) { t.createFont(&statement); },
+         zkError::kInvalidFontName},
+        {"copy of a font in error", [&](zkText_OLD& t) { t.createFont(&broken); },
+         zkError::kValueError},
+    };
+    for (Case const& c : cases) {
+        zkText_OLD text(&mSettings);
+        c.create(text);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(text.getFont(), nullptr);
+        ASSERT_TRUE(text.isError());
+        EXPECT_EQ(text.getError()->getErrorCode(), c.code);
+    }
+}
+
+TEST_F(zkText_OLD_Test, SetFontRemeasuresAndTakesOverFontErrors)
+{
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 22.0f);
+    zkFont_OLD const bigger(L"times", 20.0f, 0);
+    mText.setFont(&bigger);
+    EXPECT_NE(mText.getFont(), &bigger);
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 44.0f);
+    EXPECT_FLOAT_EQ(mText.getMaxDimension(), 44.0f);
+    expectBounds(mText.getStringBounds(), {100, 34, 144, 54}, "baseline at the larger ascent");
+
+    mText.setFont(nullptr);
+    EXPECT_EQ(mText.getFont()->getName(), L"applfont");
+    EXPECT_FLOAT_EQ(mText.getFont()->getSize(), 10.0f);
+    EXPECT_FALSE(mText.isError());
+
+    zkFont_OLD broken(L"times", 10.0f, 0);
+    broken.setError(zkError::kValueError);
+    mText.setFont(&broken);
+    ASSERT_TRUE(mText.isError());
+    EXPECT_EQ(mText.getError()->getErrorCode(), zkError::kValueError);
+}
+
+TEST_F(zkText_OLD_Test, AnchorSettersMoveCurrentBoundsAndThePaintIsACopy)
+{
+    expectBounds(mText.getBounds(), {100, 42, 122, 52}, "before");
+    mText.setXAnchor(0);
+    mText.setYAnchor(20);
+    float anchor[2];
+    mText.getAnchor(anchor);
+    EXPECT_FLOAT_EQ(anchor[0], 0.0f);
+    EXPECT_FLOAT_EQ(anchor[1], 20.0f);
+    expectBounds(mText.getBounds(), {0, 12, 22, 22}, "moved with the anchor");
+    zkBasicPaint const blue(short(0), short(0), short(255));
+    mText.setPaint(&blue);
+    ASSERT_NE(mText.getPaint(), nullptr);
+    EXPECT_NE(mText.getPaint(), &blue);
+    EXPECT_EQ(static_cast<zkBasicPaint*>(mText.getPaint())->getBlue(), 255);
 }
 
 } // namespace

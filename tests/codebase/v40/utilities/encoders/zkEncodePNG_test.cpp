@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <csetjmp>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,41 @@ std::vector<unsigned char> libpngImage(unsigned width, unsigned height, png_uint
         png.clear();
     png.resize(size);
     return png;
+}
+
+void appendToVector(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// Writes the rows as the header says, through libpng's own row interface (the simplified
+// interface writes neither 16-bit samples nor interlaced files). Kept free of C++ objects
+// because libpng leaves it by a long jump on error.
+bool writeWithLibpng(std::vector<unsigned char>* out, png_uint_32 width, png_uint_32 height,
+                     int bitDepth, int colorType, int interlace, png_bytepp rows)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, appendToVector, flushNothing);
+    png_set_IHDR(png, info, width, height, bitDepth, colorType, interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 long errorOf(std::function<void()> const& action)
@@ -132,6 +168,69 @@ TEST(zkEncodePNG, DecodesGreyAndPaletteAsRGB)
     png.resize(size);
     zkEncodePNG().decode(pixels, png);
     EXPECT_EQ(pixels, (std::vector<unsigned char>{40, 50, 60, 10, 20, 30}));
+}
+
+// Whatever the file's sample depth, channels and interlacing, the pixels arrive as 8-bit RGB
+// triples in plain row order: 16-bit samples keep their high byte, grey is spread to three
+// channels, alpha is dropped and Adam7 passes are put back together.
+TEST(zkEncodePNG, DecodesDeepGreyAlphaAndInterlacedFilesAsRGB)
+{
+    struct Case {
+        char const* label;
+        int bitDepth;
+        int colorType;
+        int interlace;
+    } const cases[] = {
+        {"16-bit RGB", 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE},
+        {"interlaced RGB", 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7},
+        {"interlaced 16-bit RGBA", 16, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7},
+        {"interlaced 16-bit grey with alpha", 16, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_INTERLACE_ADAM7},
+        {"interlaced grey", 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_ADAM7},
+    };
+    png_uint_32 const width = 11;
+    png_uint_32 const height = 9;
+    // Every sample differs from its neighbours, so a pixel in the wrong place shows.
+    auto sample = [](png_uint_32 x, png_uint_32 y, int channel) {
+        return static_cast<unsigned char>((x * 23 + y * 41 + channel * 97 + 5) & 0xFF);
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool const isGrey = (c.colorType & PNG_COLOR_MASK_COLOR) == 0;
+        bool const hasAlpha = (c.colorType & PNG_COLOR_MASK_ALPHA) != 0;
+        int const colours = isGrey ? 1 : 3;
+        int const bytesPerSample = c.bitDepth / 8;
+        std::vector<std::vector<unsigned char>> rows(height);
+        std::vector<unsigned char> expected;
+        for (png_uint_32 y = 0; y < height; ++y) {
+            for (png_uint_32 x = 0; x < width; ++x) {
+                for (int channel = 0; channel < colours + (hasAlpha ? 1 : 0); ++channel) {
+                    // The alpha channel is a constant the decoder must drop.
+                    unsigned char const value = channel < colours ? sample(x, y, channel) : 0x40;
+                    for (int b = 0; b < bytesPerSample; ++b)
+                        rows[y].push_back(value);  // 16-bit: value * 257
+                }
+                for (int channel = 0; channel < 3; ++channel)
+                    expected.push_back(sample(x, y, isGrey ? 0 : channel));
+            }
+        }
+        std::vector<png_bytep> rowPointers;
+        for (auto& row : rows)
+            rowPointers.push_back(row.data());
+        std::vector<unsigned char> png;
+        ASSERT_TRUE(writeWithLibpng(&png, width, height, c.bitDepth, c.colorType, c.interlace,
+                                    rowPointers.data()));
+        ASSERT_EQ(png[24], c.bitDepth);
+        ASSERT_EQ(png[28], c.interlace);
+
+        std::vector<unsigned char> pixels;
+        zkEncodePNG().decode(pixels, png);
+        EXPECT_EQ(pixels, expected);
+        unsigned long w = 0;
+        unsigned long h = 0;
+        zkEncodePNG().decodeSize(png, w, h);
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+    }
 }
 
 TEST(zkEncodePNG, DecodeSizeReadsTheHeader)

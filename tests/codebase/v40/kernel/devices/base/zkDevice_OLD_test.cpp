@@ -126,6 +126,34 @@ TEST(zkDevice_OLD, OvalPointsTurnWithALinearGradientOnly)
     EXPECT_NEAR(xs[0], 50, 1e-4);
 }
 
+TEST(zkDevice_OLD, DoubleListsAndRadialGradients)
+{
+    zkRecordingDevice_OLD device;
+    zkRect2D const box(0, 0, 100, 100);
+    std::vector<double> xs = {100}, ys = {50};
+    zkLinearGradient g = stops(90);
+    device.setUpOvalGradientBounds(&g, xs, ys, box);
+    EXPECT_NEAR(xs[0], 50, 1e-9);
+    EXPECT_NEAR(ys[0], 100, 1e-9);
+
+    // One point: lo and hi coincide and every stop collapses onto it.
+    zkLinearGradient single = stops(45);
+    device.setUpGradientOffsets(&single, {50}, {50}, box);
+    EXPECT_NEAR(single.getFirstOffset(), 0.5f, 1e-5);
+    EXPECT_NEAR(single.getLastOffset(), 0.5f, 1e-5);
+
+    zkRadialGradient radial;
+    radial.addColor(0, 0, 0, 0.0f);
+    radial.addColor(9, 9, 9, 1.0f);
+    device.setUpGradientOffsets(&radial, {25, 75}, {25, 75}, box);
+    EXPECT_FLOAT_EQ(radial.getFirstOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(radial.getLastOffset(), 1.0f);
+    std::vector<double> rx = {100}, ry = {50};
+    device.setUpOvalGradientBounds(&radial, rx, ry, box);
+    EXPECT_DOUBLE_EQ(rx[0], 100);
+    EXPECT_DOUBLE_EQ(ry[0], 50);
+}
+
 TEST(zkRecordingDevice_OLD, LogsCallsWithTheirArguments)
 {
     zkRecordingDevice_OLD device;

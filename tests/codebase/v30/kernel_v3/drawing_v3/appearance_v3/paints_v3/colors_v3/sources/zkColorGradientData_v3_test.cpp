@@ -134,9 +134,13 @@ TEST(zkColorGradientData_v3, CachedAnswersFollowTheStops)
         EXPECT_EQ(data.hasConstantAlpha(), c.hasConstantAlpha) << c.name;
     }
 
-    // A change after a query is seen by the next query.
+    // An empty list starts with all three answers false and current, although a recount
+    // of no stops would call it opaque; the first stop makes them stale.
     zkColorGradientData_v3 data;
     EXPECT_FALSE(data.hasPaint());
+    EXPECT_FALSE(data.isOpaque());
+    EXPECT_FALSE(data.hasConstantAlpha());
+    // A change after a query is seen by the next query.
     data.addColorStop(zkColorGradientStop_v3(rgb(1, 2, 3, 0.5), 0.0));
     EXPECT_TRUE(data.hasPaint());
     EXPECT_FALSE(data.isOpaque());
@@ -213,4 +217,13 @@ TEST(zkColorGradientStop_v3, FromMarkup)
     EXPECT_NEAR(stop.getColor().getAlpha(), 0.4, 1e-9) << "0.8 times the opacity 0.5";
     EXPECT_DOUBLE_EQ(stop.getOffset(), 1.7) << "markup offsets are not clamped";
     EXPECT_EQ(stop.getMetadata().getAsString("$OBJECT", "$kObjectName").getStringSTL(), "stop");
+
+    // A stop's name is not part of its value: stops differing only in metadata are equal.
+    zkColorGradientStop_v3 const named(
+        element(n, 72, {colorAttribute(2001, "#00ff00"), {1031, "0.25", true}, {1, "named"}}));
+    ASSERT_TRUE(named.getMetadata().has("$OBJECT", "$kObjectName"));
+    zkColorGradientStop_v3 const unnamed(named.getColor(), 0.25);
+    EXPECT_TRUE(unnamed.getMetadata().isEmpty());
+    EXPECT_TRUE(named == unnamed);
+    EXPECT_FALSE(named != unnamed);
 }

@@ -204,6 +204,67 @@ TEST(zkStrokeOutline_v3, MiterAndBevelCornerPoints)
                  {{0, 1}, {9, 1}, {9, 10}, {11, 10}, {11, 0}, {10, -1}, {0, -1}});
 }
 
+// Joins are made only where the direction changes; with a bevel join every join would add
+// a line to the contour.
+TEST(zkStrokeOutline_v3, SmoothVerticesGetNoJoin)
+{
+    zkPenEssentials_v3 const bevel = flatPen(zkPenConstants_v3::kJoinBevel);
+    zkStrokeOutline_v3 const straight(polyline({{0, 0}, {5, 0}, {10, 0}}), bevel);
+    EXPECT_EQ(straight.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 3, 3, 3, 3, 1}));
+    expectPoints(straight.getOutlinePath(0), {{0, 1}, {5, 1}, {10, 1}, {10, -1}, {5, -1}, {0, -1}});
+
+    // A cubic leaving a line in the line's own direction continues it without a join.
+    zkPath2D lineThenCubic = polyline({{0, 0}, {10, 0}});
+    lineThenCubic.cubicTo(zkPoint2D(15, 0), zkPoint2D(20, 5), zkPoint2D(20, 10));
+    zkStrokeOutline_v3 const smooth(lineThenCubic, bevel);
+    ASSERT_EQ(smooth.getNumOfOutlines(), 1u);
+    EXPECT_EQ(smooth.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 5, 3, 5, 3, 1}));
+
+    // The same corner turned sharply does get one.
+    zkStrokeOutline_v3 const corner(polyline({{0, 0}, {5, 0}, {5, 5}}), bevel);
+    EXPECT_EQ(corner.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 3, 3, 3, 3, 3, 1}));
+}
+
+TEST(zkStrokeOutline_v3, LoneMoveOutlinesNothing)
+{
+    zkPath2D path;
+    path.moveTo(zkPoint2D(0, 0));
+    path.moveTo(zkPoint2D(5, 5));
+    path.lineTo(zkPoint2D(10, 5));
+    zkStrokeOutline_v3 const outline(path, flatPen());
+    ASSERT_EQ(outline.getNumOfOutlines(), 1u);
+    expectPoints(outline.getOutlinePath(0), {{5, 6}, {10, 6}, {10, 4}, {5, 4}});
+}
+
+// After a curve the inner side is not intersected, so the miter test measures from the
+// inner side's last point: (10, 1) to the miter point (11, -1) is sqrt(5), about 2.24,
+// where the true inner corner (9, 1) would give 2.83.
+TEST(zkStrokeOutline_v3, MiterAfterACurveMeasuresFromTheInnerLastPoint)
+{
+    zkPath2D path;
+    path.moveTo(zkPoint2D(0, 0));
+    // Collinear legs: the offset control points are the controls' own offsets.
+    path.cubicTo(zkPoint2D(3, 0), zkPoint2D(7, 0), zkPoint2D(10, 0));
+    path.lineTo(zkPoint2D(10, 10));
+    struct Case {
+        char const* label;
+        double miterLimit;
+        std::vector<zkPoint2D> points;
+    } const cases[] = {
+        {"limit 1.2 keeps the miter", 1.2,
+         {{0, 1}, {3, 1}, {7, 1}, {10, 1}, {9, 10}, {11, 10}, {11, -1}, {7, -1}, {3, -1}, {0, -1}}},
+        {"limit 1.1 bevels", 1.1,
+         {{0, 1}, {3, 1}, {7, 1}, {10, 1}, {9, 10}, {11, 10}, {11, 0}, {10, -1}, {7, -1}, {3, -1},
+          {0, -1}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.label);
+        zkStrokeOutline_v3 const outline(path, flatPen(zkPenConstants_v3::kJoinMiter, c.miterLimit));
+        ASSERT_EQ(outline.getNumOfOutlines(), 1u);
+        expectPoints(outline.getOutlinePath(0), c.points);
+    }
+}
+
 TEST(zkStrokeOutline_v3, ClosedSquareGivesEvenOddPair)
 {
     zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
