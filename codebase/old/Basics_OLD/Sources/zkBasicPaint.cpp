@@ -1,7 +1,6 @@
 #include "zkBasicPaint.h"
 
 #include <new>
-#include <type_traits>
 
 #include "zkAlignment2D.h"
 #include "zkAssign.h"
@@ -49,16 +48,6 @@ bool hasNoPatternArgument(long fn)
     default:
         return false;
     }
-}
-
-// The v3 paint holder takes a bitmap pattern as its pattern kind.
-template <class Pattern>
-std::unique_ptr<zkGRAPH::zkPaint_v3> makePatternPaint(const Pattern& pattern)
-{
-    if constexpr (std::is_constructible_v<zkGRAPH::zkPaint_v3, const Pattern&>)
-        return std::make_unique<zkGRAPH::zkPaint_v3>(pattern);
-    else
-        return nullptr;
 }
 
 } // namespace
@@ -319,7 +308,7 @@ void zkBasicPaint::assignPattern(zkAssign* statement, long p)
     else
         pattern = std::make_unique<zkPatternBitmap_v3>(long(statement->getNthShort(p, 5)) - 1, fore,
                                                        back, alignment, fill, identity, metadata);
-    mV4PatternPaint = makePatternPaint(*pattern);
+    mV4PatternPaint = std::make_unique<zkGRAPH::zkPaint_v3>(*pattern);
 }
 
 void zkBasicPaint::dump(short level, const std::wstring& parentPath) const

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <type_traits>
 
 #include "zkBasicPaint.h"
 #include "zkColor_OLD.h"
@@ -105,14 +104,8 @@ TEST(zkBasicPaint, ColourAndPatternArgumentsOfAStatement)
     }
 }
 
-// The v3 paint holder takes bitmap patterns once the v3 appearance provides that kind.
-constexpr bool kHolderTakesPatterns =
-    std::is_constructible_v<zkGRAPH::zkPaint_v3, const zkGRAPH::zkPatternBitmap_v3&>;
-
 TEST(zkBasicPaint, BitmapPatternArgument)
 {
-    if (!kHolderTakesPatterns)
-        GTEST_SKIP() << "zkPaint_v3 has no constructor from a zkPatternBitmap_v3 yet";
     zkTestStatement s(zkFunction::kAddRect, {{0, 0, 0, 0}, {1, 255, 0, 0, 255, 5}});
     zkBasicPaint paint(s.get());
     EXPECT_FALSE(paint.isError());
@@ -123,8 +116,6 @@ TEST(zkBasicPaint, BitmapPatternArgument)
 
 TEST(zkBasicPaint, CopiesOwnTheirPattern)
 {
-    if (!kHolderTakesPatterns)
-        GTEST_SKIP() << "zkPaint_v3 has no constructor from a zkPatternBitmap_v3 yet";
     zkTestStatement s(zkFunction::kAddRect, {{0, 0, 0}, {1, 255, 0, 0, 255, 5}});
     zkBasicPaint patterned(s.get());
     ASSERT_TRUE(patterned.hasV4Pattern());
