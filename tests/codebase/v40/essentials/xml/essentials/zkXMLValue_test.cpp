@@ -76,7 +76,8 @@ TEST(zkXMLValue, ReadsColourTexts)
 
 TEST(zkXMLValue, NoneIsAColourWithoutDefinition)
 {
-    zkColor const& color = colorValue(" None ", kHalfBlue).getColor();
+    zkXMLValue const value = colorValue(" None ", kHalfBlue);
+    zkColor const& color = value.getColor();
     EXPECT_FALSE(color.hasColor());
     EXPECT_FALSE(color.hasRGBDefinition());
     EXPECT_DOUBLE_EQ(color.getAlpha(), 0.0);
