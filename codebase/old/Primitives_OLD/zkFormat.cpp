@@ -184,3 +184,18 @@ void zkFormat::createError()
 }
 
 void zkFormat::deleteError() { mError.reset(); }
+
+bool zkFormat::beginCopy(zkFormat const* other)
+{
+    if (!other) {
+        setDefaults();
+        return false;
+    }
+    setError(other->getError());
+    if (isError())
+        return false;
+    setPrefixString(other->getPrefixString());
+    setPostfixString(other->getPostfixString());
+    setFormatSpecifier(other->getFormatSpecifier());
+    return true;
+}

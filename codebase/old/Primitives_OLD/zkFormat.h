@@ -74,6 +74,10 @@ protected:
     // A failed allocation leaves the record null.
     void createError();
     void deleteError();
+    // The start every kind's copy shares: no source restores the defaults, otherwise the
+    // source's error is taken over and, when it holds none, its three parts. True when the
+    // kind goes on to copy its own members.
+    bool beginCopy(zkFormat const* other);
 
 private:
     std::wstring mClassName;

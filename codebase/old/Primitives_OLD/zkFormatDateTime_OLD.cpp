@@ -126,16 +126,8 @@ zkFormatDateTime_OLD::~zkFormatDateTime_OLD() = default;
 
 void zkFormatDateTime_OLD::set(zkFormatDateTime_OLD const* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return;
-    }
-    setError(other->getError());
-    if (isError())
-        return;
-    setPrefixString(other->getPrefixString());
-    setPostfixString(other->getPostfixString());
-    setFormatSpecifier(other->getFormatSpecifier());
     mSettings = other->mSettings;
 }
 

@@ -163,16 +163,8 @@ void zkFormatNumber_OLD::setDefaults()
 
 void zkFormatNumber_OLD::set(zkFormatNumber_OLD const* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return;
-    }
-    setError(other->getError());
-    if (isError())
-        return;
-    setPrefixString(other->getPrefixString());
-    setPostfixString(other->getPostfixString());
-    setFormatSpecifier(other->getFormatSpecifier());
     copyMembers(*other);
 }
 

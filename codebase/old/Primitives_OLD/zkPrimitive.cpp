@@ -182,56 +182,52 @@ void zkPrimitive::deleteFormat()
     mFormat.reset();
 }
 
-void zkPrimitive::createNumberFormat(zkFormatSettings const* settings, std::wstring const& text)
+template <class Format>
+void zkPrimitive::makeFormat(zkFormatSettings const* settings, std::wstring const& text,
+                             wchar_t const* location)
 {
     deleteFormat();
     try {
-        mFormat = std::make_unique<zkFormatNumber_OLD>(settings, text);
+        mFormat = std::make_unique<Format>(settings, text);
     } catch (...) {
         mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + L"/createNumberFormat/2", text);
+        setError(zkError::kOutOfMemory, mClassName + location, text);
     }
+}
+
+template <class Format>
+void zkPrimitive::copyFormat(Format const* format, wchar_t const* location)
+{
+    // Its own format is already held; deleting it first would copy from a freed object.
+    if (format != nullptr && format == mFormat.get())
+        return;
+    deleteFormat();
+    if (format == nullptr)
+        return;
+    try {
+        mFormat = std::make_unique<Format>(format);
+    } catch (...) {
+        mFormat.reset();
+        setError(zkError::kOutOfMemory, mClassName + location);
+    }
+}
+
+void zkPrimitive::createNumberFormat(zkFormatSettings const* settings, std::wstring const& text)
+{
+    makeFormat<zkFormatNumber_OLD>(settings, text, L"/createNumberFormat/2");
 }
 
 void zkPrimitive::createDateTimeFormat(zkFormatSettings const* settings, std::wstring const& text)
 {
-    deleteFormat();
-    try {
-        mFormat = std::make_unique<zkFormatDateTime_OLD>(settings, text);
-    } catch (...) {
-        mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + L"/createDateTimeFormat/2", text);
-    }
+    makeFormat<zkFormatDateTime_OLD>(settings, text, L"/createDateTimeFormat/2");
 }
 
 void zkPrimitive::createNumberFormat(zkFormatNumber_OLD const* format)
 {
-    // Its own format is already held; deleting it first would copy from a freed object.
-    if (format != nullptr && format == mFormat.get())
-        return;
-    deleteFormat();
-    if (format == nullptr)
-        return;
-    try {
-        mFormat = std::make_unique<zkFormatNumber_OLD>(format);
-    } catch (...) {
-        mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + L"/createNumberFormat/1");
-    }
+    copyFormat(format, L"/createNumberFormat/1");
 }
 
 void zkPrimitive::createDateTimeFormat(zkFormatDateTime_OLD const* format)
 {
-    // Its own format is already held; deleting it first would copy from a freed object.
-    if (format != nullptr && format == mFormat.get())
-        return;
-    deleteFormat();
-    if (format == nullptr)
-        return;
-    try {
-        mFormat = std::make_unique<zkFormatDateTime_OLD>(format);
-    } catch (...) {
-        mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + L"/createDateTimeFormat/1");
-    }
+    copyFormat(format, L"/createDateTimeFormat/1");
 }

@@ -104,6 +104,13 @@ protected:
 private:
     // A record for setError to write into; null only when it cannot be created.
     zkError* ensureError();
+    // The bodies of the create...Format calls; `location` follows the class name in the
+    // record of a failure.
+    template <class Format>
+    void makeFormat(zkFormatSettings const* settings, std::wstring const& text,
+                    wchar_t const* location);
+    template <class Format>
+    void copyFormat(Format const* format, wchar_t const* location);
 
     std::wstring mClassName;
     std::unique_ptr<zkFormat> mFormat;

@@ -26,6 +26,21 @@ void zkAppearance_OLD::failIfError() const
         throw zkConstructionFailure_OLD(mError.get());
 }
 
+bool zkAppearance_OLD::beginCopy(const zkAppearance_OLD* other)
+{
+    if (!other) {
+        setDefaults();
+        return false;
+    }
+    if (other == this)
+        return false;
+    setError(other->getError());
+    if (isError())
+        return false;
+    setStateFlag(other->getStateFlag());
+    return true;
+}
+
 const zkUserSettings* zkAppearance_OLD::getUserSettings() const { return mUserSettings; }
 void zkAppearance_OLD::setUserSettings(const zkUserSettings* settings) { mUserSettings = settings; }
 bool zkAppearance_OLD::isDimmed() const { return mStateFlag == kDimmed; }

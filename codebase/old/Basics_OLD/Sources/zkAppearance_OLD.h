@@ -46,6 +46,10 @@ public:
 protected:
     // Raises zkConstructionFailure_OLD when the object is in error; constructors end with it.
     void failIfError() const;
+    // The start every kind's copy shares: no source restores the defaults, the object itself
+    // changes nothing, otherwise the source's error is taken over and, when it holds none,
+    // its display state. True when the kind goes on to copy its own members.
+    bool beginCopy(const zkAppearance_OLD* other);
 
 private:
     std::wstring mClassName;

@@ -184,16 +184,8 @@ void zkBasicPaint::darken(float factor)
 
 void zkBasicPaint::set(const zkBasicPaint* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
-        return;
-    setStateFlag(other->getStateFlag());
     if (mColor) {
         mColor->set(other->mColor.get());
         if (mColor->isError()) {

@@ -110,16 +110,8 @@ void zkBasicStroke::setLineJoin(short join)
 
 bool zkBasicStroke::set(const zkBasicStroke* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return isError();
-    }
-    if (other == this)
-        return isError();
-    setError(other->getError());
-    if (isError())
-        return true;
-    setStateFlag(other->getStateFlag());
     mLineWidth = other->mLineWidth;
     mLineCap = other->mLineCap;
     mLineJoin = other->mLineJoin;

@@ -54,16 +54,8 @@ bool zkCombinedStroke::assign(zkAssign*)
 // Members are deep-copied: each combined stroke deletes its own.
 void zkCombinedStroke::set(const zkCombinedStroke* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
-        return;
-    setStateFlag(other->getStateFlag());
     deleteStrokes();
     for (auto const& stroke : other->mStrokes)
         mStrokes.push_back(zkGObjectAppearance_OLD::copyStroke(stroke.get()));

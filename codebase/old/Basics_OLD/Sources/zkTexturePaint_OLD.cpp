@@ -148,16 +148,8 @@ const float* zkTexturePaint_OLD::getAnchorBounds() const { return mAnchorBounds;
 
 void zkTexturePaint_OLD::set(const zkTexturePaint_OLD* other)
 {
-    if (!other) {
-        setDefaults();
+    if (!beginCopy(other))
         return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (isError())
-        return;
-    setStateFlag(other->getStateFlag());
     setImage(other->mImage.get());
     if (isImageError())
         return;

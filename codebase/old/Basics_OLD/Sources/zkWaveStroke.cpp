@@ -32,15 +32,7 @@ bool zkWaveStroke::assign(zkAssign*)
 
 void zkWaveStroke::set(const zkWaveStroke* other)
 {
-    if (!other) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    setError(other->getError());
-    if (!isError())
-        setStateFlag(other->getStateFlag());
+    beginCopy(other);
 }
 
 void zkWaveStroke::dump(short level, const std::wstring& parentPath) const

@@ -12,39 +12,10 @@
 #include <new>
 #include <string>
 
+#include "../../zkRefusedAllocation.h"
+
 // A value that runs out of memory records kOutOfMemory with the location of the failing
-// operation and carries on. This executable's global operator new refuses one allocation
-// of an armed size; nothing else changes.
-namespace {
-std::size_t gRefusedSize = 0;
-}
-
-void* operator new(std::size_t size)
-{
-    if (gRefusedSize != 0 && size == gRefusedSize) {
-        gRefusedSize = 0;
-        throw std::bad_alloc();
-    }
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// The replaced operator new above takes its memory from malloc, so free is the match;
-// the compiler cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
-
+// operation and carries on; the allocation of an armed size is refused.
 namespace {
 
 // The recorded code, location and detail, as the record shows them at the fullest level.

@@ -7,38 +7,10 @@
 #include <cstdlib>
 #include <new>
 
-// The record must survive a failed allocation of its sub-record. This executable's global
-// operator new refuses one allocation of an armed size; nothing else changes.
-namespace {
-std::size_t gRefusedSize = 0;
-}
+#include "../../../zkRefusedAllocation.h"
 
-void* operator new(std::size_t size)
-{
-    if (gRefusedSize != 0 && size == gRefusedSize) {
-        gRefusedSize = 0;
-        throw std::bad_alloc();
-    }
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// The replaced operator new above takes its memory from malloc, so free is the match;
-// the compiler cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
-
+// The record must survive a failed allocation of its sub-record; the allocation of an
+// armed size is refused.
 namespace {
 
 TEST(zkErrorOutOfMemory, FailedParsingSubRecordLeavesOutOfMemoryWithItsLocation)

@@ -8,21 +8,14 @@
 #include "zkErrorConstants.h"
 #include "zkException.h"
 
+#include "../../zkPointTestSupport.h"
+
 using namespace zkGRAPH;
+using zkPointTest::expectPoints;
 
 namespace {
 
 double const kPi = 3.141592653589793;
-
-void expectPoints(std::vector<zkPoint2D> const& expected, std::vector<zkPoint2D> const& actual,
-                  double tolerance, std::string const& what = "")
-{
-    ASSERT_EQ(expected.size(), actual.size()) << what;
-    for (unsigned long i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(expected[i].x, actual[i].x, tolerance) << what << " point " << i;
-        EXPECT_NEAR(expected[i].y, actual[i].y, tolerance) << what << " point " << i;
-    }
-}
 
 zkPoint2D ellipsePoint(double left, double top, double w, double h, double a)
 {

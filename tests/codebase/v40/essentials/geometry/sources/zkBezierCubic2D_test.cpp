@@ -11,7 +11,11 @@
 #include "zkException.h"
 #include "zkMath.h"
 
+#include "../../zkPointTestSupport.h"
+
 using namespace zkGRAPH;
+using zkPointTest::expectPoint;
+using zkPointTest::expectPoints;
 
 namespace {
 
@@ -19,21 +23,6 @@ double const kPi = 3.141592653589793;
 
 zkBezierCubic2D const kArch(zkPoint2D(0, 0), zkPoint2D(30, 60), zkPoint2D(70, 60),
                             zkPoint2D(100, 0));
-
-void expectPoint(zkPoint2D const& expected, zkPoint2D const& actual, double tolerance,
-                 std::string const& what = "")
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
-    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
-}
-
-void expectPoints(std::vector<zkPoint2D> const& expected, std::vector<zkPoint2D> const& actual,
-                  double tolerance, std::string const& what = "")
-{
-    ASSERT_EQ(expected.size(), actual.size()) << what;
-    for (unsigned long i = 0; i < expected.size(); ++i)
-        expectPoint(expected[i], actual[i], tolerance, what + " point " + std::to_string(i));
-}
 
 // Arc length by a fine polyline, for comparison with the adaptive measure.
 double polylineLength(zkBezierCubic2D const& b, unsigned long offset)

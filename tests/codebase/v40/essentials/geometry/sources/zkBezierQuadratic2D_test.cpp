@@ -10,27 +10,16 @@
 #include "zkErrorConstants.h"
 #include "zkException.h"
 
+#include "../../zkPointTestSupport.h"
+
 using namespace zkGRAPH;
+using zkPointTest::expectPoint;
+using zkPointTest::expectPoints;
 
 namespace {
 
 zkBezierQuadratic2D const kStraight(zkPoint2D(0, 0), zkPoint2D(5, 0), zkPoint2D(10, 0));
 zkBezierQuadratic2D const kHill(zkPoint2D(0, 0), zkPoint2D(50, 100), zkPoint2D(100, 0));
-
-void expectPoint(zkPoint2D const& expected, zkPoint2D const& actual, double tolerance,
-                 std::string const& what = "")
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
-    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
-}
-
-void expectPoints(std::vector<zkPoint2D> const& expected, std::vector<zkPoint2D> const& actual,
-                  double tolerance, std::string const& what = "")
-{
-    ASSERT_EQ(expected.size(), actual.size()) << what;
-    for (unsigned long i = 0; i < expected.size(); ++i)
-        expectPoint(expected[i], actual[i], tolerance, what + " point " + std::to_string(i));
-}
 
 } // namespace
 

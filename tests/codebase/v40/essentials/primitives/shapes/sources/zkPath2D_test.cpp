@@ -14,7 +14,10 @@
 #include "zkRectArray2D.h"
 #include "zkTransform2D.h"
 
+#include "../../../zkPointTestSupport.h"
+
 using namespace zkGRAPH;
+using zkPointTest::expectPoints;
 
 namespace {
 
@@ -25,16 +28,6 @@ long const C = zkPath2D::kVerbCubicTo;
 long const Z = zkPath2D::kVerbClose;
 
 double const kPi = 3.141592653589793;
-
-void expectPoints(std::vector<zkPoint2D> const& expected, std::vector<zkPoint2D> const& actual,
-                  double tolerance, std::string const& what = "")
-{
-    ASSERT_EQ(expected.size(), actual.size()) << what;
-    for (unsigned long i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(expected[i].x, actual[i].x, tolerance) << what << " point " << i;
-        EXPECT_NEAR(expected[i].y, actual[i].y, tolerance) << what << " point " << i;
-    }
-}
 
 zkPath2D triangle()
 {

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
 #include "zkMath.h"
+#include "zkColorGradientStops_v3.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
-#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -68,26 +67,11 @@ zkColorGradientLinear_v3::zkColorGradientLinear_v3(zkColorGradientLinear_v3 cons
 // in offset order.
 void zkColorGradientLinear_v3::setUp(zkXMLNode const& node)
 {
-    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
-        zkXMLNode const& child = node.getChildNode(i);
-        if (child.getElementID() == zkXMLElement::kGradientStop)
-            mGradients.addColorStop(zkColorGradientStop_v3(child));
-    }
+    zkAddGradientStops_v3(mGradients, node);
 }
 
 zkColorGradientLinear_v3&
-zkColorGradientLinear_v3::operator=(zkColorGradientLinear_v3 const& other)
-{
-    if (this != &other) {
-        zkColorABC_v3::operator=(other);
-        mColorIndex = other.mColorIndex;
-        mGradients = other.mGradients;
-        mAngle = other.mAngle;
-        mIsAngleScalable = other.mIsAngleScalable;
-        mMetadata = other.mMetadata;
-    }
-    return *this;
-}
+zkColorGradientLinear_v3::operator=(zkColorGradientLinear_v3 const& other) = default;
 
 zkColorGradientLinear_v3::~zkColorGradientLinear_v3() = default;
 
@@ -108,13 +92,9 @@ bool zkColorGradientLinear_v3::hasPaint() const
 
 double zkColorGradientLinear_v3::getPredefinedGradientAngle(unsigned long index) const
 {
-    if (index >= zkColorGradientData_v3::kNumOfPredefinedLinearGradients) {
-        zkStreamStringOut info;
-        info << static_cast<long>(static_cast<uint32_t>(index)) << " "
-             << static_cast<long>(zkColorGradientData_v3::kNumOfPredefinedLinearGradients);
-        throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, __LINE__,
-                                    "getPredefinedGradientAngle", __FILE__, info.getString());
-    }
+    if (index >= zkColorGradientData_v3::kNumOfPredefinedLinearGradients)
+        zkThrowPaintIndex_v3(__LINE__, "getPredefinedGradientAngle", __FILE__, index,
+                             zkColorGradientData_v3::kNumOfPredefinedLinearGradients);
     if (index < 8)
         return zkMath::kPi050;
     if (index < 16)

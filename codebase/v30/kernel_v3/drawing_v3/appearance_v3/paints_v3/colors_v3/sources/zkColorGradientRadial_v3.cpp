@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
+#include "zkColorGradientStops_v3.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
-#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -68,28 +67,11 @@ void zkColorGradientRadial_v3::setUp(zkXMLNode const& node)
 {
     mCenterPoint = zkPoint2D(kDefaultCenterPointX, kDefaultCenterPointY);
     mFocalPoint = zkPoint2D(kDefaultFocalPointX, kDefaultFocalPointY);
-    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
-        zkXMLNode const& child = node.getChildNode(i);
-        if (child.getElementID() == zkXMLElement::kGradientStop)
-            mGradients.addColorStop(zkColorGradientStop_v3(child));
-    }
+    zkAddGradientStops_v3(mGradients, node);
 }
 
 zkColorGradientRadial_v3&
-zkColorGradientRadial_v3::operator=(zkColorGradientRadial_v3 const& other)
-{
-    if (this != &other) {
-        zkColorABC_v3::operator=(other);
-        mColorIndex = other.mColorIndex;
-        mGradients = other.mGradients;
-        mCenterPoint = other.mCenterPoint;
-        mFocalPoint = other.mFocalPoint;
-        mRadius = other.mRadius;
-        mIsRadiusScalable = other.mIsRadiusScalable;
-        mMetadata = other.mMetadata;
-    }
-    return *this;
-}
+zkColorGradientRadial_v3::operator=(zkColorGradientRadial_v3 const& other) = default;
 
 zkColorGradientRadial_v3::~zkColorGradientRadial_v3() = default;
 
@@ -110,13 +92,9 @@ bool zkColorGradientRadial_v3::hasPaint() const
 
 double zkColorGradientRadial_v3::getPredefinedGradientRadius(unsigned long index) const
 {
-    if (index >= zkColorGradientData_v3::kNumOfPredefinedRadialGradients) {
-        zkStreamStringOut info;
-        info << static_cast<long>(static_cast<uint32_t>(index)) << " "
-             << static_cast<long>(zkColorGradientData_v3::kNumOfPredefinedRadialGradients);
-        throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, __LINE__,
-                                    "getPredefinedGradientRadius", __FILE__, info.getString());
-    }
+    if (index >= zkColorGradientData_v3::kNumOfPredefinedRadialGradients)
+        zkThrowPaintIndex_v3(__LINE__, "getPredefinedGradientRadius", __FILE__, index,
+                             zkColorGradientData_v3::kNumOfPredefinedRadialGradients);
     return index == 0 || index == 2 || index == 4 ? 1.0 : 0.7;
 }
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
 #include "zkMath.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLConstants.h"
@@ -19,11 +18,7 @@ constexpr unsigned long kNumOfPredefinedHatchings = 7;
 [[noreturn]] void throwUnknownIndex(unsigned long line, char const* function,
                                     unsigned long index)
 {
-    zkStreamStringOut info;
-    info << static_cast<long>(static_cast<uint32_t>(index)) << ' '
-         << static_cast<long>(kNumOfPredefinedHatchings);
-    throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
-                                info.getString());
+    zkThrowPaintIndex_v3(line, function, __FILE__, index, kNumOfPredefinedHatchings);
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
 #include "zkMath.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLConstants.h"
@@ -17,22 +16,12 @@ namespace zkGRAPH {
 
 namespace {
 
-[[noreturn]] void throwIndex(unsigned long line, char const* function, unsigned long index,
-                             unsigned long count)
-{
-    zkStreamStringOut info;
-    info << static_cast<long>(static_cast<uint32_t>(index)) << ' '
-         << static_cast<long>(static_cast<uint32_t>(count));
-    throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
-                                info.getString());
-}
-
 std::vector<zkPatternHatchingItem_v3> makePredefinedItems(unsigned long index,
                                                           zkStroke_v3 const& stroke)
 {
     if (index >= zkPatternHatching_v3::kNumOfPredefinedPatterns)
-        throwIndex(__LINE__, "zkPatternHatching_v3", index,
-                   zkPatternHatching_v3::kNumOfPredefinedPatterns);
+        zkThrowPaintIndex_v3(__LINE__, "zkPatternHatching_v3", __FILE__, index,
+                             zkPatternHatching_v3::kNumOfPredefinedPatterns);
     std::vector<zkPatternHatchingItem_v3> items;
     for (unsigned long i = 0; i < zkPatternHatching_v3::getPredefinedNumOfHatchings(index); ++i)
         items.emplace_back(index, i, stroke);
@@ -45,13 +34,10 @@ zkPatternHatching_v3::zkPatternHatching_v3(unsigned long index, zkStroke_v3 cons
                                            long alignment, zkFill_v3 const& background,
                                            zkTransform2D const& transform,
                                            zkMetadata_v3 const& metadata)
-    : zkPatternABC_v3(alignment, background, transform, metadata),
-      mPatternIndex(static_cast<int32_t>(index)),
-      mItems(makePredefinedItems(index, stroke)),
-      mOwnMetadata(),
-      mHasPaint(false),
-      mDoRecalcHasPaint(true)
+    : zkPatternHatching_v3(makePredefinedItems(index, stroke), alignment, background, transform,
+                           metadata)
 {
+    mPatternIndex = static_cast<int32_t>(index);
 }
 
 zkPatternHatching_v3::zkPatternHatching_v3(std::vector<zkPatternHatchingItem_v3> const& items,
@@ -100,18 +86,7 @@ void zkPatternHatching_v3::setUp(zkXMLNode const& node)
 
 zkPatternHatching_v3::zkPatternHatching_v3(zkPatternHatching_v3 const& other) = default;
 
-zkPatternHatching_v3& zkPatternHatching_v3::operator=(zkPatternHatching_v3 const& other)
-{
-    if (this != &other) {
-        zkPatternABC_v3::operator=(other);
-        mPatternIndex = other.mPatternIndex;
-        mItems = other.mItems;
-        mOwnMetadata = other.mOwnMetadata;
-        mHasPaint = other.mHasPaint;
-        mDoRecalcHasPaint = other.mDoRecalcHasPaint;
-    }
-    return *this;
-}
+zkPatternHatching_v3& zkPatternHatching_v3::operator=(zkPatternHatching_v3 const& other) = default;
 
 zkPatternHatching_v3::~zkPatternHatching_v3() = default;
 
@@ -141,7 +116,8 @@ void zkPatternHatching_v3::calculateHasPaint() const
 unsigned long zkPatternHatching_v3::getPredefinedNumOfHatchings(unsigned long index)
 {
     if (index >= kNumOfPredefinedPatterns)
-        throwIndex(__LINE__, "getPredefinedNumOfHatchings", index, kNumOfPredefinedPatterns);
+        zkThrowPaintIndex_v3(__LINE__, "getPredefinedNumOfHatchings", __FILE__, index,
+                             kNumOfPredefinedPatterns);
     if (index == 0)
         return 0;
     return index < 5 ? 1 : 2;
@@ -151,7 +127,7 @@ zkPatternHatchingItem_v3 const& zkPatternHatching_v3::getItem(unsigned long i,
                                                               char const* function) const
 {
     if (i >= mItems.size())
-        throwIndex(__LINE__, function, i, mItems.size());
+        zkThrowPaintIndex_v3(__LINE__, function, __FILE__, i, mItems.size());
     return mItems[i];
 }
 

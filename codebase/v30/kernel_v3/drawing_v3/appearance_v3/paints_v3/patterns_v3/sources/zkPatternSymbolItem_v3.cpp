@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 
@@ -81,13 +80,9 @@ zkPath2D zkPatternSymbolItem_v3::getPredefinedSymbolPath(unsigned long index)
         return polygon({{0, 0}, {8, 0}, {4, 8}});
     case 5:
         return polygon({{0, 8}, {8, 8}, {4, 0}});
-    default: {
-        zkStreamStringOut info;
-        info << static_cast<long>(static_cast<uint32_t>(index)) << ' '
-             << static_cast<long>(kNumOfPredefinedSymbols);
-        throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, __LINE__,
-                                    "getPredefinedSymbolPath", __FILE__, info.getString());
-    }
+    default:
+        zkThrowPaintIndex_v3(__LINE__, "getPredefinedSymbolPath", __FILE__, index,
+                             kNumOfPredefinedSymbols);
     }
 }
 

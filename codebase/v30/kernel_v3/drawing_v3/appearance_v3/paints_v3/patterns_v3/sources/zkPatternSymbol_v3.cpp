@@ -1,8 +1,7 @@
 #include "zkPatternSymbol_v3.h"
 
-#include "zkErrorConstants.h"
-#include "zkExceptionRuntime_v3.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkPenConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -12,23 +11,13 @@ namespace zkGRAPH {
 
 namespace {
 
-[[noreturn]] void throwIndex(unsigned long line, char const* function, unsigned long index,
-                             unsigned long count)
-{
-    zkStreamStringOut info;
-    info << static_cast<long>(static_cast<uint32_t>(index)) << ' '
-         << static_cast<long>(static_cast<uint32_t>(count));
-    throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__,
-                                info.getString());
-}
-
 std::vector<zkPatternSymbolItem_v3> makePredefinedItems(unsigned long index,
                                                         zkFill_v3 const& fill,
                                                         zkStroke_v3 const& stroke)
 {
     if (index >= zkPatternSymbol_v3::kNumOfPredefinedPatterns)
-        throwIndex(__LINE__, "zkPatternSymbol_v3", index,
-                   zkPatternSymbol_v3::kNumOfPredefinedPatterns);
+        zkThrowPaintIndex_v3(__LINE__, "zkPatternSymbol_v3", __FILE__, index,
+                             zkPatternSymbol_v3::kNumOfPredefinedPatterns);
     std::vector<zkPatternSymbolItem_v3> items;
     for (unsigned long i = 0; i < zkPatternSymbol_v3::getPredefinedNumOfSymbolItems(index); ++i)
         items.emplace_back(index, fill, stroke);
@@ -42,18 +31,10 @@ zkPatternSymbol_v3::zkPatternSymbol_v3(unsigned long index, zkSize2D const& gaps
                                        long alignment, zkFill_v3 const& background,
                                        zkTransform2D const& transform,
                                        zkMetadata_v3 const& metadata)
-    : zkPatternABC_v3(alignment, background, transform, metadata),
-      mPatternIndex(static_cast<int32_t>(index)),
-      mItems(makePredefinedItems(index, fill, stroke)),
-      mGaps(gaps),
-      mOwnMetadata(),
-      mBounds(),
-      mDoRecalcBounds(true),
-      mOutlineBounds(),
-      mDoRecalcOutlineBounds(true),
-      mHasPaint(false),
-      mDoRecalcHasPaint(true)
+    : zkPatternSymbol_v3(makePredefinedItems(index, fill, stroke), gaps, alignment, background,
+                         transform, metadata)
 {
+    mPatternIndex = static_cast<int32_t>(index);
 }
 
 zkPatternSymbol_v3::zkPatternSymbol_v3(std::vector<zkPatternSymbolItem_v3> const& items,
@@ -93,23 +74,7 @@ zkPatternSymbol_v3::zkPatternSymbol_v3(zkXMLNode const& node)
 
 zkPatternSymbol_v3::zkPatternSymbol_v3(zkPatternSymbol_v3 const& other) = default;
 
-zkPatternSymbol_v3& zkPatternSymbol_v3::operator=(zkPatternSymbol_v3 const& other)
-{
-    if (this != &other) {
-        zkPatternABC_v3::operator=(other);
-        mPatternIndex = other.mPatternIndex;
-        mItems = other.mItems;
-        mGaps = other.mGaps;
-        mOwnMetadata = other.mOwnMetadata;
-        mBounds = other.mBounds;
-        mDoRecalcBounds = other.mDoRecalcBounds;
-        mOutlineBounds = other.mOutlineBounds;
-        mDoRecalcOutlineBounds = other.mDoRecalcOutlineBounds;
-        mHasPaint = other.mHasPaint;
-        mDoRecalcHasPaint = other.mDoRecalcHasPaint;
-    }
-    return *this;
-}
+zkPatternSymbol_v3& zkPatternSymbol_v3::operator=(zkPatternSymbol_v3 const& other) = default;
 
 zkPatternSymbol_v3::~zkPatternSymbol_v3() = default;
 
@@ -139,7 +104,8 @@ void zkPatternSymbol_v3::calculateHasPaint() const
 unsigned long zkPatternSymbol_v3::getPredefinedNumOfSymbolItems(unsigned long index)
 {
     if (index >= kNumOfPredefinedPatterns)
-        throwIndex(__LINE__, "getPredefinedNumOfSymbolItems", index, kNumOfPredefinedPatterns);
+        zkThrowPaintIndex_v3(__LINE__, "getPredefinedNumOfSymbolItems", __FILE__, index,
+                             kNumOfPredefinedPatterns);
     return index == 0 ? 0 : 1;
 }
 
@@ -147,7 +113,7 @@ zkPatternSymbolItem_v3 const& zkPatternSymbol_v3::getItem(unsigned long i,
                                                           char const* function) const
 {
     if (i >= mItems.size())
-        throwIndex(__LINE__, function, i, mItems.size());
+        zkThrowPaintIndex_v3(__LINE__, function, __FILE__, i, mItems.size());
     return mItems[i];
 }
 

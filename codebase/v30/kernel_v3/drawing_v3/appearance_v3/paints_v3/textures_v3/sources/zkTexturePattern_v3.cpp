@@ -12,6 +12,7 @@
 #include "zkImageProperties.h"
 #include "zkMath.h"
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLConstants.h"
@@ -41,14 +42,9 @@ zkTexturePattern_v3::zkTexturePattern_v3(unsigned long index, double alpha, long
       mAlpha(alpha),
       mOwnMetadata()
 {
-    if (index >= kNumOfPredefinedTextures) {
-        // The index is reported as the 32-bit value it stands for, also on LP64.
-        zkStreamStringOut info;
-        info << static_cast<long>(static_cast<uint32_t>(index)) << ' '
-             << static_cast<long>(kNumOfPredefinedTextures);
-        throwRuntime(zkErrorConstants::kIndexOutOfRange, __LINE__, "zkTexturePattern_v3",
-                     info.getString());
-    }
+    if (index >= kNumOfPredefinedTextures)
+        zkThrowPaintIndex_v3(__LINE__, "zkTexturePattern_v3", __FILE__, index,
+                             kNumOfPredefinedTextures);
 }
 
 zkTexturePattern_v3::zkTexturePattern_v3(std::vector<unsigned char> const& png, double alpha,

@@ -13,50 +13,14 @@
 #include "zkPaintTexture_v3.h"
 #include "zkSerialize.h"
 
+#include "../../../zkAppearanceTestSupport.h"
+#include "zkPaintTestKinds.h"
+
 using namespace zkGRAPH;
+using namespace zkPaintTest;
+using zkAppearanceTest::thrownBy;
 
 namespace {
-
-zkColor const kRed(1.0, 0.0, 0.0, 1.0);
-zkColor const kBlue(0.0, 0.0, 1.0, 1.0);
-
-zkColorGradientLinear_v3 linearGradient()
-{
-    return zkColorGradientLinear_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
-}
-
-zkColorGradientRadial_v3 radialGradient()
-{
-    return zkColorGradientRadial_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
-}
-
-zkPatternBitmap_v3 bitmap()
-{
-    return zkPatternBitmap_v3(1L, kRed, kBlue, 0, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
-}
-
-zkPatternHatching_v3 hatching()
-{
-    return zkPatternHatching_v3(1UL, zkStroke_v3(), 0, zkFill_v3(), zkTransform2D(),
-                                zkMetadata_v3());
-}
-
-zkPatternSymbol_v3 symbol()
-{
-    return zkPatternSymbol_v3(2UL, zkSize2D(), zkFill_v3(), zkStroke_v3(), 0, zkFill_v3(),
-                              zkTransform2D(), zkMetadata_v3());
-}
-
-zkTexturePattern_v3 texturePattern()
-{
-    return zkTexturePattern_v3(5UL, 1.0, 5, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
-}
-
-zkTextureImage_v3 textureImage()
-{
-    return zkTextureImage_v3(zkImage(), zkImageMapping_v3(4, 5, false), 1.0, zkFill_v3(),
-                             zkTransform2D(), zkMetadata_v3());
-}
 
 // Which of the eight typed getters of a kind answer (not null).
 std::string answeringGetters(zkPaintABC_v3 const& kind)
@@ -79,27 +43,6 @@ std::string answeringGetters(zkPaintABC_v3 const& kind)
     return answered;
 }
 
-struct Thrown {
-    long errorID = 0;
-    std::string info;
-};
-
-Thrown thrownBy(std::function<void()> const& call)
-{
-    try {
-        call();
-    } catch (zkException const& e) {
-        std::string const xml = e.zkException::serialize(zkSerialize::kTargetXML,
-                                                         zkSerialize::kAddVariablesOnly, 1, 0,
-                                                         zkString_v3())
-                                    .getStringSTL();
-        std::string const open = "<variable name=\"mInfo\" type=\"zkDictionary\">info: ";
-        std::size_t const start = xml.find(open) + open.size();
-        return Thrown{e.getErrorID(), xml.substr(start, xml.find('\n', start) - start)};
-    }
-    return Thrown{};
-}
-
 } // namespace
 
 TEST(zkPaintKinds_v3, ClassIdsTypedGettersAndCopies)
@@ -112,11 +55,9 @@ TEST(zkPaintKinds_v3, ClassIdsTypedGettersAndCopies)
         bool hasPaint;
     } const cases[] = {
         {"colour", [] { return new zkPaintColor_v3(kRed); }, 1, "S", true},
-        {"solid", [] { return new zkPaintColor_v3(zkColorSolid_v3(kRed, zkFill_v3(),
-                                                                  zkMetadata_v3())); },
-         1, "S", true},
-        {"linear", [] { return new zkPaintColor_v3(linearGradient()); }, 2, "L", true},
-        {"radial", [] { return new zkPaintColor_v3(radialGradient()); }, 3, "R", true},
+        {"solid", [] { return new zkPaintColor_v3(solid()); }, 1, "S", true},
+        {"linear", [] { return new zkPaintColor_v3(linear()); }, 2, "L", true},
+        {"radial", [] { return new zkPaintColor_v3(radial()); }, 3, "R", true},
         {"bitmap", [] { return new zkPaintPattern_v3(bitmap()); }, 4, "B", true},
         {"hatching", [] { return new zkPaintPattern_v3(hatching()); }, 5, "H", false},
         {"symbol", [] { return new zkPaintPattern_v3(symbol()); }, 6, "Y", false},
@@ -145,7 +86,7 @@ TEST(zkPaintKinds_v3, CopiesOwnTheirParts)
     zkPaintColor_v3 const colour(kRed);
     zkPaintColor_v3 copy(colour);
     EXPECT_NE(copy.getColor(), colour.getColor());
-    copy = zkPaintColor_v3(linearGradient());
+    copy = zkPaintColor_v3(linear());
     EXPECT_EQ(copy.getClassID(), zkPaintConstants_v3::kColorGradientLinear);
     EXPECT_EQ(colour.getClassID(), zkPaintConstants_v3::kColorSolid);
     copy = copy;
@@ -171,7 +112,7 @@ TEST(zkPaintKinds_v3, EqualityFollowsPartsAndOffsets)
     zkPaintColor_v3 const solid(kRed);
     EXPECT_TRUE(solid == solid);
     EXPECT_FALSE(solid == zkPaintColor_v3(kRed));
-    EXPECT_TRUE(solid != zkPaintColor_v3(linearGradient()));
+    EXPECT_TRUE(solid != zkPaintColor_v3(linear()));
 
     zkPaintPattern_v3 const pattern(hatching());
     EXPECT_TRUE(pattern == pattern);

@@ -20,9 +20,11 @@
 #include "zkTexturePattern_v3.h"
 
 #include "../../../zkAppearanceTestDoubles.h"
+#include "zkPaintTestKinds.h"
 
 using namespace zkGRAPH;
 using zkAppearanceTest::TestPaint;
+using namespace zkPaintTest;
 
 TEST(zkPaint_v3, EmptyHolder)
 {
@@ -83,51 +85,6 @@ TEST(zkPaintABC_v3, BaseComparesEqualAndAssignsNothing)
 }
 
 namespace {
-
-zkColor const kRed(1.0, 0.0, 0.0, 1.0);
-
-zkColorSolid_v3 solid()
-{
-    return zkColorSolid_v3(kRed, zkFill_v3(), zkMetadata_v3());
-}
-
-zkColorGradientLinear_v3 linear()
-{
-    return zkColorGradientLinear_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
-}
-
-zkColorGradientRadial_v3 radial()
-{
-    return zkColorGradientRadial_v3(0UL, false, zkFill_v3(), zkMetadata_v3());
-}
-
-zkPatternBitmap_v3 bitmap()
-{
-    return zkPatternBitmap_v3(1L, kRed, kRed, 0, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
-}
-
-zkPatternHatching_v3 hatching()
-{
-    return zkPatternHatching_v3(1UL, zkStroke_v3(), 0, zkFill_v3(), zkTransform2D(),
-                                zkMetadata_v3());
-}
-
-zkPatternSymbol_v3 symbol()
-{
-    return zkPatternSymbol_v3(2UL, zkSize2D(), zkFill_v3(), zkStroke_v3(), 0, zkFill_v3(),
-                              zkTransform2D(), zkMetadata_v3());
-}
-
-zkTexturePattern_v3 texturePattern()
-{
-    return zkTexturePattern_v3(5UL, 1.0, 5, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
-}
-
-zkTextureImage_v3 textureImage()
-{
-    return zkTextureImage_v3(zkImage(), zkImageMapping_v3(4, 5, false), 1.0, zkFill_v3(),
-                             zkTransform2D(), zkMetadata_v3());
-}
 
 // One letter per typed getter of the holder that answers (not null).
 std::string answeringGetters(zkPaint_v3 const& paint)

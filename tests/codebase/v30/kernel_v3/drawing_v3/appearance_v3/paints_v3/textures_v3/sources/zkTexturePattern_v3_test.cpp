@@ -18,13 +18,13 @@
 #include "zkErrorConstants.h"
 #include "zkImageProperties.h"
 #include "zkPaintConstants_v3.h"
-#include "zkTextureTestSupport.h"
 #include "zkXMLConstants.h"
 
+#include "../../../zkAppearanceTestSupport.h"
 #include "../../../../../../zkMarkupTestNodes.h"
 
 using namespace zkGRAPH;
-using zkTextureTest::thrownBy;
+using zkAppearanceTest::thrownBy;
 
 namespace {
 

@@ -1,0 +1,42 @@
+#ifndef ZK_REFUSED_ALLOCATION_H
+#define ZK_REFUSED_ALLOCATION_H
+
+// Replaces the including executable's global operator new so that it refuses one allocation
+// of an armed size: set gRefusedSize, and the next allocation of exactly that many bytes
+// throws std::bad_alloc and disarms it; nothing else changes. Include it in one source of an
+// executable only.
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::size_t gRefusedSize = 0;
+}
+
+void* operator new(std::size_t size)
+{
+    if (gRefusedSize != 0 && size == gRefusedSize) {
+        gRefusedSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// The replaced operator new above takes its memory from malloc, so free is the match;
+// the compiler cannot see that through the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
+
+#endif
