@@ -39,4 +39,20 @@ void operator delete(void* memory, std::size_t) noexcept
 }
 #pragma GCC diagnostic pop
 
+// The no-throw form goes through the same refusal, so code that asks for memory without
+// exceptions sees the armed failure too (and takes its memory from the same heap).
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (std::bad_alloc const&) {
+        return nullptr;
+    }
+}
+
+void operator delete(void* memory, std::nothrow_t const&) noexcept
+{
+    std::free(memory);
+}
+
 #endif
