@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <zkplatform/quartz_canvas.h>
 #include <zkplatform/quartz_status.h>
+#include <zkplatform/font.h>
 
 namespace zkplatform {
 
@@ -47,6 +49,9 @@ struct DrawCanvas::Engine {
   struct State {
     Paint fill, stroke;
     bool singular = false;  // a singular transform was asked for: draw nothing
+    TextDrawingMode textMode = TextDrawingMode::Fill;
+    FontHandle font;  // selected for showTextAtPoint; null: none
+    TextEncoding encoding = TextEncoding::MacRoman;
   };
 
   cairo_t* cr = nullptr;
@@ -55,6 +60,7 @@ struct DrawCanvas::Engine {
   bool vector = false;         // PDF output: there is nothing to erase
   State state;
   std::vector<State> saved;
+  DrawTransform textMatrix;  // glyph space -> user space, outside the saved states
 
   Engine() = default;
   Engine(Engine const&) = delete;
@@ -79,6 +85,9 @@ cairo_pattern_t* makeRampPattern(ColorRamp const& ramp, bool radial, DrawPoint s
 // An ARGB32 surface holding the premultiplied RGBA pixels (rows from the top).
 cairo_surface_t* makeImageSurface(std::uint8_t const* rgba, std::size_t width, std::size_t height,
                                   std::size_t bytesPerRow);
+// The library's face for a font file and face index, emboldened or not; owned by a cache
+// that lives as long as the process. Null when the face cannot be read.
+cairo_font_face_t* cachedFontFace(std::string const& file, int faceIndex, bool emboldened);
 // Keeps the current path out of the way of a rectangle operation and puts it back.
 class PathKeeper {
  public:

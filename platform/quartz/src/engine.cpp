@@ -76,6 +76,7 @@ void DrawCanvas::Engine::reset(cairo_t* newCr, DrawTransform const& base) {
   baseToDevice = base;
   state = State{};
   saved.clear();
+  textMatrix = DrawTransform{};
   if (cr != nullptr) {
     cairo_matrix_t const m = toCairo(base);
     cairo_set_matrix(cr, &m);

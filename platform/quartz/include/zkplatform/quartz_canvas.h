@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include <zkplatform/quartz_color.h>
 #include <zkplatform/quartz_geometry.h>
@@ -15,8 +16,11 @@
 #include <zkplatform/quartz_path.h>
 #include <zkplatform/quartz_pattern.h>
 #include <zkplatform/quartz_pdfdoc.h>
+#include <zkplatform/quartz_text.h>
 
 namespace zkplatform {
+
+struct GlyphRun;
 
 enum class FillRule { NonZero, EvenOdd };
 enum class LineCap { Butt, Round, Square };
@@ -99,6 +103,33 @@ class DrawCanvas {
   void drawPdfPage(PdfDocument const& document, int pageNumber);
   // The page's media box scaled to fill rect.
   void drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect);
+
+  // Text. Glyph space has y up and units of points; the text matrix maps it into user
+  // space, with the baseline point taking the place of its translation. The matrix is
+  // not part of the graphics state (restoring leaves it alone); the drawing mode and the
+  // selected font are. In a flipped user space a matrix scaled by (1, -1) keeps glyphs
+  // upright.
+  void setTextMatrix(DrawTransform const& matrix);
+  DrawTransform textMatrix() const;
+  void setTextDrawingMode(TextDrawingMode mode);
+  TextDrawingMode textDrawingMode() const;
+
+  // Draws the run with its origin at the baseline point of user space: filled with the fill
+  // paint and/or stroked with the stroke paint and line settings, as the drawing mode says;
+  // the font's synthetic bold and slant applied; with an underline at the run's underline
+  // position when asked. Glyphs follow the antialias setting. Statuses: kDrawStateError
+  // without a page, kDrawParamError for a size that is not positive or a point that is not
+  // finite, kDrawNoFont when the run's face cannot be read.
+  int showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool underline = false);
+
+  // The plain face of an installed family at a size, for showTextAtPoint. kDrawNoFont when
+  // the family is not installed (nothing is selected then), kDrawParamError for a size that
+  // is not positive.
+  int selectFont(std::string_view family, double size, TextEncoding encoding);
+  // Shapes the bytes in the selected font and encoding as one line and draws it with its
+  // origin at (x, y). kDrawNoFont without a selected font, kDrawParamError for malformed
+  // UTF-8, kDrawLibraryError when the line cannot be laid out; otherwise as showGlyphRun.
+  int showTextAtPoint(double x, double y, std::string_view bytes);
 
   struct Engine;  // the library's side of the canvas
 

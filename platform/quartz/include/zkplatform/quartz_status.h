@@ -1,5 +1,6 @@
 // Status values of the drawing layer. Creation calls answer null instead; these come from
-// the calls that finish or check something (closing a PDF canvas, setting a pattern).
+// the calls that finish or check something (closing a PDF canvas, setting a pattern,
+// drawing text).
 #pragma once
 
 namespace zkplatform {
@@ -13,5 +14,6 @@ constexpr int kDrawMemoryFull = -108;     // a buffer could not be allocated
 constexpr int kDrawLibraryError = -31001;  // the drawing library refused the operation
 constexpr int kDrawEncryptError = -31002;  // the PDF could not be encrypted
 constexpr int kDrawStateError = -31003;    // call out of order (no page, already closed)
+constexpr int kDrawNoFont = -31004;        // no font selected, family not installed, face unreadable
 
 }  // namespace zkplatform

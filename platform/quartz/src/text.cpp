@@ -1,0 +1,190 @@
+// Glyph runs drawn on a canvas: filled, stroked, clipped to, as the text drawing mode says.
+#include "canvas_engine.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <zkplatform/macroman.h>
+#include <zkplatform/textline.h>
+#include <zkplatform/textstatus.h>
+
+namespace zkplatform {
+namespace {
+
+// The slope a slanted face is drawn with: x grows by this much per unit of height.
+constexpr double kSyntheticSlant = 0.2;
+
+bool fills(TextDrawingMode m) {
+  return m == TextDrawingMode::Fill || m == TextDrawingMode::FillStroke || m == TextDrawingMode::FillClip ||
+         m == TextDrawingMode::FillStrokeClip;
+}
+
+bool strokes(TextDrawingMode m) {
+  return m == TextDrawingMode::Stroke || m == TextDrawingMode::FillStroke || m == TextDrawingMode::StrokeClip ||
+         m == TextDrawingMode::FillStrokeClip;
+}
+
+bool clips(TextDrawingMode m) { return static_cast<int>(m) >= static_cast<int>(TextDrawingMode::FillClip); }
+
+// The library's font space (em units, y down) -> user space: scaled to the size, flipped to
+// glyph space (y up), slanted when the face is, then the text matrix's linear part.
+cairo_matrix_t fontMatrix(DrawTransform const& text, double size, bool slanted) {
+  double const k = slanted ? kSyntheticSlant : 0.0;
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, text.a * size, text.b * size, -size * (text.a * k + text.c), -size * (text.b * k + text.d),
+                    0.0, 0.0);
+  return m;
+}
+
+// The glyph-space point in user space, the baseline point standing for the translation.
+DrawPoint toUser(DrawTransform const& text, DrawPoint baseline, double x, double y) {
+  return {baseline.x + text.a * x + text.c * y, baseline.y + text.b * x + text.d * y};
+}
+
+void addUnderline(cairo_t* cr, GlyphRun const& run, DrawTransform const& text, DrawPoint baseline) {
+  double thickness = run.underlineThickness;
+  double centre = run.underlinePosition;
+  if (!(thickness > 0.0)) {  // a face without underline metrics: a common stand-in
+    thickness = run.font.size / 14.0;
+    centre = -run.font.size / 10.0;
+  }
+  double const bottom = centre - thickness / 2.0, top = centre + thickness / 2.0;
+  DrawPoint const corners[4] = {toUser(text, baseline, 0.0, bottom), toUser(text, baseline, run.advance, bottom),
+                                toUser(text, baseline, run.advance, top), toUser(text, baseline, 0.0, top)};
+  cairo_move_to(cr, corners[0].x, corners[0].y);
+  for (int i = 1; i < 4; ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+  cairo_close_path(cr);
+}
+
+struct GlyphShapes {
+  std::vector<cairo_glyph_t> const& glyphs;
+  GlyphRun const& run;
+  DrawTransform const& text;
+  DrawPoint baseline;
+  bool underline;
+
+  void addPath(cairo_t* cr) const {
+    cairo_new_path(cr);
+    cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    if (underline) addUnderline(cr, run, text, baseline);
+  }
+};
+
+bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+}  // namespace
+
+void DrawCanvas::setTextMatrix(DrawTransform const& matrix) { engine().textMatrix = matrix; }
+
+DrawTransform DrawCanvas::textMatrix() const { return engine().textMatrix; }
+
+void DrawCanvas::setTextDrawingMode(TextDrawingMode mode) {
+  if (static_cast<int>(mode) >= 0 && static_cast<int>(mode) <= 7) engine().state.textMode = mode;
+}
+
+TextDrawingMode DrawCanvas::textDrawingMode() const { return engine().state.textMode; }
+
+int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool underline) {
+  Engine& e = engine();
+  if (e.cr == nullptr || e.suspended) return kDrawStateError;
+  if (!(run.font.size > 0.0) || !std::isfinite(run.font.size) || !finite(baseline)) return kDrawParamError;
+  cairo_font_face_t* face = cachedFontFace(run.font.file, run.font.faceIndex, run.font.syntheticBold);
+  if (face == nullptr) return kDrawNoFont;
+  TextDrawingMode const mode = e.state.textMode;
+  DrawTransform const& text = e.textMatrix;
+  cairo_matrix_t const fm = fontMatrix(text, run.font.size, run.font.syntheticItalic);
+  cairo_matrix_t check = fm;
+  // A flat text matrix gives glyphs of no area, and the library refuses such a font.
+  if (e.state.singular || mode == TextDrawingMode::Invisible || !text.isInvertible() ||
+      cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS)
+    return kDrawOK;
+
+  std::vector<cairo_glyph_t> glyphs;
+  glyphs.reserve(run.glyphs.size());
+  for (PlacedGlyph const& g : run.glyphs) {
+    DrawPoint const at = toUser(text, baseline, g.x, g.y);
+    glyphs.push_back({g.glyph, at.x, at.y});
+  }
+
+  PathKeeper keep(e.cr);
+  cairo_t* cr = e.cr;
+  cairo_set_font_face(cr, face);
+  cairo_set_font_matrix(cr, &fm);
+  cairo_font_options_t* options = cairo_font_options_create();
+  // Design outlines, unhinted, placed where the shaper put them; antialiasing follows the
+  // canvas, as for every other shape.
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(
+      options, cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+
+  GlyphShapes const shapes{glyphs, run, text, baseline, underline};
+  if (fills(mode)) {
+    if (!e.state.fill.pattern) {
+      // Glyphs shown as text stay text in a PDF: the face is embedded, not outlined.
+      e.useSource(e.state.fill);
+      cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+      if (underline) {
+        cairo_new_path(cr);
+        addUnderline(cr, run, text, baseline);
+        cairo_fill(cr);
+      }
+    } else {
+      shapes.addPath(cr);
+      e.paintPath(e.state.fill, false);
+    }
+  }
+  if (strokes(mode)) {
+    shapes.addPath(cr);
+    e.paintPath(e.state.stroke, true);
+  }
+  if (clips(mode)) {
+    shapes.addPath(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+  }
+  return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? kDrawOK : kDrawLibraryError;
+}
+
+int DrawCanvas::selectFont(std::string_view family, double size, TextEncoding encoding) {
+  Engine& e = engine();
+  e.state.font.reset();
+  if (!(size > 0.0) || !std::isfinite(size)) return kDrawParamError;
+  if (encoding != TextEncoding::MacRoman && encoding != TextEncoding::UTF8) return kDrawParamError;
+  std::optional<FontHandle> found = findFamily(family, size);
+  if (!found || !*found) return kDrawNoFont;
+  e.state.font = *found;
+  e.state.encoding = encoding;
+  return kDrawOK;
+}
+
+int DrawCanvas::showTextAtPoint(double x, double y, std::string_view bytes) {
+  Engine& e = engine();
+  if (!e.state.font) return kDrawNoFont;
+  GlyphRun run;
+  int status;
+  if (e.state.encoding == TextEncoding::MacRoman) {
+    std::u16string const units = decodeMacRoman(bytes);
+    status = shapeLine(*e.state.font, units.data(), 0, units.size(), units.size(), run);
+  } else {
+    status = shapeLine(*e.state.font, bytes, run);
+  }
+  switch (status) {
+    case kTextOK:
+      break;
+    case kTextInvalidEncoding:
+    case kTextParameterError:
+      return kDrawParamError;
+    case kTextNoFont:
+      return kDrawNoFont;
+    default:
+      return kDrawLibraryError;
+  }
+  return showGlyphRun(run, {x, y}, false);
+}
+
+}  // namespace zkplatform
