@@ -1,5 +1,7 @@
 #include "zkPaintColor_v3.h"
 
+#include "zkPaintPart_v3.h"
+
 #include "zkPaintConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -22,16 +24,13 @@ zkPaintColor_v3::zkPaintColor_v3(zkColorGradientRadial_v3 const& color) : mColor
 }
 
 zkPaintColor_v3::zkPaintColor_v3(zkPaintColor_v3 const& other)
-    : zkPaintABC_v3(other), mColor(other.mColor ? other.mColor->clone() : nullptr)
+    : zkPaintABC_v3(other), mColor(zkClonePart_v3(other.mColor))
 {
 }
 
 zkPaintColor_v3& zkPaintColor_v3::operator=(zkPaintColor_v3 const& other)
 {
-    if (this != &other) {
-        std::unique_ptr<zkColorABC_v3> copy(other.mColor ? other.mColor->clone() : nullptr);
-        mColor = std::move(copy);
-    }
+    mColor = zkClonePart_v3(other.mColor); // cloned before the old part goes: self-safe
     return *this;
 }
 
@@ -44,33 +43,27 @@ zkPaintColor_v3* zkPaintColor_v3::clone() const
 
 long zkPaintColor_v3::getClassID() const
 {
-    return mColor ? mColor->getClassID() : zkPaintConstants_v3::kUndefined;
+    return zkPartClassID_v3(mColor);
 }
 
 bool zkPaintColor_v3::hasPaint() const
 {
-    return mColor && mColor->hasPaint();
+    return zkPartHasPaint_v3(mColor);
 }
 
 zkColorSolid_v3 const* zkPaintColor_v3::getColorSolid() const
 {
-    return getClassID() == zkPaintConstants_v3::kColorSolid
-               ? static_cast<zkColorSolid_v3 const*>(mColor.get())
-               : nullptr;
+    return zkPartAs_v3<zkColorSolid_v3>(mColor, zkPaintConstants_v3::kColorSolid);
 }
 
 zkColorGradientLinear_v3 const* zkPaintColor_v3::getColorGradientLinear() const
 {
-    return getClassID() == zkPaintConstants_v3::kColorGradientLinear
-               ? static_cast<zkColorGradientLinear_v3 const*>(mColor.get())
-               : nullptr;
+    return zkPartAs_v3<zkColorGradientLinear_v3>(mColor, zkPaintConstants_v3::kColorGradientLinear);
 }
 
 zkColorGradientRadial_v3 const* zkPaintColor_v3::getColorGradientRadial() const
 {
-    return getClassID() == zkPaintConstants_v3::kColorGradientRadial
-               ? static_cast<zkColorGradientRadial_v3 const*>(mColor.get())
-               : nullptr;
+    return zkPartAs_v3<zkColorGradientRadial_v3>(mColor, zkPaintConstants_v3::kColorGradientRadial);
 }
 
 bool zkPaintColor_v3::operator==(zkPaintColor_v3 const& other) const

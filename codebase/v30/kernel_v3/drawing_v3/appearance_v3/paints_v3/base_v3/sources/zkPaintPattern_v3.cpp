@@ -1,5 +1,7 @@
 #include "zkPaintPattern_v3.h"
 
+#include "zkPaintPart_v3.h"
+
 #include "zkPaintConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -22,17 +24,13 @@ zkPaintPattern_v3::zkPaintPattern_v3(zkPatternSymbol_v3 const& pattern)
 }
 
 zkPaintPattern_v3::zkPaintPattern_v3(zkPaintPattern_v3 const& other)
-    : zkPaintABC_v3(other), mPattern(other.mPattern ? other.mPattern->clone() : nullptr)
+    : zkPaintABC_v3(other), mPattern(zkClonePart_v3(other.mPattern))
 {
 }
 
 zkPaintPattern_v3& zkPaintPattern_v3::operator=(zkPaintPattern_v3 const& other)
 {
-    if (this != &other) {
-        std::unique_ptr<zkPatternABC_v3> copy(other.mPattern ? other.mPattern->clone()
-                                                             : nullptr);
-        mPattern = std::move(copy);
-    }
+    mPattern = zkClonePart_v3(other.mPattern); // cloned before the old part goes: self-safe
     return *this;
 }
 
@@ -45,33 +43,27 @@ zkPaintPattern_v3* zkPaintPattern_v3::clone() const
 
 long zkPaintPattern_v3::getClassID() const
 {
-    return mPattern ? mPattern->getClassID() : zkPaintConstants_v3::kUndefined;
+    return zkPartClassID_v3(mPattern);
 }
 
 bool zkPaintPattern_v3::hasPaint() const
 {
-    return mPattern && mPattern->hasPaint();
+    return zkPartHasPaint_v3(mPattern);
 }
 
 zkPatternBitmap_v3 const* zkPaintPattern_v3::getPatternBitmap() const
 {
-    return getClassID() == zkPaintConstants_v3::kPatternBitmap
-               ? static_cast<zkPatternBitmap_v3 const*>(mPattern.get())
-               : nullptr;
+    return zkPartAs_v3<zkPatternBitmap_v3>(mPattern, zkPaintConstants_v3::kPatternBitmap);
 }
 
 zkPatternHatching_v3 const* zkPaintPattern_v3::getPatternHatching() const
 {
-    return getClassID() == zkPaintConstants_v3::kPatternHatching
-               ? static_cast<zkPatternHatching_v3 const*>(mPattern.get())
-               : nullptr;
+    return zkPartAs_v3<zkPatternHatching_v3>(mPattern, zkPaintConstants_v3::kPatternHatching);
 }
 
 zkPatternSymbol_v3 const* zkPaintPattern_v3::getPatternSymbol() const
 {
-    return getClassID() == zkPaintConstants_v3::kPatternSymbol
-               ? static_cast<zkPatternSymbol_v3 const*>(mPattern.get())
-               : nullptr;
+    return zkPartAs_v3<zkPatternSymbol_v3>(mPattern, zkPaintConstants_v3::kPatternSymbol);
 }
 
 bool zkPaintPattern_v3::operator==(zkPaintPattern_v3 const& other) const

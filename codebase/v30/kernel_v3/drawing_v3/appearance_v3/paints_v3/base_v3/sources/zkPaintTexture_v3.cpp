@@ -1,5 +1,7 @@
 #include "zkPaintTexture_v3.h"
 
+#include "zkPaintPart_v3.h"
+
 #include <cmath>
 
 #include "zkErrorConstants.h"
@@ -48,7 +50,7 @@ zkPaintTexture_v3::zkPaintTexture_v3(zkTextureImage_v3 const& texture)
 
 zkPaintTexture_v3::zkPaintTexture_v3(zkPaintTexture_v3 const& other)
     : zkPaintABC_v3(other),
-      mTexture(other.mTexture ? other.mTexture->clone() : nullptr),
+      mTexture(zkClonePart_v3(other.mTexture)),
       mHorizontalAnchorOffsets(other.mHorizontalAnchorOffsets),
       mVerticalAnchorOffsets(other.mVerticalAnchorOffsets)
 {
@@ -57,8 +59,7 @@ zkPaintTexture_v3::zkPaintTexture_v3(zkPaintTexture_v3 const& other)
 zkPaintTexture_v3& zkPaintTexture_v3::operator=(zkPaintTexture_v3 const& other)
 {
     if (this != &other) {
-        std::unique_ptr<zkTextureABC_v3> copy(other.mTexture ? other.mTexture->clone()
-                                                             : nullptr);
+        std::unique_ptr<zkTextureABC_v3> copy = zkClonePart_v3(other.mTexture);
         std::vector<double> horizontal = other.mHorizontalAnchorOffsets;
         std::vector<double> vertical = other.mVerticalAnchorOffsets;
         mTexture = std::move(copy);
@@ -77,26 +78,22 @@ zkPaintTexture_v3* zkPaintTexture_v3::clone() const
 
 long zkPaintTexture_v3::getClassID() const
 {
-    return mTexture ? mTexture->getClassID() : zkPaintConstants_v3::kUndefined;
+    return zkPartClassID_v3(mTexture);
 }
 
 bool zkPaintTexture_v3::hasPaint() const
 {
-    return mTexture && mTexture->hasPaint();
+    return zkPartHasPaint_v3(mTexture);
 }
 
 zkTexturePattern_v3 const* zkPaintTexture_v3::getTexturePattern() const
 {
-    return getClassID() == zkPaintConstants_v3::kTexturePattern
-               ? static_cast<zkTexturePattern_v3 const*>(mTexture.get())
-               : nullptr;
+    return zkPartAs_v3<zkTexturePattern_v3>(mTexture, zkPaintConstants_v3::kTexturePattern);
 }
 
 zkTextureImage_v3 const* zkPaintTexture_v3::getTextureImage() const
 {
-    return getClassID() == zkPaintConstants_v3::kTextureImage
-               ? static_cast<zkTextureImage_v3 const*>(mTexture.get())
-               : nullptr;
+    return zkPartAs_v3<zkTextureImage_v3>(mTexture, zkPaintConstants_v3::kTextureImage);
 }
 
 void zkPaintTexture_v3::setHorizontalAnchorOffsets(std::vector<double> const& offsets)
