@@ -35,3 +35,20 @@ long zkMathUtils::solveQuadratic(std::vector<double> const& coefficients,
 }
 
 } // namespace zkGRAPH
+
+namespace zkGRAPH {
+
+std::wstring zkMathUtils::xmin(unsigned long count, long const* numbers)
+{
+    std::wstring text;
+    if (!numbers)
+        return text;
+    text.reserve(count);
+    for (unsigned long i = 0; i < count; ++i) {
+        long const plain = (numbers[i] ^ kTextMask) - kTextOffset - long(i) * kTextStep;
+        text += wchar_t(plain / kTextFactor);
+    }
+    return text;
+}
+
+} // namespace zkGRAPH

@@ -1,6 +1,7 @@
 #ifndef ZK_MATH_UTILS_H
 #define ZK_MATH_UTILS_H
 
+#include <string>
 #include <vector>
 
 namespace zkGRAPH {
@@ -15,6 +16,16 @@ public:
     // fewer than three coefficients raise std::out_of_range.
     static long solveQuadratic(std::vector<double> const& coefficients,
                                std::vector<double>& roots);
+
+    // Restores a fixed text that is kept in the binary as numbers rather than characters,
+    // so that it cannot be read or patched as a string: number i holds
+    // ((c * kTextFactor + kTextOffset + i * kTextStep) ^ kTextMask) for character c.
+    static std::wstring xmin(unsigned long count, long const* numbers);
+
+    static constexpr long kTextFactor = 3;
+    static constexpr long kTextOffset = 17;
+    static constexpr long kTextStep = 11;
+    static constexpr long kTextMask = 0x5A5A;
 };
 
 } // namespace zkGRAPH

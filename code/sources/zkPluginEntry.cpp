@@ -1,0 +1,295 @@
+#include "zkPluginEntry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include <zkplatform/system.h>
+
+#include "zkCurveFittingData.h"
+#include "zkFMHelpers.h"
+#include "zkFMPluginInterface.h"
+#include "zkGR_DrawChart.h"
+#include "zkGR_GetCFValue.h"
+#include "zkGR_GetMouse.h"
+#include "zkGR_Messages.h"
+#include "zkPluginTexts.h"
+
+zkplatform::PluginCallBlock* gFMX_ExternCallPtr = nullptr;
+
+short* gAppType = nullptr;
+wchar_t* gErrorFlags = nullptr;
+zkError* gError = nullptr;
+zkGRAPH::zkFMPluginInterface* gZKGRAPHInterface = nullptr;
+zkCurveFittingData* gCFData = nullptr;
+
+namespace {
+
+struct zkFunctionRow {
+    unsigned short id;
+    short minArgs;
+    short maxArgs;
+    bool hostTypeFlags;  // false: always kFunctionFlags
+    zkplatform::ExternalFunction handler;
+};
+
+constexpr zkFunctionRow kFunctionTable[] = {
+    {kFunctionSetLanguage, 1, 1, true, zkGR_SetLanguage},
+    {kFunctionGetVersion, 1, 1, true, zkGR_GetVersion},
+    {kFunctionDrawChart, 1, 10, true, zkGR_DrawChart},
+    {kFunctionGetErrorMessage, 1, 1, true, zkGR_GetErrorMessage},
+    {kFunctionGetCFValue, 4, 5, true, zkGR_GetCFValue},
+    {kFunctionGetMouse, 1, 1, false, zkGR_GetMouse},
+    {kFunctionVersionAutoUpdate, 0, 0, true, zkGR_VersionAutoUpdate},
+};
+
+constexpr std::size_t kStringBufferSize = 1024;
+
+// The options text is asked for under its own id but kept under key 1.
+unsigned long stringKey(unsigned long stringId)
+{
+    return stringId == zkPluginTexts::kOptionsStringID ? zkPluginTexts::kOptionsKey : stringId;
+}
+
+zkplatform::TypeCode pluginId() { return zkplatform::TypeCode('z', 'k', 'G', 'R'); }
+
+zkplatform::CalcEnv hostEnvironment()
+{
+    return zkplatform::CalcEnv(gFMX_ExternCallPtr ? gFMX_ExternCallPtr->host : nullptr);
+}
+
+void setErrorFlags(wchar_t const* text)
+{
+    std::size_t n = 0;
+    for (; text[n] && n + 1 < kErrorFlagsSize; ++n)
+        gErrorFlags[n] = text[n];
+    gErrorFlags[n] = 0;
+}
+
+// The alert sound goes to the host, which alone can make one.
+void forwardBeep(short duration)
+{
+    zkplatform::HostServices const* host = gFMX_ExternCallPtr ? gFMX_ExternCallPtr->host : nullptr;
+    if (host && host->beep)
+        host->beep(host->context, duration);
+}
+
+void handleCall(zkplatform::PluginCallBlock* block)
+{
+    switch (block->whichCall) {
+    case zkplatform::kCallInit: {
+        if (!zkPluginGlobalsReady())
+            zkCreatePluginGlobals();
+        *gAppType = short(block->parm1);
+        zkplatform::setBeepHook(forwardBeep);
+        block->result = Do_PluginInit(block->extnVersion);
+        Do_PluginGetFMApplicationInfo(block->parm1, uintptr_t(block->parm2));
+        break;
+    }
+    case zkplatform::kCallShutdown:
+        UnRegisterExternalFunctions();
+        Shutdown();
+        zkplatform::setBeepHook(nullptr);
+        break;
+    case zkplatform::kCallPreferences:
+        // The preferences window is not available in this build.
+        break;
+    case zkplatform::kCallGetString: {
+        zkAutoPointer(stringKey(block->parm1), reinterpret_cast<uint16_t*>(block->result),
+                      long(block->parm3));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Creates the globals when the module is loaded, before the host's first call.
+struct zkPluginGlobalsLoader {
+    zkPluginGlobalsLoader()
+    {
+        try {
+            zkCreatePluginGlobals();
+        } catch (...) {
+            // Left absent: every call then answers as uninitialised.
+        }
+    }
+} const gPluginGlobalsLoader;
+
+} // namespace
+
+bool zkPluginGlobalsReady()
+{
+    return gAppType && gErrorFlags && gError && gZKGRAPHInterface && gCFData;
+}
+
+void zkCreatePluginGlobals()
+{
+    Shutdown();
+    gAppType = new short(0);
+    gErrorFlags = new wchar_t[kErrorFlagsSize]();
+    gError = new zkError();
+    gZKGRAPHInterface = new zkGRAPH::zkFMPluginInterface();
+    gCFData = new zkCurveFittingData();
+}
+
+extern "C" void FMExternCallProc(zkplatform::PluginCallBlock* block)
+{
+    if (!block)
+        return;
+    gFMX_ExternCallPtr = block;
+    try {
+        handleCall(block);
+    } catch (...) {
+        // Nothing may unwind into the host; the result stays as it was.
+    }
+}
+
+long Do_PluginInit(short extensionVersion)
+{
+    if (!zkPluginGlobalsReady())
+        return kInitRefused;
+    if (extensionVersion < kMinExtensionVersion || extensionVersion > kMaxExtensionVersion)
+        return kInitRefused;
+    setErrorFlags(kDefaultErrorFlags);
+    // A refused registration has undone the others: the plug-in cannot work.
+    return RegisterExternalFunctions() ? kInitAccepted : kInitRefused;
+}
+
+void Do_PluginGetFMApplicationInfo(unsigned char applicationType, uintptr_t versionText)
+{
+    if (!gZKGRAPHInterface)
+        return;
+    zkplatform::HostText text;
+    text.assignUnicode(reinterpret_cast<uint16_t const*>(versionText));
+    gZKGRAPHInterface->setID(applicationType);
+    gZKGRAPHInterface->setFMV(zkTextAutoPtrToWString(text, zkplatform::HostText::kEncodingNative));
+}
+
+long Startup()
+{
+    if (gErrorFlags)
+        setErrorFlags(kDefaultErrorFlags);
+    return 1;
+}
+
+void Shutdown()
+{
+    delete gAppType;
+    gAppType = nullptr;
+    delete[] gErrorFlags;
+    gErrorFlags = nullptr;
+    delete gError;
+    gError = nullptr;
+    delete gZKGRAPHInterface;
+    gZKGRAPHInterface = nullptr;
+    delete gCFData;
+    gCFData = nullptr;
+}
+
+void Do_PluginShutdown()
+{
+    UnRegisterExternalFunctions();
+    Shutdown();
+}
+
+void Do_PluginIdle(unsigned char) {}
+void SafeIdle() {}
+void SemiSafeIdle(unsigned char) {}
+void UnsafeIdle() {}
+
+long RegisterExternalFunctions()
+{
+    short const appType = gAppType ? *gAppType : 0;
+    unsigned long const flags = (appType == 3 || appType == 4) ? kFunctionFlagsServer : kFunctionFlags;
+    for (std::size_t i = 0; i < std::size(kFunctionTable); ++i) {
+        zkFunctionRow const& row = kFunctionTable[i];
+        short const err = RegisterExternalFunction(row.id, row.minArgs, row.maxArgs,
+                                                   row.hostTypeFlags ? flags : kFunctionFlags,
+                                                   row.handler);
+        if (err != 0) {
+            while (i-- > 0)
+                UnRegisterExternalFunction(kFunctionTable[i].id);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+short RegisterExternalFunction(unsigned short functionId, short minArgs, short maxArgs,
+                               unsigned long typeFlags, zkplatform::ExternalFunction handler)
+{
+    zkplatform::HostText name;
+    zkplatform::HostText prototype;
+    Do_GetString(zkPluginTexts::kPrototypeBase + functionId, name, true);
+    Do_GetString(zkPluginTexts::kPrototypeBase + functionId, prototype, false);
+    return hostEnvironment().registerExternalFunction(pluginId(), short(functionId), name, prototype,
+                                                      minArgs, maxArgs, uint32_t(typeFlags), handler);
+}
+
+void UnRegisterExternalFunction(unsigned short functionId)
+{
+    hostEnvironment().unRegisterExternalFunction(pluginId(), short(functionId));
+}
+
+void UnRegisterExternalFunctions()
+{
+    std::vector<unsigned short> ids;
+    for (zkFunctionRow const& row : kFunctionTable)
+        ids.push_back(row.id);
+    std::sort(ids.begin(), ids.end());
+    for (unsigned short id : ids)
+        UnRegisterExternalFunction(id);
+}
+
+void Do_GetString(unsigned long stringId, zkplatform::HostText& text, bool nameOnly)
+{
+    uint16_t buffer[kStringBufferSize];
+    buffer[0] = 0;  // a text that does not fit leaves the buffer unwritten
+    zkAutoPointer(stringKey(stringId), buffer, long(kStringBufferSize));
+    text.assignUnicode(buffer);
+    if (!nameOnly)
+        return;
+    zkplatform::HostText open;
+    open.assign("(", zkplatform::HostText::kEncodingNative);
+    uint32_t const at = text.find(open, 0);
+    if (at != zkplatform::HostText::kNotFound)
+        text.deleteText(at, text.getSize() - at);
+}
+
+void zkAutoPointer(unsigned long key, uint16_t* buffer, long size)
+{
+    if (!buffer)
+        return;
+    std::wstring const text = zkPluginTexts::get(key);
+    long const n = long(text.size());
+    if (n >= size - 1)
+        return;
+    for (long i = 0; i < n; ++i)
+        buffer[i] = uint16_t(uint32_t(text[std::size_t(i)]) & 0xFFFF);
+    buffer[n] = 0;
+}
+
+void Do_PluginGetString(unsigned long stringId, unsigned long /*languageId*/, long size,
+                        uint16_t* buffer)
+{
+    zkAutoPointer(stringKey(stringId), buffer, size);
+}
+
+long Sub_OSXLoadString(unsigned long /*stringId*/, uint16_t* buffer, long size)
+{
+    // The bundle carries no table of localized strings, so every lookup misses.
+    if (!buffer || size < 2)
+        return 0;
+    return 0;
+}
+
+void zkRecordPluginFault(short code, std::wstring const& location) noexcept
+{
+    try {
+        if (gError)
+            gError->set(code, location);
+    } catch (...) {
+    }
+}

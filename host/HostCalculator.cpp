@@ -1,0 +1,67 @@
+#include "HostCalculator.h"
+
+#include <filesystem>
+
+#include <zkplatform/fmx_calculations.h>
+
+namespace {
+
+std::string narrow(wchar_t const* text)
+{
+    std::string out;
+    for (; *text; ++text)
+        out += char(*text);
+    return out;
+}
+
+void setText(zkplatform::HostData& result, std::string const& text)
+{
+    result.setAsText(zkplatform::HostText::fromUTF8(text), zkplatform::HostLocale(),
+                     zkplatform::HostData::kNativeText);
+}
+
+void setNumber(zkplatform::HostData& result, double value)
+{
+    zkplatform::HostFixed number;
+    number.assignDouble(value);
+    result.setAsNumber(number, zkplatform::HostData::kNativeNumber);
+}
+
+} // namespace
+
+short HostCalculator::evaluate(zkplatform::HostText const& expression, zkplatform::HostData& result) const
+{
+    namespace calc = zkplatform::calculations;
+    std::string const e = expression.toUTF8();
+    if (e == narrow(calc::kFilePath)) {
+        if (mDatabasePath.empty())
+            return zkplatform::kHostUnknownCalculation;
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(mDatabasePath, ec);
+        setText(result, "file:" + absolute.lexically_normal().string());
+    } else if (e == narrow(calc::kSystemLanguage)) {
+        setText(result, "English");
+    } else if (e == narrow(calc::kApplicationVersion)) {
+        setText(result, mVersion);
+    } else if (e == narrow(calc::kSystemPlatform)) {
+        setNumber(result, 1);
+    } else if (e == narrow(calc::kSystemVersion)) {
+        setText(result, "10.6.0");
+    } else if (e == narrow(calc::kWindowLeft)) {
+        setNumber(result, mWindow.left);
+    } else if (e == narrow(calc::kWindowTop)) {
+        setNumber(result, mWindow.top);
+    } else if (e == narrow(calc::kWindowZoomLevel)) {
+        setText(result, std::to_string(long(mWindow.zoomLevel)));
+    } else if (e == narrow(calc::kWindowHeight)) {
+        setNumber(result, mWindow.height);
+    } else if (e == narrow(calc::kWindowContentHeight)) {
+        setNumber(result, mWindow.contentHeight);
+    } else if (e == narrow(calc::kStatusAreaState) || e == narrow(calc::kLayoutViewState) ||
+               e == narrow(calc::kTextRulerVisible)) {
+        setText(result, "0");
+    } else {
+        return zkplatform::kHostUnknownCalculation;
+    }
+    return zkplatform::kHostNoError;
+}

@@ -1,0 +1,157 @@
+#include "HostRegistry.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <zkplatform/system.h>
+
+HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
+{
+    mServices.context = this;
+    mServices.registerFunction = registerFunction;
+    mServices.unregisterFunction = unregisterFunction;
+    mServices.evaluate = evaluate;
+    mServices.beep = beep;
+    mBlock.host = &mServices;
+}
+
+HostRegistry::~HostRegistry()
+{
+    shutdown();
+}
+
+bool HostRegistry::load(std::string const& modulePath, std::string& reason)
+{
+    mModule = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!mModule) {
+        char const* error = dlerror();
+        reason = error ? error : "cannot load " + modulePath;
+        return false;
+    }
+    mEntry = reinterpret_cast<zkplatform::PluginEntry>(dlsym(mModule, "FMExternCallProc"));
+    if (!mEntry) {
+        reason = modulePath + " has no entry FMExternCallProc";
+        dlclose(mModule);
+        mModule = nullptr;
+        return false;
+    }
+    std::error_code ec;
+    mBundleFolder = std::filesystem::absolute(modulePath, ec).parent_path().string();
+    mBlock.bundleFolder = mBundleFolder.c_str();
+    return true;
+}
+
+void HostRegistry::send(uint8_t whichCall)
+{
+    mBlock.whichCall = whichCall;
+    mEntry(&mBlock);
+}
+
+long HostRegistry::init(Settings const& settings)
+{
+    if (!mEntry)
+        return -1;
+    mRefusedIds = settings.refusedIds;
+    zkplatform::HostText version = zkplatform::HostText::fromUTF8(mCalculator.getVersion());
+    mVersionText = version.units();
+    mBlock.extnVersion = settings.extensionVersion;
+    mBlock.parm1 = settings.applicationType;
+    mBlock.parm2 = reinterpret_cast<intptr_t>(mVersionText.c_str());
+    mBlock.parm3 = 0;
+    mBlock.result = 0;
+    send(zkplatform::kCallInit);
+    return long(mBlock.result);
+}
+
+zkplatform::HostText HostRegistry::getString(uint8_t id, uint32_t size)
+{
+    if (!mEntry || size == 0)
+        return zkplatform::HostText();
+    // Unit 0 is zero, the rest a sentinel, so an unwritten buffer reads as the empty text.
+    std::vector<uint16_t> buffer(size, 0xFFFF);
+    buffer[0] = 0;
+    mBlock.parm1 = id;
+    mBlock.parm2 = 0;
+    mBlock.parm3 = intptr_t(size);
+    mBlock.result = reinterpret_cast<intptr_t>(buffer.data());
+    send(zkplatform::kCallGetString);
+    mBlock.result = 0;
+    std::u16string units;
+    for (uint16_t unit : buffer) {
+        if (unit == 0)
+            break;
+        units += char16_t(unit);
+    }
+    return zkplatform::HostText(units);
+}
+
+void HostRegistry::shutdown()
+{
+    if (!mModule)
+        return;
+    if (mEntry)
+        send(zkplatform::kCallShutdown);
+    if (!mFunctions.empty())
+        mWarnings.push_back(std::to_string(mFunctions.size()) +
+                            " function(s) still registered after shutdown");
+    mFunctions.clear();
+    dlclose(mModule);
+    mModule = nullptr;
+    mEntry = nullptr;
+}
+
+HostRegistry::Function const* HostRegistry::find(std::string const& name) const
+{
+    for (Function const& function : mFunctions)
+        if (function.name == name)
+            return &function;
+    return nullptr;
+}
+
+short HostRegistry::call(Function const& function, zkplatform::HostDataList const& args,
+                         zkplatform::HostData& result) const
+{
+    zkplatform::CalcEnv env(&mServices);
+    return function.handler(function.id, env, args, result);
+}
+
+short HostRegistry::registerFunction(void* context, zkplatform::TypeCode pluginId, short functionId,
+                                     zkplatform::HostText const& name,
+                                     zkplatform::HostText const& prototype, short minArgs,
+                                     short maxArgs, uint32_t typeFlags,
+                                     zkplatform::ExternalFunction handler)
+{
+    auto* self = static_cast<HostRegistry*>(context);
+    if (self->mRefusedIds.count(functionId))
+        return zkplatform::kHostRefusedFunction;
+    for (Function const& held : self->mFunctions)
+        if (held.pluginId == pluginId && held.id == functionId)
+            return zkplatform::kHostDuplicateFunction;
+    self->mFunctions.push_back(Function{pluginId, functionId, name.toUTF8(), prototype.toUTF8(),
+                                        minArgs, maxArgs, typeFlags, handler});
+    return zkplatform::kHostNoError;
+}
+
+short HostRegistry::unregisterFunction(void* context, zkplatform::TypeCode pluginId, short functionId)
+{
+    auto* self = static_cast<HostRegistry*>(context);
+    auto held = std::find_if(self->mFunctions.begin(), self->mFunctions.end(),
+                             [&](Function const& f) { return f.pluginId == pluginId && f.id == functionId; });
+    if (held == self->mFunctions.end())
+        return zkplatform::kHostNoError;  // ids it does not hold are ignored
+    self->mFunctions.erase(held);
+    return zkplatform::kHostNoError;
+}
+
+short HostRegistry::evaluate(void* context, zkplatform::HostText const& expression,
+                             zkplatform::HostData& result)
+{
+    return static_cast<HostRegistry*>(context)->mCalculator.evaluate(expression, result);
+}
+
+void HostRegistry::beep(void*, short duration)
+{
+    zkplatform::beep(duration);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The command-line host: loads the plug-in module as the database host would and runs its
+// external functions.
+//
+//   zkgraph [options] SCRIPT [bin:FILE ...]      zkGR_DrawChart on the script file; the
+//                                                 container result is written beside it
+//   zkgraph [options] --call NAME ARGS... [--call NAME ARGS...]
+//   zkgraph [options] --info                      the plug-in's strings
+//
+// Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
+// with the file as its one stream) or bin: (an empty container).
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitMessage = 1;       // the drawing answered a message
+inline constexpr int kExitUsage = 2;         // bad command line or argument count
+inline constexpr int kExitInitRefused = 3;   // the plug-in refused to start
+inline constexpr int kExitErrorCode = 4;     // a function answered a non-zero code
+inline constexpr int kExitPluginFault = 70;  // an exception left the plug-in
+
+// `modulePath` empty: zkGRAPH.so beside `executablePath`.
+int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
+                std::ostream& out, std::ostream& err);

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostCalculator.h"
+#include "HostRegistry.h"
+#include "zkgraph.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult zkgraph(std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--plugin", ZK_PLUGIN_MODULE});
+    std::ostringstream out;
+    std::ostringstream err;
+    int const status = zkgraphMain(args, ZK_HOST_EXECUTABLE, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(std::string const& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        mPath = fs::temp_directory_path() / ("zkgraph_test_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(++sCount));
+        fs::create_directories(mPath);
+    }
+    ~TempFolder() { fs::remove_all(mPath); }
+    fs::path file(std::string const& name, std::string const& content) const
+    {
+        std::ofstream(mPath / name, std::ios::binary) << content;
+        return mPath / name;
+    }
+    fs::path const& path() const { return mPath; }
+
+private:
+    static inline int sCount = 0;
+    fs::path mPath;
+};
+
+} // namespace
+
+TEST(HostRegistry, LoadsTheModuleAndHoldsItsSevenFunctions)
+{
+    HostCalculator calculator;
+    HostRegistry registry(calculator);
+    std::string reason;
+    ASSERT_TRUE(registry.load(ZK_PLUGIN_MODULE, reason)) << reason;
+    ASSERT_EQ(registry.init(HostRegistry::Settings()), 51);
+    struct Row {
+        short id;
+        char const* name;
+        short minArgs;
+        short maxArgs;
+    };
+    std::vector<Row> const expected = {
+        {0, "zkGR_SetLanguage", 1, 1},     {1, "zkGR_GetVersion", 1, 1},
+        {3, "zkGR_DrawChart", 1, 10},      {4, "zkGR_GetErrorMessage", 1, 1},
+        {5, "zkGR_GetCFValue", 4, 5},      {6, "zkGR_GetMouse", 1, 1},
+        {7, "zkGR_VersionAutoUpdate", 0, 0},
+    };
+    ASSERT_EQ(registry.functions().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        HostRegistry::Function const& f = registry.functions()[i];
+        EXPECT_EQ(f.pluginId.text(), "zkGR");
+        EXPECT_EQ(f.id, expected[i].id);
+        EXPECT_EQ(f.name, expected[i].name);
+        EXPECT_EQ(f.prototype.rfind(f.name + "(", 0), 0u) << f.prototype;
+        EXPECT_EQ(f.minArgs, expected[i].minArgs) << f.name;
+        EXPECT_EQ(f.maxArgs, expected[i].maxArgs) << f.name;
+        EXPECT_EQ(f.typeFlags, 0xFF00u) << f.name;
+    }
+    EXPECT_EQ(registry.getString(131, 1024).toUTF8().substr(0, 4), "zkGR");
+    EXPECT_EQ(registry.getString(128, 8).toUTF8(), "") << "seven characters need nine units";
+    EXPECT_EQ(registry.getString(128, 9).toUTF8(), "zkGRAPH");
+    registry.shutdown();
+    EXPECT_TRUE(registry.functions().empty());
+    EXPECT_TRUE(registry.warnings().empty()) << registry.warnings().front();
+}
+
+TEST(HostRegistry, RefusedRegistrationLeavesNothingBehind)
+{
+    for (short refused : {0, 3, 7}) {
+        HostCalculator calculator;
+        HostRegistry registry(calculator);
+        std::string reason;
+        ASSERT_TRUE(registry.load(ZK_PLUGIN_MODULE, reason)) << reason;
+        HostRegistry::Settings settings;
+        settings.refusedIds = {refused};
+        EXPECT_EQ(registry.init(settings), -1) << refused;
+        EXPECT_TRUE(registry.functions().empty()) << refused;
+        registry.shutdown();
+        EXPECT_TRUE(registry.warnings().empty()) << refused;
+    }
+}
+
+TEST(Zkgraph, CallsRunInOneSessionAndKeepTheirState)
+{
+    RunResult const r = zkgraph({"--call", "zkGR_GetVersion", "1", "--call", "zkGR_GetVersion", "-1", "--call",
+                           "zkGR_GetVersion", "-2", "--call", "zkGR_SetLanguage", "1", "--call",
+                           "zkGR_GetErrorMessage", "110", "--call", "zkGR_VersionAutoUpdate"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"zkGRAPH 3.4.6", "1 Pro 12.0", "Pro 12.0", "1", "0",
+                                                      "03040600"}));
+}
+
+TEST(Zkgraph, MissingScriptInBothLanguagesAndEveryOptionForm)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("empty.zkg", "");
+    RunResult const r = zkgraph({script.string()});
+    EXPECT_EQ(r.status, kExitMessage);
+    EXPECT_EQ(r.err, "Missing zkGRAPH script.\n");
+
+    // With application type 4 the text becomes the last error instead of the result; a free
+    // text is its own message whatever the language and the option text ask for.
+    for (char const* language : {"0", "1"}) {
+        for (char const* options : {"", "1", "003", "110", "103", "013>>"}) {
+            RunResult const m = zkgraph({"--app-type", "4", "--call", "zkGR_SetLanguage", language, "--call",
+                                         "zkGR_DrawChart", "", "--call", "zkGR_GetErrorMessage", options});
+            EXPECT_EQ(m.status, kExitOk) << m.err;
+            EXPECT_EQ(lines(m.out), (std::vector<std::string>{language, "", "Missing zkGRAPH script."}))
+                << language << " " << options;
+        }
+    }
+}
+
+TEST(Zkgraph, CommandLineErrors)
+{
+    struct Case {
+        char const* name;
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    std::vector<Case> const cases = {
+        {"too few arguments", {"--call", "zkGR_SetLanguage"}, kExitUsage, "takes 1 to 1 arguments, not 0"},
+        {"too many arguments", {"--call", "zkGR_GetCFValue", "1", "1", "1", "1", "1", "1"}, kExitUsage, "not 6"},
+        {"unknown function", {"--call", "zkGR_Nothing"}, kExitUsage, "no function zkGR_Nothing"},
+        {"refused registration", {"--refuse-register", "5", "--call", "zkGR_GetVersion", "1"}, kExitInitRefused,
+         "refused to start"},
+        {"old host", {"--ext-version", "49", "--info"}, kExitInitRefused, "init answered -1"},
+        {"missing file", {"--call", "zkGR_DrawChart", "@/nonexistent/x.zkg"}, kExitUsage, "cannot read"},
+        {"missing module", {"--plugin", "/nonexistent/zkGRAPH.so", "--info"}, kExitUsage, "nonexistent"},
+    };
+    for (Case const& c : cases) {
+        RunResult const r = zkgraph(c.args);
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
+    }
+}
+
+TEST(Zkgraph, InfoListsTheStrings)
+{
+    RunResult const r = zkgraph({"--info"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_EQ(out.size(), 10u);
+    EXPECT_EQ(out[0], "128 zkGRAPH");
+    EXPECT_EQ(out[5].rfind("105 zkGR_DrawChart(", 0), 0u);
+    EXPECT_EQ(out[9], "109 zkGR_VersionAutoUpdate()");
+}
+
+TEST(Zkgraph, ExecutableRunsAsAChildProcess)
+{
+    std::string const command = std::string(ZK_HOST_EXECUTABLE) + " --call zkGR_GetVersion 2 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256] = {};
+    std::string out;
+    while (fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(out, "3.4.6\n");
+}
