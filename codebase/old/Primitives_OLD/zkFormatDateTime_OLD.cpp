@@ -1,14 +1,21 @@
 #include "zkFormatDateTime_OLD.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <locale>
 #include <sstream>
 
+#include "zkAxisScaling.h"
 #include "zkDateTime_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFormatSettings.h"
+#include "zkLimits.h"
+#include "zkMath.h"
 #include "zkString_OLD.h"
+
+using zkGRAPH::zkMath;
 
 namespace
 {
@@ -477,14 +484,26 @@ std::wstring zkFormatDateTime_OLD::getDateFormat() const
     return y + ds + m + ds + d;
 }
 
+std::wstring zkFormatDateTime_OLD::hourText() const
+{
+    return specifierText(mSettings ? mSettings->getHourFormatID() : kh);
+}
+
+std::wstring zkFormatDateTime_OLD::minuteText() const
+{
+    return specifierText(mSettings ? mSettings->getMinuteFormatID() : kmm);
+}
+
+std::wstring zkFormatDateTime_OLD::timeSeparator() const
+{
+    return getTimeSeparator(mSettings ? mSettings->getTimeSeparatorID() : kTimeSeparatorColon);
+}
+
 std::wstring zkFormatDateTime_OLD::getTimeFormat() const
 {
-    std::wstring const ts =
-        getTimeSeparator(mSettings ? mSettings->getTimeSeparatorID() : kTimeSeparatorColon);
-    std::wstring pattern = specifierText(mSettings ? mSettings->getHourFormatID() : kh) + ts +
-                           specifierText(mSettings ? mSettings->getMinuteFormatID() : kmm);
+    std::wstring pattern = hourText() + timeSeparator() + minuteText();
     if (mSettings && mSettings->isSecondFormatDefined())
-        pattern += ts + specifierText(mSettings->getSecondFormatID());
+        pattern += timeSeparator() + specifierText(mSettings->getSecondFormatID());
     return pattern;
 }
 
@@ -528,4 +547,240 @@ std::wstring zkFormatDateTime_OLD::toString(double value, std::wstring const& fo
     if (isError())
         return formatDefault(std::fabs(value));
     return toString(value);
+}
+
+// ---------------------------------------------------------------- automatic patterns
+
+namespace
+{
+// Which parts of the time of day a set of values shows.
+struct TimeParts {
+    bool hours = false;
+    bool minutes = false;
+    bool seconds = false;
+    short decimals = 0;
+
+    void add(std::vector<short> const& c)
+    {
+        hours = hours || c[3] != 0;
+        minutes = minutes || c[4] != 0;
+        seconds = seconds || c[5] != 0;
+        short const ms = c[6];
+        if (ms != 0)
+            decimals = std::max<short>(decimals, ms % 100 == 0 ? 1 : ms % 10 == 0 ? 2 : 3);
+    }
+};
+
+std::vector<short> componentsOf(double value)
+{
+    std::vector<short> c;
+    zkDateTime_OLD::valueToComponents(value, c);
+    return c;
+}
+
+// The specifiers a date unit's labels may show and still sit between its ticks.
+bool isAllowedForUnit(short unit, short id)
+{
+    using F = zkFormatDateTime_OLD;
+    switch (unit) {
+    case zkAxisScaling::kDay:
+        return isDateSpecifier(id);
+    case zkAxisScaling::kWeek:
+        if (id == F::kWY || id == F::kWWY)
+            return true;
+        [[fallthrough]];
+    case zkAxisScaling::kMonth:
+        if (id == F::kMONTH || id == F::kMonth || id == F::kMON || id == F::kMon ||
+            id == F::kMo || id == F::kMM || id == F::kM)
+            return true;
+        [[fallthrough]];
+    case zkAxisScaling::kQuarter:
+        if (id == F::kQ || id == F::kQx || id == F::kQX)
+            return true;
+        [[fallthrough]];
+    case zkAxisScaling::kYear:
+        return id == F::kYYYY || id == F::kYY;
+    default:
+        return false;
+    }
+}
+
+bool isTimeUnit(short unit)
+{
+    return unit <= zkAxisScaling::kHour && unit >= zkAxisScaling::kSecond;
+}
+}  // namespace
+
+std::wstring zkFormatDateTime_OLD::prepareTimeFormat(bool hours, bool minutes, bool seconds,
+                                                     short decimals) const
+{
+    std::wstring const ts = timeSeparator();
+    std::wstring const withSeconds =
+        hourText() + ts + minuteText() + ts +
+        specifierText(mSettings ? mSettings->getSecondFormatID() : kss);
+    if (decimals != 0) {
+        wchar_t const point = mSettings ? mSettings->getDecimalPointCharacter() : L'.';
+        short const fraction = decimals == 1 ? kz1 : decimals == 2 ? kz2 : kz3;
+        return withSeconds + point + specifierText(fraction);
+    }
+    if (seconds)
+        return withSeconds;
+    if (minutes || hours)
+        return hourText() + ts + minuteText();
+    return std::wstring();
+}
+
+std::wstring zkFormatDateTime_OLD::joinPattern(bool hasDate, bool hasTime,
+                                               std::wstring const& timePattern) const
+{
+    if (hasDate && hasTime)
+        return getDateFormat() + L" " + timePattern;
+    if (hasDate)
+        return getDateFormat();
+    if (hasTime)
+        return timePattern;
+    return std::wstring();
+}
+
+std::wstring zkFormatDateTime_OLD::find(double value) const
+{
+    return find(std::vector<double>(1, value));
+}
+
+// A negative value marks an item that holds both a date and a time, so its magnitude is
+// measured and both parts are shown.
+std::wstring zkFormatDateTime_OLD::find(std::vector<double> const& values) const
+{
+    bool const anyNegative =
+        std::any_of(values.begin(), values.end(), [](double v) { return v < 0.0; });
+    bool const hasDate =
+        anyNegative || std::any_of(values.begin(), values.end(), [](double v) {
+            return zkDateTime_OLD::hasDateComponent(v);
+        });
+    bool const hasTime =
+        anyNegative || std::any_of(values.begin(), values.end(), [](double v) {
+            return zkDateTime_OLD::hasTimeComponent(v);
+        });
+    TimeParts parts;
+    if (hasTime) {
+        for (double v : values)
+            parts.add(componentsOf(std::fabs(v)));
+    }
+    return joinPattern(hasDate, hasTime,
+                       prepareTimeFormat(parts.hours, parts.minutes, parts.seconds, parts.decimals));
+}
+
+// The major labels of the coarse units are fixed; their separators do not follow the
+// settings because the axis places them by these exact patterns.
+std::wstring zkFormatDateTime_OLD::find(std::vector<double> const& values, short unit,
+                                        short minorUnit, short tickKind) const
+{
+    if (tickKind == zkAxisScaling::kMajor) {
+        switch (unit) {
+        case zkAxisScaling::kYear:
+            return kSpecifiers[kYYYY];
+        case zkAxisScaling::kQuarter:
+            return std::wstring(kSpecifiers[kQ]) + L"/" + kSpecifiers[kYYYY];
+        case zkAxisScaling::kMonth:
+            return std::wstring(kSpecifiers[kM]) + L"/" + kSpecifiers[kYYYY];
+        case zkAxisScaling::kWeek:
+            return std::wstring(kSpecifiers[kWY]) + L"/" + kSpecifiers[kYYYY];
+        default:
+            return find(values);
+        }
+    }
+    if (tickKind != zkAxisScaling::kMinor)
+        return std::wstring();
+    if (unit == zkAxisScaling::kYear && minorUnit == zkAxisScaling::kQuarter)
+        return kSpecifiers[kQ];
+    if (unit == zkAxisScaling::kYear && minorUnit == zkAxisScaling::kMonth)
+        return kSpecifiers[kMo];
+    if (unit == zkAxisScaling::kMonth && minorUnit == zkAxisScaling::kDay)
+        return kSpecifiers[kD];
+    if (unit == zkAxisScaling::kWeek && minorUnit == zkAxisScaling::kDay)
+        return kSpecifiers[kWD1];
+    if (unit == zkAxisScaling::kDay && minorUnit == zkAxisScaling::kHour)
+        return std::wstring(kSpecifiers[kh]) + L":" + kSpecifiers[kmm];
+    return std::wstring();
+}
+
+// Plain substring searches, longest specifier first: an allowed one is taken out once so
+// that its letters do not count again as a finer specifier ("Month" holds "h").
+bool zkFormatDateTime_OLD::doShiftLabels(short unit, std::wstring const& pattern)
+{
+    if (isTimeUnit(unit))
+        return false;
+    std::wstring rest = pattern;
+    for (short id = 0; id < kNumOfSpecifiers; ++id) {
+        std::size_t const pos = rest.find(kSpecifiers[id]);
+        if (pos == std::wstring::npos)
+            continue;
+        if (!isAllowedForUnit(unit, id))
+            return false;
+        rest.erase(pos, std::size_t(kSpecifierLengths[id]));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- differences
+
+namespace
+{
+// The period between two values as days plus a time of day, in the value form.
+double periodOf(double value1, double value2)
+{
+    return zkDateTime_OLD::fromDecimal(
+        std::fabs(zkDateTime_OLD::toDecimal(value2) - zkDateTime_OLD::toDecimal(value1)));
+}
+
+// Whole days and the time of day of a period. A fraction that rounds up to a whole day
+// is carried into the days, so a period of exactly one day never reads as 0 days 24:00.
+struct Period {
+    int64_t days = 0;
+    std::vector<short> time;
+
+    explicit Period(double period)
+        : days(zkMath::roundToLong(zkMath::integ(period))), time(componentsOf(zkMath::frac(period)))
+    {
+        if (time[3] >= 24) {
+            days += 1;
+            time[3] = short(time[3] - 24);
+        }
+    }
+};
+}  // namespace
+
+std::wstring zkFormatDateTime_OLD::diffToString(double value1, double value2)
+{
+    double const period = periodOf(value1, value2);
+    if (!zkDateTime_OLD::hasTimeComponent(value1) && !zkDateTime_OLD::hasTimeComponent(value2))
+        return zkString_OLD::toString(period);
+    Period const p(period);
+    std::wostringstream out;
+    out.imbue(std::locale::classic());
+    out << p.days * 24 + p.time[3] << L':' << twoDigits(p.time[4]);
+    if (p.time[5] != 0)
+        out << L':' << twoDigits(p.time[5]);
+    if (p.time[6] != 0)
+        out << L'.' << threeDigits(p.time[6]);
+    return out.str();
+}
+
+std::wstring zkFormatDateTime_OLD::diffToString(double value1, double value2,
+                                                std::wstring const& formatText)
+{
+    Period const p(periodOf(value1, value2));
+    setFormat(formatText);
+    // The day component is a short: a longer period falls back to the total hours, which
+    // have no such limit.
+    if (isError() || p.days > zkLimits::kMaxShortValue)
+        return diffToString(value1, value2);
+    if (!hasFormatSpecifier())
+        return getPrefixString() + getPostfixString();
+    std::vector<short> components = p.time;
+    components[0] = 0;
+    components[1] = 0;
+    components[2] = short(p.days);
+    return getPrefixString() + formatDateTime(components, getFormatSpecifier()) +
+           getPostfixString();
 }

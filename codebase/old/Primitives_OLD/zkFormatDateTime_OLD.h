@@ -131,8 +131,25 @@ public:
     // The default patterns built from the settings (unset settings: "M-D-YYYY", "h:mm").
     std::wstring getDateFormat() const;
     std::wstring getTimeFormat() const;
+    // The time pattern for the parts present; decimals 1 to 3 add fractions of the second.
+    std::wstring prepareTimeFormat(bool hours, bool minutes, bool seconds, short decimals) const;
     std::wstring formatDefault(double value) const;
     std::wstring formatDefault(std::vector<short> const& components) const;
+
+    // Automatic patterns: the specifier part of a format text, without "|".
+    virtual std::wstring find(double value) const;
+    virtual std::wstring find(std::vector<double> const& values) const;
+    // The label pattern of the major or minor ticks of a date axis unit (zkAxisScaling).
+    virtual std::wstring find(std::vector<double> const& values, short unit, short minorUnit,
+                              short tickKind) const;
+    // Whether the labels of a date unit sit between the ticks: only when the pattern shows
+    // nothing finer than the unit.
+    static bool doShiftLabels(short unit, std::wstring const& pattern);
+
+    // A period length: total hours and minutes, or the number of days between two dates.
+    virtual std::wstring diffToString(double value1, double value2);
+    // The period as days plus a time of day, printed with a format text (set on this object).
+    virtual std::wstring diffToString(double value1, double value2, std::wstring const& formatText);
 
     zkFormatSettings const* getSettings() const;
 
@@ -147,6 +164,10 @@ private:
     std::wstring formatName(short id, std::vector<short> const& c) const;
     std::wstring formatCalendar(short id, std::vector<short> const& c) const;
     std::wstring formatTime(short id, std::vector<short> const& c) const;
+    std::wstring hourText() const;
+    std::wstring minuteText() const;
+    std::wstring timeSeparator() const;
+    std::wstring joinPattern(bool hasDate, bool hasTime, std::wstring const& timePattern) const;
 
     std::wstring mClassName;
     zkFormatSettings const* mSettings;

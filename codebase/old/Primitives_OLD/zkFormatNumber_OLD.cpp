@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
 #include "zkCharacter.h"
+#include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFormatSettings.h"
@@ -635,4 +637,58 @@ std::wstring zkFormatNumber_OLD::toFixedWidthString(double value) const
 std::wstring zkFormatNumber_OLD::toFixedWidthString(float value) const
 {
     return fixedWidth(double(value), 6);
+}
+
+// ---------------------------------------------------------------- automatic specifiers
+
+std::wstring zkFormatNumber_OLD::find(double value) const
+{
+    return find(std::vector<double>(1, value));
+}
+
+std::wstring zkFormatNumber_OLD::find(std::vector<double> const& values) const
+{
+    static constexpr short kMaxDigits = 9;
+    enum class State { general, fixed, scientific };
+
+    if (values.empty())
+        return kDefaultFormat;
+    // NaN has no magnitude: left in, it would make the tolerance NaN and let every value through.
+    std::vector<double> numbers;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(numbers),
+                 [](double v) { return !std::isnan(v); });
+    double const tol = zkMath::absMax(numbers) * zkLimits::kDoubleEpsilon + zkLimits::kDoubleEpsilon;
+    double const limit = zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+
+    State state = State::general;
+    long fractionLimit = kMaxDigits;
+    long mostSignificant = 0;
+    long mostInteger = 0;
+    long mostFraction = 0;
+    for (double v : numbers) {
+        if (v > limit || v < -limit || std::fabs(v) < tol)
+            continue;
+        long const x = zkMath::exponent(std::fabs(v));
+        std::wstring const text = generalText(zkMath::mantissa(std::fabs(v), x), kMaxDigits);
+        long const s = long(text.size()) - (text.find(L'.') != std::wstring::npos ? 1 : 0);
+        mostSignificant = std::max(mostSignificant, s);
+        if (state == State::scientific)
+            continue;
+        long const i = x + 1;
+        long const f = s - i;
+        mostInteger = std::max(mostInteger, i);
+        mostFraction = std::max(mostFraction, f);
+        if (i > kMaxDigits || (x < -4 && f >= 6)) {
+            state = State::scientific;
+        } else if (f > 0) {
+            state = State::fixed;
+            if (mostInteger + mostFraction > kMaxDigits)
+                fractionLimit = kMaxDigits - mostInteger;
+        }
+    }
+    if (state == State::fixed)
+        return L"f" + decimalText(std::min(fractionLimit, mostFraction));
+    if (state == State::scientific)
+        return L"e" + decimalText(std::min(mostSignificant - 1, long(kMaxDigits)));
+    return kDefaultFormat;
 }

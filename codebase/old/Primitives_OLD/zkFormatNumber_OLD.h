@@ -68,6 +68,12 @@ public:
     virtual std::wstring toFixedWidthString(float value) const;
     virtual std::wstring toFixedWidthString(double value) const;
 
+    // A specifier ("u", "f" or "e" with a digit count) that shows every value with at most
+    // nine significant digits. Values beyond the data limit, zeros and values too small to
+    // matter beside the largest are left out; nothing of the format is read or changed.
+    virtual std::wstring find(double value) const;
+    virtual std::wstring find(std::vector<double> const& values) const;
+
     // The number text of one specifier; an invalid one records error 2001 and gives "".
     std::wstring formatNumber(double value, std::wstring const& specifier);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 TEST(zkFormatNumber_OLD, MeasuresAndAlignsDoubles)
@@ -76,4 +77,61 @@ TEST(zkFormatNumber_OLD, FloatsMeasureAndRenderAtSixDigits)
     }
     EXPECT_EQ(format.toFixedWidthString(0.1f), L"          0.1");  // widest: 1.23457e+07
     EXPECT_EQ(format.toFixedWidthString(1e6f), L"      1e+06");
+}
+
+TEST(zkFormatNumber_OLD, FindChoosesSpecifierForValueSets)
+{
+    double const inf = std::numeric_limits<double>::infinity();
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> values;
+        wchar_t const* specifier;
+    };
+    Case const cases[] = {
+        {{}, L"u"},
+        {{0, 0}, L"u"},
+        {{1, 2, 3}, L"u"},
+        {{-7, 12}, L"u"},
+        {{0.5}, L"f1"},
+        {{0.25, 0.5, 0.75, 1}, L"f2"},
+        {{1234.5678}, L"f4"},
+        {{123456.789}, L"f3"},
+        {{1234567.891}, L"f2"},
+        {{1234567.89, 7654321.12}, L"f2"},
+        {{123456789.1}, L"u"},
+        {{999999999}, L"u"},
+        {{1e9}, L"e0"},
+        {{1.5, 123456789}, L"f1"},
+        // The fraction limit follows the integer digits seen before the first fraction.
+        {{123456789, 1.5}, L"f0"},
+        {{0.00012}, L"f5"},
+        {{0.000012}, L"e1"},
+        {{-0.000012}, L"e1"},
+        {{1e10}, L"e0"},
+        // Once scientific, later values only widen the significant digits.
+        {{1e10, 1.2345}, L"e4"},
+        {{1e-20, 1}, L"u"},
+        // Beyond the data limit: skipped, yet it still sets the tolerance.
+        {{1.79e308, 0.5}, L"u"},
+        {{inf, 0.5}, L"u"},
+        {{-inf, 2.5}, L"u"},
+        {{nan}, L"u"},
+        {{nan, 0.5}, L"f1"},
+        {{0.5, nan, 0.25}, L"f2"},
+    };
+    zkFormatNumber_OLD const format;
+    for (Case const& c : cases) {
+        EXPECT_EQ(format.find(c.values), c.specifier) << ::testing::PrintToString(c.values);
+    }
+    EXPECT_EQ(format.find(0.125), L"f3");
+    EXPECT_EQ(format.find(42.0), L"u");
+}
+
+TEST(zkFormatNumber_OLD, FoundSpecifierFormatsTheValues)
+{
+    zkFormatNumber_OLD format;
+    std::vector<double> const values = {0.25, 12.5, 3};
+    std::wstring const specifier = format.find(values);
+    EXPECT_EQ(format.toString(12.5, zkFormat::attachSeparators(specifier)), L"12.50");
+    EXPECT_FALSE(format.isError());
 }
