@@ -54,4 +54,14 @@ bool zkCharUtils::isWordBreak(wchar_t c)
     return c == kSpace;
 }
 
+wchar_t zkCharUtils::toUpper(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+wchar_t zkCharUtils::toLower(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
 } // namespace zkGRAPH

@@ -122,6 +122,10 @@ public:
     // not a space here.
     static bool isSpace(wchar_t c);
     static bool isWordBreak(wchar_t c);
+    // ASCII letters only: the engine sets no locale, and mapping beyond ASCII
+    // would depend on the machine.
+    static wchar_t toUpper(wchar_t c);
+    static wchar_t toLower(wchar_t c);
 };
 
 } // namespace zkGRAPH

@@ -1,13 +1,19 @@
 #include "zkString_v3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <locale>
 #include <new>
+#include <sstream>
+#include <stdexcept>
 
+#include "zkCharUtils.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkLatin1.h"
+#include "zkTokenizer_OLD.h"
 
 namespace zkGRAPH {
 
@@ -645,6 +651,532 @@ void zkString_v3::encodeUTF16(std::vector<unsigned short>& units) const
         throwOutOfMemory(__LINE__, "convertUTF8ToUTF16", "mStringUTF16.size()",
                          static_cast<unsigned long>(units.size()));
     }
+}
+
+// ---------------------------------------------------------------- characters
+
+namespace {
+
+[[noreturn]] void throwIndexError(unsigned long line, char const* function, char const* name,
+                                  unsigned long index)
+{
+    zkDictionary info;
+    info.addProperty(zkString_v3(name), index);
+    throwError(zkErrorConstants::kIndexOutOfRange, line, function, info);
+}
+
+bool isLineBreakCharacter(wchar_t c)
+{
+    return c == 0x0A || c == 0x0D || c == 0x2028 || c == 0x2029;
+}
+
+bool isOfTrimClass(wchar_t c, long what)
+{
+    if (what == zkString_v3::kTrimSpaces)
+        return c == zkCharUtils::kSpace;
+    if (what == zkString_v3::kTrimTabs)
+        return c == zkCharUtils::kTab;
+    return zkCharUtils::isWhiteSpace(c);
+}
+
+bool isLatin1(std::wstring const& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](wchar_t c) { return static_cast<uint32_t>(c) <= 0xFFu; });
+}
+
+// Reads the number at the start of the text the way a default wide input stream
+// does; a text that does not begin with a number that fits gives 0.
+template <typename T>
+T readNumber(std::wstring const& text)
+{
+    std::wistringstream in(text);
+    in.imbue(std::locale::classic());
+    T value = 0;
+    in >> value;
+    return in.fail() ? T(0) : value;
+}
+
+} // namespace
+
+std::wstring zkString_v3::wideCopy() const
+{
+    if (mIsValidWSTL)
+        return mWStringSTL;
+    zkString_v3 const copy(*this);
+    return copy.getWStringSTL();
+}
+
+bool zkString_v3::hasNoTextForm() const
+{
+    return !mIsValidUTF8 && !mIsValidUTF16 && !mIsValidSTL && !mIsValidWSTL;
+}
+
+void zkString_v3::setWide(std::wstring const& text)
+{
+    mWStringSTL = text;
+    keepOnly(kFormWSTL);
+}
+
+unsigned long zkString_v3::getSize() const
+{
+    convertToWStringSTL();
+    return static_cast<unsigned long>(mWStringSTL.size());
+}
+
+unsigned long zkString_v3::getNumOfGlyphs() const
+{
+    return getSize();
+}
+
+wchar_t zkString_v3::getChar(unsigned long i) const
+{
+    convertToWStringSTL();
+    if (i >= mWStringSTL.size())
+        throwIndexError(__LINE__, "getChar", "index", i);
+    return mWStringSTL[i];
+}
+
+zkString_v3 zkString_v3::getGlyph(unsigned long i) const
+{
+    convertToWStringSTL();
+    return zkString_v3(mWStringSTL.substr(i, 1));
+}
+
+zkString_v3 zkString_v3::getFirstGlyph() const
+{
+    convertToWStringSTL();
+    return zkString_v3(mWStringSTL.substr(0, 1));
+}
+
+zkString_v3 zkString_v3::getLastGlyph() const
+{
+    convertToWStringSTL();
+    if (mWStringSTL.empty())
+        throw std::out_of_range("zkString_v3::getLastGlyph of an empty text");
+    return zkString_v3(mWStringSTL.substr(mWStringSTL.size() - 1));
+}
+
+bool zkString_v3::isLineBreak(unsigned long i) const
+{
+    convertToWStringSTL();
+    if (i >= mWStringSTL.size())
+        throwIndexError(__LINE__, "isLineBreak", "index", i);
+    return mWStringSTL[i] == zkCharUtils::kCarriageReturn;
+}
+
+// ---------------------------------------------------------------- iterators
+
+zkStringIterator zkString_v3::begin() const
+{
+    return zkStringIterator(this, 0, false);
+}
+
+zkStringIterator zkString_v3::end() const
+{
+    return zkStringIterator(this, getSize(), false);
+}
+
+zkStringIterator zkString_v3::rbegin() const
+{
+    // Wraps to kNoPosition for an empty text, where the reverse end stands.
+    return zkStringIterator(this, getSize() - 1, zkStringIterator::kGoBackwards);
+}
+
+zkStringIterator zkString_v3::rend() const
+{
+    return zkStringIterator(this, kNoPosition, zkStringIterator::kGoBackwards);
+}
+
+zkString_v3::zkString_v3(zkStringIterator const& it1, zkStringIterator const& it2)
+    : zkString_v3()
+{
+    if (it1.mString == nullptr || it1.mString != it2.mString
+        || it1.mGoBackwards != it2.mGoBackwards)
+        throwError(zkErrorConstants::kInvalidPointer, __LINE__, "zkString_v3");
+    if (it1.mIndex == kNoPosition)
+        throwIndexError(__LINE__, "zkString_v3", "it1.mIndex", it1.mIndex);
+    std::wstring const text = it1.mString->getWStringSTL();
+    std::wstring::size_type start;
+    std::wstring::size_type count;
+    if (!it1.mGoBackwards) {
+        start = it1.mIndex;
+        count = it2.mIndex == kNoPosition ? std::wstring::npos : it2.mIndex + 1 - it1.mIndex;
+    } else {
+        start = it2.mIndex == kNoPosition ? 0 : it2.mIndex;
+        count = it1.mIndex + 1 - start;
+    }
+    setWide(text.substr(start, count));
+    mEncoding = it1.mString->getEncoding();
+}
+
+// ---------------------------------------------------------------- comparison
+
+// Forms are compared directly only where they hold the text exactly: the wide
+// form, the Unicode encodings, or two narrow forms made from narrow text. A
+// narrow form made by narrowing may have lost characters ("?"), so everything
+// else is compared in the wide form of copies.
+bool zkString_v3::operator==(zkString_v3 const& other) const
+{
+    if (hasNoTextForm() || other.hasNoTextForm())
+        throwError(zkErrorConstants::kStringFailure, __LINE__, "operator==");
+    if (mEncoding != other.mEncoding || mTextDirection != other.mTextDirection)
+        return false;
+    if (mIsValidWSTL && other.mIsValidWSTL)
+        return mWStringSTL == other.mWStringSTL;
+    if (mIsValidUTF8 && other.mIsValidUTF8)
+        return mStringUTF8 == other.mStringUTF8;
+    if (mIsValidUTF16 && other.mIsValidUTF16)
+        return mStringUTF16 == other.mStringUTF16;
+    return wideCopy() == other.wideCopy();
+}
+
+bool zkString_v3::operator!=(zkString_v3 const& other) const
+{
+    return !(*this == other);
+}
+
+bool zkString_v3::operator<(zkString_v3 const& other) const
+{
+    std::wstring const a = wideCopy();
+    std::wstring const b = other.wideCopy();
+    std::size_t const n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        int32_t const x = static_cast<int32_t>(a[i]);
+        int32_t const y = static_cast<int32_t>(b[i]);
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+bool zkString_v3::isEqual(zkString_v3 const& other, bool ignoreCase) const
+{
+    if (*this == other)
+        return true;
+    return ignoreCase && getLowerCase() == other.getLowerCase();
+}
+
+bool operator==(wchar_t const* a, zkString_v3 const& s)
+{
+    return zkString_v3(a, zkString_v3::kEncodingUndefined) == s;
+}
+
+bool operator==(char const* a, zkString_v3 const& s)
+{
+    return zkString_v3(a, zkString_v3::kEncodingUndefined) == s;
+}
+
+bool operator!=(wchar_t const* a, zkString_v3 const& s)
+{
+    return !(a == s);
+}
+
+bool operator!=(char const* a, zkString_v3 const& s)
+{
+    return !(a == s);
+}
+
+// ---------------------------------------------------------------- concatenation
+
+// The text is appended in a form that holds both parts exactly: a shared wide or
+// Unicode form first; the narrow form only when the appended text narrows without
+// loss; otherwise this string's text moves to the wide form.
+zkString_v3& zkString_v3::operator+=(zkString_v3 const& other)
+{
+    if (hasNoTextForm() || other.hasNoTextForm())
+        throwError(zkErrorConstants::kStringFailure, __LINE__, "operator+=");
+    if (!mIsValidWSTL && mIsValidUTF8 && other.mIsValidUTF8) {
+        std::vector<unsigned char> const bytes(other.mStringUTF8);
+        mStringUTF8.insert(mStringUTF8.end(), bytes.begin(), bytes.end());
+        keepOnly(kFormUTF8);
+        return *this;
+    }
+    if (!mIsValidWSTL && mIsValidUTF16 && other.mIsValidUTF16) {
+        std::vector<unsigned short> const units(other.mStringUTF16);
+        mStringUTF16.insert(mStringUTF16.end(), units.begin(), units.end());
+        keepOnly(kFormUTF16);
+        return *this;
+    }
+    std::wstring const added = other.wideCopy();
+    if (!mIsValidWSTL && mIsValidSTL && isLatin1(added)) {
+        mStringSTL += zkLatin1::narrow(added);
+        keepOnly(kFormSTL);
+        return *this;
+    }
+    convertToWStringSTL();
+    mWStringSTL += added;
+    keepOnly(kFormWSTL);
+    return *this;
+}
+
+zkString_v3 operator+(zkString_v3 const& a, zkString_v3 const& b)
+{
+    zkString_v3 result(a);
+    result += b;
+    return result;
+}
+
+namespace {
+
+zkString_v3 concatenate(zkString_v3 const& first, zkString_v3 const& s)
+{
+    zkString_v3 result;
+    result.reserve(first.getSize() + s.getSize());
+    result += first;
+    result += s;
+    return result;
+}
+
+} // namespace
+
+zkString_v3 operator+(wchar_t const* a, zkString_v3 const& s)
+{
+    return concatenate(zkString_v3(a, zkString_v3::kEncodingUndefined), s);
+}
+
+zkString_v3 operator+(char const* a, zkString_v3 const& s)
+{
+    return concatenate(zkString_v3(a, zkString_v3::kEncodingUndefined), s);
+}
+
+// ---------------------------------------------------------------- substrings and search
+
+zkString_v3 zkString_v3::getSubString(unsigned long pos, unsigned long count) const
+{
+    convertToWStringSTL();
+    return zkString_v3(mWStringSTL.substr(pos, count));
+}
+
+zkString_v3 zkString_v3::getSubString(unsigned long pos) const
+{
+    return getSubString(pos, kNoPosition);
+}
+
+unsigned long zkString_v3::find(zkString_v3 const& s, unsigned long pos) const
+{
+    std::wstring const pattern = s.wideCopy();
+    convertToWStringSTL();
+    return static_cast<unsigned long>(mWStringSTL.find(pattern, pos));
+}
+
+unsigned long zkString_v3::rfind(zkString_v3 const& s, unsigned long pos) const
+{
+    std::wstring const pattern = s.wideCopy();
+    convertToWStringSTL();
+    return static_cast<unsigned long>(mWStringSTL.rfind(pattern, pos));
+}
+
+// ---------------------------------------------------------------- changing the text
+
+void zkString_v3::insert(unsigned long pos, zkString_v3 const& s)
+{
+    std::wstring const added = s.wideCopy();
+    convertToWStringSTL();
+    if (pos > mWStringSTL.size())
+        throw std::out_of_range("zkString_v3::insert beyond the end");
+    mWStringSTL.insert(pos, added);
+    keepOnly(kFormWSTL);
+}
+
+void zkString_v3::replace(zkString_v3 const& from, zkString_v3 const& to)
+{
+    std::wstring const pattern = from.wideCopy();
+    if (pattern.empty())
+        return;
+    std::wstring const replacement = to.wideCopy();
+    convertToWStringSTL();
+    std::wstring::size_type p = 0;
+    while (p < mWStringSTL.size()) {
+        std::wstring::size_type const found = mWStringSTL.find(pattern, p);
+        if (found == std::wstring::npos)
+            break;
+        mWStringSTL.replace(found, pattern.size(), replacement);
+        p = found + replacement.size();
+    }
+    keepOnly(kFormWSTL);
+}
+
+// ---------------------------------------------------------------- splitting
+
+void zkString_v3::split(std::vector<zkString_v3>& out, char c) const
+{
+    out.clear();
+    zkTokenizer_OLD tokenizer(getWStringSTL());
+    tokenizer.setDelimiter(zkLatin1::widen(c));
+    for (std::wstring token = tokenizer.getNextToken(); !token.empty();
+         token = tokenizer.getNextToken())
+        out.push_back(zkString_v3(token));
+}
+
+// A carriage return followed by a line feed is one break; a break at the very end
+// gives one empty last line.
+void zkString_v3::splitIntoLines(std::vector<zkString_v3>& out) const
+{
+    convertToWStringSTL();
+    std::wstring const& text = mWStringSTL;
+    if (text.empty())
+        return;
+    std::size_t const last = text.size() - 1;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < last) {
+        wchar_t const c = text[i];
+        if (!isLineBreakCharacter(c)) {
+            ++i;
+            continue;
+        }
+        out.push_back(zkString_v3(text.substr(start, i - start)));
+        i += (c == zkCharUtils::kCarriageReturn && text[i + 1] == zkCharUtils::kLineFeed) ? 2 : 1;
+        start = i;
+    }
+    if (start > last)
+        return;
+    if (!isLineBreakCharacter(text[last])) {
+        out.push_back(zkString_v3(text.substr(start)));
+        return;
+    }
+    if (last > start)
+        out.push_back(zkString_v3(text.substr(start, last - start)));
+    out.push_back(zkString_v3());
+}
+
+// ---------------------------------------------------------------- trimming
+
+zkString_v3 zkString_v3::trim(long mode, long what) const
+{
+    std::wstring const text = getWStringSTL();
+    switch (mode) {
+        case kTrimLeading: return zkString_v3(trimLeading(text, what));
+        case kTrimTrailing: return zkString_v3(trimTrailing(text, what));
+        case kTrimEnding: return zkString_v3(trimEnding(text, what));
+        case kTrimMultiple: return zkString_v3(trimMultiple(text, what));
+        case kTrimAll: return zkString_v3(trimAll(text, what));
+        default: return zkString_v3(trimExtraneous(text, what));
+    }
+}
+
+std::wstring zkString_v3::trimLeading(std::wstring const& s, long what) const
+{
+    std::size_t n = 0;
+    while (n < s.size() && isOfTrimClass(s[n], what))
+        ++n;
+    return s.substr(n);
+}
+
+std::wstring zkString_v3::trimTrailing(std::wstring const& s, long what) const
+{
+    std::size_t n = s.size();
+    while (n > 0 && isOfTrimClass(s[n - 1], what))
+        --n;
+    return s.substr(0, n);
+}
+
+std::wstring zkString_v3::trimEnding(std::wstring const& s, long what) const
+{
+    return trimLeading(trimTrailing(s, what), what);
+}
+
+// A run of white space becomes one space whatever it was made of; a run of
+// spaces or tabs keeps one of its own character.
+std::wstring zkString_v3::trimMultiple(std::wstring const& s, long what) const
+{
+    wchar_t const kept = what == kTrimTabs ? zkCharUtils::kTab : zkCharUtils::kSpace;
+    std::wstring result;
+    result.reserve(s.size());
+    bool inRun = false;
+    for (wchar_t c : s) {
+        if (!isOfTrimClass(c, what)) {
+            result += c;
+            inRun = false;
+        } else if (!inRun) {
+            result += kept;
+            inRun = true;
+        }
+    }
+    return result;
+}
+
+std::wstring zkString_v3::trimExtraneous(std::wstring const& s, long what) const
+{
+    return trimMultiple(trimEnding(s, what), what);
+}
+
+std::wstring zkString_v3::trimAll(std::wstring const& s, long what) const
+{
+    std::wstring result;
+    result.reserve(s.size());
+    for (wchar_t c : s) {
+        if (!isOfTrimClass(c, what))
+            result += c;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- case mapping
+
+void zkString_v3::toUpperCase()
+{
+    convertToWStringSTL();
+    std::transform(mWStringSTL.begin(), mWStringSTL.end(), mWStringSTL.begin(),
+                   zkCharUtils::toUpper);
+    keepOnly(kFormWSTL);
+}
+
+void zkString_v3::toLowerCase()
+{
+    convertToWStringSTL();
+    std::transform(mWStringSTL.begin(), mWStringSTL.end(), mWStringSTL.begin(),
+                   zkCharUtils::toLower);
+    keepOnly(kFormWSTL);
+}
+
+zkString_v3 zkString_v3::getUpperCase() const
+{
+    std::wstring text = getWStringSTL();
+    std::transform(text.begin(), text.end(), text.begin(), zkCharUtils::toUpper);
+    return zkString_v3(text);
+}
+
+zkString_v3 zkString_v3::getLowerCase() const
+{
+    std::wstring text = getWStringSTL();
+    std::transform(text.begin(), text.end(), text.begin(), zkCharUtils::toLower);
+    return zkString_v3(text);
+}
+
+// ---------------------------------------------------------------- values
+
+long zkString_v3::getAsSInt() const
+{
+    return readNumber<long>(getWStringSTL());
+}
+
+// A negative text has no unsigned value: it reads as 0 instead of wrapping around.
+unsigned long zkString_v3::getAsUInt() const
+{
+    std::wstring const text = getWStringSTL();
+    std::size_t first = 0;
+    while (first < text.size() && zkCharUtils::isWhiteSpace(text[first]))
+        ++first;
+    if (first < text.size() && text[first] == zkCharUtils::kHyphen)
+        return 0;
+    return readNumber<unsigned long>(text);
+}
+
+double zkString_v3::getAsReal() const
+{
+    return readNumber<double>(getWStringSTL());
+}
+
+bool zkString_v3::getAsBool() const
+{
+    std::wstring const text = getWStringSTL();
+    if (text == L"true")
+        return true;
+    if (text == L"false")
+        return false;
+    return getLowerCase() == zkString_v3("true");
 }
 
 } // namespace zkGRAPH

@@ -10,6 +10,7 @@
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkString_v3.h"
+#include "zkStringTestSupport.h"
 
 using zkGRAPH::zkErrorConstants;
 using zkGRAPH::zkException;
@@ -25,17 +26,7 @@ Bytes bytes(std::string const& s)
     return Bytes(s.begin(), s.end());
 }
 
-long errorOf(std::function<void()> const& f, std::string* function = nullptr)
-{
-    try {
-        f();
-    } catch (zkException const& e) {
-        if (function != nullptr)
-            *function = e.getFunctionName();
-        return e.getErrorID();
-    }
-    return 0;
-}
+using zkStringTestSupport::errorOf;
 
 // One way of making a string and every form it must show.
 struct zkFormCase {
