@@ -1,0 +1,37 @@
+#include "zkRoundings.h"
+
+namespace zkGRAPH {
+
+zkRoundings::zkRoundings() : mRefLength(1.0) {}
+
+zkRoundings::zkRoundings(zkLength const& rounding, double refLength)
+    : mRoundings(1, rounding), mRefLength(refLength)
+{
+}
+
+zkRoundings::zkRoundings(std::vector<zkLength> const& roundings, double refLength)
+    : mRoundings(roundings), mRefLength(refLength)
+{
+}
+
+zkRoundings* zkRoundings::clone() const { return new zkRoundings(*this); }
+
+void zkRoundings::setRefLenth(double refLength) { mRefLength = refLength; }
+
+unsigned long zkRoundings::getNumOfRoundings() const { return mRoundings.size(); }
+
+double zkRoundings::getRounding(unsigned long index) const
+{
+    if (mRoundings.empty())
+        return 0.0;
+    zkLength const& entry = mRoundings[index % mRoundings.size()];
+    if (entry.isAutomatic())
+        return kAutoRoundingFactor * mRefLength;
+    if (entry.isUnitPercent())
+        return entry.getLength(mRefLength);
+    return entry.getLength();
+}
+
+zkString_v3 zkRoundings::toString() const { return zkString_v3(); }
+
+} // namespace zkGRAPH
