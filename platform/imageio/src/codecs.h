@@ -27,6 +27,10 @@ int encodePict(RgbaImage const& image, bool withFileHeader, std::vector<uint8_t>
 
 // kImageOk when width x height is a size the decoders accept, else kImageInvalidData.
 int checkImageSize(int64_t width, int64_t height);
+// kImageInvalidData when `dataBytes` of compressed data could not fill width x height
+// pixels even at the format's best compression (`pixelsPerByte`): a small forged file must
+// not make the decoder allocate and clear a picture of the size it claims.
+int checkDataCapacity(int64_t width, int64_t height, std::size_t dataBytes, uint64_t pixelsPerByte);
 // Sizes the image's pixel vector (zeroed) after checkImageSize; kImageMemoryFull on failure.
 int allocateImage(RgbaImage& image, int width, int height);
 

@@ -10,6 +10,10 @@
 namespace zkplatform::detail {
 namespace {
 
+// LZW codes grow to 12 bits and stand for at most 4096 pixels each, so one byte of image
+// data yields fewer than 2731 pixels; the screen a file declares must fit that.
+constexpr uint64_t kGifPixelsPerByte = 2731;
+
 struct GifInput {
   const uint8_t* data;
   std::size_t size;
@@ -115,7 +119,8 @@ int decodeGif(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
   if (status == kImageOk) {
     width = gif->SWidth;
     height = gif->SHeight;
-    if (out != nullptr) status = allocateImage(*out, width, height);
+    if (out != nullptr) status = checkDataCapacity(width, height, size, kGifPixelsPerByte);
+    if (out != nullptr && status == kImageOk) status = allocateImage(*out, width, height);
     if (out != nullptr && status == kImageOk) status = readFirstFrame(gif, input, *out);
   }
   DGifCloseFile(gif, &error);

@@ -209,6 +209,11 @@ int jpegQuality(int codecQuality) {
 
 }  // namespace
 
+// With Huffman coding every block of a scan costs at least one bit, and one block covers at
+// most 32 x 32 pixels (a component sampled at a quarter of the largest factor). Arithmetic
+// coding has no such floor and is not bounded this way.
+constexpr uint64_t kHuffmanJpegPixelsPerByte = 1024 * 8;
+
 int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
   JpegReader* reader = static_cast<JpegReader*>(std::calloc(1, sizeof(JpegReader)));
   if (reader == nullptr) return kImageMemoryFull;
@@ -218,7 +223,9 @@ int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
   if (status == kImageOk) {
     width = static_cast<int>(reader->info.image_width);
     height = static_cast<int>(reader->info.image_height);
-    if (out != nullptr) status = allocateImage(*out, width, height);
+    if (out != nullptr && !reader->info.arith_code)
+      status = checkDataCapacity(width, height, size, kHuffmanJpegPixelsPerByte);
+    if (out != nullptr && status == kImageOk) status = allocateImage(*out, width, height);
     if (out != nullptr && status == kImageOk)
       status = jpegReadRows(reader, out->pixels.data(), out->rowBytes());
     if (out != nullptr && status == kImageOk && reader->cmyk)

@@ -12,6 +12,15 @@ int checkImageSize(int64_t width, int64_t height) {
   return kImageOk;
 }
 
+int checkDataCapacity(int64_t width, int64_t height, std::size_t dataBytes, uint64_t pixelsPerByte) {
+  // The slack keeps small pictures out of any argument about headers and end markers.
+  constexpr uint64_t kSlackPixels = uint64_t{1} << 16;
+  if (width <= 0 || height <= 0) return kImageInvalidData;
+  uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  uint64_t capacity = static_cast<uint64_t>(dataBytes) * pixelsPerByte + kSlackPixels;
+  return pixels <= capacity ? kImageOk : kImageInvalidData;
+}
+
 int allocateImage(RgbaImage& image, int width, int height) {
   int status = checkImageSize(width, height);
   if (status != kImageOk) return status;

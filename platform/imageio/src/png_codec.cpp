@@ -118,6 +118,10 @@ int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t he
   return kImageOk;
 }
 
+// Deflate expands at most 1032 times, and a byte of filtered image data holds at most
+// eight pixels (one bit each).
+constexpr uint64_t kPngPixelsPerByte = 1032 * 8;
+
 }  // namespace
 
 int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
@@ -129,7 +133,8 @@ int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
   if (status == kImageOk) {
     width = static_cast<int>(reader.width);
     height = static_cast<int>(reader.height);
-    if (out != nullptr) status = allocateImage(*out, width, height);
+    if (out != nullptr) status = checkDataCapacity(width, height, size, kPngPixelsPerByte);
+    if (out != nullptr && status == kImageOk) status = allocateImage(*out, width, height);
     if (out != nullptr && status == kImageOk) status = pngReadRows(&reader, out->pixels.data());
     if (out != nullptr && status == kImageOk) premultiply(out->pixels.data(), out->pixels.size() / 4);
   }

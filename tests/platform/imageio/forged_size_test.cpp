@@ -1,0 +1,153 @@
+// A few bytes must not buy a huge picture: a file whose declared size its data cannot fill is
+// refused before the decoder allocates the picture, while genuinely well-compressed large
+// pictures still decode.
+#include <gtest/gtest.h>
+
+#include <zkplatform/imageio.h>
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+
+#include "gif_fixture.h"
+
+using namespace zkplatform;
+using namespace zkimageio_test;
+
+// The largest single allocation through operator new since the last reset: the decoders'
+// picture buffers are allocated that way, so a refusal "before allocating" is observable.
+static std::size_t gLargestAllocation = 0;
+
+void* operator new(std::size_t size) {
+  if (size > gLargestAllocation) gLargestAllocation = size;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+RgbaImage uniformImage(int width, int height) {
+  RgbaImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(image.rowBytes() * height, 0);
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+    image.pixels[i] = 200;
+    image.pixels[i + 3] = 255;
+  }
+  return image;
+}
+
+std::vector<uint8_t> encoded(RgbaImage const& image, ImageTypeCode type) {
+  std::vector<uint8_t> out;
+  EXPECT_EQ(encodeImage(image, type, out), kImageOk);
+  return out;
+}
+
+void putBe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
+  bytes[at] = static_cast<uint8_t>(v >> 8);
+  bytes[at + 1] = static_cast<uint8_t>(v);
+}
+void putBe32(std::vector<uint8_t>& bytes, std::size_t at, uint32_t v) {
+  putBe16(bytes, at, v >> 16);
+  putBe16(bytes, at + 2, v & 0xFFFF);
+}
+void putLe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
+  bytes[at] = static_cast<uint8_t>(v);
+  bytes[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// A tiny PNG whose header (with a valid checksum) claims width x height.
+std::vector<uint8_t> forgedPng(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png = encoded(uniformImage(2, 2), kTypePNG);
+  // Signature (8), IHDR length (4), "IHDR" (4), then width and height.
+  putBe32(png, 16, width);
+  putBe32(png, 20, height);
+  uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + 12, 17));
+  putBe32(png, 29, crc);
+  return png;
+}
+
+// A tiny baseline JPEG whose frame header claims width x height.
+std::vector<uint8_t> forgedJpeg(unsigned width, unsigned height) {
+  std::vector<uint8_t> jpeg = encoded(uniformImage(8, 8), kTypeJPEG);
+  for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+      putBe16(jpeg, i + 5, height);
+      putBe16(jpeg, i + 7, width);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no baseline frame header";
+  return jpeg;
+}
+
+// A one-pixel GIF whose screen and frame both claim width x height.
+std::vector<uint8_t> forgedGif(unsigned width, unsigned height) {
+  std::vector<uint8_t> gif = makeGif({1, 1, 0, 0, 1, 1, false, -1, {0}});
+  putLe16(gif, 6, width);
+  putLe16(gif, 8, height);
+  // Header (6), screen descriptor (7), four-colour table (12), then the image descriptor.
+  EXPECT_EQ(gif[25], 0x2C);
+  putLe16(gif, 30, width);
+  putLe16(gif, 32, height);
+  return gif;
+}
+
+struct ForgedCase {
+  const char* name;
+  std::function<std::vector<uint8_t>()> make;
+};
+
+TEST(ForgedSize, SmallFilesClaimingHugePicturesAreRefused) {
+  const ForgedCase cases[] = {
+      {"GIF 14608 x 4193", [] { return forgedGif(14608, 4193); }},
+      {"GIF 8000 x 8000", [] { return forgedGif(8000, 8000); }},
+      {"PNG 30000 x 2000", [] { return forgedPng(30000, 2000); }},
+      {"PNG 8000 x 8000", [] { return forgedPng(8000, 8000); }},
+      {"JPEG 30000 x 2000", [] { return forgedJpeg(30000, 2000); }},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> data = c.make();
+    ASSERT_LT(data.size(), 1000u);
+    RgbaImage image;
+    gLargestAllocation = 0;
+    EXPECT_EQ(decodeImage(data, image), kImageInvalidData);
+    EXPECT_TRUE(image.empty());
+    EXPECT_LT(gLargestAllocation, std::size_t{1} << 20);
+    // The header alone still tells the size it claims.
+    int width = 0, height = 0;
+    EXPECT_EQ(readImageSize(data.data(), data.size(), width, height), kImageOk);
+    EXPECT_GT(static_cast<int64_t>(width) * height, int64_t{1} << 20);
+  }
+}
+
+TEST(ForgedSize, WellCompressedLargePicturesStillDecode) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> data;
+    int width, height;
+  } cases[] = {
+      {"PNG", encoded(uniformImage(3000, 2000), kTypePNG), 3000, 2000},
+      {"JPEG", encoded(uniformImage(3000, 2000), kTypeJPEG), 3000, 2000},
+      {"GIF", makeGif({1500, 1000, 0, 0, 1500, 1000, false, -1,
+                       std::vector<uint8_t>(1500 * 1000, 1)}),
+       1500, 1000},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    RgbaImage image;
+    ASSERT_EQ(decodeImage(c.data, image), kImageOk);
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+  }
+}
+
+}  // namespace
