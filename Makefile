@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build test clean
+.PHONY: all deps configure build test sanitize fuzz clean
 
 all: build
 
@@ -20,5 +20,14 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Checked runs for developers: the whole test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), and the fuzz harnesses (build-fuzz/, clang;
+# FUZZ_SECONDS per harness, default 60).
+sanitize: deps
+	JOBS=$(JOBS) bash scripts/sanitize
+
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/fuzz
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz
