@@ -9,6 +9,7 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLogFile.h"
+#include "zkMath.h"
 #include "zkString_v3.h"
 
 namespace {
@@ -49,11 +50,49 @@ zkDashStyle_OLD::zkDashStyle_OLD(short count, const float* segments, float offse
     mOffset = offset;
 }
 
+zkDashStyle_OLD::zkDashStyle_OLD(short count, const float* segments, float offset, short capType)
+    : zkDashStyle_OLD()
+{
+    set(count, segments, offset, capType);
+}
+
 zkDashStyle_OLD::zkDashStyle_OLD(const zkDashStyle_OLD* other) : zkDashStyle_OLD() { set(other); }
 
 zkDashStyle_OLD::zkDashStyle_OLD(zkAssign* statement) : zkDashStyle_OLD() { assign(statement); }
 
 zkDashStyle_OLD::~zkDashStyle_OLD() = default;
+
+long zkDashStyle_OLD::findSegment(float position, float& remainder) const
+{
+    float const r = zkGRAPH::zkMath::mod(position, mPatternLength);
+    float const p = float(double(r) + zkGRAPH::zkMath::kEpsilon);
+    float sum = 0.0f;
+    for (size_t i = 0; i < mPattern.size(); ++i) {
+        sum += mPattern[i];
+        if (sum > p) {
+            remainder = sum - p;
+            return long(i);
+        }
+    }
+    return -1;
+}
+
+float zkDashStyle_OLD::getSegmentLength(float position) const
+{
+    // A solid style has no segment to walk.
+    if (mPattern.empty())
+        return 0.0f;
+    float remainder = 0.0f;
+    return findSegment(position, remainder) < 0 ? mPattern.front() : remainder;
+}
+
+bool zkDashStyle_OLD::isGap(float position) const
+{
+    if (mPattern.empty())
+        return false;
+    float remainder = 0.0f;
+    return findSegment(position, remainder) % 2 == 1;
+}
 
 float zkDashStyle_OLD::getPatternLength() const { return mPatternLength; }
 short zkDashStyle_OLD::getNumOfSegments() const { return static_cast<short>(mPattern.size()); }
@@ -100,7 +139,8 @@ void zkDashStyle_OLD::set(const zkDashStyle_OLD* other)
 void zkDashStyle_OLD::set(short id)
 {
     setDefaults();
-    if (id < 0 || id >= short(std::size(kPredefined)))
+    setCapacity(6);
+    if (isError() || id < 0 || id >= short(std::size(kPredefined)))
         return;
     Predefined const& p = kPredefined[id];
     try {
@@ -150,6 +190,48 @@ void zkDashStyle_OLD::assign(zkAssign* statement)
     calculatePatternLength();
 }
 
+void zkDashStyle_OLD::set(short count, const float* segments, float offset, short capType)
+{
+    setPattern(count, segments);
+    mOffset = offset;
+    mCapType = capType;
+}
+
+void zkDashStyle_OLD::addSegment(float length)
+{
+    if (mPattern.size() >= size_t(kMaxNumOfSegments))
+        return;
+    try {
+        mPattern.push_back(length);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addSegment/1");
+        return;
+    }
+    calculatePatternLength();
+}
+
+void zkDashStyle_OLD::setCapacity(short count)
+{
+    try {
+        mPattern.reserve(size_t(std::clamp<short>(count, 0, kMaxNumOfSegments)));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/setCapacity/1");
+    }
+}
+
+void zkDashStyle_OLD::deletePattern() { mPattern.clear(); }
+
+void zkDashStyle_OLD::createError()
+{
+    mError.reset();
+    try {
+        mError = std::make_unique<zkError>();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void zkDashStyle_OLD::deleteError() { mError.reset(); }
+
 void zkDashStyle_OLD::setOffset(float offset) { mOffset = offset; }
 void zkDashStyle_OLD::setCapType(short capType) { mCapType = capType; }
 
@@ -157,6 +239,11 @@ void zkDashStyle_OLD::setPattern(short count, const float* segments)
 {
     short const n = std::clamp<short>(count, 0, kMaxNumOfSegments);
     mPattern.clear();
+    setCapacity(n);
+    if (isError()) {
+        mPatternLength = 0;
+        return;
+    }
     try {
         if (segments)
             mPattern.assign(segments, segments + n);

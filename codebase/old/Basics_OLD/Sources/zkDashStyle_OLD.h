@@ -33,6 +33,7 @@ public:
     explicit zkDashStyle_OLD(short id);
     zkDashStyle_OLD(short count, const float* segments);
     zkDashStyle_OLD(short count, const float* segments, float offset);
+    zkDashStyle_OLD(short count, const float* segments, float offset, short capType);
     explicit zkDashStyle_OLD(const zkDashStyle_OLD* other);
     explicit zkDashStyle_OLD(zkAssign* statement);
     zkDashStyle_OLD(const zkDashStyle_OLD&) = delete;
@@ -45,12 +46,18 @@ public:
     virtual void getPattern(float* out) const;
     virtual float getOffset() const;
     virtual short getCapType() const;
+    // Walking a dashed line: the length left in the segment at position, and whether that
+    // segment is a gap. The caller adds the offset.
+    virtual float getSegmentLength(float position) const;
+    virtual bool isGap(float position) const;
     virtual void setDefaults();
     virtual void set(const zkDashStyle_OLD* other);
     virtual void set(short id);
     virtual void set(short count, const float* segments);
     virtual void set(short count, const float* segments, float offset);
+    virtual void set(short count, const float* segments, float offset, short capType);
     virtual void assign(zkAssign* statement);
+    virtual void addSegment(float length);
     virtual void setOffset(float offset);
     virtual void setCapType(short capType);
     virtual void setPattern(short count, const float* segments);
@@ -62,9 +69,16 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     const std::vector<float>& getPattern() const { return mPattern; }
+    void setCapacity(short count);
+    void calculatePatternLength();
+    void deletePattern();
+    void createError();
+    void deleteError();
 
 private:
-    void calculatePatternLength();
+    // Index of the segment holding position, or -1 past the end of the pattern; remainder
+    // receives the length left in it.
+    long findSegment(float position, float& remainder) const;
 
     std::wstring mClassName;
     std::unique_ptr<zkError> mError;
