@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkplatform {
 namespace {
@@ -52,6 +53,12 @@ std::string parentOf(std::string const& posix)
     return slash == 0 ? "/" : trimmed.substr(0, slash);
 }
 
+std::string workingDirectory()
+{
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
 }  // namespace
 
 std::string volumeRoot()
@@ -83,7 +90,9 @@ int toPosixPath(std::string const& path, std::string& posix)
             return kFileBadName;
         }
     }
-    std::string result = absolutePosix ? "" : volumeRoot();
+    // A bare name has no volume: it lies in the working directory.
+    bool bareName = !absolutePosix && components.size() == 1 && !endsInSeparator;
+    std::string result = absolutePosix ? "" : (bareName ? workingDirectory() : volumeRoot());
     while (!result.empty() && result.back() == '/') {
         result.pop_back();
     }

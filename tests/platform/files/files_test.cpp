@@ -65,6 +65,7 @@ TEST_F(Volume, VolumePathsMapBelowTheRoot)
         {"Disk:Folder:", kFileNoError, "/Disk/Folder/"},
         {"Disk:Füße:ümlaut €.png", kFileNoError, "/Disk/Füße/ümlaut €.png"},
         {"/tmp/plain.png", kFileNoError, "!/tmp/plain.png"},
+        {"bare.png", kFileNoError, "!" + fs::current_path().string() + "/bare.png"},
         {"", kFileBadName, ""},
         {"Disk:..:etc:passwd", kFileBadName, ""},
         {"Disk/../../etc/passwd", kFileBadName, ""},

@@ -3,7 +3,8 @@
 // ":" (Disk:Users:chart.png) or "/" (Disk/Users/chart.png) between components, file type
 // and creator codes, a temporary file that is exchanged with its target, and plain readers
 // and writers. A volume is a top-level folder below the volume root ("/" unless set), so
-// Disk:Users:chart.png is /Disk/Users/chart.png. Paths are UTF-8 throughout; nothing here
+// Disk:Users:chart.png is /Disk/Users/chart.png; a bare name (chart.png) lies in the working
+// directory. Paths are UTF-8 throughout; nothing here
 // shortens a name or reduces its characters.
 //
 // Every operation answers a status (0 success) and throws nothing.

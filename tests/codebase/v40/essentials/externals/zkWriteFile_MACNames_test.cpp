@@ -1,0 +1,198 @@
+#include "zkWriteFile_MAC.h"
+
+#include "zkExternalsTestSupport.h"
+#include "zkImage_OLD.h"
+#include "zkplatform/system.h"
+
+namespace {
+
+using zkExternalsTest::World;
+using zkExternalsTest::errorCode;
+using zkExternalsTest::hasLocation;
+using zkplatform::fourCharCode;
+
+TEST(zkWriteFile_MAC, FreshTargetHasTheExporterDefaults)
+{
+    zkWriteFile_MAC target;
+    EXPECT_EQ(target.getTargetID(), zkExternal::kFile);
+    EXPECT_EQ(target.getFormatID(), zkImage_OLD::kUnknown);
+    EXPECT_EQ(target.getFileFlag(), zkWriteFile::kAddCounter);
+    EXPECT_EQ(target.getFileName(), L"");
+    EXPECT_EQ(target.getResolution(), 72);
+    EXPECT_EQ(target.getDepth(), 0);
+    EXPECT_EQ(target.getCompressionMethod(), 1);
+    EXPECT_EQ(target.getCompressionQuality(), 50);
+    EXPECT_EQ(target.getInterlaceStyle(), 0);
+    EXPECT_EQ(target.getFileType(), fourCharCode("????"));
+    EXPECT_EQ(target.getFileCreator(), fourCharCode("????"));
+    EXPECT_FALSE(target.getIsOpen());
+    EXPECT_FALSE(target.isError());
+}
+
+TEST(zkWriteFile_MAC, SettersKeepValuesAsGiven)
+{
+    zkWriteFile_MAC target;
+    target.setCompressionQuality(-1);
+    EXPECT_EQ(target.getCompressionQuality(), -1);
+    target.setCompressionQuality(250);
+    EXPECT_EQ(target.getCompressionQuality(), 250);
+    target.setDefaults();
+    EXPECT_EQ(target.getCompressionQuality(), 50);
+}
+
+TEST(zkWriteFile_MAC, FileTypeFollowsTheFormat)
+{
+    struct Case {
+        short format;
+        char const* type;
+    };
+    Case const cases[] = {
+        {zkImage_OLD::kTXT, "TEXT"}, {zkImage_OLD::kGIF, "GIFf"}, {zkImage_OLD::kJPG, "JPEG"},
+        {zkImage_OLD::kTIF, "TIFF"}, {zkImage_OLD::kPNG, "PNGf"}, {zkImage_OLD::kBMP, "BMPf"},
+        {zkImage_OLD::kPCT, "PICT"}, {zkImage_OLD::kPDF, "PDF "}, {zkImage_OLD::kSVG, "SVG "},
+        {zkImage_OLD::kUnknown, "????"}, {zkImage_OLD::kEMF, "????"}, {zkImage_OLD::kSWF, "????"},
+        {zkImage_OLD::kXAML, "????"}, {zkImage_OLD::kHTML, "????"}, {zkImage_OLD::kRaw, "????"},
+    };
+    for (Case const& c : cases) {
+        zkWriteFile_MAC constructed(L"Disk:chart", zkWriteFile::kReplace, c.format);
+        EXPECT_EQ(constructed.getFileType(), uint32_t(fourCharCode(*reinterpret_cast<char const(*)[5]>(c.type))))
+            << c.format;
+    }
+    zkWriteFile_MAC target;
+    target.setFileType(zkImage_OLD::kPNG);
+    EXPECT_EQ(target.getFileType(), fourCharCode("PNGf"));
+    EXPECT_EQ(target.getFormatID(), zkImage_OLD::kUnknown);
+}
+
+TEST(zkWriteFile_MAC, CreatorFromTheFirstFourCharacters)
+{
+    struct Case {
+        wchar_t const* text;
+        uint32_t code;
+    };
+    Case const cases[] = {
+        {L"ABCD", fourCharCode("ABCD")},
+        {L"ABC", fourCharCode("????")},
+        {L"ABCDE", fourCharCode("ABCD")},
+        {L"", fourCharCode("????")},
+    };
+    for (Case const& c : cases) {
+        zkWriteFile_MAC target(L"Disk:chart.png", zkWriteFile::kReplace, zkImage_OLD::kPNG, c.text);
+        EXPECT_EQ(target.getFileCreator(), c.code) << c.text;
+        EXPECT_EQ(target.stringToOSType(c.text), c.code) << c.text;
+    }
+}
+
+TEST(zkWriteFile_MAC, NamesAreUsedInTheVolumeForm)
+{
+    zkWriteFile_MAC target(L"Disk/Folder/chart.png", zkWriteFile::kReplace, zkImage_OLD::kPNG);
+    EXPECT_EQ(target.getFileName(), L"Disk:Folder:chart.png");
+    // A system path stays a system path.
+    target.setFileName(L"/tmp/chart.png");
+    EXPECT_EQ(target.getFileName(), L"/tmp/chart.png");
+}
+
+TEST_F(World, VerifyFileNameTellsExistingMissingAndInvalid)
+{
+    writeFile(disk("Folder/there.png"), "x");
+    struct Case {
+        std::wstring name;
+        short status;
+    };
+    Case const cases[] = {
+        {L"Disk:Folder:there.png", 0},
+        {L"Disk/Folder/there.png", 0},
+        {L"Disk:Folder:missing.png", -43},
+        {L"missing.png", -43},  // the working directory
+        {L"Disk:NoFolder:missing.png", zkplatform::kFileFolderNotFound},
+        {L"Disk:..:Disk:Folder:there.png", zkplatform::kFileBadName},
+        {L"", zkplatform::kFileBadName},
+        {std::wstring(L"Disk:Folder:a") + L'\0' + L"b", zkplatform::kFileBadName},
+        // U+0100 would become NUL and U+013A ':' if the name were cut to bytes.
+        {L"Disk:Folder:\u0100.png", -43},
+        {L"Disk:Folder:there\u013Apng", -43},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(zkWriteFile_MAC::verifyFileName(c.name), c.status) << c.name;
+}
+
+TEST_F(World, AddCounterChoosesTheFirstFreeNumberedName)
+{
+    struct Case {
+        std::vector<std::string> existing;
+        std::wstring name;
+        std::wstring chosen;
+    };
+    Case const cases[] = {
+        {{"chart.png"}, L"Disk:Folder:chart.png", L"Disk:Folder:chart-1.png"},
+        {{"chart.png", "chart-1.png"}, L"Disk:Folder:chart.png", L"Disk:Folder:chart-2.png"},
+        {{"chart.png", "chart-1.png", "chart-2.png", "chart-3.png", "chart-4.png", "chart-5.png",
+          "chart-6.png", "chart-7.png", "chart-8.png", "chart-9.png"},
+         L"Disk/Folder/chart.png", L"Disk:Folder:chart-10.png"},
+        {{"data"}, L"Disk:Folder:data", L"Disk:Folder:data-1"},
+        {{".png"}, L"Disk:Folder:.png", L"Disk:Folder:-1.png"},
+        {{"archive.tar.gz"}, L"Disk:Folder:archive.tar.gz", L"Disk:Folder:archive.tar-1.gz"},
+        {{}, L"Disk:Folder:new.png", L"Disk:Folder:new.png"},
+    };
+    for (Case const& c : cases) {
+        for (std::string const& name : c.existing)
+            writeFile(disk("Folder/" + name), "x");
+        zkWriteFile_MAC target(c.name, zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
+        target.prepareFileName();
+        EXPECT_FALSE(target.isError()) << c.name;
+        EXPECT_EQ(target.getFileName(), c.chosen) << c.name;
+        for (std::string const& name : c.existing)
+            zkExternalsTest::fs::remove(disk("Folder/" + name));
+    }
+}
+
+TEST_F(World, ADotInAFolderNameIsNoExtension)
+{
+    zkExternalsTest::fs::create_directories(disk("my.folder"));
+    writeFile(disk("my.folder/data"), "x");
+    zkWriteFile_MAC target(L"Disk:my.folder:data", zkWriteFile::kAddCounter, zkImage_OLD::kTXT);
+    target.prepareFileName();
+    EXPECT_EQ(target.getFileName(), L"Disk:my.folder:data-1");
+}
+
+TEST_F(World, ReplaceAndThrowErrorKeepTheName)
+{
+    writeFile(disk("Folder/chart.png"), "old");
+    zkWriteFile_MAC replacing(L"Disk:Folder:chart.png", zkWriteFile::kReplace, zkImage_OLD::kPNG);
+    replacing.prepareFileName();
+    EXPECT_FALSE(replacing.isError());
+    EXPECT_EQ(replacing.getFileName(), L"Disk:Folder:chart.png");
+
+    zkWriteFile_MAC refusing(L"Disk:Folder:chart.png", zkWriteFile::kThrowError, zkImage_OLD::kPNG);
+    refusing.prepareFileName();
+    EXPECT_EQ(errorCode(refusing), zkError::kFileExistError);
+    EXPECT_TRUE(hasLocation(refusing, L"zkWriteFile_MAC/prepareFileName/3"));
+    EXPECT_EQ(readFile(disk("Folder/chart.png")), "old");
+
+    zkWriteFile_MAC fresh(L"Disk:Folder:other.png", zkWriteFile::kThrowError, zkImage_OLD::kPNG);
+    fresh.prepareFileName();
+    EXPECT_FALSE(fresh.isError());
+}
+
+TEST_F(World, OverlongNamesAreRefused)
+{
+    std::wstring const folder = L"Disk:Folder:";
+    zkWriteFile_MAC tooLong(folder + std::wstring(1025 - folder.size(), L'a'), zkWriteFile::kAddCounter,
+                            zkImage_OLD::kPNG);
+    tooLong.prepareFileName();
+    EXPECT_EQ(errorCode(tooLong), zkError::kFileNameError);
+    EXPECT_TRUE(hasLocation(tooLong, L"zkWriteFile_MAC/prepareFileName/2"));
+
+    // 1024 characters are allowed, but the numbered name would be longer; the stored name
+    // stays as it was.
+    std::wstring const atLimit = folder + std::wstring(1024 - folder.size() - 4, L'b') + L".png";
+    ASSERT_EQ(atLimit.size(), 1024u);
+    zkWriteFile_MAC numbered(atLimit, zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
+    std::wstring name = atLimit;
+    numbered.findUniqueFileName(name);
+    EXPECT_EQ(errorCode(numbered), zkError::kFileNameError);
+    EXPECT_TRUE(hasLocation(numbered, L"zkWriteFile_MAC/findUniqueFileName/1"));
+    EXPECT_EQ(numbered.getFileName(), atLimit);
+}
+
+}  // namespace
