@@ -11,15 +11,19 @@ std::wstring zkFile_OLD::getPathSeparatorMacOS() { return L":"; }
 std::wstring zkFile_OLD::getPathSeparatorWindowsOS() { return L"\\"; }
 std::wstring zkFile_OLD::getPathSeparator() { return L"/"; }
 
+std::wstring zkFile_OLD::toVolumePath(std::wstring const& path)
+{
+    if (!path.empty() && path[0] == L'/')
+        return path;
+    return zkString_OLD::replace(path, getPathSeparator(), getPathSeparatorMacOS());
+}
+
 std::string zkFile_OLD::toPlatformPath(std::wstring const& path)
 {
-    std::wstring const form = !path.empty() && path[0] == L'/'
-                                  ? path
-                                  : zkString_OLD::replace(path, getPathSeparator(),
-                                                          getPathSeparatorMacOS());
     std::vector<unsigned char> bytes;
-    if (zkString_OLD::convertUTF16ToUTF8(form, bytes, zkString_OLD::kUnicodeLenientConversion) !=
-        zkString_OLD::kUnicodeConversionOK)
+    short const status = zkString_OLD::convertUTF16ToUTF8(
+        toVolumePath(path), bytes, zkString_OLD::kUnicodeLenientConversion);
+    if (status != zkString_OLD::kUnicodeConversionOK)
         return std::string();
     return std::string(bytes.begin(), bytes.end());
 }

@@ -25,9 +25,11 @@ public:
     static std::wstring getVolumeName(std::wstring const& path);
     static short getVolumeFlag(std::wstring const& path, std::wstring const& otherPath);
 
-    // The full path as the file layer takes it (UTF-8, nothing shortened or reduced): a path
-    // starting with "/" stays a system path, any other has "/" turned into ":". A bare name
-    // lies in the working directory. Empty when the text cannot be converted.
+    // The path with ":" between its components; a path starting with "/" is a system path
+    // and stays as it is.
+    static std::wstring toVolumePath(std::wstring const& path);
+    // The full path as the file layer takes it (UTF-8, nothing shortened or reduced) of
+    // toVolumePath. A bare name lies in the working directory. Empty when the text cannot be converted.
     static std::string toPlatformPath(std::wstring const& path);
 
     void dump() const {}

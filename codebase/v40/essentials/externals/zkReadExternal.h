@@ -31,7 +31,21 @@ public:
     virtual void prepareMapping(float const* destination, float const* anchor, float* origin,
                                 long* counts) const;
 
+protected:
+    // The size for the getters of the measuring sources: a size still unknown is calculated
+    // first; after an error the size is unknown (-1, -1).
+    template <class Calculate>
+    void getMeasuredDimension(long* dimension, Calculate calculate)
+    {
+        if (mWidth == kUnknownSize || mHeight == kUnknownSize)
+            calculate();
+        dimension[0] = isError() ? kUnknownSize : mWidth;
+        dimension[1] = isError() ? kUnknownSize : mHeight;
+    }
+
 private:
+    static constexpr long kUnknownSize = -1;
+
     std::wstring mClassName;
     std::wstring mInfo;
     long mWidth;

@@ -5,6 +5,7 @@
 #include "zkFile_OLD.h"
 #include "zkImage_OLD.h"
 #include "zkLogFile.h"
+#include "zkQuickTimeCheck.h"
 #include "zkString_OLD.h"
 #include "zkString_v3.h"
 #include "zkplatform/system.h"
@@ -57,11 +58,7 @@ std::wstring zkWriteFile_MAC::location(wchar_t const* suffix) const
 
 std::wstring zkWriteFile_MAC::getFileName() const
 {
-    std::wstring const name = zkWriteFile::getFileName();
-    if (!name.empty() && name[0] == L'/')
-        return name;
-    return zkString_OLD::replace(name, zkFile_OLD::getPathSeparator(),
-                                 zkFile_OLD::getPathSeparatorMacOS());
+    return zkFile_OLD::toVolumePath(zkWriteFile::getFileName());
 }
 
 uint32_t zkWriteFile_MAC::fileTypeOf(short formatID)
@@ -326,17 +323,7 @@ void zkWriteFile_MAC::exchangeFiles()
 
 void zkWriteFile_MAC::verifyQuickTimeComponents()
 {
-    int32_t answer = 0;
-    int status = zkplatform::querySystemFact(zkplatform::kFactMediaVersion, answer);
-    if (status != zkplatform::kFactNoError) {
-        setError(zkError::kQuickTimeNotAvailable, static_cast<short>(status),
-                 location(L"/verifyQuickTimeComponents/1"));
-        return;
-    }
-    status = zkplatform::querySystemFact(zkplatform::kFactImageCompression, answer);
-    if (status != zkplatform::kFactNoError)
-        setError(zkError::kImageCompNotAvailable, static_cast<short>(status),
-                 location(L"/verifyQuickTimeComponents/2"));
+    zkQuickTimeCheck::verifyComponents(*this, mClassName);
 }
 
 void zkWriteFile_MAC::open()

@@ -1,0 +1,90 @@
+#include "zkPictureDrawing.h"
+
+#include "zkReadExternal.h"
+
+namespace zkPictureDrawing {
+
+namespace {
+
+std::unique_ptr<zkplatform::DrawImage> toDrawImage(zkplatform::RgbaImage const& pixels)
+{
+    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    if (!space || pixels.empty())
+        return nullptr;
+    return zkplatform::DrawImage::createFromRGBA(pixels.pixels.data(), std::size_t(pixels.width),
+                                                 std::size_t(pixels.height), pixels.rowBytes(),
+                                                 &*space, true);
+}
+
+}  // namespace
+
+Image decodeImage(zkplatform::ImageKind kind, std::vector<uint8_t> const& data)
+{
+    Image result;
+    zkplatform::RgbaImage pixels;
+    result.status = kind == zkplatform::ImageKind::Unknown
+                        ? zkplatform::decodeImage(data, pixels)
+                        : zkplatform::decodeImageOfKind(kind, data.data(), data.size(), pixels);
+    if (result.status != zkplatform::kImageOk)
+        return result;
+    result.image = toDrawImage(pixels);
+    if (!result.image)
+        result.status = zkplatform::kImageMemoryFull;
+    return result;
+}
+
+Pict decodePict(std::vector<uint8_t> const& data)
+{
+    Pict result;
+    zkplatform::PictFrame frame;
+    result.status = zkplatform::readPictFrame(data.data(), data.size(), frame);
+    if (result.status != zkplatform::kImageOk)
+        return result;
+    result.width = double(frame.right) - double(frame.left);
+    result.height = double(frame.bottom) - double(frame.top);
+    Image pixels = decodeImage(zkplatform::ImageKind::PICT, data);
+    result.status = pixels.status;
+    result.image = std::move(pixels.image);
+    return result;
+}
+
+void pageSize(zkplatform::PdfDocument const& document, double& width, double& height)
+{
+    zkplatform::DrawRect const box = document.mediaBox(1).standardized();
+    width = box.width;
+    height = box.height;
+}
+
+bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor)
+{
+    float origin[2];
+    long counts[2];
+    source.prepareMapping(destination, anchor, origin, counts);
+    return counts[0] > 0 && counts[1] > 0;
+}
+
+void drawCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                float const* destination, float const* anchor, double pictureWidth,
+                double pictureHeight, bool shrinkTiles, std::function<void()> const& drawOne)
+{
+    float origin[2];
+    long counts[2];
+    source.prepareMapping(destination, anchor, origin, counts);
+    long const rows = counts[0];
+    long const columns = counts[1];
+    double const aw = double(anchor[2]) - anchor[0];
+    double const ah = double(anchor[3]) - anchor[1];
+    double const sw = shrinkTiles && columns > 1 ? aw - 1.0 : aw;
+    double const sh = shrinkTiles && rows > 1 ? ah - 1.0 : ah;
+    for (long row = 0; row < rows; ++row) {
+        for (long column = 0; column < columns; ++column) {
+            canvas.saveState();
+            canvas.translate(origin[0] + double(column) * sw, origin[1] + ah + double(row) * sh);
+            canvas.scale(sw / pictureWidth, -sh / pictureHeight);
+            drawOne();
+            canvas.restoreState();
+        }
+    }
+}
+
+}  // namespace zkPictureDrawing

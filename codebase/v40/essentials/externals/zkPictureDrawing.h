@@ -1,0 +1,60 @@
+#ifndef ZKPICTUREDRAWING_H
+#define ZKPICTUREDRAWING_H
+
+// What the picture sources share: pictures made from bytes (images, PICT pictures, PDF
+// documents) and the grid of copies that lays one picture over a destination.
+//
+// Picture bytes come from outside (files, the clipboard): every decoder bounds sizes and
+// reads only within the bytes it is given; what does not decode gives no picture.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "zkplatform/imageio.h"
+#include "zkplatform/quartz_canvas.h"
+#include "zkplatform/quartz_image.h"
+#include "zkplatform/quartz_pdfdoc.h"
+
+class zkReadExternal;
+
+namespace zkPictureDrawing {
+
+// A decoded image with the status of its decoder (zkplatform image statuses).
+struct Image {
+    int status = zkplatform::kImageHeaderError;
+    std::unique_ptr<zkplatform::DrawImage> image;
+};
+
+// Decodes data of the given kind (Unknown: any kind) into a drawable image.
+Image decodeImage(zkplatform::ImageKind kind, std::vector<uint8_t> const& data);
+
+// A PICT picture: its frame size in points and its pixels (null for a picture made of
+// vector opcodes only, which cannot be shown here).
+struct Pict {
+    int status = zkplatform::kImageHeaderError;
+    double width = 0.0;
+    double height = 0.0;
+    std::unique_ptr<zkplatform::DrawImage> image;
+};
+Pict decodePict(std::vector<uint8_t> const& data);
+
+// Width and height of page 1's media box; 0, 0 without a page.
+void pageSize(zkplatform::PdfDocument const& document, double& width, double& height);
+
+// Draws the grid of copies that source.prepareMapping(destination, anchor) lays out. Each
+// copy is drawn by drawOne into (0, 0, pictureWidth, pictureHeight) of a space that maps
+// that box upright onto the copy's cell (device y pointing down). With shrinkTiles, copies
+// of a grid of more than one column (row) are one point narrower (lower) and placed one
+// point closer together. The caller checks that the picture size is at least 1.
+void drawCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                float const* destination, float const* anchor, double pictureWidth,
+                double pictureHeight, bool shrinkTiles, std::function<void()> const& drawOne);
+
+// True when prepareMapping lays at least one copy.
+bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor);
+
+}  // namespace zkPictureDrawing
+
+#endif

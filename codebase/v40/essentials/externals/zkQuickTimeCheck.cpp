@@ -1,0 +1,34 @@
+#include "zkQuickTimeCheck.h"
+
+#include <cstdint>
+
+#include "zkError.h"
+#include "zkExternal.h"
+#include "zkplatform/system.h"
+
+namespace zkQuickTimeCheck {
+
+bool isVersion64orHigher()
+{
+    int32_t version = 0;
+    return zkplatform::querySystemFact(zkplatform::kFactMediaVersion, version) ==
+               zkplatform::kFactNoError &&
+           static_cast<uint32_t>(version) > 0x06407FFFu;
+}
+
+void verifyComponents(zkExternal& object, std::wstring const& className)
+{
+    int32_t answer = 0;
+    int status = zkplatform::querySystemFact(zkplatform::kFactMediaVersion, answer);
+    if (status != zkplatform::kFactNoError) {
+        object.setError(zkError::kQuickTimeNotAvailable, static_cast<short>(status),
+                        className + L"/verifyQuickTimeComponents/1");
+        return;
+    }
+    status = zkplatform::querySystemFact(zkplatform::kFactImageCompression, answer);
+    if (status != zkplatform::kFactNoError)
+        object.setError(zkError::kImageCompNotAvailable, static_cast<short>(status),
+                        className + L"/verifyQuickTimeComponents/2");
+}
+
+}  // namespace zkQuickTimeCheck

@@ -1,0 +1,441 @@
+#include "zkReadFile_MAC.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "zkDeviceQuartz_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFile_OLD.h"
+#include "zkImage_OLD.h"
+#include "zkLatin1.h"
+#include "zkLogFile.h"
+#include "zkQuickTimeCheck.h"
+#include "zkString_OLD.h"
+#include "zkString_v3.h"
+
+namespace {
+
+bool isImageFormat(short format)
+{
+    return format == zkImage_OLD::kPNG || format == zkImage_OLD::kJPG ||
+           format == zkImage_OLD::kGIF || format == zkImage_OLD::kTIF ||
+           format == zkImage_OLD::kBMP;
+}
+
+}  // namespace
+
+zkReadFile_MAC::zkReadFile_MAC() : mClassName(kClassName) {}
+
+zkReadFile_MAC::zkReadFile_MAC(std::wstring const& path, short formatID) : zkReadFile_MAC()
+{
+    setInfo(path);
+    setFormatID(formatID);
+}
+
+zkReadFile_MAC::~zkReadFile_MAC()
+{
+    close();
+}
+
+std::wstring zkReadFile_MAC::location(wchar_t const* operation, int step) const
+{
+    return mClassName + L"/" + operation + L"/" + std::to_wstring(step);
+}
+
+std::wstring zkReadFile_MAC::getInfo() const
+{
+    return zkFile_OLD::toVolumePath(zkReadFile::getInfo());
+}
+
+// ---- text side ----------------------------------------------------------------------
+
+void zkReadFile_MAC::verifyQuickTimeComponents()
+{
+    zkQuickTimeCheck::verifyComponents(*this, mClassName);
+}
+
+bool zkReadFile_MAC::isQuickTimeVersion64orHigher() const
+{
+    return zkQuickTimeCheck::isVersion64orHigher();
+}
+
+void zkReadFile_MAC::open()
+{
+    if (getIsOpen())
+        return;
+    if (getFormatID() != zkImage_OLD::kTXT) {
+        verifyQuickTimeComponents();
+        if (isError())
+            return;
+    }
+    std::string const path = zkFile_OLD::toPlatformPath(getInfo());
+    if (path.empty()) {
+        setError(zkError::kFileNotFound, location(L"open", 1));
+        return;
+    }
+    zkplatform::FileSpec spec;
+    int status = zkplatform::makeFileSpec(path, spec);
+    if (status == zkplatform::kFileBadName) {
+        setError(zkError::kFileNotFound, location(L"open", 2));
+        return;
+    }
+    if (status != zkplatform::kFileNoError) {
+        setError(zkError::kFileNotFound, location(L"open", 3));
+        return;
+    }
+    status = mFork.open(spec);
+    if (status != zkplatform::kFileNoError) {
+        setError(zkError::kFileOpenError, static_cast<short>(status), location(L"open", 4));
+        return;
+    }
+    setIsOpen(true);
+}
+
+void zkReadFile_MAC::close()
+{
+    if (!getIsOpen())
+        return;
+    int const status = mFork.close();
+    setIsOpen(false);
+    if (status != zkplatform::kFileNoError)
+        setError(zkError::kFileCloseError, static_cast<short>(status), location(L"close", 1));
+}
+
+bool zkReadFile_MAC::readChunk(std::vector<uint8_t>& bytes, bool& atEnd, wchar_t const* operation,
+                               int handleStep, int readStep)
+{
+    int status = zkplatform::kFileNoError;
+    try {
+        bytes.reserve(kChunkSize);
+        status = mFork.read(kChunkSize, bytes);
+    } catch (std::bad_alloc const&) {
+        close();
+        setError(zkError::kMacOSHandleError, location(operation, handleStep));
+        return false;
+    }
+    if (status != zkplatform::kFileNoError && status != zkplatform::kFileEndOfFile) {
+        close();
+        setError(zkError::kFileReadError, location(operation, readStep));
+        return false;
+    }
+    atEnd = status == zkplatform::kFileEndOfFile || bytes.empty();
+    return true;
+}
+
+template <class Visit>
+void zkReadFile_MAC::readToEnd(Visit visit, wchar_t const* operation, int handleStep, int readStep)
+{
+    std::vector<uint8_t> chunk;
+    bool atEnd = false;
+    while (!atEnd) {
+        if (!readChunk(chunk, atEnd, operation, handleStep, readStep))
+            return;
+        for (uint8_t byte : chunk)
+            visit(static_cast<wchar_t>(byte));
+    }
+}
+
+long zkReadFile_MAC::count(wchar_t c)
+{
+    long found = 0;
+    readToEnd([&](wchar_t byte) { found += byte == c ? 1 : 0; }, L"count", 1, 2);
+    return isError() ? 0 : found;
+}
+
+long zkReadFile_MAC::count(wchar_t a, wchar_t b)
+{
+    long most = 0;
+    long onLine = 0;
+    readToEnd(
+        [&](wchar_t byte) {
+            if (byte == a) {
+                most = std::max(most, onLine);
+                onLine = 0;
+            } else if (byte == b) {
+                ++onLine;
+            }
+        },
+        L"count", 3, 4);
+    return isError() ? 0 : std::max(most, onLine);
+}
+
+void zkReadFile_MAC::setFilePointer(long offset, bool relative)
+{
+    int const status = mFork.setPosition(
+        relative ? zkplatform::ForkReader::From::mark : zkplatform::ForkReader::From::start,
+        static_cast<int64_t>(offset));
+    if (status != zkplatform::kFileNoError)
+        setError(zkError::kFileReadError, location(L"setFilePointer", 1));
+}
+
+std::wstring zkReadFile_MAC::readLine(wchar_t separator)
+{
+    std::wstring line;
+    std::vector<uint8_t> chunk;
+    bool atEnd = false;
+    while (!atEnd) {
+        if (!readChunk(chunk, atEnd, L"readLine", 1, 2))
+            return std::wstring();
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            if (static_cast<wchar_t>(chunk[i]) != separator) {
+                line += zkLatin1::widen(static_cast<char>(chunk[i]));
+                continue;
+            }
+            // Back to just after the separator: consumed and read are counted over this
+            // chunk only, so lines longer than a chunk come out whole.
+            setFilePointer(static_cast<long>(i + 1) - static_cast<long>(chunk.size()), true);
+            if (isError())
+                return std::wstring();
+            return zkString_OLD::dropWhiteSpacesTrailing(line);
+        }
+    }
+    return zkString_OLD::dropWhiteSpacesTrailing(line);
+}
+
+// ---- picture side -------------------------------------------------------------------
+
+bool zkReadFile_MAC::picturePath(wchar_t const* operation, std::string& posix)
+{
+    std::string const path = zkFile_OLD::toPlatformPath(getInfo());
+    if (path.empty()) {
+        setError(zkError::kFileNotFound, location(operation, 1));
+        return false;
+    }
+    if (zkplatform::toPosixPath(path, posix) != zkplatform::kFileNoError) {
+        setError(zkError::kFileNotFound, location(operation, 2));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<zkPictureDrawing::Pict> zkReadFile_MAC::getQDPictRef()
+{
+    std::string posix;
+    if (!picturePath(L"getQDPictRef", posix))
+        return nullptr;
+    std::vector<uint8_t> bytes;
+    if (zkplatform::readFileBytes(posix, bytes) != zkplatform::kImageOk) {
+        setError(zkError::kFileNotFound, location(L"getQDPictRef", 3));
+        return nullptr;
+    }
+    auto pict = std::make_unique<zkPictureDrawing::Pict>(zkPictureDrawing::decodePict(bytes));
+    // A picture of vector opcodes only has a frame but no pixels to show: no error.
+    if (pict->status != zkplatform::kImageOk && pict->status != zkplatform::kImageIncomplete) {
+        setError(zkError::kFileFormatError, static_cast<short>(pict->status),
+                 location(L"getQDPictRef", 4));
+        return nullptr;
+    }
+    return pict;
+}
+
+std::unique_ptr<zkplatform::DrawImage> zkReadFile_MAC::getCGImageRef()
+{
+    std::string posix;
+    if (!picturePath(L"getCGImageRef", posix))
+        return nullptr;
+    short const format = getFormatID();
+    bool const direct = format == zkImage_OLD::kPNG || format == zkImage_OLD::kJPG;
+    if (!direct && !isQuickTimeVersion64orHigher()) {
+        setError(zkError::kQuickTimeNotAvailable, location(L"getCGImageRef", 5));
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    int status = zkplatform::readFileBytes(posix, bytes);
+    if (status != zkplatform::kImageOk) {
+        if (direct)
+            setError(zkError::kFileNotFound,
+                     location(L"getCGImageRef", format == zkImage_OLD::kPNG ? 3 : 4));
+        else
+            setError(zkError::kQuickTimeError, static_cast<short>(status),
+                     location(L"getCGImageRef", 6));
+        return nullptr;
+    }
+    zkplatform::ImageKind const kind = format == zkImage_OLD::kPNG   ? zkplatform::ImageKind::PNG
+                                       : format == zkImage_OLD::kJPG ? zkplatform::ImageKind::JPEG
+                                                                     : zkplatform::ImageKind::Unknown;
+    zkPictureDrawing::Image image = zkPictureDrawing::decodeImage(kind, bytes);
+    if (image.status == zkplatform::kImageOk)
+        return std::move(image.image);
+    if (direct)
+        setError(zkError::kFileFormatError, static_cast<short>(image.status),
+                 location(L"getCGImageRef", 9));
+    else
+        setError(zkError::kQuickTimeError, static_cast<short>(image.status),
+                 location(L"getCGImageRef", image.status == zkplatform::kImageUnknownType ? 7 : 8));
+    return nullptr;
+}
+
+std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
+{
+    std::string posix;
+    if (!picturePath(L"getCGPDFDocumentRef", posix))
+        return nullptr;
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<zkplatform::PdfDocument> document;
+    // Read through the bounded file reader: a folder, pipe or huge file is no PDF.
+    if (zkplatform::readFileBytes(posix, bytes) == zkplatform::kImageOk)
+        document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+    if (!document) {
+        setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
+        return nullptr;
+    }
+    if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {
+        setError(zkError::kFileFormatError, mClassName + L"/invalid PDF document/5");
+        return nullptr;
+    }
+    if (document->pageCount() < 1) {
+        setError(zkError::kFileFormatError, location(L"getCGPDFDocumentRef", 4));
+        return nullptr;
+    }
+    return document;
+}
+
+void zkReadFile_MAC::calculateDimension()
+{
+    setDimension(zkImage_OLD::kUndefined, zkImage_OLD::kUndefined);
+    short const format = getFormatID();
+    double width = 0.0;
+    double height = 0.0;
+    if (format == zkImage_OLD::kPDF) {
+        std::unique_ptr<zkplatform::PdfDocument> document = getCGPDFDocumentRef();
+        if (!document)
+            return;
+        zkPictureDrawing::pageSize(*document, width, height);
+    } else if (isImageFormat(format)) {
+        std::unique_ptr<zkplatform::DrawImage> image = getCGImageRef();
+        if (!image)
+            return;
+        width = double(image->width());
+        height = double(image->height());
+    } else if (format == zkImage_OLD::kPCT) {
+        std::unique_ptr<zkPictureDrawing::Pict> pict = getQDPictRef();
+        if (!pict)
+            return;
+        width = pict->width;
+        height = pict->height;
+    } else {
+        return;
+    }
+    setDimension(static_cast<long>(width), static_cast<long>(height));
+}
+
+long zkReadFile_MAC::getWidth()
+{
+    long dimension[2];
+    getDimension(dimension);
+    return dimension[0];
+}
+
+long zkReadFile_MAC::getHeight()
+{
+    long dimension[2];
+    getDimension(dimension);
+    return dimension[1];
+}
+
+void zkReadFile_MAC::getDimension(long* dimension)
+{
+    getMeasuredDimension(dimension, [this] { calculateDimension(); });
+}
+
+void zkReadFile_MAC::draw(zkplatform::DrawCanvas* canvas, float const* destination)
+{
+    float const anchor[4] = {0.0f, 0.0f, destination[2] - destination[0],
+                             destination[3] - destination[1]};
+    draw(canvas, destination, anchor);
+}
+
+void zkReadFile_MAC::draw(zkplatform::DrawCanvas* canvas, float const* destination,
+                          float const* anchor)
+{
+    short const format = getFormatID();
+    if (format == zkImage_OLD::kPDF)
+        drawCGPDFDocumentRef(canvas, destination, anchor);
+    else if (isImageFormat(format))
+        drawCGImageRef(canvas, destination, anchor);
+    else if (format == zkImage_OLD::kPCT)
+        drawQDPictRef(canvas, destination, anchor);
+    else if (format == zkImage_OLD::kUnknown)
+        setError(zkError::kFileFormatError, location(L"draw", 1));
+}
+
+void zkReadFile_MAC::drawCGImageRef(zkplatform::DrawCanvas* canvas, float const* destination,
+                                    float const* anchor)
+{
+    try {
+        std::unique_ptr<zkplatform::DrawImage> image = getCGImageRef();
+        if (!image || canvas == nullptr)
+            return;
+        double const pw = double(image->width());
+        double const ph = double(image->height());
+        if (pw < 1.0 || ph < 1.0) {
+            setError(zkError::kDivisionByZero, location(L"drawCGImageRef", 1));
+            return;
+        }
+        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pw, ph, true, [&] {
+            canvas->drawImage(*image, zkplatform::DrawRect{0.0, 0.0, pw, ph});
+        });
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"drawCGImageRef", 2));
+    }
+}
+
+void zkReadFile_MAC::drawQDPictRef(zkplatform::DrawCanvas* canvas, float const* destination,
+                                   float const* anchor)
+{
+    try {
+        std::unique_ptr<zkPictureDrawing::Pict> pict = getQDPictRef();
+        if (!pict || canvas == nullptr)
+            return;
+        if (pict->width < 1.0 || pict->height < 1.0) {
+            setError(zkError::kDivisionByZero, location(L"drawQDPictRef", 1));
+            return;
+        }
+        if (!pict->image)
+            return;
+        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pict->width,
+                                     pict->height, false, [&] {
+                                         canvas->drawImage(*pict->image,
+                                                           zkplatform::DrawRect{0.0, 0.0, pict->width,
+                                                                                pict->height});
+                                     });
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"drawQDPictRef", 3));
+    }
+}
+
+void zkReadFile_MAC::drawCGPDFDocumentRef(zkplatform::DrawCanvas* canvas,
+                                          float const* destination, float const* anchor)
+{
+    try {
+        std::unique_ptr<zkplatform::PdfDocument> document = getCGPDFDocumentRef();
+        if (!document || canvas == nullptr)
+            return;
+        double pw = 0.0;
+        double ph = 0.0;
+        zkPictureDrawing::pageSize(*document, pw, ph);
+        // A page below one point would scale without bound.
+        if (pw < 1.0 || ph < 1.0) {
+            setError(zkError::kDivisionByZero, location(L"drawCGPDFDocumentRef", 1));
+            return;
+        }
+        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pw, ph, false,
+                                     [&] { canvas->drawPdfPageInRect(*document, 1, zkplatform::DrawRect{0.0, 0.0, pw, ph}); });
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"drawCGPDFDocument", 1));
+    }
+}
+
+void zkReadFile_MAC::copy(zkBitmap_OLD const*) {}
+
+void zkReadFile_MAC::dump(short level, std::wstring const& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkReadFile_MAC");
+    if (!frame.isActive())
+        return;
+    short const fRefNum = getIsOpen() ? 1 : 0;
+    zkLogFile::write(zkGRAPH::zkString_v3(L"short fRefNum: "), fRefNum);
+    zkReadFile::dump(level, frame.getPath());
+}

@@ -1,0 +1,77 @@
+#ifndef ZKREADFILE_MAC_H
+#define ZKREADFILE_MAC_H
+
+// The file source. Its text side reads chart-data files as one-byte text in 8192-byte
+// chunks, line by line; its picture side measures picture files (PICT, JPEG, PNG, GIF,
+// TIFF, BMP, PDF) and draws them stretched or tiled.
+//
+// Picture files are outside input: they are read through bounded decoders, and a file that
+// does not decode is reported, never drawn from.
+
+#include <memory>
+#include <string>
+
+#include "zkPictureDrawing.h"
+#include "zkReadFile.h"
+#include "zkplatform/files.h"
+
+class zkBitmap_OLD;
+
+class zkReadFile_MAC : public zkReadFile {
+public:
+    static constexpr wchar_t kClassName[] = L"zkReadFile_MAC";
+    static constexpr std::size_t kChunkSize = 8192;
+
+    zkReadFile_MAC();
+    zkReadFile_MAC(std::wstring const& path, short formatID);
+    ~zkReadFile_MAC() override;
+
+    long getWidth() override;
+    long getHeight() override;
+    void getDimension(long* dimension) override;
+    // The path with ":" between its components (a system path starting with "/" stays).
+    std::wstring getInfo() const override;
+    void dump(short level, std::wstring const& parentPath) const override;
+
+    virtual void open();
+    virtual void close();
+    // Bytes equal to c from the position to the end of the file; the position ends there.
+    virtual long count(wchar_t c);
+    // The largest number of b bytes on one line, lines separated by a.
+    virtual long count(wchar_t a, wchar_t b);
+    virtual void setFilePointer(long offset, bool relative);
+    // The next line without its separator and trailing white space.
+    virtual std::wstring readLine(wchar_t separator);
+    virtual void draw(zkplatform::DrawCanvas* canvas, float const* destination);
+    virtual void draw(zkplatform::DrawCanvas* canvas, float const* destination,
+                      float const* anchor);
+    virtual void copy(zkBitmap_OLD const* bitmap);
+
+    void verifyQuickTimeComponents();
+    bool isQuickTimeVersion64orHigher() const;
+    // Each answers a new picture owned by the caller, or null after recording an error.
+    std::unique_ptr<zkPictureDrawing::Pict> getQDPictRef();
+    std::unique_ptr<zkplatform::DrawImage> getCGImageRef();
+    std::unique_ptr<zkplatform::PdfDocument> getCGPDFDocumentRef();
+    void calculateDimension();
+    void drawQDPictRef(zkplatform::DrawCanvas* canvas, float const* destination,
+                       float const* anchor);
+    void drawCGImageRef(zkplatform::DrawCanvas* canvas, float const* destination,
+                        float const* anchor);
+    void drawCGPDFDocumentRef(zkplatform::DrawCanvas* canvas, float const* destination,
+                              float const* anchor);
+
+private:
+    std::wstring location(wchar_t const* operation, int step) const;
+    // The system path of the picture file; false after recording steps 1 or 2.
+    bool picturePath(wchar_t const* operation, std::string& posix);
+    bool readChunk(std::vector<uint8_t>& bytes, bool& atEnd, wchar_t const* operation,
+                   int handleStep, int readStep);
+    template <class Visit>
+    void readToEnd(Visit visit, wchar_t const* operation, int handleStep, int readStep);
+
+    std::wstring mClassName;
+    zkplatform::ForkReader mFork;
+};
+
+#endif
