@@ -87,4 +87,24 @@ void drawCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
     }
 }
 
+void drawImageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                     float const* destination, float const* anchor,
+                     zkplatform::DrawImage const& image, double pictureWidth,
+                     double pictureHeight, bool shrinkTiles)
+{
+    zkplatform::DrawRect const box{0.0, 0.0, pictureWidth, pictureHeight};
+    drawCopies(canvas, source, destination, anchor, pictureWidth, pictureHeight, shrinkTiles,
+               [&] { canvas.drawImage(image, box); });
+}
+
+void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                    float const* destination, float const* anchor,
+                    zkplatform::PdfDocument const& document, double pictureWidth,
+                    double pictureHeight)
+{
+    zkplatform::DrawRect const box{0.0, 0.0, pictureWidth, pictureHeight};
+    drawCopies(canvas, source, destination, anchor, pictureWidth, pictureHeight, false,
+               [&] { canvas.drawPdfPageInRect(document, 1, box); });
+}
+
 }  // namespace zkPictureDrawing

@@ -52,6 +52,17 @@ void drawCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
                 float const* destination, float const* anchor, double pictureWidth,
                 double pictureHeight, bool shrinkTiles, std::function<void()> const& drawOne);
 
+// drawCopies of an image drawn into (0, 0, pictureWidth, pictureHeight), and of page 1 of a
+// document drawn into the same box.
+void drawImageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                     float const* destination, float const* anchor,
+                     zkplatform::DrawImage const& image, double pictureWidth,
+                     double pictureHeight, bool shrinkTiles);
+void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                    float const* destination, float const* anchor,
+                    zkplatform::PdfDocument const& document, double pictureWidth,
+                    double pictureHeight);
+
 // True when prepareMapping lays at least one copy.
 bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor);
 

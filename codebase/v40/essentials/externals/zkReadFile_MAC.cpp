@@ -374,9 +374,8 @@ void zkReadFile_MAC::drawCGImageRef(zkplatform::DrawCanvas* canvas, float const*
             setError(zkError::kDivisionByZero, location(L"drawCGImageRef", 1));
             return;
         }
-        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pw, ph, true, [&] {
-            canvas->drawImage(*image, zkplatform::DrawRect{0.0, 0.0, pw, ph});
-        });
+        zkPictureDrawing::drawImageCopies(*canvas, *this, destination, anchor, *image, pw, ph,
+                                          true);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawCGImageRef", 2));
     }
@@ -395,12 +394,8 @@ void zkReadFile_MAC::drawQDPictRef(zkplatform::DrawCanvas* canvas, float const* 
         }
         if (!pict->image)
             return;
-        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pict->width,
-                                     pict->height, false, [&] {
-                                         canvas->drawImage(*pict->image,
-                                                           zkplatform::DrawRect{0.0, 0.0, pict->width,
-                                                                                pict->height});
-                                     });
+        zkPictureDrawing::drawImageCopies(*canvas, *this, destination, anchor, *pict->image,
+                                          pict->width, pict->height, false);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawQDPictRef", 3));
     }
@@ -421,8 +416,7 @@ void zkReadFile_MAC::drawCGPDFDocumentRef(zkplatform::DrawCanvas* canvas,
             setError(zkError::kDivisionByZero, location(L"drawCGPDFDocumentRef", 1));
             return;
         }
-        zkPictureDrawing::drawCopies(*canvas, *this, destination, anchor, pw, ph, false,
-                                     [&] { canvas->drawPdfPageInRect(*document, 1, zkplatform::DrawRect{0.0, 0.0, pw, ph}); });
+        zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawCGPDFDocument", 1));
     }
