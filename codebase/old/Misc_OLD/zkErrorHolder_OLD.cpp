@@ -1,0 +1,86 @@
+#include "zkErrorHolder_OLD.h"
+
+#include "zkError.h"
+
+#include <new>
+
+zkErrorHolder_OLD::zkErrorHolder_OLD() { createError(); }
+
+zkErrorHolder_OLD::~zkErrorHolder_OLD() = default;
+
+void zkErrorHolder_OLD::createError()
+{
+    mError.reset();
+    try {
+        mError = std::make_unique<zkError>();
+    } catch (const std::bad_alloc&) {
+        mError.reset();
+    }
+}
+
+void zkErrorHolder_OLD::deleteError() { mError.reset(); }
+
+zkError* zkErrorHolder_OLD::getError() const { return mError.get(); }
+
+bool zkErrorHolder_OLD::isError() const { return !mError || mError->isError(); }
+
+bool zkErrorHolder_OLD::takeError(const zkErrorHolder_OLD* other)
+{
+    if (!other || !other->isError())
+        return false;
+    if (other->getError())
+        setError(other->getError());
+    else
+        setError(zkError::kOutOfMemory);
+    return true;
+}
+
+void zkErrorHolder_OLD::setError(const zkError* error)
+{
+    if (mError && error)
+        mError->set(error);
+}
+
+void zkErrorHolder_OLD::setError(short code)
+{
+    if (mError)
+        mError->set(code);
+}
+
+void zkErrorHolder_OLD::setError(short code, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, location);
+}
+
+void zkErrorHolder_OLD::setError(short code, const std::wstring& location,
+                                 const std::wstring& detail)
+{
+    if (mError)
+        mError->set(code, location, detail);
+}
+
+void zkErrorHolder_OLD::setError(short code, short subCode)
+{
+    if (mError)
+        mError->set(code, subCode);
+}
+
+void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, subCode, location);
+}
+
+void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location,
+                                 const std::wstring& detail)
+{
+    if (mError)
+        mError->set(code, subCode, location, detail);
+}
+
+void zkErrorHolder_OLD::resetError()
+{
+    if (mError)
+        mError->reset();
+}

@@ -1,0 +1,42 @@
+#ifndef ZKERRORHOLDER_OLD_H
+#define ZKERRORHOLDER_OLD_H
+
+#include <memory>
+#include <string>
+
+class zkError;
+
+// The error protocol that the old chart-data and layer classes share: an owned record
+// that may be missing (then isError() is true), and setters that forward to it.
+class zkErrorHolder_OLD {
+public:
+    zkErrorHolder_OLD();
+    zkErrorHolder_OLD(const zkErrorHolder_OLD&) = delete;
+    zkErrorHolder_OLD& operator=(const zkErrorHolder_OLD&) = delete;
+    virtual ~zkErrorHolder_OLD();
+
+    virtual zkError* getError() const;
+    virtual bool isError() const;
+    virtual void setError(const zkError* error);
+    virtual void setError(short code);
+    virtual void setError(short code, const std::wstring& location);
+    virtual void setError(short code, const std::wstring& location, const std::wstring& detail);
+    virtual void setError(short code, short subCode);
+    virtual void setError(short code, short subCode, const std::wstring& location);
+    virtual void setError(short code, short subCode, const std::wstring& location,
+                          const std::wstring& detail);
+    virtual void resetError();
+
+    // A failed allocation leaves no record, which isError() reports.
+    void createError();
+    void deleteError();
+
+protected:
+    // Takes over the error of another holder; true when there was one.
+    bool takeError(const zkErrorHolder_OLD* other);
+
+private:
+    std::unique_ptr<zkError> mError;
+};
+
+#endif

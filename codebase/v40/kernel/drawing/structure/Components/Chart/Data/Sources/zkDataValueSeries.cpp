@@ -1,0 +1,369 @@
+#include "zkDataValueSeries.h"
+
+#include "zkDataConstants.h"
+#include "zkDateTime_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkString_v3.h"
+
+#include <algorithm>
+#include <new>
+
+using zkGRAPH::zkDataConstants;
+using zkGRAPH::zkMath;
+
+zkDataValueSeries::zkDataValueSeries(short dataType)
+    : mDataType(dataType),
+      mLowerLimit(-zkDataConstants::kDefaultNumberLimit),
+      mUpperLimit(zkDataConstants::kDefaultNumberLimit),
+      mIsAscendingSorted(false),
+      mIsDescendingSorted(false),
+      mIsUnique(false)
+{
+    resetCounts();
+    resetStatistics();
+}
+
+zkDataValueSeries::zkDataValueSeries(const std::vector<double>& values, short dataType,
+                                     double lowerLimit, double upperLimit, short seriesFlags)
+    : zkDataValueSeries(zkDataConstants::kUndefined)
+{
+    fill(values, dataType, lowerLimit, upperLimit, seriesFlags);
+}
+
+zkDataValueSeries::~zkDataValueSeries() = default;
+
+bool zkDataValueSeries::isValidNumber(double v) const
+{
+    return mLowerLimit <= v && v <= mUpperLimit;
+}
+
+void zkDataValueSeries::resetCounts()
+{
+    mNumOfInvalidValues = -1;
+    mNumOfDateComponents = -1;
+    mNumOfTimeComponents = -1;
+}
+
+void zkDataValueSeries::resetFlags()
+{
+    mHasSum = mHasAbsoluteSum = mHasPositiveSum = mHasNegativeSum = false;
+    mHasMinValue = mHasMaxValue = mHasAbsoluteMinValue = mHasAbsoluteMaxValue = false;
+    mHasPositiveMinValue = mHasPositiveMaxValue = false;
+    mHasNegativeMinValue = mHasNegativeMaxValue = false;
+    mHasMinDifference = mHasMean = mHasGeometricMean = mHasHarmonicMean = false;
+    mHasRootMeanSquare = mHasMedian = mHasMeanDeviation = mHasMedianDeviation = false;
+    mHasStandardDeviation = mHasVariance = mHasStandardError = false;
+    std::fill(std::begin(mHasMoment), std::end(mHasMoment), false);
+    std::fill(std::begin(mHasMomentMean), std::end(mHasMomentMean), false);
+}
+
+void zkDataValueSeries::resetStatistics()
+{
+    mSum = mAbsoluteSum = mPositiveSum = mNegativeSum = 0.0;
+    mMinValue = mMaxValue = mAbsoluteMinValue = mAbsoluteMaxValue = 0.0;
+    mPositiveMinValue = mPositiveMaxValue = mNegativeMinValue = mNegativeMaxValue = 0.0;
+    mMinDifference = -1.0;
+    mMean = mGeometricMean = mHarmonicMean = mRootMeanSquare = mMedian = 0.0;
+    mMeanDeviation = mMedianDeviation = mStandardDeviation = mStandardError = 0.0;
+    mVariance = 0.0;
+    std::fill(std::begin(mMoment), std::end(mMoment), 0.0);
+    std::fill(std::begin(mMomentMean), std::end(mMomentMean), 0.0);
+    mMomentOrigin = 0.0;
+    resetFlags();
+}
+
+void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
+                             double lowerLimit, double upperLimit, short seriesFlags)
+{
+    mLowerLimit = -zkDataConstants::kDefaultNumberLimit;
+    mUpperLimit = zkDataConstants::kDefaultNumberLimit;
+    mIsAscendingSorted = mIsDescendingSorted = mIsUnique = false;
+    resetStatistics();
+    resetCounts();
+    long numOfDates = -1;
+    long numOfTimes = -1;
+    try {
+        mValues = values;
+    } catch (const std::bad_alloc&) {
+        mValues.clear();
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/fill/1");
+        return;
+    }
+    mDataType = dataType;
+    mLowerLimit = lowerLimit;
+    mUpperLimit = upperLimit;
+    negateDateTimes(numOfDates, numOfTimes);
+    setUpValues(seriesFlags);
+    mNumOfDateComponents = numOfDates;
+    mNumOfTimeComponents = numOfTimes;
+}
+
+// The raw input stores a date with a time of day negated; such a value is restored and
+// counted as having both parts.
+void zkDataValueSeries::negateDateTimes(long& numOfDates, long& numOfTimes)
+{
+    if (mDataType != zkDataConstants::kDateTime)
+        return;
+    for (double& v : mValues) {
+        if (isValidNumber(v) && v < 0.0) {
+            numOfDates = numOfDates < 0 ? 1 : numOfDates + 1;
+            numOfTimes = numOfTimes < 0 ? 1 : numOfTimes + 1;
+            v = -v;
+        }
+    }
+}
+
+void zkDataValueSeries::setUpValues(short seriesFlags)
+{
+    resetCounts();
+    resetFlags();
+    switch (seriesFlags) {
+    case zkDataConstants::kRaw:
+        break;
+    case zkDataConstants::kReverse:
+        std::reverse(mValues.begin(), mValues.end());
+        break;
+    case zkDataConstants::kSort:
+        sortAscending();
+        break;
+    case zkDataConstants::kReverse + zkDataConstants::kSort:
+        sortDescending();
+        break;
+    case zkDataConstants::kUnique:
+        removeDuplicates();
+        break;
+    case zkDataConstants::kReverse + zkDataConstants::kUnique:
+        removeDuplicates();
+        std::reverse(mValues.begin(), mValues.end());
+        break;
+    case zkDataConstants::kSort + zkDataConstants::kUnique:
+        sortAscending();
+        removeDuplicates();
+        break;
+    case zkDataConstants::kReverse + zkDataConstants::kSort + zkDataConstants::kUnique:
+        sortAscending();
+        removeDuplicates();
+        std::reverse(mValues.begin(), mValues.end());
+        mIsAscendingSorted = false;
+        mIsDescendingSorted = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void zkDataValueSeries::sortAscending()
+{
+    std::sort(mValues.begin(), mValues.end());
+    mIsAscendingSorted = true;
+    mIsDescendingSorted = false;
+}
+
+void zkDataValueSeries::sortDescending()
+{
+    std::sort(mValues.begin(), mValues.end());
+    std::reverse(mValues.begin(), mValues.end());
+    mIsAscendingSorted = false;
+    mIsDescendingSorted = true;
+}
+
+void zkDataValueSeries::removeDuplicates()
+{
+    try {
+        if (!mIsAscendingSorted && !mIsDescendingSorted) {
+            std::vector<double> unique;
+            for (double v : mValues) {
+                if (std::find(unique.begin(), unique.end(), v) == unique.end())
+                    unique.push_back(v);
+            }
+            mValues.swap(unique);
+        } else {
+            // Equal neighbours collapse in either sort direction.
+            mValues.erase(std::unique(mValues.begin(), mValues.end()), mValues.end());
+        }
+        mValues.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/removeDuplicates/1");
+        return;
+    }
+    mIsUnique = true;
+}
+
+void zkDataValueSeries::truncateValues()
+{
+    for (double& v : mValues)
+        v = zkMath::integ(v);
+    mNumOfTimeComponents = 0;
+}
+
+void zkDataValueSeries::truncateSeries(long numOfValues)
+{
+    if (numOfValues < 0 || numOfValues >= getNumOfValues())
+        return;
+    mValues.resize(static_cast<size_t>(numOfValues));
+    mValues.shrink_to_fit();
+    long numOfDates = mNumOfDateComponents;
+    long numOfTimes = mNumOfTimeComponents;
+    negateDateTimes(numOfDates, numOfTimes);
+    mNumOfDateComponents = numOfDates;
+    mNumOfTimeComponents = numOfTimes;
+}
+
+void zkDataValueSeries::rearrange(const std::vector<long>& indices)
+{
+    auto reorder = [&indices](std::vector<double>& list) {
+        const std::vector<double> copy = list;
+        const size_t k = std::min(indices.size(), copy.size());
+        for (size_t i = 0; i < k; ++i) {
+            const long from = indices[i];
+            // A position outside the list keeps the value where it is.
+            if (from >= 0 && static_cast<size_t>(from) < copy.size())
+                list[i] = copy[static_cast<size_t>(from)];
+        }
+    };
+    reorder(mValues);
+    reorder(mCategories);
+}
+
+void zkDataValueSeries::setUpCategories()
+{
+    try {
+        mCategories.assign(mValues.size(), 0.0);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpCategories/1");
+        return;
+    }
+    if (!mIsAscendingSorted)
+        sortAscending();
+    size_t count = 0;
+    for (double v : mValues) {
+        if (!isValidNumber(v))
+            continue;
+        if (count == 0 || v != mCategories[count - 1])
+            mCategories[count++] = v;
+    }
+    mCategories.resize(count);
+    mCategories.shrink_to_fit();
+}
+
+void zkDataValueSeries::attachCategories(std::vector<double>& target)
+{
+    try {
+        target.insert(target.end(), mCategories.begin(), mCategories.end());
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/attachCategories/1");
+    }
+}
+
+short zkDataValueSeries::getDataType() const { return mDataType; }
+long zkDataValueSeries::getNumOfValues() const { return static_cast<long>(mValues.size()); }
+
+double zkDataValueSeries::getValue(long index) const
+{
+    return index >= 0 && index < getNumOfValues() ? mValues[static_cast<size_t>(index)] : 0.0;
+}
+
+bool zkDataValueSeries::isValidValue(long index) const
+{
+    return index >= 0 && index < getNumOfValues() &&
+           isValidNumber(mValues[static_cast<size_t>(index)]);
+}
+
+const std::vector<double>& zkDataValueSeries::getValues() const { return mValues; }
+const std::vector<double>& zkDataValueSeries::getCategories() const { return mCategories; }
+bool zkDataValueSeries::hasCategories() const { return !mCategories.empty(); }
+
+long zkDataValueSeries::getNumOfCategories() const
+{
+    return static_cast<long>(mCategories.size());
+}
+
+double zkDataValueSeries::getCategory(long index) const
+{
+    return index >= 0 && index < getNumOfCategories() ? mCategories[static_cast<size_t>(index)]
+                                                      : 0.0;
+}
+
+double zkDataValueSeries::getLowerLimit() const { return mLowerLimit; }
+double zkDataValueSeries::getUpperLimit() const { return mUpperLimit; }
+
+void zkDataValueSeries::setLowerLimit(double limit)
+{
+    resetStatistics();
+    resetCounts();
+    mLowerLimit = limit;
+}
+
+void zkDataValueSeries::setUpperLimit(double limit)
+{
+    resetStatistics();
+    resetCounts();
+    mUpperLimit = limit;
+}
+
+long zkDataValueSeries::getNumOfInvalidValues()
+{
+    if (mNumOfInvalidValues < 0) {
+        mNumOfInvalidValues = static_cast<long>(std::count_if(
+            mValues.begin(), mValues.end(), [this](double v) { return !isValidNumber(v); }));
+    }
+    return mNumOfInvalidValues;
+}
+
+long zkDataValueSeries::getNumOfValidValues() { return getNumOfValues() - getNumOfInvalidValues(); }
+
+bool zkDataValueSeries::isValid() { return getNumOfInvalidValues() == 0; }
+
+bool zkDataValueSeries::hasDateComponents()
+{
+    if (mDataType != zkDataConstants::kDateTime)
+        return false;
+    if (mNumOfDateComponents < 0) {
+        mNumOfDateComponents = static_cast<long>(
+            std::count_if(mValues.begin(), mValues.end(), [this](double v) {
+                return isValidNumber(v) && zkDateTime_OLD::hasDateComponent(v);
+            }));
+    }
+    return mNumOfDateComponents > 0;
+}
+
+bool zkDataValueSeries::hasTimeComponents()
+{
+    if (mDataType != zkDataConstants::kDateTime)
+        return false;
+    if (mNumOfTimeComponents < 0) {
+        mNumOfTimeComponents = static_cast<long>(
+            std::count_if(mValues.begin(), mValues.end(), [this](double v) {
+                return isValidNumber(v) && zkDateTime_OLD::hasTimeComponent(v);
+            }));
+    }
+    return mNumOfTimeComponents > 0;
+}
+
+void zkDataValueSeries::deleteValues() { mValues.clear(); }
+void zkDataValueSeries::deleteCategories() { mCategories.clear(); }
+
+void zkDataValueSeries::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"short dataType: ", mDataType);
+    zkLogFile::write(L"double lowerLimit: ", mLowerLimit);
+    zkLogFile::write(L"double upperLimit: ", mUpperLimit);
+    for (double v : mValues)
+        zkLogFile::write(L"double values: ", v);
+    for (double v : mCategories)
+        zkLogFile::write(L"double categories: ", v);
+    zkLogFile::write(L"long numOfInvalidValues: ", mNumOfInvalidValues);
+    zkLogFile::write(L"long numOfDateComponents: ", mNumOfDateComponents);
+    zkLogFile::write(L"long numOfTimeComponents: ", mNumOfTimeComponents);
+    zkLogFile::write(L"bool isAscendingSorted: ", mIsAscendingSorted);
+    zkLogFile::write(L"bool isDescendingSorted: ", mIsDescendingSorted);
+    zkLogFile::write(L"bool isUnique: ", mIsUnique);
+    if (getError())
+        getError()->dump(frame.getSubLevel(), frame.getPath());
+}

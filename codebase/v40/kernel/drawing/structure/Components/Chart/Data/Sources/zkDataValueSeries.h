@@ -1,0 +1,146 @@
+#ifndef ZKDATAVALUESERIES_H
+#define ZKDATAVALUESERIES_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One series of chart values: doubles with a data type and inclusive limits that tell
+// valid from invalid values (a missing value lies below every lower limit), optional
+// categories, and statistics of the valid values cached until the values or limits
+// change. Asking for a median, percentile or categories sorts the values in place.
+class zkDataValueSeries : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkDataValueSeries";
+    static constexpr short kUndefined = -1;
+
+    explicit zkDataValueSeries(short dataType);
+    zkDataValueSeries(const std::vector<double>& values, short dataType, double lowerLimit,
+                      double upperLimit, short seriesFlags);
+    ~zkDataValueSeries() override;
+
+    virtual void setUpCategories();
+    virtual void attachCategories(std::vector<double>& target);
+    virtual void setUpDataFrequencies(const std::vector<double>& dataValues);
+    virtual void setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds, double minValue,
+                                       double maxValue, long numOfBins);
+    virtual short getDataType() const;
+    virtual long getNumOfValues() const;
+    virtual double getValue(long index) const;
+    virtual bool isValidValue(long index) const;
+    virtual const std::vector<double>& getValues() const;
+    virtual const std::vector<double>& getCategories() const;
+    virtual bool hasCategories() const;
+    virtual long getNumOfCategories() const;
+    virtual double getCategory(long index) const;
+    virtual double getLowerLimit() const;
+    virtual double getUpperLimit() const;
+    virtual void setLowerLimit(double limit);
+    virtual void setUpperLimit(double limit);
+    virtual long getNumOfInvalidValues();
+    virtual bool hasDateComponents();
+    virtual bool hasTimeComponents();
+    virtual bool isValid();
+
+    virtual double getSum();
+    virtual double getAbsoluteSum();
+    virtual double getPositiveSum();
+    virtual double getNegativeSum();
+    virtual double getMinValue();
+    virtual double getMaxValue();
+    virtual double getAbsoluteMinValue();
+    virtual double getAbsoluteMaxValue();
+    virtual double getPositiveMinValue();
+    virtual double getPositiveMaxValue();
+    virtual double getNegativeMinValue();
+    virtual double getNegativeMaxValue();
+    virtual double getMinDifference();
+    virtual double getRange();
+    virtual double getMean();
+    virtual double getGeometricMean();
+    virtual double getHarmonicMean();
+    virtual double getRootMeanSquare();
+    virtual double getMedian();
+    virtual double getMeanDeviation();
+    virtual double getMedianDeviation();
+    virtual double getStandardDeviation();
+    virtual double getVariance();
+    virtual double getStandardError();
+    virtual double getMoment(short order);
+    virtual double getMomentMean(short order);
+    virtual double getMomentOrigin(short order, double origin);
+    virtual double getPercentile(double percent, long method);
+
+    virtual void fill(const std::vector<double>& values, short dataType, double lowerLimit,
+                      double upperLimit, short seriesFlags);
+    virtual void setUpValues(short seriesFlags);
+    virtual void truncateValues();
+    virtual void truncateSeries(long numOfValues);
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    void rearrange(const std::vector<long>& indices);
+    void sortAscending();
+    void sortDescending();
+    void removeDuplicates();
+    void deleteValues();
+    void deleteCategories();
+
+private:
+    static constexpr int kNumOfOrders = 4;
+
+    bool isValidNumber(double v) const;
+    long getNumOfValidValues();
+    // Position of the first valid value once the values are sorted ascending.
+    long getFirstValidPosition();
+    void resetStatistics();
+    void resetFlags();
+    void resetCounts();
+    void negateDateTimes(long& numOfDates, long& numOfTimes);
+    // Returns the cached value, else computes it; an empty result leaves the cache alone.
+    template <class Compute>
+    double cached(bool& has, double& value, Compute compute);
+    template <class Accept>
+    double sumOf(Accept accept) const;
+    template <class Transform>
+    double averageOf(Transform transform);
+    // Replaces the values by counts and drops what was known about the former values.
+    bool takeCounts(const std::vector<long>& counts, const std::wstring& location);
+    std::optional<double> calculateHarmonicMean();
+    std::optional<double> calculateGeometricMean();
+    std::optional<double> calculateMedian();
+    bool isOrder(short order) const;
+
+    short mDataType;
+    double mLowerLimit;
+    double mUpperLimit;
+    std::vector<double> mValues;
+    std::vector<double> mCategories;
+    long mNumOfInvalidValues;
+    long mNumOfDateComponents;
+    long mNumOfTimeComponents;
+    bool mIsAscendingSorted;
+    bool mIsDescendingSorted;
+    bool mIsUnique;
+
+    double mSum, mAbsoluteSum, mPositiveSum, mNegativeSum;
+    double mMinValue, mMaxValue, mAbsoluteMinValue, mAbsoluteMaxValue;
+    double mPositiveMinValue, mPositiveMaxValue, mNegativeMinValue, mNegativeMaxValue;
+    double mMinDifference, mMean, mGeometricMean, mHarmonicMean, mRootMeanSquare, mMedian;
+    double mMeanDeviation, mMedianDeviation, mStandardDeviation, mStandardError, mVariance;
+    double mMoment[kNumOfOrders];
+    double mMomentMean[kNumOfOrders];
+    double mMomentOrigin;
+
+    bool mHasSum, mHasAbsoluteSum, mHasPositiveSum, mHasNegativeSum;
+    bool mHasMinValue, mHasMaxValue, mHasAbsoluteMinValue, mHasAbsoluteMaxValue;
+    bool mHasPositiveMinValue, mHasPositiveMaxValue, mHasNegativeMinValue, mHasNegativeMaxValue;
+    bool mHasMinDifference, mHasMean, mHasGeometricMean, mHasHarmonicMean, mHasRootMeanSquare;
+    bool mHasMedian, mHasMeanDeviation, mHasMedianDeviation, mHasStandardDeviation;
+    bool mHasVariance, mHasStandardError;
+    bool mHasMoment[kNumOfOrders];
+    bool mHasMomentMean[kNumOfOrders];
+};
+
+#endif

@@ -1,0 +1,340 @@
+#include "zkDataValueSeries.h"
+
+#include "zkDataConstants.h"
+#include "zkError.h"
+#include "zkLimits.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using zkGRAPH::zkDataConstants;
+
+namespace {
+
+const double kMissing = -zkLimits::kMaxDoubleValue;
+const double kBig = zkLimits::kMaxDoubleValue;
+
+zkDataValueSeries makeSeries(const std::vector<double>& values, short flags = 0,
+                             short type = zkDataConstants::kNumber)
+{
+    return zkDataValueSeries(values, type, -zkDataConstants::kDefaultNumberLimit,
+                             zkDataConstants::kDefaultNumberLimit, flags);
+}
+
+std::wstring errorDetails(const zkDataValueSeries& series)
+{
+    return series.getError()->getErrorMessage(0, L"05");
+}
+
+TEST(zkDataValueSeries, EmptySeriesIsValidAndAnswersNeutrally)
+{
+    zkDataValueSeries series = makeSeries({});
+    EXPECT_EQ(series.getNumOfValues(), 0);
+    EXPECT_TRUE(series.isValid());
+    EXPECT_EQ(series.getNumOfInvalidValues(), 0);
+    EXPECT_FALSE(series.hasCategories());
+    EXPECT_EQ(series.getValue(0), 0.0);
+    EXPECT_FALSE(series.isValidValue(0));
+    EXPECT_FALSE(series.isError());
+}
+
+TEST(zkDataValueSeries, MissingValueIsKeptButInvalid)
+{
+    zkDataValueSeries series = makeSeries({1.0, kMissing, 3.0});
+    EXPECT_TRUE(series.isValidValue(0));
+    EXPECT_FALSE(series.isValidValue(1));
+    EXPECT_EQ(series.getValue(1), kMissing);
+    EXPECT_EQ(series.getNumOfInvalidValues(), 1);
+    EXPECT_FALSE(series.isValid());
+    for (long index : {-1L, 3L}) {
+        EXPECT_EQ(series.getValue(index), 0.0) << index;
+        EXPECT_FALSE(series.isValidValue(index)) << index;
+        EXPECT_EQ(series.getCategory(index), 0.0) << index;
+    }
+}
+
+TEST(zkDataValueSeries, LimitsDecideValidity)
+{
+    zkDataValueSeries series({1.0, 5.0, 10.0}, zkDataConstants::kNumber, 2.0, 10.0, 0);
+    EXPECT_FALSE(series.isValidValue(0));
+    EXPECT_TRUE(series.isValidValue(1));
+    EXPECT_TRUE(series.isValidValue(2));
+    EXPECT_EQ(series.getSum(), 15.0);
+    // A new limit drops the cached statistics.
+    series.setUpperLimit(9.0);
+    EXPECT_EQ(series.getSum(), 5.0);
+}
+
+TEST(zkDataValueSeries, SeriesFlagsShapeTheValues)
+{
+    struct Case {
+        short flags;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {0, {3, 1, 3, 2}},   {1, {2, 3, 1, 3}}, {2, {1, 2, 3, 3}}, {3, {3, 3, 2, 1}},
+        {4, {3, 1, 2}},      {5, {2, 1, 3}},    {6, {1, 2, 3}},    {7, {3, 2, 1}},
+        {8, {3, 1, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries({3, 1, 3, 2}, c.flags);
+        EXPECT_EQ(series.getValues(), c.expected) << "flags " << c.flags;
+    }
+}
+
+TEST(zkDataValueSeries, DescendingUniqueSeriesStaysSortedForStatistics)
+{
+    zkDataValueSeries series = makeSeries({3, 1, 3, 2}, 7);
+    // The descending series is not marked ascending, so the median sorts it.
+    EXPECT_EQ(series.getMedian(), 2.0);
+    EXPECT_EQ(series.getValues(), (std::vector<double>{1, 2, 3}));
+}
+
+TEST(zkDataValueSeries, NegatedDateTimesAreRestoredAndCounted)
+{
+    // 2455928.5 is a date with a time of day; the raw input hands it over negated.
+    zkDataValueSeries series({-2455928.5, 2455929.0, -2455930.25, kMissing},
+                             zkDataConstants::kDateTime, -zkDataConstants::kDefaultNumberLimit,
+                             zkDataConstants::kDefaultNumberLimit, 0);
+    EXPECT_EQ(series.getValue(0), 2455928.5);
+    EXPECT_EQ(series.getValue(2), 2455930.25);
+    EXPECT_EQ(series.getValue(3), kMissing);
+    EXPECT_TRUE(series.hasDateComponents());
+    EXPECT_TRUE(series.hasTimeComponents());
+}
+
+TEST(zkDataValueSeries, DateComponentsAreCountedOnDemand)
+{
+    struct Case {
+        std::vector<double> values;
+        bool date;
+        bool time;
+    };
+    const Case cases[] = {
+        {{2455929.0, 2455930.0}, true, false},
+        {{0.5}, false, true},
+        {{2455929.0, 0.25}, true, true},
+    };
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries(c.values, 0, zkDataConstants::kDateTime);
+        EXPECT_EQ(series.hasDateComponents(), c.date) << c.values[0];
+        EXPECT_EQ(series.hasTimeComponents(), c.time) << c.values[0];
+    }
+    zkDataValueSeries numbers = makeSeries({2455929.5});
+    EXPECT_FALSE(numbers.hasDateComponents());
+    EXPECT_FALSE(numbers.hasTimeComponents());
+}
+
+TEST(zkDataValueSeries, CategoriesAreTheDistinctValidValues)
+{
+    zkDataValueSeries series = makeSeries({5, kMissing, 2, 5, 2});
+    series.setUpCategories();
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{2, 5}));
+    EXPECT_EQ(series.getValues(), (std::vector<double>{kMissing, 2, 2, 5, 5}));
+    std::vector<double> target{9};
+    series.attachCategories(target);
+    EXPECT_EQ(target, (std::vector<double>{9, 2, 5}));
+}
+
+TEST(zkDataValueSeries, TruncationKeepsFirstValuesAndIntegerParts)
+{
+    zkDataValueSeries series = makeSeries({-2.7, 2.7, 4.0});
+    series.truncateSeries(3);
+    EXPECT_EQ(series.getNumOfValues(), 3);
+    series.truncateSeries(-1);
+    EXPECT_EQ(series.getNumOfValues(), 3);
+    series.truncateValues();
+    EXPECT_EQ(series.getValues(), (std::vector<double>{-2, 2, 4}));
+    series.truncateSeries(1);
+    EXPECT_EQ(series.getValues(), (std::vector<double>{-2}));
+    series.truncateSeries(0);
+    EXPECT_EQ(series.getNumOfValues(), 0);
+}
+
+TEST(zkDataValueSeries, RearrangeMovesValuesAndCategoriesTogether)
+{
+    zkDataValueSeries series = makeSeries({1, 2, 3});
+    series.setUpDataFrequencies({1, 2, 3});
+    series.rearrange({2, 0, 1});
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{3, 1, 2}));
+    // A wrong index keeps the value in place instead of reading outside the list.
+    series.rearrange({7, 0});
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{3, 3, 2}));
+}
+
+TEST(zkDataValueSeries, StatisticsOfOneToFour)
+{
+    zkDataValueSeries series = makeSeries({1, 2, 3, 4});
+    EXPECT_DOUBLE_EQ(series.getMean(), 2.5);
+    EXPECT_DOUBLE_EQ(series.getStandardDeviation(), std::sqrt(1.25));
+    EXPECT_DOUBLE_EQ(series.getVariance(), 1.25);
+    EXPECT_DOUBLE_EQ(series.getStandardError(), std::sqrt(1.25) / 2.0);
+    EXPECT_DOUBLE_EQ(series.getMeanDeviation(), 1.0);
+    EXPECT_DOUBLE_EQ(series.getMedian(), 2.5);
+    EXPECT_DOUBLE_EQ(series.getMedianDeviation(), 1.0);
+    EXPECT_DOUBLE_EQ(series.getRootMeanSquare(), std::sqrt(7.5));
+    EXPECT_DOUBLE_EQ(series.getHarmonicMean(), 4.0 / (1 + 0.5 + 1.0 / 3 + 0.25));
+    EXPECT_DOUBLE_EQ(series.getGeometricMean(), std::pow(24.0, 0.25));
+    EXPECT_DOUBLE_EQ(series.getMoment(1), 2.5);
+    EXPECT_DOUBLE_EQ(series.getMoment(2), 7.5);
+    EXPECT_DOUBLE_EQ(series.getMoment(4), (1 + 16 + 81 + 256) / 4.0);
+    EXPECT_NEAR(series.getMomentMean(1), 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(series.getMomentMean(2), 1.25);
+    EXPECT_DOUBLE_EQ(series.getMomentOrigin(1, 1.0), 1.5);
+    EXPECT_DOUBLE_EQ(series.getRange(), 3.0);
+    EXPECT_FALSE(series.isError());
+}
+
+TEST(zkDataValueSeries, StatisticsSkipMissingValuesAndSortForTheMedian)
+{
+    zkDataValueSeries series = makeSeries({4, kMissing, 1, 3});
+    EXPECT_EQ(series.getSum(), 8.0);
+    EXPECT_DOUBLE_EQ(series.getMean(), 8.0 / 3.0);
+    EXPECT_EQ(series.getMedian(), 3.0);
+    EXPECT_EQ(series.getValues(), (std::vector<double>{kMissing, 1, 3, 4}));
+}
+
+TEST(zkDataValueSeries, EmptySeriesStatistics)
+{
+    zkDataValueSeries series = makeSeries({});
+    EXPECT_EQ(series.getSum(), 0.0);
+    EXPECT_EQ(series.getMinValue(), kBig);
+    EXPECT_EQ(series.getMaxValue(), -kBig);
+    EXPECT_EQ(series.getAbsoluteMinValue(), kBig);
+    EXPECT_EQ(series.getAbsoluteMaxValue(), 0.0);
+    EXPECT_EQ(series.getPositiveMinValue(), 0.0);
+    EXPECT_EQ(series.getNegativeMaxValue(), 0.0);
+    EXPECT_EQ(series.getMinDifference(), -1.0);
+    for (double v : {series.getMean(), series.getGeometricMean(), series.getHarmonicMean(),
+                     series.getRootMeanSquare(), series.getMedian(), series.getMeanDeviation(),
+                     series.getMedianDeviation(), series.getVariance(),
+                     series.getStandardError(), series.getMoment(2), series.getMomentMean(2),
+                     series.getPercentile(50, zkDataConstants::kQuantile)})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_FALSE(series.isError());
+}
+
+TEST(zkDataValueSeries, SignedExtremes)
+{
+    zkDataValueSeries series = makeSeries({-2, 0, 3});
+    EXPECT_EQ(series.getPositiveMinValue(), 3.0);
+    EXPECT_EQ(series.getPositiveMaxValue(), 3.0);
+    EXPECT_EQ(series.getNegativeMinValue(), -2.0);
+    EXPECT_EQ(series.getNegativeMaxValue(), -2.0);
+    EXPECT_EQ(series.getAbsoluteMinValue(), 0.0);
+    EXPECT_EQ(series.getAbsoluteMaxValue(), 3.0);
+    EXPECT_EQ(series.getPositiveSum(), 3.0);
+    EXPECT_EQ(series.getNegativeSum(), -2.0);
+    EXPECT_EQ(series.getAbsoluteSum(), 5.0);
+}
+
+TEST(zkDataValueSeries, MeansThatCannotBeFormedRecordTheirError)
+{
+    struct Case {
+        std::vector<double> values;
+        bool harmonic;
+        short code;
+        const wchar_t* location;
+    };
+    const Case cases[] = {
+        {{-2, 0, 3}, true, zkError::kDivisionByZero, L"zkDataValueSeries/calculateHarmonicMean/1"},
+        {{-2, 2}, true, zkError::kDivisionByZero, L"zkDataValueSeries/calculateHarmonicMean/2"},
+        {{-2, 0, 3}, false, zkError::kInvalidLogValue,
+         L"zkDataValueSeries/calculateGeometricMean/1"},
+    };
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries(c.values);
+        EXPECT_EQ(c.harmonic ? series.getHarmonicMean() : series.getGeometricMean(), 0.0);
+        EXPECT_EQ(series.getError()->getErrorCode(), c.code) << c.location;
+        EXPECT_THAT(errorDetails(series), testing::HasSubstr(c.location));
+    }
+}
+
+TEST(zkDataValueSeries, MinimumDifferenceOfNeighbours)
+{
+    struct Case {
+        std::vector<double> values;
+        double expected;
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, kBig}, {{5, 1, 3}, 2.0}, {{7}, -1.0}, {{1, 4, 10}, 3.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(makeSeries(c.values).getMinDifference(), c.expected) << c.values.size();
+}
+
+TEST(zkDataValueSeries, PercentilesByBothMethods)
+{
+    struct Case {
+        double percent;
+        long method;
+        double expected;
+    };
+    const Case cases[] = {
+        {25, zkDataConstants::kQuantile, 3},   {25, zkDataConstants::kPercentile, 2.5},
+        {10, zkDataConstants::kQuantile, 1},   {95, zkDataConstants::kPercentile, 9.5},
+        {50, zkDataConstants::kQuantile, 5},   {50, zkDataConstants::kPercentile, 5},
+        {100, zkDataConstants::kQuantile, 10}, {100, zkDataConstants::kPercentile, 10},
+        {0, zkDataConstants::kQuantile, 1},    {0, zkDataConstants::kPercentile, 1},
+        {-50, zkDataConstants::kPercentile, 0},
+    };
+    zkDataValueSeries series = makeSeries({10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(series.getPercentile(c.percent, c.method), c.expected)
+            << c.percent << " method " << c.method;
+    EXPECT_DOUBLE_EQ(series.getMedian(), 5.5);
+}
+
+TEST(zkDataValueSeries, RangeFrequencies)
+{
+    struct Case {
+        bool moveHigher;
+        bool includeEnds;
+        std::vector<double> counts;
+        std::vector<double> categories;
+    };
+    const Case cases[] = {
+        {false, false, {1, 2, 0, 0, 1}, {0, 2, 4, 6, 8}},
+        {true, false, {1, 2, 1, 0, 0}, {0, 2, 4, 6, 8}},
+        {false, true, {1, 1, 2, 0, 0, 1, 1}, {0, 2, 4, 6, 8, 10, 12}},
+    };
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries({0, 2, 2.5, 4, 10, 11, kMissing});
+        series.setUpRangeFrequencies(c.moveHigher, c.includeEnds, 0, 10, 5);
+        EXPECT_FALSE(series.isError());
+        EXPECT_EQ(series.getValues(), c.counts) << c.moveHigher << c.includeEnds;
+        EXPECT_EQ(series.getCategories(), c.categories) << c.moveHigher << c.includeEnds;
+        // Statistics count the counts, not the former data.
+        EXPECT_EQ(series.getMaxValue(), 2.0);
+    }
+}
+
+TEST(zkDataValueSeries, RangeFrequenciesOfAnEmptyRangeOrNoClass)
+{
+    zkDataValueSeries low = makeSeries({5, 5});
+    low.setUpRangeFrequencies(false, true, 5, 5, 2);
+    EXPECT_EQ(low.getValues(), (std::vector<double>{2, 0, 0, 0}));
+    zkDataValueSeries high = makeSeries({5, 5});
+    high.setUpRangeFrequencies(true, true, 5, 5, 2);
+    EXPECT_EQ(high.getValues(), (std::vector<double>{0, 0, 0, 2}));
+    // No class at all is an index error, not a division by zero.
+    zkDataValueSeries none = makeSeries({1, 2});
+    none.setUpRangeFrequencies(false, false, 0, 10, 0);
+    EXPECT_EQ(none.getError()->getErrorCode(), zkError::kIndexOutOfRange);
+    EXPECT_EQ(none.getValues(), (std::vector<double>{1, 2}));
+}
+
+TEST(zkDataValueSeries, DataFrequencies)
+{
+    zkDataValueSeries series = makeSeries({2, 2, 5, 3, kMissing});
+    series.setUpDataFrequencies({1, 2, 3});
+    EXPECT_EQ(series.getValues(), (std::vector<double>{0, 2, 1}));
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{1, 2, 3}));
+    series.setUpDataFrequencies({});
+    EXPECT_EQ(series.getNumOfValues(), 0);
+    EXPECT_EQ(series.getNumOfCategories(), 0);
+}
+
+} // namespace
