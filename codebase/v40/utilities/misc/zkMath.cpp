@@ -481,4 +481,34 @@ double zkMath::absMax(const std::vector<double>& values)
     return result;
 }
 
+long zkMath::max(const std::vector<long>& values)
+{
+    long result = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i == 0 || values[i] > result)
+            result = values[i];
+    }
+    return result;
+}
+
+long zkMath::maxIndex(const std::vector<double>& values)
+{
+    long result = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        if (values[i] >= values[static_cast<size_t>(result)])
+            result = static_cast<long>(i);
+    }
+    return result;
+}
+
+long zkMath::minIndex(const std::vector<double>& values)
+{
+    long result = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        if (values[i] <= values[static_cast<size_t>(result)])
+            result = static_cast<long>(i);
+    }
+    return result;
+}
+
 } // namespace zkGRAPH

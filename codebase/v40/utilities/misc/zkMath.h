@@ -166,6 +166,11 @@ public:
 
     // Vector reductions (the other element types and reductions join this group)
     static double absMax(const std::vector<double>& values);
+    // The largest element; 0 for an empty list.
+    static long max(const std::vector<long>& values);
+    // Index of the largest (smallest) element, the last of equal ones; 0 for an empty list.
+    static long maxIndex(const std::vector<double>& values);
+    static long minIndex(const std::vector<double>& values);
 };
 
 } // namespace zkGRAPH

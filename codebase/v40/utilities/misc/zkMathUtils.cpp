@@ -1,6 +1,7 @@
 #include "zkMathUtils.h"
 
 #include <cmath>
+#include <utility>
 
 #include "zkMath.h"
 
@@ -32,6 +33,38 @@ long zkMathUtils::solveQuadratic(std::vector<double> const& coefficients,
     }
     roots.push_back(c1 * (-0.5) / c0);
     return 1;
+}
+
+namespace {
+
+template <class OutOfOrder>
+void shellSortWithIndices(std::vector<double>& values, std::vector<long>& indices,
+                          OutOfOrder outOfOrder)
+{
+    const size_t n = values.size();
+    indices.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        indices[i] = static_cast<long>(i);
+    for (size_t gap = n / 2; gap > 0; gap /= 2) {
+        for (size_t i = gap; i < n; ++i) {
+            for (size_t j = i; j >= gap && outOfOrder(values[j - gap], values[j]); j -= gap) {
+                std::swap(values[j - gap], values[j]);
+                std::swap(indices[j - gap], indices[j]);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void zkMathUtils::sortUpWithIndices(std::vector<double>& values, std::vector<long>& indices)
+{
+    shellSortWithIndices(values, indices, [](double a, double b) { return a > b; });
+}
+
+void zkMathUtils::sortDownWithIndices(std::vector<double>& values, std::vector<long>& indices)
+{
+    shellSortWithIndices(values, indices, [](double a, double b) { return b > a; });
 }
 
 } // namespace zkGRAPH

@@ -26,6 +26,11 @@ public:
     static constexpr long kTextOffset = 17;
     static constexpr long kTextStep = 11;
     static constexpr long kTextMask = 0x5A5A;
+
+    // Shell sort with the gaps n/2, n/4, ... 1; indices[k] becomes the former position of
+    // the value now at k. Equal values may change their order.
+    static void sortUpWithIndices(std::vector<double>& values, std::vector<long>& indices);
+    static void sortDownWithIndices(std::vector<double>& values, std::vector<long>& indices);
 };
 
 } // namespace zkGRAPH

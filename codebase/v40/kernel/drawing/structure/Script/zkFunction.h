@@ -41,6 +41,13 @@ public:
     static constexpr long kBackgroundPict = 52;
     static constexpr long kChartBackground = 69;
     static constexpr long kChartBackgroundPict = 71;
+    static constexpr long kChartData = 72;
+    static constexpr long kChartDataLowerLimits = 73;
+    static constexpr long kChartDataOptions = 74;
+    static constexpr long kChartDataRead = 75;
+    static constexpr long kChartDataTypes = 76;
+    static constexpr long kChartDataUpperLimits = 77;
+    static constexpr long kChartDataWrite = 78;
     static constexpr long kDropLineStyle = 94;
     static constexpr long kErrorBarStyle = 97;
     static constexpr long kLabelStyle = 114;
