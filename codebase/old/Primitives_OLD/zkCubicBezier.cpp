@@ -2,6 +2,61 @@
 
 #include "zkPoint.h"
 
+#include <algorithm>
+#include <cmath>
+
+void zkCubicBezier::convertOval(float* x, float* y, float left, float top, float width,
+                                float height)
+{
+    float const kx = float(kCornerFactor * width / 2), ky = float(kCornerFactor * height / 2);
+    float const r = left + width, b = top + height;
+    float const mx = left + width / 2, my = top + height / 2;
+    float const xs[12] = {r, r, r - kx, mx, left + kx, left, left, left, left + kx, mx, r - kx, r};
+    float const ys[12] = {my, top + ky, top, top, top, top + ky, my, b - ky, b, b, b, b - ky};
+    std::copy_n(xs, 12, x);
+    std::copy_n(ys, 12, y);
+}
+
+void zkCubicBezier::convertRoundRect(float* x, float* y, float left, float top, float width,
+                                     float height, float ew, float eh)
+{
+    ew = std::min(ew, width);
+    eh = std::min(eh, height);
+    float const kx = float(kCornerFactor * ew / 2), ky = float(kCornerFactor * eh / 2);
+    float const r = left + width, b = top + height;
+    float const xs[16] = {r,          r,         r - kx,       r - ew / 2,
+                          left + ew / 2, left + kx, left,       left,
+                          left,       left,      left + kx,    left + ew / 2,
+                          r - ew / 2, r - kx,    r,            r};
+    float const ys[16] = {top + eh / 2, top + ky, top,      top,
+                          top,          top,      top + ky, top + eh / 2,
+                          b - eh / 2,   b - ky,   b,        b,
+                          b,            b,        b - ky,   b - eh / 2};
+    std::copy_n(xs, 16, x);
+    std::copy_n(ys, 16, y);
+}
+
+bool zkCubicBezier::convertArc(float* x, float* y, float left, float top, float width,
+                               float height, float startAngle, float arcAngle)
+{
+    if (std::fabs(arcAngle) < 1e-10f)
+        return false;
+    double const rx = width / 2.0, ry = height / 2.0;
+    double const cx = left + rx, cy = top + ry;
+    double const t0 = startAngle, t1 = double(startAngle) + arcAngle;
+    // Tangent length of a cubic that meets the arc at its ends and its middle.
+    double const k = 4.0 / 3.0 * std::tan(double(arcAngle) / 4.0);
+    x[0] = float(cx + rx * std::sin(t0));
+    y[0] = float(cy - ry * std::cos(t0));
+    x[3] = float(cx + rx * std::sin(t1));
+    y[3] = float(cy - ry * std::cos(t1));
+    x[1] = float(cx + rx * std::sin(t0) + k * rx * std::cos(t0));
+    y[1] = float(cy - ry * std::cos(t0) + k * ry * std::sin(t0));
+    x[2] = float(cx + rx * std::sin(t1) - k * rx * std::cos(t1));
+    y[2] = float(cy - ry * std::cos(t1) - k * ry * std::sin(t1));
+    return true;
+}
+
 void zkCubicBezier::quadraticToCubic(const float* p0, const float* q, const float* p2,
                                      float* ctrl1, float* ctrl2)
 {

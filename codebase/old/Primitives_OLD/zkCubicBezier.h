@@ -4,12 +4,28 @@
 #include <string>
 #include <vector>
 
-// Cubic Bezier routines of the old path shape: raising a quadratic segment to a cubic one
-// and flattening cubic segments into polygon points.
+// Cubic Bezier routines of the old path shape: ovals, round rectangles and arcs as cubic
+// segments, raising a quadratic segment to a cubic one and flattening cubic segments into
+// polygon points. Angles run from the top of the ellipse towards +x, in radians.
 class zkCubicBezier {
 public:
     static inline const std::wstring kClassName = L"zkCubicBezier";
 
+    // Distance of a quarter ellipse's control points from the corner, as a fraction of the
+    // radius.
+    static constexpr double kCornerFactor = 0.44771525017;
+
+    // Twelve points: four segments from the middle of the right side over the top, left
+    // and bottom midpoints back to it (the last segment ends at point 0).
+    static void convertOval(float* x, float* y, float left, float top, float width,
+                            float height);
+    // Sixteen points: four corner segments (0-3, 4-7, 8-11, 12-15) joined by the straight
+    // sides; the corner ellipse is capped at the rectangle's size.
+    static void convertRoundRect(float* x, float* y, float left, float top, float width,
+                                 float height, float ew, float eh);
+    // One segment approximating the arc; false, nothing written, for an arc below 1e-10.
+    static bool convertArc(float* x, float* y, float left, float top, float width,
+                           float height, float startAngle, float arcAngle);
     // ctrl1 = p0 + 2/3 (q - p0), ctrl2 = ctrl1 + 1/3 (p2 - p0).
     static void quadraticToCubic(const float* p0, const float* q, const float* p2, float* ctrl1,
                                  float* ctrl2);

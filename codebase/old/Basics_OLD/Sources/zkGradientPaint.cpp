@@ -193,11 +193,9 @@ void zkGradientPaint::shiftOffsets(double delta)
         o = float(o + delta);
 }
 
-void zkGradientPaint::reverseColorStopList()
-{
-    std::reverse(mColors.begin(), mColors.end());
-    std::reverse(mOffsets.begin(), mOffsets.end());
-}
+// The colours run the other way over the same offsets, so the stops stay sorted and a
+// device that orders stops by offset draws the reversed gradient.
+void zkGradientPaint::reverseColorStopList() { std::reverse(mColors.begin(), mColors.end()); }
 
 zkColor zkGradientPaint::toColor(unsigned long i) const
 {

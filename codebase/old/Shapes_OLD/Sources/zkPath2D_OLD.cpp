@@ -1,5 +1,7 @@
 #include "zkPath2D_OLD.h"
 
+#include "zkArc2D.h"
+#include "zkBezierCubic2D.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkCubicBezier.h"
 #include "zkDevice_OLD.h"
@@ -9,6 +11,7 @@
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
+#include "zkPoint.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkRect.h"
@@ -715,4 +718,374 @@ void zkPath2D_OLD::drawSelectionKnobs(zkDevice_OLD* device)
         return;
     refreshBounds();
     device->drawSelectionKnobs(getSelectionKnobs());
+}
+
+void zkPath2D_OLD::addLine() { addLine(0.0f, 0.0f, 100.0f, 100.0f); }
+
+void zkPath2D_OLD::addLine(float x1, float y1, float x2, float y2)
+{
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+}
+
+void zkPath2D_OLD::addLine(const float* r)
+{
+    if (r)
+        addLine(r[0], r[1], r[2], r[3]);
+}
+
+void zkPath2D_OLD::addLine(const float* p1, const float* p2)
+{
+    if (p1 && p2)
+        addLine(p1[0], p1[1], p2[0], p2[1]);
+}
+
+void zkPath2D_OLD::addLine(const zkPoint* p1, const zkPoint* p2)
+{
+    if (p1 && p2)
+        addLine(p1->getX(), p1->getY(), p2->getX(), p2->getY());
+}
+
+void zkPath2D_OLD::addRect() { addRect(0.0f, 0.0f, 100.0f, 100.0f); }
+
+void zkPath2D_OLD::addRect(float x, float y, float w, float h)
+{
+    moveTo(x, y + h);
+    lineTo(x + w, y + h);
+    lineTo(x + w, y);
+    lineTo(x, y);
+    close();
+}
+
+void zkPath2D_OLD::addRect(const float* r)
+{
+    if (r)
+        addRect(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+}
+
+void zkPath2D_OLD::addRect(const zkRect* r)
+{
+    if (r)
+        addRect(r->getLeft(), r->getTop(), r->getWidth(), r->getHeight());
+}
+
+void zkPath2D_OLD::addOval() { addOval(0.0f, 0.0f, 100.0f, 100.0f); }
+
+void zkPath2D_OLD::addOval(float x, float y, float w, float h)
+{
+    float px[12], py[12];
+    zkCubicBezier::convertOval(px, py, x, y, w, h);
+    moveTo(px[0], py[0]);
+    for (int k = 1; k < 12; k += 3) {
+        int const end = (k + 2) % 12;
+        cubicTo(px[k], py[k], px[k + 1], py[k + 1], px[end], py[end]);
+    }
+    close();
+}
+
+void zkPath2D_OLD::addOval(const float* r)
+{
+    if (r)
+        addOval(r[0], r[1], r[2] - r[0], r[3] - r[1]);
+}
+
+void zkPath2D_OLD::addOval(const zkRect* r)
+{
+    if (r)
+        addOval(r->getLeft(), r->getTop(), r->getWidth(), r->getHeight());
+}
+
+void zkPath2D_OLD::addRoundRect()
+{
+    addRoundRect(0.0f, 0.0f, 100.0f, 100.0f, kRoundRectDefaultCurvature,
+                 kRoundRectDefaultCurvature);
+}
+
+void zkPath2D_OLD::addRoundRect(float x, float y, float w, float h, float ew, float eh)
+{
+    float px[16], py[16];
+    zkCubicBezier::convertRoundRect(px, py, x, y, w, h, ew, eh);
+    moveTo(px[0], py[0]);
+    for (int k = 1; k < 16; k += 4) {
+        if (k > 1)
+            lineTo(px[k - 1], py[k - 1]);
+        cubicTo(px[k], py[k], px[k + 1], py[k + 1], px[k + 2], py[k + 2]);
+    }
+    close();
+}
+
+void zkPath2D_OLD::addRoundRect(const float* r, float ew, float eh)
+{
+    if (r)
+        addRoundRect(r[0], r[1], r[2] - r[0], r[3] - r[1], ew, eh);
+}
+
+void zkPath2D_OLD::addRoundRect(const zkRect* r, float ew, float eh)
+{
+    if (r)
+        addRoundRect(r->getLeft(), r->getTop(), r->getWidth(), r->getHeight(), ew, eh);
+}
+
+void zkPath2D_OLD::appendCubics(const std::vector<zkGRAPH::zkPoint2D>& points)
+{
+    for (std::size_t k = 0; k + 3 < points.size(); k += 3) {
+        cubicTo(float(points[k + 1].getX()), float(points[k + 1].getY()),
+                float(points[k + 2].getX()), float(points[k + 2].getY()),
+                float(points[k + 3].getX()), float(points[k + 3].getY()));
+    }
+}
+
+void zkPath2D_OLD::addArc()
+{
+    addArc(0.0f, 0.0f, 100.0f, 100.0f, 0.0f, float(zkGRAPH::zkMath::kPi050), kArcOpen);
+}
+
+void zkPath2D_OLD::addArc(float x, float y, float w, float h, float startAngle, float arcAngle,
+                          short form)
+{
+    zkGRAPH::zkBezierCubic2D bezier;
+    bezier.convertArc(x, y, w, h, startAngle, arcAngle, 0.0);
+    if (bezier.getNumOfBezierSegments() == 0)
+        return;
+    zkGRAPH::zkPoint2D const& first = bezier.getFirstPoint();
+    if (form == kArcAdd)
+        lineTo(float(first.getX()), float(first.getY()));
+    else
+        moveTo(float(first.getX()), float(first.getY()));
+    appendCubics(bezier.getPoints());
+    if (form == kArcPie)
+        lineTo(x + w / 2, y + h / 2);
+    if (form == kArcPie || form == kArcChord)
+        close();
+}
+
+void zkPath2D_OLD::addArc(const float* r, float startAngle, float arcAngle, short form)
+{
+    if (r)
+        addArc(r[0], r[1], r[2] - r[0], r[3] - r[1], startAngle, arcAngle, form);
+}
+
+void zkPath2D_OLD::addArc(const zkRect* r, float startAngle, float arcAngle, short form)
+{
+    if (r)
+        addArc(r->getLeft(), r->getTop(), r->getWidth(), r->getHeight(), startAngle, arcAngle,
+               form);
+}
+
+void zkPath2D_OLD::arcTo(float x, float y, float w, float h, float startAngle, float arcAngle)
+{
+    int halves = 1;
+    if (std::fabs(arcAngle) > zkGRAPH::zkMath::kPi100) {
+        halves = 2;
+        arcAngle /= 2;
+    } else if (w > h && (std::fabs(arcAngle) * w < 0.1f || std::fabs(arcAngle) * h < 0.1f)) {
+        return;
+    }
+    for (int i = 0; i < halves; ++i) {
+        float qx[4], qy[4];
+        if (zkCubicBezier::convertArc(qx, qy, x, y, w, h, startAngle + i * arcAngle, arcAngle))
+            cubicTo(qx[1], qy[1], qx[2], qy[2], qx[3], qy[3]);
+    }
+}
+
+void zkPath2D_OLD::arcTo(float x, float y, float rx, float ry, float rotation, bool largeArc,
+                         bool sweep)
+{
+    float start[2] = {0.0f, 0.0f};
+    if (!isEmpty() && !mX.empty() && !mY.empty()) {
+        start[0] = mX.back();
+        start[1] = mY.back();
+    }
+    zkGRAPH::zkArc2D const arc(zkGRAPH::zkPoint2D(start[0], start[1]), zkGRAPH::zkPoint2D(x, y),
+                               zkGRAPH::zkPoint2D(rx, ry), largeArc, sweep, rotation,
+                               zkGRAPH::zkArc2D::kShapeOpen);
+    zkGRAPH::zkBezierCubic2D bezier;
+    bezier.convertArc(arc.getLeft(), arc.getTop(), arc.getWidth(), arc.getHeight(),
+                      arc.getStartAngle(), arc.getArcAngle(), arc.getXAxisRotation());
+    if (bezier.getNumOfBezierSegments() > 0)
+        appendCubics(bezier.getPoints());
+}
+
+void zkPath2D_OLD::circleTo(float x, float y, float r, bool sweep)
+{
+    arcTo(x, y, r, r, 0.0f, false, sweep);
+}
+
+void zkPath2D_OLD::addQuad() { addQuad(0.0f, 100.0f, 100.0f, 100.0f, 100.0f, 0.0f, 0.0f, 0.0f); }
+
+void zkPath2D_OLD::addQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                           float y4)
+{
+    moveTo(x1, y1);
+    lineTo(x2, y2);
+    lineTo(x3, y3);
+    lineTo(x4, y4);
+    close();
+}
+
+void zkPath2D_OLD::addQuad(const float* x, const float* y)
+{
+    if (x && y)
+        addQuad(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3]);
+}
+
+void zkPath2D_OLD::addPolygon(long n, const float* x, const float* y, bool closed)
+{
+    if (n <= 1 || !x || !y)
+        return;
+    moveTo(x[0], y[0]);
+    for (long i = 1; i < n; ++i)
+        lineTo(x[i], y[i]);
+    if (closed && isNewPoint(x[0], y[0]))
+        close();
+}
+
+void zkPath2D_OLD::addPolygon(long n, const float* x, const float* y)
+{
+    addPolygon(n, x, y, false);
+}
+
+void zkPath2D_OLD::addPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                              bool closed)
+{
+    addPolygon(long(std::min(x.size(), y.size())), x.data(), y.data(), closed);
+}
+
+void zkPath2D_OLD::addPolygon(const std::vector<float>& x, const std::vector<float>& y)
+{
+    addPolygon(x, y, false);
+}
+
+void zkPath2D_OLD::addPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                              long first, long count, bool closed)
+{
+    long const n = long(std::min(x.size(), y.size()));
+    // A run starting before the lists would read outside them.
+    if (first < 0 || count <= 0 || first >= n)
+        return;
+    long const end = std::min(first + count, n);
+    moveTo(x[std::size_t(first)], y[std::size_t(first)]);
+    for (long i = first + 1; i < end; ++i)
+        lineTo(x[std::size_t(i)], y[std::size_t(i)]);
+    if (closed && isNewPoint(x[std::size_t(first)], y[std::size_t(first)]))
+        close();
+}
+
+void zkPath2D_OLD::addMultigon(long n) { addMultigon(n, 0.0f); }
+
+void zkPath2D_OLD::addMultigon(long n, float startAngle)
+{
+    addMultigon(n, startAngle, 50.0f, 50.0f, 50.0f, 50.0f);
+}
+
+void zkPath2D_OLD::addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry)
+{
+    addMultigon(n, startAngle, cx, cy, rx, ry, 1.0f);
+}
+
+void zkPath2D_OLD::addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry,
+                               float ratio)
+{
+    addMultigon(n, startAngle, cx, cy, rx, ry, ratio, 0.5f);
+}
+
+void zkPath2D_OLD::addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry,
+                               float ratio, float offset)
+{
+    // Without a corner the step between corners is infinite.
+    if (n < 1)
+        return;
+    try {
+        addMultigonCorners(n, startAngle, cx, cy, rx, ry, ratio, offset);
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addMultigon/1");
+    }
+}
+
+void zkPath2D_OLD::addMultigonCorners(long n, float a, float cx, float cy, float rx, float ry,
+                                      float ratio, float offset)
+{
+    float const step = float(zkGRAPH::zkMath::kPi200 / double(n));
+    auto corner = [cx, cy](float t, float radiusX, float radiusY, float* p) {
+        p[0] = cx + radiusX * std::sin(t);
+        p[1] = cy - radiusY * std::cos(t);
+    };
+    float p[2];
+    if (std::fabs(ratio - 1.0f) < 0.0001f) {
+        corner(a, rx, ry, p);
+        moveTo(p);
+        float t = a;
+        for (long i = 1; i < n; ++i) {
+            t += step;
+            corner(t, rx, ry, p);
+            lineTo(p);
+        }
+        close();
+    } else if (ratio >= 0.0001f) {
+        float const irx = rx * ratio, iry = ry * ratio;
+        float t = a, b = a + step * offset;
+        corner(t, rx, ry, p);
+        moveTo(p);
+        corner(b, irx, iry, p);
+        lineTo(p);
+        for (long i = 1; i < n; ++i) {
+            t += step;
+            b += step;
+            corner(t, rx, ry, p);
+            lineTo(p);
+            corner(b, irx, iry, p);
+            lineTo(p);
+        }
+        close();
+    } else {
+        float const irx = std::fabs(rx * ratio), iry = std::fabs(ry * ratio);
+        float t = a;
+        for (long i = 0; i < n; ++i, t += step) {
+            corner(t, rx, ry, p);
+            moveTo(p);
+            corner(t, irx, iry, p);
+            lineTo(p);
+        }
+    }
+}
+
+void zkPath2D_OLD::cubicTo(const std::vector<float>& x, const std::vector<float>& y)
+{
+    cubicTo(x, y, 0.0f, 0.0f, true);
+}
+
+void zkPath2D_OLD::cubicTo(const std::vector<float>& x, const std::vector<float>& y, float dx,
+                           float dy)
+{
+    cubicTo(x, y, dx, dy, true);
+}
+
+void zkPath2D_OLD::cubicTo(const std::vector<float>& x, const std::vector<float>& y,
+                           bool forward)
+{
+    cubicTo(x, y, 0.0f, 0.0f, forward);
+}
+
+void zkPath2D_OLD::cubicTo(const std::vector<float>& x, const std::vector<float>& y, float dx,
+                           float dy, bool forward)
+{
+    long const n = long(std::min(x.size(), y.size()));
+    if (n < 2)
+        return;
+    auto at = [&](long i, float* p) {
+        p[0] = x[std::size_t(i)] + dx;
+        p[1] = y[std::size_t(i)] + dy;
+    };
+    float c1[2], c2[2], p[2];
+    if (forward) {
+        for (long k = 1; k + 2 < n; k += 3) {
+            at(k, c1), at(k + 1, c2), at(k + 2, p);
+            cubicTo(c1, c2, p);
+        }
+    } else {
+        for (long k = n - 2; k - 2 >= 0; k -= 3) {
+            at(k, c1), at(k - 1, c2), at(k - 2, p);
+            cubicTo(c1, c2, p);
+        }
+    }
 }

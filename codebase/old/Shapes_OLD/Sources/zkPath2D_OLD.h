@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class zkPoint;
+class zkRect;
+
 namespace zkGRAPH {
 class zkPoint2D;
 class zkRect2D;
@@ -89,6 +92,65 @@ public:
     virtual void cubicTo(const float* c1, const float* c2, const float* p);
     virtual void cubicTo(float c1x, float c1y, float c2x, float c2y, float x, float y);
     virtual void setWindingRule(short rule);
+
+    // Whole figures appended through moveTo, lineTo, cubicTo and close. Rectangles are
+    // x, y, width, height, or left, top, right, bottom as an array; figures without
+    // arguments fill the box 0, 0, 100, 100.
+    virtual void addLine();
+    virtual void addLine(float x1, float y1, float x2, float y2);
+    virtual void addLine(const float* r);
+    virtual void addLine(const float* p1, const float* p2);
+    virtual void addLine(const zkPoint* p1, const zkPoint* p2);
+    virtual void addRect();
+    virtual void addRect(float x, float y, float w, float h);
+    virtual void addRect(const float* r);
+    virtual void addRect(const zkRect* r);
+    virtual void addOval();
+    virtual void addOval(float x, float y, float w, float h);
+    virtual void addOval(const float* r);
+    virtual void addOval(const zkRect* r);
+    virtual void addRoundRect();
+    virtual void addRoundRect(float x, float y, float w, float h, float ew, float eh);
+    virtual void addRoundRect(const float* r, float ew, float eh);
+    virtual void addRoundRect(const zkRect* r, float ew, float eh);
+    virtual void addArc();
+    virtual void addArc(float x, float y, float w, float h, float startAngle, float arcAngle,
+                        short form);
+    virtual void addArc(const float* r, float startAngle, float arcAngle, short form);
+    virtual void addArc(const zkRect* r, float startAngle, float arcAngle, short form);
+    virtual void arcTo(float x, float y, float w, float h, float startAngle, float arcAngle);
+    // End-point form of path data: the arc runs from the current point to (x, y).
+    virtual void arcTo(float x, float y, float rx, float ry, float rotation, bool largeArc,
+                       bool sweep);
+    virtual void circleTo(float x, float y, float r, bool sweep);
+    virtual void addQuad();
+    virtual void addQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                         float y4);
+    virtual void addQuad(const float* x, const float* y);
+    virtual void addPolygon(long n, const float* x, const float* y, bool closed);
+    virtual void addPolygon(long n, const float* x, const float* y);
+    virtual void addPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                            bool closed);
+    virtual void addPolygon(const std::vector<float>& x, const std::vector<float>& y);
+    virtual void addPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                            long first, long count, bool closed);
+    virtual void addMultigon(long n);
+    virtual void addMultigon(long n, float startAngle);
+    virtual void addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry);
+    virtual void addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry,
+                             float ratio);
+    // ratio is the inner radius as a fraction of the outer one (1: plain polygon, below
+    // 0.0001: spokes); offset places the inner corners as a fraction of the corner step.
+    virtual void addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry,
+                             float ratio, float offset);
+    // A Bezier chain whose point 0 is the current point: every further three points make
+    // one segment; backwards the chain is walked from its last point to its first.
+    virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y);
+    virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y, float dx,
+                         float dy);
+    virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y, bool forward);
+    virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y, float dx,
+                         float dy, bool forward);
     virtual bool cutOutHollowSymbols();
     virtual bool intersects(const float* rect);
     virtual bool isEmpty() const;
@@ -115,6 +177,9 @@ private:
     void appendPoint(float x, float y);
     void smoothControlPoint(float* c1) const;
     void failIfError() const;
+    void appendCubics(const std::vector<zkGRAPH::zkPoint2D>& points);
+    void addMultigonCorners(long n, float startAngle, float cx, float cy, float rx, float ry,
+                            float ratio, float offset);
 
     std::wstring mClassName;
     std::vector<short> mVerbs;

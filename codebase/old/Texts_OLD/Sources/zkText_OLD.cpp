@@ -1,10 +1,12 @@
 #include "zkText_OLD.h"
 
+#include "zkAssign.h"
 #include "zkBasicPaint.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkFunction.h"
 #include "zkFont_OLD.h"
 #include "zkLimits.h"
 #include "zkLogFile.h"
@@ -57,6 +59,17 @@ zkText_OLD::zkText_OLD(const zkText_OLD* other)
 }
 
 zkText_OLD::zkText_OLD(const zkText_OLD& other) : zkText_OLD(&other) {}
+
+zkText_OLD::zkText_OLD(zkAssign* statement) : zkGObject_OLD(statement->getUserSettings())
+{
+    init();
+    createFont(getFontSettings());
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+    setDefaults();
+    if (!isError())
+        assign(statement);
+}
 
 zkText_OLD::~zkText_OLD() { deleteFont(); }
 
@@ -674,4 +687,60 @@ void zkText_OLD::dump(short level, const std::wstring& parentPath) const
     if (mFont)
         mFont->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(level, frame.getPath());
+}
+
+void zkText_OLD::assign(zkAssign* statement)
+{
+    invalidateAll();
+    long const o = statement->getArgumentOffset();
+    if (statement->getFnIndex() == zkFunction::kAddText) {
+        setAnchor(statement->getFloat(o), statement->getFloat(o + 1));
+        setString(statement->getString(o + 2));
+        statement->moveArgumentOffset(3);
+        assignFont(statement);
+        if (isError())
+            return;
+        assignLayout(statement, true);
+    } else {
+        assignFont(statement);
+        if (isError())
+            return;
+        assignLayout(statement, false);
+    }
+}
+
+// The layout arguments that follow the colour, read without moving the offset; owners'
+// styles carry no vertical alignment.
+void zkText_OLD::assignLayout(zkAssign* statement, bool withVAlignment)
+{
+    long const o = statement->getArgumentOffset();
+    long p = o + 1;
+    mHAlignment = statement->getShort(o, kHLeft);
+    if (withVAlignment)
+        mVAlignment = statement->getShort(p++, kVBaseline);
+    mOrientation = statement->getFloat(p++, kHorizontal);
+    mMaxWidth = statement->getFloat(p++, kNoMaxWidth);
+    mMaxHeight = statement->getFloat(p++, kNoMaxHeight);
+    mEllipsisPosition = statement->getShort(p, kEllipsisEnd);
+    if (mOrientation < 0)
+        mOrientation += float(zkMath::kPi200);
+    invalidateAll();
+}
+
+void zkText_OLD::assignFont(zkAssign* statement)
+{
+    createFont(statement);
+    if (isError())
+        return;
+    invalidateAll();
+    statement->moveArgumentOffset(3);
+    assignTextPaint(statement);
+    if (isError())
+        return;
+    statement->moveArgumentOffset(1);
+}
+
+void zkText_OLD::assignString(zkAssign* statement)
+{
+    setString(statement->getString(statement->getArgumentOffset()));
 }

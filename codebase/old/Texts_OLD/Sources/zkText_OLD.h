@@ -35,6 +35,9 @@ public:
 
     explicit zkText_OLD(const zkUserSettings* settings);
     explicit zkText_OLD(const zkText_OLD* other);
+    // A text read from a statement; an error of the reading stays in the text for the
+    // caller to poll.
+    explicit zkText_OLD(zkAssign* statement);
     zkText_OLD(const zkText_OLD& other);
     ~zkText_OLD() override;
 
@@ -113,6 +116,13 @@ public:
     virtual void setMaxHeight(float height);
     virtual void setEllipsisPosition(short position);
     virtual void setMaxDimension(const float* rect);
+    // A free text ("AddText": anchor, string, font, colour and layout) or the text style
+    // of an owner (font, colour and layout), read from the argument offset.
+    virtual void assign(zkAssign* statement);
+    // Font from the three arguments at the offset, then the text colour; the offset moves
+    // past both.
+    virtual void assignFont(zkAssign* statement);
+    virtual void assignString(zkAssign* statement);
 
     // Wrapping and shortening to the maxima; without maxima the text stays as it is.
     std::wstring adjust(const std::wstring& text, float maxWidth) const;
@@ -127,6 +137,7 @@ public:
 private:
     void init();
     void setOwnDefaults();
+    void assignLayout(zkAssign* statement, bool withVAlignment);
     void calculateStringDimension();
     void calculateBounds();
     void refreshStringDimension();

@@ -100,11 +100,12 @@ TEST(zkGradientPaint, OffsetOperationsAndSpread)
     zkLinearGradient g = blackToWhite();
     g.addColor(9, 9, 9, 0.2f);
     g.reverseColorStopList();
-    EXPECT_EQ(offsetsOf(g), (std::vector<float>{1.0f, 0.2f, 0.0f}));
+    EXPECT_EQ(offsetsOf(g), (std::vector<float>{0.0f, 0.2f, 1.0f}));
     EXPECT_EQ(g.getFirstColor()->getRed(), 255);
+    EXPECT_EQ(g.getLastColor()->getRed(), 0);
     g.scaleOffsets(0.5);
     g.shiftOffsets(0.25);
-    EXPECT_EQ(offsetsOf(g), (std::vector<float>{0.75f, 0.35f, 0.25f}));
+    EXPECT_EQ(offsetsOf(g), (std::vector<float>{0.25f, 0.35f, 0.75f}));
     g.setSpread(7);
     EXPECT_EQ(g.getSpread(), zkGradientPaint::kPad);
     g.setSpread(zkGradientPaint::kReflect);

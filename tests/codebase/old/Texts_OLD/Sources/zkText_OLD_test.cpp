@@ -333,3 +333,109 @@ TEST_F(zkText_OLD_Test, AnchorSettersMoveCurrentBoundsAndThePaintIsACopy)
 }
 
 } // namespace
+
+namespace {
+
+class zkText_OLD_StatementTest : public ::testing::Test {
+protected:
+    zkFakeFontService mFonts;
+    zkUserSettings mSettings;
+};
+
+TEST_F(zkText_OLD_StatementTest, AddTextWithPositionAndStringTakesTheDefaults)
+{
+    zkAssign statement(&mSettings, zkFunction::kAddText);
+    statement.addFloat(30);
+    statement.addFloat(40);
+    statement.addString(L"Total");
+    zkText_OLD const text(&statement);
+    ASSERT_FALSE(text.isError());
+    EXPECT_EQ(text.getInputString(), L"Total");
+    EXPECT_FLOAT_EQ(text.getXAnchor(), 30);
+    EXPECT_FLOAT_EQ(text.getYAnchor(), 40);
+    EXPECT_EQ(text.getHAlignment(), zkText_OLD::kHLeft);
+    EXPECT_EQ(text.getVAlignment(), zkText_OLD::kVBaseline);
+    EXPECT_TRUE(text.isHorizontal());
+    EXPECT_FALSE(text.hasMaxWidth());
+    EXPECT_FALSE(text.hasMaxHeight());
+    ASSERT_NE(text.getFont(), nullptr);
+    EXPECT_EQ(text.getFont()->getName(), zkFont_OLD(mSettings.getFontSettings()).getName());
+    EXPECT_EQ(statement.getArgumentOffset(), 7);
+}
+
+TEST_F(zkText_OLD_StatementTest, AddTextReadsTheWholeLayout)
+{
+    zkAssign statement(&mSettings, zkFunction::kAddText);
+    statement.addFloat(1);
+    statement.addFloat(2);
+    statement.addString(L"x");
+    statement.addString(L"Times");
+    statement.addFloat(14);
+    statement.addShort(0);
+    statement.addVoid();
+    statement.addShort(zkText_OLD::kHRight);
+    statement.addShort(zkText_OLD::kVTop);
+    statement.addFloat(-std::numbers::pi_v<float> / 2);
+    statement.addFloat(80);
+    statement.addFloat(30);
+    statement.addShort(zkText_OLD::kEllipsisBegin);
+    zkText_OLD const text(&statement);
+    ASSERT_FALSE(text.isError());
+    EXPECT_FLOAT_EQ(text.getFont()->getSize(), 14);
+    EXPECT_EQ(text.getHAlignment(), zkText_OLD::kHRight);
+    EXPECT_EQ(text.getVAlignment(), zkText_OLD::kVTop);
+    EXPECT_NEAR(text.getOrientation(), 3 * std::numbers::pi / 2, 1e-5);
+    EXPECT_FLOAT_EQ(text.getMaxWidth(), 80);
+    EXPECT_FLOAT_EQ(text.getMaxHeight(), 30);
+    EXPECT_EQ(text.getEllipsisPosition(), zkText_OLD::kEllipsisBegin);
+}
+
+TEST_F(zkText_OLD_StatementTest, OwnerStyleKeepsAnchorStringAndVerticalAlignment)
+{
+    zkText_OLD text(&mSettings);
+    text.set(5, 6, L"Title");
+    text.setVAlignment(zkText_OLD::kVTop);
+    text.setHAlignment(zkText_OLD::kHCenter);
+    zkAssign statement(&mSettings, zkFunction::kTitleStyle);
+    statement.addString(L"Geneva");
+    statement.addFloat(12);
+    statement.addShort(0);
+    statement.addVoid();
+    statement.addVoid();
+    text.assign(&statement);
+    ASSERT_FALSE(text.isError());
+    EXPECT_EQ(text.getHAlignment(), zkText_OLD::kHLeft);
+    EXPECT_EQ(text.getVAlignment(), zkText_OLD::kVTop);
+    EXPECT_EQ(text.getInputString(), L"Title");
+    EXPECT_FLOAT_EQ(text.getXAnchor(), 5);
+    EXPECT_EQ(text.getFont()->getName(), L"geneva");
+    EXPECT_EQ(statement.getArgumentOffset(), 4);
+}
+
+TEST_F(zkText_OLD_StatementTest, StringStatementLeavesTheOffset)
+{
+    zkText_OLD text(&mSettings);
+    zkAssign statement(&mSettings, zkFunction::kLabelStyle);
+    statement.addString(L"42 %");
+    text.assignString(&statement);
+    EXPECT_EQ(text.getInputString(), L"42 %");
+    EXPECT_EQ(text.getOutputString(), L"42 %");
+    EXPECT_EQ(statement.getArgumentOffset(), 0);
+}
+
+TEST_F(zkText_OLD_StatementTest, MissingFamilyStopsTheStatement)
+{
+    zkUserSettings strict;
+    strict.getFontSettings()->setMissingFontFlag(zkFont_OLD::kThrowError);
+    zkAssign statement(&strict, zkFunction::kAddText);
+    statement.addFloat(1);
+    statement.addFloat(2);
+    statement.addString(L"x");
+    statement.addString(L"No Such Family");
+    zkText_OLD const text(&statement);
+    ASSERT_TRUE(text.isError());
+    EXPECT_EQ(text.getError()->getErrorCode(), zkError::kInvalidFontName);
+    EXPECT_EQ(statement.getArgumentOffset(), 3);
+}
+
+} // namespace
