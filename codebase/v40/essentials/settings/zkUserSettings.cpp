@@ -1,6 +1,5 @@
 #include "zkUserSettings.h"
 
-#include "zkCharUtils.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkErrorSettings.h"
@@ -21,26 +20,6 @@ zkUserSettings::zkAllocationRefusal& allocationRefusal()
 {
     static zkUserSettings::zkAllocationRefusal refusal;
     return refusal;
-}
-
-// Lower case, blanks gone at both ends and inner runs of white space shrunk to one, so
-// that " PDF " selects PDF while "p df" does not. Only ASCII letters are lowered: no other
-// character lowers to a letter of "pdf" or "png", and the process locale stays out.
-std::wstring preparedFormatText(zkGRAPH::zkString_v3 const& text)
-{
-    std::wstring prepared;
-    bool pendingSpace = false;
-    for (wchar_t c : text.getWStringSTL()) {
-        if (zkGRAPH::zkCharUtils::isWhiteSpace(c)) {
-            pendingSpace = !prepared.empty();
-            continue;
-        }
-        if (pendingSpace)
-            prepared += L' ';
-        pendingSpace = false;
-        prepared += (c >= L'A' && c <= L'Z') ? wchar_t(c - L'A' + L'a') : c;
-    }
-    return prepared;
 }
 
 } // namespace
@@ -252,10 +231,14 @@ short zkUserSettings::getCGIOutputFormat() const
     auto const found = mCGISettings.find(kCGIOutputFormatKey);
     if (found == mCGISettings.end())
         return zkImage_OLD::kSVG;
-    std::wstring const format = preparedFormatText(found->second);
-    if (format == L"pdf")
+    // " PDF " selects PDF while "p df" does not: white space goes at both ends and
+    // shrinks to one blank inside, and only ASCII letters are lowered.
+    zkGRAPH::zkString_v3 const format =
+        found->second.trim(zkGRAPH::zkString_v3::kTrimExtraneous, zkGRAPH::zkString_v3::kTrimWhiteSpaces)
+            .getLowerCase();
+    if (format == "pdf")
         return zkImage_OLD::kPDF;
-    if (format == L"png")
+    if (format == "png")
         return zkImage_OLD::kPNG;
     return zkImage_OLD::kSVG;
 }

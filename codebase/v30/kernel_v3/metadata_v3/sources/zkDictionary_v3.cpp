@@ -22,9 +22,16 @@ constexpr wchar_t const* kCMYKPrefix = L"cmyk ";
 constexpr wchar_t const* kMaskedValue = L"********";
 
 // Passwords may be stored under these keys; dumps and listings never show them.
-bool isSecretKey(std::wstring const& key)
+bool isSecretKey(zkString_v3 const& key)
 {
-    return key == L"$PDF_OWNERPASSWORD" || key == L"$PDF_USERPASSWORD";
+    return key == "$PDF_OWNERPASSWORD" || key == "$PDF_USERPASSWORD";
+}
+
+// Keys are stored without encoding tag or direction, so that dictionaries compare by
+// their texts alone.
+zkString_v3 plainKey(zkString_v3 const& key)
+{
+    return zkString_v3(key.getWStringSTL());
 }
 
 std::wistringstream makeReader(std::wstring const& text)
@@ -132,7 +139,7 @@ bool zkDictionary_v3::has(zkString_v3 const& key) const
 
 std::wstring const* zkDictionary_v3::findOrNull(zkString_v3 const& key) const
 {
-    auto const found = mProperties.find(key.getWStringSTL());
+    auto const found = mProperties.find(key);
     return found == mProperties.end() ? nullptr : &found->second;
 }
 
@@ -193,12 +200,7 @@ unsigned long zkDictionary_v3::toUInt(std::wstring const& text)
 
 bool zkDictionary_v3::toBool(std::wstring const& text)
 {
-    if (text.size() != 4)
-        return false;
-    std::wstring lower;
-    for (wchar_t c : text)
-        lower += static_cast<wchar_t>(std::towlower(c));
-    return lower == L"true";
+    return zkString_v3(text).getAsBool();
 }
 
 zkColor zkDictionary_v3::toColor(std::wstring const& stored)
@@ -302,7 +304,7 @@ zkRect2D zkDictionary_v3::getAsRect2D(zkString_v3 const& key, zkRect2D const& va
 
 void zkDictionary_v3::set(zkString_v3 const& key, zkString_v3 const& value)
 {
-    mProperties[key.getWStringSTL()] = value.getWStringSTL();
+    mProperties[plainKey(key)] = value.getWStringSTL();
 }
 
 void zkDictionary_v3::set(zkString_v3 const& key, char const* value)
@@ -312,33 +314,33 @@ void zkDictionary_v3::set(zkString_v3 const& key, char const* value)
 
 void zkDictionary_v3::set(zkString_v3 const& key, double value)
 {
-    mProperties[key.getWStringSTL()] = toText(value);
+    mProperties[plainKey(key)] = toText(value);
 }
 
 void zkDictionary_v3::set(zkString_v3 const& key, long value)
 {
-    mProperties[key.getWStringSTL()] = std::to_wstring(value);
+    mProperties[plainKey(key)] = std::to_wstring(value);
 }
 
 void zkDictionary_v3::set(zkString_v3 const& key, unsigned long value)
 {
-    mProperties[key.getWStringSTL()] = std::to_wstring(value);
+    mProperties[plainKey(key)] = std::to_wstring(value);
 }
 
 // A later write wins for truth values as for every other type.
 void zkDictionary_v3::set(zkString_v3 const& key, bool value)
 {
-    mProperties[key.getWStringSTL()] = value ? L"true" : L"false";
+    mProperties[plainKey(key)] = value ? L"true" : L"false";
 }
 
 void zkDictionary_v3::set(zkString_v3 const& key, zkColor const& value)
 {
-    mProperties[key.getWStringSTL()] = toText(value);
+    mProperties[plainKey(key)] = toText(value);
 }
 
 void zkDictionary_v3::set(zkString_v3 const& key, zkRect2D const& value)
 {
-    mProperties[key.getWStringSTL()] = value.toString("%1 %2 %3 %4").getWStringSTL();
+    mProperties[plainKey(key)] = value.toString("%1 %2 %3 %4").getWStringSTL();
 }
 
 void zkDictionary_v3::setUp(zkXMLNode const& node)
@@ -362,7 +364,7 @@ void zkDictionary_v3::addProperty(zkXMLNode const& node)
     for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
         zkXMLNode const& child = node.getChildNode(i);
         if (child.getElementID() == zkXMLElement::kXMLPCDATA)
-            mProperties[key] = child.getElementValue().getWStringSTL();
+            mProperties[zkString_v3(key)] = child.getElementValue().getWStringSTL();
     }
 }
 
@@ -370,14 +372,14 @@ void zkDictionary_v3::set(zkXMLNode const& node)
 {
     std::wstring key;
     if (findID(node, false, key))
-        mProperties[key] = node.getElementValue().getWStringSTL();
+        mProperties[zkString_v3(key)] = node.getElementValue().getWStringSTL();
 }
 
 zkString_v3 zkDictionary_v3::toString() const
 {
     std::wstring text;
     for (auto const& [key, value] : mProperties)
-        text += key + L": " + (isSecretKey(key) ? std::wstring(kMaskedValue) : value) + L"\n";
+        text += key.getWStringSTL() + L": " + (isSecretKey(key) ? std::wstring(kMaskedValue) : value) + L"\n";
     return zkString_v3(text);
 }
 

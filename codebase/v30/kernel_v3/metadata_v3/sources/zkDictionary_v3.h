@@ -90,7 +90,7 @@ private:
     std::wstring const* findOrNull(zkString_v3 const& key) const;
 
     zkString_v3 mIdentifier;
-    std::map<std::wstring, std::wstring> mProperties;
+    std::map<zkString_v3, std::wstring> mProperties;
 };
 
 } // namespace zkGRAPH

@@ -104,7 +104,7 @@ zkMetadata_v3* zkMetadata_v3::clone() const
 
 zkDictionary_v3 const* zkMetadata_v3::findOrNull(zkString_v3 const& name) const
 {
-    auto const found = mDictionaries.find(name.getWStringSTL());
+    auto const found = mDictionaries.find(name);
     return found == mDictionaries.end() ? nullptr : &found->second;
 }
 
@@ -119,7 +119,7 @@ zkDictionary_v3 const& zkMetadata_v3::find(zkString_v3 const& name, char const* 
 
 zkDictionary_v3& zkMetadata_v3::getOrAdd(zkString_v3 const& name)
 {
-    return mDictionaries[name.getWStringSTL()];
+    return mDictionaries[zkString_v3(name.getWStringSTL())];
 }
 
 bool zkMetadata_v3::hasDictionary(zkString_v3 const& name) const
@@ -134,7 +134,7 @@ zkDictionary_v3 const& zkMetadata_v3::getDictionary(zkString_v3 const& name) con
 
 void zkMetadata_v3::setDictionary(zkString_v3 const& name, zkDictionary_v3 const& dictionary)
 {
-    mDictionaries[name.getWStringSTL()] = dictionary;
+    mDictionaries[zkString_v3(name.getWStringSTL())] = dictionary;
 }
 
 bool zkMetadata_v3::has(zkString_v3 const& name, zkString_v3 const& key) const
@@ -311,7 +311,7 @@ zkString_v3 zkMetadata_v3::toString() const
 {
     std::wstring text;
     for (auto const& [name, dictionary] : mDictionaries)
-        text += L"Dictionary ID: " + name + L"\n" + dictionary.toString().getWStringSTL() + L"\n";
+        text += L"Dictionary ID: " + name.getWStringSTL() + L"\n" + dictionary.toString().getWStringSTL() + L"\n";
     return zkString_v3(text);
 }
 

@@ -141,7 +141,7 @@ private:
     zkDictionary_v3& getOrAdd(zkString_v3 const& name);
 
     zkString_v3 mIdentifier;
-    std::map<std::wstring, zkDictionary_v3> mDictionaries;
+    std::map<zkString_v3, zkDictionary_v3> mDictionaries;
 };
 
 } // namespace zkGRAPH

@@ -836,10 +836,13 @@ bool zkString_v3::operator!=(zkString_v3 const& other) const
     return !(*this == other);
 }
 
+// Strings are map keys, so the wide forms are compared in place where they are valid.
 bool zkString_v3::operator<(zkString_v3 const& other) const
 {
-    std::wstring const a = wideCopy();
-    std::wstring const b = other.wideCopy();
+    std::wstring scratchA;
+    std::wstring scratchB;
+    std::wstring const& a = mIsValidWSTL ? mWStringSTL : (scratchA = wideCopy());
+    std::wstring const& b = other.mIsValidWSTL ? other.mWStringSTL : (scratchB = other.wideCopy());
     std::size_t const n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         int32_t const x = static_cast<int32_t>(a[i]);

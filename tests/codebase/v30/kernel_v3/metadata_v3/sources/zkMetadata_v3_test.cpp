@@ -166,6 +166,25 @@ TEST(zkDictionary_v3, EqualityIgnoresIdentifierAndListsInKeyOrder)
     EXPECT_EQ(text(a.getIdentifier()), "one");
 }
 
+// A key is its text: the form, encoding tag or direction it arrives with does not matter.
+TEST(zkDictionary_v3, KeysAreTheirTextsInAnyForm)
+{
+    zkDictionary_v3 a;
+    a.set(zkString_v3(L"k\u00E9y", zkString_v3::kEncodingUTF8), zkString_v3("1"));
+    zkDictionary_v3 b;
+    b.set(zkString_v3(std::vector<unsigned char>{'k', 0xC3, 0xA9, 'y'}), zkString_v3("1"));
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a.has(zkString_v3("k\xE9y")));
+    EXPECT_EQ(a.getAsSInt(zkString_v3(std::vector<unsigned short>{'k', 0xE9, 'y'})), 1);
+    b.set(zkString_v3("k\xE9y"), zkString_v3("2"));
+    EXPECT_EQ(text(b.toString()), "k\xE9y: 2\n");
+
+    zkMetadata_v3 m;
+    m.set(zkString_v3(L"doc", zkString_v3::kEncodingUTF8), zkString_v3("k"), zkString_v3("v"));
+    EXPECT_TRUE(m.hasDictionary(zkString_v3("doc")));
+    EXPECT_TRUE(m.has(zkString_v3(std::vector<unsigned char>{'d', 'o', 'c'}), zkString_v3(L"k")));
+}
+
 TEST(zkDictionary_v3, PasswordsAreMaskedInListingsAndDumps)
 {
     zkDictionary_v3 d;

@@ -23,6 +23,10 @@ public:
     static constexpr int32_t kImageFormatXAML = 9;
     static constexpr int32_t kImageFormatJS = 10;
 
+    // constexpr, so that constants of other classes defined from it never depend on
+    // the order in which units are initialised.
+    static constexpr long cImageFormatPNG() { return kImageFormatPNG; }
+
     static constexpr int32_t kPixelFormat1bppIndexed = 1;
     static constexpr int32_t kPixelFormat4bppIndexed = 2;
     static constexpr int32_t kPixelFormat8bppIndexed = 3;

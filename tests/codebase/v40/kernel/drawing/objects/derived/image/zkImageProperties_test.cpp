@@ -22,6 +22,13 @@ TEST(zkImageProperties, Defaults)
     EXPECT_FALSE(properties.isImageFormatPNG());
 }
 
+TEST(zkImageProperties, PNGAccessorIsAConstantExpression)
+{
+    constexpr long kFormatDefault = zkImageProperties::cImageFormatPNG();
+    static_assert(kFormatDefault == zkImageProperties::kImageFormatPNG);
+    EXPECT_EQ(kFormatDefault, 0);
+}
+
 TEST(zkImageProperties, ByteCounts)
 {
     struct Case {
