@@ -1,5 +1,6 @@
 #include "zkPath2D.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "zkArc2D.h"
@@ -9,8 +10,11 @@
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkLineArray2D.h"
+#include "zkLength.h"
 #include "zkMath.h"
+#include "zkPolygonShape.h"
 #include "zkRectArray2D.h"
+#include "zkRoundings.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 
@@ -821,6 +825,318 @@ zkString_v3 zkPath2D::serialize(long target, long what, long levels, long indent
     }
     writer.addCloseClass(out);
     return out.getString();
+}
+
+
+// ---------------------------------------------------------------- polylines
+
+namespace {
+
+// How many points of the range exist: a count beyond the end is cut to the end.
+unsigned long rangeCount(std::vector<zkPoint2D> const& points, unsigned long offset,
+                         unsigned long numOfItems)
+{
+    if (offset >= points.size())
+        return 0;
+    return std::min<unsigned long>(numOfItems, points.size() - offset);
+}
+
+// End point of a rounded corner's cut towards neighbour n: at the rounding, or at the
+// midpoint when the rounding exceeds half the edge.
+zkPoint2D cornerCut(zkPoint2D const& c, zkPoint2D const& n, double r)
+{
+    double const d = c.distance(n);
+    if (d == 0.0 || r > d / 2.0)
+        return 0.5 * (c + n);
+    return c + (r / d) * (n - c);
+}
+
+// A step or jump line walks the main coordinate; the cross coordinate stays each point's.
+struct Axis {
+    long direction;
+
+    double main(zkPoint2D const& p) const { return direction == zkLine2D::kDirectionX ? p.x : p.y; }
+    double cross(zkPoint2D const& p) const { return direction == zkLine2D::kDirectionX ? p.y : p.x; }
+    zkPoint2D at(double m, double c) const
+    {
+        return direction == zkLine2D::kDirectionX ? zkPoint2D(m, c) : zkPoint2D(c, m);
+    }
+};
+
+bool isKnownDirection(long direction)
+{
+    return direction == zkLine2D::kDirectionX || direction == zkLine2D::kDirectionY;
+}
+
+// A percent length is a fraction of the signed difference d; any other is a distance.
+double scaled(zkLength const& length, double d)
+{
+    return length.isUnitPercent() ? length.getLength() * d : length.getLength();
+}
+
+// An absolute outdent points along the direction of travel.
+double outdent(zkLength const& length, double d)
+{
+    if (length.isUnitPercent())
+        return length.getLength() * d;
+    return d > 0.0 ? length.getLength() : -length.getLength();
+}
+
+// With one point there is no difference: percent lengths count as 0.
+double lone(zkLength const& length) { return length.isUnitPercent() ? 0.0 : length.getLength(); }
+
+} // namespace
+
+zkPoint2D zkPath2D::getSubPathStart() const
+{
+    zkPoint2D start;
+    unsigned long k = 0;
+    for (long verb : mVerbs) {
+        if (verb == kVerbMoveTo && k < mPoints.size())
+            start = mPoints[k];
+        k += verb == kVerbMoveTo || verb == kVerbLineTo ? 1
+             : verb == kVerbQuadraticTo                 ? 2
+             : verb == kVerbCubicTo                     ? 3
+                                                        : 0;
+    }
+    return start;
+}
+
+// A polyline that returns to where its sub-path began is closed, whatever the end flag.
+void zkPath2D::addPolygon(std::vector<zkPoint2D> const& points, long startFlag, long endFlag,
+                          unsigned long indexOffset, unsigned long numOfItems)
+{
+    unsigned long const count = rangeCount(points, indexOffset, numOfItems);
+    if (count == 0)
+        return;
+    unsigned long const n = endFlag == kLastPointIgnore ? count - 1 : count;
+    zkPoint2D const* p = &points[indexOffset];
+    unsigned long first = 0;
+    if (startFlag == kFirstPointMoveTo) {
+        moveTo(p[0]);
+        first = 1;
+    } else if (startFlag == kFirstPointIgnore) {
+        first = 1;
+    }
+    for (unsigned long i = first; i < n; ++i)
+        lineTo(p[i]);
+    if (endFlag == kLastPointClose) {
+        close();
+        return;
+    }
+    if (mPoints.empty())
+        return;
+    zkPoint2D const& last = mPoints.back();
+    if ((startFlag == kFirstPointMoveTo && last == p[0]) || last == getSubPathStart())
+        close();
+}
+
+void zkPath2D::addSmoothPolygon(std::vector<zkPoint2D> const& points, double smoothFactor,
+                                long startFlag, long endFlag, unsigned long indexOffset,
+                                unsigned long numOfItems)
+{
+    unsigned long count = rangeCount(points, indexOffset, numOfItems);
+    if (count > 0 && endFlag == kLastPointIgnore)
+        count -= 1;
+    std::vector<zkPoint2D> const list(points.begin() + long(indexOffset),
+                                      points.begin() + long(indexOffset + count));
+    bool const drawsEnd = endFlag == kLastPointRegular || endFlag == kLastPointClose;
+    if (count > 2) {
+        zkBezierCubic2D bezier;
+        bezier.smoothPolygon(list, endFlag == kLastPointClose, smoothFactor);
+        addCubicBezier(bezier, startFlag, endFlag);
+    } else if (count == 2) {
+        if (startFlag == kFirstPointMoveTo)
+            moveTo(list[0]);
+        else if (startFlag == kFirstPointLineTo)
+            lineTo(list[0]);
+        if (drawsEnd)
+            lineTo(list[1]);
+        if (endFlag == kLastPointClose)
+            close();
+    } else if (count == 1 && drawsEnd) {
+        if (startFlag == kFirstPointMoveTo)
+            moveTo(list[0]);
+        else if (startFlag == kFirstPointLineTo)
+            lineTo(list[0]);
+        if (endFlag == kLastPointClose && startFlag >= kFirstPointMoveTo &&
+            startFlag <= kFirstPointIgnore)
+            close();
+    }
+}
+
+// Each corner is cut by its rounding and bridged by a quadratic curve whose control point
+// is the corner itself. A closed polyline starts at the first corner's entry point, and its
+// close draws the rest of the first edge.
+void zkPath2D::addRoundPolygon(std::vector<zkPoint2D> const& points,
+                               zkRoundings const& roundings, long startFlag, long endFlag,
+                               unsigned long pointIndexOffset, unsigned long numOfItems)
+{
+    if (roundings.getNumOfRoundings() == 0) {
+        addPolygon(points, startFlag, endFlag, pointIndexOffset, numOfItems);
+        return;
+    }
+    unsigned long const count = rangeCount(points, pointIndexOffset, numOfItems);
+    if (count == 0)
+        return;
+    bool const closed = endFlag == kLastPointClose;
+    auto const begin = points.begin() + long(pointIndexOffset);
+    std::vector<zkPoint2D> q;
+    if (closed)
+        q.push_back(begin[long(count) - 1]);
+    q.insert(q.end(), begin, begin + long(count));
+    if (closed)
+        q.push_back(begin[0]);
+    if (!closed)
+        moveTo(q.front());
+    for (std::size_t i = 1; i + 1 < q.size(); ++i) {
+        zkPoint2D const& c = q[i];
+        double const r = roundings.getRounding(i - 1);
+        bool const opens = closed && i == 1;
+        if (zkMath::isEqual001(r)) {
+            opens ? moveTo(c) : lineTo(c);
+            continue;
+        }
+        zkPoint2D const entry = cornerCut(c, q[i - 1], r);
+        opens ? moveTo(entry) : lineTo(entry);
+        quadraticTo(c, cornerCut(c, q[i + 1], r));
+    }
+    if (closed)
+        close();
+    else
+        lineTo(q.back());
+}
+
+void zkPath2D::addRoundRect(double left, double top, double width, double height, double rx,
+                            double ry)
+{
+    if (failsSizeTest(width, height))
+        return;
+    if (rx > 0.1 && ry > 0.1) {
+        std::vector<zkPoint2D> const corners = {
+            zkPoint2D(left, top), zkPoint2D(left + width, top),
+            zkPoint2D(left + width, top + height), zkPoint2D(left, top + height)};
+        addRoundPolygon(corners, zkRoundings(zkLength(rx, zkLength::kUnitNumber), 1.0),
+                        kFirstPointMoveTo, kLastPointClose, 0, static_cast<unsigned long>(-1));
+        return;
+    }
+    addRect(left, top, width, height);
+}
+
+void zkPath2D::addRoundRect(zkRect2D const& r, double rx, double ry)
+{
+    addRoundRect(r.getLeft(), r.getTop(), r.getWidth(), r.getHeight(), rx, ry);
+}
+
+// Each point becomes a plateau; neighbouring plateaus meet halfway between their points,
+// moved by the shift, and the line between them is the step.
+void zkPath2D::addStepPolygon(std::vector<zkPoint2D> const& points, long direction,
+                              zkLength const& outdentStart, zkLength const& outdentEnd,
+                              zkLength const& shift, long startFlag, long endFlag,
+                              unsigned long indexOffset, unsigned long numOfItems)
+{
+    unsigned long const n = rangeCount(points, indexOffset, numOfItems);
+    if (n == 0 || !isKnownDirection(direction))
+        return;
+    Axis const axis{direction};
+    zkPoint2D const* p = &points[indexOffset];
+    auto const begin = [&](zkPoint2D const& q) {
+        if (startFlag == kFirstPointLineTo)
+            lineTo(q);
+        else if (startFlag == kFirstPointMoveTo)
+            moveTo(q);
+    };
+    if (n == 1) {
+        double const s = lone(shift);
+        double const a = axis.main(p[0]) + s - lone(outdentStart);
+        double const b = axis.main(p[0]) + s + lone(outdentEnd);
+        if (zkMath::isEqual0001(a, b))
+            return;
+        begin(axis.at(a, axis.cross(p[0])));
+        lineTo(axis.at(b, axis.cross(p[0])));
+        return;
+    }
+    double const d0 = axis.main(p[1]) - axis.main(p[0]);
+    double const s0 = scaled(shift, d0);
+    begin(axis.at(axis.main(p[0]) + s0 - outdent(outdentStart, d0), axis.cross(p[0])));
+    lineTo(axis.at(axis.main(p[0]) + s0 + d0 / 2.0, axis.cross(p[0])));
+    for (unsigned long j = 1; j + 1 < n; ++j) {
+        double const dp = axis.main(p[j]) - axis.main(p[j - 1]);
+        double const dn = axis.main(p[j + 1]) - axis.main(p[j]);
+        double const s = scaled(shift, dp);
+        lineTo(axis.at(axis.main(p[j]) + s - dp / 2.0, axis.cross(p[j])));
+        lineTo(axis.at(axis.main(p[j]) + s + dn / 2.0, axis.cross(p[j])));
+    }
+    zkPoint2D const& pl = p[n - 1];
+    double const dl = axis.main(pl) - axis.main(p[n - 2]);
+    double const sl = scaled(shift, dl);
+    double const end = axis.main(pl) + sl + outdent(outdentEnd, dl);
+    lineTo(axis.at(axis.main(pl) + sl - dl / 2.0, axis.cross(pl)));
+    if (endFlag == kLastPointRegular || endFlag == kLastPointClose)
+        lineTo(axis.at(end, axis.cross(pl)));
+    if (endFlag == kLastPointClose) {
+        lineTo(axis.at(end, axis.cross(p[0])));
+        close();
+    }
+}
+
+// Each point becomes a sub-path of its own: a move and one line along the main coordinate.
+void zkPath2D::addJumpPolygon(std::vector<zkPoint2D> const& points, long direction,
+                              zkLength const& outdentStart, zkLength const& outdentEnd,
+                              zkLength const& shift, zkLength const& length1,
+                              zkLength const& length2, unsigned long indexOffset,
+                              unsigned long numOfItems)
+{
+    unsigned long const n = rangeCount(points, indexOffset, numOfItems);
+    if (n == 0 || !isKnownDirection(direction))
+        return;
+    Axis const axis{direction};
+    zkPoint2D const* p = &points[indexOffset];
+    auto const plateau = [&](zkPoint2D const& q, double from, double to) {
+        moveTo(axis.at(axis.main(q) + from, axis.cross(q)));
+        lineTo(axis.at(axis.main(q) + to, axis.cross(q)));
+    };
+    if (n == 1) {
+        double const s = lone(shift);
+        if (!zkMath::isEqual0001(s - lone(outdentStart), s + lone(outdentEnd)))
+            plateau(p[0], s - lone(outdentStart), s + lone(outdentEnd));
+        return;
+    }
+    double const d0 = axis.main(p[1]) - axis.main(p[0]);
+    double const s0 = scaled(shift, d0);
+    plateau(p[0], s0 - outdent(outdentStart, d0), s0 + scaled(length2, d0));
+    for (unsigned long j = 1; j + 1 < n; ++j) {
+        double const dp = axis.main(p[j]) - axis.main(p[j - 1]);
+        double const dn = axis.main(p[j + 1]) - axis.main(p[j]);
+        double const s = scaled(shift, dp);
+        plateau(p[j], s - scaled(length1, dp), s + scaled(length2, dn));
+    }
+    double const dl = axis.main(p[n - 1]) - axis.main(p[n - 2]);
+    double const sl = scaled(shift, dl);
+    plateau(p[n - 1], sl - scaled(length1, dl), sl + outdent(outdentEnd, dl));
+}
+
+void zkPath2D::addPolygon(std::vector<zkPoint2D> const& points, zkPolygonShape const& shape,
+                          long startFlag, long endFlag, unsigned long indexOffset,
+                          unsigned long numOfItems)
+{
+    if (shape.isPoly()) {
+        addPolygon(points, startFlag, endFlag, indexOffset, numOfItems);
+    } else if (shape.isSmooth()) {
+        addSmoothPolygon(points, shape.getSmoothFactor(), startFlag, endFlag, indexOffset,
+                         numOfItems);
+    } else if (shape.isStep()) {
+        addStepPolygon(points, shape.getStepDirection(), shape.getStepOutdentStart(),
+                       shape.getStepOutdentEnd(), shape.getStepShift(), startFlag, endFlag,
+                       indexOffset, numOfItems);
+    } else if (shape.isRound()) {
+        addRoundPolygon(points, zkRoundings(shape.getRoundings(), 1.0), startFlag, endFlag,
+                        indexOffset, numOfItems);
+    } else if (shape.isJump()) {
+        addJumpPolygon(points, shape.getJumpDirection(), shape.getJumpOutdentStart(),
+                       shape.getJumpOutdentEnd(), shape.getJumpShift(), shape.getJumpLength1(),
+                       shape.getJumpLength2(), indexOffset, numOfItems);
+    }
 }
 
 } // namespace zkGRAPH

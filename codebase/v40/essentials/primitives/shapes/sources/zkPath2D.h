@@ -15,8 +15,11 @@ namespace zkGRAPH {
 class zkArc2D;
 class zkBezierCubic2D;
 class zkBezierQuadratic2D;
+class zkLength;
 class zkLineArray2D;
+class zkPolygonShape;
 class zkRectArray2D;
+class zkRoundings;
 
 // The general 2-D path: drawing verbs with the points they consume, a fill rule and
 // lazily computed bounds and lengths. The building operations keep the verbs and points
@@ -100,6 +103,31 @@ public:
     void addWedge(zkRect2D const& rect, double startAngle, double arcAngle,
                   double innerRatio);
 
+    // Polylines. The range is the points from indexOffset on, at most numOfItems of them
+    // (-1 takes all); directions are zkLine2D::kDirectionX or kDirectionY.
+    void addPolygon(std::vector<zkPoint2D> const& points, long startFlag, long endFlag,
+                    unsigned long indexOffset, unsigned long numOfItems);
+    void addSmoothPolygon(std::vector<zkPoint2D> const& points, double smoothFactor,
+                          long startFlag, long endFlag, unsigned long indexOffset,
+                          unsigned long numOfItems);
+    void addRoundPolygon(std::vector<zkPoint2D> const& points, zkRoundings const& roundings,
+                         long startFlag, long endFlag, unsigned long pointIndexOffset,
+                         unsigned long numOfItems);
+    void addRoundRect(double left, double top, double width, double height, double rx,
+                      double ry);
+    void addRoundRect(zkRect2D const& r, double rx, double ry);
+    void addStepPolygon(std::vector<zkPoint2D> const& points, long direction,
+                        zkLength const& outdentStart, zkLength const& outdentEnd,
+                        zkLength const& shift, long startFlag, long endFlag,
+                        unsigned long indexOffset, unsigned long numOfItems);
+    void addJumpPolygon(std::vector<zkPoint2D> const& points, long direction,
+                        zkLength const& outdentStart, zkLength const& outdentEnd,
+                        zkLength const& shift, zkLength const& length1, zkLength const& length2,
+                        unsigned long indexOffset, unsigned long numOfItems);
+    void addPolygon(std::vector<zkPoint2D> const& points, zkPolygonShape const& shape,
+                    long startFlag, long endFlag, unsigned long indexOffset,
+                    unsigned long numOfItems);
+
     // Queries
     long getFillRule() const { return mFillRule; }
     bool isEmpty() const { return mVerbs.empty(); }
@@ -148,6 +176,8 @@ private:
     void calculateBounds() const;
     void calculateLengths() const;
     void addPointsOf(zkBezierCubic2D const& bezier, long startFlag, long endFlag);
+    // The first point of the sub-path that the next segment would extend.
+    zkPoint2D getSubPathStart() const;
 
     std::vector<long> mVerbs;
     std::vector<zkPoint2D> mPoints;
