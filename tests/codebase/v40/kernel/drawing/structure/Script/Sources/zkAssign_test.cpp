@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zkAssign.h"
+#include "zkError.h"
 #include "zkFunction.h"
 #include "zkUserSettings.h"
 
@@ -54,6 +55,45 @@ TEST_F(Record, CursorAndInit)
     EXPECT_EQ(record.getArgumentOffset(), 0);
     EXPECT_EQ(record.getFnIndex(), zkFunction::kAddText);
     EXPECT_EQ(record.getStyleSettings(), settings.getStyleSettings());
+}
+
+TEST_F(Record, CharactersAndTypedArrays)
+{
+    record.addString(L"");
+    EXPECT_EQ(record.getCharacter(2), L'a');
+    EXPECT_EQ(record.getCharacter(4), L'\0');
+    EXPECT_EQ(record.getCharacter(4, L'.'), L'.');
+    EXPECT_EQ(record.getCharacter(1, L'.'), L'.');
+    EXPECT_EQ(record.getNthCharacter(0, 1), L'4');
+    EXPECT_NE(record.getShortArray(0), nullptr);
+    // An array getter never hands out a value of another kind.
+    EXPECT_EQ(record.getFloatArray(0), nullptr);
+    EXPECT_EQ(record.getShortArray(3), nullptr);
+    EXPECT_EQ(record.getShortArray(1), nullptr);
+    EXPECT_EQ(record.getGroupIndex(), zkFunction::kGroupPrimitives);
+}
+
+TEST_F(Record, AuxTextsLastForOneStatement)
+{
+    record.addAuxData(1, L"12:00");
+    record.addAuxData(1, L"24:00");
+    EXPECT_EQ(record.getAuxData(1), L"24:00");
+    EXPECT_EQ(record.getAuxData(2), L"");
+    // A later statement with a plain number at the same position must not see the time.
+    record.init(zkFunction::kScaling);
+    EXPECT_EQ(record.getAuxData(1), L"");
+}
+
+TEST_F(Record, ErrorsAreHandedToTheRecord)
+{
+    EXPECT_FALSE(record.isError());
+    record.setError(zkError::kOutOfMemory, L"zkAssign/addShort/1");
+    EXPECT_TRUE(record.isError());
+    EXPECT_EQ(record.getError()->getErrorCode(), zkError::kOutOfMemory);
+    record.resetError();
+    EXPECT_FALSE(record.isError());
+    record.deleteError();
+    EXPECT_TRUE(record.isError());
 }
 
 } // namespace

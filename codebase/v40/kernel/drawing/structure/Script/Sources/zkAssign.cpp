@@ -3,10 +3,16 @@
 #include <new>
 
 #include "zkDouble.h"
+#include "zkDoubleArray.h"
+#include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFloat.h"
 #include "zkFloatArray.h"
+#include "zkFunction.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
 #include "zkLong.h"
+#include "zkLongArray.h"
 #include "zkShort.h"
 #include "zkShortArray.h"
 #include "zkString_OLD.h"
@@ -15,16 +21,40 @@
 zkAssign::zkAssign(const zkUserSettings* settings, long fnIndex)
     : mClassName(kClassName), mUserSettings(settings), mArgumentOffset(0), mFnIndex(fnIndex)
 {
-    mError = std::make_unique<zkError>();
+    createError();
 }
 
 zkAssign::~zkAssign() = default;
 
+// The aux texts go too: a date kept for one statement must not mark a plain number of a
+// later statement at the same position.
 void zkAssign::init(long fnIndex)
 {
     mFnIndex = fnIndex;
     mArgumentOffset = 0;
     deleteArguments();
+    mAuxData.clear();
+}
+
+void zkAssign::createError()
+{
+    mError = std::make_unique<zkError>();
+}
+
+void zkAssign::deleteError()
+{
+    mError.reset();
+}
+
+void zkAssign::addAuxData(long i, const std::wstring& text)
+{
+    mAuxData[i] = text;
+}
+
+std::wstring zkAssign::getAuxData(long i) const
+{
+    auto found = mAuxData.find(i);
+    return found != mAuxData.end() ? found->second : std::wstring();
 }
 
 void zkAssign::deleteArguments() { mArguments.clear(); }
@@ -79,9 +109,34 @@ void zkAssign::addDouble(double value)
     appendNew([&] { return std::make_unique<zkDouble>(value); }, L"/addDouble/1");
 }
 
+void zkAssign::addShortArray(const zkShortArray& values)
+{
+    appendNew([&] { return std::make_unique<zkShortArray>(values); }, L"/addShortArray/1");
+}
+
+void zkAssign::addLongArray(const zkLongArray& values)
+{
+    appendNew([&] { return std::make_unique<zkLongArray>(values); }, L"/addLongArray/1");
+}
+
+void zkAssign::addFloatArray(const zkFloatArray& values)
+{
+    appendNew([&] { return std::make_unique<zkFloatArray>(values); }, L"/addFloatArray/1");
+}
+
+void zkAssign::addDoubleArray(const zkDoubleArray& values)
+{
+    appendNew([&] { return std::make_unique<zkDoubleArray>(values); }, L"/addDoubleArray/1");
+}
+
 void zkAssign::addShortArray(long n, const short* values)
 {
     appendNew([&] { return std::make_unique<zkShortArray>(n, values); }, L"/addShortArray/2");
+}
+
+void zkAssign::addLongArray(long n, const long* values)
+{
+    appendNew([&] { return std::make_unique<zkLongArray>(n, values); }, L"/addLongArray/2");
 }
 
 void zkAssign::addFloatArray(long n, const float* values)
@@ -89,10 +144,16 @@ void zkAssign::addFloatArray(long n, const float* values)
     appendNew([&] { return std::make_unique<zkFloatArray>(n, values); }, L"/addFloatArray/2");
 }
 
+void zkAssign::addDoubleArray(long n, const double* values)
+{
+    appendNew([&] { return std::make_unique<zkDoubleArray>(n, values); }, L"/addDoubleArray/2");
+}
+
 long zkAssign::getArgumentOffset() const { return mArgumentOffset; }
 void zkAssign::setArgumentOffset(long offset) { mArgumentOffset = offset; }
 void zkAssign::moveArgumentOffset(long delta) { mArgumentOffset += delta; }
 long zkAssign::getFnIndex() const { return mFnIndex; }
+long zkAssign::getGroupIndex() const { return zkFunction::getGroupIndex(mFnIndex); }
 long zkAssign::getNumOfArguments() const { return static_cast<long>(mArguments.size()); }
 
 bool zkAssign::isOutOfRange(long i) const { return i < 0 || i >= getNumOfArguments(); }
@@ -107,6 +168,7 @@ long zkAssign::getLong(long i) const { return getLong(i, 0); }
 float zkAssign::getFloat(long i) const { return getFloat(i, 0.0f); }
 double zkAssign::getDouble(long i) const { return getDouble(i, 0.0); }
 std::wstring zkAssign::getString(long i) const { return getString(i, std::wstring()); }
+wchar_t zkAssign::getCharacter(long i) const { return getCharacter(i, L'\0'); }
 
 bool zkAssign::getBoolean(long i, bool def) const
 {
@@ -137,6 +199,15 @@ std::wstring zkAssign::getString(long i, const std::wstring& def) const
 {
     const zkPrimitive* v = at(i);
     return v ? v->toString() : def;
+}
+
+wchar_t zkAssign::getCharacter(long i, wchar_t def) const
+{
+    const zkPrimitive* v = at(i);
+    if (!v)
+        return def;
+    const std::wstring text = v->toString();
+    return text.empty() ? def : text[0];
 }
 
 long zkAssign::getNumOfItems(long i) const
@@ -175,6 +246,37 @@ std::wstring zkAssign::getNthString(long i, long n) const
     return v ? v->toStringNth(n) : std::wstring();
 }
 
+wchar_t zkAssign::getNthCharacter(long i, long n) const
+{
+    const zkPrimitive* v = at(i);
+    const std::wstring text = v ? v->toStringNth(n) : std::wstring();
+    return text.empty() ? L'\0' : text[0];
+}
+
+template <class Array>
+const Array* zkAssign::arrayAt(long i, short id) const
+{
+    const zkPrimitive* v = at(i);
+    return v && v->getID() == id ? static_cast<const Array*>(v) : nullptr;
+}
+
+const zkShortArray* zkAssign::getShortArray(long i) const
+{
+    return arrayAt<zkShortArray>(i, zkPrimitive::kShortArray);
+}
+const zkLongArray* zkAssign::getLongArray(long i) const
+{
+    return arrayAt<zkLongArray>(i, zkPrimitive::kLongArray);
+}
+const zkFloatArray* zkAssign::getFloatArray(long i) const
+{
+    return arrayAt<zkFloatArray>(i, zkPrimitive::kFloatArray);
+}
+const zkDoubleArray* zkAssign::getDoubleArray(long i) const
+{
+    return arrayAt<zkDoubleArray>(i, zkPrimitive::kDoubleArray);
+}
+
 const zkUserSettings* zkAssign::getUserSettings() const { return mUserSettings; }
 zkFontSettings* zkAssign::getFontSettings() const
 {
@@ -186,13 +288,62 @@ zkStyleSettings* zkAssign::getStyleSettings() const
 }
 zkError* zkAssign::getError() const { return mError.get(); }
 bool zkAssign::isError() const { return !mError || mError->isError(); }
+void zkAssign::setError(const zkError* other)
+{
+    if (mError)
+        mError->set(other);
+}
+void zkAssign::setError(short code)
+{
+    if (mError)
+        mError->set(code);
+}
 void zkAssign::setError(short code, const std::wstring& location)
 {
     if (mError)
         mError->set(code, location);
 }
+void zkAssign::setError(short code, const std::wstring& location, const std::wstring& addlInfo)
+{
+    if (mError)
+        mError->set(code, location, addlInfo);
+}
+void zkAssign::setError(short code, short subCode)
+{
+    if (mError)
+        mError->set(code, subCode);
+}
+void zkAssign::setError(short code, short subCode, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, subCode, location);
+}
+void zkAssign::setError(short code, short subCode, const std::wstring& location,
+                        const std::wstring& addlInfo)
+{
+    if (mError)
+        mError->set(code, subCode, location, addlInfo);
+}
 void zkAssign::resetError()
 {
     if (mError)
         mError->reset();
+}
+
+void zkAssign::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkAssign");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"Number of arguments: ", getNumOfArguments());
+    for (const auto& value : mArguments) {
+        if (value)
+            value->dump(frame.getSubLevel(), frame.getPath());
+        else
+            zkDumpFrame::writeNull(frame.getPath());
+    }
+    zkLogFile::write(L"long argumentOffset: ", mArgumentOffset);
+    zkLogFile::write(L"long fnIndex:        ", mFnIndex);
+    if (mError)
+        mError->dump(frame.getSubLevel(), frame.getPath());
 }

@@ -1,0 +1,198 @@
+#include "zkDrawingOLD.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "zkDrawingSpecs.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
+#include "zkOutput_MAC.h"
+#include "zkScript_OLD.h"
+#include "zkView.h"
+
+zkDrawingOLD::zkDrawingOLD(zkUserSettings* settings)
+    : mClassName(kClassName), mUserSettings(settings)
+{
+    createError();
+    if (isError())
+        return;
+    createView();
+    if (isError())
+        return;
+    createOutput();
+    if (isError())
+        return;
+    createDrawingSpecs();
+    if (isError())
+        return;
+    createScript();
+}
+
+// Members go in the reverse order of their dependencies: the script refers to the others.
+zkDrawingOLD::~zkDrawingOLD()
+{
+    deleteDrawingSpecs();
+    deleteOutput();
+    deleteView();
+    deleteScript();
+    deleteError();
+}
+
+void zkDrawingOLD::createError()
+{
+    mError = std::make_unique<zkError>();
+}
+
+void zkDrawingOLD::createView()
+{
+    mView = std::make_unique<zkView>(mUserSettings);
+    mView->setIndex(0);
+    if (mView->isError())
+        setError(mView->getError());
+}
+
+void zkDrawingOLD::createOutput()
+{
+    mOutput = std::make_unique<zkOutput_MAC>(mUserSettings);
+    if (mOutput->isError())
+        setError(mOutput->getError());
+}
+
+void zkDrawingOLD::createDrawingSpecs()
+{
+    mDrawingSpecs = std::make_unique<zkDrawingSpecs>();
+}
+
+void zkDrawingOLD::createScript()
+{
+    mScript.reset();
+    try {
+        mScript = std::make_unique<zkScript_OLD>(mUserSettings, mDrawingSpecs.get(), mView.get(),
+                                                 mOutput.get());
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/createScript/1");
+        return;
+    }
+    if (mScript->isError())
+        setError(mScript->getError());
+}
+
+void zkDrawingOLD::deleteView() { mView.reset(); }
+void zkDrawingOLD::deleteOutput() { mOutput.reset(); }
+void zkDrawingOLD::deleteDrawingSpecs() { mDrawingSpecs.reset(); }
+void zkDrawingOLD::deleteScript() { mScript.reset(); }
+void zkDrawingOLD::deleteError() { mError.reset(); }
+
+void zkDrawingOLD::init()
+{
+    if (mOutput)
+        mOutput->reset();
+}
+
+void zkDrawingOLD::run(const std::wstring& script)
+{
+    try {
+        runSteps(script);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/run/1");
+    } catch (std::out_of_range const&) {
+        setError(zkError::kIndexOutOfRange, mClassName + L"/run/1");
+    } catch (...) {
+        zkLogFile::write(L"zkDrawingOLD::run: unexpected exception");
+    }
+}
+
+void zkDrawingOLD::runSteps(const std::wstring& script)
+{
+    init();
+    if (isError() || !mScript)
+        return;
+    mScript->tokenize(script);
+    if (mScript->isError()) {
+        setError(mScript->getError());
+        return;
+    }
+    if (!mView || !mDrawingSpecs)
+        return;
+    float const width = mDrawingSpecs->getWidth();
+    float const height = mDrawingSpecs->getHeight();
+    // A script that set no drawing size ends here with an empty output; that is no error.
+    if (width < 1.0f || height < 1.0f)
+        return;
+    float const bounds[4] = {0.0f, 0.0f, width, height};
+    mView->setUp(bounds);
+    if (mView->isError()) {
+        setError(mView->getError());
+        return;
+    }
+    if (!mOutput)
+        return;
+    mOutput->setUp(mDrawingSpecs.get());
+    if (mOutput->isError())
+        setError(mOutput->getError());
+}
+
+zkOutput* zkDrawingOLD::getOutput() const { return mOutput.get(); }
+zkError* zkDrawingOLD::getError() const { return mError.get(); }
+bool zkDrawingOLD::isError() const { return !mError || mError->isError(); }
+
+void zkDrawingOLD::setError(const zkError* other)
+{
+    if (mError)
+        mError->set(other);
+}
+void zkDrawingOLD::setError(short code)
+{
+    if (mError)
+        mError->set(code);
+}
+void zkDrawingOLD::setError(short code, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, location);
+}
+void zkDrawingOLD::setError(short code, const std::wstring& location, const std::wstring& addlInfo)
+{
+    if (mError)
+        mError->set(code, location, addlInfo);
+}
+void zkDrawingOLD::setError(short code, short subCode)
+{
+    if (mError)
+        mError->set(code, subCode);
+}
+void zkDrawingOLD::setError(short code, short subCode, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, subCode, location);
+}
+void zkDrawingOLD::setError(short code, short subCode, const std::wstring& location,
+                            const std::wstring& addlInfo)
+{
+    if (mError)
+        mError->set(code, subCode, location, addlInfo);
+}
+void zkDrawingOLD::resetError()
+{
+    if (mError)
+        mError->reset();
+}
+
+void zkDrawingOLD::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkDrawingOLD");
+    if (!frame.isActive())
+        return;
+    if (mScript)
+        mScript->dump(frame.getSubLevel(), frame.getPath());
+    if (mView)
+        mView->dump(frame.getSubLevel(), frame.getPath());
+    if (mOutput)
+        mOutput->dump(frame.getSubLevel(), frame.getPath());
+    if (mDrawingSpecs)
+        mDrawingSpecs->dump(frame.getSubLevel(), frame.getPath());
+    if (mError)
+        mError->dump(frame.getSubLevel(), frame.getPath());
+}

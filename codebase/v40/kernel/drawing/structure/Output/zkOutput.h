@@ -1,0 +1,49 @@
+#ifndef ZKOUTPUT_H
+#define ZKOUTPUT_H
+
+#include <memory>
+#include <string>
+
+class zkAssign;
+class zkDrawingSpecs;
+class zkError;
+
+// The output of the old scene: it takes the statements of the output group while the
+// script runs and writes the finished drawing through its devices. An error holder; the
+// drawing operations belong to the implementation.
+class zkOutput {
+public:
+    static constexpr wchar_t kClassName[] = L"zkOutput";
+    static constexpr long kMaxNumOfTargets = 100;
+
+    zkOutput();
+    zkOutput(const zkOutput&) = delete;
+    zkOutput& operator=(const zkOutput&) = delete;
+    virtual ~zkOutput();
+
+    virtual void setUp(const zkDrawingSpecs* specs) = 0;
+    // Drops the targets and results of an earlier run.
+    virtual void reset() = 0;
+    virtual void assign(zkAssign* statement) = 0;
+
+    // Only resets the error.
+    virtual void setDefaults();
+    virtual zkError* getError() const;
+    // True also without an error record.
+    virtual bool isError() const;
+    virtual void setError(const zkError* other);
+    virtual void setError(short code);
+    virtual void setError(short code, const std::wstring& location);
+    virtual void setError(short code, const std::wstring& location, const std::wstring& addlInfo);
+    virtual void setError(short code, short subCode);
+    virtual void setError(short code, short subCode, const std::wstring& location);
+    virtual void setError(short code, short subCode, const std::wstring& location,
+                          const std::wstring& addlInfo);
+    virtual void resetError();
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+private:
+    std::unique_ptr<zkError> mError;
+};
+
+#endif

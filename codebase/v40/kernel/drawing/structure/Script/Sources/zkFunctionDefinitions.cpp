@@ -1,0 +1,234 @@
+// The argument definitions of the chart-script commands, one table of rows per group.
+
+#include "zkFunction.h"
+
+#include <memory>
+
+#include "zkArgument.h"
+#include "zkConstants.h"
+
+struct zkFunction::Row {
+    long index;
+    short type;
+    double minValue;
+    double maxValue;
+    long maxRepeat;
+    bool isRequired;
+    short constantType;
+};
+
+namespace {
+
+// Drawing, view and chart frames. The table and calendar commands are built here too and
+// take no argument.
+
+zkFunction::Row const kLayoutRows[] = {
+    {zkFunction::kOpenChart, zkArgument::kFloat, -10000, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenChart, zkArgument::kFloat, -10000, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenChart, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenChart, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenChart, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kOpenDrawing, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenDrawing, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenDrawing, zkArgument::kShort, -1, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kOpenDrawing, zkArgument::kShort, 0, 3, 1, false, zkConstants::kNoConst},
+    {zkFunction::kOpenDrawing, zkArgument::kString, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kOpenDrawing, zkArgument::kShort, 0, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kOpenView, zkArgument::kFloat, -10000, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenView, zkArgument::kFloat, -10000, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenView, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kOpenView, zkArgument::kFloat, 1, 10000, 1, true, zkConstants::kNoConst},
+};
+
+// Chart values, limits, options and data files; the last definition takes the repeats.
+zkFunction::Row const kDataRows[] = {
+    {zkFunction::kChartData, zkArgument::kDataArray, -9e+99, 9e+99, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataLowerLimits, zkArgument::kDouble, -9e+99, 9e+99, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataOptions, zkArgument::kShort, 1, 2, 1, false, zkConstants::kScanConst},
+    {zkFunction::kChartDataRead, zkArgument::kSourceName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kChartDataRead, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kChartDataRead, zkArgument::kString, 1, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataRead, zkArgument::kString, 1, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataTypes, zkArgument::kShort, 1, 3, 1, false, zkConstants::kAngleUnitConst},
+    {zkFunction::kChartDataUpperLimits, zkArgument::kDouble, -9e+99, 9e+99, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataWrite, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kChartDataWrite, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kChartDataWrite, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataWrite, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kChartDataWrite, zkArgument::kString, 1, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataWrite, zkArgument::kString, 1, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartDataWrite, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+};
+
+// The background planes of a chart.
+zkFunction::Row const kChartBackgroundRows[] = {
+    {zkFunction::kChartBackground, zkArgument::kShort, 0, 3, 1, false, zkConstants::kPlaneIndexConst},
+    {zkFunction::kChartBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kChartBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kChartBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kChartBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kChartBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kChartBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kChartBackgroundOptions, zkArgument::kShort, 0, 3, 1, false, zkConstants::kPlaneIndexConst},
+    {zkFunction::kChartBackgroundOptions, zkArgument::kFloat, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kShort, 0, 3, 1, false, zkConstants::kPlaneIndexConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kShort, 1, 4, 1, false, zkConstants::kPictSourceTypeConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kSourceName, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kShort, 1, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kShort, 1, 5, 1, false, zkConstants::kPictAdjustmentConst},
+    {zkFunction::kChartBackgroundPict, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+};
+
+// The drawing background: fill, border and shadow blocks, and the picture block.
+zkFunction::Row const kBackgroundRows[] = {
+    {zkFunction::kBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kBackgroundPict, zkArgument::kShort, 1, 4, 1, false, zkConstants::kPictSourceTypeConst},
+    {zkFunction::kBackgroundPict, zkArgument::kSourceName, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBackgroundPict, zkArgument::kShort, 1, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kBackgroundPict, zkArgument::kShort, 1, 5, 1, false, zkConstants::kPictAdjustmentConst},
+    {zkFunction::kBackgroundPict, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+};
+
+// Number and date formats of the run.
+zkFunction::Row const kMiscRows[] = {
+    {zkFunction::kDateTimeOptions, zkArgument::kShort, 1, 3, 1, false, zkConstants::kDateOrderConst},
+    {zkFunction::kDateTimeOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kNumberOptions, zkArgument::kString, 1, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kNumberOptions, zkArgument::kString, 0, 1, 1, false, zkConstants::kNoConst},
+    {zkFunction::kNumberOptions, zkArgument::kShortArray, 0, 10, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSetDateFormat, zkArgument::kString, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSetDecimalPoint, zkArgument::kString, 1, 1, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSetThousandsSep, zkArgument::kString, 0, 1, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSetThousandsSep, zkArgument::kShortArray, 0, 10, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSetTimeFormat, zkArgument::kString, 0, 100, 1, false, zkConstants::kNoConst},
+};
+
+// File targets; SendToClipboard takes no argument.
+zkFunction::Row const kOutputRows[] = {
+    {zkFunction::kSaveAsBMPFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsBMPFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsBMPFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsEMFFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsEMFFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsGIFFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsGIFFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsGIFFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsHTMLFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsHTMLFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsHTMLFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsJPGFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsJPGFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsJPGFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsJPGFile, zkArgument::kShort, 1, 5, 1, false, zkConstants::kJPEGCompressionConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPDFFile, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPCTFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPCTFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsPCTFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPNGFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsPNGFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsPNGFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kString, 1, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kString, 1, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSVGFile, zkArgument::kString, 1, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSWFFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsSWFFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsSWFFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsTIFFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsTIFFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsTIFFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSaveAsXAMLFile, zkArgument::kTargetName, 1, 1000, 1, true, zkConstants::kNoConst},
+    {zkFunction::kSaveAsXAMLFile, zkArgument::kShort, 1, 3, 1, false, zkConstants::kFileFlagConst},
+    {zkFunction::kSaveAsXAMLFile, zkArgument::kString, 4, 4, 1, false, zkConstants::kNoConst},
+};
+
+template <std::size_t N>
+constexpr long countOf(zkFunction::Row const (&)[N])
+{
+    return static_cast<long>(N);
+}
+
+} // namespace
+
+void zkFunction::appendRows(Row const* rows, long count, long index)
+{
+    for (long i = 0; i < count; ++i) {
+        Row const& row = rows[i];
+        if (row.index != index)
+            continue;
+        auto argument = std::make_unique<zkArgument>(row.type, row.minValue, row.maxValue,
+                                                     row.maxRepeat, row.isRequired,
+                                                     row.constantType);
+        mArguments.push_back(argument.get());
+        argument.release();
+    }
+}
+
+void zkFunction::initLayoutFunctions(long index)
+{
+    appendRows(kLayoutRows, countOf(kLayoutRows), index);
+}
+
+void zkFunction::initDataFunctions(long index)
+{
+    appendRows(kDataRows, countOf(kDataRows), index);
+}
+
+void zkFunction::initChartBackgroundFunctions(long index)
+{
+    appendRows(kChartBackgroundRows, countOf(kChartBackgroundRows), index);
+}
+
+void zkFunction::initBackgroundFunctions(long index)
+{
+    appendRows(kBackgroundRows, countOf(kBackgroundRows), index);
+}
+
+void zkFunction::initMiscFunctions(long index)
+{
+    appendRows(kMiscRows, countOf(kMiscRows), index);
+}
+
+void zkFunction::initOutputFunctions(long index)
+{
+    appendRows(kOutputRows, countOf(kOutputRows), index);
+}
+
+// Groups whose commands take no argument definitions of their own.
+void zkFunction::initGlobalFunctions(long) {}
+void zkFunction::initChartLayerFunctions(long) {}
+void zkFunction::initTableFunctions(long) {}
+void zkFunction::initCalendarFunctions(long) {}
+
+// The argument definitions of these groups come with their evaluators; until then their
+// commands admit no argument.
+void zkFunction::initPrimitiveFunctions(long) {}
+void zkFunction::initChartFunctions(long) {}
+void zkFunction::initChartOptionFunctions(long) {}
+void zkFunction::initStyleFunctions(long) {}
+void zkFunction::initAxisFunctions(long) {}
+void zkFunction::initGridFunctions(long) {}
+void zkFunction::initDropLineFunctions(long) {}
+void zkFunction::initErrorBarFunctions(long) {}
+void zkFunction::initCurveFittingFunctions(long) {}
+void zkFunction::initMovingAveragesFunctions(long) {}
+void zkFunction::initLegendFunctions(long) {}
+void zkFunction::initTitleFunctions(long) {}
