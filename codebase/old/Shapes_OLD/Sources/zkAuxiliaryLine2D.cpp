@@ -12,6 +12,7 @@
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
 #include "zkPoint.h"
+#include "zkPointListGeometry.h"
 #include "zkSelectionKnobs.h"
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
@@ -28,20 +29,6 @@ float clampCoordinate(float v)
 {
     return float(zkGRAPH::zkMath::clamp(v, -zkAuxiliaryLine2D::kMaxDimension,
                                         zkAuxiliaryLine2D::kMaxDimension));
-}
-
-// Scales a pair about its smaller value so that its extent becomes size; a pair without
-// extent stays as it is.
-bool stretchPair(float& a, float& b, float size)
-{
-    float const low = zkGRAPH::zkMath::min(a, b);
-    float const extent = zkGRAPH::zkMath::max(a, b) - low;
-    if (extent < 0.0001f)
-        return false;
-    float const s = size / extent;
-    a = s * a + low * (1 - s);
-    b = s * b + low * (1 - s);
-    return true;
 }
 
 } // namespace
@@ -306,13 +293,13 @@ void zkAuxiliaryLine2D::setTop(float top)
 
 void zkAuxiliaryLine2D::setWidth(float width)
 {
-    if (stretchPair(mX1, mX2, width))
+    if (zkPointListGeometry::stretch(mX1, mX2, width))
         mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::setHeight(float height)
 {
-    if (stretchPair(mY1, mY2, height))
+    if (zkPointListGeometry::stretch(mY1, mY2, height))
         mDoRecalcBounds = true;
 }
 

@@ -12,6 +12,7 @@
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
 #include "zkPoint.h"
+#include "zkPointListGeometry.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkRect.h"
@@ -41,17 +42,6 @@ std::size_t pointsOf(short verb)
     default:
         return 0;
     }
-}
-
-// The smallest and largest value of a list; 0 for an empty list.
-float lowest(const std::vector<float>& values)
-{
-    return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
-}
-
-float highest(const std::vector<float>& values)
-{
-    return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
 }
 
 } // namespace
@@ -565,14 +555,7 @@ void zkPath2D_OLD::rotate(float angle)
 
 void zkPath2D_OLD::flip(short kind, float cx, float cy)
 {
-    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes) {
-        for (float& x : mX)
-            x = 2 * cx - x;
-    }
-    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes) {
-        for (float& y : mY)
-            y = 2 * cy - y;
-    }
+    zkPointListGeometry::flip(kind, mX, mY, cx, cy);
     if (zkSymbolArray* symbols = getSymbols())
         symbols->flip(kind, cx, cy);
     mDoRecalcBounds = true;
@@ -587,47 +570,25 @@ void zkPath2D_OLD::flip(short kind)
 
 void zkPath2D_OLD::setLeft(float left)
 {
-    float const shift = left - lowest(mX);
-    for (float& x : mX)
-        x += shift;
+    zkPointListGeometry::moveLowestTo(mX, left);
     mDoRecalcBounds = true;
 }
 
 void zkPath2D_OLD::setTop(float top)
 {
-    float const shift = top - lowest(mY);
-    for (float& y : mY)
-        y += shift;
+    zkPointListGeometry::moveLowestTo(mY, top);
     mDoRecalcBounds = true;
 }
 
-namespace {
-
-// Stretches the values so that the smallest stays and the extent becomes size; a list
-// without extent stays as it is.
-bool stretch(std::vector<float>& values, float size)
-{
-    float const low = lowest(values);
-    float const high = highest(values);
-    if (high - low < 0.0001f)
-        return false;
-    float const s = size / (high - low);
-    for (float& v : values)
-        v = s * v + (1 - s) * low;
-    return true;
-}
-
-} // namespace
-
 void zkPath2D_OLD::setWidth(float width)
 {
-    if (stretch(mX, width))
+    if (zkPointListGeometry::stretch(mX, width))
         mDoRecalcBounds = true;
 }
 
 void zkPath2D_OLD::setHeight(float height)
 {
-    if (stretch(mY, height))
+    if (zkPointListGeometry::stretch(mY, height))
         mDoRecalcBounds = true;
 }
 

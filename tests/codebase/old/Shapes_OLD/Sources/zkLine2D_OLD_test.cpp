@@ -1,0 +1,326 @@
+#include "zkLine2D_OLD.h"
+
+#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkArrowSymbol.h"
+#include "zkAssign.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkFunction.h"
+#include "zkShadow_OLD.h"
+#include "zkStroke_OLD.h"
+#include "zkSymbolArray.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Points = std::array<float, 4>; // x1, y1, x2, y2
+using Bounds = std::array<float, 4>;
+constexpr double kPi = std::numbers::pi;
+
+Points pointsOf(const zkLine2D_OLD& line)
+{
+    return {line.getX1(), line.getY1(), line.getX2(), line.getY2()};
+}
+
+void expectPoints(const zkLine2D_OLD& line, const Points& expected)
+{
+    Points const actual = pointsOf(line);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(actual[std::size_t(i)], expected[std::size_t(i)], 1e-3) << "coordinate " << i;
+}
+
+class zkLine2D_OLD_Test : public ::testing::Test {
+protected:
+    zkLine2D_OLD lineOf(const Points& p, float width = 1)
+    {
+        zkLine2D_OLD line(&mSettings);
+        line.setP1(p[0], p[1]);
+        line.setP2(p[2], p[3]);
+        zkBasicStroke const stroke(width);
+        line.setBorderStroke(&stroke);
+        return line;
+    }
+
+    zkUserSettings mSettings;
+    zkRecordingDevice_OLD mDevice;
+};
+
+TEST_F(zkLine2D_OLD_Test, NewLineRunsFromOriginTo100)
+{
+    zkLine2D_OLD line(&mSettings);
+    expectPoints(line, {0, 0, 100, 100});
+    Bounds b;
+    line.getBounds(b.data());
+    EXPECT_EQ(b, (Bounds{0, 0, 100, 100}));
+    EXPECT_FALSE(line.hasSymbols());
+    EXPECT_EQ(line.getArrowHeadLocation(), zkLine2D_OLD::kNoArrows);
+    EXPECT_NE(line.getBorderStroke(), nullptr);
+    EXPECT_NE(line.getBorderPaint(), nullptr);
+    EXPECT_EQ(line.getID(), zkGObject_OLD::kLine2D);
+}
+
+TEST_F(zkLine2D_OLD_Test, GeometryChanges)
+{
+    struct Case {
+        const char* name;
+        Points start;
+        std::function<void(zkLine2D_OLD&)> change;
+        Points expected;
+    };
+    Case const cases[] = {
+        {"points are clamped", {0, 0, 1, 1}, [](auto& l) { l.setP1(40000, -50000); },
+         {32000, -32000, 1, 1}},
+        {"width scales about the left end", {10, 0, 30, 5}, [](auto& l) { l.setWidth(50); },
+         {10, 0, 60, 5}},
+        {"width of a vertical line stays", {3, 0, 3, 9}, [](auto& l) { l.setWidth(50); },
+         {3, 0, 3, 9}},
+        {"top moves both ends", {0, 40, 0, 60}, [](auto& l) { l.setTop(20); }, {0, 20, 0, 40}},
+        {"flip about the midpoint", {0, 0, 10, 5}, [](auto& l) { l.flip(1); }, {10, 0, 0, 5}},
+        {"flip about a point", {0, 0, 10, 5}, [](auto& l) { l.flip(1, 0, 0); },
+         {0, 0, -10, 5}},
+        {"tiny rotation does nothing", {0, 0, 10, 5}, [](auto& l) { l.rotate(0.0001f); },
+         {0, 0, 10, 5}},
+        {"half turn exchanges the ends", {0, 0, 10, 5}, [](auto& l) { l.rotate(float(kPi)); },
+         {10, 5, 0, 0}},
+        {"translate", {0, 0, 10, 5}, [](auto& l) { l.translate(1.0f, 2.0f); }, {1, 2, 11, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkLine2D_OLD line = lineOf(c.start);
+        line.getBounds();
+        c.change(line);
+        expectPoints(line, c.expected);
+        EXPECT_NEAR(line.getTop(), std::min(c.expected[1], c.expected[3]), 1e-3);
+    }
+}
+
+TEST_F(zkLine2D_OLD_Test, HitToleranceIsTheStrokeWidth)
+{
+    EXPECT_TRUE(lineOf({0, 0, 100, 0}, 4).contains(50, 3));
+    EXPECT_FALSE(lineOf({0, 0, 100, 0}, 2).contains(50, 3));
+    // A line without a stroke is hit on its geometric segment only.
+    zkLine2D_OLD bare = lineOf({0, 0, 100, 0});
+    bare.setBorderStroke(nullptr);
+    EXPECT_TRUE(bare.contains(50, 0));
+    EXPECT_FALSE(bare.contains(50, 1));
+}
+
+TEST_F(zkLine2D_OLD_Test, IntersectTestsOnlyTheEnds)
+{
+    zkLine2D_OLD const line = lineOf({-10, 5, 20, 5});
+    float const crossed[4] = {0, 0, 10, 10}, holding[4] = {15, 0, 25, 10};
+    EXPECT_FALSE(line.doIntersect(crossed));
+    EXPECT_TRUE(line.doIntersect(holding));
+    EXPECT_TRUE(line.doIntersect(15, 0, 10, 10));
+}
+
+TEST_F(zkLine2D_OLD_Test, ArrowAtTheEndShortensTheLine)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 2);
+    line.addArrow(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 0, false);
+    ASSERT_EQ(line.getNumOfSymbols(), 1);
+    zkSymbol* head = line.getNthSymbol(0);
+    EXPECT_EQ(head->getID(), zkGObject_OLD::kArrowSymbol);
+    float c[2];
+    head->getCenter(c);
+    EXPECT_FLOAT_EQ(c[0], 100);
+    EXPECT_FLOAT_EQ(c[1], 0);
+    EXPECT_NEAR(head->getOrientation(), kPi / 2, 1e-5);
+    expectPoints(line, {0, 0, 96, 0});
+    EXPECT_EQ(line.getBorderStroke()->getLineCap(), zkStroke_OLD::kCapFlat);
+    EXPECT_EQ(line.getArrowHeadLocation(), zkLine2D_OLD::kArrowOnTheEnd);
+}
+
+TEST_F(zkLine2D_OLD_Test, ArrowsOnBothSidesAndRemoved)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 2);
+    line.addArrow(zkLine2D_OLD::kArrowsOnBothSides, 16, 8, 0, false);
+    ASSERT_EQ(line.getNumOfSymbols(), 2);
+    EXPECT_NEAR(line.getNthSymbol(0)->getOrientation(), 3 * kPi / 2, 1e-5);
+    EXPECT_NEAR(line.getNthSymbol(1)->getOrientation(), kPi / 2, 1e-5);
+    expectPoints(line, {4, 0, 96, 0});
+
+    zkLine2D_OLD const copy(&line);
+    EXPECT_EQ(copy.getNumOfSymbols(), 2);
+    EXPECT_EQ(copy.getArrowHeadLocation(), zkLine2D_OLD::kArrowsOnBothSides);
+
+    line.addArrow(zkLine2D_OLD::kNoArrows, 16, 8, 0, false);
+    EXPECT_EQ(line.getNumOfSymbols(), 0);
+}
+
+// Without a stroke the head has nothing to shorten and no cap to change.
+TEST_F(zkLine2D_OLD_Test, ArrowOnALineWithoutStroke)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0});
+    line.setBorderStroke(nullptr);
+    line.addArrow(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 0, false);
+    EXPECT_EQ(line.getNumOfSymbols(), 1);
+    expectPoints(line, {0, 0, 100, 0});
+    EXPECT_FALSE(line.isError());
+}
+
+TEST_F(zkLine2D_OLD_Test, MovingAnEndTurnsItsHead)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 0);
+    line.addArrow(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 0, false);
+    line.setP2(0, 50);
+    // The marker of P2 is at index 0 here, since only one head was added.
+    line.setP1(0, 0);
+    float c[2];
+    line.getNthSymbol(0)->getCenter(c);
+    EXPECT_FLOAT_EQ(c[0], 0);
+    EXPECT_FLOAT_EQ(c[1], 0);
+}
+
+TEST_F(zkLine2D_OLD_Test, DrawsSegmentThenHeadsShadowFirst)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 2);
+    zkBasicPaint const gray(short(90), short(90), short(90));
+    zkShadow_OLD const shadow(&gray, 2, 3);
+    line.setShadow(&shadow);
+    line.addArrow(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 0, false);
+    line.draw(&mDevice);
+    std::vector<std::string> const names = mDevice.names();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names.front(), "drawLine2D*");
+    EXPECT_EQ(mDevice.calls.front().bounds, (Bounds{2, 3, 98, 3}));
+    auto const plain = std::find(names.begin(), names.end(), "drawLine2D");
+    ASSERT_NE(plain, names.end());
+    EXPECT_NE(plain + 1, names.end()) << "the head follows the segment";
+    for (auto it = names.begin(); it != plain; ++it)
+        EXPECT_EQ(it->back(), '*') << "shadows come first";
+}
+
+TEST_F(zkLine2D_OLD_Test, InvisibleLineDrawsNothing)
+{
+    zkLine2D_OLD line(&mSettings);
+    line.setIsVisible(false);
+    line.draw(&mDevice);
+    EXPECT_TRUE(mDevice.calls.empty());
+}
+
+struct StatementCase {
+    const char* name;
+    long fn;
+    std::vector<std::vector<float>> args;
+    bool shadow;
+    long symbols;
+};
+
+class zkLine2D_OLD_Statement : public ::testing::TestWithParam<StatementCase> {};
+
+TEST_P(zkLine2D_OLD_Statement, ReadsItsArguments)
+{
+    StatementCase const& c = GetParam();
+    zkUserSettings settings;
+    zkAssign statement(&settings, c.fn);
+    for (const auto& a : c.args) {
+        if (a.empty())
+            statement.addVoid();
+        else
+            statement.addFloatArray(long(a.size()), a.data());
+    }
+    zkLine2D_OLD const line(&statement);
+    ASSERT_FALSE(line.isError());
+    EXPECT_EQ(line.hasShadow(), c.shadow);
+    EXPECT_EQ(line.getNumOfSymbols(), c.symbols);
+    if (c.fn == zkFunction::kAddLine)
+        expectPoints(line, {1, 2, 3, 4});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, zkLine2D_OLD_Statement,
+    ::testing::Values(
+        StatementCase{"AddLine7", zkFunction::kAddLine, {{1}, {2}, {3}, {4}, {2}, {255, 0, 0}, {}},
+                      false, 0},
+        StatementCase{"AddLine9", zkFunction::kAddLine,
+                      {{1}, {2}, {3}, {4}, {2}, {255, 0, 0}, {}, {3}, {0, 0, 0}}, true, 0},
+        StatementCase{"AddArrow12", zkFunction::kAddArrow,
+                      {{1}, {2}, {3}, {4}, {2}, {255, 0, 0}, {}, {3}, {16}, {8}, {0}, {0}},
+                      false, 2},
+        StatementCase{"AddArrowDefaultEnd", zkFunction::kAddArrow,
+                      {{1}, {2}, {3}, {4}, {2}, {255, 0, 0}, {}, {}}, false, 1},
+        StatementCase{"AddArrow14", zkFunction::kAddArrow,
+                      {{1}, {2}, {3}, {4}, {2}, {255, 0, 0}, {}, {2}, {16}, {8}, {0}, {0}, {3}, {0, 0, 0}},
+                      true, 1},
+        StatementCase{"ArrowStyle", zkFunction::kArrowStyle, {{2}, {0, 0, 255}, {}, {1}}, false, 1},
+        StatementCase{"DropLineStyle", zkFunction::kDropLineStyle, {{}, {0, 0, 255}}, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(zkLine2D_OLD_Helpers, Intersections)
+{
+    float out[2];
+    EXPECT_TRUE(zkLine2D_OLD::intersectLines(0, 0, 10, 0, 5, -5, 5, 5, out));
+    EXPECT_FLOAT_EQ(out[0], 5);
+    EXPECT_FLOAT_EQ(out[1], 0);
+    EXPECT_TRUE(zkLine2D_OLD::intersectLines(0, 0, 1, 0, 5, 1, 5, 2, out));
+    EXPECT_FLOAT_EQ(out[0], 5);
+    EXPECT_FLOAT_EQ(out[1], 0);
+    EXPECT_FALSE(zkLine2D_OLD::intersectLines(0, 0, 10, 0, 0, 5, 10, 5, out));
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[1], 0);
+}
+
+TEST(zkLine2D_OLD_Helpers, Orientation)
+{
+    struct Case {
+        Points way;
+        double angle;
+    };
+    Case const cases[] = {
+        {{0, 0, 10, 0}, kPi / 2},  {{0, 0, -10, 0}, -kPi / 2}, {{0, 0, 0, 10}, kPi},
+        {{0, 0, 10, 10}, 3 * kPi / 4}, {{0, 0, 0, -10}, 2 * kPi}, {{3, 3, 3, 3}, -kPi / 2},
+        {{0, 0, -10, 10}, 5 * kPi / 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(zkLine2D_OLD::getOrientation(c.way[0], c.way[1], c.way[2], c.way[3]), c.angle,
+                    1e-5)
+            << c.way[2] << "," << c.way[3];
+}
+
+TEST(zkLine2D_OLD_Helpers, Clipping)
+{
+    struct Case {
+        const char* name;
+        Points segment;
+        bool inside;
+        Points clipped;
+    };
+    Case const cases[] = {
+        {"crossing", {-10, 5, 20, 5}, true, {0, 5, 10, 5}},
+        {"wholly left", {-10, 0, -5, 10}, false, {}},
+        {"diagonal through a corner region", {-5, 5, 5, -5}, true, {0, 0, 0, 0}},
+        {"inside stays", {1, 2, 3, 4}, true, {1, 2, 3, 4}},
+        {"steep through top and bottom", {5, -10, 5, 20}, true, {5, 0, 5, 10}},
+    };
+    float const rect[4] = {0, 0, 10, 10};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float p1[2] = {c.segment[0], c.segment[1]}, p2[2] = {c.segment[2], c.segment[3]};
+        ASSERT_EQ(zkLine2D_OLD::clip(p1, p2, rect), c.inside);
+        if (c.inside) {
+            EXPECT_NEAR(p1[0], c.clipped[0], 1e-4);
+            EXPECT_NEAR(p1[1], c.clipped[1], 1e-4);
+            EXPECT_NEAR(p2[0], c.clipped[2], 1e-4);
+            EXPECT_NEAR(p2[1], c.clipped[3], 1e-4);
+        }
+    }
+}
+
+TEST(zkLine2D_OLD_Helpers, RelativePosition)
+{
+    EXPECT_EQ(zkLine2D_OLD::relativePosition(5, 5, 0, 0, 10, 0), 1);
+    EXPECT_EQ(zkLine2D_OLD::relativePosition(5, -5, 0, 0, 10, 0), -1);
+    EXPECT_EQ(zkLine2D_OLD::relativePosition(20, 0, 0, 0, 10, 0), 0);
+}
+
+} // namespace
