@@ -1,0 +1,45 @@
+#include "zkWriteStream_MAC.h"
+
+#include "zkDumpFrame.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
+
+zkWriteStream_MAC::zkWriteStream_MAC() : mClassName(kClassName) {}
+
+zkWriteStream_MAC::~zkWriteStream_MAC() = default;
+
+void zkWriteStream_MAC::storeData(std::vector<uint8_t> const& bytes)
+{
+    mData = bytes;
+}
+
+void zkWriteStream_MAC::storeData(std::wstring const& text)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size());
+    for (wchar_t c : text)
+        bytes.push_back(uint8_t(uint32_t(c) & 0xFFu));
+    mData = std::move(bytes);
+}
+
+void zkWriteStream_MAC::deleteDataRef() { mData.reset(); }
+
+long zkWriteStream_MAC::getNumOfBytes() const { return mData ? long(mData->size()) : 0; }
+
+uint8_t const* zkWriteStream_MAC::getBytePointer() const
+{
+    // A kept empty data object still answers a pointer, as a kept object would.
+    static uint8_t const kNoBytes = 0;
+    if (!mData)
+        return nullptr;
+    return mData->empty() ? &kNoBytes : mData->data();
+}
+
+void zkWriteStream_MAC::dump(short level, std::wstring const& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkWriteStream_MAC");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(zkGRAPH::zkString_v3(L"CFIndex numOfBytes: "), getNumOfBytes());
+    zkWriteStream::dump(level, frame.getPath());
+}

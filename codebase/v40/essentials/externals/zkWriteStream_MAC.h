@@ -1,0 +1,37 @@
+#ifndef ZKWRITESTREAM_MAC_H
+#define ZKWRITESTREAM_MAC_H
+
+// An in-memory target that owns the bytes a device produced. The bytes stay unchanged
+// until they are replaced or deleted, so a pointer to them stays valid that long.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zkWriteStream.h"
+
+class zkWriteStream_MAC : public zkWriteStream {
+public:
+    static constexpr wchar_t kClassName[] = L"zkWriteStream_MAC";
+
+    zkWriteStream_MAC();
+    ~zkWriteStream_MAC() override;
+
+    void dump(short level, std::wstring const& parentPath) const override;
+
+    // Keeps a copy of the bytes in place of the data kept before.
+    void storeData(std::vector<uint8_t> const& bytes);
+    // Keeps one byte per character, the low 8 bits of each.
+    void storeData(std::wstring const& text);
+    void deleteDataRef();
+    // 0 and none when nothing is kept.
+    long getNumOfBytes() const;
+    uint8_t const* getBytePointer() const;
+
+private:
+    std::wstring mClassName;
+    std::optional<std::vector<uint8_t>> mData;
+};
+
+#endif

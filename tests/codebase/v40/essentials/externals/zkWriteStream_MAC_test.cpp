@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "zkExternal.h"
+#include "zkImage_OLD.h"
+#include "zkWriteStream_MAC.h"
+
+TEST(zkWriteStream_MAC, KeepsBytesUntilReplacedOrDeleted)
+{
+    zkWriteStream_MAC stream;
+    EXPECT_EQ(stream.getTargetID(), zkExternal::kStream);
+    EXPECT_EQ(stream.getNumOfBytes(), 0);
+    EXPECT_EQ(stream.getBytePointer(), nullptr);
+    EXPECT_FLOAT_EQ(stream.getWidth(), 0.0f);
+
+    stream.storeData(std::wstring{L'a', wchar_t(0x1FF), wchar_t(0xE9)});
+    ASSERT_EQ(stream.getNumOfBytes(), 3);
+    EXPECT_EQ(std::vector<uint8_t>(stream.getBytePointer(), stream.getBytePointer() + 3),
+              (std::vector<uint8_t>{'a', 0xFF, 0xE9}))
+        << "the low 8 bits of each character";
+
+    stream.storeData(std::vector<uint8_t>{1, 2});
+    EXPECT_EQ(stream.getNumOfBytes(), 2);
+    EXPECT_EQ(stream.getBytePointer()[1], 2);
+
+    stream.storeData(std::vector<uint8_t>());
+    EXPECT_EQ(stream.getNumOfBytes(), 0);
+    EXPECT_NE(stream.getBytePointer(), nullptr) << "kept, though empty";
+
+    stream.deleteDataRef();
+    EXPECT_EQ(stream.getBytePointer(), nullptr);
+
+    stream.setFormatID(zkImage_OLD::kJPG);
+    stream.setWidth(400.5f);
+    stream.setHeight(300.0f);
+    EXPECT_EQ(stream.getFormatID(), zkImage_OLD::kJPG);
+    EXPECT_FLOAT_EQ(stream.getWidth(), 400.5f);
+    EXPECT_FLOAT_EQ(stream.getHeight(), 300.0f);
+}
