@@ -1,5 +1,7 @@
 #include "zkWriteFile_MAC.h"
 
+#include "zkLatin1.h"
+
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFile_OLD.h"
@@ -343,6 +345,20 @@ void zkWriteFile_MAC::open()
             createNewFile();
         setIsOpen(!isError());
     }
+}
+
+void zkWriteFile_MAC::writeString(std::wstring const& text)
+{
+    zkplatform::FileSpec spec;
+    int status = zkplatform::makeFileSpec(zkFile_OLD::toPlatformPath(getFileName()), spec);
+    if (status != zkplatform::kFileNoError && status != zkplatform::kFileNotFound) {
+        setError(zkError::kFileNotFound, static_cast<short>(status), location(L"/writeString/1"));
+        return;
+    }
+    std::string const bytes = zkLatin1::truncateLow8(text);
+    status = zkplatform::replaceFileSafely(spec, bytes.data(), bytes.size());
+    if (status != zkplatform::kFileNoError)
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(L"/writeString/2"));
 }
 
 void zkWriteFile_MAC::close()

@@ -40,6 +40,9 @@ public:
 
     virtual void open();
     virtual void close();
+    // The text as the whole content of the file, one byte per character (its low 8 bits);
+    // the old content stays whole until the new one is complete.
+    virtual void writeString(std::wstring const& text);
     virtual bool isPICTFile() const;
     virtual bool isJPEGFile() const;
     virtual void setFileType(short formatID);

@@ -1,0 +1,325 @@
+#include "zkDataChartSeries.h"
+
+#include "zkDataConstants.h"
+#include "zkDataRawInput.h"
+#include "zkDataValueSeries.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
+
+#include <algorithm>
+#include <new>
+
+using zkGRAPH::zkDataConstants;
+
+namespace {
+const std::vector<double> kNoValues;
+}
+
+zkDataChartSeries::zkDataChartSeries() : mNumOfDimensions(0), mNumOfItems(0) {}
+
+zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles,
+                                     long numOfSubValues, long numOfIntervalAxes,
+                                     long numOfDimensions)
+    : mNumOfDimensions(numOfDimensions), mNumOfItems(0)
+{
+    addIntervalSeries(numOfIntervalAxes);
+    if (!isError())
+        addDataSeries(raw, offset, numOfRoles, numOfSubValues);
+}
+
+zkDataChartSeries::~zkDataChartSeries() { deleteValueSeries(); }
+
+zkDataValueSeries* zkDataChartSeries::at(long i) const
+{
+    return i >= 0 && i < getNumOfValueSeries() ? mValueSeries[static_cast<size_t>(i)].get()
+                                               : nullptr;
+}
+
+void zkDataChartSeries::addIntervalSeries(long numOfIntervalAxes)
+{
+    try {
+        for (long a = 0; a < numOfIntervalAxes; ++a) {
+            mValueSeries.push_back(std::make_unique<zkDataValueSeries>(zkDataConstants::kInterval));
+            if (isValueSeriesError())
+                return;
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addIntervalSeries/1");
+    }
+}
+
+void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long numOfRoles,
+                                      long numOfSubValues)
+{
+    mNumOfItems = 0;
+    try {
+        std::vector<double> values;
+        for (long i = 0; i < numOfRoles; ++i) {
+            const long k = offset + i;
+            values.clear();
+            raw->extractNthSeries(values, k);
+            if (takeError(raw))
+                return;
+            const long n = static_cast<long>(values.size());
+            mNumOfItems = i == 0 ? n : std::min(mNumOfItems, n);
+            mValueSeries.push_back(std::make_unique<zkDataValueSeries>(
+                values, raw->getNthDataType(k), raw->getNthLowerLimit(k),
+                raw->getNthUpperLimit(k), raw->getNthSeriesFlag(k)));
+            if (isValueSeriesError())
+                return;
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addDataSeries/1");
+        return;
+    }
+    // Every item has all its sub-values; a chart kind without sub-values counts one.
+    const long subValues = std::max(1L, numOfSubValues);
+    mNumOfItems -= mNumOfItems % subValues;
+    truncateSeries(mNumOfItems);
+}
+
+void zkDataChartSeries::deleteValueSeries() { mValueSeries.clear(); }
+
+void zkDataChartSeries::truncateSeries(long numOfValues)
+{
+    for (auto& series : mValueSeries)
+        series->truncateSeries(numOfValues);
+}
+
+void zkDataChartSeries::truncateValues(long i)
+{
+    if (zkDataValueSeries* series = at(i))
+        series->truncateValues();
+}
+
+void zkDataChartSeries::rearrange(long i, const std::vector<long>& order)
+{
+    if (zkDataValueSeries* series = at(i)) {
+        series->rearrange(order);
+        isValueSeriesError(i);
+    }
+}
+
+void zkDataChartSeries::fill(long i, const std::vector<double>& values, short dataType,
+                             double lowerLimit, double upperLimit, short seriesFlags)
+{
+    if (zkDataValueSeries* series = at(i)) {
+        series->fill(values, dataType, lowerLimit, upperLimit, seriesFlags);
+        isValueSeriesError(i);
+    }
+}
+
+bool zkDataChartSeries::isValueSeriesError(long i) { return takeError(at(i)); }
+
+bool zkDataChartSeries::isValueSeriesError() { return isValueSeriesError(getNumOfValueSeries() - 1); }
+
+void zkDataChartSeries::setUpCategories()
+{
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (at(i)->getDataType() == zkDataConstants::kInterval)
+            continue;
+        at(i)->setUpCategories();
+        if (isValueSeriesError(i))
+            return;
+    }
+}
+
+void zkDataChartSeries::attachCategories(std::vector<double>& categories)
+{
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (at(i)->getDataType() == zkDataConstants::kInterval)
+            continue;
+        at(i)->attachCategories(categories);
+        if (isValueSeriesError(i))
+            return;
+    }
+}
+
+void zkDataChartSeries::setUpDataFrequencies(const std::vector<double>& dataValues)
+{
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        at(i)->setUpDataFrequencies(dataValues);
+        if (isValueSeriesError(i))
+            return;
+    }
+    mNumOfItems = getNumOfCategories();
+}
+
+void zkDataChartSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds,
+                                              double minValue, double maxValue, long numOfBins)
+{
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        at(i)->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, minValue, maxValue, numOfBins);
+        if (isValueSeriesError(i))
+            return;
+    }
+    mNumOfItems = getNumOfCategories();
+}
+
+long zkDataChartSeries::getNumOfItems() const { return mNumOfItems; }
+
+long zkDataChartSeries::getNumOfValueSeries() const
+{
+    return static_cast<long>(mValueSeries.size());
+}
+
+template <class Call>
+double zkDataChartSeries::forward(long i, Call call)
+{
+    zkDataValueSeries* series = at(i);
+    return series ? call(*series) : 0.0;
+}
+
+long zkDataChartSeries::getNumOfValues(long i) const
+{
+    return at(i) ? at(i)->getNumOfValues() : 0;
+}
+
+// clang-format off
+double zkDataChartSeries::getSum(long i) { return forward(i, [](auto& s) { return s.getSum(); }); }
+double zkDataChartSeries::getAbsoluteSum(long i) { return forward(i, [](auto& s) { return s.getAbsoluteSum(); }); }
+double zkDataChartSeries::getPositiveSum(long i) { return forward(i, [](auto& s) { return s.getPositiveSum(); }); }
+double zkDataChartSeries::getNegativeSum(long i) { return forward(i, [](auto& s) { return s.getNegativeSum(); }); }
+double zkDataChartSeries::getMinValue(long i) { return forward(i, [](auto& s) { return s.getMinValue(); }); }
+double zkDataChartSeries::getMaxValue(long i) { return forward(i, [](auto& s) { return s.getMaxValue(); }); }
+double zkDataChartSeries::getAbsoluteMinValue(long i) { return forward(i, [](auto& s) { return s.getAbsoluteMinValue(); }); }
+double zkDataChartSeries::getAbsoluteMaxValue(long i) { return forward(i, [](auto& s) { return s.getAbsoluteMaxValue(); }); }
+double zkDataChartSeries::getPositiveMinValue(long i) { return forward(i, [](auto& s) { return s.getPositiveMinValue(); }); }
+double zkDataChartSeries::getPositiveMaxValue(long i) { return forward(i, [](auto& s) { return s.getPositiveMaxValue(); }); }
+double zkDataChartSeries::getNegativeMinValue(long i) { return forward(i, [](auto& s) { return s.getNegativeMinValue(); }); }
+double zkDataChartSeries::getNegativeMaxValue(long i) { return forward(i, [](auto& s) { return s.getNegativeMaxValue(); }); }
+double zkDataChartSeries::getMinDifference(long i) { return forward(i, [](auto& s) { return s.getMinDifference(); }); }
+double zkDataChartSeries::getRange(long i) { return forward(i, [](auto& s) { return s.getRange(); }); }
+double zkDataChartSeries::getMean(long i) { return forward(i, [](auto& s) { return s.getMean(); }); }
+double zkDataChartSeries::getGeometricMean(long i) { return forward(i, [](auto& s) { return s.getGeometricMean(); }); }
+double zkDataChartSeries::getHarmonicMean(long i) { return forward(i, [](auto& s) { return s.getHarmonicMean(); }); }
+double zkDataChartSeries::getRootMeanSquare(long i) { return forward(i, [](auto& s) { return s.getRootMeanSquare(); }); }
+double zkDataChartSeries::getMedian(long i) { return forward(i, [](auto& s) { return s.getMedian(); }); }
+double zkDataChartSeries::getMeanDeviation(long i) { return forward(i, [](auto& s) { return s.getMeanDeviation(); }); }
+double zkDataChartSeries::getMedianDeviation(long i) { return forward(i, [](auto& s) { return s.getMedianDeviation(); }); }
+double zkDataChartSeries::getStandardDeviation(long i) { return forward(i, [](auto& s) { return s.getStandardDeviation(); }); }
+double zkDataChartSeries::getVariance(long i) { return forward(i, [](auto& s) { return s.getVariance(); }); }
+double zkDataChartSeries::getStandardError(long i) { return forward(i, [](auto& s) { return s.getStandardError(); }); }
+// clang-format on
+
+double zkDataChartSeries::getMoment(long i, short order)
+{
+    return forward(i, [order](auto& s) { return s.getMoment(order); });
+}
+
+double zkDataChartSeries::getMomentMean(long i, short order)
+{
+    return forward(i, [order](auto& s) { return s.getMomentMean(order); });
+}
+
+double zkDataChartSeries::getMomentOrigin(long i, short order, double origin)
+{
+    return forward(i, [order, origin](auto& s) { return s.getMomentOrigin(order, origin); });
+}
+
+double zkDataChartSeries::getPercentile(long i, double percent, long method)
+{
+    return forward(i, [percent, method](auto& s) { return s.getPercentile(percent, method); });
+}
+
+short zkDataChartSeries::getDataType(long i) const
+{
+    return at(i) ? at(i)->getDataType() : zkDataConstants::kUndefined;
+}
+
+const std::vector<double>& zkDataChartSeries::getValues(long i) const
+{
+    return at(i) ? at(i)->getValues() : kNoValues;
+}
+
+const std::vector<double>& zkDataChartSeries::getCategories(long i) const
+{
+    return at(i) ? at(i)->getCategories() : kNoValues;
+}
+
+bool zkDataChartSeries::hasCategories() const
+{
+    return std::any_of(mValueSeries.begin(), mValueSeries.end(),
+                       [](const auto& s) { return s->hasCategories(); });
+}
+
+long zkDataChartSeries::getNumOfCategories() const
+{
+    long n = 0;
+    for (const auto& s : mValueSeries)
+        n = std::max(n, s->getNumOfCategories());
+    return n;
+}
+
+bool zkDataChartSeries::hasDateComponents(long i) { return at(i) && at(i)->hasDateComponents(); }
+bool zkDataChartSeries::hasTimeComponents(long i) { return at(i) && at(i)->hasTimeComponents(); }
+
+bool zkDataChartSeries::isValid()
+{
+    return std::all_of(mValueSeries.begin(), mValueSeries.end(),
+                       [](const auto& s) { return s->isValid(); });
+}
+
+bool zkDataChartSeries::isValidSeries(long i) { return at(i) && at(i)->isValid(); }
+
+bool zkDataChartSeries::isValidValue(long i, long item) const
+{
+    return at(i) && at(i)->isValidValue(item);
+}
+
+double zkDataChartSeries::getValue(long i, long item) const
+{
+    return at(i) ? at(i)->getValue(item) : 0.0;
+}
+
+bool zkDataChartSeries::isValidItem(long item) const
+{
+    return std::all_of(mValueSeries.begin(), mValueSeries.end(),
+                       [item](const auto& s) { return s->isValidValue(item); });
+}
+
+long zkDataChartSeries::getNumOfPointValues() const
+{
+    const long n = mNumOfDimensions < 3 ? 2 : mNumOfDimensions;
+    return n <= getNumOfValueSeries() ? n : 0;
+}
+
+bool zkDataChartSeries::isValidPoint(long item) const
+{
+    const long n = getNumOfPointValues();
+    for (long i = 0; i < n; ++i) {
+        if (!isValidValue(i, item))
+            return false;
+    }
+    return n > 0;
+}
+
+long zkDataChartSeries::getItem(long item, double* out) const
+{
+    for (long i = 0; i < getNumOfValueSeries(); ++i)
+        out[i] = getValue(i, item);
+    return getNumOfValueSeries();
+}
+
+long zkDataChartSeries::getPoint(long item, double* out) const
+{
+    const long n = getNumOfPointValues();
+    for (long i = 0; i < n; ++i)
+        out[i] = getValue(i, item);
+    return n;
+}
+
+void zkDataChartSeries::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    if (getError())
+        getError()->dump(frame.getSubLevel(), frame.getPath());
+    zkLogFile::write(L"long numOfItems: ", mNumOfItems);
+    zkLogFile::write(L"Number of value series: ", getNumOfValueSeries());
+    for (const auto& s : mValueSeries)
+        s->dump(frame.getSubLevel(), frame.getPath());
+}

@@ -1,0 +1,104 @@
+#ifndef ZKDATACHARTSERIES_H
+#define ZKDATACHARTSERIES_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkDataRawInput;
+class zkDataValueSeries;
+
+// One series of a chart: first one value series per interval axis (positions filled
+// later), then the data value series of its roles. Items are the positions that every
+// data value series has; per value series the questions go to the value series, and an
+// index outside the series gives a neutral answer.
+class zkDataChartSeries : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkDataChartSeries";
+
+    zkDataChartSeries();
+    zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles, long numOfSubValues,
+                      long numOfIntervalAxes, long numOfDimensions);
+    ~zkDataChartSeries() override;
+
+    virtual void setUpCategories();
+    virtual void attachCategories(std::vector<double>& categories);
+    virtual void setUpDataFrequencies(const std::vector<double>& dataValues);
+    virtual void setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds, double minValue,
+                                       double maxValue, long numOfBins);
+    virtual long getNumOfItems() const;
+    virtual long getNumOfValueSeries() const;
+    virtual long getNumOfValues(long i) const;
+    virtual double getSum(long i);
+    virtual double getAbsoluteSum(long i);
+    virtual double getPositiveSum(long i);
+    virtual double getNegativeSum(long i);
+    virtual double getMinValue(long i);
+    virtual double getMaxValue(long i);
+    virtual double getAbsoluteMinValue(long i);
+    virtual double getAbsoluteMaxValue(long i);
+    virtual double getPositiveMinValue(long i);
+    virtual double getPositiveMaxValue(long i);
+    virtual double getNegativeMinValue(long i);
+    virtual double getNegativeMaxValue(long i);
+    virtual double getMinDifference(long i);
+    virtual double getRange(long i);
+    virtual double getMean(long i);
+    virtual double getGeometricMean(long i);
+    virtual double getHarmonicMean(long i);
+    virtual double getRootMeanSquare(long i);
+    virtual double getMedian(long i);
+    virtual double getMeanDeviation(long i);
+    virtual double getMedianDeviation(long i);
+    virtual double getStandardDeviation(long i);
+    virtual double getVariance(long i);
+    virtual double getStandardError(long i);
+    virtual double getMoment(long i, short order);
+    virtual double getMomentMean(long i, short order);
+    virtual double getMomentOrigin(long i, short order, double origin);
+    virtual double getPercentile(long i, double percent, long method);
+    virtual short getDataType(long i) const;
+    // An index outside the series gives an empty list.
+    virtual const std::vector<double>& getValues(long i) const;
+    virtual const std::vector<double>& getCategories(long i) const;
+    virtual bool hasCategories() const;
+    virtual long getNumOfCategories() const;
+    virtual bool hasDateComponents(long i);
+    virtual bool hasTimeComponents(long i);
+    virtual bool isValid();
+    virtual bool isValidSeries(long i);
+    virtual bool isValidItem(long item) const;
+    virtual bool isValidPoint(long item) const;
+    virtual bool isValidValue(long i, long item) const;
+    virtual long getItem(long item, double* out) const;
+    // Writes as many values as getNumOfPointValues(); 0 without two value series.
+    virtual long getPoint(long item, double* out) const;
+    virtual double getValue(long i, long item) const;
+    virtual void fill(long i, const std::vector<double>& values, short dataType,
+                      double lowerLimit, double upperLimit, short seriesFlags);
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    void addIntervalSeries(long numOfIntervalAxes);
+    void addDataSeries(zkDataRawInput* raw, long offset, long numOfRoles, long numOfSubValues);
+    void deleteValueSeries();
+    void truncateSeries(long numOfValues);
+    void truncateValues(long i);
+    void rearrange(long i, const std::vector<long>& order);
+    bool isValueSeriesError();
+    bool isValueSeriesError(long i);
+    // How many values getPoint writes.
+    long getNumOfPointValues() const;
+
+private:
+    zkDataValueSeries* at(long i) const;
+    template <class Call>
+    double forward(long i, Call call);
+
+    long mNumOfDimensions;
+    long mNumOfItems;
+    std::vector<std::unique_ptr<zkDataValueSeries>> mValueSeries;
+};
+
+#endif

@@ -1,0 +1,256 @@
+#include "zkDataFromFile.h"
+
+#include "zkAssign.h"
+#include "zkCharacter.h"
+#include "zkDataConstants.h"
+#include "zkDataRawInput.h"
+#include "zkDateTime_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkImage_OLD.h"
+#include "zkReadFile_MAC.h"
+#include "zkString_OLD.h"
+
+#include <algorithm>
+#include <new>
+
+using zkGRAPH::zkDataConstants;
+
+const short zkDataFromFile::kFormatID = zkImage_OLD::kTXT;
+
+namespace {
+
+// The first character of a text argument; the default for an absent or empty one.
+wchar_t characterOf(zkAssign* a, long i, wchar_t def)
+{
+    const std::wstring text = a->getString(i, L"");
+    return text.empty() ? def : text[0];
+}
+
+// A cell such as "2009-01-01 12:00" written by hand or by an older writer.
+std::wstring joinDateTime(const std::wstring& field)
+{
+    if (field.find(L' ') == std::wstring::npos)
+        return field;
+    std::wstring joined;
+    for (wchar_t c : field) {
+        if (c != L' ')
+            joined += c;
+        else if (!joined.empty() && joined.back() != L'&')
+            joined += L'&';
+    }
+    std::wstring order = L"???";
+    short formats[3] = {-1, -1, -1};
+    const bool isDateTime = zkDateTime_OLD::verifySyntax(joined, order, formats) == 0 &&
+                            zkDateTime_OLD::hasDateComponent(joined) &&
+                            zkDateTime_OLD::hasTimeComponent(joined);
+    return isDateTime ? joined : field;
+}
+
+} // namespace
+
+zkDataFromFile::zkDataFromFile(const zkUserSettings* settings, zkAssign* a)
+    : mUserSettings(settings)
+{
+    if (isError())
+        throw std::bad_alloc();
+    assign(a);
+}
+
+zkDataFromFile::~zkDataFromFile() = default;
+
+void zkDataFromFile::setDefaults()
+{
+    mFileName.clear();
+    mDoTranspose = false;
+    mSeriesSeparator = zkCharacter::kNewLine;
+    mElementSeparator = zkCharacter::kTab;
+    mSeriesIndices.clear();
+}
+
+void zkDataFromFile::assign(zkAssign* a)
+{
+    setDefaults();
+    try {
+        const long off = a->getArgumentOffset();
+        mFileName = a->getString(off, mFileName);
+        mDoTranspose = a->getBoolean(off + 1, false);
+        mSeriesSeparator = characterOf(a, off + 2, zkCharacter::kNewLine);
+        mElementSeparator = characterOf(a, off + 3, zkCharacter::kTab);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assign/1");
+    }
+}
+
+void zkDataFromFile::createInputFile()
+{
+    mInputFile.reset();
+    try {
+        mInputFile = std::make_unique<zkReadFile_MAC>(mFileName, kFormatID);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/createInputFile/1");
+        return;
+    }
+    isInputFileError();
+}
+
+void zkDataFromFile::deleteInputFile() { mInputFile.reset(); }
+void zkDataFromFile::deleteSeriesIndices() { mSeriesIndices.clear(); }
+
+bool zkDataFromFile::isInputFileError()
+{
+    if (!mInputFile || !mInputFile->isError())
+        return false;
+    if (mInputFile->getError())
+        setError(mInputFile->getError());
+    else
+        setError(zkError::kOutOfMemory);
+    return true;
+}
+
+void zkDataFromFile::read(zkDataRawInput* raw)
+{
+    raw->setDefaults();
+    if (!mInputFile)
+        createInputFile();
+    if (isError())
+        return;
+    mInputFile->open();
+    if (isInputFileError())
+        return;
+    if (mDoTranspose)
+        readTransposedData(raw->getRawDataSeries());
+    else
+        readData(raw->getRawDataSeries());
+    mInputFile->close();
+    isInputFileError();
+}
+
+bool zkDataFromFile::rewind()
+{
+    mInputFile->setFilePointer(0, false);
+    return !isInputFileError();
+}
+
+bool zkDataFromFile::prepareTexts(long numOfSeries, std::vector<std::wstring>& texts)
+{
+    setUpSeriesIndices(numOfSeries);
+    if (isError())
+        return false;
+    texts.assign(static_cast<size_t>(numOfSeries), std::wstring());
+    return rewind();
+}
+
+void zkDataFromFile::setUpSeriesIndices(long numOfSeries)
+{
+    if (!mSeriesIndices.empty())
+        return;
+    try {
+        for (long i = 0; i < numOfSeries; ++i)
+            mSeriesIndices.push_back(i);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpSeriesIndices/1");
+    }
+}
+
+bool zkDataFromFile::isSelected(long series) const
+{
+    return std::find(mSeriesIndices.begin(), mSeriesIndices.end(), series) !=
+           mSeriesIndices.end();
+}
+
+std::vector<std::wstring> zkDataFromFile::splitRecord(const std::wstring& record) const
+{
+    // A record is trimmed at both ends before it is divided.
+    const std::wstring line = zkString_OLD::dropWhiteSpacesEnding(record);
+    // Every separator counts: two in a row enclose an empty field; an empty line has none.
+    std::vector<std::wstring> fields;
+    if (line.empty())
+        return fields;
+    std::wstring field;
+    for (wchar_t c : line) {
+        if (c == mElementSeparator) {
+            fields.push_back(joinDateTime(field));
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(joinDateTime(field));
+    return fields;
+}
+
+void zkDataFromFile::readData(std::vector<std::wstring>& texts)
+{
+    try {
+        if (!rewind())
+            return;
+        const long n = mInputFile->count(mSeriesSeparator);
+        if (isInputFileError())
+            return;
+        if (!prepareTexts(n + 1, texts))
+            return;
+        for (long i = 0; i <= n; ++i) {
+            const std::wstring line = mInputFile->readLine(mSeriesSeparator);
+            if (isInputFileError())
+                return;
+            if (!isSelected(i))
+                continue;
+            std::wstring text;
+            for (const std::wstring& field : splitRecord(line)) {
+                if (!field.empty())
+                    text += zkDataConstants::kElementSeparator + field;
+            }
+            if (!text.empty())
+                texts[static_cast<size_t>(i)] = text.substr(1);
+        }
+        // A file that ends with its series separator has no further series behind it.
+        if (texts.size() > 1 && texts.back().empty())
+            texts.pop_back();
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/readData/1");
+    }
+}
+
+void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
+{
+    try {
+        if (!rewind())
+            return;
+        const long m = mInputFile->count(mSeriesSeparator) + 1;
+        if (isInputFileError() || !rewind())
+            return;
+        const long n = mInputFile->count(mSeriesSeparator, mElementSeparator);
+        if (isInputFileError())
+            return;
+        if (!prepareTexts(n + 1, texts))
+            return;
+        for (long j = 0; j < m; ++j) {
+            const std::wstring line = mInputFile->readLine(mSeriesSeparator);
+            if (isInputFileError())
+                return;
+            const std::vector<std::wstring> fields = splitRecord(line);
+            for (size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
+                if (!fields[k].empty() && isSelected(static_cast<long>(k)))
+                    texts[k] += zkDataConstants::kElementSeparator + fields[k];
+            }
+        }
+        for (std::wstring& text : texts) {
+            if (!text.empty())
+                text.erase(0, 1);
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/readTransposedData/1");
+    }
+}
+
+void zkDataFromFile::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    if (mInputFile)
+        mInputFile->dump(frame.getSubLevel(), frame.getPath());
+    if (getError())
+        getError()->dump(frame.getSubLevel(), frame.getPath());
+}

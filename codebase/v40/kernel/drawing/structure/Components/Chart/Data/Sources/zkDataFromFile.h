@@ -1,0 +1,57 @@
+#ifndef ZKDATAFROMFILE_H
+#define ZKDATAFROMFILE_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkAssign;
+class zkDataRawInput;
+class zkReadFile_MAC;
+class zkUserSettings;
+
+// Reads a delimited chart-data file into the raw input: one record per series (or, when
+// transposed, one column per series), the non-empty fields joined by blanks exactly as a
+// "ChartData" argument arrives. Values are not interpreted here.
+class zkDataFromFile : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkDataFromFile";
+    static const short kFormatID;
+
+    zkDataFromFile(const zkUserSettings* settings, zkAssign* a);
+    ~zkDataFromFile() override;
+
+    virtual void read(zkDataRawInput* raw);
+    virtual void setDefaults();
+    virtual void assign(zkAssign* a);
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    void readData(std::vector<std::wstring>& texts);
+    void readTransposedData(std::vector<std::wstring>& texts);
+    void setUpSeriesIndices(long numOfSeries);
+    void createInputFile();
+    void deleteInputFile();
+    void deleteSeriesIndices();
+    bool isInputFileError();
+
+private:
+    bool isSelected(long series) const;
+    // The fields of one record; a blank inside a date with a time becomes "&", so that the
+    // cell stays one item.
+    std::vector<std::wstring> splitRecord(const std::wstring& record) const;
+    bool rewind();
+    // Selects the series, gives each an empty text and goes back to the start.
+    bool prepareTexts(long numOfSeries, std::vector<std::wstring>& texts);
+
+    const zkUserSettings* mUserSettings;
+    std::unique_ptr<zkReadFile_MAC> mInputFile;
+    std::wstring mFileName;
+    bool mDoTranspose;
+    wchar_t mSeriesSeparator;
+    wchar_t mElementSeparator;
+    std::vector<long> mSeriesIndices;
+};
+
+#endif

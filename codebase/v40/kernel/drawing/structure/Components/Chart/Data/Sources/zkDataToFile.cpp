@@ -1,0 +1,387 @@
+#include "zkDataToFile.h"
+
+#include "zkAssign.h"
+#include "zkBaseChartParameters.h"
+#include "zkCharacter.h"
+#include "zkDataChartSeries.h"
+#include "zkDataConstants.h"
+#include "zkDataRawInput.h"
+#include "zkDouble.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFormat.h"
+#include "zkFormatDateTime_OLD.h"
+#include "zkFormatNumber_OLD.h"
+#include "zkImage_OLD.h"
+#include "zkLogFile.h"
+#include "zkString_OLD.h"
+#include "zkString_v3.h"
+#include "zkUserSettings.h"
+#include "zkWriteFile.h"
+#include "zkWriteFile_MAC.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <new>
+
+using zkGRAPH::zkDataConstants;
+
+const short zkDataToFile::kFormatID = zkImage_OLD::kTXT;
+
+namespace {
+
+wchar_t characterOf(zkAssign* a, long i, wchar_t def)
+{
+    const std::wstring text = a->getString(i, L"");
+    return text.empty() ? def : text[0];
+}
+
+// The shortest text that reads back as the same double, independent of any locale.
+std::wstring exactText(double v)
+{
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::wstring(buffer, result.ptr);
+}
+
+bool isMissing(double v)
+{
+    return v > zkDataConstants::kDefaultNumberLimit || v < -zkDataConstants::kDefaultNumberLimit;
+}
+
+} // namespace
+
+zkDataToFile::zkDataToFile(const zkUserSettings* settings) : mUserSettings(settings)
+{
+    if (isError())
+        throw std::bad_alloc();
+    setDefaults();
+    if (isError())
+        throw std::bad_alloc();
+}
+
+zkDataToFile::~zkDataToFile() = default;
+
+void zkDataToFile::setDefaults()
+{
+    mFileName.clear();
+    mFileFlag = zkWriteFile::kAddCounter;
+    mFileCreator = zkWriteFile_MAC::kDefaultTextFileCreator;
+    mDoTranspose = false;
+    mSeriesSeparator = zkCharacter::kCarriageReturn;
+    mElementSeparator = zkCharacter::kTab;
+    mInvalidityToken = kDefaultInvalidityToken;
+    mFormatSpecifiers.clear();
+}
+
+void zkDataToFile::set(const zkDataToFile*) {}
+
+void zkDataToFile::assign(zkAssign* a)
+{
+    setDefaults();
+    if (isError())
+        return;
+    const long off = a->getArgumentOffset();
+    const long count = a->getNumOfArguments();
+    mFileName = a->getString(off, mFileName);
+    mFileFlag = a->getShort(off + 1, zkWriteFile::kAddCounter);
+    mFileCreator = a->getString(off + 2, mFileCreator);
+    mDoTranspose = a->getBoolean(off + 3, false);
+    mSeriesSeparator = characterOf(a, off + 4, mSeriesSeparator);
+    mElementSeparator = characterOf(a, off + 5, mElementSeparator);
+    if (count <= off + 6)
+        return;
+    try {
+        const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+        zkFormatNumber_OLD numbers(settings);
+        zkFormatDateTime_OLD dates(settings);
+        for (long i = off + 6; i < count; ++i) {
+            const std::wstring text = a->getString(i);
+            if (!text.empty() && numbers.verifySyntax(text) != zkError::kNoError &&
+                dates.verifySyntax(text) != zkError::kNoError) {
+                setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/assign/1");
+                return;
+            }
+            mFormatSpecifiers.push_back(text);
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assign/2");
+    }
+}
+
+std::wstring zkDataToFile::getNthFormatSpecifier(long n) const
+{
+    if (mFormatSpecifiers.empty() || n < 0)
+        return std::wstring();
+    return mFormatSpecifiers[static_cast<size_t>(n) % mFormatSpecifiers.size()];
+}
+
+std::wstring zkDataToFile::toString(double value, const std::wstring& format, short dataType) const
+{
+    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    switch (dataType) {
+    case zkDataConstants::kDateTime: {
+        // The blank between date and time would split the cell into two items on reading.
+        std::wstring text = zkFormatDateTime_OLD(settings).toString(value, format);
+        std::replace(text.begin(), text.end(), L' ', L'&');
+        return text;
+    }
+    case zkDataConstants::kNumber:
+        return zkFormatNumber_OLD(settings).toString(value, format);
+    case zkDataConstants::kInterval:
+        return zkFormatNumber_OLD(settings).toString(value);
+    default:
+        return std::wstring();
+    }
+}
+
+void zkDataToFile::createOutputFile()
+{
+    mOutputFile.reset();
+    try {
+        mOutputFile =
+            std::make_unique<zkWriteFile_MAC>(mFileName, mFileFlag, kFormatID, mFileCreator);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/createOutputFile/1");
+        return;
+    }
+    if (!isOutputFileError()) {
+        mOutputFile->prepareFileName();
+        isOutputFileError();
+    }
+}
+
+void zkDataToFile::deleteOutputFile() { mOutputFile.reset(); }
+void zkDataToFile::deleteFormatSpecifiers() { mFormatSpecifiers.clear(); }
+
+bool zkDataToFile::isOutputFileError()
+{
+    if (!mOutputFile || !mOutputFile->isError())
+        return false;
+    if (mOutputFile->getError())
+        setError(mOutputFile->getError());
+    else
+        setError(zkError::kOutOfMemory);
+    return true;
+}
+
+// The raw input marks a date with a time of day by a negative value.
+bool zkDataToFile::extract(zkDataRawInput* raw, long k, Column& column)
+{
+    column.values.clear();
+    raw->extractNthSeries(column.values, k);
+    if (raw->isError()) {
+        setError(raw->getError());
+        return false;
+    }
+    column.dataType = raw->getNthDataType(k);
+    column.valid.clear();
+    for (double& v : column.values) {
+        column.valid.push_back(!isMissing(v));
+        if (column.dataType == zkDataConstants::kDateTime && !isMissing(v))
+            v = std::fabs(v);
+    }
+    return true;
+}
+
+zkDataToFile::Column zkDataToFile::fromChartSeries(zkDataChartSeries* series, long v) const
+{
+    Column column;
+    column.dataType = series->getDataType(v);
+    for (long i = 0; i < series->getNumOfItems(); ++i) {
+        column.values.push_back(series->getValue(v, i));
+        column.valid.push_back(series->isValidValue(v, i));
+    }
+    // A chart series without items still shows its value series, as one missing value.
+    if (column.values.empty()) {
+        column.values.push_back(0.0);
+        column.valid.push_back(false);
+    }
+    return column;
+}
+
+void zkDataToFile::settleFormat(Column& column, long position) const
+{
+    column.format = getNthFormatSpecifier(position);
+    if (!column.format.empty())
+        return;
+    std::vector<double> known;
+    for (size_t i = 0; i < column.values.size(); ++i) {
+        if (column.valid[i])
+            known.push_back(column.values[i]);
+    }
+    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    if (column.dataType == zkDataConstants::kDateTime) {
+        column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
+        return;
+    }
+    column.format = zkFormat::attachSeparators(zkFormatNumber_OLD(settings).find(known));
+    if (column.dataType != zkDataConstants::kNumber)
+        return;
+    // The format found for labels may round; a data file must give back every value.
+    for (double v : known) {
+        std::wstring text = toString(v, column.format, column.dataType);
+        zkString_OLD::commaToPoint(text);
+        if (zkDouble::verifySyntax(text) != zkError::kNoError || zkDouble::toValue(text) != v) {
+            column.exact = true;
+            return;
+        }
+    }
+}
+
+std::wstring zkDataToFile::cell(const Column& column, long i) const
+{
+    const size_t at = static_cast<size_t>(i);
+    if (!column.valid[at])
+        return mInvalidityToken;
+    if (column.exact)
+        return exactText(column.values[at]);
+    return toString(column.values[at], column.format, column.dataType);
+}
+
+// One line per column; a column without values gives an empty line, which reads back as
+// an empty series.
+std::wstring zkDataToFile::lines(const std::vector<Column>& columns) const
+{
+    std::wstring text;
+    for (const Column& column : columns) {
+        for (size_t i = 0; i < column.values.size(); ++i) {
+            if (i > 0)
+                text += mElementSeparator;
+            text += cell(column, static_cast<long>(i));
+        }
+        text += mSeriesSeparator;
+    }
+    return text;
+}
+
+std::wstring zkDataToFile::transposedLines(const std::vector<Column>& columns) const
+{
+    size_t numOfLines = 0;
+    for (const Column& column : columns)
+        numOfLines = std::max(numOfLines, column.values.size());
+    std::wstring text;
+    for (size_t r = 0; r < numOfLines; ++r) {
+        for (size_t s = 0; s < columns.size(); ++s) {
+            if (r < columns[s].values.size())
+                text += cell(columns[s], static_cast<long>(r));
+            text += s + 1 == columns.size() ? mSeriesSeparator : mElementSeparator;
+        }
+    }
+    return text;
+}
+
+std::wstring zkDataToFile::writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw)
+{
+    std::vector<Column> columns;
+    const bool byItem = raw->getScanDirection() == zkAssign::kScanDirectionXYXY;
+    const long roles = std::max(1L, parameters->getMinNumOfDataSeries());
+    const long count = byItem ? raw->getNumOfChartSeries() * roles : raw->getNumOfRawDataSeries();
+    for (long k = 0; k < count; ++k) {
+        Column column;
+        if (!extract(raw, k, column))
+            return std::wstring();
+        settleFormat(column, k);
+        columns.push_back(column);
+    }
+    return lines(columns);
+}
+
+std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
+{
+    std::vector<Column> columns;
+    if (raw->getScanDirection() != zkAssign::kScanDirectionXYXY) {
+        for (long s = 0; s < raw->getNumOfRawDataSeries(); ++s) {
+            Column column;
+            if (!extract(raw, s, column))
+                return std::wstring();
+            settleFormat(column, s);
+            columns.push_back(column);
+        }
+        return transposedLines(columns);
+    }
+    // Data given one text per item keep that layout: one line per text.
+    long numOfSeries = 0;
+    for (long r = 0; r < raw->getNumOfRawDataSeries(); ++r)
+        numOfSeries = std::max(numOfSeries, raw->getNthNumOfItems(r));
+    for (long s = 0; s < numOfSeries; ++s) {
+        Column column;
+        if (!extract(raw, s, column))
+            return std::wstring();
+        settleFormat(column, s);
+        columns.push_back(column);
+    }
+    std::wstring text;
+    for (long r = 0; r < raw->getNumOfRawDataSeries(); ++r) {
+        const long items = std::max(1L, raw->getNthNumOfItems(r));
+        for (long s = 0; s < items && s < numOfSeries; ++s) {
+            const Column& column = columns[static_cast<size_t>(s)];
+            text += r < static_cast<long>(column.values.size()) ? cell(column, r) : mInvalidityToken;
+            text += s + 1 == items ? mSeriesSeparator : mElementSeparator;
+        }
+    }
+    return text;
+}
+
+void zkDataToFile::writeText(const std::wstring& text)
+{
+    if (!mOutputFile)
+        createOutputFile();
+    if (isError())
+        return;
+    mOutputFile->open();
+    if (isOutputFileError())
+        return;
+    // A character beyond one byte is written as "?", never as some other character.
+    std::wstring bytes = text;
+    for (wchar_t& c : bytes) {
+        if (static_cast<unsigned long>(c) > 0xFF)
+            c = L'?';
+    }
+    mOutputFile->writeString(bytes);
+    isOutputFileError();
+    mOutputFile->close();
+    isOutputFileError();
+}
+
+void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput)
+{
+    if (isError())
+        return;
+    const std::wstring text =
+        mDoTranspose ? writeTransposedData(rawInput) : writeData(parameters, rawInput);
+    if (isError())
+        return;
+    writeText(text);
+}
+
+void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSeries*> chartSeries,
+                         bool withIntervalSeries)
+{
+    if (isError())
+        return;
+    std::vector<Column> columns;
+    for (zkDataChartSeries* series : chartSeries) {
+        for (long v = 0; v < series->getNumOfValueSeries(); ++v) {
+            if (!withIntervalSeries && series->getDataType(v) == zkDataConstants::kInterval)
+                continue;
+            Column column = fromChartSeries(series, v);
+            settleFormat(column, static_cast<long>(columns.size()));
+            columns.push_back(column);
+        }
+    }
+    writeText(mDoTranspose ? transposedLines(columns) : lines(columns));
+}
+
+void zkDataToFile::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"wstring fileCreator: ", mFileCreator);
+    if (mOutputFile)
+        mOutputFile->dump(frame.getSubLevel(), frame.getPath());
+    if (getError())
+        getError()->dump(frame.getSubLevel(), frame.getPath());
+}

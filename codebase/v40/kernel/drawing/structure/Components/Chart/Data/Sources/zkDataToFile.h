@@ -1,0 +1,78 @@
+#ifndef ZKDATATOFILE_H
+#define ZKDATATOFILE_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkAssign;
+class zkBaseChartParameters;
+class zkDataChartSeries;
+class zkDataRawInput;
+class zkUserSettings;
+class zkWriteFile_MAC;
+
+// Writes chart data as a delimited text file that "ChartDataRead" reads back: one line
+// per value series (or, transposed, per item), every line ended by the series separator,
+// missing values as "NULL", each value printed by the format given for its series or
+// found from its values. The whole text is built first and written in one piece.
+class zkDataToFile : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkDataToFile";
+    static constexpr wchar_t kDefaultInvalidityToken[] = L"NULL";
+    static const short kFormatID;
+
+    explicit zkDataToFile(const zkUserSettings* settings);
+    ~zkDataToFile() override;
+
+    virtual void write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput);
+    virtual void write(const zkBaseChartParameters* parameters,
+                       std::vector<zkDataChartSeries*> chartSeries, bool withIntervalSeries);
+    virtual void setDefaults();
+    virtual void set(const zkDataToFile* other);
+    virtual void assign(zkAssign* a);
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    std::wstring toString(double value, const std::wstring& format, short dataType) const;
+    std::wstring getNthFormatSpecifier(long n) const;
+    void createOutputFile();
+    void deleteOutputFile();
+    void deleteFormatSpecifiers();
+    bool isOutputFileError();
+
+private:
+    // One value series in the making: its values, data type and validity per value.
+    struct Column {
+        std::vector<double> values;
+        std::vector<bool> valid;
+        short dataType = 0;
+        std::wstring format;
+        // The values are written in their shortest exact form instead of by the format.
+        bool exact = false;
+    };
+
+    bool extract(zkDataRawInput* raw, long k, Column& column);
+    Column fromChartSeries(zkDataChartSeries* series, long v) const;
+    void settleFormat(Column& column, long position) const;
+    std::wstring cell(const Column& column, long i) const;
+    std::wstring writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
+    std::wstring writeTransposedData(zkDataRawInput* raw);
+    std::wstring lines(const std::vector<Column>& columns) const;
+    std::wstring transposedLines(const std::vector<Column>& columns) const;
+    void writeText(const std::wstring& text);
+
+    const zkUserSettings* mUserSettings;
+    std::unique_ptr<zkWriteFile_MAC> mOutputFile;
+    std::wstring mFileCreator;
+    std::wstring mFileName;
+    short mFileFlag;
+    bool mDoTranspose;
+    wchar_t mSeriesSeparator;
+    wchar_t mElementSeparator;
+    std::wstring mInvalidityToken;
+    std::vector<std::wstring> mFormatSpecifiers;
+};
+
+#endif

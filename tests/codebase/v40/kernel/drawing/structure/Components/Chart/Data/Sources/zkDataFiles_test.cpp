@@ -1,0 +1,287 @@
+#include "zkDataManager.h"
+
+#include "zkDataFromFile.h"
+#include "zkDataRawInput.h"
+#include "zkDataTestSupport.h"
+#include "zkDataToFile.h"
+#include "zkplatform/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace zkDataTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private volume "Disk" for the data files of one test.
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zkdatafiles-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        fs::create_directories(mRoot + "/Disk");
+        zkplatform::setVolumeRoot(mRoot);
+    }
+    void TearDown() override
+    {
+        zkplatform::setVolumeRoot("");
+        fs::remove_all(mRoot);
+    }
+
+    std::string path(const std::string& name) const { return mRoot + "/Disk/" + name; }
+    void put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string get(const std::string& name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // "ChartDataRead" of the file with the given arguments after the name.
+    std::vector<std::wstring> read(zkDataManager& m, const std::string& name,
+                                   const std::vector<std::wstring>& more = {})
+    {
+        std::vector<std::wstring> texts{L"Disk/" + std::wstring(name.begin(), name.end())};
+        texts.insert(texts.end(), more.begin(), more.end());
+        auto a = statement(settings, zkFunction::kChartDataRead, texts);
+        m.assign(a.get());
+        return m.getRawInput() ? m.getRawInput()->getRawDataSeries() : std::vector<std::wstring>{};
+    }
+    void write(zkDataManager& m, const std::string& name, const std::vector<std::wstring>& more = {})
+    {
+        std::vector<std::wstring> texts{L"Disk/" + std::wstring(name.begin(), name.end())};
+        texts.insert(texts.end(), more.begin(), more.end());
+        m.assign(statement(settings, zkFunction::kChartDataWrite, texts).get());
+    }
+
+    std::string mRoot;
+    zkUserSettings settings;
+};
+
+TEST_F(Files, RecordsAndFieldsBecomeRawTexts)
+{
+    struct Case {
+        std::string bytes;
+        bool transposed;
+        std::wstring seriesSeparator;
+        std::wstring elementSeparator;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        {"1\t2\t3\n4\t5\t6", false, L"", L"", {L"1 2 3", L"4 5 6"}},
+        {"1\t2\t3\n4\t5\t6\n", false, L"", L"", {L"1 2 3", L"4 5 6"}},
+        {"1\t2\t3\n4\t5\t6\n", true, L"", L"", {L"1 4", L"2 5", L"3 6"}},
+        {"1\t2\t3\r\n4\t5\t6", false, L"", L"", {L"1 2 3", L"4 5 6"}},
+        {"1\t2\r3\t4", false, L"\r", L"", {L"1 2", L"3 4"}},
+        {"1\t\t3", false, L"", L"", {L"1 3"}},
+        {"1\tNULL\t3", false, L"", L"", {L"1 NULL 3"}},
+        {"1\t2\t3\n\t5\t6", true, L"", L"", {L"1 5", L"2 6", L"3"}},
+        {"1;2;3\n;5;6", true, L"", L";", {L"1", L"2 5", L"3 6"}},
+        {"1\t2\t3\n4\n7\t8\t9", true, L"", L"", {L"1 4 7", L"2 8", L"3 9"}},
+        {"1\t2\t\t\n3\t4", true, L"", L"", {L"1 3", L"2 4", L"", L""}},
+        {"2009-01-01 12:00\t5", false, L"", L"", {L"2009-01-01&12:00 5"}},
+        {"1 2\t5", false, L"", L"", {L"1 2 5"}},
+        {"1\t2\n\n3\t4", false, L"", L"", {L"1 2", L"", L"3 4"}},
+        {"", false, L"", L"", {L""}},
+        {"1\t2\n3", false, L"\xE9", L"", {L"1 2\n3"}},
+    };
+    for (const Case& c : cases) {
+        put("data.txt", c.bytes);
+        zkDataManager m(&settings);
+        const std::vector<std::wstring> texts =
+            read(m, "data.txt", {c.transposed ? L"1" : L"", c.seriesSeparator, c.elementSeparator});
+        EXPECT_FALSE(m.isError()) << c.bytes << errorDetails(m.getError());
+        EXPECT_EQ(texts, c.texts) << c.bytes;
+    }
+}
+
+TEST_F(Files, ReadingDropsEarlierDataAndLaterDataReplacesIt)
+{
+    put("a.txt", "1\t2");
+    put("b.txt", "7\t8\t9");
+    zkDataManager m(&settings);
+    m.assign(statement(settings, zkFunction::kChartData, {L"5 5", L"6 6"}).get());
+    read(m, "a.txt");
+    EXPECT_EQ(read(m, "b.txt"), (std::vector<std::wstring>{L"7 8 9"}));
+    m.assign(statement(settings, zkFunction::kChartData, {L"3 4"}).get());
+    ASSERT_TRUE(setUp(m, parameters(1)));
+    EXPECT_EQ(valuesOf(m, 0, 0), (std::vector<double>{3, 4}));
+}
+
+TEST_F(Files, AMissingFileIsReportedAtTheStatement)
+{
+    zkDataManager m(&settings);
+    read(m, "none.txt");
+    EXPECT_EQ(m.getError()->getErrorCode(), zkError::kFileNotFound);
+    fs::create_directories(path("folder.txt"));
+    zkDataManager folder(&settings);
+    read(folder, "folder.txt");
+    EXPECT_TRUE(folder.isError());
+}
+
+TEST_F(Files, BadContentIsAnErrorAtSetUpNeverACrash)
+{
+    const std::string cases[] = {
+        std::string("1\t2\x00\x01\xff\xfe\t3", 9), "1\t2,3,4\t5", "1\tabc\t3",
+        "12/31/2012\t31/12/2012", "1\t\xe2\x82\xac", std::string(5000, '\t') + "x",
+    };
+    for (const std::string& bytes : cases) {
+        put("bad.txt", bytes);
+        zkDataManager m(&settings);
+        read(m, "bad.txt");
+        ASSERT_FALSE(m.isError()) << errorDetails(m.getError());
+        EXPECT_FALSE(setUp(m, parameters(1))) << bytes.size();
+        EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidChartData) << bytes.size();
+    }
+}
+
+TEST_F(Files, WrittenInEveryLayout)
+{
+    struct Case {
+        bool byItem;
+        std::wstring transposed;
+        std::vector<std::wstring> texts;
+        std::string file;
+    };
+    const Case cases[] = {
+        {false, L"", {L"1 2 3", L"4 null 6"}, "1\t2\t3\r4\tNULL\t6\r"},
+        {false, L"1", {L"1 2 3", L"4 null 6"}, "1\t4\r2\tNULL\r3\t6\r"},
+        {false, L"1", {L"1 2 3", L"4"}, "1\t4\r2\t\r3\t\r"},
+        {true, L"", {L"1 4", L"2 5", L"3 6"}, "1\t2\t3\r4\t5\t6\r"},
+        {true, L"1", {L"1 4", L"2 5", L"3 6"}, "1\t4\r2\t5\r3\t6\r"},
+        {false, L"", {}, ""},
+    };
+    for (const Case& c : cases) {
+        zkDataManager m(&settings);
+        write(m, "out.txt", {L"2", L"", c.transposed});
+        if (c.byItem)
+            m.assign(shorts(settings, zkFunction::kChartDataOptions, {2}).get());
+        m.assign(statement(settings, zkFunction::kChartData, c.texts).get());
+        const zkBaseChartParameters p = parameters(c.byItem ? 2 : 1);
+        m.setUpRawInput(&p);
+        m.writeRawData(&p);
+        EXPECT_FALSE(m.isError()) << errorDetails(m.getError());
+        EXPECT_EQ(get("out.txt"), c.file) << c.file;
+    }
+}
+
+TEST_F(Files, FormatsAreUsedByTheSeriesInTurn)
+{
+    zkDataManager m(&settings);
+    write(m, "out.txt", {L"2", L"", L"", L";", L" ", L"|i0|", L"|f2|"});
+    m.assign(statement(settings, zkFunction::kChartData, {L"1.25 2", L"1.25 2", L"1.25"}).get());
+    ASSERT_TRUE(setUp(m, parameters(1))) << errorDetails(m.getError());
+    EXPECT_EQ(get("out.txt"), "1 2;1.25 2.00;1;");
+}
+
+TEST_F(Files, AFormatTextThatIsNoFormatFailsTheStatement)
+{
+    zkDataManager m(&settings);
+    write(m, "out.txt", {L"", L"", L"", L"", L"", L"|i0", L"abc|q|"});
+    EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidFormat);
+    EXPECT_FALSE(fs::exists(path("out.txt")));
+}
+
+TEST_F(Files, FileFlagsDecideWhatHappensToAnExistingFile)
+{
+    struct Case {
+        std::wstring flag;
+        short code;
+        std::string old;
+        bool numbered;
+    };
+    const Case cases[] = {
+        {L"1", zkError::kNoError, "old", true},
+        {L"2", zkError::kNoError, "5\r", false},
+        {L"3", zkError::kFileExistError, "old", false},
+    };
+    for (const Case& c : cases) {
+        put("out.txt", "old");
+        fs::remove(path("out-1.txt"));
+        zkDataManager m(&settings);
+        write(m, "out.txt", {c.flag});
+        m.assign(statement(settings, zkFunction::kChartData, {L"5"}).get());
+        setUp(m, parameters(1));
+        EXPECT_EQ(m.getError()->getErrorCode(), c.code) << errorDetails(m.getError());
+        EXPECT_EQ(get("out.txt"), c.old);
+        EXPECT_EQ(fs::exists(path("out-1.txt")), c.numbered);
+    }
+}
+
+TEST_F(Files, ReadingCancelsAnEarlierWrite)
+{
+    put("in.txt", "1\t2");
+    zkDataManager m(&settings);
+    write(m, "out.txt");
+    read(m, "in.txt");
+    ASSERT_TRUE(setUp(m, parameters(1)));
+    EXPECT_FALSE(fs::exists(path("out.txt")));
+}
+
+TEST_F(Files, CharactersBeyondOneByteAreWrittenAsQuestionMarks)
+{
+    zkDataManager m(&settings);
+    write(m, "out.txt", {L"2", L"", L"", L"", L"", L"\x20AC|f1|\xE9"});
+    m.assign(statement(settings, zkFunction::kChartData, {L"5"}).get());
+    ASSERT_TRUE(setUp(m, parameters(1))) << errorDetails(m.getError());
+    EXPECT_EQ(get("out.txt"), "?5.0\xE9\r");
+}
+
+// What one chart writes, another chart reads back as the same data.
+TEST_F(Files, WrittenDataReadBackUnchanged)
+{
+    struct Case {
+        std::vector<std::wstring> texts;
+        std::vector<std::wstring> writeArguments;
+        std::vector<std::wstring> readArguments;
+    };
+    const std::vector<std::wstring> data{L"1.5 -2 1e6 null 0.001", L"7 8 9 10 11",
+                                         L"2009-01-01&12:00 2009-02-15&06:30 null 2009-03-01 2010-12-31&23:59"};
+    const Case cases[] = {
+        {data, {L"2", L"", L"", L"\\n"}, {}},
+        {data, {L"2", L"", L"1", L"\\n"}, {L"1"}},
+        {data, {L"2"}, {L"", L"\r"}},
+        {data, {L"2", L"", L"1", L";", L","}, {L"1", L";", L","}},
+    };
+    for (const Case& c : cases) {
+        zkUserSettings writing;
+        zkDataManager writer(&writing);
+        std::vector<std::wstring> arguments{L"Disk/round.txt"};
+        for (const std::wstring& a : c.writeArguments)
+            arguments.push_back(a == L"\\n" ? L"\n" : a);
+        writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
+        writer.assign(statement(writing, zkFunction::kChartData, c.texts).get());
+        ASSERT_TRUE(setUp(writer, parameters(3))) << writer.getError()->getErrorCode();
+
+        zkUserSettings reading;
+        zkDataManager reader(&reading);
+        std::vector<std::wstring> more = c.readArguments;
+        more.insert(more.begin(), L"Disk/round.txt");
+        reader.assign(statement(reading, zkFunction::kChartDataRead, more).get());
+        ASSERT_TRUE(setUp(reader, parameters(3))) << reader.getError()->getErrorCode() << " "
+                                                   << get("round.txt");
+
+        ASSERT_EQ(reader.getNumOfChartSeries(), 1) << get("round.txt");
+        for (long v = 0; v < 3; ++v) {
+            EXPECT_EQ(reader.getDataType(v), writer.getDataType(v));
+            const std::vector<double> want = valuesOf(writer, 0, v);
+            const std::vector<double> got = valuesOf(reader, 0, v);
+            ASSERT_EQ(got.size(), want.size()) << get("round.txt");
+            for (size_t i = 0; i < want.size(); ++i)
+                EXPECT_NEAR(got[i], want[i], std::abs(want[i]) * 1e-12) << v << "," << i << get("round.txt");
+            EXPECT_EQ(reader.hasTimeComponents(0, v), writer.hasTimeComponents(0, v));
+        }
+    }
+}
+
+} // namespace
