@@ -204,8 +204,10 @@ void zkScript_OLD::init()
     mInArgumentList = false;
 }
 
+// Each run starts clean: an error of an earlier run must not stop this one before it began.
 void zkScript_OLD::tokenize(std::wstring const& text)
 {
+    resetError();
     setText(text);
     if (!isError())
         tokenize();

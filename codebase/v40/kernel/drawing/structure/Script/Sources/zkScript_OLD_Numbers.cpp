@@ -192,9 +192,12 @@ bool zkScript_OLD::lookUpKeyword(std::wstring const& text, std::wstring& valueTe
     return !isError();
 }
 
-// Types whose evaluators this build does not have yet; the script stops at the argument.
+// Types whose evaluators this build does not have yet: an empty optional argument passes,
+// any other text stops the script at the argument.
 void zkScript_OLD::evaluateUnavailableType()
 {
+    if (handleEmptyArgument())
+        return;
     setArgumentError(zkError::kValueError);
 }
 
