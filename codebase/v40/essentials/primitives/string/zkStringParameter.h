@@ -2,14 +2,14 @@
 #define ZK_STRING_PARAMETER_H
 
 #include <map>
-#include <string>
 
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
 
 // Named numbers, each with its own number-format text, that fill a pattern: every
-// occurrence of a name is replaced by its number so formatted.
+// occurrence of a name is replaced by its number so formatted. Names are applied in
+// the engine string's order, so "%1" comes before "%10".
 class zkStringParameter {
 public:
     class zkStringParameterItem {
@@ -27,20 +27,17 @@ public:
     zkStringParameter& operator=(zkStringParameter const& other);
     ~zkStringParameter() = default;
 
-    // A second add of the same name replaces the first.
+    // A second add of the same name replaces the first; an empty name is ignored
+    // (it would match everywhere).
     void add(zkString_v3 const& name, double value, zkString_v3 const& format);
-    // maxIntDigits 0 leaves the numbers unpadded; otherwise each number is padded on the
-    // left to that many integer digits plus its fraction digits.
+    // maxIntDigits 0 leaves the numbers unpadded; otherwise each number is padded on
+    // the left to that many characters.
     zkString_v3 evaluate(zkString_v3 const& pattern, unsigned long maxIntDigits) const;
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
-    static std::wstring formatNumber(double value, std::wstring const& format,
-                                     unsigned long maxIntDigits);
-    static void replaceAll(std::wstring& text, std::wstring const& name,
-                           std::wstring const& value);
-
-    // Keyed by the wide text: names order by their character codes.
-    std::map<std::wstring, zkStringParameterItem> mParameters;
+    std::map<zkString_v3, zkStringParameterItem> mParameters;
 };
 
 } // namespace zkGRAPH

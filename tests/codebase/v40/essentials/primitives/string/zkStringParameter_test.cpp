@@ -39,7 +39,8 @@ TEST(zkStringParameterTest, NumberFormatsUsedByTheGeometry)
         {0.1, "|u|", 0, "0.1"},
         {2.0, "|f3|", 0, "2.000"},
         {-2.5, "x=|f1| pt", 0, "x=-2.5 pt"},
-        {2.0, "|f2|", 3, " 2.00"},
+        {2.0, "|f2|", 6, "  2.00"},
+        {2.0, "|f2|", 3, "2.00"},
     };
     for (auto const& c : cases) {
         zkStringParameter p;
@@ -47,6 +48,41 @@ TEST(zkStringParameterTest, NumberFormatsUsedByTheGeometry)
         EXPECT_EQ(p.evaluate(zkString_v3("%1"), c.maxIntDigits).getStringSTL(), c.result)
             << c.format;
     }
+}
+
+// Names are applied in the engine string's order: "%1" before "%10".
+TEST(zkStringParameterTest, ShorterNameIsReplacedFirst)
+{
+    zkStringParameter p;
+    p.add(zkString_v3("%10"), 7, zkString_v3("|u|"));
+    p.add(zkString_v3("%1"), 1, zkString_v3("|u|"));
+    EXPECT_EQ(p.evaluate(zkString_v3("%10 %1"), 0).getStringSTL(), "10 1");
+}
+
+TEST(zkStringParameterTest, EmptyNameIsIgnoredAndBadFormatsFallBack)
+{
+    zkStringParameter p;
+    p.add(zkString_v3(""), 5, zkString_v3("|u|"));
+    p.add(zkString_v3("%1"), 2.5, zkString_v3("|x9|"));
+    EXPECT_EQ(p.evaluate(zkString_v3("a%1b"), 0).getStringSTL(), "a2.5b");
+}
+
+TEST(zkStringParameterTest, DumpListsTheParametersInNameOrder)
+{
+    zkStringParameter p;
+    p.add(zkString_v3("%2"), 2, zkString_v3("|f1|"));
+    p.add(zkString_v3("%1"), 1.5, zkString_v3("|u|"));
+    EXPECT_TRUE(p.serialize(1, 3, 0, 0, zkString_v3()).isEmpty());
+    std::string const dump = p.serialize(1, 3, 1, 0, zkString_v3()).getStringSTL();
+    std::size_t const first = dump.find("keyID: %1 value: 1.5 format specifier: |u|");
+    std::size_t const second = dump.find("keyID: %2 value: 2 format specifier: |f1|");
+    EXPECT_NE(first, std::string::npos) << dump;
+    EXPECT_NE(second, std::string::npos) << dump;
+    EXPECT_LT(first, second);
+
+    zkStringParameter copy;
+    copy = p;
+    EXPECT_EQ(copy.evaluate(zkString_v3("%1/%2"), 0).getStringSTL(), "1.5/2.0");
 }
 
 } // namespace
