@@ -195,3 +195,38 @@ TEST(Zkgraph, ExecutableRunsAsAChildProcess)
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(out, "3.4.6\n");
 }
+
+TEST(Zkgraph, ScriptErrorIsPrintedAndReadableAgain)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("bad.zkg", "NoSuchStatement(1;2)\n");
+    RunResult const draw = zkgraph({script.string()});
+    EXPECT_EQ(draw.status, kExitMessage);
+    ASSERT_FALSE(draw.err.empty());
+    EXPECT_EQ(draw.err.find('\r'), std::string::npos) << "printed with LF line ends";
+
+    for (char const* language : {"0", "1"}) {
+        RunResult const calls =
+            zkgraph({"--db", script.string(), "--call", "zkGR_SetLanguage", language, "--call", "zkGR_DrawChart",
+                     "@" + script.string(), "--call", "zkGR_GetErrorMessage", "103"});
+        EXPECT_EQ(calls.status, kExitOk) << calls.err;
+        std::string const out = calls.out;
+        std::size_t const second = out.find('\n') + 1;
+        std::string const drawn = out.substr(second, out.size() - second);
+        // The drawing's message and the message read back afterwards are the same text.
+        std::size_t const half = drawn.size() / 2;
+        EXPECT_EQ(drawn.substr(0, half), drawn.substr(half)) << language << ": " << out;
+        if (std::string(language) == "0") {
+            EXPECT_EQ(drawn.substr(0, half), draw.err) << "the default mode prints the same message";
+        }
+    }
+}
+
+TEST(Zkgraph, BlankScriptDrawsNothingAndSucceeds)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("blank.zkg", "  \n");
+    RunResult const r = zkgraph({script.string()});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "");
+}

@@ -9,6 +9,7 @@
 
 #include <zkplatform/fmx.h>
 
+#include "zkError.h"
 #include "zkPluginEntry.h"
 
 struct zkFakeHost {
@@ -112,6 +113,16 @@ protected:
         zkplatform::HostData result;
         EXPECT_EQ(f(0, host.env(), zkFakeHost::args(args), result), expectedCode);
         return result.getAsText().toUTF8();
+    }
+
+    // The message of the last error as the plug-in hands it over, line ends as CR.
+    static std::string lastMessage(short language, std::wstring const& options)
+    {
+        std::wstring m = gError->getErrorMessage(language, options);
+        for (wchar_t& c : m)
+            if (c == L'\n')
+                c = L'\r';
+        return utf8(m);
     }
 
     static std::string utf8(std::wstring const& text)

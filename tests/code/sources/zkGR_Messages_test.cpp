@@ -18,16 +18,6 @@ protected:
     {
         return call(f, args, expectedCode);
     }
-
-    // The message of the recorded error in a language, as the error record composes it.
-    std::string composed(short language, std::wstring const& options)
-    {
-        std::wstring m = gError->getErrorMessage(language, options);
-        for (wchar_t& c : m)
-            if (c == L'\n')
-                c = L'\r';
-        return utf8(m);
-    }
 };
 
 } // namespace
@@ -102,7 +92,7 @@ TEST_F(Messages, ErrorMessageWithAnError)
     for (Case const& c : cases) {
         int const before = host.beeps;
         std::string const got = text(zkGR_GetErrorMessage, {c.options});
-        EXPECT_EQ(got, composed(1, c.remainder)) << c.options;
+        EXPECT_EQ(got, lastMessage(1, c.remainder)) << c.options;
         EXPECT_EQ(host.beeps - before, c.beeps ? 1 : 0) << c.options;
         EXPECT_EQ(got.find('\n'), std::string::npos) << c.options;
     }
@@ -116,8 +106,8 @@ TEST_F(Messages, LanguageChoosesTheMessage)
     std::string const english = text(zkGR_GetErrorMessage, {"013"});
     text(zkGR_SetLanguage, {"1"});
     std::string const german = text(zkGR_GetErrorMessage, {"013"});
-    EXPECT_EQ(english, composed(1, L"13"));
-    EXPECT_EQ(german, composed(2, L"13"));
+    EXPECT_EQ(english, lastMessage(1, L"13"));
+    EXPECT_EQ(german, lastMessage(2, L"13"));
     EXPECT_NE(english, german);
     text(zkGR_SetLanguage, {"2"});
     EXPECT_EQ(text(zkGR_GetErrorMessage, {"013"}), english) << "ids other than 2 are English";

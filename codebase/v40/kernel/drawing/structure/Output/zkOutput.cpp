@@ -7,6 +7,16 @@ zkOutput::zkOutput() : mError(std::make_unique<zkError>()) {}
 
 zkOutput::~zkOutput() = default;
 
+long zkOutput::getNumOfStreams() const
+{
+    return 0;
+}
+
+zkWriteStream_MAC* zkOutput::getNthStream(long) const
+{
+    return nullptr;
+}
+
 void zkOutput::setDefaults()
 {
     resetError();

@@ -7,6 +7,7 @@
 class zkAssign;
 class zkDrawingSpecs;
 class zkError;
+class zkWriteStream_MAC;
 
 // The output of the old scene: it takes the statements of the output group while the
 // script runs and writes the finished drawing through its devices. An error holder; the
@@ -25,6 +26,10 @@ public:
     // Drops the targets and results of an earlier run.
     virtual void reset() = 0;
     virtual void assign(zkAssign* statement) = 0;
+    // The in-memory pictures the devices keep for the host, counted across the devices in
+    // order; a stream a device did not make is absent. An output without devices has none.
+    virtual long getNumOfStreams() const;
+    virtual zkWriteStream_MAC* getNthStream(long n) const;
 
     // Only resets the error.
     virtual void setDefaults();

@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "zkCurveFittingData.h"
 #include "zkDrawingSpecs.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -28,11 +29,15 @@ zkDrawingOLD::zkDrawingOLD(zkUserSettings* settings)
     if (isError())
         return;
     createScript();
+    if (isError())
+        return;
+    createCurveFittingData();
 }
 
 // Members go in the reverse order of their dependencies: the script refers to the others.
 zkDrawingOLD::~zkDrawingOLD()
 {
+    deleteCurveFittingData();
     deleteDrawingSpecs();
     deleteOutput();
     deleteView();
@@ -79,14 +84,27 @@ void zkDrawingOLD::createScript()
         setError(mScript->getError());
 }
 
+void zkDrawingOLD::createCurveFittingData()
+{
+    mCurveFittingData.reset();
+    try {
+        mCurveFittingData = std::make_unique<zkCurveFittingData>();
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/createCurveFittingData/1");
+    }
+}
+
 void zkDrawingOLD::deleteView() { mView.reset(); }
 void zkDrawingOLD::deleteOutput() { mOutput.reset(); }
 void zkDrawingOLD::deleteDrawingSpecs() { mDrawingSpecs.reset(); }
 void zkDrawingOLD::deleteScript() { mScript.reset(); }
 void zkDrawingOLD::deleteError() { mError.reset(); }
+void zkDrawingOLD::deleteCurveFittingData() { mCurveFittingData.reset(); }
 
 void zkDrawingOLD::init()
 {
+    if (mCurveFittingData)
+        mCurveFittingData->clear();
     if (mOutput)
         mOutput->reset();
 }
@@ -135,6 +153,7 @@ void zkDrawingOLD::runSteps(const std::wstring& script)
 }
 
 zkOutput* zkDrawingOLD::getOutput() const { return mOutput.get(); }
+zkCurveFittingData* zkDrawingOLD::getCurveFittingData() const { return mCurveFittingData.get(); }
 zkError* zkDrawingOLD::getError() const { return mError.get(); }
 bool zkDrawingOLD::isError() const { return !mError || mError->isError(); }
 

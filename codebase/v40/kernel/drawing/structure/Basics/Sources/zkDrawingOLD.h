@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+class zkCurveFittingData;
 class zkDrawingSpecs;
 class zkError;
 class zkOutput;
@@ -26,6 +27,8 @@ public:
 
     virtual void run(const std::wstring& script);
     virtual zkOutput* getOutput() const;
+    // The curve-fitting results of the last run; empty before a run and after one without any.
+    virtual zkCurveFittingData* getCurveFittingData() const;
     virtual zkError* getError() const;
     // True also without an error record.
     virtual bool isError() const;
@@ -49,11 +52,13 @@ public:
     void createOutput();
     void createDrawingSpecs();
     void createScript();
+    void createCurveFittingData();
     void deleteView();
     void deleteOutput();
     void deleteDrawingSpecs();
     void deleteScript();
     void deleteError();
+    void deleteCurveFittingData();
 
 private:
     void runSteps(const std::wstring& script);
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<zkView> mView;
     std::unique_ptr<zkOutput> mOutput;
     std::unique_ptr<zkDrawingSpecs> mDrawingSpecs;
+    std::unique_ptr<zkCurveFittingData> mCurveFittingData;
 };
 
 #endif
