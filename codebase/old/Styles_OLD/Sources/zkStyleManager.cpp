@@ -1,0 +1,705 @@
+#include "zkStyleManager.h"
+
+#include <algorithm>
+#include <new>
+#include <type_traits>
+
+#include "zkAssign.h"
+#include "zkBarStyle.h"
+#include "zkBorderStyle.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFillStyle.h"
+#include "zkFunction.h"
+#include "zkLimits.h"
+#include "zkLineShape_OLD.h"
+#include "zkLineStyle.h"
+#include "zkLogFile.h"
+#include "zkShadowStyle.h"
+#include "zkStroke_OLD.h"
+#include "zkString_v3.h"
+#include "zkSymbolStyle.h"
+
+using zkGRAPH::zkColorScheme;
+
+zkStyleManager::zkStyleManager(const zkUserSettings* settings)
+    : mClassName(kClassName), mUserSettings(settings), mMaxNumOfStyles(zkLimits::kUnlimited),
+      mNumOfStyles(0)
+{
+    createError();
+    if (isError())
+        throw zkConstructionFailure_OLD(nullptr);
+    setDefaults();
+    if (isError())
+        throw zkConstructionFailure_OLD(mError.get());
+}
+
+// A copy without default styles would divide its lookups by an empty table; it gets its
+// own defaults instead.
+zkStyleManager::zkStyleManager(const zkStyleManager* source)
+    : mClassName(kClassName), mUserSettings(source ? source->mUserSettings : nullptr),
+      mMaxNumOfStyles(zkLimits::kUnlimited), mNumOfStyles(0)
+{
+    createError();
+    if (isError())
+        throw zkConstructionFailure_OLD(nullptr);
+    setDefaults();
+}
+
+zkStyleManager::~zkStyleManager() = default;
+
+void zkStyleManager::set(const zkStyleManager* source)
+{
+    if (source)
+        mUserSettings = source->mUserSettings;
+}
+
+// ---- tables -----------------------------------------------------------------------------
+
+// Series below 1 take the first default: the cycle is defined from series 1 on.
+template <class T>
+T* zkStyleManager::defaultOf(const Table<T>& table, long series) const
+{
+    long const n = long(table.defaults.size());
+    if (n == 0)
+        return nullptr;
+    return table.defaults[size_t(series >= 1 ? (series - 1) % n : 0)].get();
+}
+
+template <class T>
+T* zkStyleManager::firstScriptOf(const Table<T>& table, long series) const
+{
+    for (const auto& style : table.scripts)
+        if (style->getSeriesIndex() == series)
+            return style.get();
+    return nullptr;
+}
+
+template <class T>
+T* zkStyleManager::baseOf(const Table<T>& table, long series) const
+{
+    T* first = firstScriptOf(table, series);
+    return first ? first : defaultOf(table, series);
+}
+
+template <class T>
+bool zkStyleManager::hasItemStyle(const Table<T>& table, long series) const
+{
+    return std::any_of(table.scripts.begin(), table.scripts.end(), [series](const auto& style) {
+        return style->getSeriesIndex() == series && style->isItemStyle();
+    });
+}
+
+// The first item style of the series holding the item wins; then the last series style,
+// then the last all-series item style holding the item, then the default.
+template <class T>
+T* zkStyleManager::itemLookup(const Table<T>& table, long series, long item, bool) const
+{
+    T* seriesStyle = nullptr;
+    T* allSeriesStyle = nullptr;
+    for (const auto& style : table.scripts) {
+        long const s = style->getSeriesIndex();
+        if (s == series && style->doMatchItemIndex(item))
+            return style.get();
+        if (s == series && !style->isItemStyle())
+            seriesStyle = style.get();
+        else if (s == 0 && style->doMatchItemIndex(item))
+            allSeriesStyle = style.get();
+    }
+    if (seriesStyle)
+        return seriesStyle;
+    return allSeriesStyle ? allSeriesStyle : defaultOf(table, series);
+}
+
+template <class T>
+void zkStyleManager::makeDefaults(Table<T>& table, const wchar_t* location)
+{
+    table.defaults.clear();
+    try {
+        for (long n = 1; n <= T::kNumOfDefaultStyles; ++n)
+            table.defaults.push_back(std::make_unique<T>(mUserSettings, n));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + location);
+    }
+}
+
+template <class T>
+bool zkStyleManager::isStyleError(std::vector<std::unique_ptr<T>>& list, long p)
+{
+    if (p < 0 || p >= long(list.size()) || !list[size_t(p)]->isError())
+        return false;
+    setError(list[size_t(p)]->getError());
+    return true;
+}
+
+template <class T>
+T* zkStyleManager::schemeStyle(std::unique_ptr<T>& style, const zkColorScheme& scheme,
+                               long series) const
+{
+    if (!style)
+        style = std::make_unique<T>(mUserSettings, series);
+    style->setPaint(scheme.getPaintOLD(series >= 1 ? (unsigned long)(series - 1) : 0));
+    return style.get();
+}
+
+void zkStyleManager::setDefaults()
+{
+    mMaxNumOfStyles = zkLimits::kUnlimited;
+    mNumOfStyles = 0;
+    void (zkStyleManager::*const makers[])() = {
+        &zkStyleManager::createDefaultBarStyle,   &zkStyleManager::createDefaultSymbolStyles,
+        &zkStyleManager::createDefaultLineStyles, &zkStyleManager::createDefaultBorderStyle,
+        &zkStyleManager::createDefaultFillStyles, &zkStyleManager::createDefaultShadowStyle};
+    for (auto maker : makers) {
+        (this->*maker)();
+        if (isError())
+            return;
+    }
+}
+
+void zkStyleManager::createDefaultBarStyle() { makeDefaults(mBar, L"/createDefaultBarStyle/1"); }
+void zkStyleManager::createDefaultSymbolStyles()
+{
+    makeDefaults(mSymbol, L"/createDefaultSymbolStyles/1");
+}
+void zkStyleManager::createDefaultLineStyles() { makeDefaults(mLine, L"/createDefaultLineStyles/1"); }
+void zkStyleManager::createDefaultBorderStyle()
+{
+    makeDefaults(mBorder, L"/createDefaultBorderStyle/1");
+}
+void zkStyleManager::createDefaultFillStyles() { makeDefaults(mFill, L"/createDefaultFillStyles/1"); }
+void zkStyleManager::createDefaultShadowStyle()
+{
+    makeDefaults(mShadow, L"/createDefaultShadowStyle/1");
+}
+
+void zkStyleManager::deleteDefaultBarStyles() { mBar.defaults.clear(); }
+void zkStyleManager::deleteDefaultSymbolStyles() { mSymbol.defaults.clear(); }
+void zkStyleManager::deleteDefaultLineStyles() { mLine.defaults.clear(); }
+void zkStyleManager::deleteDefaultBorderStyles() { mBorder.defaults.clear(); }
+void zkStyleManager::deleteDefaultFillStyles() { mFill.defaults.clear(); }
+void zkStyleManager::deleteDefaultShadowStyles() { mShadow.defaults.clear(); }
+void zkStyleManager::deleteBarStyles() { mBar.scripts.clear(); }
+void zkStyleManager::deleteSymbolStyles() { mSymbol.scripts.clear(); }
+void zkStyleManager::deleteLineStyles() { mLine.scripts.clear(); }
+void zkStyleManager::deleteBorderStyles() { mBorder.scripts.clear(); }
+void zkStyleManager::deleteFillStyles() { mFill.scripts.clear(); }
+void zkStyleManager::deleteShadowStyles() { mShadow.scripts.clear(); }
+
+bool zkStyleManager::isDefaultBarStyleError(long p) { return isStyleError(mBar.defaults, p); }
+bool zkStyleManager::isBarStyleError(long p) { return isStyleError(mBar.scripts, p); }
+bool zkStyleManager::isDefaultSymbolStyleError(long p) { return isStyleError(mSymbol.defaults, p); }
+bool zkStyleManager::isSymbolStyleError(long p) { return isStyleError(mSymbol.scripts, p); }
+bool zkStyleManager::isDefaultLineStyleError(long p) { return isStyleError(mLine.defaults, p); }
+bool zkStyleManager::isLineStyleError(long p) { return isStyleError(mLine.scripts, p); }
+bool zkStyleManager::isDefaultBorderStyleError(long p) { return isStyleError(mBorder.defaults, p); }
+bool zkStyleManager::isBorderStyleError(long p) { return isStyleError(mBorder.scripts, p); }
+bool zkStyleManager::isDefaultFillStyleError(long p) { return isStyleError(mFill.defaults, p); }
+bool zkStyleManager::isFillStyleError(long p) { return isStyleError(mFill.scripts, p); }
+bool zkStyleManager::isDefaultShadowStyleError(long p) { return isStyleError(mShadow.defaults, p); }
+bool zkStyleManager::isShadowStyleError(long p) { return isStyleError(mShadow.scripts, p); }
+
+// ---- set-up ------------------------------------------------------------------------------
+
+void zkStyleManager::setUp()
+{
+    setUpBarStyles();
+    setUpSymbolStyles();
+    setUpLineStyles();
+    setUpBorderStyles();
+    setUpFillStyles();
+    setUpShadowStyles();
+}
+
+namespace {
+
+// A line that is not drawn must not widen the plot area.
+template <class Table>
+void zeroWidthOfHiddenLines(Table& table)
+{
+    for (auto* list : {&table.scripts, &table.defaults})
+        for (auto& style : *list)
+            if (style->getShape() && style->getShape()->getType() == zkLineShape_OLD::kNone &&
+                style->getStroke())
+                style->getStroke()->setLineWidth(0.0f);
+}
+
+template <class Table, class Value>
+float largest(const Table& table, Value value)
+{
+    float result = 0.0f;
+    for (const auto* list : {&table.scripts, &table.defaults})
+        for (const auto& style : *list)
+            result = std::max(result, value(*style));
+    return result;
+}
+
+} // namespace
+
+void zkStyleManager::setUpBarStyles() {}
+void zkStyleManager::setUpSymbolStyles() {}
+void zkStyleManager::setUpLineStyles() { zeroWidthOfHiddenLines(mLine); }
+void zkStyleManager::setUpBorderStyles() { zeroWidthOfHiddenLines(mBorder); }
+void zkStyleManager::setUpFillStyles() {}
+void zkStyleManager::setUpShadowStyles() {}
+
+// ---- lookups -----------------------------------------------------------------------------
+
+bool zkStyleManager::hasItemBarStyle(long series) const { return hasItemStyle(mBar, series); }
+zkBarStyle* zkStyleManager::getBarStyle(long series) const { return baseOf(mBar, series); }
+
+zkBarStyle* zkStyleManager::getBarStyle(long series, long item) const
+{
+    return hasItemBarStyle(series) ? itemLookup(mBar, series, item, false) : getBarStyle(series);
+}
+
+bool zkStyleManager::hasUserDefinedSymbolPaint(long series) const
+{
+    const zkSymbolStyle* base = baseOf(mSymbol, series);
+    return base && base->getHasUserDefinedPaint();
+}
+
+bool zkStyleManager::hasSymbols(long series) const
+{
+    const zkSymbolStyle* base = baseOf(mSymbol, series);
+    return base && base->hasSymbol();
+}
+
+zkSymbolStyle* zkStyleManager::getSymbolStyle(long series) const
+{
+    if (mSymbolColorScheme.isAvailable() && !hasUserDefinedSymbolPaint(series)) {
+        zkSymbolStyle* style = schemeStyle(mSymbolSchemeStyle, mSymbolColorScheme, series);
+        if (const zkSymbolStyle* base = baseOf(mSymbol, series)) {
+            style->setType(base->getType());
+            style->setSize(base->getSize());
+            style->setStroke(base->getStroke());
+        }
+        return style;
+    }
+    return baseOf(mSymbol, series);
+}
+
+float zkStyleManager::getMaxSymbolSize() const
+{
+    return largest(mSymbol, [](const zkSymbolStyle& s) { return s.getMaxSize(); });
+}
+
+namespace {
+
+// Line and border scheme styles keep the series' own stroke and line shape.
+template <class T>
+T* shapeLike(T* style, const T* base)
+{
+    if (base) {
+        style->setStroke(base->getStroke());
+        style->setShape(base->getShape());
+    }
+    return style;
+}
+
+} // namespace
+
+bool zkStyleManager::hasUserDefinedLinePaint(long series) const
+{
+    const zkLineStyle* base = baseOf(mLine, series);
+    return base && base->getHasUserDefinedPaint();
+}
+
+bool zkStyleManager::hasLines(long series) const
+{
+    const zkLineStyle* base = baseOf(mLine, series);
+    return base && base->isVisible();
+}
+
+bool zkStyleManager::hasItemLineStyle(long series) const { return hasItemStyle(mLine, series); }
+
+zkLineStyle* zkStyleManager::getLineStyle(long series) const
+{
+    if (mLineColorScheme.isAvailable() && !hasUserDefinedLinePaint(series))
+        return shapeLike(schemeStyle(mLineSchemeStyle, mLineColorScheme, series),
+                         baseOf(mLine, series));
+    return baseOf(mLine, series);
+}
+
+zkLineStyle* zkStyleManager::getLineStyle(long series, long item) const
+{
+    return hasItemLineStyle(series) ? itemLookup(mLine, series, item, false) : getLineStyle(series);
+}
+
+float zkStyleManager::getMaxLineWidth() const
+{
+    return largest(mLine, [](const zkLineStyle& s) { return s.getLineWidth(); });
+}
+
+bool zkStyleManager::hasUserDefinedBorderPaint(long series) const
+{
+    const zkBorderStyle* base = baseOf(mBorder, series);
+    return base && base->getHasUserDefinedPaint();
+}
+
+bool zkStyleManager::hasBorders(long series) const
+{
+    const zkBorderStyle* base = baseOf(mBorder, series);
+    return base && base->isVisible();
+}
+
+bool zkStyleManager::hasItemBorderStyle(long series) const { return hasItemStyle(mBorder, series); }
+
+zkBorderStyle* zkStyleManager::getBorderStyle(long series) const
+{
+    if (mBorderColorScheme.isAvailable() && !hasUserDefinedBorderPaint(series))
+        return shapeLike(schemeStyle(mBorderSchemeStyle, mBorderColorScheme, series),
+                         baseOf(mBorder, series));
+    return baseOf(mBorder, series);
+}
+
+zkBorderStyle* zkStyleManager::getBorderStyle(long series, long item) const
+{
+    return hasItemBorderStyle(series) ? itemLookup(mBorder, series, item, false)
+                                      : getBorderStyle(series);
+}
+
+float zkStyleManager::getMaxBorderWidth() const
+{
+    return largest(mBorder, [](const zkBorderStyle& s) { return s.getLineWidth(); });
+}
+
+bool zkStyleManager::hasFills(long series) const
+{
+    const zkFillStyle* base = baseOf(mFill, series);
+    return base && !base->isTransparent();
+}
+
+bool zkStyleManager::hasItemFillStyle(long series) const { return hasItemStyle(mFill, series); }
+
+// A fill statement beats the fill colour scheme; the scheme beats the defaults.
+zkFillStyle* zkStyleManager::getFillStyle(long series) const
+{
+    if (zkFillStyle* first = firstScriptOf(mFill, series))
+        return first;
+    if (mFillColorScheme.isAvailable())
+        return schemeStyle(mFillSchemeStyle, mFillColorScheme, series);
+    return defaultOf(mFill, series);
+}
+
+zkFillStyle* zkStyleManager::getFillStyle(long series, long item) const
+{
+    return hasItemFillStyle(series) ? itemLookup(mFill, series, item, false) : getFillStyle(series);
+}
+
+bool zkStyleManager::hasShadows(long series) const
+{
+    const zkShadowStyle* base = baseOf(mShadow, series);
+    return base && base->hasShadow();
+}
+
+bool zkStyleManager::hasItemShadowStyle(long series) const { return hasItemStyle(mShadow, series); }
+zkShadowStyle* zkStyleManager::getShadowStyle(long series) const { return baseOf(mShadow, series); }
+
+zkShadowStyle* zkStyleManager::getShadowStyle(long series, long item) const
+{
+    return hasItemShadowStyle(series) ? itemLookup(mShadow, series, item, false)
+                                      : getShadowStyle(series);
+}
+
+void zkStyleManager::getMaxShadowOffsets(float* out) const
+{
+    out[0] = out[1] = out[2] = out[3] = 0.0f;
+    for (const auto* list : {&mShadow.scripts, &mShadow.defaults})
+        for (const auto& style : *list) {
+            out[0] = std::min(out[0], style->getXOffset());
+            out[1] = std::min(out[1], style->getYOffset());
+            out[2] = std::max(out[2], style->getXOffset());
+            out[3] = std::max(out[3], style->getYOffset());
+        }
+}
+
+// ---- statements --------------------------------------------------------------------------
+
+void zkStyleManager::assign(zkAssign* statement)
+{
+    switch (statement->getFnIndex()) {
+    case zkFunction::kSymbolColorScheme:
+    case zkFunction::kLineColorScheme:
+    case zkFunction::kBorderColorScheme:
+    case zkFunction::kFillColorScheme:
+    case zkFunction::kArrowColorScheme:
+        return assignColorScheme(statement);
+    case zkFunction::kBarStyle:
+        return assignBarStyle(statement);
+    case zkFunction::kSymbolStyle:
+        return assignSymbolStyle(statement);
+    case zkFunction::kLineStyle:
+        return assignLineStyle(statement);
+    case zkFunction::kBorderStyle:
+        return assignBorderStyle(statement);
+    case zkFunction::kFillStyle:
+    case zkFunction::kPictureStyle:
+        return assignFillStyle(statement);
+    case zkFunction::kShadowStyle:
+        return assignShadowStyle(statement);
+    default:
+        return;
+    }
+}
+
+long zkStyleManager::getIndices(std::vector<long>& items, zkAssign* statement)
+{
+    long const offset = statement->getArgumentOffset();
+    long const n = statement->getNumOfItems(offset);
+    if (n == 0)
+        return 0;
+    try {
+        for (long k = 1; k < n; ++k)
+            items.push_back(statement->getNthLong(offset, k));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/getIndices/1");
+        return 0;
+    }
+    return statement->getNthLong(offset, 0);
+}
+
+template <class T>
+void zkStyleManager::applyTo(T& style, zkAssign* statement)
+{
+    style.assign(statement);
+    if (style.isError())
+        setError(style.getError());
+}
+
+template <class T>
+void zkStyleManager::addStyle(Table<T>& table, long series, const std::vector<long>& items,
+                              zkAssign* statement, const wchar_t* location)
+{
+    if (tooManyStyles())
+        return;
+    T* style = nullptr;
+    try {
+        table.scripts.push_back(std::make_unique<T>(defaultOf(table, series)));
+        style = table.scripts.back().get();
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + location);
+        return;
+    }
+    style->setSeriesIndex(series);
+    style->setItemIndices(items);
+    // A line or border counts as coloured only when this statement gives the colour.
+    if constexpr (std::is_base_of_v<zkLineStyle, T>)
+        style->setHasUserDefinedPaint(false);
+    applyTo(*style, statement);
+}
+
+template <class T>
+void zkStyleManager::assignKind(Table<T>& table, zkAssign* statement, const wchar_t* addLocation)
+{
+    std::vector<long> items;
+    long const series = getIndices(items, statement);
+    statement->moveArgumentOffset(1);
+    auto& scripts = table.scripts;
+    if (series != 0 && !items.empty()) {
+        // Item styles of one series never share an item: the newest statement takes it.
+        for (auto it = scripts.begin(); it != scripts.end();) {
+            T& style = **it;
+            if (style.getSeriesIndex() == series && style.isItemStyle()) {
+                for (long item : items)
+                    style.removeItemIndex(item);
+                if (!style.isItemStyle()) {
+                    it = scripts.erase(it);
+                    continue;
+                }
+            }
+            ++it;
+        }
+        addStyle(table, series, items, statement, addLocation);
+    } else if (series != 0) {
+        auto it = std::find_if(scripts.begin(), scripts.end(), [series](const auto& style) {
+            return style->getSeriesIndex() == series && !style->isItemStyle();
+        });
+        if (it == scripts.end())
+            return addStyle(table, series, items, statement, addLocation);
+        statement->setArgumentOffset(1);
+        applyTo(**it, statement);
+    } else if (items.empty()) {
+        scripts.clear();
+        for (auto& style : table.defaults) {
+            statement->setArgumentOffset(1);
+            applyTo(*style, statement);
+            if (style->isError())
+                return;
+        }
+    } else {
+        auto it = std::find_if(scripts.begin(), scripts.end(),
+                               [](const auto& style) { return style->getSeriesIndex() == 0; });
+        if (it == scripts.end())
+            return addStyle(table, 0, items, statement, addLocation);
+        statement->setArgumentOffset(1);
+        (*it)->setItemIndices(items);
+        applyTo(**it, statement);
+    }
+}
+
+void zkStyleManager::assignBarStyle(zkAssign* s) { assignKind(mBar, s, L"/addBarStyle/1"); }
+void zkStyleManager::assignSymbolStyle(zkAssign* s) { assignKind(mSymbol, s, L"/addSymbolStyle/1"); }
+void zkStyleManager::assignLineStyle(zkAssign* s) { assignKind(mLine, s, L"/addLineStyle/1"); }
+void zkStyleManager::assignBorderStyle(zkAssign* s) { assignKind(mBorder, s, L"/addBorderStyle/1"); }
+void zkStyleManager::assignFillStyle(zkAssign* s) { assignKind(mFill, s, L"/addFillStyle/1"); }
+void zkStyleManager::assignShadowStyle(zkAssign* s) { assignKind(mShadow, s, L"/addShadowStyle/1"); }
+
+void zkStyleManager::addBarStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mBar, series, items, s, L"/addBarStyle/1");
+}
+void zkStyleManager::addSymbolStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mSymbol, series, items, s, L"/addSymbolStyle/1");
+}
+void zkStyleManager::addLineStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mLine, series, items, s, L"/addLineStyle/1");
+}
+void zkStyleManager::addBorderStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mBorder, series, items, s, L"/addBorderStyle/1");
+}
+void zkStyleManager::addFillStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mFill, series, items, s, L"/addFillStyle/1");
+}
+void zkStyleManager::addShadowStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mShadow, series, items, s, L"/addShadowStyle/1");
+}
+
+bool zkStyleManager::tooManyStyles()
+{
+    if (mMaxNumOfStyles == zkLimits::kUnlimited || mMaxNumOfStyles > mNumOfStyles)
+        return false;
+    setError(zkError::kTooManyStyles, mClassName + L"/tooManyStyles/1");
+    return true;
+}
+
+// The statement numbers its variants 1 (solid) and 2 (shaded); the scheme from 0.
+void zkStyleManager::assignColorScheme(zkAssign* statement)
+{
+    unsigned long const scheme = (unsigned long)std::max<short>(
+        0, statement->getShort(0, short(zkColorScheme::kScheme1)));
+    unsigned long const variant =
+        statement->isEmpty(1) ? zkColorScheme::kVariantSolid
+                              : (unsigned long)std::max(0, statement->getShort(1) - 1);
+    switch (statement->getFnIndex()) {
+    case zkFunction::kSymbolColorScheme:
+        return setSymbolColorScheme(scheme, variant);
+    case zkFunction::kLineColorScheme:
+        return setLineColorScheme(scheme, variant);
+    case zkFunction::kBorderColorScheme:
+        return setBorderColorScheme(scheme, variant);
+    case zkFunction::kFillColorScheme:
+        return setFillColorScheme(scheme, variant);
+    default:
+        return;
+    }
+}
+
+void zkStyleManager::setSymbolColorScheme(unsigned long s, unsigned long v)
+{
+    mSymbolColorScheme.set(s, v);
+}
+void zkStyleManager::setLineColorScheme(unsigned long s, unsigned long v) { mLineColorScheme.set(s, v); }
+void zkStyleManager::setBorderColorScheme(unsigned long s, unsigned long v)
+{
+    mBorderColorScheme.set(s, v);
+}
+void zkStyleManager::setFillColorScheme(unsigned long s, unsigned long v) { mFillColorScheme.set(s, v); }
+
+// ---- errors and dump ---------------------------------------------------------------------
+
+zkError* zkStyleManager::getError() const { return mError.get(); }
+bool zkStyleManager::isError() const { return !mError || mError->isError(); }
+
+void zkStyleManager::setError(const zkError* error)
+{
+    if (mError)
+        mError->set(error);
+}
+void zkStyleManager::setError(short code)
+{
+    if (mError)
+        mError->set(code);
+}
+void zkStyleManager::setError(short code, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, location);
+}
+void zkStyleManager::setError(short code, const std::wstring& location, const std::wstring& detail)
+{
+    if (mError)
+        mError->set(code, location, detail);
+}
+void zkStyleManager::setError(short code, short subCode)
+{
+    if (mError)
+        mError->set(code, subCode);
+}
+void zkStyleManager::setError(short code, short subCode, const std::wstring& location)
+{
+    if (mError)
+        mError->set(code, subCode, location);
+}
+void zkStyleManager::setError(short code, short subCode, const std::wstring& location,
+                              const std::wstring& detail)
+{
+    if (mError)
+        mError->set(code, subCode, location, detail);
+}
+void zkStyleManager::resetError()
+{
+    if (mError)
+        mError->reset();
+}
+
+void zkStyleManager::createError()
+{
+    mError.reset();
+    try {
+        mError = std::make_unique<zkError>();
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void zkStyleManager::deleteError() { mError.reset(); }
+
+namespace {
+
+template <class List>
+void dumpList(const wchar_t* label, const List& list, short level, const std::wstring& path)
+{
+    zkLogFile::write(zkGRAPH::zkString_v3(label), long(list.size()));
+    for (const auto& style : list)
+        style->dump(short(level - 1), path);
+}
+
+} // namespace
+
+void zkStyleManager::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "codebase/old/Styles_OLD/Sources/zkStyleManager");
+    if (!frame.isActive())
+        return;
+    std::wstring const& path = frame.getPath();
+    zkLogFile::write(zkGRAPH::zkString_v3(L"long maxNumOfStyles: "), mMaxNumOfStyles);
+    zkLogFile::write(zkGRAPH::zkString_v3(L"long numOfStyles:    "), mNumOfStyles);
+    dumpList(L"numOfDefaultSymbolStyles: ", mSymbol.defaults, level, path);
+    dumpList(L"numOfDefaultLineStyles: ", mLine.defaults, level, path);
+    dumpList(L"numOfDefaultBorderStyles: ", mBorder.defaults, level, path);
+    dumpList(L"numOfDefaultFillStyles: ", mFill.defaults, level, path);
+    dumpList(L"numOfDefaultShadowStyles: ", mShadow.defaults, level, path);
+    dumpList(L"numOfSymbolStyles: ", mSymbol.scripts, level, path);
+    dumpList(L"numOfLineStyles: ", mLine.scripts, level, path);
+    dumpList(L"numOfBorderStyles: ", mBorder.scripts, level, path);
+    dumpList(L"numOfFillStyles: ", mFill.scripts, level, path);
+    dumpList(L"numOfShadowStyles: ", mShadow.scripts, level, path);
+    if (mError)
+        mError->dump(short(level - 1), path);
+}
