@@ -1,6 +1,10 @@
 #include "zkWriteFile_MAC.h"
 
-#include "zkLatin1.h"
+#include <exception>
+#include <optional>
+
+#include "zkStreamStringOut.h"
+#include "zkplatform/quartz_bitmap.h"
 
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -347,20 +351,6 @@ void zkWriteFile_MAC::open()
     }
 }
 
-void zkWriteFile_MAC::writeString(std::wstring const& text)
-{
-    zkplatform::FileSpec spec;
-    int status = zkplatform::makeFileSpec(zkFile_OLD::toPlatformPath(getFileName()), spec);
-    if (status != zkplatform::kFileNoError && status != zkplatform::kFileNotFound) {
-        setError(zkError::kFileNotFound, static_cast<short>(status), location(L"/writeString/1"));
-        return;
-    }
-    std::string const bytes = zkLatin1::truncateLow8(text);
-    status = zkplatform::replaceFileSafely(spec, bytes.data(), bytes.size());
-    if (status != zkplatform::kFileNoError)
-        setError(zkError::kFileWriteError, static_cast<short>(status), location(L"/writeString/2"));
-}
-
 void zkWriteFile_MAC::close()
 {
     if (!getIsOpen())
@@ -383,4 +373,338 @@ void zkWriteFile_MAC::dump(short level, std::wstring const& parentPath) const
     short const tempRefNum = mTempFile.isOpen() ? 1 : 0;
     zkLogFile::write(zkGRAPH::zkString_v3(L"short fRefNum,tempFRefNum: "), mFRefNum, tempRefNum);
     zkWriteFile::dump(level, frame.getPath());
+}
+
+// ---- writers ------------------------------------------------------------------------
+
+namespace {
+
+// A size of the writers' rectangles: not positive counts as 0.
+std::size_t sideOf(double side)
+{
+    return side > 0.0 ? static_cast<std::size_t>(side) : 0;
+}
+
+std::size_t widthOf(zkplatform::DrawRect const& rect) { return sideOf(rect.width); }
+std::size_t heightOf(zkplatform::DrawRect const& rect) { return sideOf(rect.height); }
+
+std::optional<zkplatform::DrawColorSpace> deviceRGB()
+{
+    return zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+}
+
+}  // namespace
+
+short zkWriteFile_MAC::compressionQualityToCodecQ(short quality) const
+{
+    if (quality == kLossLessQuality)
+        return zkplatform::kCodecLosslessQuality;
+    if (quality <= 20)
+        return zkplatform::kCodecMinQuality;
+    if (quality <= 40)
+        return zkplatform::kCodecLowQuality;
+    if (quality <= 60)
+        return zkplatform::kCodecNormalQuality;
+    if (quality <= 80)
+        return zkplatform::kCodecHighQuality;
+    return zkplatform::kCodecMaxQuality;
+}
+
+bool zkWriteFile_MAC::isQuickTimeVersion64orHigher() const
+{
+    return zkQuickTimeCheck::isVersion64orHigher();
+}
+
+bool zkWriteFile_MAC::createCFWriteStream(zkplatform::FileSpec& spec)
+{
+    std::string const path = zkFile_OLD::toPlatformPath(getFileName());
+    if (path.empty() || zkplatform::toPosixPath(path, spec.path) != zkplatform::kFileNoError) {
+        setError(zkError::kFileNotFound, location(L"/createCFWriteStream/1"));
+        return false;
+    }
+    return true;
+}
+
+bool zkWriteFile_MAC::writesIntoTempFile() const
+{
+    return isPICTFile() && mHasTempFile;
+}
+
+int zkWriteFile_MAC::storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes,
+                                std::size_t size)
+{
+    if (!writesIntoTempFile())
+        return zkplatform::replaceFileSafely(spec, bytes, size);
+    int const status = zkplatform::writeWholeFile(mTempFileSpec, bytes, size);
+    mTempFileWritten = status == zkplatform::kFileNoError;
+    return status;
+}
+
+void zkWriteFile_MAC::writeBytes(uint8_t const* bytes, std::size_t size, wchar_t const* openLocation,
+                                 wchar_t const* shortWriteLocation)
+{
+    zkplatform::FileSpec spec;
+    if (!createCFWriteStream(spec))
+        return;
+    int const status = storeBytes(spec, bytes, size);
+    if (status == zkplatform::kFileIOError)
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
+    else if (status != zkplatform::kFileNoError)
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation));
+}
+
+void zkWriteFile_MAC::writeString(std::string const& text)
+{
+    writeBytes(reinterpret_cast<uint8_t const*>(text.data()), text.size(), L"/writeString/2",
+               L"/writeString/1");
+}
+
+void zkWriteFile_MAC::writeString(std::wstring const& text)
+{
+    try {
+        std::string bytes(text.size(), '\0');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            bytes[i] = static_cast<char>(static_cast<uint32_t>(text[i]) & 0xFFu);
+        writeBytes(reinterpret_cast<uint8_t const*>(bytes.data()), bytes.size(), L"/writeString/5",
+                   L"/writeString/4");
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeString/6"));
+    }
+}
+
+void zkWriteFile_MAC::writeString(wchar_t c) { writeString(zkString_OLD::toString(c)); }
+
+void zkWriteFile_MAC::writeString(wchar_t const* text)
+{
+    writeString(text == nullptr ? std::wstring() : zkString_OLD::toString(text));
+}
+
+void zkWriteFile_MAC::writeStream(zkGRAPH::zkStreamStringOut const& stream)
+{
+    try {
+        std::string const text = stream.getString().getStringSTL();
+        writeBytes(reinterpret_cast<uint8_t const*>(text.data()), text.size(), L"/writeStream/5",
+                   L"/writeStream/4");
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeStream/6"));
+    }
+}
+
+void zkWriteFile_MAC::writeStream(std::vector<unsigned char> const& bytes)
+{
+    // Nothing to write is a caller's fault, reported as before and without touching the file.
+    if (bytes.empty()) {
+        setError(zkError::kOutOfMemory, location(L"/writeStream/6"));
+        return;
+    }
+    writeBytes(bytes.data(), bytes.size(), L"/writeStream/5", L"/writeStream/4");
+}
+
+void zkWriteFile_MAC::writePDF(std::vector<unsigned char> const* pdf)
+{
+    if (pdf == nullptr) {
+        setError(zkError::kOutOfMemory, location(L"/writePDF/13"));
+        return;
+    }
+    writeBytes(pdf->data(), pdf->size(), L"/writePDF/12", L"/writePDF/11");
+}
+
+bool zkWriteFile_MAC::pixelsFit(unsigned long length, zkplatform::DrawRect rect, std::size_t& width,
+                                std::size_t& height) const
+{
+    width = widthOf(rect);
+    height = heightOf(rect);
+    if (width == 0 || height == 0 || width > std::size_t(zkplatform::kMaxImageDimension) ||
+        height > std::size_t(zkplatform::kMaxImageDimension))
+        return false;
+    return length / 4 / width >= height;
+}
+
+std::unique_ptr<zkplatform::PdfCanvas> zkWriteFile_MAC::createPDFContext(zkplatform::DrawRect rect,
+                                                                         std::vector<uint8_t>& pdf)
+{
+    auto canvas = zkplatform::PdfCanvas::createForSink(
+        [&pdf](uint8_t const* bytes, std::size_t count) { pdf.insert(pdf.end(), bytes, bytes + count); },
+        rect, zkplatform::PdfDocumentInfo{});
+    // Writing nothing would leave the caller believing the file was made.
+    if (!canvas)
+        setError(zkError::kFileCreateError, location(L"/createPDFContext/1"));
+    return canvas;
+}
+
+void zkWriteFile_MAC::writePDF(unsigned char const* pixels, unsigned long length,
+                               zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t width = 0;
+        std::size_t height = 0;
+        if (pixels == nullptr || !pixelsFit(length, rect, width, height)) {
+            setError(zkError::kOutOfMemory, location(L"/writePDF/21"));
+            return;
+        }
+        auto const space = deviceRGB();
+        auto image = zkplatform::DrawImage::createFromRGBA(pixels, width, height, width * 4, &*space, true);
+        if (!image) {
+            setError(zkError::kOutOfMemory, location(L"/writePDF/22"));
+            return;
+        }
+        std::vector<uint8_t> pdf;
+        std::unique_ptr<zkplatform::PdfCanvas> canvas = createPDFContext(rect, pdf);
+        if (!canvas)
+            return;
+        canvas->beginPage();
+        canvas->drawImage(*image, rect);
+        canvas->endPage();
+        canvas->close();
+        writeBytes(pdf.data(), pdf.size(), L"/writePDF/12", L"/writePDF/11");
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writePDF/23"));
+    }
+}
+
+void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t const width = widthOf(rect);
+        std::size_t const height = heightOf(rect);
+        if (width > std::size_t(zkplatform::kMaxImageDimension) ||
+            height > std::size_t(zkplatform::kMaxImageDimension) ||
+            width * height > zkplatform::kMaxImagePixels) {
+            setError(zkError::kOutOfMemory, location(L"/writeBitmap/11"));
+            return;
+        }
+        zkplatform::RgbaImage bitmap;
+        bitmap.width = static_cast<int>(width);
+        bitmap.height = static_cast<int>(height);
+        bitmap.pixels.assign(width * height * 4, 0);
+        auto const space = deviceRGB();
+        auto canvas = zkplatform::BitmapCanvas::create(bitmap.pixels.data(), width, height, width * 4,
+                                                       &*space);
+        if (!canvas) {
+            setError(zkError::kOutOfMemory, location(L"/writeBitmap/12"));
+            return;
+        }
+        zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
+        short const format = getFormatID();
+        if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT) {
+            canvas->setFillRGBA(1, 1, 1, 1);
+            canvas->fillRect(box);
+        } else {
+            canvas->clearRect(box);
+        }
+        if (pdf == nullptr) {
+            setError(zkError::kOutOfMemory, location(L"/writeBitmap/13"));
+            return;
+        }
+        auto document = zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size());
+        if (!document) {
+            setError(zkError::kOutOfMemory, location(L"/writeBitmap/14"));
+            return;
+        }
+        canvas->drawPdfPageInRect(*document, 1, box);
+        canvas->flush();
+        canvas.reset();
+        writeCGImage(bitmap);
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeBitmap/17"));
+    }
+}
+
+void zkWriteFile_MAC::writeBitmap(unsigned char const* pixels, unsigned long length,
+                                  zkplatform::DrawRect rect)
+{
+    short const format = getFormatID();
+    if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT)
+        writeOpaqueBitmap(pixels, length, rect);
+    else
+        writeTransparentBitmap(pixels, length, rect);
+}
+
+void zkWriteFile_MAC::writeOpaqueBitmap(unsigned char const* pixels, unsigned long length,
+                                        zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t width = 0;
+        std::size_t height = 0;
+        if (pixels == nullptr || !pixelsFit(length, rect, width, height)) {
+            setError(zkError::kOutOfMemory, location(L"/writeOpaqueBitmap/1"));
+            return;
+        }
+        auto const space = deviceRGB();
+        auto image = zkplatform::DrawImage::createFromRGBA(pixels, width, height, width * 4, &*space, true);
+        zkplatform::RgbaImage bitmap;
+        bitmap.width = static_cast<int>(width);
+        bitmap.height = static_cast<int>(height);
+        bitmap.pixels.assign(width * height * 4, 0);
+        auto canvas = zkplatform::BitmapCanvas::create(bitmap.pixels.data(), width, height, width * 4,
+                                                       &*space);
+        if (!image || !canvas) {
+            setError(zkError::kOutOfMemory, location(image ? L"/writeOpaqueBitmap/3" : L"/writeOpaqueBitmap/2"));
+            return;
+        }
+        zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
+        canvas->setFillRGBA(1, 1, 1, 1);
+        canvas->fillRect(box);
+        canvas->drawImage(*image, box);
+        canvas->flush();
+        canvas.reset();
+        writeCGImage(bitmap);
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeOpaqueBitmap/6"));
+    }
+}
+
+void zkWriteFile_MAC::writeTransparentBitmap(unsigned char const* pixels, unsigned long length,
+                                             zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t width = 0;
+        std::size_t height = 0;
+        if (pixels == nullptr || !pixelsFit(length, rect, width, height)) {
+            setError(zkError::kOutOfMemory, location(L"/writeTransparentBitmap/1"));
+            return;
+        }
+        zkplatform::RgbaImage bitmap;
+        bitmap.width = static_cast<int>(width);
+        bitmap.height = static_cast<int>(height);
+        bitmap.pixels.assign(pixels, pixels + width * height * 4);
+        writeCGImage(bitmap);
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeTransparentBitmap/3"));
+    }
+}
+
+short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image)
+{
+    if (getFormatID() == zkImage_OLD::kGIF)
+        return 0;
+    if (!isQuickTimeVersion64orHigher()) {
+        setError(zkError::kQuickTimeNotAvailable, location(L"/writeCGImage/1"));
+        return zkError::kQuickTimeNotAvailable;
+    }
+    zkplatform::FileSpec spec;
+    std::string const path = zkFile_OLD::toPlatformPath(getFileName());
+    if (path.empty() || zkplatform::toPosixPath(path, spec.path) != zkplatform::kFileNoError) {
+        setError(zkError::kFileCreateError, location(L"/writeCGImage/2"));
+        return zkError::kFileCreateError;
+    }
+    zkplatform::ExportOptions options;
+    options.pictHeader = zkplatform::PictHeader::With;
+    if (isJPEGFile())
+        options.codecQuality = compressionQualityToCodecQ(getCompressionQuality());
+    std::vector<uint8_t> encoded;
+    int status = zkplatform::encodeImage(image, mFileType, encoded, options);
+    if (status != zkplatform::kImageOk) {
+        wchar_t const* where = status == zkplatform::kImageNoExporter ? L"/writeCGImage/4" : L"/writeCGImage/9";
+        setError(zkError::kQuickTimeError, static_cast<short>(status), location(where));
+        return static_cast<short>(status);
+    }
+    status = storeBytes(spec, encoded.data(), encoded.size());
+    if (status != zkplatform::kFileNoError) {
+        setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"/writeCGImage/9"));
+        return static_cast<short>(status);
+    }
+    if (!writesIntoTempFile())
+        zkplatform::setFinderCodes(spec, zkplatform::FinderCodes{mFileType, mCreator});
+    return 0;
 }

@@ -11,11 +11,18 @@
 // written under the same full path (nothing is shortened or reduced to 8 bits).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "zkWriteFile.h"
 #include "zkplatform/files.h"
+#include "zkplatform/imageio.h"
+#include "zkplatform/quartz_pdf.h"
+
+namespace zkGRAPH {
+class zkStreamStringOut;
+}
 
 class zkWriteFile_MAC : public zkWriteFile {
 public:
@@ -40,9 +47,26 @@ public:
 
     virtual void open();
     virtual void close();
-    // The text as the whole content of the file, one byte per character (its low 8 bits);
-    // the old content stays whole until the new one is complete.
+    // Byte writers: the text's low bytes, the bytes or the PDF data as they are.
+    virtual void writeString(wchar_t c);
+    virtual void writeString(wchar_t const* text);
+    virtual void writeString(std::string const& text);
     virtual void writeString(std::wstring const& text);
+    virtual void writeStream(zkGRAPH::zkStreamStringOut const& stream);
+    virtual void writeStream(std::vector<unsigned char> const& bytes);
+    virtual void writePDF(std::vector<unsigned char> const* pdf);
+    // Pixels are 8-bit RGBA, alpha premultiplied and last, width x 4 bytes per row; width
+    // and height come from the rectangle (not positive counts as 0).
+    virtual void writePDF(unsigned char const* pixels, unsigned long length,
+                          zkplatform::DrawRect rect);
+    // Page 1 of the PDF data rendered at the rectangle's size, written as an image file.
+    virtual void writeBitmap(std::vector<unsigned char> const* pdf, zkplatform::DrawRect rect);
+    virtual void writeBitmap(unsigned char const* pixels, unsigned long length,
+                             zkplatform::DrawRect rect);
+    virtual void writeOpaqueBitmap(unsigned char const* pixels, unsigned long length,
+                                   zkplatform::DrawRect rect);
+    virtual void writeTransparentBitmap(unsigned char const* pixels, unsigned long length,
+                                        zkplatform::DrawRect rect);
     virtual bool isPICTFile() const;
     virtual bool isJPEGFile() const;
     virtual void setFileType(short formatID);
@@ -62,6 +86,17 @@ public:
     void openTempFile();
     void exchangeFiles();
     void verifyQuickTimeComponents();
+    short compressionQualityToCodecQ(short quality) const;
+    bool isQuickTimeVersion64orHigher() const;
+    // Encodes the image with the exporter of the file type and writes it with the type and
+    // creator codes; answers the last status (0 on success). GIF files are not written.
+    short writeCGImage(zkplatform::RgbaImage const& image);
+    // The file the byte writers write; false after recording that it has no usable name.
+    bool createCFWriteStream(zkplatform::FileSpec& spec);
+    // A one-page PDF document of the rectangle's size collected in pdf; null after
+    // recording that none can be made.
+    std::unique_ptr<zkplatform::PdfCanvas> createPDFContext(zkplatform::DrawRect rect,
+                                                            std::vector<uint8_t>& pdf);
 
     // 0 when a file exists at the name, -43 when the name is valid and its folder exists
     // but the file does not, another file-system status otherwise.
@@ -73,6 +108,14 @@ private:
     void deleteTempFile();
     void createUnderNumberedName(std::wstring const& name);
     void createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
+    // Writes beside the target and renames over it (or fills an open PICT target's
+    // temporary file); failures keep the former content.
+    bool writesIntoTempFile() const;
+    int storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes, std::size_t size);
+    void writeBytes(uint8_t const* bytes, std::size_t size, wchar_t const* openLocation,
+                    wchar_t const* shortWriteLocation);
+    bool pixelsFit(unsigned long length, zkplatform::DrawRect rect, std::size_t& width,
+                   std::size_t& height) const;
 
     std::wstring mClassName;
     short mFRefNum;
