@@ -326,13 +326,7 @@ bool zkAuxiliaryLine2D::contains(float x, float y, float width, float height)
 
 bool zkAuxiliaryLine2D::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs || !specs->contains(getBounds()) ||
-        !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(getID());
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs);
 }
 
 void zkAuxiliaryLine2D::transform(const zkTransform2D_OLD* transform)
@@ -450,12 +444,8 @@ void zkAuxiliaryLine2D::drawShadowOnly(zkDevice_OLD* device)
         return;
     if (hasBorder()) {
         float r[4];
-        getBounds(r);
+        getShadowBounds(r);
         zkShadow_OLD* shadow = getShadow();
-        r[0] += shadow->getXOffset();
-        r[2] += shadow->getXOffset();
-        r[1] += shadow->getYOffset();
-        r[3] += shadow->getYOffset();
         drawSegments(device, nullptr, shadow, r);
     }
     if (hasSymbols())

@@ -1,5 +1,8 @@
 #include "zkGObject2D.h"
 
+#include "zkObjectSpecs.h"
+#include "zkShadow_OLD.h"
+
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkSymbol.h"
@@ -79,4 +82,40 @@ void zkGObject2D::dump(short level, const std::wstring& parentPath) const
     if (mSymbols)
         mSymbols->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(level, frame.getPath());
+}
+
+bool zkGObject2D::answerSpecs(zkObjectSpecs* specs)
+{
+    if (!specs || !specs->contains(getBounds()) ||
+        !contains(specs->getXCursor(), specs->getYCursor()))
+        return false;
+    specs->setID(getID());
+    specs->setObjectAppearance(getAppearance());
+    specs->setObjectState(getState());
+    return true;
+}
+
+void zkGObject2D::getShadowBounds(float* out)
+{
+    getBounds(out);
+    zkShadow_OLD const* shadow = getShadow();
+    float const dx = shadow ? shadow->getXOffset() : 0.0f;
+    float const dy = shadow ? shadow->getYOffset() : 0.0f;
+    out[0] += dx;
+    out[2] += dx;
+    out[1] += dy;
+    out[3] += dy;
+}
+
+bool zkGObject2D::copyShape(const zkGObject2D& other)
+{
+    setError(other.getError());
+    if (isError())
+        return false;
+    setUserSettings(other.getUserSettings());
+    setSelectionKnobs(other.getSelectionKnobs());
+    setAppearance(other.getAppearance());
+    setState(other.getState());
+    setSymbols(other.getSymbols());
+    return !isError();
 }

@@ -48,6 +48,13 @@ public:
 
 protected:
     void createSymbols();
+    // The hit test every shape answers: the cursor within the bounds and on the shape.
+    bool answerSpecs(zkObjectSpecs* specs);
+    // The bounds moved by the shadow's offsets, the frame of the shadow's paint.
+    void getShadowBounds(float* out);
+    // Takes over the other's error and, unless that is one, its settings, knobs,
+    // appearance, state and symbols; false when the copy must stop.
+    bool copyShape(const zkGObject2D& other);
 
 private:
     std::wstring mClassName;

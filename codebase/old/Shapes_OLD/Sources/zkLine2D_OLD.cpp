@@ -115,14 +115,8 @@ void zkLine2D_OLD::set(const zkLine2D_OLD& other)
 {
     if (&other == this)
         return;
-    setError(other.getError());
-    if (isError())
+    if (!copyShape(other))
         return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
-    setSymbols(other.getSymbols());
     std::copy_n(other.mBounds, 4, mBounds);
     mX1 = other.mX1, mY1 = other.mY1, mX2 = other.mX2, mY2 = other.mY2;
     mArrowHeadLocation = other.mArrowHeadLocation;
@@ -344,13 +338,7 @@ bool zkLine2D_OLD::intersectLines(float ax, float ay, float bx, float by, float*
 
 bool zkLine2D_OLD::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs || !specs->contains(getBounds()) ||
-        !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(getID());
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs);
 }
 
 void zkLine2D_OLD::transform(const zkTransform2D_OLD* t)
@@ -582,12 +570,8 @@ void zkLine2D_OLD::drawShadowOnly(zkDevice_OLD* device)
         return;
     if (hasBorder()) {
         float r[4];
-        getBounds(r);
+        getShadowBounds(r);
         zkShadow_OLD* shadow = getShadow();
-        r[0] += shadow->getXOffset();
-        r[2] += shadow->getXOffset();
-        r[1] += shadow->getYOffset();
-        r[3] += shadow->getYOffset();
         device->drawLine2D(getBorderStroke(), shadow, mX1, mY1, mX2, mY2, r);
     }
     if (hasSymbols())

@@ -154,14 +154,8 @@ void zkLineArray2D_OLD::set(const zkLineArray2D_OLD& other)
 {
     if (&other == this)
         return;
-    setError(other.getError());
-    if (isError())
+    if (!copyShape(other))
         return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
-    setSymbols(other.getSymbols());
     copyPoints(other);
 }
 
@@ -309,13 +303,7 @@ bool zkLineArray2D_OLD::contains(float x, float y, float width, float height)
 
 bool zkLineArray2D_OLD::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs || !specs->contains(getBounds()) ||
-        !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(getID());
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs);
 }
 
 void zkLineArray2D_OLD::transform(const zkTransform2D_OLD* t)
@@ -403,12 +391,8 @@ void zkLineArray2D_OLD::drawShadowOnly(zkDevice_OLD* device)
         return;
     if (hasBorder()) {
         float r[4];
-        getBounds(r);
+        getShadowBounds(r);
         zkShadow_OLD* shadow = getShadow();
-        r[0] += shadow->getXOffset();
-        r[2] += shadow->getXOffset();
-        r[1] += shadow->getYOffset();
-        r[3] += shadow->getYOffset();
         device->drawLineArray2D(getBorderStroke(), shadow, mX, mY, r);
     }
     if (hasSymbols())

@@ -619,13 +619,7 @@ bool zkPath2D_OLD::intersects(const float* rect)
 
 bool zkPath2D_OLD::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs || !specs->contains(getBounds()) ||
-        !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(getID());
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs);
 }
 
 bool zkPath2D_OLD::cutOutHollowSymbols()
@@ -647,12 +641,8 @@ void zkPath2D_OLD::drawShadowOnly(zkDevice_OLD* device)
     if (!device || !getIsVisible() || !hasShadow())
         return;
     float r[4];
-    getBounds(r);
+    getShadowBounds(r);
     zkShadow_OLD* shadow = getShadow();
-    r[0] += shadow->getXOffset();
-    r[2] += shadow->getXOffset();
-    r[1] += shadow->getYOffset();
-    r[3] += shadow->getYOffset();
     if (hasFill())
         device->fillPath2D(shadow, mVerbs, mX, mY, r, mWindingRule);
     if (hasBorder())

@@ -143,14 +143,8 @@ void zkPolygon2D::set(const zkPolygon2D& other)
 {
     if (&other == this)
         return;
-    setError(other.getError());
-    if (isError())
+    if (!copyShape(other))
         return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
-    setSymbols(other.getSymbols());
     copyPoints(other);
 }
 
@@ -321,13 +315,7 @@ bool zkPolygon2D::contains(float x, float y, float width, float height)
 
 bool zkPolygon2D::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs || !specs->contains(getBounds()) ||
-        !contains(specs->getXCursor(), specs->getYCursor()))
-        return false;
-    specs->setID(getID());
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs);
 }
 
 void zkPolygon2D::transform(const zkTransform2D_OLD* t)
@@ -475,12 +463,8 @@ void zkPolygon2D::drawShadowOnly(zkDevice_OLD* device)
     if (!device || !getIsVisible() || !hasShadow())
         return;
     float r[4];
-    getBounds(r);
+    getShadowBounds(r);
     zkShadow_OLD* shadow = getShadow();
-    r[0] += shadow->getXOffset();
-    r[2] += shadow->getXOffset();
-    r[1] += shadow->getYOffset();
-    r[3] += shadow->getYOffset();
     if (hasFill() && getNumOfPoints() >= 3)
         device->fillPolygon2D(shadow, mX, mY, r, mWindingRule);
     if (hasBorder() && getNumOfPoints() >= 2)
