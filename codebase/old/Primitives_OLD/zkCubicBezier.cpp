@@ -1,6 +1,8 @@
 #include "zkCubicBezier.h"
 
+#include "zkBezierCubic2D.h"
 #include "zkPoint.h"
+#include "zkPoint2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,4 +94,34 @@ void zkCubicBezier::subdivide(long depth, std::vector<float>& x, std::vector<flo
     }
     x.insert(x.end(), {ctrlX1, ctrlX2, x2});
     y.insert(y.end(), {ctrlY1, ctrlY2, y2});
+}
+
+bool zkCubicBezier::smooth(std::vector<float>& outX, std::vector<float>& outY,
+                           const std::vector<float>& x, const std::vector<float>& y, bool closed,
+                           float smoothing)
+{
+    outX.clear();
+    outY.clear();
+    std::size_t const n = std::min(x.size(), y.size());
+    std::vector<zkGRAPH::zkPoint2D> points;
+    points.reserve(n);
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == 0 || !zkPoint::isEqual(x[i], y[i], x[i - 1], y[i - 1]))
+            ++distinct;
+        points.emplace_back(x[i], y[i]);
+    }
+    if (n > 1 && zkPoint::isEqual(x[0], y[0], x[n - 1], y[n - 1]))
+        --distinct;
+    if (distinct < 3)
+        return false;
+    zkGRAPH::zkBezierCubic2D chain;
+    chain.smoothPolygon(points, closed, smoothing);
+    outX.reserve(chain.getNumOfPoints());
+    outY.reserve(chain.getNumOfPoints());
+    for (zkGRAPH::zkPoint2D const& p : chain.getPoints()) {
+        outX.push_back(float(p.getX()));
+        outY.push_back(float(p.getY()));
+    }
+    return !outX.empty();
 }

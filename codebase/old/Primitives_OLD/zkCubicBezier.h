@@ -26,6 +26,12 @@ public:
     // One segment approximating the arc; false, nothing written, for an arc below 1e-10.
     static bool convertArc(float* x, float* y, float left, float top, float width,
                            float height, float startAngle, float arcAngle);
+    // The Bezier chain of a smooth curve through the points (point 0, then three points
+    // per segment); a last point repeating the first closes the curve. False, with the
+    // lists left empty, for fewer than three distinct points.
+    static bool smooth(std::vector<float>& outX, std::vector<float>& outY,
+                       const std::vector<float>& x, const std::vector<float>& y, bool closed,
+                       float smoothing);
     // ctrl1 = p0 + 2/3 (q - p0), ctrl2 = ctrl1 + 1/3 (p2 - p0).
     static void quadraticToCubic(const float* p0, const float* q, const float* p2, float* ctrl1,
                                  float* ctrl2);

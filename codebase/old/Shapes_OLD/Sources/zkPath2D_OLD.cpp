@@ -8,6 +8,7 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLimits.h"
+#include "zkLineShape_OLD.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
@@ -1039,4 +1040,231 @@ void zkPath2D_OLD::cubicTo(const std::vector<float>& x, const std::vector<float>
             cubicTo(c1, c2, p);
         }
     }
+}
+
+namespace {
+
+// The points first to min(first + count, n) - 1 of the lists; empty for a run outside
+// them.
+void copyRun(const std::vector<float>& x, const std::vector<float>& y, long first, long count,
+             std::vector<float>& runX, std::vector<float>& runY)
+{
+    long const n = long(std::min(x.size(), y.size()));
+    if (first < 0 || first >= n || count <= 0)
+        return;
+    long const end = std::min(first + count, n);
+    runX.assign(x.begin() + first, x.begin() + end);
+    runY.assign(y.begin() + first, y.begin() + end);
+}
+
+} // namespace
+
+bool zkPath2D_OLD::appendSmoothChain(const std::vector<float>& x, const std::vector<float>& y,
+                                     bool closed, float smoothing)
+{
+    std::vector<float> chainX, chainY;
+    if (!zkCubicBezier::smooth(chainX, chainY, x, y, closed, smoothing))
+        return false;
+    setCapacity(long(mX.size() + chainX.size()));
+    moveTo(chainX[0], chainY[0]);
+    for (std::size_t k = 1; k + 2 < chainX.size(); k += 3)
+        cubicTo(chainX[k], chainY[k], chainX[k + 1], chainY[k + 1], chainX[k + 2], chainY[k + 2]);
+    return true;
+}
+
+void zkPath2D_OLD::addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                    bool closed, float smoothing)
+{
+    if (std::min(x.size(), y.size()) < 2)
+        return;
+    try {
+        if (!appendSmoothChain(x, y, closed, smoothing)) {
+            moveTo(x[0], y[0]);
+            lineTo(x[1], y[1]);
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/2");
+    }
+}
+
+void zkPath2D_OLD::addSmoothPolygon(long n, const float* x, const float* y, bool closed,
+                                    float smoothing)
+{
+    if (n <= 1 || !x || !y)
+        return;
+    try {
+        addSmoothPolygon(std::vector<float>(x, x + n), std::vector<float>(y, y + n), closed,
+                         smoothing);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/1");
+    }
+}
+
+void zkPath2D_OLD::addSmoothPolygon(long n, const float* x, const float* y, float smoothing)
+{
+    addSmoothPolygon(n, x, y, false, smoothing);
+}
+
+void zkPath2D_OLD::addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                    float smoothing)
+{
+    addSmoothPolygon(x, y, false, smoothing);
+}
+
+void zkPath2D_OLD::addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                    long first, long count, bool closed, float smoothing)
+{
+    try {
+        std::vector<float> runX, runY;
+        copyRun(x, y, first, count, runX, runY);
+        addSmoothPolygon(runX, runY, closed, smoothing);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/3");
+    }
+}
+
+void zkPath2D_OLD::moveTo(short direction, float along, float across)
+{
+    if (direction == 1)
+        moveTo(along, across);
+    else
+        moveTo(across, along);
+}
+
+void zkPath2D_OLD::lineTo(short direction, float along, float across)
+{
+    if (direction == 1)
+        lineTo(along, across);
+    else
+        lineTo(across, along);
+}
+
+// Steps and jumps share their ends: the first run starts s intervals before the first point
+// (never past the first riser or tread end), the last ends e intervals beyond the last.
+void zkPath2D_OLD::addSteps(const std::vector<float>& x, const std::vector<float>& y,
+                            short direction, float s, float e, float h, float length, bool jumps)
+{
+    if (direction != 1 && direction != 2)
+        return;
+    std::vector<float> const& a = direction == 1 ? x : y; // along the runs
+    std::vector<float> const& c = direction == 1 ? y : x; // across them
+    std::size_t const n = std::min(a.size(), c.size());
+    if (n < 1 || (jumps && length < 0.0001f))
+        return;
+    if (n == 1) {
+        if (s > 0.0001f || e > 0.0001f) {
+            moveTo(direction, a[0] - std::max(s, 0.0f), c[0]);
+            lineTo(direction, a[0] + std::max(e, 0.0f), c[0]);
+        }
+        return;
+    }
+    std::size_t const last = n - 1;
+    float const after = jumps ? length * h : h;           // share of the next interval
+    float const before = jumps ? length * (1 - h) : 1 - h; // share of the previous one
+    auto riser = [&](std::size_t i) { return a[i] + after * (a[i + 1] - a[i]); };
+    float const p = riser(0);
+    float const start = a[1] <= a[0] ? std::max(p, a[0] + (a[0] - a[1]) * s)
+                                     : std::min(p, a[0] - (a[1] - a[0]) * s);
+    moveTo(direction, start, c[0]);
+    lineTo(direction, p, c[0]);
+    for (std::size_t i = 1; i < last; ++i) {
+        float const from = jumps ? a[i] - (a[i] - a[i - 1]) * before : riser(i - 1);
+        if (jumps)
+            moveTo(direction, from, c[i]);
+        else
+            lineTo(direction, from, c[i]);
+        lineTo(direction, riser(i), c[i]);
+    }
+    float const q = jumps ? a[last] - before * (a[last] - a[last - 1]) : riser(last - 1);
+    if (jumps)
+        moveTo(direction, q, c[last]);
+    else
+        lineTo(direction, q, c[last]);
+    float const u = a[last - 1], v = a[last];
+    lineTo(direction, v <= u ? std::min(q, v - (u - v) * e) : std::max(q, v + (v - u) * e),
+           c[last]);
+}
+
+void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  short direction, float s, float e, float h)
+{
+    try {
+        addSteps(x, y, direction, s, e, h, 1.0f, false);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addStepPolygon/1");
+    }
+}
+
+void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  long first, long count, short direction, float s, float e,
+                                  float h)
+{
+    try {
+        std::vector<float> runX, runY;
+        copyRun(x, y, first, count, runX, runY);
+        if (runX.size() > 1)
+            addSteps(runX, runY, direction, s, e, h, 1.0f, false);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addStepPolygon/2");
+    }
+}
+
+void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  short direction)
+{
+    addStepPolygon(x, y, direction, float(zkLineShape_OLD::kDefaultStartOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultEndOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultShiftFactor));
+}
+
+void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  long first, long count, short direction)
+{
+    addStepPolygon(x, y, first, count, direction,
+                   float(zkLineShape_OLD::kDefaultStartOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultEndOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultShiftFactor));
+}
+
+void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  short direction, float s, float e, float h, float L)
+{
+    try {
+        addSteps(x, y, direction, s, e, h, L, true);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addJumpPolygon/1");
+    }
+}
+
+void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  long first, long count, short direction, float s, float e,
+                                  float h, float L)
+{
+    try {
+        std::vector<float> runX, runY;
+        copyRun(x, y, first, count, runX, runY);
+        if (runX.size() > 1)
+            addSteps(runX, runY, direction, s, e, h, L, true);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addJumpPolygon/2");
+    }
+}
+
+void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  short direction)
+{
+    addJumpPolygon(x, y, direction, float(zkLineShape_OLD::kDefaultStartOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultEndOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultShiftFactor),
+                   float(zkLineShape_OLD::kDefaultLengthFactor));
+}
+
+void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  long first, long count, short direction)
+{
+    addJumpPolygon(x, y, first, count, direction,
+                   float(zkLineShape_OLD::kDefaultStartOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultEndOutdentFactor),
+                   float(zkLineShape_OLD::kDefaultShiftFactor),
+                   float(zkLineShape_OLD::kDefaultLengthFactor));
 }

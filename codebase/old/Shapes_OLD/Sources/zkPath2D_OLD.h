@@ -143,6 +143,40 @@ public:
     // 0.0001: spokes); offset places the inner corners as a fraction of the corner step.
     virtual void addMultigon(long n, float startAngle, float cx, float cy, float rx, float ry,
                              float ratio, float offset);
+    // A smooth curve of cubic segments through the points; fewer than three distinct
+    // points give the straight line between the first two.
+    virtual void addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  bool closed, float smoothing);
+    virtual void addSmoothPolygon(long n, const float* x, const float* y, bool closed,
+                                  float smoothing);
+    virtual void addSmoothPolygon(long n, const float* x, const float* y, float smoothing);
+    virtual void addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  float smoothing);
+    virtual void addSmoothPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                  long first, long count, bool closed, float smoothing);
+    // A staircase through the points: direction 1 holds each y between x positions, 2
+    // each x between y positions. s and e reach before the first and beyond the last point
+    // as fractions of the end intervals, h places the risers within their interval.
+    virtual void addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                short direction, float s, float e, float h);
+    virtual void addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                long first, long count, short direction, float s, float e,
+                                float h);
+    virtual void addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                short direction);
+    virtual void addStepPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                long first, long count, short direction);
+    // The treads of the staircase only, one stroke per point; L is the tread length as a
+    // fraction of the step layout.
+    virtual void addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                short direction, float s, float e, float h, float L);
+    virtual void addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                long first, long count, short direction, float s, float e,
+                                float h, float L);
+    virtual void addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                short direction);
+    virtual void addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
+                                long first, long count, short direction);
     // A Bezier chain whose point 0 is the current point: every further three points make
     // one segment; backwards the chain is walked from its last point to its first.
     virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y);
@@ -178,6 +212,13 @@ private:
     void smoothControlPoint(float* c1) const;
     void failIfError() const;
     void appendCubics(const std::vector<zkGRAPH::zkPoint2D>& points);
+    bool appendSmoothChain(const std::vector<float>& x, const std::vector<float>& y,
+                           bool closed, float smoothing);
+    void addSteps(const std::vector<float>& x, const std::vector<float>& y, short direction,
+                  float s, float e, float h, float length, bool jumps);
+    // Adds by direction: 1 as (along, across) = (x, y), 2 with the roles exchanged.
+    void moveTo(short direction, float along, float across);
+    void lineTo(short direction, float along, float across);
     void addMultigonCorners(long n, float startAngle, float cx, float cy, float rx, float ry,
                             float ratio, float offset);
 

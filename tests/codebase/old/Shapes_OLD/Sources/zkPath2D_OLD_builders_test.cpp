@@ -256,3 +256,107 @@ TEST_F(zkPath2D_OLD_Builders_Test, OldArcSegmentFollowsTheEllipse)
 }
 
 } // namespace
+
+namespace {
+
+class zkPath2D_OLD_Shaped_Test : public ::testing::Test {
+protected:
+    static std::vector<Point> pointsOf(const zkPath2D_OLD& path)
+    {
+        std::vector<Point> out;
+        for (long i = 0; i < path.getNumOfPoints(); ++i)
+            out.push_back({path.getNthX(i), path.getNthY(i)});
+        return out;
+    }
+
+    static void expectSame(const std::vector<Point>& actual, const std::vector<Point>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(actual[i].x, expected[i].x, 1e-4) << "point " << i;
+            EXPECT_NEAR(actual[i].y, expected[i].y, 1e-4) << "point " << i;
+        }
+    }
+
+    zkUserSettings mSettings;
+    std::vector<float> const mX = {0, 10, 20}, mY = {0, 5, 2};
+};
+
+TEST_F(zkPath2D_OLD_Shaped_Test, StepsAndJumps)
+{
+    struct Case {
+        const char* name;
+        std::function<void(zkPath2D_OLD&)> build;
+        std::vector<short> verbs;
+        std::vector<Point> points;
+    };
+    std::vector<float> const falling = {20, 10, 0};
+    std::vector<float> const one = {7}, oneY = {3};
+    Case const cases[] = {
+        {"steps with the defaults", [&](auto& p) { p.addStepPolygon(mX, mY, 1); },
+         {M, L, L, L, L, L}, {{0, 0}, {5, 0}, {5, 5}, {15, 5}, {15, 2}, {20, 2}}},
+        {"a whole interval before the first point",
+         [&](auto& p) { p.addStepPolygon(mX, mY, 1, 1.0f, 0.0f, 0.5f); },
+         {M, L, L, L, L, L}, {{-10, 0}, {5, 0}, {5, 5}, {15, 5}, {15, 2}, {20, 2}}},
+        {"negative outdent stops at the first riser",
+         [&](auto& p) { p.addStepPolygon(mX, mY, 1, -1.0f, 0.0f, 0.5f); },
+         {M, L, L, L, L, L}, {{5, 0}, {5, 0}, {5, 5}, {15, 5}, {15, 2}, {20, 2}}},
+        {"falling x starts right of the first point",
+         [&](auto& p) { p.addStepPolygon(falling, mY, 1, 1.0f, 1.0f, 0.5f); },
+         {M, L, L, L, L, L}, {{30, 0}, {15, 0}, {15, 5}, {5, 5}, {5, 2}, {-10, 2}}},
+        {"vertical runs exchange the roles", [&](auto& p) { p.addStepPolygon(mY, mX, 2); },
+         {M, L, L, L, L, L}, {{0, 0}, {0, 5}, {5, 5}, {5, 15}, {2, 15}, {2, 20}}},
+        {"a single point with outdents",
+         [&](auto& p) { p.addStepPolygon(one, oneY, 1, 2.0f, 1.0f, 0.5f); }, {M, L},
+         {{5, 3}, {8, 3}}},
+        {"a single point without outdents", [&](auto& p) { p.addStepPolygon(one, oneY, 1); }, {}, {}},
+        {"jumps with the defaults", [&](auto& p) { p.addJumpPolygon(mX, mY, 1); },
+         {M, L, M, L, M, L}, {{0, 0}, {5, 0}, {5, 5}, {15, 5}, {15, 2}, {20, 2}}},
+        {"half-length jumps",
+         [&](auto& p) { p.addJumpPolygon(mX, mY, 1, 0.0f, 0.0f, 0.5f, 0.5f); },
+         {M, L, M, L, M, L}, {{0, 0}, {2.5f, 0}, {7.5f, 5}, {12.5f, 5}, {17.5f, 2}, {20, 2}}},
+        {"unknown direction adds nothing", [&](auto& p) { p.addStepPolygon(mX, mY, 3); p.addJumpPolygon(mX, mY, 3); },
+         {}, {}},
+        {"run of the last two points", [&](auto& p) { p.addStepPolygon(mX, mY, 1, 5, 1); },
+         {M, L, L, L}, {{10, 5}, {15, 5}, {15, 2}, {20, 2}}},
+        {"runs outside the lists add nothing",
+         [&](auto& p) { p.addStepPolygon(mX, mY, 3, 2, 1); p.addJumpPolygon(mX, mY, -1, 2, 1); p.addSmoothPolygon(mX, mY, 5, 2, false, 1.0f); },
+         {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkPath2D_OLD path(&mSettings);
+        c.build(path);
+        EXPECT_EQ(path.getVerbs(), c.verbs);
+        expectSame(pointsOf(path), c.points);
+        EXPECT_FALSE(path.isError());
+    }
+}
+
+TEST_F(zkPath2D_OLD_Shaped_Test, SmoothedPolygons)
+{
+    zkPath2D_OLD two(&mSettings);
+    two.addSmoothPolygon(std::vector<float>{0, 10}, std::vector<float>{0, 5}, 1.0f);
+    EXPECT_EQ(two.getVerbs(), (std::vector<short>{M, L}));
+
+    zkPath2D_OLD open(&mSettings);
+    open.addSmoothPolygon(mX, mY, 1.0f);
+    EXPECT_EQ(open.getVerbs(), (std::vector<short>{M, C, C}));
+    // The curve passes through every data point.
+    expectSame({{open.getNthX(0), open.getNthY(0)}, {open.getNthX(3), open.getNthY(3)},
+                {open.getNthX(6), open.getNthY(6)}},
+               {{0, 0}, {10, 5}, {20, 2}});
+
+    zkPath2D_OLD closed(&mSettings);
+    closed.addSmoothPolygon(mX, mY, true, 1.0f);
+    EXPECT_EQ(closed.getVerbs(), (std::vector<short>{M, C, C, C}));
+    long const last = closed.getNumOfPoints() - 1;
+    EXPECT_NEAR(closed.getNthX(last), 0, 1e-4);
+
+    zkPath2D_OLD repeated(&mSettings);
+    float const xs[3] = {1, 1, 4}, ys[3] = {2, 2, 6};
+    repeated.addSmoothPolygon(3, xs, ys, 1.0f);
+    EXPECT_EQ(repeated.getVerbs(), (std::vector<short>{M, L})) << "two distinct points";
+}
+
+} // namespace
