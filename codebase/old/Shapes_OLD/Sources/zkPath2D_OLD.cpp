@@ -1,17 +1,21 @@
 #include "zkPath2D_OLD.h"
 
 #include "zkArc2D.h"
+#include "zkAssign.h"
 #include "zkBezierCubic2D.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkCubicBezier.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkFunction.h"
+#include "zkGradientPaint.h"
 #include "zkLimits.h"
 #include "zkLineShape_OLD.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
+#include "zkPaint_OLD.h"
 #include "zkPoint.h"
 #include "zkPointListGeometry.h"
 #include "zkPoint2D.h"
@@ -1268,3 +1272,437 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
                    float(zkLineShape_OLD::kDefaultShiftFactor),
                    float(zkLineShape_OLD::kDefaultLengthFactor));
 }
+
+zkPath2D_OLD::zkPath2D_OLD(zkAssign* statement)
+    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName),
+      mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
+{
+    emptyBounds();
+    assign(statement);
+}
+
+void zkPath2D_OLD::assign(zkAssign* statement)
+{
+    setDefaults();
+    switch (statement->getFnIndex()) {
+    case zkFunction::kAddFrame:
+    case zkFunction::kAddRect:
+    case zkFunction::kAddClipRect:
+        assignRect(statement);
+        break;
+    case zkFunction::kAddEllipse:
+    case zkFunction::kAddOval:
+    case zkFunction::kAddClipOval:
+        assignOval(statement);
+        break;
+    case zkFunction::kAddRoundFrame:
+    case zkFunction::kAddRoundRect:
+    case zkFunction::kAddClipRoundRect:
+        assignRoundRect(statement);
+        break;
+    case zkFunction::kAddArc:
+    case zkFunction::kAddSlice:
+    case zkFunction::kAddClipSlice:
+        assignArc(statement);
+        break;
+    case zkFunction::kAddPolyline:
+    case zkFunction::kAddPolygon:
+    case zkFunction::kAddClipPolygon:
+        assignPolygon(statement);
+        break;
+    case zkFunction::kAddSmoothPolyline:
+    case zkFunction::kAddSmoothPolygon:
+    case zkFunction::kAddClipSmoothPolygon:
+        assignSmoothPolygon(statement);
+        break;
+    case zkFunction::kAddPath:
+    case zkFunction::kAddClipPath:
+        assignPath2(statement);
+        break;
+    default:
+        break;
+    }
+}
+
+// Moves the offset, reads one appearance part there; false when the path is then in error.
+bool zkPath2D_OLD::readPart(zkAssign* statement, long move, Part part)
+{
+    statement->moveArgumentOffset(move);
+    switch (part) {
+    case Part::Fill:
+        assignFillPaint(statement);
+        break;
+    case Part::Stroke:
+        assignBorderStroke(statement);
+        break;
+    case Part::BorderPaint:
+        assignBorderPaint(statement);
+        break;
+    case Part::Shadow:
+        assignShadow(statement);
+        break;
+    }
+    return !isError();
+}
+
+bool zkPath2D_OLD::readParts(zkAssign* statement,
+                             std::initializer_list<std::pair<long, Part>> parts)
+{
+    for (auto const& [move, part] : parts) {
+        if (!readPart(statement, move, part))
+            return false;
+    }
+    return true;
+}
+
+// Radial gradients spread their stops over the box's corners; an ellipse reaches only
+// 1/sqrt(2) of that, so the stops are pulled in and the paint framed by the whole box.
+void zkPath2D_OLD::scaleRadialGradient(zkPaint_OLD* paint, const float* box)
+{
+    if (!paint || paint->getID() != zkPaint_OLD::kRadialGradient)
+        return;
+    if (auto* gradient = dynamic_cast<zkGradientPaint*>(paint))
+        gradient->scaleOffsets(0.7071);
+    if (box) {
+        std::copy_n(box, 4, mBounds);
+        mDoRecalcBounds = false;
+    }
+}
+
+void zkPath2D_OLD::assignRect(zkAssign* a)
+{
+    long const o = a->getArgumentOffset(), n = a->getNumOfArguments();
+    float const x = a->getFloat(o), y = a->getFloat(o + 1);
+    float const w = a->getFloat(o + 2), h = a->getFloat(o + 3);
+    switch (a->getFnIndex()) {
+    case zkFunction::kAddClipRect:
+        addRect(x, y, w - 1, h - 1);
+        break;
+    case zkFunction::kAddFrame:
+        setBorderStroke();
+        setBorderPaint();
+        if (isError())
+            return;
+        addRect(x, y, w - 1, h - 1);
+        if (readParts(a, {{4, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 8)
+            readPart(a, 2, Part::Shadow);
+        break;
+    default:
+        setFillPaint();
+        if (isError())
+            return;
+        addRect(x, y, w - 1, h - 1);
+        if (readParts(a, {{4, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}}) &&
+            n >= 10)
+            readPart(a, 2, Part::Shadow);
+        break;
+    }
+}
+
+void zkPath2D_OLD::assignOval(zkAssign* a)
+{
+    long const o = a->getArgumentOffset(), n = a->getNumOfArguments();
+    float const x = a->getFloat(o), y = a->getFloat(o + 1);
+    float const w = a->getFloat(o + 2), h = a->getFloat(o + 3);
+    switch (a->getFnIndex()) {
+    case zkFunction::kAddClipOval:
+        addOval(x, y, w - 1, h - 1);
+        break;
+    case zkFunction::kAddEllipse:
+        setBorderStroke();
+        setBorderPaint();
+        if (isError())
+            return;
+        addOval(x, y, w - 1, h - 1);
+        if (!readParts(a, {{4, Part::Stroke}, {1, Part::BorderPaint}}))
+            return;
+        scaleRadialGradient(getBorderPaint(), nullptr);
+        if (n >= 8)
+            readPart(a, 2, Part::Shadow);
+        break;
+    default:
+        setFillPaint();
+        if (isError())
+            return;
+        addOval(x, y, w - 1, h - 1);
+        if (!readPart(a, 4, Part::Fill))
+            return;
+        scaleRadialGradient(getFillPaint(), nullptr);
+        if (readParts(a, {{2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 10)
+            readPart(a, 2, Part::Shadow);
+        break;
+    }
+}
+
+void zkPath2D_OLD::assignRoundRect(zkAssign* a)
+{
+    long const o = a->getArgumentOffset(), n = a->getNumOfArguments();
+    float const x = a->getFloat(o), y = a->getFloat(o + 1);
+    float const w = a->getFloat(o + 2), h = a->getFloat(o + 3);
+    float const ew = a->getFloat(o + 4, kRoundRectDefaultCurvature);
+    float const eh = a->getFloat(o + 5, kRoundRectDefaultCurvature);
+    switch (a->getFnIndex()) {
+    case zkFunction::kAddClipRoundRect:
+        addRoundRect(x, y, w - 1, h - 1, ew, eh);
+        break;
+    case zkFunction::kAddRoundFrame:
+        setBorderStroke();
+        setBorderPaint();
+        if (isError())
+            return;
+        addRoundRect(x, y, w, h, ew, eh);
+        if (readParts(a, {{6, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 10)
+            readPart(a, 2, Part::Shadow);
+        break;
+    default:
+        setFillPaint();
+        if (isError())
+            return;
+        addRoundRect(x, y, w, h, ew, eh);
+        if (readParts(a, {{6, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}}) &&
+            n >= 12)
+            readPart(a, 2, Part::Shadow);
+        break;
+    }
+}
+
+// A pie without an inner radius; otherwise a ring segment closed by the inner arc drawn
+// backwards, or, for a whole turn, two rings of their own.
+void zkPath2D_OLD::addSlice(float x, float y, float w, float h, float start, float arc,
+                            float ratio, float pieShrink)
+{
+    if (ratio < zkGRAPH::zkMath::kEpsilon) {
+        addArc(x, y, w - pieShrink, h - pieShrink, start, arc, kArcPie);
+        return;
+    }
+    float const ix = x + (1 - ratio) * w / 2, iy = y + (1 - ratio) * h / 2;
+    float const iw = ratio * w, ih = ratio * h;
+    addArc(x, y, w, h, start, arc, kArcOpen);
+    if (std::fabs(arc) < zkGRAPH::zkMath::kPi200) {
+        addArc(ix, iy, iw, ih, start + arc, -arc, kArcAdd);
+        close();
+    } else {
+        addArc(ix, iy, iw, ih, start + arc, -arc, kArcOpen);
+    }
+}
+
+void zkPath2D_OLD::assignArc(zkAssign* a)
+{
+    long const o = a->getArgumentOffset(), n = a->getNumOfArguments();
+    float const x = a->getFloat(o), y = a->getFloat(o + 1);
+    float const w = a->getFloat(o + 2), h = a->getFloat(o + 3);
+    float const start = a->getFloat(o + 4, 0.0f);
+    float const arc = a->getFloat(o + 5, float(zkGRAPH::zkMath::kPi050));
+    float const ratio = a->getFloat(o + 6, 0.0f) * 0.01f;
+    float const box[4] = {x, y, x + w, y + h};
+    switch (a->getFnIndex()) {
+    case zkFunction::kAddArc:
+        setBorderStroke();
+        setBorderPaint();
+        if (isError())
+            return;
+        addArc(x, y, w - 1, h - 1, start, arc, kArcOpen);
+        if (!readParts(a, {{6, Part::Stroke}, {1, Part::BorderPaint}}))
+            return;
+        scaleRadialGradient(getBorderPaint(), box);
+        if (n >= 10)
+            readPart(a, 2, Part::Shadow);
+        break;
+    case zkFunction::kAddClipSlice:
+        addSlice(x, y, w, h, start, arc, ratio, 1.0f);
+        break;
+    default:
+        setFillPaint();
+        if (isError())
+            return;
+        addSlice(x, y, w, h, start, arc, ratio, 0.0f);
+        if (!readPart(a, 7, Part::Fill))
+            return;
+        scaleRadialGradient(getFillPaint(), box);
+        if (readParts(a, {{2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 13)
+            readPart(a, 2, Part::Shadow);
+        break;
+    }
+}
+
+// The coordinate list after the scan direction at offset: all x first ("xxyy") or in
+// pairs ("xyxy"); an odd last number is ignored. Answers the number of points.
+long zkPath2D_OLD::readPoints(zkAssign* a, long offset, std::vector<float>& x,
+                              std::vector<float>& y) const
+{
+    bool const xxyy = a->getShort(offset, zkAssign::kScanDirectionXXYY) ==
+                      zkAssign::kScanDirectionXXYY;
+    long const n = a->getNumOfItems(offset + 1) / 2;
+    x.clear();
+    y.clear();
+    for (long i = 0; i < n; ++i) {
+        x.push_back(a->getNthFloat(offset + 1, xxyy ? i : 2 * i));
+        y.push_back(a->getNthFloat(offset + 1, xxyy ? n + i : 2 * i + 1));
+    }
+    return n;
+}
+
+void zkPath2D_OLD::assignPolygon(zkAssign* a)
+{
+    long const n = a->getNumOfArguments();
+    std::vector<float> x, y;
+    if (readPoints(a, a->getArgumentOffset(), x, y) < 3)
+        return;
+    moveTo(x[0], y[0]);
+    for (std::size_t i = 1; i < x.size(); ++i)
+        lineTo(x[i], y[i]);
+    close();
+    switch (a->getFnIndex()) {
+    case zkFunction::kAddPolyline:
+        setBorderStroke();
+        setBorderPaint();
+        if (!isError() && readParts(a, {{2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 6)
+            readPart(a, 2, Part::Shadow);
+        break;
+    case zkFunction::kAddPolygon:
+        setFillPaint();
+        if (!isError() &&
+            readParts(a, {{2, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 8)
+            readPart(a, 2, Part::Shadow);
+        break;
+    default:
+        break;
+    }
+}
+
+void zkPath2D_OLD::assignSmoothPolygon(zkAssign* a)
+{
+    long const fn = a->getFnIndex(), o = a->getArgumentOffset();
+    bool const polyline = fn == zkFunction::kAddSmoothPolyline;
+    bool const clip = fn == zkFunction::kAddClipSmoothPolygon;
+    wchar_t const* location = clip ? L"/addSmoothPolygon/3"
+                              : polyline ? L"/addSmoothPolygon/4"
+                                         : L"/addSmoothPolygon/5";
+    if (polyline) {
+        setBorderStroke();
+        setBorderPaint();
+    } else if (!clip) {
+        setFillPaint();
+    }
+    if (isError())
+        return;
+    long const smoothingAt = o + (clip ? 2 : polyline ? 7 : 9);
+    float const smoothing = a->getFloat(smoothingAt, zkLineShape_OLD::kDefaultTensionFactor);
+    try {
+        std::vector<float> x, y;
+        if (readPoints(a, o, x, y) < (polyline ? 2 : 3))
+            return;
+        bool const closed = zkPoint::isEqual(x.front(), y.front(), x.back(), y.back());
+        if (appendSmoothChain(x, y, closed, smoothing)) {
+            if (clip)
+                close();
+        } else if (!clip) {
+            moveTo(x[0], y[0]);
+            lineTo(x[1], y[1]);
+        }
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + location);
+        return;
+    }
+    if (clip)
+        return;
+    // The shadow is read only when one of its arguments or the smoothing is given.
+    long const shadowAt = polyline ? 5 : 7;
+    bool const shadowGiven =
+        !a->isEmpty(shadowAt) || !a->isEmpty(shadowAt + 1) || !a->isEmpty(shadowAt + 2);
+    bool const read = polyline
+                          ? readParts(a, {{2, Part::Stroke}, {1, Part::BorderPaint}})
+                          : readParts(a, {{2, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}});
+    if (read && shadowGiven)
+        readPart(a, 2, Part::Shadow);
+}
+
+// False, with the error recorded, at a code that lacks its values or is unknown.
+bool zkPath2D_OLD::readPathData(zkAssign* a)
+{
+    long const o = a->getArgumentOffset();
+    long const m = a->getNumOfItems(o);
+    auto item = [a, o](long i) { return a->getNthFloat(o, i); };
+    long k = 0;
+    while (k < m) {
+        short const code = a->getNthShort(o, k);
+        // Numbers each code takes after itself, and its error number.
+        static constexpr long kValues[7] = {-1, 0, 2, 2, 4, 6, 7};
+        if (code < 1 || code > 6) {
+            setError(zkError::kPathError, mClassName + L"/assignPath/6");
+            return false;
+        }
+        if (k + kValues[code] >= m) {
+            setError(zkError::kPathError,
+                     mClassName + L"/assignPath/" + std::to_wstring(code - 1));
+            return false;
+        }
+        switch (code) {
+        case kVerbClose:
+            close();
+            break;
+        case kVerbMoveTo:
+            moveTo(item(k + 1), item(k + 2));
+            break;
+        case kVerbLineTo:
+            lineTo(item(k + 1), item(k + 2));
+            break;
+        case kVerbQuadraticTo:
+            quadraticTo(item(k + 1), item(k + 2), item(k + 3), item(k + 4));
+            break;
+        case kVerbCubicTo:
+            cubicTo(item(k + 1), item(k + 2), item(k + 3), item(k + 4), item(k + 5), item(k + 6));
+            break;
+        default:
+            arcTo(item(k + 1), item(k + 2), item(k + 3), item(k + 4),
+                  float(zkGRAPH::zkMath::degToRad(item(k + 5))), a->getNthBoolean(o, k + 6),
+                  a->getNthBoolean(o, k + 7));
+            break;
+        }
+        k += kValues[code] + 1;
+    }
+    return true;
+}
+
+void zkPath2D_OLD::assignPath2(zkAssign* a)
+{
+    long const n = a->getNumOfArguments();
+    if (!readPathData(a) || a->getFnIndex() != zkFunction::kAddPath)
+        return;
+    setBorderStroke();
+    setBorderPaint();
+    if (!isError() &&
+        readParts(a, {{1, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 7)
+        readPart(a, 2, Part::Shadow);
+}
+
+void zkPath2D_OLD::assignPath(zkAssign* a)
+{
+    long const o = a->getArgumentOffset(), n = a->getNumOfArguments();
+    std::vector<float> x, y;
+    std::size_t const count = std::size_t(readPoints(a, o, x, y));
+    std::size_t p = 0;
+    for (long i = 0; i < a->getNumOfItems(o + 2); ++i) {
+        short const code = a->getNthShort(o + 2, i);
+        std::size_t const needed = pointsOf(code);
+        if (p + needed > count)
+            break;
+        if (code == kVerbClose)
+            close();
+        else if (code == kVerbMoveTo)
+            moveTo(x[p], y[p]);
+        else if (code == kVerbLineTo)
+            lineTo(x[p], y[p]);
+        else if (code == kVerbQuadraticTo)
+            quadraticTo(x[p], y[p], x[p + 1], y[p + 1]);
+        else if (code == kVerbCubicTo)
+            cubicTo(x[p], y[p], x[p + 1], y[p + 1], x[p + 2], y[p + 2]);
+        p += needed;
+    }
+    if (a->getFnIndex() == zkFunction::kAddPath &&
+        readParts(a, {{3, Part::Fill}, {2, Part::Stroke}, {1, Part::BorderPaint}}) && n >= 9)
+        readPart(a, 2, Part::Shadow);
+}
+
+void zkPath2D_OLD::assignLine(zkAssign*) {}
+void zkPath2D_OLD::assignQuad(zkAssign*) {}

@@ -3,7 +3,9 @@
 
 #include "zkGObject2D.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class zkPoint;
@@ -31,6 +33,9 @@ public:
 
     explicit zkPath2D_OLD(const zkUserSettings* settings);
     zkPath2D_OLD(const zkUserSettings* settings, long capacity);
+    // A figure read from a drawing or clip statement; reading errors stay in the path
+    // for the creator to poll.
+    explicit zkPath2D_OLD(zkAssign* statement);
     explicit zkPath2D_OLD(const zkPath2D_OLD* other);
     zkPath2D_OLD(const zkPath2D_OLD& other);
     ~zkPath2D_OLD() override;
@@ -177,6 +182,22 @@ public:
                                 short direction);
     virtual void addJumpPolygon(const std::vector<float>& x, const std::vector<float>& y,
                                 long first, long count, short direction);
+    // Statement readers: the figure from the arguments at the current offset, then the
+    // appearance arguments that follow it, the offset moving on with every part read.
+    virtual void assign(zkAssign* statement);
+    virtual void assignRect(zkAssign* statement);
+    virtual void assignOval(zkAssign* statement);
+    virtual void assignRoundRect(zkAssign* statement);
+    virtual void assignArc(zkAssign* statement);
+    virtual void assignPolygon(zkAssign* statement);
+    virtual void assignSmoothPolygon(zkAssign* statement);
+    // Path data: codes each followed by their values (1 close, 2 move, 3 line,
+    // 4 quadratic, 5 cubic, 6 end-point arc with the rotation in degrees).
+    virtual void assignPath2(zkAssign* statement);
+    // Points and path codes in separate arguments.
+    virtual void assignPath(zkAssign* statement);
+    virtual void assignLine(zkAssign* statement);
+    virtual void assignQuad(zkAssign* statement);
     // A Bezier chain whose point 0 is the current point: every further three points make
     // one segment; backwards the chain is walked from its last point to its first.
     virtual void cubicTo(const std::vector<float>& x, const std::vector<float>& y);
@@ -212,6 +233,15 @@ private:
     void smoothControlPoint(float* c1) const;
     void failIfError() const;
     void appendCubics(const std::vector<zkGRAPH::zkPoint2D>& points);
+    enum class Part { Fill, Stroke, BorderPaint, Shadow };
+    bool readPart(zkAssign* statement, long move, Part part);
+    bool readParts(zkAssign* statement, std::initializer_list<std::pair<long, Part>> parts);
+    long readPoints(zkAssign* statement, long offset, std::vector<float>& x,
+                    std::vector<float>& y) const;
+    void scaleRadialGradient(zkPaint_OLD* paint, const float* box);
+    void addSlice(float x, float y, float w, float h, float start, float arc, float ratio,
+                  float pieShrink);
+    bool readPathData(zkAssign* statement);
     bool appendSmoothChain(const std::vector<float>& x, const std::vector<float>& y,
                            bool closed, float smoothing);
     void addSteps(const std::vector<float>& x, const std::vector<float>& y, short direction,
