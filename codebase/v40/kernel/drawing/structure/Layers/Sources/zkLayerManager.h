@@ -1,0 +1,78 @@
+#ifndef ZKLAYERMANAGER_H
+#define ZKLAYERMANAGER_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkDevice_OLD;
+class zkLayer_OLD;
+class zkObjectSpecs;
+class zkTransform2D_OLD;
+class zkUserSettings;
+
+// All layers of one drawing and the order they are drawn in. While the components build
+// their layers it also carries the current object index, stamped on every layer it
+// takes, and the clip rectangle that new layers of the current object take.
+class zkLayerManager : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkLayerManager";
+
+    explicit zkLayerManager(const zkUserSettings* settings);
+    // A copy holds copies of the other manager's layers in the same draw order.
+    explicit zkLayerManager(const zkLayerManager* other);
+    ~zkLayerManager() override;
+
+    virtual bool getSpecs(zkObjectSpecs* specs) const;
+    virtual void setUp();
+    virtual void draw(zkDevice_OLD* device);
+    virtual void addLayer(const zkLayer_OLD& layer);
+    virtual void set(const zkLayerManager* other);
+    virtual void transform(const zkTransform2D_OLD* transform);
+    virtual void translate(float dx, float dy);
+    virtual void translate(float distance, bool horizontal);
+    virtual void rotate(float angle, float cx, float cy);
+    virtual void rotate(float angle);
+    virtual void flip(short kind, float cx, float cy);
+    virtual void flip(short kind);
+    virtual long getNumOfLayers() const;
+    virtual long getObjectIndex(long i) const;
+    virtual long getTypeID(long i) const;
+    virtual long getSubTypeID(long i) const;
+    virtual void bringLayerToFront(long k);
+    virtual void sendLayerToBack(long k);
+    virtual void bringLayerForward(long k);
+    virtual void sendLayerBackward(long k);
+    virtual short moveLayer(long a, long b);
+    virtual void deleteNthLayer(long k);
+    virtual long findLayerIndexByID(long objectIndex, long typeID, long subTypeID) const;
+    virtual bool isEmpty() const;
+    virtual long getCurrentObjectIndex() const;
+    virtual void setCurrentObjectIndex(long index);
+    virtual const float* getCurrentClipRect() const;
+    virtual void getCurrentClipRect(float* out) const;
+    virtual void setCurrentClipRect(const float* rect);
+    virtual void resetCurrentClipRect();
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    void deleteLayers();
+    void deleteDrawingIndices();
+    bool isLayerError(long i);
+
+    const zkLayer_OLD* getLayer(long i) const;
+    const std::vector<long>& getDrawingIndices() const;
+
+private:
+    template <class Call>
+    void forEachLayer(Call call);
+
+    const zkUserSettings* mUserSettings;
+    std::vector<long> mDrawingIndices;
+    std::vector<std::unique_ptr<zkLayer_OLD>> mLayers;
+    long mCurrentObjectIndex;
+    float mCurrentClipRect[4];
+};
+
+#endif

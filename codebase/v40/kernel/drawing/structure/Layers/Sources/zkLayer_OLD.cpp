@@ -1,0 +1,393 @@
+#include "zkLayer_OLD.h"
+
+#include "zkAssign.h"
+#include "zkBasicSymbol.h"
+#include "zkDevice_OLD.h"
+#include "zkDrawOrder.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkExceptionRuntime_v3.h"
+#include "zkFunction.h"
+#include "zkGObject_OLD.h"
+#include "zkLabel_OLD.h"
+#include "zkLimits.h"
+#include "zkLine2D_OLD.h"
+#include "zkLineArray2D_OLD.h"
+#include "zkLogFile.h"
+#include "zkPath2D_OLD.h"
+#include "zkPolygon2D.h"
+#include "zkRect.h"
+#include "zkSettingsError_OLD.h"
+#include "zkSettingsFrontEnd_OLD.h"
+#include "zkString_v3.h"
+#include "zkSymbolArray.h"
+#include "zkText_OLD.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+const float kMax = zkLimits::kMaxFloatValue;
+
+template <class T>
+std::unique_ptr<zkGObject_OLD> copyAs(const zkGObject_OLD* object)
+{
+    return std::make_unique<T>(static_cast<const T*>(object));
+}
+
+// A copy of an object of a kind that layers hold; null for any other kind. Symbol
+// arrays enter a layer only through addSymbolArray, so only a layer copy takes them.
+std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool withArrays)
+{
+    switch (object->getID()) {
+    case zkGObject_OLD::kLine2D:
+        return copyAs<zkLine2D_OLD>(object);
+    case zkGObject_OLD::kLineArray2D:
+        return copyAs<zkLineArray2D_OLD>(object);
+    case zkGObject_OLD::kPolygon2D:
+        return copyAs<zkPolygon2D>(object);
+    case zkGObject_OLD::kPath2D:
+        return copyAs<zkPath2D_OLD>(object);
+    case zkGObject_OLD::kBasicSymbol:
+        return copyAs<zkBasicSymbol>(object);
+    case zkGObject_OLD::kText:
+        return copyAs<zkText_OLD>(object);
+    case zkGObject_OLD::kLabel:
+        return copyAs<zkLabel_OLD>(object);
+    case zkGObject_OLD::kSymbolArray:
+        return withArrays ? copyAs<zkSymbolArray>(object) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+zkLayer_OLD::zkLayer_OLD(long typeID, long subTypeID, const float* clipRect)
+{
+    init(typeID, subTypeID, clipRect);
+}
+
+zkLayer_OLD::zkLayer_OLD(long typeID, const float* clipRect) { init(typeID, kUndefined, clipRect); }
+
+zkLayer_OLD::zkLayer_OLD(const zkLayer_OLD& other) : zkErrorHolder_OLD()
+{
+    if (isError())
+        throw std::bad_alloc();
+    set(other);
+    if (isError())
+        throw std::bad_alloc();
+}
+
+zkLayer_OLD::~zkLayer_OLD() = default;
+
+void zkLayer_OLD::init(long typeID, long subTypeID, const float* clipRect)
+{
+    if (isError())
+        throw std::bad_alloc();
+    setDefaults();
+    mObjectIndex = zkGObject_OLD::kUndefined;
+    mTypeID = typeID;
+    mSubTypeID = subTypeID;
+    std::copy(clipRect, clipRect + 4, mClipRect);
+}
+
+void zkLayer_OLD::setDefaults()
+{
+    mIsVisible = true;
+    mIsLocked = false;
+    mUseFractionalMetricsFlag = static_cast<short>(kUndefined);
+    mObjectIndex = kUndefined;
+    mTypeID = kUndefined;
+    mSubTypeID = kUndefined;
+    const float empty[4] = {kMax, kMax, -kMax, -kMax};
+    std::copy(empty, empty + 4, mBounds);
+    resetClipRect();
+    deleteAllShapes();
+}
+
+void zkLayer_OLD::set(const zkLayer_OLD& other)
+{
+    if (&other == this)
+        return;
+    setDefaults();
+    if (other.getError())
+        setError(other.getError());
+    if (isError())
+        return;
+    mIsVisible = other.mIsVisible;
+    mIsLocked = other.mIsLocked;
+    mObjectIndex = other.mObjectIndex;
+    mTypeID = other.mTypeID;
+    mSubTypeID = other.mSubTypeID;
+    std::copy(other.mBounds, other.mBounds + 4, mBounds);
+    std::copy(other.mClipRect, other.mClipRect + 4, mClipRect);
+    mUseFractionalMetricsFlag = other.mUseFractionalMetricsFlag;
+    try {
+        // Every held object is copied, so the draw order keeps naming the same objects.
+        for (const auto& shape : other.mShapes)
+            mShapes.push_back(copyByKind(shape.get(), true));
+        mDrawingIndices = other.mDrawingIndices;
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/set/1");
+    }
+}
+
+bool zkLayer_OLD::getSpecs(zkObjectSpecs* specs) const
+{
+    for (auto it = mDrawingIndices.rbegin(); it != mDrawingIndices.rend(); ++it) {
+        if (*it >= 0 && *it < getNumOfShapes() && mShapes[static_cast<size_t>(*it)] &&
+            mShapes[static_cast<size_t>(*it)]->getSpecs(specs))
+            return true;
+    }
+    return false;
+}
+
+template <class Call>
+static void forEachShape(std::vector<std::unique_ptr<zkGObject_OLD>>& shapes, Call call)
+{
+    for (auto& shape : shapes) {
+        if (shape)
+            call(*shape);
+    }
+}
+
+void zkLayer_OLD::transform(const zkTransform2D_OLD* t)
+{
+    forEachShape(mShapes, [t](zkGObject_OLD& s) { s.transform(t); });
+}
+
+void zkLayer_OLD::translate(float dx, float dy)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.translate(dx, dy); });
+}
+
+void zkLayer_OLD::translate(float distance, bool horizontal)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.translate(distance, horizontal); });
+}
+
+void zkLayer_OLD::rotate(float angle, float cx, float cy)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.rotate(angle, cx, cy); });
+}
+
+void zkLayer_OLD::rotate(float angle)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.rotate(angle); });
+}
+
+void zkLayer_OLD::flip(short kind, float cx, float cy)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.flip(kind, cx, cy); });
+}
+
+void zkLayer_OLD::flip(short kind)
+{
+    forEachShape(mShapes, [=](zkGObject_OLD& s) { s.flip(kind); });
+}
+
+const float* zkLayer_OLD::getClipRect() const { return mClipRect; }
+void zkLayer_OLD::getClipRect(float* out) const { std::copy(mClipRect, mClipRect + 4, out); }
+void zkLayer_OLD::setClipRect(const float* rect) { std::copy(rect, rect + 4, mClipRect); }
+
+void zkLayer_OLD::resetClipRect()
+{
+    const float unlimited[4] = {-kMax, -kMax, kMax, kMax};
+    setClipRect(unlimited);
+}
+
+void zkLayer_OLD::draw(zkDevice_OLD* device)
+{
+    if (!mIsVisible)
+        return;
+    // Every layer sets its own clip; the next layer replaces it.
+    device->setClipRect(mClipRect);
+    try {
+        for (long k : mDrawingIndices) {
+            if (k < 0 || k >= getNumOfShapes() || !mShapes[static_cast<size_t>(k)])
+                continue;
+            mShapes[static_cast<size_t>(k)]->draw(device);
+            if (isShapeError(k))
+                return;
+        }
+    } catch (const zkGRAPH::zkExceptionRuntime_v3& e) {
+        setError(e.getErrorMessage(zkGRAPH::zkSettingsError_OLD(), zkGRAPH::zkSettingsFrontEnd_OLD())
+                     .getWStringSTL());
+    }
+}
+
+bool zkLayer_OLD::isShapeError(long k)
+{
+    if (k < 0 || k >= getNumOfShapes() || !mShapes[static_cast<size_t>(k)])
+        return false;
+    const zkGObject_OLD& shape = *mShapes[static_cast<size_t>(k)];
+    if (!shape.isError())
+        return false;
+    if (shape.getError())
+        setError(shape.getError());
+    else
+        setError(zkError::kOutOfMemory);
+    return true;
+}
+
+void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
+{
+    mShapes.push_back(std::move(object));
+    mDrawingIndices.push_back(getNumOfShapes() - 1);
+}
+
+template <class T>
+void zkLayer_OLD::addCopy(const T& object, const wchar_t* location)
+{
+    if (object.isError()) {
+        if (object.getError())
+            setError(object.getError());
+        else
+            setError(zkError::kOutOfMemory);
+        return;
+    }
+    try {
+        append(std::make_unique<T>(object));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
+    }
+}
+
+void zkLayer_OLD::addLine(const zkLine2D_OLD& line) { addCopy(line, L"/addLine/1"); }
+
+void zkLayer_OLD::addLineArray(const zkLineArray2D_OLD& lines)
+{
+    addCopy(lines, L"/addLineArray/1");
+}
+
+void zkLayer_OLD::addPath(const zkPath2D_OLD& path) { addCopy(path, L"/addPath/1"); }
+void zkLayer_OLD::addSymbol(const zkBasicSymbol& symbol) { addCopy(symbol, L"/addBasicSymbol/1"); }
+
+void zkLayer_OLD::addSymbolArray(const zkSymbolArray& symbols)
+{
+    addCopy(symbols, L"/addSymbolArray/1");
+}
+
+void zkLayer_OLD::addText(const zkText_OLD& text) { addCopy(text, L"/addText/1"); }
+void zkLayer_OLD::addLabel(const zkLabel_OLD& label) { addCopy(label, L"/addLabel/1"); }
+
+void zkLayer_OLD::addShape(const zkGObject_OLD* object)
+{
+    if (!object)
+        return;
+    try {
+        std::unique_ptr<zkGObject_OLD> copy = copyByKind(object, false);
+        if (copy)
+            append(std::move(copy));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addShape/1");
+    }
+}
+
+void zkLayer_OLD::addShape(zkAssign* statement)
+{
+    std::unique_ptr<zkGObject_OLD> object;
+    try {
+        switch (statement->getFnIndex()) {
+        case zkFunction::kAddText:
+            object = std::make_unique<zkText_OLD>(statement);
+            break;
+        case zkFunction::kAddLine:
+        case zkFunction::kAddArrow:
+            object = std::make_unique<zkLine2D_OLD>(statement);
+            break;
+        case zkFunction::kAddSymbol:
+            object = std::make_unique<zkBasicSymbol>(statement);
+            break;
+        case zkFunction::kAddPolyline:
+        case zkFunction::kAddPolygon:
+            object = std::make_unique<zkPolygon2D>(statement);
+            break;
+        default:
+            // Rectangles, pictures, clips and path figures are added once their shapes
+            // read statements.
+            setError(zkError::kInvalidFunctionName, std::wstring(kClassName) + L"/add/1");
+            return;
+        }
+        append(std::move(object));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/add/2");
+        return;
+    }
+    isShapeError(getNumOfShapes() - 1);
+}
+
+void zkLayer_OLD::deleteShapes() { mShapes.clear(); }
+
+void zkLayer_OLD::deleteAllShapes()
+{
+    deleteShapes();
+    deleteDrawingIndices();
+}
+
+void zkLayer_OLD::deleteDrawingIndices() { mDrawingIndices.clear(); }
+void zkLayer_OLD::deleteNthShape(long k) { zkDrawOrder::remove(mDrawingIndices, k); }
+void zkLayer_OLD::bringShapeToFront(long k) { zkDrawOrder::bringToFront(mDrawingIndices, k); }
+void zkLayer_OLD::sendShapeToBack(long k) { zkDrawOrder::sendToBack(mDrawingIndices, k); }
+void zkLayer_OLD::bringShapeForward(long k) { zkDrawOrder::bringForward(mDrawingIndices, k); }
+void zkLayer_OLD::sendShapeBackward(long k) { zkDrawOrder::sendBackward(mDrawingIndices, k); }
+
+void zkLayer_OLD::setIsVisible(bool visible) { mIsVisible = visible; }
+void zkLayer_OLD::setIsLocked(bool locked) { mIsLocked = locked; }
+void zkLayer_OLD::setObjectIndex(long index) { mObjectIndex = index; }
+bool zkLayer_OLD::getIsVisible() const { return mIsVisible; }
+bool zkLayer_OLD::getIsLocked() const { return mIsLocked; }
+long zkLayer_OLD::getObjectIndex() const { return mObjectIndex; }
+long zkLayer_OLD::getTypeID() const { return mTypeID; }
+long zkLayer_OLD::getSubTypeID() const { return mSubTypeID; }
+bool zkLayer_OLD::isEmpty() const { return mShapes.empty(); }
+short zkLayer_OLD::getUseFractionalMetricsFlag() const { return mUseFractionalMetricsFlag; }
+void zkLayer_OLD::setUseFractionalMetricsFlag(short flag) { mUseFractionalMetricsFlag = flag; }
+long zkLayer_OLD::getNumOfShapes() const { return static_cast<long>(mShapes.size()); }
+
+const zkGObject_OLD* zkLayer_OLD::getShape(long k) const
+{
+    return k >= 0 && k < getNumOfShapes() ? mShapes[static_cast<size_t>(k)].get() : nullptr;
+}
+
+const std::vector<long>& zkLayer_OLD::getDrawingIndices() const { return mDrawingIndices; }
+const float* zkLayer_OLD::getBounds() const { return mBounds; }
+
+void zkLayer_OLD::calculateBounds()
+{
+    const float empty[4] = {kMax, kMax, -kMax, -kMax};
+    std::copy(empty, empty + 4, mBounds);
+    for (auto& shape : mShapes) {
+        if (!shape)
+            continue;
+        float bounds[4];
+        shape->getBounds(bounds);
+        zkRect::unionRect(mBounds, bounds, mBounds);
+    }
+}
+
+void zkLayer_OLD::setError(const std::wstring& text)
+{
+    if (getError())
+        getError()->set(text);
+}
+
+void zkLayer_OLD::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"bool isVisible: ", mIsVisible);
+    zkLogFile::write(L"bool isLocked: ", mIsLocked);
+    zkLogFile::write(L"long typeID: ", mTypeID);
+    zkLogFile::write(L"long subTypeID: ", mSubTypeID);
+    zkLogFile::write(L"float clipRect: ", mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]);
+    zkLogFile::write(L"long drawingIndices: ", mDrawingIndices);
+    zkLogFile::write(L"long numOfShapes: ", getNumOfShapes());
+    for (const auto& shape : mShapes) {
+        if (shape)
+            shape->dump(frame.getSubLevel(), frame.getPath());
+    }
+}

@@ -1,0 +1,157 @@
+#ifndef ZKLAYER_OLD_H
+#define ZKLAYER_OLD_H
+
+#include "zkErrorHolder_OLD.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class zkAssign;
+class zkBasicSymbol;
+class zkDevice_OLD;
+class zkGObject_OLD;
+class zkLabel_OLD;
+class zkLine2D_OLD;
+class zkLineArray2D_OLD;
+class zkObjectSpecs;
+class zkPath2D_OLD;
+class zkSymbolArray;
+class zkText_OLD;
+class zkTransform2D_OLD;
+
+// One layer of the old scene: copies of graphic objects under a type id and a sub id,
+// drawn in their draw order within the layer's own clip rectangle. A layer never keeps a
+// caller's object, only a copy of it; an object that carries an error is not added and
+// its error becomes the layer's.
+class zkLayer_OLD : public zkErrorHolder_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkLayer_OLD";
+
+    static constexpr long kUndefined = -1;
+    static constexpr long kOff = 0;
+    static constexpr long kOn = 1;
+
+    static constexpr long kSeriesSymbols = 1;
+    static constexpr long kSeriesLines = 2;
+    static constexpr long kSeriesBorders = 3;
+    static constexpr long kSeriesFills = 4;
+    static constexpr long kSeriesBars = 5;
+    static constexpr long kSeriesPies = 6;
+    static constexpr long kSeriesBubbles = 7;
+    static constexpr long kSeriesHighLows = 8;
+    static constexpr long kSeriesCandleSticks = 9;
+    static constexpr long kSeriesBoxAndWiskers = 10;
+    static constexpr long kSeriesArrows = 11;
+    static constexpr long kSeriesSymbolShadows = 12;
+    static constexpr long kSeriesLineShadows = 13;
+    static constexpr long kSeriesBorderShadows = 14;
+    static constexpr long kSeriesFillShadows = 15;
+    static constexpr long kSeriesBarShadows = 16;
+    static constexpr long kSeriesPieShadows = 17;
+    static constexpr long kSeriesBubbleShadows = 18;
+    static constexpr long kSeriesHighLowShadows = 19;
+    static constexpr long kSeriesCandleStickShadows = 20;
+    static constexpr long kSeriesBoxAndWiskerShadows = 21;
+    static constexpr long kSeriesArrowShadows = 22;
+    static constexpr long kSeriesLabels = 23;
+    static constexpr long kSeriesDropLines = 30;
+    static constexpr long kSeriesErrorBars = 31;
+    static constexpr long kSeriesCurveFittings = 32;
+    static constexpr long kSeriesMovingAverages = 33;
+    static constexpr long kAxis = 40;
+    static constexpr long kAxisLine = 41;
+    static constexpr long kAxisLabel = 42;
+    static constexpr long kAxisTickMarks = 43;
+    static constexpr long kAxisTickMarkLabels = 44;
+    static constexpr long kGrid = 50;
+    static constexpr long kLegend = 51;
+    static constexpr long kTitle = 52;
+    static constexpr long kChartBackground = 60;
+    static constexpr long kViewBackground = 61;
+    static constexpr long kAdditions = 70;
+
+    zkLayer_OLD(long typeID, long subTypeID, const float* clipRect);
+    zkLayer_OLD(long typeID, const float* clipRect);
+    // A copy that cannot take the other layer's objects fails with an exception.
+    zkLayer_OLD(const zkLayer_OLD& other);
+    zkLayer_OLD& operator=(const zkLayer_OLD&) = delete;
+    ~zkLayer_OLD() override;
+
+    virtual bool getSpecs(zkObjectSpecs* specs) const;
+    virtual void transform(const zkTransform2D_OLD* transform);
+    virtual void translate(float dx, float dy);
+    virtual void translate(float distance, bool horizontal);
+    virtual void rotate(float angle, float cx, float cy);
+    virtual void rotate(float angle);
+    virtual void flip(short kind, float cx, float cy);
+    virtual void flip(short kind);
+    virtual const float* getClipRect() const;
+    virtual void getClipRect(float* out) const;
+    virtual void setClipRect(const float* rect);
+    virtual void resetClipRect();
+    virtual void draw(zkDevice_OLD* device);
+    virtual void setDefaults();
+    virtual void set(const zkLayer_OLD& other);
+    virtual void setIsVisible(bool visible);
+    virtual void setIsLocked(bool locked);
+    virtual void setObjectIndex(long index);
+    virtual bool getIsVisible() const;
+    virtual bool getIsLocked() const;
+    virtual long getObjectIndex() const;
+    virtual long getTypeID() const;
+    virtual long getSubTypeID() const;
+    virtual bool isEmpty() const;
+    virtual void addShape(const zkGObject_OLD* object);
+    virtual void addShape(zkAssign* statement);
+    virtual void addLine(const zkLine2D_OLD& line);
+    virtual void addLineArray(const zkLineArray2D_OLD& lines);
+    virtual void addPath(const zkPath2D_OLD& path);
+    virtual void addSymbol(const zkBasicSymbol& symbol);
+    virtual void addSymbolArray(const zkSymbolArray& symbols);
+    virtual void addText(const zkText_OLD& text);
+    virtual void addLabel(const zkLabel_OLD& label);
+    virtual void deleteAllShapes();
+    virtual void deleteNthShape(long k);
+    virtual void bringShapeToFront(long k);
+    virtual void sendShapeToBack(long k);
+    virtual void bringShapeForward(long k);
+    virtual void sendShapeBackward(long k);
+    virtual short getUseFractionalMetricsFlag() const;
+    virtual void setUseFractionalMetricsFlag(short flag);
+    virtual void calculateBounds();
+    using zkErrorHolder_OLD::setError;
+    // The text is the whole message.
+    virtual void setError(const std::wstring& text);
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
+    void deleteShapes();
+    void deleteDrawingIndices();
+    bool isShapeError(long k);
+
+    // The objects and the draw order, for the managers and tests that inspect a layer.
+    long getNumOfShapes() const;
+    const zkGObject_OLD* getShape(long k) const;
+    const std::vector<long>& getDrawingIndices() const;
+    const float* getBounds() const;
+
+private:
+    void init(long typeID, long subTypeID, const float* clipRect);
+    // Appends a copy with its draw-order entry; records out of memory at the location.
+    template <class T>
+    void addCopy(const T& object, const wchar_t* location);
+    void append(std::unique_ptr<zkGObject_OLD> object);
+
+    bool mIsVisible;
+    bool mIsLocked;
+    long mObjectIndex;
+    long mTypeID;
+    long mSubTypeID;
+    float mBounds[4];
+    float mClipRect[4];
+    short mUseFractionalMetricsFlag;
+    std::vector<long> mDrawingIndices;
+    std::vector<std::unique_ptr<zkGObject_OLD>> mShapes;
+};
+
+#endif

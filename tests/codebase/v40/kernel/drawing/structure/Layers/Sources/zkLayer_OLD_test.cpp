@@ -1,0 +1,399 @@
+#include "zkLayer_OLD.h"
+#include "zkLayerManager.h"
+
+#include "../../../../devices/base/zkRecordingDevice_OLD.h"
+#include "zkAssign.h"
+#include "zkBasicSymbol.h"
+#include "zkError.h"
+#include "zkExceptionRuntime_v3.h"
+#include "zkFunction.h"
+#include "zkLimits.h"
+#include "zkLine2D_OLD.h"
+#include "zkPath2D_OLD.h"
+#include "zkSymbolArray.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const float kClip[4] = {1, 2, 30, 40};
+
+// A red line from (x, 0) to (x + 1, 1), told apart by its x.
+std::unique_ptr<zkLine2D_OLD> line(const zkUserSettings& settings, float x)
+{
+    zkAssign statement(&settings, zkFunction::kAddLine);
+    const std::vector<std::vector<float>> args{{x}, {0}, {x + 1}, {1}, {2}, {255, 0, 0}};
+    for (const auto& a : args)
+        statement.addFloatArray(static_cast<long>(a.size()), a.data());
+    return std::make_unique<zkLine2D_OLD>(&statement);
+}
+
+// The x of every plain line drawn, and whether the clip came first.
+std::vector<float> drawnLines(const zkRecordingDevice_OLD& device)
+{
+    std::vector<float> xs;
+    for (const auto& call : device.calls) {
+        if (call.name == "drawLine2D" && !call.isShadow)
+            xs.push_back(call.x);
+    }
+    return xs;
+}
+
+struct Layer : ::testing::Test {
+    zkUserSettings settings;
+    zkLayer_OLD layer{zkLayer_OLD::kSeriesLines, 3, kClip};
+
+    void addLines(std::initializer_list<float> xs)
+    {
+        for (float x : xs)
+            layer.addLine(*line(settings, x));
+    }
+};
+
+TEST_F(Layer, DrawsItsObjectsInOrderInsideItsClip)
+{
+    addLines({10, 20, 30});
+    zkRecordingDevice_OLD device;
+    layer.draw(&device);
+    ASSERT_FALSE(device.calls.empty());
+    EXPECT_EQ(device.calls.front().name, "setClipRect");
+    EXPECT_EQ(device.calls.front().bounds, (std::array<float, 4>{1, 2, 30, 40}));
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 20, 30}));
+}
+
+TEST_F(Layer, ReorderingChangesOnlyTheDrawOrder)
+{
+    struct Case {
+        void (zkLayer_OLD::*move)(long);
+        long k;
+        std::vector<long> order;
+    };
+    const Case cases[] = {
+        {&zkLayer_OLD::bringShapeToFront, 0, {1, 2, 0}},
+        {&zkLayer_OLD::bringShapeToFront, 2, {0, 1, 2}},
+        {&zkLayer_OLD::sendShapeToBack, 2, {2, 0, 1}},
+        {&zkLayer_OLD::sendShapeToBack, 0, {0, 1, 2}},
+        {&zkLayer_OLD::bringShapeForward, 0, {1, 0, 2}},
+        {&zkLayer_OLD::bringShapeForward, 2, {0, 1, 2}},
+        {&zkLayer_OLD::sendShapeBackward, 2, {0, 2, 1}},
+        {&zkLayer_OLD::sendShapeBackward, 0, {0, 1, 2}},
+        {&zkLayer_OLD::deleteNthShape, 1, {0, 2}},
+        {&zkLayer_OLD::deleteNthShape, 7, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        zkLayer_OLD l(zkLayer_OLD::kSeriesLines, kClip);
+        for (float x : {10.0f, 20.0f, 30.0f})
+            l.addLine(*line(settings, x));
+        (l.*c.move)(c.k);
+        EXPECT_EQ(l.getDrawingIndices(), c.order) << c.k;
+        EXPECT_EQ(l.getNumOfShapes(), 3);
+    }
+}
+
+TEST_F(Layer, ADeletedObjectIsNotDrawnButStillCopied)
+{
+    addLines({10, 20});
+    layer.deleteNthShape(0);
+    EXPECT_FALSE(layer.isEmpty());
+    const zkLayer_OLD copy(layer);
+    EXPECT_EQ(copy.getNumOfShapes(), 2);
+    zkRecordingDevice_OLD device;
+    const_cast<zkLayer_OLD&>(copy).draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{20}));
+}
+
+TEST_F(Layer, HiddenLayerLeavesTheDeviceAloneAndAnEmptyOneStillClips)
+{
+    zkRecordingDevice_OLD device;
+    layer.draw(&device);
+    ASSERT_EQ(device.calls.size(), 1u);
+    EXPECT_EQ(device.calls[0].name, "setClipRect");
+    addLines({10});
+    layer.setIsVisible(false);
+    device.calls.clear();
+    layer.draw(&device);
+    EXPECT_TRUE(device.calls.empty());
+}
+
+TEST_F(Layer, AnObjectInErrorIsNotAddedAndGivesItsError)
+{
+    auto bad = line(settings, 10);
+    bad->setError(zkError::kPathError, L"zkLine2D_OLD/test/1");
+    layer.addLine(*bad);
+    EXPECT_TRUE(layer.isEmpty());
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kPathError);
+    EXPECT_TRUE(layer.getDrawingIndices().empty());
+}
+
+TEST_F(Layer, EveryAddKeepsItsOwnCopy)
+{
+    auto original = line(settings, 10);
+    layer.addLine(*original);
+    layer.addLine(*original);
+    original->translate(100.0f, 0.0f);
+    ASSERT_EQ(layer.getNumOfShapes(), 2);
+    EXPECT_NE(layer.getShape(0), layer.getShape(1));
+    zkRecordingDevice_OLD device;
+    layer.draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 10}));
+}
+
+TEST_F(Layer, AddByKindCopiesOnlyTheKindsALayerHolds)
+{
+    auto l = line(settings, 10);
+    layer.addShape(l.get());
+    zkSymbolArray symbols(&settings);
+    layer.addShape(&symbols);
+    layer.addShape(static_cast<const zkGObject_OLD*>(nullptr));
+    EXPECT_EQ(layer.getNumOfShapes(), 1);
+    EXPECT_EQ(layer.getShape(0)->getID(), zkGObject_OLD::kLine2D);
+    EXPECT_FALSE(layer.isError());
+}
+
+TEST_F(Layer, ACopyKeepsSymbolArraysAndItsDrawOrder)
+{
+    addLines({10});
+    zkSymbolArray symbols(&settings);
+    layer.addSymbolArray(symbols);
+    addLines({30});
+    layer.sendShapeToBack(2);
+    const zkLayer_OLD copy(layer);
+    ASSERT_EQ(copy.getNumOfShapes(), 3);
+    EXPECT_EQ(copy.getShape(1)->getID(), zkGObject_OLD::kSymbolArray);
+    EXPECT_EQ(copy.getDrawingIndices(), (std::vector<long>{2, 0, 1}));
+    EXPECT_EQ(copy.getTypeID(), zkLayer_OLD::kSeriesLines);
+    EXPECT_EQ(copy.getSubTypeID(), 3);
+    zkRecordingDevice_OLD device;
+    const_cast<zkLayer_OLD&>(copy).draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{30, 10}));
+}
+
+TEST_F(Layer, TheFirstObjectErrorStopsTheDrawing)
+{
+    addLines({10, 20, 30});
+    const_cast<zkGObject_OLD*>(layer.getShape(1))->setError(zkError::kPathError);
+    zkRecordingDevice_OLD device;
+    layer.draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 20}));
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kPathError);
+}
+
+// A device whose line drawing fails the way the v3 classes fail.
+struct ThrowingDevice : zkRecordingDevice_OLD {
+    using zkRecordingDevice_OLD::drawLine2D;
+    void drawLine2D(zkStroke_OLD*, zkPaint_OLD*, float, float, float, float, const float*) override
+    {
+        throw zkGRAPH::zkExceptionRuntime_v3(5000, __LINE__, __func__, __FILE__,
+                                             zkGRAPH::zkString_v3(L"no pen"));
+    }
+};
+
+TEST_F(Layer, AV3FailureWhileDrawingBecomesTheLayersMessage)
+{
+    addLines({10, 20});
+    ThrowingDevice device;
+    layer.draw(&device);
+    ASSERT_TRUE(layer.isError());
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kErrorWorkaround);
+    EXPECT_FALSE(layer.getError()->getErrorMessage(0, L"15").empty());
+}
+
+TEST_F(Layer, BoundsHoldEveryObject)
+{
+    EXPECT_EQ(layer.getBounds()[0], zkLimits::kMaxFloatValue);
+    addLines({10, 20});
+    layer.calculateBounds();
+    const float* b = layer.getBounds();
+    EXPECT_LE(b[0], 10.0f);
+    EXPECT_GE(b[2], 21.0f);
+    EXPECT_LE(b[1], 0.0f);
+    EXPECT_GE(b[3], 1.0f);
+}
+
+TEST_F(Layer, StatementsBecomeObjects)
+{
+    zkAssign statement(&settings, zkFunction::kAddLine);
+    const std::vector<std::vector<float>> args{{5}, {0}, {6}, {1}, {2}, {255, 0, 0}};
+    for (const auto& a : args)
+        statement.addFloatArray(static_cast<long>(a.size()), a.data());
+    layer.addShape(&statement);
+    ASSERT_EQ(layer.getNumOfShapes(), 1);
+    EXPECT_EQ(layer.getShape(0)->getID(), zkGObject_OLD::kLine2D);
+    EXPECT_FALSE(layer.isError());
+}
+
+// ---------------------------------------------------------------- layer manager
+
+struct Manager : ::testing::Test {
+    zkUserSettings settings;
+    zkLayerManager manager{&settings};
+
+    // Adds a layer of one line at x with the given type and sub id.
+    void add(float x, long type = zkLayer_OLD::kSeriesLines, long sub = 0)
+    {
+        zkLayer_OLD layer(type, sub, manager.getCurrentClipRect());
+        layer.addLine(*line(settings, x));
+        manager.addLayer(layer);
+    }
+    std::vector<float> drawn()
+    {
+        zkRecordingDevice_OLD device;
+        manager.draw(&device);
+        return drawnLines(device);
+    }
+};
+
+TEST_F(Manager, LayersAreDrawnInTheOrderAdded)
+{
+    add(10), add(20), add(30);
+    EXPECT_EQ(drawn(), (std::vector<float>{10, 20, 30}));
+}
+
+TEST_F(Manager, AnEmptyLayerIsNotTaken)
+{
+    zkLayer_OLD empty(zkLayer_OLD::kGrid, manager.getCurrentClipRect());
+    manager.addLayer(empty);
+    EXPECT_TRUE(manager.isEmpty());
+    EXPECT_FALSE(manager.isError());
+}
+
+TEST_F(Manager, MovesOfTheDrawOrder)
+{
+    struct Case {
+        const char* name;
+        short (*move)(zkLayerManager&);
+        short result;
+        std::vector<float> order;
+    };
+    const Case cases[] = {
+        {"front", [](zkLayerManager& m) { m.bringLayerToFront(0); return short(0); }, 0, {20, 30, 10}},
+        {"back", [](zkLayerManager& m) { m.sendLayerToBack(2); return short(0); }, 0, {30, 10, 20}},
+        {"backward first", [](zkLayerManager& m) { m.sendLayerBackward(0); return short(0); }, 0, {10, 20, 30}},
+        {"forward last", [](zkLayerManager& m) { m.bringLayerForward(2); return short(0); }, 0, {10, 20, 30}},
+        {"move 0 after 2", [](zkLayerManager& m) { return m.moveLayer(0, 2); }, 0, {20, 30, 10}},
+        {"move 2 after 0", [](zkLayerManager& m) { return m.moveLayer(2, 0); }, 0, {10, 30, 20}},
+        {"move onto itself", [](zkLayerManager& m) { return m.moveLayer(1, 1); }, 0, {10, 20, 30}},
+        {"move missing", [](zkLayerManager& m) { return m.moveLayer(5, 0); }, 1, {10, 20, 30}},
+        {"move behind missing", [](zkLayerManager& m) { return m.moveLayer(0, 5); }, 2, {10, 20, 30}},
+        {"delete", [](zkLayerManager& m) { m.deleteNthLayer(1); return short(0); }, 0, {10, 30}},
+    };
+    for (const Case& c : cases) {
+        zkLayerManager m(&settings);
+        for (float x : {10.0f, 20.0f, 30.0f}) {
+            zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, m.getCurrentClipRect());
+            layer.addLine(*line(settings, x));
+            m.addLayer(layer);
+        }
+        EXPECT_EQ(c.move(m), c.result) << c.name;
+        zkRecordingDevice_OLD device;
+        m.draw(&device);
+        EXPECT_EQ(drawnLines(device), c.order) << c.name;
+        EXPECT_EQ(m.getNumOfLayers(), 3) << c.name;
+    }
+    zkLayerManager none(&settings);
+    EXPECT_EQ(none.moveLayer(0, 0), 1);
+}
+
+TEST_F(Manager, LayersAreStampedAndFoundByTheirIds)
+{
+    manager.setCurrentObjectIndex(4);
+    add(10, zkLayer_OLD::kAxis, 1);
+    add(20, zkLayer_OLD::kAxis, 1);
+    manager.setCurrentObjectIndex(5);
+    add(30, zkLayer_OLD::kAxis, 1);
+    EXPECT_EQ(manager.findLayerIndexByID(4, zkLayer_OLD::kAxis, 1), 0);
+    EXPECT_EQ(manager.findLayerIndexByID(5, zkLayer_OLD::kAxis, 1), 2);
+    EXPECT_EQ(manager.findLayerIndexByID(5, zkLayer_OLD::kGrid, 1), zkLayer_OLD::kUndefined);
+    EXPECT_EQ(manager.getObjectIndex(2), 5);
+    for (long i : {-1L, 3L}) {
+        EXPECT_EQ(manager.getTypeID(i), zkLayer_OLD::kUndefined);
+        EXPECT_EQ(manager.getSubTypeID(i), zkLayer_OLD::kUndefined);
+        EXPECT_EQ(manager.getObjectIndex(i), zkGObject_OLD::kUndefined);
+    }
+}
+
+TEST_F(Manager, NewLayersTakeTheCurrentClip)
+{
+    const float clip[4] = {5, 6, 7, 8};
+    manager.setCurrentClipRect(clip);
+    add(10);
+    EXPECT_EQ(manager.getLayer(0)->getClipRect()[2], 7.0f);
+    manager.resetCurrentClipRect();
+    EXPECT_EQ(manager.getCurrentClipRect()[2], zkLimits::kMaxFloatValue);
+}
+
+TEST_F(Manager, FractionalMetricsAreSetForOneLayerAndRestored)
+{
+    struct Case {
+        short flag;
+        bool deviceBefore;
+        bool during;
+    };
+    const Case cases[] = {{0, true, false}, {1, false, true}, {-1, true, true}};
+    for (const Case& c : cases) {
+        struct Probe : zkRecordingDevice_OLD {
+            std::vector<bool> seen;
+            using zkRecordingDevice_OLD::drawLine2D;
+            void drawLine2D(zkStroke_OLD* s, zkPaint_OLD* p, float x1, float y1, float x2, float y2,
+                            const float* b) override
+            {
+                seen.push_back(getUseFractionalMetrics());
+                zkRecordingDevice_OLD::drawLine2D(s, p, x1, y1, x2, y2, b);
+            }
+        } device;
+        device.setUseFractionalMetrics(c.deviceBefore);
+        zkLayerManager m(&settings);
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLabels, m.getCurrentClipRect());
+        layer.addLine(*line(settings, 10));
+        layer.setUseFractionalMetricsFlag(c.flag);
+        m.addLayer(layer);
+        m.draw(&device);
+        EXPECT_EQ(device.seen, (std::vector<bool>{c.during})) << c.flag;
+        EXPECT_EQ(device.getUseFractionalMetrics(), c.deviceBefore) << c.flag;
+    }
+}
+
+TEST_F(Manager, TheFirstLayerErrorStopsTheDrawing)
+{
+    add(10), add(20), add(30);
+    zkLayerManager copy(&manager);
+    const_cast<zkGObject_OLD*>(copy.getLayer(1)->getShape(0))->setError(zkError::kPathError);
+    zkRecordingDevice_OLD device;
+    copy.draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 20}));
+    EXPECT_EQ(copy.getError()->getErrorCode(), zkError::kPathError);
+}
+
+TEST_F(Manager, ACopyHoldsItsOwnLayersInTheSameOrder)
+{
+    add(10), add(20);
+    manager.bringLayerToFront(0);
+    manager.setCurrentObjectIndex(9);
+    zkLayerManager copy(&manager);
+    EXPECT_EQ(copy.getNumOfLayers(), 2);
+    EXPECT_NE(copy.getLayer(0), manager.getLayer(0));
+    EXPECT_EQ(copy.getCurrentObjectIndex(), 9);
+    zkRecordingDevice_OLD device;
+    copy.draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{20, 10}));
+}
+
+TEST_F(Manager, ALayerInErrorGivesItsOwnError)
+{
+    zkLayer_OLD layer(zkLayer_OLD::kTitle, manager.getCurrentClipRect());
+    layer.addLine(*line(settings, 10));
+    layer.setError(zkError::kChartTooSmall, L"zkTitle/setUp/1");
+    manager.addLayer(layer);
+    EXPECT_TRUE(manager.isEmpty());
+    EXPECT_EQ(manager.getError()->getErrorCode(), zkError::kChartTooSmall);
+}
+
+TEST_F(Manager, HitTestOfAnEmptyManagerFindsNothing)
+{
+    EXPECT_FALSE(manager.getSpecs(nullptr));
+}
+
+} // namespace
