@@ -1,6 +1,7 @@
 #include "zkPath2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "zkArc2D.h"
@@ -1137,6 +1138,278 @@ void zkPath2D::addPolygon(std::vector<zkPoint2D> const& points, zkPolygonShape c
                        shape.getJumpOutdentEnd(), shape.getJumpShift(), shape.getJumpLength1(),
                        shape.getJumpLength2(), indexOffset, numOfItems);
     }
+}
+
+// ---------------------------------------------------------------- measuring and splitting
+
+namespace {
+
+// The walk's cap on refining a curve parameter: the damped step can oscillate on curves
+// whose speed varies strongly, and the last parameter is close enough by then.
+int const kMaxParameterSteps = 64;
+
+zkPoint2D between(zkPoint2D const& a, zkPoint2D const& b, double t)
+{
+    return (1.0 - t) * a + t * b;
+}
+
+// Arc length of the part of a curve from its start to t, signed so that a negative t
+// (a length before the path's start) is found by the same refinement.
+template <class Part>
+double signedLength(Part const& part, double t)
+{
+    double const length = part.getArcLength();
+    return t < 0.0 ? -length : length;
+}
+
+// The parameter at which the curve's arc length from its start reaches target.
+template <class MakePart>
+double findParameter(double target, double len, MakePart makePart)
+{
+    double t = target / len;
+    for (int i = 0; i < kMaxParameterSteps; ++i) {
+        double const delta = (target - signedLength(makePart(t), t)) / len;
+        if (std::fabs(delta) < 0.01)
+            break;
+        t += 0.5 * delta;
+    }
+    return t;
+}
+
+} // namespace
+
+bool zkPath2D::findOnPath(double length, zkPoint2D* point, zkPoint2D* tangent) const
+{
+    double const e = zkMath::kEpsilon;
+    double a = 0.0;
+    zkPoint2D c;
+    zkPoint2D start;
+    zkPoint2D last(1.0, 0.0);
+    unsigned long k = 0;
+    // The straight piece from c to q holds the length: point and tangent on it.
+    auto onLine = [&](zkPoint2D const& q, double d) {
+        if (point)
+            *point = d > e ? between(c, q, (length - a) / d) : c;
+        if (tangent)
+            *tangent = d > e ? q - c : last;
+        return true;
+    };
+    // The curve from c holds the length; makePart gives its part from the start to a parameter.
+    auto onCurve = [&](auto const& curve, double len, auto makePart) {
+        if (len <= e) {
+            if (point)
+                *point = c;
+            if (tangent)
+                *tangent = last;
+            return true;
+        }
+        double const t = findParameter(length - a, len, makePart);
+        if (point)
+            *point = curve.getArcPoint(t, 0);
+        if (tangent)
+            *tangent = curve.getArcTangent(t, 0);
+        return true;
+    };
+    for (long verb : mVerbs) {
+        switch (verb) {
+        case kVerbMoveTo:
+            c = start = mPoints.at(k);
+            last = zkPoint2D(1.0, 0.0);
+            k += 1;
+            break;
+        case kVerbLineTo: {
+            zkPoint2D const& q = mPoints.at(k);
+            double const d = c.distance(q);
+            if (e + a + d > length)
+                return onLine(q, d);
+            last = q - c;
+            a += d;
+            c = q;
+            k += 1;
+            break;
+        }
+        case kVerbClose: {
+            double const d = c.distance(start);
+            if (e + a + d > length)
+                return onLine(start, d);
+            a += d;
+            break;
+        }
+        case kVerbQuadraticTo: {
+            zkPoint2D const& q1 = mPoints.at(k);
+            zkBezierQuadratic2D const curve(c, q1, mPoints.at(k + 1));
+            double const len = curve.getArcLength();
+            if (e + a + len > length) {
+                return onCurve(curve, len, [&](double u) {
+                    return zkBezierQuadratic2D(c, between(c, q1, u), curve.getArcPoint(u, 0));
+                });
+            }
+            a += len;
+            c = mPoints.at(k + 1);
+            last = 2.0 * (c - q1);
+            k += 2;
+            break;
+        }
+        case kVerbCubicTo: {
+            zkPoint2D const& q1 = mPoints.at(k);
+            zkBezierCubic2D const curve(c, q1, mPoints.at(k + 1), mPoints.at(k + 2));
+            double const len = curve.getArcLength();
+            if (e + a + len > length) {
+                return onCurve(curve, len, [&](double u) {
+                    zkPoint2D const p = curve.getArcPoint(u, 0);
+                    return zkBezierCubic2D(c, between(c, q1, u),
+                                           p - (u / 3.0) * curve.getArcTangent(u, 0), p);
+                });
+            }
+            a += len;
+            c = mPoints.at(k + 2);
+            last = 3.0 * (c - mPoints.at(k + 1));
+            k += 3;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool zkPath2D::getPointOnPath(double length, zkPoint2D& point) const
+{
+    return findOnPath(length, &point, nullptr);
+}
+
+bool zkPath2D::getTangentOnPath(double length, zkPoint2D& tangent) const
+{
+    return findOnPath(length, nullptr, &tangent);
+}
+
+void zkPath2D::splitUpSubPaths(std::vector<zkPath2D>& out) const
+{
+    if (mVerbs.empty())
+        return;
+    zkPath2D work(mFillRule);
+    unsigned long k = 0;
+    for (long verb : mVerbs) {
+        switch (verb) {
+        case kVerbMoveTo:
+            if (!work.isEmpty()) {
+                out.push_back(work);
+                work.reset();
+            }
+            work.moveTo(mPoints.at(k));
+            k += 1;
+            break;
+        case kVerbLineTo:
+            work.lineTo(mPoints.at(k));
+            k += 1;
+            break;
+        case kVerbQuadraticTo:
+            work.quadraticTo(mPoints.at(k), mPoints.at(k + 1));
+            k += 2;
+            break;
+        case kVerbCubicTo:
+            work.cubicTo(mPoints.at(k), mPoints.at(k + 1), mPoints.at(k + 2));
+            k += 3;
+            break;
+        case kVerbClose:
+            work.close();
+            break;
+        default:
+            break;
+        }
+    }
+    out.push_back(work);
+}
+
+// A move does not cut, so a piece can run over several sub-paths. A closing joint without
+// a kink lets the piece run on; the first piece of that sub-path still begins at the start
+// point, and every segment lands in exactly one piece.
+void zkPath2D::splitIntoSmoothPathSegments(std::vector<zkPath2D>& out) const
+{
+    zkPath2D piece(kFillRuleNonZero);
+    zkPoint2D c;
+    zkPoint2D start;
+    zkPoint2D first;
+    zkPoint2D prev;
+    bool hasSegment = false;
+    unsigned long k = 0;
+    auto cut = [&](zkPoint2D const& from) {
+        out.push_back(piece);
+        piece.reset();
+        piece.moveTo(from);
+    };
+    // Starts a segment in direction dir, cutting at a kink with the previous segment.
+    auto begin = [&](zkPoint2D const& dir) {
+        if (!hasSegment)
+            first = dir;
+        else if (prev.hasKink(dir))
+            cut(c);
+        hasSegment = true;
+    };
+    for (long verb : mVerbs) {
+        switch (verb) {
+        case kVerbMoveTo:
+            c = start = mPoints.at(k);
+            piece.moveTo(c);
+            hasSegment = false;
+            k += 1;
+            break;
+        case kVerbLineTo: {
+            zkPoint2D const& q = mPoints.at(k);
+            begin(q - c);
+            piece.lineTo(q);
+            prev = q - c;
+            c = q;
+            k += 1;
+            break;
+        }
+        case kVerbQuadraticTo: {
+            zkPoint2D const& q1 = mPoints.at(k);
+            zkPoint2D const& q2 = mPoints.at(k + 1);
+            begin(q1 - c);
+            piece.quadraticTo(q1, q2);
+            prev = q2 - q1;
+            c = q2;
+            k += 2;
+            break;
+        }
+        case kVerbCubicTo: {
+            zkPoint2D const& q1 = mPoints.at(k);
+            zkPoint2D const& q2 = mPoints.at(k + 1);
+            zkPoint2D const& q3 = mPoints.at(k + 2);
+            begin(q1 - c);
+            piece.cubicTo(q1, q2, q3);
+            prev = q3 - q2;
+            c = q3;
+            k += 3;
+            break;
+        }
+        case kVerbClose: {
+            if (!hasSegment)
+                break;
+            zkPoint2D joint = prev;
+            if (c != start) {
+                zkPoint2D const dir = start - c;
+                if (prev.hasKink(dir))
+                    cut(c);
+                piece.lineTo(start);
+                joint = dir;
+                c = start;
+            }
+            prev = joint;
+            if (joint.hasKink(first)) {
+                out.push_back(piece);
+                piece.reset();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!piece.isEmpty())
+        out.push_back(piece);
 }
 
 } // namespace zkGRAPH

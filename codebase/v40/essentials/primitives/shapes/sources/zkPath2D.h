@@ -151,6 +151,14 @@ public:
     zkSize2D getSize() const;
     double getLength() const;
     std::vector<double> const& getSubPathLengths() const;
+    // The point and the (unnormalised) tangent at a length along the path; false, with the
+    // output untouched, when the path is shorter.
+    bool getPointOnPath(double length, zkPoint2D& point) const;
+    bool getTangentOnPath(double length, zkPoint2D& tangent) const;
+    // Both append to out without clearing it.
+    void splitUpSubPaths(std::vector<zkPath2D>& out) const;
+    // Pieces without corners, each to be dashed or measured on its own.
+    void splitIntoSmoothPathSegments(std::vector<zkPath2D>& out) const;
 
     bool operator==(zkPath2D const& other) const;
     bool operator!=(zkPath2D const& other) const { return !(*this == other); }
@@ -178,6 +186,7 @@ private:
     void addPointsOf(zkBezierCubic2D const& bezier, long startFlag, long endFlag);
     // The first point of the sub-path that the next segment would extend.
     zkPoint2D getSubPathStart() const;
+    bool findOnPath(double length, zkPoint2D* point, zkPoint2D* tangent) const;
 
     std::vector<long> mVerbs;
     std::vector<zkPoint2D> mPoints;
