@@ -168,6 +168,8 @@ private:
     void evaluateSourceName();
     void evaluateTargetName();
     void evaluateUnavailableType();
+    bool completeFileName(std::wstring& name, bool isTarget);
+    bool passesFileCheck(std::wstring const& path, bool isTarget) const;
 
     std::wstring mClassName;
     zkUserSettings* mUserSettings;

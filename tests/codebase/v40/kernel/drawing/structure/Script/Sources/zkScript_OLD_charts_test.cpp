@@ -39,8 +39,9 @@ TEST(ChartStatements, AppearanceKeywordsCombine)
     for (const Case& c : cases) {
         zkScriptHarness h;
         EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement << L" " << h.message();
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_EQ(h.view.last().arguments.at(0).number, c.appearance) << c.statement;
+        }
     }
 }
 

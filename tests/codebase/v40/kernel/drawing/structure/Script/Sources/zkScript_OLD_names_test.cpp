@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "../../../../../essentials/externals/zkExternalsTestSupport.h"
+#include "zkFunction.h"
+#include "zkScriptHarness.h"
+#include "zkplatform/pasteboard.h"
+#include "zkplatform/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The private volume root of the source and target tests, with the document folder
+// Disk/Users/a/Documents.
+class Names : public zkExternalsTest::World {
+protected:
+    void SetUp() override
+    {
+        World::SetUp();
+        fs::create_directories(mRoot + "/Disk/Users/a/Documents/out");
+        fs::create_directories(mRoot + "/Disk/Users/a/Desktop");
+        h.settings.setFilePath(L"Disk/Users/a/Documents");
+    }
+
+    void putOnClipboard(const char* code)
+    {
+        zkplatform::Pasteboard clipboard;
+        clipboard.clear();
+        if (code != nullptr)
+            clipboard.scrapPut(zkplatform::fourCharCode(*reinterpret_cast<char const(*)[5]>(code)),
+                               {1, 2, 3});
+    }
+
+    zkScriptHarness h;
+};
+
+TEST_F(Names, TargetsAreCompletedAgainstTheDocumentFolder)
+{
+    struct Case {
+        const wchar_t* name;
+        short code;
+        const wchar_t* path;
+    };
+    const Case cases[] = {
+        {L"chart.png", 0, L"Disk/Users/a/Documents/chart.png"},
+        {L":out:chart.png", 0, L"Disk/Users/a/Documents/out/chart.png"},
+        {L"Disk:Users:a:Desktop:chart.png", 0, L"Disk/Users/a/Desktop/chart.png"},
+        {L"\"out/chart.png\"", 0, L"Disk/Users/a/Documents/out/chart.png"},
+        {L"\"/Users/a/chart.png\"", 0, L"Disk/Users/a/Documents/Users/a/chart.png"},
+        {L"\"  spaced.png \"", 0, L"Disk/Users/a/Documents/spaced.png"},
+        {L"Disk:Users:a:Nowhere:chart.png", 4014, L""},
+        {L"\"nowhere/chart.png\"", 4014, L""},
+        {L"a::b.png", 4011, L""},
+        {L"\"a//b.png\"", 4011, L""},
+        {L"::b.png", 4011, L""},
+        {L"\"a\\u0000b.png\"", 4011, L""},
+        {L"\"a\\u001Fb.png\"", 4011, L""},
+        {L"\"\"", 1131, L""},
+        {L"\"   \"", 1131, L""},
+    };
+    for (const Case& c : cases) {
+        std::wstring const script = std::wstring(L"SaveAsPNGFile(") + c.name + L")";
+        ASSERT_EQ(h.run(script), c.code) << script << L" " << h.message();
+        if (c.code == 0) {
+            EXPECT_EQ(h.output.received.back().arguments.at(0).text, c.path) << script;
+        }
+    }
+    EXPECT_EQ(h.run(L"SaveAsPNGFile(;2)"), zkError::kStringTooShort);
+    EXPECT_EQ(h.message(),
+              L"1131: Line 1: Function \"SaveAsPNGFile\": Argument #0: String too short.\n"
+              L"SaveAsPNGFile(---><---;2)\n");
+}
+
+TEST_F(Names, WithoutADocumentNamesLandInTheWorkingFolder)
+{
+    h.settings.setFilePath(L"");
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataWrite(\"data.txt\")"), 0) << h.message();
+    std::string const cwd = fs::current_path().string();
+    EXPECT_EQ(h.view.last().arguments.at(0).text, std::wstring(cwd.begin(), cwd.end()) + L"/data.txt");
+}
+
+TEST_F(Names, PictureSourcesByType)
+{
+    std::ofstream(mRoot + "/Disk/Users/a/Documents/out/logo.png") << "x";
+    putOnClipboard("PDF ");
+    struct Case {
+        const wchar_t* arguments;
+        short code;
+        const wchar_t* stored;
+    };
+    const Case cases[] = {
+        {L"1;whatever", 0, L""},
+        {L"clipboard;\"\"", 0, L""},
+        {L"2;\"42\"", 0, L"42"},
+        {L"resource;1", 0, L"1"},
+        {L"2;43", 1180, L""},
+        {L"2;0", 1180, L""},
+        {L"2;4a", 1000, L""},
+        {L"2;\"\"", 1131, L""},
+        {L"3;logo.png", 0, L"Disk/Users/a/Documents/logo.png"},
+        {L"3;\"out/logo.png\"", 0, L"Disk/Users/a/Documents/out/logo.png"},
+        {L"3;Disk:Users:a:Documents:out:logo.png", 0, L"Disk/Users/a/Documents/out/logo.png"},
+        {L"3;\"pictures/logo.png\"", 4000, L""},
+        {L"file;", 1131, L""},
+        {L";logo.png", 1130, L""},
+        {L"4;", 1170, L""},
+    };
+    for (const Case& c : cases) {
+        std::wstring const script = std::wstring(L"OpenDrawing(300;200)\nBackgroundPict(") +
+                                    c.arguments + L")";
+        ASSERT_EQ(h.run(script), c.code) << script << L" " << h.message();
+        if (c.code == 0) {
+            EXPECT_EQ(h.view.last().arguments.at(1).text, c.stored) << script;
+        }
+    }
+}
+
+TEST_F(Names, AnEmptyClipboardStopsTheScriptWithoutArgumentIndex)
+{
+    putOnClipboard(nullptr);
+    EXPECT_EQ(h.run(L"OpenDrawing(300;200)\nBackgroundPict(1;x)"), zkError::kClipboardError);
+    EXPECT_EQ(h.message().rfind(L"1150: Line 2: Function \"BackgroundPict\": ", 0), 0u)
+        << h.message();
+    EXPECT_EQ(h.message().find(L"Argument"), std::wstring::npos);
+}
+
+TEST_F(Names, AStreamSourceKeepsTheArgumentsBehindItInPlace)
+{
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nBackgroundPict(4;\"stream\";centercenter;tile;on)"), 0)
+        << h.message();
+    const zkReceivedStatement& s = h.view.last();
+    ASSERT_EQ(s.arguments.size(), 5u);
+    EXPECT_EQ(s.arguments[1].text, L"stream");
+    EXPECT_EQ(s.arguments[2].number, 5.0);
+    EXPECT_EQ(s.arguments[3].number, 5.0);
+    EXPECT_EQ(s.arguments[4].number, 1.0);
+}
+
+TEST_F(Names, DataFilesAreAlwaysFiles)
+{
+    std::ofstream(mRoot + "/Disk/Users/a/Documents/out/data.txt") << "1\t2";
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataRead(out:data.txt;on;\"\\n\";\"\\t\")"), 0)
+        << h.message();
+    const zkReceivedStatement& s = h.view.last();
+    EXPECT_EQ(s.arguments.at(0).text, L"Disk/Users/a/Documents/out/data.txt");
+    EXPECT_EQ(s.arguments.at(2).text, L"\n");
+    EXPECT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataRead(out:none.txt)"), zkError::kFileNotFound);
+}
+
+} // namespace
