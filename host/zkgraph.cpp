@@ -186,9 +186,10 @@ std::string extensionOf(std::string const& type)
     return found == kExtensions.end() ? ".bin" : found->second;
 }
 
-// Writes the picture entries as files in `folder` and prints one line per entry.
-void writeContainer(zkplatform::ContainerData const& container, fs::path const& folder,
-                    std::string const& stem, std::ostream& out)
+} // namespace
+
+void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path const& folder,
+                           std::string const& stem, std::ostream& out)
 {
     std::map<std::string, int> seen;
     for (auto const& entry : container.entries()) {
@@ -210,6 +211,8 @@ void writeContainer(zkplatform::ContainerData const& container, fs::path const& 
         out << type << " " << entry.bytes.size() << " " << name << "\n";
     }
 }
+
+namespace {
 
 void printResult(zkplatform::HostData const& result, std::ostream& out)
 {
@@ -284,7 +287,7 @@ int runDrawing(HostRegistry& registry, Options const& options, std::ostream& out
     if (result.getKind() == zkplatform::HostData::Kind::Binary) {
         fs::path const script(options.script);
         fs::path const folder = options.outDir.empty() ? script.parent_path() : fs::path(options.outDir);
-        writeContainer(result.getBinaryData(), folder.empty() ? fs::path(".") : folder,
+        zkgraphWriteContainer(result.getBinaryData(), folder.empty() ? fs::path(".") : folder,
                        script.stem().string(), out);
     } else {
         std::string const text = result.getAsText().toUTF8();

@@ -9,9 +9,12 @@
 //
 // Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
 // with the file as its one stream) or bin: (an empty container).
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include <zkplatform/fmx.h>
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
@@ -24,3 +27,8 @@ inline constexpr int kExitPluginFault = 70;  // an exception left the plug-in
 // `modulePath` empty: zkGRAPH.so beside `executablePath`.
 int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
                 std::ostream& out, std::ostream& err);
+
+// Writes the picture entries of a container result into `folder` as <stem>.<extension>
+// ("-2", "-3" ... for repeated types) and prints one line per entry.
+void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
+                           std::string const& stem, std::ostream& out);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,8 @@ TEST(Zkgraph, CommandLineErrors)
         {"old host", {"--ext-version", "49", "--info"}, kExitInitRefused, "init answered -1"},
         {"missing file", {"--call", "zkGR_DrawChart", "@/nonexistent/x.zkg"}, kExitUsage, "cannot read"},
         {"missing module", {"--plugin", "/nonexistent/zkGRAPH.so", "--info"}, kExitUsage, "nonexistent"},
+        {"short window", {"--window", "1,2", "--info"}, kExitUsage, "--window needs"},
+        {"script and calls", {"a.zkg", "--call", "zkGR_GetVersion", "1"}, kExitUsage, "not both"},
     };
     for (Case const& c : cases) {
         RunResult const r = zkgraph(c.args);
@@ -229,4 +232,62 @@ TEST(Zkgraph, BlankScriptDrawsNothingAndSucceeds)
     RunResult const r = zkgraph({script.string()});
     EXPECT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+TEST(Zkgraph, ContainerEntriesBecomeFilesBesideTheScript)
+{
+    TempFolder folder;
+    zkplatform::ContainerData data;
+    data.add(zkplatform::TypeCode::fromText("PDF "), 4, "%PDF");
+    data.add(zkplatform::TypeCode::fromText("JPEG"), 2, "j1");
+    data.add(zkplatform::TypeCode::fromText("JPEG"), 3, "j22");
+    data.addSIZEData(400, 300);
+    data.addFNAMData(zkplatform::HostText(u"chart"));
+    std::ostringstream out;
+    zkgraphWriteContainer(data, folder.path(), "bar", out);
+    EXPECT_EQ(lines(out.str()), (std::vector<std::string>{"PDF  4 bar.pdf", "JPEG 2 bar.jpg", "JPEG 3 bar-2.jpg",
+                                                          "SIZE 400 300", "FNAM chart"}));
+    auto content = [&](char const* name) {
+        std::ifstream in(folder.path() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content("bar.pdf"), "%PDF");
+    EXPECT_EQ(content("bar-2.jpg"), "j22");
+    EXPECT_FALSE(fs::exists(folder.path() / "bar.SIZE"));
+}
+
+TEST(HostCalculator, FixedTableAndNothingElse)
+{
+    HostCalculator calculator;
+    calculator.setDatabasePath("/home/u/ex/bar.zkg");
+    calculator.setVersion("Pro 11.0");
+    HostCalculator::Window window;
+    window.top = 22;
+    calculator.setWindow(window);
+    struct Case {
+        char const* expression;
+        short code;
+        char const* text;
+    };
+    std::vector<Case> const cases = {
+        {"Get(FilePath)", 0, "file:/home/u/ex/bar.zkg"},
+        {"Get(SystemLanguage)", 0, "English"},
+        {"Get(ApplicationVersion)", 0, "Pro 11.0"},
+        {"Get(WindowLeft)", 0, "0"},
+        {"Get(WindowTop)", 0, "22"},
+        {"Get(WindowZoomLevel)", 0, "100"},
+        {"Get(WindowHeight)", 0, "600"},
+        {"Get(WindowContentHeight)", 0, "560"},
+        {"Get(StatusAreaState)", 0, "0"},
+        {"Get ( FilePath )", zkplatform::kHostUnknownCalculation, ""},
+        {"Left(\"abc\";1)", zkplatform::kHostUnknownCalculation, ""},
+    };
+    for (Case const& c : cases) {
+        zkplatform::HostData result;
+        EXPECT_EQ(calculator.evaluate(zkplatform::HostText::fromUTF8(c.expression), result), c.code) << c.expression;
+        EXPECT_EQ(result.getAsText().toUTF8(), c.text) << c.expression;
+    }
+    HostCalculator noDatabase;
+    zkplatform::HostData result;
+    EXPECT_EQ(noDatabase.evaluate(zkplatform::HostText(u"Get(FilePath)"), result), zkplatform::kHostUnknownCalculation);
 }
