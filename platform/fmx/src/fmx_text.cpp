@@ -157,7 +157,7 @@ HostText HostText::fromUTF8(std::string const& text)
         uint8_t lead = uint8_t(text[i]);
         int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
         bool ok = extra >= 0 && i + size_t(extra) < text.size();
-        uint32_t c = extra == 0 ? lead : (lead & (0x3F >> extra));
+        uint32_t c = extra <= 0 ? lead : (lead & (0x3F >> extra));
         for (int k = 1; ok && k <= extra; ++k) {
             uint8_t cont = uint8_t(text[i + size_t(k)]);
             ok = (cont & 0xC0) == 0x80;
