@@ -6,6 +6,7 @@
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkCharacter.h"
 #include "zkFunction.h"
 #include "zkFont_OLD.h"
 #include "zkLimits.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 using zkGRAPH::zkMath;
 
@@ -356,27 +358,6 @@ short zkText_OLD::getEllipsisPosition() const { return mEllipsisPosition; }
 
 // Wrapping to the maximum width comes with the text layout; until then a text with a
 // usable maximum width stays as it is.
-std::wstring zkText_OLD::adjust(const std::wstring& text, float maxWidth) const
-{
-    if (text.empty() || !hasMaxWidth())
-        return text;
-    if (maxWidth < 0.5f)
-        return std::wstring();
-    return text;
-}
-
-// Shortening to the maxima comes with the text layout; until then a text with a usable
-// maximum height stays as it is.
-std::wstring zkText_OLD::truncate(const std::wstring& text, float, float maxHeight, float, float,
-                                  short) const
-{
-    if (text.empty() || !hasMaxHeight())
-        return text;
-    if (maxHeight < 0.5f)
-        return std::wstring();
-    return text;
-}
-
 void zkText_OLD::calculateStringDimension()
 {
     mOutputString = adjust(mInputString, mMaxWidth);
@@ -743,4 +724,345 @@ void zkText_OLD::assignFont(zkAssign* statement)
 void zkText_OLD::assignString(zkAssign* statement)
 {
     setString(statement->getString(statement->getArgumentOffset()));
+}
+
+namespace {
+
+bool isBreak(wchar_t c) { return zkCharacter::isLineBreak(c); }
+bool isBlank(wchar_t c) { return zkCharacter::isWordBreak(c); }
+
+std::wstring joined(std::wstring text)
+{
+    std::replace(text.begin(), text.end(), zkCharacter::kLineBreak, zkCharacter::kSpace);
+    return text;
+}
+
+// One past the count-th line break from the start; npos when there are fewer.
+std::size_t afterBreak(const std::wstring& text, long count)
+{
+    std::size_t p = 0;
+    for (long i = 0; i < count; ++i) {
+        std::size_t const found = text.find(zkCharacter::kLineBreak, p);
+        if (found == std::wstring::npos)
+            return std::wstring::npos;
+        p = found + 1;
+    }
+    return p;
+}
+
+// The count-th line break from the end; the text's length for count 0, npos when there
+// are fewer.
+std::size_t breakFromEnd(const std::wstring& text, long count)
+{
+    std::size_t p = text.size();
+    for (long i = 0; i < count; ++i) {
+        if (p == 0)
+            return std::wstring::npos;
+        std::size_t const found = text.rfind(zkCharacter::kLineBreak, p - 1);
+        if (found == std::wstring::npos)
+            return std::wstring::npos;
+        p = found;
+    }
+    return p;
+}
+
+} // namespace
+
+float zkText_OLD::measure(const std::wstring& text) const { return mFont->getWidth(text); }
+
+std::wstring zkText_OLD::adjust(const std::wstring& text, float maxWidth) const
+{
+    if (text.empty() || !hasMaxWidth())
+        return text;
+    if (maxWidth < 0.5f)
+        return std::wstring();
+    if (!mFont)
+        return text;
+    // Wrapping the reversed text fills the lines from the end.
+    if (mEllipsisPosition == kEllipsisBegin)
+        return zkString_OLD::reverse(wrap(zkString_OLD::reverse(text), maxWidth));
+    return wrap(text, maxWidth);
+}
+
+std::wstring zkText_OLD::wrap(const std::wstring& text, float maxWidth) const
+{
+    std::size_t const n = text.size();
+    std::wstring out;
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t const start = i;
+        std::size_t lastBreak = start;
+        float width = 0.0f;
+        while (i < n && !isBreak(text[i])) {
+            if (isBlank(text[i]))
+                lastBreak = i;
+            width = measure(text.substr(start, i - start + 1));
+            ++i;
+            if (width >= maxWidth)
+                break;
+        }
+        if (i < n && isBreak(text[i])) {
+            out.append(text, start, i - start);
+            out += zkCharacter::kLineBreak;
+            ++i;
+        } else if (width >= maxWidth) {
+            // Before the blanks in front of the last word break, or, for a word longer
+            // than the line, between characters.
+            long k = long(lastBreak) - 1;
+            while (k >= long(start) && isBlank(text[std::size_t(k)]))
+                --k;
+            if (k >= long(start)) {
+                out.append(text, start, std::size_t(k) + 1 - start);
+                i = std::size_t(k) + 1;
+            } else {
+                std::size_t const count = std::max<std::size_t>(i - 1 - start, 1);
+                out.append(text, start, count);
+                i = start + count;
+            }
+            while (i < n && isBlank(text[i]))
+                ++i;
+            if (i < n)
+                out += zkCharacter::kLineBreak;
+        } else {
+            std::size_t end = i;
+            while (end > start && isBlank(text[end - 1]))
+                --end;
+            out.append(text, start, end - start);
+        }
+    }
+    return out;
+}
+
+std::wstring zkText_OLD::truncate(const std::wstring& text, float maxWidth, float maxHeight,
+                                  float stringHeight, float leading, short ellipsisPosition) const
+{
+    if (text.empty() || !hasMaxHeight())
+        return text;
+    if (maxHeight < 0.5f)
+        return std::wstring();
+    if (!mFont)
+        return text;
+    float dimension[2] = {0.0f, 0.0f};
+    long const lines = mFont->getDimension(text, dimension);
+    long const fitting = std::max(
+        1L, long(std::floor((maxHeight + leading) / (stringHeight + leading) + zkMath::kEpsilon)));
+    if (!hasMaxWidth())
+        maxWidth = dimension[0];
+    if ((lines > 1 && maxHeight >= dimension[1]) || (lines == 1 && maxWidth >= dimension[0]))
+        return text;
+    Shortening const s{text, maxWidth, lines, fitting, mFont->getWidth(zkCharacter::kEllipsis),
+                       mFont->getWidth(zkCharacter::kSpace)};
+    switch (ellipsisPosition) {
+    case kEllipsisNone:
+        return truncateWithoutEllipsis(s);
+    case kEllipsisBegin:
+        return truncateAtBegin(s);
+    case kEllipsisCenter:
+        return fitting <= 2 ? truncateAtCenterOfFew(s) : truncateAtCenter(s);
+    case kEllipsisBeginAndEnd:
+        return fitting == 1 ? truncateAtBothEnds(s) : truncateAroundMiddleLines(s);
+    default:
+        return truncateAtEnd(s);
+    }
+}
+
+std::wstring zkText_OLD::truncateWithoutEllipsis(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const start = afterBreak(text, s.fitting - 1);
+    if (start == std::wstring::npos)
+        return text;
+    std::size_t end = start;
+    if (start < text.size() && s.maxWidth > 0 && !isBreak(text[start])) {
+        while (end < text.size() && !isBreak(text[end])) {
+            ++end;
+            if (measure(text.substr(start, end - start)) >= s.maxWidth)
+                break;
+        }
+    }
+    return text.substr(0, end);
+}
+
+std::wstring zkText_OLD::truncateAtEnd(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const start = afterBreak(text, s.fitting - 1);
+    if (start == std::wstring::npos)
+        return text;
+    std::wstring out = text.substr(0, start);
+    std::wstring last;
+    if (s.fitting == 1) {
+        last = joined(text);
+    } else {
+        std::size_t const end = text.find(zkCharacter::kLineBreak, start);
+        if (end == std::wstring::npos)
+            return text;
+        last = text.substr(start, end - start);
+    }
+    std::size_t j = 0;
+    while (j < last.size() && s.ellipsis + measure(last.substr(0, j + 1)) <= s.maxWidth)
+        ++j;
+    out += last.substr(0, j);
+    if (!(s.fitting == 1 && j == last.size()))
+        out += zkCharacter::kEllipsis;
+    return out;
+}
+
+std::wstring zkText_OLD::truncateAtBegin(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const p = breakFromEnd(text, s.fitting - 1);
+    if (p == std::wstring::npos)
+        return text;
+    std::size_t k = p;
+    if (s.maxWidth > s.ellipsis && p > 0) {
+        float reserve = s.ellipsis, value = 0.0f;
+        do {
+            --k;
+            if (isBreak(text[k]))
+                reserve += s.blank;
+            value = reserve + measure(text.substr(k, p - k));
+        } while (k > 0 && value < s.maxWidth);
+        if (value > s.maxWidth)
+            ++k;
+    }
+    std::wstring out;
+    if (k > 0)
+        out += zkCharacter::kEllipsis;
+    out += joined(text.substr(k, p - k));
+    out.append(text, p, std::wstring::npos);
+    return out;
+}
+
+// One or two lines with the ellipsis in the middle: as much of the start as fits the left
+// budget, then as much of the end as fits what is left, never overlapping the start.
+std::wstring zkText_OLD::truncateAtCenterOfFew(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const n = text.size();
+    bool const twoLines = s.fitting == 2;
+    float const reserve = twoLines ? s.ellipsis : s.ellipsis / 2;
+    float const leftBudget = twoLines ? s.maxWidth : s.maxWidth / 2;
+    std::wstring out;
+    double run = twoLines ? s.ellipsis : 0.0;
+    std::size_t i = 0;
+    for (; i < n; ++i) {
+        double const next =
+            isBreak(text[i]) ? run + s.blank : double(measure(text.substr(0, i + 1))) + reserve;
+        run = next;
+        if (next > leftBudget)
+            break;
+        out += isBreak(text[i]) ? zkCharacter::kSpace : text[i];
+    }
+    // Everything fitted on the left: nothing was dropped, so nothing is repeated.
+    if (i == n)
+        return out;
+    out += zkCharacter::kEllipsis;
+    double budget = s.maxWidth - run;
+    if (twoLines) {
+        out += zkCharacter::kLineBreak;
+        out += zkCharacter::kEllipsis;
+        budget = s.maxWidth;
+    }
+    if (reserve > budget)
+        return out;
+    std::size_t j = n;
+    double right = reserve;
+    while (j > i) {
+        double const next = isBreak(text[j - 1])
+                                ? right + s.blank
+                                : double(measure(text.substr(j - 1))) + reserve;
+        if (next > budget)
+            break;
+        right = next;
+        --j;
+    }
+    out += joined(text.substr(j));
+    return out;
+}
+
+std::wstring zkText_OLD::truncateAtCenter(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const a = afterBreak(text, s.fitting / 2);
+    std::size_t const b = breakFromEnd(text, (s.fitting - 1) / 2);
+    if (a == std::wstring::npos || b == std::wstring::npos || b < a)
+        return text;
+    std::size_t i = a;
+    while (i < text.size() && !isBreak(text[i])) {
+        ++i;
+        if (s.ellipsis + measure(text.substr(a, i - a)) >= s.maxWidth / 2)
+            break;
+    }
+    std::wstring out = text.substr(0, i);
+    float const budget = s.maxWidth - (s.ellipsis + measure(text.substr(a, i - a)));
+    std::size_t j = b;
+    while (j > i && !isBreak(text[j - 1])) {
+        --j;
+        if (s.ellipsis + measure(text.substr(j, b - j)) >= budget)
+            break;
+    }
+    if (j > 0)
+        out += zkCharacter::kEllipsis;
+    out.append(text, j, std::wstring::npos);
+    return out;
+}
+
+std::wstring zkText_OLD::truncateAtBothEnds(const Shortening& s) const
+{
+    std::wstring const& text = s.text;
+    std::size_t const n = text.size();
+    long const shown = s.lines % 2 ? (s.lines - 1) / 2 + 1 : s.lines / 2 + 1;
+    std::size_t const found = breakFromEnd(text, shown);
+    std::size_t const start = found == std::wstring::npos ? 0 : found + 1;
+    std::size_t j = start;
+    if (2 * s.ellipsis < s.maxWidth && start < n && !isBreak(text[start])) {
+        while (j < n && !isBreak(text[j])) {
+            ++j;
+            if (s.ellipsis + measure(text.substr(start, j - start)) >= s.maxWidth)
+                break;
+        }
+    }
+    std::wstring out;
+    if (start > 0)
+        out += zkCharacter::kEllipsis;
+    out.append(text, start, j - start);
+    if (j < n)
+        out += zkCharacter::kEllipsis;
+    return out;
+}
+
+// Room for several lines: the middle lines are kept, an ellipsis opens the first kept line
+// when lines go before it and closes the last when lines follow, each such line shortened
+// from its end to fit with its ellipsis.
+std::wstring zkText_OLD::truncateAroundMiddleLines(const Shortening& s) const
+{
+    std::vector<std::wstring> all;
+    std::size_t p = 0;
+    while (true) {
+        std::size_t const found = s.text.find(zkCharacter::kLineBreak, p);
+        all.push_back(s.text.substr(p, found == std::wstring::npos ? std::wstring::npos : found - p));
+        if (found == std::wstring::npos)
+            break;
+        p = found + 1;
+    }
+    long const count = long(all.size());
+    long const kept = std::min(s.fitting, count);
+    long const first = (count - kept) / 2;
+    auto fitted = [&](std::wstring line, bool before, bool after) {
+        float const reserve = s.ellipsis * float(int(before) + int(after));
+        while (!line.empty() && reserve + measure(line) > s.maxWidth)
+            line.pop_back();
+        return (before ? std::wstring(1, zkCharacter::kEllipsis) : std::wstring()) + line +
+               (after ? std::wstring(1, zkCharacter::kEllipsis) : std::wstring());
+    };
+    std::wstring out;
+    for (long i = first; i < first + kept; ++i) {
+        bool const before = i == first && first > 0;
+        bool const after = i == first + kept - 1 && first + kept < count;
+        if (i > first)
+            out += zkCharacter::kLineBreak;
+        out += before || after ? fitted(all[std::size_t(i)], before, after) : all[std::size_t(i)];
+    }
+    return out;
 }

@@ -135,6 +135,26 @@ public:
     void deleteFont();
 
 private:
+    // What the shortening of one text works on: the text, the width budget, its number of
+    // lines, the lines that fit, and the widths of the ellipsis and the blank.
+    struct Shortening {
+        const std::wstring& text;
+        float maxWidth;
+        long lines;
+        long fitting;
+        float ellipsis;
+        float blank;
+    };
+
+    float measure(const std::wstring& text) const;
+    std::wstring wrap(const std::wstring& text, float maxWidth) const;
+    std::wstring truncateWithoutEllipsis(const Shortening& s) const;
+    std::wstring truncateAtEnd(const Shortening& s) const;
+    std::wstring truncateAtBegin(const Shortening& s) const;
+    std::wstring truncateAtCenterOfFew(const Shortening& s) const;
+    std::wstring truncateAtCenter(const Shortening& s) const;
+    std::wstring truncateAtBothEnds(const Shortening& s) const;
+    std::wstring truncateAroundMiddleLines(const Shortening& s) const;
     void init();
     void setOwnDefaults();
     void assignLayout(zkAssign* statement, bool withVAlignment);

@@ -3,6 +3,7 @@
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
 #include "zkAssign.h"
 #include "zkBasicPaint.h"
+#include "zkCharacter.h"
 #include "zkError.h"
 #include "zkFakeFontService.h"
 #include "zkFont_OLD.h"
@@ -436,6 +437,136 @@ TEST_F(zkText_OLD_StatementTest, MissingFamilyStopsTheStatement)
     ASSERT_TRUE(text.isError());
     EXPECT_EQ(text.getError()->getErrorCode(), zkError::kInvalidFontName);
     EXPECT_EQ(statement.getArgumentOffset(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Every character of the fake font at 20 points is 11 wide, the ellipsis and the blank
+// included; the string height is 20 and the leading 2.
+class zkText_OLD_LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zkFont_OLD const font(L"times", 20.0f, 0);
+        mText.setFont(&font);
+        ASSERT_FLOAT_EQ(mText.getFont()->getWidth(L"abc"), 33.0f);
+        ASSERT_FLOAT_EQ(mText.getFont()->getWidth(zkCharacter::kEllipsis), 11.0f);
+    }
+
+    std::wstring wrapped(const std::wstring& text, float maxWidth, short position = zkText_OLD::kEllipsisEnd)
+    {
+        mText.setMaxWidth(maxWidth);
+        mText.setEllipsisPosition(position);
+        return mText.adjust(text, maxWidth);
+    }
+
+    // Room for `lines` lines of 20 points with a leading of 2.
+    std::wstring shortened(const std::wstring& text, float maxWidth, long lines, short position)
+    {
+        float const maxHeight = 22.0f * float(lines) - 2.0f;
+        mText.setMaxWidth(maxWidth);
+        mText.setMaxHeight(maxHeight);
+        return mText.truncate(text, maxWidth, maxHeight, 20.0f, 2.0f, position);
+    }
+
+    zkFakeFontService mFonts;
+    zkUserSettings mSettings;
+    zkText_OLD mText{&mSettings};
+};
+
+TEST_F(zkText_OLD_LayoutTest, Wrapping)
+{
+    struct Case {
+        const char* name;
+        std::wstring text;
+        float maxWidth;
+        short position;
+        std::wstring expected;
+    };
+    Case const cases[] = {
+        {"words wrap at the last blank", L"abc def ghi", 80, zkText_OLD::kEllipsisEnd, L"abc def\rghi"},
+        {"blanks after a break are skipped", L"abc def   ghi", 80, zkText_OLD::kEllipsisEnd,
+         L"abc def\rghi"},
+        {"a long word is cut between characters", L"abcdefghij", 35, zkText_OLD::kEllipsisEnd,
+         L"abc\rdef\rghi\rj"},
+        {"every line keeps one character", L"abc", 5, zkText_OLD::kEllipsisEnd, L"a\rb\rc"},
+        {"lines fill from the end", L"abc def ghi", 80, zkText_OLD::kEllipsisBegin, L"abc\rdef ghi"},
+        {"explicit breaks stay", L"ab\rcd", 80, zkText_OLD::kEllipsisEnd, L"ab\rcd"},
+        {"trailing blanks are dropped", L"ab   ", 80, zkText_OLD::kEllipsisEnd, L"ab"},
+        {"too narrow for anything", L"abc", 0.3f, zkText_OLD::kEllipsisEnd, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(wrapped(c.text, c.maxWidth, c.position), c.expected);
+    }
+    mText.setMaxWidth(zkText_OLD::kNoMaxWidth);
+    EXPECT_EQ(mText.adjust(L"abc def ghi", 10), L"abc def ghi");
+}
+
+TEST_F(zkText_OLD_LayoutTest, Truncation)
+{
+    std::wstring const e(1, zkCharacter::kEllipsis);
+    struct Case {
+        const char* name;
+        std::wstring text;
+        float maxWidth;
+        long lines;
+        short position;
+        std::wstring expected;
+    };
+    Case const cases[] = {
+        {"end: the last kept line ends with the ellipsis", L"aaa\rbbb\rccc", 100, 2,
+         zkText_OLD::kEllipsisEnd, L"aaa\rbbb" + e},
+        {"end: one line joins the lines with blanks", L"aaa\rbbb\rccc", 60, 1,
+         zkText_OLD::kEllipsisEnd, L"aaa " + e},
+        {"end: a joined text that fits needs no ellipsis", L"aa\rb", 200, 1,
+         zkText_OLD::kEllipsisEnd, L"aa b"},
+        {"none: the character reaching the width is kept", L"aaa\rbbbbbbbb\rccc", 40, 2,
+         zkText_OLD::kEllipsisNone, L"aaa\rbbbb"},
+        {"begin: the last lines stay, the first kept one opens with the ellipsis",
+         L"aaa\rbbb\rccc", 60, 2, zkText_OLD::kEllipsisBegin, e + L"bbb\rccc"},
+        {"centre: start and end around the ellipsis", L"abcdefghij", 66, 1,
+         zkText_OLD::kEllipsisCenter, L"ab" + e + L"ij"},
+        {"centre: a text that fits is not repeated", L"ab\rcd", 200, 1,
+         zkText_OLD::kEllipsisCenter, L"ab cd"},
+        {"both ends: the middle line", L"aaa\rbbb\rccc", 100, 1, zkText_OLD::kEllipsisBeginAndEnd,
+         e + L"bbb" + e},
+        {"both ends keep as many lines as fit", L"a\rb\rc\rd\re", 100, 2,
+         zkText_OLD::kEllipsisBeginAndEnd, e + L"b\rc" + e},
+        {"a text that fits stays", L"abc", 100, 1, zkText_OLD::kEllipsisEnd, L"abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shortened(c.text, c.maxWidth, c.lines, c.position), c.expected);
+    }
+}
+
+TEST_F(zkText_OLD_LayoutTest, CenterWithManyLinesKeepsTopAndBottom)
+{
+    std::wstring const e(1, zkCharacter::kEllipsis);
+    std::wstring const out =
+        shortened(L"aaa\rbbbbbbbbbb\rccc\rddd", 100, 3, zkText_OLD::kEllipsisCenter);
+    EXPECT_EQ(out.substr(0, 4), L"aaa\r");
+    EXPECT_NE(out.find(e), std::wstring::npos);
+    EXPECT_EQ(out.substr(out.size() - 4), L"\rddd");
+}
+
+TEST_F(zkText_OLD_LayoutTest, OutputStringIsWrappedAndShortened)
+{
+    mText.setString(L"abc def ghi jkl");
+    mText.setMaxWidth(80);
+    mText.setMaxHeight(42);
+    mText.setEllipsisPosition(zkText_OLD::kEllipsisEnd);
+    EXPECT_EQ(mText.getNumOfLines(), 2);
+    EXPECT_EQ(mText.getOutputString(), L"abc def\rghi jkl");
+    EXPECT_FLOAT_EQ(mText.getStringWidth(), 80);
+    mText.setMaxHeight(20);
+    EXPECT_EQ(mText.getNumOfLines(), 1);
+    std::wstring const out = mText.getOutputString();
+    EXPECT_EQ(out.back(), zkCharacter::kEllipsis);
+    EXPECT_LE(mText.getFont()->getWidth(out), 80);
 }
 
 } // namespace
