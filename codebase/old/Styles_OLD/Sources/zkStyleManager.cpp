@@ -12,6 +12,7 @@
 #include "zkError.h"
 #include "zkFillStyle.h"
 #include "zkFunction.h"
+#include "zkLabelStyle.h"
 #include "zkLimits.h"
 #include "zkLineShape_OLD.h"
 #include "zkLineStyle.h"
@@ -94,7 +95,7 @@ bool zkStyleManager::hasItemStyle(const Table<T>& table, long series) const
 // The first item style of the series holding the item wins; then the last series style,
 // then the last all-series item style holding the item, then the default.
 template <class T>
-T* zkStyleManager::itemLookup(const Table<T>& table, long series, long item, bool) const
+T* zkStyleManager::itemLookup(const Table<T>& table, long series, long item) const
 {
     T* seriesStyle = nullptr;
     T* allSeriesStyle = nullptr;
@@ -150,13 +151,61 @@ void zkStyleManager::setDefaults()
     void (zkStyleManager::*const makers[])() = {
         &zkStyleManager::createDefaultBarStyle,   &zkStyleManager::createDefaultSymbolStyles,
         &zkStyleManager::createDefaultLineStyles, &zkStyleManager::createDefaultBorderStyle,
-        &zkStyleManager::createDefaultFillStyles, &zkStyleManager::createDefaultShadowStyle};
+        &zkStyleManager::createDefaultFillStyles, &zkStyleManager::createDefaultShadowStyle,
+        &zkStyleManager::createDefaultLabelStyle};
     for (auto maker : makers) {
         (this->*maker)();
         if (isError())
             return;
     }
+    deleteStackedLabelStyle();
 }
+
+void zkStyleManager::createDefaultLabelStyle()
+{
+    makeDefaults(mLabel, L"/createDefaultLabelStyle/1");
+}
+
+void zkStyleManager::createStackedLabelStyle()
+{
+    deleteStackedLabelStyle();
+    try {
+        mStackedLabelStyle = std::make_unique<zkLabelStyle>(mUserSettings, -1);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/createStackedLabelStyle/1");
+    }
+}
+
+void zkStyleManager::deleteStackedLabelStyle() { mStackedLabelStyle.reset(); }
+void zkStyleManager::deleteDefaultLabelStyles() { mLabel.defaults.clear(); }
+void zkStyleManager::deleteLabelStyles() { mLabel.scripts.clear(); }
+bool zkStyleManager::isDefaultLabelStyleError(long p) { return isStyleError(mLabel.defaults, p); }
+bool zkStyleManager::isLabelStyleError(long p) { return isStyleError(mLabel.scripts, p); }
+
+void zkStyleManager::setUpLabelStyles() {}
+
+bool zkStyleManager::hasLabelStyle(long series) const
+{
+    return firstScriptOf(mLabel, series) != nullptr;
+}
+
+bool zkStyleManager::hasItemLabelStyle(long series) const { return hasItemStyle(mLabel, series); }
+
+zkLabelStyle* zkStyleManager::getLabelStyle(long series)
+{
+    if (series == -1)
+        return getStackedLabelStyle();
+    return baseOf(mLabel, series);
+}
+
+// All-series label item styles apply to every series, with or without item styles of its own.
+zkLabelStyle* zkStyleManager::getLabelStyle(long series, long item) const
+{
+    return itemLookup(mLabel, series, item);
+}
+
+bool zkStyleManager::hasStackedLabelStyle() const { return mStackedLabelStyle != nullptr; }
+zkLabelStyle* zkStyleManager::getStackedLabelStyle() { return mStackedLabelStyle.get(); }
 
 void zkStyleManager::createDefaultBarStyle() { makeDefaults(mBar, L"/createDefaultBarStyle/1"); }
 void zkStyleManager::createDefaultSymbolStyles()
@@ -210,6 +259,7 @@ void zkStyleManager::setUp()
     setUpBorderStyles();
     setUpFillStyles();
     setUpShadowStyles();
+    setUpLabelStyles();
 }
 
 namespace {
@@ -251,7 +301,7 @@ zkBarStyle* zkStyleManager::getBarStyle(long series) const { return baseOf(mBar,
 
 zkBarStyle* zkStyleManager::getBarStyle(long series, long item) const
 {
-    return hasItemBarStyle(series) ? itemLookup(mBar, series, item, false) : getBarStyle(series);
+    return hasItemBarStyle(series) ? itemLookup(mBar, series, item) : getBarStyle(series);
 }
 
 bool zkStyleManager::hasUserDefinedSymbolPaint(long series) const
@@ -324,7 +374,7 @@ zkLineStyle* zkStyleManager::getLineStyle(long series) const
 
 zkLineStyle* zkStyleManager::getLineStyle(long series, long item) const
 {
-    return hasItemLineStyle(series) ? itemLookup(mLine, series, item, false) : getLineStyle(series);
+    return hasItemLineStyle(series) ? itemLookup(mLine, series, item) : getLineStyle(series);
 }
 
 float zkStyleManager::getMaxLineWidth() const
@@ -356,7 +406,7 @@ zkBorderStyle* zkStyleManager::getBorderStyle(long series) const
 
 zkBorderStyle* zkStyleManager::getBorderStyle(long series, long item) const
 {
-    return hasItemBorderStyle(series) ? itemLookup(mBorder, series, item, false)
+    return hasItemBorderStyle(series) ? itemLookup(mBorder, series, item)
                                       : getBorderStyle(series);
 }
 
@@ -385,7 +435,7 @@ zkFillStyle* zkStyleManager::getFillStyle(long series) const
 
 zkFillStyle* zkStyleManager::getFillStyle(long series, long item) const
 {
-    return hasItemFillStyle(series) ? itemLookup(mFill, series, item, false) : getFillStyle(series);
+    return hasItemFillStyle(series) ? itemLookup(mFill, series, item) : getFillStyle(series);
 }
 
 bool zkStyleManager::hasShadows(long series) const
@@ -399,7 +449,7 @@ zkShadowStyle* zkStyleManager::getShadowStyle(long series) const { return baseOf
 
 zkShadowStyle* zkStyleManager::getShadowStyle(long series, long item) const
 {
-    return hasItemShadowStyle(series) ? itemLookup(mShadow, series, item, false)
+    return hasItemShadowStyle(series) ? itemLookup(mShadow, series, item)
                                       : getShadowStyle(series);
 }
 
@@ -440,7 +490,7 @@ void zkStyleManager::assign(zkAssign* statement)
     case zkFunction::kShadowStyle:
         return assignShadowStyle(statement);
     default:
-        return;
+        return assignLabelStyle(statement);
     }
 }
 
@@ -545,6 +595,63 @@ void zkStyleManager::assignLineStyle(zkAssign* s) { assignKind(mLine, s, L"/addL
 void zkStyleManager::assignBorderStyle(zkAssign* s) { assignKind(mBorder, s, L"/addBorderStyle/1"); }
 void zkStyleManager::assignFillStyle(zkAssign* s) { assignKind(mFill, s, L"/addFillStyle/1"); }
 void zkStyleManager::assignShadowStyle(zkAssign* s) { assignKind(mShadow, s, L"/addShadowStyle/1"); }
+
+void zkStyleManager::applyToAllLabelStyles(zkAssign* statement)
+{
+    for (auto* list : {&mLabel.defaults, &mLabel.scripts})
+        for (auto& style : *list) {
+            statement->setArgumentOffset(1);
+            applyTo(*style, statement);
+            if (style->isError())
+                return;
+        }
+}
+
+// Background options carry no series indices: they set the background of every label.
+void zkStyleManager::assignLabelStyle(zkAssign* statement)
+{
+    if (statement->getFnIndex() == zkFunction::kLabelBackgroundOptions) {
+        for (auto* list : {&mLabel.defaults, &mLabel.scripts})
+            for (auto& style : *list) {
+                statement->setArgumentOffset(0);
+                style->assignBackgroundOptions(statement);
+                if (style->isError()) {
+                    setError(style->getError());
+                    return;
+                }
+            }
+        if (mStackedLabelStyle) {
+            statement->setArgumentOffset(0);
+            mStackedLabelStyle->assignBackgroundOptions(statement);
+            if (mStackedLabelStyle->isError())
+                setError(mStackedLabelStyle->getError());
+        }
+        return;
+    }
+    std::vector<long> items;
+    long const series = getIndices(items, statement);
+    if (series == -1) {
+        statement->setArgumentOffset(1);
+        if (!mStackedLabelStyle) {
+            createStackedLabelStyle();
+            if (isError())
+                return;
+        }
+        applyTo(*mStackedLabelStyle, statement);
+        return;
+    }
+    if (series == 0 && items.empty()) {
+        applyToAllLabelStyles(statement);
+        return;
+    }
+    statement->setArgumentOffset(0);
+    assignKind(mLabel, statement, L"/addLabelStyle/1");
+}
+
+void zkStyleManager::addLabelStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mLabel, series, items, s, L"/addLabelStyle/1");
+}
 
 void zkStyleManager::addBarStyle(long series, const std::vector<long>& items, zkAssign* s)
 {
@@ -695,11 +802,15 @@ void zkStyleManager::dump(short level, const std::wstring& parentPath) const
     dumpList(L"numOfDefaultBorderStyles: ", mBorder.defaults, level, path);
     dumpList(L"numOfDefaultFillStyles: ", mFill.defaults, level, path);
     dumpList(L"numOfDefaultShadowStyles: ", mShadow.defaults, level, path);
+    dumpList(L"numOfDefaultLabelStyles: ", mLabel.defaults, level, path);
     dumpList(L"numOfSymbolStyles: ", mSymbol.scripts, level, path);
     dumpList(L"numOfLineStyles: ", mLine.scripts, level, path);
     dumpList(L"numOfBorderStyles: ", mBorder.scripts, level, path);
     dumpList(L"numOfFillStyles: ", mFill.scripts, level, path);
     dumpList(L"numOfShadowStyles: ", mShadow.scripts, level, path);
+    dumpList(L"numOfLabelStyles: ", mLabel.scripts, level, path);
+    if (mStackedLabelStyle)
+        mStackedLabelStyle->dump(short(level - 1), path);
     if (mError)
         mError->dump(short(level - 1), path);
 }

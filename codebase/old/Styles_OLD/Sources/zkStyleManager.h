@@ -12,6 +12,7 @@ class zkBarStyle;
 class zkBorderStyle;
 class zkError;
 class zkFillStyle;
+class zkLabelStyle;
 class zkLineStyle;
 class zkShadowStyle;
 class zkSymbolStyle;
@@ -78,6 +79,15 @@ public:
     // Smallest x and y, then largest x and y offsets; the range always spans 0.
     virtual void getMaxShadowOffsets(float* out) const;
 
+    virtual void setUpLabelStyles();
+    virtual bool hasLabelStyle(long series) const;
+    virtual bool hasItemLabelStyle(long series) const;
+    // Series -1 is the style of the stacked totals, none without a statement for them.
+    virtual zkLabelStyle* getLabelStyle(long series);
+    virtual zkLabelStyle* getLabelStyle(long series, long item) const;
+    virtual bool hasStackedLabelStyle() const;
+    virtual zkLabelStyle* getStackedLabelStyle();
+
     virtual zkError* getError() const;
     virtual bool isError() const;
     virtual void setError(const zkError* error);
@@ -100,18 +110,23 @@ public:
     void createDefaultBorderStyle();
     void createDefaultFillStyles();
     void createDefaultShadowStyle();
+    void createDefaultLabelStyle();
+    void createStackedLabelStyle();
+    void deleteStackedLabelStyle();
     void deleteDefaultBarStyles();
     void deleteDefaultSymbolStyles();
     void deleteDefaultLineStyles();
     void deleteDefaultBorderStyles();
     void deleteDefaultFillStyles();
     void deleteDefaultShadowStyles();
+    void deleteDefaultLabelStyles();
     void deleteBarStyles();
     void deleteSymbolStyles();
     void deleteLineStyles();
     void deleteBorderStyles();
     void deleteFillStyles();
     void deleteShadowStyles();
+    void deleteLabelStyles();
 
     // Copy the error of the style at position p of a table into the manager's record.
     bool isDefaultBarStyleError(long p);
@@ -126,6 +141,8 @@ public:
     bool isFillStyleError(long p);
     bool isDefaultShadowStyleError(long p);
     bool isShadowStyleError(long p);
+    bool isDefaultLabelStyleError(long p);
+    bool isLabelStyleError(long p);
 
     bool hasUserDefinedSymbolPaint(long series) const;
     bool hasUserDefinedLinePaint(long series) const;
@@ -139,12 +156,14 @@ public:
     void assignBorderStyle(zkAssign* statement);
     void assignFillStyle(zkAssign* statement);
     void assignShadowStyle(zkAssign* statement);
+    void assignLabelStyle(zkAssign* statement);
     void addBarStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addSymbolStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addLineStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addBorderStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addFillStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addShadowStyle(long series, const std::vector<long>& items, zkAssign* statement);
+    void addLabelStyle(long series, const std::vector<long>& items, zkAssign* statement);
     bool tooManyStyles();
     void assignColorScheme(zkAssign* statement);
     void setSymbolColorScheme(unsigned long scheme, unsigned long variant);
@@ -155,6 +174,7 @@ public:
     long getNumOfDefaultFillStyles() const { return long(mFill.defaults.size()); }
     long getNumOfFillStyles() const { return long(mFill.scripts.size()); }
     long getNumOfLineStyles() const { return long(mLine.scripts.size()); }
+    long getNumOfLabelStyles() const { return long(mLabel.scripts.size()); }
 
     template <class T>
     struct Table {
@@ -172,7 +192,9 @@ private:
     template <class T>
     bool hasItemStyle(const Table<T>& table, long series) const;
     template <class T>
-    T* itemLookup(const Table<T>& table, long series, long item, bool allSeriesItems) const;
+    T* itemLookup(const Table<T>& table, long series, long item) const;
+    // Every default and then every script label style takes the statement.
+    void applyToAllLabelStyles(zkAssign* statement);
     template <class T>
     void makeDefaults(Table<T>& table, const wchar_t* location);
     template <class T>
@@ -207,6 +229,8 @@ private:
     Table<zkBorderStyle> mBorder;
     Table<zkFillStyle> mFill;
     Table<zkShadowStyle> mShadow;
+    Table<zkLabelStyle> mLabel;
+    std::unique_ptr<zkLabelStyle> mStackedLabelStyle;
 };
 
 #endif
