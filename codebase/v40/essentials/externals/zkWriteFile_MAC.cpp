@@ -482,7 +482,7 @@ void zkWriteFile_MAC::writeString(wchar_t const* text)
 void zkWriteFile_MAC::writeStream(zkGRAPH::zkStreamStringOut const& stream)
 {
     try {
-        std::string const text = stream.getString().getStringSTL();
+        std::string const text = stream.getBuffer()->str();
         writeBytes(reinterpret_cast<uint8_t const*>(text.data()), text.size(), L"/writeStream/5",
                    L"/writeStream/4");
     } catch (std::exception const&) {

@@ -20,10 +20,17 @@ public:
     std::vector<unsigned char> const& getData() const { return mData; }
     void setData(std::vector<unsigned char> const& data);
     void setData(char const* bytes, unsigned long count);
+    // A copy of the platform data's bytes; empty for none.
+    void setData(std::vector<unsigned char> const* data);
     void addData(std::vector<unsigned char> const& data);
 
     bool isEmpty() const { return mData.empty(); }
     unsigned long getNumOfBytes() const { return mData.size(); }
+    // The first byte; an empty stream throws kIndexOutOfRange.
+    unsigned char const* getBytePointer() const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     zkImageProperties mImageProperties;

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+#include "zkEncodeConstants.h"
+#include "zkRect2D.h"
+#include "zkSize2D.h"
+#include "zkString_v3.h"
+
 namespace zkGRAPH {
 
 // Describes a block of image data: size, kind of data, encoding and pixel layout.
@@ -44,6 +49,11 @@ public:
     static constexpr int32_t kColorTypeMaskColor = 7;
     static constexpr int32_t kColorTypeMaskAlpha = 8;
 
+    // Names of the image formats 0 to 9.
+    static constexpr long kNumOfImageFormatConst = 10;
+    static constexpr char const* kImageFormatNames[kNumOfImageFormatConst] = {
+        "png", "jpg", "tif", "gif", "bmp", "emf", "pdf", "svg", "swf", "xaml"};
+
     zkImageProperties() = default;
 
     void setWidth(unsigned long width) { mWidth = static_cast<uint32_t>(width); }
@@ -76,8 +86,23 @@ public:
         return static_cast<uint32_t>(getNumOfBytesPerRow() * mHeight);
     }
 
+    zkRect2D getBounds() const { return zkRect2D(0.0, 0.0, double(mWidth), double(mHeight)); }
+    zkSize2D getSize() const { return zkSize2D(double(mWidth), double(mHeight)); }
+
     bool isImageFormatRaw() const { return mImageFormatID == kImageFormatRaw; }
     bool isImageFormatPNG() const { return mImageFormatID == kImageFormatPNG; }
+    bool isImageFormatJPG() const { return mImageFormatID == kImageFormatJPG; }
+    bool isImageFormatTIF() const { return mImageFormatID == kImageFormatTIF; }
+    bool isImageFormatGIF() const { return mImageFormatID == kImageFormatGIF; }
+    bool isImageFormatBMP() const { return mImageFormatID == kImageFormatBMP; }
+    bool isImageFormatEMF() const { return mImageFormatID == kImageFormatEMF; }
+    bool isImageFormatPDF() const { return mImageFormatID == kImageFormatPDF; }
+    bool isImageFormatSVG() const { return mImageFormatID == kImageFormatSVG; }
+    bool isImageFormatSWF() const { return mImageFormatID == kImageFormatSWF; }
+    bool isEncodeFormatBase64() const { return mEncodeFormatID == zkEncodeConstants::kBase64; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     uint32_t mWidth = 0;
