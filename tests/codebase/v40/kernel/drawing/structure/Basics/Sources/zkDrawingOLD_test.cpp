@@ -59,6 +59,34 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
     }
 }
 
+TEST(DrawingOLD, ViewsOpenAndCloseInOrder)
+{
+    struct Case {
+        const wchar_t* script;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {L"OpenDrawing(300;200)\nCloseView()", L"1230: Function OpenView(...) missing.\n"},
+        {L"OpenDrawing(300;200)\nOpenView(0;0;10;10)\nCloseView()\nCloseView()",
+         L"1230: Function OpenView(...) missing.\n"},
+        {L"OpenDrawing(300;200)\nOpenView(0;0;10)",
+         L"1100: Line 2: Function \"OpenView\": Too few arguments.\nOpenView(0;0;10--->)<---\n"},
+        {L"OpenDrawing(300;200)\nOpenView(0;0;0;10)",
+         L"1120: Line 2: Function \"OpenView\": Argument #2: Value out of range.\n"
+         L"OpenView(0;0;--->0<---;10)\n"},
+        {L"OpenView(0;0;10;10)", L"1200: Function OpenDrawing(...) missing.\n"},
+    };
+    for (const Case& c : cases) {
+        zkUserSettings settings;
+        zkDrawingOLD drawing(&settings);
+        drawing.run(c.script);
+        ASSERT_TRUE(drawing.isError()) << c.script;
+        EXPECT_EQ(drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13"),
+                  c.message)
+            << c.script;
+    }
+}
+
 TEST(DrawingOLD, NoDrawingSizeEndsTheRunWithoutError)
 {
     zkUserSettings settings;
