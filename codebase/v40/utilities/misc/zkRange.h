@@ -1,6 +1,8 @@
 #ifndef ZKRANGE_H
 #define ZKRANGE_H
 
+#include "zkString_v3.h"
+
 namespace zkGRAPH {
 
 // A permitted interval of the v40 generation. It keeps an unsigned, a signed and a real pair
@@ -20,6 +22,9 @@ public:
     // The minimum is tested first, so an inverted pair gives its minimum below it and its
     // maximum everywhere else.
     double trim(double value) const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     unsigned long mMinUIntValue = 0;

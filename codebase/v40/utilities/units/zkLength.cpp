@@ -1,6 +1,8 @@
 #include "zkLength.h"
 
 #include "zkRange.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -66,6 +68,46 @@ double zkLength::getLength(double reference) const
     if (isUnitPercent())
         return trimmed(mLength * reference);
     return getLength();
+}
+
+zkString_v3 zkLength::toString() const
+{
+    if (isAutomatic())
+        return zkString_v3("auto");
+    if (mUnitID < 0 || mUnitID > kUnitFoot)
+        return zkString_v3();
+    zkStreamStringOut out;
+    out << mLength << kUnitSuffixes[mUnitID];
+    return out.getString();
+}
+
+zkString_v3 zkLength::serialize(long target, long what, long levels, long indent,
+                                zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    static constexpr char const* kUnitNames[13] = {
+        "kAutomatic", "kUnitNumber", "kUnitPercent", "kUnitEx", "kUnitEm", "kUnitPixel",
+        "kUnitPoint", "kUnitPica", "kUnitMillimeter", "kUnitCentimeter", "kUnitMeter",
+        "kUnitInch", "kUnitFoot"};
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, "zkLength");
+    if (writer.doAddConstants()) {
+        for (long id = kAutomatic; id <= kUnitFoot; ++id)
+            writer.addConstant(out, "tSInt", kUnitNames[id], id);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tReal", "mLength", mLength);
+        writer.addVariable(out, "tSInt", "mUnitID", mUnitID);
+        if (!mRange)
+            writer.addVariable(out, "zkRange*", "mRange", "ZK_NULL_PTR");
+        else
+            out << mRange->serialize(target, what, levels - 1, indent + 1,
+                                     writer.getNewPath(path, "zkLength"));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

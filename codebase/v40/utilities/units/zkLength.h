@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "zkString_v3.h"
+
 namespace zkGRAPH {
 
 class zkRange;
@@ -29,6 +31,8 @@ public:
     static constexpr double kUnitScales[13] = {
         1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 12.0,
         72.0 / 25.4, 720.0 / 25.4, 72000.0 / 25.4, 72.0, 864.0};
+    static constexpr char const* kUnitSuffixes[13] = {
+        "", "", "%", "ex", "em", "px", "pt", "pc", "mm", "cm", "m", "in", "ft"};
 
     static long cAutomatic() { return kAutomatic; }
     static long cUnitNumber() { return kUnitNumber; }
@@ -55,6 +59,12 @@ public:
     double getLength() const;
     // Points, with 100 % standing for the reference.
     double getLength(double reference) const;
+
+    // "auto", or the value in six significant digits followed by the unit's suffix; a
+    // percent length writes its stored fraction. An unknown unit gives the empty text.
+    zkString_v3 toString() const;
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     double trimmed(double length) const;

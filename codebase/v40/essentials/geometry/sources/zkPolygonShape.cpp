@@ -1,6 +1,8 @@
 #include "zkPolygonShape.h"
 
 #include "zkLine2D.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -65,5 +67,48 @@ zkPolygonShape zkPolygonShape::smooth(double smoothFactor)
 }
 
 zkString_v3 zkPolygonShape::toString() const { return zkString_v3(); }
+
+// The shape type itself is not written; names are padded so the values line up.
+zkString_v3 zkPolygonShape::serialize(long target, long what, long levels, long indent,
+                                      zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, "zkPolygonShape");
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tSInt", "kJump  ", kJump);
+        writer.addConstant(out, "tSInt", "kStep  ", kStep);
+        writer.addConstant(out, "tSInt", "kPoly  ", kPoly);
+        writer.addConstant(out, "tSInt", "kRound ", kRound);
+        writer.addConstant(out, "tSInt", "kSmooth", kSmooth);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tReal", "kRoundingLengthDefault", kRoundingLengthDefault);
+        writer.addConstant(out, "tSInt", "kRoundingTypeDefault", kRoundingTypeDefault);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tReal", "kSmoothFactorDefault", kSmoothFactorDefault);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tSInt", "mJumpDirection   ", mJumpDirection);
+        writer.addVariable(out, "zkLength", "mJumpOutdentStart", mJumpOutdentStart.toString());
+        writer.addVariable(out, "zkLength", "mJumpOutdentEnd  ", mJumpOutdentEnd.toString());
+        writer.addVariable(out, "zkLength", "mJumpShift       ", mJumpShift.toString());
+        writer.addVariable(out, "zkLength", "mJumpLength1     ", mJumpLength1.toString());
+        writer.addVariable(out, "zkLength", "mJumpLength2     ", mJumpLength2.toString());
+        writer.addEmptyLine(out, 1);
+        writer.addVariable(out, "tSInt", "mStepDirection   ", mStepDirection);
+        writer.addVariable(out, "zkLength", "mStepOutdentStart", mStepOutdentStart.toString());
+        writer.addVariable(out, "zkLength", "mStepOutdentEnd  ", mStepOutdentEnd.toString());
+        writer.addVariable(out, "zkLength", "mStepShift       ", mStepShift.toString());
+        writer.addEmptyLine(out, 1);
+        zkString_v3 const subPath = writer.getNewPath(path, "zkPolygonShape");
+        for (zkLength const& rounding : mRoundings)
+            out << rounding.serialize(target, what, levels - 1, indent + 1, subPath);
+        writer.addVariable(out, "tReal", "mSmoothFactor", mSmoothFactor);
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
 
 } // namespace zkGRAPH

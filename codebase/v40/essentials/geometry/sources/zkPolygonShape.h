@@ -72,6 +72,8 @@ public:
     void setSmoothFactor(double factor) { mSmoothFactor = factor; }
 
     zkString_v3 toString() const;
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     long mType;

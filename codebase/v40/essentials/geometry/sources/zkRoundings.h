@@ -29,6 +29,8 @@ public:
     double getRounding(unsigned long index) const;
 
     zkString_v3 toString() const;
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
 private:
     std::vector<zkLength> mRoundings;

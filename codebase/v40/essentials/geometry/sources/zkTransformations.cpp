@@ -1,6 +1,10 @@
 #include "zkTransformations.h"
 
 #include <algorithm>
+#include <string>
+
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -102,6 +106,51 @@ void zkTransformations::calculateTransform2D(zkSize2D const& reference) const
     mReferenceWidth = w;
     mReferenceHeight = h;
     mDoRecalcTransform2D = false;
+}
+
+namespace {
+
+// A list of lengths: its count, then each length's text by index.
+void addLengths(zkSerialize const& writer, zkStreamStringOut& out, char const* name,
+                std::vector<zkLength> const& lengths)
+{
+    writer.addVariable(out, "std::vector<zkLength>", name,
+                       static_cast<unsigned long>(lengths.size()));
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        std::string const item = "[" + std::to_string(i) + "]";
+        writer.addVariable(out, "zkLength", zkString_v3(item), lengths[i].toString());
+    }
+}
+
+} // namespace
+
+zkString_v3 zkTransformations::serialize(long target, long what, long levels, long indent,
+                                         zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, "zkTransformations");
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tSInt", "kTranslate", kTranslate);
+        writer.addConstant(out, "tSInt", "kScale    ", kScale);
+        writer.addConstant(out, "tSInt", "kRotate   ", kRotate);
+        writer.addConstant(out, "tSInt", "kShear    ", kShear);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "std::vector<tSInt>", "mTransforms", mTransforms);
+        addLengths(writer, out, "mTranslate", mTranslate);
+        addLengths(writer, out, "mScale", mScale);
+        writer.addVariable(out, "tReal", "mRotate", mRotate);
+        addLengths(writer, out, "mRotatePivot", mRotatePivot);
+        writer.addVariable(out, "std::vector<tReal>", "mShear", mShear);
+        writer.addVariable(out, "tBool", "mDoRecalcTransform2D", mDoRecalcTransform2D);
+        out << mTransform2D.serialize(target, what, levels - 1, indent + 1,
+                                      writer.getNewPath(path, "zkTransformations"));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

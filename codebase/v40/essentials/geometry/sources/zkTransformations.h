@@ -34,6 +34,9 @@ public:
     // The steps combined for this reference size; the first step given is applied last.
     zkTransform2D const& getTransform2D(zkSize2D const& reference) const;
 
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
 private:
     bool addKind(long kind);
     void calculateTransform2D(zkSize2D const& reference) const;

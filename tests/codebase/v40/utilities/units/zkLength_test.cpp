@@ -4,6 +4,8 @@
 
 #include "zkRange.h"
 
+#include <string>
+
 using zkGRAPH::zkLength;
 using zkGRAPH::zkRange;
 
@@ -61,4 +63,37 @@ TEST(zkLength, RangeClampsAndTravelsWithCopies)
     EXPECT_DOUBLE_EQ(inverted.trim(5.0), 20.0);
     EXPECT_DOUBLE_EQ(inverted.trim(15.0), 20.0);
     EXPECT_DOUBLE_EQ(inverted.trim(25.0), 10.0);
+}
+
+TEST(zkLength, TextForms)
+{
+    struct Case {
+        zkLength length;
+        char const* text;
+    };
+    Case const cases[] = {
+        {zkLength(), "0"},
+        {zkLength(7.0, zkLength::kAutomatic), "auto"},
+        {zkLength(0.5, zkLength::kUnitPercent), "0.5%"},
+        {zkLength(12.0, zkLength::kUnitMillimeter), "12mm"},
+        {zkLength(1.0 / 3.0, zkLength::kUnitInch), "0.333333in"},
+        {zkLength(2.0, 13), ""},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(c.length.toString().getStringSTL(), c.text);
+    }
+}
+
+TEST(zkLength, DumpShowsTheRangeOrItsAbsence)
+{
+    zkLength length(3.0, zkLength::kUnitInch);
+    std::string const plain = length.serialize(2, 3, -1, 0, zkGRAPH::zkString_v3()).getStringSTL();
+    EXPECT_NE(plain.find("ZK_NULL_PTR"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("kUnitFoot: 12"), std::string::npos) << plain;
+    length.setRange(zkRange(0.0, 10.0));
+    std::string const ranged = length.serialize(2, 3, -1, 0, zkGRAPH::zkString_v3()).getStringSTL();
+    EXPECT_EQ(ranged.find("ZK_NULL_PTR"), std::string::npos) << ranged;
+    EXPECT_NE(ranged.find("zkLength/zkRange"), std::string::npos) << ranged;
+    EXPECT_NE(ranged.find("mMaxRealValue: 10"), std::string::npos) << ranged;
+    EXPECT_TRUE(length.serialize(2, 3, 0, 0, zkGRAPH::zkString_v3()).getStringSTL().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "zkLine2D.h"
 #include "zkPolygonShape.h"
@@ -118,4 +119,21 @@ TEST(zkPolygonShape, BuildersSetTheirTypeAndSettingsOnly)
         EXPECT_TRUE(s->getJumpLength2().isUnitPercent());
         EXPECT_EQ(s->getRoundings().size(), 1UL);
     }
+}
+
+TEST(zkRoundings, DumpsNameTheirMembers)
+{
+    zkRoundings const roundings(mixedEntries(), 200.0);
+    std::string const text = roundings.serialize(2, 3, -1, 0, zkString_v3()).getStringSTL();
+    EXPECT_NE(text.find("kAutoRoundingFactor: 0.025"), std::string::npos) << text;
+    EXPECT_NE(text.find("mRefLength: 200"), std::string::npos) << text;
+    EXPECT_NE(text.find("zkRoundings/zkLength"), std::string::npos) << text;
+
+    zkPolygonShape const shape = zkPolygonShape::smooth(2.5);
+    std::string const dump = shape.serialize(2, 3, -1, 0, zkString_v3()).getStringSTL();
+    for (char const* part : {"kSmooth: 5", "kRoundingTypeDefault: 2", "mJumpOutdentStart: \"0.5%\"",
+                             "mStepShift:", "mSmoothFactor: 2.5"}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+    EXPECT_TRUE(shape.serialize(2, 3, 0, 0, zkString_v3()).getStringSTL().empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace zkGRAPH;
 
@@ -107,4 +108,16 @@ TEST(zkTransformations, CacheFollowsSizeAndSteps)
     zkTransformations assigned;
     assigned = list;
     expectMaps(assigned.getTransform2D(zkSize2D(200, 40)), zkPoint2D(1, 1), zkPoint2D(102, 22));
+}
+
+TEST(zkTransformations, DumpListsStepsAndCache)
+{
+    zkTransformations list;
+    list.addTranslate({pt(5)});
+    list.addShear({0.5});
+    std::string const text = list.serialize(2, 3, -1, 0, zkString_v3()).getStringSTL();
+    for (char const* part : {"kShear:", "mDoRecalcTransform2D: true", "\"5\"",
+                             "zkTransformations/zkTransform2D"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
 }
