@@ -125,13 +125,22 @@ TEST_F(PluginEntry, PluginStringsFitTheBufferOrAreNotWritten)
     EXPECT_EQ(getString(host, 128, 1024), u"zkGRAPH");
     EXPECT_EQ(getString(host, 131, 1024).substr(0, 4), u"zkGR") << "options text under key 1";
     EXPECT_EQ(getString(host, 105, 1024).substr(0, 15), u"zkGR_DrawChart(");
-    EXPECT_EQ(getString(host, 130, 2), u"");
     EXPECT_EQ(getString(host, 104, 1024), u"") << "there is no function 2";
 
     std::u16string const name = u"zkGRAPH";
     long const n = long(name.size());
     EXPECT_EQ(getString(host, 128, n + 2), name);
     EXPECT_EQ(getString(host, 128, n + 1), u"") << "no room for the zero: untouched";
+
+    // An id without a text writes one zero unit when there is room for it.
+    uint16_t two[2] = {0x41, 0x42};
+    host.block.whichCall = zkplatform::kCallGetString;
+    host.block.parm1 = 130;
+    host.block.parm3 = 2;
+    host.block.result = reinterpret_cast<intptr_t>(two);
+    FMExternCallProc(&host.block);
+    EXPECT_EQ(two[0], 0);
+    EXPECT_EQ(two[1], 0x42);
 
     // A null buffer is ignored.
     host.block.whichCall = zkplatform::kCallGetString;
