@@ -1,10 +1,12 @@
 # The two commands of the README:
 #   make        installs what is missing, builds everything
-#   make test   installs what is missing, builds and runs every test
+#   make test   installs what is missing, builds every test under AddressSanitizer and
+#               UndefinedBehaviorSanitizer (build-asan/) and runs them all
+# For developers: make fuzz runs every fuzz harness (clang, build-fuzz/) for FUZZ_SECONDS each.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build test sanitize fuzz clean
+.PHONY: all deps configure build test fuzz clean
 
 all: build
 
@@ -17,13 +19,7 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-
-# Checked runs for developers: the whole test suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/), and the fuzz harnesses (build-fuzz/, clang;
-# FUZZ_SECONDS per harness, default 60).
-sanitize: deps
+test: deps
 	JOBS=$(JOBS) bash scripts/sanitize
 
 fuzz: deps
