@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zkParsingXMLScript.h"
+#include "zkSettings.h"
+
+using namespace zkGRAPH;
+
+namespace {
+
+std::string dumpOf(zkParsingXMLScript const& reader)
+{
+    return reader.serialize(1, 3, 2, 0, zkString_v3()).getStringSTL();
+}
+
+TEST(zkParsingXMLScript, KeepsCopiesOfTheImageStreams)
+{
+    zkSettings const settings;
+    zkString_v3 const script(L"<zkgraph></zkgraph>");
+    struct zkImagesCase {
+        std::size_t count;
+        char const* shown;
+    };
+    for (zkImagesCase const c : { zkImagesCase{ 0, ">0<" }, zkImagesCase{ 2, ">2<" } }) {
+        std::vector<zkStreamBinary> images(c.count);
+        zkParsingXMLScript const reader(settings, script, images);
+        images.clear(); // the reader holds its own copies
+        std::string const dump = dumpOf(reader);
+        std::size_t const at = dump.find("mImageStreams.size()");
+        ASSERT_NE(at, std::string::npos) << dump;
+        EXPECT_NE(dump.find(c.shown, at), std::string::npos) << dump;
+    }
+}
+
+TEST(zkParsingXMLScript, DumpHoldsSettingsAndTree)
+{
+    zkSettings const settings;
+    zkParsingXMLScript const reader(settings, zkString_v3(L"<zkgraph/>"), {});
+    EXPECT_TRUE(reader.serialize(1, 3, 0, 0, zkString_v3()).isEmpty());
+    std::string const dump = dumpOf(reader);
+    EXPECT_NE(dump.find("zkXMLTree"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("zkParsingXMLScript"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("zkSettings"), std::string::npos) << dump;
+}
+
+} // namespace
