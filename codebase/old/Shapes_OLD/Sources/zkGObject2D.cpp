@@ -1,7 +1,9 @@
 #include "zkGObject2D.h"
 
 #include "zkObjectSpecs.h"
+#include "zkPointListGeometry.h"
 #include "zkShadow_OLD.h"
+#include "zkTransform2D_OLD.h"
 
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -118,4 +120,50 @@ bool zkGObject2D::copyShape(const zkGObject2D& other)
     setState(other.getState());
     setSymbols(other.getSymbols());
     return !isError();
+}
+
+void zkGObject2D::transformLists(std::vector<float>& x, std::vector<float>& y,
+                                 const zkTransform2D_OLD* transform)
+{
+    if (transform)
+        transform->transform(x, y);
+    if (hasSymbols())
+        mSymbols->transform(transform);
+}
+
+void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, float dx, float dy)
+{
+    zkPointListGeometry::add(x, dx);
+    zkPointListGeometry::add(y, dy);
+    if (hasSymbols())
+        mSymbols->translate(dx, dy);
+}
+
+void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, float distance,
+                                 bool horizontal)
+{
+    zkPointListGeometry::add(horizontal ? x : y, distance);
+    if (hasSymbols())
+        mSymbols->translate(distance, horizontal);
+}
+
+bool zkGObject2D::rotateLists(std::vector<float>& x, std::vector<float>& y, float angle, float cx,
+                              float cy)
+{
+    if (!doRotate(angle))
+        return false;
+    zkTransform2D_OLD rotation;
+    rotation.setToRotation(angle, cx, cy);
+    rotation.transform(x, y);
+    if (hasSymbols())
+        mSymbols->rotate(angle, cx, cy);
+    return true;
+}
+
+void zkGObject2D::flipLists(std::vector<float>& x, std::vector<float>& y, short kind, float cx,
+                            float cy)
+{
+    zkPointListGeometry::flip(kind, x, y, cx, cy);
+    if (hasSymbols())
+        mSymbols->flip(kind, cx, cy);
 }

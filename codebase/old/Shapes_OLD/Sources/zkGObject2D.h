@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class zkSymbol;
 class zkSymbolArray;
@@ -55,6 +56,16 @@ protected:
     // Takes over the other's error and, unless that is one, its settings, knobs,
     // appearance, state and symbols; false when the copy must stop.
     bool copyShape(const zkGObject2D& other);
+    // Transforms of shapes that keep their points as two coordinate lists; the marker
+    // symbols follow. rotateLists answers false for an angle too small to turn.
+    void transformLists(std::vector<float>& x, std::vector<float>& y,
+                        const zkTransform2D_OLD* transform);
+    void translateLists(std::vector<float>& x, std::vector<float>& y, float dx, float dy);
+    void translateLists(std::vector<float>& x, std::vector<float>& y, float distance,
+                        bool horizontal);
+    bool rotateLists(std::vector<float>& x, std::vector<float>& y, float angle, float cx,
+                     float cy);
+    void flipLists(std::vector<float>& x, std::vector<float>& y, short kind, float cx, float cy);
 
 private:
     std::wstring mClassName;

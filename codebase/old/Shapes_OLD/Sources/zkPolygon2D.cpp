@@ -320,40 +320,26 @@ bool zkPolygon2D::getSpecs(zkObjectSpecs* specs)
 
 void zkPolygon2D::transform(const zkTransform2D_OLD* t)
 {
-    if (t)
-        t->transform(mX, mY);
-    if (hasSymbols())
-        getSymbols()->transform(t);
+    transformLists(mX, mY, t);
     mDoRecalcBounds = true;
 }
 
 void zkPolygon2D::translate(float dx, float dy)
 {
-    Geometry::add(mX, dx);
-    Geometry::add(mY, dy);
-    if (hasSymbols())
-        getSymbols()->translate(dx, dy);
+    translateLists(mX, mY, dx, dy);
     mDoRecalcBounds = true;
 }
 
 void zkPolygon2D::translate(float distance, bool horizontal)
 {
-    Geometry::add(horizontal ? mX : mY, distance);
-    if (hasSymbols())
-        getSymbols()->translate(distance, horizontal);
+    translateLists(mX, mY, distance, horizontal);
     mDoRecalcBounds = true;
 }
 
 void zkPolygon2D::rotate(float angle, float cx, float cy)
 {
-    if (!doRotate(angle))
-        return;
-    zkTransform2D_OLD rotation;
-    rotation.setToRotation(angle, cx, cy);
-    rotation.transform(mX, mY);
-    if (hasSymbols())
-        getSymbols()->rotate(angle, cx, cy);
-    mDoRecalcBounds = true;
+    if (rotateLists(mX, mY, angle, cx, cy))
+        mDoRecalcBounds = true;
 }
 
 void zkPolygon2D::rotate(float angle)
@@ -367,9 +353,7 @@ void zkPolygon2D::rotate(float angle)
 
 void zkPolygon2D::flip(short kind, float cx, float cy)
 {
-    Geometry::flip(kind, mX, mY, cx, cy);
-    if (hasSymbols())
-        getSymbols()->flip(kind, cx, cy);
+    flipLists(mX, mY, kind, cx, cy);
     mDoRecalcBounds = true;
 }
 

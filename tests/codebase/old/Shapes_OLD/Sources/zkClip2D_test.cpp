@@ -1,6 +1,7 @@
 #include "zkClip2D.h"
 
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "../../Basics_OLD/Sources/zkTestStatement.h"
 #include "zkAssign.h"
 #include "zkFunction.h"
 #include "zkPath2D_OLD.h"
@@ -23,18 +24,15 @@ protected:
     // The clip type (an empty list: empty argument), then the outline's arguments.
     zkAssign& statement(long fn, const std::vector<std::vector<float>>& args)
     {
-        mRecord = std::make_unique<zkAssign>(&mSettings, fn);
-        for (const auto& a : args) {
-            if (a.empty())
-                mRecord->addVoid();
-            else
-                mRecord->addFloatArray(long(a.size()), a.data());
-        }
-        return *mRecord;
+        mRecord =
+            std::make_unique<zkTestStatement>(fn, std::initializer_list<std::vector<float>>{});
+        for (const auto& a : args)
+            mRecord->add(a);
+        return *mRecord->get();
     }
 
     zkUserSettings mSettings;
-    std::unique_ptr<zkAssign> mRecord;
+    std::unique_ptr<zkTestStatement> mRecord;
     zkRecordingDevice_OLD mDevice;
 };
 

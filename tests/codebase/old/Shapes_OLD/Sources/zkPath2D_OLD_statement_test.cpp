@@ -1,5 +1,6 @@
 #include "zkPath2D_OLD.h"
 
+#include "../../Basics_OLD/Sources/zkTestStatement.h"
 #include "zkAssign.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -28,21 +29,17 @@ using Args = std::vector<std::vector<float>>;
 
 class zkPath2D_OLD_Statement_Test : public ::testing::Test {
 protected:
-    zkAssign& statement(long fn, const Args& args, long offset = 0)
+    zkAssign& statement(long fn, const std::vector<std::vector<float>>& args, long offset = 0)
     {
-        mRecord = std::make_unique<zkAssign>(&mSettings, fn);
-        for (const auto& a : args) {
-            if (a.empty())
-                mRecord->addVoid();
-            else
-                mRecord->addFloatArray(long(a.size()), a.data());
-        }
-        mRecord->setArgumentOffset(offset);
-        return *mRecord;
+        mRecord = std::make_unique<zkTestStatement>(
+            fn, std::initializer_list<std::vector<float>>{}, offset);
+        for (const auto& a : args)
+            mRecord->add(a);
+        return *mRecord->get();
     }
 
     zkUserSettings mSettings;
-    std::unique_ptr<zkAssign> mRecord;
+    std::unique_ptr<zkTestStatement> mRecord;
 };
 
 TEST_F(zkPath2D_OLD_Statement_Test, FiguresFromStatements)
