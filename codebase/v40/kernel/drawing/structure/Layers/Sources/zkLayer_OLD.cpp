@@ -2,6 +2,7 @@
 
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
+#include "zkClip2D.h"
 #include "zkDevice_OLD.h"
 #include "zkDrawOrder.h"
 #include "zkDumpFrame.h"
@@ -10,6 +11,7 @@
 #include "zkFunction.h"
 #include "zkGObject_OLD.h"
 #include "zkLabel_OLD.h"
+#include "zkLabelArray.h"
 #include "zkLimits.h"
 #include "zkLine2D_OLD.h"
 #include "zkLineArray2D_OLD.h"
@@ -55,6 +57,10 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkText_OLD>(object);
     case zkGObject_OLD::kLabel:
         return copyAs<zkLabel_OLD>(object);
+    case zkGObject_OLD::kLabelArray:
+        return copyAs<zkLabelArray>(object);
+    case zkGObject_OLD::kClip2D:
+        return copyAs<zkClip2D>(object);
     case zkGObject_OLD::kSymbolArray:
         return withArrays ? copyAs<zkSymbolArray>(object) : nullptr;
     default:
@@ -273,6 +279,11 @@ void zkLayer_OLD::addSymbolArray(const zkSymbolArray& symbols)
 void zkLayer_OLD::addText(const zkText_OLD& text) { addCopy(text, L"/addText/1"); }
 void zkLayer_OLD::addLabel(const zkLabel_OLD& label) { addCopy(label, L"/addLabel/1"); }
 
+void zkLayer_OLD::addLabelArray(const zkLabelArray& labels)
+{
+    addCopy(labels, L"/addLabelArray/1");
+}
+
 void zkLayer_OLD::addShape(const zkGObject_OLD* object)
 {
     if (!object)
@@ -305,11 +316,25 @@ void zkLayer_OLD::addShape(zkAssign* statement)
         case zkFunction::kAddPolygon:
             object = std::make_unique<zkPolygon2D>(statement);
             break;
-        default:
-            // Rectangles, pictures, clips and path figures are added once their shapes
-            // read statements.
+        case zkFunction::kAddClipRect:
+        case zkFunction::kAddClipRoundRect:
+        case zkFunction::kAddClipOval:
+        case zkFunction::kAddClipSlice:
+        case zkFunction::kAddClipPolygon:
+        case zkFunction::kAddClipSmoothPolygon:
+        case zkFunction::kAddClipPath:
+        case zkFunction::kAddClipReset:
+            object = std::make_unique<zkClip2D>(statement);
+            break;
+        case zkFunction::kAddFrame:
+        case zkFunction::kAddRect:
+        case zkFunction::kAddPicture:
+            // Rectangles and pictures are added once the quadrilateral reads statements.
             setError(zkError::kInvalidFunctionName, std::wstring(kClassName) + L"/add/1");
             return;
+        default:
+            object = std::make_unique<zkPath2D_OLD>(statement);
+            break;
         }
         append(std::move(object));
     } catch (const std::bad_alloc&) {

@@ -12,6 +12,7 @@ class zkBasicSymbol;
 class zkDevice_OLD;
 class zkGObject_OLD;
 class zkLabel_OLD;
+class zkLabelArray;
 class zkLine2D_OLD;
 class zkLineArray2D_OLD;
 class zkObjectSpecs;
@@ -111,6 +112,7 @@ public:
     virtual void addSymbolArray(const zkSymbolArray& symbols);
     virtual void addText(const zkText_OLD& text);
     virtual void addLabel(const zkLabel_OLD& label);
+    virtual void addLabelArray(const zkLabelArray& labels);
     virtual void deleteAllShapes();
     virtual void deleteNthShape(long k);
     virtual void bringShapeToFront(long k);

@@ -7,6 +7,7 @@
 #include "zkError.h"
 #include "zkExceptionRuntime_v3.h"
 #include "zkFunction.h"
+#include "zkLabelArray.h"
 #include "zkLimits.h"
 #include "zkLine2D_OLD.h"
 #include "zkPath2D_OLD.h"
@@ -213,16 +214,43 @@ TEST_F(Layer, BoundsHoldEveryObject)
     EXPECT_GE(b[3], 1.0f);
 }
 
-TEST_F(Layer, StatementsBecomeObjects)
+TEST_F(Layer, StatementsBecomeObjectsOfTheirKind)
 {
-    zkAssign statement(&settings, zkFunction::kAddLine);
-    const std::vector<std::vector<float>> args{{5}, {0}, {6}, {1}, {2}, {255, 0, 0}};
-    for (const auto& a : args)
-        statement.addFloatArray(static_cast<long>(a.size()), a.data());
-    layer.addShape(&statement);
-    ASSERT_EQ(layer.getNumOfShapes(), 1);
-    EXPECT_EQ(layer.getShape(0)->getID(), zkGObject_OLD::kLine2D);
-    EXPECT_FALSE(layer.isError());
+    struct Case {
+        long fn;
+        std::vector<std::vector<float>> args;
+        long kind;
+    };
+    const Case cases[] = {
+        {zkFunction::kAddLine, {{5}, {0}, {6}, {1}, {2}, {255, 0, 0}}, zkGObject_OLD::kLine2D},
+        {zkFunction::kAddClipRect, {{1}, {0}, {0}, {10}, {10}}, zkGObject_OLD::kClip2D},
+        {zkFunction::kAddClipReset, {}, zkGObject_OLD::kClip2D},
+        {zkFunction::kAddOval, {{0}, {0}, {100}, {50}}, zkGObject_OLD::kPath2D},
+    };
+    for (const Case& c : cases) {
+        zkAssign statement(&settings, c.fn);
+        for (const auto& a : c.args)
+            statement.addFloatArray(static_cast<long>(a.size()), a.data());
+        zkLayer_OLD l(zkLayer_OLD::kAdditions, kClip);
+        l.addShape(&statement);
+        ASSERT_EQ(l.getNumOfShapes(), 1) << c.fn;
+        EXPECT_EQ(l.getShape(0)->getID(), c.kind) << c.fn;
+        EXPECT_FALSE(l.isError()) << c.fn;
+        // Clips and paths are copied with the layer like every other kind.
+        const zkLayer_OLD copy(l);
+        ASSERT_NE(copy.getShape(0), nullptr) << c.fn;
+        EXPECT_EQ(copy.getShape(0)->getID(), c.kind) << c.fn;
+    }
+}
+
+TEST_F(Layer, LabelArraysAreAddedAndCopied)
+{
+    zkLabelArray labels(&settings);
+    layer.addLabelArray(labels);
+    layer.addShape(&labels);
+    ASSERT_EQ(layer.getNumOfShapes(), 2);
+    const zkLayer_OLD copy(layer);
+    EXPECT_EQ(copy.getShape(1)->getID(), zkGObject_OLD::kLabelArray);
 }
 
 // ---------------------------------------------------------------- layer manager
