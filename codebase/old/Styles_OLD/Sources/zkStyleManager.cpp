@@ -4,6 +4,8 @@
 #include <new>
 #include <type_traits>
 
+#include "zkArrowStyle.h"
+#include "zkArrowSymbol.h"
 #include "zkAssign.h"
 #include "zkBarStyle.h"
 #include "zkBorderStyle.h"
@@ -14,6 +16,7 @@
 #include "zkFunction.h"
 #include "zkLabelStyle.h"
 #include "zkLimits.h"
+#include "zkLine2D_OLD.h"
 #include "zkLineShape_OLD.h"
 #include "zkLineStyle.h"
 #include "zkLogFile.h"
@@ -151,14 +154,63 @@ void zkStyleManager::setDefaults()
     void (zkStyleManager::*const makers[])() = {
         &zkStyleManager::createDefaultBarStyle,   &zkStyleManager::createDefaultSymbolStyles,
         &zkStyleManager::createDefaultLineStyles, &zkStyleManager::createDefaultBorderStyle,
-        &zkStyleManager::createDefaultFillStyles, &zkStyleManager::createDefaultShadowStyle,
-        &zkStyleManager::createDefaultLabelStyle};
+        &zkStyleManager::createDefaultFillStyles, &zkStyleManager::createDefaultArrowStyle,
+        &zkStyleManager::createDefaultShadowStyle, &zkStyleManager::createDefaultLabelStyle};
     for (auto maker : makers) {
         (this->*maker)();
         if (isError())
             return;
     }
     deleteStackedLabelStyle();
+}
+
+void zkStyleManager::createDefaultArrowStyle() { makeDefaults(mArrow, L"/createDefaultArrowStyle/1"); }
+void zkStyleManager::deleteDefaultArrowStyles() { mArrow.defaults.clear(); }
+void zkStyleManager::deleteArrowStyles() { mArrow.scripts.clear(); }
+bool zkStyleManager::isDefaultArrowStyleError(long p) { return isStyleError(mArrow.defaults, p); }
+bool zkStyleManager::isArrowStyleError(long p) { return isStyleError(mArrow.scripts, p); }
+void zkStyleManager::setUpArrowStyles() {}
+
+bool zkStyleManager::hasUserDefinedArrowPaint(long series) const
+{
+    const zkArrowStyle* base = baseOf(mArrow, series);
+    return base && base->getHasUserDefinedPaint();
+}
+
+bool zkStyleManager::hasArrows(long series) const
+{
+    const zkArrowStyle* base = baseOf(mArrow, series);
+    return base && base->isVisible();
+}
+
+bool zkStyleManager::hasItemArrowStyle(long series) const { return hasItemStyle(mArrow, series); }
+
+// The scheme arrow takes the heads (when the series' arrow has any) and the stroke of
+// the series' own arrow.
+zkArrowStyle* zkStyleManager::getArrowStyle(long series) const
+{
+    zkArrowStyle* base = baseOf(mArrow, series);
+    if (!mArrowColorScheme.isAvailable() || hasUserDefinedArrowPaint(series))
+        return base;
+    zkArrowStyle* style = schemeStyle(mArrowSchemeStyle, mArrowColorScheme, series);
+    const zkLine2D_OLD* line = base ? base->getArrow() : nullptr;
+    // The line keeps its heads in the order they were added, so the first one is the head
+    // of the first end that has one; the location tells which ends do.
+    if (line && line->hasSymbols()) {
+        auto const* head = dynamic_cast<const zkArrowSymbol*>(line->getNthSymbol(0));
+        if (head)
+            style->setArrowHead(short(line->getArrowHeadLocation()), head->getHeadLength(),
+                                head->getHeadWidth(), head->getHeadInset(),
+                                head->getHeadIsHollow());
+    }
+    if (base)
+        style->setStroke(base->getStroke());
+    return style;
+}
+
+zkArrowStyle* zkStyleManager::getArrowStyle(long series, long item) const
+{
+    return hasItemArrowStyle(series) ? itemLookup(mArrow, series, item) : getArrowStyle(series);
 }
 
 void zkStyleManager::createDefaultLabelStyle()
@@ -258,6 +310,7 @@ void zkStyleManager::setUp()
     setUpLineStyles();
     setUpBorderStyles();
     setUpFillStyles();
+    setUpArrowStyles();
     setUpShadowStyles();
     setUpLabelStyles();
 }
@@ -487,6 +540,8 @@ void zkStyleManager::assign(zkAssign* statement)
     case zkFunction::kFillStyle:
     case zkFunction::kPictureStyle:
         return assignFillStyle(statement);
+    case zkFunction::kArrowStyle:
+        return assignArrowStyle(statement);
     case zkFunction::kShadowStyle:
         return assignShadowStyle(statement);
     default:
@@ -594,6 +649,7 @@ void zkStyleManager::assignSymbolStyle(zkAssign* s) { assignKind(mSymbol, s, L"/
 void zkStyleManager::assignLineStyle(zkAssign* s) { assignKind(mLine, s, L"/addLineStyle/1"); }
 void zkStyleManager::assignBorderStyle(zkAssign* s) { assignKind(mBorder, s, L"/addBorderStyle/1"); }
 void zkStyleManager::assignFillStyle(zkAssign* s) { assignKind(mFill, s, L"/addFillStyle/1"); }
+void zkStyleManager::assignArrowStyle(zkAssign* s) { assignKind(mArrow, s, L"/addArrowStyle/1"); }
 void zkStyleManager::assignShadowStyle(zkAssign* s) { assignKind(mShadow, s, L"/addShadowStyle/1"); }
 
 void zkStyleManager::applyToAllLabelStyles(zkAssign* statement)
@@ -673,6 +729,10 @@ void zkStyleManager::addFillStyle(long series, const std::vector<long>& items, z
 {
     addStyle(mFill, series, items, s, L"/addFillStyle/1");
 }
+void zkStyleManager::addArrowStyle(long series, const std::vector<long>& items, zkAssign* s)
+{
+    addStyle(mArrow, series, items, s, L"/addArrowStyle/1");
+}
 void zkStyleManager::addShadowStyle(long series, const std::vector<long>& items, zkAssign* s)
 {
     addStyle(mShadow, series, items, s, L"/addShadowStyle/1");
@@ -703,6 +763,8 @@ void zkStyleManager::assignColorScheme(zkAssign* statement)
         return setBorderColorScheme(scheme, variant);
     case zkFunction::kFillColorScheme:
         return setFillColorScheme(scheme, variant);
+    case zkFunction::kArrowColorScheme:
+        return setArrowColorScheme(scheme, variant);
     default:
         return;
     }
@@ -718,6 +780,10 @@ void zkStyleManager::setBorderColorScheme(unsigned long s, unsigned long v)
     mBorderColorScheme.set(s, v);
 }
 void zkStyleManager::setFillColorScheme(unsigned long s, unsigned long v) { mFillColorScheme.set(s, v); }
+void zkStyleManager::setArrowColorScheme(unsigned long s, unsigned long v)
+{
+    mArrowColorScheme.set(s, v);
+}
 
 // ---- errors and dump ---------------------------------------------------------------------
 
@@ -801,12 +867,14 @@ void zkStyleManager::dump(short level, const std::wstring& parentPath) const
     dumpList(L"numOfDefaultLineStyles: ", mLine.defaults, level, path);
     dumpList(L"numOfDefaultBorderStyles: ", mBorder.defaults, level, path);
     dumpList(L"numOfDefaultFillStyles: ", mFill.defaults, level, path);
+    dumpList(L"numOfDefaultArrowStyles: ", mArrow.defaults, level, path);
     dumpList(L"numOfDefaultShadowStyles: ", mShadow.defaults, level, path);
     dumpList(L"numOfDefaultLabelStyles: ", mLabel.defaults, level, path);
     dumpList(L"numOfSymbolStyles: ", mSymbol.scripts, level, path);
     dumpList(L"numOfLineStyles: ", mLine.scripts, level, path);
     dumpList(L"numOfBorderStyles: ", mBorder.scripts, level, path);
     dumpList(L"numOfFillStyles: ", mFill.scripts, level, path);
+    dumpList(L"numOfArrowStyles: ", mArrow.scripts, level, path);
     dumpList(L"numOfShadowStyles: ", mShadow.scripts, level, path);
     dumpList(L"numOfLabelStyles: ", mLabel.scripts, level, path);
     if (mStackedLabelStyle)

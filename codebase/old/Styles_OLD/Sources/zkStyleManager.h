@@ -7,6 +7,7 @@
 
 #include "zkColorScheme.h"
 
+class zkArrowStyle;
 class zkAssign;
 class zkBarStyle;
 class zkBorderStyle;
@@ -20,7 +21,7 @@ class zkUserSettings;
 
 // Every series style of one chart. Each kind keeps default styles that cycle over the
 // series and script styles that statements gave for one series, for items of one series
-// or for items of every series; symbol, line, border and fill can also take their colours
+// or for items of every series; symbol, line, border, fill and arrow can also take their colours
 // from a colour scheme. Series and item numbers start at 1; series 0 means all series.
 //
 // A scheme style is one object shared by every series of its kind and repainted at each
@@ -79,6 +80,12 @@ public:
     // Smallest x and y, then largest x and y offsets; the range always spans 0.
     virtual void getMaxShadowOffsets(float* out) const;
 
+    virtual void setUpArrowStyles();
+    virtual bool hasArrows(long series) const;
+    virtual bool hasItemArrowStyle(long series) const;
+    virtual zkArrowStyle* getArrowStyle(long series) const;
+    virtual zkArrowStyle* getArrowStyle(long series, long item) const;
+
     virtual void setUpLabelStyles();
     virtual bool hasLabelStyle(long series) const;
     virtual bool hasItemLabelStyle(long series) const;
@@ -110,6 +117,7 @@ public:
     void createDefaultBorderStyle();
     void createDefaultFillStyles();
     void createDefaultShadowStyle();
+    void createDefaultArrowStyle();
     void createDefaultLabelStyle();
     void createStackedLabelStyle();
     void deleteStackedLabelStyle();
@@ -119,6 +127,7 @@ public:
     void deleteDefaultBorderStyles();
     void deleteDefaultFillStyles();
     void deleteDefaultShadowStyles();
+    void deleteDefaultArrowStyles();
     void deleteDefaultLabelStyles();
     void deleteBarStyles();
     void deleteSymbolStyles();
@@ -126,6 +135,7 @@ public:
     void deleteBorderStyles();
     void deleteFillStyles();
     void deleteShadowStyles();
+    void deleteArrowStyles();
     void deleteLabelStyles();
 
     // Copy the error of the style at position p of a table into the manager's record.
@@ -141,12 +151,15 @@ public:
     bool isFillStyleError(long p);
     bool isDefaultShadowStyleError(long p);
     bool isShadowStyleError(long p);
+    bool isDefaultArrowStyleError(long p);
+    bool isArrowStyleError(long p);
     bool isDefaultLabelStyleError(long p);
     bool isLabelStyleError(long p);
 
     bool hasUserDefinedSymbolPaint(long series) const;
     bool hasUserDefinedLinePaint(long series) const;
     bool hasUserDefinedBorderPaint(long series) const;
+    bool hasUserDefinedArrowPaint(long series) const;
 
     // Style statements.
     long getIndices(std::vector<long>& items, zkAssign* statement);
@@ -156,6 +169,7 @@ public:
     void assignBorderStyle(zkAssign* statement);
     void assignFillStyle(zkAssign* statement);
     void assignShadowStyle(zkAssign* statement);
+    void assignArrowStyle(zkAssign* statement);
     void assignLabelStyle(zkAssign* statement);
     void addBarStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addSymbolStyle(long series, const std::vector<long>& items, zkAssign* statement);
@@ -163,6 +177,7 @@ public:
     void addBorderStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addFillStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addShadowStyle(long series, const std::vector<long>& items, zkAssign* statement);
+    void addArrowStyle(long series, const std::vector<long>& items, zkAssign* statement);
     void addLabelStyle(long series, const std::vector<long>& items, zkAssign* statement);
     bool tooManyStyles();
     void assignColorScheme(zkAssign* statement);
@@ -170,6 +185,7 @@ public:
     void setLineColorScheme(unsigned long scheme, unsigned long variant);
     void setBorderColorScheme(unsigned long scheme, unsigned long variant);
     void setFillColorScheme(unsigned long scheme, unsigned long variant);
+    void setArrowColorScheme(unsigned long scheme, unsigned long variant);
 
     long getNumOfDefaultFillStyles() const { return long(mFill.defaults.size()); }
     long getNumOfFillStyles() const { return long(mFill.scripts.size()); }
@@ -219,15 +235,18 @@ private:
     zkGRAPH::zkColorScheme mLineColorScheme;
     zkGRAPH::zkColorScheme mBorderColorScheme;
     zkGRAPH::zkColorScheme mFillColorScheme;
+    zkGRAPH::zkColorScheme mArrowColorScheme;
     mutable std::unique_ptr<zkSymbolStyle> mSymbolSchemeStyle;
     mutable std::unique_ptr<zkLineStyle> mLineSchemeStyle;
     mutable std::unique_ptr<zkBorderStyle> mBorderSchemeStyle;
     mutable std::unique_ptr<zkFillStyle> mFillSchemeStyle;
+    mutable std::unique_ptr<zkArrowStyle> mArrowSchemeStyle;
     Table<zkBarStyle> mBar;
     Table<zkSymbolStyle> mSymbol;
     Table<zkLineStyle> mLine;
     Table<zkBorderStyle> mBorder;
     Table<zkFillStyle> mFill;
+    Table<zkArrowStyle> mArrow;
     Table<zkShadowStyle> mShadow;
     Table<zkLabelStyle> mLabel;
     std::unique_ptr<zkLabelStyle> mStackedLabelStyle;
