@@ -53,9 +53,10 @@ zkScript_OLD::zkScript_OLD(zkUserSettings* settings, zkDrawingSpecs* specs, zkVi
       mFnIndex(zkFunction::kUnknown), mArgIndex(0), mLineNumber(1),
       mStringSpecifierType(kUnknownStringSpecifier)
 {
+    // Without an error record nothing could be reported: the creator records the failure.
     createError();
-    if (isError())
-        return;
+    if (mError == nullptr)
+        throw std::bad_alloc();
     createAssign(settings);
     if (isError())
         return;

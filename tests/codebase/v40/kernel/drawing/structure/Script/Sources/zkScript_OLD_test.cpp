@@ -411,3 +411,39 @@ TEST(ScriptTexts, EmptyArgumentLists)
 }
 
 } // namespace
+
+namespace {
+
+// Malformed texts at every place a reader can stop: each ends the run with its error.
+TEST(ScriptErrors, TextsCutAnywhereEndWithAnError)
+{
+    struct Case {
+        const wchar_t* script;
+        short code;
+    };
+    const Case cases[] = {
+        {L"OpenDrawing(300;200;1;2;\"a\\", 1130},
+        {L"OpenDrawing(300;200;1;2;\"a\\x", 1000},
+        {L"OpenDrawing(300;200;1;2;\"", 1130},
+        {L"OpenDrawing(300;200;1;2;\u201Cx\u2019)", 1130},
+        {L"OpenDrawing", 1000},
+        {L"OpenDrawing(", 1130},
+        {L"OpenDrawing(300;200)(", 1000},
+        {L"OpenDrawing(300;200))", 1000},
+        {L"OpenDrawing(300;200)\n/", 1000},
+        {L"OpenDrawing(300;200)\n/*", 1001},
+        {L"OpenDrawing(300;200)\n\u00E9", 1000},
+        {L"OpenDrawing(300;200)\nBar/*x*/Chart()", 1010},
+        {L"Bar/*x*/Chart()", 1200},
+        {L"OpenDrawing(300;200)\n\x0001()", 1000},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        EXPECT_EQ(h.run(c.script), c.code) << c.script << L" " << h.message();
+    }
+    // A NUL inside the text is an ordinary character, not its end.
+    zkScriptHarness h;
+    EXPECT_EQ(h.run(std::wstring(L"OpenDrawing(300;200)\n\0", 22)), zkError::kSyntaxError);
+}
+
+} // namespace
