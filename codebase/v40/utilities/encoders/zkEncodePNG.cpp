@@ -10,6 +10,7 @@
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
+#include "zkplatform/files.h"
 
 namespace zkGRAPH {
 
@@ -235,6 +236,21 @@ void zkEncodePNG::encode(std::vector<unsigned char>& out,
     if (result != kPngOk)
         throwPng(zkErrorConstants::kPNGWriteError, __LINE__, "encode");
     out.insert(out.end(), png.begin(), png.end());
+}
+
+void zkEncodePNG::encode(zkString_v3 const& fileName, std::vector<unsigned char> const& pixels,
+                         zkImageProperties const& imageProperties)
+{
+    std::vector<unsigned char> png;
+    encode(png, pixels, imageProperties);
+    std::vector<unsigned char> const& name = fileName.getUTF8();
+    zkplatform::FileSpec const spec{std::string(name.begin(), name.end())};
+    if (spec.path.empty() || zkplatform::replaceFileSafely(spec, png.data(), png.size()) !=
+                                 zkplatform::kFileNoError) {
+        zkDictionary info;
+        info.addProperty("fileName", fileName);
+        throw zkException(zkErrorConstants::kFileNotFound, __LINE__, "encode", __FILE__, info);
+    }
 }
 
 void zkEncodePNG::decode(std::vector<unsigned char>& out, std::vector<unsigned char> const& png)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zkImageProperties.h"
+#include "zkString_v3.h"
 
 namespace zkGRAPH {
 
@@ -24,6 +25,11 @@ public:
     void encode(std::vector<unsigned char>& out, std::vector<unsigned char> const& pixels,
                 zkImageProperties const& imageProperties);
 
+    // The same PNG as the whole content of the file (a system path, UTF-8). The file is
+    // written beside its place and renamed over it, so a failure keeps its former content;
+    // a file that cannot be written throws kFileNotFound with the name.
+    void encode(zkString_v3 const& fileName, std::vector<unsigned char> const& pixels,
+                zkImageProperties const& imageProperties);
     long getPNGColorType(long colorTypeID) const;
 
     // Replaces `out` by the pixels as 8-bit RGB triples, rows top-down: palette and grey
