@@ -937,7 +937,9 @@ void zkPath2D::addSmoothPolygon(std::vector<zkPoint2D> const& points, double smo
                                 unsigned long numOfItems)
 {
     unsigned long count = rangeCount(points, indexOffset, numOfItems);
-    if (count > 0 && endFlag == kLastPointIgnore)
+    if (count == 0)
+        return;
+    if (endFlag == kLastPointIgnore)
         count -= 1;
     std::vector<zkPoint2D> const list(points.begin() + long(indexOffset),
                                       points.begin() + long(indexOffset + count));

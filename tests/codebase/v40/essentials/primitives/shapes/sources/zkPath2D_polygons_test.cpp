@@ -116,6 +116,15 @@ TEST(zkPath2DPolygons, SmoothPolylines)
         path.addSmoothPolygon(c.points, 1.0, c.startFlag, c.endFlag, 0, kAll);
         EXPECT_EQ(path.getVerbs(), c.verbs) << c.points.size() << " " << c.endFlag;
     }
+    zkPath2D beyond;
+    beyond.addSmoothPolygon(Points{{0, 0}, {10, 5}, {20, 0}}, 1.0, 1, 4, 7, kAll);
+    beyond.addRoundPolygon(Points{{0, 0}, {10, 5}}, zkRoundings(points(1), 1.0), 1, 4, 9, kAll);
+    beyond.addStepPolygon(kSquare, zkLine2D::kDirectionX, points(1), points(1), points(0), 1, 4,
+                          9, kAll);
+    beyond.addJumpPolygon(kSquare, zkLine2D::kDirectionX, points(1), points(1), points(0),
+                          points(1), points(1), 9, kAll);
+    EXPECT_TRUE(beyond.isEmpty()) << "a start index past the end appends nothing";
+
     zkPath2D path;
     path.addSmoothPolygon(Points{{0, 0}, {10, 5}, {20, 0}}, 1.0, 1, 4, 0, kAll);
     EXPECT_EQ(path.getPoints().front(), zkPoint2D(0, 0));
