@@ -18,6 +18,7 @@
 #include "zkLogFile.h"
 #include "zkPath2D_OLD.h"
 #include "zkPolygon2D.h"
+#include "zkQuad2D.h"
 #include "zkRect.h"
 #include "zkSettingsError_OLD.h"
 #include "zkSettingsFrontEnd_OLD.h"
@@ -47,6 +48,8 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkLine2D_OLD>(object);
     case zkGObject_OLD::kLineArray2D:
         return copyAs<zkLineArray2D_OLD>(object);
+    case zkGObject_OLD::kQuad2D:
+        return copyAs<zkQuad2D>(object);
     case zkGObject_OLD::kPolygon2D:
         return copyAs<zkPolygon2D>(object);
     case zkGObject_OLD::kPath2D:
@@ -269,6 +272,33 @@ void zkLayer_OLD::addLineArray(const zkLineArray2D_OLD& lines)
 }
 
 void zkLayer_OLD::addPath(const zkPath2D_OLD& path) { addCopy(path, L"/addPath/1"); }
+
+// A quadrilateral of a chart is kept as the closed path of its corners, with its look.
+void zkLayer_OLD::addQuad(const zkQuad2D& quad)
+{
+    if (quad.isError()) {
+        if (quad.getError())
+            setError(quad.getError());
+        else
+            setError(zkError::kOutOfMemory);
+        return;
+    }
+    try {
+        zkPath2D_OLD path(quad.getUserSettings());
+        path.setBorderStroke(quad.getBorderStroke());
+        path.setBorderPaint(quad.getBorderPaint());
+        path.setFillPaint(quad.getFillPaint());
+        path.setShadow(quad.getShadow());
+        path.moveTo(quad.getX1(), quad.getY1());
+        path.lineTo(quad.getX2(), quad.getY2());
+        path.lineTo(quad.getX3(), quad.getY3());
+        path.lineTo(quad.getX4(), quad.getY4());
+        path.close();
+        append(std::make_unique<zkPath2D_OLD>(path));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addQuad/1");
+    }
+}
 void zkLayer_OLD::addSymbol(const zkBasicSymbol& symbol) { addCopy(symbol, L"/addBasicSymbol/1"); }
 
 void zkLayer_OLD::addSymbolArray(const zkSymbolArray& symbols)
@@ -329,9 +359,8 @@ void zkLayer_OLD::addShape(zkAssign* statement)
         case zkFunction::kAddFrame:
         case zkFunction::kAddRect:
         case zkFunction::kAddPicture:
-            // Rectangles and pictures are added once the quadrilateral reads statements.
-            setError(zkError::kInvalidFunctionName, std::wstring(kClassName) + L"/add/1");
-            return;
+            object = std::make_unique<zkQuad2D>(statement);
+            break;
         default:
             object = std::make_unique<zkPath2D_OLD>(statement);
             break;

@@ -17,6 +17,7 @@ class zkLine2D_OLD;
 class zkLineArray2D_OLD;
 class zkObjectSpecs;
 class zkPath2D_OLD;
+class zkQuad2D;
 class zkSymbolArray;
 class zkText_OLD;
 class zkTransform2D_OLD;
@@ -107,6 +108,7 @@ public:
     virtual void addShape(zkAssign* statement);
     virtual void addLine(const zkLine2D_OLD& line);
     virtual void addLineArray(const zkLineArray2D_OLD& lines);
+    virtual void addQuad(const zkQuad2D& quad);
     virtual void addPath(const zkPath2D_OLD& path);
     virtual void addSymbol(const zkBasicSymbol& symbol);
     virtual void addSymbolArray(const zkSymbolArray& symbols);

@@ -10,7 +10,9 @@
 #include "zkLabelArray.h"
 #include "zkLimits.h"
 #include "zkLine2D_OLD.h"
+#include "zkObjectSpecs.h"
 #include "zkPath2D_OLD.h"
+#include "zkQuad2D.h"
 #include "zkSymbolArray.h"
 #include "zkUserSettings.h"
 
@@ -226,6 +228,7 @@ TEST_F(Layer, StatementsBecomeObjectsOfTheirKind)
         {zkFunction::kAddClipRect, {{1}, {0}, {0}, {10}, {10}}, zkGObject_OLD::kClip2D},
         {zkFunction::kAddClipReset, {}, zkGObject_OLD::kClip2D},
         {zkFunction::kAddOval, {{0}, {0}, {100}, {50}}, zkGObject_OLD::kPath2D},
+        {zkFunction::kAddRect, {{50}, {20}, {150}, {150}}, zkGObject_OLD::kQuad2D},
     };
     for (const Case& c : cases) {
         zkAssign statement(&settings, c.fn);
@@ -241,6 +244,33 @@ TEST_F(Layer, StatementsBecomeObjectsOfTheirKind)
         ASSERT_NE(copy.getShape(0), nullptr) << c.fn;
         EXPECT_EQ(copy.getShape(0)->getID(), c.kind) << c.fn;
     }
+}
+
+TEST_F(Layer, AQuadIsKeptAsTheClosedPathOfItsCorners)
+{
+    zkAssign statement(&settings, zkFunction::kAddRect);
+    const std::vector<std::vector<float>> args{{0}, {0}, {11}, {11}, {255, 0, 0}, {}, {1}, {0, 0, 0}};
+    for (const auto& a : args)
+        statement.addFloatArray(static_cast<long>(a.size()), a.data());
+    const zkQuad2D quad(&statement);
+    ASSERT_FALSE(quad.isError());
+    layer.addQuad(quad);
+    layer.addShape(&quad);
+    ASSERT_EQ(layer.getNumOfShapes(), 2);
+    EXPECT_EQ(layer.getShape(0)->getID(), zkGObject_OLD::kPath2D);
+    EXPECT_EQ(layer.getShape(1)->getID(), zkGObject_OLD::kQuad2D);
+    EXPECT_EQ(layer.getShape(0)->hasFill(), quad.hasFill());
+    EXPECT_EQ(layer.getShape(0)->hasShadow(), quad.hasShadow());
+    float pathBounds[4], quadBounds[4];
+    const_cast<zkGObject_OLD*>(layer.getShape(0))->getBounds(pathBounds);
+    const_cast<zkQuad2D&>(quad).getBounds(quadBounds);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(pathBounds[i], quadBounds[i]) << i;
+    zkObjectSpecs hit(5, 5);
+    EXPECT_TRUE(layer.getSpecs(&hit));
+    EXPECT_EQ(hit.getID(), zkGObject_OLD::kQuad2D);
+    zkObjectSpecs miss(50, 50);
+    EXPECT_FALSE(layer.getSpecs(&miss));
 }
 
 TEST_F(Layer, LabelArraysAreAddedAndCopied)
