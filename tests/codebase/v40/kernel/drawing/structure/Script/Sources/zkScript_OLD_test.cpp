@@ -312,12 +312,37 @@ TEST(ScriptErrors, GermanMessages)
         {L"OpenDrawing(300;20000)",
          L"1120: Zeile 1: Funktion \"OpenDrawing\": Argument 1: Wert ausserhalb des gueltigen "
          L"Bereichs.\nOpenDrawing(300;--->20000<---)\n"},
+        {L"SaveAsPNGFile(a::b.png)", nullptr},
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
         h.run(c.script);
-        EXPECT_EQ(h.message(zkLocalization::kLanguageIDGerman), c.message) << c.script;
+        if (c.message != nullptr) {
+            EXPECT_EQ(h.message(zkLocalization::kLanguageIDGerman), c.message) << c.script;
+            continue;
+        }
+        // Both languages share code, location and excerpt; only the words differ.
+        std::wstring const english = h.message();
+        std::wstring const german = h.message(zkLocalization::kLanguageIDGerman);
+        EXPECT_EQ(english.rfind(L"4011: Line 1: Function \"SaveAsPNGFile\": Argument #0: ", 0), 0u)
+            << english;
+        EXPECT_EQ(german.rfind(L"4011: Zeile 1: Funktion \"SaveAsPNGFile\": Argument 0: ", 0), 0u)
+            << german;
+        EXPECT_NE(english, german);
+        std::wstring const excerpt = L"\nSaveAsPNGFile(--->a::b.png<---)\n";
+        EXPECT_EQ(english.substr(english.size() - excerpt.size()), excerpt);
+        EXPECT_EQ(german.substr(german.size() - excerpt.size()), excerpt);
     }
+}
+
+TEST(ScriptTexts, StatementsNeedNothingBetweenThem)
+{
+    zkScriptHarness h;
+    ASSERT_EQ(h.run(L"OpenDrawing /* size */ (300;200)BarChart()ChartData(1)\n  "), 0)
+        << h.message();
+    ASSERT_EQ(h.view.received.size(), 3u);
+    EXPECT_EQ(h.view.received[1].fnIndex, zkFunction::kBarChart1D);
+    EXPECT_EQ(h.view.received[2].fnIndex, zkFunction::kChartData);
 }
 
 // ---------------------------------------------------------------- lines
