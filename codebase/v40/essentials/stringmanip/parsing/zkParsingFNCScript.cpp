@@ -427,6 +427,27 @@ double zkParsingFNCScript::getArgMaxValue(long, long) const { return 0.0; }
 long zkParsingFNCScript::getArgMaxRepeat(long, long) const { return 0; }
 bool zkParsingFNCScript::getArgIsRequired(long, long) const { return false; }
 long zkParsingFNCScript::getArgConstantType(long, long) const { return 0; }
+void zkParsingFNCScript::evaluateLong() {}
+void zkParsingFNCScript::evaluateFloat() {}
+void zkParsingFNCScript::evaluateDouble() {}
+void zkParsingFNCScript::evaluateDataItem() {}
+void zkParsingFNCScript::evaluateAngle() {}
+void zkParsingFNCScript::evaluateStringArray() {}
+void zkParsingFNCScript::evaluateShortArray() {}
+void zkParsingFNCScript::evaluateLongArray() {}
+void zkParsingFNCScript::evaluateFloatArray() {}
+void zkParsingFNCScript::evaluateDoubleArray() {}
+void zkParsingFNCScript::evaluateDataArray() {}
+void zkParsingFNCScript::evaluateAngleArray() {}
+void zkParsingFNCScript::evaluateFontName() {}
+void zkParsingFNCScript::evaluateSourceName() {}
+void zkParsingFNCScript::evaluateTargetName() {}
+void zkParsingFNCScript::evaluateLineShape() {}
+void zkParsingFNCScript::evaluateStroke() {}
+void zkParsingFNCScript::evaluateColor() {}
+void zkParsingFNCScript::evaluateShadow() {}
+void zkParsingFNCScript::evaluatePolygon() {}
+void zkParsingFNCScript::evaluateIndexArray() {}
 void zkParsingFNCScript::verifyFunctionIndex(long, long) {}
 void zkParsingFNCScript::extractSingleArgument() {}
 std::wstring zkParsingFNCScript::extractErrScriptPart(int32_t, int32_t) const { return std::wstring(); }

@@ -75,6 +75,28 @@ public:
     long getArgMaxRepeat(long command, long argument) const;
     bool getArgIsRequired(long command, long argument) const;
     long getArgConstantType(long command, long argument) const;
+    // Typed evaluators of the current argument; without a command table they read nothing.
+    void evaluateLong();
+    void evaluateFloat();
+    void evaluateDouble();
+    void evaluateDataItem();
+    void evaluateAngle();
+    void evaluateStringArray();
+    void evaluateShortArray();
+    void evaluateLongArray();
+    void evaluateFloatArray();
+    void evaluateDoubleArray();
+    void evaluateDataArray();
+    void evaluateAngleArray();
+    void evaluateFontName();
+    void evaluateSourceName();
+    void evaluateTargetName();
+    void evaluateLineShape();
+    void evaluateStroke();
+    void evaluateColor();
+    void evaluateShadow();
+    void evaluatePolygon();
+    void evaluateIndexArray();
     void verifyFunctionIndex(long command, long line);
     void extractSingleArgument();
     // Reads the escape at the backslash: the next character stands for itself.
