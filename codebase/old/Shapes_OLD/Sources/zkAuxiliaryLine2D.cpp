@@ -8,6 +8,8 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLimits.h"
+#include "zkLineShape_OLD.h"
+#include "zkLineStyle.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
@@ -176,6 +178,15 @@ void zkAuxiliaryLine2D::setP2Extension(const float* p)
     mX2Extension = p[0];
     mY2Extension = p[1];
     mHasP2Extension = true;
+}
+
+// A style without a line shape leaves the tension factor at its default.
+void zkAuxiliaryLine2D::setLineStyle(const zkLineStyle& style)
+{
+    setBorderStroke(style.getStroke());
+    setBorderPaint(style.getPaint());
+    zkLineShape_OLD const* shape = style.getShape();
+    mTensionFactor = shape ? shape->getTensionFactor() : kDefaultTensionFactor;
 }
 
 void zkAuxiliaryLine2D::setLineWidth(float width)

@@ -7,6 +7,8 @@
 
 // A guide line from P1 to P2, optionally continued at either end to an extension point,
 // drawn with the border stroke and paint. The cached bounds cover P1 to P2 only.
+class zkLineStyle;
+
 class zkAuxiliaryLine2D : public zkGObject2D {
 public:
     static inline const std::wstring kClassName = L"zkAuxiliaryLine2D";
@@ -66,6 +68,8 @@ public:
     virtual void setP2(float x, float y);
     virtual void setP1Extension(const float* p);
     virtual void setP2Extension(const float* p);
+    // The style's stroke, paint and the tension factor of its line shape.
+    virtual void setLineStyle(const zkLineStyle& style);
     virtual void setLineWidth(float width);
     virtual void setColor(short count, const short* values);
 

@@ -5,6 +5,8 @@
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
 #include "zkFunction.h"
+#include "zkLineShape_OLD.h"
+#include "zkLineStyle.h"
 #include "zkPaint_OLD.h"
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
@@ -202,6 +204,23 @@ TEST_F(zkAuxiliaryLine2D_Test, AssignReadsStrokeColourAndShadow)
     EXPECT_FLOAT_EQ(mLine.getBorderStroke()->getLineWidth(), 3);
     EXPECT_TRUE(mLine.hasShadow());
     EXPECT_EQ(pointsOf(mLine), (Points{0, 0, 1, 1}));
+}
+
+TEST_F(zkAuxiliaryLine2D_Test, LineStyleGivesStrokePaintAndTension)
+{
+    zkLineStyle style(&mSettings);
+    zkLineShape_OLD shape;
+    shape.setTensionFactor(1.5f);
+    style.setShape(&shape);
+    zkBasicStroke const stroke(3);
+    zkBasicPaint const red(short(255), short(0), short(0));
+    style.setStroke(&stroke);
+    style.setPaint(&red);
+    mLine.setLineStyle(style);
+    ASSERT_NE(mLine.getBorderStroke(), nullptr);
+    EXPECT_FLOAT_EQ(mLine.getBorderStroke()->getLineWidth(), 3);
+    EXPECT_NE(mLine.getBorderPaint(), nullptr);
+    EXPECT_FLOAT_EQ(mLine.getTensionFactor(), 1.5f);
 }
 
 } // namespace
