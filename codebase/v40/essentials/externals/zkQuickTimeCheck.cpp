@@ -4,6 +4,8 @@
 
 #include "zkError.h"
 #include "zkExternal.h"
+#include "zkWriteExternal.h"
+#include "zkplatform/imageio.h"
 #include "zkplatform/system.h"
 
 namespace zkQuickTimeCheck {
@@ -14,6 +16,21 @@ bool isVersion64orHigher()
     return zkplatform::querySystemFact(zkplatform::kFactMediaVersion, version) ==
                zkplatform::kFactNoError &&
            static_cast<uint32_t>(version) > 0x06407FFFu;
+}
+
+short codecQuality(short compressionQuality)
+{
+    if (compressionQuality == zkWriteExternal::kLossLessQuality)
+        return zkplatform::kCodecLosslessQuality;
+    if (compressionQuality <= 20)
+        return zkplatform::kCodecMinQuality;
+    if (compressionQuality <= 40)
+        return zkplatform::kCodecLowQuality;
+    if (compressionQuality <= 60)
+        return zkplatform::kCodecNormalQuality;
+    if (compressionQuality <= 80)
+        return zkplatform::kCodecHighQuality;
+    return zkplatform::kCodecMaxQuality;
 }
 
 void verifyComponents(zkExternal& object, std::wstring const& className)

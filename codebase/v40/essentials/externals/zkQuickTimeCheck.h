@@ -12,6 +12,10 @@ namespace zkQuickTimeCheck {
 // True when the system reports a media toolkit above version 6.4 (0x06407FFF).
 bool isVersion64orHigher();
 
+// The exporters' codec quality for a compression quality of 0 to 100 (-1 asks for
+// lossless output).
+short codecQuality(short compressionQuality);
+
 // Records on the object, with className + "/verifyQuickTimeComponents/1" or "/2", a
 // missing media toolkit (kQuickTimeNotAvailable) or image compressor
 // (kImageCompNotAvailable), the system's status as sub-code.

@@ -397,17 +397,7 @@ std::optional<zkplatform::DrawColorSpace> deviceRGB()
 
 short zkWriteFile_MAC::compressionQualityToCodecQ(short quality) const
 {
-    if (quality == kLossLessQuality)
-        return zkplatform::kCodecLosslessQuality;
-    if (quality <= 20)
-        return zkplatform::kCodecMinQuality;
-    if (quality <= 40)
-        return zkplatform::kCodecLowQuality;
-    if (quality <= 60)
-        return zkplatform::kCodecNormalQuality;
-    if (quality <= 80)
-        return zkplatform::kCodecHighQuality;
-    return zkplatform::kCodecMaxQuality;
+    return zkQuickTimeCheck::codecQuality(quality);
 }
 
 bool zkWriteFile_MAC::isQuickTimeVersion64orHigher() const

@@ -24,6 +24,11 @@ void zkWriteStream_MAC::storeData(std::wstring const& text)
 
 void zkWriteStream_MAC::deleteDataRef() { mData.reset(); }
 
+std::vector<uint8_t> const* zkWriteStream_MAC::getDataRef() const
+{
+    return mData ? &*mData : nullptr;
+}
+
 long zkWriteStream_MAC::getNumOfBytes() const { return mData ? long(mData->size()) : 0; }
 
 uint8_t const* zkWriteStream_MAC::getBytePointer() const

@@ -25,6 +25,8 @@ public:
     // Keeps one byte per character, the low 8 bits of each.
     void storeData(std::wstring const& text);
     void deleteDataRef();
+    // The kept data; null when nothing is kept.
+    std::vector<uint8_t> const* getDataRef() const;
     // 0 and none when nothing is kept.
     long getNumOfBytes() const;
     uint8_t const* getBytePointer() const;

@@ -1,0 +1,344 @@
+#include "zkWriteClipboard_MAC.h"
+
+#include <exception>
+
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkFile_OLD.h"
+#include "zkImage_OLD.h"
+#include "zkQuickTimeCheck.h"
+#include "zkSystemSettings.h"
+#include "zkWriteStream_MAC.h"
+#include "zkplatform/pasteboard.h"
+#include "zkplatform/quartz_bitmap.h"
+#include "zkplatform/quartz_pdf.h"
+#include "zkplatform/quartz_pdfdoc.h"
+#include "zkplatform/system.h"
+
+namespace {
+
+struct FlavourName {
+    short format;
+    char const code[5];
+    char const* typeId;
+};
+
+constexpr FlavourName kFlavours[] = {
+    {zkImage_OLD::kTXT, "TEXT", "public.utf16-plain-text"},
+    {zkImage_OLD::kGIF, "GIFf", "public.image"},
+    {zkImage_OLD::kJPG, "JPEG", "public.jpeg"},
+    {zkImage_OLD::kTIF, "TIFF", "public.tiff"},
+    {zkImage_OLD::kPNG, "PNGf", "public.image"},
+    {zkImage_OLD::kBMP, "BMPf", "public.image"},
+    {zkImage_OLD::kPCT, "PICT", "com.apple.pict"},
+    {zkImage_OLD::kPDF, "PDF ", "com.adobe.pdf"},
+};
+
+FlavourName const* flavourOf(short format)
+{
+    for (FlavourName const& flavour : kFlavours)
+        if (flavour.format == format)
+            return &flavour;
+    return nullptr;
+}
+
+uint32_t codeOf(char const (&code)[5]) { return zkplatform::fourCharCode(code); }
+
+std::vector<uint8_t> const* dataOf(zkWriteStream_MAC const* stream)
+{
+    return stream != nullptr ? stream->getDataRef() : nullptr;
+}
+
+bool usesScrap()
+{
+    return zkSystemSettings().getVersionID() <= zkSystemSettings::kMacOS102;
+}
+
+std::size_t sideOf(double side) { return side > 0.0 ? static_cast<std::size_t>(side) : 0; }
+
+}  // namespace
+
+zkWriteClipboard_MAC::zkWriteClipboard_MAC() : mClassName(kClassName) {}
+
+zkWriteClipboard_MAC::~zkWriteClipboard_MAC() = default;
+
+std::wstring zkWriteClipboard_MAC::location(wchar_t const* operation, int step) const
+{
+    return mClassName + L"/" + operation + L"/" + std::to_wstring(step);
+}
+
+void zkWriteClipboard_MAC::open()
+{
+    if (!getIsOpen())
+        setIsOpen(true);
+}
+
+void zkWriteClipboard_MAC::close()
+{
+    if (getIsOpen())
+        setIsOpen(false);
+}
+
+uint32_t zkWriteClipboard_MAC::getExportFormatType() const
+{
+    FlavourName const* flavour = flavourOf(getFormatID());
+    return flavour != nullptr ? codeOf(flavour->code) : zkplatform::fourCharCode("????");
+}
+
+char const* zkWriteClipboard_MAC::getExportFormatUTI() const
+{
+    FlavourName const* flavour = flavourOf(getFormatID());
+    return flavour != nullptr ? flavour->typeId : "public.data";
+}
+
+short zkWriteClipboard_MAC::compressionQualityToCodecQ(short quality) const
+{
+    return zkQuickTimeCheck::codecQuality(quality);
+}
+
+void zkWriteClipboard_MAC::verifyQuickTimeComponents()
+{
+    zkQuickTimeCheck::verifyComponents(*this, mClassName);
+}
+
+void zkWriteClipboard_MAC::deletePDFData() { mPDFData.reset(); }
+
+bool zkWriteClipboard_MAC::createCFWriteStream(std::wstring const& path, zkplatform::FileSpec& spec)
+{
+    std::string const platformPath = zkFile_OLD::toPlatformPath(path);
+    if (platformPath.empty() ||
+        zkplatform::toPosixPath(platformPath, spec.path) != zkplatform::kFileNoError) {
+        setError(zkError::kFileNotFound, mClassName + L"/createCFWriteStream/1");
+        return false;
+    }
+    return true;
+}
+
+void zkWriteClipboard_MAC::putOnClipboard(wchar_t const* operation, std::vector<Flavour> const& flavours)
+{
+    zkplatform::Pasteboard clipboard;
+    if (usesScrap()) {
+        int const status = clipboard.clear();
+        if (status != zkplatform::kPasteboardNoError) {
+            setError(zkError::kClipboardError, static_cast<short>(status), location(operation, 22));
+            return;
+        }
+        for (Flavour const& flavour : flavours) {
+            if (flavour.data == nullptr)
+                continue;
+            int const put = clipboard.scrapPut(flavour.code, *flavour.data);
+            if (put != zkplatform::kPasteboardNoError) {
+                setError(zkError::kClipboardError, static_cast<short>(put), mClassName + flavour.scrapLocation);
+                return;
+            }
+        }
+        return;
+    }
+    int status = clipboard.clear();
+    if (status != zkplatform::kPasteboardNoError) {
+        setError(zkError::kClipboardError, static_cast<short>(status), location(operation, 12));
+        return;
+    }
+    uint32_t const changes = clipboard.synchronize();
+    if ((changes & zkplatform::kPasteboardModified) != 0) {
+        setError(zkError::kClipboardError, static_cast<short>(changes), location(operation, 13));
+        return;
+    }
+    for (Flavour const& flavour : flavours) {
+        if (flavour.data == nullptr)
+            continue;
+        status = clipboard.putFlavor(1, flavour.typeId, *flavour.data);
+        if (status != zkplatform::kPasteboardNoError) {
+            setError(zkError::kClipboardError, static_cast<short>(status),
+                     mClassName + flavour.pasteboardLocation);
+            return;
+        }
+    }
+}
+
+void zkWriteClipboard_MAC::writeStreams(zkWriteStream_MAC const* pdf, zkWriteStream_MAC const* tiff,
+                                        zkWriteStream_MAC const* pict, zkWriteStream_MAC const* jpeg,
+                                        zkWriteStream_MAC const* png, zkWriteStream_MAC const* gif,
+                                        zkWriteStream_MAC const* bmp, zkWriteStream_MAC const*)
+{
+    putOnClipboard(L"writeStreams",
+                   {{codeOf("PDF "), "com.adobe.pdf", dataOf(pdf), L"/writeStreams/23", L"/writeStreams/14"},
+                    {codeOf("TIFF"), "public.tiff", dataOf(tiff), L"/writeStreams/24", L"/writeStreams/15"},
+                    {codeOf("PICT"), "com.apple.pict", dataOf(pict), L"/writeStreams/25", L"/writeStreams/16"},
+                    {codeOf("JPEG"), "public.jpeg", dataOf(jpeg), L"/writeStreams/26", L"/writeStreams/17"},
+                    {codeOf("PNGf"), "public.image", dataOf(png), L"/writeStreams/27", L"/writeStreams/18"},
+                    {codeOf("GIFf"), "public.image", dataOf(gif), L"/writeStreams/27", L"/writeStreams/19"},
+                    {codeOf("BMPf"), "public.image", dataOf(bmp), L"/writeStreams/27", L"/writeStreams/20"}});
+}
+
+void zkWriteClipboard_MAC::writePDF(std::vector<uint8_t> const* pdf)
+{
+    putOnClipboard(L"writePDF", {{codeOf("PDF "), "com.adobe.pdf", pdf, L"/writePDF/23", L"/writePDF/14"}});
+}
+
+void zkWriteClipboard_MAC::writeToClipboard(std::vector<uint8_t> const* data)
+{
+    putOnClipboard(L"writeToClipboard", {{getExportFormatType(), getExportFormatUTI(), data,
+                                          L"/writeToClipboard/23", L"/writeToClipboard/14"}});
+}
+
+void zkWriteClipboard_MAC::writeText(std::vector<uint8_t> const& bytes)
+{
+    if (!getIsOpen())
+        open();
+    if (isError())
+        return;
+    zkplatform::Pasteboard clipboard;
+    int status = clipboard.clear();
+    if (status != zkplatform::kPasteboardNoError) {
+        setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/7");
+        close();
+        return;
+    }
+    status = clipboard.scrapPut(zkplatform::fourCharCode("TEXT"), bytes);
+    if (status != zkplatform::kPasteboardNoError) {
+        setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/9");
+        close();
+    }
+}
+
+void zkWriteClipboard_MAC::writeString(std::string const& text)
+{
+    writeText(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void zkWriteClipboard_MAC::writeString(std::wstring const& text)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(text.size());
+    for (wchar_t c : text)
+        bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(c) & 0xFFu));
+    writeText(bytes);
+}
+
+std::unique_ptr<std::vector<uint8_t>> zkWriteClipboard_MAC::convertCGImage(unsigned char const*, unsigned long,
+                                                                           zkplatform::RgbaImage const& image)
+{
+    auto out = std::make_unique<std::vector<uint8_t>>();
+    zkplatform::ExportOptions options;
+    options.pictHeader = zkplatform::PictHeader::Without;
+    // Clipboard JPEG pictures are always of the best quality.
+    if (getFormatID() == zkImage_OLD::kJPG)
+        options.codecQuality = compressionQualityToCodecQ(100);
+    int const status = zkplatform::encodeImage(image, getExportFormatType(), *out, options);
+    if (status != zkplatform::kImageOk) {
+        int const step = status == zkplatform::kImageNoExporter ? 3 : 7;
+        setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"convertCGImage", step));
+        return nullptr;
+    }
+    return out;
+}
+
+void zkWriteClipboard_MAC::writeBitmap(unsigned char const* pixels, unsigned long length,
+                                       zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t const width = sideOf(rect.width);
+        std::size_t const height = sideOf(rect.height);
+        if (pixels == nullptr || width == 0 || height == 0 || length / 4 / width < height) {
+            setError(zkError::kOutOfMemory, location(L"writeBitmap", 21));
+            return;
+        }
+        zkplatform::RgbaImage image;
+        image.width = static_cast<int>(width);
+        image.height = static_cast<int>(height);
+        image.pixels.assign(pixels, pixels + width * height * 4);
+        std::unique_ptr<std::vector<uint8_t>> exported = convertCGImage(pixels, length, image);
+        if (!isError())
+            writeToClipboard(exported.get());
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"writeBitmap", 23));
+    }
+}
+
+void zkWriteClipboard_MAC::writeBitmap(std::vector<uint8_t> const* pdf, zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t const width = sideOf(rect.width);
+        std::size_t const height = sideOf(rect.height);
+        if (width > std::size_t(zkplatform::kMaxImageDimension) ||
+            height > std::size_t(zkplatform::kMaxImageDimension) || width * height > zkplatform::kMaxImagePixels) {
+            setError(zkError::kOutOfMemory, location(L"writeBitmap", 11));
+            return;
+        }
+        std::vector<uint8_t> buffer(width * height * 4, 0);
+        auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+        auto canvas = zkplatform::BitmapCanvas::create(buffer.data(), width, height, width * 4, &*space);
+        if (!canvas) {
+            setError(zkError::kOutOfMemory, location(L"writeBitmap", 12));
+            return;
+        }
+        zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
+        short const format = getFormatID();
+        if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT) {
+            canvas->setFillRGBA(1, 1, 1, 1);
+            canvas->fillRect(box);
+        } else {
+            canvas->clearRect(box);
+        }
+        auto document = pdf != nullptr ? zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size())
+                                       : nullptr;
+        if (!document) {
+            setError(zkError::kOutOfMemory, location(L"writeBitmap", pdf != nullptr ? 14 : 13));
+            return;
+        }
+        canvas->drawPdfPageInRect(*document, 1, box);
+        canvas->flush();
+        canvas.reset();
+        writeBitmap(buffer.data(), static_cast<unsigned long>(buffer.size()), box);
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"writeBitmap", 17));
+    }
+}
+
+void zkWriteClipboard_MAC::writePDF(unsigned char const* pixels, unsigned long length,
+                                    zkplatform::DrawRect rect)
+{
+    try {
+        std::size_t const width = sideOf(rect.width);
+        std::size_t const height = sideOf(rect.height);
+        if (pixels == nullptr || width == 0 || height == 0 || length / 4 / width < height) {
+            setError(zkError::kOutOfMemory, location(L"writePDF", 34));
+            return;
+        }
+        mPDFData = std::make_unique<std::vector<uint8_t>>();
+        std::vector<uint8_t>& data = *mPDFData;
+        auto canvas = zkplatform::PdfCanvas::createForSink(
+            [&data](uint8_t const* bytes, std::size_t count) { data.insert(data.end(), bytes, bytes + count); },
+            rect, zkplatform::PdfDocumentInfo{});
+        if (!canvas) {
+            setError(zkError::kOutOfMemory, location(L"writePDF", 33));
+            deletePDFData();
+            return;
+        }
+        auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+        auto image = zkplatform::DrawImage::createFromRGBA(pixels, width, height, width * 4, &*space, true);
+        if (!image) {
+            setError(zkError::kOutOfMemory, location(L"writePDF", 35));
+            deletePDFData();
+            return;
+        }
+        canvas->beginPage();
+        canvas->drawImage(*image, rect);
+        canvas->endPage();
+        canvas->close();
+        writePDF(mPDFData.get());
+        deletePDFData();
+    } catch (std::exception const&) {
+        deletePDFData();
+        setError(zkError::kOutOfMemory, location(L"writePDF", 36));
+    }
+}
+
+void zkWriteClipboard_MAC::dump(short level, std::wstring const& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkWriteClipboard_MAC");
+    if (!frame.isActive())
+        return;
+    zkWriteClipboard::dump(level, frame.getPath());
+}
