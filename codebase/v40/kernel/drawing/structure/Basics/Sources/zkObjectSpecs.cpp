@@ -1,6 +1,9 @@
 #include "zkObjectSpecs.h"
 
+#include "zkDumpFrame.h"
+#include "zkLogFile.h"
 #include "zkRect.h"
+#include "zkString_v3.h"
 
 zkObjectSpecs::zkObjectSpecs() : mClassName(kClassName) { setDefaults(); }
 
@@ -62,4 +65,13 @@ void zkObjectSpecs::setObjectState(const zkGObjectState* state) { mState = state
 bool zkObjectSpecs::contains(const float* rect) const
 {
     return rect && zkRect::isPointInRect(mXCursor, mYCursor, rect);
+}
+
+void zkObjectSpecs::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"float xCursor,yCursor: ", mXCursor, mYCursor);
+    zkLogFile::write(L"short id: ", mID);
 }

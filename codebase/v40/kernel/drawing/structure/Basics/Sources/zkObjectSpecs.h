@@ -34,6 +34,7 @@ public:
     virtual void setObjectState(const zkGObjectState* state);
     // The cursor point lies in the rectangle left, top, right, bottom (edges included).
     virtual bool contains(const float* rect) const;
+    virtual void dump(short level, const std::wstring& parentPath) const;
 
     const zkGObjectAppearance_OLD* getObjectAppearance() const { return mAppearance; }
     const zkGObjectState* getObjectState() const { return mState; }
