@@ -1,0 +1,899 @@
+#include "zkAxisScaling.h"
+
+#include "zkAssign.h"
+#include "zkDataConstants.h"
+#include "zkDateTime_OLD.h"
+#include "zkError.h"
+#include "zkLimits.h"
+#include "zkMath.h"
+
+#include <cmath>
+#include <locale>
+#include <new>
+#include <sstream>
+
+using zkGRAPH::zkMath;
+
+namespace {
+
+// The chart id of the two-dimensional bar chart, whose predefined limits are whole numbers.
+constexpr short kBarChart2DChartID = 10;
+// Candidate steps of the interval search are compared relative to the range by this much.
+constexpr double kSearchTolerance = 1e-8;
+// Values closer to zero than this part of the larger limit become exactly zero.
+constexpr double kZeroSnap = 0.001;
+
+bool isNotPositive(double v) { return zkMath::relEpsilon(v) > v; }
+
+// The position of a normal quantile: places percentages on a probability axis so that
+// equal steps of the normal distribution get equal lengths.
+double probit(double percent)
+{
+    double p = percent / 100.0;
+    if (!(p > 0.0))
+        return -8.5;
+    if (!(p < 1.0))
+        return 8.5;
+    double lo = -8.5, hi = 8.5;
+    for (int i = 0; i < 80; ++i) {
+        double mid = 0.5 * (lo + hi);
+        if (0.5 * std::erfc(-mid / zkMath::kSqrt2) < p)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The remainder of lo by step, aligned so that lo - r is the largest multiple of step not
+// above lo; a remainder within the tolerance of a whole step counts as none.
+double alignedRemainder(double lo, double step, double tolerance)
+{
+    double r = zkMath::mod(lo, step);
+    if (zkMath::abs(zkMath::abs(r) - step) < tolerance)
+        r = 0.0;
+    else if (r < 0.0)
+        r += step;
+    return r;
+}
+
+std::wstring location(const wchar_t* operation, int number)
+{
+    return std::wstring(zkAxisScaling::kClassName) + L"/" + operation + L"/" +
+           std::to_wstring(number);
+}
+
+} // namespace
+
+const double zkAxisScaling::kProbabilityScalings[80] = {
+    0.1, 50, 99.9,
+    0.1, 10, 50, 90, 99.9,
+    0.1, 1, 10, 50, 90, 99, 99.9,
+    0.1, 1, 10, 30, 50, 70, 90, 99, 99.9,
+    0.1, 1, 10, 20, 30, 50, 70, 80, 90, 99, 99.9,
+    0.1, 1, 5, 10, 20, 30, 50, 70, 80, 90, 95, 99, 99.9,
+    0.1, 1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 99, 99.9,
+    0.1, 0.5, 1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 99, 99.5, 99.9};
+
+zkAxisScaling::zkAxisScaling(const zkUserSettings* settings) : mUserSettings(settings)
+{
+    if (isError())
+        throw std::bad_alloc();
+    setDefaults();
+}
+
+zkAxisScaling::zkAxisScaling(const zkAxisScaling* source) : mUserSettings(nullptr)
+{
+    if (isError())
+        throw std::bad_alloc();
+    setDefaults();
+    set(source);
+    if (isError())
+        throw std::bad_alloc();
+}
+
+zkAxisScaling::~zkAxisScaling() = default;
+
+void zkAxisScaling::setDefaults()
+{
+    mType = kDefaultType;
+    mBase = kDefaultBase;
+    mPower = kDefaultPower;
+    mMaxNumOfMajorIntervals = kDefaultMaxNumMajorOfIntervals;
+    mMaxNumOfMinorIntervals = kDefaultMaxNumMinorOfIntervals;
+    mNumOfMajorIntervals = 0;
+    mNumOfMinorIntervals = 0;
+    mMajorValuesUC.clear();
+    mMinorValuesUC.clear();
+    mMinDataUC = mMaxDataUC = 0.0;
+    mMinDataExtFactor = mMaxDataExtFactor = 0.0;
+    mMinUC = mMaxUC = 0.0;
+    mMinDC = mMaxDC = 0.0f;
+    mHasPredefinedMinUC = mHasPredefinedMaxUC = false;
+    mDoReverseScaling = kDefaultDoReverseScaling;
+    mUseIntegersOnly = kDefaultUseIntegersOnly;
+    mDoSuppressZeroLabel = kDefaultDoSuppressZeroLabel;
+    mUseEquidistantLogScaling = kDefaultUseEquidistantLogScaling;
+    mFactor = 0.0;
+    mDataType = zkGRAPH::zkDataConstants::kUndefined;
+    mMajorScalingBase = mMinorScalingBase = kNumberDecimal;
+    mHasDateComponents = mHasTimeComponents = false;
+    mYearIncrement = 1;
+    mIsBarOrAreaDateTimeChart = false;
+    mOrigNumOfMajorIntervals = mOrigNumOfMinorIntervals = 0;
+    mOrigMajorScalingBase = mOrigMinorScalingBase = kNumberDecimal;
+    mOrigHasPredefinedMinUC = mOrigHasPredefinedMaxUC = false;
+    mOrigMinUC = mOrigMaxUC = 0.0;
+}
+
+void zkAxisScaling::set(const zkAxisScaling* s)
+{
+    if (s == nullptr) {
+        setDefaults();
+        return;
+    }
+    mUserSettings = s->mUserSettings;
+    mType = s->mType;
+    mBase = s->mBase;
+    mPower = s->mPower;
+    mMaxNumOfMajorIntervals = s->mMaxNumOfMajorIntervals;
+    mMaxNumOfMinorIntervals = s->mMaxNumOfMinorIntervals;
+    mNumOfMajorIntervals = s->mNumOfMajorIntervals;
+    mNumOfMinorIntervals = s->mNumOfMinorIntervals;
+    mHasPredefinedMinUC = s->mHasPredefinedMinUC;
+    mHasPredefinedMaxUC = s->mHasPredefinedMaxUC;
+    mDoReverseScaling = s->mDoReverseScaling;
+    mUseIntegersOnly = s->mUseIntegersOnly;
+    mDoSuppressZeroLabel = s->mDoSuppressZeroLabel;
+    mUseEquidistantLogScaling = s->mUseEquidistantLogScaling;
+    mMinDataExtFactor = s->mMinDataExtFactor;
+    mMaxDataExtFactor = s->mMaxDataExtFactor;
+    mMinDataUC = s->mMinDataUC;
+    mMaxDataUC = s->mMaxDataUC;
+    mMinUC = s->mMinUC;
+    mMaxUC = s->mMaxUC;
+    mMinDC = s->mMinDC;
+    mMaxDC = s->mMaxDC;
+    mFactor = s->mFactor;
+    mDataType = s->mDataType;
+    mMajorScalingBase = s->mMajorScalingBase;
+    mMinorScalingBase = s->mMinorScalingBase;
+    mHasDateComponents = s->mHasDateComponents;
+    mHasTimeComponents = s->mHasTimeComponents;
+    mYearIncrement = s->mYearIncrement;
+    mIsBarOrAreaDateTimeChart = s->mIsBarOrAreaDateTimeChart;
+    mOrigNumOfMajorIntervals = s->mOrigNumOfMajorIntervals;
+    mOrigNumOfMinorIntervals = s->mOrigNumOfMinorIntervals;
+    mOrigMajorScalingBase = s->mOrigMajorScalingBase;
+    mOrigMinorScalingBase = s->mOrigMinorScalingBase;
+    mOrigHasPredefinedMinUC = s->mOrigHasPredefinedMinUC;
+    mOrigHasPredefinedMaxUC = s->mOrigHasPredefinedMaxUC;
+    mOrigMinUC = s->mOrigMinUC;
+    mOrigMaxUC = s->mOrigMaxUC;
+    try {
+        mMajorValuesUC = s->mMajorValuesUC;
+        mMinorValuesUC = s->mMinorValuesUC;
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, L"set", 1);
+    }
+}
+
+void zkAxisScaling::fail(short code, const wchar_t* operation, int number)
+{
+    setError(code, location(operation, number));
+}
+
+// ---------------------------------------------------------------------------------------
+// Script statements
+
+void zkAxisScaling::assign(zkAssign* a)
+{
+    const long at = a->getArgumentOffset() - 1; // position p is argument at + p
+    mType = a->getShort(at + 1, kDefaultType);
+    // The type keywords "power" and "prob" carry the values 4 and 5 (numbers are limited to
+    // 1 to 3), but they name the power and the probability kinds.
+    if (mType == kExponential)
+        mType = kPower;
+    else if (mType == kPower)
+        mType = kProbability;
+
+    auto readLimit = [&](long i, bool& has, double& value) {
+        has = !a->isEmpty(i);
+        value = has ? a->getDouble(i, 0.0) : 0.0;
+        if (has && a->getAuxData(i).find(L':') != std::wstring::npos)
+            mHasTimeComponents = true;
+    };
+    readLimit(at + 2, mHasPredefinedMinUC, mMinUC);
+    readLimit(at + 3, mHasPredefinedMaxUC, mMaxUC);
+    mNumOfMajorIntervals = a->getShort(at + 4, 0);
+    mNumOfMinorIntervals = a->getShort(at + 5, 0);
+
+    mOrigNumOfMajorIntervals = mNumOfMajorIntervals;
+    mOrigNumOfMinorIntervals = mNumOfMinorIntervals;
+    mOrigHasPredefinedMinUC = mHasPredefinedMinUC;
+    mOrigHasPredefinedMaxUC = mHasPredefinedMaxUC;
+    mOrigMajorScalingBase = mMajorScalingBase;
+    mOrigMinorScalingBase = mMinorScalingBase;
+    mOrigMinUC = mMinUC;
+    mOrigMaxUC = mMaxUC;
+
+    if (mNumOfMajorIntervals < 0)
+        mMaxNumOfMajorIntervals = 1000;
+
+    long flagAt = at + 6;
+    if (mType == kLogarithmic || mType == kExponential) {
+        mBase = a->getDouble(at + 6, kDefaultBase);
+        mPower = kDefaultPower;
+        flagAt = at + 7;
+    } else if (mType == kPower) {
+        mPower = a->getDouble(at + 6, kDefaultPower);
+        mBase = kDefaultBase;
+        flagAt = at + 7;
+    } else {
+        mBase = kDefaultBase;
+        mPower = kDefaultPower;
+    }
+    mUseEquidistantLogScaling = a->getBoolean(flagAt, false);
+}
+
+void zkAxisScaling::assignOptions(zkAssign* a)
+{
+    const long at = a->getArgumentOffset() - 1;
+    mDoReverseScaling = a->getBoolean(at + 1, false);
+    mUseIntegersOnly = a->getBoolean(at + 2, false);
+    mDoSuppressZeroLabel = a->getBoolean(at + 3, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Mapping
+
+double zkAxisScaling::getMajorValueUC(long i) const
+{
+    return i >= 0 && i < getNumOfMajorValues() ? mMajorValuesUC[static_cast<size_t>(i)] : 0.0;
+}
+
+double zkAxisScaling::getMinorValueUC(long i) const
+{
+    return i >= 0 && i < getNumOfMinorValues() ? mMinorValuesUC[static_cast<size_t>(i)] : 0.0;
+}
+
+float zkAxisScaling::mapValueToPercent(double x) const
+{
+    const double lo = mMinDataUC, hi = mMaxDataUC;
+    double p;
+    if (lo >= 0.0)
+        p = (x - lo) * 100.0 / (hi - lo);
+    else if (hi <= 0.0)
+        p = (x - hi) * 100.0 / (hi - lo);
+    else if (hi >= zkMath::abs(lo))
+        p = x * 100.0 / hi;
+    else
+        p = x * -100.0 / lo;
+    return static_cast<float>(p);
+}
+
+double zkAxisScaling::transform(double x) const
+{
+    switch (mType) {
+    case kLinear:
+    case kPercent:
+        return x;
+    case kLogarithmic:
+        return zkMath::logN(x) / zkMath::logN(mBase);
+    case kExponential:
+        return zkMath::pow(mBase, x);
+    case kPower:
+        return zkMath::pow(x, mPower);
+    case kProbability:
+        return probit(x);
+    default:
+        return x;
+    }
+}
+
+float zkAxisScaling::toDevice(double ft, double c) const
+{
+    if (mDoReverseScaling)
+        return static_cast<float>(static_cast<double>(mMaxDC) + (c - ft));
+    return static_cast<float>(static_cast<double>(mMinDC) + (ft - c));
+}
+
+float zkAxisScaling::mapValue(double x) const
+{
+    if (mType < kLinear || mType > kProbability)
+        return static_cast<float>(x);
+    if (mType == kLogarithmic && x <= 0.0)
+        return 0.0f;
+    double t = x;
+    if (mType == kPercent)
+        t = static_cast<double>(mapValueToPercent(x));
+    else if ((mType == kLinear || mType == kLogarithmic) && isDateTimeScaling())
+        t = zkDateTime_OLD::toDecimal(x);
+    return toDevice(mFactor * transform(t), mFactor * transform(mMinUC));
+}
+
+void zkAxisScaling::mapValues(const std::vector<double>& in, std::vector<float>& out) const
+{
+    if (mType < kLinear || mType > kProbability)
+        return;
+    out.resize(in.size());
+    const bool toDays = (mType == kLinear || mType == kLogarithmic) && isDateTimeScaling();
+    const double c = mFactor * transform(mMinUC);
+    for (size_t i = 0; i < in.size(); ++i) {
+        double x = in[i];
+        if (mType == kLogarithmic && x <= 0.0) {
+            out[i] = 0.0f;
+            continue;
+        }
+        if (toDays)
+            x = zkDateTime_OLD::toDecimal(x);
+        out[i] = toDevice(mFactor * transform(x), c);
+    }
+}
+
+bool zkAxisScaling::isWithinRange(double x)
+{
+    double t = x;
+    if (mType == kPercent)
+        t = static_cast<double>(mapValueToPercent(x));
+    else if (isDateTimeScaling())
+        t = zkDateTime_OLD::toDecimal(x);
+    return mMinUC - zkMath::kEpsilon <= t && t <= mMaxUC + zkMath::kEpsilon;
+}
+
+void zkAxisScaling::calculateScalingFactor()
+{
+    double d = mMaxUC - mMinUC;
+    if (!isDateTimeScaling() && (mType == kLogarithmic || mType == kExponential ||
+                                 mType == kPower || mType == kProbability))
+        d = transform(mMaxUC) - transform(mMinUC);
+    const double f = static_cast<double>(mMaxDC - mMinDC) / d;
+    // An infinite or undefined length (a huge exponent, say) would give a factor that maps
+    // every value to the same or no point.
+    if (zkMath::relEpsilon(d) > zkMath::abs(d) || !std::isfinite(d) || !std::isfinite(f)) {
+        fail(zkError::kScalingError, L"calculateScalingFactor", 1);
+        return;
+    }
+    mFactor = f;
+}
+
+void zkAxisScaling::swapScalingDirection() { mDoReverseScaling = !mDoReverseScaling; }
+
+void zkAxisScaling::clipScaling(double lo, double hi)
+{
+    if (isDateTimeScaling()) {
+        lo = zkDateTime_OLD::toDecimal(lo);
+        hi = zkDateTime_OLD::toDecimal(hi);
+    }
+    auto clip = [lo, hi](std::vector<double>& values) {
+        std::vector<double> kept;
+        for (double v : values)
+            if (v >= lo && v <= hi)
+                kept.push_back(v);
+        values.swap(kept);
+    };
+    clip(mMajorValuesUC);
+    clip(mMinorValuesUC);
+    mNumOfMajorIntervals = getNumOfMajorValues() - 1;
+    mNumOfMinorIntervals = getNumOfMinorValues() - 1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Set-up: limits and intervals
+
+bool zkAxisScaling::setUp(short chartID, short dataType)
+{
+    mNumOfMajorIntervals = mOrigNumOfMajorIntervals;
+    mNumOfMinorIntervals = mOrigNumOfMinorIntervals;
+    mHasPredefinedMinUC = mOrigHasPredefinedMinUC;
+    mHasPredefinedMaxUC = mOrigHasPredefinedMaxUC;
+    mMajorScalingBase = mOrigMajorScalingBase;
+    mMinorScalingBase = mOrigMinorScalingBase;
+    mMinUC = mOrigMinUC;
+    mMaxUC = mOrigMaxUC;
+    mDataType = dataType;
+    // Without a candidate count the searches would have nothing to choose from.
+    if (mMaxNumOfMajorIntervals < 1)
+        mMaxNumOfMajorIntervals = 1;
+
+    if (chartID == kBarChart2DChartID) {
+        if (mHasPredefinedMinUC)
+            mMinUC = zkMath::integ(mMinUC);
+        if (mHasPredefinedMaxUC)
+            mMaxUC = zkMath::integ(mMaxUC);
+    }
+
+    verifyScalingLimits();
+    if (isError())
+        return true;
+    switch (mType) {
+    case kLinear: setUpLinearScaling(); break;
+    case kPercent: setUpPercentScaling(); break;
+    case kLogarithmic: setUpLogarithmicScaling(); break;
+    case kExponential: setUpExponentialScaling(); break;
+    case kPower: setUpPowerScaling(); break;
+    case kProbability: setUpProbabilityScaling(); break;
+    default: break;
+    }
+    if (isError())
+        return true;
+    calculateScalingFactor();
+    return isError();
+}
+
+void zkAxisScaling::verifyScalingLimits()
+{
+    const wchar_t* op = L"verifyScalingLimits";
+    // Missing or unordered data (a series without a valid value) are drawn as the single
+    // value 0 rather than turning every limit into NaN.
+    if (!(mHasPredefinedMinUC && mHasPredefinedMaxUC) &&
+        (!std::isfinite(mMinDataUC) || !std::isfinite(mMaxDataUC) || mMaxDataUC < mMinDataUC)) {
+        mMinDataUC = 0.0;
+        mMaxDataUC = 0.0;
+    }
+    if (mHasPredefinedMinUC && mHasPredefinedMaxUC) {
+        if (isNotPositive(mMaxUC - mMinUC))
+            return fail(zkError::kScalingError, op, 1);
+    } else if (mHasPredefinedMinUC) {
+        if (isNotPositive(mMaxDataUC - mMinUC))
+            return fail(zkError::kScalingError, op, 2);
+    } else if (mHasPredefinedMaxUC) {
+        if (isNotPositive(mMaxUC - mMinDataUC))
+            return fail(zkError::kScalingError, op, 3);
+    } else {
+        const double d = mMaxDataUC - mMinDataUC;
+        if (zkMath::abs(d) < zkMath::relEpsilon(d))
+            findDefaultScalingLimits();
+    }
+
+    const bool minFixed = mHasPredefinedMinUC, maxFixed = mHasPredefinedMaxUC;
+    const double lower = minFixed ? mMinUC : mMinDataUC;
+    const double upper = maxFixed ? mMaxUC : mMaxDataUC;
+    switch (mType) {
+    case kLogarithmic:
+        if (isNotPositive(mBase))
+            return fail(zkError::kScalingError, op, 4);
+        if (isNotPositive(lower))
+            return fail(zkError::kScalingError, op, minFixed ? 5 : 6);
+        if (isNotPositive(upper))
+            return fail(zkError::kScalingError, op, maxFixed ? 7 : 8);
+        break;
+    case kExponential:
+        if (isNotPositive(mBase))
+            return fail(zkError::kScalingError, op, 9);
+        break;
+    case kPower:
+        if (isNotPositive(lower) && zkMath::abs(mPower) < 1.0)
+            return fail(zkError::kScalingError, op, minFixed ? 10 : 11);
+        if (isNotPositive(upper) && zkMath::abs(mPower) < 1.0)
+            return fail(zkError::kScalingError, op, maxFixed ? 12 : 13);
+        break;
+    case kProbability:
+        if (isNotPositive(lower))
+            return fail(zkError::kScalingError, op, minFixed ? 14 : 15);
+        if (upper > 100.0 - zkMath::relEpsilon(upper))
+            return fail(zkError::kScalingError, op, maxFixed ? 16 : 17);
+        break;
+    default:
+        break;
+    }
+}
+
+void zkAxisScaling::findDefaultScalingLimits()
+{
+    const double v = mMinDataUC, a = zkMath::abs(v);
+    const double sign = v < 0.0 ? -1.0 : 1.0;
+    double lo, hi;
+    if (a < zkMath::kEpsilon) {
+        lo = -1.0;
+        hi = 1.0;
+    } else if (a > zkMath::ceil(a) - zkMath::kEpsilon) {
+        const double w = zkMath::ceil(a) * sign;
+        lo = w - 1.0;
+        hi = w + 1.0;
+    } else if (a >= zkMath::floor(a) + zkMath::kEpsilon) {
+        const double f = zkMath::floor(a);
+        lo = v < 0.0 ? -f - 1.0 : f;
+        hi = v < 0.0 ? -f : f + 1.0;
+    } else {
+        const double f = zkMath::floor(a) * sign;
+        lo = f - 1.0;
+        hi = f + 1.0;
+    }
+    mMinUC = mMinDataUC = lo;
+    mMaxUC = mMaxDataUC = hi;
+    mHasPredefinedMinUC = mHasPredefinedMaxUC = true;
+}
+
+double zkAxisScaling::calculateIntervalLength(double lo, double hi)
+{
+    const wchar_t* op = L"calculateIntervalLength";
+    if (mNumOfMajorIntervals < 0 || mNumOfMinorIntervals < 0) {
+        fail(zkError::kScalingError, op, 1);
+        return 0.0;
+    }
+    verifyScalingLimits();
+    if (isError())
+        return 0.0;
+
+    const bool bothFixed = mHasPredefinedMinUC && mHasPredefinedMaxUC;
+    double step;
+    if (mNumOfMajorIntervals != 0) {
+        const long n = mNumOfMajorIntervals;
+        step = bothFixed ? (hi - lo) / static_cast<double>(n)
+                         : findBestInterval(lo, hi, mHasPredefinedMinUC, mHasPredefinedMaxUC,
+                                            n, n, mUseIntegersOnly, kNumOfScales, kScales);
+    } else if (bothFixed) {
+        // The count whose step has the shortest mantissa text; the later count wins a tie.
+        long best = 1;
+        size_t bestLength = 9999;
+        for (long k = 1; k <= mMaxNumOfMajorIntervals; ++k) {
+            const double s = (hi - lo) / static_cast<double>(k);
+            const double e = zkMath::ceil(zkMath::log10(s) - zkMath::kEpsilon);
+            double m = s / zkMath::pow(10.0, e - 1.0);
+            if (m > 10.0 - zkMath::kEpsilon)
+                m *= 0.1;
+            std::wostringstream text;
+            text.imbue(std::locale::classic());
+            text << m;
+            if (text.str().size() <= bestLength) {
+                bestLength = text.str().size();
+                best = k;
+            }
+        }
+        mNumOfMajorIntervals = best;
+        step = (hi - lo) / static_cast<double>(best);
+    } else if (mMaxNumOfMajorIntervals == 1 && lo * hi < 0.0) {
+        mNumOfMajorIntervals = 1;
+        step = hi - lo;
+    } else {
+        step = findBestInterval(lo, hi, mHasPredefinedMinUC, mHasPredefinedMaxUC, 1,
+                                mMaxNumOfMajorIntervals, mUseIntegersOnly, kNumOfScales, kScales);
+    }
+    // A step lost in the rounding of the limits (values 10 apart near 1e16) would never
+    // advance the counting of the values.
+    if (!(step > 0.0) || !std::isfinite(step) || lo + step == lo || hi - step == hi) {
+        fail(zkError::kScalingError, op, 2);
+        return 0.0;
+    }
+    return step;
+}
+
+double zkAxisScaling::findBestInterval(double lo, double hi, bool hasMin, bool hasMax,
+                                       long minNum, long maxNum, bool integersOnly,
+                                       short numOfFactors, const double* factors)
+{
+    const double range = hi - lo;
+    const double t = zkMath::abs(range * kSearchTolerance);
+    const long rows = maxNum - minNum + 1;
+    if (rows < 1 || numOfFactors < 1)
+        return range;
+    const size_t nf = static_cast<size_t>(numOfFactors);
+    std::vector<double> steps(static_cast<size_t>(rows) * nf);
+    std::vector<double> wastes(steps.size());
+    auto at = [nf](long row, size_t f) { return static_cast<size_t>(row - 1) * nf + f; };
+
+    for (long n = minNum; n <= maxNum; ++n) {
+        const long row = n - minNum + 1;
+        const double raw = range / static_cast<double>(n);
+        for (size_t f = 0; f < nf; ++f) {
+            const double c = factors[f];
+            const double step =
+                c * zkMath::pow(10.0, zkMath::ceil(zkMath::log10(raw) - zkMath::log10(c)));
+            const double start = lo - alignedRemainder(lo, step, zkMath::kEpsilon);
+            const double k = zkMath::ceil((hi - start) / step);
+            steps[at(row, f)] = step;
+            wastes[at(row, f)] = zkMath::max(0.0, (lo - start) + (start + k * step) - hi);
+        }
+    }
+
+    // Best row per factor, from the largest count down: equal wastes keep the larger count.
+    std::vector<double> smallest(nf, zkLimits::kMaxDoubleValue);
+    std::vector<long> bestRows(nf, rows);
+    for (long row = rows; row >= 1; --row)
+        for (size_t f = 0; f < nf; ++f)
+            if (wastes[at(row, f)] < smallest[f]) {
+                smallest[f] = wastes[at(row, f)];
+                bestRows[f] = row;
+            }
+
+    std::vector<double> bestSteps(nf);
+    for (size_t f = 0; f < nf; ++f)
+        bestSteps[f] = steps[at(bestRows[f], f)];
+    std::vector<short> valid(nf, 1);
+    markValidScalings(lo, hi, hasMin, hasMax, numOfFactors, bestSteps, bestRows, valid);
+
+    size_t f0 = 0;
+    while (f0 < nf && !valid[f0])
+        ++f0;
+    long bestRow = bestRows[f0];
+    size_t chosen = f0;
+    bool tie = false;
+    for (size_t f = f0 + 1; f < nf; ++f) {
+        if (!valid[f])
+            continue;
+        if (bestRows[f] > bestRow) {
+            bestRow = bestRows[f];
+            chosen = f;
+            tie = false;
+        } else if (bestRows[f] == bestRow) {
+            tie = true;
+        }
+    }
+
+    double result;
+    if (!tie) {
+        result = steps[at(bestRow, chosen)];
+    } else {
+        size_t reference = f0;
+        bool marked = false;
+        for (size_t f = f0 + 1; f < nf; ++f) {
+            if (!valid[f])
+                continue;
+            const double w = wastes[at(bestRow, f)], ref = wastes[at(bestRow, reference)];
+            if (zkMath::abs(w - ref) <= t) {
+                marked = true;
+            } else if (w < ref) {
+                reference = f;
+                marked = false;
+            }
+        }
+        if (!marked) {
+            result = steps[at(bestRow, reference)];
+        } else {
+            result = steps[at(bestRow, f0)];
+            for (size_t f = f0 + 1; f < nf; ++f)
+                if (valid[f] && steps[at(bestRow, f)] < result)
+                    result = steps[at(bestRow, f)];
+        }
+    }
+    return integersOnly ? zkMath::max(1.0, result) : result;
+}
+
+void zkAxisScaling::markValidScalings(double lo, double hi, bool hasMin, bool hasMax,
+                                      long numOfFactors, const std::vector<double>& steps,
+                                      const std::vector<long>& /*bestRows*/,
+                                      std::vector<short>& valid)
+{
+    const size_t nf = static_cast<size_t>(numOfFactors);
+    const double tolerance = (hi - lo) * kSearchTolerance;
+    auto keepFitting = [&](double limit) {
+        bool any = false;
+        for (size_t f = 0; f < nf; ++f) {
+            valid[f] = zkMath::abs(zkMath::mod(limit, steps[f])) < tolerance ? 1 : 0;
+            any = any || valid[f];
+        }
+        if (!any)
+            valid.assign(nf, 1);
+    };
+    valid.assign(nf, 1);
+    if (hasMin)
+        keepFitting(lo);
+    if (hasMax)
+        keepFitting(hi);
+}
+
+double zkAxisScaling::findLogStartValue(double minData, double step)
+{
+    const double q = step / minData;
+    const double p = zkMath::pow(10.0, zkMath::floor(zkMath::log10(q)));
+    const double c = zkMath::ceil(q / p);
+    if (c > 5.0)
+        return step / (10.0 * p);
+    if (c > 2.0)
+        return step / (5.0 * p);
+    if (c > 1.0)
+        return step * 0.5 / p;
+    return step / p;
+}
+
+long zkAxisScaling::countIntervals(double lo, double hi, double step) const
+{
+    if (mHasPredefinedMinUC && mHasPredefinedMaxUC)
+        return mNumOfMajorIntervals;
+    double s = lo - alignedRemainder(lo, step, zkMath::kEpsilon);
+    long n = 0;
+    while (s < hi - zkMath::kEpsilon) {
+        s += step;
+        ++n;
+    }
+    return n;
+}
+
+void zkAxisScaling::fillMinorValues(bool sameStep, double step)
+{
+    const long m = mNumOfMinorIntervals;
+    mMinorValuesUC.clear();
+    if (m < 2)
+        return;
+    const long n = getNumOfMajorValues() - 1;
+    mMinorValuesUC.reserve(static_cast<size_t>((m - 1) * n));
+    for (long i = 1; i <= n; ++i) {
+        const double below = mMajorValuesUC[static_cast<size_t>(i - 1)];
+        const double d =
+            sameStep ? step / static_cast<double>(m)
+                     : (mMajorValuesUC[static_cast<size_t>(i)] - below) / static_cast<double>(m);
+        double v = below;
+        for (long j = 1; j < m; ++j) {
+            v += d;
+            mMinorValuesUC.push_back(v);
+        }
+    }
+}
+
+void zkAxisScaling::setUpEvenScaling(double lo, double hi, double firstTolerance,
+                                     const wchar_t* op)
+{
+    const double step = calculateIntervalLength(lo, hi);
+    if (isError())
+        return;
+    const long n = countIntervals(lo, hi, step);
+    mNumOfMajorIntervals = n;
+    try {
+        mMajorValuesUC.assign(static_cast<size_t>(n) + 1, 0.0);
+    } catch (const std::bad_alloc&) {
+        return fail(zkError::kOutOfMemory, op, 1);
+    }
+    double v = mHasPredefinedMinUC ? lo : lo - alignedRemainder(lo, step, firstTolerance);
+    mMajorValuesUC[0] = v;
+    for (long i = 1; i <= n; ++i) {
+        v += step;
+        mMajorValuesUC[static_cast<size_t>(i)] = v;
+    }
+    if (mHasPredefinedMaxUC)
+        mMajorValuesUC.back() = hi;
+    mMinUC = mMajorValuesUC.front();
+    mMaxUC = mMajorValuesUC.back();
+
+    if (mType == kLinear) {
+        const double z = zkMath::max(zkMath::abs(mMinUC), zkMath::abs(mMaxUC)) * kZeroSnap;
+        for (long i = 0; i < n; ++i)
+            if (zkMath::abs(mMajorValuesUC[static_cast<size_t>(i)]) < z)
+                mMajorValuesUC[static_cast<size_t>(i)] = 0.0;
+    }
+    if (mType == kLogarithmic && mMajorValuesUC[0] <= 0.0) {
+        double v0 = findLogStartValue(mMinDataUC, step);
+        if (mUseIntegersOnly)
+            v0 = step > 1.0 ? zkMath::max(1.0, v0) : 0.1;
+        mMajorValuesUC[0] = v0;
+        mMinUC = v0;
+    }
+    try {
+        fillMinorValues(mType == kLogarithmic, step);
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, op, 2);
+    }
+}
+
+void zkAxisScaling::setUpLinearScaling()
+{
+    const double lo = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    const double tolerance =
+        zkMath::max(zkMath::abs(hi), zkMath::abs(lo)) * zkLimits::kDoubleEpsilon +
+        zkLimits::kDoubleEpsilon;
+    setUpEvenScaling(lo, hi, tolerance, L"setUpLinearScaling");
+}
+
+void zkAxisScaling::setUpPercentScaling()
+{
+    const double lo = mHasPredefinedMinUC ? mMinUC : mapValueToPercent(mMinDataUC);
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : mapValueToPercent(mMaxDataUC);
+    setUpEvenScaling(lo, hi, zkMath::kEpsilon, L"setUpPercentScaling");
+}
+
+void zkAxisScaling::setUpExponentialScaling()
+{
+    const double lo = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    setUpEvenScaling(lo, hi, zkMath::kEpsilon, L"setUpExponentialScaling");
+}
+
+void zkAxisScaling::setUpLogarithmicScaling()
+{
+    if (mUseEquidistantLogScaling)
+        return setUpEquidistantLogScaling();
+    const double lo = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    setUpEvenScaling(lo, hi, zkMath::kEpsilon, L"setUpLogarithmicScaling");
+}
+
+void zkAxisScaling::setUpEquidistantLogScaling()
+{
+    const double L = zkMath::logN(mBase);
+    const double lo = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    const double e0 = zkMath::floor(zkMath::logN(lo) / L + zkMath::kEpsilon);
+    const double e1 = zkMath::ceil(zkMath::logN(hi) / L - zkMath::kEpsilon);
+    const long n = static_cast<long>(e1 - e0);
+    mNumOfMajorIntervals = n;
+    try {
+        mMajorValuesUC.assign(static_cast<size_t>(n < 0 ? 0 : n) + 1, 0.0);
+    } catch (const std::bad_alloc&) {
+        return fail(zkError::kOutOfMemory, L"setUpLogarithmicScaling", 3);
+    }
+    for (size_t i = 0; i < mMajorValuesUC.size(); ++i)
+        mMajorValuesUC[i] = zkMath::pow(mBase, e0 + static_cast<double>(i));
+    mMajorValuesUC.front() = mHasPredefinedMinUC ? mMinUC : zkMath::pow(mBase, e0);
+    mMajorValuesUC.back() = mHasPredefinedMaxUC ? mMaxUC : zkMath::pow(mBase, e1);
+    mMinUC = mMajorValuesUC.front();
+    mMaxUC = mMajorValuesUC.back();
+    try {
+        fillMinorValues(false, 0.0);
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, L"setUpLogarithmicScaling", 4);
+    }
+}
+
+void zkAxisScaling::setUpPowerScaling()
+{
+    const wchar_t* op = L"setUpPowerScaling";
+    const double rho = 1.0 / mPower;
+    const double X = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double Y = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    const double a = zkMath::floor(zkMath::pow(X, rho) + zkMath::kEpsilon);
+    const double b = zkMath::ceil(zkMath::pow(Y, rho) - zkMath::kEpsilon);
+    // Negative values have no real root to space the values by.
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return fail(zkError::kScalingError, op, 3);
+    const double first = mHasPredefinedMinUC ? mMinUC : zkMath::pow(a, mPower);
+    const double last = mHasPredefinedMaxUC ? mMaxUC : zkMath::pow(b, mPower);
+    const double step = calculateIntervalLength(a, b);
+    if (isError())
+        return;
+    const long n = countIntervals(a, b, step);
+    mNumOfMajorIntervals = n;
+    try {
+        mMajorValuesUC.assign(static_cast<size_t>(n) + 1, 0.0);
+    } catch (const std::bad_alloc&) {
+        return fail(zkError::kOutOfMemory, op, 1);
+    }
+    for (long i = 0; i <= n; ++i)
+        mMajorValuesUC[static_cast<size_t>(i)] =
+            zkMath::pow(a + static_cast<double>(i) * step, mPower);
+    mMajorValuesUC.front() = first;
+    mMajorValuesUC.back() = last;
+    mMinUC = first;
+    mMaxUC = last;
+
+    mMinorValuesUC.clear();
+    const long m = mNumOfMinorIntervals;
+    if (m < 2)
+        return;
+    try {
+        for (long i = 1; i <= n; ++i) {
+            const double r0 = zkMath::pow(mMajorValuesUC[static_cast<size_t>(i - 1)], rho);
+            const double r1 = zkMath::pow(mMajorValuesUC[static_cast<size_t>(i)], rho);
+            const double d = (r1 - r0) / static_cast<double>(m);
+            for (long j = 1; j < m; ++j)
+                mMinorValuesUC.push_back(zkMath::pow(r0 + static_cast<double>(j) * d, mPower));
+        }
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, op, 2);
+    }
+}
+
+void zkAxisScaling::setUpProbabilityScaling()
+{
+    long n = (mHasPredefinedMinUC && mHasPredefinedMaxUC)
+                 ? mNumOfMajorIntervals
+                 : mMaxNumOfMajorIntervals - mMaxNumOfMajorIntervals % 2;
+    // Lists exist for the even counts 2 to 16 only.
+    long k = n / 2;
+    k = k < 1 ? 1 : (k > 8 ? 8 : k);
+    n = 2 * k;
+    mNumOfMajorIntervals = n;
+    const double* list = kProbabilityScalings + (k * k - 1);
+    try {
+        mMajorValuesUC.assign(list, list + n + 1);
+    } catch (const std::bad_alloc&) {
+        return fail(zkError::kOutOfMemory, L"setUpProbabilityScaling", 1);
+    }
+    mMinUC = mMajorValuesUC.front();
+    mMaxUC = mMajorValuesUC.back();
+    try {
+        fillMinorValues(false, 0.0);
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, L"setUpProbabilityScaling", 2);
+    }
+}
