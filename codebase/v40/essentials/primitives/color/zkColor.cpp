@@ -1,14 +1,200 @@
 #include "zkColor.h"
 
+#include "zkDictionary.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
 #include "zkMath.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
+#include "zkStringParameter.h"
 
 #include <cmath>
+#include <string>
 
 namespace zkGRAPH {
 
 namespace {
 
 constexpr double kComponentTolerance = 0.0001;
+constexpr char const* kSourceName = "zkColor";
+
+// The index constants as the diagnostic listing names them, filled to one column.
+char const* const kIndexConstantNames[zkColor::kNumOfPredefinedColors + 1] = {
+    "kNone                ",
+    "kAliceBlue           ",
+    "kAntiqueWhite        ",
+    "kAqua                ",
+    "kAquamarine          ",
+    "kAzure               ",
+    "kBeige               ",
+    "kBisque              ",
+    "kBlack               ",
+    "kBlanchedAlmond      ",
+    "kBlue                ",
+    "kBlueViolet          ",
+    "kBrown               ",
+    "kBurlyWood           ",
+    "kCadetBlue           ",
+    "kChartreuse          ",
+    "kChocolate           ",
+    "kCoral               ",
+    "kCornflowerBlue      ",
+    "kCornsilk            ",
+    "kCrimson             ",
+    "kCyan                ",
+    "kDarkBlue            ",
+    "kDarkCyan            ",
+    "kDarkGoldenrod       ",
+    "kDarkGray            ",
+    "kDarkGreen           ",
+    "kDarkKhaki           ",
+    "kDarkMagenta         ",
+    "kDarkOliveGreen      ",
+    "kDarkOrange          ",
+    "kDarkOrchid          ",
+    "kDarkPurple          ",
+    "kDarkRed             ",
+    "kDarkSalmon          ",
+    "kDarkSeaGreen        ",
+    "kDarkSlateBlue       ",
+    "kDarkSlateGray       ",
+    "kDarkTurquoise       ",
+    "kDarkViolet          ",
+    "kDarkYellow          ",
+    "kDeepPink            ",
+    "kDeepSkyBlue         ",
+    "kDimGray             ",
+    "kDodgerBlue          ",
+    "kFirebrick           ",
+    "kFloralWhite         ",
+    "kForestGreen         ",
+    "kFuchsia             ",
+    "kGainsboro           ",
+    "kGhostWhite          ",
+    "kGold                ",
+    "kGoldenrod           ",
+    "kGray                ",
+    "kGreen               ",
+    "kGreenYellow         ",
+    "kHoneyDew            ",
+    "kHotPink             ",
+    "kIndianRed           ",
+    "kIndigo              ",
+    "kIvory               ",
+    "kKhaki               ",
+    "kLavender            ",
+    "kLavenderBlush       ",
+    "kLawnGreen           ",
+    "kLemonChiffon        ",
+    "kLightBlue           ",
+    "kLightCoral          ",
+    "kLightCyan           ",
+    "kLightGoldenrodYellow",
+    "kLightGray           ",
+    "kLightGreen          ",
+    "kLightPink           ",
+    "kLightPurple         ",
+    "kLightRed            ",
+    "kLightSalmon         ",
+    "kLightSeaGreen       ",
+    "kLightSkyBlue        ",
+    "kLightSlateGray      ",
+    "kLightSteelBlue      ",
+    "kLightYellow         ",
+    "kLime                ",
+    "kLimeGreen           ",
+    "kLinen               ",
+    "kMagenta             ",
+    "kMaroon              ",
+    "kMediumAquamarine    ",
+    "kMediumBlue          ",
+    "kMediumOrchid        ",
+    "kMediumPurple        ",
+    "kMediumSeaGreen      ",
+    "kMediumSlateBlue     ",
+    "kMediumSpringGreen   ",
+    "kMediumTurquoise     ",
+    "kMediumVioletRed     ",
+    "kMidnightBlue        ",
+    "kMintCream           ",
+    "kMistyRose           ",
+    "kMoccasin            ",
+    "kNavajoWhite         ",
+    "kNavy                ",
+    "kOldLace             ",
+    "kOlive               ",
+    "kOliveDrab           ",
+    "kOrange              ",
+    "kOrangeRed           ",
+    "kOrchid              ",
+    "kPaleGoldenrod       ",
+    "kPaleGreen           ",
+    "kPaleTurquoise       ",
+    "kPaleVioletRed       ",
+    "kPapayaWhip          ",
+    "kPeachPuff           ",
+    "kPeru                ",
+    "kPink                ",
+    "kPlum                ",
+    "kPowderBlue          ",
+    "kPurple              ",
+    "kRed                 ",
+    "kRosyBrown           ",
+    "kRoyalBlue           ",
+    "kSaddleBrown         ",
+    "kSalmon              ",
+    "kSandyBrown          ",
+    "kSeaGreen            ",
+    "kSeashell            ",
+    "kSienna              ",
+    "kSilver              ",
+    "kSkyBlue             ",
+    "kSlateBlue           ",
+    "kSlateGray           ",
+    "kSnow                ",
+    "kSpringGreen         ",
+    "kSteelBlue           ",
+    "kTan                 ",
+    "kTeal                ",
+    "kThistle             ",
+    "kTomato              ",
+    "kTurquoise           ",
+    "kViolet              ",
+    "kWheat               ",
+    "kWhite               ",
+    "kWhiteSmoke          ",
+    "kYellow              ",
+    "kYellowGreen         ",
+};
+
+// Byte order of a (lower-case) name against a table entry: <0, 0 or >0.
+int compareName(std::wstring const& name, char const* entry)
+{
+    unsigned long i = 0;
+    for (; i < name.size() && entry[i] != '\0'; ++i) {
+        const unsigned long a = static_cast<unsigned long>(name[i]);
+        const unsigned long b = static_cast<unsigned char>(entry[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    if (i < name.size())
+        return 1;
+    return entry[i] == '\0' ? 0 : -1;
+}
+
+[[noreturn]] void throwIndexOutOfRange(long index, unsigned long line, char const* function)
+{
+    zkDictionary info;
+    info.addProperty("colorIndex", index);
+    info.addProperty("kNumOfPredefinedColors", zkColor::kNumOfPredefinedColors);
+    throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, kSourceName, info);
+}
+
+// The value of a hex digit pair, or of a digit written twice, as a unit component.
+double hexComponent(wchar_t high, wchar_t low)
+{
+    return zkMath::clamp(static_cast<double>(zkMath::hexToDecimal(high, low)) / 255.0, 0.0, 1.0);
+}
 
 struct zkRGB
 {
@@ -66,6 +252,16 @@ zkColor::zkColor(unsigned long red, unsigned long green, unsigned long blue, dou
     : zkColor()
 {
     setRGBColor(red, green, blue, alpha);
+}
+
+zkColor::zkColor(long index, double alpha) : zkColor()
+{
+    setRGBColor(index, alpha);
+}
+
+zkColor::zkColor(zkString_v3 const& text) : zkColor()
+{
+    setRGBColor(text);
 }
 
 zkColor* zkColor::clone() const { return new zkColor(*this); }
@@ -448,6 +644,481 @@ zkColor& zkColor::cmyk(double cyan, double magenta, double yellow, double black,
 {
     setCMYKColor(cyan, magenta, yellow, black, alpha);
     return *this;
+}
+
+// ---------------------------------------------------------------- Names and texts
+
+char const* const zkColor::kColorNames[kNumOfPredefinedColors + 1] = {
+    "none",
+    "aliceblue",
+    "antiquewhite",
+    "aqua",
+    "aquamarine",
+    "azure",
+    "beige",
+    "bisque",
+    "black",
+    "blanchedalmond",
+    "blue",
+    "blueviolet",
+    "brown",
+    "burlywood",
+    "cadetblue",
+    "chartreuse",
+    "chocolate",
+    "coral",
+    "cornflowerblue",
+    "cornsilk",
+    "crimson",
+    "cyan",
+    "darkblue",
+    "darkcyan",
+    "darkgoldenrod",
+    "darkgray",
+    "darkgreen",
+    "darkkhaki",
+    "darkmagenta",
+    "darkolivegreen",
+    "darkorange",
+    "darkorchid",
+    "darkpurple",
+    "darkred",
+    "darksalmon",
+    "darkseagreen",
+    "darkslateblue",
+    "darkslategray",
+    "darkturquoise",
+    "darkviolet",
+    "darkyellow",
+    "deeppink",
+    "deepskyblue",
+    "dimgray",
+    "dodgerblue",
+    "firebrick",
+    "floralwhite",
+    "forestgreen",
+    "fuchsia",
+    "gainsboro",
+    "ghostwhite",
+    "gold",
+    "goldenrod",
+    "gray",
+    "green",
+    "greenyellow",
+    "honeydew",
+    "hotpink",
+    "indianred",
+    "indigo",
+    "ivory",
+    "khaki",
+    "lavender",
+    "lavenderblush",
+    "lawngreen",
+    "lemonchiffon",
+    "lightblue",
+    "lightcoral",
+    "lightcyan",
+    "lightgoldenrodyellow",
+    "lightgray",
+    "lightgreen",
+    "lightpink",
+    "lightpurple",
+    "lightred",
+    "lightsalmon",
+    "lightseagreen",
+    "lightskyblue",
+    "lightslategray",
+    "lightsteelblue",
+    "lightyellow",
+    "lime",
+    "limegreen",
+    "linen",
+    "magenta",
+    "maroon",
+    "mediumaquamarine",
+    "mediumblue",
+    "mediumorchid",
+    "mediumpurple",
+    "mediumseagreen",
+    "mediumslateblue",
+    "mediumspringgreen",
+    "mediumturquoise",
+    "mediumvioletred",
+    "midnightblue",
+    "mintcream",
+    "mistyrose",
+    "moccasin",
+    "navajowhite",
+    "navy",
+    "oldlace",
+    "olive",
+    "olivedrab",
+    "orange",
+    "orangered",
+    "orchid",
+    "palegoldenrod",
+    "palegreen",
+    "paleturquoise",
+    "palevioletred",
+    "papayawhip",
+    "peachpuff",
+    "peru",
+    "pink",
+    "plum",
+    "powderblue",
+    "purple",
+    "red",
+    "rosybrown",
+    "royalblue",
+    "saddlebrown",
+    "salmon",
+    "sandybrown",
+    "seagreen",
+    "seashell",
+    "sienna",
+    "silver",
+    "skyblue",
+    "slateblue",
+    "slategray",
+    "snow",
+    "springgreen",
+    "steelblue",
+    "tan",
+    "teal",
+    "thistle",
+    "tomato",
+    "turquoise",
+    "violet",
+    "wheat",
+    "white",
+    "whitesmoke",
+    "yellow",
+    "yellowgreen",
+};
+
+unsigned long const zkColor::kIndexColorMap[kNumOfPredefinedColors + 1][3] = {
+    {0, 0, 0},
+    {240, 248, 255},
+    {250, 235, 215},
+    {0, 255, 255},
+    {127, 255, 212},
+    {240, 255, 255},
+    {245, 245, 220},
+    {255, 228, 196},
+    {0, 0, 0},
+    {255, 235, 205},
+    {0, 0, 221},
+    {138, 43, 226},
+    {165, 42, 42},
+    {222, 184, 135},
+    {95, 158, 160},
+    {127, 255, 0},
+    {210, 105, 30},
+    {255, 127, 80},
+    {100, 149, 237},
+    {255, 248, 220},
+    {220, 20, 60},
+    {0, 255, 255},
+    {0, 0, 119},
+    {0, 139, 139},
+    {184, 134, 11},
+    {102, 102, 102},
+    {0, 102, 0},
+    {189, 183, 107},
+    {139, 0, 139},
+    {85, 107, 47},
+    {255, 140, 0},
+    {153, 50, 204},
+    {204, 0, 153},
+    {204, 51, 0},
+    {233, 150, 122},
+    {143, 188, 143},
+    {72, 61, 139},
+    {47, 79, 79},
+    {0, 206, 209},
+    {148, 0, 211},
+    {255, 204, 0},
+    {255, 20, 147},
+    {0, 191, 255},
+    {105, 105, 105},
+    {30, 144, 255},
+    {178, 34, 34},
+    {255, 250, 240},
+    {34, 139, 34},
+    {255, 0, 255},
+    {220, 220, 220},
+    {248, 248, 255},
+    {255, 215, 0},
+    {218, 165, 32},
+    {136, 136, 136},
+    {0, 136, 0},
+    {173, 255, 47},
+    {240, 255, 240},
+    {255, 105, 180},
+    {205, 92, 92},
+    {75, 0, 130},
+    {255, 255, 240},
+    {240, 230, 140},
+    {230, 230, 250},
+    {255, 240, 245},
+    {124, 252, 0},
+    {255, 250, 205},
+    {153, 204, 255},
+    {240, 128, 128},
+    {224, 255, 255},
+    {250, 250, 210},
+    {221, 221, 221},
+    {153, 255, 153},
+    {255, 182, 193},
+    {255, 153, 255},
+    {255, 153, 153},
+    {255, 160, 122},
+    {32, 178, 170},
+    {135, 206, 250},
+    {119, 136, 153},
+    {176, 196, 222},
+    {255, 255, 153},
+    {0, 255, 0},
+    {50, 205, 50},
+    {250, 240, 230},
+    {255, 0, 255},
+    {128, 0, 0},
+    {102, 205, 170},
+    {0, 0, 205},
+    {186, 85, 211},
+    {147, 112, 219},
+    {60, 179, 113},
+    {123, 104, 238},
+    {0, 250, 154},
+    {72, 209, 204},
+    {199, 21, 133},
+    {25, 25, 112},
+    {245, 255, 250},
+    {255, 228, 225},
+    {255, 228, 181},
+    {255, 222, 173},
+    {0, 0, 128},
+    {253, 245, 230},
+    {128, 128, 0},
+    {107, 142, 35},
+    {255, 165, 0},
+    {255, 69, 0},
+    {218, 112, 214},
+    {238, 232, 170},
+    {152, 251, 152},
+    {175, 238, 238},
+    {219, 112, 147},
+    {255, 239, 213},
+    {255, 218, 185},
+    {205, 133, 63},
+    {255, 192, 203},
+    {221, 160, 221},
+    {176, 224, 230},
+    {255, 0, 153},
+    {255, 51, 0},
+    {188, 143, 143},
+    {65, 105, 225},
+    {139, 69, 19},
+    {250, 128, 114},
+    {244, 164, 96},
+    {46, 139, 87},
+    {255, 245, 238},
+    {160, 82, 45},
+    {192, 192, 192},
+    {135, 206, 235},
+    {106, 90, 205},
+    {112, 128, 144},
+    {255, 250, 250},
+    {0, 255, 127},
+    {70, 130, 180},
+    {210, 180, 140},
+    {0, 128, 128},
+    {216, 191, 216},
+    {255, 99, 71},
+    {64, 224, 208},
+    {238, 130, 238},
+    {245, 222, 179},
+    {255, 255, 255},
+    {245, 245, 245},
+    {255, 255, 0},
+    {154, 205, 50},
+};
+
+long zkColor::cBlack() { return kBlack; }
+long zkColor::cWhite() { return kWhite; }
+
+long zkColor::getIndex(zkString_v3 const& name)
+{
+    const std::wstring lower = name.getLowerCase().getWStringSTL();
+    if (compareName(lower, kColorNames[kNone]) == 0)
+        return kNone;
+    long low = 1;
+    long high = static_cast<long>(kNumOfPredefinedColors);
+    while (low <= high) {
+        const long middle = (low + high) / 2;
+        const int order = compareName(lower, kColorNames[middle]);
+        if (order == 0)
+            return middle;
+        if (order > 0)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return kUnknown;
+}
+
+zkString_v3 zkColor::getName(long index)
+{
+    if (index < 0 || index > static_cast<long>(kNumOfPredefinedColors))
+        throwIndexOutOfRange(index, __LINE__, "getName");
+    return zkString_v3(kColorNames[index]);
+}
+
+void zkColor::setRGBColor(long index, double alpha)
+{
+    if (index < 0 || index > static_cast<long>(kNumOfPredefinedColors))
+        throwIndexOutOfRange(index, __LINE__, "setRGBColor");
+    mRGBRed = static_cast<double>(kIndexColorMap[index][0]) / 255.0;
+    mRGBGreen = static_cast<double>(kIndexColorMap[index][1]) / 255.0;
+    mRGBBlue = static_cast<double>(kIndexColorMap[index][2]) / 255.0;
+    const bool isNone = index == kNone;
+    mAlpha = isNone ? kTransparent : alpha;
+    mHasRGBDefinition = !isNone;
+    mHasCMYKDefinition = false;
+}
+
+void zkColor::setRGBColor(zkString_v3 const& text)
+{
+    // Character 0 is the hash mark and is not looked at.
+    auto c = [&text](unsigned long i) { return text.getChar(i); };
+    switch (text.getSize()) {
+    case 4:
+    case 5:
+        mRGBRed = hexComponent(c(1), c(1));
+        mRGBGreen = hexComponent(c(2), c(2));
+        mRGBBlue = hexComponent(c(3), c(3));
+        mAlpha = text.getSize() == 5 ? hexComponent(c(4), c(4)) : kOpaque;
+        break;
+    case 7:
+    case 9:
+        mRGBRed = hexComponent(c(1), c(2));
+        mRGBGreen = hexComponent(c(3), c(4));
+        mRGBBlue = hexComponent(c(5), c(6));
+        mAlpha = text.getSize() == 9 ? hexComponent(c(7), c(8)) : kOpaque;
+        break;
+    default:
+        setBlack();
+        return;
+    }
+    mHasRGBDefinition = true;
+    mHasCMYKDefinition = false;
+}
+
+zkColor& zkColor::index(long index, double alpha)
+{
+    setRGBColor(index, alpha);
+    return *this;
+}
+
+zkColor& zkColor::rgbhex(zkString_v3 const& text)
+{
+    setRGBColor(text);
+    return *this;
+}
+
+zkString_v3 zkColor::getAsRGBHexCode() const
+{
+    std::string text(1, kHexCodeSpecifier);
+    text += zkMath::decToHex(getRGBRed255(), 2, true);
+    text += zkMath::decToHex(getRGBGreen255(), 2, true);
+    text += zkMath::decToHex(getRGBBlue255(), 2, true);
+    return zkString_v3(text);
+}
+
+zkString_v3 zkColor::getAsRGBAHexCode() const
+{
+    return zkString_v3(getAsRGBHexCode().getStringSTL() + zkMath::decToHex(getAlpha255(), 2, true));
+}
+
+zkString_v3 zkColor::getAsARGBHexCode() const
+{
+    const std::string rgb = getAsRGBHexCode().getStringSTL();
+    return zkString_v3(std::string(1, kHexCodeSpecifier) + zkMath::decToHex(getAlpha255(), 2, true)
+                       + rgb.substr(1));
+}
+
+zkString_v3 zkColor::toString(zkString_v3 const& pattern) const
+{
+    const zkString_v3 format("|u|");
+    zkString_v3 result;
+    if (mHasRGBDefinition) {
+        zkString_v3 rgbPattern = pattern;
+        const unsigned long cut = pattern.find("%5");
+        if (cut != zkString_v3::kNoPosition)
+            rgbPattern = pattern.getSubString(0, cut).trim(zkString_v3::kTrimTrailing);
+        zkStringParameter parameters;
+        parameters.add("%1", mRGBRed, format);
+        parameters.add("%2", mRGBGreen, format);
+        parameters.add("%3", mRGBBlue, format);
+        parameters.add("%4", mAlpha, format);
+        result += parameters.evaluate(rgbPattern, 0);
+    }
+    if (mHasCMYKDefinition) {
+        if (mHasRGBDefinition)
+            result += " = ";
+        zkStringParameter parameters;
+        parameters.add("%1", mCMYKCyan, format);
+        parameters.add("%2", mCMYKMagenta, format);
+        parameters.add("%3", mCMYKYellow, format);
+        parameters.add("%4", mCMYKBlack, format);
+        parameters.add("%5", mAlpha, format);
+        result += parameters.evaluate(pattern, 0);
+    }
+    return result;
+}
+
+zkString_v3 zkColor::serialize(long target, long what, long levels, long indent,
+                               zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, kSourceName);
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "char", "kHexCodeSpecifier", kHexCodeSpecifier);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tReal", "kTransparent", kTransparent);
+        writer.addConstant(out, "tReal", "kOpaque     ", kOpaque);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tUInt", "kNumOfPredefinedColors", kNumOfPredefinedColors);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tSInt", "kUnknown             ", kUnknown);
+        for (long i = 0; i <= static_cast<long>(kNumOfPredefinedColors); ++i)
+            writer.addConstant(out, "tSInt", kIndexConstantNames[i], i);
+        writer.addEmptyLine(out, 1);
+        writer.addConstant(out, "tReal", "kBlackTolerance       ", kBlackTolerance);
+        writer.addConstant(out, "tReal", "kWhiteTolerance       ", kWhiteTolerance);
+        writer.addConstant(out, "tReal", "kTransparencyTolerance", kTransparencyTolerance);
+        writer.addConstant(out, "tReal", "kOpacityTolerance     ", kOpacityTolerance);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tBool", "mHasRGBDefinition ", mHasRGBDefinition);
+        writer.addVariable(out, "tBool", "mHasCMYKDefinition", mHasCMYKDefinition);
+        writer.addEmptyLine(out, 1);
+        writer.addVariable(out, "tReal", "mRGBRed  ", mRGBRed);
+        writer.addVariable(out, "tReal", "mRGBGreen", mRGBGreen);
+        writer.addVariable(out, "tReal", "mRGBBlue ", mRGBBlue);
+        writer.addEmptyLine(out, 1);
+        writer.addVariable(out, "tReal", "mCMYKCyan   ", mCMYKCyan);
+        writer.addVariable(out, "tReal", "mCMYKMagenta", mCMYKMagenta);
+        writer.addVariable(out, "tReal", "mCMYKYellow ", mCMYKYellow);
+        writer.addVariable(out, "tReal", "mCMYKBlack  ", mCMYKBlack);
+        writer.addEmptyLine(out, 1);
+        writer.addVariable(out, "tReal", "mAlpha", mAlpha);
+    }
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

@@ -1,6 +1,7 @@
 #include "zkColorSolid_v3.h"
 
 #include "zkPaintConstants_v3.h"
+#include "zkPaintIndexError_v3.h"
 #include "zkDictionary_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -13,6 +14,18 @@ zkColorSolid_v3::zkColorSolid_v3(zkColor const& color, zkFill_v3 const& backgrou
                                  zkMetadata_v3 const& metadata)
     : zkColorABC_v3(background, metadata), mColor(color)
 {
+}
+
+zkColorSolid_v3::zkColorSolid_v3(unsigned long index, zkFill_v3 const& background,
+                                 zkMetadata_v3 const& metadata)
+    : zkColorABC_v3(background, metadata),
+      mColor(index < zkColor::kNumOfPredefinedColors
+                 ? zkColor(static_cast<long>(index), zkColor::kOpaque)
+                 : zkColor())
+{
+    if (index >= zkColor::kNumOfPredefinedColors)
+        zkThrowPaintIndex_v3(__LINE__, "zkColorSolid_v3", "zkColorSolid_v3", index,
+                             zkColor::kNumOfPredefinedColors);
 }
 
 zkColorSolid_v3::zkColorSolid_v3(zkXMLNode const& node)

@@ -16,6 +16,10 @@ class zkColorSolid_v3 : public zkColorABC_v3 {
 public:
     zkColorSolid_v3(zkColor const& color, zkFill_v3 const& background,
                     zkMetadata_v3 const& metadata);
+    // The named colour of that index, opaque; an index of 144 or above is refused with
+    // kIndexOutOfRange.
+    zkColorSolid_v3(unsigned long index, zkFill_v3 const& background,
+                    zkMetadata_v3 const& metadata);
     // The default colour (none defined) on a default background, then read from a
     // "solid_color" element.
     explicit zkColorSolid_v3(zkXMLNode const& node);

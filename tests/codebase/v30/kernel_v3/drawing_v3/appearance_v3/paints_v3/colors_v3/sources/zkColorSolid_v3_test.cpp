@@ -4,6 +4,8 @@
 
 #include "zkColorSolid_v3.h"
 #include "zkDictionary_v3.h"
+#include "zkErrorConstants.h"
+#include "zkExceptionRuntime_v3.h"
 #include "zkPaintConstants_v3.h"
 
 #include "../../../../../../zkMarkupTestNodes.h"
@@ -88,5 +90,21 @@ TEST(zkColorSolid_v3, FromMarkup)
         EXPECT_DOUBLE_EQ(color.getColor().getRGBRed(), c.red);
         EXPECT_NEAR(color.getColor().getAlpha(), c.alpha, 1e-9);
         EXPECT_FALSE(color.getBackgroundFill().hasFill());
+    }
+}
+
+TEST(zkColorSolid_v3, FromAnIndexIsTheOpaqueNamedColour)
+{
+    zkColorSolid_v3 const solid(143ul, zkFill_v3(), zkMetadata_v3());
+    EXPECT_EQ(solid.getColor().getAsRGBAHexCode(), "#ffff00ff");
+    EXPECT_TRUE(solid.hasPaint());
+    for (unsigned long index : {144ul, 0xFFFFFFFFul}) {
+        try {
+            zkColorSolid_v3 const refused(index, zkFill_v3(), zkMetadata_v3());
+            ADD_FAILURE() << index;
+        } catch (zkExceptionRuntime_v3 const& e) {
+            EXPECT_EQ(e.getErrorID(), zkErrorConstants::kIndexOutOfRange);
+            EXPECT_STREQ(e.getFunctionName(), "zkColorSolid_v3");
+        }
     }
 }
