@@ -4,6 +4,7 @@
 #include "zkFormatDateTime_OLD.h"
 #include "zkFormatNumber_OLD.h"
 #include "zkLongArray.h"
+#include "zkStringArray.h"
 
 #include <gtest/gtest.h>
 
@@ -88,18 +89,74 @@ TEST(zkPrimitiveOutOfMemory, ListReadingKeepsTheItemsBeforeTheFailure)
     EXPECT_EQ(recorded(b), L"5000: Out of memory.\nzkLongArray/addValues/2\n");
 }
 
+// Splitting a text: the pieces before the failure stay, and both forms name their own
+// location. The third piece makes the vector grow from 2 to 4 texts.
+TEST(zkPrimitiveOutOfMemory, SplittingKeepsThePiecesBeforeTheFailure)
+{
+    zkStringArray a;
+    long result[2] = {0, 0};
+    gRefusedSize = 4 * sizeof(std::wstring);
+    EXPECT_FALSE(a.addStrings(L"a b c", L' ', result));
+    EXPECT_EQ(gRefusedSize, 0u);
+    EXPECT_EQ(result[0], zkError::kOutOfMemory);
+    EXPECT_EQ(result[1], 2);
+    EXPECT_EQ(a.getNumOfStrings(), 2);
+    EXPECT_EQ(recorded(a), L"5000: Out of memory.\nzkStringArray/addStrings/3\n");
+
+    zkStringArray b;
+    gRefusedSize = 4 * sizeof(std::wstring);
+    EXPECT_EQ(b.addStrings(L"a b c", L" "), zkError::kOutOfMemory);
+    EXPECT_EQ(gRefusedSize, 0u);
+    EXPECT_EQ(b.getNthString(1), L"b");
+    EXPECT_EQ(recorded(b), L"5000: Out of memory.\nzkStringArray/addStrings/2\n");
+}
+
+// Each case runs on an empty array whose next allocation of the armed size fails.
+template <class Array>
 struct AppendCase {
     char const* name;
     std::size_t refusedSize;
-    std::function<void(zkDoubleArray&)> run;
+    std::function<void(Array&)> run;
     std::wstring location;
 };
+
+template <class Array, std::size_t N>
+void expectAppendFailures(AppendCase<Array> const (&cases)[N])
+{
+    for (AppendCase<Array> const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Array a;
+        gRefusedSize = c.refusedSize;
+        c.run(a);
+        EXPECT_EQ(gRefusedSize, 0u);
+        EXPECT_EQ(a.getNumOfItems(), 0);
+        EXPECT_EQ(recorded(a), L"5000: Out of memory.\n" + c.location + L"\n");
+    }
+}
+
+TEST(zkPrimitiveOutOfMemory, AppendingAndCopyingTextsRecordTheirLocation)
+{
+    static std::wstring const raw[] = {L"a", L"b", L"c"};
+    static zkStringArray const source(3, raw);
+    AppendCase<zkStringArray> const cases[] = {
+        {"one text", sizeof(std::wstring), [](zkStringArray& a) { a.addString(L"x"); },
+         L"zkStringArray/addString/1"},
+        {"a C array", 3 * sizeof(std::wstring), [](zkStringArray& a) { a.addStrings(3, raw); },
+         L"zkStringArray/addStrings/1"},
+        {"a copy", 3 * sizeof(std::wstring), [](zkStringArray& a) { a.set(&source); },
+         L"zkStringArray/set/1"},
+    };
+    expectAppendFailures(cases);
+    gRefusedSize = sizeof(std::wstring) * 3;
+    EXPECT_THROW(zkStringArray copy(&source), std::bad_alloc);
+    gRefusedSize = 0;
+}
 
 TEST(zkPrimitiveOutOfMemory, AppendingAndCopyingRecordTheirLocation)
 {
     static double const raw[] = {1, 2, 3};
     static zkDoubleArray const source(3, raw);
-    AppendCase const cases[] = {
+    AppendCase<zkDoubleArray> const cases[] = {
         {"one value", sizeof(double), [](zkDoubleArray& a) { a.addValue(4); },
          L"zkDoubleArray/addValue/1"},
         {"a C array", 3 * sizeof(double), [](zkDoubleArray& a) { a.addValues(3, raw); },
@@ -107,15 +164,7 @@ TEST(zkPrimitiveOutOfMemory, AppendingAndCopyingRecordTheirLocation)
         {"a copy", 3 * sizeof(double), [](zkDoubleArray& a) { a.set(&source); },
          L"zkDoubleArray/set/1"},
     };
-    for (AppendCase const& c : cases) {
-        SCOPED_TRACE(c.name);
-        zkDoubleArray a;
-        gRefusedSize = c.refusedSize;
-        c.run(a);
-        EXPECT_EQ(gRefusedSize, 0u);
-        EXPECT_EQ(a.getNumOfValues(), 0);
-        EXPECT_EQ(recorded(a), L"5000: Out of memory.\n" + c.location + L"\n");
-    }
+    expectAppendFailures(cases);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "zkDoubleArray.h"
 #include "zkLogFile.h"
 #include "zkShortArray.h"
+#include "zkStringArray.h"
 #include "zkString_OLD.h"
 
 #include <gtest/gtest.h>
@@ -103,11 +104,14 @@ TEST_F(ValuesDumpChild, ArrayLabels)
 {
     zkShortArray(std::vector<short>{1, 2}).dump(1, L"");
     zkDoubleArray(std::vector<double>{1.5}).dump(1, L"");
+    zkStringArray(std::vector<std::wstring>{L"ab", L"c"}).dump(1, L"");
     std::vector<std::string> lines = linesAfter(mHeader);
     EXPECT_TRUE(mentions(lines, "   vector<short> values: "));
     EXPECT_TRUE(mentions(lines, "   vector<double> values"));
     EXPECT_FALSE(mentions(lines, "vector<double> values:"));
     EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkShortArray.cpp"));
+    EXPECT_TRUE(mentions(lines, "   vector<std::wstring> strings"));
+    EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkStringArray.cpp"));
 }
 
 void runChild(char const* test)
