@@ -1,6 +1,8 @@
 #include "zkPictureDrawing.h"
 
+#include "zkImage_OLD.h"
 #include "zkReadExternal.h"
+#include "zkplatform/quartz_bitmap.h"
 
 namespace zkPictureDrawing {
 
@@ -53,6 +55,43 @@ void pageSize(zkplatform::PdfDocument const& document, double& width, double& he
     zkplatform::DrawRect const box = document.mediaBox(1).standardized();
     width = box.width;
     height = box.height;
+}
+
+bool isOpaqueFormat(short formatID)
+{
+    return formatID == zkImage_OLD::kBMP || formatID == zkImage_OLD::kJPG ||
+           formatID == zkImage_OLD::kPCT;
+}
+
+int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::size_t height,
+                    bool opaque, zkplatform::RgbaImage& bitmap)
+{
+    if (width > std::size_t(zkplatform::kMaxImageDimension) ||
+        height > std::size_t(zkplatform::kMaxImageDimension) ||
+        width * height > zkplatform::kMaxImagePixels)
+        return 11;
+    bitmap.width = static_cast<int>(width);
+    bitmap.height = static_cast<int>(height);
+    bitmap.pixels.assign(width * height * 4, 0);
+    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    auto canvas = zkplatform::BitmapCanvas::create(bitmap.pixels.data(), width, height, width * 4, &*space);
+    if (!canvas)
+        return 12;
+    zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
+    if (opaque) {
+        canvas->setFillRGBA(1, 1, 1, 1);
+        canvas->fillRect(box);
+    } else {
+        canvas->clearRect(box);
+    }
+    if (pdf == nullptr)
+        return 13;
+    auto document = zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size());
+    if (!document)
+        return 14;
+    canvas->drawPdfPageInRect(*document, 1, box);
+    canvas->flush();
+    return 0;
 }
 
 bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor)

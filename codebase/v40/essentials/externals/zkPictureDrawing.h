@@ -63,6 +63,15 @@ void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source
                     zkplatform::PdfDocument const& document, double pictureWidth,
                     double pictureHeight);
 
+// Page 1 of PDF data rendered into an RGBA bitmap of width x height pixels over a white
+// ground (opaque) or a transparent one. Answers 0, or the step that failed: 11 the size is
+// too large, 12 no bitmap, 13 no data, 14 no PDF document.
+int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::size_t height,
+                    bool opaque, zkplatform::RgbaImage& bitmap);
+
+// True for the formats that have no transparency: BMP, JPEG and PICT.
+bool isOpaqueFormat(short formatID);
+
 // True when prepareMapping lays at least one copy.
 bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor);
 

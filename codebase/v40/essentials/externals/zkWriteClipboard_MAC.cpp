@@ -6,6 +6,7 @@
 #include "zkError.h"
 #include "zkFile_OLD.h"
 #include "zkImage_OLD.h"
+#include "zkPictureDrawing.h"
 #include "zkQuickTimeCheck.h"
 #include "zkSystemSettings.h"
 #include "zkWriteStream_MAC.h"
@@ -259,38 +260,16 @@ void zkWriteClipboard_MAC::writeBitmap(unsigned char const* pixels, unsigned lon
 void zkWriteClipboard_MAC::writeBitmap(std::vector<uint8_t> const* pdf, zkplatform::DrawRect rect)
 {
     try {
-        std::size_t const width = sideOf(rect.width);
-        std::size_t const height = sideOf(rect.height);
-        if (width > std::size_t(zkplatform::kMaxImageDimension) ||
-            height > std::size_t(zkplatform::kMaxImageDimension) || width * height > zkplatform::kMaxImagePixels) {
-            setError(zkError::kOutOfMemory, location(L"writeBitmap", 11));
+        zkplatform::RgbaImage bitmap;
+        int const failedStep = zkPictureDrawing::renderFirstPage(
+            pdf, sideOf(rect.width), sideOf(rect.height), zkPictureDrawing::isOpaqueFormat(getFormatID()),
+            bitmap);
+        if (failedStep != 0) {
+            setError(zkError::kOutOfMemory, location(L"writeBitmap", failedStep));
             return;
         }
-        std::vector<uint8_t> buffer(width * height * 4, 0);
-        auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
-        auto canvas = zkplatform::BitmapCanvas::create(buffer.data(), width, height, width * 4, &*space);
-        if (!canvas) {
-            setError(zkError::kOutOfMemory, location(L"writeBitmap", 12));
-            return;
-        }
-        zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
-        short const format = getFormatID();
-        if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT) {
-            canvas->setFillRGBA(1, 1, 1, 1);
-            canvas->fillRect(box);
-        } else {
-            canvas->clearRect(box);
-        }
-        auto document = pdf != nullptr ? zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size())
-                                       : nullptr;
-        if (!document) {
-            setError(zkError::kOutOfMemory, location(L"writeBitmap", pdf != nullptr ? 14 : 13));
-            return;
-        }
-        canvas->drawPdfPageInRect(*document, 1, box);
-        canvas->flush();
-        canvas.reset();
-        writeBitmap(buffer.data(), static_cast<unsigned long>(buffer.size()), box);
+        writeBitmap(bitmap.pixels.data(), static_cast<unsigned long>(bitmap.pixels.size()),
+                    zkplatform::DrawRect{0.0, 0.0, double(bitmap.width), double(bitmap.height)});
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"writeBitmap", 17));
     }

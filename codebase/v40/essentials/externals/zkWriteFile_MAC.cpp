@@ -11,6 +11,7 @@
 #include "zkFile_OLD.h"
 #include "zkImage_OLD.h"
 #include "zkLogFile.h"
+#include "zkPictureDrawing.h"
 #include "zkQuickTimeCheck.h"
 #include "zkString_OLD.h"
 #include "zkString_v3.h"
@@ -555,45 +556,13 @@ void zkWriteFile_MAC::writePDF(unsigned char const* pixels, unsigned long length
 void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatform::DrawRect rect)
 {
     try {
-        std::size_t const width = widthOf(rect);
-        std::size_t const height = heightOf(rect);
-        if (width > std::size_t(zkplatform::kMaxImageDimension) ||
-            height > std::size_t(zkplatform::kMaxImageDimension) ||
-            width * height > zkplatform::kMaxImagePixels) {
-            setError(zkError::kOutOfMemory, location(L"/writeBitmap/11"));
-            return;
-        }
         zkplatform::RgbaImage bitmap;
-        bitmap.width = static_cast<int>(width);
-        bitmap.height = static_cast<int>(height);
-        bitmap.pixels.assign(width * height * 4, 0);
-        auto const space = deviceRGB();
-        auto canvas = zkplatform::BitmapCanvas::create(bitmap.pixels.data(), width, height, width * 4,
-                                                       &*space);
-        if (!canvas) {
-            setError(zkError::kOutOfMemory, location(L"/writeBitmap/12"));
+        int const failedStep = zkPictureDrawing::renderFirstPage(
+            pdf, widthOf(rect), heightOf(rect), zkPictureDrawing::isOpaqueFormat(getFormatID()), bitmap);
+        if (failedStep != 0) {
+            setError(zkError::kOutOfMemory, location((L"/writeBitmap/" + std::to_wstring(failedStep)).c_str()));
             return;
         }
-        zkplatform::DrawRect const box{0.0, 0.0, double(width), double(height)};
-        short const format = getFormatID();
-        if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT) {
-            canvas->setFillRGBA(1, 1, 1, 1);
-            canvas->fillRect(box);
-        } else {
-            canvas->clearRect(box);
-        }
-        if (pdf == nullptr) {
-            setError(zkError::kOutOfMemory, location(L"/writeBitmap/13"));
-            return;
-        }
-        auto document = zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size());
-        if (!document) {
-            setError(zkError::kOutOfMemory, location(L"/writeBitmap/14"));
-            return;
-        }
-        canvas->drawPdfPageInRect(*document, 1, box);
-        canvas->flush();
-        canvas.reset();
         writeCGImage(bitmap);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"/writeBitmap/17"));
@@ -603,8 +572,7 @@ void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatf
 void zkWriteFile_MAC::writeBitmap(unsigned char const* pixels, unsigned long length,
                                   zkplatform::DrawRect rect)
 {
-    short const format = getFormatID();
-    if (format == zkImage_OLD::kBMP || format == zkImage_OLD::kJPG || format == zkImage_OLD::kPCT)
+    if (zkPictureDrawing::isOpaqueFormat(getFormatID()))
         writeOpaqueBitmap(pixels, length, rect);
     else
         writeTransparentBitmap(pixels, length, rect);
