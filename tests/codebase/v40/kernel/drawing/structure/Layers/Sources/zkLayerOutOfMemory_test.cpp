@@ -1,0 +1,64 @@
+// Out-of-memory paths of layers: the test executable's operator new fails once.
+#include "../../../../../../old/Basics_OLD/Sources/zkAllocationFailure.cpp"
+
+#include "zkAssign.h"
+#include "zkError.h"
+#include "zkFunction.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLine2D_OLD.h"
+#include "zkUserSettings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const float kClip[4] = {0, 0, 100, 100};
+
+std::wstring details(const zkError* error) { return error->getErrorMessage(0, L"15"); }
+
+struct OutOfMemory : ::testing::Test {
+    zkUserSettings settings;
+    std::unique_ptr<zkLine2D_OLD> line;
+
+    void SetUp() override
+    {
+        zkAssign statement(&settings, zkFunction::kAddLine);
+        const std::vector<std::vector<float>> args{{1}, {0}, {2}, {1}, {2}, {255, 0, 0}};
+        for (const auto& a : args)
+            statement.addFloatArray(static_cast<long>(a.size()), a.data());
+        line = std::make_unique<zkLine2D_OLD>(&statement);
+    }
+    void TearDown() override { zkAllocationFailure::disarm(); }
+};
+
+TEST_F(OutOfMemory, AddingToALayerKeepsWhatItHad)
+{
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+    layer.addLine(*line);
+    zkAllocationFailure::failAt(1);
+    layer.addLine(*line);
+    zkAllocationFailure::disarm();
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_THAT(details(layer.getError()), testing::HasSubstr(L"zkLayer_OLD/addLine/1"));
+    EXPECT_EQ(layer.getNumOfShapes(), 1);
+    EXPECT_EQ(layer.getDrawingIndices().size(), 1u);
+}
+
+TEST_F(OutOfMemory, AddingToTheManagerKeepsItsLayers)
+{
+    zkLayerManager manager(&settings);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+    layer.addLine(*line);
+    manager.addLayer(layer);
+    zkAllocationFailure::failAt(1);
+    manager.addLayer(layer);
+    zkAllocationFailure::disarm();
+    EXPECT_EQ(manager.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_THAT(details(manager.getError()), testing::HasSubstr(L"zkLayerManager/addLayer/1"));
+    EXPECT_EQ(manager.getNumOfLayers(), 1);
+    EXPECT_EQ(manager.getDrawingIndices().size(), 1u);
+}
+
+} // namespace
