@@ -350,7 +350,7 @@ void zkScript_OLD::evaluateArgument(short type)
         &zkScript_OLD::evaluateTargetName,
         &zkScript_OLD::evaluateUnavailableType, // LineShape
         &zkScript_OLD::evaluateUnavailableType, // Stroke
-        &zkScript_OLD::evaluateUnavailableType, // Color
+        &zkScript_OLD::evaluateColor,
         &zkScript_OLD::evaluateUnavailableType, // Pattern
         &zkScript_OLD::evaluateUnavailableType, // Shadow
         &zkScript_OLD::evaluateUnavailableType, // Polygon

@@ -167,6 +167,7 @@ private:
     void evaluateDataArray();
     void evaluateSourceName();
     void evaluateTargetName();
+    void evaluateColor();
     void evaluateUnavailableType();
     bool completeFileName(std::wstring& name, bool isTarget);
     bool passesFileCheck(std::wstring const& path, bool isTarget) const;

@@ -108,6 +108,12 @@ struct zkScriptHarness {
     {
         return script.getError()->getErrorMessage(language, L"13");
     }
+
+    // Whether the message shows this excerpt as its own line.
+    bool showsExcerpt(const std::wstring& excerpt) const
+    {
+        return message().find(L"\n" + excerpt + L"\n") != std::wstring::npos;
+    }
 };
 
 #endif

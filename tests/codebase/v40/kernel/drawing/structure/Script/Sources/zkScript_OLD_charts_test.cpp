@@ -238,8 +238,9 @@ TEST(ChartStatements, StylesWithFontsAndAngles)
     EXPECT_FLOAT_EQ(static_cast<float>(s.arguments.at(5).number), 1.5707964f);
     EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(;128)")), zkError::kOutOfRange);
     EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(;;;;;400)")), zkError::kOutOfRange);
-    // Colours, patterns, strokes and shadows are not read by this build yet.
-    EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(;;;red)")), zkError::kValueError);
+    // The label colour is read like every colour argument.
+    ASSERT_EQ(h.run(open(L"PieChartCenterLabelStyle(;;;red)")), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments.at(3).elements, (std::vector<double>{255, 51, 0}));
 }
 
 TEST(ChartStatements, MissingFontsAreStoredUnlessTheSettingsAskForAnError)
