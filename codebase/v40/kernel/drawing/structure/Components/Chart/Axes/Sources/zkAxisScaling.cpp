@@ -5,7 +5,9 @@
 #include "zkDateTime_OLD.h"
 #include "zkError.h"
 #include "zkLimits.h"
+#include "zkFormatSettings.h"
 #include "zkMath.h"
+#include "zkUserSettings.h"
 
 #include <cmath>
 #include <locale>
@@ -217,8 +219,14 @@ void zkAxisScaling::assign(zkAssign* a)
     mOrigMinUC = mMinUC;
     mOrigMaxUC = mMaxUC;
 
-    if (mNumOfMajorIntervals < 0)
+    if (mNumOfMajorIntervals < 0) {
         mMaxNumOfMajorIntervals = 1000;
+        // Whether the axis has dates is known only at set-up, which checks the pair again
+        // with the real flags; here a limit with a time must not reject a date axis.
+        checkDateTimePair(mNumOfMajorIntervals - 1, mNumOfMinorIntervals - 1, false);
+        if (isError())
+            return;
+    }
 
     long flagAt = at + 6;
     if (mType == kLogarithmic || mType == kExponential) {
@@ -442,8 +450,12 @@ void zkAxisScaling::verifyScalingLimits()
             return fail(zkError::kScalingError, op, 3);
     } else {
         const double d = mMaxDataUC - mMinDataUC;
-        if (zkMath::abs(d) < zkMath::relEpsilon(d))
-            findDefaultScalingLimits();
+        if (zkMath::abs(d) < zkMath::relEpsilon(d)) {
+            if (mDataType == zkGRAPH::zkDataConstants::kDateTime)
+                findDefaultDateTimeScalingLimits();
+            else
+                findDefaultScalingLimits();
+        }
     }
 
     const bool minFixed = mHasPredefinedMinUC, maxFixed = mHasPredefinedMaxUC;
@@ -895,5 +907,265 @@ void zkAxisScaling::setUpProbabilityScaling()
         fillMinorValues(false, 0.0);
     } catch (const std::bad_alloc&) {
         fail(zkError::kOutOfMemory, L"setUpProbabilityScaling", 2);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Date and time units
+
+bool zkAxisScaling::doShiftMinorDateTimeLabels() const
+{
+    long sum = 0;
+    for (long n : mNumOfMinorDateTimeIntervals)
+        sum += n;
+    return sum < getNumOfMinorValues();
+}
+
+bool zkAxisScaling::hasMixedDateTimeScaling() const
+{
+    return mMajorScalingBase >= kDay && mMinorScalingBase < kDay;
+}
+
+void zkAxisScaling::verifyDateTimeScales(long major, long minor)
+{
+    checkDateTimePair(major, minor, true);
+}
+
+void zkAxisScaling::checkDateTimePair(long major, long minor, bool timesWithoutDates)
+{
+    bool accepted = true;
+    if (timesWithoutDates && !mHasDateComponents && mHasTimeComponents) {
+        accepted = !(major >= kDay && major <= kYear);
+    } else if (minor >= kDateTimeDecimal || major == 0) {
+        accepted = true;
+    } else if (major > 0) {
+        accepted = false;
+    } else if (major <= kYear && major >= kSecond) {
+        long finest = kSecond; // the finest minor accepted with this major
+        long coarsest = major - 1;
+        switch (major) {
+        case kYear: finest = kDay; break;
+        case kQuarter: finest = kDay; break;
+        case kMonth: coarsest = kWeek; finest = kHour; break;
+        case kWeek: finest = kHour; break;
+        case kDay: coarsest = kHour; finest = kMinute; break;
+        default: break;
+        }
+        accepted = minor <= coarsest && minor >= finest;
+    }
+    if (!accepted)
+        fail(zkError::kScalingError, L"verifyDateTimeScales", 3);
+}
+
+void zkAxisScaling::findMajorDateTimeScale()
+{
+    long M = mNumOfMajorIntervals;
+    const long m = mNumOfMinorIntervals;
+    if (M >= -18 && M <= -1) {
+        mMajorScalingBase = static_cast<short>(M - 1);
+        return;
+    }
+    if (M < -18)
+        mNumOfMajorIntervals = M = 0;
+
+    const double lower = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double upper = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    const double S = zkDateTime_OLD::getNumOfSeconds(zkDateTime_OLD::fromDecimal(lower),
+                                                     zkDateTime_OLD::fromDecimal(upper));
+    if (static_cast<double>(M) >= S) {
+        mMajorScalingBase = kDateTimeDecimal;
+        return;
+    }
+    const double N = static_cast<double>(M >= 2 ? M : mMaxNumOfMajorIntervals);
+    struct Step {
+        double seconds;
+        short withTime, withoutTime;
+    };
+    static constexpr Step kSteps[] = {
+        {1, kSecond, kDay},          {10, kSecond10, kDay},   {60, kMinute, kDay},
+        {300, kMinute5, kDay},       {900, kMinute15, kDay},  {3600, kHour, kDay},
+        {86400, kDay, kDay},         {2678400, kMonth, kMonth}, {31622400, kYear, kYear},
+    };
+    short unit = kYear;
+    for (const Step& step : kSteps)
+        if (N > S / step.seconds - 0.5) {
+            unit = mHasTimeComponents ? step.withTime : step.withoutTime;
+            break;
+        }
+    mMajorScalingBase = unit;
+
+    if (M == 0 && m < 0) {
+        if (m == -1) {
+            mMajorScalingBase = kYear;
+            mMinorScalingBase = kDateTimeDecimal;
+            mNumOfMinorIntervals = 1;
+            mNumOfMajorIntervals = 1;
+        } else if (m > mMajorScalingBase) {
+            mMajorScalingBase = static_cast<short>(m);
+        }
+    }
+}
+
+void zkAxisScaling::findDefaultDateTimeScalingLimits()
+{
+    zkDateTime_OLD lower(zkDateTime_OLD::fromDecimal(mMinDataUC));
+    zkDateTime_OLD upper(zkDateTime_OLD::fromDecimal(mMaxDataUC));
+    std::vector<short> lc, uc;
+    lower.getComponents(lc);
+    upper.getComponents(uc);
+    if (!zkDateTime_OLD::isEqual(lc, uc))
+        return;
+    const long M = mNumOfMajorIntervals;
+    if (M >= -18 && M <= -1)
+        moveSingleDateTimeLimitsByUnit(static_cast<short>(M - 1), lower, upper);
+    else
+        moveSingleDateTimeLimits(lower, upper);
+    mMinUC = zkDateTime_OLD::toDecimal(lower.getValue());
+    mMaxUC = zkDateTime_OLD::toDecimal(upper.getValue());
+    mHasPredefinedMinUC = mHasPredefinedMaxUC = true;
+}
+
+namespace {
+
+struct Parts {
+    short year, month, day, hour, minute, second, ms;
+    bool hasDate() const { return month != 0 || day != 0; }
+    bool hasTime() const { return hour != 0 || minute != 0 || second != 0 || ms != 0; }
+};
+
+Parts partsOf(zkDateTime_OLD& v)
+{
+    std::vector<short> c;
+    v.getComponents(c);
+    c.resize(8, 0);
+    return {c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+}
+
+} // namespace
+
+// Limits around one value that has no interval keyword: one step of the finest component
+// the value carries.
+void zkAxisScaling::moveSingleDateTimeLimits(zkDateTime_OLD& L, zkDateTime_OLD& U)
+{
+    const Parts c = partsOf(L);
+    const bool bar = mIsBarOrAreaDateTimeChart;
+    auto floorThen = [&](short h, short mi, short s, short ms, short uh, short umi, short us,
+                         short ums) {
+        L.addTime(static_cast<short>(-h), static_cast<short>(-mi), static_cast<short>(-s),
+                  static_cast<short>(-ms));
+        U = L;
+        U.addTime(uh, umi, us, ums);
+        mHasTimeComponents = true;
+    };
+    if (!c.hasTime() && !c.hasDate()) {
+        U = L;
+        U.addTime(1, 0, 0);
+    } else if (!c.hasTime()) {
+        if (!bar)
+            L.addTime(-24, 0, 0);
+        U.addTime(24, 0, 0);
+    } else if (c.ms != 0 && c.ms % 100 == 0) {
+        floorThen(0, 0, 0, c.ms, 0, 0, 1, 0);
+    } else if (c.ms != 0 && c.ms % 10 == 0) {
+        floorThen(0, 0, 0, static_cast<short>(c.ms % 100), 0, 0, 0, 100);
+    } else if (c.ms != 0) {
+        floorThen(0, 0, 0, static_cast<short>(c.ms % 10), 0, 0, 0, 10);
+    } else if (c.second != 0) {
+        floorThen(0, 0, c.second, 0, 0, 1, 0, 0);
+    } else if (c.minute != 0) {
+        floorThen(0, c.minute, 0, 0, 1, 0, 0, 0);
+    } else {
+        if (!bar)
+            L.addTime(-1, 0, 0);
+        U.addTime(1, 0, 0);
+        mHasTimeComponents = true;
+    }
+}
+
+// Limits around one value whose major unit the script named: the unit around the value.
+void zkAxisScaling::moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& L,
+                                                   zkDateTime_OLD& U)
+{
+    const Parts c = partsOf(L);
+    const bool bar = mIsBarOrAreaDateTimeChart;
+    // Back to the start of the step around the value, or one step back when it is on one;
+    // the upper limit one step after the lower.
+    auto around = [&](bool onStep, short h, short mi, short s, short backH, short backMi,
+                      short backS) {
+        if (onStep) {
+            L.addTime(static_cast<short>(-h), static_cast<short>(-mi), static_cast<short>(-s));
+            U.addTime(h, mi, s);
+        } else {
+            L.addTime(static_cast<short>(-backH), static_cast<short>(-backMi),
+                      static_cast<short>(-backS));
+            U = L;
+            U.addTime(h, mi, s);
+        }
+        mHasTimeComponents = true;
+    };
+    switch (unit) {
+    case kSecond:
+        around(true, 0, 0, 1, 0, 0, 0);
+        return;
+    case kSecond5:
+    case kSecond10:
+    case kSecond15:
+    case kSecond20:
+    case kSecond30: {
+        static constexpr short kLengths[] = {30, 20, 15, 10, 5};
+        const short s = kLengths[kSecond30 - unit];
+        around(c.second == 0, 0, 0, s, 0, 0, static_cast<short>(c.second % s));
+        return;
+    }
+    case kMinute:
+        around(c.second == 0, 0, 1, 0, 0, 0, c.second);
+        return;
+    case kMinute5:
+    case kMinute10:
+    case kMinute15:
+    case kMinute20:
+    case kMinute30: {
+        static constexpr short kLengths[] = {30, 20, 15, 10, 5};
+        const short s = kLengths[kMinute30 - unit];
+        around(c.minute % s == 0 && c.second == 0, 0, s, 0, 0,
+               static_cast<short>(c.minute % s), c.second);
+        return;
+    }
+    case kHour:
+        around(c.minute == 0 && c.second == 0, 1, 0, 0, 0, c.minute, c.second);
+        return;
+    case kDay:
+        if (c.hasDate()) {
+            L.addTime(-24, 0, 0);
+            U.addTime(24, 0, 0);
+        }
+        return;
+    case kWeek: {
+        const short weekStart = mUserSettings && mUserSettings->getFormatSettings()
+                                    ? mUserSettings->getFormatSettings()->getWeekStartIndex()
+                                    : 1;
+        const short weekday = zkDateTime_OLD::getWeekdayIndex(c.year, c.month, c.day);
+        L.setDate(c.year, c.month, c.day);
+        L.addTime(static_cast<short>(-24 * ((weekday + 7 - weekStart) % 7)), 0, 0);
+        U = L;
+        U.addTime(6 * 24, 0, 0);
+        return;
+    }
+    case kMonth:
+        L.setDate(c.year, c.month, 1);
+        U.setDate(c.year, c.month, zkDateTime_OLD::getDaysOfMonth(c.year, c.month));
+        return;
+    case kQuarter:
+    case kYear: {
+        const short first = unit == kYear ? 1 : static_cast<short>((c.month - 1) / 3 * 3 + 1);
+        const short last = unit == kYear ? 12 : static_cast<short>(first + 2);
+        L.setDate(c.year, first, 1);
+        U.setDate(c.year, last, zkDateTime_OLD::getDaysOfMonth(c.year, last));
+        if (!bar)
+            U.addTime(24, 0, 0);
+        return;
+    }
+    default:
+        return;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class zkAssign;
+class zkDateTime_OLD;
 class zkUserSettings;
 
 // The scaling of one axis: its kind, its limits in user coordinates (from the script or
@@ -140,6 +141,8 @@ public:
     {
         return mNumOfMinorDateTimeIntervals;
     }
+    virtual bool doShiftMinorDateTimeLabels() const;
+    virtual bool hasMixedDateTimeScaling() const;
     virtual void setIsBarOrAreaDateTimeChart(bool b) { mIsBarOrAreaDateTimeChart = b; }
 
     virtual void setType(short v) { mType = v; }
@@ -184,6 +187,11 @@ public:
 
     float mapValueToPercent(double x) const;
 
+    // Date and time units.
+    void verifyDateTimeScales(long major, long minor);
+    void findMajorDateTimeScale();
+    void findDefaultDateTimeScalingLimits();
+
 private:
     // The transformed value t(x) of each kind, before the factor and the device transform.
     double transform(double x) const;
@@ -194,6 +202,9 @@ private:
     void fillMinorValues(bool sameStep, double step);
     long countIntervals(double lo, double hi, double step) const;
     void fail(short code, const wchar_t* operation, int number);
+    void checkDateTimePair(long major, long minor, bool timesWithoutDates);
+    void moveSingleDateTimeLimits(zkDateTime_OLD& lower, zkDateTime_OLD& upper);
+    void moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& lower, zkDateTime_OLD& upper);
 
     const zkUserSettings* mUserSettings;
     short mType;

@@ -5,6 +5,7 @@
 #include "zkDataConstants.h"
 #include "zkDateTime_OLD.h"
 #include "zkError.h"
+#include "zkFormatSettings.h"
 #include "zkFunction.h"
 #include "zkUserSettings.h"
 
@@ -592,4 +593,203 @@ TEST(zkAxisScaling, ClipKeepsValuesInside)
     EXPECT_EQ(s.scaling.getMajorValueUC(), (std::vector<double>{20, 30, 40, 50, 60}));
     EXPECT_EQ(s.scaling.getNumOfMajorIntervals(), 4);
     EXPECT_EQ(s.scaling.getNumOfMinorValues(), 4);
+}
+
+// ---------------------------------------------------------------------------------------
+// Date and time units
+
+namespace {
+
+double decimalDay(short y, short mo, short d, short h = 0, short mi = 0, short s = 0)
+{
+    zkDateTime_OLD value(y, mo, d, h, mi, s);
+    return zkDateTime_OLD::toDecimal(value.getValue());
+}
+
+// Year, month, day, hour, minute and second of a decimal day value.
+std::vector<short> partsOf(double decimal)
+{
+    zkDateTime_OLD value(zkDateTime_OLD::fromDecimal(decimal));
+    std::vector<short> c;
+    value.getComponents(c);
+    c.resize(6);
+    return c;
+}
+
+} // namespace
+
+TEST(zkAxisScaling, MajorUnitFromTheSpanOfTheData)
+{
+    struct Case {
+        const char* name;
+        double span; // in days
+        bool withTimes;
+        long wanted;
+        short unit;
+    } cases[] = {
+        {"two years", 730, false, 12, zkAxisScaling::kYear},
+        {"forty days", 40, false, 12, zkAxisScaling::kMonth},
+        {"twelve days", 12, false, 12, zkAxisScaling::kDay},
+        {"three hours, 12 intervals", 0.125, true, 12, zkAxisScaling::kMinute15},
+        {"three hours, 11 intervals", 0.125, true, 11, zkAxisScaling::kHour},
+        {"three hours without times", 0.125, false, 12, zkAxisScaling::kDay},
+    };
+    for (const Case& c : cases) {
+        zkUserSettings settings;
+        zkAxisScaling s(&settings);
+        const double start = decimalDay(2009, 1, 1);
+        s.setMinDataUC(start);
+        s.setMaxDataUC(start + c.span);
+        s.setMaxNumOfMajorIntervals(c.wanted);
+        s.setHasTimeComponents(c.withTimes);
+        s.findMajorDateTimeScale();
+        EXPECT_EQ(s.getMajorScalingBase(), c.unit) << c.name;
+    }
+}
+
+TEST(zkAxisScaling, MinorKeywordWithAnAutomaticMajor)
+{
+    zkUserSettings settings;
+    zkAxisScaling day(&settings);
+    day.setMinDataUC(decimalDay(2009, 1, 1));
+    day.setMaxDataUC(decimalDay(2009, 1, 5));
+    day.setNumOfMinorIntervals(-5); // "day"
+    day.findMajorDateTimeScale();
+    EXPECT_EQ(day.getMajorScalingBase(), zkAxisScaling::kWeek);
+
+    zkAxisScaling year(&settings);
+    year.setMinDataUC(decimalDay(2009, 1, 1));
+    year.setMaxDataUC(decimalDay(2012, 1, 1));
+    year.setNumOfMinorIntervals(-1); // "year"
+    year.findMajorDateTimeScale();
+    EXPECT_EQ(year.getMajorScalingBase(), zkAxisScaling::kYear);
+    EXPECT_EQ(year.getMinorScalingBase(), zkAxisScaling::kDateTimeDecimal);
+    EXPECT_EQ(year.getNumOfMajorIntervals(), 1);
+    EXPECT_EQ(year.getNumOfMinorIntervals(), 1);
+
+    zkAxisScaling keyword(&settings);
+    keyword.setNumOfMajorIntervals(-3); // "month"
+    keyword.findMajorDateTimeScale();
+    EXPECT_EQ(keyword.getMajorScalingBase(), zkAxisScaling::kMonth);
+}
+
+TEST(zkAxisScaling, AcceptedUnitPairs)
+{
+    struct Case {
+        const char* name;
+        long major, minor;
+        bool timesOnly;
+        bool accepted;
+    } cases[] = {
+        {"day with seconds", zkAxisScaling::kDay, zkAxisScaling::kSecond, false, false},
+        {"day with minutes", zkAxisScaling::kDay, zkAxisScaling::kMinute, false, true},
+        {"hour with seconds", zkAxisScaling::kHour, zkAxisScaling::kSecond, false, true},
+        {"hour with hours", zkAxisScaling::kHour, zkAxisScaling::kHour, false, false},
+        {"year with months", zkAxisScaling::kYear, zkAxisScaling::kMonth, false, true},
+        {"year with hours", zkAxisScaling::kYear, zkAxisScaling::kHour, false, false},
+        {"month with hours", zkAxisScaling::kMonth, zkAxisScaling::kHour, false, true},
+        {"second with anything", zkAxisScaling::kSecond, zkAxisScaling::kSecond, false, false},
+        {"three majors with months", 3 - 1, zkAxisScaling::kMonth, false, false},
+        {"one major with months", 1 - 1, zkAxisScaling::kMonth, false, true},
+        {"a minor count", zkAxisScaling::kYear, 5 - 1, false, true},
+        {"times only, day", zkAxisScaling::kDay, zkAxisScaling::kHour, true, false},
+        {"times only, hour", zkAxisScaling::kHour, zkAxisScaling::kHour, true, true},
+    };
+    for (const Case& c : cases) {
+        zkUserSettings settings;
+        zkAxisScaling s(&settings);
+        s.setHasTimeComponents(c.timesOnly);
+        s.verifyDateTimeScales(c.major, c.minor);
+        EXPECT_EQ(!s.isError(), c.accepted) << c.name;
+        if (!c.accepted)
+            EXPECT_NE(errorText(s).find(L"zkAxisScaling/verifyDateTimeScales/3"),
+                      std::wstring::npos)
+                << c.name;
+    }
+}
+
+TEST(zkAxisScaling, StatementWithTimedLimitsAcceptsADatePair)
+{
+    // Scaling(x;linear;<date 08:00>;<date 18:00>;day;hour): the times in the limits must
+    // not make the axis count as one without dates before its data are known.
+    zkUserSettings settings;
+    zkAxisScaling s(&settings);
+    Statement st;
+    st.shortArg(1).num(decimalDay(2009, 3, 15, 8)).num(decimalDay(2009, 3, 15, 18));
+    st.shortArg(-5).shortArg(-6);
+    st.a.addAuxData(2, L"15.03.2009 08:00");
+    s.assign(st.passed());
+    EXPECT_FALSE(s.isError()) << errorText(s);
+    EXPECT_TRUE(s.getHasTimeComponents());
+    EXPECT_EQ(s.getMaxNumOfMajorIntervals(), 1000);
+
+    zkAxisScaling rejected(&settings);
+    Statement bad;
+    bad.shortArg(1).none().none().shortArg(-5).shortArg(-18); // day with seconds
+    rejected.assign(bad.passed());
+    EXPECT_EQ(errorCode(rejected), zkError::kScalingError);
+}
+
+TEST(zkAxisScaling, LimitsAroundASingleDateTime)
+{
+    struct Case {
+        const char* name;
+        double value;
+        long majorKeyword;
+        bool bar;
+        std::vector<short> lower, upper;
+        bool times;
+        short weekStart = 1; // the script's count: 1 Sunday to 7 Saturday
+    } cases[] = {
+        {"noon, line chart", decimalDay(2009, 3, 15, 12), 0, false, {2009, 3, 15, 11, 0, 0},
+         {2009, 3, 15, 13, 0, 0}, true},
+        {"noon, bar chart", decimalDay(2009, 3, 15, 12), 0, true, {2009, 3, 15, 12, 0, 0},
+         {2009, 3, 15, 13, 0, 0}, true},
+        {"minutes", decimalDay(2009, 3, 15, 12, 25), 0, false, {2009, 3, 15, 12, 0, 0},
+         {2009, 3, 15, 13, 0, 0}, true},
+        {"a date, line chart", decimalDay(2009, 3, 15), 0, false, {2009, 3, 14, 0, 0, 0},
+         {2009, 3, 16, 0, 0, 0}, false},
+        {"month", decimalDay(2009, 3, 15), -3, false, {2009, 3, 1, 0, 0, 0},
+         {2009, 3, 31, 0, 0, 0}, false},
+        {"quarter, line chart", decimalDay(2009, 3, 15), -2, false, {2009, 1, 1, 0, 0, 0},
+         {2009, 4, 1, 0, 0, 0}, false},
+        {"year, bar chart", decimalDay(2009, 3, 15), -1, true, {2009, 1, 1, 0, 0, 0},
+         {2009, 12, 31, 0, 0, 0}, false},
+        {"week from Sunday, the default", decimalDay(2009, 3, 15), -4, false,
+         {2009, 3, 15, 0, 0, 0}, {2009, 3, 21, 0, 0, 0}, false},
+        {"week from Monday", decimalDay(2009, 3, 15), -4, false, {2009, 3, 9, 0, 0, 0},
+         {2009, 3, 15, 0, 0, 0}, false, 2},
+        {"week from Monday, midweek", decimalDay(2009, 3, 18, 9), -4, false,
+         {2009, 3, 16, 0, 0, 0}, {2009, 3, 22, 0, 0, 0}, false, 2},
+        {"minute15", decimalDay(2009, 3, 15, 12, 20), -9, false, {2009, 3, 15, 12, 15, 0},
+         {2009, 3, 15, 12, 30, 0}, true},
+        {"hour on the hour", decimalDay(2009, 3, 15, 12), -6, false, {2009, 3, 15, 11, 0, 0},
+         {2009, 3, 15, 13, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        zkUserSettings settings;
+        settings.getFormatSettings()->setWeekStartIndex(c.weekStart);
+        zkAxisScaling s(&settings);
+        s.setMinDataUC(c.value);
+        s.setMaxDataUC(c.value);
+        s.setNumOfMajorIntervals(c.majorKeyword);
+        s.setIsBarOrAreaDateTimeChart(c.bar);
+        s.findDefaultDateTimeScalingLimits();
+        EXPECT_EQ(partsOf(s.getMinUC()), c.lower) << c.name;
+        EXPECT_EQ(partsOf(s.getMaxUC()), c.upper) << c.name;
+        EXPECT_TRUE(s.getHasPredefinedMinUC() && s.getHasPredefinedMaxUC()) << c.name;
+        EXPECT_EQ(s.getHasTimeComponents(), c.times) << c.name;
+    }
+}
+
+TEST(zkAxisScaling, MixedUnitsAndDateAxes)
+{
+    zkUserSettings settings;
+    zkAxisScaling s(&settings);
+    EXPECT_FALSE(s.isDateTimeScaling());
+    EXPECT_FALSE(s.hasMixedDateTimeScaling());
+    EXPECT_FALSE(s.doShiftMinorDateTimeLabels());
+    s.setNumOfMajorIntervals(-5); // "day"
+    s.findMajorDateTimeScale();
+    EXPECT_TRUE(s.isDateTimeScaling());
 }
