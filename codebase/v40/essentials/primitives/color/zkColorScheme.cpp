@@ -1,10 +1,15 @@
 #include "zkColorScheme.h"
 
 #include <iterator>
+#include <string>
 
 #include "zkBasicPaint.h"
+#include "zkDictionary.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
 #include "zkLinearGradient.h"
-#include "zkMath.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -188,6 +193,23 @@ short component255(unsigned long value) { return static_cast<short>(value); }
 
 zkColorScheme::zkColorScheme() : mSchemeID(kNone), mVariantID(kVariantSolid) {}
 
+zkColorScheme::zkColorScheme(unsigned long schemeID, unsigned long variantID)
+    : mSchemeID(uint32_t(schemeID)), mVariantID(uint32_t(variantID))
+{
+    zkDictionary info;
+    if (schemeID > kNumOfSchemes) {
+        info.addProperty("kNumOfSchemes", static_cast<unsigned long>(kNumOfSchemes));
+        info.addProperty("schemeID", schemeID);
+    } else if (variantID >= kNumOfVariants) {
+        info.addProperty("kNumOfVariants", static_cast<unsigned long>(kNumOfVariants));
+        info.addProperty("variantID", variantID);
+    } else {
+        return;
+    }
+    throw zkException(zkErrorConstants::kIndexOutOfRange, __LINE__, "zkColorScheme",
+                      "zkColorScheme", info);
+}
+
 zkColorScheme::zkColorScheme(const zkColorScheme& other)
     : mSchemeID(other.mSchemeID), mVariantID(other.mVariantID)
 {
@@ -229,23 +251,25 @@ zkColor zkColorScheme::getColor(unsigned long n) const
                    (unsigned long)(rgb & 0xFF), zkColor::kOpaque);
 }
 
-// The shaded variant runs from a light tint of the colour at the top to the full colour.
+// The shaded variant runs from the colour lightened halfway to white at the start to the
+// colour itself at the end.
 zkPaint_OLD* zkColorScheme::getPaintOLD(unsigned long n) const
 {
     mPaintOLD.reset();
     zkColor const c = getColor(n);
-    short const r = component255(c.getRGBRed255());
-    short const g = component255(c.getRGBGreen255());
-    short const b = component255(c.getRGBBlue255());
-    short const a = component255(c.getAlpha255());
     if (mVariantID != kVariantShaded) {
-        mPaintOLD = std::make_unique<zkBasicPaint>(r, g, b, a);
+        mPaintOLD = std::make_unique<zkBasicPaint>(
+            component255(c.getRGBRed255()), component255(c.getRGBGreen255()),
+            component255(c.getRGBBlue255()), component255(c.getAlpha255()));
         return mPaintOLD.get();
     }
-    auto gradient = std::make_unique<zkLinearGradient>(zkMath::kPi050, false);
-    auto tint = [](short v) { return short(v + (255 - v) / 2); };
-    gradient->addColor(tint(r), tint(g), tint(b), a, 0.0f);
-    gradient->addColor(r, g, b, a, 1.0f);
+    zkColor tint = c;
+    tint.lighten(0.5);
+    auto gradient = std::make_unique<zkLinearGradient>(0.0, true);
+    gradient->addColor(component255(tint.getRGBRed255()), component255(tint.getRGBGreen255()),
+                       component255(tint.getRGBBlue255()), 0.0f);
+    gradient->addColor(component255(c.getRGBRed255()), component255(c.getRGBGreen255()),
+                       component255(c.getRGBBlue255()), 1.0f);
     mPaintOLD = std::move(gradient);
     return mPaintOLD.get();
 }
@@ -253,6 +277,33 @@ zkPaint_OLD* zkColorScheme::getPaintOLD(unsigned long n) const
 bool zkColorScheme::operator==(const zkColorScheme& other) const
 {
     return mSchemeID == other.mSchemeID && mVariantID == other.mVariantID;
+}
+
+zkString_v3 zkColorScheme::serialize(long target, long what, long levels, long indent,
+                                     const zkString_v3& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, "zkColorScheme");
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tUInt", "kNumOfSchemes ", static_cast<unsigned long>(kNumOfSchemes));
+        writer.addConstant(out, "tUInt", "kNumOfVariants", static_cast<unsigned long>(kNumOfVariants));
+        writer.addConstant(out, "tUInt", "kVariantSolid ", static_cast<unsigned long>(kVariantSolid));
+        writer.addConstant(out, "tUInt", "kVariantShaded", static_cast<unsigned long>(kVariantShaded));
+        for (unsigned long i = kScheme1; i <= kScheme20; ++i) {
+            std::string name = "kScheme" + std::to_string(i);
+            name.resize(9, ' ');
+            writer.addConstant(out, "tUInt", name.c_str(), i);
+        }
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tUInt", "mSchemeID ", static_cast<unsigned long>(mSchemeID));
+        writer.addVariable(out, "tUInt", "mVariantID", static_cast<unsigned long>(mVariantID));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "zkColor.h"
+#include "zkString_v3.h"
 
 class zkPaint_OLD;
 
 namespace zkGRAPH {
 
 // One of 20 built-in sets of series colours, handed out by number and repeating, with
-// a solid and a shaded variant. The old-generation paint of the last getPaintOLD call is
+// a solid and a shaded variant; both variants share the colours, the shaded paint runs
+// from a lighter tint to the colour. The old-generation paint of the last getPaintOLD call is
 // a cache the scheme owns until the next call.
 class zkColorScheme {
 public:
@@ -21,9 +23,49 @@ public:
     static constexpr uint32_t kVariantShaded = 1;
     static constexpr uint32_t kNone = 0;
     static constexpr uint32_t kScheme1 = 1;
+    static constexpr uint32_t kScheme2 = 2;
+    static constexpr uint32_t kScheme3 = 3;
+    static constexpr uint32_t kScheme4 = 4;
+    static constexpr uint32_t kScheme5 = 5;
+    static constexpr uint32_t kScheme6 = 6;
+    static constexpr uint32_t kScheme7 = 7;
+    static constexpr uint32_t kScheme8 = 8;
+    static constexpr uint32_t kScheme9 = 9;
+    static constexpr uint32_t kScheme10 = 10;
+    static constexpr uint32_t kScheme11 = 11;
+    static constexpr uint32_t kScheme12 = 12;
+    static constexpr uint32_t kScheme13 = 13;
+    static constexpr uint32_t kScheme14 = 14;
+    static constexpr uint32_t kScheme15 = 15;
+    static constexpr uint32_t kScheme16 = 16;
+    static constexpr uint32_t kScheme17 = 17;
+    static constexpr uint32_t kScheme18 = 18;
+    static constexpr uint32_t kScheme19 = 19;
     static constexpr uint32_t kScheme20 = 20;
+    static constexpr uint32_t kNumOfScheme1Colors = 100;
+    static constexpr uint32_t kNumOfScheme2Colors = 100;
+    static constexpr uint32_t kNumOfScheme3Colors = 50;
+    static constexpr uint32_t kNumOfScheme4Colors = 50;
+    static constexpr uint32_t kNumOfScheme5Colors = 50;
+    static constexpr uint32_t kNumOfScheme6Colors = 50;
+    static constexpr uint32_t kNumOfScheme7Colors = 50;
+    static constexpr uint32_t kNumOfScheme8Colors = 50;
+    static constexpr uint32_t kNumOfScheme9Colors = 50;
+    static constexpr uint32_t kNumOfScheme10Colors = 50;
+    static constexpr uint32_t kNumOfScheme11Colors = 50;
+    static constexpr uint32_t kNumOfScheme12Colors = 50;
+    static constexpr uint32_t kNumOfScheme13Colors = 50;
+    static constexpr uint32_t kNumOfScheme14Colors = 50;
+    static constexpr uint32_t kNumOfScheme15Colors = 50;
+    static constexpr uint32_t kNumOfScheme16Colors = 50;
+    static constexpr uint32_t kNumOfScheme17Colors = 50;
+    static constexpr uint32_t kNumOfScheme18Colors = 50;
+    static constexpr uint32_t kNumOfScheme19Colors = 50;
+    static constexpr uint32_t kNumOfScheme20Colors = 50;
 
     zkColorScheme();
+    // Throws zkException (kIndexOutOfRange) for a scheme above 20 or a variant above 1.
+    zkColorScheme(unsigned long schemeID, unsigned long variantID);
     zkColorScheme(const zkColorScheme& other);
     zkColorScheme& operator=(const zkColorScheme& other);
     virtual ~zkColorScheme();
@@ -40,6 +82,9 @@ public:
 
     bool operator==(const zkColorScheme& other) const;
     bool operator!=(const zkColorScheme& other) const { return !(*this == other); }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          const zkString_v3& path) const;
 
 private:
     uint32_t mSchemeID;
