@@ -15,6 +15,7 @@
 #include "zkLongArray.h"
 #include "zkShort.h"
 #include "zkShortArray.h"
+#include "zkStringArray.h"
 #include "zkString_OLD.h"
 #include "zkUserSettings.h"
 
@@ -109,6 +110,11 @@ void zkAssign::addDouble(double value)
     appendNew([&] { return std::make_unique<zkDouble>(value); }, L"/addDouble/1");
 }
 
+void zkAssign::addStringArray(const zkStringArray& values)
+{
+    appendNew([&] { return std::make_unique<zkStringArray>(values); }, L"/addStringArray/1");
+}
+
 void zkAssign::addShortArray(const zkShortArray& values)
 {
     appendNew([&] { return std::make_unique<zkShortArray>(values); }, L"/addShortArray/1");
@@ -127,6 +133,11 @@ void zkAssign::addFloatArray(const zkFloatArray& values)
 void zkAssign::addDoubleArray(const zkDoubleArray& values)
 {
     appendNew([&] { return std::make_unique<zkDoubleArray>(values); }, L"/addDoubleArray/1");
+}
+
+void zkAssign::addStringArray(long n, const std::wstring* values)
+{
+    appendNew([&] { return std::make_unique<zkStringArray>(n, values); }, L"/addStringArray/2");
 }
 
 void zkAssign::addShortArray(long n, const short* values)

@@ -13,6 +13,7 @@ class zkFontSettings;
 class zkLongArray;
 class zkPrimitive;
 class zkShortArray;
+class zkStringArray;
 class zkStyleSettings;
 class zkUserSettings;
 
@@ -39,10 +40,12 @@ public:
     virtual void addLong(long value);
     virtual void addFloat(float value);
     virtual void addDouble(double value);
+    virtual void addStringArray(const zkStringArray& values);
     virtual void addShortArray(const zkShortArray& values);
     virtual void addLongArray(const zkLongArray& values);
     virtual void addFloatArray(const zkFloatArray& values);
     virtual void addDoubleArray(const zkDoubleArray& values);
+    virtual void addStringArray(long n, const std::wstring* values);
     virtual void addShortArray(long n, const short* values);
     virtual void addLongArray(long n, const long* values);
     virtual void addFloatArray(long n, const float* values);

@@ -338,7 +338,7 @@ void zkScript_OLD::evaluateArgument(short type)
         &zkScript_OLD::evaluateDouble,
         &zkScript_OLD::evaluateDataItem,
         &zkScript_OLD::evaluateAngle,
-        &zkScript_OLD::evaluateUnavailableType, // StringArray
+        &zkScript_OLD::evaluateStringArray,
         &zkScript_OLD::evaluateShortArray,
         &zkScript_OLD::evaluateLongArray,
         &zkScript_OLD::evaluateFloatArray,

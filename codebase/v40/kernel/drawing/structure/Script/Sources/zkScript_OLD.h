@@ -162,6 +162,7 @@ private:
     void evaluateDoubleArray();
     void evaluateAngleArray();
     void evaluateIndexArray();
+    void evaluateStringArray();
     void evaluateNumberArray(short type);
     void evaluateDataItem();
     void evaluateDataArray();

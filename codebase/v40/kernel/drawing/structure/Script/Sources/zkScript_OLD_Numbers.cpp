@@ -17,6 +17,7 @@
 #include "zkLong.h"
 #include "zkMath.h"
 #include "zkShort.h"
+#include "zkStringArray.h"
 #include "zkString_OLD.h"
 
 namespace {
@@ -392,5 +393,34 @@ void zkScript_OLD::evaluateNumberArray(short kind)
         break;
     }
     }
+    takeOverAssignError();
+}
+
+// ---------------------------------------------------------------- text lists
+
+// The elements are taken as written; only their lengths have bounds.
+void zkScript_OLD::evaluateStringArray()
+{
+    if (handleEmptyArgument())
+        return;
+    std::wstring const& text = currentArgument();
+    if (zkCharacter::isLetter(text[0])) {
+        std::wstring valueText;
+        if (!lookUpKeyword(text, valueText))
+            return;
+        mAssign->addString(valueText);
+        takeOverAssignError();
+        return;
+    }
+    zkStringArray list;
+    long report[2] = {zkError::kNoError, -1};
+    if (!list.addStrings(text, kElementSeparator, report)
+        || !list.verifyLength(zkGRAPH::zkMath::roundToLong(getArgMinValue(mFnIndex, mArgIndex)),
+                              zkGRAPH::zkMath::roundToLong(getArgMaxValue(mFnIndex, mArgIndex)),
+                              report)) {
+        setElementError(static_cast<short>(report[0]), report[1]);
+        return;
+    }
+    mAssign->addStringArray(list);
     takeOverAssignError();
 }

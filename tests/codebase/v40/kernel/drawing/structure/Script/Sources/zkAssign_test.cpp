@@ -3,6 +3,7 @@
 #include "zkAssign.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkStringArray.h"
 #include "zkUserSettings.h"
 
 namespace {
@@ -71,6 +72,25 @@ TEST_F(Record, CharactersAndTypedArrays)
     EXPECT_EQ(record.getShortArray(3), nullptr);
     EXPECT_EQ(record.getShortArray(1), nullptr);
     EXPECT_EQ(record.getGroupIndex(), zkFunction::kGroupPrimitives);
+}
+
+TEST_F(Record, TextListsAreCopiedAndReadByItem)
+{
+    zkStringArray list;
+    list.addStrings(L"12 ab", L' ');
+    record.addStringArray(list);
+    list.addString(L"later");
+    std::wstring const texts[] = {L"x", L"-3"};
+    record.addStringArray(2, texts);
+    EXPECT_EQ(record.getNumOfItems(4), 2) << "the record keeps its own copy";
+    EXPECT_EQ(record.getString(4), L"12 ab");
+    EXPECT_EQ(record.getNthString(4, 1), L"ab");
+    EXPECT_EQ(record.getNthString(4, 2), L"");
+    EXPECT_EQ(record.getShort(4), 12);
+    EXPECT_EQ(record.getNthShort(5, 1), -3);
+    EXPECT_EQ(record.getNthCharacter(5, 0), L'x');
+    EXPECT_EQ(record.getShortArray(4), nullptr);
+    EXPECT_FALSE(record.isError());
 }
 
 TEST_F(Record, AuxTextsLastForOneStatement)
