@@ -1,5 +1,11 @@
 #include "zkImage.h"
 
+#include "zkDictionary.h"
+#include "zkDictionary_v3.h"
+#include "zkEncodeBase64.h"
+#include "zkEncodeConstants.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 
@@ -30,6 +36,45 @@ zkImage* zkImage::clone() const
 bool zkImage::hasPaint() const
 {
     return !mData.empty();
+}
+
+namespace {
+
+zkString_v3 imageEntry(char const* name) { return zkString_v3(name, zkString_v3::kEncodingUndefined); }
+
+} // namespace
+
+long zkImage::getTypeID() const
+{
+    return mMetadata.getAsSInt(imageEntry(zkDictionary_v3::kImage), imageEntry(zkMetadata_v3::kImageTypeID));
+}
+
+double zkImage::getWidth() const
+{
+    return mMetadata.getAsReal(imageEntry(zkDictionary_v3::kImage), imageEntry(zkMetadata_v3::kImageWidth));
+}
+
+double zkImage::getHeight() const
+{
+    return mMetadata.getAsReal(imageEntry(zkDictionary_v3::kImage), imageEntry(zkMetadata_v3::kImageHeight));
+}
+
+void zkImage::getAsImageStream(zkStreamBinary& stream, long, long encodingID) const
+{
+    if (encodingID == zkEncodeConstants::kNone) {
+        stream.setData(mData);
+        return;
+    }
+    if (encodingID == zkEncodeConstants::kBase64) {
+        std::vector<unsigned char> text;
+        zkEncodeBase64().encode(text, mData, 0, zkEncodeConstants::kInsertNoLineBreaks);
+        stream.setData(text);
+        return;
+    }
+    zkDictionary details;
+    details.addProperty("encodingID", encodingID);
+    throw zkException(zkErrorConstants::kInvalidEncodeFormat, __LINE__, "getAsImageStream", __FILE__,
+                      details);
 }
 
 zkString_v3 zkImage::serialize(long target, long what, long levels, long indent,

@@ -22,6 +22,14 @@ public:
     std::vector<unsigned char> const& getData() const { return mData; }
     zkMetadata_v3 const& getMetadata() const { return mMetadata; }
     bool hasPaint() const;
+    // The image's own entries of its metadata.
+    long getTypeID() const;
+    double getWidth() const;
+    double getHeight() const;
+    // The stream's data becomes the image's bytes, as they are (kNone) or as Base64 text
+    // without line breaks (kBase64); other encodings throw kInvalidEncodeFormat. The format
+    // argument is not used: the bytes keep their format.
+    void getAsImageStream(zkStreamBinary& stream, long imageFormat, long encodingID) const;
 
     // Images are never compared: two of them are always different.
     bool operator==(zkImage const&) const { return false; }

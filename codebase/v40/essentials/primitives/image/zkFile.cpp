@@ -1,0 +1,165 @@
+#include "zkFile.h"
+
+#include "zkDictionary.h"
+#include "zkDictionary_v3.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
+#include "zkImageProperties.h"
+#include "zkImageSize.h"
+#include "zkSerialize.h"
+#include "zkplatform/imageio.h"
+#include "zkplatform/quartz_image.h"
+#include "zkplatform/quartz_pdfdoc.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+zkString_v3 const kGroup(zkDictionary_v3::kFile, zkString_v3::kEncodingUndefined);
+
+zkString_v3 key(char const* name) { return zkString_v3(name, zkString_v3::kEncodingUndefined); }
+
+[[noreturn]] void fail(long id, unsigned long line, char const* function, char const* detail = nullptr,
+                       zkString_v3 const& value = zkString_v3())
+{
+    zkDictionary details;
+    if (detail != nullptr)
+        details.addProperty(key(detail), value);
+    throw zkException(id, line, function, __FILE__, details);
+}
+
+} // namespace
+
+zkFile::zkFile(zkMetadata_v3 const& metadata) : mMetadata(metadata) {}
+zkFile::zkFile(zkFile const& other) = default;
+zkFile& zkFile::operator=(zkFile const& other) = default;
+zkFile::~zkFile() = default;
+
+zkString_v3 zkFile::getFilePathPOSIX() const
+{
+    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFilePathPOSIX)))
+        fail(zkErrorConstants::kPropertyMissing, __LINE__, "getFilePathPOSIX");
+    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFilePathPOSIX));
+}
+
+void zkFile::determineFileName() const
+{
+    std::wstring const path = getFilePathPOSIX().getWStringSTL();
+    std::wstring::size_type const slash = path.rfind(L'/');
+    if (slash == std::wstring::npos)
+        fail(zkErrorConstants::kFileNameError, __LINE__, "determineFileName");
+    mMetadata.set(kGroup, key(zkMetadata_v3::kFileName), zkString_v3(path.substr(slash + 1)));
+}
+
+void zkFile::determineFileNameExtension() const
+{
+    zkString_v3 const posix = getFilePathPOSIX();
+    std::wstring const path = posix.getWStringSTL();
+    std::wstring::size_type const dot = path.rfind(L'.');
+    if (dot == std::wstring::npos)
+        fail(zkErrorConstants::kFileExtensionMissing, __LINE__, "determineFileNameExtension",
+             "getFilePathPOSIX()", posix);
+    mMetadata.set(kGroup, key(zkMetadata_v3::kFileNameExtension), zkString_v3(path.substr(dot + 1)));
+}
+
+void zkFile::determineImageTypeID() const
+{
+    struct Entry {
+        wchar_t const* extension;
+        long type;
+    };
+    static Entry const kTable[] = {
+        {L"gif", zkImageProperties::kImageFormatGIF}, {L"jpg", zkImageProperties::kImageFormatJPG},
+        {L"jpeg", zkImageProperties::kImageFormatJPG}, {L"jpe", zkImageProperties::kImageFormatJPG},
+        {L"tif", zkImageProperties::kImageFormatTIF}, {L"tiff", zkImageProperties::kImageFormatTIF},
+        {L"png", zkImageProperties::kImageFormatPNG}, {L"bmp", zkImageProperties::kImageFormatBMP},
+        {L"emf", zkImageProperties::kImageFormatEMF}, {L"wmf", zkImageProperties::kImageFormatEMF},
+        {L"pdf", zkImageProperties::kImageFormatPDF}, {L"svg", zkImageProperties::kImageFormatSVG},
+        {L"swf", zkImageProperties::kImageFormatSWF},
+    };
+    zkString_v3 const extension = getFileNameExtension();
+    for (Entry const& entry : kTable) {
+        if (extension.getWStringSTL() == entry.extension) {
+            mMetadata.set(kGroup, key(zkMetadata_v3::kImageTypeID), entry.type);
+            return;
+        }
+    }
+    fail(zkErrorConstants::kFileExtensionUnknown, __LINE__, "determineImageTypeID", "extension", extension);
+}
+
+void zkFile::determineImageSize() const
+{
+    if (getImageTypeID() == zkImageProperties::kImageFormatPDF)
+        zkImageSize::storeSize(mMetadata, kGroup, createCGPDFDocumentRef().get(), nullptr);
+    else
+        zkImageSize::storeSize(mMetadata, kGroup, nullptr, createCGImageRef().get());
+}
+
+zkString_v3 zkFile::getFileName() const
+{
+    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFileName)))
+        determineFileName();
+    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFileName));
+}
+
+zkString_v3 zkFile::getFileNameExtension() const
+{
+    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFileNameExtension)))
+        determineFileNameExtension();
+    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFileNameExtension));
+}
+
+long zkFile::getImageTypeID() const
+{
+    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kImageTypeID)))
+        determineImageTypeID();
+    return mMetadata.getAsSInt(kGroup, key(zkMetadata_v3::kImageTypeID));
+}
+
+double zkFile::getImageWidth() const
+{
+    return zkImageSize::cachedReal(mMetadata, kGroup, zkMetadata_v3::kImageWidth, [this] { determineImageSize(); });
+}
+
+double zkFile::getImageHeight() const
+{
+    return zkImageSize::cachedReal(mMetadata, kGroup, zkMetadata_v3::kImageHeight, [this] { determineImageSize(); });
+}
+
+std::unique_ptr<zkplatform::DrawImage> zkFile::createCGImageRef() const
+{
+    long const type = getImageTypeID();
+    if (type != zkImageProperties::kImageFormatPNG && type != zkImageProperties::kImageFormatJPG)
+        return nullptr;
+    zkString_v3 const posix = getFilePathPOSIX();
+    std::vector<uint8_t> const& path = posix.getUTF8();
+    std::vector<uint8_t> bytes;
+    zkplatform::readFileBytes(std::string(path.begin(), path.end()), bytes);
+    return zkImageSize::decodeImage(bytes, type == zkImageProperties::kImageFormatPNG, "createCGImageRef");
+}
+
+std::unique_ptr<zkplatform::PdfDocument> zkFile::createCGPDFDocumentRef() const
+{
+    zkString_v3 const posix = getFilePathPOSIX();
+    std::vector<uint8_t> const& path = posix.getUTF8();
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<zkplatform::PdfDocument> document;
+    if (zkplatform::readFileBytes(std::string(path.begin(), path.end()), bytes) == zkplatform::kImageOk)
+        document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+    if (!document)
+        fail(zkErrorConstants::kOutOfMemory, __LINE__, "createCGPDFDocumentRef");
+    // A locked document shows no pages: it is reported as locked, not as empty.
+    if (!document->isUnlocked())
+        fail(zkErrorConstants::kFilePDFDocumentEncrypted, __LINE__, "createCGPDFDocumentRef", "path", posix);
+    if (document->pageCount() < 1)
+        fail(zkErrorConstants::kFilePDFDocumentInvalid, __LINE__, "createCGPDFDocumentRef", "path", posix);
+    return document;
+}
+
+zkString_v3 zkFile::serialize(long target, long what, long levels, long indent,
+                              zkString_v3 const& path) const
+{
+    return mMetadata.serialize(target, what, levels, indent, path);
+}
+
+} // namespace zkGRAPH
