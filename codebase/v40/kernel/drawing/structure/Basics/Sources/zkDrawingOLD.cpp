@@ -7,7 +7,11 @@
 #include "zkDrawingSpecs.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkLatin1.h"
+#include "zkLayerManager.h"
 #include "zkLogFile.h"
+#include "zkObjectSpecs.h"
+#include "zkSelection.h"
 #include "zkString_v3.h"
 #include "zkOutput_MAC.h"
 #include "zkScript_OLD.h"
@@ -28,7 +32,13 @@ zkDrawingOLD::zkDrawingOLD(zkUserSettings* settings)
     createDrawingSpecs();
     if (isError())
         return;
+    createLayerManager();
+    if (isError())
+        return;
     createScript();
+    if (isError())
+        return;
+    createSelection();
     if (isError())
         return;
     createCurveFittingData();
@@ -38,7 +48,9 @@ zkDrawingOLD::zkDrawingOLD(zkUserSettings* settings)
 zkDrawingOLD::~zkDrawingOLD()
 {
     deleteCurveFittingData();
+    deleteLayerManager();
     deleteDrawingSpecs();
+    deleteSelection();
     deleteOutput();
     deleteView();
     deleteScript();
@@ -70,6 +82,20 @@ void zkDrawingOLD::createDrawingSpecs()
     mDrawingSpecs = std::make_unique<zkDrawingSpecs>();
 }
 
+void zkDrawingOLD::createLayerManager()
+{
+    mLayerManager = std::make_unique<zkLayerManager>(mUserSettings);
+    if (mLayerManager->isError())
+        setError(mLayerManager->getError());
+}
+
+void zkDrawingOLD::createSelection()
+{
+    mSelection = std::make_unique<zkSelection>();
+    if (mSelection->isError())
+        setError(mSelection->getError());
+}
+
 void zkDrawingOLD::createScript()
 {
     mScript.reset();
@@ -98,6 +124,8 @@ void zkDrawingOLD::deleteView() { mView.reset(); }
 void zkDrawingOLD::deleteOutput() { mOutput.reset(); }
 void zkDrawingOLD::deleteDrawingSpecs() { mDrawingSpecs.reset(); }
 void zkDrawingOLD::deleteScript() { mScript.reset(); }
+void zkDrawingOLD::deleteSelection() { mSelection.reset(); }
+void zkDrawingOLD::deleteLayerManager() { mLayerManager.reset(); }
 void zkDrawingOLD::deleteError() { mError.reset(); }
 void zkDrawingOLD::deleteCurveFittingData() { mCurveFittingData.reset(); }
 
@@ -117,8 +145,13 @@ void zkDrawingOLD::run(const std::wstring& script)
         setError(zkError::kOutOfMemory, mClassName + L"/run/1");
     } catch (std::out_of_range const&) {
         setError(zkError::kIndexOutOfRange, mClassName + L"/run/1");
+    } catch (std::exception const& e) {
+        // Any other failure still ends the run as a failure, never as an empty success.
+        zkLogFile::write(L"zkDrawingOLD::run: unexpected exception");
+        setFailure(zkLatin1::widen(std::string(e.what())));
     } catch (...) {
         zkLogFile::write(L"zkDrawingOLD::run: unexpected exception");
+        setFailure(L"Unexpected failure.");
     }
 }
 
@@ -145,11 +178,92 @@ void zkDrawingOLD::runSteps(const std::wstring& script)
         setError(mView->getError());
         return;
     }
+    mView->setUpLayers(mLayerManager.get());
+    if (mView->isError()) {
+        setError(mView->getError());
+        return;
+    }
+    mView->collectCurveFittingData(mCurveFittingData.get());
+    if (mView->isError()) {
+        setError(mView->getError());
+        return;
+    }
     if (!mOutput)
         return;
     mOutput->setUp(mDrawingSpecs.get());
     if (mOutput->isError())
         setError(mOutput->getError());
+}
+
+void zkDrawingOLD::setFailure(const std::wstring& text)
+{
+    if (mError)
+        mError->set(text);
+}
+
+void zkDrawingOLD::draw()
+{
+    if (mOutput && mLayerManager)
+        mLayerManager->resetCurrentClipRect();
+}
+
+void zkDrawingOLD::draw(const float* clipRect)
+{
+    if (mOutput && mLayerManager)
+        mLayerManager->setCurrentClipRect(clipRect);
+}
+
+void zkDrawingOLD::drawSelectionKnobs() {}
+
+void zkDrawingOLD::select(const float* frame, bool add)
+{
+    if (!mSelection)
+        return;
+    mSelection->setFrame(frame);
+    mSelection->setDoAdd(add);
+    if (mView)
+        mView->select(mSelection.get());
+}
+
+bool zkDrawingOLD::getObjectSpecs(zkObjectSpecs* specs)
+{
+    return mView && mView->getSpecs(specs);
+}
+
+void zkDrawingOLD::transform(const zkTransform2D_OLD* t)
+{
+    if (mView)
+        mView->transform(t);
+}
+void zkDrawingOLD::translate(float dx, float dy)
+{
+    if (mView)
+        mView->translate(dx, dy);
+}
+void zkDrawingOLD::translate(float distance, bool horizontal)
+{
+    if (mView)
+        mView->translate(distance, horizontal);
+}
+void zkDrawingOLD::rotate(float angle, float cx, float cy)
+{
+    if (mView)
+        mView->rotate(angle, cx, cy);
+}
+void zkDrawingOLD::rotate(float angle)
+{
+    if (mView)
+        mView->rotate(angle);
+}
+void zkDrawingOLD::flip(short kind, float cx, float cy)
+{
+    if (mView)
+        mView->flip(kind, cx, cy);
+}
+void zkDrawingOLD::flip(short kind)
+{
+    if (mView)
+        mView->flip(kind);
 }
 
 zkOutput* zkDrawingOLD::getOutput() const { return mOutput.get(); }
@@ -210,8 +324,12 @@ void zkDrawingOLD::dump(short level, const std::wstring& parentPath) const
         mView->dump(frame.getSubLevel(), frame.getPath());
     if (mOutput)
         mOutput->dump(frame.getSubLevel(), frame.getPath());
+    if (mSelection)
+        mSelection->dump(frame.getSubLevel(), frame.getPath());
     if (mDrawingSpecs)
         mDrawingSpecs->dump(frame.getSubLevel(), frame.getPath());
+    if (mCurveFittingData)
+        mCurveFittingData->dump(frame.getSubLevel(), frame.getPath());
     if (mError)
         mError->dump(frame.getSubLevel(), frame.getPath());
 }

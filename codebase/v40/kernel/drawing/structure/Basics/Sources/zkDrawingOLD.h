@@ -7,6 +7,10 @@
 class zkCurveFittingData;
 class zkDrawingSpecs;
 class zkError;
+class zkLayerManager;
+class zkObjectSpecs;
+class zkSelection;
+class zkTransform2D_OLD;
 class zkOutput;
 class zkScript_OLD;
 class zkUserSettings;
@@ -14,7 +18,8 @@ class zkView;
 
 // The root of the old scene: one per drawing call. run() reads the script, whose
 // statements build the view tree, the drawing size and the outputs as they are read, and
-// then sets the main view up for the drawing's bounds and hands the drawing to the output.
+// then sets the main view up for the drawing's bounds, lets the view tree fill the layer
+// manager and hands the drawing to the output.
 // The first error of any part stops the run and is copied into this drawing's record.
 class zkDrawingOLD {
 public:
@@ -26,6 +31,18 @@ public:
     virtual ~zkDrawingOLD();
 
     virtual void run(const std::wstring& script);
+    virtual void draw();
+    virtual void draw(const float* clipRect);
+    virtual void drawSelectionKnobs();
+    virtual void select(const float* frame, bool add);
+    virtual bool getObjectSpecs(zkObjectSpecs* specs);
+    virtual void transform(const zkTransform2D_OLD* transform);
+    virtual void translate(float dx, float dy);
+    virtual void translate(float distance, bool horizontal);
+    virtual void rotate(float angle, float cx, float cy);
+    virtual void rotate(float angle);
+    virtual void flip(short kind, float cx, float cy);
+    virtual void flip(short kind);
     virtual zkOutput* getOutput() const;
     // The curve-fitting results of the last run; empty before a run and after one without any.
     virtual zkCurveFittingData* getCurveFittingData() const;
@@ -45,23 +62,32 @@ public:
 
     zkView* getView() const { return mView.get(); }
     zkDrawingSpecs* getDrawingSpecs() const { return mDrawingSpecs.get(); }
+    zkLayerManager* getLayerManager() const { return mLayerManager.get(); }
 
     void init();
     void createError();
     void createView();
     void createOutput();
     void createDrawingSpecs();
+    void createLayerManager();
     void createScript();
+    void createSelection();
     void createCurveFittingData();
     void deleteView();
     void deleteOutput();
     void deleteDrawingSpecs();
     void deleteScript();
+    void deleteSelection();
+    void deleteLayerManager();
     void deleteError();
     void deleteCurveFittingData();
 
+protected:
+    // The steps of run() inside its exception guard.
+    virtual void runSteps(const std::wstring& script);
+
 private:
-    void runSteps(const std::wstring& script);
+    void setFailure(const std::wstring& text);
 
     std::wstring mClassName;
     zkUserSettings* mUserSettings;
@@ -69,7 +95,9 @@ private:
     std::unique_ptr<zkScript_OLD> mScript;
     std::unique_ptr<zkView> mView;
     std::unique_ptr<zkOutput> mOutput;
+    std::unique_ptr<zkSelection> mSelection;
     std::unique_ptr<zkDrawingSpecs> mDrawingSpecs;
+    std::unique_ptr<zkLayerManager> mLayerManager;
     std::unique_ptr<zkCurveFittingData> mCurveFittingData;
 };
 

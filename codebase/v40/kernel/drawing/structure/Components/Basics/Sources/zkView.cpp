@@ -4,14 +4,26 @@
 #include <new>
 
 #include "zkAssign.h"
+#include "zkCalendar.h"
+#include "zkChart.h"
+#include "zkClip2D.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLimits.h"
 #include "zkMath.h"
+#include "zkObjectSpecs.h"
+#include "zkRect.h"
 
 zkView::zkView(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mObjectCounter(0), mX{0, 0, 0, 0}, mY{0, 0, 0, 0},
-      mSubViewLevel(0), mParent(nullptr), mBounds{0, 0, 0, 0}
+    : zkGObject_OLD(settings), mObjectCounter(0), mViewAngle(0), mViewXPivot(0),
+      mViewYPivot(0), mSubViewLevel(0), mParent(nullptr), mChartIndex(-1), mTableIndex(-1),
+      mCalendarIndex(-1)
 {
+    mClassName = kClassName;
 }
 
 zkView::zkView(zkView* parent, zkAssign* statement, short level)
@@ -27,89 +39,167 @@ zkView::zkView(zkView* parent, zkAssign* statement, short level)
     float const parentLeft = parent ? parent->getLeft() : 0.0f;
     float const parentTop = parent ? parent->getTop() : 0.0f;
     setRect(left + parentLeft, top + parentTop, width, height);
+    float centre[2] = {0, 0};
+    getBoundsCenter(centre);
+    setRotation(parent ? parent->mViewAngle : 0.0f, centre[0], centre[1]);
 }
 
 zkView::~zkView() = default;
 
 short zkView::getID() const { return static_cast<short>(kView); }
-bool zkView::getSpecs(zkObjectSpecs*) { return false; }
 
 // A view never draws: its parts reach the picture through the layers.
 void zkView::draw(zkDevice_OLD*) {}
 void zkView::drawShadowOnly(zkDevice_OLD*) {}
 void zkView::drawWithoutShadow(zkDevice_OLD*) {}
 
-// Nothing in a chart script moves a whole view; the interactive transforms come with the
-// view geometry.
-void zkView::transform(const zkTransform2D_OLD*) {}
-void zkView::translate(float, float) {}
-void zkView::translate(float, bool) {}
-void zkView::rotate(float, float, float) {}
-void zkView::rotate(float) {}
-void zkView::flip(short, float, float) {}
-void zkView::flip(short) {}
+// Transforms move the parts of the view, never its own corners; the bounds follow on demand.
+void zkView::transform(const zkTransform2D_OLD* t)
+{
+    for (auto& object : mObjects)
+        object->transform(t);
+    mCorners.invalidate();
+}
 
-// Corners run bottom-left, bottom-right, top-right, top-left with y growing downwards.
+void zkView::translate(float dx, float dy)
+{
+    for (auto& object : mObjects)
+        object->translate(dx, dy);
+    mCorners.invalidate();
+}
+
+void zkView::translate(float distance, bool horizontal)
+{
+    for (auto& object : mObjects)
+        object->translate(distance, horizontal);
+    mCorners.invalidate();
+}
+
+void zkView::rotate(float angle, float cx, float cy)
+{
+    if (!doRotate(angle))
+        return;
+    for (auto& object : mObjects)
+        object->rotate(angle, cx, cy);
+    mCorners.invalidate();
+}
+
+void zkView::rotate(float angle)
+{
+    if (!doRotate(angle))
+        return;
+    for (auto& object : mObjects)
+        object->rotate(angle);
+    mCorners.invalidate();
+}
+
+void zkView::flip(short kind, float cx, float cy)
+{
+    for (auto& object : mObjects)
+        object->flip(kind, cx, cy);
+    mCorners.invalidate();
+}
+
+void zkView::flip(short kind)
+{
+    for (auto& object : mObjects)
+        object->flip(kind);
+    mCorners.invalidate();
+}
+
 void zkView::setRect(float left, float top, float width, float height)
 {
-    mX[0] = left;
-    mX[1] = left + width;
-    mX[2] = left + width;
-    mX[3] = left;
-    mY[0] = top + height;
-    mY[1] = top + height;
-    mY[2] = top;
-    mY[3] = top;
-    recalcBounds();
+    mCorners.setRect(left, top, width, height);
 }
 
-void zkView::recalcBounds()
+void zkView::setRect(const std::vector<float>& x, const std::vector<float>& y)
 {
-    mBounds[0] = *std::min_element(mX, mX + 4);
-    mBounds[1] = *std::min_element(mY, mY + 4);
-    mBounds[2] = *std::max_element(mX, mX + 4);
-    mBounds[3] = *std::max_element(mY, mY + 4);
+    mCorners.setRect(x, y);
 }
 
-float zkView::getLeft() { return mBounds[0]; }
-float zkView::getTop() { return mBounds[1]; }
-float zkView::getWidth() { return mBounds[2] - mBounds[0]; }
-float zkView::getHeight() { return mBounds[3] - mBounds[1]; }
-const float* zkView::getBounds() { return mBounds; }
+void zkView::setRotation(float angle, float xPivot, float yPivot)
+{
+    mViewAngle = angle;
+    mViewXPivot = xPivot;
+    mViewYPivot = yPivot;
+    mCorners.invalidate();
+}
+
+void zkView::calculateBounds() { mCorners.calculateBounds(getSelectionKnobs()); }
+const float* zkView::getBounds() { return mCorners.getBounds(getSelectionKnobs()); }
+float zkView::getLeft() { return getBounds()[0]; }
+float zkView::getTop() { return getBounds()[1]; }
+float zkView::getWidth() { return getBounds()[2] - getBounds()[0]; }
+float zkView::getHeight() { return getBounds()[3] - getBounds()[1]; }
 
 void zkView::getBounds(float* out)
 {
     if (out != nullptr)
-        std::copy(mBounds, mBounds + 4, out);
+        std::copy_n(getBounds(), 4, out);
 }
 
 void zkView::getBoundsCenter(float* out)
 {
     if (out == nullptr)
         return;
-    out[0] = (mBounds[0] + mBounds[2]) / 2.0f;
-    out[1] = (mBounds[1] + mBounds[3]) / 2.0f;
+    const float* b = getBounds();
+    out[0] = (b[0] + b[2]) / 2.0f;
+    out[1] = (b[1] + b[3]) / 2.0f;
 }
 
-void zkView::setLeft(float left) { setRect(left, getTop(), getWidth(), getHeight()); }
-void zkView::setTop(float top) { setRect(getLeft(), top, getWidth(), getHeight()); }
-void zkView::setWidth(float width) { setRect(getLeft(), getTop(), width, getHeight()); }
-void zkView::setHeight(float height) { setRect(getLeft(), getTop(), getWidth(), height); }
+void zkView::setLeft(float left) { mCorners.setLeft(left); }
+void zkView::setTop(float top) { mCorners.setTop(top); }
+void zkView::setWidth(float width) { mCorners.setWidth(width); }
+void zkView::setHeight(float height) { mCorners.setHeight(height); }
 
-bool zkView::contains(float x, float y)
-{
-    return x >= mBounds[0] && x <= mBounds[2] && y >= mBounds[1] && y <= mBounds[3];
-}
-
-bool zkView::contains(const float* rect)
-{
-    return rect != nullptr && contains(rect[0], rect[1]) && contains(rect[2], rect[3]);
-}
+bool zkView::contains(float x, float y) { return mCorners.contains(getSelectionKnobs(), x, y); }
+bool zkView::contains(const float* rect) { return mCorners.contains(getSelectionKnobs(), rect); }
 
 bool zkView::contains(float x, float y, float width, float height)
 {
-    return contains(x, y) && contains(x + width, y + height);
+    float const rect[4] = {x, y, x + width, y + height};
+    return contains(rect);
 }
+
+// Without a background there is no border to keep clear of.
+float* zkView::getViewClipRect(const float* clip, float* out)
+{
+    std::copy_n(getBounds(), 4, out);
+    if (clip != nullptr)
+        zkRect::intersectRect(out, clip, out);
+    return out;
+}
+
+// The hit test asks the parts from the front to the back, then the view itself.
+bool zkView::getSpecs(zkObjectSpecs* specs)
+{
+    if (specs == nullptr || !specs->contains(getBounds()))
+        return false;
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
+        if ((*it)->getSpecs(specs))
+            return true;
+    if (!contains(specs->getXCursor(), specs->getYCursor()))
+        return false;
+    specs->setID(getID());
+    specs->setObjectAppearance(getAppearance());
+    specs->setObjectState(getState());
+    return true;
+}
+
+void zkView::drawSelectionKnobs(zkDevice_OLD* device)
+{
+    if (device == nullptr || !getIsVisible())
+        return;
+    getBounds();
+    device->drawSelectionKnobs(getSelectionKnobs());
+}
+
+void zkView::select(zkSelection*) {}
+bool zkView::hasBackground() const { return false; }
+bool zkView::isMainView() const { return mParent == nullptr; }
+bool zkView::isDirty() const { return false; }
+void zkView::clearDirtyFlags() {}
+std::wstring zkView::getScriptText() const { return std::wstring(); }
 
 void zkView::setIndex(long index)
 {
@@ -117,27 +207,88 @@ void zkView::setIndex(long index)
     mObjectCounter = index;
 }
 
-void zkView::setUp(const float* bounds)
+zkGObject_OLD* zkView::getObject(long i) const
 {
-    for (auto& object : mObjects) {
-        object->setUp(bounds);
-        if (object->isError()) {
-            setError(object->getError());
-            return;
-        }
-    }
+    if (i < 0 || i >= getNumOfObjects())
+        return nullptr;
+    return mObjects[static_cast<size_t>(i)].get();
 }
 
-bool zkView::isMainView() const { return mParent == nullptr; }
+zkChart* zkView::getActiveChart() const
+{
+    return static_cast<zkChart*>(mChartIndex == -1 ? nullptr : getObject(mChartIndex));
+}
+
+zkCalendar* zkView::getActiveCalendar() const
+{
+    return static_cast<zkCalendar*>(mCalendarIndex == -1 ? nullptr : getObject(mCalendarIndex));
+}
+
+bool zkView::hasActiveComponent() const
+{
+    return hasActiveChart() || hasActiveTable() || hasActiveCalendar();
+}
+
+bool zkView::isObjectError(long i)
+{
+    zkGObject_OLD* object = getObject(i);
+    if (object == nullptr || !object->isError())
+        return false;
+    setError(object->getError());
+    return true;
+}
+
+bool zkView::isObjectError() { return isObjectError(getNumOfObjects() - 1); }
+bool zkView::isActiveChartError() { return mChartIndex != -1 && isObjectError(mChartIndex); }
+
+bool zkView::isActiveCalendarError()
+{
+    return mCalendarIndex != -1 && isObjectError(mCalendarIndex);
+}
+
+bool zkView::isLayerError(const zkLayer_OLD& layer)
+{
+    if (!layer.isError())
+        return false;
+    setError(layer.getError());
+    return true;
+}
+
+bool zkView::tooManyObjects()
+{
+    if (zkLimits::kMaxNumOfObjects == zkLimits::kUnlimited ||
+        getNumOfObjects() < zkLimits::kMaxNumOfObjects)
+        return false;
+    setError(zkError::kTooManyObjects, std::wstring(kClassName) + L"/tooManyObjects/1");
+    return true;
+}
+
+long zkView::appendComponent(std::unique_ptr<zkGObject_OLD> component)
+{
+    component->setIndex(++mObjectCounter);
+    mObjects.push_back(std::move(component));
+    return getNumOfObjects() - 1;
+}
 
 zkView* zkView::assign(zkAssign* statement)
 {
     if (statement == nullptr)
         return this;
-    if (statement->getGroupIndex() == zkFunction::kGroupLayout)
+    switch (statement->getGroupIndex()) {
+    case zkFunction::kGroupLayout:
         return assignLayout(statement);
-    refuse(statement);
-    return this;
+    case zkFunction::kGroupCalendars:
+        assignCalendar(statement);
+        return this;
+    case zkFunction::kGroupTables:
+    case zkFunction::kGroupBackground:
+    case zkFunction::kGroupPrimitives:
+        refuse(statement);
+        return this;
+    default:
+        assignChart(statement);
+        return this;
+    }
 }
 
 zkView* zkView::assignLayout(zkAssign* statement)
@@ -149,6 +300,10 @@ zkView* zkView::assignLayout(zkAssign* statement)
                 static_cast<float>(zkGRAPH::zkMath::round(statement->getFloat(k + 1), 0)));
         return this;
     case zkFunction::kOpenView: {
+        if (hasActiveComponent()) {
+            setError(zkError::kViewOpenError);
+            return this;
+        }
         if (mSubViewLevel >= kMaxSubViewLevels) {
             setError(zkError::kTooManySubViews, std::wstring(kClassName) + L"/tooManySubViews/1");
             return this;
@@ -156,8 +311,7 @@ zkView* zkView::assignLayout(zkAssign* statement)
         try {
             auto view = std::make_unique<zkView>(this, statement, short(mSubViewLevel + 1));
             zkView* const created = view.get();
-            mObjects.push_back(std::move(view));
-            created->setIndex(++mObjectCounter);
+            appendComponent(std::move(view));
             return created;
         } catch (std::bad_alloc const&) {
             setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assignLayout/1");
@@ -170,17 +324,184 @@ zkView* zkView::assignLayout(zkAssign* statement)
         setError(zkError::kViewCloseError);
         return this;
     case zkFunction::kOpenChart:
+        openChart(statement);
+        return this;
     case zkFunction::kCloseChart:
-        refuse(statement);
+        if (mChartIndex == -1)
+            setError(zkError::kChartCloseError);
+        else
+            mChartIndex = -1;
         return this;
     default:
         return this;
     }
 }
 
+zkChart* zkView::createChart(zkAssign* statement, const wchar_t* location)
+{
+    try {
+        auto created = std::make_unique<zkChart>(statement->getUserSettings());
+        zkChart* const chart = created.get();
+        mChartIndex = appendComponent(std::move(created));
+        return chart;
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
+        return nullptr;
+    }
+}
+
+void zkView::openChart(zkAssign* statement)
+{
+    if (hasActiveComponent()) {
+        setError(zkError::kChartOpenError);
+        return;
+    }
+    zkChart* const chart = createChart(statement, L"/assignLayout/2");
+    if (chart == nullptr)
+        return;
+    long const k = statement->getArgumentOffset();
+    chart->setHasFixedPlotArea(statement->getBoolean(k + 4, false));
+    chart->setBounds(statement->getFloat(k) + getLeft(), statement->getFloat(k + 1) + getTop(),
+                     statement->getFloat(k + 2), statement->getFloat(k + 3));
+    isActiveChartError();
+}
+
+// A chart statement without an open chart gets a chart that covers the whole view.
+void zkView::assignChart(zkAssign* statement)
+{
+    if (mChartIndex == -1) {
+        if (tooManyObjects())
+            return;
+        zkChart* const chart = createChart(statement, L"/assignChart/1");
+        if (chart == nullptr)
+            return;
+        chart->setHasFixedPlotArea(false);
+        chart->setBounds(getLeft(), getTop(), getWidth(), getHeight());
+    }
+    getActiveChart()->assign(statement);
+    isActiveChartError();
+}
+
+// The calendar is a placeholder. Its closing statement ends it, so that the view can open
+// views and charts again afterwards.
+void zkView::assignCalendar(zkAssign* statement)
+{
+    if (mCalendarIndex == -1) {
+        if (tooManyObjects())
+            return;
+        try {
+            auto created = std::make_unique<zkCalendar>(statement->getUserSettings());
+            zkCalendar* const calendar = created.get();
+            mCalendarIndex = appendComponent(std::move(created));
+            calendar->setRect(mCorners.getX(), mCorners.getY());
+        } catch (std::bad_alloc const&) {
+            setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assignCalendar/1");
+            return;
+        }
+    }
+    getActiveCalendar()->assign(statement);
+    if (isActiveCalendarError())
+        return;
+    if (statement->getFnIndex() == zkFunction::kCloseCalendar)
+        mCalendarIndex = -1;
+}
+
+std::wstring zkView::getNotAvailableText(const zkAssign* statement)
+{
+    return L"The statement " + zkFunction::getFunctionName(statement->getFnIndex()) +
+           L"(...) is not available in this version.";
+}
+
 void zkView::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
-        error->set(L"The statement " + zkFunction::getFunctionName(statement->getFnIndex()) +
-                   L"(...) is not available in this version.");
+        error->set(getNotAvailableText(statement));
+}
+
+void zkView::setUp(const float* bounds)
+{
+    if (isError())
+        return;
+    float clip[4];
+    getViewClipRect(bounds, clip);
+    for (long i = 0; i < getNumOfObjects(); ++i) {
+        mObjects[static_cast<size_t>(i)]->setUp(clip);
+        if (isObjectError(i))
+            return;
+    }
+}
+
+void zkView::setUpComponentLayers(zkGObject_OLD* component, zkLayerManager* layerManager)
+{
+    switch (component->getID()) {
+    case kView:
+        static_cast<zkView*>(component)->setUpLayers(layerManager);
+        break;
+    case kChart:
+        static_cast<zkChart*>(component)->setUpLayers(layerManager);
+        break;
+    case kCalendar:
+        static_cast<zkCalendar*>(component)->setUpLayers(layerManager);
+        break;
+    default:
+        break;
+    }
+}
+
+// Primitives and components share one statement order: every component closes the current
+// run of primitives, so primitives lie behind the components that follow them.
+void zkView::setUpLayers(zkLayerManager* layerManager)
+{
+    if (layerManager == nullptr || isError())
+        return;
+    layerManager->setCurrentObjectIndex(getIndex());
+    float clip[4];
+    getViewClipRect(layerManager->getCurrentClipRect(), clip);
+    float const outer[4] = {clip[0] - 1.0f, clip[1] - 1.0f, clip[2] + 1.0f, clip[3] + 1.0f};
+    zkLayer_OLD run(zkLayer_OLD::kAdditions, outer);
+    zkClip2D start(getUserSettings());
+    start.setType(zkClip2D::kRegionNew);
+    run.addShape(&start);
+    for (long i = 0; i < getNumOfObjects(); ++i) {
+        zkGObject_OLD* object = mObjects[static_cast<size_t>(i)].get();
+        layerManager->setCurrentClipRect(clip);
+        long const id = object->getID();
+        if (id == kView || id == kChart || id == kCalendar || id == kTable) {
+            layerManager->addLayer(run);
+            setUpComponentLayers(object, layerManager);
+            run.deleteAllShapes();
+            run.setClipRect(outer);
+            run.addShape(&start);
+        } else {
+            run.addShape(object);
+            if (isLayerError(run))
+                return;
+        }
+        if (isObjectError(i))
+            return;
+    }
+    run.addShape(&start);
+    if (isLayerError(run))
+        return;
+    layerManager->addLayer(run);
+}
+
+void zkView::collectCurveFittingData(zkCurveFittingData* data)
+{
+    for (auto& object : mObjects) {
+        if (object->getID() == kView)
+            static_cast<zkView*>(object.get())->collectCurveFittingData(data);
+        else if (object->getID() == kChart)
+            static_cast<zkChart*>(object.get())->collectCurveFittingData(data);
+    }
+}
+
+void zkView::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    for (auto const& object : mObjects)
+        object->dump(frame.getSubLevel(), frame.getPath());
+    zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());
 }

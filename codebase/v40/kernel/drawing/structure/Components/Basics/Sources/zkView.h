@@ -6,16 +6,26 @@
 #include <vector>
 
 #include "zkGObject_OLD.h"
+#include "zkViewCorners.h"
 
 class zkAssign;
+class zkCalendar;
+class zkChart;
+class zkCurveFittingData;
+class zkLayerManager;
+class zkLayer_OLD;
+class zkSelection;
 
 // The container of the old scene. The interpreter hands it every statement but the output
 // and format statements; the view answers the view that takes the next statement (a new
-// sub-view after "OpenView", the parent after "CloseView").
+// sub-view after "OpenView", the parent after "CloseView"). It opens and closes sub-views
+// and charts, keeps the calendar placeholder and hands every chart statement to its active
+// chart, creating one that covers the view when none is active. A view never draws: its
+// components fill the layer manager after the script.
 //
-// This build knows the drawing frame and nested views. Statements whose parts of the scene
-// are not built yet (charts, tables, calendars, backgrounds and drawing primitives) are
-// refused with an error naming the statement, so no script is silently drawn incomplete.
+// Statements whose parts of the scene are not built yet (tables, backgrounds and drawing
+// primitives) are refused with an error naming the statement, so no script is silently
+// drawn incomplete.
 class zkView : public zkGObject_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkView";
@@ -54,26 +64,73 @@ public:
     bool contains(float x, float y, float width, float height) override;
     void setUp(const float* bounds) override;
     void setIndex(long index) override;
+    void dump(short level, const std::wstring& parentPath) const override;
 
+    virtual void setUpLayers(zkLayerManager* layerManager);
+    virtual void drawSelectionKnobs(zkDevice_OLD* device);
+    virtual void select(zkSelection* selection);
+    virtual bool hasBackground() const;
     virtual bool isMainView() const;
+    virtual bool isDirty() const;
+    virtual void clearDirtyFlags();
+    virtual std::wstring getScriptText() const;
+    virtual void setRect(const std::vector<float>& x, const std::vector<float>& y);
     virtual void setRect(float left, float top, float width, float height);
+    virtual void setRotation(float angle, float xPivot, float yPivot);
     virtual zkView* assign(zkAssign* statement);
+    virtual void collectCurveFittingData(zkCurveFittingData* data);
 
+    // The error text of a statement whose part of the scene this build does not have.
+    static std::wstring getNotAvailableText(const zkAssign* statement);
+
+    float getAngle() const { return mViewAngle; }
+    float getXPivot() const { return mViewXPivot; }
+    float getYPivot() const { return mViewYPivot; }
     short getSubViewLevel() const { return mSubViewLevel; }
     long getNumOfObjects() const { return static_cast<long>(mObjects.size()); }
+    zkGObject_OLD* getObject(long i) const;
+
+    zkChart* getActiveChart() const;
+    zkCalendar* getActiveCalendar() const;
+    bool hasActiveChart() const { return mChartIndex != -1; }
+    bool hasActiveTable() const { return mTableIndex != -1; }
+    bool hasActiveCalendar() const { return mCalendarIndex != -1; }
+    bool hasActiveComponent() const;
+
+    bool isActiveChartError();
+    bool isActiveCalendarError();
+    bool isObjectError(long i);
+    bool isObjectError();
+    bool isLayerError(const zkLayer_OLD& layer);
+    bool tooManyObjects();
+
+    void calculateBounds();
+    // The view's bounds less half the background border, cut to clip.
+    float* getViewClipRect(const float* clip, float* out);
 
 private:
     zkView* assignLayout(zkAssign* statement);
+    // Appends a new chart and makes it the active one; null (error 5000) when it cannot.
+    zkChart* createChart(zkAssign* statement, const wchar_t* location);
+    void openChart(zkAssign* statement);
+    void assignChart(zkAssign* statement);
+    void assignCalendar(zkAssign* statement);
     void refuse(zkAssign* statement);
-    void recalcBounds();
+    // Appends a new component, gives it the next index and answers its position.
+    long appendComponent(std::unique_ptr<zkGObject_OLD> component);
+    static void setUpComponentLayers(zkGObject_OLD* component, zkLayerManager* layerManager);
 
     long mObjectCounter;
-    float mX[4];
-    float mY[4];
+    zkViewCorners mCorners;
+    float mViewAngle;
+    float mViewXPivot;
+    float mViewYPivot;
     short mSubViewLevel;
     zkView* mParent;
+    long mChartIndex;
+    long mTableIndex;
+    long mCalendarIndex;
     std::vector<std::unique_ptr<zkGObject_OLD>> mObjects;
-    float mBounds[4];
 };
 
 #endif

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
 #include "zkDrawingOLD.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
 #include "zkLocalization.h"
 #include "zkOutput.h"
 #include "zkUserSettings.h"
@@ -87,6 +93,139 @@ TEST(DrawingOLD, ViewsOpenAndCloseInOrder)
     }
 }
 
+std::wstring runToMessage(const std::wstring& script)
+{
+    zkUserSettings settings;
+    zkDrawingOLD drawing(&settings);
+    drawing.run(script);
+    if (!drawing.isError())
+        return L"";
+    return drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+}
+
+TEST(DrawingOLD, ChartsAndViewsOpenAndCloseInOrder)
+{
+    struct Case {
+        const wchar_t* script;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nCloseChart()\nOpenChart(0;0;10;10)\n"
+         L"CloseChart()\nCloseDrawing()",
+         L""},
+        {L"OpenDrawing(300;200)\nOpenView(0;0;100;100)\nOpenChart(0;0;10;10)\nCloseView()\n"
+         L"OpenChart(0;0;10;10)\nCloseChart()",
+         L""},
+        {L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nOpenView(0;0;10;10)",
+         L"1220: Can't open new view.\n"},
+        {L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nOpenChart(0;0;10;10)",
+         L"1240: Nested chart definition.\n"},
+        {L"OpenDrawing(300;200)\nCloseChart()", L"1241: Function OpenChart(...) missing.\n"},
+        {L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nCloseChart()\nCloseChart()",
+         L"1241: Function OpenChart(...) missing.\n"},
+        {L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nBarChartOptions()",
+         L"1242: No chart function defined.\n"},
+        {L"OpenDrawing(300;200)\nOpenCalendarBeta()\nOpenChart(0;0;10;10)",
+         L"1240: Nested chart definition.\n"},
+        {L"OpenDrawing(300;200)\nOpenCalendarBeta()\nOpenView(0;0;10;10)",
+         L"1220: Can't open new view.\n"},
+        // Closing the calendar frees the view for charts and views again.
+        {L"OpenDrawing(300;200)\nOpenCalendarBeta()\nCloseCalendarBeta()\nOpenChart(0;0;10;10)\n"
+         L"CloseChart()\nOpenView(0;0;10;10)\nCloseView()",
+         L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runToMessage(c.script), c.message) << c.script;
+}
+
+TEST(DrawingOLD, NestedViewsStopAtTheirLevelLimit)
+{
+    std::wstring script = L"OpenDrawing(300;200)\n";
+    for (int level = 1; level <= 100; ++level)
+        script += L"OpenView(0;0;10;10)\n";
+    EXPECT_EQ(runToMessage(script), L"");
+    EXPECT_EQ(runToMessage(script + L"OpenView(0;0;10;10)"), L"3002: Too many subviews.\n");
+}
+
+// Every component closes the run of view additions before it. A layer carries the object
+// index that was current when it was handed over: the last component's, once one has run.
+TEST(DrawingOLD, ComponentsFillTheLayerManagerInStatementOrder)
+{
+    zkUserSettings settings;
+    zkDrawingOLD drawing(&settings);
+    drawing.run(L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nCloseChart()\n"
+                L"OpenView(10;10;100;100)\nOpenCalendarBeta()\nCloseView()\nCloseDrawing()");
+    ASSERT_FALSE(drawing.isError());
+    const zkLayerManager* layers = drawing.getLayerManager();
+    std::vector<std::pair<long, long>> order;
+    for (long i = 0; i < layers->getNumOfLayers(); ++i)
+        order.emplace_back(layers->getTypeID(i), layers->getObjectIndex(i));
+    long const additions = zkLayer_OLD::kAdditions;
+    // Main view (0) before the chart, chart (1) before the sub-view; the sub-view (2) before
+    // its calendar; calendar (3) for the sub-view's last run and the main view's last run.
+    const std::vector<std::pair<long, long>> expected = {
+        {additions, 0}, {additions, 1}, {additions, 2}, {additions, 3}, {additions, 3}};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(DrawingOLD, AChartCoversTheViewWhenNoneIsOpen)
+{
+    zkUserSettings settings;
+    zkDrawingOLD drawing(&settings);
+    drawing.run(L"OpenDrawing(300;200)\nOpenView(10;20;100;50)\nBarChartOptions()");
+    EXPECT_EQ(drawing.getError()->getErrorCode(), zkError::kNoChartDefined);
+    auto* sub = static_cast<zkView*>(drawing.getView()->getObject(0));
+    ASSERT_EQ(sub->getNumOfObjects(), 1);
+    zkGObject_OLD* chart = sub->getObject(0);
+    EXPECT_EQ(chart->getID(), zkGObject_OLD::kChart);
+    const float expected[4] = {10, 20, 110, 70};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(chart->getBounds()[i], expected[i]) << i;
+}
+
+// A failure that is neither an allocation nor an index failure still fails the run.
+TEST(DrawingOLD, AnUnexpectedExceptionIsRecordedAsAnError)
+{
+    struct Throwing : zkDrawingOLD {
+        using zkDrawingOLD::zkDrawingOLD;
+        bool anything = false;
+        void runSteps(const std::wstring&) override
+        {
+            if (anything)
+                throw 42;
+            throw std::runtime_error("device lost");
+        }
+    };
+    zkUserSettings settings;
+    Throwing drawing(&settings);
+    drawing.run(L"OpenDrawing(300;200)");
+    ASSERT_TRUE(drawing.isError());
+    EXPECT_EQ(drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
+              L"device lost");
+    drawing.resetError();
+    drawing.anything = true;
+    drawing.run(L"OpenDrawing(300;200)");
+    EXPECT_TRUE(drawing.isError());
+
+    struct Failing : zkDrawingOLD {
+        using zkDrawingOLD::zkDrawingOLD;
+        bool index = false;
+        void runSteps(const std::wstring&) override
+        {
+            if (index)
+                throw std::out_of_range("index");
+            throw std::bad_alloc();
+        }
+    };
+    Failing failing(&settings);
+    failing.run(L"");
+    EXPECT_EQ(failing.getError()->getErrorCode(), zkError::kOutOfMemory);
+    failing.resetError();
+    failing.index = true;
+    failing.run(L"");
+    EXPECT_EQ(failing.getError()->getErrorCode(), zkError::kIndexOutOfRange);
+}
+
 TEST(DrawingOLD, NoDrawingSizeEndsTheRunWithoutError)
 {
     zkUserSettings settings;
@@ -95,6 +234,7 @@ TEST(DrawingOLD, NoDrawingSizeEndsTheRunWithoutError)
     EXPECT_FALSE(drawing.isError());
     EXPECT_EQ(drawing.getDrawingSpecs()->getWidth(), 0.0f);
     EXPECT_NE(drawing.getOutput(), nullptr);
+    EXPECT_EQ(drawing.getLayerManager()->getNumOfLayers(), 0);
 }
 
 TEST(DrawingSpecs, CopyAndDefaults)

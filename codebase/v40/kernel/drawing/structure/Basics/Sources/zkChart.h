@@ -1,0 +1,87 @@
+#ifndef ZKCHART_H
+#define ZKCHART_H
+
+#include <string>
+
+#include "zkGObject_OLD.h"
+
+class zkAssign;
+class zkCurveFittingData;
+class zkLayerManager;
+
+// One chart of a view: the frame that owns the chart type and the managers it works with.
+// The view creates it for "OpenChart" or for the first chart statement and hands it every
+// statement of the chart groups.
+//
+// This build has the frame, its rectangles and the call order of the chart statements. No
+// chart kind and no manager is built yet: their statements are refused with an error that
+// names the statement, so a script never yields a silently empty chart. A chart that got no
+// chart statement at all takes part in set-up and layering without drawing anything.
+class zkChart : public zkGObject_OLD {
+public:
+    static constexpr wchar_t kClassName[] = L"zkChart";
+    static constexpr bool kDefaultHasFixedPlotArea = false;
+
+    explicit zkChart(const zkUserSettings* settings);
+    ~zkChart() override;
+
+    short getID() const override;
+    bool getSpecs(zkObjectSpecs* specs) override;
+    void draw(zkDevice_OLD* device) override;
+    void drawShadowOnly(zkDevice_OLD* device) override;
+    void drawWithoutShadow(zkDevice_OLD* device) override;
+    void transform(const zkTransform2D_OLD* transform) override;
+    void translate(float dx, float dy) override;
+    void translate(float distance, bool horizontal) override;
+    void rotate(float angle, float cx, float cy) override;
+    void rotate(float angle) override;
+    void flip(short kind, float cx, float cy) override;
+    void flip(short kind) override;
+    float getLeft() override;
+    float getTop() override;
+    float getWidth() override;
+    float getHeight() override;
+    const float* getBounds() override;
+    void getBounds(float* out) override;
+    void getBoundsCenter(float* out) override;
+    void setLeft(float left) override;
+    void setTop(float top) override;
+    void setWidth(float width) override;
+    void setHeight(float height) override;
+    bool contains(float x, float y) override;
+    bool contains(const float* rect) override;
+    bool contains(float x, float y, float width, float height) override;
+    void setUp(const float* viewBounds) override;
+    void setDefaults() override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    virtual void setUpLayers(zkLayerManager* layerManager);
+    virtual void drawSelectionKnobs(zkDevice_OLD* device);
+    virtual void setBounds(float x, float y, float width, float height);
+    virtual void setHasFixedPlotArea(bool fixed);
+    virtual bool getHasFixedPlotArea() const;
+    virtual void assign(zkAssign* statement);
+    virtual void collectCurveFittingData(zkCurveFittingData* data);
+
+    void setViewBounds(const float* bounds);
+    const float* getViewBounds() const { return mViewBounds; }
+    const float* getPlotBounds() const { return mPlotBounds; }
+    bool hasChart() const { return false; }
+    void calculateBounds();
+
+private:
+    void assignChartOptions(zkAssign* statement);
+    void refuse(zkAssign* statement);
+    static void moveHorizontally(float* rect, float left);
+    static void moveVertically(float* rect, float top);
+
+    bool mHasFixedPlotArea;
+    bool mDoRecalcBounds;
+    float mViewBounds[4];
+    float mChartBounds[4];
+    float mGraphBounds[4];
+    float mPlotBounds[4];
+    float mInnerBounds[4];
+};
+
+#endif
