@@ -9,7 +9,10 @@
 #include "zkMath.h"
 #include "zkUserSettings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <locale>
 #include <new>
 #include <sstream>
@@ -409,6 +412,28 @@ bool zkAxisScaling::setUp(short chartID, short dataType)
             mMinUC = zkMath::integ(mMinUC);
         if (mHasPredefinedMaxUC)
             mMaxUC = zkMath::integ(mMaxUC);
+    }
+
+    if (dataType == zkGRAPH::zkDataConstants::kDateTime) {
+        if (mIsBarOrAreaDateTimeChart) {
+            // A bar or area stands on its whole last day or unit.
+            const long M = mNumOfMajorIntervals, m = mNumOfMinorIntervals;
+            if (mHasPredefinedMaxUC) {
+                if (!mHasTimeComponents || (M == -5 && m == -6) ||
+                    (M >= -4 && M <= -1 && m == -5))
+                    mMaxUC += 1.0;
+            } else if (!mHasTimeComponents) {
+                mMaxDataUC += 1.0;
+            }
+        }
+        verifyScalingLimits();
+        if (isError())
+            return true;
+        setUpDateTimeScaling();
+        if (isError())
+            return true;
+        calculateScalingFactor();
+        return isError();
     }
 
     verifyScalingLimits();
@@ -1141,9 +1166,7 @@ void zkAxisScaling::moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& L
         }
         return;
     case kWeek: {
-        const short weekStart = mUserSettings && mUserSettings->getFormatSettings()
-                                    ? mUserSettings->getFormatSettings()->getWeekStartIndex()
-                                    : 1;
+        const short weekStart = weekStartIndex();
         const short weekday = zkDateTime_OLD::getWeekdayIndex(c.year, c.month, c.day);
         L.setDate(c.year, c.month, c.day);
         L.addTime(static_cast<short>(-24 * ((weekday + 7 - weekStart) % 7)), 0, 0);
@@ -1168,4 +1191,366 @@ void zkAxisScaling::moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& L
     default:
         return;
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Date and time values
+
+namespace {
+
+constexpr double kStopTolerance = 5e-9; // in days
+constexpr long kMaxDateTimeSteps = 5000;
+
+// Seconds of the fixed steps of the units from a minute down to a second, by code.
+long subMinuteSeconds(short unit)
+{
+    switch (unit) {
+    case zkAxisScaling::kSecond30: return 30;
+    case zkAxisScaling::kSecond20: return 20;
+    case zkAxisScaling::kSecond15: return 15;
+    case zkAxisScaling::kSecond10: return 10;
+    case zkAxisScaling::kSecond5: return 5;
+    default: return 1;
+    }
+}
+
+long subHourMinutes(short unit)
+{
+    switch (unit) {
+    case zkAxisScaling::kMinute30: return 30;
+    case zkAxisScaling::kMinute20: return 20;
+    case zkAxisScaling::kMinute15: return 15;
+    case zkAxisScaling::kMinute10: return 10;
+    case zkAxisScaling::kMinute5: return 5;
+    default: return 1;
+    }
+}
+
+bool isSecondUnit(short u) { return u <= zkAxisScaling::kSecond30 && u >= zkAxisScaling::kSecond; }
+bool isMinuteUnit(short u) { return u <= zkAxisScaling::kMinute30 && u >= zkAxisScaling::kMinute; }
+
+// The length in days of a sub-day unit.
+double subDayLength(short unit)
+{
+    if (isSecondUnit(unit))
+        return static_cast<double>(subMinuteSeconds(unit)) / 86400.0;
+    if (isMinuteUnit(unit))
+        return static_cast<double>(subHourMinutes(unit)) / 1440.0;
+    return 1.0 / 24.0;
+}
+
+short quarterStart(short month) { return static_cast<short>((month - 1) / 3 * 3 + 1); }
+
+// The days from the first of the month to the first of the month `by` months later;
+// moves the month on.
+double advanceMonths(short& year, short& month, short by)
+{
+    double days = 0.0;
+    for (short i = 0; i < by; ++i) {
+        days += zkDateTime_OLD::getDaysOfMonth(year, month);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return days;
+}
+
+double daysOfYear(short year) { return zkDateTime_OLD::isLeapYear(year) ? 366.0 : 365.0; }
+
+std::vector<short> componentsOf(double decimal)
+{
+    zkDateTime_OLD value(zkDateTime_OLD::fromDecimal(decimal));
+    std::vector<short> c;
+    value.getComponents(c);
+    c.resize(8, 0);
+    return c;
+}
+
+double dayOf(short year, short month, short day)
+{
+    zkDateTime_OLD value(year, month, day);
+    return zkDateTime_OLD::toDecimal(value.getValue());
+}
+
+} // namespace
+
+short zkAxisScaling::weekStartIndex() const
+{
+    return mUserSettings && mUserSettings->getFormatSettings()
+               ? mUserSettings->getFormatSettings()->getWeekStartIndex()
+               : 1;
+}
+
+long zkAxisScaling::findYearIncrement(short firstYear, short lastYear) const
+{
+    const long n = static_cast<long>(lastYear) - firstYear + 1;
+    if (n <= mMaxNumOfMajorIntervals)
+        return 1;
+    static constexpr long kFactors[] = {1, 2, 5};
+    for (long power = 1; power <= 100000; power *= 10)
+        for (long f : kFactors) {
+            const long k = f * power;
+            if (k >= 2 && (n - 1) / k + 1 <= mMaxNumOfMajorIntervals)
+                return k;
+        }
+    return n;
+}
+
+void zkAxisScaling::setUpDateTimeScaling()
+{
+    if (mNumOfMajorIntervals != 0 || mNumOfMinorIntervals != 0) {
+        verifyDateTimeScales(mNumOfMajorIntervals - 1, mNumOfMinorIntervals - 1);
+        if (isError())
+            return;
+    }
+    findMajorDateTimeScale();
+
+    const long m = mNumOfMinorIntervals;
+    if (m >= -18 && m <= -1 && m < mNumOfMajorIntervals) {
+        mMinorScalingBase = static_cast<short>(m - 1);
+    } else {
+        mMinorScalingBase = kDateTimeDecimal;
+        if (m <= 0)
+            mNumOfMinorIntervals = 1;
+    }
+
+    setUpMajorDateTimeScalingValues();
+    if (!isError())
+        setUpMinorDateTimeScalingValues();
+    if (!isError())
+        verifyDateTimeScales(mMajorScalingBase, mMinorScalingBase);
+    if (isError())
+        return;
+    clipDateTimeScaling();
+}
+
+void zkAxisScaling::setUpMajorDateTimeScalingValues()
+{
+    const wchar_t* op = L"setUpMajorDateTimeScalingValues";
+    const double lower = mHasPredefinedMinUC ? mMinUC : mMinDataUC;
+    const double upper = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
+    zkDateTime_OLD L(zkDateTime_OLD::fromDecimal(lower));
+    zkDateTime_OLD U(zkDateTime_OLD::fromDecimal(upper));
+    const bool T = U.hasTimeComponent();
+    short unit = mMajorScalingBase;
+    if (unit <= kYear && unit >= kDay && !L.hasDateComponent() && !U.hasDateComponent())
+        unit = mMajorScalingBase = kDateTimeDecimal;
+    if (unit <= kHour)
+        mHasTimeComponents = true;
+
+    double stop = upper - kStopTolerance;
+    const bool calendar = unit <= kYear && unit >= kWeek;
+    if (calendar && !mIsBarOrAreaDateTimeChart && !T && !mHasPredefinedMinUC)
+        stop += 1.0;
+
+    std::vector<double>& v = mMajorValuesUC;
+    v.clear();
+    std::vector<short> c = componentsOf(lower);
+    short year = c[0], month = c[1];
+    std::function<double(double)> next;
+    double first;
+    long increment = 1;
+
+    try {
+        if (unit <= kHour) {
+            // Whole multiples of the step within the hour or minute, counted in
+            // milliseconds of the day so that the values carry no rounding.
+            if (isSecondUnit(unit))
+                c[5] = static_cast<short>(c[5] - c[5] % subMinuteSeconds(unit));
+            else
+                c[5] = 0;
+            if (isMinuteUnit(unit))
+                c[4] = static_cast<short>(c[4] - c[4] % subHourMinutes(unit));
+            else if (unit == kHour)
+                c[4] = 0;
+            c[6] = 0;
+            auto cursor = std::make_shared<zkDateTime_OLD>(c);
+            const short h = unit == kHour ? 1 : 0;
+            const short mi = isMinuteUnit(unit) ? static_cast<short>(subHourMinutes(unit)) : 0;
+            const short se = isSecondUnit(unit) ? static_cast<short>(subMinuteSeconds(unit)) : 0;
+            first = zkDateTime_OLD::toDecimal(cursor->getValue());
+            next = [cursor, h, mi, se](double) {
+                cursor->addTime(h, mi, se);
+                return zkDateTime_OLD::toDecimal(cursor->getValue());
+            };
+        } else if (unit == kDay || unit == kWeek) {
+            first = dayOf(c[0], c[1], c[2]);
+            if (unit == kWeek)
+                first -= static_cast<double>(
+                    (zkDateTime_OLD::getWeekdayIndex(c[0], c[1], c[2]) + 7 - weekStartIndex()) % 7);
+            const double days = unit == kDay ? 1.0 : 7.0;
+            next = [days](double last) { return last + days; };
+        } else if (unit == kMonth) {
+            first = dayOf(year, month, 1);
+            next = [&year, &month](double last) { return last + advanceMonths(year, month, 1); };
+        } else if (unit == kQuarter) {
+            month = quarterStart(month);
+            first = dayOf(year, month, 1);
+            next = [&year, &month](double last) { return last + advanceMonths(year, month, 3); };
+        } else if (unit == kYear) {
+            increment = findYearIncrement(c[0], componentsOf(upper)[0]);
+            year = static_cast<short>(year - year % increment);
+            first = dayOf(year, 1, 1);
+            next = [&year, increment](double last) {
+                double days = 0.0;
+                for (long i = 0; i < increment; ++i)
+                    days += daysOfYear(static_cast<short>(year + i));
+                year = static_cast<short>(year + increment);
+                return last + days;
+            };
+        } else {
+            // Evenly divided: the script's count of intervals between the two ends.
+            const long n = mNumOfMajorIntervals;
+            if (n < 0)
+                return fail(zkError::kScalingError, op, 18);
+            v.push_back(lower);
+            const double step = n > 0 ? (upper - lower) / static_cast<double>(n) : 0.0;
+            for (long i = 0; i < n; ++i)
+                v.push_back(v.back() + step);
+            mNumOfMajorIntervals = static_cast<long>(v.size()) - 1;
+            if (mNumOfMajorIntervals > kMaxDateTimeSteps)
+                return fail(zkError::kScalingError, op, 18);
+            next = nullptr;
+        }
+
+        if (next) {
+            v.push_back(first);
+            for (long steps = 0; v.back() < stop; ++steps) {
+                if (steps == kMaxDateTimeSteps) {
+                    const int location = unit == kYear ? 1 : (unit == kQuarter ? 2 : -unit - 2);
+                    return fail(zkError::kScalingError, op, location);
+                }
+                v.push_back(next(v.back()));
+            }
+            mNumOfMajorIntervals = static_cast<long>(v.size()) - 1;
+        }
+    } catch (const std::bad_alloc&) {
+        return fail(zkError::kOutOfMemory, op, 19);
+    }
+    mYearIncrement = increment;
+
+    if (!mHasPredefinedMinUC)
+        mMinUC = v.front();
+    if (!mHasPredefinedMaxUC) {
+        mMaxUC = v.back();
+        if (!mIsBarOrAreaDateTimeChart && !mHasTimeComponents && mMinorScalingBase == kDay &&
+            zkMath::abs(mMaxUC - mMinUC - 1.0) > zkMath::relEpsilon(mMaxUC))
+            mMaxUC -= 1.0;
+    }
+    mHasPredefinedMinUC = mHasPredefinedMaxUC = true;
+}
+
+void zkAxisScaling::setUpMinorDateTimeScalingValues()
+{
+    const wchar_t* op = L"setUpMinorDateTimeScalingValues";
+    const short unit = mMinorScalingBase;
+    mNumOfMinorDateTimeIntervals.clear();
+    if (mNumOfMinorIntervals == 1 && unit == kDateTimeDecimal) {
+        mMinorValuesUC.clear();
+        return;
+    }
+    if (unit <= kHour)
+        mHasTimeComponents = true;
+    mMinorValuesUC.clear();
+
+    const bool boundary = unit == kHour || unit == kDay || unit == kWeek || unit == kMonth ||
+                          unit == kQuarter || isMinuteUnit(unit);
+    const int location = unit <= kYear && unit >= kSecond ? -unit - 1 : 19;
+    const long intervals = std::min(mNumOfMajorIntervals, getNumOfMajorValues() - 1);
+    long count = 0;
+    try {
+        for (long i = 0; i < intervals; ++i) {
+            const double a = mMajorValuesUC[static_cast<size_t>(i)];
+            const double b = mMajorValuesUC[static_cast<size_t>(i) + 1];
+            const double e = b - kStopTolerance;
+            std::vector<short> c = componentsOf(a);
+            short year = c[0], month = c[1];
+            long k = 0;
+            double g = a; // the grid value last made
+            auto next = [&]() -> double {
+                ++k;
+                if (unit <= kHour)
+                    return a + static_cast<double>(k) * subDayLength(unit);
+                switch (unit) {
+                case kDay: return g + 1.0;
+                case kWeek: return g + 7.0;
+                case kMonth: return g + advanceMonths(year, month, 1);
+                case kQuarter:
+                    month = quarterStart(month);
+                    return g + advanceMonths(year, month, 3);
+                case kYear: {
+                    const double days = daysOfYear(year);
+                    ++year;
+                    return g + days;
+                }
+                default:
+                    return k < mNumOfMinorIntervals
+                               ? a + static_cast<double>(k) * (b - a) /
+                                     static_cast<double>(mNumOfMinorIntervals)
+                               : zkLimits::kMaxDoubleValue;
+                }
+            };
+            if (unit == kWeek)
+                g = a + static_cast<double>(
+                            (7 - zkDateTime_OLD::getWeekdayIndex(c[0], c[1], c[2]) +
+                             weekStartIndex()) % 7);
+            if (boundary)
+                mMinorValuesUC.push_back(g);
+            long inner = 0;
+            for (;;) {
+                g = next();
+                if (!(g < e))
+                    break;
+                mMinorValuesUC.push_back(g);
+                ++inner;
+                if (++count == kMaxDateTimeSteps)
+                    return fail(zkError::kScalingError, op, location);
+            }
+            if (boundary)
+                mMinorValuesUC.push_back(g);
+            mNumOfMinorDateTimeIntervals.push_back(inner + 1);
+        }
+    } catch (const std::bad_alloc&) {
+        fail(zkError::kOutOfMemory, op, 1);
+    }
+}
+
+void zkAxisScaling::clipDateTimeScaling()
+{
+    const double lo = mHasPredefinedMinUC ? mMinUC : getMajorValueUC(0);
+    const double hi = mHasPredefinedMaxUC ? mMaxUC : getMajorValueUC(mNumOfMajorIntervals);
+    const double eLo = zkMath::relEpsilon(lo), eHi = zkMath::relEpsilon(hi);
+    auto bound = [&](std::vector<double>& v) {
+        v.erase(v.begin(), std::find_if(v.begin(), v.end(), [&](double x) { return x > lo - eLo; }));
+        if (!v.empty())
+            v.erase(std::find_if(v.begin(), v.end(), [&](double x) { return x > hi + eHi; }),
+                    v.end());
+        if (v.empty()) {
+            v = {lo, hi};
+            return;
+        }
+        if (zkMath::abs(v.front() - lo) > eLo)
+            v.insert(v.begin(), lo);
+        if (zkMath::abs(v.back() - hi) > eHi)
+            v.push_back(hi);
+    };
+    bound(mMajorValuesUC);
+    mNumOfMajorIntervals = getNumOfMajorValues() - 1;
+    if (mMinorValuesUC.empty())
+        return;
+    bound(mMinorValuesUC);
+    mNumOfMinorIntervals = 0;
+    mNumOfMinorDateTimeIntervals.clear();
+    long group = 0;
+    for (size_t i = 0; i + 1 < mMinorValuesUC.size(); ++i) {
+        if (zkMath::abs(mMinorValuesUC[i + 1] - mMinorValuesUC[i]) > (eLo + eHi) / 2.0) {
+            ++mNumOfMinorIntervals;
+            ++group;
+        } else {
+            mNumOfMinorDateTimeIntervals.push_back(group);
+            group = 0;
+        }
+    }
+    mNumOfMinorDateTimeIntervals.push_back(group);
 }

@@ -191,6 +191,10 @@ public:
     void verifyDateTimeScales(long major, long minor);
     void findMajorDateTimeScale();
     void findDefaultDateTimeScalingLimits();
+    void setUpDateTimeScaling();
+    void setUpMajorDateTimeScalingValues();
+    void setUpMinorDateTimeScalingValues();
+    void clipDateTimeScaling();
 
 private:
     // The transformed value t(x) of each kind, before the factor and the device transform.
@@ -202,6 +206,8 @@ private:
     void fillMinorValues(bool sameStep, double step);
     long countIntervals(double lo, double hi, double step) const;
     void fail(short code, const wchar_t* operation, int number);
+    short weekStartIndex() const;
+    long findYearIncrement(short firstYear, short lastYear) const;
     void checkDateTimePair(long major, long minor, bool timesWithoutDates);
     void moveSingleDateTimeLimits(zkDateTime_OLD& lower, zkDateTime_OLD& upper);
     void moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& lower, zkDateTime_OLD& upper);

@@ -793,3 +793,146 @@ TEST(zkAxisScaling, MixedUnitsAndDateAxes)
     s.findMajorDateTimeScale();
     EXPECT_TRUE(s.isDateTimeScaling());
 }
+
+// ---------------------------------------------------------------------------------------
+// Date and time values
+
+namespace {
+
+struct DateAxis {
+    zkUserSettings settings;
+    zkAxisScaling scaling{&settings};
+
+    DateAxis(double lo, double hi, short major, short minor, bool bar = false)
+    {
+        Statement st;
+        st.shortArg(1).none().none().shortArg(major).shortArg(minor);
+        scaling.assign(st.passed());
+        scaling.setMinDataUC(lo);
+        scaling.setMaxDataUC(hi);
+        scaling.setMinDC(0.0f);
+        scaling.setMaxDC(500.0f);
+        scaling.setHasDateComponents(true);
+        scaling.setIsBarOrAreaDateTimeChart(bar);
+    }
+    bool setUp() { return scaling.setUp(kAnyChart, zkDataConstants::kDateTime); }
+};
+
+std::vector<std::vector<short>> partsOfAll(const std::vector<double>& values)
+{
+    std::vector<std::vector<short>> out;
+    for (double v : values)
+        out.push_back(partsOf(v));
+    return out;
+}
+
+} // namespace
+
+TEST(zkAxisScaling, MonthsOnALineAndABarChart)
+{
+    for (bool bar : {false, true}) {
+        DateAxis axis(decimalDay(2003, 5, 10), decimalDay(2004, 2, 20), -3, 0, bar);
+        ASSERT_FALSE(axis.setUp()) << errorText(axis.scaling);
+        const auto& v = axis.scaling.getMajorValueUC();
+        ASSERT_EQ(v.size(), 11u) << bar;
+        EXPECT_EQ(partsOf(v.front()), (std::vector<short>{2003, 5, 1, 0, 0, 0}));
+        EXPECT_EQ(partsOf(v[7]), (std::vector<short>{2003, 12, 1, 0, 0, 0}));
+        EXPECT_EQ(partsOf(v[8]), (std::vector<short>{2004, 1, 1, 0, 0, 0}));
+        EXPECT_EQ(partsOf(v.back()), (std::vector<short>{2004, 3, 1, 0, 0, 0}));
+        EXPECT_EQ(axis.scaling.getMajorScalingBase(), zkAxisScaling::kMonth);
+        EXPECT_TRUE(axis.scaling.isDateTimeScaling());
+        // Decimal days on the scaling, the internal form in the data.
+        EXPECT_NEAR(axis.scaling.mapValue(zkDateTime_OLD::fromDecimal(v.back())), 500.0f, 1e-3);
+    }
+}
+
+TEST(zkAxisScaling, YearIncrementKeepsTheCountWithinTheLimit)
+{
+    DateAxis axis(decimalDay(1890, 6, 1), decimalDay(2008, 6, 1), 0, 0);
+    ASSERT_FALSE(axis.setUp()) << errorText(axis.scaling);
+    EXPECT_EQ(axis.scaling.getMajorScalingBase(), zkAxisScaling::kYear);
+    EXPECT_EQ(axis.scaling.getYearIncrement(), 10);
+    EXPECT_EQ(partsOf(axis.scaling.getMajorValueUC(0)), (std::vector<short>{1890, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(partsOf(axis.scaling.getMajorValueUC(1)), (std::vector<short>{1900, 1, 1, 0, 0, 0}));
+}
+
+TEST(zkAxisScaling, HoursWithQuarterHourMinors)
+{
+    DateAxis axis(decimalDay(2009, 3, 15, 10, 20), decimalDay(2009, 3, 15, 13, 5), -6, -9);
+    ASSERT_FALSE(axis.setUp()) << errorText(axis.scaling);
+    EXPECT_EQ(partsOfAll(axis.scaling.getMajorValueUC()),
+              (std::vector<std::vector<short>>{{2009, 3, 15, 10, 0, 0},
+                                               {2009, 3, 15, 11, 0, 0},
+                                               {2009, 3, 15, 12, 0, 0},
+                                               {2009, 3, 15, 13, 0, 0},
+                                               {2009, 3, 15, 14, 0, 0}}));
+    EXPECT_TRUE(axis.scaling.getHasTimeComponents());
+    // Each hour holds four quarter-hour intervals; the boundaries repeat between hours.
+    EXPECT_EQ(axis.scaling.getNumOfMinorDateTimeIntervals(), (std::vector<long>{4, 4, 4, 4}));
+    EXPECT_EQ(axis.scaling.getNumOfMinorIntervals(), 16);
+    EXPECT_EQ(partsOf(axis.scaling.getMinorValueUC(1)), (std::vector<short>{2009, 3, 15, 10, 15, 0}));
+}
+
+TEST(zkAxisScaling, InnerMinorsMakeOneGroup)
+{
+    DateAxis axis(decimalDay(2009, 3, 15, 10, 0), decimalDay(2009, 3, 15, 10, 3), -12, -15);
+    ASSERT_FALSE(axis.setUp()) << errorText(axis.scaling);
+    EXPECT_EQ(axis.scaling.getNumOfMajorIntervals(), 3);
+    EXPECT_EQ(axis.scaling.getNumOfMinorValues(), 3 * 3 + 2); // with the two ends
+    EXPECT_EQ(axis.scaling.getNumOfMinorDateTimeIntervals().size(), 1u);
+}
+
+TEST(zkAxisScaling, EvenlyDividedMinorsAndMondays)
+{
+    DateAxis even(decimalDay(2009, 1, 1), decimalDay(2009, 12, 1), -3, 4);
+    ASSERT_FALSE(even.setUp()) << errorText(even.scaling);
+    EXPECT_EQ(even.scaling.getMinorScalingBase(), zkAxisScaling::kDateTimeDecimal);
+    // Three inner values per month, and the two ends that clipping adds.
+    EXPECT_EQ(even.scaling.getNumOfMinorValues(), 3 * even.scaling.getNumOfMajorIntervals() + 2);
+    EXPECT_EQ(even.scaling.getNumOfMinorDateTimeIntervals().size(), 1u);
+
+    zkUserSettings settings;
+    settings.getFormatSettings()->setWeekStartIndex(2); // Monday
+    zkAxisScaling s(&settings);
+    Statement st;
+    st.shortArg(1).none().none().shortArg(-3).shortArg(-4);
+    s.assign(st.passed());
+    s.setMinDataUC(decimalDay(2009, 3, 10));
+    s.setMaxDataUC(decimalDay(2009, 4, 20));
+    s.setMaxDC(500.0f);
+    s.setHasDateComponents(true);
+    ASSERT_FALSE(s.setUp(kAnyChart, zkDataConstants::kDateTime)) << errorText(s);
+    // March 2009: the first Monday is March 2.
+    EXPECT_EQ(partsOf(s.getMinorValueUC(0)), (std::vector<short>{2009, 3, 1, 0, 0, 0}));
+    EXPECT_EQ(partsOf(s.getMinorValueUC(1)), (std::vector<short>{2009, 3, 2, 0, 0, 0}));
+    EXPECT_EQ(partsOf(s.getMinorValueUC(2)), (std::vector<short>{2009, 3, 9, 0, 0, 0}));
+}
+
+TEST(zkAxisScaling, TooManyDateStepsAreAnError)
+{
+    DateAxis axis(decimalDay(2009, 1, 1, 1), decimalDay(2009, 1, 1, 1) + 6000.0 / 24, -6, 0);
+    EXPECT_TRUE(axis.setUp());
+    EXPECT_NE(errorText(axis.scaling).find(L"zkAxisScaling/setUpMajorDateTimeScalingValues/5"),
+              std::wstring::npos)
+        << errorText(axis.scaling);
+    EXPECT_FALSE(axis.scaling.getHasPredefinedMinUC());
+}
+
+TEST(zkAxisScaling, DatePairRejectedAtSetUpForTimesWithoutDates)
+{
+    DateAxis axis(0.3, 0.6, -5, -6); // day with hours on times of no date
+    axis.scaling.setHasDateComponents(false);
+    axis.scaling.setHasTimeComponents(true);
+    EXPECT_TRUE(axis.setUp());
+    EXPECT_NE(errorText(axis.scaling).find(L"verifyDateTimeScales/3"), std::wstring::npos);
+}
+
+TEST(zkAxisScaling, CalendarKeywordOnValuesWithoutDatesIsAnError)
+{
+    // "day" on times of no date falls back to even division, but the count is the keyword.
+    DateAxis axis(0.3, 0.6, -5, 0);
+    EXPECT_TRUE(axis.setUp());
+    EXPECT_NE(errorText(axis.scaling).find(L"setUpMajorDateTimeScalingValues/18"),
+              std::wstring::npos)
+        << errorText(axis.scaling);
+}
