@@ -132,6 +132,22 @@ bool zkDataFromFile::rewind()
     return !isInputFileError();
 }
 
+// Data files come with the line ends of the system that wrote them, and the writer's default
+// (CR) is not the reader's (LF): a line-end separator that the file never uses stands for the
+// other line end when the file has that one. CR LF needs nothing: lines are trimmed.
+wchar_t zkDataFromFile::recordSeparator()
+{
+    const wchar_t given = mSeriesSeparator;
+    if (given != zkCharacter::kNewLine && given != zkCharacter::kCarriageReturn)
+        return given;
+    const wchar_t other =
+        given == zkCharacter::kNewLine ? zkCharacter::kCarriageReturn : zkCharacter::kNewLine;
+    if (!rewind() || mInputFile->count(given) > 0 || isInputFileError() || !rewind())
+        return given;
+    const bool usesOther = mInputFile->count(other) > 0;
+    return usesOther && !isInputFileError() ? other : given;
+}
+
 bool zkDataFromFile::prepareTexts(long numOfSeries, std::vector<std::wstring>& texts)
 {
     setUpSeriesIndices(numOfSeries);
@@ -183,15 +199,16 @@ std::vector<std::wstring> zkDataFromFile::splitRecord(const std::wstring& record
 void zkDataFromFile::readData(std::vector<std::wstring>& texts)
 {
     try {
-        if (!rewind())
+        const wchar_t separator = recordSeparator();
+        if (isInputFileError() || !rewind())
             return;
-        const long n = mInputFile->count(mSeriesSeparator);
+        const long n = mInputFile->count(separator);
         if (isInputFileError())
             return;
         if (!prepareTexts(n + 1, texts))
             return;
         for (long i = 0; i <= n; ++i) {
-            const std::wstring line = mInputFile->readLine(mSeriesSeparator);
+            const std::wstring line = mInputFile->readLine(separator);
             if (isInputFileError())
                 return;
             if (!isSelected(i))
@@ -215,18 +232,19 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
 void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
 {
     try {
-        if (!rewind())
-            return;
-        const long m = mInputFile->count(mSeriesSeparator) + 1;
+        const wchar_t separator = recordSeparator();
         if (isInputFileError() || !rewind())
             return;
-        const long n = mInputFile->count(mSeriesSeparator, mElementSeparator);
+        const long m = mInputFile->count(separator) + 1;
+        if (isInputFileError() || !rewind())
+            return;
+        const long n = mInputFile->count(separator, mElementSeparator);
         if (isInputFileError())
             return;
         if (!prepareTexts(n + 1, texts))
             return;
         for (long j = 0; j < m; ++j) {
-            const std::wstring line = mInputFile->readLine(mSeriesSeparator);
+            const std::wstring line = mInputFile->readLine(separator);
             if (isInputFileError())
                 return;
             const std::vector<std::wstring> fields = splitRecord(line);

@@ -42,6 +42,7 @@ private:
     // cell stays one item.
     std::vector<std::wstring> splitRecord(const std::wstring& record) const;
     bool rewind();
+    wchar_t recordSeparator();
     // Selects the series, gives each an empty text and goes back to the start.
     bool prepareTexts(long numOfSeries, std::vector<std::wstring>& texts);
 

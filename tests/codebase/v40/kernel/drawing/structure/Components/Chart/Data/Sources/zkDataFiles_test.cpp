@@ -251,6 +251,10 @@ TEST_F(Files, WrittenDataReadBackUnchanged)
         {data, {L"2", L"", L"", L"\\n"}, {}},
         {data, {L"2", L"", L"1", L"\\n"}, {L"1"}},
         {data, {L"2"}, {L"", L"\r"}},
+        // Both sides on their defaults: the writer ends records with CR, the reader looks for
+        // LF and takes the line end the file uses.
+        {data, {L"2"}, {}},
+        {data, {L"2", L"", L"1"}, {L"1"}},
         {data, {L"2", L"", L"1", L";", L","}, {L"1", L";", L","}},
     };
     for (const Case& c : cases) {
