@@ -4,6 +4,8 @@
 #include "zkFormatDateTime_OLD.h"
 #include "zkFormatNumber_OLD.h"
 #include "zkLongArray.h"
+#include "zkPointArray2D_OLD.h"
+#include "zkTestPoints.h"
 #include "zkStringArray.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,23 @@ TEST(zkPrimitiveOutOfMemory, AppendingAndCopyingRecordTheirLocation)
          L"zkDoubleArray/addValues/1"},
         {"a copy", 3 * sizeof(double), [](zkDoubleArray& a) { a.set(&source); },
          L"zkDoubleArray/set/1"},
+    };
+    expectAppendFailures(cases);
+}
+
+
+// A failed append leaves no half point, and each form names its own location.
+TEST(zkPrimitiveOutOfMemory, PointsRecordTheirLocation)
+{
+    static std::vector<float> const xs{1, 2, 3};
+    static Points const source(xs, xs);
+    AppendCase<Points> const cases[] = {
+        {"one point", sizeof(float), [](Points& p) { p.addPoint(1, 2); },
+         L"zkPointArray2D_OLD/addPoint/1"},
+        {"two vectors", 3 * sizeof(float), [](Points& p) { p.set(xs, xs); },
+         L"zkPointArray2D_OLD/set/1"},
+        {"another array", 3 * sizeof(float), [](Points& p) { p.set(&source); },
+         L"zkPointArray2D_OLD/set/1"},
     };
     expectAppendFailures(cases);
 }

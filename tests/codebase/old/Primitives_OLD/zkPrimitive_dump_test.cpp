@@ -3,6 +3,7 @@
 #include "zkLogFile.h"
 #include "zkShortArray.h"
 #include "zkStringArray.h"
+#include "zkTestPoints.h"
 #include "zkString_OLD.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ TEST_F(ValuesDumpChild, ArrayLabels)
     zkShortArray(std::vector<short>{1, 2}).dump(1, L"");
     zkDoubleArray(std::vector<double>{1.5}).dump(1, L"");
     zkStringArray(std::vector<std::wstring>{L"ab", L"c"}).dump(1, L"");
+    Points(std::vector<float>{1.5F}, std::vector<float>{2.5F}).dump(1, L"");
     std::vector<std::string> lines = linesAfter(mHeader);
     EXPECT_TRUE(mentions(lines, "   vector<short> values: "));
     EXPECT_TRUE(mentions(lines, "   vector<double> values"));
@@ -112,6 +114,9 @@ TEST_F(ValuesDumpChild, ArrayLabels)
     EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkShortArray.cpp"));
     EXPECT_TRUE(mentions(lines, "   vector<std::wstring> strings"));
     EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkStringArray.cpp"));
+    EXPECT_TRUE(mentions(lines, "   vector<float> x: "));
+    EXPECT_TRUE(mentions(lines, "   vector<float> y: "));
+    EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkPointArray2D_OLD.cpp"));
 }
 
 void runChild(char const* test)
