@@ -348,12 +348,12 @@ void zkScript_OLD::evaluateArgument(short type)
         &zkScript_OLD::evaluateFontName,
         &zkScript_OLD::evaluateSourceName,
         &zkScript_OLD::evaluateTargetName,
-        &zkScript_OLD::evaluateUnavailableType, // LineShape
-        &zkScript_OLD::evaluateUnavailableType, // Stroke
+        &zkScript_OLD::evaluateLineShape,
+        &zkScript_OLD::evaluateStroke,
         &zkScript_OLD::evaluateColor,
-        &zkScript_OLD::evaluateUnavailableType, // Pattern
-        &zkScript_OLD::evaluateUnavailableType, // Shadow
-        &zkScript_OLD::evaluateUnavailableType, // Polygon
+        &zkScript_OLD::evaluatePattern,
+        &zkScript_OLD::evaluateShadow,
+        &zkScript_OLD::evaluatePolygon,
         &zkScript_OLD::evaluateIndexArray,
     };
     constexpr short kNumOfTypes = sizeof(kEvaluators) / sizeof(kEvaluators[0]);

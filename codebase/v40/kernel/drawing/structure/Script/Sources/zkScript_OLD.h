@@ -10,6 +10,7 @@ class zkAssign;
 class zkDrawingSpecs;
 class zkError;
 class zkFontSettings;
+class zkFloatArray;
 class zkFunction;
 class zkOutput;
 class zkString_OLD;
@@ -169,7 +170,14 @@ private:
     void evaluateSourceName();
     void evaluateTargetName();
     void evaluateColor();
-    void evaluateUnavailableType();
+    void evaluatePolygon();
+    void evaluateShadow();
+    void evaluateStroke();
+    void evaluateBoundedList(long maxCount);
+    void evaluateLineShape();
+    void evaluatePattern();
+    bool readNumberList(zkFloatArray& values);
+    void appendNumberList(zkFloatArray const& values);
     bool completeFileName(std::wstring& name, bool isTarget);
     bool passesFileCheck(std::wstring const& path, bool isTarget) const;
 

@@ -49,8 +49,7 @@ void zkScript_OLD::evaluateColor()
             setElementError(static_cast<short>(out[0]), out[1]);
             return;
         }
-        mAssign->addFloatArray(values);
-        takeOverAssignError();
+        appendNumberList(values);
         return;
     }
 
@@ -63,15 +62,12 @@ void zkScript_OLD::evaluateColor()
         short const count = zkColor_OLD::hexCodeToComponents(text, components);
         for (short i = 0; i < count; ++i)
             values.addValue(static_cast<float>(components[i]));
-        mAssign->addFloatArray(values);
-        takeOverAssignError();
+        appendNumberList(values);
         return;
     }
 
-    if (!values.addValues(text, kElementSeparator, out)) {
-        setElementError(static_cast<short>(out[0]), out[1]);
+    if (!readNumberList(values))
         return;
-    }
     long const count = values.getNumOfItems();
     switch (count) {
     case 1: {
@@ -113,6 +109,5 @@ void zkScript_OLD::evaluateColor()
         }
         break;
     }
-    mAssign->addFloatArray(values);
-    takeOverAssignError();
+    appendNumberList(values);
 }

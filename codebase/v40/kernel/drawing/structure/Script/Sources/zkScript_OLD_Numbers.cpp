@@ -193,15 +193,6 @@ bool zkScript_OLD::lookUpKeyword(std::wstring const& text, std::wstring& valueTe
     return !isError();
 }
 
-// Types whose evaluators this build does not have yet: an empty optional argument passes,
-// any other text stops the script at the argument.
-void zkScript_OLD::evaluateUnavailableType()
-{
-    if (handleEmptyArgument())
-        return;
-    setArgumentError(zkError::kValueError);
-}
-
 // ---------------------------------------------------------------- single numbers
 
 void zkScript_OLD::evaluateShort() { evaluateNumber(zkArgument::kShort); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "zkAssign.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
@@ -28,6 +30,8 @@ struct zkReceivedArgument {
     bool doubleArray = false;
     std::wstring aux;
     std::vector<double> elements;
+    // The elements read as texts, for lists of texts.
+    std::vector<std::wstring> texts;
 };
 
 struct zkReceivedStatement {
@@ -52,6 +56,8 @@ inline zkReceivedStatement zkCopyStatement(const zkAssign* record)
         argument.aux = record->getAuxData(i);
         for (long n = 0; n < argument.items; ++n)
             argument.elements.push_back(record->getNthDouble(i, n));
+        for (long n = 0; n < argument.items; ++n)
+            argument.texts.push_back(record->getNthString(i, n));
         copy.arguments.push_back(argument);
     }
     return copy;
@@ -115,5 +121,22 @@ struct zkScriptHarness {
         return message().find(L"\n" + excerpt + L"\n") != std::wstring::npos;
     }
 };
+
+// A statement after OpenDrawing that fails with its code and the excerpt it shows.
+struct zkExcerptCase {
+    std::wstring statement;
+    short code;
+    std::wstring excerpt;
+};
+
+inline void zkExpectExcerpts(const std::vector<zkExcerptCase>& cases)
+{
+    for (const zkExcerptCase& c : cases) {
+        zkScriptHarness h;
+        EXPECT_EQ(h.run(L"OpenDrawing(300;200)\n" + c.statement), c.code)
+            << c.statement << L" " << h.message();
+        EXPECT_TRUE(h.showsExcerpt(c.excerpt)) << c.statement << L" -> " << h.message();
+    }
+}
 
 #endif

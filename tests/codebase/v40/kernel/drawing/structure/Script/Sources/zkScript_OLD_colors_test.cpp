@@ -105,12 +105,7 @@ TEST(ColorArguments, PaletteEntriesFollowTheCurrentPalette)
 
 TEST(ColorArguments, BadColorsNameTheirPlace)
 {
-    struct Case {
-        std::wstring statement;
-        short code;
-        std::wstring excerpt;
-    };
-    const Case cases[] = {
+    zkExpectExcerpts({
         {L"Background(#ff880)", 1140, L"Background(--->#ff880<---)"},
         {L"Background(#xyz)", 1140, L"Background(--->#xyz<---)"},
         {L"Background(#)", 1140, L"Background(--->#<---)"},
@@ -136,12 +131,7 @@ TEST(ColorArguments, BadColorsNameTheirPlace)
         {L"Background(1 45 0 0 255 0 0 256 1 0 0 255 255)", 1120,
          L"Background(1 45 0 0 255 0 0 --->256<--- 1 0 0 255 255)"},
         {L"Background(;;;;;;1 2)", 1112, L"Background(;;;;;;--->1 2<---)"},
-    };
-    for (const Case& c : cases) {
-        zkScriptHarness h;
-        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement << L" " << h.message();
-        EXPECT_TRUE(h.showsExcerpt(c.excerpt)) << c.statement << L" -> " << h.message();
-    }
+    });
 }
 
 // Gradients of the wrong size: the count errors in both languages, the excerpt marking

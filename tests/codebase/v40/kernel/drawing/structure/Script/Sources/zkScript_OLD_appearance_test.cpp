@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zkScriptHarness.h"
+
+namespace {
+
+std::wstring open(const std::wstring& statement)
+{
+    return L"OpenDrawing(300;200)\n" + statement;
+}
+
+// n numbers of the value v, separated by spaces.
+std::wstring numbers(int n, const wchar_t* v)
+{
+    std::wstring text;
+    for (int i = 0; i < n; ++i)
+        text += (i ? L" " : L"") + std::wstring(v);
+    return text;
+}
+
+// Background's blocks: fill colour, fill pattern, border stroke, border colour, border
+// pattern, shadow, shadow colour, shadow pattern.
+TEST(AppearanceArguments, StrokesAndShadowsAreBoundedNumberLists)
+{
+    struct Case {
+        std::wstring statement;
+        long argument;
+        std::vector<double> numbers;
+    };
+    const Case cases[] = {
+        {L"Background(;;2)", 2, {2}},
+        {L"Background(;;0,5 4 2)", 2, {0.5, 4, 2}},
+        {L"Background(;;;;;3 3)", 5, {3, 3}},
+        {L"Background(;;;;;-100 100 0)", 5, {-100, 100, 0}},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        ASSERT_EQ(h.run(open(c.statement)), 0) << c.statement << L" " << h.message();
+        const zkReceivedArgument& a = h.view.last().arguments.at(c.argument);
+        EXPECT_TRUE(a.floatArray) << c.statement;
+        EXPECT_EQ(a.elements, c.numbers) << c.statement;
+    }
+    zkScriptHarness h;
+    ASSERT_EQ(h.run(open(L"Background(;;" + numbers(102, L"1") + L")")), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments.at(2).items, 102);
+}
+
+TEST(AppearanceArguments, BadStrokesAndShadowsNameTheirPlace)
+{
+    zkExpectExcerpts({
+        {L"Background(;;-1)", 1120, L"Background(;;--->-1<---)"},
+        {L"Background(;;1 101)", 1120, L"Background(;;1 --->101<---)"},
+        {L"Background(;;1 x)", 1140, L"Background(;;1 --->x<---)"},
+        {L"Background(;;" + numbers(103, L"1") + L")", 1111,
+         L"Background(;;--->" + numbers(103, L"1") + L"<---)"},
+        {L"Background(;;;;;3 3 2 1)", 1111, L"Background(;;;;;--->3 3 2 1<---)"},
+        {L"Background(;;;;;3 300)", 1120, L"Background(;;;;;3 --->300<---)"},
+        {L"Background(;;;;;dark)", 1140, L"Background(;;;;;--->dark<---)"},
+    });
+}
+
+TEST(AppearanceArguments, PatternsAreNumbersOrListsOfTexts)
+{
+    struct Case {
+        std::wstring pattern;
+        bool texts; // a list of texts, else one short
+        std::vector<std::wstring> elements;
+        double number;
+    };
+    const Case cases[] = {
+        {L"gray", false, {}, 7},
+        {L"7", false, {}, 7},
+        {L"2 1 2 3", true, {L"2", L"1", L"2", L"3"}, 0},
+        {L"3 9", true, {L"3", L"9"}, 0},
+        {L"1 255 0 0 255 12", true, {L"1", L"255", L"0", L"0", L"255", L"12"}, 0},
+        {L"1 255 0 0 255 \"ff00ff00\"", true,
+         {L"1", L"255", L"0", L"0", L"255", L"ff00ff00"}, 0},
+        {L"1 255 0 0 255 ff00 9", true, {L"1", L"255", L"0", L"0", L"255", L"ff00", L"9"}, 0},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        ASSERT_EQ(h.run(open(L"Background(;" + c.pattern + L")")), 0) << c.pattern << L" "
+                                                                       << h.message();
+        const zkReceivedArgument& a = h.view.last().arguments.at(1);
+        if (!c.texts) {
+            EXPECT_EQ(a.items, 1) << c.pattern;
+            EXPECT_EQ(a.number, c.number) << c.pattern;
+            continue;
+        }
+        EXPECT_FALSE(a.floatArray || a.shortArray) << c.pattern;
+        EXPECT_EQ(a.texts, c.elements) << c.pattern;
+    }
+}
+
+TEST(AppearanceArguments, BadPatternsNameTheirPlace)
+{
+    zkExpectExcerpts({
+        {L"Background(;4 1 2)", 1112, L"Background(;--->4 1 2<---)"},
+        {L"Background(;x1 1 2)", 1160, L"Background(;--->x1 1 2<---)"},
+        {L"Background(;129)", 1120, L"Background(;--->129<---)"},
+        {L"Background(;0)", 1120, L"Background(;--->0<---)"},
+        {L"Background(;plaid)", 1160, L"Background(;--->plaid<---)"},
+    });
+}
+
+} // namespace
