@@ -1,5 +1,7 @@
 #include "zkPictureDrawing.h"
 
+#include "zkDeviceQuartz_OLD.h"
+#include "zkError.h"
 #include "zkImage_OLD.h"
 #include "zkReadExternal.h"
 #include "zkplatform/quartz_bitmap.h"
@@ -48,6 +50,24 @@ Pict decodePict(std::vector<uint8_t> const& data)
     result.status = pixels.status;
     result.image = std::move(pixels.image);
     return result;
+}
+
+std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,
+                                                         zkExternal& source, std::wstring const& className)
+{
+    if (!document) {
+        source.setError(zkError::kFileNotFound, className + L"/getCGPDFDocumentRef/3");
+        return nullptr;
+    }
+    if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {
+        source.setError(zkError::kFileFormatError, className + L"/invalid PDF document/5");
+        return nullptr;
+    }
+    if (document->pageCount() < 1) {
+        source.setError(zkError::kFileFormatError, className + L"/getCGPDFDocumentRef/4");
+        return nullptr;
+    }
+    return document;
 }
 
 void pageSize(zkplatform::PdfDocument const& document, double& width, double& height)

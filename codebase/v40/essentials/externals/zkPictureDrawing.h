@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "zkplatform/imageio.h"
@@ -17,6 +18,7 @@
 #include "zkplatform/quartz_image.h"
 #include "zkplatform/quartz_pdfdoc.h"
 
+class zkExternal;
 class zkReadExternal;
 
 namespace zkPictureDrawing {
@@ -39,6 +41,13 @@ struct Pict {
     std::unique_ptr<zkplatform::DrawImage> image;
 };
 Pict decodePict(std::vector<uint8_t> const& data);
+
+// The document of a file or memory source when it may be drawn; otherwise null after
+// recording on the source, under className: 4000 "/getCGPDFDocumentRef/3" for no document,
+// 4013 "/invalid PDF document/5" for a restricted one, 4013 "/getCGPDFDocumentRef/4" for
+// one without pages.
+std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,
+                                                         zkExternal& source, std::wstring const& className);
 
 // Width and height of page 1's media box; 0, 0 without a page.
 void pageSize(zkplatform::PdfDocument const& document, double& width, double& height);

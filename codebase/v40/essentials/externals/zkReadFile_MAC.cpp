@@ -4,7 +4,6 @@
 #include <exception>
 #include <new>
 
-#include "zkDeviceQuartz_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFile_OLD.h"
@@ -277,19 +276,7 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
     // Read through the bounded file reader: a folder, pipe or huge file is no PDF.
     if (zkplatform::readFileBytes(posix, bytes) == zkplatform::kImageOk)
         document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
-    if (!document) {
-        setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
-        return nullptr;
-    }
-    if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {
-        setError(zkError::kFileFormatError, mClassName + L"/invalid PDF document/5");
-        return nullptr;
-    }
-    if (document->pageCount() < 1) {
-        setError(zkError::kFileFormatError, location(L"getCGPDFDocumentRef", 4));
-        return nullptr;
-    }
-    return document;
+    return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
 }
 
 void zkReadFile_MAC::calculateDimension()
