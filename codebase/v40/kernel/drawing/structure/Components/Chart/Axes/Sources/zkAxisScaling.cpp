@@ -3,10 +3,13 @@
 #include "zkAssign.h"
 #include "zkDataConstants.h"
 #include "zkDateTime_OLD.h"
+#include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLimits.h"
+#include "zkLogFile.h"
 #include "zkFormatSettings.h"
 #include "zkMath.h"
+#include "zkString_v3.h"
 #include "zkUserSettings.h"
 
 #include <algorithm>
@@ -1553,4 +1556,54 @@ void zkAxisScaling::clipDateTimeScaling()
         }
     }
     mNumOfMinorDateTimeIntervals.push_back(group);
+}
+
+void zkAxisScaling::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"short type: ", mType);
+    zkLogFile::write(L"double base: ", mBase);
+    zkLogFile::write(L"double power: ", mPower);
+    zkLogFile::write(L"long maxNumOfMajorIntervals: ", mMaxNumOfMajorIntervals);
+    zkLogFile::write(L"long maxNumOfMinorIntervals: ", mMaxNumOfMinorIntervals);
+    zkLogFile::write(L"long numOfMajorIntervals: ", mNumOfMajorIntervals);
+    zkLogFile::write(L"long numOfMinorIntervals: ", mNumOfMinorIntervals);
+    for (double v : mMajorValuesUC)
+        zkLogFile::write(L"double majorValuesUC: ", v);
+    for (double v : mMinorValuesUC)
+        zkLogFile::write(L"double minorValuesUC: ", v);
+    zkLogFile::write(L"double minDataExtFactor: ", mMinDataExtFactor);
+    zkLogFile::write(L"double maxDataExtFactor: ", mMaxDataExtFactor);
+    zkLogFile::write(L"double minDataUC: ", mMinDataUC);
+    zkLogFile::write(L"double maxDataUC: ", mMaxDataUC);
+    zkLogFile::write(L"double minUC: ", mMinUC);
+    zkLogFile::write(L"double maxUC: ", mMaxUC);
+    zkLogFile::write(L"float minDC: ", mMinDC);
+    zkLogFile::write(L"float maxDC: ", mMaxDC);
+    zkLogFile::write(L"bool hasPredefinedMinUC, hasPredefinedMaxUC: ", mHasPredefinedMinUC,
+                     mHasPredefinedMaxUC);
+    zkLogFile::write(L"bool doReverseScaling, useIntegersOnly: ", mDoReverseScaling,
+                     mUseIntegersOnly);
+    zkLogFile::write(L"bool doSuppressZeroLabel, useEquidistantLogScaling: ",
+                     mDoSuppressZeroLabel, mUseEquidistantLogScaling);
+    zkLogFile::write(L"double factor: ", mFactor);
+    zkLogFile::write(L"short dataType: ", mDataType);
+    zkLogFile::write(L"short majorScalingBase, minorScalingBase: ", mMajorScalingBase,
+                     mMinorScalingBase);
+    zkLogFile::write(L"bool hasDateComponents, hasTimeComponents: ", mHasDateComponents,
+                     mHasTimeComponents);
+    zkLogFile::write(L"long yearIncrement: ", mYearIncrement);
+    for (long n : mNumOfMinorDateTimeIntervals)
+        zkLogFile::write(L"long numOfMinorDateTimeIntervals: ", n);
+    zkLogFile::write(L"bool isBarOrAreaDateTimeChart: ", mIsBarOrAreaDateTimeChart);
+    zkLogFile::write(L"long origNumOfMajorIntervals: ", mOrigNumOfMajorIntervals);
+    zkLogFile::write(L"long origNumOfMinorIntervals: ", mOrigNumOfMinorIntervals);
+    zkLogFile::write(L"short origMajorScalingBase, origMinorScalingBase: ", mOrigMajorScalingBase,
+                     mOrigMinorScalingBase);
+    zkLogFile::write(L"bool origHasPredefinedMinUC, origHasPredefinedMaxUC: ",
+                     mOrigHasPredefinedMinUC, mOrigHasPredefinedMaxUC);
+    zkLogFile::write(L"double origMinUC: ", mOrigMinUC);
+    zkLogFile::write(L"double origMaxUC: ", mOrigMaxUC);
 }

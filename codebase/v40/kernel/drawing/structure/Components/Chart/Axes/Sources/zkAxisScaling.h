@@ -167,6 +167,8 @@ public:
     virtual void setDoSuppressZeroLabel(bool b) { mDoSuppressZeroLabel = b; }
     virtual void setUseEquidistantLogScaling(bool b) { mUseEquidistantLogScaling = b; }
 
+    virtual void dump(short level, const std::wstring& parentPath) const;
+
     // Automatic limits and intervals.
     void verifyScalingLimits();
     void findDefaultScalingLimits();
