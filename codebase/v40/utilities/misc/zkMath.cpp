@@ -469,26 +469,127 @@ double zkMath::getRandomReal(double lower, double upper)
 
 // ---------------------------------------------------------------- Vector reductions
 
-double zkMath::absMax(const std::vector<double>& values)
+namespace {
+
+// The running value starts at the first element that passes `keep` and is replaced by a
+// later one only when `better` holds strictly; `none` answers when nothing passes.
+template <typename T, typename Keep, typename Value, typename Better>
+T reduce(const std::vector<T>& values, T none, Keep keep, Value value, Better better)
 {
     if (values.empty())
-        return 0.0;
-    double result = abs(values.front());
-    for (double value : values) {
-        if (abs(value) > result)
-            result = abs(value);
+        return T(0);
+    bool found = false;
+    T result = none;
+    for (T element : values) {
+        if (!keep(element))
+            continue;
+        const T v = value(element);
+        if (!found || better(v, result))
+            result = v;
+        found = true;
     }
     return result;
 }
 
-long zkMath::max(const std::vector<long>& values)
+template <typename T>
+T sumOf(const std::vector<T>& values)
 {
-    long result = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i == 0 || values[i] > result)
-            result = values[i];
-    }
+    T result = T(0);
+    for (T element : values)
+        result = static_cast<T>(result + element);
     return result;
+}
+
+// Long sums wrap within 32 bits, as the engine's long does.
+template <>
+long sumOf(const std::vector<long>& values)
+{
+    uint32_t result = 0;
+    for (long element : values)
+        result += static_cast<uint32_t>(element);
+    return static_cast<int32_t>(result);
+}
+
+template <typename Test>
+bool pairsPass(const std::vector<double>& a, const std::vector<double>& b, Test test)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!test(a[i], b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+#define ZK_MATH_REDUCTIONS(T)                                                                    \
+    T zkMath::min(const std::vector<T>& v)                                                       \
+    {                                                                                            \
+        return reduce(v, T(0), [](T) { return true; }, [](T e) { return e; },                    \
+                      [](T a, T b) { return a < b; });                                           \
+    }                                                                                            \
+    T zkMath::max(const std::vector<T>& v)                                                       \
+    {                                                                                            \
+        return reduce(v, T(0), [](T) { return true; }, [](T e) { return e; },                    \
+                      [](T a, T b) { return a > b; });                                           \
+    }                                                                                            \
+    T zkMath::sum(const std::vector<T>& v) { return sumOf(v); }                                  \
+    T zkMath::absMin(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(0), [](T) { return true; }, [](T e) { return abs(e); },               \
+                      [](T a, T b) { return a < b; });                                           \
+    }                                                                                            \
+    T zkMath::absMax(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(0), [](T) { return true; }, [](T e) { return abs(e); },               \
+                      [](T a, T b) { return a > b; });                                           \
+    }                                                                                            \
+    T zkMath::negMin(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(1), [](T e) { return e <= T(0); }, [](T e) { return e; },             \
+                      [](T a, T b) { return a < b; });                                           \
+    }                                                                                            \
+    T zkMath::negMax(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(1), [](T e) { return e <= T(0); }, [](T e) { return e; },             \
+                      [](T a, T b) { return a > b; });                                           \
+    }                                                                                            \
+    T zkMath::posMin(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(-1), [](T e) { return e >= T(0); }, [](T e) { return e; },            \
+                      [](T a, T b) { return a < b; });                                           \
+    }                                                                                            \
+    T zkMath::posMax(const std::vector<T>& v)                                                    \
+    {                                                                                            \
+        return reduce(v, T(-1), [](T e) { return e >= T(0); }, [](T e) { return e; },            \
+                      [](T a, T b) { return a > b; });                                           \
+    }
+
+ZK_MATH_REDUCTIONS(short)
+ZK_MATH_REDUCTIONS(long)
+ZK_MATH_REDUCTIONS(float)
+ZK_MATH_REDUCTIONS(double)
+#undef ZK_MATH_REDUCTIONS
+
+bool zkMath::isEqual(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return pairsPass(a, b, [](double x, double y) { return isEqual(x, y); });
+}
+
+bool zkMath::isEqual01(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return pairsPass(a, b, [](double x, double y) { return isEqual01(x, y); });
+}
+
+bool zkMath::isEqual001(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return pairsPass(a, b, [](double x, double y) { return isEqual001(x, y); });
+}
+
+bool zkMath::isEqual0001(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return pairsPass(a, b, [](double x, double y) { return isEqual0001(x, y); });
 }
 
 long zkMath::maxIndex(const std::vector<double>& values)

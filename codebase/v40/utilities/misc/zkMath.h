@@ -164,13 +164,53 @@ public:
     static long getRandomInteger(long lower, long upper);
     static double getRandomReal(double lower, double upper);
 
-    // Vector reductions (the other element types and reductions join this group)
-    static double absMax(const std::vector<double>& values);
-    // The largest element; 0 for an empty list.
+    // Vector reductions. Each scans once; an empty vector gives 0. The signed searches
+    // take 0 as both signs and answer 1 (neg forms) or -1 (pos forms) when no element
+    // qualifies. Sums wrap in the element type (short in 16 bits, long in 32 bits).
+    static short min(const std::vector<short>& values);
+    static long min(const std::vector<long>& values);
+    static float min(const std::vector<float>& values);
+    static double min(const std::vector<double>& values);
+    static short max(const std::vector<short>& values);
     static long max(const std::vector<long>& values);
+    static float max(const std::vector<float>& values);
+    static double max(const std::vector<double>& values);
+    static short sum(const std::vector<short>& values);
+    static long sum(const std::vector<long>& values);
+    static float sum(const std::vector<float>& values);
+    static double sum(const std::vector<double>& values);
+    static short absMin(const std::vector<short>& values);
+    static long absMin(const std::vector<long>& values);
+    static float absMin(const std::vector<float>& values);
+    static double absMin(const std::vector<double>& values);
+    static short absMax(const std::vector<short>& values);
+    static long absMax(const std::vector<long>& values);
+    static float absMax(const std::vector<float>& values);
+    static double absMax(const std::vector<double>& values);
+    static short negMin(const std::vector<short>& values);
+    static long negMin(const std::vector<long>& values);
+    static float negMin(const std::vector<float>& values);
+    static double negMin(const std::vector<double>& values);
+    static short negMax(const std::vector<short>& values);
+    static long negMax(const std::vector<long>& values);
+    static float negMax(const std::vector<float>& values);
+    static double negMax(const std::vector<double>& values);
+    static short posMin(const std::vector<short>& values);
+    static long posMin(const std::vector<long>& values);
+    static float posMin(const std::vector<float>& values);
+    static double posMin(const std::vector<double>& values);
+    static short posMax(const std::vector<short>& values);
+    static long posMax(const std::vector<long>& values);
+    static float posMax(const std::vector<float>& values);
+    static double posMax(const std::vector<double>& values);
     // Index of the largest (smallest) element, the last of equal ones; 0 for an empty list.
     static long maxIndex(const std::vector<double>& values);
     static long minIndex(const std::vector<double>& values);
+    // False for different sizes; otherwise every pair passes the scalar test of that name.
+    static bool isEqual(const std::vector<double>& a, const std::vector<double>& b);
+    static bool isEqual01(const std::vector<double>& a, const std::vector<double>& b);
+    static bool isEqual001(const std::vector<double>& a, const std::vector<double>& b);
+    static bool isEqual0001(const std::vector<double>& a, const std::vector<double>& b);
 };
 
 } // namespace zkGRAPH
