@@ -72,6 +72,9 @@ void zkCubicBezier::quadraticToCubic(const float* p0, const float* q, const floa
 void zkCubicBezier::toPolygon(std::vector<float>& x, std::vector<float>& y, float ctrlX1,
                               float ctrlY1, float ctrlX2, float ctrlY2, float x2, float y2)
 {
+    // Without a start point there is no segment to flatten.
+    if (x.empty() || y.empty())
+        return;
     subdivide(5, x, y, x.back(), y.back(), ctrlX1, ctrlY1, ctrlX2, ctrlY2, x2, y2);
 }
 
