@@ -389,6 +389,96 @@ constexpr long countOf(zkFunction::Row const (&)[N])
     return static_cast<long>(N);
 }
 
+// The per-series styles and the colour schemes.
+zkFunction::Row const kStyleRows[] = {
+    {zkFunction::kArrowColorScheme, zkArgument::kShort, 0, 20, 1, false, zkConstants::kColorSchemeConst},
+    {zkFunction::kArrowColorScheme, zkArgument::kShort, 1, 2, 1, false, zkConstants::kColorSchemeVariantConst},
+    {zkFunction::kArrowStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kArrowStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kArrowStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kArrowStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kArrowStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kArrowHeadLocationConst},
+    {zkFunction::kArrowStyle, zkArgument::kFloat, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kArrowStyle, zkArgument::kFloat, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kArrowStyle, zkArgument::kFloat, -1000, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kArrowStyle, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kBarStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kBarStyle, zkArgument::kShort, 0, 10, 1, false, zkConstants::kBarCapConst},
+    {zkFunction::kBarStyle, zkArgument::kFloat, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBarStyle, zkArgument::kShort, 0, 10, 1, false, zkConstants::kBarCapConst},
+    {zkFunction::kBarStyle, zkArgument::kFloat, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBarStyle, zkArgument::kShort, 0, 12, 1, false, zkConstants::kBarProfileConst},
+    {zkFunction::kBarStyle, zkArgument::kFloat, -60, 60, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBarStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBorderColorScheme, zkArgument::kShort, 0, 20, 1, false, zkConstants::kColorSchemeConst},
+    {zkFunction::kBorderColorScheme, zkArgument::kShort, 1, 2, 1, false, zkConstants::kColorSchemeVariantConst},
+    {zkFunction::kBorderStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kBorderStyle, zkArgument::kLineShape, 0, 4, 1, false, zkConstants::kLineShapeConst},
+    {zkFunction::kBorderStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kBorderStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kBorderStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kFillColorScheme, zkArgument::kShort, 0, 20, 1, false, zkConstants::kColorSchemeConst},
+    {zkFunction::kFillColorScheme, zkArgument::kShort, 1, 2, 1, false, zkConstants::kColorSchemeVariantConst},
+    {zkFunction::kFillStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kFillStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kFillStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLabelBackground, zkArgument::kIndexArray, -1, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLabelBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLabelBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelOptions, zkArgument::kIndexArray, -1, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kLabelOptions, zkArgument::kShort, 0, 9, 1, false, zkConstants::kLabelLocationConst},
+    {zkFunction::kLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelOptions, zkArgument::kDouble, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelOptions, zkArgument::kDouble, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kIndexArray, -1, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kLabelStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLabelStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kLabelStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kFloat, -2, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kFloat, -2, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLabelTexts, zkArgument::kIndexArray, -1, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kLabelTexts, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kLineColorScheme, zkArgument::kShort, 0, 20, 1, false, zkConstants::kColorSchemeConst},
+    {zkFunction::kLineColorScheme, zkArgument::kShort, 1, 2, 1, false, zkConstants::kColorSchemeVariantConst},
+    {zkFunction::kLineStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kLineStyle, zkArgument::kLineShape, 0, 4, 1, false, zkConstants::kLineShapeConst},
+    {zkFunction::kLineStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLineStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLineStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kPictureStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kPictureStyle, zkArgument::kShort, 1, 4, 1, false, zkConstants::kPictSourceTypeConst},
+    {zkFunction::kPictureStyle, zkArgument::kSourceName, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kPictureStyle, zkArgument::kDouble, 0, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kShadowStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kShadowStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kShadowStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kShadowStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kSymbolColorScheme, zkArgument::kShort, 0, 20, 1, false, zkConstants::kColorSchemeConst},
+    {zkFunction::kSymbolColorScheme, zkArgument::kShort, 1, 2, 1, false, zkConstants::kColorSchemeVariantConst},
+    {zkFunction::kSymbolStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kSymbolStyle, zkArgument::kShort, 0, 18, 1, false, zkConstants::kSymbolConst},
+    {zkFunction::kSymbolStyle, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSymbolStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kSymbolStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kSymbolStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+};
+
 } // namespace
 
 void zkFunction::appendRows(Row const* rows, long count, long index)
@@ -445,6 +535,11 @@ void zkFunction::initChartOptionFunctions(long index)
     appendRows(kChartOptionRows, countOf(kChartOptionRows), index);
 }
 
+void zkFunction::initStyleFunctions(long index)
+{
+    appendRows(kStyleRows, countOf(kStyleRows), index);
+}
+
 // Groups whose commands take no argument definitions of their own.
 void zkFunction::initGlobalFunctions(long) {}
 void zkFunction::initChartLayerFunctions(long) {}
@@ -454,7 +549,6 @@ void zkFunction::initCalendarFunctions(long) {}
 // The argument definitions of these groups come with their evaluators; until then their
 // commands admit no argument.
 void zkFunction::initPrimitiveFunctions(long) {}
-void zkFunction::initStyleFunctions(long) {}
 void zkFunction::initAxisFunctions(long) {}
 void zkFunction::initGridFunctions(long) {}
 void zkFunction::initDropLineFunctions(long) {}

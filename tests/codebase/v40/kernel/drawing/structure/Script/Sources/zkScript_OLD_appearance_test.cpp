@@ -107,3 +107,37 @@ TEST(AppearanceArguments, BadPatternsNameTheirPlace)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AppearanceArguments, LineShapesAreKindsWithTheirParameters)
+{
+    struct Case {
+        std::wstring shape;
+        std::vector<double> numbers;
+    };
+    const Case cases[] = {
+        {L"smooth", {4}},
+        {L"4 1.5", {4, 1.5}},
+        {L"1 5 10000 1 2", {1, 5, 10000, 1, 2}},
+        {L"2 0 0 0,5", {2, 0, 0, 0.5}},
+        {L"3", {3}},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        ASSERT_EQ(h.run(open(L"LineStyle(1;" + c.shape + L")")), 0) << c.shape << L" " << h.message();
+        EXPECT_EQ(h.view.last().arguments.at(1).elements, c.numbers) << c.shape;
+    }
+    zkExpectExcerpts({
+        {L"LineStyle(1;4 2.5)", 1120, L"LineStyle(1;4 --->2.5<---)"},
+        {L"LineStyle(1;4 1 1)", 1111, L"LineStyle(1;--->4 1 1<---)"},
+        {L"LineStyle(1;1 -5 0 0.5 3)", 1120, L"LineStyle(1;1 -5 0 0.5 --->3<---)"},
+        {L"LineStyle(1;2 1 2 3 4)", 1111, L"LineStyle(1;--->2 1 2 3 4<---)"},
+        {L"LineStyle(1;2.5)", 1140, L"LineStyle(1;--->2.5<---)"},
+        {L"LineStyle(1;7)", 1120, L"LineStyle(1;--->7<---)"},
+        {L"LineStyle(1;0 1)", 1111, L"LineStyle(1;--->0 1<---)"},
+        {L"LineStyle(1;wavy)", 1160, L"LineStyle(1;--->wavy<---)"},
+    });
+}
+
+} // namespace
