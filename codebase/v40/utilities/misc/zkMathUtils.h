@@ -1,6 +1,7 @@
 #ifndef ZK_MATH_UTILS_H
 #define ZK_MATH_UTILS_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,28 @@ public:
     // the value now at k. Equal values may change their order.
     static void sortUpWithIndices(std::vector<double>& values, std::vector<long>& indices);
     static void sortDownWithIndices(std::vector<double>& values, std::vector<long>& indices);
+
+    // Distributions for integer degrees of freedom by closed-form series; the inverses
+    // bisect 49 times. Probabilities are fractions, the confidence level is in percent.
+    static constexpr double kEpsilon = 1e-10;
+    static double statCom(double q, long i, long j, double b);
+    static double fisherFn(double f, unsigned long d1, unsigned long d2);
+    static double invFisherFn(double p, unsigned long d1, unsigned long d2);
+    static double studentT(double t, unsigned long n);
+    static double invStudentT(double p, unsigned long n);
+    static double chiSquare(double x, unsigned long n);
+    static double invChiSquare(double p, unsigned long n);
+    static double norm(double z);
+    static double invNorm(double p);
+    static double gauss(double z);
+    static double invGauss(double p);
+    static double errorFn(double x);
+    static double invErrorFn(double p);
+    static double confidenceIntervalAroundMean(double level, double deviation, unsigned long n);
+    // Trapezoidal mean of a function sampled at ascending x.
+    static double average(std::map<double, double> const& samples);
+    // Euclid's algorithm; a zero argument gives the other one.
+    static unsigned long greatestCommonDivisor(unsigned long a, unsigned long b);
 };
 
 } // namespace zkGRAPH
