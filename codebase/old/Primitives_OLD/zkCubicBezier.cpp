@@ -1,6 +1,7 @@
 #include "zkCubicBezier.h"
 
 #include "zkBezierCubic2D.h"
+#include "zkMath.h"
 #include "zkPoint.h"
 #include "zkPoint2D.h"
 
@@ -127,4 +128,54 @@ bool zkCubicBezier::smooth(std::vector<float>& outX, std::vector<float>& outY,
         outY.push_back(float(p.getY()));
     }
     return !outX.empty();
+}
+
+namespace {
+
+// The chord's squared length and the two control points' cross products against it;
+// false for a chord too short to measure against.
+bool chordOffsets(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2, float ctrlY2,
+                  float x2, float y2, float& lengthSq, float& d1, float& d2)
+{
+    float const dx = x2 - x1;
+    float const dy = y2 - y1;
+    lengthSq = dx * dx + dy * dy;
+    if (lengthSq < zkGRAPH::zkMath::kEpsilon)
+        return false;
+    d1 = (y1 - ctrlY1) * dx - (x1 - ctrlX1) * dy;
+    d2 = (y1 - ctrlY2) * dx - (x1 - ctrlX2) * dy;
+    return true;
+}
+
+} // namespace
+
+float zkCubicBezier::getFlatnessSq(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2,
+                                   float ctrlY2, float x2, float y2)
+{
+    float lengthSq = 0, d1 = 0, d2 = 0;
+    if (!chordOffsets(x1, y1, ctrlX1, ctrlY1, ctrlX2, ctrlY2, x2, y2, lengthSq, d1, d2))
+        return 0;
+    return std::max(d1 * d1, d2 * d2) / lengthSq;
+}
+
+float zkCubicBezier::getFlatnessSq(float const* segment, long offset)
+{
+    float const* s = segment + offset;
+    return getFlatnessSq(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+}
+
+float zkCubicBezier::getFlatness(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2,
+                                 float ctrlY2, float x2, float y2)
+{
+    float lengthSq = 0, d1 = 0, d2 = 0;
+    if (!chordOffsets(x1, y1, ctrlX1, ctrlY1, ctrlX2, ctrlY2, x2, y2, lengthSq, d1, d2))
+        return 0;
+    return static_cast<float>(std::max(std::fabs(d1), std::fabs(d2)) /
+                              std::sqrt(static_cast<double>(lengthSq)));
+}
+
+float zkCubicBezier::getFlatness(float const* segment, long offset)
+{
+    float const* s = segment + offset;
+    return getFlatness(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
 }

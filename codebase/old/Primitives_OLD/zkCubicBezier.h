@@ -39,6 +39,16 @@ public:
     // subdivided at most five levels deep; empty lists get nothing.
     static void toPolygon(std::vector<float>& x, std::vector<float>& y, float ctrlX1,
                           float ctrlY1, float ctrlX2, float ctrlY2, float x2, float y2);
+    // How far the control points stray from the chord: max(d1², d2²) / L² and
+    // max(|d1|, |d2|) / L, with d the control points' cross products against the chord of
+    // length L. A segment whose end points coincide is flat. The array forms read eight
+    // floats from offset on: start, control 1, control 2, end.
+    static float getFlatnessSq(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2,
+                               float ctrlY2, float x2, float y2);
+    static float getFlatnessSq(float const* segment, long offset);
+    static float getFlatness(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2,
+                             float ctrlY2, float x2, float y2);
+    static float getFlatness(float const* segment, long offset);
     static void subdivide(long depth, std::vector<float>& x, std::vector<float>& y, float x1,
                           float y1, float ctrlX1, float ctrlY1, float ctrlX2, float ctrlY2,
                           float x2, float y2);

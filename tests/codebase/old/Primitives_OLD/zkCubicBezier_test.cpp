@@ -47,4 +47,32 @@ TEST(zkCubicBezier, QuadraticToCubic)
     EXPECT_FLOAT_EQ(c2[1], 2);
 }
 
+TEST(zkCubicBezier, FlatnessMeasuresTheControlPointsAgainstTheChord)
+{
+    struct Case {
+        char const* name;
+        float segment[8];
+        float flatnessSq, flatness;
+    } const cases[] = {
+        // Chord (0,0)-(10,0): control 1 lies 3 off it, control 2 lies 4 off.
+        {"controls off a horizontal chord", {0, 0, 2, 3, 8, -4, 10, 0}, 16, 4},
+        {"controls on the chord", {0, 0, 3, 0, 6, 0, 9, 0}, 0, 0},
+        {"end points coincide", {5, 5, 0, 100, 100, 0, 5, 5}, 0, 0},
+        // Chord (0,0)-(3,4) of length 5: (4,-3) lies 5 off it.
+        {"slanted chord", {0, 0, 4, -3, 3, 4, 3, 4}, 25, 5},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        float const* s = c.segment;
+        EXPECT_FLOAT_EQ(zkCubicBezier::getFlatnessSq(s[0], s[1], s[2], s[3], s[4], s[5], s[6],
+                                                     s[7]),
+                        c.flatnessSq);
+        EXPECT_FLOAT_EQ(zkCubicBezier::getFlatness(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]),
+                        c.flatness);
+    }
+    float const twoSegments[10] = {99, 99, 0, 0, 2, 3, 8, -4, 10, 0};
+    EXPECT_FLOAT_EQ(zkCubicBezier::getFlatnessSq(twoSegments, 2), 16);
+    EXPECT_FLOAT_EQ(zkCubicBezier::getFlatness(twoSegments, 2), 4);
+}
+
 } // namespace
