@@ -479,6 +479,91 @@ zkFunction::Row const kStyleRows[] = {
     {zkFunction::kSymbolStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
 };
 
+// The legend: background, options, text style and texts.
+zkFunction::Row const kLegendRows[] = {
+    {zkFunction::kLegendBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLegendBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLegendBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLegendBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLegendBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLegendBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kLegendBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kShort, 0, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kLegendOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kShortArray, -1, 1000, 7, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kShort, 0, 7, 1, false, zkConstants::kLegendMarkerConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, 0, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, 0, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendOptions, zkArgument::kShort, 1, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kLegendOptions, zkArgument::kShort, 1, 6, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kLegendStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLegendStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kLegendStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kLegendStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kLegendTexts, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+};
+
+// The title: background, options, text styles and texts.
+zkFunction::Row const kTitleRows[] = {
+    {zkFunction::kTitleBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kTitleBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kTitleBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kTitleBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleOptions, zkArgument::kShort, 0, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kTitleOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kTitleOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleOptions, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kTitleStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kTitleStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kTitleStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleSubStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kTitleText, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kTitleText, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
+};
+
 } // namespace
 
 void zkFunction::appendRows(Row const* rows, long count, long index)
@@ -540,6 +625,16 @@ void zkFunction::initStyleFunctions(long index)
     appendRows(kStyleRows, countOf(kStyleRows), index);
 }
 
+void zkFunction::initLegendFunctions(long index)
+{
+    appendRows(kLegendRows, countOf(kLegendRows), index);
+}
+
+void zkFunction::initTitleFunctions(long index)
+{
+    appendRows(kTitleRows, countOf(kTitleRows), index);
+}
+
 // Groups whose commands take no argument definitions of their own.
 void zkFunction::initGlobalFunctions(long) {}
 void zkFunction::initChartLayerFunctions(long) {}
@@ -555,5 +650,3 @@ void zkFunction::initDropLineFunctions(long) {}
 void zkFunction::initErrorBarFunctions(long) {}
 void zkFunction::initCurveFittingFunctions(long) {}
 void zkFunction::initMovingAveragesFunctions(long) {}
-void zkFunction::initLegendFunctions(long) {}
-void zkFunction::initTitleFunctions(long) {}

@@ -141,3 +141,43 @@ TEST(AppearanceArguments, LineShapesAreKindsWithTheirParameters)
 }
 
 } // namespace
+
+namespace {
+
+std::wstring repeated(int n, const wchar_t* argument)
+{
+    std::wstring text;
+    for (int i = 0; i < n; ++i)
+        text += (i ? L";" : L"") + std::wstring(argument);
+    return text;
+}
+
+// Styles, legend and title: argument counts and the bounds that differ between commands.
+TEST(StyleStatements, CountsAndBounds)
+{
+    struct Case {
+        std::wstring statement;
+        short code;
+    };
+    const Case cases[] = {
+        {L"LegendOptions(" + repeated(13, L"") + L";" + repeated(6, L"6") + L")", 0},
+        {L"LegendOptions(" + repeated(13, L"") + L";" + repeated(6, L"7") + L")", 1120},
+        {L"LegendOptions(" + repeated(20, L"") + L")", 1101},
+        {L"LabelStyle(-1)", 0},
+        {L"FillStyle(-1)", 1120},
+        {L"TitleText(\"a\";\"b\")", 0},
+        {L"TitleText(\"a\";\"b\";\"c\")", 1101},
+        {L"LabelTexts(1;" + repeated(10000, L"\"t\"") + L")", 0},
+        {L"LabelTexts(1;" + repeated(10001, L"\"t\"") + L")", 1101},
+        {L"FillColorScheme(21)", 1120},
+        {L"LegendBackground(red;gray;1 2;blue;;2 2;#000;lightgray)", 0},
+        {L"TitleStyle(;;;;;;;;;;5 5)", 1112},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement.substr(0, 60) << L" "
+                                                     << h.message();
+    }
+}
+
+} // namespace
