@@ -257,3 +257,17 @@ TEST(ChartStatements, MissingFontsAreStoredUnlessTheSettingsAskForAnError)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChartStatements, TheShortestBarChartScriptRunsToItsEnd)
+{
+    zkScriptHarness h;
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200) ChartData(12 56 -34) BarChart() CloseDrawing()"), 0)
+        << h.message();
+    ASSERT_GE(h.view.received.size(), 3u);
+    EXPECT_EQ(h.view.received[1].arguments.at(0).text, L"12 56 -34");
+    EXPECT_EQ(h.view.last().fnIndex, zkFunction::kBarChart1D);
+}
+
+} // namespace
