@@ -22,6 +22,54 @@ public:
     static constexpr wchar_t kClassName[] = L"zkChart";
     static constexpr bool kDefaultHasFixedPlotArea = false;
 
+    static constexpr long kAllSeriesIndices = 0;
+    static constexpr long kStackedSeriesIndex = -1;
+
+    static constexpr long kUndefinedPlaneIndex = -1;
+    static constexpr long kAllPlaneIndices = 0;
+    static constexpr long kXYPlaneIndex = 1;
+    static constexpr long kXZPlaneIndex = 2;
+    static constexpr long kYZPlaneIndex = 3;
+    static constexpr long kOppositeXYPlaneIndex = 4;
+    static constexpr long kOppositeXZPlaneIndex = 5;
+    static constexpr long kOppositeYZPlaneIndex = 6;
+
+    static constexpr long kUndefinedAxisIndex = -1;
+    static constexpr long kAllAxisIndices = 0;
+    static constexpr long kXAxisIndex = 1;
+    static constexpr long kYAxisIndex = 2;
+    static constexpr long kZAxisIndex = 3;
+    static constexpr long kOppositeXAxisIndex = 4;
+    static constexpr long kOppositeYAxisIndex = 5;
+    static constexpr long kOppositeZAxisIndex = 6;
+
+    // Chart ids, which every chart type returns from its getID().
+    static constexpr short kScatterChart1D = 1;
+    static constexpr short kScatterChart2D = 2;
+    static constexpr short kBubbleChart1D = 3;
+    static constexpr short kBubbleChart2D = 4;
+    static constexpr short kLineChart1D = 5;
+    static constexpr short kLineChart2D = 6;
+    static constexpr short kAreaChart1D = 7;
+    static constexpr short kAreaChart2D = 8;
+    static constexpr short kBarChart1D = 9;
+    static constexpr short kBarChart2D = 10;
+    static constexpr short kGanttChart = 11;
+    static constexpr short kHistogram = 12;
+    static constexpr short kPieChart = 13;
+    static constexpr short kPolarChart = 14;
+    static constexpr short kRadarChart = 15;
+    static constexpr short kSpiderChart = 16;
+    static constexpr short kHighLowChart1D = 17;
+    static constexpr short kHighLowChart2D = 18;
+    static constexpr short kCandlestickChart1D = 19;
+    static constexpr short kCandlestickChart2D = 20;
+    static constexpr short kBoxPlot = 21;
+    static constexpr short kContourPlot = 22;
+    static constexpr short kVectorPlot1D = 23;
+    static constexpr short kVectorPlot2D = 24;
+    static constexpr short kTagCloud = 25;
+
     explicit zkChart(const zkUserSettings* settings);
     ~zkChart() override;
 

@@ -1,6 +1,7 @@
 #include "zkAxisScaling.h"
 
 #include "zkAssign.h"
+#include "zkChart.h"
 #include "zkDataConstants.h"
 #include "zkDateTime_OLD.h"
 #include "zkDumpFrame.h"
@@ -24,8 +25,6 @@ using zkGRAPH::zkMath;
 
 namespace {
 
-// The chart id of the two-dimensional bar chart, whose predefined limits are whole numbers.
-constexpr short kBarChart2DChartID = 10;
 // Candidate steps of the interval search are compared relative to the range by this much.
 constexpr double kSearchTolerance = 1e-8;
 // Values closer to zero than this part of the larger limit become exactly zero.
@@ -410,7 +409,7 @@ bool zkAxisScaling::setUp(short chartID, short dataType)
     if (mMaxNumOfMajorIntervals < 1)
         mMaxNumOfMajorIntervals = 1;
 
-    if (chartID == kBarChart2DChartID) {
+    if (chartID == zkChart::kBarChart2D) {
         if (mHasPredefinedMinUC)
             mMinUC = zkMath::integ(mMinUC);
         if (mHasPredefinedMaxUC)
@@ -1170,7 +1169,7 @@ void zkAxisScaling::moveSingleDateTimeLimitsByUnit(short unit, zkDateTime_OLD& L
         return;
     case kWeek: {
         const short weekStart = weekStartIndex();
-        const short weekday = zkDateTime_OLD::getWeekdayIndex(c.year, c.month, c.day);
+        const short weekday = weekdayFromSunday(c.year, c.month, c.day);
         L.setDate(c.year, c.month, c.day);
         L.addTime(static_cast<short>(-24 * ((weekday + 7 - weekStart) % 7)), 0, 0);
         U = L;
@@ -1278,6 +1277,13 @@ double dayOf(short year, short month, short day)
 
 } // namespace
 
+// Week starts on the axes count the weekday from 0 on Sunday, so the settings' default week
+// start 1 puts week ticks on Mondays.
+short zkAxisScaling::weekdayFromSunday(short year, short month, short day)
+{
+    return static_cast<short>((zkDateTime_OLD::getWeekdayIndex(year, month, day) + 6) % 7);
+}
+
 short zkAxisScaling::weekStartIndex() const
 {
     return mUserSettings && mUserSettings->getFormatSettings()
@@ -1381,7 +1387,7 @@ void zkAxisScaling::setUpMajorDateTimeScalingValues()
             first = dayOf(c[0], c[1], c[2]);
             if (unit == kWeek)
                 first -= static_cast<double>(
-                    (zkDateTime_OLD::getWeekdayIndex(c[0], c[1], c[2]) + 7 - weekStartIndex()) % 7);
+                    (weekdayFromSunday(c[0], c[1], c[2]) + 7 - weekStartIndex()) % 7);
             const double days = unit == kDay ? 1.0 : 7.0;
             next = [days](double last) { return last + days; };
         } else if (unit == kMonth) {
@@ -1496,7 +1502,7 @@ void zkAxisScaling::setUpMinorDateTimeScalingValues()
             };
             if (unit == kWeek)
                 g = a + static_cast<double>(
-                            (7 - zkDateTime_OLD::getWeekdayIndex(c[0], c[1], c[2]) +
+                            (7 - weekdayFromSunday(c[0], c[1], c[2]) +
                              weekStartIndex()) % 7);
             if (boundary)
                 mMinorValuesUC.push_back(g);

@@ -209,6 +209,7 @@ private:
     long countIntervals(double lo, double hi, double step) const;
     void fail(short code, const wchar_t* operation, int number);
     short weekStartIndex() const;
+    static short weekdayFromSunday(short year, short month, short day);
     long findYearIncrement(short firstYear, short lastYear) const;
     void checkDateTimePair(long major, long minor, bool timesWithoutDates);
     void moveSingleDateTimeLimits(zkDateTime_OLD& lower, zkDateTime_OLD& upper);
