@@ -564,6 +564,176 @@ zkFunction::Row const kTitleRows[] = {
     {zkFunction::kTitleText, zkArgument::kString, 0, 1000, 1, false, zkConstants::kNoConst},
 };
 
+// Axis lines, ticks, the axis label and the tick labels, axis options and scaling.
+zkFunction::Row const kAxisRows[] = {
+    {zkFunction::kAxisLabelBackground, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisLabelOptions, zkArgument::kShort, 0, 9, 1, false, zkConstants::kLocationConst},
+    {zkFunction::kAxisLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLabelText, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisLabelText, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLine, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisLine, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisLine, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisLine, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMajorTickLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kShort, 1, 3, 1, false, zkConstants::kTickMarkLocationConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kLongArray, 1, 1e+06, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelOptions, zkArgument::kLong, 1, 1e+06, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTickLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTickLabelTexts, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMajorTickLabelTexts, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMajorTicks, zkArgument::kShort, 1, 3, 1, false, zkConstants::kTickMarkLocationConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTickLabelBackground, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMinorTickLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelBackgroundOptions, zkArgument::kShort, 1, 7, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelBackgroundOptions, zkArgument::kFloatArray, 0, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kShort, 1, 3, 1, false, zkConstants::kTickMarkLocationConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kFloat, -10000, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kLongArray, 1, 1e+06, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kLong, 1, 1e+06, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kFontName, 0, 255, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kShort, 0, 127, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kShort, 0, 7, 1, false, zkConstants::kStyleConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kShort, 1, 3, 1, false, zkConstants::kHAlignmentConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kAngle, -360, 360, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kFloat, -1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kShort, 0, 4, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kShadow, -100, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTickLabelStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTickLabelTexts, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMinorTickLabelTexts, zkArgument::kString, 0, 1000, 10000, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kAxisMinorTicks, zkArgument::kShort, 1, 3, 1, false, zkConstants::kTickMarkLocationConst},
+    {zkFunction::kAxisOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kAxisOptions, zkArgument::kShort, 0, 2, 1, false, zkConstants::kAxisLocationConst},
+    {zkFunction::kAxisOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kScaling, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kScaling, zkArgument::kShort, 1, 3, 1, false, zkConstants::kScalingTypeConst},
+    {zkFunction::kScaling, zkArgument::kDataItem, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kScaling, zkArgument::kDataItem, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kScaling, zkArgument::kLong, -18, 1000, 1, false, zkConstants::kDateTimeScalingConst},
+    {zkFunction::kScaling, zkArgument::kLong, -18, 1000, 1, false, zkConstants::kDateTimeScalingConst},
+    {zkFunction::kScaling, zkArgument::kDouble, 1.0001, 9e+99, 1, false, zkConstants::kMathConst},
+    {zkFunction::kScaling, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kScalingOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kScalingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kScalingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kScalingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+};
+
+// Grid frames and location; the line and stripe values repeat, one per line or stripe.
+zkFunction::Row const kGridRows[] = {
+    {zkFunction::kGridFrame, zkArgument::kShort, 0, 3, 1, false, zkConstants::kPlaneIndexConst},
+    {zkFunction::kGridFrame, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kGridFrame, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kGridFrame, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kGridLocation, zkArgument::kShort, 0, 3, 1, false, zkConstants::kPlaneIndexConst},
+    {zkFunction::kGridLocation, zkArgument::kShort, 0, 2, 1, false, zkConstants::kGridLocationConst},
+    {zkFunction::kMajorGridLineColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLineColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLineColors, zkArgument::kColor, 0, 255, 1000, false, zkConstants::kColorConst},
+    {zkFunction::kMajorGridLinePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLinePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLinePatterns, zkArgument::kPattern, 1, 128, 1000, false, zkConstants::kPatternConst},
+    {zkFunction::kMajorGridLineWidths, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLineWidths, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridLineWidths, zkArgument::kStroke, 0, 100, 1000, false, zkConstants::kNoConst},
+    {zkFunction::kMajorGridStripeColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridStripeColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridStripeColors, zkArgument::kColor, 0, 255, 1000, false, zkConstants::kColorConst},
+    {zkFunction::kMajorGridStripePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridStripePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMajorGridStripePatterns, zkArgument::kPattern, 1, 128, 1000, false, zkConstants::kPatternConst},
+    {zkFunction::kMinorGridLineColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLineColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLineColors, zkArgument::kColor, 0, 255, 1000, false, zkConstants::kColorConst},
+    {zkFunction::kMinorGridLinePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLinePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLinePatterns, zkArgument::kPattern, 1, 128, 1000, false, zkConstants::kPatternConst},
+    {zkFunction::kMinorGridLineWidths, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLineWidths, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridLineWidths, zkArgument::kStroke, 0, 100, 1000, false, zkConstants::kNoConst},
+    {zkFunction::kMinorGridStripeColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridStripeColors, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridStripeColors, zkArgument::kColor, 0, 255, 1000, false, zkConstants::kColorConst},
+    {zkFunction::kMinorGridStripePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridStripePatterns, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kMinorGridStripePatterns, zkArgument::kPattern, 1, 128, 1000, false, zkConstants::kPatternConst},
+};
+
 } // namespace
 
 void zkFunction::appendRows(Row const* rows, long count, long index)
@@ -635,17 +805,24 @@ void zkFunction::initTitleFunctions(long index)
     appendRows(kTitleRows, countOf(kTitleRows), index);
 }
 
+void zkFunction::initAxisFunctions(long index)
+{
+    appendRows(kAxisRows, countOf(kAxisRows), index);
+}
+
+void zkFunction::initGridFunctions(long index)
+{
+    appendRows(kGridRows, countOf(kGridRows), index);
+}
+
 // Groups whose commands take no argument definitions of their own.
 void zkFunction::initGlobalFunctions(long) {}
 void zkFunction::initChartLayerFunctions(long) {}
 void zkFunction::initTableFunctions(long) {}
 void zkFunction::initCalendarFunctions(long) {}
 
-// The argument definitions of these groups come with their evaluators; until then their
-// commands admit no argument.
+// Groups whose rows are not written yet: their commands admit no argument.
 void zkFunction::initPrimitiveFunctions(long) {}
-void zkFunction::initAxisFunctions(long) {}
-void zkFunction::initGridFunctions(long) {}
 void zkFunction::initDropLineFunctions(long) {}
 void zkFunction::initErrorBarFunctions(long) {}
 void zkFunction::initCurveFittingFunctions(long) {}

@@ -139,4 +139,19 @@ inline void zkExpectExcerpts(const std::vector<zkExcerptCase>& cases)
     }
 }
 
+// A statement after OpenDrawing and the code of its run (0 when it runs through).
+struct zkCodeCase {
+    std::wstring statement;
+    short code;
+};
+
+inline void zkExpectCodes(const std::vector<zkCodeCase>& cases)
+{
+    for (const zkCodeCase& c : cases) {
+        zkScriptHarness h;
+        EXPECT_EQ(h.run(L"OpenDrawing(300;200)\n" + c.statement), c.code)
+            << c.statement.substr(0, 60) << L" " << h.message();
+    }
+}
+
 #endif

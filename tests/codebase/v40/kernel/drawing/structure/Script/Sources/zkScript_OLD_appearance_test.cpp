@@ -155,11 +155,7 @@ std::wstring repeated(int n, const wchar_t* argument)
 // Styles, legend and title: argument counts and the bounds that differ between commands.
 TEST(StyleStatements, CountsAndBounds)
 {
-    struct Case {
-        std::wstring statement;
-        short code;
-    };
-    const Case cases[] = {
+    zkExpectCodes({
         {L"LegendOptions(" + repeated(13, L"") + L";" + repeated(6, L"6") + L")", 0},
         {L"LegendOptions(" + repeated(13, L"") + L";" + repeated(6, L"7") + L")", 1120},
         {L"LegendOptions(" + repeated(20, L"") + L")", 1101},
@@ -172,12 +168,7 @@ TEST(StyleStatements, CountsAndBounds)
         {L"FillColorScheme(21)", 1120},
         {L"LegendBackground(red;gray;1 2;blue;;2 2;#000;lightgray)", 0},
         {L"TitleStyle(;;;;;;;;;;5 5)", 1112},
-    };
-    for (const Case& c : cases) {
-        zkScriptHarness h;
-        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement.substr(0, 60) << L" "
-                                                     << h.message();
-    }
+    });
 }
 
 } // namespace
