@@ -1,7 +1,6 @@
 #include "zkArrowSymbol.h"
 
 #include "zkAssign.h"
-#include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -42,12 +41,6 @@ zkArrowSymbol::zkArrowSymbol(const zkArrowSymbol* other)
 zkArrowSymbol::zkArrowSymbol(const zkArrowSymbol& other) : zkArrowSymbol(&other) {}
 
 zkArrowSymbol::~zkArrowSymbol() = default;
-
-void zkArrowSymbol::failIfError() const
-{
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
-}
 
 short zkArrowSymbol::getID() const { return short(kArrowSymbol); }
 bool zkArrowSymbol::getSpecs(zkObjectSpecs* specs) { return getSymbolSpecs(specs); }

@@ -49,7 +49,6 @@ public:
 
 private:
     void setOwnDefaults();
-    void failIfError() const;
 
     std::wstring mClassName;
     float mHeadLength;

@@ -1,7 +1,6 @@
 #include "zkBasicSymbol.h"
 
 #include "zkAssign.h"
-#include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -47,12 +46,6 @@ zkBasicSymbol::zkBasicSymbol(const zkBasicSymbol* other)
 zkBasicSymbol::zkBasicSymbol(const zkBasicSymbol& other) : zkBasicSymbol(&other) {}
 
 zkBasicSymbol::~zkBasicSymbol() = default;
-
-void zkBasicSymbol::failIfError() const
-{
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
-}
 
 short zkBasicSymbol::getID() const { return short(kBasicSymbol); }
 

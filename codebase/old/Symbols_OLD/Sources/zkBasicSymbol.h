@@ -66,7 +66,6 @@ private:
     void assignAddSymbol(zkAssign* statement);
     void assignStyle(zkAssign* statement, bool isSymbolStyle);
     bool assignAppearance(zkAssign* statement, long borderColor);
-    void failIfError() const;
 
     std::wstring mClassName;
     short mType;

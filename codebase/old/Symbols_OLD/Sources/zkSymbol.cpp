@@ -1,5 +1,6 @@
 #include "zkSymbol.h"
 
+#include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -281,6 +282,12 @@ bool zkSymbol::getSymbolSpecs(zkObjectSpecs* specs)
     specs->setObjectAppearance(getAppearance());
     specs->setObjectState(getState());
     return true;
+}
+
+void zkSymbol::failIfError() const
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
 }
 
 bool zkSymbol::copySymbol(const zkSymbol& other)

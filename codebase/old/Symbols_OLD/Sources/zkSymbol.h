@@ -74,6 +74,8 @@ protected:
     // Takes over the base part and the placement of another symbol; false when the other's
     // error stops the copy.
     bool copySymbol(const zkSymbol& other);
+    // Ends a constructor whose symbol is in error.
+    void failIfError() const;
 
 private:
     void refreshBounds();
