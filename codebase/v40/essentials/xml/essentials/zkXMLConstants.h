@@ -17,6 +17,11 @@ public:
     static constexpr int32_t kAttrConstAngle = 1053;
     static constexpr int32_t kAttrConstColor = 2001;
     static constexpr int32_t kAttrConstOpacity = 2002;
+    static constexpr int32_t kAttrConstPenWaveLength = 2106;
+    static constexpr int32_t kAttrConstPenWaveAmplitude = 2107;
+    static constexpr int32_t kAttrConstPenTextRepeat = 2108;
+    static constexpr int32_t kAttrConstPenTextGap = 2109;
+    static constexpr int32_t kAttrConstPenMarkerGap = 2110;
 };
 
 } // namespace zkGRAPH

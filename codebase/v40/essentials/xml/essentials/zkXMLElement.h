@@ -26,6 +26,10 @@ public:
     static constexpr int32_t kPatternHatching = 107;
     static constexpr int32_t kPatternHatchingLine = 108;
     static constexpr int32_t kPatternSymbol = 109;
+    static constexpr int32_t kPenBasic = 110;
+    static constexpr int32_t kPenMarker = 111;
+    static constexpr int32_t kPenText = 112;
+    static constexpr int32_t kPenWave = 113;
     static constexpr int32_t kProperty = 116;
     static constexpr int32_t kTextureImage = 148;
 };

@@ -1,5 +1,9 @@
 #include "zkPenABC_v3.h"
 
+#include <cstdint>
+
+#include "zkErrorConstants.h"
+#include "zkExceptionRuntime_v3.h"
 #include "zkPenConstants_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -14,6 +18,24 @@ zkPenEssentials_v3 zkPenABC_v3::getDefaultEssentials()
                               zkPenConstants_v3::kAlignMid, zkPenConstants_v3::kCapSquare,
                               zkPenConstants_v3::kCapSquare, zkPenConstants_v3::kJoinMiter,
                               zkPenConstants_v3::kDefaultMiterLimit);
+}
+
+zkPenEssentials_v3 zkPenABC_v3::getEssentialsOfThickness(double thickness)
+{
+    zkPenEssentials_v3 essentials = getDefaultEssentials();
+    essentials.setThickness(thickness);
+    return essentials;
+}
+
+void zkPenABC_v3::throwIndexOutOfRange(unsigned long line, char const* function,
+                                       char const* file, unsigned long value,
+                                       unsigned long count)
+{
+    zkStreamStringOut info;
+    info << static_cast<unsigned long>(static_cast<uint32_t>(value)) << " "
+         << static_cast<unsigned long>(static_cast<uint32_t>(count));
+    throw zkExceptionRuntime_v3(zkErrorConstants::kIndexOutOfRange, line, function, file,
+                                info.getString());
 }
 
 zkPenABC_v3::zkPenABC_v3(zkPenEssentials_v3 const& essentials, zkMetadata_v3 const& metadata)

@@ -38,6 +38,15 @@ public:
 
     static zkPenEssentials_v3 getDefaultEssentials();
 
+protected:
+    // The kinds' number and index failures: kIndexOutOfRange with "<value> <count>", both
+    // as 32-bit unsigned numbers so the text is the same on every platform.
+    [[noreturn]] static void throwIndexOutOfRange(unsigned long line, char const* function,
+                                                  char const* file, unsigned long value,
+                                                  unsigned long count);
+    // The predefined pens' essentials: the defaults with the given thickness.
+    static zkPenEssentials_v3 getEssentialsOfThickness(double thickness);
+
 private:
     zkPenEssentials_v3 mEssentials;
     zkMetadata_v3 mMetadata;

@@ -3,7 +3,9 @@
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
+#include "zkPenBasic_v3.h"
 #include "zkPenConstants_v3.h"
+#include "zkPenWave_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 
@@ -63,6 +65,27 @@ zkMetadata_v3 const& zkPen_v3::getMetadata() const
     if (!mPen)
         throwNoPen(__LINE__, "getMetadata");
     return mPen->getMetadata();
+}
+
+template <typename Kind>
+Kind const& zkPen_v3::getPenOfKind(long classID, unsigned long line, char const* function) const
+{
+    Kind const* pen = mPen && mPen->getClassID() == classID
+                          ? dynamic_cast<Kind const*>(mPen.get())
+                          : nullptr;
+    if (!pen)
+        throwNoPen(line, function);
+    return *pen;
+}
+
+zkPenBasic_v3 const& zkPen_v3::getPenBasic() const
+{
+    return getPenOfKind<zkPenBasic_v3>(zkPenConstants_v3::kBasic, __LINE__, "getPenBasic");
+}
+
+zkPenWave_v3 const& zkPen_v3::getPenWave() const
+{
+    return getPenOfKind<zkPenWave_v3>(zkPenConstants_v3::kWave, __LINE__, "getPenWave");
 }
 
 zkString_v3 zkPen_v3::serialize(long target, long what, long levels, long indent,

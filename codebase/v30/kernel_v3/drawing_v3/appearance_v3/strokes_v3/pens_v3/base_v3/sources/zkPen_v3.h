@@ -10,6 +10,9 @@
 
 namespace zkGRAPH {
 
+class zkPenBasic_v3;
+class zkPenWave_v3;
+
 // Owns one pen kind or nothing; copies clone the kind, so no two holders share a pen.
 class zkPen_v3 {
 public:
@@ -27,10 +30,18 @@ public:
     zkPenEssentials_v3 const& getEssentials() const;
     zkMetadata_v3 const& getMetadata() const;
 
+    // The held pen as its kind. An empty holder, or a pen of another kind, throws
+    // kNullPointer rather than handing out a reference of the wrong type.
+    zkPenBasic_v3 const& getPenBasic() const;
+    zkPenWave_v3 const& getPenWave() const;
+
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
 private:
+    template <typename Kind>
+    Kind const& getPenOfKind(long classID, unsigned long line, char const* function) const;
+
     std::unique_ptr<zkPenABC_v3> mPen;
 };
 
