@@ -5,6 +5,7 @@
 #include "zkException.h"
 #include "zkPenBasic_v3.h"
 #include "zkPenConstants_v3.h"
+#include "zkPenMarker_v3.h"
 #include "zkPenWave_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -86,6 +87,11 @@ zkPenBasic_v3 const& zkPen_v3::getPenBasic() const
 zkPenWave_v3 const& zkPen_v3::getPenWave() const
 {
     return getPenOfKind<zkPenWave_v3>(zkPenConstants_v3::kWave, __LINE__, "getPenWave");
+}
+
+zkPenMarker_v3 const& zkPen_v3::getPenMarker() const
+{
+    return getPenOfKind<zkPenMarker_v3>(zkPenConstants_v3::kMarker, __LINE__, "getPenMarker");
 }
 
 zkString_v3 zkPen_v3::serialize(long target, long what, long levels, long indent,
