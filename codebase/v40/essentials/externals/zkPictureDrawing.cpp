@@ -5,6 +5,7 @@
 #include "zkImage_OLD.h"
 #include "zkReadExternal.h"
 #include "zkplatform/quartz_bitmap.h"
+#include "zkplatform/quartz_recording.h"
 
 namespace zkPictureDrawing {
 
@@ -93,6 +94,9 @@ int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::siz
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
     bitmap.pixels.assign(width * height * 4, 0);
+    // Data a device made from a drawing it still holds is rendered from that drawing.
+    if (auto recording = pdf ? zkplatform::DrawRecording::find(pdf) : nullptr)
+        return recording->render(bitmap.pixels.data(), width, height, width * 4, opaque) == 0 ? 0 : 12;
     auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
     auto canvas = zkplatform::BitmapCanvas::create(bitmap.pixels.data(), width, height, width * 4, &*space);
     if (!canvas)

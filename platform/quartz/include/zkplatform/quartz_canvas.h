@@ -21,6 +21,7 @@
 namespace zkplatform {
 
 struct GlyphRun;
+class DrawRecording;
 
 enum class FillRule { NonZero, EvenOdd };
 enum class LineCap { Butt, Round, Square };
@@ -103,6 +104,8 @@ class DrawCanvas {
   void drawPdfPage(PdfDocument const& document, int pageNumber);
   // The page's media box scaled to fill rect.
   void drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect);
+  // A recorded page scaled to fill rect, vector operations kept as they are.
+  void drawRecording(DrawRecording const& recording, DrawRect const& rect);
 
   // Text. Glyph space has y up and units of points; the text matrix maps it into user
   // space, with the baseline point taking the place of its translation. The matrix is

@@ -1,0 +1,75 @@
+// A drawing kept as a recording: drawn once, then written as a one-page PDF document and
+// rendered into any number of bitmaps, each straight from the recording. A bitmap made
+// this way has the pixels the PDF document would render to, without writing the document
+// and reading it back. Recordings can be found again by the PDF bytes made from them, so
+// that whoever holds only those bytes renders from the recording too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <zkplatform/quartz_canvas.h>
+
+namespace zkplatform {
+
+struct PdfDocumentInfo;
+
+class DrawRecording {
+ public:
+  ~DrawRecording();
+  DrawRecording(DrawRecording const&) = delete;
+  DrawRecording& operator=(DrawRecording const&) = delete;
+
+  // The page: (0, 0, width, height) in points.
+  double width() const { return mWidth; }
+  double height() const { return mHeight; }
+
+  // A one-page document of the page's size with the given information. kDrawOK, or a
+  // status with out empty.
+  int writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const;
+  // The page scaled to width x height pixels into an RGBA buffer (alpha premultiplied and
+  // last, rows from the top), over opaque white when asked, else over transparency.
+  int render(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
+             bool overWhite) const;
+
+  // Pixels drawn elsewhere (RGBA as above) as a page of their size in points; rendered back
+  // at that size they come out unchanged. Null for an empty or short buffer.
+  static std::shared_ptr<DrawRecording> fromPixels(std::uint8_t const* rgba, std::size_t width, std::size_t height,
+                                                   std::size_t bytesPerRow);
+
+  // The recording the PDF bytes at this address were made from; the owner of the bytes
+  // forgets them before it frees or changes them.
+  static void remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording);
+  static std::shared_ptr<DrawRecording> find(std::vector<std::uint8_t> const* pdf);
+  static void forget(std::vector<std::uint8_t> const* pdf);
+
+  struct Content;
+
+ private:
+  friend class DrawCanvas;
+  friend class RecordingCanvas;
+  DrawRecording(std::unique_ptr<Content> content, double width, double height);
+  std::unique_ptr<Content> mContent;
+  double mWidth, mHeight;
+};
+
+// A canvas whose drawing is recorded, in a page of (0, 0, width, height) points with y up
+// like a PDF page. Nothing is erased (clearRect has no effect), as on a PDF page.
+class RecordingCanvas : public DrawCanvas {
+ public:
+  // Null for a size that is not positive and finite.
+  static std::unique_ptr<RecordingCanvas> create(double width, double height);
+  ~RecordingCanvas() override;
+  // Ends the drawing and hands over the recording; later drawing is ignored. Null when
+  // called again.
+  std::shared_ptr<DrawRecording> finish();
+
+ private:
+  RecordingCanvas(double width, double height);
+  double mWidth, mHeight;
+  bool mFinished = false;
+};
+
+}  // namespace zkplatform

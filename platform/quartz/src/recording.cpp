@@ -1,0 +1,196 @@
+#include <zkplatform/quartz_recording.h>
+
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_pdf.h>
+
+#include "canvas_engine.h"
+#include "no_throw.h"
+
+namespace zkplatform {
+
+struct DrawRecording::Content {
+  cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points
+  Content() = default;
+  Content(Content const&) = delete;
+  Content& operator=(Content const&) = delete;
+  ~Content() {
+    if (surface != nullptr) cairo_surface_destroy(surface);
+  }
+};
+
+namespace {
+
+bool usableSize(double width, double height) {
+  return std::isfinite(width) && std::isfinite(height) && width > 0.0 && height > 0.0;
+}
+
+cairo_surface_t* newRecordingSurface(double width, double height) {
+  cairo_rectangle_t const extents{0.0, 0.0, width, height};
+  cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return s;
+}
+
+struct Registry {
+  std::mutex lock;
+  std::map<std::vector<std::uint8_t> const*, std::shared_ptr<DrawRecording>> entries;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+DrawRecording::DrawRecording(std::unique_ptr<Content> content, double width, double height)
+    : mContent(std::move(content)), mWidth(width), mHeight(height) {}
+
+DrawRecording::~DrawRecording() = default;
+
+int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  try {
+    DrawRect const box{0.0, 0.0, mWidth, mHeight};
+    std::vector<std::uint8_t> bytes;
+    auto canvas = PdfCanvas::createForSink(
+        [&bytes](std::uint8_t const* data, std::size_t count) { bytes.assign(data, data + count); }, box, info);
+    if (!canvas) return kDrawMemoryFull;
+    canvas->beginPage();
+    canvas->drawRecording(*this, box);
+    int const status = canvas->close();
+    if (status == kDrawOK) out.swap(bytes);
+    return status;
+  } catch (std::exception const&) {
+    out.clear();
+    return kDrawMemoryFull;
+  }
+}
+
+int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
+                          bool overWhite) const {
+  if (buffer == nullptr) return kDrawParamError;
+  auto const space = DrawColorSpace::named(ColorSpaceName::GenericRGB);
+  auto canvas = BitmapCanvas::create(buffer, width, height, bytesPerRow, &*space);
+  if (!canvas) return kDrawParamError;
+  DrawRect const box{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+  if (overWhite) {
+    canvas->setFillRGBA(1, 1, 1, 1);
+    canvas->fillRect(box);
+  } else {
+    canvas->clearRect(box);
+  }
+  canvas->drawRecording(*this, box);
+  canvas->flush();
+  return kDrawOK;
+}
+
+std::shared_ptr<DrawRecording> DrawRecording::fromPixels(std::uint8_t const* rgba, std::size_t width,
+                                                         std::size_t height, std::size_t bytesPerRow) {
+  return nullOnFailure([&]() -> std::shared_ptr<DrawRecording> {
+    if (rgba == nullptr || width == 0 || height == 0 || bytesPerRow / 4 < width) return nullptr;
+    cairo_surface_t* image = makeImageSurface(rgba, width, height, bytesPerRow);
+    if (image == nullptr) return nullptr;
+    auto content = std::make_unique<Content>();
+    content->surface = newRecordingSurface(static_cast<double>(width), static_cast<double>(height));
+    if (content->surface == nullptr) {
+      cairo_surface_destroy(image);
+      return nullptr;
+    }
+    cairo_t* cr = cairo_create(content->surface);
+    cairo_set_source_surface(cr, image, 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_status_t const status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(image);  // the recording keeps its own reference
+    if (status != CAIRO_STATUS_SUCCESS) return nullptr;
+    return std::shared_ptr<DrawRecording>(
+        new DrawRecording(std::move(content), static_cast<double>(width), static_cast<double>(height)));
+  });
+}
+
+void DrawRecording::remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording) {
+  if (pdf == nullptr) return;
+  Registry& r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  try {
+    if (recording)
+      r.entries[pdf] = std::move(recording);
+    else
+      r.entries.erase(pdf);
+  } catch (std::exception const&) {
+    // Without the entry the bytes are rendered the long way.
+  }
+}
+
+std::shared_ptr<DrawRecording> DrawRecording::find(std::vector<std::uint8_t> const* pdf) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> guard(r.lock);
+  auto const it = r.entries.find(pdf);
+  return it == r.entries.end() ? nullptr : it->second;
+}
+
+void DrawRecording::forget(std::vector<std::uint8_t> const* pdf) { remember(pdf, nullptr); }
+
+RecordingCanvas::RecordingCanvas(double width, double height) : mWidth(width), mHeight(height) {}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height) {
+  return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
+    if (!usableSize(width, height)) return nullptr;
+    cairo_surface_t* surface = newRecordingSurface(width, height);
+    if (surface == nullptr) return nullptr;
+    std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(width, height));
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_destroy(surface);  // the context keeps it
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      cairo_destroy(cr);
+      return nullptr;
+    }
+    canvas->engine().vector = true;
+    canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, height});
+    return canvas;
+  });
+}
+
+RecordingCanvas::~RecordingCanvas() = default;
+
+std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
+  return nullOnFailure([&]() -> std::shared_ptr<DrawRecording> {
+    if (mFinished) return nullptr;
+    mFinished = true;
+    cairo_t* cr = engine().cr;
+    if (cr == nullptr) return nullptr;
+    auto content = std::make_unique<DrawRecording::Content>();
+    content->surface = cairo_surface_reference(cairo_get_target(cr));
+    engine().reset(nullptr, {});
+    if (cairo_surface_status(content->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
+  });
+}
+
+void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& rect) {
+  Engine& e = engine();
+  if (!e.canDraw() || !std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
+      !std::isfinite(rect.height) || rect.isEmpty())
+    return;
+  cairo_surface_t* source = recording.mContent->surface;
+  PathKeeper keep(e.cr);
+  cairo_save(e.cr);
+  // The recording runs from the top left, y down; the rectangle's top is its max y.
+  cairo_translate(e.cr, rect.x, rect.y + rect.height);
+  cairo_scale(e.cr, rect.width / recording.width(), -rect.height / recording.height());
+  cairo_rectangle(e.cr, 0.0, 0.0, recording.width(), recording.height());
+  cairo_clip(e.cr);
+  cairo_set_source_surface(e.cr, source, 0.0, 0.0);
+  cairo_paint(e.cr);
+  cairo_restore(e.cr);
+}
+
+}  // namespace zkplatform

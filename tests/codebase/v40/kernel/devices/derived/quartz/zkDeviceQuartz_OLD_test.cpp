@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zkDeviceQuartz_OLD.h"
+#include "zkDrawingSpecs.h"
+#include "zkError.h"
+#include "zkExternal.h"
+#include "zkImageProperties.h"
+#include "zkImage_OLD.h"
+#include "zkLocalization.h"
+#include "zkRenderingSettings.h"
+#include "zkUserSettings.h"
+#include "zkWriteFile.h"
+#include "zkWriteFile_MAC.h"
+#include "zkWriteStream_MAC.h"
+#include "zkplatform/imageio.h"
+#include "zkplatform/quartz_canvas.h"
+#include "zkplatform/quartz_pdfdoc.h"
+
+namespace {
+
+using zkGRAPH::zkImageProperties;
+namespace fs = std::filesystem;
+
+std::map<long, long> hostStreams()
+{
+    return {{zkImageProperties::kImageFormatPDF, 1}, {zkImageProperties::kImageFormatJPG, 1}};
+}
+
+struct Fixture {
+    zkUserSettings settings;
+    std::unique_ptr<zkDeviceQuartz_OLD> device;
+
+    Fixture(float width, float height, short rendering, std::map<long, long> const& streams)
+    {
+        settings.setOutputStreamsInfo(streams);
+        device = std::make_unique<zkDeviceQuartz_OLD>(&settings);
+        zkDrawingSpecs const specs(width, height, rendering);
+        device->setDrawingSpecs(&specs);
+    }
+
+    // A red square at (10, 10) to (30, 30) from the top left, drawn through the canvas.
+    void drawAndClose()
+    {
+        device->open();
+        ASSERT_FALSE(device->isError());
+        ASSERT_NE(device->getContext(), nullptr);
+        device->getContext()->setFillRGBA(1, 0, 0, 1);
+        device->getContext()->fillRect({10, 10, 20, 20});
+        device->close();
+    }
+};
+
+bool hasLocation(zkDevice_OLD const& device, std::wstring const& location)
+{
+    if (!device.getError())
+        return false;
+    std::wstring const message =
+        device.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
+    return message.find(location + L"\n") != std::wstring::npos ||
+           message.find(location + L"\r") != std::wstring::npos;
+}
+
+std::string errorText(zkDevice_OLD const& device)
+{
+    if (!device.getError())
+        return "no record";
+    std::wstring const m = device.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
+    return std::string(m.begin(), m.end());
+}
+
+std::array<int, 4> pixel(zkplatform::RgbaImage const& image, int x, int y)
+{
+    uint8_t const* p = image.pixels.data() + (std::size_t(y) * image.width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+zkplatform::RgbaImage decoded(zkWriteStream_MAC const* stream)
+{
+    zkplatform::RgbaImage image;
+    EXPECT_NE(stream, nullptr);
+    if (stream)
+        EXPECT_EQ(zkplatform::decodeImage(*stream->getDataRef(), image), zkplatform::kImageOk);
+    return image;
+}
+
+fs::path scratchDir()
+{
+    fs::path dir = fs::temp_directory_path() / ("zkquartzdevice-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string run(std::string const& command)
+{
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        ::pclose(p);
+    }
+    return out;
+}
+
+TEST(zkDeviceQuartz_OLD, VectorDrawingYieldsPdfAndJpegStreams)
+{
+    Fixture f(100, 50, 0, hostStreams());
+    f.drawAndClose();
+    ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+    ASSERT_EQ(f.device->getNumOfStreams(), 2);
+    zkWriteStream_MAC* pdf = f.device->getNthStream(0);
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_EQ(pdf->getFormatID(), zkImage_OLD::kPDF);
+    EXPECT_FLOAT_EQ(pdf->getWidth(), 100);
+    auto document = zkplatform::PdfDocument::createFromData(pdf->getBytePointer(), pdf->getNumOfBytes());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->pageCount(), 1);
+    EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 100);
+
+    zkWriteStream_MAC* jpeg = f.device->getNthStream(1);
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(jpeg->getFormatID(), zkImage_OLD::kJPG);
+    zkplatform::RgbaImage image = decoded(jpeg);
+    EXPECT_EQ(image.width, 100);
+    EXPECT_EQ(image.height, 50);
+    auto const red = pixel(image, 20, 20);
+    EXPECT_GT(red[0], 240);
+    EXPECT_LT(red[1], 20);
+    auto const ground = pixel(image, 60, 40);  // no alpha: white ground
+    EXPECT_GT(ground[1], 245);
+    EXPECT_EQ(f.device->getNthStream(2), nullptr);
+}
+
+TEST(zkDeviceQuartz_OLD, BitmapDrawingHasNoPdfStream)
+{
+    Fixture f(100, 50, 1, hostStreams());
+    f.drawAndClose();
+    ASSERT_FALSE(f.device->isError());
+    EXPECT_EQ(f.device->getNumOfStreams(), 2);
+    EXPECT_EQ(f.device->getNthStream(0), nullptr);
+    ASSERT_NE(f.device->getNthStream(1), nullptr);
+    // The drawing is still kept as a one-page PDF for the file targets.
+    ASSERT_NE(f.device->getPDFData(), nullptr);
+    EXPECT_NE(zkplatform::PdfDocument::createFromData(f.device->getPDFData()->data(),
+                                                       f.device->getPDFData()->size()),
+              nullptr);
+}
+
+TEST(zkDeviceQuartz_OLD, VectorDrawingMakesPdfStreamWhateverItsFlag)
+{
+    Fixture f(20, 20, 0, {{zkImageProperties::kImageFormatPNG, 1}});
+    f.drawAndClose();
+    EXPECT_EQ(f.device->getNumOfStreams(), 1);
+    zkplatform::RgbaImage image = decoded(f.device->getNthStream(0));
+    EXPECT_EQ(pixel(image, 2, 2)[3], 0);  // PNG keeps transparency
+}
+
+struct ResultCase {
+    short rendering;
+    long key;
+    int expectedWidth, expectedHeight;
+    bool opaqueGround;
+};
+
+TEST(zkDeviceQuartz_OLD, BitmapResultsAtTheResolutionFactor)
+{
+    ResultCase const cases[] = {
+        {3, zkImageProperties::kImageFormatPNG, 300, 150, false},
+        {1, zkImageProperties::kImageFormatBMP, 100, 50, true},
+        {0, zkImageProperties::kImageFormatTIF, 100, 50, false},
+        {2, zkImageProperties::kImageFormatPCT, 200, 100, true},
+    };
+    for (ResultCase const& c : cases) {
+        SCOPED_TRACE(c.key);
+        Fixture f(100, 50, c.rendering, {{c.key, 1}});
+        f.drawAndClose();
+        ASSERT_FALSE(f.device->isError());
+        zkplatform::RgbaImage image = decoded(f.device->getNthStream(0));
+        EXPECT_EQ(image.width, c.expectedWidth);
+        EXPECT_EQ(image.height, c.expectedHeight);
+        int const scale = c.expectedWidth / 100;
+        EXPECT_GT(pixel(image, 20 * scale, 20 * scale)[0], 240);
+        EXPECT_EQ(pixel(image, 80 * scale, 40 * scale)[3], c.opaqueGround ? 255 : 0);
+    }
+}
+
+TEST(zkDeviceQuartz_OLD, RawStreamHoldsThePixels)
+{
+    Fixture f(10, 10, 1, {{zkImageProperties::kImageFormatRaw, 1}});
+    f.device->open();
+    f.device->getContext()->setFillRGBA(0, 0, 1, 1);
+    f.device->getContext()->fillRect({0, 0, 5, 10});
+    f.device->close();
+    zkWriteStream_MAC* raw = f.device->getNthStream(0);
+    ASSERT_NE(raw, nullptr);
+    ASSERT_EQ(raw->getNumOfBytes(), 400);
+    uint8_t const* p = raw->getBytePointer();
+    EXPECT_EQ(p[2], 255);   // first pixel blue and opaque: drawn 1:1, unchanged
+    EXPECT_EQ(p[3], 255);
+    EXPECT_EQ(p[4 * 9 + 3], 0);  // the right half is untouched
+}
+
+TEST(zkDeviceQuartz_OLD, UnknownGifExporterStopsTheResults)
+{
+    fs::path const dir = scratchDir();
+    Fixture f(20, 20, 0, {{zkImageProperties::kImageFormatGIF, 1}});
+    f.device->addTarget(zkExternal::kFile);
+    auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
+    target->setFileName((dir / "gifstop.png").wstring());
+    target->setFormatID(zkImage_OLD::kPNG);
+    target->setFileType(zkImage_OLD::kPNG);
+    f.drawAndClose();
+    ASSERT_TRUE(f.device->isError());
+    EXPECT_EQ(f.device->getError()->getErrorCode(), zkError::kQuickTimeError);
+    EXPECT_TRUE(hasLocation(*f.device, L"zkDeviceQuartz_OLD/convertCGImage/3"));
+    EXPECT_FALSE(fs::exists(dir / "gifstop.png"));
+    fs::remove_all(dir);
+}
+
+TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
+{
+    fs::path const dir = scratchDir();
+    Fixture f(40, 40, 0, {});
+    f.device->addTarget(zkExternal::kStream);  // not a device target
+    EXPECT_EQ(f.device->getNumOfTargets(), 0);
+    struct {
+        fs::path path;
+        short format;
+    } const files[] = {{dir / "missing" / "a.png", zkImage_OLD::kPNG},
+                       {dir / "b.png", zkImage_OLD::kPNG},
+                       {dir / "c.pdf", zkImage_OLD::kPDF}};
+    for (auto const& file : files) {
+        f.device->addTarget(zkExternal::kFile);
+        auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
+        target->setFileName(file.path.wstring());
+        target->setFileFlag(zkWriteFile::kReplace);
+        target->setFormatID(file.format);
+        target->setFileType(file.format);
+    }
+    EXPECT_EQ(f.device->getNumOfTargets(), 3);
+    f.drawAndClose();
+    EXPECT_TRUE(f.device->isError());  // the first target's folder is missing
+    zkplatform::RgbaImage image;
+    ASSERT_EQ(zkplatform::decodeImageFile((dir / "b.png").string(), image), zkplatform::kImageOk);
+    EXPECT_EQ(image.width, 40);
+    EXPECT_GT(pixel(image, 20, 20)[0], 240);
+    EXPECT_TRUE(std::regex_search(run("pdfinfo '" + (dir / "c.pdf").string() + "' 2>&1"),
+                                  std::regex("Pages:\\s+1\\n")));
+    fs::remove_all(dir);
+}
+
+TEST(zkDeviceQuartz_OLD, DocumentInformation)
+{
+    zkDeviceQuartz_OLD device(nullptr);
+    std::wstring const longTitle = L"  " + std::wstring(150, L'T') + L"  ";
+    EXPECT_EQ(device.preparePDFMetadata(longTitle).getWStringSTL(), std::wstring(100, L'T') + L"\u2026");
+    EXPECT_EQ(device.preparePDFMetadata(L" " + std::wstring(100, L'x') + L" ").getWStringSTL(),
+              std::wstring(100, L'x'));
+    device.setAuthor(L"A");
+    device.setAuthor(L"");
+    EXPECT_EQ(device.getPDFMetadata().at(zkDeviceQuartz_OLD::kPDFAuthor).getWStringSTL(), L"A");
+}
+
+TEST(zkDeviceQuartz_OLD, DocumentInformationReachesEveryPdf)
+{
+    fs::path const dir = scratchDir();
+    for (short rendering : {short(0), short(1)}) {
+        Fixture f(30, 30, rendering, {});
+        f.device->setTitle(L"Sales \u00e9t\u00e9 \u4e2d");
+        f.device->setKeywords(L"bars");
+        f.drawAndClose();
+        ASSERT_NE(f.device->getPDFData(), nullptr);
+        fs::path const file = dir / "info.pdf";
+        FILE* out = std::fopen(file.c_str(), "wb");
+        std::fwrite(f.device->getPDFData()->data(), 1, f.device->getPDFData()->size(), out);
+        std::fclose(out);
+        std::string const info = run("pdfinfo -enc UTF-8 '" + file.string() + "' 2>&1");
+        EXPECT_NE(info.find("Sales \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD"), std::string::npos) << info;
+        EXPECT_NE(info.find("bars"), std::string::npos) << info;
+    }
+    fs::remove_all(dir);
+}
+
+TEST(zkDeviceQuartz_OLD, ColorSpaceWithoutBitmapContext)
+{
+    zkUserSettings settings;
+    settings.getRenderingSettings()->setColorSpaceType(6);
+    zkDeviceQuartz_OLD device(&settings);
+    zkDrawingSpecs const specs(10, 10, 1);
+    device.setDrawingSpecs(&specs);
+    device.open();
+    ASSERT_TRUE(device.isError());
+    EXPECT_EQ(device.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_TRUE(hasLocation(device, L"zkDeviceQuartz_OLD/createBitmapContext/2"));
+}
+
+TEST(zkDeviceQuartz_OLD, CloseRestoresNestedClipStates)
+{
+    Fixture f(20, 20, 1, {{zkImageProperties::kImageFormatRaw, 1}});
+    f.device->open();
+    zkplatform::DrawCanvas* canvas = f.device->getContext();
+    canvas->saveState();
+    canvas->setFillRGBA(0, 1, 0, 1);
+    f.device->close();
+    EXPECT_FALSE(f.device->isError());
+    EXPECT_EQ(f.device->getContext(), nullptr);
+}
+
+} // namespace
