@@ -3,24 +3,38 @@
 #include <algorithm>
 
 #include "zkAssign.h"
+#include "zkBaseChart.h"
+#include "zkDataManager.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkLayerManager.h"
+#include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
+#include "zkStyleManager.h"
 #include "zkView.h"
+
+#include <new>
 
 zkChart::zkChart(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mHasFixedPlotArea(kDefaultHasFixedPlotArea),
-      mDoRecalcBounds(true), mViewBounds{0, 0, 0, 0}, mChartBounds{0, 0, 0, 0},
-      mGraphBounds{0, 0, 0, 0}, mPlotBounds{0, 0, 0, 0}, mInnerBounds{0, 0, 0, 0}
+      mMaxNumOfAdditions(-1), mDoRecalcBounds(true), mViewBounds{0, 0, 0, 0},
+      mChartBounds{0, 0, 0, 0}, mGraphBounds{0, 0, 0, 0}, mPlotBounds{0, 0, 0, 0},
+      mInnerBounds{0, 0, 0, 0}, mChartMargins{0, 0, 0, 0}, mGraphMargins{0, 0, 0, 0},
+      mInnerMargins{0, 0, 0, 0}, mTitleLegendGaps{0, 0}
 {
     mClassName = kClassName;
     zkChart::setDefaults();
 }
 
-zkChart::~zkChart() = default;
+// The chart type first: it refers to the managers until it is gone.
+zkChart::~zkChart()
+{
+    deleteChart();
+    deleteDataManager();
+    deleteStyleManager();
+}
 
 short zkChart::getID() const { return static_cast<short>(kChart); }
 bool zkChart::getSpecs(zkObjectSpecs*) { return false; }
@@ -40,20 +54,18 @@ void zkChart::flip(short) {}
 void zkChart::setDefaults()
 {
     zkGObject_OLD::setDefaults();
+    createStyleManager();
     if (isError())
         return;
+    mMaxNumOfAdditions = -1;
     mHasFixedPlotArea = kDefaultHasFixedPlotArea;
+    std::copy_n(kDefaultChartMargins, 4, mChartMargins);
+    std::copy_n(kDefaultGraphMargins, 4, mGraphMargins);
+    std::copy_n(kDefaultInnerMargins, 4, mInnerMargins);
+    std::copy_n(kDefaultTitleLegendGaps, 2, mTitleLegendGaps);
     if (zkSelectionKnobs* knobs = getSelectionKnobs())
         knobs->setDoShowMidKnobs(true);
     mDoRecalcBounds = true;
-}
-
-// Without a chart type there is nothing to lay out: the rectangles stay as the script gave
-// them, and asking for them never starts a calculation on a missing chart type.
-void zkChart::calculateBounds()
-{
-    if (!hasChart())
-        mDoRecalcBounds = false;
 }
 
 const float* zkChart::getBounds()
@@ -166,18 +178,6 @@ void zkChart::setViewBounds(const float* bounds)
         std::copy_n(bounds, 4, mViewBounds);
 }
 
-void zkChart::setUp(const float* viewBounds)
-{
-    setViewBounds(viewBounds);
-    calculateBounds();
-}
-
-void zkChart::setUpLayers(zkLayerManager* layerManager)
-{
-    if (layerManager != nullptr)
-        layerManager->setCurrentObjectIndex(getIndex());
-}
-
 void zkChart::drawSelectionKnobs(zkDevice_OLD* device)
 {
     if (device == nullptr || !getIsVisible())
@@ -193,12 +193,18 @@ void zkChart::assign(zkAssign* statement)
     if (statement == nullptr)
         return;
     switch (statement->getGroupIndex()) {
+    case zkFunction::kGroupCharts:
+        assignChart(statement);
+        return;
     case zkFunction::kGroupChartOptions:
         assignChartOptions(statement);
         return;
-    case zkFunction::kGroupCharts:
     case zkFunction::kGroupStyles:
+        assignStyles(statement);
+        return;
     case zkFunction::kGroupData:
+        assignData(statement);
+        return;
     case zkFunction::kGroupAxes:
     case zkFunction::kGroupGrids:
     case zkFunction::kGroupDropLines:
@@ -215,14 +221,62 @@ void zkChart::assign(zkAssign* statement)
     }
 }
 
+// Every chart kind of the chart commands is listed here as it is built.
+std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign*) { return nullptr; }
+
+// A second chart command replaces the chart type and what its options gave it; the managers
+// keep everything they received.
+void zkChart::assignChart(zkAssign* statement)
+{
+    deleteChart();
+    // A tag cloud has no chart type of its own: the chart stays without one.
+    if (statement->getFnIndex() == zkFunction::kTagCloud)
+        return;
+    try {
+        mChart = createChartType(statement);
+    } catch (...) {
+        mChart.reset();
+        setError(zkError::kOutOfMemory, mClassName + L"/setChart/1");
+        return;
+    }
+    if (!mChart) {
+        refuse(statement);
+        return;
+    }
+    isChartError();
+}
+
 // Options belong to the chart type, so they must follow the chart command.
 void zkChart::assignChartOptions(zkAssign* statement)
 {
     if (!hasChart()) {
-        setError(zkError::kNoChartDefined, std::wstring(kClassName) + L"/assignChartOptions/1");
+        setError(zkError::kNoChartDefined, mClassName + L"/assignChartOptions/1");
         return;
     }
-    refuse(statement);
+    mChart->assignOptions(statement);
+    isChartError();
+}
+
+void zkChart::assignStyles(zkAssign* statement)
+{
+    if (!mStyleManager) {
+        createStyleManager();
+        if (isError())
+            return;
+    }
+    mStyleManager->assign(statement);
+    isStyleError();
+}
+
+void zkChart::assignData(zkAssign* statement)
+{
+    if (!mDataManager) {
+        createDataManager();
+        if (isError())
+            return;
+    }
+    mDataManager->assign(statement);
+    isDataError();
 }
 
 void zkChart::refuse(zkAssign* statement)
@@ -231,10 +285,86 @@ void zkChart::refuse(zkAssign* statement)
         error->set(zkView::getNotAvailableText(statement));
 }
 
+template <class Part, class... Args>
+void zkChart::createPart(std::unique_ptr<Part>& part, const wchar_t* location, Args&&... args)
+{
+    part.reset();
+    try {
+        part = std::make_unique<Part>(std::forward<Args>(args)...);
+    } catch (const std::bad_alloc&) {
+        part.reset();
+        setError(zkError::kOutOfMemory, mClassName + location);
+    }
+}
+
+void zkChart::createStyleManager()
+{
+    createPart(mStyleManager, L"/createStyleManager/1", getUserSettings());
+    isStyleError();
+}
+
+void zkChart::createDataManager()
+{
+    createPart(mDataManager, L"/createDataManager/1", getUserSettings());
+    isDataError();
+}
+
+void zkChart::deleteChart() { mChart.reset(); }
+void zkChart::deleteStyleManager() { mStyleManager.reset(); }
+void zkChart::deleteDataManager() { mDataManager.reset(); }
+
+namespace {
+
+// A part that reports an error hands it to the chart; a part without a record counts as one
+// out of memory.
+template <class Part>
+bool takeOver(zkChart& chart, const Part* part)
+{
+    if (part == nullptr || !part->isError())
+        return false;
+    if (part->getError() != nullptr)
+        chart.setError(part->getError());
+    else
+        chart.setError(zkError::kOutOfMemory);
+    return true;
+}
+
+} // namespace
+
+bool zkChart::isChartError() { return takeOver(*this, mChart.get()); }
+bool zkChart::isStyleError() { return takeOver(*this, mStyleManager.get()); }
+bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
+
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
     zkDumpFrame frame(level, parentPath, __FILE__);
     if (!frame.isActive())
         return;
+    zkLogFile::write(L"bool hasFixedPlotArea: ", mHasFixedPlotArea);
+    zkLogFile::write(L"long maxNumOfAdditions: ", mMaxNumOfAdditions);
+    zkLogFile::write(L"bool doRecalcBounds: ", mDoRecalcBounds);
+    zkLogFile::write(L"float viewBounds: ", mViewBounds[0], mViewBounds[1], mViewBounds[2],
+                     mViewBounds[3]);
+    zkLogFile::write(L"float chartBounds: ", mChartBounds[0], mChartBounds[1], mChartBounds[2],
+                     mChartBounds[3]);
+    zkLogFile::write(L"float graphBounds: ", mGraphBounds[0], mGraphBounds[1], mGraphBounds[2],
+                     mGraphBounds[3]);
+    zkLogFile::write(L"float plotBounds: ", mPlotBounds[0], mPlotBounds[1], mPlotBounds[2],
+                     mPlotBounds[3]);
+    zkLogFile::write(L"float innerBounds: ", mInnerBounds[0], mInnerBounds[1], mInnerBounds[2],
+                     mInnerBounds[3]);
+    zkLogFile::write(L"float chartMargins: ", mChartMargins[0], mChartMargins[1],
+                     mChartMargins[2], mChartMargins[3]);
+    zkLogFile::write(L"float graphMargins: ", mGraphMargins[0], mGraphMargins[1],
+                     mGraphMargins[2], mGraphMargins[3]);
+    zkLogFile::write(L"float innerMargins: ", mInnerMargins[0], mInnerMargins[1],
+                     mInnerMargins[2], mInnerMargins[3]);
+    zkLogFile::write(L"float titleLegendGaps: ", mTitleLegendGaps[0], mTitleLegendGaps[1]);
+    if (mChart)
+        mChart->dump(frame.getSubLevel(), frame.getPath());
+    if (mStyleManager)
+        mStyleManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mDataManager)
+        mDataManager->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());
 }

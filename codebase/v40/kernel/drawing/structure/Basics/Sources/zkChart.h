@@ -1,26 +1,35 @@
 #ifndef ZKCHART_H
 #define ZKCHART_H
 
+#include <memory>
 #include <string>
 
 #include "zkGObject_OLD.h"
 
 class zkAssign;
+class zkBaseChart;
 class zkCurveFittingData;
+class zkDataManager;
 class zkLayerManager;
+class zkStyleManager;
 
 // One chart of a view: the frame that owns the chart type and the managers it works with.
 // The view creates it for "OpenChart" or for the first chart statement and hands it every
 // statement of the chart groups.
 //
-// This build has the frame, its rectangles and the call order of the chart statements. No
-// chart kind and no manager is built yet: their statements are refused with an error that
-// names the statement, so a script never yields a silently empty chart. A chart that got no
-// chart statement at all takes part in set-up and layering without drawing anything.
+// The chart creates its chart type from the chart command and the style and data managers
+// for their statements. Chart kinds and managers that this build does not have refuse their
+// statements with an error that names the statement, so a script never yields a silently
+// empty chart. A chart that got no chart command at all takes part in set-up and layering
+// without drawing anything.
 class zkChart : public zkGObject_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkChart";
     static constexpr bool kDefaultHasFixedPlotArea = false;
+    static constexpr float kDefaultChartMargins[4] = {10, 10, 10, 10};
+    static constexpr float kDefaultGraphMargins[4] = {8, 8, 8, 8};
+    static constexpr float kDefaultInnerMargins[4] = {8, 8, 8, 8};
+    static constexpr float kDefaultTitleLegendGaps[2] = {8, 8};
 
     static constexpr long kAllSeriesIndices = 0;
     static constexpr long kStackedSeriesIndex = -1;
@@ -113,23 +122,71 @@ public:
 
     void setViewBounds(const float* bounds);
     const float* getViewBounds() const { return mViewBounds; }
+    const float* getGraphBounds() const { return mGraphBounds; }
     const float* getPlotBounds() const { return mPlotBounds; }
-    bool hasChart() const { return false; }
+    const float* getInnerBounds() const { return mInnerBounds; }
+    bool hasChart() const { return mChart != nullptr; }
+    zkBaseChart* getChart() const { return mChart.get(); }
+    zkStyleManager* getStyleManager() const { return mStyleManager.get(); }
+    zkDataManager* getDataManager() const { return mDataManager.get(); }
     void calculateBounds();
 
+    // Parts: each create deletes the part first; a failed allocation records 5000.
+    void createStyleManager();
+    void createDataManager();
+    void deleteChart();
+    void deleteStyleManager();
+    void deleteDataManager();
+    // Each takes over the error of its part and answers whether there was one.
+    bool isChartError();
+    bool isStyleError();
+    bool isDataError();
+
+    // The set-up steps, in the order setUp runs them.
+    void setUpData();
+    void setUpChart();
+    void setUpChartManagers();
+    void setUpChartLayers(zkLayerManager* layerManager);
+    bool isGraphAreaTooSmall();
+    bool isPlotAreaTooSmall();
+
+protected:
+    // The chart kind a chart command names; null for a kind this build does not have.
+    virtual std::unique_ptr<zkBaseChart> createChartType(zkAssign* statement);
+
 private:
+    void assignChart(zkAssign* statement);
     void assignChartOptions(zkAssign* statement);
+    void assignStyles(zkAssign* statement);
+    void assignData(zkAssign* statement);
     void refuse(zkAssign* statement);
+    // Allocates a part; a failure records 5000 at the location and leaves the part absent.
+    template <class Part, class... Args>
+    void createPart(std::unique_ptr<Part>& part, const wchar_t* location, Args&&... args);
+    // Records 2200 at the location when rect is narrower or lower than the minimum.
+    bool isTooSmall(const float* rect, float minWidth, float minHeight, const wchar_t* location);
+    void calculateVariableBounds();
+    void calculateFixedBounds();
     static void moveHorizontally(float* rect, float left);
     static void moveVertically(float* rect, float top);
+    static void shrink(const float* rect, const float* margins, float* out);
+    static void grow(const float* rect, const float* margins, float* out);
 
     bool mHasFixedPlotArea;
+    long mMaxNumOfAdditions;
     bool mDoRecalcBounds;
     float mViewBounds[4];
     float mChartBounds[4];
     float mGraphBounds[4];
     float mPlotBounds[4];
     float mInnerBounds[4];
+    float mChartMargins[4];
+    float mGraphMargins[4];
+    float mInnerMargins[4];
+    float mTitleLegendGaps[2];
+    std::unique_ptr<zkBaseChart> mChart;
+    std::unique_ptr<zkStyleManager> mStyleManager;
+    std::unique_ptr<zkDataManager> mDataManager;
 };
 
 #endif

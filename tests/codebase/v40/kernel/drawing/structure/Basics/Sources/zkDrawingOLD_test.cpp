@@ -46,8 +46,8 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
         const wchar_t* message;
     };
     const Case cases[] = {
-        {L"OpenDrawing(300;200)\nBarChart()",
-         L"The statement barchart(...) is not available in this version."},
+        {L"OpenDrawing(300;200)\nContourPlot()",
+         L"The statement contourplot(...) is not available in this version."},
         {L"OpenDrawing(300;200)\nBackground()",
          L"The statement background(...) is not available in this version."},
         {L"OpenDrawing(300;200)\nOpenTableBeta()",

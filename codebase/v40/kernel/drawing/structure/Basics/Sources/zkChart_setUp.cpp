@@ -1,0 +1,178 @@
+// The set-up of a chart after the script: its data, its managers, its rectangles and its
+// chart type, then its layers.
+#include "zkChart.h"
+
+#include "zkBaseChart.h"
+#include "zkBaseChartParameters.h"
+#include "zkDataManager.h"
+#include "zkError.h"
+#include "zkLayerManager.h"
+#include "zkSelectionKnobs.h"
+#include "zkStyleManager.h"
+
+#include <algorithm>
+
+void zkChart::shrink(const float* rect, const float* margins, float* out)
+{
+    const float result[4] = {rect[0] + margins[0], rect[1] + margins[1], rect[2] - margins[2],
+                             rect[3] - margins[3]};
+    std::copy_n(result, 4, out);
+}
+
+void zkChart::grow(const float* rect, const float* margins, float* out)
+{
+    const float result[4] = {rect[0] - margins[0], rect[1] - margins[1], rect[2] + margins[2],
+                             rect[3] + margins[3]};
+    std::copy_n(result, 4, out);
+}
+
+// A chart without a chart command stays empty and reports nothing.
+void zkChart::setUp(const float* viewBounds)
+{
+    setViewBounds(viewBounds);
+    if (!hasChart())
+        return;
+    setUpData();
+    if (isError())
+        return;
+    setUpChart();
+    if (isError())
+        return;
+    mDoRecalcBounds = false;
+}
+
+void zkChart::setUpData()
+{
+    if (!mDataManager) {
+        setError(zkError::kNotEnoughData, mClassName + L"/setUpData/1");
+        return;
+    }
+    const zkBaseChartParameters* p = mChart->getBasicParameters();
+    mDataManager->setUpRawInput(p);
+    if (isDataError())
+        return;
+    mDataManager->writeRawData(p);
+    if (isDataError())
+        return;
+    mDataManager->setUpChartSeries(p);
+    if (isDataError())
+        return;
+    if (mChart->getChartID() == kBarChart2D) {
+        for (long i = 0; i < mDataManager->getNumOfChartSeries(); ++i)
+            mDataManager->truncateValues(i, 0);
+    }
+    mDataManager->setUp(p);
+    if (isDataError())
+        return;
+    mDataManager->writeChartData(p);
+    isDataError();
+}
+
+void zkChart::setUpChart()
+{
+    if (!hasChart())
+        return;
+    setUpChartManagers();
+    if (isError())
+        return;
+    mStyleManager->setUp();
+    if (isStyleError())
+        return;
+    calculateBounds();
+    if (isError())
+        return;
+    mChart->setUp();
+    isChartError();
+}
+
+void zkChart::setUpChartManagers()
+{
+    if (!mStyleManager) {
+        createStyleManager();
+        if (isError())
+            return;
+    }
+    mChart->setUserSettings(getUserSettings());
+    mChart->setReferences(mDataManager.get(), nullptr, nullptr, mStyleManager.get(), nullptr,
+                          nullptr, nullptr, nullptr);
+}
+
+bool zkChart::isTooSmall(const float* rect, float minWidth, float minHeight,
+                         const wchar_t* location)
+{
+    if (minWidth <= rect[2] - rect[0] && minHeight <= rect[3] - rect[1])
+        return false;
+    setError(zkError::kChartTooSmall, mClassName + location);
+    return true;
+}
+
+bool zkChart::isGraphAreaTooSmall()
+{
+    return isTooSmall(mGraphBounds, mChart->getMinGraphWidth(), mChart->getMinGraphHeight(),
+                      L"/isGraphAreaTooSmall/1");
+}
+
+bool zkChart::isPlotAreaTooSmall()
+{
+    return isTooSmall(mPlotBounds, mChart->getMinPlotWidth(), mChart->getMinPlotHeight(),
+                      L"/isPlotAreaTooSmall/1");
+}
+
+// Without a chart type there is nothing to lay out: the rectangles stay as the script gave
+// them, and asking for them never starts a calculation on a missing chart type. No axes,
+// legend or title exist in this build, so the plot area is the whole graph area.
+void zkChart::calculateBounds()
+{
+    if (!hasChart()) {
+        mDoRecalcBounds = false;
+        return;
+    }
+    if (mHasFixedPlotArea)
+        calculateFixedBounds();
+    else
+        calculateVariableBounds();
+    if (isError())
+        return;
+    shrink(mPlotBounds, mInnerMargins, mInnerBounds);
+    mChart->setGraphBounds(mGraphBounds);
+    mChart->setPlotBounds(mPlotBounds);
+    mChart->setPlotClipRect(mPlotBounds);
+    mChart->setViewClipRect(mViewBounds);
+    if (zkSelectionKnobs* knobs = getSelectionKnobs())
+        knobs->setRect(mChartBounds);
+    mDoRecalcBounds = false;
+}
+
+void zkChart::calculateVariableBounds()
+{
+    shrink(mChartBounds, mChartMargins, mGraphBounds);
+    if (isGraphAreaTooSmall())
+        return;
+    std::copy_n(mGraphBounds, 4, mPlotBounds);
+    isPlotAreaTooSmall();
+}
+
+void zkChart::calculateFixedBounds()
+{
+    if (isPlotAreaTooSmall())
+        return;
+    std::copy_n(mPlotBounds, 4, mGraphBounds);
+    grow(mGraphBounds, mChartMargins, mChartBounds);
+    isGraphAreaTooSmall();
+}
+
+void zkChart::setUpLayers(zkLayerManager* layerManager)
+{
+    if (layerManager == nullptr)
+        return;
+    layerManager->setCurrentObjectIndex(getIndex());
+    if (!hasChart())
+        return;
+    setUpChartLayers(layerManager);
+}
+
+void zkChart::setUpChartLayers(zkLayerManager* layerManager)
+{
+    mChart->setUpLayers(layerManager);
+    isChartError();
+}

@@ -1,0 +1,253 @@
+#include "zkChart.h"
+
+#include "../../Components/Chart/Charts/Core/Sources/zkTestChart.h"
+#include "zkAssign.h"
+#include "zkDataManager.h"
+#include "zkError.h"
+#include "zkFunction.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLocalization.h"
+#include "zkStyleManager.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rect = std::array<float, 4>;
+
+// A chart whose "LineChart" command makes the test-only chart kind.
+class TestingChart : public zkChart {
+public:
+    using zkChart::zkChart;
+    bool failCreation = false;
+
+protected:
+    std::unique_ptr<zkBaseChart> createChartType(zkAssign* statement) override
+    {
+        if (statement->getFnIndex() != zkFunction::kLineChart1D)
+            return zkChart::createChartType(statement);
+        if (failCreation)
+            throw std::bad_alloc();
+        return std::make_unique<zkTestChart>();
+    }
+};
+
+struct ChartStatements : ::testing::Test {
+    zkUserSettings settings;
+    TestingChart chart{&settings};
+
+    void send(long fnIndex, const std::vector<std::wstring>& texts = {})
+    {
+        zkAssign statement(&settings, fnIndex);
+        for (const std::wstring& text : texts)
+            statement.addString(text);
+        chart.assign(&statement);
+    }
+    std::wstring message() const
+    {
+        return chart.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03");
+    }
+    zkTestChart* kind() const { return static_cast<zkTestChart*>(chart.getChart()); }
+};
+
+void expectRect(const float* actual, const Rect& expected)
+{
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(actual[k], expected[k]) << "edge " << k;
+}
+
+TEST_F(ChartStatements, TheChartCommandMakesTheKindAndItsOptionsReachIt)
+{
+    EXPECT_FALSE(chart.hasChart());
+    ASSERT_NE(chart.getStyleManager(), nullptr);
+    send(zkFunction::kLineChart1D);
+    ASSERT_TRUE(chart.hasChart());
+    EXPECT_EQ(chart.getChart()->getID(), zkTestChart::kID);
+    send(zkFunction::kLineChartOptions);
+    send(zkFunction::kLineChartOptions);
+    EXPECT_EQ(kind()->numOfOptions, 2);
+    EXPECT_FALSE(chart.isError());
+}
+
+TEST_F(ChartStatements, OptionsBeforeTheChartCommandFail)
+{
+    send(zkFunction::kLineChartOptions);
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kNoChartDefined);
+    EXPECT_NE(message().find(L"No chart function defined."), std::wstring::npos);
+}
+
+TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
+{
+    struct Case {
+        long fnIndex;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
+        {zkFunction::kAxisLine, L"The statement axisline(...) is not available in this version."},
+        {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
+        {zkFunction::kLegendTexts,
+         L"The statement legendtexts(...) is not available in this version."},
+        {zkFunction::kChartBackground,
+         L"The statement chartbackground(...) is not available in this version."},
+    };
+    for (const Case& c : cases) {
+        TestingChart fresh(&settings);
+        zkAssign statement(&settings, c.fnIndex);
+        fresh.assign(&statement);
+        ASSERT_TRUE(fresh.isError()) << c.text;
+        EXPECT_EQ(fresh.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
+                  c.text);
+        EXPECT_FALSE(fresh.hasChart());
+    }
+}
+
+TEST_F(ChartStatements, ATagCloudLeavesTheChartWithoutAKindAndWithoutError)
+{
+    send(zkFunction::kLineChart1D);
+    send(zkFunction::kTagCloud);
+    EXPECT_FALSE(chart.hasChart());
+    EXPECT_FALSE(chart.isError());
+    send(zkFunction::kTagCloudOptions);
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kNoChartDefined);
+}
+
+TEST_F(ChartStatements, ASecondChartCommandReplacesTheKindButNotTheManagers)
+{
+    send(zkFunction::kChartData, {L"1 2 3"});
+    zkDataManager* data = chart.getDataManager();
+    ASSERT_NE(data, nullptr);
+    send(zkFunction::kLineChart1D);
+    send(zkFunction::kLineChartOptions);
+    send(zkFunction::kLineChart1D);
+    EXPECT_NE(chart.getChart(), nullptr);
+    EXPECT_EQ(kind()->numOfOptions, 0);
+    EXPECT_EQ(chart.getDataManager(), data);
+    EXPECT_FALSE(chart.isError());
+}
+
+TEST_F(ChartStatements, AKindThatCannotBeMadeIsOutOfMemory)
+{
+    chart.failCreation = true;
+    send(zkFunction::kLineChart1D);
+    EXPECT_FALSE(chart.hasChart());
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_NE(chart.getError()->getErrorMessage(0, L"05").find(L"zkChart/setChart/1"),
+              std::wstring::npos);
+}
+
+struct ChartSetUp : ChartStatements {
+    zkLayerManager layers{&settings};
+    const float view[4] = {0, 0, 400, 300};
+
+    void runWith(const std::vector<std::wstring>& data)
+    {
+        send(zkFunction::kLineChart1D);
+        if (!data.empty())
+            send(zkFunction::kChartData, data);
+        chart.setUp(view);
+        if (!chart.isError())
+            chart.setUpLayers(&layers);
+    }
+};
+
+TEST_F(ChartSetUp, AChartWithoutChartCommandStaysEmpty)
+{
+    send(zkFunction::kChartData, {L"1 2 3"});
+    chart.setBounds(0, 0, 200, 100);
+    chart.setUp(view);
+    chart.setUpLayers(&layers);
+    EXPECT_FALSE(chart.isError());
+    EXPECT_EQ(layers.getNumOfLayers(), 0);
+}
+
+TEST_F(ChartSetUp, AKindWithoutDataIsNotEnoughData)
+{
+    chart.setBounds(0, 0, 200, 100);
+    runWith({});
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kNotEnoughData);
+    EXPECT_NE(message().find(L"Not enough data."), std::wstring::npos);
+}
+
+TEST_F(ChartSetUp, DataAndStylesReachTheKindWhichFillsItsLayers)
+{
+    chart.setIndex(3);
+    chart.setBounds(20, 30, 300, 200);
+    runWith({L"0 5 10", L"0 50 100", L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    EXPECT_EQ(kind()->getDataRef(), chart.getDataManager());
+    EXPECT_EQ(kind()->getNumOfChartSeries(), 2);
+    EXPECT_EQ(kind()->getLineStyle(0), chart.getStyleManager()->getLineStyle(1));
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    EXPECT_EQ(layers.getObjectIndex(0), 3);
+    EXPECT_EQ(layers.getTypeID(1), zkLayer_OLD::kSeriesLines);
+    EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 2);
+}
+
+TEST_F(ChartSetUp, AVariableChartKeepsItsMarginsAroundTheGraphAndInnerAreas)
+{
+    chart.setBounds(20, 30, 300, 200);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    expectRect(chart.getBounds(), {20, 30, 320, 230});
+    expectRect(chart.getGraphBounds(), {30, 40, 310, 220});
+    expectRect(chart.getPlotBounds(), {30, 40, 310, 220});
+    expectRect(chart.getInnerBounds(), {38, 48, 302, 212});
+    expectRect(kind()->getPlotBounds(), {30, 40, 310, 220});
+    expectRect(kind()->getViewClipRect(), {0, 0, 400, 300});
+}
+
+TEST_F(ChartSetUp, AFixedPlotAreaGrowsTheChartOutwards)
+{
+    chart.setHasFixedPlotArea(true);
+    chart.setBounds(50, 60, 100, 80);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    expectRect(chart.getPlotBounds(), {50, 60, 150, 140});
+    expectRect(chart.getBounds(), {40, 50, 160, 150});
+}
+
+TEST_F(ChartSetUp, AFrameWithoutRoomForThePlotIsTooSmall)
+{
+    struct Case {
+        bool fixed;
+        float width;
+        bool fails;
+        const wchar_t* location;
+    };
+    const Case cases[] = {
+        {false, 21.0f, false, nullptr},
+        {false, 20.5f, true, L"zkChart/isGraphAreaTooSmall/1"},
+        {true, 1.0f, false, nullptr},
+        {true, 0.5f, true, L"zkChart/isPlotAreaTooSmall/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        TestingChart fresh(&settings);
+        zkAssign command(&settings, zkFunction::kLineChart1D);
+        fresh.assign(&command);
+        zkAssign data(&settings, zkFunction::kChartData);
+        data.addString(L"1 2");
+        data.addString(L"3 4");
+        fresh.assign(&data);
+        fresh.setHasFixedPlotArea(c.fixed);
+        fresh.setBounds(0, 0, c.width, 100);
+        fresh.setUp(view);
+        EXPECT_EQ(fresh.isError(), c.fails);
+        if (c.fails) {
+            EXPECT_EQ(fresh.getError()->getErrorCode(), zkError::kChartTooSmall);
+            EXPECT_NE(fresh.getError()->getErrorMessage(0, L"05").find(c.location),
+                      std::wstring::npos);
+        }
+    }
+}
+
+} // namespace
