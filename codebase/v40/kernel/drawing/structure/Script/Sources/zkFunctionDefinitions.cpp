@@ -976,6 +976,118 @@ zkFunction::Row const kPrimitiveRows[] = {
     {zkFunction::kBarcode2D, zkArgument::kShort, 1, 1, 1, false, zkConstants::kNoConst},
 };
 
+// Fitted curves over a series and their line and symbol styles.
+zkFunction::Row const kCurveFittingRows[] = {
+    {zkFunction::kCurveFitting, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kCurveFitting, zkArgument::kShort, -5, 10, 1, false, zkConstants::kCurveFittingConst},
+    {zkFunction::kCurveFittingLineStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kCurveFittingLineStyle, zkArgument::kShort, -5, 10, 1, false, zkConstants::kCurveFittingConst},
+    {zkFunction::kCurveFittingLineStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kCurveFittingLineStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kCurveFittingLineStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kShort, -5, 10, 1, false, zkConstants::kCurveFittingConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kLong, 10, 1000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kCurveFittingOptions, zkArgument::kDouble, 1, 1e+06, 1, false, zkConstants::kNoConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kShort, -5, 10, 1, false, zkConstants::kCurveFittingConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kShort, 0, 18, 1, false, zkConstants::kSymbolConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kCurveFittingSymbolStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+};
+
+// Moving averages over a series and their line and symbol styles.
+zkFunction::Row const kMovingAverageRows[] = {
+    {zkFunction::kMovingAverage, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kMovingAverage, zkArgument::kLong, 1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverage, zkArgument::kShort, 0, 3, 1, false, zkConstants::kMACalculationConst},
+    {zkFunction::kMovingAverage, zkArgument::kDoubleArray, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kLong, 1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kMACalculationConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kLineShape, 0, 5, 1, false, zkConstants::kLineShapeConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kMovingAverageLineStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kLong, 1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kShort, 0, 3, 1, false, zkConstants::kMACalculationConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kShort, 1, 4, 1, false, zkConstants::kMADirectionConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kDouble, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kDouble, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kMovingAverageOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kLong, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kLong, 1, 10000, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kMACalculationConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kShort, 0, 18, 1, false, zkConstants::kSymbolConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kMovingAverageSymbolStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+};
+
+// Error bars: their data, kinds and styles.
+zkFunction::Row const kErrorBarRows[] = {
+    {zkFunction::kErrorBarData, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kErrorBarData, zkArgument::kDoubleArray, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarData, zkArgument::kDoubleArray, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarData, zkArgument::kDoubleArray, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarData, zkArgument::kDoubleArray, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBars, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kErrorBars, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kErrorBars, zkArgument::kShort, 0, 3, 1, false, zkConstants::kErrorBarDirectionConst},
+    {zkFunction::kErrorBars, zkArgument::kShort, 0, 5, 1, false, zkConstants::kErrorBarTypeConst},
+    {zkFunction::kErrorBars, zkArgument::kDouble, 0, 9e+99, 4, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kShortArray, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kFloatArray, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kErrorBarStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kShort, 0, 2, 1, false, zkConstants::kErrorBarShapeConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kErrorBarStyle2D, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+};
+
+// Lines dropped from the points of a series to a reference.
+zkFunction::Row const kDropLineRows[] = {
+    {zkFunction::kDropLineReferenceLine, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kDropLineReferenceLine, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kDouble, -9e+99, 9e+99, 1, true, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kShort, 0, 18, 1, false, zkConstants::kSymbolConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kDropLineReferencePoint, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+    {zkFunction::kDropLineReferenceSeries, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kDropLineReferenceSeries, zkArgument::kLong, 0, 10000, 1000, false, zkConstants::kNoConst},
+    {zkFunction::kDropLineStyle, zkArgument::kIndexArray, 0, 10000, 1, false, zkConstants::kSeriesIndexConst},
+    {zkFunction::kDropLineStyle, zkArgument::kShort, 0, 3, 1, false, zkConstants::kAxisIndexConst},
+    {zkFunction::kDropLineStyle, zkArgument::kStroke, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kDropLineStyle, zkArgument::kColor, 0, 255, 1, false, zkConstants::kColorConst},
+    {zkFunction::kDropLineStyle, zkArgument::kPattern, 1, 128, 1, false, zkConstants::kPatternConst},
+};
+
 } // namespace
 
 void zkFunction::appendRows(Row const* rows, long count, long index)
@@ -1062,14 +1174,29 @@ void zkFunction::initPrimitiveFunctions(long index)
     appendRows(kPrimitiveRows, countOf(kPrimitiveRows), index);
 }
 
+void zkFunction::initCurveFittingFunctions(long index)
+{
+    appendRows(kCurveFittingRows, countOf(kCurveFittingRows), index);
+}
+
+void zkFunction::initMovingAveragesFunctions(long index)
+{
+    appendRows(kMovingAverageRows, countOf(kMovingAverageRows), index);
+}
+
+void zkFunction::initErrorBarFunctions(long index)
+{
+    appendRows(kErrorBarRows, countOf(kErrorBarRows), index);
+}
+
+void zkFunction::initDropLineFunctions(long index)
+{
+    appendRows(kDropLineRows, countOf(kDropLineRows), index);
+}
+
 // Groups whose commands take no argument definitions of their own.
 void zkFunction::initGlobalFunctions(long) {}
 void zkFunction::initChartLayerFunctions(long) {}
 void zkFunction::initTableFunctions(long) {}
 void zkFunction::initCalendarFunctions(long) {}
 
-// Groups whose rows are not written yet: their commands admit no argument.
-void zkFunction::initDropLineFunctions(long) {}
-void zkFunction::initErrorBarFunctions(long) {}
-void zkFunction::initCurveFittingFunctions(long) {}
-void zkFunction::initMovingAveragesFunctions(long) {}

@@ -95,6 +95,21 @@ public:
     void assign(zkAssign* statement) override { received.push_back(zkCopyStatement(statement)); }
 };
 
+// The statement as the second line of a script that opens a drawing first.
+inline std::wstring zkInDrawing(const std::wstring& statement)
+{
+    return L"OpenDrawing(300;200)\n" + statement;
+}
+
+// The statement with the given head and n copies of the tail after it, closed.
+inline std::wstring zkRepeated(const std::wstring& head, int n, const std::wstring& tail)
+{
+    std::wstring text = head;
+    for (int i = 0; i < n; ++i)
+        text += tail;
+    return text + L")";
+}
+
 struct zkScriptHarness {
     zkUserSettings settings;
     zkDrawingSpecs specs;
@@ -133,7 +148,7 @@ inline void zkExpectExcerpts(const std::vector<zkExcerptCase>& cases)
 {
     for (const zkExcerptCase& c : cases) {
         zkScriptHarness h;
-        EXPECT_EQ(h.run(L"OpenDrawing(300;200)\n" + c.statement), c.code)
+        EXPECT_EQ(h.run(zkInDrawing(c.statement)), c.code)
             << c.statement << L" " << h.message();
         EXPECT_TRUE(h.showsExcerpt(c.excerpt)) << c.statement << L" -> " << h.message();
     }
@@ -149,7 +164,7 @@ inline void zkExpectCodes(const std::vector<zkCodeCase>& cases)
 {
     for (const zkCodeCase& c : cases) {
         zkScriptHarness h;
-        EXPECT_EQ(h.run(L"OpenDrawing(300;200)\n" + c.statement), c.code)
+        EXPECT_EQ(h.run(zkInDrawing(c.statement)), c.code)
             << c.statement.substr(0, 60) << L" " << h.message();
     }
 }

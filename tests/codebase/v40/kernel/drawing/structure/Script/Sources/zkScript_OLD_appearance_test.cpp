@@ -7,11 +7,6 @@
 
 namespace {
 
-std::wstring open(const std::wstring& statement)
-{
-    return L"OpenDrawing(300;200)\n" + statement;
-}
-
 // n numbers of the value v, separated by spaces.
 std::wstring numbers(int n, const wchar_t* v)
 {
@@ -38,13 +33,13 @@ TEST(AppearanceArguments, StrokesAndShadowsAreBoundedNumberLists)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        ASSERT_EQ(h.run(open(c.statement)), 0) << c.statement << L" " << h.message();
+        ASSERT_EQ(h.run(zkInDrawing(c.statement)), 0) << c.statement << L" " << h.message();
         const zkReceivedArgument& a = h.view.last().arguments.at(c.argument);
         EXPECT_TRUE(a.floatArray) << c.statement;
         EXPECT_EQ(a.elements, c.numbers) << c.statement;
     }
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"Background(;;" + numbers(102, L"1") + L")")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"Background(;;" + numbers(102, L"1") + L")")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(2).items, 102);
 }
 
@@ -82,7 +77,7 @@ TEST(AppearanceArguments, PatternsAreNumbersOrListsOfTexts)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        ASSERT_EQ(h.run(open(L"Background(;" + c.pattern + L")")), 0) << c.pattern << L" "
+        ASSERT_EQ(h.run(zkInDrawing(L"Background(;" + c.pattern + L")")), 0) << c.pattern << L" "
                                                                        << h.message();
         const zkReceivedArgument& a = h.view.last().arguments.at(1);
         if (!c.texts) {
@@ -125,7 +120,7 @@ TEST(AppearanceArguments, LineShapesAreKindsWithTheirParameters)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        ASSERT_EQ(h.run(open(L"LineStyle(1;" + c.shape + L")")), 0) << c.shape << L" " << h.message();
+        ASSERT_EQ(h.run(zkInDrawing(L"LineStyle(1;" + c.shape + L")")), 0) << c.shape << L" " << h.message();
         EXPECT_EQ(h.view.last().arguments.at(1).elements, c.numbers) << c.shape;
     }
     zkExpectExcerpts({

@@ -7,24 +7,10 @@
 
 namespace {
 
-std::wstring open(const std::wstring& statement)
-{
-    return L"OpenDrawing(300;200)\n" + statement;
-}
-
-// The statement with the given head and n copies of the tail after it.
-std::wstring repeated(const std::wstring& head, int n, const std::wstring& tail)
-{
-    std::wstring text = head;
-    for (int i = 0; i < n; ++i)
-        text += tail;
-    return text + L")";
-}
-
 TEST(AxisStatements, ArgumentsReachTheViewTyped)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"Scaling(y;log;0,5;01/02/2010;month;-18;e;on)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"Scaling(y;log;0,5;01/02/2010;month;-18;e;on)")), 0) << h.message();
     const zkReceivedStatement& s = h.view.last();
     EXPECT_EQ(s.fnIndex, zkFunction::kScaling);
     ASSERT_EQ(s.arguments.size(), 8u);
@@ -37,7 +23,7 @@ TEST(AxisStatements, ArgumentsReachTheViewTyped)
     EXPECT_NEAR(s.arguments[6].number, 2.718281828459045, 1e-12);
     EXPECT_EQ(s.arguments[7].number, 1.0);
 
-    ASSERT_EQ(h.run(open(L"AxisMinorTickLabelOptions(x;out;-2,5;3;2 4 1000000;7;on)")), 0)
+    ASSERT_EQ(h.run(zkInDrawing(L"AxisMinorTickLabelOptions(x;out;-2,5;3;2 4 1000000;7;on)")), 0)
         << h.message();
     const zkReceivedStatement& t = h.view.last();
     EXPECT_EQ(t.fnIndex, zkFunction::kAxisMinorTickLabelOptions);
@@ -47,7 +33,7 @@ TEST(AxisStatements, ArgumentsReachTheViewTyped)
     EXPECT_EQ(t.arguments[4].elements, (std::vector<double>{2, 4, 1000000}));
     EXPECT_EQ(t.arguments[6].number, 1.0);
 
-    ASSERT_EQ(h.run(open(L"AxisMajorTicks(all;4,5;0,5 2 2;#ff0000;gray;center)")), 0)
+    ASSERT_EQ(h.run(zkInDrawing(L"AxisMajorTicks(all;4,5;0,5 2 2;#ff0000;gray;center)")), 0)
         << h.message();
     const zkReceivedStatement& u = h.view.last();
     EXPECT_EQ(u.arguments[1].number, 4.5);
@@ -56,7 +42,7 @@ TEST(AxisStatements, ArgumentsReachTheViewTyped)
     EXPECT_EQ(u.arguments[4].number, 7.0);
     EXPECT_EQ(u.arguments[5].number, 2.0);
 
-    ASSERT_EQ(h.run(open(L"AxisLabelText(z;\"Time\";\"in s\")")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"AxisLabelText(z;\"Time\";\"in s\")")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments[0].number, 3.0);
     EXPECT_EQ(h.view.last().arguments[2].text, L"in s");
 }
@@ -64,13 +50,13 @@ TEST(AxisStatements, ArgumentsReachTheViewTyped)
 TEST(AxisStatements, CountsAndBounds)
 {
     zkExpectCodes({
-        {repeated(L"AxisLabelText(1", 10000, L";\"t\""), 0},
-        {repeated(L"AxisLabelText(1", 10001, L";\"t\""), zkError::kTooManyArguments},
-        {repeated(L"AxisMinorTickLabelTexts(1", 10001, L";\"t\""), zkError::kTooManyArguments},
-        {repeated(L"MajorGridLineColors(0;1", 1000, L";red"), 0},
-        {repeated(L"MajorGridLineColors(0;1", 1001, L";red"), zkError::kTooManyArguments},
-        {repeated(L"MinorGridLineWidths(x;y", 1000, L";1"), 0},
-        {repeated(L"MinorGridStripePatterns(x;y", 1001, L";gray"), zkError::kTooManyArguments},
+        {zkRepeated(L"AxisLabelText(1", 10000, L";\"t\""), 0},
+        {zkRepeated(L"AxisLabelText(1", 10001, L";\"t\""), zkError::kTooManyArguments},
+        {zkRepeated(L"AxisMinorTickLabelTexts(1", 10001, L";\"t\""), zkError::kTooManyArguments},
+        {zkRepeated(L"MajorGridLineColors(0;1", 1000, L";red"), 0},
+        {zkRepeated(L"MajorGridLineColors(0;1", 1001, L";red"), zkError::kTooManyArguments},
+        {zkRepeated(L"MinorGridLineWidths(x;y", 1000, L";1"), 0},
+        {zkRepeated(L"MinorGridStripePatterns(x;y", 1001, L";gray"), zkError::kTooManyArguments},
         // Axes number up to 10000, grids only the three directions and "all".
         {L"AxisLine(4)", 0},
         {L"AxisLine(10000)", 0},
@@ -105,9 +91,9 @@ TEST(AxisStatements, KeywordValuesBeyondTheNumberBounds)
 {
     // The keyword tables hold values that a written number may not take.
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"Scaling(0;prob)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"Scaling(0;prob)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments[1].number, 5.0);
-    ASSERT_EQ(h.run(open(L"GridLocation(xz;partial)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"GridLocation(xz;partial)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments[0].number, 2.0);
     EXPECT_EQ(h.view.last().arguments[1].number, 3.0);
 }

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::wstring open(const std::wstring& statement)
-{
-    return L"OpenDrawing(300;200)\n" + statement;
-}
-
 TEST(ChartStatements, AppearanceKeywordsCombine)
 {
     struct Case {
@@ -38,7 +33,7 @@ TEST(ChartStatements, AppearanceKeywordsCombine)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement << L" " << h.message();
+        EXPECT_EQ(h.run(zkInDrawing(c.statement)), c.code) << c.statement << L" " << h.message();
         if (c.code == 0) {
             EXPECT_EQ(h.view.last().arguments.at(0).number, c.appearance) << c.statement;
         }
@@ -48,7 +43,7 @@ TEST(ChartStatements, AppearanceKeywordsCombine)
 TEST(ChartStatements, BarChartArgumentsAreTyped)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"BarChart(shadow;10,5;-5;2 3,5;1;on)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"BarChart(shadow;10,5;-5;2 3,5;1;on)")), 0) << h.message();
     const zkReceivedStatement& s = h.view.last();
     EXPECT_EQ(s.fnIndex, zkFunction::kBarChart1D);
     ASSERT_EQ(s.arguments.size(), 6u);
@@ -77,16 +72,16 @@ TEST(ChartStatements, NumberListsNameTheFailingElement)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement;
+        EXPECT_EQ(h.run(zkInDrawing(c.statement)), c.code) << c.statement;
         std::wstring const message = h.message();
         EXPECT_NE(message.find(std::wstring(L"\n") + c.excerpt + L"\n"), std::wstring::npos)
             << c.statement << L" -> " << message;
     }
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"VectorPlotOptions(;;filled)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"VectorPlotOptions(;;filled)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(2).elements, (std::vector<double>{4.0}));
     // Blanks alone leave no argument text: the argument is empty.
-    ASSERT_EQ(h.run(open(L"VectorPlotOptions(;;   )")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"VectorPlotOptions(;;   )")), 0) << h.message();
     EXPECT_TRUE(h.view.last().arguments.at(2).empty);
 }
 
@@ -116,19 +111,19 @@ TEST(ChartStatements, ValuesBeyondTheirTypeAreOutOfRange)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        EXPECT_EQ(h.run(open(c.statement)), c.code) << c.statement << L" " << h.message();
+        EXPECT_EQ(h.run(zkInDrawing(c.statement)), c.code) << c.statement << L" " << h.message();
     }
 }
 
 TEST(ChartStatements, KeywordValuesAreNotHeldToTheBounds)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"PieChartAddOn(relative;5)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"PieChartAddOn(relative;5)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(0).number, 2.0);
-    EXPECT_EQ(h.run(open(L"PieChartAddOn(2;5)")), zkError::kOutOfRange);
-    ASSERT_EQ(h.run(open(L"PieChartExplodes(10;none;all;max;min;-3;1000)")), 0) << h.message();
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn(2;5)")), zkError::kOutOfRange);
+    ASSERT_EQ(h.run(zkInDrawing(L"PieChartExplodes(10;none;all;max;min;-3;1000)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(3).number, -2.0);
-    EXPECT_EQ(h.run(open(L"PieChartExplodes(10;-4)")), zkError::kOutOfRange);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartExplodes(10;-4)")), zkError::kOutOfRange);
 }
 
 TEST(ChartStatements, RepeatingTailsAndRequiredArguments)
@@ -150,17 +145,17 @@ TEST(ChartStatements, RepeatingTailsAndRequiredArguments)
         for (int i = 0; i < c.accepted; ++i)
             statement += c.repeated;
         zkScriptHarness h;
-        EXPECT_EQ(h.run(open(statement + L")")), 0) << c.command << L" " << h.message();
-        EXPECT_EQ(h.run(open(statement + c.repeated + L")")), zkError::kTooManyArguments)
+        EXPECT_EQ(h.run(zkInDrawing(statement + L")")), 0) << c.command << L" " << h.message();
+        EXPECT_EQ(h.run(zkInDrawing(statement + c.repeated + L")")), zkError::kTooManyArguments)
             << c.command;
     }
     zkScriptHarness h;
-    EXPECT_EQ(h.run(open(L"PieChartAddOn()")), zkError::kTooFewArguments);
-    EXPECT_EQ(h.run(open(L"PieChartAddOn(1)")), 0) << h.message();
-    EXPECT_EQ(h.run(open(L"PieChartAddOn(1;)")), zkError::kNotEnoughData);
-    EXPECT_EQ(h.run(open(L"PieChartCenterLabelText(\"a\";\"b\")")), zkError::kTooManyArguments);
-    EXPECT_EQ(h.run(open(L"GanttChartOptions(1)")), zkError::kTooManyArguments);
-    EXPECT_EQ(h.run(open(L"LineChart2D(1;1)")), zkError::kTooManyArguments);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn()")), zkError::kTooFewArguments);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn(1)")), 0) << h.message();
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn(1;)")), zkError::kNotEnoughData);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelText(\"a\";\"b\")")), zkError::kTooManyArguments);
+    EXPECT_EQ(h.run(zkInDrawing(L"GanttChartOptions(1)")), zkError::kTooManyArguments);
+    EXPECT_EQ(h.run(zkInDrawing(L"LineChart2D(1;1)")), zkError::kTooManyArguments);
 }
 
 TEST(ChartStatements, DataItems)
@@ -185,7 +180,7 @@ TEST(ChartStatements, DataItems)
     for (const Case& c : cases) {
         zkScriptHarness h;
         std::wstring const statement = std::wstring(L"LineChartOptions(") + c.argument + L")";
-        ASSERT_EQ(h.run(open(statement)), c.code) << statement << L" " << h.message();
+        ASSERT_EQ(h.run(zkInDrawing(statement)), c.code) << statement << L" " << h.message();
         if (c.code != 0)
             continue;
         EXPECT_NEAR(h.view.last().arguments.at(0).number, c.value, 1e-9) << statement;
@@ -196,7 +191,7 @@ TEST(ChartStatements, DataItems)
 TEST(ChartStatements, DatesFollowTheDateOrderOfTheScript)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"BarChartOptions(;03/04/2010)\nDateTimeOptions(dmy)\n"
+    ASSERT_EQ(h.run(zkInDrawing(L"BarChartOptions(;03/04/2010)\nDateTimeOptions(dmy)\n"
                          L"BarChartOptions(;03/04/2010)")),
               0)
         << h.message();
@@ -205,7 +200,7 @@ TEST(ChartStatements, DatesFollowTheDateOrderOfTheScript)
     EXPECT_NEAR(dayFirst - monthFirst, 30.0, 1e-9);
     EXPECT_EQ(h.view.received[2].arguments.at(1).aux, L"03/04/2010");
     // Outside the date arguments a slash stays a syntax error.
-    EXPECT_EQ(h.run(open(L"LineChartOptions(03/04/2010)")), zkError::kSyntaxError);
+    EXPECT_EQ(h.run(zkInDrawing(L"LineChartOptions(03/04/2010)")), zkError::kSyntaxError);
 }
 
 TEST(ChartStatements, EndOfDayTimes)
@@ -227,7 +222,7 @@ TEST(ChartStatements, EndOfDayTimes)
 TEST(ChartStatements, StylesWithFontsAndAngles)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"PieChartCenterLabelStyle(\"  Helvetica \";12;bold+italic;;center;90)")),
+    ASSERT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelStyle(\"  Helvetica \";12;bold+italic;;center;90)")),
               0)
         << h.message();
     const zkReceivedStatement& s = h.view.last();
@@ -236,10 +231,10 @@ TEST(ChartStatements, StylesWithFontsAndAngles)
     EXPECT_TRUE(s.arguments.at(3).empty);
     EXPECT_EQ(s.arguments.at(4).number, 2.0);
     EXPECT_FLOAT_EQ(static_cast<float>(s.arguments.at(5).number), 1.5707964f);
-    EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(;128)")), zkError::kOutOfRange);
-    EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(;;;;;400)")), zkError::kOutOfRange);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelStyle(;128)")), zkError::kOutOfRange);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelStyle(;;;;;400)")), zkError::kOutOfRange);
     // The label colour is read like every colour argument.
-    ASSERT_EQ(h.run(open(L"PieChartCenterLabelStyle(;;;red)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelStyle(;;;red)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(3).elements, (std::vector<double>{255, 51, 0}));
 }
 
@@ -247,11 +242,11 @@ TEST(ChartStatements, MissingFontsAreStoredUnlessTheSettingsAskForAnError)
 {
     const wchar_t* const statement = L"PieChartCenterLabelStyle(No Such Font Family)";
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(statement)), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(statement)), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(0).text, L"No Such Font Family");
     h.settings.getFontSettings()->setMissingFontFlag(zkFont_OLD::kThrowError);
-    EXPECT_EQ(h.run(open(statement)), zkError::kInvalidFontName);
-    EXPECT_EQ(h.run(open(L"PieChartCenterLabelStyle(\"\")")), 0) << h.message();
+    EXPECT_EQ(h.run(zkInDrawing(statement)), zkError::kInvalidFontName);
+    EXPECT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelStyle(\"\")")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(0).text, L"");
     EXPECT_FALSE(h.view.last().arguments.at(0).empty);
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::wstring open(const std::wstring& statement)
-{
-    return L"OpenDrawing(300;200)\n" + statement;
-}
-
 // A gradient of s colour stops: linear at 45 degrees, every stop opaque red.
 std::wstring gradient(int stops)
 {
@@ -48,7 +43,7 @@ TEST(ColorArguments, EveryFormIsStoredAsItsNumbers)
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
-        ASSERT_EQ(h.run(open(L"Background(" + c.argument + L")")), 0) << c.argument << L" "
+        ASSERT_EQ(h.run(zkInDrawing(L"Background(" + c.argument + L")")), 0) << c.argument << L" "
                                                                        << h.message();
         const zkReceivedArgument& a = h.view.last().arguments.at(0);
         EXPECT_TRUE(a.floatArray) << c.argument;
@@ -56,19 +51,19 @@ TEST(ColorArguments, EveryFormIsStoredAsItsNumbers)
     }
     // Gradients of the largest size pass; every stop arrives.
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"Background(" + gradient(100) + L")")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"Background(" + gradient(100) + L")")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(0).items, 503);
 }
 
 TEST(ColorArguments, OmittedColorsStayEmpty)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"Background(;;;  ;;;red)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"Background(;;;  ;;;red)")), 0) << h.message();
     const zkReceivedStatement& s = h.view.last();
     EXPECT_TRUE(s.arguments.at(0).empty);
     EXPECT_TRUE(s.arguments.at(3).empty);
     EXPECT_EQ(s.arguments.at(6).elements, (std::vector<double>{255, 51, 0}));
-    ASSERT_EQ(h.run(open(L"ChartBackground(;white)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"ChartBackground(;white)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(1).elements, (std::vector<double>{255, 255, 255}));
 }
 
@@ -94,7 +89,7 @@ TEST(ColorArguments, PaletteEntriesFollowTheCurrentPalette)
         zkScriptHarness h;
         zkShortArray list(c.palette);
         ASSERT_EQ(h.settings.getStyleSettings()->assignColorPalette(&list), 0);
-        EXPECT_EQ(h.run(open(std::wstring(L"Background(") + c.entry + L")")), c.code)
+        EXPECT_EQ(h.run(zkInDrawing(std::wstring(L"Background(") + c.entry + L")")), c.code)
             << c.entry << L" " << h.message();
         if (c.code != 0) {
             EXPECT_TRUE(h.showsExcerpt(std::wstring(L"Background(--->") + c.entry + L"<---)"))
@@ -152,7 +147,7 @@ TEST(ColorArguments, GradientSizesAreCheckedFirst)
     for (const Case& c : cases) {
         zkScriptHarness h;
         std::wstring const list = gradient(c.stops);
-        h.run(open(L"Background(" + list + L")"));
+        h.run(zkInDrawing(L"Background(" + list + L")"));
         std::wstring const marked =
             L"Background(" + list.substr(0, list.size() - 3) + L"--->255<---)\n";
         EXPECT_EQ(h.message(), std::wstring(c.english) + L"\n" + marked);

@@ -7,11 +7,6 @@
 
 namespace {
 
-std::wstring open(const std::wstring& statement)
-{
-    return L"OpenDrawing(300;200)\n" + statement;
-}
-
 TEST(PrimitiveStatements, CountsAndBounds)
 {
     zkExpectCodes({
@@ -59,7 +54,7 @@ TEST(PrimitiveStatements, ClippingTypeMayBeLeftEmpty)
 {
     for (const wchar_t* statement : {L"AddClipRect(diff;50;50;250;150)", L"AddClipRect(;50;50;250;150)"}) {
         zkScriptHarness h;
-        ASSERT_EQ(h.run(open(statement)), 0) << statement << L" " << h.message();
+        ASSERT_EQ(h.run(zkInDrawing(statement)), 0) << statement << L" " << h.message();
         const zkReceivedStatement& s = h.view.last();
         EXPECT_EQ(s.fnIndex, zkFunction::kAddClipRect);
         ASSERT_EQ(s.arguments.size(), 5u) << statement;
@@ -69,9 +64,9 @@ TEST(PrimitiveStatements, ClippingTypeMayBeLeftEmpty)
         EXPECT_EQ(s.arguments[4].number, 150.0);
     }
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"AddClipRect(diff;50;50;250;150)")), 0);
+    ASSERT_EQ(h.run(zkInDrawing(L"AddClipRect(diff;50;50;250;150)")), 0);
     EXPECT_EQ(h.view.last().arguments[0].number, 2.0);
-    ASSERT_EQ(h.run(open(L"AddClipRect(;50;50;250;150)")), 0);
+    ASSERT_EQ(h.run(zkInDrawing(L"AddClipRect(;50;50;250;150)")), 0);
     EXPECT_TRUE(h.view.last().arguments[0].empty);
 }
 
@@ -89,7 +84,7 @@ TEST(PrimitiveStatements, PolygonsAreNumberLists)
     for (const Case& c : cases) {
         zkScriptHarness h;
         const std::wstring statement = std::wstring(L"AddPolygon(xyxy;") + c.coordinates + L")";
-        ASSERT_EQ(h.run(open(statement)), 0) << statement << L" " << h.message();
+        ASSERT_EQ(h.run(zkInDrawing(statement)), 0) << statement << L" " << h.message();
         const zkReceivedStatement& s = h.view.last();
         EXPECT_EQ(s.fnIndex, zkFunction::kAddPolygon);
         EXPECT_EQ(s.arguments[0].number, 2.0);
@@ -107,7 +102,7 @@ TEST(PrimitiveStatements, PolygonsAreNumberLists)
 TEST(PrimitiveStatements, TextArgumentsReachTheViewTyped)
 {
     zkScriptHarness h;
-    ASSERT_EQ(h.run(open(L"AddText(10;20,5;\"Hello\";;12;bold + italic;#00ff00;right;baseline;"
+    ASSERT_EQ(h.run(zkInDrawing(L"AddText(10;20,5;\"Hello\";;12;bold + italic;#00ff00;right;baseline;"
                          L"-45;-1;100;2;3 3;gray)")),
               0)
         << h.message();
@@ -126,7 +121,7 @@ TEST(PrimitiveStatements, TextArgumentsReachTheViewTyped)
     EXPECT_EQ(s.arguments[12].number, 2.0);
     EXPECT_EQ(s.arguments[13].elements, (std::vector<double>{3, 3}));
 
-    ASSERT_EQ(h.run(open(L"AddArrow(0;0;10;10;2;red;;begin+end;10;5;-2;on)")), 0) << h.message();
+    ASSERT_EQ(h.run(zkInDrawing(L"AddArrow(0;0;10;10;2;red;;begin+end;10;5;-2;on)")), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments[7].number, 3.0);
     EXPECT_EQ(h.view.last().arguments[11].number, 1.0);
 }
