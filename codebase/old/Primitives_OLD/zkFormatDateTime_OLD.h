@@ -153,9 +153,10 @@ public:
 
     zkFormatSettings const* getSettings() const;
 
-private:
     // The id of the first specifier that matches at pos, or -1.
     static short matchSpecifier(std::wstring const& pattern, std::size_t pos);
+
+private:
     bool hasSpecifierOf(std::wstring const& pattern, bool timeSet) const;
 
     std::wstring monthName(short index, bool isShort) const;

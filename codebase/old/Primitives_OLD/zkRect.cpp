@@ -1,5 +1,7 @@
 #include "zkRect.h"
 
+#include "zkLimits.h"
+
 #include "zkDumpFrame.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
@@ -314,6 +316,12 @@ void zkRect::unionRect(float const* a, float const* b, float* out)
     float const result[4] = {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]),
                              std::max(a[3], b[3])};
     std::copy(result, result + 4, out);
+}
+
+void zkRect::setUnionStart(float* rect)
+{
+    rect[0] = rect[1] = zkLimits::kMaxFloatValue;
+    rect[2] = rect[3] = -zkLimits::kMaxFloatValue;
 }
 
 bool zkRect::intersectRect(float const* a, float const* b, float* out)

@@ -63,6 +63,8 @@ public:
     static void indentRect(float* rect, float dx, float dy);
     // Both are index by index: out may be a or b.
     static void unionRect(float const* a, float const* b, float* out);
+    // The start of a bounds computation: {max, max, -max, -max}, which any union replaces.
+    static void setUnionStart(float* rect);
     static bool intersectRect(float const* a, float const* b, float* out);
 
     static bool isOutOfRange(float x, float y, float width, float height);
