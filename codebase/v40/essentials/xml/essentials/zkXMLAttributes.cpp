@@ -61,6 +61,16 @@ double zkXMLAttributes::getRealValue(unsigned long index) const
     return getValue(index, "getRealValue").getRealValue();
 }
 
+long zkXMLAttributes::getSIntValue(unsigned long index) const
+{
+    return getValue(index, "getSIntValue").getSIntValue();
+}
+
+bool zkXMLAttributes::getBoolValue(unsigned long index) const
+{
+    return getValue(index, "getBoolValue").getBoolValue();
+}
+
 zkColor const& zkXMLAttributes::getColor(unsigned long index) const
 {
     return getValue(index, "getColor").getColor();

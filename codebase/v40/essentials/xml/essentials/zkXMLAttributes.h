@@ -24,6 +24,8 @@ public:
     zkString_v3 const& getName(unsigned long index) const;
     zkString_v3 const& getString(unsigned long index) const;
     double getRealValue(unsigned long index) const;
+    long getSIntValue(unsigned long index) const;
+    bool getBoolValue(unsigned long index) const;
     zkColor const& getColor(unsigned long index) const;
 
 private:

@@ -12,9 +12,11 @@ public:
 
     static constexpr int32_t kAttrConstID = 1;
     static constexpr int32_t kAttrConstGap = 1025;
+    static constexpr int32_t kAttrConstPosition = 1016;
     static constexpr int32_t kAttrConstOffset = 1031;
     static constexpr int32_t kAttrConstIndent = 1034;
     static constexpr int32_t kAttrConstAngle = 1053;
+    static constexpr int32_t kAttrConstEllipsisGlyph = 1103;
     static constexpr int32_t kAttrConstColor = 2001;
     static constexpr int32_t kAttrConstOpacity = 2002;
     static constexpr int32_t kAttrConstPenWaveLength = 2106;

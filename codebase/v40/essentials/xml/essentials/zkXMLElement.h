@@ -31,6 +31,7 @@ public:
     static constexpr int32_t kPenText = 112;
     static constexpr int32_t kPenWave = 113;
     static constexpr int32_t kProperty = 116;
+    static constexpr int32_t kTextTruncation = 147;
     static constexpr int32_t kTextureImage = 148;
 };
 

@@ -80,7 +80,8 @@ long readColor(std::wstring const& text, zkColor& color)
 } // namespace
 
 zkXMLValue::zkXMLValue(zkSettings const& settings)
-    : mSettings(&settings), mRawValue(), mRealValue(0.0), mString(), mColor()
+    : mSettings(&settings), mRawValue(), mRealValue(0.0), mBoolValue(false), mSIntValue(0),
+      mString(), mColor()
 {
 }
 
@@ -88,6 +89,8 @@ zkXMLValue::zkXMLValue(zkXMLValue const& other)
     : mSettings(other.mSettings),
       mRawValue(other.mRawValue),
       mRealValue(other.mRealValue),
+      mBoolValue(other.mBoolValue),
+      mSIntValue(other.mSIntValue),
       mString(other.mString ? std::make_unique<zkString_v3>(*other.mString) : nullptr),
       mColor(other.mColor ? std::make_unique<zkColor>(*other.mColor) : nullptr)
 {
@@ -103,6 +106,8 @@ zkXMLValue& zkXMLValue::operator=(zkXMLValue const& other)
         mSettings = other.mSettings;
         mRawValue = other.mRawValue;
         mRealValue = other.mRealValue;
+        mBoolValue = other.mBoolValue;
+        mSIntValue = other.mSIntValue;
         mString = std::move(text);
         mColor = std::move(color);
     }
@@ -123,6 +128,44 @@ void zkXMLValue::evaluateRealValue(double defaultValue)
     double value = 0.0;
     in >> value;
     mRealValue = in.fail() ? defaultValue : value;
+}
+
+void zkXMLValue::evaluateBoolValue(bool defaultValue)
+{
+    std::wstring text = mRawValue.getWStringSTL();
+    for (wchar_t& c : text)
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    if (text == L"true")
+        mBoolValue = true;
+    else if (text == L"false")
+        mBoolValue = false;
+    else
+        mBoolValue = defaultValue;
+}
+
+void zkXMLValue::evaluateValueList(unsigned long count, char const* const* names,
+                                   long defaultIndex)
+{
+    std::wstring key;
+    bool blank = false;
+    for (wchar_t c : mRawValue.getWStringSTL()) {
+        if (isBlank(c)) {
+            blank = !key.empty();
+            continue;
+        }
+        if (blank)
+            key += L' ';
+        blank = false;
+        key += (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    }
+    mSIntValue = defaultIndex;
+    for (unsigned long i = 0; i < count; ++i) {
+        if (key == zkString_v3(names[i]).getWStringSTL()) {
+            mSIntValue = static_cast<long>(i);
+            return;
+        }
+    }
 }
 
 zkString_v3 const& zkXMLValue::getString() const
