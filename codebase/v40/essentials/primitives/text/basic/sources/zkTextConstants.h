@@ -32,6 +32,26 @@ public:
     static constexpr int32_t kAttributeIDKerningGlyphSpacing = 1;
     static constexpr int32_t kAttributeIDKerningHOffset = 2;
     static constexpr int32_t kAttributeIDKerningVOffset = 3;
+
+    static constexpr double kNoMaxWidth = -1.0;
+
+    static constexpr int32_t kHAlignLeft = 1;
+    static constexpr int32_t kHAlignCenter = 2;
+    static constexpr int32_t kHAlignRight = 3;
+
+    static constexpr int32_t kVAlignTop = 1;
+    static constexpr int32_t kVAlignCenter = 2;
+    static constexpr int32_t kVAlignBottom = 3;
+    static constexpr int32_t kVAlignBaseline = 4;
+
+    static constexpr int32_t kTabAlignLeft = 1;
+    static constexpr int32_t kTabAlignCenter = 2;
+    static constexpr int32_t kTabAlignRight = 3;
+    static constexpr int32_t kTabAlignOnGlyph = 4;
+
+    static constexpr int32_t kAdjustNone = 0;
+    static constexpr int32_t kAdjustAutomatic = 1;
+    static constexpr int32_t kAdjustUserDefined = 2;
 };
 
 } // namespace zkGRAPH

@@ -1,11 +1,9 @@
 #include "zkTextGlyphs.h"
 
-#include "zkDictionary.h"
-#include "zkErrorConstants.h"
-#include "zkException.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkTextDumpLists.h"
+#include "zkTextListIndex.h"
 
 namespace zkGRAPH {
 
@@ -15,13 +13,7 @@ template <typename T>
 T const& entryAt(std::vector<T> const& list, unsigned long index, char const* sizeKey,
                  unsigned long line, char const* function)
 {
-    if (index >= list.size()) {
-        zkDictionary info;
-        info.addProperty(zkString_v3(sizeKey), static_cast<unsigned long>(list.size()));
-        info.addProperty(zkString_v3("index"), index);
-        throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, __FILE__, info);
-    }
-    return list[index];
+    return zkTextListIndex::at(list, index, sizeKey, "index", line, function, __FILE__);
 }
 
 } // namespace
