@@ -22,11 +22,17 @@ struct Attribute {
     std::string text;
     bool isNumber = false;
     bool isColor = false;
+    bool isBool = false;
 };
 
 inline Attribute colorAttribute(long id, std::string const& text)
 {
     return Attribute{id, text, false, true};
+}
+
+inline Attribute boolAttribute(long id, std::string const& text)
+{
+    return Attribute{id, text, false, false, true};
 }
 
 inline zkSettings const& settings()
@@ -45,6 +51,8 @@ inline zkXMLNode element(zkXMLNodeCounter& counter, long id,
         value.setRawValue(zkString_v3(a.text));
         if (a.isColor)
             value.evaluateColor(zkColor());
+        else if (a.isBool)
+            value.evaluateBoolValue(false);
         else if (a.isNumber)
             value.evaluateRealValue(0.0);
         else

@@ -6,6 +6,7 @@
 #include "zkPenBasic_v3.h"
 #include "zkPenConstants_v3.h"
 #include "zkPenMarker_v3.h"
+#include "zkPenText_v3.h"
 #include "zkPenWave_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -92,6 +93,11 @@ zkPenWave_v3 const& zkPen_v3::getPenWave() const
 zkPenMarker_v3 const& zkPen_v3::getPenMarker() const
 {
     return getPenOfKind<zkPenMarker_v3>(zkPenConstants_v3::kMarker, __LINE__, "getPenMarker");
+}
+
+zkPenText_v3 const& zkPen_v3::getPenText() const
+{
+    return getPenOfKind<zkPenText_v3>(zkPenConstants_v3::kText, __LINE__, "getPenText");
 }
 
 zkString_v3 zkPen_v3::serialize(long target, long what, long levels, long indent,

@@ -12,6 +12,7 @@ namespace zkGRAPH {
 
 class zkPenBasic_v3;
 class zkPenMarker_v3;
+class zkPenText_v3;
 class zkPenWave_v3;
 
 // Owns one pen kind or nothing; copies clone the kind, so no two holders share a pen.
@@ -36,6 +37,7 @@ public:
     zkPenBasic_v3 const& getPenBasic() const;
     zkPenWave_v3 const& getPenWave() const;
     zkPenMarker_v3 const& getPenMarker() const;
+    zkPenText_v3 const& getPenText() const;
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
