@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
+#include "zkColor.h"
+#include "zkLatin1.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkStreamStringOut.h"
 #include "zkString_OLD.h"
 #include "zkString_v3.h"
@@ -55,6 +59,39 @@ bool equalsKeyword(wchar_t const* lowered, wchar_t const* keyword)
     return *lowered == 0 && *keyword == 0;
 }
 
+// The colour keywords are the predefined colours themselves: their names and components,
+// without the colour table's "none" in front. Read once into the wide texts of a table.
+struct ColorKeywords {
+    static_assert(zkGRAPH::zkColor::kNumOfPredefinedColors == zkConstants::kNumOfColorConst,
+                  "one keyword per predefined colour");
+    std::wstring names[zkConstants::kNumOfColorConst];
+    std::wstring values[zkConstants::kNumOfColorConst];
+    wchar_t const* nameTexts[zkConstants::kNumOfColorConst];
+    wchar_t const* valueTexts[zkConstants::kNumOfColorConst];
+
+    ColorKeywords()
+    {
+        for (short i = 0; i < zkConstants::kNumOfColorConst; ++i) {
+            names[i] = zkLatin1::widen(zkGRAPH::zkColor::kColorNames[i + 1]);
+            std::wostringstream components;
+            components.imbue(std::locale::classic());
+            for (int c = 0; c < 3; ++c) {
+                components << (c ? L" " : L"") << std::setw(3)
+                           << zkGRAPH::zkColor::kIndexColorMap[i + 1][c];
+            }
+            values[i] = components.str();
+            nameTexts[i] = names[i].c_str();
+            valueTexts[i] = values[i].c_str();
+        }
+    }
+};
+
+ColorKeywords const& colorKeywords()
+{
+    static ColorKeywords const keywords;
+    return keywords;
+}
+
 } // namespace
 
 zkConstants::Table const* zkConstants::getTables()
@@ -66,7 +103,7 @@ zkConstants::Table const* zkConstants::getTables()
     {kMathConst, kNumOfMathConst, kMathNames, kMathValues, false, L"kMathConst", L"kMath"},
     {kBarCapConst, kNumOfBarCapConst, kBarCapNames, kBarCapValues, false, L"kBarCapConst", L"kBarCap"},
     {kBarProfileConst, kNumOfBarProfileConst, kBarProfileNames, kBarProfileValues, false, L"kBarProfileConst", L"kBarProfile"},
-    {kColorConst, kNumOfColorConst, kColorNames, kColorValues, false, L"kColorConst", L"kColor"},
+    {kColorConst, kNumOfColorConst, colorKeywords().nameTexts, colorKeywords().valueTexts, false, L"kColorConst", L"kColor"},
     {kPatternConst, kNumOfPatternConst, kPatternNames, kPatternValues, false, L"kPatternConst", L"kPattern"},
     {kSymbolConst, kNumOfSymbolConst, kSymbolNames, kSymbolValues, false, L"kSymbolConst", L"kSymbol"},
     {kStyleConst, kNumOfStyleConst, kStyleNames, kStyleValues, true, L"kStyleConst", L"kStyle"},

@@ -183,8 +183,6 @@ public:
     static wchar_t const* const kBarCapValues[11];
     static wchar_t const* const kBarProfileNames[7];
     static wchar_t const* const kBarProfileValues[7];
-    static wchar_t const* const kColorNames[144];
-    static wchar_t const* const kColorValues[144];
     static wchar_t const* const kPatternNames[5];
     static wchar_t const* const kPatternValues[5];
     static wchar_t const* const kSymbolNames[19];

@@ -45,9 +45,15 @@ TEST(Constants, EveryColourIsFoundByBisection)
     for (short i = 0; i < 144; ++i) {
         std::wstring const name = zkConstants::getName(zkConstants::kColorConst, i);
         EXPECT_EQ(zkConstants::getIndex(zkConstants::kColorConst, name), i) << name;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(zkConstants::getName(zkConstants::kColorConst, short(i - 1)), name);
+        }
     }
+    // The keywords are the predefined colours without their leading "none".
+    EXPECT_EQ(zkConstants::getName(zkConstants::kColorConst, 0), L"aliceblue");
+    EXPECT_EQ(zkConstants::getValue(zkConstants::kColorConst, 0), L"240 248 255");
+    EXPECT_EQ(zkConstants::getName(zkConstants::kColorConst, 143), L"yellowgreen");
+    EXPECT_EQ(zkConstants::getIndex(zkConstants::kColorConst, L"none"), zkConstants::kUnknown);
 }
 
 TEST(Constants, TablesAndCombinableFlags)
