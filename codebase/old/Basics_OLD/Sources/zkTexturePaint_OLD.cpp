@@ -12,13 +12,12 @@
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 #include "zkMath.h"
+#include "zkReadExternal.h"
 #include "zkRect.h"
 
 namespace {
 constexpr short kAlignmentUndefined = -1;
 constexpr float kMinStackValueDC = 0.001f;
-// zkExternal::kResource: a picture read from the bundle's resources.
-constexpr short kSourceResource = 2;
 } // namespace
 
 zkTexturePaint_OLD::zkTexturePaint_OLD() : mClassName(kClassName)
@@ -180,7 +179,8 @@ void zkTexturePaint_OLD::setAnchorBounds(const float* bounds)
 
 bool zkTexturePaint_OLD::useResource() const
 {
-    return mImage && mImage->hasSource() && mImage->getSourceKind() == kSourceResource;
+    return mImage && mImage->hasSource() &&
+           mImage->getSource()->getSourceID() == zkExternal::kResource;
 }
 
 bool zkTexturePaint_OLD::isImageError()

@@ -4,6 +4,7 @@
 #include "zkBasicPaint.h"
 #include "zkError.h"
 #include "zkImage_OLD.h"
+#include "zkReadExternal.h"
 #include "zkTestStatement.h"
 #include "zkTexturePaint_OLD.h"
 
@@ -48,10 +49,16 @@ TEST(zkTexturePaint_OLD, PictureStyleReadsTheStackingValue)
                           {zkFunction::kPictureStyle, {10}, true},
                           {zkFunction::kAddPicture, {10}, false}};
     for (const Case& c : cases) {
-        zkTestStatement s(c.fn, {{3}, {}, c.third});
+        zkTestStatement s(c.fn);
+        s.record->addShort(zkExternal::kResource);
+        s.record->addString(L"17");
+        s.add(c.third);
         zkTexturePaint_OLD paint(s.get());
+        EXPECT_FALSE(paint.isError()) << c.fn;
         EXPECT_EQ(paint.hasStackValueUC(), c.hasUC) << c.fn;
-        EXPECT_EQ(paint.getImage()->getSourceKind(), 3) << c.fn;
+        ASSERT_TRUE(paint.getImage()->hasSource()) << c.fn;
+        EXPECT_EQ(paint.getImage()->getSource()->getSourceID(), zkExternal::kResource) << c.fn;
+        EXPECT_TRUE(paint.useResource()) << c.fn;
     }
 }
 

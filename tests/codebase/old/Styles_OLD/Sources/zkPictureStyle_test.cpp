@@ -2,6 +2,7 @@
 
 #include "zkImage_OLD.h"
 #include "zkPictureStyle.h"
+#include "zkReadExternal.h"
 #include "zkStyleTestHelpers.h"
 
 TEST(zkPictureStyle, PictureFromTheStatementAndCopies)
@@ -11,10 +12,16 @@ TEST(zkPictureStyle, PictureFromTheStatementAndCopies)
     ASSERT_NE(style.getImage(), nullptr);
     EXPECT_DOUBLE_EQ(style.getStackAndScaleAt(), 0.0);
 
-    zkTestStatement s(zkFunction::kPictureStyle, {{2}, {1}, {}, {3}}, 1);
+    zkTestStatement s(zkFunction::kPictureStyle, {{2}}, 1);
+    s.record->addShort(zkExternal::kResource);
+    s.record->addString(L"17");
+    s.add({3});
     style.assign(s.get());
+    EXPECT_FALSE(style.isError());
     ASSERT_NE(style.getImage(), nullptr);
-    EXPECT_EQ(style.getImage()->getSourceKind(), 1);
+    ASSERT_TRUE(style.getImage()->hasSource());
+    EXPECT_EQ(style.getImage()->getSource()->getSourceID(), zkExternal::kResource);
+    EXPECT_EQ(style.getImage()->getSource()->getInfo(), L"17");
     // The statement's stack value belongs to the fill style's picture paint.
     EXPECT_DOUBLE_EQ(style.getStackAndScaleAt(), 0.0);
 
