@@ -308,67 +308,53 @@ void zkAxisItem::set(const zkAxisItem* source)
 
 // ---------------------------------------------------------------- statements
 
+// A part missing from a copied item is made first, as setDefaults would have.
+template <class Part>
+void zkAxisItem::passOn(std::unique_ptr<Part>& part, void (zkAxisItem::*create)(), zkAssign* a)
+{
+    if (!part)
+        (this->*create)();
+    if (isError())
+        return;
+    part->assign(a);
+    takeErrorOf(part.get());
+}
+
 void zkAxisItem::assign(zkAssign* a)
 {
     const long o = a->getArgumentOffset();
     switch (a->getFnIndex()) {
     case zkFunction::kScaling:
-        if (!mScaling)
-            createScaling();
-        if (isError())
-            return;
-        mScaling->assign(a);
-        takeErrorOf(mScaling.get());
+        passOn(mScaling, &zkAxisItem::createScaling, a);
         break;
     case zkFunction::kScalingOptions:
         if (!mScaling)
             createScaling();
-        if (isError())
-            return;
-        mScaling->assignOptions(a);
+        if (!isError())
+            mScaling->assignOptions(a);
         break;
     case zkFunction::kAxisLine:
-        if (!mAxisLine)
-            createAxisLine();
-        if (isError())
-            return;
-        mAxisLine->assign(a);
-        takeErrorOf(mAxisLine.get());
+        passOn(mAxisLine, &zkAxisItem::createAxisLine, a);
         break;
     case zkFunction::kAxisMajorTicks:
     case zkFunction::kAxisMajorTickLabelTexts:
     case zkFunction::kAxisMajorTickLabelStyle:
     case zkFunction::kAxisMajorTickLabelBackground:
     case zkFunction::kAxisMajorTickLabelOptions:
-        if (!mMajorTickMarks)
-            createMajorTickMarks();
-        if (isError())
-            return;
-        mMajorTickMarks->assign(a);
-        takeErrorOf(mMajorTickMarks.get());
+        passOn(mMajorTickMarks, &zkAxisItem::createMajorTickMarks, a);
         break;
     case zkFunction::kAxisMinorTicks:
     case zkFunction::kAxisMinorTickLabelTexts:
     case zkFunction::kAxisMinorTickLabelStyle:
     case zkFunction::kAxisMinorTickLabelBackground:
     case zkFunction::kAxisMinorTickLabelOptions:
-        if (!mMinorTickMarks)
-            createMinorTickMarks();
-        if (isError())
-            return;
-        mMinorTickMarks->assign(a);
-        takeErrorOf(mMinorTickMarks.get());
+        passOn(mMinorTickMarks, &zkAxisItem::createMinorTickMarks, a);
         break;
     case zkFunction::kAxisLabelText:
     case zkFunction::kAxisLabelStyle:
     case zkFunction::kAxisLabelBackground:
     case zkFunction::kAxisLabelOptions:
-        if (!mAxisLabel)
-            createAxisLabel();
-        if (isError())
-            return;
-        mAxisLabel->assign(a);
-        takeErrorOf(mAxisLabel.get());
+        passOn(mAxisLabel, &zkAxisItem::createAxisLabel, a);
         break;
     case zkFunction::kAxisOptions:
         mAxisLocation = a->getShort(o, kDefaultAxisLocation);

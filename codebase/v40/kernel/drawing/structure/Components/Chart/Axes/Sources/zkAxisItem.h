@@ -142,6 +142,8 @@ private:
     short dateTimeLabelOption(short baseUnit, short chartID) const;
     void setUpTickMarkSet(std::unique_ptr<zkAxisTickMarks>& marks, short labelOption, bool labelFlag,
                           const zkBaseChartDepthInfo* depthInfo);
+    template <class Part>
+    void passOn(std::unique_ptr<Part>& part, void (zkAxisItem::*create)(), zkAssign* a);
     void addAxisLine(zkLayer_OLD& layer);
     bool takeErrorOf(const zkErrorHolder_OLD* part);
     bool takeErrorOf(const class zkGObject_OLD* part);

@@ -15,6 +15,8 @@
 #include "zkText_OLD.h"
 #include "zkUserSettings.h"
 
+#include "zkAxisTestScalings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,22 +137,7 @@ TEST(zkAxisTickMarkLabels, MinorDateLabelsSkipTheEndOfEachGroup)
 {
     zkUserSettings settings;
     zkAxisScaling s(&settings);
-    zkAssign a(&settings, zkFunction::kScaling);
-    a.addLong(1);
-    a.addShort(1);
-    a.addVoid();
-    a.addVoid();
-    a.addShort(-1); // years
-    a.addShort(-2); // quarters
-    a.setArgumentOffset(1);
-    s.assign(&a);
-    s.setMinDataUC(zkDateTime_OLD::toDecimal(2454467.0)); // 2008-01-01
-    s.setMaxDataUC(zkDateTime_OLD::toDecimal(2455197.0)); // 2010-01-01
-    s.setMinDC(0.0f);
-    s.setMaxDC(600.0f);
-    s.setHasDateComponents(true);
-    s.setMaxNumOfMajorIntervals(25);
-    ASSERT_FALSE(s.setUp(zkChart::kLineChart2D, zkDataConstants::kDateTime));
+    ASSERT_TRUE(setUpYearsByQuarters(s, &settings));
     ASSERT_EQ(s.getNumOfMinorDateTimeIntervals(), (std::vector<long>{4, 4}));
     ASSERT_EQ(s.getNumOfMinorValues(), 10);
     zkAxisTickMarkLabels l(&settings, zkAxisScaling::kMinor);
@@ -281,14 +268,7 @@ TEST(zkAxisTickMarkLabels, TheLastMidnightOfAnHourAxisReads24)
 {
     zkUserSettings settings;
     zkAxisScaling s(&settings);
-    zkAssign a(&settings, zkFunction::kScaling);
-    a.addLong(1);
-    a.addShort(1);
-    a.addVoid();
-    a.addVoid();
-    a.addShort(-6); // hours
-    a.setArgumentOffset(1);
-    s.assign(&a);
+    assignDateUnits(s, &settings, -6, 0); // hours
     const double day = 2455000.0;
     s.setMinDataUC(day);
     s.setMaxDataUC(day + 1.0);

@@ -11,6 +11,8 @@
 #include "zkLineArray2D_OLD.h"
 #include "zkUserSettings.h"
 
+#include "zkAxisTestScalings.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -154,22 +156,7 @@ TEST(zkAxisTickMarks, MinorTicksOnMajorDateTicksGo)
 {
     zkUserSettings settings;
     zkAxisScaling s(&settings);
-    zkAssign a(&settings, zkFunction::kScaling);
-    a.addLong(1);
-    a.addShort(1);
-    a.addVoid();
-    a.addVoid();
-    a.addShort(-1); // years
-    a.addShort(-2); // quarters
-    a.setArgumentOffset(1);
-    s.assign(&a);
-    s.setMinDataUC(zkDateTime_OLD::toDecimal(2454467.0)); // 2008-01-01
-    s.setMaxDataUC(zkDateTime_OLD::toDecimal(2455197.0)); // 2010-01-01
-    s.setMinDC(0.0f);
-    s.setMaxDC(600.0f);
-    s.setHasDateComponents(true);
-    s.setMaxNumOfMajorIntervals(25);
-    ASSERT_FALSE(s.setUp(zkChart::kLineChart2D, zkDataConstants::kDateTime));
+    ASSERT_TRUE(setUpYearsByQuarters(s, &settings));
     ASSERT_EQ(s.getNumOfMinorValues(), 10);
     zkLine2D_OLD line(&settings);
     line.setP1(0.0f, 200.0f);
