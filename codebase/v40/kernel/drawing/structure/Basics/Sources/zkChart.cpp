@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zkAssign.h"
+#include "zkBackgroundManager.h"
 #include "zkBaseChart.h"
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
@@ -34,6 +35,7 @@ zkChart::~zkChart()
     deleteChart();
     deleteDataManager();
     deleteStyleManager();
+    deleteBackgroundManager();
 }
 
 short zkChart::getID() const { return static_cast<short>(kChart); }
@@ -205,6 +207,9 @@ void zkChart::assign(zkAssign* statement)
     case zkFunction::kGroupData:
         assignData(statement);
         return;
+    case zkFunction::kGroupChartBackground:
+        assignBackground(statement);
+        return;
     case zkFunction::kGroupAxes:
     case zkFunction::kGroupGrids:
     case zkFunction::kGroupDropLines:
@@ -213,7 +218,6 @@ void zkChart::assign(zkAssign* statement)
     case zkFunction::kGroupMovingAverages:
     case zkFunction::kGroupLegend:
     case zkFunction::kGroupTitle:
-    case zkFunction::kGroupChartBackground:
         refuse(statement);
         return;
     default:
@@ -279,6 +283,17 @@ void zkChart::assignData(zkAssign* statement)
     isDataError();
 }
 
+void zkChart::assignBackground(zkAssign* statement)
+{
+    if (!mBackgroundManager) {
+        createBackgroundManager();
+        if (isError())
+            return;
+    }
+    mBackgroundManager->assign(statement);
+    isBackgroundError();
+}
+
 void zkChart::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
@@ -309,7 +324,14 @@ void zkChart::createDataManager()
     isDataError();
 }
 
+void zkChart::createBackgroundManager()
+{
+    createPart(mBackgroundManager, L"/createBackgroundManager/1", getUserSettings());
+    isBackgroundError();
+}
+
 void zkChart::deleteChart() { mChart.reset(); }
+void zkChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void zkChart::deleteStyleManager() { mStyleManager.reset(); }
 void zkChart::deleteDataManager() { mDataManager.reset(); }
 
@@ -334,6 +356,7 @@ bool takeOver(zkChart& chart, const Part* part)
 bool zkChart::isChartError() { return takeOver(*this, mChart.get()); }
 bool zkChart::isStyleError() { return takeOver(*this, mStyleManager.get()); }
 bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
+bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.get()); }
 
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
@@ -366,5 +389,7 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mStyleManager->dump(frame.getSubLevel(), frame.getPath());
     if (mDataManager)
         mDataManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mBackgroundManager)
+        mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());
 }

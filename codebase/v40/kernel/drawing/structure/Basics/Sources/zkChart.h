@@ -3,10 +3,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zkGObject_OLD.h"
 
 class zkAssign;
+class zkBackgroundManager;
 class zkBaseChart;
 class zkCurveFittingData;
 class zkDataManager;
@@ -129,23 +131,29 @@ public:
     zkBaseChart* getChart() const { return mChart.get(); }
     zkStyleManager* getStyleManager() const { return mStyleManager.get(); }
     zkDataManager* getDataManager() const { return mDataManager.get(); }
+    zkBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
     void calculateBounds();
 
     // Parts: each create deletes the part first; a failed allocation records 5000.
     void createStyleManager();
     void createDataManager();
+    void createBackgroundManager();
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
+    void deleteBackgroundManager();
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
     bool isStyleError();
     bool isDataError();
+    bool isBackgroundError();
 
     // The set-up steps, in the order setUp runs them.
     void setUpData();
     void setUpChart();
     void setUpChartManagers();
+    void setUpBackground();
+    void setUpBackgroundLayer(zkLayerManager* layerManager);
     void setUpChartLayers(zkLayerManager* layerManager);
     bool isGraphAreaTooSmall();
     bool isPlotAreaTooSmall();
@@ -159,6 +167,9 @@ private:
     void assignChartOptions(zkAssign* statement);
     void assignStyles(zkAssign* statement);
     void assignData(zkAssign* statement);
+    void assignBackground(zkAssign* statement);
+    // The planes whose backgrounds a chart draws, in drawing order.
+    std::vector<short> getBackgroundPlanes() const;
     void refuse(zkAssign* statement);
     // Allocates a part; a failure records 5000 at the location and leaves the part absent.
     template <class Part, class... Args>
@@ -187,6 +198,7 @@ private:
     std::unique_ptr<zkBaseChart> mChart;
     std::unique_ptr<zkStyleManager> mStyleManager;
     std::unique_ptr<zkDataManager> mDataManager;
+    std::unique_ptr<zkBackgroundManager> mBackgroundManager;
 };
 
 #endif

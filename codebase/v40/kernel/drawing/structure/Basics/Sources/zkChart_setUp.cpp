@@ -2,6 +2,7 @@
 // chart type, then its layers.
 #include "zkChart.h"
 
+#include "zkBackgroundManager.h"
 #include "zkBaseChart.h"
 #include "zkBaseChartParameters.h"
 #include "zkDataManager.h"
@@ -36,6 +37,9 @@ void zkChart::setUp(const float* viewBounds)
     if (isError())
         return;
     setUpChart();
+    if (isError())
+        return;
+    setUpBackground();
     if (isError())
         return;
     mDoRecalcBounds = false;
@@ -161,6 +165,41 @@ void zkChart::calculateFixedBounds()
     isGraphAreaTooSmall();
 }
 
+// A 3-D chart with axes also draws its floor and side wall, on the side its axes lie; the
+// axes are never relocated in this build. Circular charts and flat charts draw the back wall
+// only.
+std::vector<short> zkChart::getBackgroundPlanes() const
+{
+    const short id = mChart->getChartID();
+    if (!mChart->hasDepth() || id == kPieChart || id == kPolarChart || id == kRadarChart)
+        return {static_cast<short>(kXYPlaneIndex)};
+    return {static_cast<short>(kXYPlaneIndex), static_cast<short>(kXZPlaneIndex),
+            static_cast<short>(kYZPlaneIndex)};
+}
+
+void zkChart::setUpBackground()
+{
+    if (!mBackgroundManager)
+        return;
+    for (short plane : getBackgroundPlanes()) {
+        mBackgroundManager->setUp(mChart.get(), plane);
+        if (isBackgroundError())
+            return;
+    }
+}
+
+void zkChart::setUpBackgroundLayer(zkLayerManager* layerManager)
+{
+    if (!mBackgroundManager)
+        return;
+    for (short plane : getBackgroundPlanes()) {
+        mBackgroundManager->setUpLayer(layerManager, plane);
+        if (isBackgroundError())
+            return;
+    }
+}
+
+// Backgrounds first, then the kind's own layers; opposite walls then move over the rest.
 void zkChart::setUpLayers(zkLayerManager* layerManager)
 {
     if (layerManager == nullptr)
@@ -168,11 +207,17 @@ void zkChart::setUpLayers(zkLayerManager* layerManager)
     layerManager->setCurrentObjectIndex(getIndex());
     if (!hasChart())
         return;
+    setUpBackgroundLayer(layerManager);
+    if (isError())
+        return;
     setUpChartLayers(layerManager);
 }
 
 void zkChart::setUpChartLayers(zkLayerManager* layerManager)
 {
     mChart->setUpLayers(layerManager);
-    isChartError();
+    if (isChartError())
+        return;
+    if (mBackgroundManager)
+        mBackgroundManager->reorderLayers(layerManager);
 }

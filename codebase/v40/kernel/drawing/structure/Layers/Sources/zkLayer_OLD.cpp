@@ -327,45 +327,41 @@ void zkLayer_OLD::addShape(const zkGObject_OLD* object)
     }
 }
 
+std::unique_ptr<zkGObject_OLD> zkLayer_OLD::createShape(zkAssign* statement)
+{
+    switch (statement->getFnIndex()) {
+    case zkFunction::kAddText:
+        return std::make_unique<zkText_OLD>(statement);
+    case zkFunction::kAddLine:
+    case zkFunction::kAddArrow:
+        return std::make_unique<zkLine2D_OLD>(statement);
+    case zkFunction::kAddSymbol:
+        return std::make_unique<zkBasicSymbol>(statement);
+    case zkFunction::kAddPolyline:
+    case zkFunction::kAddPolygon:
+        return std::make_unique<zkPolygon2D>(statement);
+    case zkFunction::kAddClipRect:
+    case zkFunction::kAddClipRoundRect:
+    case zkFunction::kAddClipOval:
+    case zkFunction::kAddClipSlice:
+    case zkFunction::kAddClipPolygon:
+    case zkFunction::kAddClipSmoothPolygon:
+    case zkFunction::kAddClipPath:
+    case zkFunction::kAddClipReset:
+        return std::make_unique<zkClip2D>(statement);
+    case zkFunction::kAddFrame:
+    case zkFunction::kAddRect:
+    case zkFunction::kAddPicture:
+        return std::make_unique<zkQuad2D>(statement);
+    default:
+        return std::make_unique<zkPath2D_OLD>(statement);
+    }
+}
+
 void zkLayer_OLD::addShape(zkAssign* statement)
 {
-    std::unique_ptr<zkGObject_OLD> object;
     try {
-        switch (statement->getFnIndex()) {
-        case zkFunction::kAddText:
-            object = std::make_unique<zkText_OLD>(statement);
-            break;
-        case zkFunction::kAddLine:
-        case zkFunction::kAddArrow:
-            object = std::make_unique<zkLine2D_OLD>(statement);
-            break;
-        case zkFunction::kAddSymbol:
-            object = std::make_unique<zkBasicSymbol>(statement);
-            break;
-        case zkFunction::kAddPolyline:
-        case zkFunction::kAddPolygon:
-            object = std::make_unique<zkPolygon2D>(statement);
-            break;
-        case zkFunction::kAddClipRect:
-        case zkFunction::kAddClipRoundRect:
-        case zkFunction::kAddClipOval:
-        case zkFunction::kAddClipSlice:
-        case zkFunction::kAddClipPolygon:
-        case zkFunction::kAddClipSmoothPolygon:
-        case zkFunction::kAddClipPath:
-        case zkFunction::kAddClipReset:
-            object = std::make_unique<zkClip2D>(statement);
-            break;
-        case zkFunction::kAddFrame:
-        case zkFunction::kAddRect:
-        case zkFunction::kAddPicture:
-            object = std::make_unique<zkQuad2D>(statement);
-            break;
-        default:
-            object = std::make_unique<zkPath2D_OLD>(statement);
-            break;
-        }
-        append(std::move(object));
+        append(createShape(statement));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/add/2");
         return;

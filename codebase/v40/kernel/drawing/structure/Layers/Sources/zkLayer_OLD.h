@@ -106,6 +106,8 @@ public:
     virtual bool isEmpty() const;
     virtual void addShape(const zkGObject_OLD* object);
     virtual void addShape(zkAssign* statement);
+    // The drawing object a primitive statement names; an unlisted command makes a path.
+    static std::unique_ptr<zkGObject_OLD> createShape(zkAssign* statement);
     virtual void addLine(const zkLine2D_OLD& line);
     virtual void addLineArray(const zkLineArray2D_OLD& lines);
     virtual void addQuad(const zkQuad2D& quad);

@@ -1,9 +1,11 @@
 #include "zkView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "zkAssign.h"
+#include "zkBackground.h"
 #include "zkCalendar.h"
 #include "zkChart.h"
 #include "zkClip2D.h"
@@ -16,7 +18,11 @@
 #include "zkLimits.h"
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
+#include "zkPath2D_OLD.h"
 #include "zkRect.h"
+#include "zkShadow_OLD.h"
+#include "zkStroke_OLD.h"
+#include "zkTexturePaint_OLD.h"
 
 zkView::zkView(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mObjectCounter(0), mViewAngle(0), mViewXPivot(0),
@@ -53,58 +59,52 @@ void zkView::draw(zkDevice_OLD*) {}
 void zkView::drawShadowOnly(zkDevice_OLD*) {}
 void zkView::drawWithoutShadow(zkDevice_OLD*) {}
 
+template <class Action>
+void zkView::forEachPart(Action action)
+{
+    if (!isMainView() && mBackground)
+        action(mBackground.get());
+    for (auto& object : mObjects)
+        action(object.get());
+    mCorners.invalidate();
+}
+
 // Transforms move the parts of the view, never its own corners; the bounds follow on demand.
 void zkView::transform(const zkTransform2D_OLD* t)
 {
-    for (auto& object : mObjects)
-        object->transform(t);
-    mCorners.invalidate();
+    forEachPart([t](zkGObject_OLD* part) { part->transform(t); });
 }
 
 void zkView::translate(float dx, float dy)
 {
-    for (auto& object : mObjects)
-        object->translate(dx, dy);
-    mCorners.invalidate();
+    forEachPart([dx, dy](zkGObject_OLD* part) { part->translate(dx, dy); });
 }
 
 void zkView::translate(float distance, bool horizontal)
 {
-    for (auto& object : mObjects)
-        object->translate(distance, horizontal);
-    mCorners.invalidate();
+    forEachPart([distance, horizontal](zkGObject_OLD* part) { part->translate(distance, horizontal); });
 }
 
 void zkView::rotate(float angle, float cx, float cy)
 {
-    if (!doRotate(angle))
-        return;
-    for (auto& object : mObjects)
-        object->rotate(angle, cx, cy);
-    mCorners.invalidate();
+    if (doRotate(angle))
+        forEachPart([angle, cx, cy](zkGObject_OLD* part) { part->rotate(angle, cx, cy); });
 }
 
 void zkView::rotate(float angle)
 {
-    if (!doRotate(angle))
-        return;
-    for (auto& object : mObjects)
-        object->rotate(angle);
-    mCorners.invalidate();
+    if (doRotate(angle))
+        forEachPart([angle](zkGObject_OLD* part) { part->rotate(angle); });
 }
 
 void zkView::flip(short kind, float cx, float cy)
 {
-    for (auto& object : mObjects)
-        object->flip(kind, cx, cy);
-    mCorners.invalidate();
+    forEachPart([kind, cx, cy](zkGObject_OLD* part) { part->flip(kind, cx, cy); });
 }
 
 void zkView::flip(short kind)
 {
-    for (auto& object : mObjects)
-        object->flip(kind);
-    mCorners.invalidate();
+    forEachPart([kind](zkGObject_OLD* part) { part->flip(kind); });
 }
 
 void zkView::setRect(float left, float top, float width, float height)
@@ -161,10 +161,34 @@ bool zkView::contains(float x, float y, float width, float height)
     return contains(rect);
 }
 
-// Without a background there is no border to keep clear of.
+float zkView::getBorderInset() const
+{
+    if (!mBackground || !mBackground->hasStroke() || !mBackground->getBorderStroke())
+        return 0.0f;
+    return 0.5f * mBackground->getBorderStroke()->getLineWidth();
+}
+
 float* zkView::getViewClipRect(const float* clip, float* out)
 {
     std::copy_n(getBounds(), 4, out);
+    const float h = getBorderInset();
+    zkRect::indentRect(out, h, h);
+    if (clip != nullptr)
+        zkRect::intersectRect(out, clip, out);
+    return out;
+}
+
+float* zkView::getBackgroundClipRect(const float* clip, float* out)
+{
+    std::copy_n(getBounds(), 4, out);
+    const float h = getBorderInset();
+    zkRect::indentRect(out, -h, -h);
+    if (isMainView() && mBackground && mBackground->hasShadow() && mBackground->getShadow()) {
+        const float dx = mBackground->getShadow()->getXOffset();
+        const float dy = mBackground->getShadow()->getYOffset();
+        (dx >= 0.0f ? out[2] : out[0]) += dx;
+        (dy < 0.0f ? out[1] : out[3]) += dy;
+    }
     if (clip != nullptr)
         zkRect::intersectRect(out, clip, out);
     return out;
@@ -178,6 +202,8 @@ bool zkView::getSpecs(zkObjectSpecs* specs)
     for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it)
         if ((*it)->getSpecs(specs))
             return true;
+    if (mBackground && mBackground->getSpecs(specs))
+        return true;
     if (!contains(specs->getXCursor(), specs->getYCursor()))
         return false;
     specs->setID(getID());
@@ -195,7 +221,7 @@ void zkView::drawSelectionKnobs(zkDevice_OLD* device)
 }
 
 void zkView::select(zkSelection*) {}
-bool zkView::hasBackground() const { return false; }
+bool zkView::hasBackground() const { return mBackground != nullptr; }
 bool zkView::isMainView() const { return mParent == nullptr; }
 bool zkView::isDirty() const { return false; }
 void zkView::clearDirtyFlags() {}
@@ -280,9 +306,13 @@ zkView* zkView::assign(zkAssign* statement)
     case zkFunction::kGroupCalendars:
         assignCalendar(statement);
         return this;
-    case zkFunction::kGroupTables:
     case zkFunction::kGroupBackground:
+        assignBackground(statement);
+        return this;
     case zkFunction::kGroupPrimitives:
+        assignAdditions(statement);
+        return this;
+    case zkFunction::kGroupTables:
         refuse(statement);
         return this;
     default:
@@ -422,6 +452,9 @@ void zkView::setUp(const float* bounds)
 {
     if (isError())
         return;
+    setUpBackground();
+    if (isError())
+        return;
     float clip[4];
     getViewClipRect(bounds, clip);
     for (long i = 0; i < getNumOfObjects(); ++i) {
@@ -455,6 +488,9 @@ void zkView::setUpLayers(zkLayerManager* layerManager)
     if (layerManager == nullptr || isError())
         return;
     layerManager->setCurrentObjectIndex(getIndex());
+    setUpBackgroundLayer(layerManager);
+    if (isError())
+        return;
     float clip[4];
     getViewClipRect(layerManager->getCurrentClipRect(), clip);
     float const outer[4] = {clip[0] - 1.0f, clip[1] - 1.0f, clip[2] + 1.0f, clip[3] + 1.0f};
@@ -503,5 +539,168 @@ void zkView::dump(short level, const std::wstring& parentPath) const
         return;
     for (auto const& object : mObjects)
         object->dump(frame.getSubLevel(), frame.getPath());
+    if (mBackground)
+        mBackground->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());
+}
+
+void zkView::createBackground()
+{
+    deleteBackground();
+    try {
+        mBackground = std::make_unique<zkPath2D_OLD>(getUserSettings(), 5L);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/createBackground/1");
+        return;
+    }
+    zkBackground::setDefaultAppearance(mBackground.get());
+    isBackgroundError();
+}
+
+void zkView::createBackground(const zkPath2D_OLD* path)
+{
+    deleteBackground();
+    if (path == nullptr)
+        return;
+    try {
+        mBackground = std::make_unique<zkPath2D_OLD>(path);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/createBackground/2");
+        return;
+    }
+    isBackgroundError();
+}
+
+void zkView::createBackgroundPict()
+{
+    deleteBackground();
+    try {
+        mBackground = std::make_unique<zkPath2D_OLD>(getUserSettings());
+        const zkTexturePaint_OLD picture;
+        mBackground->setFillPaint(&picture);
+    } catch (std::bad_alloc const&) {
+        mBackground.reset();
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/createBackgroundPict/1");
+        return;
+    }
+    isBackgroundError();
+}
+
+void zkView::deleteBackground() { mBackground.reset(); }
+
+bool zkView::isBackgroundError()
+{
+    if (!mBackground || !mBackground->isError())
+        return false;
+    setError(mBackground->getError());
+    return true;
+}
+
+// A second background statement replaces the first with all its settings.
+void zkView::assignBackground(zkAssign* statement)
+{
+    switch (statement->getFnIndex()) {
+    case zkFunction::kBackground:
+        createBackground();
+        if (isError())
+            return;
+        zkBackground::assignAppearance(mBackground.get(), statement);
+        break;
+    case zkFunction::kBackgroundPict:
+        createBackgroundPict();
+        if (isError())
+            return;
+        if (zkPaint_OLD* paint = mBackground->getFillPaint()) {
+            paint->assign(statement);
+            if (paint->isError())
+                mBackground->setError(paint->getError());
+        }
+        break;
+    default:
+        return;
+    }
+    isBackgroundError();
+}
+
+// Barcodes have no drawing object in this build.
+std::unique_ptr<zkGObject_OLD> zkView::createAddition(zkAssign* statement)
+{
+    const long fn = statement->getFnIndex();
+    if (fn == zkFunction::kBarcode1D || fn == zkFunction::kBarcode2D)
+        return nullptr;
+    return zkLayer_OLD::createShape(statement);
+}
+
+// The coordinates of a primitive are relative to the top-left corner of the view.
+void zkView::assignAdditions(zkAssign* statement)
+{
+    if (tooManyObjects())
+        return;
+    std::unique_ptr<zkGObject_OLD> object;
+    try {
+        object = createAddition(statement);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assignAdditions/1");
+        return;
+    }
+    if (!object) {
+        refuse(statement);
+        return;
+    }
+    zkGObject_OLD* added = object.get();
+    mObjects.push_back(std::move(object));
+    if (isObjectError())
+        return;
+    added->translate(getLeft(), getTop());
+}
+
+// The border lies fully inside the view; the main view also keeps room for the shadow,
+// a sub-view's shadow may fall outside it.
+void zkView::setUpBackground()
+{
+    if (!mBackground)
+        return;
+    const float h = getBorderInset();
+    float x = getLeft() + h;
+    float y = getTop() + h;
+    float w = getWidth() - 2 * h;
+    float hh = getHeight() - 2 * h;
+    if (isMainView() && mBackground->hasShadow() && mBackground->getShadow()) {
+        const float dx = mBackground->getShadow()->getXOffset();
+        const float dy = mBackground->getShadow()->getYOffset();
+        if (dx < 0.0f)
+            x -= dx;
+        w -= std::fabs(dx);
+        if (dy < 0.0f)
+            y -= dy;
+        hh -= std::fabs(dy);
+    }
+    // A border or shadow wider than the view leaves an empty rectangle, never a negative one.
+    w = std::max(0.0f, w);
+    hh = std::max(0.0f, hh);
+    try {
+        mBackground->reset();
+        mBackground->addRect(x, y, w, hh);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpBackground/1");
+        return;
+    }
+    isBackgroundError();
+}
+
+void zkView::setUpBackgroundLayer(zkLayerManager* layerManager)
+{
+    if (!mBackground || layerManager == nullptr)
+        return;
+    float clip[4];
+    getBackgroundClipRect(layerManager->getCurrentClipRect(), clip);
+    try {
+        zkLayer_OLD layer(zkLayer_OLD::kViewBackground, clip);
+        layer.addPath(*mBackground);
+        if (isLayerError(layer))
+            return;
+        layerManager->addLayer(layer);
+    } catch (std::bad_alloc const&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpBackgroundLayer/1");
+    }
 }

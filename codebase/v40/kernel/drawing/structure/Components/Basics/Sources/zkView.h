@@ -14,6 +14,7 @@ class zkChart;
 class zkCurveFittingData;
 class zkLayerManager;
 class zkLayer_OLD;
+class zkPath2D_OLD;
 class zkSelection;
 
 // The container of the old scene. The interpreter hands it every statement but the output
@@ -23,13 +24,19 @@ class zkSelection;
 // chart, creating one that covers the view when none is active. A view never draws: its
 // components fill the layer manager after the script.
 //
-// Statements whose parts of the scene are not built yet (tables, backgrounds and drawing
-// primitives) are refused with an error naming the statement, so no script is silently
-// drawn incomplete.
+// It also keeps one background and the drawing primitives of its statements, which it
+// layers between its components in statement order. Statements whose parts of the scene are
+// not built yet (tables, barcodes) are refused with an error naming the statement, so no
+// script is silently drawn incomplete.
 class zkView : public zkGObject_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkView";
     static constexpr short kMaxSubViewLevels = 100;
+    static constexpr short kDefaultBackgroundBorderColor[4] = {0, 0, 0, 255};
+    static constexpr short kDefaultBackgroundFillColor[4] = {255, 255, 255, 255};
+    static constexpr short kDefaultBackgroundBorderPattern = 0;
+    static constexpr short kDefaultBackgroundFillPattern = 0;
+    static constexpr float kDefaultBackgroundBorderWidth = 1.0f;
 
     explicit zkView(const zkUserSettings* settings);
     // A sub-view of "OpenView": position relative to the parent, size from the statement.
@@ -107,6 +114,20 @@ public:
     void calculateBounds();
     // The view's bounds less half the background border, cut to clip.
     float* getViewClipRect(const float* clip, float* out);
+    // The view's bounds widened by half the background border and, for the main view, by
+    // the background's shadow, cut to clip.
+    float* getBackgroundClipRect(const float* clip, float* out);
+
+    void createBackground();
+    void createBackground(const zkPath2D_OLD* path);
+    void createBackgroundPict();
+    void deleteBackground();
+    bool isBackgroundError();
+    const zkPath2D_OLD* getBackground() const { return mBackground.get(); }
+    void assignBackground(zkAssign* statement);
+    void assignAdditions(zkAssign* statement);
+    void setUpBackground();
+    void setUpBackgroundLayer(zkLayerManager* layerManager);
 
 private:
     zkView* assignLayout(zkAssign* statement);
@@ -119,6 +140,13 @@ private:
     // Appends a new component, gives it the next index and answers its position.
     long appendComponent(std::unique_ptr<zkGObject_OLD> component);
     static void setUpComponentLayers(zkGObject_OLD* component, zkLayerManager* layerManager);
+    // A drawing object made from a primitive statement; null for a kind this build lacks.
+    std::unique_ptr<zkGObject_OLD> createAddition(zkAssign* statement);
+    // Half the background's border width: the border lies inside the view.
+    float getBorderInset() const;
+    // A transform reaches a sub-view's background and then every part in list order.
+    template <class Action>
+    void forEachPart(Action action);
 
     long mObjectCounter;
     zkViewCorners mCorners;
@@ -131,6 +159,8 @@ private:
     long mTableIndex;
     long mCalendarIndex;
     std::vector<std::unique_ptr<zkGObject_OLD>> mObjects;
+    // Declared after the objects so that it is deleted before them.
+    std::unique_ptr<zkPath2D_OLD> mBackground;
 };
 
 #endif

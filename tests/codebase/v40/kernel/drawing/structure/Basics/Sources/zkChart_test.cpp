@@ -96,8 +96,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
         {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
         {zkFunction::kLegendTexts,
          L"The statement legendtexts(...) is not available in this version."},
-        {zkFunction::kChartBackground,
-         L"The statement chartbackground(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);
@@ -248,6 +246,21 @@ TEST_F(ChartSetUp, AFrameWithoutRoomForThePlotIsTooSmall)
                       std::wstring::npos);
         }
     }
+}
+
+TEST_F(ChartSetUp, TheBackWallIsLayeredBeforeTheKindsLayers)
+{
+    chart.setBounds(20, 30, 300, 200);
+    zkAssign wall(&settings, zkFunction::kChartBackground);
+    wall.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
+    chart.assign(&wall);
+    ASSERT_FALSE(chart.isError()) << message();
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    EXPECT_EQ(layers.getTypeID(0), zkLayer_OLD::kChartBackground);
+    EXPECT_EQ(layers.getSubTypeID(0), zkChart::kXYPlaneIndex);
+    EXPECT_EQ(layers.getTypeID(1), zkLayer_OLD::kSeriesLines);
 }
 
 } // namespace

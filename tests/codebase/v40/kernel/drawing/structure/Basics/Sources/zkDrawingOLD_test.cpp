@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "../../../../devices/base/zkRecordingDevice_OLD.h"
 #include "zkDrawingOLD.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
@@ -48,8 +50,8 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
     const Case cases[] = {
         {L"OpenDrawing(300;200)\nContourPlot()",
          L"The statement contourplot(...) is not available in this version."},
-        {L"OpenDrawing(300;200)\nBackground()",
-         L"The statement background(...) is not available in this version."},
+        {L"OpenDrawing(300;200)\nBarcode1D(\"12345\";10;10;100;40;1)",
+         L"The statement barcode1d(...) is not available in this version."},
         {L"OpenDrawing(300;200)\nOpenTableBeta()",
          L"The statement opentablebeta(...) is not available in this version."},
         {L"SendToClipboard()",
@@ -249,6 +251,35 @@ TEST(DrawingSpecs, CopyAndDefaults)
     copy.set(nullptr);
     EXPECT_EQ(copy.getWidth(), 0.0f);
     EXPECT_EQ(copy.getRenderingInfo(), zkDrawingSpecs::kVector);
+}
+
+// A whole script through the scene to a device: the view's background first, then its
+// primitives, each layer clipped before it draws.
+TEST(DrawingOLD, BackgroundAndPrimitivesRunFromScriptToTheDevice)
+{
+    zkUserSettings settings;
+    zkDrawingOLD drawing(&settings);
+    drawing.run(L"OpenDrawing(300;200)\nBackground(255 255 0;;2;0 0 255)\n"
+                L"OpenView(100;50;150;100)\nAddRect(10;10;50;40;255 0 0)\nCloseView()\n"
+                L"CloseDrawing()");
+    ASSERT_FALSE(drawing.isError())
+        << drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+    zkRecordingDevice_OLD device;
+    drawing.getLayerManager()->draw(&device);
+    std::vector<std::array<float, 4>> fills;
+    for (const auto& call : device.calls)
+        if (call.name == "fillPath2D" || call.name == "fillPolygon2D")
+            fills.push_back(call.bounds);
+    ASSERT_EQ(fills.size(), 2u);
+    // The border of width 2 lies inside the drawing; the rectangle starts at its place in
+    // the sub-view.
+    const std::array<float, 4> background = {1, 1, 299, 199};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(fills[0][k], background[k], 0.01) << "edge " << k;
+    EXPECT_NEAR(fills[1][0], 110, 0.01);
+    EXPECT_NEAR(fills[1][1], 60, 0.01);
+    ASSERT_FALSE(device.calls.empty());
+    EXPECT_EQ(device.calls.front().name, "setClipRect");
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "zkAssign.h"
 #include "zkCalendar.h"
 #include "zkChart.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
 #include "zkLimits.h"
+#include "zkLocalization.h"
+#include "zkPath2D_OLD.h"
 #include "zkUserSettings.h"
 #include "zkView.h"
 
@@ -150,6 +157,128 @@ TEST_F(ViewStatements, ObjectLimitStopsImplicitComponentsButNotOpenStatements)
     zkView* sub = send(&main, zkFunction::kOpenView, {0, 0, 10, 10});
     EXPECT_NE(sub, &main);
     EXPECT_FALSE(main.isError());
+}
+
+// Background statements: fill, border stroke, border colour and, with a shadow, its offsets.
+struct ViewBackgrounds : ViewStatements {
+    void background(zkView* view, float width, std::vector<float> shadow = {})
+    {
+        record.init(zkFunction::kBackground);
+        const float fill[3] = {255, 255, 0};
+        const float border[3] = {0, 0, 255};
+        record.addFloatArray(3, fill);
+        record.addVoid();
+        record.addFloatArray(1, &width);
+        record.addFloatArray(3, border);
+        record.addVoid();
+        if (!shadow.empty()) {
+            record.addFloatArray(static_cast<long>(shadow.size()), shadow.data());
+            record.addFloatArray(3, border);
+        }
+        view->assign(&record);
+        ASSERT_FALSE(view->isError());
+    }
+    static std::array<float, 4> rectOf(const zkPath2D_OLD* path)
+    {
+        const std::vector<float> xs = path->getX();
+        const std::vector<float> ys = path->getY();
+        return {*std::min_element(xs.begin(), xs.end()), *std::min_element(ys.begin(), ys.end()),
+                *std::max_element(xs.begin(), xs.end()), *std::max_element(ys.begin(), ys.end())};
+    }
+};
+
+TEST_F(ViewBackgrounds, TheBorderLiesInsideTheView)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    zkView* sub = send(&main, zkFunction::kOpenView, {10, 20, 200, 100});
+    background(sub, 4);
+    ASSERT_TRUE(sub->hasBackground());
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    ASSERT_FALSE(main.isError());
+    const auto r = rectOf(sub->getBackground());
+    EXPECT_FLOAT_EQ(r[0], 12);
+    EXPECT_FLOAT_EQ(r[2] - r[0], 196);
+    float clip[4];
+    sub->getViewClipRect(all, clip);
+    expectRect(clip, {12, 22, 208, 118});
+}
+
+TEST_F(ViewBackgrounds, TheMainViewKeepsRoomForTheShadowOfItsBackground)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    background(&main, 1, {5, 5});
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    const auto r = rectOf(main.getBackground());
+    EXPECT_FLOAT_EQ(r[0], 0.5f);
+    EXPECT_FLOAT_EQ(r[1], 0.5f);
+    EXPECT_FLOAT_EQ(r[2] - r[0], 294);
+    EXPECT_FLOAT_EQ(r[3] - r[1], 194);
+    const float wide[4] = {-100, -100, 1000, 1000};
+    float clip[4];
+    main.getBackgroundClipRect(wide, clip);
+    expectRect(clip, {-0.5f, -0.5f, 305.5f, 205.5f});
+
+    // A sub-view's shadow may fall outside it.
+    zkView* sub = send(&main, zkFunction::kOpenView, {10, 20, 100, 50});
+    background(sub, 1, {5, 5});
+    main.setUp(all);
+    const auto s = rectOf(sub->getBackground());
+    EXPECT_FLOAT_EQ(s[0], 10.5f);
+    EXPECT_FLOAT_EQ(s[2] - s[0], 99);
+}
+
+TEST_F(ViewBackgrounds, ABorderWiderThanTheViewLeavesAnEmptyBackground)
+{
+    zkView* sub = send(&main, zkFunction::kOpenView, {0, 0, 10, 10});
+    background(sub, 30);
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    const auto r = rectOf(sub->getBackground());
+    EXPECT_FLOAT_EQ(r[2] - r[0], 0);
+    EXPECT_FLOAT_EQ(r[3] - r[1], 0);
+}
+
+TEST_F(ViewBackgrounds, TheBackgroundLayerComesBeforeThePrimitives)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    background(&main, 1);
+    record.init(zkFunction::kBackgroundOptions);
+    main.assign(&record);
+    EXPECT_FALSE(main.isError());
+    send(&main, zkFunction::kAddRect, {10, 10, 50, 40});
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    zkLayerManager layers(&settings);
+    main.setUpLayers(&layers);
+    ASSERT_FALSE(main.isError());
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    EXPECT_EQ(layers.getTypeID(0), zkLayer_OLD::kViewBackground);
+    EXPECT_EQ(layers.getTypeID(1), zkLayer_OLD::kAdditions);
+    // The clip object, the rectangle and the closing clip object.
+    EXPECT_EQ(layers.getLayer(1)->getNumOfShapes(), 3);
+}
+
+TEST_F(ViewBackgrounds, PrimitivesAreRelativeToTheirView)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    zkView* sub = send(&main, zkFunction::kOpenView, {100, 50, 100, 100});
+    send(sub, zkFunction::kAddRect, {10, 10, 20, 20});
+    ASSERT_FALSE(sub->isError());
+    ASSERT_EQ(sub->getNumOfObjects(), 1);
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getLeft(), 110);
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getTop(), 60);
+}
+
+TEST_F(ViewBackgrounds, BarcodesAreRefusedByName)
+{
+    record.init(zkFunction::kBarcode1D);
+    main.assign(&record);
+    ASSERT_TRUE(main.isError());
+    EXPECT_EQ(main.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
+              L"The statement barcode1d(...) is not available in this version.");
+    EXPECT_EQ(main.getNumOfObjects(), 0);
 }
 
 } // namespace
