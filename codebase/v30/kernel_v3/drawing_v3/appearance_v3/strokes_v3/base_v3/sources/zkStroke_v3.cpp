@@ -1,7 +1,14 @@
 #include "zkStroke_v3.h"
 
+#include "zkFill_v3.h"
+#include "zkPenBasic_v3.h"
+#include "zkPenMarker_v3.h"
+#include "zkPenText_v3.h"
+#include "zkPenWave_v3.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 namespace zkGRAPH {
 
@@ -17,6 +24,41 @@ zkStrokeDashing_v3 solidDashing()
 
 zkStroke_v3::zkStroke_v3() : mDashing(solidDashing())
 {
+}
+
+zkStroke_v3::zkStroke_v3(zkSettings const&, zkObjectCounter&, zkXMLNode const& node)
+    : zkStroke_v3()
+{
+    setUp(node);
+}
+
+void zkStroke_v3::setUp(zkXMLNode const& node)
+{
+    mPen = zkPen_v3(zkPenBasic_v3(zkPenABC_v3::getDefaultEssentials(), zkMetadata_v3()));
+    mPaint = zkFill_v3::getUndefinedColorPaint();
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
+        zkXMLNode const& child = node.getChildNode(i);
+        switch (child.getElementID()) {
+        case zkXMLElement::kPenBasic:
+            mPen = zkPen_v3(zkPenBasic_v3(child));
+            break;
+        case zkXMLElement::kPenWave:
+            mPen = zkPen_v3(zkPenWave_v3(child));
+            break;
+        case zkXMLElement::kPenMarker:
+            mPen = zkPen_v3(zkPenMarker_v3(child));
+            break;
+        case zkXMLElement::kPenText:
+            mPen = zkPen_v3(zkPenText_v3(child));
+            break;
+        case zkXMLElement::kDashStyle:
+            mDashing = zkStrokeDashing_v3(child);
+            break;
+        default:
+            zkFill_v3::readPaint(child, mPaint);
+            break;
+        }
+    }
 }
 
 zkStroke_v3::zkStroke_v3(zkPen_v3 const& pen, zkPaint_v3 const& paint,

@@ -9,6 +9,10 @@
 
 namespace zkGRAPH {
 
+class zkObjectCounter;
+class zkSettings;
+class zkXMLNode;
+
 // How a line is drawn: a pen, a paint and a dash pattern with metadata. Copies are deep.
 class zkStroke_v3 {
 public:
@@ -16,6 +20,9 @@ public:
     zkStroke_v3(zkPen_v3 const& pen, zkPaint_v3 const& paint, zkMetadata_v3 const& metadata);
     zkStroke_v3(zkPen_v3 const& pen, zkPaint_v3 const& paint, zkStrokeDashing_v3 const& dashing,
                 zkMetadata_v3 const& metadata);
+    // The default stroke, then read from a "stroke" element; settings and counter are not
+    // read.
+    zkStroke_v3(zkSettings const& settings, zkObjectCounter& counter, zkXMLNode const& node);
     zkStroke_v3(zkStroke_v3 const& other);
     zkStroke_v3& operator=(zkStroke_v3 const& other);
     ~zkStroke_v3();
@@ -31,6 +38,10 @@ public:
     zkPenEssentials_v3 const& getPenEssentials() const;
     bool isDashed() const;
     bool hasStroke() const;
+
+    // A basic pen of the default essentials and a paint of no defined colour, then the
+    // pen, paint and "dash_style" children, the last of each kind winning.
+    void setUp(zkXMLNode const& node);
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
