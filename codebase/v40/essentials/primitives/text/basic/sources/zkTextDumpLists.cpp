@@ -31,4 +31,16 @@ void zkTextDumpLists::addRects(zkSerialize const& writer, zkStreamStringOut& out
         writer.addVariable(out, "zkRect2D", entryLabel(i), values[i]);
 }
 
+zkString_v3 zkTextDumpLists::emptyClass(long target, long what, long levels, long indent,
+                                        zkString_v3 const& path, char const* file)
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, file);
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
 } // namespace zkGRAPH

@@ -22,6 +22,9 @@ public:
     static void addRects(zkSerialize const& writer, zkStreamStringOut& out,
                          zkString_v3 const& type, zkString_v3 const& name,
                          std::vector<zkRect2D> const& values);
+    // The dump of a class with nothing to show: its entry only.
+    static zkString_v3 emptyClass(long target, long what, long levels, long indent,
+                                  zkString_v3 const& path, char const* file);
 };
 
 } // namespace zkGRAPH

@@ -1,0 +1,9 @@
+#include "zkObjTextSpan.h"
+
+namespace zkGRAPH {
+
+zkObjTextSpan::zkObjTextSpan() = default;
+
+zkObjTextSpan::~zkObjTextSpan() = default;
+
+} // namespace zkGRAPH
