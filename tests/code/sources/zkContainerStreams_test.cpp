@@ -19,6 +19,7 @@ class zkFakeOutput : public zkOutput {
 public:
     void setUp(zkDrawingSpecs const*) override {}
     void reset() override {}
+    void write(zkLayerManager*) override {}
     void assign(zkAssign*) override {}
     long getNumOfStreams() const override { return long(mStreams.size()); }
     zkWriteStream_MAC* getNthStream(long n) const override

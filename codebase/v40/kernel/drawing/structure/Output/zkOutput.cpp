@@ -17,6 +17,11 @@ zkWriteStream_MAC* zkOutput::getNthStream(long) const
     return nullptr;
 }
 
+zkWriteStream_MAC* zkOutput::getStream(long) const
+{
+    return nullptr;
+}
+
 void zkOutput::setDefaults()
 {
     resetError();

@@ -1,24 +1,310 @@
 #include "zkOutput_MAC.h"
 
-#include "zkAssign.h"
-#include "zkError.h"
-#include "zkFunction.h"
+#include <new>
 
-zkOutput_MAC::zkOutput_MAC(const zkUserSettings* settings) : mUserSettings(settings) {}
+#include "zkAssign.h"
+#include "zkDeviceQuartz_OLD.h"
+#include "zkDevice_OLD.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkExternal.h"
+#include "zkFunction.h"
+#include "zkImage_OLD.h"
+#include "zkLayerManager.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
+#include "zkWriteClipboard_MAC.h"
+#include "zkWriteFile.h"
+#include "zkWriteFile_MAC.h"
+#include "zkWriteStream_MAC.h"
+
+namespace {
+
+struct Statement {
+    long fnIndex;
+    short targetID;
+    short formatID;
+};
+
+constexpr Statement kStatements[] = {
+    {zkFunction::kSendToClipboard, zkExternal::kClipboard, zkImage_OLD::kUnknown},
+    {zkFunction::kSaveAsBMPFile, zkExternal::kFile, zkImage_OLD::kBMP},
+    {zkFunction::kSaveAsGIFFile, zkExternal::kFile, zkImage_OLD::kGIF},
+    {zkFunction::kSaveAsJPGFile, zkExternal::kFile, zkImage_OLD::kJPG},
+    {zkFunction::kSaveAsPCTFile, zkExternal::kFile, zkImage_OLD::kPCT},
+    {zkFunction::kSaveAsPNGFile, zkExternal::kFile, zkImage_OLD::kPNG},
+    {zkFunction::kSaveAsTIFFile, zkExternal::kFile, zkImage_OLD::kTIF},
+    {zkFunction::kSaveAsPDFFile, zkExternal::kFile, zkImage_OLD::kPDF},
+    {zkFunction::kSaveAsSVGFile, zkExternal::kFile, zkImage_OLD::kSVG},
+    {zkFunction::kSaveAsSWFFile, zkExternal::kFile, zkImage_OLD::kSWF},
+    {zkFunction::kSaveAsXAMLFile, zkExternal::kFile, zkImage_OLD::kXAML},
+    {zkFunction::kSaveAsHTMLFile, zkExternal::kFile, zkImage_OLD::kHTML},
+    {zkFunction::kSaveAsEMFFile, zkExternal::kFile, zkImage_OLD::kEMF},
+};
+
+const Statement* findStatement(const zkAssign* statement)
+{
+    if (!statement)
+        return nullptr;
+    for (const Statement& s : kStatements)
+        if (s.fnIndex == statement->getFnIndex())
+            return &s;
+    return nullptr;
+}
+
+bool hasOwnDevice(short format)
+{
+    return format == zkImage_OLD::kSVG || format == zkImage_OLD::kSWF || format == zkImage_OLD::kXAML ||
+           format == zkImage_OLD::kHTML;
+}
+
+} // namespace
+
+zkOutput_MAC::zkOutput_MAC(const zkUserSettings* settings)
+    : mUserSettings(settings), mDefaultDeviceID(zkDevice_OLD::getDefaultID())
+{
+}
 
 zkOutput_MAC::~zkOutput_MAC() = default;
 
-void zkOutput_MAC::setUp(const zkDrawingSpecs*) {}
+void zkOutput_MAC::takeDeviceError(const zkDevice_OLD& device)
+{
+    if (device.isError() && device.getError())
+        setError(device.getError());
+}
+
+// Devices
+
+void zkOutput_MAC::addDevice(short formatID)
+{
+    if (hasOwnDevice(formatID))
+        return;  // no such device in this build; assign refuses their statements
+    try {
+        mDevices.push_back(std::make_unique<zkDeviceQuartz_OLD>(mUserSettings));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addDevice/1");
+        return;
+    }
+    takeDeviceError(*mDevices.back());
+}
+
+void zkOutput_MAC::addDefaultDevice()
+{
+    if (!hasDefaultDevice())
+        addDevice(zkImage_OLD::kUnknown);
+}
+
+bool zkOutput_MAC::hasDefaultDevice() const { return getDefaultDevice() != nullptr; }
+zkDevice_OLD* zkOutput_MAC::getDefaultDevice() const { return getDevice(mDefaultDeviceID); }
+bool zkOutput_MAC::hasDevice(short deviceID) const { return getDevice(deviceID) != nullptr; }
+
+zkDevice_OLD* zkOutput_MAC::getDevice(short deviceID) const
+{
+    for (const auto& device : mDevices)
+        if (device->getID() == deviceID)
+            return device.get();
+    return nullptr;
+}
+
+zkDevice_OLD* zkOutput_MAC::getLastDevice() const
+{
+    return mDevices.empty() ? nullptr : mDevices.back().get();
+}
+
+zkDevice_OLD* zkOutput_MAC::getNthDevice(long n) const
+{
+    return n >= 0 && n < getNumOfDevices() ? mDevices[std::size_t(n)].get() : nullptr;
+}
+
+void zkOutput_MAC::deleteDevices() { mDevices.clear(); }
 
 void zkOutput_MAC::reset()
 {
+    deleteDevices();
     setDefaults();
+}
+
+void zkOutput_MAC::setUp(const zkDrawingSpecs* specs)
+{
+    addDefaultDevice();
+    if (isError())
+        return;
+    for (const auto& device : mDevices)
+        device->setDrawingSpecs(specs);
+}
+
+// Writing
+
+void zkOutput_MAC::openNthDevice(long n)
+{
+    zkDevice_OLD* device = getNthDevice(n);
+    device->open();
+    takeDeviceError(*device);
+}
+
+void zkOutput_MAC::writeToNthDevice(long n, zkLayerManager* layers)
+{
+    if (!layers)
+        return;
+    layers->draw(getNthDevice(n));
+    // A drawing that failed half-way is not closed: closing would write its files and
+    // clipboard item. The device lets go of its context when it is deleted.
+    if (layers->isError() && layers->getError())
+        setError(layers->getError());
+}
+
+void zkOutput_MAC::closeNthDevice(long n)
+{
+    zkDevice_OLD* device = getNthDevice(n);
+    device->close();
+    takeDeviceError(*device);
+}
+
+void zkOutput_MAC::write(zkLayerManager* layers)
+{
+    for (long n = 0; n < getNumOfDevices(); ++n) {
+        openNthDevice(n);
+        if (isError())
+            return;
+        writeToNthDevice(n, layers);
+        if (isError())
+            return;
+        closeNthDevice(n);
+        if (isError())
+            return;
+    }
+}
+
+// Statements
+
+short zkOutput_MAC::getTargetID(zkAssign* statement) const
+{
+    const Statement* s = findStatement(statement);
+    return s ? s->targetID : zkExternal::kUnknown;
+}
+
+short zkOutput_MAC::getFormatID(zkAssign* statement) const
+{
+    const Statement* s = findStatement(statement);
+    if (!s)
+        return zkImage_OLD::kUnknown;
+    // The clipboard's format is its first argument, which the command never has.
+    if (s->targetID == zkExternal::kClipboard)
+        return statement->getShort(0, zkImage_OLD::kUnknown);
+    return s->formatID;
+}
+
+bool zkOutput_MAC::tooManyTargets()
+{
+    long count = 0;
+    for (const auto& device : mDevices)
+        count += device->getNumOfTargets();
+    if (count < kMaxNumOfTargets)
+        return false;
+    setError(zkError::kTooManyTargets, std::wstring(kClassName) + L"/tooManyTargets/1");
+    return true;
 }
 
 void zkOutput_MAC::assign(zkAssign* statement)
 {
-    std::wstring const name =
-        statement ? zkFunction::getFunctionName(statement->getFnIndex()) : std::wstring();
-    if (zkError* error = getError())
-        error->set(L"The output statement " + name + L"(...) is not available in this version.");
+    if (!statement || tooManyTargets())
+        return;
+    short const targetID = getTargetID(statement);
+    short const format = getFormatID(statement);
+    if (format == zkImage_OLD::kEMF)
+        return;
+    if (hasOwnDevice(format)) {
+        // The SVG, SWF, XAML and HTML devices are not part of this build: refuse the
+        // statement so that no script takes its file for written.
+        if (zkError* error = getError())
+            error->set(L"The output statement " + zkFunction::getFunctionName(statement->getFnIndex()) +
+                       L"(...) is not available in this version.");
+        return;
+    }
+    addDefaultDevice();
+    if (isError())
+        return;
+    zkDevice_OLD* device = getDefaultDevice();
+    long const before = device->getNumOfTargets();
+    device->addTarget(targetID);
+    if (format == zkImage_OLD::kPDF) {
+        auto* quartz = static_cast<zkDeviceQuartz_OLD*>(device);
+        quartz->setTitle(statement->getString(3));
+        quartz->setSubject(statement->getString(4));
+        quartz->setAuthor(statement->getString(5));
+        quartz->setCreator(statement->getString(6));
+        quartz->setKeywords(statement->getString(7));
+    }
+    if (device->getNumOfTargets() == before)
+        return;
+    zkWriteExternal* target = device->getLastTarget();
+    if (targetID == zkExternal::kClipboard)
+        assignClipboard(static_cast<zkWriteClipboard_MAC*>(target), format);
+    else if (targetID == zkExternal::kFile)
+        assignFile(static_cast<zkWriteFile_MAC*>(target), format, statement);
+}
+
+void zkOutput_MAC::assignFile(zkWriteFile_MAC* target, short formatID, zkAssign* statement)
+{
+    target->setFileName(statement->getString(0));
+    target->setFileFlag(statement->getShort(1, zkWriteFile::kAddCounter));
+    target->setFormatID(formatID);
+    target->setFileType(formatID);
+    if (statement->getNumOfArguments() < 3)
+        return;
+    target->setFileCreator(statement->getString(2));
+    if (statement->getNumOfArguments() < 4 || statement->getFnIndex() != zkFunction::kSaveAsJPGFile)
+        return;
+    target->setCompressionQuality(short(statement->getShort(3) * 20));
+}
+
+void zkOutput_MAC::assignClipboard(zkWriteClipboard_MAC* target, short formatID)
+{
+    target->setFormatID(formatID);
+}
+
+// Streams
+
+long zkOutput_MAC::getNumOfStreams() const
+{
+    long count = 0;
+    for (const auto& device : mDevices)
+        count += device->getNumOfStreams();
+    return count;
+}
+
+zkWriteStream_MAC* zkOutput_MAC::getNthStream(long n) const
+{
+    if (n < 0)
+        return nullptr;
+    for (const auto& device : mDevices) {
+        long const count = device->getNumOfStreams();
+        if (n < count)
+            return device->getNthStream(n);
+        n -= count;
+    }
+    return nullptr;
+}
+
+zkWriteStream_MAC* zkOutput_MAC::getStream(long formatID) const
+{
+    for (long n = 0; n < getNumOfStreams(); ++n) {
+        zkWriteStream_MAC* stream = getNthStream(n);
+        if (stream && stream->getFormatID() == formatID)
+            return stream;
+    }
+    return nullptr;
+}
+
+void zkOutput_MAC::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, "zkOutput_MAC");
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(zkGRAPH::zkString_v3(L"short defaultDeviceID: "), mDefaultDeviceID);
+    zkLogFile::write(zkGRAPH::zkString_v3(L"Num of devices: "), getNumOfDevices());
+    zkLogFile::write(zkGRAPH::zkString_v3(L"Num of streams: "), getNumOfStreams());
+    for (const auto& device : mDevices)
+        device->dump(frame.getSubLevel(), frame.getPath());
+    zkOutput::dump(level, frame.getPath());
 }

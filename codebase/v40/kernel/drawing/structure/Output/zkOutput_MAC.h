@@ -1,13 +1,18 @@
 #ifndef ZKOUTPUT_MAC_H
 #define ZKOUTPUT_MAC_H
 
+#include <memory>
+#include <vector>
+
 #include "zkOutput.h"
 
+class zkDevice_OLD;
 class zkUserSettings;
+class zkWriteClipboard_MAC;
+class zkWriteFile_MAC;
 
-// The output of the system. This build has no output devices yet: every save or clipboard
-// statement is refused with an error naming it, so that no script believes its picture
-// was written.
+// The output of the system: every bitmap, PICT, PDF and clipboard statement adds a target
+// to one shared CoreGraphics device; the devices are written in the order they were added.
 class zkOutput_MAC : public zkOutput {
 public:
     static constexpr wchar_t kClassName[] = L"zkOutput_MAC";
@@ -17,10 +22,38 @@ public:
 
     void setUp(const zkDrawingSpecs* specs) override;
     void reset() override;
+    void write(zkLayerManager* layers) override;
     void assign(zkAssign* statement) override;
+    long getNumOfStreams() const override;
+    zkWriteStream_MAC* getNthStream(long n) const override;
+    zkWriteStream_MAC* getStream(long formatID) const override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    void addDevice(short formatID);
+    void addDefaultDevice();
+    bool hasDefaultDevice() const;
+    zkDevice_OLD* getDefaultDevice() const;
+    bool hasDevice(short deviceID) const;
+    zkDevice_OLD* getDevice(short deviceID) const;
+    zkDevice_OLD* getLastDevice() const;
+    long getNumOfDevices() const { return long(mDevices.size()); }
+    zkDevice_OLD* getNthDevice(long n) const;
+    void deleteDevices();
+    void openNthDevice(long n);
+    void writeToNthDevice(long n, zkLayerManager* layers);
+    void closeNthDevice(long n);
+    short getTargetID(zkAssign* statement) const;
+    short getFormatID(zkAssign* statement) const;
+    void assignFile(zkWriteFile_MAC* target, short formatID, zkAssign* statement);
+    void assignClipboard(zkWriteClipboard_MAC* target, short formatID);
+    bool tooManyTargets();
 
 private:
+    void takeDeviceError(const zkDevice_OLD& device);
+
     const zkUserSettings* mUserSettings;
+    short mDefaultDeviceID;
+    std::vector<std::unique_ptr<zkDevice_OLD>> mDevices;
 };
 
 #endif

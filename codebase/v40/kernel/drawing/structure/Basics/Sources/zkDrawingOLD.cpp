@@ -191,6 +191,11 @@ void zkDrawingOLD::runSteps(const std::wstring& script)
     if (!mOutput)
         return;
     mOutput->setUp(mDrawingSpecs.get());
+    if (mOutput->isError()) {
+        setError(mOutput->getError());
+        return;
+    }
+    mOutput->write(mLayerManager.get());
     if (mOutput->isError())
         setError(mOutput->getError());
 }
@@ -203,14 +208,18 @@ void zkDrawingOLD::setFailure(const std::wstring& text)
 
 void zkDrawingOLD::draw()
 {
-    if (mOutput && mLayerManager)
+    if (mOutput && mLayerManager) {
         mLayerManager->resetCurrentClipRect();
+        mOutput->write(mLayerManager.get());
+    }
 }
 
 void zkDrawingOLD::draw(const float* clipRect)
 {
-    if (mOutput && mLayerManager)
+    if (mOutput && mLayerManager) {
         mLayerManager->setCurrentClipRect(clipRect);
+        mOutput->write(mLayerManager.get());
+    }
 }
 
 void zkDrawingOLD::drawSelectionKnobs() {}

@@ -92,6 +92,7 @@ public:
 
     void setUp(const zkDrawingSpecs*) override {}
     void reset() override {}
+    void write(zkLayerManager*) override {}
     void assign(zkAssign* statement) override { received.push_back(zkCopyStatement(statement)); }
 };
 
