@@ -36,6 +36,10 @@ int allocateImage(RgbaImage& image, int width, int height);
 
 // Premultiplied RGBA -> straight RGBA (for PNG) and back (for decoders).
 void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount);
+// True when every pixel's alpha is 255.
+bool isOpaque(uint8_t const* pixels, std::size_t pixelCount);
+// RGBA -> RGB, alpha left out (for opaque pixels).
+void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
 void premultiply(uint8_t* pixels, std::size_t pixelCount);
 // Premultiplied RGBA composited over opaque white -> packed RGB, 3 bytes per pixel.
 void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);

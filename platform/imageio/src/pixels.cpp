@@ -1,3 +1,4 @@
+#include <cstring>
 #include "codecs.h"
 
 #include <new>
@@ -35,9 +36,27 @@ int allocateImage(RgbaImage& image, int width, int height) {
   return kImageOk;
 }
 
+bool isOpaque(uint8_t const* pixels, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i)
+    if (pixels[i * 4 + 3] != 255) return false;
+  return true;
+}
+
+void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i, src += 4, rgb += 3) {
+    rgb[0] = src[0];
+    rgb[1] = src[1];
+    rgb[2] = src[2];
+  }
+}
+
 void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
   for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
     unsigned a = src[3];
+    if (a == 255) {
+      std::memcpy(dst, src, 4);
+      continue;
+    }
     for (int c = 0; c < 3; ++c) {
       unsigned v = a == 0 ? 0 : (src[c] * 255u + a / 2) / a;
       dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);

@@ -100,20 +100,25 @@ void writeToMemory(png_structp png, png_bytep source, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-// Straight RGBA rows -> PNG colour type 6, 8 bits, 72 dpi.
-int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t height) {
+// Straight rows, RGBA or RGB -> PNG colour type 6 or 2, 8 bits, 72 dpi. Pictures are written
+// for speed: the fastest deflate level and the Up filter alone, which suits drawings of
+// flat colour; the files stay small because such rows repeat.
+int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t height, bool withAlpha) {
   writer->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
   if (writer->png == nullptr) return kImageMemoryFull;
   writer->info = png_create_info_struct(writer->png);
   if (writer->info == nullptr) return kImageMemoryFull;
   if (setjmp(png_jmpbuf(writer->png))) return kImageEncodeError;
   png_set_write_fn(writer->png, writer, writeToMemory, flushNothing);
-  png_set_IHDR(writer->png, writer->info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+  png_set_IHDR(writer->png, writer->info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(writer->png, 1);
+  png_set_filter(writer->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_pHYs(writer->png, writer->info, 2835, 2835, PNG_RESOLUTION_METER);
   png_write_info(writer->png, writer->info);
+  std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
   for (uint32_t y = 0; y < height; ++y)
-    png_write_row(writer->png, rows + static_cast<std::size_t>(y) * width * 4);
+    png_write_row(writer->png, rows + static_cast<std::size_t>(y) * rowBytes);
   png_write_end(writer->png, writer->info);
   return kImageOk;
 }
@@ -143,11 +148,16 @@ int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
 }
 
 int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
-  std::vector<uint8_t> straight(image.rowBytes() * static_cast<std::size_t>(image.height));
-  unpremultiply(image.pixels.data(), straight.data(), straight.size() / 4);
+  std::size_t const pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  bool const withAlpha = !isOpaque(image.pixels.data(), pixelCount);
+  std::vector<uint8_t> straight(pixelCount * (withAlpha ? 4 : 3));
+  if (withAlpha)
+    unpremultiply(image.pixels.data(), straight.data(), pixelCount);
+  else
+    dropAlpha(image.pixels.data(), straight.data(), pixelCount);
   PngWriter writer;
   int status = pngWrite(&writer, straight.data(), static_cast<uint32_t>(image.width),
-                        static_cast<uint32_t>(image.height));
+                        static_cast<uint32_t>(image.height), withAlpha);
   png_destroy_write_struct(&writer.png, writer.info ? &writer.info : nullptr);
   if (status == kImageOk) {
     try {

@@ -89,7 +89,8 @@ struct ExportOptions {
 };
 
 // Exporters by type code:
-//   'PNGf'  RGBA, colour type 6, straight alpha, 8 bits, 72 dpi
+//   'PNGf'  RGBA, colour type 6, straight alpha, 8 bits, 72 dpi; RGB, colour type 2, when
+//           every pixel is opaque; written for speed (deflate level 1, Up filter)
 //   'TIFF'  RGBA, associated (premultiplied) alpha, LZW, 72 dpi
 //   'JPEG'  over white; codec quality 0 -> libjpeg 25, 256 -> 50, 512 -> 75, 768 -> 90,
 //           1023 and 1024 -> 100 without chroma subsampling (values between take the step
