@@ -71,6 +71,25 @@ TEST(EncodeImage, PngIsEightBitRgbaWithStraightAlpha) {
   EXPECT_EQ(back.pixels, red.pixels);
 }
 
+TEST(EncodeImage, OpaquePngIsEightBitRgbAndRoundTrips) {
+  RgbaImage const source = makeImage(40, 30, true);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+  EXPECT_EQ(bytes[24], 8);  // bit depth
+  EXPECT_EQ(bytes[25], 2);  // colour type: RGB, no alpha channel
+  RgbaImage back;
+  ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+  EXPECT_EQ(back.pixels, source.pixels);
+  // One transparent pixel keeps the alpha channel.
+  RgbaImage holed = source;
+  holed.pixels[3] = 0;
+  holed.pixels[0] = holed.pixels[1] = holed.pixels[2] = 0;
+  ASSERT_EQ(encodeImage(holed, kTypePNG, bytes), kImageOk);
+  EXPECT_EQ(bytes[25], 6);
+  ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+  EXPECT_EQ(back.pixels, holed.pixels);
+}
+
 TEST(EncodeImage, JpegQualityChangesSizeAndPrecision) {
   RgbaImage source = makeImage(64, 48, true);
   const int qualities[] = {kCodecMinQuality, kCodecLowQuality, kCodecNormalQuality,
