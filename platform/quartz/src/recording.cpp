@@ -1,10 +1,10 @@
 #include <zkplatform/quartz_recording.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 
-#include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_pdf.h>
 
 #include "canvas_engine.h"
@@ -23,6 +23,9 @@ struct DrawRecording::Content {
 };
 
 namespace {
+
+// The library's largest image side.
+constexpr std::size_t kMaxSide = 32767;
 
 bool usableSize(double width, double height) {
   return std::isfinite(width) && std::isfinite(height) && width > 0.0 && height > 0.0;
@@ -76,19 +79,46 @@ int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_
 
 int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
                           bool overWhite) const {
-  if (buffer == nullptr) return kDrawParamError;
-  auto const space = DrawColorSpace::named(ColorSpaceName::GenericRGB);
-  auto canvas = BitmapCanvas::create(buffer, width, height, bytesPerRow, &*space);
-  if (!canvas) return kDrawParamError;
-  DrawRect const box{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
-  if (overWhite) {
-    canvas->setFillRGBA(1, 1, 1, 1);
-    canvas->fillRect(box);
-  } else {
-    canvas->clearRect(box);
+  if (buffer == nullptr || width == 0 || height == 0 || bytesPerRow / 4 < width || bytesPerRow % 4 != 0 ||
+      width > kMaxSide || height > kMaxSide)
+    return kDrawParamError;
+  // Drawn straight into the caller's buffer in the library's pixel order, then reordered in
+  // place: no second picture is made.
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                                 static_cast<int>(height), static_cast<int>(bytesPerRow));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return kDrawParamError;
   }
-  canvas->drawRecording(*this, box);
-  canvas->flush();
+  cairo_t* cr = cairo_create(surface);
+  if (overWhite) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  } else {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  }
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, static_cast<double>(width) / mWidth, static_cast<double>(height) / mHeight);
+  cairo_rectangle(cr, 0.0, 0.0, mWidth, mHeight);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, mContent->surface, 0.0, 0.0);
+  cairo_paint(cr);
+  cairo_status_t const status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawLibraryError;
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* p = buffer + y * bytesPerRow;
+    for (std::size_t x = 0; x < width; ++x, p += 4) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, p, 4);
+      p[0] = static_cast<std::uint8_t>(pixel >> 16);
+      p[1] = static_cast<std::uint8_t>(pixel >> 8);
+      p[2] = static_cast<std::uint8_t>(pixel);
+      p[3] = static_cast<std::uint8_t>(pixel >> 24);
+    }
+  }
   return kDrawOK;
 }
 
