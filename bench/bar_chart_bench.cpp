@@ -1,0 +1,163 @@
+// Times one bar chart (12 categories x 3 series, 640 x 480) drawn a few hundred times in one
+// process, for PNG, PDF and JPEG, and gnuplot drawing the same chart in the same run. Every
+// measurement runs in a fresh process of its own so that its peak memory is its own.
+//
+//   zkbench_bar [COUNT] [GNUPLOT_DIR] [OUT_DIR]
+//   zkbench_bar --one FORMAT COUNT OUT_DIR       (one measurement; prints "ms <value>")
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "zkError.h"
+#include "zkStreamBinary.h"
+#include "zkInterface.h"
+#include "zkLocalization.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Format {
+    const char* name;       // our side and gnuplot's terminal name
+    const wchar_t* save;    // the save statement
+    const wchar_t* file;
+};
+
+constexpr Format kFormats[] = {
+    {"png", L"SaveAsPNGFile", L"zkgraph_bar.png"},
+    {"pdf", L"SaveAsPDFFile", L"zkgraph_bar.pdf"},
+    {"jpg", L"SaveAsJPGFile", L"zkgraph_bar.jpg"},
+};
+
+// The chart of gnuplot-bar/bar.dat.
+std::wstring script(const Format& format)
+{
+    return L"OpenDrawing(640;480)\n"
+           L"ChartData(50 62 72 75 72 62 50 38 28 25 28 37;"
+           L" 60 57 50 40 30 23 20 23 30 40 50 57;"
+           L" 30 33 36 39 42 45 48 51 54 57 60 63)\n"
+           L"BarChart()\n" +
+           std::wstring(format.save) + L"(\"" + format.file + L"\";replace)\n"
+           L"CloseDrawing()";
+}
+
+std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+int measureOne(const Format& format, int count, const fs::path& outDir)
+{
+    std::wstring const text = script(format);
+    std::map<long, long> const noStreams;
+    auto const start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        zkInterface facade(outDir.wstring(), L"English", zkLocalization::kLanguageIDEnglishUS, {}, noStreams, {});
+        facade.runScript(text);
+        if (facade.isError()) {
+            std::fprintf(stderr, "zkgraph %s: %s\n", format.name, narrow(facade.getErrorMessage(L"13")).c_str());
+            return 1;
+        }
+    }
+    double const ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / count;
+    std::printf("ms %.4f\n", ms);
+    return 0;
+}
+
+struct Result {
+    bool ok = false;
+    double ms = 0;
+    long peakKB = 0;
+    std::string output;
+};
+
+// Runs the command in a fresh process and reads its time line and its peak memory.
+Result runMeasured(const std::vector<std::string>& argv, const fs::path& folder, const char* timeKey)
+{
+    Result result;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return result;
+    pid_t const pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        dup2(fds[1], 2);
+        close(fds[0]);
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            _exit(127);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        result.output.append(buffer, std::size_t(n));
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    result.peakKB = usage.ru_maxrss;
+    std::size_t const at = result.output.find(timeKey);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos) {
+        result.ms = std::atof(result.output.c_str() + at + std::string(timeKey).size());
+        result.ok = result.ms > 0;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 5 && std::string(argv[1]) == "--one") {
+        for (const Format& f : kFormats)
+            if (f.name == std::string(argv[2]))
+                return measureOne(f, std::atoi(argv[3]), argv[4]);
+        return 2;
+    }
+    int const count = argc > 1 ? std::atoi(argv[1]) : 300;
+    fs::path const gnuplotDir = argc > 2 ? fs::path(argv[2]) : fs::path("../shared/bench/gnuplot-bar");
+    fs::path const outDir = fs::absolute(argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "zkbench_bar");
+    fs::create_directories(outDir);
+    std::string const self = fs::canonical("/proc/self/exe").string();
+
+    std::printf("bar chart, 12 categories x 3 series, 640 x 480, %d charts per measurement\n", count);
+    std::printf("%-6s %14s %12s %14s %12s %10s %10s\n", "format", "zkgraph ms", "zkgraph KB", "gnuplot ms",
+                "gnuplot KB", "speed-up", "memory");
+    int failures = 0;
+    for (const Format& f : kFormats) {
+        Result const ours = runMeasured({self, "--one", f.name, std::to_string(count), outDir.string()}, {}, "ms ");
+        // gnuplot has no JPEG terminal in its cairo family: JPEG is compared with its PNG.
+        std::string const terminal = std::string(f.name) == "jpg" ? "png" : f.name;
+        Result const peer = runMeasured({"gnuplot", "-c", "bar.gp", std::to_string(count), terminal, outDir.string()},
+                                        gnuplotDir, "charts, ");
+        if (!ours.ok) {
+            std::printf("%-6s zkgraph failed:\n%s\n", f.name, ours.output.c_str());
+            ++failures;
+            continue;
+        }
+        if (!peer.ok) {
+            std::printf("%-6s %14.3f %12ld   gnuplot failed: %s\n", f.name, ours.ms, ours.peakKB, peer.output.c_str());
+            ++failures;
+            continue;
+        }
+        std::printf("%-6s %14.3f %12ld %14.3f %12ld %9.2fx %9.2fx\n", f.name, ours.ms, ours.peakKB, peer.ms,
+                    peer.peakKB, peer.ms / ours.ms, double(ours.peakKB) / double(peer.peakKB));
+    }
+    std::printf("speed-up: gnuplot's time / zkgraph's (targets: PNG >= 3, PDF >= 2); memory: zkgraph's peak / "
+                "gnuplot's (target <= 1); files in %s\n",
+                outDir.c_str());
+    return failures == 0 ? 0 : 1;
+}
