@@ -22,6 +22,44 @@
 #include "zkplatform/quartz_recording.h"
 #include "zkplatform/quartz_status.h"
 
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+
+#include "zkAlignment2D.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
+#include "zkClip2D.h"
+#include "zkColor.h"
+#include "zkColor_OLD.h"
+#include "zkEncodeConstants.h"
+#include "zkFill_v3.h"
+#include "zkFont_OLD.h"
+#include "zkFontServiceText_OLD.h"
+#include "zkGObject2D.h"
+#include "zkLinearGradient.h"
+#include "zkMetadata_v3.h"
+#include "zkPaint_OLD.h"
+#include "zkPath2D_OLD.h"
+#include "zkPatternBitmap_v3.h"
+#include "zkPoint.h"
+#include "zkPoint2D.h"
+#include "zkRadialGradient.h"
+#include "zkRect.h"
+#include "zkRect2D.h"
+#include "zkSelectionKnobs.h"
+#include "zkShadow_OLD.h"
+#include "zkStreamBinary.h"
+#include "zkStroke_OLD.h"
+#include "zkText_OLD.h"
+#include "zkTexturePaint_OLD.h"
+#include "zkTexturePattern_v3.h"
+#include "zkTransform2D.h"
+#include "zkplatform/classicfont.h"
+#include "zkplatform/quartz_canvas.h"
+#include "zkplatform/textline.h"
+
 using zkGRAPH::zkImageProperties;
 using zkGRAPH::zkMath;
 using zkGRAPH::zkString_v3;
@@ -586,67 +624,1274 @@ long zkDeviceQuartz_OLD::getPDFMinorVersion(zkplatform::PdfDocument const* docum
     return document ? document->minorVersion() : 0;
 }
 
-// Drawing operations. Until they are filled in, the drawing stays empty.
-
-void zkDeviceQuartz_OLD::resetClipRegion() {}
-void zkDeviceQuartz_OLD::setClipRect(const float*) {}
-void zkDeviceQuartz_OLD::setClipRect(const float*, short) {}
-void zkDeviceQuartz_OLD::setClipRect(float, float, float, float, short) {}
-void zkDeviceQuartz_OLD::setClipRegion(const std::vector<short>&, const std::vector<float>&,
-                                       const std::vector<float>&, short, short)
-{
-}
-void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD*, zkPaint_OLD*, float, float, float, float, const float*) {}
-void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD*, zkShadow_OLD*, float, float, float, float, const float*) {}
-void zkDeviceQuartz_OLD::drawLineArray2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<float>&,
-                                         const std::vector<float>&, const float*)
-{
-}
-void zkDeviceQuartz_OLD::drawLineArray2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<float>&,
-                                         const std::vector<float>&, const float*)
-{
-}
-void zkDeviceQuartz_OLD::drawPolygon2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<float>&,
-                                       const std::vector<float>&, const float*, bool)
-{
-}
-void zkDeviceQuartz_OLD::drawPolygon2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<float>&,
-                                       const std::vector<float>&, const float*, bool)
-{
-}
-void zkDeviceQuartz_OLD::fillPolygon2D(zkPaint_OLD*, const std::vector<float>&, const std::vector<float>&,
-                                       const float*, short)
-{
-}
-void zkDeviceQuartz_OLD::fillPolygon2D(zkShadow_OLD*, const std::vector<float>&, const std::vector<float>&,
-                                       const float*, short)
-{
-}
-void zkDeviceQuartz_OLD::drawPath2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<short>&,
-                                    const std::vector<float>&, const std::vector<float>&, const float*)
-{
-}
-void zkDeviceQuartz_OLD::drawPath2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<short>&,
-                                    const std::vector<float>&, const std::vector<float>&, const float*)
-{
-}
-void zkDeviceQuartz_OLD::fillPath2D(zkPaint_OLD*, const std::vector<short>&, const std::vector<float>&,
-                                    const std::vector<float>&, const float*, short)
-{
-}
-void zkDeviceQuartz_OLD::fillPath2D(zkShadow_OLD*, const std::vector<short>&, const std::vector<float>&,
-                                    const std::vector<float>&, const float*, short)
-{
-}
-void zkDeviceQuartz_OLD::drawText2D(const std::wstring&, zkFont_OLD*, zkPaint_OLD*, const float*, short, short,
-                                    float, float, float)
-{
-}
-void zkDeviceQuartz_OLD::drawText2D(const std::wstring&, zkFont_OLD*, zkShadow_OLD*, const float*, short, short,
-                                    float, float, float)
-{
-}
-void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD*, zkPaint_OLD*, zkPaint_OLD*, short, float, float, float) {}
-void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD*, zkShadow_OLD*, short, float, float, float) {}
 void zkDeviceQuartz_OLD::drawImage(zkImage_OLD*) {}
-void zkDeviceQuartz_OLD::drawSelectionKnobs(zkSelectionKnobs*) {}
+
+// ---------------------------------------------------------------------------------------
+// Drawing: clip, paths, strokes, fills, gradients, patterns, text and symbols. Every
+// operation builds its figure in mPath inside a saved graphics state and leaves the
+// context as it found it.
+
+namespace {
+
+using zkplatform::DrawCanvas;
+using zkplatform::DrawColorSpace;
+using zkplatform::DrawPattern;
+using zkplatform::DrawRect;
+using zkplatform::DrawTransform;
+using zkplatform::FillRule;
+
+constexpr double kLineOutdent = 0.707;     // line and line array: gradient box grown by lw times this
+constexpr double kPolygonOutdent = 4.0;    // polygon and path: room for miter joins
+constexpr long kNumOfBWPatternCells = 8;   // side of the predefined black-and-white cells
+
+DrawColorSpace const& rgbSpace()
+{
+    static DrawColorSpace const space = *DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    return space;
+}
+
+zkGRAPH::zkRect2D toRect(const float* bounds)
+{
+    if (!bounds)
+        return zkGRAPH::zkRect2D();
+    return zkGRAPH::zkRect2D(bounds[0], bounds[1], bounds[2] - bounds[0], bounds[3] - bounds[1]);
+}
+
+std::size_t pointCount(const std::vector<float>& xs, const std::vector<float>& ys)
+{
+    return std::min(xs.size(), ys.size());
+}
+
+FillRule toFillRule(long winding)
+{
+    return winding == zkGObject2D::kWindingEvenOdd ? FillRule::EvenOdd : FillRule::NonZero;
+}
+
+bool isAcceptedClipMode(short mode)
+{
+    return mode == zkClip2D::kRegionIntersection || mode == zkClip2D::kRegionDifference ||
+           mode == zkClip2D::kRegionUnion;
+}
+
+zkBasicPaint* asBasicPaint(zkPaint_OLD* paint)
+{
+    return paint && paint->getID() == zkPaint_OLD::kBasic ? static_cast<zkBasicPaint*>(paint)
+                                                           : nullptr;
+}
+
+bool isGradientPaint(const zkPaint_OLD* paint)
+{
+    return paint && (paint->getID() == zkPaint_OLD::kLinearGradient ||
+                     paint->getID() == zkPaint_OLD::kRadialGradient);
+}
+
+// Per stop red, green, blue and alpha, unpremultiplied, and the stop offsets.
+void gradientStops(const zkGradientPaint* gradient, std::vector<float>& components,
+                   std::vector<float>& locations)
+{
+    long const n = gradient->getNumOfColors();
+    for (long i = 0; i < n; ++i) {
+        const zkColor_OLD* color = gradient->getNthColor(i);
+        components.insert(components.end(), {color->getRedFactor(), color->getGreenFactor(),
+                                             color->getBlueFactor(), color->getAlphaFactor()});
+        locations.push_back(gradient->getNthOffset(i));
+    }
+}
+
+zkplatform::LineCap toLineCap(short cap)
+{
+    if (cap == zkStroke_OLD::kCapFlat)
+        return zkplatform::LineCap::Butt;
+    if (cap == zkStroke_OLD::kCapRound)
+        return zkplatform::LineCap::Round;
+    return zkplatform::LineCap::Square;
+}
+
+zkplatform::LineJoin toLineJoin(short join)
+{
+    if (join == zkStroke_OLD::kJoinMiter)
+        return zkplatform::LineJoin::Miter;
+    if (join == zkStroke_OLD::kJoinRound)
+        return zkplatform::LineJoin::Round;
+    return zkplatform::LineJoin::Bevel;
+}
+
+} // namespace
+
+// --- Paths and graphics state -----------------------------------------------------------
+
+void zkDeviceQuartz_OLD::setUpPath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                                   const std::vector<float>& ys, float dx, float dy)
+{
+    if (!mPath)
+        return;
+    std::size_t const n = pointCount(xs, ys);
+    std::size_t j = 0;
+    auto has = [&](std::size_t count) { return j + count <= n; };
+    auto px = [&](std::size_t k) { return double(xs[k] + dx); };
+    auto py = [&](std::size_t k) { return double(ys[k] + dy); };
+    for (short const verb : verbs) {
+        switch (verb) {
+        case zkPath2D_OLD::kVerbClose:
+            mPath->close();
+            break;
+        case zkPath2D_OLD::kVerbMoveTo:
+        case zkPath2D_OLD::kVerbLineTo:
+            if (!has(1))
+                return;  // the verbs ask for more points than the lists hold
+            if (verb == zkPath2D_OLD::kVerbMoveTo)
+                mPath->moveTo(px(j), py(j));
+            else
+                mPath->lineTo(px(j), py(j));
+            j += 1;
+            break;
+        case zkPath2D_OLD::kVerbQuadraticTo:
+            if (!has(2))
+                return;
+            mPath->quadTo(px(j), py(j), px(j + 1), py(j + 1));
+            j += 2;
+            break;
+        case zkPath2D_OLD::kVerbCubicTo:
+            if (!has(3))
+                return;
+            mPath->cubicTo(px(j), py(j), px(j + 1), py(j + 1), px(j + 2), py(j + 2));
+            j += 3;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void zkDeviceQuartz_OLD::createPath()
+{
+    mPath = std::make_unique<zkplatform::DrawPath>();
+}
+
+void zkDeviceQuartz_OLD::deletePath()
+{
+    mPath.reset();
+}
+
+void zkDeviceQuartz_OLD::createClippingPath()
+{
+    mClippingPath = std::make_unique<zkplatform::DrawPath>();
+}
+
+void zkDeviceQuartz_OLD::deleteClippingPath()
+{
+    mClippingPath.reset();
+}
+
+void zkDeviceQuartz_OLD::saveGraphicsState()
+{
+    if (mContext)
+        mContext->saveState();
+}
+
+void zkDeviceQuartz_OLD::restoreGraphicsState()
+{
+    if (mContext)
+        mContext->restoreState();
+}
+
+zkplatform::DrawRect zkDeviceQuartz_OLD::convertRect(const zkGRAPH::zkRect2D& rect) const
+{
+    return {rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight()};
+}
+
+// --- Clipping ---------------------------------------------------------------------------
+
+void zkDeviceQuartz_OLD::resetClipRegion()
+{
+    if (!mContext)
+        return;
+    for (; mClipStateCount > 0; --mClipStateCount)
+        mContext->restoreState();
+    mContext->saveState();
+    mClipStateCount = 1;
+    createClippingPath();
+    mClippingPath->addRect({0.0, 0.0, getWidth(), getHeight()});
+    mContext->beginPath();
+    mContext->addPath(*mClippingPath);
+    mContext->clipToPath(FillRule::NonZero);
+    deleteClippingPath();
+}
+
+void zkDeviceQuartz_OLD::beginClipState()
+{
+    if (mClipStateCount > 1) {
+        mContext->restoreState();
+        --mClipStateCount;
+    }
+    mContext->saveState();
+    ++mClipStateCount;
+}
+
+void zkDeviceQuartz_OLD::setClipRect(const float* rect)
+{
+    setClipRect(rect, zkClip2D::kRegionIntersection);
+}
+
+void zkDeviceQuartz_OLD::setClipRect(const float* rect, short mode)
+{
+    if (rect)
+        setClipRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], mode);
+}
+
+void zkDeviceQuartz_OLD::setClipRect(float x, float y, float w, float h, short mode)
+{
+    if (!mContext || zkRect::isOutOfRange(x, y, w, h) || w < zkMath::kEpsilon ||
+        h < zkMath::kEpsilon || !isAcceptedClipMode(mode))
+        return;
+    beginClipState();
+    mContext->clipToRect({x, y, w, h});
+}
+
+void zkDeviceQuartz_OLD::setClipRegion(const std::vector<short>& verbs,
+                                       const std::vector<float>& xs,
+                                       const std::vector<float>& ys, short winding, short mode)
+{
+    if (!mContext)
+        return;
+    createPath();
+    setUpPath(verbs, xs, ys, 0.0f, 0.0f);
+    if (isAcceptedClipMode(mode)) {
+        beginClipState();
+        mContext->beginPath();
+        mContext->addPath(*mPath);
+        mContext->clipToPath(toFillRule(winding));
+    }
+    deletePath();
+}
+
+// --- Strokes ----------------------------------------------------------------------------
+
+void zkDeviceQuartz_OLD::setUpStroke(zkStroke_OLD* stroke)
+{
+    if (stroke && stroke->getID() == zkStroke_OLD::kBasic)
+        setUpBasicStroke(static_cast<zkBasicStroke*>(stroke));
+    else
+        resetStroke();
+}
+
+void zkDeviceQuartz_OLD::setUpBasicStroke(zkBasicStroke* stroke)
+{
+    if (!mContext || !stroke)
+        return;
+    mContext->setLineWidth(stroke->getLineWidth());
+    mContext->setLineCap(toLineCap(stroke->getLineCap()));
+    mContext->setLineJoin(toLineJoin(stroke->getLineJoin()));
+    if (stroke->getLineJoin() == zkStroke_OLD::kJoinMiter)
+        mContext->setMiterLimit(stroke->getMiterLimit());
+    if (!stroke->hasDashStyle())
+        return;
+    short const n = stroke->getNumOfDashSegments();
+    std::vector<float> pattern(n > 0 ? std::size_t(n) : 0);
+    if (n > 0)
+        stroke->getDashPattern(pattern.data());
+    std::vector<double> const lengths(pattern.begin(), pattern.end());
+    mContext->setLineCap(zkplatform::LineCap::Butt);
+    mContext->setLineDash(stroke->getDashOffset(), lengths);
+}
+
+void zkDeviceQuartz_OLD::resetStroke()
+{
+    if (!mContext)
+        return;
+    mContext->setLineWidth(zkStroke_OLD::kDefaultLineWidth);
+    mContext->setLineCap(toLineCap(zkStroke_OLD::kDefaultLineCap));
+    mContext->setLineJoin(toLineJoin(zkStroke_OLD::kDefaultLineJoin));
+    mContext->setMiterLimit(zkStroke_OLD::kDefaultMiterLimit);
+    mContext->setLineDash(0.0, {});
+}
+
+void zkDeviceQuartz_OLD::resetFill()
+{
+    if (mContext)
+        mContext->setFillRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+zkplatform::DrawTransform
+zkDeviceQuartz_OLD::gradientPatternMatrix(const zkGRAPH::zkRect2D& rect) const
+{
+    // The half-unit shift centres the cell's pixels on the box's edges.
+    return DrawTransform::scaling(1.0, -1.0).then(DrawTransform::translation(
+        rect.getLeft() - 0.5, getHeight() - rect.getBottom() - 0.5));
+}
+
+void zkDeviceQuartz_OLD::drawPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds)
+{
+    paintPath(paint, bounds, false, zkGObject2D::kWindingNonZero);
+}
+
+void zkDeviceQuartz_OLD::paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds,
+                                   bool isFill, long winding)
+{
+    FillRule const rule = toFillRule(winding);
+    DrawCanvas* const c = mContext.get();
+    if (!c || !mPath || !paint)
+        return;
+    auto setColor = [c, isFill](float r, float g, float b, float a) {
+        if (isFill)
+            c->setFillRGBA(r, g, b, a);
+        else
+            c->setStrokeRGBA(r, g, b, a);
+    };
+    auto paintFigure = [c, isFill, rule] {
+        if (isFill)
+            c->fillPath(rule);
+        else
+            c->strokePath();
+    };
+    c->beginPath();
+    c->addPath(*mPath);
+    std::unique_ptr<DrawPattern> pattern;
+    std::vector<float> components = {1.0f};
+    switch (paint->getID()) {
+    case zkPaint_OLD::kBasic: {
+        auto* basic = static_cast<zkBasicPaint*>(paint);
+        float const alpha = basic->getAlphaFactor();
+        if (basic->hasBWPattern()) {
+            setColor(1.0f, 1.0f, 1.0f, alpha);  // the cells' unpainted pixels show white
+            paintFigure();
+            c->beginPath();
+            c->addPath(*mPath);
+            pattern = setUpBWPattern(basic->getPatternIndex(), isFill, DrawTransform::identity());
+            components = {basic->getRedFactor(), basic->getGreenFactor(), basic->getBlueFactor(), alpha};
+        } else if (basic->hasColorPattern()) {
+            pattern = setUpColorPattern(basic->getPatternIndex() - zkBasicPaint::kNumOfBWPatterns,
+                                        isFill, DrawTransform::identity());
+            components = {alpha};
+        } else {
+            setColor(basic->getRedFactor(), basic->getGreenFactor(), basic->getBlueFactor(), alpha);
+            paintFigure();
+            return;
+        }
+        break;
+    }
+    case zkPaint_OLD::kLinearGradient:
+    case zkPaint_OLD::kRadialGradient:
+        pattern = setUpGradientPattern(paint, bounds.getWidth(), bounds.getHeight(), isFill,
+                                       gradientPatternMatrix(bounds));
+        break;
+    case zkPaint_OLD::kTexture: {
+        auto* texture = static_cast<zkTexturePaint_OLD*>(paint);
+        zkImage_OLD* image = texture->getImage();
+        if (image && isFill) {
+            // The picture itself, laid over the box and clipped to the figure.
+            c->clipToPath(rule);
+            setUpTextureMapping(texture, bounds);
+            drawImage(image);
+            return;
+        }
+        if (image)
+            pattern = setUpTexturePattern(image, bounds);
+        break;
+    }
+    default:
+        // Strokes keep the colour that is set; fills of an unknown kind paint nothing.
+        if (isFill)
+            c->beginPath();
+        else
+            c->strokePath();
+        return;
+    }
+    if (!pattern || isError()) {
+        c->beginPath();
+        return;
+    }
+    if (isFill)
+        c->setFillPattern(*pattern, components);
+    else
+        c->setStrokePattern(*pattern, components);
+    paintFigure();
+}
+
+void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1,
+                                    float x2, float y2, const float* bounds)
+{
+    if (!mContext || !stroke || !paint || !stroke->isVisible() || paint->isTransparent() ||
+        zkPoint::isEqual(x1, y1, x2, y2))
+        return;
+    saveGraphicsState();
+    createPath();
+    mPath->moveTo(x1, y1);
+    mPath->lineTo(x2, y2);
+    setUpStroke(stroke);
+    double const lw = stroke->getLineWidth();
+    zkGRAPH::zkRect2D rect = toRect(bounds);
+    if (bounds)
+        rect.indent(-kLineOutdent * lw);
+    // The corners of the stroked line fit the gradient; without a box there is nothing
+    // to fit against (its diagonal would be 0).
+    double const diagonal = rect.getDiagonal();
+    if (diagonal > 0.0) {
+        double const k = lw * 0.5 / diagonal;
+        double const dx = (y2 - y1) * k;
+        double const dy = (x1 - x2) * k;
+        std::vector<double> const xs = {x1 + dx, x2 + dx, x2 - dx, x1 - dx};
+        std::vector<double> const ys = {y1 + dy, y2 + dy, y2 - dy, y1 - dy};
+        setUpGradientOffsets(paint, xs, ys, rect);
+    }
+    drawPath(paint, rect);
+    deletePath();
+    restoreGraphicsState();
+}
+
+void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1,
+                                    float y1, float x2, float y2, const float* bounds)
+{
+    if (!stroke || !shadow || !stroke->isVisible() || !shadow->hasShadow())
+        return;
+    float const dx = shadow->getXOffset();
+    float const dy = shadow->getYOffset();
+    drawLine2D(stroke, shadow->getPaint(), x1 + dx, y1 + dy, x2 + dx, y2 + dy, bounds);
+}
+
+void zkDeviceQuartz_OLD::finishStroke(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                      const std::vector<float>& xs,
+                                      const std::vector<float>& ys, const float* bounds,
+                                      double outdent)
+{
+    setUpStroke(stroke);
+    zkGRAPH::zkRect2D rect = toRect(bounds);
+    if (bounds)
+        rect.indent(-outdent * stroke->getLineWidth());
+    setUpGradientOffsetsFloat(paint, xs, ys, rect);
+    drawPath(paint, rect);
+    deletePath();
+    restoreGraphicsState();
+}
+
+void zkDeviceQuartz_OLD::strokeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                         const std::vector<float>& xs,
+                                         const std::vector<float>& ys, const float* bounds,
+                                         float dx, float dy)
+{
+    std::size_t const n = pointCount(xs, ys);
+    if (!mContext || !paint || n < 2)
+        return;
+    saveGraphicsState();
+    createPath();
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        if (zkPoint::isEqual(xs[i], ys[i], xs[i + 1], ys[i + 1]))
+            continue;
+        mPath->moveTo(xs[i] + dx, ys[i] + dy);
+        mPath->lineTo(xs[i + 1] + dx, ys[i + 1] + dy);
+    }
+    finishStroke(stroke, paint, xs, ys, bounds, kLineOutdent);
+}
+
+void zkDeviceQuartz_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                         const std::vector<float>& xs,
+                                         const std::vector<float>& ys, const float* bounds)
+{
+    if (stroke && paint && stroke->isVisible() && !paint->isTransparent())
+        strokeLineArray(stroke, paint, xs, ys, bounds, 0.0f, 0.0f);
+}
+
+void zkDeviceQuartz_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                         const std::vector<float>& xs,
+                                         const std::vector<float>& ys, const float* bounds)
+{
+    if (stroke && shadow && stroke->isVisible() && shadow->hasShadow())
+        strokeLineArray(stroke, shadow->getPaint(), xs, ys, bounds, shadow->getXOffset(),
+                        shadow->getYOffset());
+}
+
+void zkDeviceQuartz_OLD::strokePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                       const std::vector<float>& xs,
+                                       const std::vector<float>& ys, const float* bounds,
+                                       bool closed, float dx, float dy)
+{
+    std::size_t const n = pointCount(xs, ys);
+    if (!mContext || !paint || n < 2)
+        return;
+    saveGraphicsState();
+    createPath();
+    mPath->moveTo(xs[0] + dx, ys[0] + dy);
+    for (std::size_t i = 1; i < n; ++i)
+        mPath->lineTo(xs[i] + dx, ys[i] + dy);
+    if (closed)
+        mPath->close();
+    finishStroke(stroke, paint, xs, ys, bounds, kPolygonOutdent);
+}
+
+void zkDeviceQuartz_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                       const std::vector<float>& xs,
+                                       const std::vector<float>& ys, const float* bounds,
+                                       bool closed)
+{
+    if (stroke && paint && stroke->isVisible() && !paint->isTransparent())
+        strokePolygon(stroke, paint, xs, ys, bounds, closed, 0.0f, 0.0f);
+}
+
+void zkDeviceQuartz_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                       const std::vector<float>& xs,
+                                       const std::vector<float>& ys, const float* bounds,
+                                       bool closed)
+{
+    if (stroke && shadow && stroke->isVisible() && shadow->hasShadow())
+        strokePolygon(stroke, shadow->getPaint(), xs, ys, bounds, closed,
+                      shadow->getXOffset(), shadow->getYOffset());
+}
+
+void zkDeviceQuartz_OLD::strokePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                    const std::vector<short>& verbs,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds, float dx, float dy)
+{
+    if (!mContext || !paint)
+        return;
+    saveGraphicsState();
+    createPath();
+    setUpPath(verbs, xs, ys, dx, dy);
+    finishStroke(stroke, paint, xs, ys, bounds, kPolygonOutdent);
+}
+
+void zkDeviceQuartz_OLD::drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                    const std::vector<short>& verbs,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds)
+{
+    if (stroke && paint && stroke->isVisible() && !paint->isTransparent())
+        strokePath(stroke, paint, verbs, xs, ys, bounds, 0.0f, 0.0f);
+}
+
+void zkDeviceQuartz_OLD::drawPath2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                    const std::vector<short>& verbs,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds)
+{
+    if (stroke && shadow && stroke->isVisible() && shadow->hasShadow())
+        strokePath(stroke, shadow->getPaint(), verbs, xs, ys, bounds, shadow->getXOffset(),
+                   shadow->getYOffset());
+}
+
+void zkDeviceQuartz_OLD::drawSelectionKnobs(zkSelectionKnobs* knobs)
+{
+    if (!knobs || !mContext)
+        return;
+    short const n = std::min<short>(knobs->getNumOfKnobs(), zkSelectionKnobs::kMaxNumOfKnobs);
+    saveGraphicsState();
+    resetStroke();
+    mContext->setLineWidth(1.0);
+    mContext->setLineCap(zkplatform::LineCap::Square);
+    mContext->setShouldAntialias(false);
+    if (n > 3) {
+        mContext->beginPath();
+        mContext->moveTo(knobs->getNthXKnob(0), knobs->getNthYKnob(0));
+        for (short i = 1; i < 4; ++i)
+            mContext->lineTo(knobs->getNthXKnob(i), knobs->getNthYKnob(i));
+        mContext->closePath();
+        mContext->setStrokeRGBA(0.5f, 0.5f, 0.5f, 1.0f);
+        mContext->strokePath();
+    }
+    mContext->beginPath();
+    for (short i = 0; i < n; ++i)
+        mContext->addRect({knobs->getNthXKnob(i) - 3.0, knobs->getNthYKnob(i) - 3.0, 6.0, 6.0});
+    mContext->setFillRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+    mContext->fillPath(FillRule::NonZero);
+    restoreGraphicsState();
+}
+
+// --- Fills ------------------------------------------------------------------------------
+
+void zkDeviceQuartz_OLD::fillPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds,
+                                  long winding)
+{
+    paintPath(paint, bounds, true, winding);
+}
+
+void zkDeviceQuartz_OLD::finishFill(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                    const std::vector<float>& ys, const zkGRAPH::zkRect2D& rect,
+                                    short winding)
+{
+    setUpGradientOffsetsFloat(paint, xs, ys, rect);
+    fillPath(paint, rect, winding);
+    deletePath();
+    restoreGraphicsState();
+}
+
+void zkDeviceQuartz_OLD::fillPolygon(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                     const std::vector<float>& ys,
+                                     const zkGRAPH::zkRect2D& rect, short winding, float dx,
+                                     float dy)
+{
+    std::size_t const n = pointCount(xs, ys);
+    if (!mContext || !paint || n < 2)
+        return;
+    saveGraphicsState();
+    createPath();
+    mPath->moveTo(xs[0] + dx, ys[0] + dy);
+    for (std::size_t i = 1; i < n; ++i)
+        mPath->lineTo(xs[i] + dx, ys[i] + dy);
+    finishFill(paint, xs, ys, rect, winding);
+}
+
+void zkDeviceQuartz_OLD::fillPolygon2D(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                       const std::vector<float>& ys, const float* bounds,
+                                       short winding)
+{
+    if (paint && !paint->isTransparent())
+        fillPolygon(paint, xs, ys, toRect(bounds), winding, 0.0f, 0.0f);
+}
+
+void zkDeviceQuartz_OLD::fillPolygon2D(zkShadow_OLD* shadow, const std::vector<float>& xs,
+                                       const std::vector<float>& ys, const float* bounds,
+                                       short winding)
+{
+    if (shadow && shadow->hasShadow())
+        fillPolygon(shadow->getPaint(), xs, ys, toRect(bounds), winding, shadow->getXOffset(),
+                    shadow->getYOffset());
+}
+
+void zkDeviceQuartz_OLD::fillPathShifted(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                                         const std::vector<float>& xs,
+                                         const std::vector<float>& ys,
+                                         const zkGRAPH::zkRect2D& rect, short winding, float dx,
+                                         float dy)
+{
+    if (!mContext || !paint)
+        return;
+    saveGraphicsState();
+    createPath();
+    setUpPath(verbs, xs, ys, dx, dy);
+    finishFill(paint, xs, ys, rect, winding);
+}
+
+void zkDeviceQuartz_OLD::fillPath2D(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds, short winding)
+{
+    if (!paint || paint->isTransparent())
+        return;
+    zkGRAPH::zkRect2D rect = toRect(bounds);
+    if (bounds)
+        rect.setSize(rect.getWidth() + 1.0, rect.getHeight() + 1.0);
+    fillPathShifted(paint, verbs, xs, ys, rect, winding, 0.0f, 0.0f);
+}
+
+void zkDeviceQuartz_OLD::fillPath2D(zkShadow_OLD* shadow, const std::vector<short>& verbs,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds, short winding)
+{
+    if (shadow && shadow->hasShadow())
+        fillPathShifted(shadow->getPaint(), verbs, xs, ys, toRect(bounds), winding,
+                        shadow->getXOffset(), shadow->getYOffset());
+}
+
+// --- Gradients and patterns -------------------------------------------------------------
+
+std::unique_ptr<zkplatform::DrawPattern>
+zkDeviceQuartz_OLD::setUpGradientPattern(zkPaint_OLD* paint, double width, double height,
+                                         bool /*isFill: the canvas sets fill and stroke patterns apart*/,
+                                         const zkplatform::DrawTransform& matrix)
+{
+    if (!isGradientPaint(paint))
+        return nullptr;
+    auto* gradient = static_cast<zkGradientPaint*>(paint);
+    if (gradient->getNumOfColors() == 0)
+        return nullptr;  // no colour to give: nothing is painted
+    std::size_t const w = width > 0.0 ? std::size_t(std::ceil(width)) : 0;
+    std::size_t const h = height > 0.0 ? std::size_t(std::ceil(height)) : 0;
+    if (w == 0 || h == 0)
+        return nullptr;
+    std::unique_ptr<zkplatform::BitmapCanvas> bitmap;
+    try {
+        bitmap = zkplatform::BitmapCanvas::create(nullptr, w, h, w * 4, &rgbSpace());
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, location(L"setUpGradientPattern", 2));
+        return nullptr;
+    }
+    if (!bitmap) {
+        setError(zkError::kOutOfMemory, location(L"setUpGradientPattern", 3));
+        return nullptr;
+    }
+    if (paint->getID() == zkPaint_OLD::kLinearGradient) {
+        setUpLinearGradient(bitmap.get(), static_cast<zkLinearGradient*>(paint),
+                            zkGRAPH::zkRect2D(0.0, 0.0, double(w), double(h)));
+    } else {
+        // Drawn in a square and stretched, so the circles take the box's proportions.
+        if (width <= height)
+            bitmap->scale(double(w) / double(h), 1.0);
+        else
+            bitmap->scale(1.0, double(h) / double(w));
+        double const m = double(std::max(w, h));
+        setUpRadialGradient(bitmap.get(), static_cast<zkRadialGradient*>(paint),
+                            zkGRAPH::zkRect2D(0.0, 0.0, m, m));
+    }
+    std::shared_ptr<const zkplatform::DrawImage> image = zkplatform::DrawImage::createFromRGBA(
+        bitmap->flush(), w, h, w * 4, &rgbSpace(), false);
+    if (!image) {
+        setError(zkError::kOutOfMemory, location(L"setUpGradientPattern", 5));
+        return nullptr;
+    }
+    DrawRect const cell = {0.0, 0.0, double(w), double(h)};
+    return DrawPattern::createColored(cell, matrix, width + 1.0, height + 1.0,
+                                      [image, cell](DrawCanvas& canvas) {
+                                          canvas.drawImage(*image, cell);
+                                      });
+}
+
+void zkDeviceQuartz_OLD::setUpLinearGradient(zkplatform::DrawCanvas* context,
+                                             zkLinearGradient* gradient,
+                                             const zkGRAPH::zkRect2D& rect)
+{
+    if (!context || !gradient)
+        return;
+    zkGRAPH::zkPoint2D start, end;
+    gradient->map(rect, start, end);
+    auto outward = [](double v) { return zkMath::isInteger(v) ? v : zkMath::integ(v) + 1.0; };
+    zkplatform::DrawPoint const from = {zkMath::integ(start.getX()), zkMath::integ(start.getY())};
+    zkplatform::DrawPoint const to = {outward(end.getX()), outward(end.getY())};
+    std::vector<float> components, locations;
+    gradientStops(gradient, components, locations);
+    auto shading = zkplatform::DrawShading::createAxial(&rgbSpace(), from, to, components,
+                                                        locations, {true, true});
+    if (!shading) {
+        setError(zkError::kOutOfMemory, location(L"setUpLinearGradient", 2));
+        return;
+    }
+    context->drawShading(*shading);
+}
+
+void zkDeviceQuartz_OLD::setUpRadialGradient(zkplatform::DrawCanvas* context,
+                                             zkRadialGradient* gradient,
+                                             const zkGRAPH::zkRect2D& rect)
+{
+    if (!context || !gradient)
+        return;
+    double const l = rect.getLeft(), t = rect.getTop();
+    double const w = rect.getWidth(), h = rect.getHeight();
+    zkplatform::DrawPoint const c = {gradient->getCenterPoint().getX() * w + l,
+                                     gradient->getCenterPoint().getY() * h + t};
+    zkplatform::DrawPoint f = {gradient->getFocalPoint().getX() * w + l,
+                               gradient->getFocalPoint().getY() * h + t};
+    double r = gradient->getIsRadiusScalable() ? gradient->getScaledRadius(w, h)
+                                               : gradient->getRadius() * 0.5 * rect.getDiagonal();
+    double limit = r - 0.01;
+    if (r < 0.01) {
+        r = 0.01;
+        limit = 0.0;
+    }
+    double const distance = std::hypot(f.x - c.x, f.y - c.y);
+    if (distance > limit) {  // a focal point outside the circle is pulled just inside
+        f = {c.x + r * (f.x - c.x) / (distance + 0.01), c.y + r * (f.y - c.y) / (distance + 0.01)};
+    }
+    std::vector<float> components, locations;
+    gradientStops(gradient, components, locations);
+    auto shading = zkplatform::DrawShading::createRadial(&rgbSpace(), c, 0.0, f, r, components,
+                                                         locations, {true, true});
+    if (!shading) {
+        setError(zkError::kOutOfMemory, location(L"setUpRadialGradient", 2));
+        return;
+    }
+    context->drawShading(*shading);
+}
+
+std::unique_ptr<zkplatform::DrawPattern>
+zkDeviceQuartz_OLD::setUpBWPattern(long index, bool /*isFill*/,
+                                   const zkplatform::DrawTransform& matrix)
+{
+    try {
+        zkGRAPH::zkPatternBitmap_v3 const bits(
+            index - 1, zkGRAPH::zkColor(0.0, 0.0, 0.0, 1.0), zkGRAPH::zkColor(1.0, 1.0, 1.0, 1.0),
+            zkGRAPH::zkAlignment2D::kCenterCenter, zkGRAPH::zkFill_v3(), zkGRAPH::zkTransform2D(),
+            zkGRAPH::zkMetadata_v3());
+        std::vector<std::uint8_t> bytes(bits.getNumOfBytes());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = bits.getByte(i);
+        std::size_t const w = bits.getWidth(), h = bits.getHeight();
+        // 0 samples take the pattern colour, 1 samples stay unpainted.
+        std::shared_ptr<const zkplatform::DrawImageMask> mask = zkplatform::DrawImageMask::create(
+            bytes.data(), w, h, int(bits.getBitsPerPixel()), bits.getBytesPerRow(), false);
+        if (!mask)
+            return nullptr;
+        DrawRect const cell = {0.0, 0.0, double(w), double(h)};
+        return DrawPattern::createUncolored(
+            &rgbSpace(), {0.0, 0.0, double(kNumOfBWPatternCells), double(kNumOfBWPatternCells)},
+            matrix, double(kNumOfBWPatternCells), double(kNumOfBWPatternCells),
+            [mask, cell](DrawCanvas& canvas) { canvas.drawImageMask(*mask, cell); });
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, location(L"setUpBWPattern", 1));
+        return nullptr;
+    }
+}
+
+namespace {
+
+// A predefined colour texture as an image; null when its picture does not decode.
+std::shared_ptr<const zkplatform::DrawImage> predefinedTexture(long number, double& alpha)
+{
+    zkGRAPH::zkTexturePattern_v3 const texture(
+        static_cast<unsigned long>(number - 1), zkGRAPH::zkColor::kOpaque,
+        zkGRAPH::zkAlignment2D::kCenterCenter, zkGRAPH::zkFill_v3(), zkGRAPH::zkTransform2D(),
+        zkGRAPH::zkMetadata_v3());
+    alpha = texture.getAlpha();
+    zkGRAPH::zkStreamBinary png;
+    texture.getAsImageStream(png, zkGRAPH::zkImageProperties::kImageFormatPNG,
+                             zkGRAPH::zkEncodeConstants::kNone);
+    return zkplatform::DrawImage::createFromEncoded(png.getBytePointer(), png.getNumOfBytes(),
+                                                    zkplatform::DrawImage::Encoding::PNG, true);
+}
+
+} // namespace
+
+std::unique_ptr<zkplatform::DrawPattern>
+zkDeviceQuartz_OLD::setUpColorPattern(long number, bool /*isFill*/,
+                                      const zkplatform::DrawTransform& matrix)
+{
+    try {
+        double alpha = 1.0;
+        std::shared_ptr<const zkplatform::DrawImage> image = predefinedTexture(number, alpha);
+        if (!image)
+            return nullptr;
+        DrawRect const cell = {0.0, 0.0, double(image->width()), double(image->height())};
+        return DrawPattern::createColored(cell, matrix, cell.width, cell.height,
+                                          [image, cell](DrawCanvas& canvas) {
+                                              canvas.drawImage(*image, cell);
+                                          });
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, location(L"setUpColorPattern", 1));
+        return nullptr;
+    }
+}
+
+void zkDeviceQuartz_OLD::setUpPNGColorPattern(zkplatform::DrawCanvas* context, long number)
+{
+    if (!context)
+        return;
+    try {
+        double alpha = 1.0;
+        std::shared_ptr<const zkplatform::DrawImage> image = predefinedTexture(number, alpha);
+        if (!image)
+            return;
+        DrawRect const cell = {0.0, 0.0, double(image->width()), double(image->height())};
+        auto pattern = DrawPattern::createColored(
+            cell, DrawTransform::identity(), cell.width, cell.height,
+            [image, cell](DrawCanvas& canvas) { canvas.drawImage(*image, cell); });
+        if (pattern) {
+            float const components[1] = {float(alpha)};
+            context->setFillPattern(*pattern, components);
+        }
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, location(L"setUpColorPattern_PNG", 1));
+    }
+}
+
+// --- Marker symbols ---------------------------------------------------------------------
+
+namespace {
+
+// One symbol as the device draws it: outline, box for paints, the corner points that fit
+// linear gradients, and what the border pass adds.
+struct SymbolFigure {
+    zkplatform::DrawPath outline;
+    zkGRAPH::zkRect2D bounds;
+    std::vector<double> xs, ys;  // corner lists; empty when the type fits no gradient
+    bool filled = false;         // types 2 to 6 have a fill pass
+    bool oval = false;           // corners turned with the gradient before fitting
+    bool flatCap = false;        // written into the caller's stroke
+    double growX = 0.0;          // bounds grown by these multiples of the line width
+    double growY = 0.0;
+};
+
+void addPolygon(zkplatform::DrawPath& path, std::initializer_list<zkplatform::DrawPoint> points)
+{
+    bool first = true;
+    for (auto const& p : points) {
+        if (first)
+            path.moveTo(p.x, p.y);
+        else
+            path.lineTo(p.x, p.y);
+        first = false;
+    }
+    path.close();
+}
+
+void addSegment(zkplatform::DrawPath& path, double x1, double y1, double x2, double y2)
+{
+    path.moveTo(x1, y1);
+    path.lineTo(x2, y2);
+}
+
+bool makeSymbolFigure(short type, float size, float x, float y, float lw, SymbolFigure& f)
+{
+    double const s = size, h = s / 2.0;
+    double const L = x - h, T = y - h, R = x + h, B = y + h;
+    f.bounds = zkGRAPH::zkRect2D(L, T, s, s);
+    switch (type) {
+    case zkBasicSymbol::kCross:
+        addSegment(f.outline, L, T, R, B);
+        addSegment(f.outline, R, T, L, B);
+        f.flatCap = true;
+        f.growX = f.growY = 0.5;
+        break;
+    case zkBasicSymbol::kBullet:
+    case zkBasicSymbol::kCircle:
+        f.outline.addArc(x, y, h, 0.0, double(float(2.0 * M_PI)), true);
+        f.xs = {L, R, R, L};
+        f.ys = {T, T, B, B};
+        f.oval = true;
+        f.flatCap = true;
+        f.filled = type == zkBasicSymbol::kBullet;
+        if (f.filled)
+            f.bounds = zkGRAPH::zkRect2D(L, T, s + 1.0, s + 1.0);
+        f.growX = f.growY = f.filled ? 0.5 : 0.55;
+        break;
+    case zkBasicSymbol::kSquare:
+    case zkBasicSymbol::kHollowSquare:
+        f.outline.addRect({L, T, s, s});
+        f.filled = type == zkBasicSymbol::kSquare;
+        f.growX = f.growY = 0.5;
+        break;
+    case zkBasicSymbol::kDiamond:
+    case zkBasicSymbol::kHollowDiamond:
+        addPolygon(f.outline, {{x, T}, {R, y}, {x, B}, {L, y}});
+        f.xs = {x, R, x, L};
+        f.ys = {T, y, B, y};
+        f.filled = type == zkBasicSymbol::kDiamond;
+        f.growX = f.growY = 0.707;
+        break;
+    case zkBasicSymbol::kDownTriangle:
+    case zkBasicSymbol::kHollowDownTriangle:
+        addPolygon(f.outline, {{L, T}, {R, T}, {x, B}});
+        f.xs = {L, R, x};
+        f.ys = {T, T, B};
+        f.filled = type == zkBasicSymbol::kDownTriangle;
+        f.growX = 1.0;
+        f.growY = 1.118;
+        break;
+    case zkBasicSymbol::kUpTriangle:
+    case zkBasicSymbol::kHollowUpTriangle:
+        addPolygon(f.outline, {{x, T}, {R, B}, {L, B}});
+        f.xs = {x, R, L};
+        f.ys = {T, B, B};
+        f.filled = type == zkBasicSymbol::kUpTriangle;
+        f.growX = 1.0;
+        f.growY = 1.118;
+        break;
+    case zkBasicSymbol::kPlus:
+        addSegment(f.outline, x, T, x, B);
+        addSegment(f.outline, L, y, R, y);
+        f.xs = {x, R, x, L};
+        f.ys = {T, y, B, y};
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kHBar:
+        addSegment(f.outline, L, y, R, y);
+        f.bounds = zkGRAPH::zkRect2D(L, y - lw / 2.0, s, lw);
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kVBar:
+        addSegment(f.outline, x, T, x, B);
+        f.bounds = zkGRAPH::zkRect2D(x - lw / 2.0, T, lw, s);
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kLeftBar:
+        addSegment(f.outline, x - s, y, x, y);
+        f.bounds = zkGRAPH::zkRect2D(x - s, y - lw / 2.0, s, lw);
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kRightBar:
+        addSegment(f.outline, x, y, x + s, y);
+        f.bounds = zkGRAPH::zkRect2D(x, y - lw / 2.0, s, lw);
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kTopBar:
+        addSegment(f.outline, x, y - s, x, y);
+        f.bounds = zkGRAPH::zkRect2D(x - lw / 2.0, y - s, lw, s);
+        f.flatCap = true;
+        break;
+    case zkBasicSymbol::kBottomBar:
+        addSegment(f.outline, x, y, x, y + s);
+        f.bounds = zkGRAPH::zkRect2D(x - lw / 2.0, y, lw, s);
+        f.flatCap = true;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool isVisiblePaint(const zkPaint_OLD* paint)
+{
+    return paint && !paint->isTransparent();
+}
+
+} // namespace
+
+void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
+                                    zkPaint_OLD* fillPaint, short type, float size, float x,
+                                    float y)
+{
+    if (!mContext || !stroke || !stroke->isVisible())
+        return;
+    float const lw = stroke->getLineWidth();
+    SymbolFigure figure;
+    if (!makeSymbolFigure(type, size, x, y, lw, figure))
+        return;
+    bool const border = isVisiblePaint(borderPaint);
+    if (!figure.filled && !border)
+        return;
+    saveGraphicsState();
+    createPath();
+    mPath->addPath(figure.outline);
+    if (figure.filled && isVisiblePaint(fillPaint)) {
+        // Each pass turns and fits its own copy of the corners.
+        std::vector<double> xs = figure.xs, ys = figure.ys;
+        if (figure.oval)
+            setUpOvalGradientBounds(fillPaint, xs, ys, figure.bounds);
+        if (!xs.empty())
+            setUpGradientOffsets(fillPaint, xs, ys, figure.bounds);
+        fillPath(fillPaint, figure.bounds, zkGObject2D::kWindingEvenOdd);
+    }
+    if (border) {
+        std::vector<double> xs = figure.xs, ys = figure.ys;
+        if (figure.oval)
+            setUpOvalGradientBounds(borderPaint, xs, ys, figure.bounds);
+        if (!xs.empty())
+            setUpGradientOffsets(borderPaint, xs, ys, figure.bounds);
+        if (figure.flatCap)
+            stroke->setLineCap(zkStroke_OLD::kCapFlat);
+        setUpStroke(stroke);
+        zkGRAPH::zkRect2D grown = figure.bounds;
+        if (figure.growX != 0.0 || figure.growY != 0.0)
+            grown.indent(-figure.growX * lw, -figure.growY * lw);
+        drawPath(borderPaint, grown);
+    }
+    deletePath();
+    restoreGraphicsState();
+}
+
+void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD* stroke, zkShadow_OLD* shadow, short type,
+                                    float size, float x, float y)
+{
+    if (!stroke || !shadow || !stroke->isVisible() || !shadow->hasShadow())
+        return;
+    zkPaint_OLD* paint = shadow->getPaint();
+    drawSymbol(stroke, paint, paint, type, size, x + shadow->getXOffset(),
+               y + shadow->getYOffset());
+}
+
+// --- Text -------------------------------------------------------------------------------
+
+void zkDeviceQuartz_OLD::createATSUStyle(zkFont_OLD* font, zkPaint_OLD* paint,
+                                         std::unique_ptr<zkFontService_OLD::Style>* style)
+{
+    if (!font || !style)
+        return;
+    if (font->getATSUFontID() == 0) {
+        setError(zkError::kATSUError, short(0), location(L"createATSUStyle", 1));
+        return;
+    }
+    int status = 0;
+    if (zkBasicPaint* basic = asBasicPaint(paint)) {
+        zkFontService_OLD::Color const color = {basic->getRedFactor(), basic->getGreenFactor(),
+                                                basic->getBlueFactor(), basic->getAlphaFactor()};
+        status = font->setUpATSUStyle(&color, style);
+    } else {
+        status = font->setUpATSUStyle(nullptr, style);
+    }
+    // Glyph antialiasing follows the context's switch, which drawATSUText sets from the
+    // rendering settings; the style needs no option of its own for it.
+    if (status != 0)
+        setError(zkError::kATSUError, short(status), location(L"createATSUStyle", 2));
+}
+
+void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset,
+                                      unsigned long length, unsigned long totalLength,
+                                      const zkFontService_OLD::Style* style, double x, double y,
+                                      double /*angle: the text matrix already turns the text*/)
+{
+    const zkplatform::TextStyle* textStyle = zkFontServiceText_OLD::getTextStyle(style);
+    if (!text || !textStyle) {
+        setError(zkError::kATSUError, short(-50), location(L"drawATSUText", 1));
+        return;
+    }
+    if (!mContext)
+        return;
+    mContext->setShouldAntialias(mTextAntialiasing);
+    zkplatform::GlyphRun run;
+    int status = zkplatform::shapeLine(textStyle->font, text, offset, length, totalLength, run);
+    if (status == 0) {
+        // The style carries the colour; a clip-only mode paints nothing, so the fill that
+        // paints through the glyphs stays set.
+        if (mContext->textDrawingMode() != zkplatform::TextDrawingMode::Clip) {
+            zkplatform::TextColor const& c = textStyle->color;
+            mContext->setFillRGBA(float(c.red), float(c.green), float(c.blue), float(c.alpha));
+        }
+        mContext->setTextMatrix(DrawTransform::identity());
+        status = mContext->showGlyphRun(run, {x, y}, textStyle->underline);
+    }
+    mContext->setShouldAntialias(mShapeAntialiasing);
+    if (status != 0)
+        setError(zkError::kATSUError, short(status), location(L"drawATSUText", 2));
+}
+
+void zkDeviceQuartz_OLD::setUpTextPaint(zkPaint_OLD* paint)
+{
+    if (!mContext)
+        return;
+    if (zkBasicPaint* basic = asBasicPaint(paint))
+        mContext->setFillRGBA(basic->getRedFactor(), basic->getGreenFactor(),
+                              basic->getBlueFactor(), basic->getAlphaFactor());
+    else
+        resetFill();
+}
+
+void zkDeviceQuartz_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font,
+                                    zkPaint_OLD* paint, const float* bounds, short hAlignment,
+                                    short /*vAlignment: lines hang from the top of the bounds*/,
+                                    float orientation, float /*xAnchor*/, float /*yAnchor*/)
+{
+    if (!mContext || !font)
+        return;
+    zkGRAPH::zkRect2D const rect = toRect(bounds);
+    if (isGradientPaint(paint) && doRotate(orientation)) {
+        // Turned as a whole about the centre of the bounds: the gradient turns with the
+        // glyphs, as the unturned gradient text would look when turned.
+        double const midX = rect.getMidX(), midY = rect.getMidY();
+        saveGraphicsState();
+        mContext->translate(midX, midY);
+        mContext->rotate(orientation);
+        mContext->translate(-midX, -midY);
+        drawTextLines(text, font, paint, rect, hAlignment, 0.0f);
+        restoreGraphicsState();
+        return;
+    }
+    drawTextLines(text, font, paint, rect, hAlignment, orientation);
+}
+
+void zkDeviceQuartz_OLD::drawTextLines(const std::wstring& text, zkFont_OLD* font,
+                                       zkPaint_OLD* paint, const zkGRAPH::zkRect2D& rect,
+                                       short hAlignment, float orientation)
+{
+    float const leading = font->getLeading();
+    float const descent = font->getDescent();
+    float const lineHeight = font->getLineHeight();
+    double const W = rect.getWidth(), H = rect.getHeight();
+    double const midX = rect.getMidX(), midY = rect.getMidY();
+    float const fullHeight = float(H + leading + descent);
+    bool const gradient = isGradientPaint(paint);
+
+    saveGraphicsState();
+    float const ty = float(rect.getTop() + lineHeight - descent);
+    DrawTransform textToUser = DrawTransform::translation(0.0, ty);
+    if (doRotate(orientation)) {
+        double const a = midY - ty;
+        textToUser = textToUser.translated(midX, a).rotated(orientation).translated(-midX, -a);
+    }
+    textToUser = textToUser.scaled(1.0, -1.0);
+
+    std::unique_ptr<DrawPattern> pattern;
+    if (gradient) {
+        // The cell spans the bounds and the band of leading and descent above them; the stops
+        // are moved into the part that the bounds cover.
+        std::unique_ptr<zkGradientPaint> copy;
+        if (paint->getID() == zkPaint_OLD::kLinearGradient)
+            copy = std::make_unique<zkLinearGradient>(static_cast<zkLinearGradient*>(paint));
+        else
+            copy = std::make_unique<zkRadialGradient>(static_cast<zkRadialGradient*>(paint));
+        double const r = fullHeight > 0.0f ? H / fullHeight : 1.0;
+        copy->scaleOffsets(r);
+        copy->shiftOffsets(1.0 - r);
+        // The cell in device space: rows downward from (left - 1, bottom + 1), turned with the
+        // text about the centre of the bounds; then into the context's base space.
+        DrawTransform const cellToDevice =
+            DrawTransform::translation(-0.5 * W - 1.0, 0.5 * H + 1.0)
+                .then(DrawTransform::rotation(orientation))
+                .then(DrawTransform::translation(midX, midY));
+        pattern = setUpGradientPattern(copy.get(), W + 1.0, fullHeight + 1.0, true,
+                                       cellToDevice.then(mContext->currentTransform()));
+        if (isError() || !pattern) {
+            restoreGraphicsState();
+            return;
+        }
+        float const one[1] = {1.0f};
+        mContext->setFillPattern(*pattern, one);
+        mContext->setTextDrawingMode(zkplatform::TextDrawingMode::Clip);
+    }
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    createATSUStyle(font, paint, &style);
+    if (isError()) {
+        restoreGraphicsState();
+        return;
+    }
+    mContext->concat(textToUser);
+
+    std::vector<std::wstring> lines(1);
+    for (wchar_t const ch : text) {
+        if (ch == wchar_t(13))
+            lines.emplace_back();
+        else
+            lines.back().push_back(ch);
+    }
+    double const left = rect.getLeft(), right = rect.getRight(), top = rect.getTop(),
+                 bottom = rect.getBottom();
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::wstring const& line = lines[k];
+        if (line.empty())
+            continue;
+        double const y = -double(k) * lineHeight;
+        double x = midX - 0.5 * font->getWidth(line);
+        if (hAlignment == zkText_OLD::kHLeft)
+            x = left;
+        else if (hAlignment == zkText_OLD::kHRight)
+            x = right - font->getWidth(line);
+        saveGraphicsState();
+        std::u16string const units = zkFont_OLD::toUTF16(line);
+        drawATSUText(units.data(), 0, units.size(), units.size(), style.get(), x, y, orientation);
+        if (gradient) {
+            mContext->concat(textToUser.inverted());
+            mContext->beginPath();
+            mContext->moveTo(left, top - (leading + descent));
+            mContext->lineTo(left, bottom);
+            mContext->lineTo(right, bottom);
+            mContext->lineTo(right, top - (leading + descent));
+            mContext->closePath();
+            mContext->fillPath(FillRule::NonZero);
+            mContext->concat(textToUser);
+        }
+        restoreGraphicsState();
+    }
+    restoreGraphicsState();
+}
+
+void zkDeviceQuartz_OLD::drawText2D(const std::wstring& /*text*/, zkFont_OLD* /*font*/,
+                                    zkShadow_OLD* shadow, const float* /*bounds*/,
+                                    short /*hAlignment*/, short /*vAlignment*/,
+                                    float /*orientation*/, float /*xAnchor*/, float /*yAnchor*/)
+{
+    // Texts have no shadow on this device.
+    if (shadow)
+        shadow->hasShadow();
+}
+
+// --- Pictures and textures --------------------------------------------------------------
+
+void zkDeviceQuartz_OLD::setUpTextureMapping(zkTexturePaint_OLD* paint,
+                                             const zkGRAPH::zkRect2D& /*rect*/)
+{
+    // A picture is placed through its mapping; pictures carry none yet, so there is
+    // nothing to lay over the shape.
+    if (!paint || !paint->getImage())
+        return;
+}
+
+std::unique_ptr<zkplatform::DrawPattern>
+zkDeviceQuartz_OLD::setUpTexturePattern(zkImage_OLD* image, const zkGRAPH::zkRect2D& rect)
+{
+    if (!image || rect.getWidth() + 0.5 < 1.0 || rect.getHeight() + 0.5 < 1.0)
+        return nullptr;
+    double const xStep = double(image->getWidth());
+    double const yStep = double(image->getHeight());
+    // A picture without pixels has no size (-1): no cell can be laid.
+    if (!(xStep > 0.0) || !(yStep > 0.0))
+        return nullptr;
+    return DrawPattern::createColored({0.0, 0.0, rect.getWidth(), rect.getHeight()},
+                                      DrawTransform::identity(), xStep, yStep,
+                                      [](DrawCanvas&) {});
+}

@@ -17,10 +17,16 @@
 #include <vector>
 
 #include "zkDevice_OLD.h"
+#include "zkFontService_OLD.h"
 #include "zkString_v3.h"
 #include "zkplatform/quartz_color.h"
 #include "zkplatform/quartz_path.h"
+#include "zkplatform/quartz_pattern.h"
 
+class zkBasicStroke;
+class zkLinearGradient;
+class zkRadialGradient;
+class zkTexturePaint_OLD;
 class zkUserSettings;
 class zkWriteExternal;
 class zkWriteStream_MAC;
@@ -170,6 +176,49 @@ public:
     // The canvas drawn into between open and close; null outside.
     zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
 
+    // Drawing helpers: the figure under construction, strokes, paints and patterns.
+    void setUpPath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                   const std::vector<float>& ys, float dx, float dy);
+    void createPath();
+    void deletePath();
+    void createClippingPath();
+    void deleteClippingPath();
+    void saveGraphicsState();
+    void restoreGraphicsState();
+    zkplatform::DrawRect convertRect(const zkGRAPH::zkRect2D& rect) const;
+    void setUpStroke(zkStroke_OLD* stroke);
+    void setUpBasicStroke(zkBasicStroke* stroke);
+    void resetStroke();
+    void resetFill();
+    // Strokes (fills) the figure in mPath; bounds place gradients, patterns and textures.
+    void drawPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
+    void fillPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds, long winding);
+    // Null when nothing can be drawn; failures are recorded on the device. The isFill flag
+    // says whether the pattern serves a fill or a stroke.
+    std::unique_ptr<zkplatform::DrawPattern> setUpGradientPattern(
+        zkPaint_OLD* paint, double width, double height, bool isFill,
+        const zkplatform::DrawTransform& matrix);
+    void setUpLinearGradient(zkplatform::DrawCanvas* context, zkLinearGradient* gradient,
+                             const zkGRAPH::zkRect2D& rect);
+    void setUpRadialGradient(zkplatform::DrawCanvas* context, zkRadialGradient* gradient,
+                             const zkGRAPH::zkRect2D& rect);
+    std::unique_ptr<zkplatform::DrawPattern> setUpBWPattern(long index, bool isFill,
+                                                            const zkplatform::DrawTransform& matrix);
+    std::unique_ptr<zkplatform::DrawPattern> setUpColorPattern(
+        long number, bool isFill, const zkplatform::DrawTransform& matrix);
+    void setUpPNGColorPattern(zkplatform::DrawCanvas* context, long number);
+    void setUpTextureMapping(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& rect);
+    std::unique_ptr<zkplatform::DrawPattern> setUpTexturePattern(zkImage_OLD* image,
+                                                                 const zkGRAPH::zkRect2D& rect);
+
+    // Text: the style of a font and paint, and one run of a line drawn at its baseline.
+    void createATSUStyle(zkFont_OLD* font, zkPaint_OLD* paint,
+                         std::unique_ptr<zkFontService_OLD::Style>* style);
+    void drawATSUText(const char16_t* text, unsigned long offset, unsigned long length,
+                      unsigned long totalLength, const zkFontService_OLD::Style* style, double x,
+                      double y, double angle);
+    void setUpTextPaint(zkPaint_OLD* paint);
+
 protected:
     std::wstring mClassName;
     const zkUserSettings* mUserSettings;
@@ -191,6 +240,36 @@ protected:
     bool mTextAntialiasing;
 
 private:
+    // The paint and shadow forms share these; the figure is shifted by (dx, dy), the
+    // bounds and the points that fit gradients stay where they are.
+    void strokeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                         const std::vector<float>& ys, const float* bounds, float dx, float dy);
+    void strokePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                       const std::vector<float>& ys, const float* bounds, bool closed, float dx,
+                       float dy);
+    void strokePath(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<short>& verbs,
+                    const std::vector<float>& xs, const std::vector<float>& ys,
+                    const float* bounds, float dx, float dy);
+    void fillPolygon(zkPaint_OLD* paint, const std::vector<float>& xs,
+                     const std::vector<float>& ys, const zkGRAPH::zkRect2D& rect, short winding,
+                     float dx, float dy);
+    void fillPathShifted(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                         const std::vector<float>& xs, const std::vector<float>& ys,
+                         const zkGRAPH::zkRect2D& rect, short winding, float dx, float dy);
+    // The common end of the stroke and fill forms: set-up, gradient fit, paint, release.
+    void finishStroke(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                      const std::vector<float>& ys, const float* bounds, double outdent);
+    void finishFill(zkPaint_OLD* paint, const std::vector<float>& xs,
+                    const std::vector<float>& ys, const zkGRAPH::zkRect2D& rect, short winding);
+    // Fills (by rule) or strokes mPath with the paint; bounds place patterns and pictures.
+    void paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds, bool isFill,
+                   long winding);
+    // Drops the previous clip state (keeping the whole-drawing one) and saves a new one.
+    void beginClipState();
+    // Pattern space of a gradient cell laid over rect: rows downward from its top left.
+    zkplatform::DrawTransform gradientPatternMatrix(const zkGRAPH::zkRect2D& rect) const;
+    void drawTextLines(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
+                       const zkGRAPH::zkRect2D& rect, short hAlignment, float orientation);
     void setMetadata(long key, const std::wstring& text);
     std::wstring location(const wchar_t* operation, int step) const;
     // Rendered size of the bitmap results: the factor (at least 1) times the whole size.
