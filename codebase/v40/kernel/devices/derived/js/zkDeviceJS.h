@@ -1,0 +1,69 @@
+#ifndef ZKDEVICEJS_H
+#define ZKDEVICEJS_H
+
+// Writes a drawing as a block of script for the 2D context of an HTML canvas: the context
+// variable and a clip to the drawing rectangle. Its drawing operations write nothing.
+
+#include <string>
+#include <vector>
+
+#include "zkDevice_ABC.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+class zkPath2D;
+
+class zkDeviceJS : public zkDevice_ABC {
+public:
+    static constexpr char kDefaultFunctionHeader[] = "function zkgraph_draw(evt)";
+    static constexpr char kDefaultCanvasName[] = "bar_chart_1";
+    static constexpr char kDefaultContextName[] = "c";
+    static constexpr bool kDefaultAddGeneratorComment = true;
+    static constexpr bool kDefaultDoMinify = false;
+
+    zkDeviceJS(zkSettings const& settings, zkSize2D const& drawingSize,
+               zkDictionary const& metadata);
+    ~zkDeviceJS() override;
+
+    long getClassID() const override;
+    void open() override;
+    void close() override;
+    void openView(zkObjView2D const*) override {}
+    void closeView() override {}
+    void drawShape(zkObjShape_ABC const*) override {}
+    void drawMarker(zkObjMarker2D const*) override {}
+    void drawText(zkObjText const*) override {}
+    void drawText(zkObjTextFlow const*) override {}
+    void drawText(zkObjTextPath const*) override {}
+    void drawText(zkObjTextShape const*) override {}
+    void getOutput(zkStreamBinary& stream) const override;
+
+    void addFunctionOpen();
+    void addFunctionClose();
+    void addFunction(zkString_v3 const& call);
+    void addGeneratorComment();
+    void addComment(zkDictionary const& metadata);
+    void addContextVariable(zkDictionary const& metadata);
+    void addPathGeometry(zkPath2D const& path);
+
+    bool getDoMinify() const { return mDoMinify; }
+
+    // Rounded to the given decimals, then at most six significant digits; tiny values 0;
+    // fixed notation with six decimals where the short form would need an exponent.
+    static std::string toNumberText(double value, unsigned long decimals);
+
+private:
+    static void append(std::vector<unsigned char>& buffer, zkString_v3 const& text);
+    void addLineBreak(std::vector<unsigned char>& buffer) const;
+
+    std::vector<unsigned char> mScript;
+    std::vector<unsigned char> mBody;
+    zkString_v3 mContextName;
+    bool mAddGeneratorComment;
+    bool mDoMinify;
+};
+
+} // namespace zkGRAPH
+
+#endif

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "zkBasicSymbol.h"
+#include "zkDevice_ABC.h"
+#include "zkDevice_CONVERT.h"
+#include "zkExternal.h"
+#include "zkImage_OLD.h"
+#include "zkPath2D.h"
+#include "zkPath2D_OLD.h"
+#include "zkWriteFile.h"
+#include "zkWriteFile_MAC.h"
+
+namespace fs = std::filesystem;
+using zkGRAPH::zkPath2D;
+using zkGRAPH::zkPoint2D;
+
+namespace {
+
+// Runs in a fresh working folder, where plain target names land.
+class ConvertingDevice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zkconvert-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        mOld = fs::current_path();
+        fs::current_path(mRoot);
+    }
+    void TearDown() override
+    {
+        fs::current_path(mOld);
+        fs::remove_all(mRoot);
+    }
+    static std::string read(std::string const& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    // The device as the output manager sets it up for one save statement.
+    static void setUp(zkDevice_CONVERT& device, long id, std::wstring const& name, short format)
+    {
+        device.setDeviceID(id);
+        device.addTarget(zkExternal::kFile);
+        auto* target = static_cast<zkWriteFile_MAC*>(device.getLastTarget());
+        target->setFileName(name);
+        target->setFileFlag(zkWriteFile::kReplace);
+        target->setFormatID(format);
+        device.setMetadata(zkGRAPH::zkDictionary());
+        device.setWidth(300);
+        device.setHeight(200);
+    }
+    std::string mRoot;
+    fs::path mOld;
+};
+
+TEST_F(ConvertingDevice, XamlAndHtmlFilesHoldTheirDevicesFrames)
+{
+    zkDevice_CONVERT xaml(nullptr);
+    setUp(xaml, zkGRAPH::zkDevice_ABC::kDeviceXAML, L"chart.xaml", zkImage_OLD::kXAML);
+    zkDevice_CONVERT html(nullptr);
+    setUp(html, zkGRAPH::zkDevice_ABC::kDeviceJS, L"chart.html", zkImage_OLD::kHTML);
+    for (zkDevice_CONVERT* device : {&xaml, &html}) {
+        device->open();
+        device->close();
+        EXPECT_FALSE(device->isError());
+        EXPECT_EQ(device->getNumOfStreams(), 0);
+        EXPECT_EQ(device->getID(), zkDevice_OLD::kConvertToV4);
+    }
+    std::string const document = read("chart.xaml");
+    EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Page\n", 0), 0u);
+    EXPECT_NE(document.find("<Canvas Width=\"300\" Height=\"200\">\n</Canvas>\n</Page>\n"),
+              std::string::npos);
+    std::string const script = read("chart.html");
+    EXPECT_NE(script.find("c.lineTo(300,200);"), std::string::npos);
+    EXPECT_EQ(script.substr(script.size() - 2), "}\n");
+}
+
+TEST_F(ConvertingDevice, TargetErrorsReachTheDeviceAndNoTargetIsNoCrash)
+{
+    // A folder that does not exist: the target fails and the device reports it.
+    zkDevice_CONVERT device(nullptr);
+    setUp(device, zkGRAPH::zkDevice_ABC::kDeviceXAML, L"/no/such/folder/chart.xaml",
+          zkImage_OLD::kXAML);
+    device.open();
+    device.close();
+    EXPECT_TRUE(device.isError());
+
+    zkDevice_CONVERT bare(nullptr);
+    bare.setDeviceID(zkGRAPH::zkDevice_ABC::kDeviceJS);
+    bare.open();
+    bare.close();
+    EXPECT_FALSE(bare.isError());
+
+    zkDevice_CONVERT quartz(nullptr);
+    quartz.setDeviceID(zkGRAPH::zkDevice_ABC::kDeviceQuartz);
+    quartz.open();
+    quartz.close();
+    EXPECT_EQ(quartz.getNumOfStreams(), 2);
+    EXPECT_EQ(quartz.getNthStream(0), nullptr);
+}
+
+TEST(zkDevice_CONVERT, SymbolOutlines)
+{
+    zkDevice_CONVERT device(nullptr);
+    zkPath2D const square = device.convertSymbol(zkBasicSymbol::kHollowSquare, 10, 0, 0);
+    ASSERT_EQ(square.getPoints().size(), 4u);
+    EXPECT_EQ(square.getPoints()[0], zkPoint2D(-5, -5));
+    EXPECT_EQ(square.getPoints()[1], zkPoint2D(5, -5));
+    EXPECT_EQ(square.getPoints()[2], zkPoint2D(5, 5));
+    EXPECT_EQ(square.getPoints()[3], zkPoint2D(-5, 5));
+    EXPECT_EQ(square.getVerbs().back(), zkPath2D::kVerbClose);
+
+    zkPath2D const up = device.convertSymbol(zkBasicSymbol::kUpTriangle, 10, 50, 50);
+    ASSERT_EQ(up.getPoints().size(), 3u);
+    EXPECT_EQ(up.getPoints()[0], zkPoint2D(45, 55));
+    EXPECT_EQ(up.getPoints()[2], zkPoint2D(50, 45));
+
+    zkPath2D const bar = device.convertSymbol(zkBasicSymbol::kLeftBar, 8, 20, 20);
+    ASSERT_EQ(bar.getPoints().size(), 2u);
+    EXPECT_EQ(bar.getPoints()[0], zkPoint2D(12, 20));
+    EXPECT_EQ(bar.getPoints()[1], zkPoint2D(20, 20));
+
+    EXPECT_TRUE(device.convertSymbol(19, 10, 0, 0).getVerbs().empty());
+    EXPECT_FALSE(device.convertSymbol(zkBasicSymbol::kCircle, 10, 0, 0).getVerbs().empty());
+}
+
+TEST(zkDevice_CONVERT, PathsSkipUnknownVerbsAndStopWhenPointsRunOut)
+{
+    using P = zkPath2D_OLD;
+    zkDevice_CONVERT device(nullptr);
+    zkPath2D const path = device.convertPath(
+        {P::kVerbMoveTo, P::kVerbArcTo, P::kVerbLineTo, P::kVerbDone, P::kVerbClose, P::kVerbCubicTo},
+        {1, 2}, {3, 4, 5}, zkPath2D::kFillRuleEvenOdd);
+    ASSERT_EQ(path.getPoints().size(), 2u);
+    EXPECT_EQ(path.getPoints()[1], zkPoint2D(2, 4));
+    EXPECT_EQ(path.getVerbs().back(), zkPath2D::kVerbClose);
+}
+
+} // namespace
