@@ -519,6 +519,15 @@ void zkAxisItem::setUpRadarScaling(const float* centre, const float* radii,
                      maxValue, hasDateComponents, hasTimeComponents, chartID);
 }
 
+// A spider axis has a scaling of its own, from the centre to the oval, without a hole.
+void zkAxisItem::setUpSpiderScaling(const float* centre, const float* radii, double minValue,
+                                    double maxValue, bool hasDateComponents,
+                                    bool hasTimeComponents, short chartID)
+{
+    setUpOvalScaling(L"setUpSpiderScaling", centre, radii, 0.0, minValue, maxValue,
+                     hasDateComponents, hasTimeComponents, chartID);
+}
+
 // ---------------------------------------------------------------- axis lines
 
 void zkAxisItem::setUpCartesianAxisLine(const float* r)
@@ -805,6 +814,18 @@ void zkAxisItem::setUpRadarAxisLabel(const float* centre, const float* radii, fl
         return;
     mAxisLabel->setUpDimension();
     mAxisLabel->setUpPolarPosition(centre, radii, angleOffset + mPhi);
+    takeErrorOf(mAxisLabel.get());
+}
+
+void zkAxisItem::setUpSpiderAxisLabel(const float* centre, const float* radii)
+{
+    if (!mAxisLabel)
+        return;
+    mAxisLabel->setUpSpiderString(mAxisIndex);
+    if (takeErrorOf(mAxisLabel.get()))
+        return;
+    mAxisLabel->setUpDimension();
+    mAxisLabel->setUpPolarPosition(centre, radii, mPhi);
     takeErrorOf(mAxisLabel.get());
 }
 

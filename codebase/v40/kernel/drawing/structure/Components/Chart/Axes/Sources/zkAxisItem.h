@@ -57,6 +57,9 @@ public:
     virtual void setUpRadarScaling(const float* centre, const float* radii,
                                    double innerRadiusPercent, double minValue, double maxValue,
                                    bool hasDateComponents, bool hasTimeComponents, short chartID);
+    virtual void setUpSpiderScaling(const float* centre, const float* radii, double minValue,
+                                    double maxValue, bool hasDateComponents,
+                                    bool hasTimeComponents, short chartID);
     virtual bool setScaling(const zkAxisScaling* source);
     virtual void setHScaling(const zkAxisScaling* source);
     virtual void setVScaling(const zkAxisScaling* source);
@@ -78,6 +81,7 @@ public:
     virtual void setUpPolarAxisLabel(const float* centre, const float* radii, float firstAngle,
                                      bool goClockwise);
     virtual void setUpRadarAxisLabel(const float* centre, const float* radii, float angleOffset);
+    virtual void setUpSpiderAxisLabel(const float* centre, const float* radii);
     virtual void mapCartesianToPolarValue(double x, double y, float* point,
                                           double centreValue) const;
     virtual void mapPolarValue(double value, double angle, float* point,

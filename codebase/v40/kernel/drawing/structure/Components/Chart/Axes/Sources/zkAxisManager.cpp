@@ -488,6 +488,28 @@ void zkAxisManager::setUpRadarScalings(const float* plotRect, float startAngle, 
                        maxValues, axisTypes, hasDateComponents, hasTimeComponents, chartID);
 }
 
+void zkAxisManager::setUpSpiderScalings(const float* plotRect, float startAngle, float arcAngle,
+                                        float innerRadiusPercent,
+                                        const std::vector<double>& minValues,
+                                        const std::vector<double>& maxValues,
+                                        const std::vector<short>& axisTypes,
+                                        const std::vector<short>& hasDateComponents,
+                                        const std::vector<short>& hasTimeComponents,
+                                        short chartID)
+{
+    setUpOvalParameters(plotRect, startAngle, arcAngle, innerRadiusPercent);
+    setUpAxisAngles();
+    for (size_t p = 0; p < mAxes.size(); ++p) {
+        zkAxisItem* axis = mAxes[p].get();
+        axis->setAxisType(entry(axisTypes, p));
+        axis->setUpSpiderScaling(mCenterPointDC, mOvalRadiusDC, entry(minValues, p),
+                                 entry(maxValues, p), entry(hasDateComponents, p) != 0,
+                                 entry(hasTimeComponents, p) != 0, chartID);
+        if (isAxisError(static_cast<long>(p)))
+            return;
+    }
+}
+
 void zkAxisManager::setUpPolarAxisLines(double centreValue)
 {
     mDoRecalcBounds = true;
@@ -513,6 +535,31 @@ void zkAxisManager::setUpPolarTickMarks(const std::vector<short>& axisTypes, dou
                 axis->getMinorTickMarks()->removeTickMarks();
         }
     }
+}
+
+// Every spoke has its own scaling from the centre, so ticks start at the centre value of
+// each spoke's own minimum.
+void zkAxisManager::setUpSpiderTickMarks(const std::vector<short>& axisTypes)
+{
+    mDoRecalcBounds = true;
+    for (size_t p = 0; p < mAxes.size(); ++p) {
+        zkAxisItem* axis = mAxes[p].get();
+        axis->setAxisType(entry(axisTypes, p));
+        const zkAxisScaling* h = axis->getHScaling();
+        axis->setUpPolarTickMarks(mCenterPointDC, h ? h->getMinUC() : 0.0);
+        if (isAxisError(static_cast<long>(p)))
+            return;
+    }
+}
+
+void zkAxisManager::setUpSpiderAxisLabels()
+{
+    for (size_t p = 0; p < mAxes.size(); ++p) {
+        mAxes[p]->setUpSpiderAxisLabel(mCenterPointDC, mOvalRadiusDC);
+        if (isAxisError(static_cast<long>(p)))
+            return;
+    }
+    mDoRecalcBounds = true;
 }
 
 void zkAxisManager::setUpPolarAxisLabels()

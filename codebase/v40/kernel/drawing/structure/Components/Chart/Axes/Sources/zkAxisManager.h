@@ -60,6 +60,13 @@ public:
                                     const std::vector<short>& axisTypes,
                                     const std::vector<short>& hasDateComponents,
                                     const std::vector<short>& hasTimeComponents, short chartID);
+    virtual void setUpSpiderScalings(const float* plotRect, float startAngle, float arcAngle,
+                                     float innerRadiusPercent,
+                                     const std::vector<double>& minValues,
+                                     const std::vector<double>& maxValues,
+                                     const std::vector<short>& axisTypes,
+                                     const std::vector<short>& hasDateComponents,
+                                     const std::vector<short>& hasTimeComponents, short chartID);
     virtual void setUpHistogramScalings(const float* plotRect, const std::vector<double>& minValues,
                                         const std::vector<double>& maxValues,
                                         const std::vector<short>& axisTypes,
@@ -70,6 +77,7 @@ public:
     virtual void setUpPolarAxisLines(double centreValue);
     virtual void setUpCartesianTickMarks(const zkBaseChartParameters* params);
     virtual void setUpPolarTickMarks(const std::vector<short>& axisTypes, double centreValue);
+    virtual void setUpSpiderTickMarks(const std::vector<short>& axisTypes);
     virtual void setUpHistogramTickMarks(const zkBaseChartParameters* params,
                                          const std::vector<short>& axisTypes,
                                          const std::vector<double>& categories,
@@ -78,6 +86,7 @@ public:
     virtual void setUpCartesianAxisLabels(const float* plotRect);
     virtual void setUpPolarAxisLabels();
     virtual void setUpRadarAxisLabels(bool doShiftIntervalValues, short gridShape);
+    virtual void setUpSpiderAxisLabels();
 
     virtual zkAxisItem* getAxis(long p) const;
     virtual zkAxisItem* getXAxis() const;

@@ -240,6 +240,36 @@ TEST(zkAxisItem, DateLabelOptionByUnitAndChart)
     }
 }
 
+TEST(zkAxisItem, MinorTickMarksFollowTheScaling)
+{
+    zkUserSettings settings;
+    zkAxisItem x(&settings);
+    zkAssign ticks(&settings, zkFunction::kAxisMinorTicks);
+    ticks.addLong(1);
+    ticks.addFloat(4.0f);
+    ticks.setArgumentOffset(1);
+    x.assign(&ticks);
+    ASSERT_TRUE(x.hasMinorTickMarks());
+    // The scaling has no minor values: the statement's minor ticks go.
+    setUpX(x);
+    EXPECT_FALSE(x.hasMinorTickMarks());
+    // With minor values a later set-up makes default ones.
+    zkAssign scaling(&settings, zkFunction::kScaling);
+    scaling.addLong(1);
+    scaling.addShort(zkAxisScaling::kLinear);
+    scaling.addVoid();
+    scaling.addVoid();
+    scaling.addVoid();
+    scaling.addShort(2);
+    scaling.setArgumentOffset(1);
+    x.assign(&scaling);
+    setUpX(x);
+    ASSERT_FALSE(x.isError()) << errorText(x);
+    ASSERT_TRUE(x.hasMinorTickMarks());
+    EXPECT_FLOAT_EQ(x.getMinorTickMarks()->getLength(), zkAxisTickMarks::kDefaultMinorLength);
+    EXPECT_EQ(x.getMinorTickMarks()->getNumOfTickMarks(), x.getScaling()->getNumOfMinorValues());
+}
+
 TEST(zkAxisItem, CopiesCarryEveryPart)
 {
     zkUserSettings settings;

@@ -248,6 +248,35 @@ TEST(zkAxisManager, FrontAxesMoveBeforeTheSeriesLabels)
     }
 }
 
+TEST(zkAxisManager, HistogramClassesLabelTheCategoryAxis)
+{
+    zkUserSettings settings;
+    zkAxisManager m(&settings);
+    zkBaseChartParameters params;
+    params.setChartID(zkChart::kHistogram);
+    m.setUpCartesianAxes(2);
+    const std::vector<short> types = {zkDataConstants::kInterval, zkDataConstants::kNumber};
+    m.setUpHistogramScalings(kPlot, {0.0, 0.0}, {3.0, 12.0}, types, {0, 0}, {0, 0},
+                             zkChart::kHistogram);
+    ASSERT_FALSE(m.isError()) << errorText(m);
+    // One interval per category at most, in whole steps.
+    const zkAxisScaling* xs = m.getXScaling();
+    EXPECT_TRUE(xs->getUseIntegersOnly());
+    EXPECT_EQ(xs->getMaxNumOfMajorIntervals(), 4);
+    m.setUpCartesianAxisLines(kPlot);
+    m.setUpHistogramTickMarks(&params, types, {2.0, 4.0, 6.0, 8.0}, {}, false, false, true);
+    m.setUpCartesianAxisLabels(kPlot);
+    ASSERT_FALSE(m.isError()) << errorText(m);
+    const zkAxisTickMarks* xt = m.getMajorTickMarks(0);
+    ASSERT_NE(xt, nullptr);
+    // Four classes closed below; the fifth limit closes the last one and gets no label.
+    ASSERT_EQ(xt->getTickMarkLabels()->getNumOfLabels(), 4);
+    EXPECT_EQ(labelText(xt, 0), L"[2,4)");
+    EXPECT_EQ(labelText(xt, 3), L"[8,10)");
+    // The value axis keeps its number labels.
+    EXPECT_EQ(labelText(m.getMajorTickMarks(1), 0), L"0");
+}
+
 TEST(zkAxisManager, AxisAnglesOfThePolarLayout)
 {
     struct Case {
@@ -342,6 +371,29 @@ TEST(zkAxisManager, ScalingAxisIndicesChooseTheSpokesWithTicks)
             EXPECT_EQ(hasTicks, c.ticks[static_cast<size_t>(p)]) << "spoke " << p;
         }
     }
+}
+
+TEST(zkAxisManager, SpiderSpokesScaleOnTheirOwn)
+{
+    zkUserSettings settings;
+    zkAxisManager m(&settings);
+    m.assign(Statement(&settings, zkFunction::kAxisLabelText, 2).text(L"Spoke |u|").passed());
+    m.setUpSpiderAxes(3);
+    const std::vector<short> types(3, zkDataConstants::kNumber);
+    m.setUpSpiderScalings(kPlot, 0.0f, 360.0f, 0.0f, {0.0, 0.0, 0.0}, {10.0, 100.0, 1000.0},
+                          types, {0, 0, 0}, {0, 0, 0}, zkChart::kSpiderChart);
+    ASSERT_FALSE(m.isError()) << errorText(m);
+    EXPECT_DOUBLE_EQ(m.getMaxUC(0), 10.0);
+    EXPECT_DOUBLE_EQ(m.getMaxUC(1), 100.0);
+    EXPECT_DOUBLE_EQ(m.getMaxUC(2), 1000.0);
+    m.setUpSpiderTickMarks(types);
+    m.setUpSpiderAxisLabels();
+    ASSERT_FALSE(m.isError()) << errorText(m);
+    EXPECT_EQ(m.getNumOfMajorTickMarks(2), m.getScaling(2)->getNumOfMajorValues());
+    // Only the axis named by the statement has a title; it shows its index.
+    EXPECT_EQ(m.getAxisLabel(0), nullptr);
+    ASSERT_NE(m.getAxisLabel(1), nullptr);
+    EXPECT_EQ(m.getAxisLabel(1)->getLabel()->getText()->getOutputString(), L"Spoke 2");
 }
 
 TEST(zkAxisManager, RadarTitlesTakeTheTextsInTurn)

@@ -201,6 +201,15 @@ TEST(zkAxisTickMarkLabels, DefaultFormatsByAxisType)
     ASSERT_GT(m.getNumOfLabels(), 0);
     for (const std::wstring& s : texts(m))
         EXPECT_EQ(s, L"");
+    zkAssign given(&minors.settings, zkFunction::kAxisMinorTickLabelTexts);
+    given.addLong(1);
+    given.addString(L"|u|");
+    given.setArgumentOffset(1);
+    m.assign(&given);
+    m.setUpTexts(&minors.s, zkDataConstants::kNumber);
+    ASSERT_FALSE(m.isError());
+    // Steps of 1 split in two: the first minor value is one half.
+    EXPECT_EQ(texts(m).front(), L"0.5");
 }
 
 TEST(zkAxisTickMarkLabels, ABadFormatIsReportedAtSetUpNotWhenRead)
