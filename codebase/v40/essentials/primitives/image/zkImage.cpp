@@ -13,7 +13,14 @@ namespace zkGRAPH {
 
 zkImage::zkImage() = default;
 
-zkImage::zkImage(zkStreamBinary const& stream) : mData(stream.getData()), mMetadata() {}
+zkImage::zkImage(zkXMLNode const&) : zkImage() {}
+
+zkImage::zkImage(zkFilePath const& path, zkMetadata_v3 const& metadata)
+    : mData(), mSourcePath(path), mMetadata(metadata)
+{
+}
+
+zkImage::zkImage(zkStreamBinary const& stream) : mData(stream.getData()), mSourcePath(), mMetadata() {}
 
 zkImage::zkImage(zkImage const& other) = default;
 
@@ -21,6 +28,7 @@ zkImage& zkImage::operator=(zkImage const& other)
 {
     if (this != &other) {
         mData = other.mData;
+        mSourcePath = other.mSourcePath;
         mMetadata = other.mMetadata;
     }
     return *this;
@@ -35,7 +43,7 @@ zkImage* zkImage::clone() const
 
 bool zkImage::hasPaint() const
 {
-    return !mData.empty();
+    return !mData.empty() || mSourcePath.hasPath();
 }
 
 namespace {
@@ -88,8 +96,9 @@ zkString_v3 zkImage::serialize(long target, long what, long levels, long indent,
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tUInt", "mData.size()",
                            static_cast<unsigned long>(mData.size()));
-        out << mMetadata.serialize(target, what, levels - 1, indent + 1,
-                                   writer.getNewPath(path, __FILE__));
+        zkString_v3 const subPath = writer.getNewPath(path, __FILE__);
+        out << mSourcePath.serialize(target, what, levels - 1, indent + 1, subPath);
+        out << mMetadata.serialize(target, what, levels - 1, indent + 1, subPath);
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -3,16 +3,23 @@
 
 #include <vector>
 
+#include "zkFilePath.h"
 #include "zkMetadata_v3.h"
 #include "zkStreamBinary.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
 
-// An image for the drawing objects, given by its encoded bytes (for example a PNG file).
+class zkXMLNode;
+
+// An image for the drawing objects, given by its encoded bytes (for example a PNG file) or
+// by the path of the file it is read from.
 class zkImage {
 public:
     zkImage();
+    // The markup form holds nothing to read: it makes an empty image.
+    explicit zkImage(zkXMLNode const& node);
+    zkImage(zkFilePath const& path, zkMetadata_v3 const& metadata);
     explicit zkImage(zkStreamBinary const& stream);
     zkImage(zkImage const& other);
     zkImage& operator=(zkImage const& other);
@@ -20,6 +27,7 @@ public:
     zkImage* clone() const;
 
     std::vector<unsigned char> const& getData() const { return mData; }
+    zkFilePath const& getSourcePath() const { return mSourcePath; }
     zkMetadata_v3 const& getMetadata() const { return mMetadata; }
     bool hasPaint() const;
     // The image's own entries of its metadata.
@@ -40,6 +48,7 @@ public:
 
 private:
     std::vector<unsigned char> mData;
+    zkFilePath mSourcePath;
     zkMetadata_v3 mMetadata;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "zkEncodeConstants.h"
 #include "zkException.h"
 #include "zkFile.h"
+#include "zkFilePath.h"
 #include "zkImage.h"
 #include "zkImageProperties.h"
 #include "zkStreamBinary.h"
@@ -104,6 +106,28 @@ TEST(zkImage, BytesAsTheyAreOrAsBase64)
     image.getAsImageStream(stream, zkImageProperties::kImageFormatPNG, zkEncodeConstants::kBase64);
     EXPECT_EQ(std::string(stream.getData().begin(), stream.getData().end()), "MDEyMzQ1Njc4OQ==");
     EXPECT_EQ(errorOf([&] { image.getAsImageStream(stream, 0, 1); }), 2023);
+}
+
+TEST(zkImage, KnownByItsPathAlone)
+{
+    zkMetadata_v3 metadata;
+    metadata.set(text(zkDictionary_v3::kImage), text(zkMetadata_v3::kImageTypeID), 1L);
+    zkImage const image(zkFilePath(text("Disk/Charts/a.png")), metadata);
+    EXPECT_TRUE(image.getData().empty());
+    EXPECT_TRUE(image.hasPaint());
+    EXPECT_EQ(image.getSourcePath(), zkFilePath(text("Disk/Charts/a.png")));
+    EXPECT_EQ(image.getTypeID(), 1);
+
+    zkImage copy;
+    copy = image;
+    EXPECT_EQ(copy.getSourcePath(), image.getSourcePath());
+    std::unique_ptr<zkImage> const clone(image.clone());
+    EXPECT_TRUE(clone->getSourcePath().hasPath());
+    std::string const dump = image.serialize(2, 1, 2, 0, zkString_v3()).getStringSTL();
+    EXPECT_NE(dump.find("Disk/Charts/a.png"), std::string::npos) << dump;
+
+    zkImage const unnamed{zkFilePath(), zkMetadata_v3()};
+    EXPECT_FALSE(unnamed.hasPaint());
 }
 
 TEST_F(Sources, FileNamesExtensionsAndTypes)
