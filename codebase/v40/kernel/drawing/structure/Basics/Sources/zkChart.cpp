@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "zkAssign.h"
+// The axis classes hold one another by value-owning pointers: complete types first.
+#include "zkAxisLabel.h"
+#include "zkAxisTickMarkLabels.h"
+#include "zkAxisTickMarks.h"
+#include "zkAxisItem.h"
+#include "zkAxisManager.h"
 #include "zkBackgroundManager.h"
 #include "zkBaseChart.h"
 #include "zkDataManager.h"
@@ -34,6 +40,7 @@ zkChart::~zkChart()
 {
     deleteChart();
     deleteDataManager();
+    deleteAxisManager();
     deleteStyleManager();
     deleteBackgroundManager();
 }
@@ -211,6 +218,8 @@ void zkChart::assign(zkAssign* statement)
         assignBackground(statement);
         return;
     case zkFunction::kGroupAxes:
+        assignAxes(statement);
+        return;
     case zkFunction::kGroupGrids:
     case zkFunction::kGroupDropLines:
     case zkFunction::kGroupErrorBars:
@@ -294,6 +303,17 @@ void zkChart::assignBackground(zkAssign* statement)
     isBackgroundError();
 }
 
+void zkChart::assignAxes(zkAssign* statement)
+{
+    if (!mAxisManager) {
+        createAxisManager();
+        if (isError())
+            return;
+    }
+    mAxisManager->assign(statement);
+    isAxisError();
+}
+
 void zkChart::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
@@ -330,6 +350,16 @@ void zkChart::createBackgroundManager()
     isBackgroundError();
 }
 
+// The axes place themselves by the chart type's depth.
+void zkChart::createAxisManager()
+{
+    createPart(mAxisManager, L"/createAxisManager/1", getUserSettings());
+    if (mAxisManager && mChart)
+        mAxisManager->setDepthInfo(mChart->getDepthInfo());
+    isAxisError();
+}
+
+void zkChart::deleteAxisManager() { mAxisManager.reset(); }
 void zkChart::deleteChart() { mChart.reset(); }
 void zkChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void zkChart::deleteStyleManager() { mStyleManager.reset(); }
@@ -357,6 +387,7 @@ bool zkChart::isChartError() { return takeOver(*this, mChart.get()); }
 bool zkChart::isStyleError() { return takeOver(*this, mStyleManager.get()); }
 bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
 bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.get()); }
+bool zkChart::isAxisError() { return takeOver(*this, mAxisManager.get()); }
 
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
@@ -389,6 +420,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mStyleManager->dump(frame.getSubLevel(), frame.getPath());
     if (mDataManager)
         mDataManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mAxisManager)
+        mAxisManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());

@@ -8,6 +8,7 @@
 #include "zkGObject_OLD.h"
 
 class zkAssign;
+class zkAxisManager;
 class zkBackgroundManager;
 class zkBaseChart;
 class zkCurveFittingData;
@@ -132,21 +133,29 @@ public:
     zkStyleManager* getStyleManager() const { return mStyleManager.get(); }
     zkDataManager* getDataManager() const { return mDataManager.get(); }
     zkBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
+    zkAxisManager* getAxisManager() const { return mAxisManager.get(); }
+    // What each axis must show, from the last axis set-up: one entry per axis.
+    const std::vector<double>& getAxisMinValues() const { return mAxisMinValues; }
+    const std::vector<double>& getAxisMaxValues() const { return mAxisMaxValues; }
+    const std::vector<short>& getAxisDataTypes() const { return mAxisDataTypes; }
     void calculateBounds();
 
     // Parts: each create deletes the part first; a failed allocation records 5000.
     void createStyleManager();
     void createDataManager();
     void createBackgroundManager();
+    void createAxisManager();
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
     void deleteBackgroundManager();
+    void deleteAxisManager();
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
     bool isStyleError();
     bool isDataError();
     bool isBackgroundError();
+    bool isAxisError();
 
     // The set-up steps, in the order setUp runs them.
     void setUpData();
@@ -155,6 +164,19 @@ public:
     void setUpBackground();
     void setUpBackgroundLayer(zkLayerManager* layerManager);
     void setUpChartLayers(zkLayerManager* layerManager);
+    void setUpAxisLimits();
+    void createAuxScalingVectors(long n);
+    void setUpDateTimeComponentFlags(long n);
+    void setUpCartesianAxisLimits();
+    void setUpBarChart2DAxisLimits();
+    void setUpPolarAxisLimits();
+    void setUpRadarAxisLimits();
+    void setUpAxisItems();
+    void setUpCartesianAxes();
+    void setUpAxisBounds();
+    void setUpFixedAxes();
+    void setUpVariableAxes();
+    void setUpAxisLayer(zkLayerManager* layerManager);
     bool isGraphAreaTooSmall();
     bool isPlotAreaTooSmall();
 
@@ -168,6 +190,10 @@ private:
     void assignStyles(zkAssign* statement);
     void assignData(zkAssign* statement);
     void assignBackground(zkAssign* statement);
+    void assignAxes(zkAssign* statement);
+    void setAxisLimits(long j, double min, double max, short type);
+    // A single category without script limits is shifted into the middle of its axis.
+    void setUpIntervalShift();
     // The planes whose backgrounds a chart draws, in drawing order.
     std::vector<short> getBackgroundPlanes() const;
     void refuse(zkAssign* statement);
@@ -199,6 +225,12 @@ private:
     std::unique_ptr<zkStyleManager> mStyleManager;
     std::unique_ptr<zkDataManager> mDataManager;
     std::unique_ptr<zkBackgroundManager> mBackgroundManager;
+    std::unique_ptr<zkAxisManager> mAxisManager;
+    std::vector<double> mAxisMinValues;
+    std::vector<double> mAxisMaxValues;
+    std::vector<short> mAxisDataTypes;
+    std::vector<short> mAxisHasDateComponents;
+    std::vector<short> mAxisHasTimeComponents;
 };
 
 #endif

@@ -2,6 +2,13 @@
 // chart type, then its layers.
 #include "zkChart.h"
 
+// The axis classes hold one another by value-owning pointers: complete types first.
+#include "zkAxisLabel.h"
+#include "zkAxisTickMarkLabels.h"
+#include "zkAxisTickMarks.h"
+#include "zkAxisItem.h"
+#include "zkAxisManager.h"
+#include "zkAxisScaling.h"
 #include "zkBackgroundManager.h"
 #include "zkBaseChart.h"
 #include "zkBaseChartParameters.h"
@@ -69,7 +76,24 @@ void zkChart::setUpData()
     if (isDataError())
         return;
     mDataManager->writeChartData(p);
-    isDataError();
+    if (isDataError())
+        return;
+    setUpIntervalShift();
+}
+
+void zkChart::setUpIntervalShift()
+{
+    if (mChart->getNumOfIntervalAxes() < 1 || mDataManager->getMaxNumOfItems() > 1)
+        return;
+    if (!mAxisManager) {
+        createAxisManager();
+        if (isError())
+            return;
+    }
+    const zkAxisItem* axis = mAxisManager->getInputAxis(mChart->getIsHorizontal() ? 2 : 1);
+    const zkAxisScaling* scaling = axis ? axis->getScaling() : nullptr;
+    if (scaling && !scaling->getHasPredefinedMinUC() && !scaling->getHasPredefinedMaxUC())
+        mChart->setDoShiftIntervalValues(true);
 }
 
 void zkChart::setUpChart()
@@ -96,9 +120,14 @@ void zkChart::setUpChartManagers()
         if (isError())
             return;
     }
+    if (!mAxisManager) {
+        createAxisManager();
+        if (isError())
+            return;
+    }
     mChart->setUserSettings(getUserSettings());
-    mChart->setReferences(mDataManager.get(), nullptr, nullptr, mStyleManager.get(), nullptr,
-                          nullptr, nullptr, nullptr);
+    mChart->setReferences(mDataManager.get(), mAxisManager.get(), nullptr, mStyleManager.get(),
+                          nullptr, nullptr, nullptr, nullptr);
 }
 
 bool zkChart::isTooSmall(const float* rect, float minWidth, float minHeight,
@@ -123,8 +152,8 @@ bool zkChart::isPlotAreaTooSmall()
 }
 
 // Without a chart type there is nothing to lay out: the rectangles stay as the script gave
-// them, and asking for them never starts a calculation on a missing chart type. No axes,
-// legend or title exist in this build, so the plot area is the whole graph area.
+// them, and asking for them never starts a calculation on a missing chart type. No legend
+// or title exist in this build, and a pie (which has no axes) is not built either.
 void zkChart::calculateBounds()
 {
     if (!hasChart()) {
@@ -152,7 +181,9 @@ void zkChart::calculateVariableBounds()
     shrink(mChartBounds, mChartMargins, mGraphBounds);
     if (isGraphAreaTooSmall())
         return;
-    std::copy_n(mGraphBounds, 4, mPlotBounds);
+    setUpVariableAxes();
+    if (isError())
+        return;
     isPlotAreaTooSmall();
 }
 
@@ -160,7 +191,9 @@ void zkChart::calculateFixedBounds()
 {
     if (isPlotAreaTooSmall())
         return;
-    std::copy_n(mPlotBounds, 4, mGraphBounds);
+    setUpFixedAxes();
+    if (isError())
+        return;
     grow(mGraphBounds, mChartMargins, mChartBounds);
     isGraphAreaTooSmall();
 }
@@ -210,7 +243,18 @@ void zkChart::setUpLayers(zkLayerManager* layerManager)
     setUpBackgroundLayer(layerManager);
     if (isError())
         return;
+    setUpAxisLayer(layerManager);
+    if (isError())
+        return;
     setUpChartLayers(layerManager);
+}
+
+void zkChart::setUpAxisLayer(zkLayerManager* layerManager)
+{
+    if (!mAxisManager)
+        return;
+    mAxisManager->setUpLayer(layerManager);
+    isAxisError();
 }
 
 void zkChart::setUpChartLayers(zkLayerManager* layerManager)
@@ -218,6 +262,8 @@ void zkChart::setUpChartLayers(zkLayerManager* layerManager)
     mChart->setUpLayers(layerManager);
     if (isChartError())
         return;
+    if (mAxisManager)
+        mAxisManager->reorderLayers(layerManager);
     if (mBackgroundManager)
         mBackgroundManager->reorderLayers(layerManager);
 }

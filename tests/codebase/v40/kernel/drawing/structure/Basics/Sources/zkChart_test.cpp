@@ -2,6 +2,12 @@
 
 #include "../../Components/Chart/Charts/Core/Sources/zkTestChart.h"
 #include "zkAssign.h"
+#include "zkAxisLabel.h"
+#include "zkAxisTickMarkLabels.h"
+#include "zkAxisTickMarks.h"
+#include "zkAxisItem.h"
+#include "zkAxisManager.h"
+#include "zkAxisScaling.h"
 #include "zkDataManager.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -92,7 +98,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
     };
     const Case cases[] = {
         {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
-        {zkFunction::kAxisLine, L"The statement axisline(...) is not available in this version."},
         {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
         {zkFunction::kLegendTexts,
          L"The statement legendtexts(...) is not available in this version."},
@@ -261,6 +266,89 @@ TEST_F(ChartSetUp, TheBackWallIsLayeredBeforeTheKindsLayers)
     EXPECT_EQ(layers.getTypeID(0), zkLayer_OLD::kChartBackground);
     EXPECT_EQ(layers.getSubTypeID(0), zkChart::kXYPlaneIndex);
     EXPECT_EQ(layers.getTypeID(1), zkLayer_OLD::kSeriesLines);
+}
+
+// Two numeric axes: the limits come from the x values and the y values, the axes take
+// room inside the graph area and are layered before the kind's series.
+TEST_F(ChartSetUp, AxesShowTheDataLimitsAndAreLayeredBeforeTheSeries)
+{
+    chart.setBounds(0, 0, 400, 300);
+    send(zkFunction::kLineChart1D);
+    kind()->setNumOfDimensions(2);
+    send(zkFunction::kChartData, {L"1 4 9", L"-3 5 7", L"2 3", L"10 0"});
+    chart.setUp(view);
+    ASSERT_FALSE(chart.isError()) << message();
+    ASSERT_NE(chart.getAxisManager(), nullptr);
+    EXPECT_EQ(chart.getAxisManager()->getNumOfAxes(), 2);
+    EXPECT_EQ(chart.getAxisMinValues(), (std::vector<double>{1, -3}));
+    EXPECT_EQ(chart.getAxisMaxValues(), (std::vector<double>{9, 10}));
+    // The kind reads the scalings of the axes it was handed.
+    zkAxisScaling* x = chart.getAxisManager()->getXScaling();
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(kind()->zkBaseChart::getXScaling(), x);
+    EXPECT_EQ(kind()->zkBaseChart::getYScaling(), chart.getAxisManager()->getYScaling());
+    const float* plot = chart.getPlotBounds();
+    const float* graph = chart.getGraphBounds();
+    EXPECT_GT(plot[0], graph[0]);
+    EXPECT_LT(plot[3], graph[3]);
+    EXPECT_NEAR(x->mapValue(x->getMinUC()), plot[0], 0.5);
+
+    chart.setUpLayers(&layers);
+    ASSERT_FALSE(chart.isError()) << message();
+    long firstAxis = -1;
+    long firstSeries = -1;
+    for (long i = 0; i < layers.getNumOfLayers(); ++i) {
+        const long type = layers.getTypeID(i);
+        if (type >= zkLayer_OLD::kAxis && type <= zkLayer_OLD::kAxisTickMarkLabels && firstAxis < 0)
+            firstAxis = i;
+        if (type == zkLayer_OLD::kSeriesLines && firstSeries < 0)
+            firstSeries = i;
+    }
+    ASSERT_GE(firstAxis, 0);
+    EXPECT_GT(firstSeries, firstAxis);
+}
+
+TEST_F(ChartStatements, AxisStatementsReachTheAxisManager)
+{
+    zkAssign line(&settings, zkFunction::kAxisLine);
+    chart.assign(&line);
+    EXPECT_FALSE(chart.isError()) << message();
+    EXPECT_NE(chart.getAxisManager(), nullptr);
+}
+
+TEST_F(ChartSetUp, AxisLimitsIncludeTheReferenceValueAndTurnWithTheChart)
+{
+    struct Case {
+        const char* what;
+        bool horizontal;
+        bool reference;
+        std::vector<double> min, max;
+    };
+    const Case cases[] = {
+        {"plain", false, false, {1, -3}, {9, 7}},
+        {"reference value 10", false, true, {1, -3}, {9, 10}},
+        {"horizontal", true, false, {-3, 1}, {7, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestingChart fresh(&settings);
+        zkAssign command(&settings, zkFunction::kLineChart1D);
+        fresh.assign(&command);
+        auto* k = static_cast<zkTestChart*>(fresh.getChart());
+        k->setNumOfDimensions(2);
+        k->setIsHorizontal(c.horizontal);
+        k->setHasReferenceValue(c.reference);
+        k->setReferenceValue(10);
+        zkAssign data(&settings, zkFunction::kChartData);
+        for (const wchar_t* text : {L"1 4 9", L"-3 5 7"})
+            data.addString(text);
+        fresh.assign(&data);
+        fresh.setBounds(0, 0, 400, 300);
+        fresh.setUp(view);
+        ASSERT_FALSE(fresh.isError());
+        EXPECT_EQ(fresh.getAxisMinValues(), c.min);
+        EXPECT_EQ(fresh.getAxisMaxValues(), c.max);
+    }
 }
 
 } // namespace

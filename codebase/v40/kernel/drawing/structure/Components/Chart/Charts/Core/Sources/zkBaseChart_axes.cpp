@@ -1,30 +1,59 @@
-// The questions the base chart puts to the axis manager. The container hands the chart an
-// axis manager only once the axes exist; until then every answer is neutral: no axis, no
-// scaling, the origin.
+// The questions the base chart puts to the axis manager; without one every answer is
+// neutral: no axis, no scaling, the origin.
 #include "zkBaseChart.h"
 
-zkAxisItem* zkBaseChart::getAxis(long) const { return nullptr; }
+// The axis classes hold one another by value-owning pointers: complete types first.
+#include "zkAxisLabel.h"
+#include "zkAxisTickMarkLabels.h"
+#include "zkAxisTickMarks.h"
+#include "zkAxisItem.h"
+#include "zkAxisManager.h"
 
-zkAxisItem* zkBaseChart::getXAxis() const { return nullptr; }
+zkAxisItem* zkBaseChart::getAxis(long a) const
+{
+    return mAxisManager ? mAxisManager->getAxis(a) : nullptr;
+}
 
-zkAxisItem* zkBaseChart::getYAxis() const { return nullptr; }
+zkAxisItem* zkBaseChart::getXAxis() const
+{
+    return mAxisManager ? mAxisManager->getXAxis() : nullptr;
+}
 
-zkAxisScaling* zkBaseChart::getScaling(long) const { return nullptr; }
+zkAxisItem* zkBaseChart::getYAxis() const
+{
+    return mAxisManager ? mAxisManager->getYAxis() : nullptr;
+}
 
-zkAxisScaling* zkBaseChart::getXScaling() const { return nullptr; }
+zkAxisScaling* zkBaseChart::getScaling(long a) const
+{
+    return mAxisManager ? mAxisManager->getScaling(a) : nullptr;
+}
 
-zkAxisScaling* zkBaseChart::getYScaling() const { return nullptr; }
+zkAxisScaling* zkBaseChart::getXScaling() const
+{
+    return mAxisManager ? mAxisManager->getXScaling() : nullptr;
+}
+
+zkAxisScaling* zkBaseChart::getYScaling() const
+{
+    return mAxisManager ? mAxisManager->getYScaling() : nullptr;
+}
 
 void zkBaseChart::getCenterPointDC(float* pt) const
 {
     pt[0] = 0.0f;
     pt[1] = 0.0f;
+    if (mAxisManager)
+        mAxisManager->getCenterPointDC(pt);
 }
 
-void zkBaseChart::mapPolarValue(double, double, float* pt) const
+// The axis manager takes the angle first and the radial value second.
+void zkBaseChart::mapPolarValue(double r, double a, float* pt) const
 {
     pt[0] = 0.0f;
     pt[1] = 0.0f;
+    if (mAxisManager)
+        mAxisManager->mapPolarValue(a, r, pt, 0.0);
 }
 
-bool zkBaseChart::isAxesError() { return false; }
+bool zkBaseChart::isAxesError() { return takeError(mAxisManager); }
