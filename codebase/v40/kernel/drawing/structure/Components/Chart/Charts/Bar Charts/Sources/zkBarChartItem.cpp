@@ -6,6 +6,7 @@
 #include "zkGObject_OLD.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
+#include "zkPath2D_OLD.h"
 #include "zkString_v3.h"
 
 zkBarChartItem::zkBarChartItem()
@@ -108,6 +109,14 @@ bool zkBarChartItem::isError(const zkGObject_OLD& object)
     else
         setError(zkError::kOutOfMemory);
     return true;
+}
+
+void zkBarChartItem::addPathToLayer(zkLayer_OLD& layer, const zkPath2D_OLD& path)
+{
+    if (isError(path))
+        return;
+    layer.addPath(path);
+    isError(layer);
 }
 
 void zkBarChartItem::dump(short level, const std::wstring& parentPath) const

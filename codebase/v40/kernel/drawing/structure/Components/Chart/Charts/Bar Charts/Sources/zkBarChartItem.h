@@ -9,6 +9,7 @@ class zkBarStyle;
 class zkGObject_OLD;
 class zkLayer_OLD;
 class zkPaint_OLD;
+class zkPath2D_OLD;
 class zkShadow_OLD;
 class zkStroke_OLD;
 class zkUserSettings;
@@ -67,6 +68,8 @@ public:
 
 protected:
     const std::wstring& getClassName() const { return mClassName; }
+    // Adds a copy of a path that holds no error; a path or layer error goes into the item.
+    void addPathToLayer(zkLayer_OLD& layer, const zkPath2D_OLD& path);
     void setClassName(const std::wstring& name) { mClassName = name; }
 
 private:

@@ -361,10 +361,7 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
             path.setBorderStroke(borderStroke);
             path.setBorderPaint(borderPaint);
         }
-        if (!isError(path)) {
-            layer.addPath(path);
-            isError(layer);
-        }
+        addPathToLayer(layer, path);
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addToLayer/1");
     }
@@ -385,10 +382,7 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
             path.setBorderStroke(borderStroke);
             path.setBorderPaint(shadow->getPaint());
         }
-        if (!isError(path)) {
-            layer.addPath(path);
-            isError(layer);
-        }
+        addPathToLayer(layer, path);
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addToLayer/2");
     }

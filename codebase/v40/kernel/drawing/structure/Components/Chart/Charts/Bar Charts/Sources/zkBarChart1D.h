@@ -1,0 +1,157 @@
+#ifndef ZKBARCHART1D_H
+#define ZKBARCHART1D_H
+
+#include <string>
+#include <vector>
+
+#include "zkBaseChart.h"
+
+class zkBarChartItem;
+
+// The bar chart over categories ("BarChart"): one bar per series and category, side by side
+// or stacked (optionally proportional), vertical or horizontal, flat or with depth. Set-up
+// computes the bar width, the gaps and one item per drawn bar; the layers receive shadows,
+// connecting lines, bars with their per-series overlays and labels, in that order.
+class zkBarChart1D : public zkBaseChart {
+public:
+    static inline const std::wstring kClassName = L"zkBarChart1D";
+    static constexpr short kChartID = 9;
+    // shadow, label, symbol, horizontal, stacked, proportional, oval: no oval bars here.
+    static constexpr bool kAppearanceFlagFilter[7] = {true, true, true, true, true, true, false};
+    static constexpr float kDefaultCategoryGapPercent = 100.0f;
+    static constexpr float kDefaultSeriesGapPercent = 0.0f;
+    static constexpr float kDefaultStackedSeriesGapPercent = -100.0f;
+    static constexpr float kDefaultDepthPercent = 0.0f;
+    static constexpr double kDefaultReferenceValue = 0.0;
+    static constexpr bool kDefaultDoForceIntegerBarWidth = false;
+    static constexpr bool kDefaultUseRelativeDepth = true;
+    static constexpr bool kDefaultShowConnectingLines = false;
+    static constexpr bool kDefaultDoSplitColors = false;
+
+    explicit zkBarChart1D(zkAssign* statement);
+    // A copy holds no items until its own set-up; a failed copy ends with an exception.
+    explicit zkBarChart1D(const zkBarChart1D* other);
+    zkBarChart1D(const zkBarChart1D&) = delete;
+    zkBarChart1D& operator=(const zkBarChart1D&) = delete;
+    ~zkBarChart1D() override;
+
+    short getID() const override;
+    bool getSpecs(zkObjectSpecs* specs) override;
+    void setUp() override;
+    void setUpLayers(zkLayerManager* layers) override;
+    void assignOptions(zkAssign* statement) override;
+    void setDefaults() override;
+    void setUpRelativeDepth(const float* plotBounds) override;
+    bool getUseRelativeDepth() const override;
+    using zkBaseChart::addErrorBars;
+    using zkBaseChart::addErrorBarShadows;
+    void addErrorBars(zkLayerManager* layers, long series) override;
+    void addErrorBarShadows(zkLayerManager* layers, long series) override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    virtual void set(const zkBarChart1D* other);
+    virtual bool getDoForceIntegerBarWidth() const;
+    virtual bool getShowConnectingLines() const;
+    virtual bool getDoSplitColors() const;
+    virtual void setDoForceIntegerBarWidth(bool flag);
+    virtual void setUseRelativeDepth(bool flag);
+    virtual void setShowConnectingLines(bool flag);
+    virtual void setDoSplitColors(bool flag);
+
+    float getDefaultSeriesGapPercent() const;
+    float getCategoryGapPercent() const { return mCategoryGapPercent; }
+    float getSeriesGapPercent() const { return mSeriesGapPercent; }
+    float getDepthPercent() const { return mDepthPercent; }
+    float getBarWidthDC() const { return mBarWidthDC; }
+    float getCategoryGapDC() const { return mCategoryGapDC; }
+    float getSeriesGapDC() const { return mSeriesGapDC; }
+    short getBarShape() const { return mBarShape; }
+
+    // Bar vectors and items: index series * getMaxNumOfItems() + item; 0 and null where no
+    // bar was made.
+    const std::vector<float>& getBarLeftDC() const { return mBarLeftDC; }
+    const std::vector<float>& getBarTopDC() const { return mBarTopDC; }
+    const std::vector<float>& getBarRightDC() const { return mBarRightDC; }
+    const std::vector<float>& getBarBottomDC() const { return mBarBottomDC; }
+    const std::vector<zkBarChartItem*>& getBarItems() const { return mBarItems; }
+
+    void addBars(zkLayerManager* layers);
+    short calculateMetricsFlag() const;
+    short getDrawingFlag(long series) const;
+
+    // Geometry.
+    void setUpBarDimensions();
+    float getIntervalOffsetDC(long series, long item) const;
+    float getXDepthOffsetDC(long series, long item) const;
+    float getYDepthOffsetDC(long series, long item) const;
+    void deleteItems();
+    void createItems();
+    void deleteBarVectors();
+    void createBarVectors();
+    void setUpBarItems();
+    void setUpStackedBarItems();
+    short getBarDirection(long series, long item) const;
+    void calculateImageStackValueDC(long series, long item);
+    bool isValidBarValue(long series, long item) const;
+    bool isVisibleBarValue(long series, long item) const;
+
+    // Bar drawing.
+    void addStacked2DBars(zkLayerManager* layers);
+    void addNonStacked2DBars(zkLayerManager* layers);
+    void addStacked3DBars(zkLayerManager* layers);
+    void addStacked3DBarsRegular(zkLayer_OLD& layer);
+    void addStacked3DBarsXReversed(zkLayer_OLD& layer);
+    void addStacked3DBarsYReversed(zkLayer_OLD& layer);
+    void addStacked3DBarsXYReversed(zkLayer_OLD& layer);
+    void addNonStacked3DBars(zkLayerManager* layers);
+    void addNonStacked3DBarsRegular(zkLayer_OLD& layer);
+    void addNonStacked3DBarsReversed(zkLayer_OLD& layer);
+
+    // Shadows, symbols, labels and connecting lines of the bars. In this build they add no
+    // layer; the layer order of the chart already calls them in their places.
+    void addBarShadows(zkLayerManager* layers, long series);
+    void addBarSymbolShadows(zkLayerManager* layers, long series);
+    void addBarSymbols(zkLayerManager* layers, long series);
+    void addLabels(zkLayerManager* layers);
+    void addConnectingLines(zkLayerManager* layers);
+    void addConnectingLineShadows(zkLayerManager* layers);
+
+private:
+    void setFieldDefaults();
+    bool prepareBarItems();
+    void setUpBarRect(long series, long item, float* rect) const;
+    void setUpIntervalEdges(long series, long item, float* rect) const;
+    void createItem(long series, long item, const float* rect);
+    long getStyleIndex(long series, long item) const;
+    bool isDrawnValue(long series, long item) const;
+    void drawItem(zkLayer_OLD& layer, long series, long item);
+    // The drawing loops with depth: items forwards or backwards; per item, a first pass over
+    // the series downwards and a second one upwards, each drawing the values on one side of
+    // the reference value (or all of them).
+    enum class Side { None, All, Below, AtOrAbove };
+    void addDepthBars(zkLayer_OLD& layer, bool itemsReversed, Side first, Side second,
+                      const wchar_t* operation);
+    bool areItemsReversed() const;
+    bool areValuesReversed() const;
+    void addDepthLayer(zkLayerManager* layers, bool stacked);
+    void addFlatBars(zkLayerManager* layers, bool withOverlays, const wchar_t* operation);
+
+    std::vector<zkBarChartItem*> mBarItems;
+    float mCategoryGapPercent;
+    float mSeriesGapPercent;
+    float mDepthPercent;
+    float mBarWidthDC;
+    float mCategoryGapDC;
+    float mSeriesGapDC;
+    short mBarShape;
+    std::vector<float> mBarLeftDC;
+    std::vector<float> mBarTopDC;
+    std::vector<float> mBarRightDC;
+    std::vector<float> mBarBottomDC;
+    bool mDoForceIntegerBarWidth;
+    bool mUseRelativeDepth;
+    bool mShowConnectingLines;
+    bool mDoSplitColors;
+};
+
+#endif

@@ -1,0 +1,175 @@
+// The bars of a category bar chart on their layers: flat bars one layer per series (with the
+// series' overlays after side-by-side bars), bars with depth all in one layer in the order
+// that lets nearer bars cover farther ones.
+#include "zkBarChart1D.h"
+
+#include <cmath>
+
+#include "zkBarChartItem.h"
+#include "zkError.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkMath.h"
+
+bool zkBarChart1D::isDrawnValue(long series, long item) const
+{
+    return isValidValue(series, 1, item) &&
+           zkGRAPH::zkMath::abs(getValue(series, 1, item) - getReferenceValue()) >
+               zkGRAPH::zkMath::kEpsilon;
+}
+
+// Slots are checked: a set-up that stopped early leaves fewer items than the data has.
+void zkBarChart1D::drawItem(zkLayer_OLD& layer, long series, long item)
+{
+    long const index = series * getMaxNumOfItems() + item;
+    if (index < 0 || index >= static_cast<long>(mBarItems.size()))
+        return;
+    zkBarChartItem* bar = mBarItems[static_cast<std::size_t>(index)];
+    if (!bar)
+        return;
+    long const k = getStyleIndex(series, item);
+    bar->addToLayer(layer, getBorderStroke(k, item), getBorderPaint(k, item),
+                    getFillPaint(k, item), getDrawingFlag(k));
+}
+
+void zkBarChart1D::addFlatBars(zkLayerManager* layers, bool withOverlays,
+                               const wchar_t* operation)
+{
+    try {
+        short const flag = calculateMetricsFlag();
+        for (long s = getNumOfChartSeries() - 1; s >= 0; --s) {
+            zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, s, getPlotBounds());
+            layer.setUseFractionalMetricsFlag(flag);
+            for (long i = 0; i < getNumOfItems(s); ++i)
+                if (isDrawnValue(s, i))
+                    drawItem(layer, s, i);
+            if (layer.isEmpty())
+                continue;
+            layers->addLayer(layer);
+            if (isError(layers))
+                return;
+            if (withOverlays) {
+                addErrorBars(layers, s);
+                addMovingAverages(layers, s);
+                addCurveFittings(layers, s);
+                addBarSymbols(layers, s);
+            }
+        }
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
+    }
+}
+
+void zkBarChart1D::addStacked2DBars(zkLayerManager* layers)
+{
+    addFlatBars(layers, false, L"addStacked2DBars");
+}
+
+void zkBarChart1D::addNonStacked2DBars(zkLayerManager* layers)
+{
+    addFlatBars(layers, true, L"addNonStacked2DBars");
+}
+
+// The items run backwards when their scaling runs against the device: a reversed x scaling in
+// a vertical chart, a y scaling that is not reversed in a horizontal one.
+bool zkBarChart1D::areItemsReversed() const
+{
+    return getIsHorizontal() ? !getDoReverseYScaling() : getDoReverseXScaling();
+}
+
+bool zkBarChart1D::areValuesReversed() const
+{
+    return getIsHorizontal() ? getDoReverseXScaling() : !getDoReverseYScaling();
+}
+
+void zkBarChart1D::addDepthBars(zkLayer_OLD& layer, bool itemsReversed, Side first, Side second,
+                                const wchar_t* operation)
+{
+    try {
+        long const n = getNumOfChartSeries();
+        long const m = getMaxNumOfItems();
+        double const r = getReferenceValue();
+        auto drawSide = [&](long s, long i, Side side) {
+            if (side == Side::None || i >= getNumOfItems(s) || !isDrawnValue(s, i))
+                return;
+            bool const below = getValue(s, 1, i) < r;
+            if (side == Side::All || (side == Side::Below) == below)
+                drawItem(layer, s, i);
+        };
+        for (long k = 0; k < m; ++k) {
+            long const i = itemsReversed ? m - 1 - k : k;
+            for (long s = n - 1; s >= 0; --s)
+                drawSide(s, i, first);
+            for (long s = 0; s < n; ++s)
+                drawSide(s, i, second);
+        }
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
+    }
+}
+
+void zkBarChart1D::addStacked3DBarsRegular(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, false, Side::Below, Side::AtOrAbove, L"addStacked3DBarsRegular");
+}
+
+void zkBarChart1D::addStacked3DBarsXReversed(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, true, Side::Below, Side::AtOrAbove, L"addStacked3DBarsXReversed");
+}
+
+void zkBarChart1D::addStacked3DBarsYReversed(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, false, Side::AtOrAbove, Side::Below, L"addStacked3DBarsYReversed");
+}
+
+void zkBarChart1D::addStacked3DBarsXYReversed(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, true, Side::AtOrAbove, Side::Below, L"addStacked3DBarsXYReversed");
+}
+
+void zkBarChart1D::addNonStacked3DBarsRegular(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, false, Side::None, Side::All, L"addNonStacked3DBarsRegular");
+}
+
+void zkBarChart1D::addNonStacked3DBarsReversed(zkLayer_OLD& layer)
+{
+    addDepthBars(layer, true, Side::All, Side::None, L"addNonStacked3DBarsReversed");
+}
+
+void zkBarChart1D::addDepthLayer(zkLayerManager* layers, bool stacked)
+{
+    try {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 0, getPlotClipRect());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        bool const items = areItemsReversed();
+        if (!stacked) {
+            if (items)
+                addNonStacked3DBarsReversed(layer);
+            else
+                addNonStacked3DBarsRegular(layer);
+        } else if (areValuesReversed()) {
+            if (items)
+                addStacked3DBarsXYReversed(layer);
+            else
+                addStacked3DBarsYReversed(layer);
+        } else if (items) {
+            addStacked3DBarsXReversed(layer);
+        } else {
+            addStacked3DBarsRegular(layer);
+        }
+        if (!layer.isEmpty()) {
+            layers->addLayer(layer);
+            isError(layers);
+        }
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() +
+                                            (stacked ? L"/addStacked3DBars/1"
+                                                     : L"/addNonStacked3DBars/1"));
+    }
+}
+
+void zkBarChart1D::addStacked3DBars(zkLayerManager* layers) { addDepthLayer(layers, true); }
+
+void zkBarChart1D::addNonStacked3DBars(zkLayerManager* layers) { addDepthLayer(layers, false); }

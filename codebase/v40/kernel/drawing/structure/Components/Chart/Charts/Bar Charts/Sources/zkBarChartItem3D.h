@@ -1,0 +1,70 @@
+#ifndef ZKBARCHARTITEM3D_H
+#define ZKBARCHARTITEM3D_H
+
+#include <string>
+#include <vector>
+
+#include "zkBarChartItem.h"
+#include "zkPoint2D.h"
+
+class zkBaseChartDepthInfo;
+class zkPath2D_OLD;
+
+// A bar of a chart with depth: a box of eight corners (0 to 3 the back face, 4 to 7 the front
+// face, each in the order left-bottom, right-bottom, right-top, left-top of the rectangle),
+// drawn as shaded faces from back to front.
+class zkBarChartItem3D : public zkBarChartItem {
+public:
+    static inline const std::wstring kClassName = L"zkBarChartItem3D";
+
+    // rect: left, top, right, bottom in device units, ordered. The depth information, the
+    // settings and the style are borrowed.
+    zkBarChartItem3D(const zkUserSettings* userSettings, const float* rect, short barDirection,
+                     const zkBarStyle* barStyle, const zkBaseChartDepthInfo* depthInfo,
+                     float xShift, float yShift, short barProfile);
+    ~zkBarChartItem3D() override;
+
+    void addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                    const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint,
+                    short fillBorderFlags) override;
+    void addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                    const zkShadow_OLD* shadow, short fillBorderFlags) override;
+    void dump(short level, const std::wstring& parentPath) const override;
+
+    void addRectBar(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                    const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectBack(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                     const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectLeft(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                     const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectBottom(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                       const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectRight(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                      const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectTop(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                    const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addRectFront(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                      const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addPlateBar(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                     const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    void addMultigonBar(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                        const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+
+    const float* getXDC() const { return mXDC; }
+    const float* getYDC() const { return mYDC; }
+    const std::vector<zkGRAPH::zkPoint2D>& getCornerPoints() const { return mCornerPoints; }
+
+private:
+    enum class PaintRule { Unchanged, Back, Side };
+    void addFace(zkLayer_OLD& layer, const int* corners, PaintRule rule, float darkening,
+                 const zkStroke_OLD* borderStroke, const zkPaint_OLD* borderPaint,
+                 const zkPaint_OLD* fillPaint, short flags, const wchar_t* operation);
+    void addEmptyPath(zkLayer_OLD& layer, const wchar_t* operation);
+
+    const zkBaseChartDepthInfo* mDepthInfo;
+    std::vector<zkGRAPH::zkPoint2D> mCornerPoints;
+    float mXDC[8];
+    float mYDC[8];
+};
+
+#endif

@@ -1,0 +1,186 @@
+// Bars of the category bar chart on their layers: flat per series, with depth in the order of
+// their variant, split colours and the fractional-metrics flag.
+#include "zkBarChartTestSupport.h"
+
+#include "zkBasicPaint.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkPath2D_OLD.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct BarDrawing : ::testing::Test, zkBarChartFixture {
+    zkLayerManager layers{&settings};
+
+    void setUpChart()
+    {
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << zkDataTest::errorDetails(chart->getError());
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << zkDataTest::errorDetails(chart->getError());
+    }
+
+    const zkPath2D_OLD* path(const zkLayer_OLD* layer, long k)
+    {
+        return dynamic_cast<const zkPath2D_OLD*>(layer->getShape(k));
+    }
+};
+
+TEST_F(BarDrawing, FlatBarsGetOneLayerPerSeriesFromTheLastSeriesOn)
+{
+    make();
+    ASSERT_TRUE(give({L"10 0 30", L"5 null 25 40", L"null null null"}, 4));
+    setUpChart();
+    // The third series draws nothing and adds no layer.
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    const float plot[4] = {0, 0, 400, 300};
+    long const subIds[] = {1, 0};
+    long const bars[] = {3, 2}; // a value on the reference line draws no bar
+    for (long k = 0; k < 2; ++k) {
+        const zkLayer_OLD* layer = layers.getLayer(k);
+        EXPECT_EQ(layer->getTypeID(), zkLayer_OLD::kSeriesBars);
+        EXPECT_EQ(layer->getSubTypeID(), subIds[k]);
+        EXPECT_EQ(layer->getNumOfShapes(), bars[k]);
+        for (int e = 0; e < 4; ++e)
+            EXPECT_FLOAT_EQ(layer->getClipRect()[e], plot[e]);
+        EXPECT_EQ(layer->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
+    }
+}
+
+TEST_F(BarDrawing, SplitColoursTakeTheStylesInPairs)
+{
+    make();
+    ASSERT_TRUE(give({L"10 -10", L"20 -20"}, 2));
+    zkAssign options(&settings, zkFunction::kBarChartOptions);
+    options.addShort(0);
+    options.addDouble(0);
+    options.addShort(1);
+    chart->assignOptions(&options);
+    setUpChart();
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    // Layer 0 is series 1: style 2 above the reference value, 3 below; layer 1 series 0: 0, 1.
+    struct Case {
+        long layer, shape, style, item;
+    } const cases[] = {{0, 0, 2, 0}, {0, 1, 3, 1}, {1, 0, 0, 0}, {1, 1, 1, 1}};
+    for (const Case& c : cases) {
+        auto const* drawn = dynamic_cast<const zkBasicPaint*>(
+            path(layers.getLayer(c.layer), c.shape)->getFillPaint());
+        auto const* styled = dynamic_cast<const zkBasicPaint*>(chart->getFillPaint(c.style, c.item));
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_NE(styled, nullptr);
+        EXPECT_EQ(drawn->getRed(), styled->getRed()) << c.style;
+        EXPECT_EQ(drawn->getGreen(), styled->getGreen()) << c.style;
+        EXPECT_EQ(drawn->getBlue(), styled->getBlue()) << c.style;
+    }
+}
+
+std::wstring values(long count, double value)
+{
+    std::wstring text;
+    for (long i = 0; i < count; ++i)
+        text += (i ? L" " : L"") + std::to_wstring(value);
+    return text;
+}
+
+TEST_F(BarDrawing, NarrowBarsAskForFractionalMetrics)
+{
+    struct Case {
+        short appearance;
+        float seriesGap;
+        long series, items;
+        long flag;
+    } const cases[] = {
+        {0, 50, 3, 20, zkLayer_OLD::kOn},   // width 4, series gap 2
+        {0, 50, 2, 20, zkLayer_OLD::kOff},  // two series never
+        {16, -100, 3, 50, zkLayer_OLD::kOn}, // stacked: width 4, category gap 4
+        {16, -100, 3, 40, zkLayer_OLD::kOff}, // width exactly 5
+        {0, 50, 1, 50, zkLayer_OLD::kOn},   // one series is judged like a stack
+    };
+    for (const Case& c : cases) {
+        make(c.appearance, {100, c.seriesGap});
+        ASSERT_TRUE(give(std::vector<std::wstring>(static_cast<std::size_t>(c.series),
+                                                   values(c.items, 1)),
+                         static_cast<double>(c.items)));
+        chart->setUp();
+        ASSERT_FALSE(chart->isError());
+        EXPECT_EQ(chart->calculateMetricsFlag(), c.flag)
+            << c.appearance << " " << c.series << " " << c.items << " width "
+            << chart->getBarWidthDC();
+    }
+}
+
+// Bars with depth: the drawing order shows in the back faces (the first of each bar's six
+// faces), which lie at the bar's rectangle moved by the depth indent.
+struct DepthDrawing : BarDrawing {
+    void makeWithDepth(bool horizontal)
+    {
+        const float depth[1] = {8};
+        zkAssign statement(&settings, zkFunction::kBarChart1D);
+        statement.addShort(static_cast<short>(16 | (horizontal ? 8 : 0)));
+        statement.addVoid();
+        statement.addVoid();
+        statement.addFloatArray(1, depth);
+        statement.addVoid();
+        statement.addShort(0);
+        make(statement);
+    }
+
+    std::vector<std::pair<long, long>> order()
+    {
+        std::vector<std::pair<long, long>> drawn;
+        EXPECT_EQ(layers.getNumOfLayers(), 1);
+        if (layers.getNumOfLayers() != 1)
+            return drawn;
+        const zkLayer_OLD* layer = layers.getLayer(0);
+        EXPECT_EQ(layer->getSubTypeID(), 0);
+        float const shift = 8 * 0.25f;
+        for (long k = 0; k < layer->getNumOfShapes(); k += 6) {
+            const zkPath2D_OLD* back = path(layer, k);
+            for (long s = 0; s < 2; ++s)
+                for (long i = 0; i < 2; ++i) {
+                    auto const r = rect(s, i);
+                    if (std::abs(back->getNthX(0) - (r[0] - shift)) < 1e-3 &&
+                        std::abs(back->getNthY(0) - (r[3] + shift)) < 1e-3)
+                        drawn.emplace_back(s, i);
+                }
+        }
+        return drawn;
+    }
+};
+
+TEST_F(DepthDrawing, StackedBarsDrawInTheOrderOfTheirVariant)
+{
+    using Order = std::vector<std::pair<long, long>>;
+    // Series 0: 5, -3; series 1: -2, 4.
+    makeWithDepth(false);
+    ASSERT_TRUE(give({L"5 -3", L"-2 4"}, 2, false, false));
+    setUpChart();
+    // Vertical, nothing reversed: per item the values at or above the reference from the
+    // last series down, then those below from the first series up.
+    EXPECT_EQ(order(), (Order{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+
+    layers.deleteLayers();
+    makeWithDepth(true);
+    ASSERT_TRUE(give({L"5 -3", L"-2 4"}, 2, false, false));
+    setUpChart();
+    // Horizontal, nothing reversed: items from the last, values below the reference first.
+    EXPECT_EQ(order(), (Order{{0, 1}, {1, 1}, {1, 0}, {0, 0}}));
+}
+
+TEST_F(DepthDrawing, EveryBoxHasSixFacesAndNoSymbols)
+{
+    makeWithDepth(false);
+    ASSERT_TRUE(give({L"5 -3", L"-2 0"}, 2));
+    setUpChart();
+    ASSERT_EQ(layers.getNumOfLayers(), 1);
+    // Three bars (the value 0 is skipped) of six faces each.
+    EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 18);
+}
+
+} // namespace
