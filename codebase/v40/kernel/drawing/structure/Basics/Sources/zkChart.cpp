@@ -10,6 +10,7 @@
 #include "zkAxisItem.h"
 #include "zkAxisManager.h"
 #include "zkBackgroundManager.h"
+#include "zkBarChart1D.h"
 #include "zkBaseChart.h"
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
@@ -235,7 +236,15 @@ void zkChart::assign(zkAssign* statement)
 }
 
 // Every chart kind of the chart commands is listed here as it is built.
-std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign*) { return nullptr; }
+std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
+{
+    switch (statement->getFnIndex()) {
+    case zkFunction::kBarChart1D:
+        return std::make_unique<zkBarChart1D>(statement);
+    default:
+        return nullptr;
+    }
+}
 
 // A second chart command replaces the chart type and what its options gave it; the managers
 // keep everything they received.
