@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zkScriptHarness.h"
+
+namespace {
+
+// Whole messages of bad statements of the shape, axis, grid and overlay commands, in both
+// languages: code, line, function, argument index and the excerpt marking the element.
+TEST(CommandMessages, BothLanguagesNameLineFunctionArgumentAndElement)
+{
+    struct Case {
+        const wchar_t* statement;
+        const wchar_t* english;
+        const wchar_t* german;
+        const wchar_t* excerpt;
+    };
+    const Case cases[] = {
+        {L"AddPolygon(;10 x 30)",
+         L"1140: Line 3: Function \"AddPolygon\": Argument #1: Value error.",
+         L"1140: Zeile 3: Funktion \"AddPolygon\": Argument 1: Ungueltiger Wert.",
+         L"AddPolygon(;10 --->x<--- 30)"},
+        {L"MajorGridLineColors(x;y;red;0 0 256)",
+         L"1120: Line 3: Function \"MajorGridLineColors\": Argument #3: Value out of range.",
+         L"1120: Zeile 3: Funktion \"MajorGridLineColors\": Argument 3: Wert ausserhalb des "
+         L"gueltigen Bereichs.",
+         L"MajorGridLineColors(x;y;red;0 0 --->256<---)"},
+        {L"Scaling(x;power2)",
+         L"1160: Line 3: Function \"Scaling\": Argument #1: Invalid constant.",
+         L"1160: Zeile 3: Funktion \"Scaling\": Argument 1: Konstante ungueltig.",
+         L"Scaling(x;--->power2<---)"},
+        // The surplus is marked from the separator in front of it.
+        {L"ErrorBarData(1;1 2;3 4;5 6;7 8;9)",
+         L"1101: Line 3: Function \"ErrorBarData\": Too many arguments.",
+         L"1101: Zeile 3: Funktion \"ErrorBarData\": Zu viele Argumente.",
+         L"ErrorBarData(1;1 2;3 4;5 6;7 8--->;9<---)"},
+        {L"DropLineReferencePoint(1)",
+         L"1100: Line 3: Function \"DropLineReferencePoint\": Too few arguments.",
+         L"1100: Zeile 3: Funktion \"DropLineReferencePoint\": Zu wenige Argumente.",
+         L"DropLineReferencePoint(1--->)<---"},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        h.run(L"OpenDrawing(300;200)\nAddRect(1;2;3;4)\n" + std::wstring(c.statement));
+        EXPECT_EQ(h.message(), std::wstring(c.english) + L"\n" + c.excerpt + L"\n");
+        EXPECT_EQ(h.message(zkLocalization::kLanguageIDGerman),
+                  std::wstring(c.german) + L"\n" + c.excerpt + L"\n");
+    }
+}
+
+} // namespace
