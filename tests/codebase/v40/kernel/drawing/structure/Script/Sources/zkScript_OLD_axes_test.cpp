@@ -110,4 +110,30 @@ TEST(AxisStatements, BadArgumentsNameTheirPlace)
     });
 }
 
+TEST(GridStatements, ValuesReachTheViewOnePerLineOrStripe)
+{
+    zkScriptHarness h;
+    ASSERT_EQ(h.run(zkInDrawing(L"MajorGridLineColors(x;y;red;#0000ff;1 2 3)")), 0) << h.message();
+    const zkReceivedStatement& colors = h.view.last();
+    EXPECT_EQ(colors.fnIndex, zkFunction::kMajorGridLineColors);
+    ASSERT_EQ(colors.arguments.size(), 5u);
+    EXPECT_EQ(colors.arguments[0].number, 1.0);
+    EXPECT_EQ(colors.arguments[1].number, 2.0);
+    EXPECT_EQ(colors.arguments[2].elements, (std::vector<double>{255, 51, 0}));
+    EXPECT_EQ(colors.arguments[3].elements, (std::vector<double>{0, 0, 255}));
+    EXPECT_EQ(colors.arguments[4].elements, (std::vector<double>{1, 2, 3}));
+
+    ASSERT_EQ(h.run(zkInDrawing(L"MinorGridLineWidths(0;1;0,5;1 2 2)")), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments[2].elements, (std::vector<double>{0.5}));
+    EXPECT_EQ(h.view.last().arguments[3].elements, (std::vector<double>{1, 2, 2}));
+
+    ASSERT_EQ(h.run(zkInDrawing(L"MajorGridStripePatterns(1;2;gray;8)")), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments[2].number, 7.0);
+    EXPECT_EQ(h.view.last().arguments[3].number, 8.0);
+
+    ASSERT_EQ(h.run(zkInDrawing(L"GridFrame(yz;2;navy;black)")), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments[0].number, 3.0);
+    EXPECT_EQ(h.view.last().arguments[3].number, 2.0);
+}
+
 } // namespace
