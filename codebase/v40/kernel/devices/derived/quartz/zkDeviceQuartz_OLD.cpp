@@ -141,7 +141,7 @@ std::string toUTF8(const zkString_v3& text)
 
 zkDeviceQuartz_OLD::zkDeviceQuartz_OLD(const zkUserSettings* settings)
     : mClassName(kClassName), mUserSettings(settings), mStreamFlags{}, mStreams{},
-      mBitmapDataSize(0), mClipStateCount(0), mShapeAntialiasing(true), mTextAntialiasing(true)
+      mPDFDataPending(false), mBitmapDataSize(0), mClipStateCount(0), mShapeAntialiasing(true), mTextAntialiasing(true)
 {
     long colorSpaceType = 2;
     if (mUserSettings) {
@@ -342,7 +342,34 @@ void zkDeviceQuartz_OLD::convertBitmapToPDF()
         setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 5));
         return;
     }
-    writePDFData(L"convertBitmapToPDF", 3);
+    // Bitmap results and files render from the recording; the document itself is written
+    // when a PDF file or a reader asks for its bytes.
+    try {
+        mPDFData = std::make_unique<std::vector<uint8_t>>();
+    } catch (const std::exception&) {
+        mRecording.reset();
+        setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 1));
+        return;
+    }
+    mPDFDataPending = true;
+    zkplatform::DrawRecording::remember(mPDFData.get(), mRecording);
+}
+
+bool zkDeviceQuartz_OLD::writePendingPDFData()
+{
+    if (!mPDFDataPending || !mPDFData || !mRecording)
+        return true;
+    mPDFDataPending = false;
+    if (mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData) == zkplatform::kDrawOK)
+        return true;
+    setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
+    return false;
+}
+
+const std::vector<uint8_t>* zkDeviceQuartz_OLD::getPDFData()
+{
+    writePendingPDFData();
+    return mPDFData.get();
 }
 
 void zkDeviceQuartz_OLD::writePDFData(const wchar_t* operation, int step)
@@ -377,6 +404,7 @@ void zkDeviceQuartz_OLD::deletePDFData()
 {
     forgetRecording();
     mPDFData.reset();
+    mPDFDataPending = false;
 }
 
 void zkDeviceQuartz_OLD::deleteColorSpace() { mColorSpace.reset(); }
@@ -572,6 +600,8 @@ void zkDeviceQuartz_OLD::writeToFile(long index)
     target->prepareFileName();
     if (!target->isError()) {
         if (target->getFormatID() == zkImage_OLD::kPDF) {
+            if (!writePendingPDFData())
+                return;
             target->writePDF(mPDFData.get());
         } else {
             std::size_t width = 0, height = 0;

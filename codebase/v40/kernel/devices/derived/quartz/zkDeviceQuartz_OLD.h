@@ -116,7 +116,7 @@ public:
     void writeToClipboard(long index);
 
     // The PDF document made at close; null before, or when none could be made.
-    const std::vector<uint8_t>* getPDFData() const { return mPDFData.get(); }
+    const std::vector<uint8_t>* getPDFData();
     long getStreamFlag(int slot) const { return mStreamFlags[slot]; }
     const std::map<long, zkGRAPH::zkString_v3>& getPDFMetadata() const { return mPDFMetadata; }
 
@@ -227,6 +227,7 @@ protected:
     std::array<zkWriteStream_MAC*, kNumOfSlots> mStreams;
     std::map<long, zkGRAPH::zkString_v3> mPDFMetadata;
     std::unique_ptr<std::vector<uint8_t>> mPDFData;
+    bool mPDFDataPending;
     // Replays the drawing into bitmaps; registered under mPDFData for the file targets.
     std::shared_ptr<zkplatform::DrawRecording> mRecording;
     std::vector<uint8_t> mBitmapData;
@@ -277,6 +278,9 @@ private:
     void forgetRecording();
     // The PDF document of mRecording with the document information, as mPDFData.
     void writePDFData(const wchar_t* operation, int step);
+    // A bitmap drawing's PDF document is written only when something reads its bytes;
+    // false after recording that it could not be written.
+    bool writePendingPDFData();
 };
 
 #endif

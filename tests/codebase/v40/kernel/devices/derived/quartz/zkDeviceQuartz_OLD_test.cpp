@@ -258,6 +258,31 @@ TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
     fs::remove_all(dir);
 }
 
+TEST(zkDeviceQuartz_OLD, BitmapDrawingWritesItsPdfFileOnlyWhenAsked)
+{
+    fs::path const dir = scratchDir();
+    Fixture f(30, 20, 1, {{zkImageProperties::kImageFormatPNG, 1}});
+    f.device->addTarget(zkExternal::kFile);
+    auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
+    target->setFileName((dir / "bitmap.pdf").wstring());
+    target->setFileFlag(zkWriteFile::kReplace);
+    target->setFormatID(zkImage_OLD::kPDF);
+    target->setFileType(zkImage_OLD::kPDF);
+    f.drawAndClose();
+    ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+    auto document = zkplatform::PdfDocument::createFromFile((dir / "bitmap.pdf").string());
+    ASSERT_NE(document, nullptr);
+    EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 30);
+    // The picture drawn back from the file shows the red square at its place.
+    std::string const png = (dir / "page").string();
+    run("pdftoppm -png -r 72 -singlefile '" + (dir / "bitmap.pdf").string() + "' '" + png + "'");
+    zkplatform::RgbaImage image;
+    ASSERT_EQ(zkplatform::decodeImageFile(png + ".png", image), zkplatform::kImageOk);
+    EXPECT_GT(pixel(image, 15, 15)[0], 240);
+    EXPECT_LT(pixel(image, 15, 15)[1], 20);
+    fs::remove_all(dir);
+}
+
 TEST(zkDeviceQuartz_OLD, DocumentInformation)
 {
     zkDeviceQuartz_OLD device(nullptr);
