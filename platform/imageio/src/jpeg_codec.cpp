@@ -161,7 +161,9 @@ struct JpegWriter {
   bool created;
 };
 
-int jpegWrite(JpegWriter* writer, const uint8_t* rgb, int width, int height, int quality,
+// Premultiplied RGBA rows, each laid over white into the row buffer (3 x width bytes) as it
+// is written, so no second picture is made.
+int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, int height, int quality,
               bool fullChroma) {
   installErrors(&writer->errors);
   writer->info.err = &writer->errors.manager;
@@ -190,9 +192,10 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgb, int width, int height, int
   }
   jpeg_start_compress(&writer->info, TRUE);
   while (writer->info.next_scanline < writer->info.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(rgb) +
-                   static_cast<std::size_t>(writer->info.next_scanline) * width * 3;
-    jpeg_write_scanlines(&writer->info, &row, 1);
+    compositeOverWhite(rgba + static_cast<std::size_t>(writer->info.next_scanline) * width * 4, row,
+                       static_cast<std::size_t>(width));
+    JSAMPROW scanline = row;
+    jpeg_write_scanlines(&writer->info, &scanline, 1);
   }
   jpeg_finish_compress(&writer->info);
   return kImageOk;
@@ -237,13 +240,11 @@ int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
 }
 
 int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out) {
-  std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  std::vector<uint8_t> rgb(count * 3);
-  compositeOverWhite(image.pixels.data(), rgb.data(), count);
+  std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 3);
   JpegWriter* writer = static_cast<JpegWriter*>(std::calloc(1, sizeof(JpegWriter)));
   if (writer == nullptr) return kImageMemoryFull;
-  int status = jpegWrite(writer, rgb.data(), image.width, image.height, jpegQuality(codecQuality),
-                         codecQuality >= kCodecMaxQuality);
+  int status = jpegWrite(writer, image.pixels.data(), row.data(), image.width, image.height,
+                         jpegQuality(codecQuality), codecQuality >= kCodecMaxQuality);
   if (writer->created) jpeg_destroy_compress(&writer->info);
   if (status == kImageOk) {
     try {

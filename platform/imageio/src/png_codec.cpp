@@ -100,14 +100,21 @@ void writeToMemory(png_structp png, png_bytep source, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-// Straight rows, RGBA or RGB -> PNG colour type 6 or 2, 8 bits, 72 dpi. Pictures are written
-// for speed: the fastest deflate level and the Up filter alone, which suits drawings of
-// flat colour; the files stay small because such rows repeat.
-int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t height, bool withAlpha) {
+// Premultiplied RGBA rows -> PNG colour type 6 (straight alpha), or 2 when every pixel is
+// opaque, 8 bits, 72 dpi. Each row is converted on its own, so no second picture is made.
+// Pictures are written for speed: the fastest deflate level and the Up filter alone, which
+// suits drawings of flat colour; the files stay small because such rows repeat.
+int pngWrite(PngWriter* writer, const uint8_t* pixels, uint32_t width, uint32_t height, bool withAlpha) {
   writer->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
   if (writer->png == nullptr) return kImageMemoryFull;
   writer->info = png_create_info_struct(writer->png);
   if (writer->info == nullptr) return kImageMemoryFull;
+  std::vector<uint8_t> row;
+  try {
+    row.resize(static_cast<std::size_t>(width) * 4);
+  } catch (...) {
+    return kImageMemoryFull;
+  }
   if (setjmp(png_jmpbuf(writer->png))) return kImageEncodeError;
   png_set_write_fn(writer->png, writer, writeToMemory, flushNothing);
   png_set_IHDR(writer->png, writer->info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
@@ -116,9 +123,15 @@ int pngWrite(PngWriter* writer, const uint8_t* rows, uint32_t width, uint32_t he
   png_set_filter(writer->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_pHYs(writer->png, writer->info, 2835, 2835, PNG_RESOLUTION_METER);
   png_write_info(writer->png, writer->info);
-  std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
-  for (uint32_t y = 0; y < height; ++y)
-    png_write_row(writer->png, rows + static_cast<std::size_t>(y) * rowBytes);
+  std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint8_t* source = pixels + static_cast<std::size_t>(y) * sourceRowBytes;
+    if (withAlpha)
+      unpremultiply(source, row.data(), width);
+    else
+      dropAlpha(source, row.data(), width);
+    png_write_row(writer->png, row.data());
+  }
   png_write_end(writer->png, writer->info);
   return kImageOk;
 }
@@ -150,13 +163,8 @@ int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
 int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
   std::size_t const pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
   bool const withAlpha = !isOpaque(image.pixels.data(), pixelCount);
-  std::vector<uint8_t> straight(pixelCount * (withAlpha ? 4 : 3));
-  if (withAlpha)
-    unpremultiply(image.pixels.data(), straight.data(), pixelCount);
-  else
-    dropAlpha(image.pixels.data(), straight.data(), pixelCount);
   PngWriter writer;
-  int status = pngWrite(&writer, straight.data(), static_cast<uint32_t>(image.width),
+  int status = pngWrite(&writer, image.pixels.data(), static_cast<uint32_t>(image.width),
                         static_cast<uint32_t>(image.height), withAlpha);
   png_destroy_write_struct(&writer.png, writer.info ? &writer.info : nullptr);
   if (status == kImageOk) {
