@@ -1,12 +1,12 @@
 # The two commands of the README:
-#   make        installs what is missing, builds everything
+#   make        installs what is missing, builds everything and draws the example charts
 #   make test   installs what is missing, builds every test under AddressSanitizer and
 #               UndefinedBehaviorSanitizer (build-asan/) and runs them all
 # For developers: make fuzz runs every fuzz harness (clang, build-fuzz/) for FUZZ_SECONDS each.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build test fuzz clean
+.PHONY: all deps configure build examples test fuzz clean
 
 all: build
 
@@ -18,6 +18,17 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+	@$(MAKE) --no-print-directory examples
+
+# Every script of examples/ drawn by the host into $(BUILD)/examples: the files its save
+# statements name and the pictures the drawing call returns.
+examples:
+	@rm -rf $(BUILD)/examples && mkdir -p $(BUILD)/examples && cp examples/*.zkg $(BUILD)/examples/
+	@for script in $(BUILD)/examples/*.zkg; do \
+	  $(BUILD)/bin/zkgraph "$$script" > /dev/null || { echo "example $$script failed"; exit 1; }; \
+	done
+	@echo "Example charts drawn into $(abspath $(BUILD))/examples:"
+	@cd $(BUILD)/examples && ls -1 | grep -v '\.zkg$$' | sed 's/^/  /'
 
 test: deps
 	JOBS=$(JOBS) bash scripts/sanitize
