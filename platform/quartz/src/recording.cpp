@@ -91,18 +91,23 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
     return kDrawParamError;
   }
   cairo_t* cr = cairo_create(surface);
-  if (overWhite) {
-    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  } else {
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_save(cr);
   cairo_scale(cr, static_cast<double>(width) / mWidth, static_cast<double>(height) / mHeight);
   cairo_rectangle(cr, 0.0, 0.0, mWidth, mHeight);
   cairo_clip(cr);
   cairo_set_source_surface(cr, mContent->surface, 0.0, 0.0);
   cairo_paint(cr);
+  cairo_restore(cr);
+  // White goes behind the drawing afterwards: the same picture as drawing over white, while
+  // the drawing is replayed onto a clear picture, which needs no intermediate copy.
+  if (overWhite) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  }
   cairo_status_t const status = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
