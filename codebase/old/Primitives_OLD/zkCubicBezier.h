@@ -4,12 +4,62 @@
 #include <string>
 #include <vector>
 
+namespace zkGRAPH {
+class zkPoint2D;
+}
+
 // Cubic Bezier routines of the old path shape: ovals, round rectangles and arcs as cubic
 // segments, raising a quadratic segment to a cubic one and flattening cubic segments into
 // polygon points. Angles run from the top of the ellipse towards +x, in radians.
 class zkCubicBezier {
 public:
     static inline const std::wstring kClassName = L"zkCubicBezier";
+
+    zkCubicBezier();
+    zkCubicBezier(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2, float ctrlY2,
+                  float x2, float y2);
+    zkCubicBezier(float const* p1, float const* ctrl1, float const* ctrl2, float const* p2);
+    // A null source gives the defaults.
+    explicit zkCubicBezier(zkCubicBezier const* source);
+    virtual ~zkCubicBezier();
+
+    virtual float getX1() const;
+    virtual float getY1() const;
+    virtual float getCtrlX1() const;
+    virtual float getCtrlY1() const;
+    virtual float getCtrlX2() const;
+    virtual float getCtrlY2() const;
+    virtual float getX2() const;
+    virtual float getY2() const;
+    // Each writes one point as {x, y}.
+    virtual void getP1(float* point) const;
+    virtual void getCtrlP1(float* point) const;
+    virtual void getCtrlP2(float* point) const;
+    virtual void getP2(float* point) const;
+    virtual float getFlatness() const;
+    virtual float getFlatnessSq() const;
+    // All coordinates 0 and empty bounds.
+    virtual void setDefaults();
+    // Coordinates and bounds; a null source gives the defaults.
+    virtual void set(zkCubicBezier const* source);
+    virtual void set(float const* p1, float const* ctrl1, float const* ctrl2, float const* p2);
+    // x[0..3], y[0..3]: start, control 1, control 2, end.
+    virtual void set(float const* x, float const* y);
+    virtual void set(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2, float ctrlY2,
+                     float x2, float y2);
+    // Against the box of the control polygon, which holds the curve.
+    virtual bool contains(float x, float y) const;
+    // rect is {left, top, right, bottom} and must lie inside the box.
+    virtual bool contains(float const* rect) const;
+    virtual bool contains(float x, float y, float width, float height) const;
+    // True when the rectangle {left, top, right, bottom} and the box overlap.
+    virtual bool intersects(float const* rect) const;
+    virtual bool intersects(float x, float y, float width, float height) const;
+    // Halves at the parameter 0.5.
+    virtual void subdivide(zkCubicBezier* left, zkCubicBezier* right) const;
+    virtual void dump(short level, std::wstring const& parentPath) const;
+
+    void calculateBounds();
 
     // Distance of a quarter ellipse's control points from the corner, as a fraction of the
     // radius.
@@ -49,9 +99,35 @@ public:
     static float getFlatness(float x1, float y1, float ctrlX1, float ctrlY1, float ctrlX2,
                              float ctrlY2, float x2, float y2);
     static float getFlatness(float const* segment, long offset);
+    static void subdivide(zkCubicBezier const* source, zkCubicBezier* left,
+                          zkCubicBezier* right);
+    // Eight floats from each offset: start, control 1, control 2, end.
+    static void subdivide(float const* source, long sourceOffset, float* left, long leftOffset,
+                          float* right, long rightOffset);
+    // Appends one or two segments (start point, then three points per segment) for the arc
+    // of the ellipse with radii rx, ry turned by rotation that runs from (x1, y1) to
+    // (x2, y2); false, nothing appended, for end points, radii or arcs too small to draw.
+    static bool convertArc(std::vector<float>& x, std::vector<float>& y, float x1, float y1,
+                           float x2, float y2, float rx, float ry, float rotation,
+                           bool largeArc, bool sweep);
+    // Turns the tangent point about the origin by (factor - 1) times the cosine between the
+    // polyline's direction at index and the tangent, then scales it by factor. True and the
+    // tangent unchanged for factor above 0.9999; false for factor below 0.0001 or no kink.
+    // An index without a neighbour throws std::out_of_range.
+    static bool calculateTangent(std::vector<zkGRAPH::zkPoint2D> const& points,
+                                 unsigned long index, double factor,
+                                 zkGRAPH::zkPoint2D& tangent);
+    // Appends nothing: no caller converts cubic segments into quadratic ones.
+    static void cubicToQuadratic(float const* p1, float const* ctrl1, float const* ctrl2,
+                                 float const* p2, std::vector<float>& x, std::vector<float>& y);
     static void subdivide(long depth, std::vector<float>& x, std::vector<float>& y, float x1,
                           float y1, float ctrlX1, float ctrlY1, float ctrlX2, float ctrlY2,
                           float x2, float y2);
+
+private:
+    std::wstring mClassName;
+    float mX1 = 0, mY1 = 0, mCtrlX1 = 0, mCtrlY1 = 0, mCtrlX2 = 0, mCtrlY2 = 0, mX2 = 0, mY2 = 0;
+    float mMinX, mMinY, mMaxX, mMaxY;
 };
 
 #endif

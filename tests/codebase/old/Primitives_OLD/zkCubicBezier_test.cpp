@@ -1,6 +1,12 @@
 #include "zkCubicBezier.h"
 
+#include "zkLimits.h"
+#include "zkPoint2D.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
 
 #include <vector>
 
@@ -73,6 +79,242 @@ TEST(zkCubicBezier, FlatnessMeasuresTheControlPointsAgainstTheChord)
     float const twoSegments[10] = {99, 99, 0, 0, 2, 3, 8, -4, 10, 0};
     EXPECT_FLOAT_EQ(zkCubicBezier::getFlatnessSq(twoSegments, 2), 16);
     EXPECT_FLOAT_EQ(zkCubicBezier::getFlatness(twoSegments, 2), 4);
+}
+
+} // namespace
+
+namespace {
+
+void expectSegment(zkCubicBezier const& b, std::vector<float> const& expected)
+{
+    float const got[8] = {b.getX1(),     b.getY1(),     b.getCtrlX1(), b.getCtrlY1(),
+                          b.getCtrlX2(), b.getCtrlY2(), b.getX2(),     b.getY2()};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_FLOAT_EQ(got[i], expected[i]) << "coordinate " << i;
+}
+
+TEST(zkCubicBezierSegment, ConstructorsAndSettersAgreeAndKeepTheBox)
+{
+    float const p1[2] = {0, 0}, c1[2] = {10, -5}, c2[2] = {20, 15}, p2[2] = {30, 0};
+    float const xs[4] = {0, 10, 20, 30}, ys[4] = {0, -5, 15, 0};
+    std::vector<float> const expected{0, 0, 10, -5, 20, 15, 30, 0};
+
+    zkCubicBezier const byValues(0, 0, 10, -5, 20, 15, 30, 0);
+    zkCubicBezier const byPoints(p1, c1, c2, p2);
+    zkCubicBezier const copy(&byPoints);
+    zkCubicBezier byArrays;
+    byArrays.set(xs, ys);
+    zkCubicBezier byPointSetter;
+    byPointSetter.set(p1, c1, c2, p2);
+    for (zkCubicBezier const* b : std::initializer_list<zkCubicBezier const*>{&byValues, &byPoints, &copy, &byArrays, &byPointSetter}) {
+        expectSegment(*b, expected);
+        // The box of the control polygon: x 0..30, y -5..15.
+        EXPECT_TRUE(b->contains(0, -5));
+        EXPECT_TRUE(b->contains(30, 15));
+        EXPECT_FALSE(b->contains(30.5F, 0));
+        EXPECT_FALSE(b->contains(10, -5.5F));
+    }
+    float point[2];
+    byValues.getCtrlP1(point);
+    EXPECT_EQ(point[0], 10);
+    EXPECT_EQ(point[1], -5);
+    byValues.getCtrlP2(point);
+    EXPECT_EQ(point[1], 15);
+    byValues.getP2(point);
+    EXPECT_EQ(point[0], 30);
+    byValues.getP1(point);
+    EXPECT_EQ(point[0], 0);
+}
+
+TEST(zkCubicBezierSegment, DefaultsAndANullSourceHoldAnEmptyBox)
+{
+    zkCubicBezier made;
+    zkCubicBezier const fromNull(static_cast<zkCubicBezier const*>(nullptr));
+    zkCubicBezier reset(1, 2, 3, 4, 5, 6, 7, 8);
+    reset.set(static_cast<zkCubicBezier const*>(nullptr));
+    for (zkCubicBezier const* b : std::initializer_list<zkCubicBezier const*>{&made, &fromNull, &reset}) {
+        expectSegment(*b, {0, 0, 0, 0, 0, 0, 0, 0});
+        // An empty box holds nothing, not even the origin its points lie on.
+        EXPECT_FALSE(b->contains(0, 0));
+        EXPECT_FALSE(b->intersects(-1, -1, 2, 2));
+    }
+    made.set(&reset);
+    EXPECT_FALSE(made.contains(0, 0)) << "the copy takes the bounds over";
+}
+
+TEST(zkCubicBezierSegment, RectanglesAgainstTheBox)
+{
+    zkCubicBezier const b(0, 0, 10, 20, 30, 20, 40, 0); // box 0..40 x 0..20
+    struct Case {
+        char const* name;
+        float left, top, right, bottom;
+        bool contains, intersects;
+    } const cases[] = {
+        {"inside", 5, 5, 35, 15, true, true},
+        {"the box itself", 0, 0, 40, 20, true, true},
+        {"enclosing the whole curve", -10, -10, 50, 30, false, true},
+        {"over one edge", 30, 5, 60, 15, false, true},
+        {"touching the right edge", 40, 5, 50, 15, false, true},
+        {"apart", 41, 0, 60, 20, false, false},
+        {"below", 0, 21, 40, 30, false, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        float const rect[4] = {c.left, c.top, c.right, c.bottom};
+        EXPECT_EQ(b.contains(rect), c.contains);
+        EXPECT_EQ(b.contains(c.left, c.top, c.right - c.left, c.bottom - c.top), c.contains);
+        EXPECT_EQ(b.intersects(rect), c.intersects);
+        EXPECT_EQ(b.intersects(c.left, c.top, c.right - c.left, c.bottom - c.top),
+                  c.intersects);
+    }
+}
+
+TEST(zkCubicBezierSegment, SubdivideAtTheMiddle)
+{
+    zkCubicBezier const b(0, 0, 0, 8, 8, 8, 8, 0);
+    zkCubicBezier left, right;
+    b.subdivide(&left, &right);
+    // m01 (0,4), m12 (4,8), m23 (8,4), m012 (2,6), m123 (6,6), M (4,6).
+    expectSegment(left, {0, 0, 0, 4, 2, 6, 4, 6});
+    expectSegment(right, {4, 6, 6, 6, 8, 4, 8, 0});
+    EXPECT_TRUE(right.contains(8, 0));
+    EXPECT_FALSE(right.contains(3, 5)) << "the halves carry their own bounds";
+
+    // The array form, with offsets, and writing over its own source.
+    float data[20] = {99, 0, 0, 0, 8, 8, 8, 8, 0};
+    float halves[16];
+    zkCubicBezier::subdivide(data, 1, halves, 0, halves, 8);
+    std::vector<float> const expected{0, 0, 0, 4, 2, 6, 4, 6, 4, 6, 6, 6, 8, 4, 8, 0};
+    EXPECT_EQ(std::vector<float>(halves, halves + 16), expected);
+    zkCubicBezier::subdivide(data, 1, data, 1, data, 9);
+    EXPECT_EQ(data[0], 99);
+    EXPECT_EQ(std::vector<float>(data + 1, data + 17), expected);
+}
+
+TEST(zkCubicBezierSegment, FlatnessOfTheStoredSegment)
+{
+    zkCubicBezier const b(0, 0, 3, 4, 6, -2, 10, 0);
+    EXPECT_FLOAT_EQ(b.getFlatnessSq(), zkCubicBezier::getFlatnessSq(0, 0, 3, 4, 6, -2, 10, 0));
+    EXPECT_FLOAT_EQ(b.getFlatness(), 4);
+}
+
+// Checks that each point lies on the ellipse with centre (cx, cy), radii rx, ry, turned by phi.
+void expectOnEllipse(float x, float y, double cx, double cy, double rx, double ry, double phi)
+{
+    double const dx = x - cx, dy = y - cy;
+    double const u = std::cos(phi) * dx + std::sin(phi) * dy;
+    double const v = -std::sin(phi) * dx + std::cos(phi) * dy;
+    EXPECT_NEAR(u * u / (rx * rx) + v * v / (ry * ry), 1.0, 1e-3) << x << ", " << y;
+}
+
+TEST(zkCubicBezierArc, EndpointArcsRunBetweenTheEndPoints)
+{
+    struct Case {
+        char const* name;
+        float x1, y1, x2, y2, rx, ry, rotation;
+        bool largeArc, sweep;
+        std::size_t points;
+        double cx, cy, radiusX, radiusY;
+    } const cases[] = {
+        // A quarter of the circle of radius 10 about (0, 0).
+        {"small arc clockwise", 10, 0, 0, 10, 10, 10, 0, false, true, 4, 0, 0, 10, 10},
+        // Three quarters about (10, 10): two segments, seven points.
+        {"large arc", 10, 0, 0, 10, 10, 10, 0, true, true, 7, 10, 10, 10, 10},
+        {"small arc anticlockwise", 10, 0, 0, 10, 10, 10, 0, false, false, 4, 10, 10, 10, 10},
+        // Radii too small for the end points grow until the chord is a diameter.
+        {"radii scaled up", -10, 0, 10, 0, 1, 1, 0, false, true, 4, 0, 0, 10, 10},
+        // A half turn, ratio exactly at -1, where rounding tends to fall outside arccos.
+        {"half ellipse", 0, 0, 30, 0, 15, 5, 0, false, true, 4, 15, 0, 15, 5},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> x{-1}, y{-1};
+        ASSERT_TRUE(zkCubicBezier::convertArc(x, y, c.x1, c.y1, c.x2, c.y2, c.rx, c.ry,
+                                              c.rotation, c.largeArc, c.sweep));
+        ASSERT_EQ(x.size(), 1 + c.points) << "appended after what was there";
+        EXPECT_NEAR(x[1], c.x1, 1e-3);
+        EXPECT_NEAR(y[1], c.y1, 1e-3);
+        EXPECT_NEAR(x.back(), c.x2, 1e-3);
+        EXPECT_NEAR(y.back(), c.y2, 1e-3);
+        for (std::size_t i = 1; i < x.size(); i += 3)
+            expectOnEllipse(x[i], y[i], c.cx, c.cy, c.radiusX, c.radiusY, 0);
+    }
+}
+
+TEST(zkCubicBezierArc, RotatedEllipse)
+{
+    double const phi = M_PI / 6;
+    // The end points of the rotated ellipse's major axis, centre (50, 50), radii 20 and 8.
+    float const x1 = float(50 - 20 * std::cos(phi)), y1 = float(50 - 20 * std::sin(phi));
+    float const x2 = float(50 + 20 * std::cos(phi)), y2 = float(50 + 20 * std::sin(phi));
+    std::vector<float> x, y;
+    ASSERT_TRUE(zkCubicBezier::convertArc(x, y, x1, y1, x2, y2, 20, 8, float(phi), false, true));
+    ASSERT_EQ(x.size(), 4u);
+    EXPECT_NEAR(x[0], x1, 1e-3);
+    EXPECT_NEAR(y[3], y2, 1e-3);
+    for (std::size_t i = 0; i < 4; i += 3)
+        expectOnEllipse(x[i], y[i], 50, 50, 20, 8, phi);
+    for (float v : x)
+        EXPECT_FALSE(std::isnan(v));
+}
+
+TEST(zkCubicBezierArc, EndpointArcsItCannotDraw)
+{
+    struct Case {
+        char const* name;
+        float x1, y1, x2, y2, rx, ry;
+    } const cases[] = {
+        {"end points together", 5, 5, 5.001F, 5, 10, 10},
+        {"no x radius", 0, 0, 10, 0, 0, 10},
+        {"no y radius", 0, 0, 10, 0, 10, 0.00005F},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> x, y;
+        EXPECT_FALSE(zkCubicBezier::convertArc(x, y, c.x1, c.y1, c.x2, c.y2, c.rx, c.ry, 0,
+                                               false, true));
+        EXPECT_TRUE(x.empty());
+        EXPECT_TRUE(y.empty());
+    }
+    std::vector<float> x, y;
+    EXPECT_TRUE(zkCubicBezier::convertArc(x, y, 0, 0, 10, 0, -5, -5, 0, false, true))
+        << "negative radii count by their size";
+    EXPECT_EQ(x.size(), 4u);
+}
+
+TEST(zkCubicBezierTangent, FactorLimitsKinksAndRangeErrors)
+{
+    std::vector<zkGRAPH::zkPoint2D> const points{{0, 0}, {10, 0}, {20, 10}};
+    zkGRAPH::zkPoint2D tangent(3, 4);
+    EXPECT_TRUE(zkCubicBezier::calculateTangent(points, 0, 1.0, tangent));
+    EXPECT_EQ(tangent, zkGRAPH::zkPoint2D(3, 4));
+    EXPECT_FALSE(zkCubicBezier::calculateTangent(points, 0, 0.00005, tangent));
+    EXPECT_EQ(tangent, zkGRAPH::zkPoint2D(3, 4));
+
+    zkGRAPH::zkPoint2D const a(10, 0), b(3, 4);
+    ASSERT_TRUE(a.hasKink(b));
+    double const theta = (0.5 - 1) * a.cosinus(b);
+    EXPECT_TRUE(zkCubicBezier::calculateTangent(points, 0, 0.5, tangent));
+    EXPECT_NEAR(tangent.getX(), 0.5 * (3 * std::cos(theta) - 4 * std::sin(theta)), 1e-9);
+    EXPECT_NEAR(tangent.getY(), 0.5 * (3 * std::sin(theta) + 4 * std::cos(theta)), 1e-9);
+
+    zkGRAPH::zkPoint2D straight(20, 0); // along the polyline: no kink
+    EXPECT_FALSE(zkCubicBezier::calculateTangent(points, 0, 0.5, straight));
+    EXPECT_EQ(straight, zkGRAPH::zkPoint2D(20, 0));
+
+    zkGRAPH::zkPoint2D any(1, 1);
+    std::vector<zkGRAPH::zkPoint2D> const single{{0, 0}};
+    EXPECT_THROW(zkCubicBezier::calculateTangent(single, 0, 0.5, any), std::out_of_range);
+    EXPECT_THROW(zkCubicBezier::calculateTangent(points, 5, 0.5, any), std::out_of_range);
+}
+
+TEST(zkCubicBezierSegment, CubicToQuadraticAppendsNothing)
+{
+    float const p[2] = {0, 0};
+    std::vector<float> x{1}, y{2};
+    zkCubicBezier::cubicToQuadratic(p, p, p, p, x, y);
+    EXPECT_EQ(x, std::vector<float>{1});
+    EXPECT_EQ(y, std::vector<float>{2});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "zkCubicBezier.h"
 #include "zkDouble.h"
 #include "zkDoubleArray.h"
 #include "zkLogFile.h"
@@ -119,6 +120,21 @@ TEST_F(ValuesDumpChild, ArrayLabels)
     EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkPointArray2D_OLD.cpp"));
 }
 
+TEST_F(ValuesDumpChild, BezierSegment)
+{
+    zkCubicBezier(1, 2, 3, 4, 5, 6, 7, 8).dump(1, L"");
+    std::vector<std::string> lines = linesAfter(mHeader);
+    EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkCubicBezier.cpp"));
+    char const* const labels[] = {"   float x1,y1:         1", "   float ctrlX1,ctrlY1: 3",
+                                  "   float ctrlX2,ctrlY2: 5", "   float x2,y2:         7"};
+    std::size_t found = 0;
+    for (std::string const& line : lines)
+        if (found < 4 && line.rfind(labels[found], 0) == 0)
+            ++found;
+    EXPECT_EQ(found, 4u) << "the four points, in their order";
+    EXPECT_FALSE(mentions(lines, "min")) << "the bounds are not written";
+}
+
 void runChild(char const* test)
 {
     char folderTemplate[] = "/tmp/zkvalues-XXXXXX";
@@ -160,6 +176,11 @@ TEST(ValuesDump, ValuesInTheirOwnProcess)
 TEST(ValuesDump, ArrayLabelsInTheirOwnProcess)
 {
     runChild("ArrayLabels");
+}
+
+TEST(ValuesDump, BezierSegmentInItsOwnProcess)
+{
+    runChild("BezierSegment");
 }
 
 } // namespace
