@@ -1,0 +1,33 @@
+#include "zkUnitTime.h"
+
+#include "zkErrorConstants.h"
+#include "zkUnitMetricText.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+constexpr char const* kSourceName = "zkUnitTime";
+
+// Unit sizes in milliseconds.
+constexpr double kSizes[zkUnitTime::kNumOfMetrics] = {1, 1000, 60000, 3600000};
+
+} // namespace
+
+std::array<std::array<double, zkUnitTime::kNumOfMetrics>, zkUnitTime::kNumOfMetrics> const
+    zkUnitTime::kMetricFactors =
+    zkUnitMetricText::factorTable(kSizes);
+
+double zkUnitTime::toBase(double value, long metricID)
+{
+    return zkUnitMetricText::toBase(value, metricID, kNumOfMetrics, &kMetricFactors[0][0], kBaseMetricID,
+                                    zkErrorConstants::kInvalidTimeUnit, kSourceName);
+}
+
+double zkUnitTime::toBase(zkString_v3 const& text)
+{
+    return zkUnitMetricText::toBase(text, kMetrics, kNumOfMetrics, &kMetricFactors[0][0], kBaseMetricID,
+                                    zkErrorConstants::kInvalidTimeUnit, kSourceName);
+}
+
+} // namespace zkGRAPH
