@@ -1277,18 +1277,20 @@ double dayOf(short year, short month, short day)
 
 } // namespace
 
-// Week starts on the axes count the weekday from 0 on Sunday, so the settings' default week
-// start 1 puts week ticks on Mondays.
+// Week starts on the axes count the weekday from 0 on Sunday.
 short zkAxisScaling::weekdayFromSunday(short year, short month, short day)
 {
     return static_cast<short>((zkDateTime_OLD::getWeekdayIndex(year, month, day) + 6) % 7);
 }
 
+// The settings give the first day of the week as week numbers in labels take it, 1 Sunday to
+// 7 Saturday, so one setting starts the weeks of ticks and of labels on the same day.
 short zkAxisScaling::weekStartIndex() const
 {
-    return mUserSettings && mUserSettings->getFormatSettings()
-               ? mUserSettings->getFormatSettings()->getWeekStartIndex()
-               : 1;
+    const long firstDay = mUserSettings && mUserSettings->getFormatSettings()
+                              ? mUserSettings->getFormatSettings()->getWeekStartIndex()
+                              : zkFormatSettings::kDefaultWeekStartIndex;
+    return static_cast<short>(((firstDay - 1) % 7 + 7) % 7);
 }
 
 long zkAxisScaling::findYearIncrement(short firstYear, short lastYear) const

@@ -740,7 +740,7 @@ TEST(zkAxisScaling, LimitsAroundASingleDateTime)
         bool bar;
         std::vector<short> lower, upper;
         bool times;
-        short weekStart = 1; // counted from 0 on Sunday: the default starts weeks on Monday
+        short weekStart = 1; // 1 Sunday to 7 Saturday, as week numbers in labels count it
     } cases[] = {
         {"noon, line chart", decimalDay(2009, 3, 15, 12), 0, false, {2009, 3, 15, 11, 0, 0},
          {2009, 3, 15, 13, 0, 0}, true},
@@ -756,14 +756,16 @@ TEST(zkAxisScaling, LimitsAroundASingleDateTime)
          {2009, 4, 1, 0, 0, 0}, false},
         {"year, bar chart", decimalDay(2009, 3, 15), -1, true, {2009, 1, 1, 0, 0, 0},
          {2009, 12, 31, 0, 0, 0}, false},
-        {"week from Sunday", decimalDay(2009, 3, 15), -4, false, {2009, 3, 15, 0, 0, 0},
-         {2009, 3, 21, 0, 0, 0}, false, 0},
-        {"week from Monday, the default", decimalDay(2009, 3, 15), -4, false,
-         {2009, 3, 9, 0, 0, 0}, {2009, 3, 15, 0, 0, 0}, false},
+        {"week from Sunday, the default", decimalDay(2009, 3, 15), -4, false,
+         {2009, 3, 15, 0, 0, 0}, {2009, 3, 21, 0, 0, 0}, false},
+        {"week from Sunday, midweek", decimalDay(2009, 3, 18, 9), -4, false,
+         {2009, 3, 15, 0, 0, 0}, {2009, 3, 21, 0, 0, 0}, false},
+        {"week from Monday", decimalDay(2009, 3, 15), -4, false, {2009, 3, 9, 0, 0, 0},
+         {2009, 3, 15, 0, 0, 0}, false, 2},
         {"week from Monday, midweek", decimalDay(2009, 3, 18, 9), -4, false,
-         {2009, 3, 16, 0, 0, 0}, {2009, 3, 22, 0, 0, 0}, false},
+         {2009, 3, 16, 0, 0, 0}, {2009, 3, 22, 0, 0, 0}, false, 2},
         {"week from Saturday", decimalDay(2009, 3, 18, 9), -4, false, {2009, 3, 14, 0, 0, 0},
-         {2009, 3, 20, 0, 0, 0}, false, 6},
+         {2009, 3, 20, 0, 0, 0}, false, 7},
         {"minute15", decimalDay(2009, 3, 15, 12, 20), -9, false, {2009, 3, 15, 12, 15, 0},
          {2009, 3, 15, 12, 30, 0}, true},
         {"hour on the hour", decimalDay(2009, 3, 15, 12), -6, false, {2009, 3, 15, 11, 0, 0},
@@ -894,7 +896,8 @@ TEST(zkAxisScaling, EvenlyDividedMinorsAndMondays)
     EXPECT_EQ(even.scaling.getNumOfMinorValues(), 3 * even.scaling.getNumOfMajorIntervals() + 2);
     EXPECT_EQ(even.scaling.getNumOfMinorDateTimeIntervals().size(), 1u);
 
-    zkUserSettings settings; // the default week starts on Monday
+    zkUserSettings settings;
+    settings.getFormatSettings()->setWeekStartIndex(2); // Monday
     zkAxisScaling s(&settings);
     Statement st;
     st.shortArg(1).none().none().shortArg(-3).shortArg(-4);
