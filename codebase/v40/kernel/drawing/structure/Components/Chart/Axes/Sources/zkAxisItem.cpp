@@ -996,3 +996,8 @@ void zkAxisItem::dump(short level, const std::wstring& parentPath) const
     if (getError())
         getError()->dump(sub, path);
 }
+
+void zkAxisItem::deleteAxisLabel()
+{
+    mAxisLabel.reset();
+}

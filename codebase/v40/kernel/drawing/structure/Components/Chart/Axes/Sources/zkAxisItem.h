@@ -118,7 +118,7 @@ public:
     virtual void setMirrorConstant(short v) { mMirrorConstant = v; }
     virtual void setAngle(float v) { mPhi = v; }
     virtual void setNumOfRadialMinorIntervals(long v) { mNumOfRadialMinorIntervals = v; }
-    virtual void deleteAxisLabel() { mAxisLabel.reset(); }
+    virtual void deleteAxisLabel();
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     long calculateMaxNumOfIntervals(double minValue, double maxValue, float length) const;

@@ -1013,3 +1013,13 @@ void zkAxisManager::dump(short level, const std::wstring& parentPath) const
     if (getError())
         getError()->dump(frame.getSubLevel(), frame.getPath());
 }
+
+void zkAxisManager::deleteAxes()
+{
+    mAxes.clear();
+}
+
+void zkAxisManager::deleteInputAxes()
+{
+    mInputAxes.clear();
+}

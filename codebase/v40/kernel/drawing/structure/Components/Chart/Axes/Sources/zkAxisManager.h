@@ -152,8 +152,8 @@ public:
     bool hasInputAxis(long index) const;
     long getNumOfInputAxes() const { return static_cast<long>(mInputAxes.size()); }
     const std::vector<long>& getScalingAxisIndices() const { return mScalingAxisIndices; }
-    void deleteAxes() { mAxes.clear(); }
-    void deleteInputAxes() { mInputAxes.clear(); }
+    void deleteAxes();
+    void deleteInputAxes();
     void setUpAxisAngles();
     void setUpOvalParameters(const float* plotRect, float startAngle, float arcAngle,
                              float innerRadiusPercent);
