@@ -1,8 +1,6 @@
 #include "pdf_encrypt.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "pdf_qpdf.h"
 
 #include <random>
 #include <string>
@@ -29,29 +27,16 @@ bool pdfNeedsEncryption(PdfDocumentInfo const& info) {
 }
 
 int encryptPdf(std::vector<std::uint8_t>& bytes, PdfDocumentInfo const& info) {
+  std::string owner;
   try {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("document", reinterpret_cast<char const*>(bytes.data()), bytes.size());
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    std::string const owner = ownerPasswordFor(info);
-    char const* user = info.userPassword.c_str();
-    bool const print = info.allowsPrinting, copy = info.allowsCopying;
-    qpdf_r3_print_e const printMode = print ? qpdf_r3p_full : qpdf_r3p_none;
-    if (info.encryptionKeyLength <= 40)
-      writer.setR2EncryptionParametersInsecure(user, owner.c_str(), print, true, copy, true);
-    else if (info.encryptionKeyLength <= 128)
-      writer.setR3EncryptionParametersInsecure(user, owner.c_str(), true, copy, true, true, true, true, printMode);
-    else
-      writer.setR6EncryptionParameters(user, owner.c_str(), true, copy, true, true, true, true, printMode, true);
-    writer.write();
-    std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-    bytes.assign(out->getBuffer(), out->getBuffer() + out->getSize());
-    return kDrawOK;
+    owner = ownerPasswordFor(info);
   } catch (...) {
     return kDrawEncryptError;
   }
+  return qpdfEncrypt(bytes, info.userPassword.c_str(), owner.c_str(), info.encryptionKeyLength,
+                     info.allowsPrinting, info.allowsCopying)
+             ? kDrawOK
+             : kDrawEncryptError;
 }
 
 }  // namespace zkplatform
