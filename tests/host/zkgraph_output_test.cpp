@@ -2,14 +2,18 @@
 // container result and the clipboard item, each file opened by a real consumer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "zkgraph.h"
@@ -138,6 +142,74 @@ TEST(ZkgraphOutput, MoreThanAHundredTargetsAreRefused)
     EXPECT_NE(d.status, kExitOk);
     EXPECT_NE((d.out + d.err).find("Too many output files defined."), std::string::npos) << d.out << d.err;
     EXPECT_FALSE(fs::exists(folder / "p0.png"));  // the failed run writes nothing
+}
+
+// The colour a pixel shows on white paper (decoded pixels are premultiplied).
+std::array<int, 3> onPaper(zkplatform::RgbaImage const& image, std::size_t index)
+{
+    const uint8_t* p = &image.pixels[index * 4];
+    int const paper = 255 - p[3];
+    return {p[0] + paper, p[1] + paper, p[2] + paper};
+}
+
+bool isGrey(std::array<int, 3> const& c)
+{
+    return std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
+}
+
+// The example script as a user runs it: its three series show in three colours, each over a
+// good part of the picture, and the PDF (drawn by poppler) and the returned JPEG show those
+// colours at the same pixels as the PNG.
+TEST(ZkgraphOutput, TheBarChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    DrawingFolder folder;
+    std::ifstream example(fs::path(ZK_SOURCE_DIR) / "examples" / "bar.zkg", std::ios::binary);
+    std::string const script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
+    ASSERT_NE(script.find("BarChart()"), std::string::npos);
+    Drawn const d = folder.draw("bar.zkg", script);
+    ASSERT_EQ(d.status, kExitOk) << d.err << d.out;
+
+    zkplatform::RgbaImage const png = decoded(folder / "bar.png");
+    ASSERT_EQ(png.width, 640);
+    ASSERT_EQ(png.height, 480);
+    std::size_t const count = std::size_t(png.width) * std::size_t(png.height);
+    std::map<std::array<int, 3>, std::size_t> colours;
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto const c = onPaper(png, i); !isGrey(c))
+            ++colours[c];
+    std::vector<std::pair<std::size_t, std::array<int, 3>>> ranked;
+    for (auto const& [colour, n] : colours)
+        ranked.push_back({n, colour});
+    std::sort(ranked.rbegin(), ranked.rend());
+    ASSERT_GE(ranked.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_GT(ranked[k].first, count / 50) << "series colour " << k;
+
+    std::string const page = (folder / "page").string();
+    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / "bar.pdf").string() + "' '" + page +
+                           "' 2>&1").c_str()),
+              0);
+    zkplatform::RgbaImage const pdf = decoded(page + ".png");
+    zkplatform::RgbaImage const jpeg = decoded(folder / "bar.jpg");  // the container's JPEG stream
+    for (auto const& [picture, tolerance, name] :
+         {std::tuple{&pdf, 2, "PDF"}, std::tuple{&jpeg, 40, "JPEG"}}) {
+        ASSERT_EQ(picture->width, 640) << name;
+        ASSERT_EQ(picture->height, 480) << name;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::size_t same = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (onPaper(png, i) != ranked[k].second)
+                    continue;
+                auto const c = onPaper(*picture, i);
+                bool close = true;
+                for (int j = 0; j < 3; ++j)
+                    close = close && std::abs(c[j] - ranked[k].second[j]) <= tolerance;
+                same += close ? 1 : 0;
+            }
+            // Edges may be drawn a pixel apart; the inside of every bar agrees.
+            EXPECT_GT(same, ranked[k].first * 9 / 10) << name << " series colour " << k;
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unistd.h>
 
+#include "zkBarChart1D.h"
+#include "zkBasicPaint.h"
+#include "zkChart.h"
 #include "zkDeviceQuartz_OLD.h"
 #include "zkDrawingOLD.h"
 #include "zkDrawingSpecs.h"
@@ -17,6 +23,8 @@
 #include "zkUserSettings.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
+#include "zkView.h"
+#include "zkplatform/imageio.h"
 
 namespace {
 
@@ -164,6 +172,173 @@ TEST(zkOutput_MAC, AFailedDrawingWritesNoFile)
     EXPECT_EQ(output.getError()->getErrorCode(), zkError::kOutOfMemory);
     EXPECT_FALSE(fs::exists(folder / "half.png"));
     fs::remove_all(folder);
+}
+
+// The chart of examples/bar.zkg, saved as PNG, JPEG and PDF.
+std::wstring barChartScript(std::wstring const& open)
+{
+    return open +
+           L"\nChartData(50 62 72 75 72 62 50 38 28 25 28 37;"
+           L" 60 57 50 40 30 23 20 23 30 40 50 57;"
+           L" 30 33 36 39 42 45 48 51 54 57 60 63)\n"
+           L"BarChart()\n"
+           L"SaveAsPNGFile(\"bar.png\")\n"
+           L"SaveAsJPGFile(\"bar.jpg\";replace;\"????\";high)\n"
+           L"SaveAsPDFFile(\"bar.pdf\")\n"
+           L"CloseDrawing()";
+}
+
+using Rgb = std::array<int, 3>;
+
+const uint8_t* rgbaAt(zkplatform::RgbaImage const& image, float x, float y)
+{
+    int const px = static_cast<int>(x);
+    int const py = static_cast<int>(y);
+    if (px < 0 || py < 0 || px >= image.width || py >= image.height)
+        return nullptr;
+    return &image.pixels[std::size_t(py) * image.rowBytes() + std::size_t(px) * 4];
+}
+
+// The colour seen when the picture lies on white paper (the pixels are premultiplied).
+Rgb pixelAt(zkplatform::RgbaImage const& image, float x, float y)
+{
+    const uint8_t* p = rgbaAt(image, x, y);
+    if (!p)
+        return {-1, -1, -1};
+    int const paper = 255 - p[3];
+    return {p[0] + paper, p[1] + paper, p[2] + paper};
+}
+
+bool near(Rgb const& seen, Rgb const& expected, int tolerance)
+{
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(seen[c] - expected[c]) > tolerance)
+            return false;
+    return true;
+}
+
+std::string text(Rgb const& c)
+{
+    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
+}
+
+// The first page drawn by poppler's own command at 72 dpi: one pixel per point.
+zkplatform::RgbaImage rasterizedPdf(fs::path const& pdf)
+{
+    fs::path const page = pdf.parent_path() / (pdf.stem().string() + "-page");
+    std::string const command =
+        "pdftoppm -png -r 72 -singlefile '" + pdf.string() + "' '" + page.string() + "' 2>&1";
+    zkplatform::RgbaImage image;
+    if (std::system(command.c_str()) == 0)
+        zkplatform::decodeImageFile(page.string() + ".png", image);
+    return image;
+}
+
+// What the bar chart laid out: each bar's rectangle and its series' colour, the plot bounds.
+struct BarLayout {
+    struct Bar {
+        float left, top, right, bottom;
+        Rgb colour;
+    };
+    std::vector<Bar> bars;
+    long series = 0;
+    long items = 0;
+    std::array<float, 4> plot{};
+};
+
+BarLayout barLayout(zkDrawingOLD const& drawing)
+{
+    BarLayout layout;
+    zkChart const* chart = drawing.getView()->getActiveChart();
+    auto const* bars = chart ? dynamic_cast<zkBarChart1D const*>(chart->getChart()) : nullptr;
+    if (!bars)
+        return layout;
+    std::copy_n(chart->getPlotBounds(), 4, layout.plot.begin());
+    layout.series = bars->getNumOfChartSeries();
+    layout.items = bars->getMaxNumOfItems();
+    for (long s = 0; s < layout.series; ++s) {
+        auto const* paint = dynamic_cast<zkBasicPaint const*>(bars->getFillPaint(s));
+        Rgb const colour = paint ? Rgb{int(paint->getRedFactor() * 255.0f + 0.5f),
+                                       int(paint->getGreenFactor() * 255.0f + 0.5f),
+                                       int(paint->getBlueFactor() * 255.0f + 0.5f)}
+                                 : Rgb{-1, -1, -1};
+        for (long i = 0; i < layout.items; ++i) {
+            std::size_t const k = std::size_t(s * layout.items + i);
+            layout.bars.push_back({bars->getBarLeftDC()[k], bars->getBarTopDC()[k], bars->getBarRightDC()[k],
+                                   bars->getBarBottomDC()[k], colour});
+        }
+    }
+    return layout;
+}
+
+// Inside every bar its series' colour; between the categories the white ground; along the
+// plot's left and bottom edges the dark axis lines.
+void expectBarChart(zkplatform::RgbaImage const& image, BarLayout const& layout, int tolerance,
+                    std::string const& name)
+{
+    ASSERT_EQ(image.width, 640) << name;
+    ASSERT_EQ(image.height, 480) << name;
+    for (std::size_t k = 0; k < layout.bars.size(); ++k) {
+        BarLayout::Bar const& bar = layout.bars[k];
+        float const x = (bar.left + bar.right) / 2;
+        for (float const f : {0.25f, 0.5f, 0.75f}) {
+            float const y = bar.top + f * (bar.bottom - bar.top);
+            Rgb const seen = pixelAt(image, x, y);
+            EXPECT_TRUE(near(seen, bar.colour, tolerance))
+                << name << " bar " << k << " at " << x << "," << y << ": " << text(seen) << " not "
+                << text(bar.colour);
+        }
+    }
+    float const middle = (layout.plot[1] + layout.plot[3]) / 2;
+    for (long i = 0; i + 1 < layout.items; ++i) {
+        float const gapLeft = layout.bars[std::size_t((layout.series - 1) * layout.items + i)].right;
+        float const gapRight = layout.bars[std::size_t(i + 1)].left;
+        Rgb const seen = pixelAt(image, (gapLeft + gapRight) / 2, middle);
+        EXPECT_TRUE(near(seen, {255, 255, 255}, tolerance))
+            << name << " gap after category " << i << ": " << text(seen);
+    }
+    // A black line one unit wide on the edge: drawn crisp or spread over two pixels, the
+    // pixels across it hold about one pixel's worth of black.
+    auto inkAcross = [&](float x, float y, bool vertical) {
+        int ink = 0;
+        for (int d = -1; d <= 1; ++d) {
+            Rgb const seen = vertical ? pixelAt(image, x + float(d), y) : pixelAt(image, x, y + float(d));
+            ink += 255 - (seen[0] + seen[1] + seen[2]) / 3;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkAcross(layout.plot[0], middle, true), 200) << name << " value axis";
+    float const between =
+        (layout.bars[std::size_t((layout.series - 1) * layout.items)].right + layout.bars[1].left) / 2;
+    EXPECT_GT(inkAcross(between, layout.plot[3], false), 200) << name << " category axis";
+}
+
+TEST(zkOutput_MAC, ABarChartShowsItsBarsInTheSeriesColoursInEveryFormat)
+{
+    // A vector drawing and a bitmap drawing of factor 1 show the same chart.
+    for (std::wstring const open : {L"OpenDrawing(640;480)", L"OpenDrawing(640;480;1)"}) {
+        SCOPED_TRACE(std::string(open.begin(), open.end()));
+        ScriptRun const run(barChartScript(open));
+        ASSERT_FALSE(run.drawing->isError()) << std::string(run.message().begin(), run.message().end());
+        BarLayout const layout = barLayout(*run.drawing);
+        ASSERT_EQ(layout.series, 3);
+        ASSERT_EQ(layout.items, 12);
+        // Three series in three different colours.
+        EXPECT_NE(layout.bars[0].colour, layout.bars[12].colour);
+        EXPECT_NE(layout.bars[12].colour, layout.bars[24].colour);
+        EXPECT_NE(layout.bars[0].colour, layout.bars[24].colour);
+        zkplatform::RgbaImage png;
+        ASSERT_EQ(zkplatform::decodeImageFile((run.folder / "bar.png").string(), png), zkplatform::kImageOk);
+        expectBarChart(png, layout, 2, "PNG");
+        // PNG keeps the ground transparent where nothing is drawn.
+        const uint8_t* ground = rgbaAt(png, (layout.plot[0] + layout.plot[2]) / 2, layout.plot[1] + 2);
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(ground[3], 0);
+        zkplatform::RgbaImage jpeg;
+        ASSERT_EQ(zkplatform::decodeImageFile((run.folder / "bar.jpg").string(), jpeg), zkplatform::kImageOk);
+        expectBarChart(jpeg, layout, 24, "JPEG");
+        expectBarChart(rasterizedPdf(run.folder / "bar.pdf"), layout, 2, "PDF");
+    }
 }
 
 } // namespace
