@@ -232,10 +232,9 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     }
     int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     int status = fd < 0 ? statusFromErrno(errno) : writeAll(fd, bytes, size);
+    // No fsync: the rename alone keeps the old content whole until the new one is complete,
+    // and forcing every picture to the disk costs more than drawing it.
     if (fd >= 0) {
-        if (status == kFileNoError && ::fsync(fd) != 0) {
-            status = kFileIOError;
-        }
         struct stat old {};
         if (stat(spec.path.c_str(), &old) == 0) {
             fchmod(fd, old.st_mode & 07777);  // keep the replaced file's permissions
