@@ -51,17 +51,21 @@ void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
 }
 
 void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
+  // Drawings are mostly opaque or empty pixels: those two are copied whole, only the
+  // partly covered ones need the division.
   for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
     unsigned a = src[3];
     if (a == 255) {
       std::memcpy(dst, src, 4);
-      continue;
+    } else if (a == 0) {
+      std::memset(dst, 0, 4);
+    } else {
+      for (int c = 0; c < 3; ++c) {
+        unsigned v = (src[c] * 255u + a / 2) / a;
+        dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+      }
+      dst[3] = static_cast<uint8_t>(a);
     }
-    for (int c = 0; c < 3; ++c) {
-      unsigned v = a == 0 ? 0 : (src[c] * 255u + a / 2) / a;
-      dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-    }
-    dst[3] = static_cast<uint8_t>(a);
   }
 }
 
