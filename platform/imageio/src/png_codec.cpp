@@ -26,6 +26,17 @@ struct PngReader {
 void quietWarning(png_structp, png_const_charp) {}
 void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// The largest chunk a picture may carry. libpng only warns about a longer text chunk and then
+// allocates (and clears) its whole declared length anyway, so its allocations are refused above
+// this size too: a chunk header of a few bytes must not buy gigabytes.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{16} << 20;
+constexpr png_alloc_size_t kMaxAllocationBytes = 2 * kMaxChunkBytes;
+
+png_voidp boundedAllocation(png_structp, png_alloc_size_t size) {
+  return size <= kMaxAllocationBytes ? std::malloc(size) : nullptr;
+}
+void freeAllocation(png_structp, png_voidp memory) { std::free(memory); }
+
 void readFromMemory(png_structp png, png_bytep target, png_size_t length) {
   PngReader* reader = static_cast<PngReader*>(png_get_io_ptr(png));
   if (length > reader->size - reader->position) {
@@ -42,14 +53,15 @@ int failureStatus(PngReader const* reader) {
 
 // Reads the header and sets the transformations that give 8-bit straight RGBA.
 int pngReadHeader(PngReader* reader) {
-  reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
+  reader->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning, nullptr,
+                                         boundedAllocation, freeAllocation);
   if (reader->png == nullptr) return kImageMemoryFull;
   reader->info = png_create_info_struct(reader->png);
   if (reader->info == nullptr) return kImageMemoryFull;
   if (setjmp(png_jmpbuf(reader->png))) return failureStatus(reader);
   png_set_read_fn(reader->png, reader, readFromMemory);
   png_set_user_limits(reader->png, kMaxImageDimension, kMaxImageDimension);
-  png_set_chunk_malloc_max(reader->png, 16u << 20);
+  png_set_chunk_malloc_max(reader->png, kMaxChunkBytes);
   png_read_info(reader->png, reader->info);
   reader->width = png_get_image_width(reader->png, reader->info);
   reader->height = png_get_image_height(reader->png, reader->info);

@@ -5,6 +5,7 @@
 
 #include <zkplatform/imageio.h>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -127,6 +128,32 @@ TEST(ForgedSize, SmallFilesClaimingHugePicturesAreRefused) {
     EXPECT_EQ(readImageSize(data.data(), data.size(), width, height), kImageOk);
     EXPECT_GT(static_cast<int64_t>(width) * height, int64_t{1} << 20);
   }
+}
+
+long peakResidentKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A text chunk declaring 1.5 GB, then the file ends. libpng only warns about such a chunk and
+// would allocate and clear its whole length before finding the data missing.
+TEST(ForgedSize, HugeTextChunkBuysNoMemory) {
+  std::vector<uint8_t> png = encoded(uniformImage(2, 2), kTypePNG);
+  const std::size_t afterHeader = 8 + 25;  // signature, IHDR chunk
+  std::vector<uint8_t> chunk(8 + 12, 'x');
+  putBe32(chunk, 0, 0x60000000u);
+  std::memcpy(chunk.data() + 4, "tEXt", 4);
+  png.insert(png.begin() + afterHeader, chunk.begin(), chunk.end());
+  png.resize(afterHeader + chunk.size());
+
+  long before = peakResidentKilobytes();
+  RgbaImage image;
+  EXPECT_NE(decodeImage(png, image), kImageOk);
+  EXPECT_TRUE(image.empty());
+  int width = 0, height = 0;
+  EXPECT_NE(readImageSize(png.data(), png.size(), width, height), kImageOk);
+  EXPECT_LT(peakResidentKilobytes() - before, 256L * 1024);
 }
 
 TEST(ForgedSize, WellCompressedLargePicturesStillDecode) {
