@@ -1,6 +1,5 @@
 #include "zkCubicBezier.h"
 
-#include "zkBezierCubic2D.h"
 #include "zkDumpFrame.h"
 #include "zkLimits.h"
 #include "zkLogFile.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 // ---- the segment value ---------------------------------------------------------------------
 
@@ -256,19 +256,23 @@ bool zkCubicBezier::convertArc(float* x, float* y, float left, float top, float 
 {
     if (std::fabs(arcAngle) < 1e-10f)
         return false;
-    double const rx = width / 2.0, ry = height / 2.0;
-    double const cx = left + rx, cy = top + ry;
-    double const t0 = startAngle, t1 = double(startAngle) + arcAngle;
-    // Tangent length of a cubic that meets the arc at its ends and its middle.
-    double const k = 4.0 / 3.0 * std::tan(double(arcAngle) / 4.0);
-    x[0] = float(cx + rx * std::sin(t0));
-    y[0] = float(cy - ry * std::cos(t0));
-    x[3] = float(cx + rx * std::sin(t1));
-    y[3] = float(cy - ry * std::cos(t1));
-    x[1] = float(cx + rx * std::sin(t0) + k * rx * std::cos(t0));
-    y[1] = float(cy - ry * std::cos(t0) + k * ry * std::sin(t0));
-    x[2] = float(cx + rx * std::sin(t1) - k * rx * std::cos(t1));
-    y[2] = float(cy - ry * std::cos(t1) - k * ry * std::sin(t1));
+    float const rx = width / 2, ry = height / 2;
+    float const cx = left + rx, cy = top + ry;
+    // The unit segment lies symmetric about the angle 0, from (c, s) to (c, -s); turning it
+    // by psi carries its start onto the start angle (which counts from 12 o'clock).
+    float const h = -arcAngle / 2;
+    float const s = std::sin(h), c = std::cos(h);
+    float const k = (1 - c) * 4 / 3;
+    float const v1 = s - c * k / s;
+    float const u[4] = {c, c + k, c + k, c};
+    float const v[4] = {s, v1, -v1, -s};
+    float const psi =
+        float(std::fmod(double(startAngle) + 3 * M_PI / 2 + double(arcAngle), 2 * M_PI)) + h;
+    float const cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+    for (int i = 0; i < 4; ++i) {
+        x[i] = (cosPsi * u[i] - sinPsi * v[i]) * rx + cx;
+        y[i] = (sinPsi * u[i] + cosPsi * v[i]) * ry + cy;
+    }
     return true;
 }
 
@@ -309,34 +313,98 @@ void zkCubicBezier::subdivide(long depth, std::vector<float>& x, std::vector<flo
     y.insert(y.end(), {ctrlY1, ctrlY2, y2});
 }
 
+namespace {
+
+// Weights of the neighbours' differences in a control offset, by the period of the point
+// sequence (3 to 14, then every longer one): the inverse of the spline's cyclic
+// tridiagonal system, to four decimals.
+constexpr float kSmoothing[13][7] = {
+    {0.3333f},
+    {0.25f},
+    {0.2727f, -0.0909f},
+    {0.2677f, -0.0667f},
+    {0.2683f, -0.0732f, 0.0244f},
+    {0.2679f, -0.0714f, 0.0179f},
+    {0.268f, -0.0719f, 0.0196f, -0.0065f},
+    {0.2679f, -0.0718f, 0.0191f, -0.0048f},
+    {0.268f, -0.0718f, 0.0193f, -0.0053f, 0.0018f},
+    {0.2679f, -0.0718f, 0.0192f, -0.0051f, 0.0013f},
+    {0.2679f, -0.0718f, 0.0192f, -0.0052f, 0.0014f, -0.0005f},
+    {0.2679f, -0.0718f, 0.0192f, -0.0052f, 0.0014f, -0.0003f},
+    {0.2679f, -0.0718f, 0.0192f, -0.0052f, 0.0014f, -0.0004f, 0.0001f},
+};
+
+// The neighbour j of a sequence of m points: wrapped when closed, mirrored at the ends when
+// open (the weights never reach further than one mirror).
+long neighbour(long j, long m, bool closed)
+{
+    if (closed)
+        return ((j % m) + m) % m;
+    if (j < 0)
+        return -j;
+    return j > m - 1 ? 2 * (m - 1) - j : j;
+}
+
+// The control offsets of all points in one coordinate, scaled by factor.
+std::vector<float> controlOffsets(std::vector<float> const& p, long m, bool closed,
+                                  float factor)
+{
+    long const period = closed ? m : 2 * (m - 1);
+    long const terms = std::min((period - 1) / 2, 7L);
+    float const* weights = kSmoothing[std::min(period, 15L) - 3];
+    std::vector<float> offsets(std::size_t(m), 0.0f);
+    for (long i = 0; i < m; ++i) {
+        float sum = 0;
+        for (long k = 1; k <= terms; ++k)
+            sum += weights[k - 1] * (p[std::size_t(neighbour(i + k, m, closed))] -
+                                     p[std::size_t(neighbour(i - k, m, closed))]);
+        offsets[std::size_t(i)] = factor * sum;
+    }
+    return offsets;
+}
+
+} // namespace
+
 bool zkCubicBezier::smooth(std::vector<float>& outX, std::vector<float>& outY,
                            const std::vector<float>& x, const std::vector<float>& y, bool closed,
                            float smoothing)
 {
-    outX.clear();
-    outY.clear();
-    std::size_t const n = std::min(x.size(), y.size());
-    std::vector<zkGRAPH::zkPoint2D> points;
-    points.reserve(n);
-    std::size_t distinct = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i == 0 || !zkPoint::isEqual(x[i], y[i], x[i - 1], y[i - 1]))
-            ++distinct;
-        points.emplace_back(x[i], y[i]);
-    }
-    if (n > 1 && zkPoint::isEqual(x[0], y[0], x[n - 1], y[n - 1]))
-        --distinct;
-    if (distinct < 3)
+    long const n = long(std::min(x.size(), y.size()));
+    if (n == 0)
         return false;
-    zkGRAPH::zkBezierCubic2D chain;
-    chain.smoothPolygon(points, closed, smoothing);
-    outX.reserve(chain.getNumOfPoints());
-    outY.reserve(chain.getNumOfPoints());
-    for (zkGRAPH::zkPoint2D const& p : chain.getPoints()) {
-        outX.push_back(float(p.getX()));
-        outY.push_back(float(p.getY()));
+    long m = n;
+    if (zkPoint::isEqual(x[0], y[0], x[std::size_t(n - 1)], y[std::size_t(n - 1)])) {
+        closed = true;
+        m = n - 1;
     }
-    return !outX.empty();
+    try {
+        if (m < 3) {
+            outX.insert(outX.end(), x.begin(), x.begin() + m);
+            outY.insert(outY.end(), y.begin(), y.begin() + m);
+            return false;
+        }
+        std::vector<float> const dx = controlOffsets(x, m, closed, smoothing);
+        std::vector<float> const dy = controlOffsets(y, m, closed, smoothing);
+        auto append = [&](float px, float py) {
+            outX.push_back(px);
+            outY.push_back(py);
+        };
+        for (long i = 0; i < m; ++i) {
+            std::size_t const k = std::size_t(i);
+            if (i > 0)
+                append(x[k] - dx[k], y[k] - dy[k]);
+            append(x[k], y[k]);
+            if (closed || i < m - 1)
+                append(x[k] + dx[k], y[k] + dy[k]);
+        }
+        if (closed) {
+            append(x[0] - dx[0], y[0] - dy[0]);
+            append(x[0], y[0]);
+        }
+    } catch (std::bad_alloc const&) {
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -76,9 +76,10 @@ public:
     // One segment approximating the arc; false, nothing written, for an arc below 1e-10.
     static bool convertArc(float* x, float* y, float left, float top, float width,
                            float height, float startAngle, float arcAngle);
-    // The Bezier chain of a smooth curve through the points (point 0, then three points
-    // per segment); a last point repeating the first closes the curve. False, with the
-    // lists left empty, for fewer than three distinct points.
+    // Appends the Bezier chain of a smooth curve through the points (point 0, then three
+    // points per segment); a last point repeating the first closes the curve whatever the
+    // flag says. With one or two points left they are appended unchanged and the result is
+    // false; no points: nothing, false.
     static bool smooth(std::vector<float>& outX, std::vector<float>& outY,
                        const std::vector<float>& x, const std::vector<float>& y, bool closed,
                        float smoothing);

@@ -1061,11 +1061,28 @@ void copyRun(const std::vector<float>& x, const std::vector<float>& y, long firs
     runY.assign(y.begin() + first, y.begin() + end);
 }
 
+// Points that differ from the one before, a last point repeating the first not counted.
+std::size_t distinctPoints(const std::vector<float>& x, const std::vector<float>& y)
+{
+    std::size_t const n = std::min(x.size(), y.size());
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (i == 0 || !zkPoint::isEqual(x[i], y[i], x[i - 1], y[i - 1]))
+            ++distinct;
+    if (n > 1 && zkPoint::isEqual(x[0], y[0], x[n - 1], y[n - 1]))
+        --distinct;
+    return distinct;
+}
+
 } // namespace
 
 bool zkPath2D_OLD::appendSmoothChain(const std::vector<float>& x, const std::vector<float>& y,
                                      bool closed, float smoothing)
 {
+    // A repeated point would make the chain loop past it; two distinct points are drawn
+    // straight by the callers.
+    if (distinctPoints(x, y) < 3)
+        return false;
     std::vector<float> chainX, chainY;
     if (!zkCubicBezier::smooth(chainX, chainY, x, y, closed, smoothing))
         return false;

@@ -318,3 +318,169 @@ TEST(zkCubicBezierSegment, CubicToQuadraticAppendsNothing)
 }
 
 } // namespace
+
+namespace {
+
+using Points = std::vector<std::pair<float, float>>;
+
+void expectChain(std::vector<float> const& x, std::vector<float> const& y, Points const& want)
+{
+    ASSERT_EQ(x.size(), want.size());
+    ASSERT_EQ(y.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(x[i], want[i].first, 1e-4);
+        EXPECT_NEAR(y[i], want[i].second, 1e-4);
+    }
+}
+
+TEST(zkCubicBezierSmooth, ChainsThroughThePoints)
+{
+    Points const square = {{0, 0},     {2.5f, -2.5f}, {7.5f, -2.5f}, {10, 0},  {12.5f, 2.5f},
+                           {12.5f, 7.5f}, {10, 10}, {7.5f, 12.5f}, {2.5f, 12.5f}, {0, 10},
+                           {-2.5f, 7.5f}, {-2.5f, 2.5f}, {0, 0}};
+    struct Case {
+        char const* name;
+        std::vector<float> x, y;
+        bool closed;
+        float factor;
+        Points chain;
+    } const cases[] = {
+        {"open arch: the end offsets are zero", {0, 10, 20}, {0, 10, 0}, false, 1,
+         {{0, 0}, {0, 0}, {5, 10}, {10, 10}, {15, 10}, {20, 0}, {20, 0}}},
+        {"open arch at half the factor", {0, 10, 20}, {0, 10, 0}, false, 0.5f,
+         {{0, 0}, {0, 0}, {7.5f, 10}, {10, 10}, {12.5f, 10}, {20, 0}, {20, 0}}},
+        {"closed square", {0, 10, 10, 0}, {0, 0, 10, 10}, true, 1, square},
+        {"square closed by repeating its first point", {0, 10, 10, 0, 0}, {0, 0, 10, 10, 0},
+         false, 1, square},
+        {"the shorter list decides", {0, 10, 20, 30}, {0, 10, 0}, false, 1,
+         {{0, 0}, {0, 0}, {5, 10}, {10, 10}, {15, 10}, {20, 0}, {20, 0}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> outX, outY;
+        EXPECT_TRUE(zkCubicBezier::smooth(outX, outY, c.x, c.y, c.closed, c.factor));
+        expectChain(outX, outY, c.chain);
+    }
+}
+
+TEST(zkCubicBezierSmooth, LongerPolylinesUseTheWiderWeights)
+{
+    // Five points open: the period 8 weighs the neighbours at one, two and three steps
+    // (0.2679, -0.0714, 0.0179); the middle point mirrors its far neighbours.
+    std::vector<float> const x{0, 1, 2, 3, 4}, y{0, 0, 8, 0, 0};
+    std::vector<float> outX, outY;
+    ASSERT_TRUE(zkCubicBezier::smooth(outX, outY, x, y, false, 1));
+    ASSERT_EQ(outX.size(), 13u);
+    // d1 = 0.2679 (P2 - P0) - 0.0714 (P3 - P-1) + 0.0179 (P4 - P-2), with P-1 mirrored to
+    // P1 and P-2 to P2.
+    float const d1x = 0.2679f * 2 - 0.0714f * 2 + 0.0179f * 2;
+    float const d1y = 0.2679f * 8 - 0.0714f * 0 + 0.0179f * -8;
+    EXPECT_FLOAT_EQ(outX[2], 1 - d1x);
+    EXPECT_FLOAT_EQ(outY[2], 0 - d1y);
+    EXPECT_FLOAT_EQ(outX[4], 1 + d1x);
+    // The middle point's offset cancels in y by symmetry.
+    EXPECT_FLOAT_EQ(outY[5], 8);
+    EXPECT_FLOAT_EQ(outY[7], 8);
+    // Every data point lies on the chain.
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        EXPECT_FLOAT_EQ(outX[3 * i], x[i]);
+        EXPECT_FLOAT_EQ(outY[3 * i], y[i]);
+    }
+}
+
+TEST(zkCubicBezierSmooth, TooFewPointsAndAppending)
+{
+    struct Case {
+        char const* name;
+        std::vector<float> x, y;
+        Points appended;
+    } const cases[] = {
+        {"no points", {}, {}, {}},
+        {"one point, its own first and last", {3}, {4}, {}},
+        {"two points", {0, 10}, {0, 5}, {{0, 0}, {10, 5}}},
+        {"two points and the first again", {0, 10, 0}, {0, 5, 0}, {{0, 0}, {10, 5}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> outX, outY;
+        EXPECT_FALSE(zkCubicBezier::smooth(outX, outY, c.x, c.y, true, 1));
+        expectChain(outX, outY, c.appended);
+    }
+    // The chain goes after what the lists already hold.
+    std::vector<float> outX{-1}, outY{-2};
+    ASSERT_TRUE(zkCubicBezier::smooth(outX, outY, {0, 10, 20}, {0, 10, 0}, false, 1));
+    EXPECT_EQ(outX.size(), 8u);
+    EXPECT_EQ(outX.front(), -1);
+    EXPECT_EQ(outX[1], 0);
+}
+
+TEST(zkCubicBezierArc, OneSegmentOnTheEllipse)
+{
+    float const kPi = float(M_PI);
+    struct Case {
+        char const* name;
+        float left, top, width, height, start, sweep;
+        Points points;
+    } const cases[] = {
+        {"quarter from 12 o'clock clockwise", 0, 0, 100, 100, 0, kPi / 2,
+         {{50, 0}, {77.614f, 0}, {100, 22.386f}, {100, 50}}},
+        {"the same quarter run backwards", 0, 0, 100, 100, kPi / 2, -kPi / 2,
+         {{100, 50}, {100, 22.386f}, {77.614f, 0}, {50, 0}}},
+        {"quarter of a flat ellipse from 3 o'clock", 10, 20, 200, 100, kPi / 2, kPi / 2,
+         {{210, 70}, {210, 97.614f}, {165.229f, 120}, {110, 120}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        float x[4], y[4];
+        ASSERT_TRUE(zkCubicBezier::convertArc(x, y, c.left, c.top, c.width, c.height, c.start,
+                                              c.sweep));
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(x[i], c.points[std::size_t(i)].first, 0.01);
+            EXPECT_NEAR(y[i], c.points[std::size_t(i)].second, 0.01);
+        }
+    }
+    float x[4] = {7, 7, 7, 7}, y[4] = {7, 7, 7, 7};
+    EXPECT_FALSE(zkCubicBezier::convertArc(x, y, 0, 0, 100, 100, 1, 1e-11f));
+    EXPECT_EQ(x[0], 7) << "nothing written for a sweep too small";
+}
+
+TEST(zkCubicBezierArc, HalfTurnEndsOpposite)
+{
+    float x[4], y[4];
+    ASSERT_TRUE(zkCubicBezier::convertArc(x, y, 0, 0, 100, 60, float(M_PI) / 2, float(M_PI)));
+    EXPECT_NEAR(x[0], 100, 1e-3);
+    EXPECT_NEAR(y[0], 30, 1e-3);
+    EXPECT_NEAR(x[3], 0, 1e-3);
+    EXPECT_NEAR(y[3], 30, 1e-3);
+}
+
+TEST(zkCubicBezierShapes, OvalAndRoundRectangle)
+{
+    float x[16], y[16];
+    zkCubicBezier::convertOval(x, y, 0, 0, 100, 50);
+    EXPECT_NEAR(x[0], 100, 1e-4);
+    EXPECT_NEAR(y[0], 25, 1e-4);
+    EXPECT_NEAR(x[1], 100, 1e-4);
+    EXPECT_NEAR(y[1], 11.193f, 1e-3);
+    EXPECT_NEAR(x[2], 77.614f, 1e-3);
+    EXPECT_NEAR(y[2], 0, 1e-4);
+    EXPECT_NEAR(x[9], 50, 1e-4);
+    EXPECT_NEAR(y[9], 50, 1e-4);
+
+    float ovalX[12], ovalY[12];
+    zkCubicBezier::convertOval(ovalX, ovalY, 0, 0, 40, 20);
+    zkCubicBezier::convertRoundRect(x, y, 0, 0, 40, 20, 100, 100);
+    // With the corners as large as the box, each corner is a quarter of the oval.
+    int const corner[4] = {1, 5, 9, 13}, oval[4] = {1, 4, 7, 10};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(x[corner[k] + j], ovalX[(oval[k] + j) % 12], 1e-4);
+            EXPECT_NEAR(y[corner[k] + j], ovalY[(oval[k] + j) % 12], 1e-4);
+        }
+    }
+}
+
+} // namespace
