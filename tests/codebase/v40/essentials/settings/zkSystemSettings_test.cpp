@@ -2,7 +2,7 @@
 
 #include "../exceptions/zkTraceCapture.h"
 
-#include <zkplatform/system.h>
+#include "zkVersionAnswerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,7 @@
 
 namespace {
 
-// Each test answers the version query itself and leaves no answer behind.
-class zkSystemSettingsTest : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        zkplatform::overrideSystemFact(zkplatform::kFactSystemVersion, std::nullopt);
-    }
-
-    static void answerVersion(int32_t packed)
-    {
-        zkplatform::overrideSystemFact(zkplatform::kFactSystemVersion,
-                                       zkplatform::SystemFactAnswer{zkplatform::kFactNoError,
-                                                                    packed});
-    }
-
-    static void failVersionQuery()
-    {
-        zkplatform::overrideSystemFact(zkplatform::kFactSystemVersion,
-                                       zkplatform::SystemFactAnswer{-1, 0});
-    }
-};
+using zkSystemSettingsTest = zkVersionAnswerTest;
 
 struct VersionCase {
     int32_t packed;
