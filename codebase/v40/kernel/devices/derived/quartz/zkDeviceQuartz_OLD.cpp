@@ -23,6 +23,16 @@
 #include "zkplatform/quartz_status.h"
 
 #include <algorithm>
+#include <array>
+#include "zkPatternBitmap_v3.h"
+#include "zkBitmapMAC_OLD.h"
+#include "zkImageMapping_OLD.h"
+#include "zkReadClipboard_MAC.h"
+#include "zkReadExternal.h"
+#include "zkReadFile_MAC.h"
+#include "zkReadResource.h"
+#include "zkReadStream_MAC.h"
+#include "zkReadURL.h"
 #include <exception>
 #include <initializer_list>
 
@@ -654,7 +664,6 @@ long zkDeviceQuartz_OLD::getPDFMinorVersion(zkplatform::PdfDocument const* docum
     return document ? document->minorVersion() : 0;
 }
 
-void zkDeviceQuartz_OLD::drawImage(zkImage_OLD*) {}
 
 // ---------------------------------------------------------------------------------------
 // Drawing: clip, paths, strokes, fills, gradients, patterns, text and symbols. Every
@@ -1900,15 +1909,128 @@ void zkDeviceQuartz_OLD::drawText2D(const std::wstring& /*text*/, zkFont_OLD* /*
         shadow->hasShadow();
 }
 
-// --- Pictures and textures --------------------------------------------------------------
+
+bool zkDeviceQuartz_OLD::drawPicture(zkplatform::DrawCanvas* canvas, zkImage_OLD* image,
+                                     const float* destination, const float* anchor)
+{
+    if (image->hasBitmap()) {
+        zkBitmapMAC_OLD* bitmap = image->getBitmap();
+        bitmap->draw(canvas, destination, anchor);
+        if (bitmap->isError())
+            image->setError(bitmap->getError());
+        return false;  // the device's own record is not touched on this path
+    }
+    zkReadExternal* source = image->hasSource() ? image->getSource() : nullptr;
+    if (!source)
+        return false;
+    switch (source->getSourceID()) {
+    case zkExternal::kClipboard:
+        if (auto* clipboard = dynamic_cast<zkReadClipboard_MAC*>(source))
+            clipboard->draw(canvas, destination, anchor);
+        break;
+    case zkExternal::kFile:
+        if (auto* file = dynamic_cast<zkReadFile_MAC*>(source))
+            file->draw(canvas, destination, anchor);
+        break;
+    case zkExternal::kURL:
+        if (auto* url = dynamic_cast<zkReadURL*>(source))
+            url->draw(destination, anchor);
+        break;
+    case zkExternal::kStream:
+        if (auto* stream = dynamic_cast<zkReadStream_MAC*>(source))
+            stream->draw(canvas, toRect(destination), toRect(anchor));
+        break;
+    case zkExternal::kResource:
+        if (canvas != mContext.get())
+            return false;  // predefined gradients are painted on the device itself
+        if (!drawPredefinedGradient(source, destination, anchor))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void zkDeviceQuartz_OLD::drawImage(zkImage_OLD* image)
+{
+    if (!mContext || !image || !image->getMapping())
+        return;
+    float destination[4], anchor[4];
+    image->getMapping()->getDestinationRect(destination);
+    image->getMapping()->getAnchorRect(anchor);
+    if (!drawPicture(mContext.get(), image, destination, anchor))
+        return;
+    zkReadExternal* source = image->getSource();
+    if (source && source->isError()) {
+        image->setError(source->getError());
+        setError(image->getError());
+    }
+}
+
+bool zkDeviceQuartz_OLD::drawPredefinedGradient(zkReadExternal* source, const float* destination,
+                                                const float* anchor)
+{
+    auto* resource = dynamic_cast<zkReadResource*>(source);
+    if (!resource)
+        return false;
+    float const w = anchor[2] - anchor[0];
+    float const h = anchor[3] - anchor[1];
+    float start[2] = {0.0f, 0.0f};
+    long counts[2] = {0, 0};
+    resource->prepareMapping(destination, anchor, start, counts);
+    std::vector<double> p;
+    short const kind = zkReadResource::resourceToGradient(resource->getResourceID(), p);
+    std::unique_ptr<zkGradientPaint> paint;
+    auto color = [&p](std::size_t i) {
+        return std::array<short, 4>{short(p[i]), short(p[i + 1]), short(p[i + 2]), short(p[i + 3])};
+    };
+    if (kind == zkPaint_OLD::kLinearGradient && p.size() >= 11) {
+        paint = std::make_unique<zkLinearGradient>(p[0], true);
+        for (std::size_t at : {std::size_t(1), std::size_t(6)}) {
+            auto const c = color(at + 1);
+            paint->addColor(c[0], c[1], c[2], c[3], float(p[at]));
+        }
+    } else if (kind == zkPaint_OLD::kRadialGradient && p.size() >= 15) {
+        auto radial = std::make_unique<zkRadialGradient>(zkGRAPH::zkPoint2D(p[0], p[1]), p[2], true);
+        radial->setFocalPoint(zkGRAPH::zkPoint2D(p[3], p[4]));
+        paint = std::move(radial);
+        for (std::size_t at : {std::size_t(5), std::size_t(10)}) {
+            auto const c = color(at + 1);
+            paint->addColor(c[0], c[1], c[2], c[3], float(p[at]));
+        }
+    } else {
+        return false;
+    }
+    // Each tile takes the whole gradient.
+    zkPath2D_OLD path(mUserSettings);
+    float y = start[1];
+    for (long row = 0; row < counts[0]; ++row, y += h) {
+        float x = start[0];
+        for (long column = 0; column < counts[1]; ++column, x += w) {
+            float const tile[4] = {x, y, x + w, y + h};
+            path.reset();
+            path.addRect(tile);
+            fillPath2D(paint.get(), path.getVerbs(), path.getX(), path.getY(), tile,
+                       zkGObject2D::kWindingEvenOdd);
+        }
+    }
+    return true;
+}
 
 void zkDeviceQuartz_OLD::setUpTextureMapping(zkTexturePaint_OLD* paint,
-                                             const zkGRAPH::zkRect2D& /*rect*/)
+                                             const zkGRAPH::zkRect2D& rect)
 {
-    // A picture is placed through its mapping; pictures carry none yet, so there is
-    // nothing to lay over the shape.
-    if (!paint || !paint->getImage())
+    zkImage_OLD* image = paint ? paint->getImage() : nullptr;
+    if (!image || !image->getMapping())
         return;
+    float const r[4] = {float(rect.getLeft()), float(rect.getTop()), float(rect.getRight()),
+                        float(rect.getBottom())};
+    if (paint->doStackImage())
+        image->getMapping()->setUpDestinationRect(r, paint->getAnchorBounds(),
+                                                  paint->getAlignment());
+    else
+        image->getMapping()->setUpDestinationRect(r);
 }
 
 std::unique_ptr<zkplatform::DrawPattern>
@@ -1918,10 +2040,17 @@ zkDeviceQuartz_OLD::setUpTexturePattern(zkImage_OLD* image, const zkGRAPH::zkRec
         return nullptr;
     double const xStep = double(image->getWidth());
     double const yStep = double(image->getHeight());
-    // A picture without pixels has no size (-1): no cell can be laid.
+    // A picture of unknown size (-1) has no cell to lay.
     if (!(xStep > 0.0) || !(yStep > 0.0))
         return nullptr;
-    return DrawPattern::createColored({0.0, 0.0, rect.getWidth(), rect.getHeight()},
-                                      DrawTransform::identity(), xStep, yStep,
-                                      [](DrawCanvas&) {});
+    // One picture at its pixel size fills one cell, drawn in the cell as on a page (rows
+    // downward).
+    float const cell[4] = {0.0f, 0.0f, float(xStep), float(yStep)};
+    return DrawPattern::createColored(
+        {0.0, 0.0, xStep, yStep}, DrawTransform::identity(), xStep, yStep,
+        [this, image, cell, yStep](DrawCanvas& canvas) {
+            canvas.translate(0.0, yStep);
+            canvas.scale(1.0, -1.0);
+            drawPicture(&canvas, image, cell, cell);
+        });
 }

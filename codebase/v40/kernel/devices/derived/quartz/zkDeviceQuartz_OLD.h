@@ -27,6 +27,7 @@ class zkBasicStroke;
 class zkLinearGradient;
 class zkRadialGradient;
 class zkTexturePaint_OLD;
+class zkReadExternal;
 class zkUserSettings;
 class zkWriteExternal;
 class zkWriteStream_MAC;
@@ -269,6 +270,14 @@ private:
     void beginClipState();
     // Pattern space of a gradient cell laid over rect: rows downward from its top left.
     zkplatform::DrawTransform gradientPatternMatrix(const zkGRAPH::zkRect2D& rect) const;
+    // The picture of an image (bitmap or source) into the canvas; true when a source drew
+    // or tried to, so that its error is to be read.
+    bool drawPicture(zkplatform::DrawCanvas* canvas, zkImage_OLD* image, const float* destination,
+                     const float* anchor);
+    // A predefined gradient picture: one gradient-filled tile per copy; false when the
+    // resource is not a gradient.
+    bool drawPredefinedGradient(zkReadExternal* source, const float* destination,
+                                const float* anchor);
     void drawTextLines(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
                        const zkGRAPH::zkRect2D& rect, short hAlignment, float orientation);
     void setMetadata(long key, const std::wstring& text);

@@ -12,6 +12,9 @@
 #include "zkBasicSymbol.h"
 #include "zkClip2D.h"
 #include "zkDeviceQuartz_OLD.h"
+#include "zkExternal.h"
+#include "zkImageMapping_OLD.h"
+#include "zkImage_OLD.h"
 #include "zkFont_OLD.h"
 #include "zkGObject2D.h"
 #include "zkLinearGradient.h"
@@ -343,6 +346,31 @@ TEST_F(QuartzDrawing, TexturePaintWithoutPictureFillsNothing)
     zkTexturePaint_OLD texture;
     fillRect(&texture, 0, 0, 100, 100);
     EXPECT_TRUE(mDevice.isWhite(50, 50));
+    EXPECT_FALSE(mDevice.isError());
+}
+
+// --- Pictures ---------------------------------------------------------------------------
+
+TEST_F(QuartzDrawing, PredefinedGradientPictureIsPaintedInsideItsDestination)
+{
+    zkImage_OLD image(&mSettings);
+    image.set(zkExternal::kResource, L"1");
+    ASSERT_FALSE(image.isError());
+    float const frame[4] = {20, 20, 120, 80};
+    image.getMapping()->setUpDestinationRect(frame);
+    mDevice.drawImage(&image);
+    EXPECT_FALSE(mDevice.isError());
+    EXPECT_FALSE(mDevice.isWhite(70, 50));
+    EXPECT_TRUE(mDevice.isWhite(150, 50));
+    EXPECT_TRUE(mDevice.isWhite(70, 100));
+}
+
+TEST_F(QuartzDrawing, PictureWithoutSourceOrMappingDrawsNothing)
+{
+    zkImage_OLD image(&mSettings);
+    mDevice.drawImage(&image);
+    mDevice.drawImage(nullptr);
+    EXPECT_TRUE(mDevice.isWhite(10, 10));
     EXPECT_FALSE(mDevice.isError());
 }
 
