@@ -4,6 +4,10 @@
 
 #include "zkAssign.h"
 #include "zkDeviceQuartz_OLD.h"
+#include "zkDeviceSVG_OLD.h"
+#include "zkDeviceSWF_OLD.h"
+#include "zkDevice_ABC.h"
+#include "zkDevice_CONVERT.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -75,12 +79,52 @@ void zkOutput_MAC::takeDeviceError(const zkDevice_OLD& device)
 
 // Devices
 
+namespace {
+
+std::unique_ptr<zkDevice_OLD> converting(const zkUserSettings* settings, long deviceID)
+{
+    auto device = std::make_unique<zkDevice_CONVERT>(settings);
+    device->setDeviceID(deviceID);
+    return device;
+}
+
+std::unique_ptr<zkDevice_OLD> deviceFor(short formatID, const zkUserSettings* settings)
+{
+    using zkGRAPH::zkDevice_ABC;
+    switch (formatID) {
+    case zkImage_OLD::kSVG:
+        if (zkOutput::kUseV4DeviceSVG)
+            return converting(settings, zkDevice_ABC::kDeviceSVG);
+        return std::make_unique<zkDeviceSVG_OLD>(settings);
+    case zkImage_OLD::kSWF:
+        if (zkOutput::kUseV4DeviceSWF)
+            return converting(settings, zkDevice_ABC::kDeviceSWF);
+        return std::make_unique<zkDeviceSWF_OLD>(settings);
+    case zkImage_OLD::kXAML:
+        return converting(settings, zkDevice_ABC::kDeviceXAML);
+    case zkImage_OLD::kHTML:
+        return converting(settings, zkDevice_ABC::kDeviceJS);
+    default:
+        if (zkOutput::kUseV4DeviceQuartz)
+            return converting(settings, zkDevice_ABC::kDeviceQuartz);
+        return std::make_unique<zkDeviceQuartz_OLD>(settings);
+    }
+}
+
+// The id a device serves under: a converting device answers with its v40 device's id.
+long servedID(const zkDevice_OLD& device)
+{
+    if (device.getID() == zkDevice_OLD::kConvertToV4)
+        return static_cast<const zkDevice_CONVERT&>(device).getDeviceID();
+    return device.getID();
+}
+
+} // namespace
+
 void zkOutput_MAC::addDevice(short formatID)
 {
-    if (hasOwnDevice(formatID))
-        return;  // no such device in this build; assign refuses their statements
     try {
-        mDevices.push_back(std::make_unique<zkDeviceQuartz_OLD>(mUserSettings));
+        mDevices.push_back(deviceFor(formatID, mUserSettings));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addDevice/1");
         return;
@@ -95,7 +139,14 @@ void zkOutput_MAC::addDefaultDevice()
 }
 
 bool zkOutput_MAC::hasDefaultDevice() const { return getDefaultDevice() != nullptr; }
-zkDevice_OLD* zkOutput_MAC::getDefaultDevice() const { return getDevice(mDefaultDeviceID); }
+zkDevice_OLD* zkOutput_MAC::getDefaultDevice() const
+{
+    for (const auto& device : mDevices)
+        if (servedID(*device) == mDefaultDeviceID)
+            return device.get();
+    return nullptr;
+}
+
 bool zkOutput_MAC::hasDevice(short deviceID) const { return getDevice(deviceID) != nullptr; }
 
 zkDevice_OLD* zkOutput_MAC::getDevice(short deviceID) const
@@ -213,35 +264,49 @@ void zkOutput_MAC::assign(zkAssign* statement)
     short const format = getFormatID(statement);
     if (format == zkImage_OLD::kEMF)
         return;
+    zkDevice_OLD* device = nullptr;
     if (hasOwnDevice(format)) {
-        // The SVG, SWF, XAML and HTML devices are not part of this build: refuse the
-        // statement so that no script takes its file for written.
-        if (zkError* error = getError())
-            error->set(L"The output statement " + zkFunction::getFunctionName(statement->getFnIndex()) +
-                       L"(...) is not available in this version.");
-        return;
+        addDevice(format);
+        if (isError())
+            return;
+        device = getLastDevice();
+    } else {
+        addDefaultDevice();
+        if (isError())
+            return;
+        device = getDefaultDevice();
     }
-    addDefaultDevice();
-    if (isError())
-        return;
-    zkDevice_OLD* device = getDefaultDevice();
-    long const before = device->getNumOfTargets();
+    // A target that could not be made leaves the last target as it was.
+    zkWriteExternal const* const previous = device->getLastTarget();
     device->addTarget(targetID);
-    if (format == zkImage_OLD::kPDF) {
-        auto* quartz = static_cast<zkDeviceQuartz_OLD*>(device);
-        quartz->setTitle(statement->getString(3));
-        quartz->setSubject(statement->getString(4));
-        quartz->setAuthor(statement->getString(5));
-        quartz->setCreator(statement->getString(6));
-        quartz->setKeywords(statement->getString(7));
-    }
-    if (device->getNumOfTargets() == before)
-        return;
+    describeDocument(device, format, statement);
     zkWriteExternal* target = device->getLastTarget();
+    if (!target || target == previous)
+        return;
     if (targetID == zkExternal::kClipboard)
         assignClipboard(static_cast<zkWriteClipboard_MAC*>(target), format);
     else if (targetID == zkExternal::kFile)
         assignFile(static_cast<zkWriteFile_MAC*>(target), format, statement);
+}
+
+void zkOutput_MAC::describeDocument(zkDevice_OLD* device, short format, zkAssign* statement)
+{
+    if (format == zkImage_OLD::kPDF) {
+        if (auto* quartz = dynamic_cast<zkDeviceQuartz_OLD*>(device)) {
+            quartz->setTitle(statement->getString(3));
+            quartz->setSubject(statement->getString(4));
+            quartz->setAuthor(statement->getString(5));
+            quartz->setCreator(statement->getString(6));
+            quartz->setKeywords(statement->getString(7));
+        }
+    } else if (auto* svg = dynamic_cast<zkDeviceSVG_OLD*>(device)) {
+        svg->setTitle(statement->getString(3));
+        svg->setDescription(statement->getString(4));
+        svg->setComment(statement->getString(5));
+    } else if (auto* converting = dynamic_cast<zkDevice_CONVERT*>(device);
+               converting && (format == zkImage_OLD::kXAML || format == zkImage_OLD::kHTML)) {
+        converting->setMetadata(zkGRAPH::zkDictionary());
+    }
 }
 
 void zkOutput_MAC::assignFile(zkWriteFile_MAC* target, short formatID, zkAssign* statement)

@@ -12,7 +12,8 @@ class zkWriteClipboard_MAC;
 class zkWriteFile_MAC;
 
 // The output of the system: every bitmap, PICT, PDF and clipboard statement adds a target
-// to one shared CoreGraphics device; the devices are written in the order they were added.
+// to one shared CoreGraphics device; each SVG, SWF, XAML and HTML statement gets a device
+// of its own. The devices are written in the order they were added.
 class zkOutput_MAC : public zkOutput {
 public:
     static constexpr wchar_t kClassName[] = L"zkOutput_MAC";
@@ -50,6 +51,9 @@ public:
 
 private:
     void takeDeviceError(const zkDevice_OLD& device);
+    // The document information a statement gives its device: PDF entries on the shared
+    // device, the SVG head's texts, the (empty) metadata of a converting device.
+    void describeDocument(zkDevice_OLD* device, short format, zkAssign* statement);
 
     const zkUserSettings* mUserSettings;
     short mDefaultDeviceID;

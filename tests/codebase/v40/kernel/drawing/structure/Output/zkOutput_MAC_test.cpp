@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 #include "zkBasicPaint.h"
 #include "zkChart.h"
 #include "zkDeviceQuartz_OLD.h"
+#include "zkDevice_ABC.h"
+#include "zkDevice_CONVERT.h"
 #include "zkDrawingOLD.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
@@ -29,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using zkGRAPH::zkDevice_ABC;
 using zkGRAPH::zkImageProperties;
 
 // A drawing run in a folder of its own, with the streams the host asks for.
@@ -134,14 +139,74 @@ TEST(zkOutput_MAC, AHundredTargetsAtMost)
     }
 }
 
-TEST(zkOutput_MAC, FormatsWithoutTheirDeviceAreRefused)
+std::string readFile(fs::path const& path)
 {
-    for (std::wstring const statement : {L"SaveAsSVGFile(\"a.svg\")", L"SaveAsXAMLFile(\"a.xaml\")"}) {
-        ScriptRun const run(L"OpenDrawing(20;20)\nSaveAsPNGFile(\"a.png\")\n" + statement);
-        ASSERT_TRUE(run.drawing->isError());
-        EXPECT_NE(run.message().find(L"is not available in this version."), std::wstring::npos);
-        EXPECT_FALSE(fs::exists(run.folder / "a.png"));  // a failed run writes nothing
-    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(zkOutput_MAC, SvgSwfXamlAndHtmlStatementsEachGetADeviceOfTheirOwn)
+{
+    ScriptRun const run(L"OpenDrawing(120;80)\nSaveAsPNGFile(\"a.png\")\n"
+                        L"SaveAsSVGFile(\"a.svg\";1;\"ABCD\";\"Sales\";\"All\";\"Note\")\n"
+                        L"SaveAsSWFFile(\"a.swf\")\nSaveAsXAMLFile(\"a.xaml\")\n"
+                        L"SaveAsXAMLFile(\"b.xaml\")\nSaveAsHTMLFile(\"a.html\")\n"
+                        L"SaveAsPDFFile(\"a.pdf\")");
+    ASSERT_FALSE(run.drawing->isError()) << run.message();
+    zkOutput_MAC& output = run.output();
+    ASSERT_EQ(output.getNumOfDevices(), 6);
+    short const ids[] = {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG,         zkDevice_OLD::kSWF,
+                         zkDevice_OLD::kConvertToV4, zkDevice_OLD::kConvertToV4,
+                         zkDevice_OLD::kConvertToV4};
+    for (long n = 0; n < 6; ++n)
+        EXPECT_EQ(output.getNthDevice(n)->getID(), ids[n]) << n;
+    long const v40[] = {zkDevice_ABC::kDeviceXAML, zkDevice_ABC::kDeviceXAML, zkDevice_ABC::kDeviceJS};
+    for (long n = 3; n < 6; ++n)
+        EXPECT_EQ(static_cast<zkDevice_CONVERT*>(output.getNthDevice(n))->getDeviceID(), v40[n - 3]);
+    // The PDF statement after them still goes to the shared device.
+    EXPECT_EQ(output.getDefaultDevice(), output.getNthDevice(0));
+    EXPECT_EQ(output.getNthDevice(0)->getNumOfTargets(), 2);
+    // Only the shared device gives streams.
+    EXPECT_EQ(output.getNumOfStreams(), 2);
+
+    for (char const* name : {"a.png", "a.pdf", "a.svg", "a.xaml", "b.xaml", "a.html"})
+        EXPECT_TRUE(fs::exists(run.folder / name)) << name;
+    EXPECT_FALSE(fs::exists(run.folder / "a.swf"));  // the SWF device writes no file
+    std::string const svg = readFile(run.folder / "a.svg");
+    EXPECT_NE(svg.find("viewBox=\"0 0 120 80\""), std::string::npos);
+    EXPECT_NE(svg.find("<title>&#x0053;&#x0061;&#x006c;&#x0065;&#x0073;</title>\n"
+                       "<desc>&#x0041;&#x006c;&#x006c;</desc>\n"
+                       "<!-- &#x004e;&#x006f;&#x0074;&#x0065; -->\n"),
+              std::string::npos);
+    auto* svgTarget = static_cast<zkWriteFile_MAC*>(output.getNthDevice(1)->getLastTarget());
+    EXPECT_EQ(svgTarget->getFormatID(), zkImage_OLD::kSVG);
+    EXPECT_EQ(svgTarget->getFileCreator(), svgTarget->stringToOSType(L"ABCD"));
+    EXPECT_NE(readFile(run.folder / "a.xaml").find("<Canvas Width=\"120\" Height=\"80\">"),
+              std::string::npos);
+    EXPECT_NE(readFile(run.folder / "a.html").find("c.lineTo(120,80);"), std::string::npos);
+}
+
+TEST(zkOutput_MAC, AnSvgTargetThatCannotBeWrittenStopsTheOutput)
+{
+    ScriptRun const run(L"OpenDrawing(20;20)\nSaveAsSVGFile(\"no/such/folder/a.svg\")\n"
+                        L"SaveAsXAMLFile(\"a.xaml\")");
+    ASSERT_TRUE(run.drawing->isError());
+    EXPECT_FALSE(fs::exists(run.folder / "a.xaml"));
+}
+
+TEST(zkOutput_MAC, AConvertingDeviceServesAsDefaultByItsV40Id)
+{
+    zkUserSettings settings;
+    zkOutput_MAC output(&settings);
+    output.addDevice(zkImage_OLD::kXAML);
+    EXPECT_FALSE(output.hasDefaultDevice());
+    auto* converting = static_cast<zkDevice_CONVERT*>(output.getLastDevice());
+    converting->setDeviceID(zkDevice_ABC::kDeviceQuartz);
+    EXPECT_EQ(output.getDefaultDevice(), converting);
+    output.addDefaultDevice();
+    EXPECT_EQ(output.getNumOfDevices(), 1);
 }
 
 // Fails while it draws, as a layer that cannot finish would.

@@ -54,8 +54,6 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
          L"The statement barcode1d(...) is not available in this version."},
         {L"OpenDrawing(300;200)\nOpenTableBeta()",
          L"The statement opentablebeta(...) is not available in this version."},
-        {L"SaveAsSVGFile(\"chart.svg\")",
-         L"The output statement saveassvgfile(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "zkColor_OLD.h"
+#include "zkDeviceSVG_OLD.h"
+#include "zkError.h"
+#include "zkExternal.h"
+#include "zkGObject2D.h"
+#include "zkImage_OLD.h"
+#include "zkWriteFile.h"
+#include "zkWriteFile_MAC.h"
+#include "zkWriteStream_MAC.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs in a fresh working folder (where plain target names land) with a clipboard of its own.
+class SvgDevice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zksvg-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        mOld = fs::current_path();
+        fs::current_path(mRoot);
+        fs::create_directories(mRoot / "clipboard");
+        setenv("ZKGRAPH_PASTEBOARD", (mRoot / "clipboard").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("ZKGRAPH_PASTEBOARD");
+        fs::current_path(mOld);
+        fs::remove_all(mRoot);
+    }
+    static std::string read(fs::path const& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    // A file target as the output manager sets one up for an SVG statement.
+    static zkWriteFile_MAC* addFile(zkDeviceSVG_OLD& device, std::wstring const& name, short flag)
+    {
+        device.addTarget(zkExternal::kFile);
+        auto* target = static_cast<zkWriteFile_MAC*>(device.getLastTarget());
+        target->setFileName(name);
+        target->setFileFlag(flag);
+        target->setFormatID(zkImage_OLD::kSVG);
+        target->setFileType(zkImage_OLD::kSVG);
+        return target;
+    }
+    fs::path mRoot;
+    fs::path mOld;
+};
+
+TEST_F(SvgDevice, AnEmptyDrawingIsTheHeadAndTheEnd)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    addFile(device, L"chart.svg", zkWriteFile::kReplace);
+    device.setWidth(300);
+    device.setHeight(200);
+    device.open();
+    device.close();
+    ASSERT_FALSE(device.isError());
+    std::string const expected =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
+        "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+        "\n"
+        "<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 300 200\" "
+        "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
+        "</svg>\n"
+        "\n";
+    EXPECT_EQ(read("chart.svg"), expected);
+    EXPECT_EQ(device.getNumOfStreams(), 0);
+    EXPECT_EQ(device.getID(), zkDevice_OLD::kSVG);
+}
+
+TEST_F(SvgDevice, HeadTextsAreEscapedAndTheFileIsWellFormed)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    addFile(device, L"texts.svg", zkWriteFile::kReplace);
+    device.setWidth(1234567);
+    device.setHeight(20.5f);
+    device.setTitle(L"Sales <2026> & \u00e9t\u00e9 \u4e2d");
+    device.setComment(L"-->");
+    device.open();
+    device.close();
+    ASSERT_FALSE(device.isError());
+    std::string const document = read("texts.svg");
+    // The stream's default form, exponent included, as the viewBox is written.
+    EXPECT_NE(document.find("viewBox=\"0 0 1.23457e+06 20.5\""), std::string::npos);
+    EXPECT_NE(document.find("<title>&#x0053;&#x0061;&#x006c;&#x0065;&#x0073;&#x0020;&#x003c;"),
+              std::string::npos);
+    EXPECT_NE(document.find("&#x00e9;&#x0074;&#x00e9;&#x0020;&#x4e2d;</title>\n"),
+              std::string::npos);
+    EXPECT_EQ(document.find("<desc>"), std::string::npos);
+    EXPECT_NE(document.find("</title>\n<!-- &#x002d;&#x002d;&#x003e; -->\n</svg>\n"),
+              std::string::npos);
+    for (unsigned char c : document)
+        ASSERT_LT(c, 0x80);
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(std::system("xmllint --nonet --noout texts.svg"), 0);
+}
+
+TEST_F(SvgDevice, TitleDescriptionAndCommentEachTakeOneLineInThatOrder)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    device.setComment(L"c");
+    device.setDescription(L"d");
+    device.setTitle(L"t");
+    device.open();
+    std::wstring const& document = device.getDocument();
+    std::size_t const title = document.find(L"<title>&#x0074;</title>\n");
+    std::size_t const desc = document.find(L"<desc>&#x0064;</desc>\n");
+    std::size_t const comment = document.find(L"<!-- &#x0063; -->\n");
+    ASSERT_NE(title, std::wstring::npos);
+    ASSERT_NE(desc, std::wstring::npos);
+    ASSERT_NE(comment, std::wstring::npos);
+    EXPECT_LT(title, desc);
+    EXPECT_LT(desc, comment);
+}
+
+TEST(zkDeviceSVG_OLD, EveryCharacterBecomesAReference)
+{
+    struct Case {
+        std::wstring text;
+        std::wstring expected;
+    } const cases[] = {
+        {L"", L""},
+        {L"Az", L"&#x0041;&#x007a;"},
+        {L"<&>", L"&#x003c;&#x0026;&#x003e;"},
+        {L" ", L"&#x0020;"},
+        {L"\u00e9", L"&#x00e9;"},
+        {L"\t\n", L"&#x0009;&#x000a;"},
+        {std::wstring(1, wchar_t(0x1F600)), L"&#x01f600;"},
+        // Characters an XML document cannot hold in any form.
+        {std::wstring(1, wchar_t(0x01)), L"&#xfffd;"},
+        {std::wstring(1, wchar_t(0xFFFF)), L"&#xfffd;"},
+        {std::wstring(1, wchar_t(0xD800)), L"&#xfffd;"},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkDeviceSVG_OLD::convertString(c.text), c.expected);
+}
+
+TEST(zkDeviceSVG_OLD, NumberTexts)
+{
+    struct Case {
+        double value;
+        std::wstring expected;
+    } const cases[] = {
+        {0.0000005, L"0"},       {-0.0000005, L"0"},           {-0.0, L"0"},
+        {0.000001, L"0.000001"}, {0.00005, L"0.000050"},       {2.5, L"2.5"},
+        {12.5, L"12.5"},         {100, L"100"},                {0.30000001, L"0.3"},
+        {123.4567, L"123.457"},  {10000000, L"10000000.000000"}, {1234567, L"1234567.000000"},
+        {-7.25, L"-7.25"},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;
+}
+
+TEST(zkDeviceSVG_OLD, ColoursWindingRulesAndTheClipReference)
+{
+    zkColor_OLD const color(short(255), short(0), short(16));
+    EXPECT_EQ(zkDeviceSVG_OLD::getRGBColor(&color), L"#ff0010; ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getWindingRule(zkGObject2D::kWindingEvenOdd), L"fill-rule: evenodd; ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getWindingRule(zkGObject2D::kWindingNonZero), L"fill-rule: nonzero; ");
+    zkDeviceSVG_OLD device(nullptr);
+    EXPECT_EQ(device.getClipPath(), L"");
+    device.resetClipRegion();
+    EXPECT_EQ(device.getClipPath(), L"");
+}
+
+TEST_F(SvgDevice, TargetsOfOtherKindsAreNotAdded)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    for (short kind : {zkExternal::kUnknown, zkExternal::kResource, zkExternal::kStream, short(9)})
+        device.addTarget(kind);
+    EXPECT_EQ(device.getNumOfTargets(), 0);
+    EXPECT_FALSE(device.isError());
+    device.addTarget(zkExternal::kFile);
+    EXPECT_EQ(device.getNumOfTargets(), 1);
+    EXPECT_EQ(device.getLastTarget()->getFormatID(), zkImage_OLD::kTXT);
+}
+
+TEST_F(SvgDevice, FileAndClipboardGetTheSameTextAndAFailedTargetStopsTheRest)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    addFile(device, L"both.svg", zkWriteFile::kReplace);
+    device.addTarget(zkExternal::kClipboard);
+    device.setWidth(40);
+    device.setHeight(30);
+    device.open();
+    device.close();
+    ASSERT_FALSE(device.isError());
+    std::string const document = read("both.svg");
+    bool onClipboard = false;
+    for (auto const& entry : fs::recursive_directory_iterator(mRoot / "clipboard"))
+        if (entry.is_regular_file() && read(entry.path()) == document)
+            onClipboard = true;
+    EXPECT_TRUE(onClipboard);
+
+    // The first target refuses to replace an existing file: the second is not written.
+    std::ofstream("taken.svg") << "kept";
+    zkDeviceSVG_OLD failing(nullptr);
+    addFile(failing, L"taken.svg", zkWriteFile::kThrowError);
+    addFile(failing, L"second.svg", zkWriteFile::kReplace);
+    failing.open();
+    failing.close();
+    EXPECT_TRUE(failing.isError());
+    EXPECT_EQ(read("taken.svg"), "kept");
+    EXPECT_FALSE(fs::exists("second.svg"));
+}
+
+TEST(zkDeviceSVG_OLD, AStreamOnlyWhenAsked)
+{
+    zkDeviceSVG_OLD device(nullptr);
+    device.setWidth(10);
+    device.setHeight(20);
+    device.open();
+    device.close();
+    EXPECT_EQ(device.getNumOfStreams(), 0);
+    EXPECT_EQ(device.getNthStream(0), nullptr);
+    device.writeToStream();
+    ASSERT_EQ(device.getNumOfStreams(), 1);
+    zkWriteStream_MAC* stream = device.getNthStream(5);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->getFormatID(), zkImage_OLD::kSVG);
+    EXPECT_EQ(stream->getWidth(), 10.0f);
+    EXPECT_EQ(stream->getHeight(), 20.0f);
+    EXPECT_EQ(stream->getNumOfBytes(), long(device.getDocument().size()));
+}
+
+} // namespace
