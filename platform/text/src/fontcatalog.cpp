@@ -151,7 +151,9 @@ std::optional<std::string> installedFamily(std::string_view name) {
   return faces.front().family;
 }
 
-std::optional<std::string> resolveFamily(std::string_view name) {
+namespace {
+
+std::optional<std::string> resolveFamilyUncached(std::string_view name) {
   if (auto family = installedFamily(name)) return family;
   if (hasNul(name)) return std::nullopt;
   std::string folded = foldFamilyName(name);
@@ -160,6 +162,19 @@ std::optional<std::string> resolveFamily(std::string_view name) {
   }
   if (isGenericFamilyName(folded)) return genericChoice(folded);
   return std::nullopt;
+}
+
+}  // namespace
+
+// Every label of a chart asks for its family, so the answers are kept for the process like the
+// faces they come from (and dropped with them past the same number of names).
+std::optional<std::string> resolveFamily(std::string_view name) {
+  static std::map<std::string, std::optional<std::string>, std::less<>> answers;
+  if (auto found = answers.find(name); found != answers.end()) return found->second;
+  std::optional<std::string> answer = resolveFamilyUncached(name);
+  if (answers.size() >= 1024) answers.clear();
+  answers.emplace(std::string(name), answer);
+  return answer;
 }
 
 bool isFamilyAvailable(std::string_view name) {

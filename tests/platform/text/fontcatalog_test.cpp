@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace zkplatform {
@@ -35,7 +36,15 @@ TEST(FontCatalog, KnownNamesResolveThroughTheTable) {
     ASSERT_TRUE(family.has_value());
     EXPECT_EQ(*family, c.installed);
     EXPECT_TRUE(isFamilyAvailable(c.requested));
+    EXPECT_EQ(resolveFamily(c.requested), family);  // answered again from what was kept
   }
+}
+
+TEST(FontCatalog, ManyUnknownNamesLeaveKnownOnesResolving) {
+  for (int i = 0; i < 1100; ++i)
+    EXPECT_FALSE(resolveFamily("No Such Family " + std::to_string(i)).has_value());
+  EXPECT_EQ(resolveFamily("Helvetica"), std::optional<std::string>("Liberation Sans"));
+  EXPECT_FALSE(resolveFamily("No Such Family 3").has_value());
 }
 
 TEST(FontCatalog, UnknownNamesAreNotFound) {
