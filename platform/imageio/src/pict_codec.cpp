@@ -179,10 +179,25 @@ struct PixelMap {
   std::vector<uint8_t> palette;  // 256 * RGB
 };
 
+// What drawing one picture may cost. The canvas and the source maps are checked against the
+// image size limits, but a file can draw many bitmaps: a small map stretched over the whole
+// frame costs the full canvas for a few dozen bytes. A real picture covers its canvas a few
+// times at most (bands side by side, a background under some pieces) and scales its sources
+// down rather than up, so the canvas pixels all its bitmaps cover may not exceed
+// kOverdrawLimit canvases plus the source pixels it holds. The source maps themselves (their
+// pixels plus the bytes of their unpacked rows) may not exceed kSourceWorkLimit in total:
+// eight times the largest picture accepted, twice what the largest 32-bit picture needs.
+constexpr uint64_t kOverdrawLimit = 4;
+constexpr uint64_t kSourceWorkLimit = 8 * static_cast<uint64_t>(kMaxImagePixels);
+
 struct Picture {
   Rect frame;
   Rect space;  // the coordinates drawing opcodes use (the frame, or the header's rectangle)
-  RgbaImage* canvas = nullptr;
+  int width = 0, height = 0;    // the canvas in pixels
+  RgbaImage* canvas = nullptr;  // null while the opcodes are only being checked
+  uint64_t drawn = 0;           // canvas pixels the bitmaps so far cover
+  uint64_t sourceWork = 0;      // pixels and unpacked row bytes of the source maps so far
+  uint64_t sourcePixels = 0;
 };
 
 // Reads the colour table of an indexed pixel map into 256 RGB entries.
@@ -305,27 +320,65 @@ void convertRow(PixelMap const& map, std::vector<uint8_t> const& row, uint8_t* o
   }
 }
 
+// The first of count canvas positions whose coordinate origin + c * extent / count reaches
+// target; the coordinate grows with c, so the positions inside a range are one run.
+int firstReaching(int64_t origin, int64_t extent, int count, int64_t target) {
+  int64_t k = target - origin;
+  if (k <= 0) return 0;
+  return static_cast<int>(std::min<int64_t>(count, (k * count + extent - 1) / extent));
+}
+
+// The canvas rows and columns whose coordinates fall inside the destination rectangle (as
+// canvas indices), empty when nothing would be drawn.
+Rect coveredCanvas(Picture const& picture, Rect src, Rect dst) {
+  Rect const& space = picture.space;
+  Rect covered;
+  if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0) return covered;
+  if (space.width() <= 0 || space.height() <= 0) return covered;
+  covered.top = firstReaching(space.top, space.height(), picture.height, dst.top);
+  covered.bottom = firstReaching(space.top, space.height(), picture.height, dst.bottom);
+  covered.left = firstReaching(space.left, space.width(), picture.width, dst.left);
+  covered.right = firstReaching(space.left, space.width(), picture.width, dst.right);
+  if (covered.height() <= 0 || covered.width() <= 0) return Rect{};
+  return covered;
+}
+
 // Copies the source rectangle of the pixel map into the destination rectangle of the
 // canvas, nearest neighbour when the two differ in size, clipped to the canvas.
-void drawPixels(Picture& picture, RgbaImage const& pixels, PixelMap const& map, Rect src, Rect dst) {
+void drawPixels(Picture& picture, RgbaImage const& pixels, PixelMap const& map, Rect src, Rect dst,
+                Rect covered) {
   RgbaImage& canvas = *picture.canvas;
   Rect const& space = picture.space;
-  if (src.width() <= 0 || src.height() <= 0 || dst.width() <= 0 || dst.height() <= 0) return;
-  if (space.width() <= 0 || space.height() <= 0) return;
-  for (int cy = 0; cy < canvas.height; ++cy) {
+  std::vector<int64_t> columns(static_cast<std::size_t>(covered.width()));
+  for (int cx = covered.left; cx < covered.right; ++cx) {
+    int64_t px = space.left + static_cast<int64_t>(cx) * space.width() / canvas.width;
+    int64_t sx = src.left + (px - dst.left) * src.width() / dst.width() - map.bounds.left;
+    columns[static_cast<std::size_t>(cx - covered.left)] = sx < 0 || sx >= pixels.width ? -1 : sx;
+  }
+  for (int cy = covered.top; cy < covered.bottom; ++cy) {
     int64_t py = space.top + static_cast<int64_t>(cy) * space.height() / canvas.height;
-    if (py < dst.top || py >= dst.bottom) continue;
     int64_t sy = src.top + (py - dst.top) * src.height() / dst.height() - map.bounds.top;
     if (sy < 0 || sy >= pixels.height) continue;
-    for (int cx = 0; cx < canvas.width; ++cx) {
-      int64_t px = space.left + static_cast<int64_t>(cx) * space.width() / canvas.width;
-      if (px < dst.left || px >= dst.right) continue;
-      int64_t sx = src.left + (px - dst.left) * src.width() / dst.width() - map.bounds.left;
-      if (sx < 0 || sx >= pixels.width) continue;
-      std::memcpy(canvas.pixels.data() + (static_cast<std::size_t>(cy) * canvas.width + cx) * 4,
-                  pixels.pixels.data() + (static_cast<std::size_t>(sy) * pixels.width + sx) * 4, 4);
+    uint8_t* out = canvas.pixels.data() + (static_cast<std::size_t>(cy) * canvas.width + covered.left) * 4;
+    const uint8_t* in = pixels.pixels.data() + static_cast<std::size_t>(sy) * pixels.width * 4;
+    for (int64_t sx : columns) {
+      if (sx >= 0) std::memcpy(out, in + sx * 4, 4);
+      out += 4;
     }
   }
+}
+
+// Charges one bitmap to the picture's drawing budget; false when the picture would cost more
+// than its data pays for.
+bool chargeBitmap(Picture& picture, PixelMap const& map, Rect covered) {
+  uint64_t width = static_cast<uint64_t>(map.bounds.width());
+  uint64_t height = static_cast<uint64_t>(map.bounds.height());
+  picture.sourcePixels += width * height;
+  picture.sourceWork += height * (width + unpackedRowLength(map));
+  picture.drawn += static_cast<uint64_t>(covered.width()) * static_cast<uint64_t>(covered.height());
+  uint64_t canvasPixels = static_cast<uint64_t>(picture.width) * static_cast<uint64_t>(picture.height);
+  return picture.sourceWork <= kSourceWorkLimit &&
+         picture.drawn <= kOverdrawLimit * canvasPixels + picture.sourcePixels;
 }
 
 int skipRegion(Cursor& in) {
@@ -334,6 +387,14 @@ int skipRegion(Cursor& in) {
   if (size < 10) return kImageInvalidData;
   in.skip(size - 2);
   return in.shortRead ? kImageUnexpectedEnd : kImageOk;
+}
+
+// Reads the rows of a bitmap for their statuses only, without keeping its pixels.
+int skipRows(Cursor& in, PixelMap const& map) {
+  std::vector<uint8_t> row;
+  int status = kImageOk;
+  for (int y = 0; y < map.bounds.height() && status == kImageOk; ++y) status = readRowBytes(in, map, row);
+  return status;
 }
 
 int readBitmapOp(Cursor& in, uint16_t op, Picture& picture) {
@@ -353,6 +414,9 @@ int readBitmapOp(Cursor& in, uint16_t op, Picture& picture) {
   // Every row takes at least a byte: a map taller than the rest of the data is cut short,
   // and is refused before its pixels are allocated.
   if (in.size - in.position < static_cast<std::size_t>(map.bounds.height())) return kImageUnexpectedEnd;
+  Rect covered = coveredCanvas(picture, src, dst);
+  if (!chargeBitmap(picture, map, covered)) return kImageInvalidData;
+  if (picture.canvas == nullptr) return skipRows(in, map);
   RgbaImage pixels;
   status = allocateImage(pixels, map.bounds.width(), map.bounds.height());
   std::vector<uint8_t> row;
@@ -360,7 +424,7 @@ int readBitmapOp(Cursor& in, uint16_t op, Picture& picture) {
     status = readRowBytes(in, map, row);
     if (status == kImageOk) convertRow(map, row, pixels.pixels.data() + y * pixels.rowBytes());
   }
-  if (status == kImageOk) drawPixels(picture, pixels, map, src, dst);
+  if (status == kImageOk && covered.width() > 0) drawPixels(picture, pixels, map, src, dst, covered);
   return status;
 }
 
@@ -448,10 +512,18 @@ int decodePict(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
   width = picture.frame.width();
   height = picture.frame.height();
   if (out == nullptr) return kImageOk;
-  int status = allocateImage(*out, width, height);
+  // The opcodes are walked once without a canvas, so a picture cut short, corrupt or too
+  // costly is refused before its canvas is allocated; only one that reads through is drawn.
+  picture.width = width;
+  picture.height = height;
+  Picture drawing = picture;
+  Cursor opcodes = in;
+  int status = readOpcodes(in, static_cast<std::size_t>(start), version2, picture);
   if (status != kImageOk) return status;
-  picture.canvas = out;
-  return readOpcodes(in, static_cast<std::size_t>(start), version2, picture);
+  status = allocateImage(*out, width, height);
+  if (status != kImageOk) return status;
+  drawing.canvas = out;
+  return readOpcodes(opcodes, static_cast<std::size_t>(start), version2, drawing);
 }
 
 int readPictFrameAt(const uint8_t* data, std::size_t size, PictFrame& frame) {

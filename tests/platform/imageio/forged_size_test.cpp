@@ -15,6 +15,7 @@
 #include <string>
 
 #include "gif_fixture.h"
+#include "pict_fixture.h"
 
 using namespace zkplatform;
 using namespace zkimageio_test;
@@ -175,6 +176,57 @@ TEST(ForgedSize, WellCompressedLargePicturesStillDecode) {
     EXPECT_EQ(image.width, c.width);
     EXPECT_EQ(image.height, c.height);
   }
+}
+
+// A picture of bitmaps each a few bytes long, every one stretched over the whole frame.
+std::vector<uint8_t> stretchedBitMaps(int width, int height, int count) {
+  PictBuilder b = PictBuilder::version2(0, 0, height, width);
+  for (int i = 0; i < count; ++i) b.bitMap(8, {0xA5, 0}, 0, 0, height, width);
+  b.u16(0x00FF);
+  return b.bytes;
+}
+
+// A picture's frame costs its canvas, and every bitmap may cost that canvas again: a picture
+// cut short, or one that draws far more than its data holds, is refused before its canvas is
+// allocated.
+TEST(ForgedSize, PicturesCostingMoreThanTheirDataAreRefused) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> data;
+    int status;
+  } cases[] = {
+      {"frame of 12545 x 4078 cut short after 16 bytes",
+       {0x00, 0x32, 0x01, 0x11, 0x01, 0x00, 0x10, 0xFF, 0x32, 0x01, 0x11, 0x01, 0x00, 0x10, 0xFF, 0xC0},
+       kImageUnexpectedEnd},
+      {"frame of 8000 x 8000 cut short", PictBuilder::version2(0, 0, 8000, 8000).bytes, kImageUnexpectedEnd},
+      {"500 bitmaps stretched over 8000 x 8000", stretchedBitMaps(8000, 8000, 500), kImageInvalidData},
+      {"6 bitmaps stretched over 4000 x 4000", stretchedBitMaps(4000, 4000, 6), kImageInvalidData},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
+    RgbaImage image;
+    gLargestAllocation = 0;
+    EXPECT_EQ(decodeImage(c.data, image), c.status);
+    EXPECT_TRUE(image.empty());
+    EXPECT_LT(gLargestAllocation, std::size_t{1} << 20);
+  }
+}
+
+// Stretching a small bitmap over a large frame is fine while the picture draws its canvas
+// only a few times over.
+TEST(ForgedSize, AFewStretchedBitMapsStillDecode) {
+  RgbaImage image;
+  ASSERT_EQ(decodeImage(stretchedBitMaps(4000, 3000, 4), image), kImageOk);
+  ASSERT_EQ(image.width, 4000);
+  ASSERT_EQ(image.height, 3000);
+  const std::vector<uint8_t> black{0, 0, 0, 255}, white{255, 255, 255, 255};
+  auto pixel = [&](int x, int y) {
+    auto p = image.pixels.begin() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return std::vector<uint8_t>(p, p + 4);
+  };
+  EXPECT_EQ(pixel(0, 0), black);       // 0xA5: 1 0 1 0 0 1 0 1, each bit 500 columns wide
+  EXPECT_EQ(pixel(999, 2999), white);
+  EXPECT_EQ(pixel(3999, 1500), black);
 }
 
 }  // namespace

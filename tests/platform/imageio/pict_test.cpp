@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "imageio_test_images.h"
+#include "pict_fixture.h"
 
 using namespace zkplatform;
 using namespace zkimageio_test;
@@ -12,37 +13,6 @@ using namespace zkimageio_test;
 namespace {
 
 unsigned be16(std::vector<uint8_t> const& b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
-
-// Builds hand-made pictures big-endian, as QuickDraw stores them.
-struct PictBuilder {
-  std::vector<uint8_t> bytes;
-  PictBuilder& u8(unsigned v) {
-    bytes.push_back(static_cast<uint8_t>(v));
-    return *this;
-  }
-  PictBuilder& u16(unsigned v) { return u8(v >> 8).u8(v & 0xFF); }
-  PictBuilder& u32(uint32_t v) { return u16(v >> 16).u16(v & 0xFFFF); }
-  PictBuilder& rect(int top, int left, int bottom, int right) {
-    return u16(top & 0xFFFF).u16(left & 0xFFFF).u16(bottom & 0xFFFF).u16(right & 0xFFFF);
-  }
-  PictBuilder& raw(std::vector<uint8_t> const& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-  PictBuilder& align() { return bytes.size() % 2 ? u8(0) : *this; }
-  // Size, frame and the version 2 opening with a plain (non-extended) header.
-  static PictBuilder version2(int top, int left, int bottom, int right) {
-    PictBuilder b;
-    b.u16(0).rect(top, left, bottom, right).u16(0x0011).u16(0x02FF);
-    b.u16(0x0C00).u16(0xFFFF).u16(0xFFFF).rect(0, 0, 0, 0).rect(0, 0, 0, 0).u32(0);
-    return b;
-  }
-  PictBuilder& pixMapFields(unsigned packType, unsigned pixelSize, unsigned components) {
-    return u16(0).u16(packType).u32(0).u32(0x00480000).u32(0x00480000)
-        .u16(pixelSize <= 8 ? 0 : 16).u16(pixelSize).u16(components).u16(pixelSize <= 8 ? pixelSize : 8)
-        .u32(0).u32(0).u32(0);
-  }
-};
 
 using Pixel = std::vector<uint8_t>;
 Pixel pixelAt(RgbaImage const& image, int x, int y) {
@@ -176,6 +146,48 @@ TEST(ReadPict, DrawingOpcodesMakeThePictureIncomplete) {
   int width = 0, height = 0;  // the frame is still readable
   EXPECT_EQ(readImageSize(b.bytes.data(), b.bytes.size(), width, height), kImageOk);
   EXPECT_EQ(width, 10);
+}
+
+// Each bitmap is drawn over just the canvas rows and columns its destination covers, scaled
+// from the header's coordinate space (twice the frame here) to the canvas; the rest of the
+// canvas stays clear.
+TEST(ReadPict, StretchedBitMapCoversOnlyItsDestination) {
+  PictBuilder b = PictBuilder::version2Extended(4, 8, 8, 16);
+  b.bitMap(2, {0x80, 0, 0x40, 0}, 2, 4, 6, 12);  // canvas rows 1-2, columns 2-5
+  b.u16(0x00FF);
+  RgbaImage image;
+  ASSERT_EQ(decodeImage(b.bytes, image), kImageOk);
+  ASSERT_EQ(image.width, 8);
+  ASSERT_EQ(image.height, 4);
+  const Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255}, clear{0, 0, 0, 0};
+  const struct {
+    int x, y;
+    Pixel expected;
+  } cases[] = {
+      {2, 1, black}, {3, 1, black}, {4, 1, white}, {5, 1, white},
+      {2, 2, white}, {3, 2, white}, {4, 2, black}, {5, 2, black},
+      {1, 1, clear}, {6, 1, clear}, {2, 0, clear}, {5, 3, clear}, {7, 3, clear},
+  };
+  for (auto const& c : cases) EXPECT_EQ(pixelAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+// Destinations reaching beyond the frame on either side are clipped to the canvas.
+TEST(ReadPict, DestinationsBeyondTheFrameAreClipped) {
+  PictBuilder b = PictBuilder::version2(0, 0, 3, 6);
+  b.bitMap(2, {0x40, 0, 0x80, 0}, -1, -1, 3, 3);  // 2 x 2 stretched to 4 x 4 from (-1, -1)
+  b.bitMap(2, {0x80, 0, 0x80, 0}, 1, 4, 5, 8);    // its first quarter is on the canvas
+  b.u16(0x00FF);
+  RgbaImage image;
+  ASSERT_EQ(decodeImage(b.bytes, image), kImageOk);
+  const Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255}, clear{0, 0, 0, 0};
+  const struct {
+    int x, y;
+    Pixel expected;
+  } cases[] = {
+      {0, 0, white}, {1, 0, black}, {2, 0, black}, {0, 1, black}, {1, 1, white}, {2, 2, white},
+      {4, 1, black}, {5, 2, black}, {3, 1, clear}, {4, 0, clear}, {3, 2, clear},
+  };
+  for (auto const& c : cases) EXPECT_EQ(pixelAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 }  // namespace
