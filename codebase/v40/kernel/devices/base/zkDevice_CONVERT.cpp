@@ -11,6 +11,12 @@
 #include "zkDevice_ABC.h"
 #include "zkError.h"
 #include "zkExternal.h"
+#include "zkFile_OLD.h"
+#include "zkFilePath.h"
+#include "zkImage.h"
+#include "zkImage_OLD.h"
+#include "zkMetadata_v3.h"
+#include "zkReadExternal.h"
 #include "zkImageProperties.h"
 #include "zkPath2D.h"
 #include "zkPath2D_OLD.h"
@@ -23,6 +29,7 @@
 #include "zkWriteClipboard_MAC.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
+#include "zkplatform/files.h"
 
 using zkGRAPH::zkDevice_ABC;
 using zkGRAPH::zkImageProperties;
@@ -148,6 +155,22 @@ void zkDevice_CONVERT::writeOutput(const std::vector<unsigned char>& bytes, bool
     }
     if (file->isError())
         setError(file->getError());
+}
+
+zkGRAPH::zkImage zkDevice_CONVERT::convertImage(const zkImage_OLD* image) const
+{
+    zkReadExternal* source = image && image->hasSource() ? image->getSource() : nullptr;
+    short const kind = source ? source->getSourceID() : zkExternal::kUnknown;
+    if (kind == zkExternal::kClipboard)
+        return zkGRAPH::zkImage();
+    if (kind != zkExternal::kFile)
+        return zkGRAPH::zkImage(zkGRAPH::zkStreamBinary());
+    std::string const path = zkFile_OLD::toPlatformPath(source->getInfo());
+    std::string posix;
+    if (path.empty() || zkplatform::toPosixPath(path, posix) != zkplatform::kFileNoError)
+        return zkGRAPH::zkImage();
+    zkGRAPH::zkString_v3 const text(posix, zkGRAPH::zkString_v3::kEncodingUTF8);
+    return zkGRAPH::zkImage(zkGRAPH::zkFilePath(text), zkGRAPH::zkMetadata_v3());
 }
 
 long zkDevice_CONVERT::getNumOfStreams() const

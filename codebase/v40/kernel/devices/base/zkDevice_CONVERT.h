@@ -18,6 +18,7 @@ class zkUserSettings;
 
 namespace zkGRAPH {
 class zkColor;
+class zkImage;
 class zkDevice_ABC;
 class zkPath2D;
 } // namespace zkGRAPH
@@ -40,6 +41,9 @@ public:
     zkGRAPH::zkPath2D convertPath(const std::vector<short>& verbs, const std::vector<float>& xs,
                                   const std::vector<float>& ys, short fillRule) const;
     zkGRAPH::zkSettings convertUserSettings(const zkUserSettings* settings) const;
+    // A picture as a v40 image: a file picture by its system path (its bytes are read when
+    // the image is used), a clipboard picture as an empty image, any other as empty bytes.
+    zkGRAPH::zkImage convertImage(const zkImage_OLD* image) const;
 
     short getID() const override;
     void addTarget(short targetID) override;

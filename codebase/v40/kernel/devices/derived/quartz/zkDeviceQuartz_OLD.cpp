@@ -27,6 +27,7 @@
 #include "zkPatternBitmap_v3.h"
 #include "zkBitmapMAC_OLD.h"
 #include "zkImageMapping_OLD.h"
+#include "zkLogFile.h"
 #include "zkReadClipboard_MAC.h"
 #include "zkReadExternal.h"
 #include "zkReadFile_MAC.h"
@@ -1740,6 +1741,21 @@ void zkDeviceQuartz_OLD::createATSUStyle(zkFont_OLD* font, zkPaint_OLD* paint,
         setError(zkError::kATSUError, short(status), location(L"createATSUStyle", 2));
 }
 
+void zkDeviceQuartz_OLD::createATSULayout(const char16_t* text, unsigned long offset,
+                                          unsigned long length, unsigned long totalLength,
+                                          const zkFontService_OLD::Style* style,
+                                          zkplatform::GlyphRun* layout)
+{
+    const zkplatform::TextStyle* textStyle = zkFontServiceText_OLD::getTextStyle(style);
+    if (!text || !textStyle || !layout) {
+        setError(zkError::kATSUError, short(-50), location(L"createATSULayout", 1));
+        return;
+    }
+    int const status = zkplatform::shapeLine(textStyle->font, text, offset, length, totalLength, *layout);
+    if (status != 0)
+        setError(zkError::kATSUError, short(status), location(L"createATSULayout", 2));
+}
+
 void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset,
                                       unsigned long length, unsigned long totalLength,
                                       const zkFontService_OLD::Style* style, double x, double y,
@@ -1755,6 +1771,9 @@ void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset
     mContext->setShouldAntialias(mTextAntialiasing);
     zkplatform::GlyphRun run;
     int status = zkplatform::shapeLine(textStyle->font, text, offset, length, totalLength, run);
+    zkLogFile::write(zkGRAPH::zkString_v3(L"iTextOffset: "), offset);
+    zkLogFile::write(zkGRAPH::zkString_v3(L"iTextLength: "), length);
+    zkLogFile::write(zkGRAPH::zkString_v3(L"x,y: "), x, y);
     if (status == 0) {
         // The style carries the colour; a clip-only mode paints nothing, so the fill that
         // paints through the glyphs stays set.
@@ -1784,8 +1803,9 @@ void zkDeviceQuartz_OLD::setUpTextPaint(zkPaint_OLD* paint)
 void zkDeviceQuartz_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font,
                                     zkPaint_OLD* paint, const float* bounds, short hAlignment,
                                     short /*vAlignment: lines hang from the top of the bounds*/,
-                                    float orientation, float /*xAnchor*/, float /*yAnchor*/)
+                                    float orientation, float xAnchor, float yAnchor)
 {
+    zkLogFile::write(zkGRAPH::zkString_v3(L"xAnchor,yAnchor: "), xAnchor, yAnchor);
     if (!mContext || !font)
         return;
     zkGRAPH::zkRect2D const rect = toRect(bounds);

@@ -38,6 +38,7 @@ class DrawRecording;
 class PdfDocument;
 struct PdfDocumentInfo;
 struct RgbaImage;
+struct GlyphRun;
 } // namespace zkplatform
 
 class zkDeviceQuartz_OLD : public zkDevice_OLD {
@@ -215,6 +216,10 @@ public:
     // Text: the style of a font and paint, and one run of a line drawn at its baseline.
     void createATSUStyle(zkFont_OLD* font, zkPaint_OLD* paint,
                          std::unique_ptr<zkFontService_OLD::Style>* style);
+    // The laid-out glyphs of the characters offset .. offset + length - 1, one style run.
+    void createATSULayout(const char16_t* text, unsigned long offset, unsigned long length,
+                          unsigned long totalLength, const zkFontService_OLD::Style* style,
+                          zkplatform::GlyphRun* layout);
     void drawATSUText(const char16_t* text, unsigned long offset, unsigned long length,
                       unsigned long totalLength, const zkFontService_OLD::Style* style, double x,
                       double y, double angle);

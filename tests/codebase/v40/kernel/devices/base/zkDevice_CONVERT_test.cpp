@@ -10,10 +10,14 @@
 #include "zkDevice_ABC.h"
 #include "zkDevice_CONVERT.h"
 #include "zkExternal.h"
+#include "zkFilePath.h"
+#include "zkImage.h"
 #include "zkImage_OLD.h"
+#include "zkLatin1.h"
 #include "zkPath2D.h"
 #include "zkPath2D_OLD.h"
 #include "zkWriteFile.h"
+#include "zkUserSettings.h"
 #include "zkWriteFile_MAC.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +147,36 @@ TEST(zkDevice_CONVERT, PathsSkipUnknownVerbsAndStopWhenPointsRunOut)
     ASSERT_EQ(path.getPoints().size(), 2u);
     EXPECT_EQ(path.getPoints()[1], zkPoint2D(2, 4));
     EXPECT_EQ(path.getVerbs().back(), zkPath2D::kVerbClose);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConvertingDevice, PicturesAsV40Images)
+{
+    zkUserSettings settings;
+    zkDevice_CONVERT const device(nullptr);
+    std::string const posix = mRoot + "/pic.png";
+    std::ofstream(posix) << "not measured here";
+
+    zkImage_OLD file(&settings);
+    file.set(zkExternal::kFile, zkLatin1::widen(posix));
+    ASSERT_TRUE(file.hasSource());
+    zkGRAPH::zkImage const fromFile = device.convertImage(&file);
+    EXPECT_EQ(fromFile.getSourcePath().getPath().getWStringSTL(), zkLatin1::widen(posix));
+    EXPECT_TRUE(fromFile.getData().empty());
+
+    zkImage_OLD clipboard(&settings);
+    clipboard.set(zkExternal::kClipboard, L"");
+    zkImage_OLD resource(&settings);
+    resource.set(zkExternal::kResource, L"3");
+    zkImage_OLD none(&settings);
+    for (zkImage_OLD const* image : {&clipboard, &resource, &none, static_cast<zkImage_OLD*>(nullptr)}) {
+        zkGRAPH::zkImage const converted = device.convertImage(image);
+        EXPECT_TRUE(converted.getData().empty());
+        EXPECT_TRUE(converted.getSourcePath().getPath().getWStringSTL().empty());
+    }
 }
 
 } // namespace

@@ -26,7 +26,11 @@
 #include "zkText_OLD.h"
 #include "zkTexturePaint_OLD.h"
 #include "zkUserSettings.h"
+#include "zkError.h"
+#include "zkLocalization.h"
+#include "../../../../essentials/exceptions/zkTraceCapture.h"
 #include "zkplatform/quartz_bitmap.h"
+#include "zkplatform/textline.h"
 
 namespace {
 
@@ -555,6 +559,62 @@ TEST_F(QuartzText, ShadowTextDrawsNothingAndEmptyTextNothingEither)
     mDevice.drawText2D(std::wstring(), &mFont, &mBlack, bounds, zkText_OLD::kHLeft, 0, 0.0f, 0, 0);
     EXPECT_TRUE(inkOf(mDevice, 200, 200).empty());
     EXPECT_FALSE(mDevice.isError());
+}
+
+TEST_F(QuartzText, LayoutOfARunAndItsFailures)
+{
+    std::unique_ptr<zkFontService_OLD::Style> style;
+    mDevice.createATSUStyle(&mFont, &mBlack, &style);
+    ASSERT_FALSE(mDevice.isError());
+    std::u16string const text = u"xMMx";
+    zkplatform::GlyphRun whole, inner;
+    mDevice.createATSULayout(text.data(), 0, 4, 4, style.get(), &whole);
+    mDevice.createATSULayout(text.data(), 1, 2, 4, style.get(), &inner);
+    ASSERT_FALSE(mDevice.isError());
+    EXPECT_EQ(whole.glyphs.size(), 4u);
+    ASSERT_EQ(inner.glyphs.size(), 2u);
+    EXPECT_GT(inner.advance, 0.0);
+    EXPECT_LT(inner.advance, whole.advance);
+
+    struct Case {
+        const char16_t* text;
+        bool withStyle;
+        unsigned long offset;
+        const wchar_t* location;
+    } const cases[] = {
+        {nullptr, true, 0, L"zkDeviceQuartz_OLD/createATSULayout/1"},
+        {text.data(), false, 0, L"zkDeviceQuartz_OLD/createATSULayout/1"},
+        // A run that reaches past the text.
+        {text.data(), true, 3, L"zkDeviceQuartz_OLD/createATSULayout/2"},
+    };
+    for (auto const& c : cases) {
+        zkUserSettings settings;
+        DrawingDevice device(&settings, 10, 10);
+        zkplatform::GlyphRun run;
+        device.createATSULayout(c.text, c.offset, 2, 4, c.withStyle ? style.get() : nullptr, &run);
+        ASSERT_TRUE(device.isError()) << c.location;
+        EXPECT_EQ(device.getError()->getErrorCode(), zkError::kATSUError);
+        std::wstring const message =
+            device.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
+        EXPECT_NE(message.find(c.location), std::wstring::npos) << message;
+    }
+}
+
+TEST_F(QuartzText, TheTraceNamesTheAnchorAndEachRun)
+{
+    float const bounds[4] = {20, 20, 180, 80};
+    std::wstring const trace = captureTrace([&] {
+        mDevice.drawText2D(std::wstring(L"ab\rcde"), &mFont, &mBlack, bounds, zkText_OLD::kHLeft,
+                           0, 0.0f, 12.5f, 30.0f);
+    });
+    EXPECT_NE(trace.find(L"xAnchor,yAnchor: 12.5"), std::wstring::npos) << trace;
+    std::size_t const first = trace.find(L"iTextLength: 2");
+    std::size_t const second = trace.find(L"iTextLength: 3");
+    ASSERT_NE(first, std::wstring::npos) << trace;
+    ASSERT_NE(second, std::wstring::npos) << trace;
+    EXPECT_LT(first, second);
+    EXPECT_NE(trace.find(L"iTextOffset: 0"), std::wstring::npos);
+    EXPECT_NE(trace.find(L"x,y: "), std::wstring::npos);
 }
 
 } // namespace
