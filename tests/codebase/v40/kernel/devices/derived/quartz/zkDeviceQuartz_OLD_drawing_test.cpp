@@ -284,6 +284,24 @@ TEST_F(QuartzDrawing, BlackAndWhitePatternPaintsOverWhiteGround)
     EXPECT_TRUE(DrawingDevice::near(mDevice.at(0, 4), mDevice.at(1, 5), 0));
 }
 
+TEST_F(QuartzDrawing, BlackAndWhitePatternStrokeLaysItsWhiteGroundOverWhatIsBelow)
+{
+    fillWhole(&mBlue);
+    zkBasicPaint checker(short(255), short(0), short(0));
+    checker.setPatternIndex(7);
+    zkBasicStroke stroke(8.0f, zkStroke_OLD::kCapFlat, zkStroke_OLD::kJoinMiter);
+    float const bounds[4] = {0, 46, 200, 54};
+    mDevice.drawLine2D(&stroke, &checker, 0, 50, 200, 50, bounds);
+    int red = 0, white = 0;
+    for (int x = 40; x < 48; ++x) {
+        red += DrawingDevice::near(mDevice.at(x, 50), kRed, 0);
+        white += mDevice.isWhite(x, 50);
+    }
+    EXPECT_EQ(red, 4);
+    EXPECT_EQ(white, 4);
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(40, 60), kBlue, 0));  // beside the stroke
+}
+
 TEST_F(QuartzDrawing, ColourPatternRepeatsItsTexture)
 {
     zkBasicPaint texture(short(0), short(0), short(0));
@@ -327,6 +345,19 @@ TEST_F(QuartzDrawing, RadialGradientFromCentreToRim)
     EXPECT_LT(centre.b, 25);
     Pixel const corner = mDevice.at(1, 1);
     EXPECT_GT(corner.b, centre.b);
+}
+
+TEST_F(QuartzDrawing, RadialGradientInAWideBoxIsAnEllipse)
+{
+    zkRadialGradient gradient(zkGRAPH::zkPoint2D(0.5, 0.5), 0.5, true);
+    gradient.addColor(255, 0, 0, 0.0f);
+    gradient.addColor(0, 0, 255, 1.0f);
+    fillRect(&gradient, 0, 10, 200, 110);
+    // Half-way to the rim sideways and half-way to the rim downward show the same colour.
+    Pixel const side = mDevice.at(150, 60), below = mDevice.at(100, 85);
+    EXPECT_TRUE(DrawingDevice::near(side, below, 12)) << side.r << "," << side.b << " / " << below.r
+                                                       << "," << below.b;
+    EXPECT_GT(mDevice.at(100, 60).r, side.r);
 }
 
 TEST_F(QuartzDrawing, GradientWithoutColoursOrWithoutBoxFillsNothing)
