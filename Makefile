@@ -1,8 +1,9 @@
 # The two commands of the README:
 #   make        installs what is missing, builds everything and draws the example charts
 #   make test   installs what is missing, builds every test under AddressSanitizer and
-#               UndefinedBehaviorSanitizer (build-asan/) and runs them all
-# For developers: make fuzz runs every fuzz harness (clang, build-fuzz/) for FUZZ_SECONDS each.
+#               UndefinedBehaviorSanitizer (clang, build-asan/) and runs them all
+# For developers: make fuzz runs every fuzz harness for FUZZ_SECONDS each; it shares the
+# checked tree build-asan/ with make test, so the engine is compiled once for both.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 

@@ -2,53 +2,29 @@
 // series: the reader and the value parsing must answer data or an error, never crash or hang.
 // The first input byte picks the reading options (transposed, record and field separators,
 // the number of value series per chart series); the rest is the file.
+#include "private_folder.h"
 #include "zkAssign.h"
 #include "zkBaseChartParameters.h"
 #include "zkDataConstants.h"
 #include "zkDataManager.h"
 #include "zkFunction.h"
 #include "zkUserSettings.h"
-#include "zkplatform/files.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-namespace {
-
-// One private volume for the whole run, removed at exit: the harness touches nothing else.
-// The name lives in a plain array so that it outlasts the exit handler that removes it.
-char gVolume[] = "/tmp/zkfuzzdata-XXXXXX";
-
-const char* volume()
-{
-    static const bool made = [] {
-        if (!mkdtemp(gVolume))
-            std::abort();
-        std::filesystem::create_directories(std::string(gVolume) + "/Disk");
-        zkplatform::setVolumeRoot(gVolume);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(gVolume, ignored);
-        });
-        return true;
-    }();
-    (void)made;
-    return gVolume;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const std::string root = volume();
+    zkFuzzRun run;
+    const std::string& root = zkFuzzPrivateFolder();
     const uint8_t options = data[0];
+    std::filesystem::create_directories(root + "/Disk");
     std::ofstream(root + "/Disk/data.txt", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
 

@@ -12,12 +12,16 @@
 
 // Defaults that are copies of other classes' constants must hold their values before any
 // initialiser of the library has run: a plug-in may be asked for them in any order. Every
-// value below goes through a template argument, which compiles only for a constant
+// value below goes through an immediate function, which compiles only for a constant
 // expression, so a constant that would need a load-time initialiser breaks the build here.
+// (Not a template argument: not every compiler takes a floating-point one yet.)
 namespace {
 
-template <auto V>
-constexpr auto kAtCompileTime = V;
+template <class T>
+consteval T atCompileTime(T value)
+{
+    return value;
+}
 
 struct ConstantCase {
     char const* name;
@@ -26,7 +30,7 @@ struct ConstantCase {
 };
 
 std::vector<ConstantCase> const kCopiedConstants = {
-    {"zkTokenizer_OLD::kDefaultDelimiter", kAtCompileTime<zkTokenizer_OLD::kDefaultDelimiter>, 32},
+    {"zkTokenizer_OLD::kDefaultDelimiter", atCompileTime(zkTokenizer_OLD::kDefaultDelimiter), 32},
 };
 
 // Classes whose constants other classes copy. Each class that joins the engine adds its
@@ -36,23 +40,23 @@ std::vector<ConstantCase> const kCopiedConstants = {
 // and zkDataToFile (-2), zkScript_OLD, the v40 drawing classes with their accessors
 // zkLength::cUnitNumber, zkColor::cBlack, zkStroke::cMiterLimit (10.0) and the others.
 std::vector<ConstantCase> const kSourceConstants = {
-    {"zkCharacter::kSpace", kAtCompileTime<zkCharacter::kSpace>, 32},
-    {"zkCharacter::kLineBreak", kAtCompileTime<zkCharacter::kLineBreak>, 13},
-    {"zkCharacter::kDoubleQuote", kAtCompileTime<zkCharacter::kDoubleQuote>, 34},
-    {"zkCharacter::kBackSlash", kAtCompileTime<zkCharacter::kBackSlash>, 92},
+    {"zkCharacter::kSpace", atCompileTime(zkCharacter::kSpace), 32},
+    {"zkCharacter::kLineBreak", atCompileTime(zkCharacter::kLineBreak), 13},
+    {"zkCharacter::kDoubleQuote", atCompileTime(zkCharacter::kDoubleQuote), 34},
+    {"zkCharacter::kBackSlash", atCompileTime(zkCharacter::kBackSlash), 92},
 };
 
 // Constants of the error and message classes that every other class reads.
 std::vector<ConstantCase> const kFoundationConstants = {
-    {"zkError::kNoError", kAtCompileTime<zkError::kNoError>, 0},
-    {"zkError::kOutOfMemory", kAtCompileTime<zkError::kOutOfMemory>, 5000},
-    {"zkError::kErrorWorkaround", kAtCompileTime<zkError::kErrorWorkaround>, -32768},
-    {"zkErrorSettings::kOneLine", kAtCompileTime<zkErrorSettings::kOneLine>, -1},
-    {"zkLimits::kMaxNumOfObjects", kAtCompileTime<zkLimits::kMaxNumOfObjects>, 100000},
-    {"zkLimits::kUnlimited", kAtCompileTime<zkLimits::kUnlimited>, -1},
-    {"zkLimits::kDoubleEpsilon", kAtCompileTime<zkLimits::kDoubleEpsilon>, 2.220446049250313e-16},
-    {"zkLocalization::kLanguageIDGerman", kAtCompileTime<zkLocalization::kLanguageIDGerman>, 2},
-    {"zkLocalization::kLanguageIndexGerman", kAtCompileTime<zkLocalization::kLanguageIndexGerman>,
+    {"zkError::kNoError", atCompileTime(zkError::kNoError), 0},
+    {"zkError::kOutOfMemory", atCompileTime(zkError::kOutOfMemory), 5000},
+    {"zkError::kErrorWorkaround", atCompileTime(zkError::kErrorWorkaround), -32768},
+    {"zkErrorSettings::kOneLine", atCompileTime(zkErrorSettings::kOneLine), -1},
+    {"zkLimits::kMaxNumOfObjects", atCompileTime(zkLimits::kMaxNumOfObjects), 100000},
+    {"zkLimits::kUnlimited", atCompileTime(zkLimits::kUnlimited), -1},
+    {"zkLimits::kDoubleEpsilon", atCompileTime(zkLimits::kDoubleEpsilon), 2.220446049250313e-16},
+    {"zkLocalization::kLanguageIDGerman", atCompileTime(zkLocalization::kLanguageIDGerman), 2},
+    {"zkLocalization::kLanguageIndexGerman", atCompileTime(zkLocalization::kLanguageIndexGerman),
      1},
 };
 

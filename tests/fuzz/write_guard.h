@@ -1,0 +1,14 @@
+#pragma once
+// Confines what a harness run may change on disk to one folder (see write_guard.c).
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// From now on, creating, changing or removing anything outside root fails with EACCES, and
+// so does opening a device or a pipe. A root that cannot be resolved turns the guard off.
+void zk_guard_writes(const char* root);
+void zk_guard_off(void);
+
+#ifdef __cplusplus
+}
+#endif
