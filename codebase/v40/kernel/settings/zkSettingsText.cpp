@@ -13,10 +13,6 @@ constexpr int32_t kUseDefaultFont = 0;
 
 } // namespace
 
-wchar_t const* const zkSettingsText::kDefaultFontNameWinOS = L"arial";
-wchar_t const* const zkSettingsText::kDefaultFontNameMacOSX = L"geneva";
-wchar_t const* const zkSettingsText::kDefaultFontNameMacOSClassic = L"geneva";
-
 zkSettingsText::zkSettingsText()
     : mFamilies{zkString_v3("Arial"), zkString_v3("sans-serif")},
       mNameWinOS(kDefaultFontNameWinOS), mSizeWinOS(kDefaultSizeWinOS),

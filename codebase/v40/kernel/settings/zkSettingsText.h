@@ -14,9 +14,9 @@ namespace zkGRAPH {
 // Mac OS X fields, the platform this system stands for.
 class zkSettingsText {
 public:
-    static wchar_t const* const kDefaultFontNameWinOS;
-    static wchar_t const* const kDefaultFontNameMacOSX;
-    static wchar_t const* const kDefaultFontNameMacOSClassic;
+    static constexpr wchar_t kDefaultFontNameWinOS[] = L"arial";
+    static constexpr wchar_t kDefaultFontNameMacOSX[] = L"geneva";
+    static constexpr wchar_t kDefaultFontNameMacOSClassic[] = L"geneva";
     static constexpr double kDefaultSizeWinOS = 10.0;
     static constexpr double kDefaultSizeMacOSX = 9.0;
     static constexpr double kDefaultSizeMacOSClassic = 9.0;
