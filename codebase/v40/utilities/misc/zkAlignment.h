@@ -46,6 +46,12 @@ public:
     static constexpr short kTotalsEdge = 2;
     static constexpr short kRunningTotalsOut = 3;
     static constexpr short kRunningTotalsEdge = 4;
+
+    // Moves the rectangle (left, top, right, bottom) to one of the nine positions inside
+    // the frame, keeping its size; the margins act only on the side it is moved to. Any
+    // other alignment leaves it where it is. Single precision, as the callers' data.
+    static void rectWithinFrame(short alignment, float* rect, float const* frame,
+                                float const* margins);
 };
 
 #endif

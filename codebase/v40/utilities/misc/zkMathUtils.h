@@ -18,6 +18,37 @@ public:
     static long solveQuadratic(std::vector<double> const& coefficients,
                                std::vector<double>& roots);
 
+    // (b - a) t + a.
+    static double interpolate(double a, double b, double t);
+    // The straight line through (x0, y0) and (x1, y1) at x; y0 when x0 and x1 coincide.
+    static double interpolate(double x0, double y0, double x1, double y1, double x);
+    // Cubic Hermite blend of the end values p0, p1 and the end tangents m0, m1 at t.
+    static double interpolateHermite(double p0, double p1, double m0, double m1, double t);
+    // Direction of (x, y) in radians, in [0, 2 pi); the zero vector gives 3 pi / 2.
+    static double vectorToArc(double x, double y);
+
+    // Penalised smoothing spline: the range of x cut into `intervals` equal intervals, one
+    // smoothed value per interval (ys, at the centres xs), minimising the squared distance
+    // to the data plus lambda times the squared second differences. yfit is the smoothed
+    // value of each point's interval. Without a usable range (no points, fewer y than x,
+    // all x equal, fewer than two intervals) the three results are left empty.
+    static void pSpline(std::vector<double> const& x, std::vector<double> const& y,
+                        std::vector<double>& xs, std::vector<double>& ys,
+                        std::vector<double>& yfit, unsigned long intervals, double lambda);
+
+    // A symmetric matrix in skyline storage: `a` holds the upper triangle column by column
+    // down to each diagonal element, a[diag[j]]. solveSkylineLeft eliminates it in place;
+    // solveSkylineRight then turns the right-hand side b into the solution. Storage that
+    // does not match diag (or a b shorter than the order) leaves everything unchanged.
+    static void solveSkylineLeft(std::vector<double>& a, std::vector<unsigned long> const& diag);
+    static void solveSkylineRight(std::vector<double> const& a,
+                                  std::vector<unsigned long> const& diag, std::vector<double>& b);
+
+    // Real roots of c0 x^3 + c1 x^2 + c2 x + c3 = 0 by Cardano's method, in a fixed order;
+    // a vanishing c0 solves the quadratic. Fewer than four coefficients raise
+    // std::out_of_range.
+    static long solveCubic(std::vector<double> const& coefficients, std::vector<double>& roots);
+
     // Restores a fixed text that is kept in the binary as numbers rather than characters,
     // so that it cannot be read or patched as a string: number i holds
     // ((c * kTextFactor + kTextOffset + i * kTextStep) ^ kTextMask) for character c.
