@@ -9,6 +9,8 @@
 
 #include <zkplatform/system.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
@@ -889,5 +891,480 @@ void zkLogFile::write(zkString_v3 const& label, long count, short const* values)
 {
     if (mDoDebug) {
         writeArray(label, count, values, [](short v) { return integerText(v); });
+    }
+}
+
+// ---- paired writers ------------------------------------------------------------------------
+
+namespace
+{
+std::wstring const kColumnGap = L"   ";
+
+// Two vectors side by side: one "[empty]" line when both are empty, else the label line (if
+// any) and one indexed line per index of the shorter vector.
+template <class Vector, class Text1, class Text2>
+void writePairs(zkString_v3 const& label, Vector const& first, Vector const& second,
+                Text1 firstText, Text2 secondText)
+{
+    zkLogFileSink sink;
+    std::wstring const indent = zkLogFile::addIndent();
+    std::wstring const title = label.getWStringSTL();
+    if (first.empty() && second.empty()) {
+        sink.line(indent + title + L"[empty]");
+        return;
+    }
+    if (!title.empty()) {
+        sink.line(indent + title);
+    }
+    long const count = long(std::min(first.size(), second.size()));
+    for (long i = 0; i < count; ++i) {
+        std::size_t const k = std::size_t(i);
+        sink.line(indent + zkLogFile::addIndex(count, i) + firstText(first[k]) + kColumnGap +
+                  secondText(second[k]));
+    }
+}
+
+template <class Vector, class Text>
+void writePairs(zkString_v3 const& label, Vector const& first, Vector const& second, Text text)
+{
+    writePairs(label, first, second, text, text);
+}
+
+// Each column measured over its whole vector, so elements beyond the shorter length can
+// still widen it.
+template <class T>
+void writeAlignedPairs(zkString_v3 const& label, std::vector<T> const& first,
+                       std::vector<T> const& second)
+{
+    zkFormatNumber_OLD left, right;
+    left.findMaxFieldWidth(first);
+    right.findMaxFieldWidth(second);
+    writePairs(
+        label, first, second, [&left](T value) { return left.toFixedWidthString(value); },
+        [&right](T value) { return right.toFixedWidthString(value); });
+}
+
+// Counted pairs: the label line (if any), then one line per index; never "[empty]".
+template <class T, class Text>
+void writeArrayPairs(zkString_v3 const& label, long count, T const* first, T const* second,
+                     Text text)
+{
+    zkLogFileSink sink;
+    std::wstring const indent = zkLogFile::addIndent();
+    std::wstring const title = label.getWStringSTL();
+    if (!title.empty()) {
+        sink.line(indent + title);
+    }
+    if (count < 1 || first == nullptr || second == nullptr) {
+        return;
+    }
+    for (long i = 0; i < count; ++i) {
+        sink.line(indent + zkLogFile::addIndex(count, i) + text(first[i]) + kColumnGap +
+                  text(second[i]));
+    }
+}
+
+std::wstring bitText(bool value)
+{
+    return value ? L"1" : L"0";
+}
+}  // namespace
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<zkString_v3> const& first,
+                      std::vector<zkString_v3> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, [](zkString_v3 const& v) { return v.getWStringSTL(); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<std::string> const& first,
+                      std::vector<std::string> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, [](std::string const& v) { return toWString(v); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<bool> const& first,
+                      std::vector<bool> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, bitText);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<long double> const& first,
+                      std::vector<long double> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, [](long double v) { return realText(v, 30, false); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<double> const& first,
+                      std::vector<double> const& second)
+{
+    if (mDoDebug) {
+        writeAlignedPairs(label, first, second);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<float> const& first,
+                      std::vector<float> const& second)
+{
+    if (mDoDebug) {
+        writeAlignedPairs(label, first, second);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned long> const& first,
+                      std::vector<unsigned long> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, [](unsigned long v) { return integerText(v); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<long> const& first,
+                      std::vector<long> const& second)
+{
+    if (mDoDebug) {
+        writeAlignedPairs(label, first, second);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned short> const& first,
+                      std::vector<unsigned short> const& second)
+{
+    if (mDoDebug) {
+        writePairs(label, first, second, [](unsigned short v) { return integerText(v); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, std::vector<short> const& first,
+                      std::vector<short> const& second)
+{
+    if (mDoDebug) {
+        writeAlignedPairs(label, first, second);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, bool const* first,
+                      bool const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second, bitText);
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, long double const* first,
+                      long double const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second,
+                        [](long double v) { return realText(v, 30, false); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, double const* first,
+                      double const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second,
+                        [](double v) { return realText(v, 15, false); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, float const* first,
+                      float const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second,
+                        [](float v) { return realText(double(v), 6, false); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, unsigned long const* first,
+                      unsigned long const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second,
+                        [](unsigned long v) { return integerText(v); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, long const* first,
+                      long const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second, [](long v) { return integerText(v); });
+    }
+}
+
+void zkLogFile::write(zkString_v3 const& label, long count, unsigned short const* first,
+                      unsigned short const* second)
+{
+    if (mDoDebug) {
+        writeArrayPairs(label, count, first, second,
+                        [](unsigned short v) { return integerText(v); });
+    }
+}
+
+// ---- text views ----------------------------------------------------------------------------
+
+namespace
+{
+long asciiCode(wchar_t c)
+{
+    int32_t const value = int32_t(c);
+    return value < 0 ? long(value) + 256 : long(value);
+}
+
+long unicodeCode(wchar_t c)
+{
+    return long(uint32_t(c) & 0xFFFFu);
+}
+
+std::wstring bareHex(long code)
+{
+    std::wostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::hex << code;
+    return out.str();
+}
+
+// Each code followed by one blank.
+template <class Code>
+std::wstring codesWithBlanks(std::wstring const& text, Code code)
+{
+    std::wstring codes;
+    for (wchar_t c : text) {
+        codes += code(c) + L" ";
+    }
+    return codes;
+}
+
+// The three lines of a text view; the label and the brackets frame each content.
+void writeTextView(zkString_v3 const& label, std::wstring const& characters,
+                   std::wstring const& decimal, std::wstring const& hexadecimal)
+{
+    zkLogFileSink sink;
+    std::wstring const start = zkLogFile::addIndent() + label.getWStringSTL() + L"<";
+    sink.line(start + characters + L">");
+    sink.line(start + decimal + L">");
+    sink.line(start + hexadecimal + L">");
+}
+
+void writeNullText(zkString_v3 const& label)
+{
+    zkLogFileSink sink;
+    sink.line(zkLogFile::addIndent() + label.getWStringSTL() + L"[NULL]");
+}
+
+std::wstring asciiHexCodes(std::wstring const& text)
+{
+    return codesWithBlanks(text, [](wchar_t c) { return L"0x" + bareHex(asciiCode(c)); });
+}
+
+std::wstring unicodeHexCodes(std::wstring const& text)
+{
+    return codesWithBlanks(text, [](wchar_t c) { return L"0x" + bareHex(unicodeCode(c)); });
+}
+}  // namespace
+
+void zkLogFile::writeAscii(zkString_v3 const& label, wchar_t character)
+{
+    if (mDoDebug) {
+        writeTextView(label, std::wstring(1, character), integerText(asciiCode(character)),
+                      bareHex(asciiCode(character)));
+    }
+}
+
+void zkLogFile::writeAscii(zkString_v3 const& label, wchar_t const* text)
+{
+    if (!mDoDebug) {
+        return;
+    }
+    if (text == nullptr) {
+        writeNullText(label);
+        return;
+    }
+    std::wstring const characters(text);
+    std::wstring decimal;
+    for (wchar_t c : characters) {
+        decimal += (decimal.empty() ? L"" : L" ") + integerText(asciiCode(c));
+    }
+    writeTextView(label, characters, decimal, asciiHexCodes(characters));
+}
+
+void zkLogFile::writeAscii(zkString_v3 const& label, std::wstring const& text)
+{
+    if (mDoDebug) {
+        writeTextView(label, text,
+                      codesWithBlanks(text, [](wchar_t c) { return integerText(asciiCode(c)); }),
+                      asciiHexCodes(text));
+    }
+}
+
+void zkLogFile::writeUnicode(zkString_v3 const& label, wchar_t character)
+{
+    if (mDoDebug) {
+        writeTextView(label, std::wstring(1, character), integerText(unicodeCode(character)),
+                      bareHex(unicodeCode(character)));
+    }
+}
+
+void zkLogFile::writeUnicode(zkString_v3 const& label, wchar_t const* text)
+{
+    if (!mDoDebug) {
+        return;
+    }
+    if (text == nullptr) {
+        writeNullText(label);
+        return;
+    }
+    std::wstring const characters(text);
+    // Every character but the last by its whole value, the last by its low 16 bits.
+    std::wstring decimal;
+    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        decimal += integerText(int32_t(characters[i])) + L" ";
+    }
+    if (!characters.empty()) {
+        decimal += integerText(unicodeCode(characters.back()));
+    }
+    writeTextView(label, characters, decimal, unicodeHexCodes(characters));
+}
+
+void zkLogFile::writeUnicode(zkString_v3 const& label, std::wstring const& text)
+{
+    if (mDoDebug) {
+        writeTextView(label, text, codesWithBlanks(text, [](wchar_t c) {
+                          return integerText(unicodeCode(c)) + L" " + integerText(int32_t(c));
+                      }),
+                      unicodeHexCodes(text));
+    }
+}
+
+// ---- code table ----------------------------------------------------------------------------
+
+char const* const zkLogFile::kAsciiTable[128] = {
+    "80", "81", "82", "83", "84", "85", "86", "87",
+    "88", "89", "8A", "8B", "8C", "8D", "8E", "8F",
+    "90", "91", "92", "93", "94", "95", "96", "97",
+    "98", "99", "9A", "9B", "9C", "9D", "9E", "9F",
+    "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7",
+    "A8", "A9", "AA", "AB", "AC", "AD", "AE", "AF",
+    "B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7",
+    "B8", "B9", "BA", "BB", "BC", "BD", "BE", "BF",
+    "C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7",
+    "C8", "C9", "CA", "CB", "CC", "CD", "CE", "CF",
+    "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7",
+    "D8", "D9", "DA", "DB", "DC", "DD", "DE", "DF",
+    "E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7",
+    "E8", "E9", "EA", "EB", "EC", "ED", "EE", "EF",
+    "F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
+    "F8", "F9", "FA", "FB", "FC", "FD", "FE", "FF"};
+
+void zkLogFile::writeAsciiConverter(std::wstring const& heading, std::wstring const& characters)
+{
+    if (!mDoDebug) {
+        return;
+    }
+    zkLogFileSink sink;
+    sink.line(heading);
+    sink.line(L"charCounter: " + integerText(charCounter));
+    for (wchar_t c : characters) {
+        // The table has 128 codes; the characters after its end get none.
+        if (charCounter >= 128) {
+            break;
+        }
+        std::wstring const code = toWString(kAsciiTable[charCounter]);
+        ++charCounter;
+        sink.line(L"case 0x" + bareHex(asciiCode(c)) + L": newChar = 0x" + code + L"; break;");
+    }
+    sink.line(L"");
+}
+
+// ---- palettes ------------------------------------------------------------------------------
+
+namespace
+{
+int const kSwatchHeight = 35;
+int const kPaletteLeft = 56;
+
+// One swatch as a chart-script statement.
+void writeSwatch(zkLogFileSink& sink, int left, int top, int width, int red, int green,
+                 int blue)
+{
+    sink.line(L"  AddRect(" + integerText(left) + L";" + integerText(top) + L";" +
+              integerText(width) + L";" + integerText(kSwatchHeight) + L";" + integerText(red) +
+              L" " + integerText(green) + L" " + integerText(blue) + L")");
+}
+}  // namespace
+
+void zkLogFile::writeRGBGrayScalePalette(short steps)
+{
+    if (!mDoDebug) {
+        return;
+    }
+    zkLogFileSink sink;
+    int const n = steps;
+    if (n <= 0) {
+        return;
+    }
+    short const step = short(288 / n);
+    for (int i = 0; i <= n; ++i) {
+        int const grey = i * 255 / n;
+        writeSwatch(sink, kPaletteLeft + i * step, 216, step, grey, grey, grey);
+    }
+    // The second row starts one step further left.
+    for (int j = 0; j <= n; ++j) {
+        int const grey = (n - j) * 255 / n;
+        writeSwatch(sink, kPaletteLeft + (j - 1) * step, 164, step, grey, grey, grey);
+    }
+}
+
+void zkLogFile::writeRGBColorPalette(short steps)
+{
+    if (!mDoDebug) {
+        return;
+    }
+    zkLogFileSink sink;
+    int const n = steps;
+    if (n <= 0) {
+        return;
+    }
+    short const step = short(288 / (3 * n));
+    // Each row: three runs from one pure colour towards the next; the components of swatch k
+    // are full (255), none (0), rising (k 255 / n) or falling ((n - k) 255 / n).
+    enum Part { kFull, kNone, kUp, kDown };
+    struct Run {
+        Part red, green, blue;
+    };
+    Run const rows[2][3] = {{{kFull, kUp, kNone}, {kDown, kFull, kNone}, {kNone, kFull, kUp}},
+                            {{kNone, kDown, kFull}, {kUp, kNone, kFull}, {kFull, kNone, kDown}}};
+    int const tops[2] = {60, 112};
+    for (int row = 0; row < 2; ++row) {
+        int left = kPaletteLeft;
+        for (Run const& run : rows[row]) {
+            for (int k = 0; k < n; ++k) {
+                auto value = [n, k](Part part) {
+                    switch (part) {
+                    case kFull:
+                        return 255;
+                    case kUp:
+                        return k * 255 / n;
+                    case kDown:
+                        return (n - k) * 255 / n;
+                    default:
+                        return 0;
+                    }
+                };
+                writeSwatch(sink, left, tops[row], step, value(run.red), value(run.green),
+                            value(run.blue));
+                left += step;
+            }
+        }
     }
 }

@@ -159,6 +159,67 @@ public:
     static void write(zkGRAPH::zkString_v3 const& label, long count,
                       unsigned short const* values);
     static void write(zkGRAPH::zkString_v3 const& label, long count, short const* values);
+
+    // Paired writers: two sequences side by side, one line per index, each column aligned
+    // on its own where the element type has a number format. Only the shorter length is
+    // written; two empty vectors give one "[empty]" line.
+    static void write(zkGRAPH::zkString_v3 const& label,
+                      std::vector<zkGRAPH::zkString_v3> const& first,
+                      std::vector<zkGRAPH::zkString_v3> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<std::string> const& first,
+                      std::vector<std::string> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<bool> const& first,
+                      std::vector<bool> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<long double> const& first,
+                      std::vector<long double> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<double> const& first,
+                      std::vector<double> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<float> const& first,
+                      std::vector<float> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<unsigned long> const& first,
+                      std::vector<unsigned long> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<long> const& first,
+                      std::vector<long> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label,
+                      std::vector<unsigned short> const& first,
+                      std::vector<unsigned short> const& second);
+    static void write(zkGRAPH::zkString_v3 const& label, std::vector<short> const& first,
+                      std::vector<short> const& second);
+    // Counted pairs: the label line, then count lines; a null array writes the label only.
+    static void write(zkGRAPH::zkString_v3 const& label, long count, bool const* first,
+                      bool const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count, long double const* first,
+                      long double const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count, double const* first,
+                      double const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count, float const* first,
+                      float const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count, unsigned long const* first,
+                      unsigned long const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count, long const* first,
+                      long const* second);
+    static void write(zkGRAPH::zkString_v3 const& label, long count,
+                      unsigned short const* first, unsigned short const* second);
+
+    // Text views: three lines holding the characters, their decimal and their hexadecimal
+    // codes between "<" and ">". The ASCII code is the value read as signed, plus 256 when
+    // negative; the Unicode code is the low 16 bits. A null text writes "[NULL]".
+    static void writeAscii(zkGRAPH::zkString_v3 const& label, wchar_t character);
+    static void writeAscii(zkGRAPH::zkString_v3 const& label, wchar_t const* text);
+    static void writeAscii(zkGRAPH::zkString_v3 const& label, std::wstring const& text);
+    static void writeUnicode(zkGRAPH::zkString_v3 const& label, wchar_t character);
+    static void writeUnicode(zkGRAPH::zkString_v3 const& label, wchar_t const* text);
+    static void writeUnicode(zkGRAPH::zkString_v3 const& label, std::wstring const& text);
+
+    // The running code table: each character of characters gets the next 8-bit code from
+    // 0x80 on, for the life of the process; once all 128 are given, no more lines follow.
+    static void writeAsciiConverter(std::wstring const& heading, std::wstring const& characters);
+    static char const* const kAsciiTable[128];
+
+    // Lines of "AddRect" statements drawing swatches: n grey steps between black and white,
+    // or n colour steps between neighbouring pure colours. No steps: nothing.
+    static void writeRGBGrayScalePalette(short steps);
+    static void writeRGBColorPalette(short steps);
 };
 
 #endif

@@ -170,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                       IsolatedCase{"TextIsWrittenAsUTF8", Location::Override},
                       IsolatedCase{"DumpFrame", Location::Override},
                       IsolatedCase{"VectorWriters", Location::Override},
-                      IsolatedCase{"ArrayWriters", Location::Override}),
+                      IsolatedCase{"ArrayWriters", Location::Override},
+                      IsolatedCase{"PairedWriters", Location::Override},
+                      IsolatedCase{"TextViews", Location::Override},
+                      IsolatedCase{"CodeTableRunsOnAndStopsAtItsEnd", Location::Override},
+                      IsolatedCase{"Palettes", Location::Override}),
     [](::testing::TestParamInfo<IsolatedCase> const& info) {
         return std::string(info.param.test);
     });
@@ -434,6 +438,142 @@ TEST_F(LogFileIsolated, ArrayWriters)
     ASSERT_EQ(lines.size(), expected.size() + 11);
     lines.resize(expected.size());
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(LogFileIsolated, PairedWriters)
+{
+    std::size_t const header = switchOn();
+    zkLogFile::increaseIndent();
+    double const doubles[] = {0.1, 1.0 / 3.0};
+    float const floats[] = {1.0f / 3.0f, 0.5f};
+    bool const bools[] = {true, false};
+    zkLogFile::write(zkString_v3("L"), std::vector<double>(), std::vector<double>());
+    zkLogFile::write(zkString_v3(""), std::vector<double>(), std::vector<double>());
+    zkLogFile::write(zkString_v3("L"), std::vector<double>(), std::vector<double>{1, 2, 3, 4, 5});
+    zkLogFile::write(zkString_v3(""), std::vector<long>(), std::vector<long>{1, 2});
+    zkLogFile::write(zkString_v3("d:"), std::vector<double>{1.5, -20.25},
+                     std::vector<double>{300, 2, 7.125, 1000});
+    zkLogFile::write(zkString_v3(""), std::vector<long>{-1234, 56}, std::vector<long>{7, 8});
+    zkLogFile::write(zkString_v3(""), std::vector<bool>{true, false},
+                     std::vector<bool>{false, true});
+    zkLogFile::write(zkString_v3("s:"), std::vector<std::string>{"a", "b"},
+                     std::vector<std::string>{"c"});
+    zkLogFile::write(zkString_v3("none:"), 0L, doubles, doubles);
+    zkLogFile::write(zkString_v3(""), -5L, doubles, doubles);
+    zkLogFile::write(zkString_v3("null:"), 2L, static_cast<double const*>(nullptr), doubles);
+    zkLogFile::write(zkString_v3(""), 2L, doubles, doubles);
+    zkLogFile::write(zkString_v3(""), 2L, floats, floats);
+    zkLogFile::write(zkString_v3(""), 2L, bools, bools);
+    std::vector<std::string> const expected = {
+        "   L[empty]", "   [empty]", "   L",
+        "   d:", "   [0]    1.50    300.000", "   [1]  -20.25      2.000",
+        "   [0]  -1234   7", "   [1]     56   8",
+        "   [0]  1   0", "   [1]  0   1",
+        "   s:", "   [0]  a   c",
+        "   none:", "   null:",
+        "   [0]  0.1   0.1", "   [1]  0.333333333333333   0.333333333333333",
+        "   [0]  0.333333   0.333333", "   [1]  0.5   0.5",
+        "   [0]  1   1", "   [1]  0   0"};
+    EXPECT_EQ(linesAfter(header), expected);
+
+    zkLogFile::initDebugging(false);
+    zkLogFile::write(zkString_v3("off"), std::vector<float>{1}, std::vector<float>{2});
+    zkLogFile::write(zkString_v3("off"), 1L, floats, floats);
+    EXPECT_EQ(linesAfter(header), expected);
+}
+
+TEST_F(LogFileIsolated, TextViews)
+{
+    std::size_t const header = switchOn();
+    wchar_t const emoji = wchar_t(128512);
+    std::wstring const hi = L"Hi";
+    wchar_t const mixed[] = {L'a', emoji, 0};
+    zkLogFile::writeAscii(zkString_v3("a:"), L'A');
+    zkLogFile::writeAscii(zkString_v3(""), hi.c_str());
+    zkLogFile::writeAscii(zkString_v3(""), hi);
+    zkLogFile::writeUnicode(zkString_v3(""), hi);
+    zkLogFile::writeAscii(zkString_v3(""), wchar_t(-1));
+    zkLogFile::writeUnicode(zkString_v3(""), emoji);
+    zkLogFile::writeUnicode(zkString_v3(""), std::wstring(1, emoji));
+    zkLogFile::writeUnicode(zkString_v3("p:"), mixed);
+    zkLogFile::writeAscii(zkString_v3("e:"), L"");
+    zkLogFile::writeUnicode(zkString_v3("n:"), static_cast<wchar_t const*>(nullptr));
+    std::vector<std::string> const expected = {
+        "a:<A>", "a:<65>", "a:<41>",
+        "<Hi>", "<72 105>", "<0x48 0x69 >",
+        "<Hi>", "<72 105 >", "<0x48 0x69 >",
+        "<Hi>", "<72 72 105 105 >", "<0x48 0x69 >",
+        "<\xef\xbf\xbd>", "<255>", "<ff>",
+        "<\xf0\x9f\x98\x80>", "<62976>", "<f600>",
+        "<\xf0\x9f\x98\x80>", "<62976 128512 >", "<0xf600 >",
+        "p:<a\xf0\x9f\x98\x80>", "p:<97 62976>", "p:<0x61 0xf600 >",
+        "e:<>", "e:<>", "e:<>",
+        "n:[NULL]"};
+    EXPECT_EQ(linesAfter(header), expected);
+}
+
+TEST_F(LogFileIsolated, CodeTableRunsOnAndStopsAtItsEnd)
+{
+    zkLogFile::writeAsciiConverter(L"off", L"xyz");
+    EXPECT_EQ(zkLogFile::charCounter, 0) << "switched off, no code is given";
+    std::size_t const header = switchOn();
+    zkLogFile::writeAsciiConverter(L"first", L"ab");
+    zkLogFile::writeAsciiConverter(L"second", std::wstring(1, wchar_t(233)));
+    std::vector<std::string> const expected = {
+        "first", "charCounter: 0", "case 0x61: newChar = 0x80; break;",
+        "case 0x62: newChar = 0x81; break;", "",
+        "second", "charCounter: 2", "case 0xe9: newChar = 0x82; break;", ""};
+    EXPECT_EQ(linesAfter(header), expected);
+
+    // The table holds 128 codes: 125 more give 83 to FF, the rest get none.
+    zkLogFile::writeAsciiConverter(L"rest", std::wstring(200, L'z'));
+    std::vector<std::string> const lines = linesAfter(header + expected.size());
+    ASSERT_EQ(lines.size(), 2u + 125u + 1u);
+    EXPECT_EQ(lines[2], "case 0x7a: newChar = 0x83; break;");
+    EXPECT_EQ(lines[126], "case 0x7a: newChar = 0xFF; break;");
+    EXPECT_EQ(zkLogFile::charCounter, 128);
+    EXPECT_STREQ(zkLogFile::kAsciiTable[0], "80");
+    EXPECT_STREQ(zkLogFile::kAsciiTable[127], "FF");
+}
+
+TEST_F(LogFileIsolated, Palettes)
+{
+    std::size_t const header = switchOn();
+    zkLogFile::writeRGBGrayScalePalette(4);
+    zkLogFile::writeRGBColorPalette(2);
+    std::vector<std::string> const expected = {
+        "  AddRect(56;216;72;35;0 0 0)",         "  AddRect(128;216;72;35;63 63 63)",
+        "  AddRect(200;216;72;35;127 127 127)",  "  AddRect(272;216;72;35;191 191 191)",
+        "  AddRect(344;216;72;35;255 255 255)",  "  AddRect(-16;164;72;35;255 255 255)",
+        "  AddRect(56;164;72;35;191 191 191)",   "  AddRect(128;164;72;35;127 127 127)",
+        "  AddRect(200;164;72;35;63 63 63)",     "  AddRect(272;164;72;35;0 0 0)",
+        "  AddRect(56;60;48;35;255 0 0)",        "  AddRect(104;60;48;35;255 127 0)",
+        "  AddRect(152;60;48;35;255 255 0)",     "  AddRect(200;60;48;35;127 255 0)",
+        "  AddRect(248;60;48;35;0 255 0)",       "  AddRect(296;60;48;35;0 255 127)",
+        "  AddRect(56;112;48;35;0 255 255)",     "  AddRect(104;112;48;35;0 127 255)",
+        "  AddRect(152;112;48;35;0 0 255)",      "  AddRect(200;112;48;35;127 0 255)",
+        "  AddRect(248;112;48;35;255 0 255)",    "  AddRect(296;112;48;35;255 0 127)"};
+    EXPECT_EQ(linesAfter(header), expected);
+
+    // No steps, or fewer than none, write nothing.
+    for (short steps : {short(0), short(-3)}) {
+        zkLogFile::writeRGBGrayScalePalette(steps);
+        zkLogFile::writeRGBColorPalette(steps);
+    }
+    EXPECT_EQ(linesAfter(header).size(), expected.size());
+
+    // Beyond 288 steps the swatches have no width and both rows start at 56.
+    zkLogFile::writeRGBGrayScalePalette(300);
+    std::vector<std::string> const wide = linesAfter(header + expected.size());
+    ASSERT_EQ(wide.size(), 602u);
+    EXPECT_EQ(wide[0], "  AddRect(56;216;0;35;0 0 0)");
+    EXPECT_EQ(wide[301], "  AddRect(56;164;0;35;255 255 255)");
+
+    // The largest count ends: its rows are counted past 32767.
+    zkLogFile::writeRGBGrayScalePalette(32767);
+    std::vector<std::string> const most = linesAfter(header + expected.size() + wide.size());
+    ASSERT_EQ(most.size(), 2u * 32768u);
+    EXPECT_EQ(most[32767], "  AddRect(56;216;0;35;255 255 255)");
 }
 
 // ---- in-process tests: nothing here switches the file on --------------------------------
