@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "zkFileUtils.h"
 #include "zkString_OLD.h"
-#include "zkplatform/files.h"
 
 zkFile_OLD::~zkFile_OLD() = default;
 
@@ -28,22 +28,23 @@ std::string zkFile_OLD::toPlatformPath(std::wstring const& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// A script's check: every "/" becomes ":", so a name beginning with "/" is no way out of
+// the volume root (it has an empty first component and is refused).
 bool zkFile_OLD::doesFileExist(std::wstring const& path)
 {
-    std::string const platformPath = toPlatformPath(path);
-    return !platformPath.empty() && zkplatform::objectExists(platformPath);
+    return zkGRAPH::zkFileUtils::doesFileExist(path);
 }
 
 std::wstring zkFile_OLD::getVolumeName(std::wstring const& path)
 {
-    std::wstring::size_type const separator = path.find(getPathSeparator());
-    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+    return zkGRAPH::zkFileUtils::getVolumeName(path);
 }
 
+// Callers only ask whether two paths share a volume, so different volumes answer
+// undefined as well.
 short zkFile_OLD::getVolumeFlag(std::wstring const& path, std::wstring const& otherPath)
 {
-    std::wstring const volume = getVolumeName(otherPath);
-    if (path.find(getPathSeparator()) == std::wstring::npos || volume.empty())
-        return kVolumeUndefined;
-    return getVolumeName(path) == volume ? kVolumeIdentical : kVolumeUndefined;
+    return zkGRAPH::zkFileUtils::getVolumeFlag(path, otherPath) == zkGRAPH::zkFileUtils::kVolumeIdentical
+               ? kVolumeIdentical
+               : kVolumeUndefined;
 }

@@ -20,7 +20,7 @@ public:
     static std::wstring getPathSeparator();
 
     // True when something that is not addressed as a folder (no trailing separator) exists
-    // at the path.
+    // at the path read as a volume path: every "/" counts as ":".
     static bool doesFileExist(std::wstring const& path);
     static std::wstring getVolumeName(std::wstring const& path);
     static short getVolumeFlag(std::wstring const& path, std::wstring const& otherPath);

@@ -120,9 +120,11 @@ short zkWriteFile_MAC::verifyFileName(std::wstring const& name)
     return static_cast<short>(zkplatform::makeFileSpec(zkFile_OLD::toPlatformPath(name), spec));
 }
 
+// Asks about the very path the target creates, system paths included, so that numbered
+// names and the refusal to overwrite protect every file the target could replace.
 bool zkWriteFile_MAC::doesFileAlreadyExist(std::wstring const& name)
 {
-    return zkFile_OLD::doesFileExist(name);
+    return zkplatform::objectExists(zkFile_OLD::toPlatformPath(name));
 }
 
 void zkWriteFile_MAC::prepareFileName()

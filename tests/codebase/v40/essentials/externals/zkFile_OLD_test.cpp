@@ -64,7 +64,9 @@ TEST_F(World, FileExistsUnderBothPathForms)
         {L"Disk:Folder:", false},    // addressed as a folder
         {L"bare.txt", true},         // a bare name lies in the working directory
         {L"chart.png", false},
-        {root + L"/Disk/Folder/chart.png", true},
+        // Every "/" counts as ":": a system path names no volume and cannot leave the root.
+        {root + L"/Disk/Folder/chart.png", false},
+        {L"/Disk/Folder/chart.png", false},
         {L"Disk:..:Disk:Folder:chart.png", false},
         {L"", false},
     };

@@ -174,6 +174,22 @@ TEST_F(World, ReplaceAndThrowErrorKeepTheName)
     EXPECT_FALSE(fresh.isError());
 }
 
+TEST_F(World, SystemPathTargetsAreNumberedAndRefusedLikeVolumePaths)
+{
+    // A target named by its system path writes there, so the existence test asks there too.
+    writeFile(disk("Folder/chart.png"), "old");
+    std::wstring const folder = std::wstring(mRoot.begin(), mRoot.end()) + L"/Disk/Folder/";
+    zkWriteFile_MAC numbered(folder + L"chart.png", zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
+    numbered.prepareFileName();
+    EXPECT_FALSE(numbered.isError());
+    EXPECT_EQ(numbered.getFileName(), folder + L"chart-1.png");
+
+    zkWriteFile_MAC refusing(folder + L"chart.png", zkWriteFile::kThrowError, zkImage_OLD::kPNG);
+    refusing.prepareFileName();
+    EXPECT_EQ(errorCode(refusing), zkError::kFileExistError);
+    EXPECT_EQ(readFile(disk("Folder/chart.png")), "old");
+}
+
 TEST_F(World, OverlongNamesAreRefused)
 {
     std::wstring const folder = L"Disk:Folder:";

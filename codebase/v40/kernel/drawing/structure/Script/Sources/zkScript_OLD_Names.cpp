@@ -47,7 +47,9 @@ bool holdsControlCharacter(std::wstring const& name)
 }
 
 // Without a document (a new, unsaved one) relative names are completed against the
-// host's working folder instead of the file system's root.
+// host's working folder instead of the file system's root. Below the volume root it is
+// written as a volume path like a document's folder, so that the checks, which read
+// every name as a volume path, find what lies in it.
 std::wstring documentFolder(zkUserSettings const* settings)
 {
     std::wstring folder = settings ? settings->getFilePath() : std::wstring();
@@ -56,7 +58,12 @@ std::wstring documentFolder(zkUserSettings const* settings)
     std::vector<char> buffer(4096);
     if (getcwd(buffer.data(), buffer.size()) == nullptr)
         return folder;
-    std::string const cwd(buffer.data());
+    std::string cwd(buffer.data());
+    std::string root = zkplatform::volumeRoot();
+    while (!root.empty() && root.back() == '/')
+        root.pop_back();
+    if (cwd.size() > root.size() + 1 && cwd.compare(0, root.size(), root) == 0 && cwd[root.size()] == '/')
+        cwd.erase(0, root.size() + 1);
     return std::wstring(cwd.begin(), cwd.end());
 }
 

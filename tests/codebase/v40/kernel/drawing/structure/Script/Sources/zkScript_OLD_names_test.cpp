@@ -79,8 +79,12 @@ TEST_F(Names, WithoutADocumentNamesLandInTheWorkingFolder)
 {
     h.settings.setFilePath(L"");
     ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataWrite(\"data.txt\")"), 0) << h.message();
-    std::string const cwd = fs::current_path().string();
-    EXPECT_EQ(h.view.last().arguments.at(0).text, std::wstring(cwd.begin(), cwd.end()) + L"/data.txt");
+    // The working folder lies below the volume root, as the volume "work".
+    EXPECT_EQ(h.view.last().arguments.at(0).text, L"work/data.txt");
+    fs::create_directories(mRoot + "/work/in");
+    std::ofstream(mRoot + "/work/in/data.txt") << "1\t2";
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataRead(\"in/data.txt\")"), 0) << h.message();
+    EXPECT_EQ(h.view.last().arguments.at(0).text, L"work/in/data.txt");
 }
 
 TEST_F(Names, PictureSourcesByType)
