@@ -1,12 +1,17 @@
 #include "zkReadResource_MAC.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "zkExternalsTestSupport.h"
 #include "zkImage_OLD.h"
 #include "zkMath.h"
 #include "zkPaint_OLD.h"
 #include "zkPictureFixtures.h"
+#include "zkEncodeBase64.h"
+#include "zkEncodePNG.h"
+#include "zkTexturePattern_v3.h"
 
 namespace {
 
@@ -149,6 +154,86 @@ TEST_F(Resources, MissingPicturesAreResourceErrors)
     noFolder.setInfo(L"3");
     EXPECT_EQ(noFolder.getImageRef(), nullptr);
     EXPECT_TRUE(hasLocation(noFolder, L"zkReadResource_MAC/getImageRef/2"));
+}
+
+// The pictures made at build time beside the plug-in module.
+class BuiltPictures : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("ZKGRAPH_RESOURCES", ZK_RESOURCE_PICTURES, 1); }
+    void TearDown() override { unsetenv("ZKGRAPH_RESOURCES"); }
+
+    // Red, green, blue of the picture's pixel (the pictures are opaque).
+    static std::vector<int> rgbAt(zkplatform::DrawImage const& image, std::size_t x, std::size_t y)
+    {
+        std::size_t const at = (y * image.width() + x) * 4;
+        return {image.pixels()[at], image.pixels()[at + 1], image.pixels()[at + 2]};
+    }
+};
+
+MATCHER_P(NearColour, expected, "")
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::abs(arg[i] - expected[i]) > 2)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(BuiltPictures, GradientPicturesPaintTheTable)
+{
+    struct Case {
+        wchar_t const* number;
+        std::size_t x, y;
+        std::vector<int> rgb;
+    };
+    Case const cases[] = {
+        {L"7", 32, 0, {250, 250, 0}},      // top to bottom: yellow to green
+        {L"7", 32, 63, {148, 213, 128}},
+        {L"9", 0, 32, {255, 255, 255}},    // left to right: white to grey
+        {L"9", 63, 32, {184, 184, 184}},
+        {L"33", 32, 32, {184, 184, 184}},  // radial: grey in the middle
+        {L"42", 32, 32, {250, 100, 42}},
+    };
+    for (Case const& c : cases) {
+        zkReadResource_MAC source;
+        source.setInfo(c.number);
+        std::unique_ptr<zkplatform::DrawImage> const image = source.getImageRef();
+        ASSERT_NE(image, nullptr) << c.number;
+        EXPECT_FALSE(source.isError()) << c.number;
+        EXPECT_EQ(image->width(), 64u);
+        EXPECT_EQ(image->height(), 64u);
+        EXPECT_THAT(rgbAt(*image, c.x, c.y), NearColour(c.rgb)) << c.number << " " << c.x << "," << c.y;
+    }
+    // The radial picture runs from its centre outwards.
+    zkReadResource_MAC radial;
+    radial.setInfo(L"33");
+    std::unique_ptr<zkplatform::DrawImage> const image = radial.getImageRef();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(rgbAt(*image, 0, 0)[0], rgbAt(*image, 16, 16)[0]);
+}
+
+TEST_F(BuiltPictures, ColourPatternPicturesAreTheTextureTiles)
+{
+    for (int pattern : {1, 12, 64}) {
+        zkReadResource_MAC source;
+        source.setInfo(std::to_wstring(64 + pattern));
+        std::unique_ptr<zkplatform::DrawImage> const image = source.getImageRef();
+        ASSERT_NE(image, nullptr) << pattern;
+        char const* const text = zkGRAPH::zkTexturePattern_v3::kPredefinedTextures[pattern - 1];
+        std::vector<unsigned char> png;
+        zkGRAPH::zkEncodeBase64().decode(png, text, static_cast<unsigned long>(std::strlen(text)), 0);
+        std::vector<unsigned char> tile;
+        zkGRAPH::zkEncodePNG().decode(tile, png);
+        ASSERT_EQ(tile.size(), 64u * 64u * 3u);
+        ASSERT_EQ(image->width(), 64u);
+        for (std::size_t y : {0u, 31u, 63u}) {
+            for (std::size_t x : {0u, 17u, 63u}) {
+                std::size_t const at = (y * 64 + x) * 3;
+                EXPECT_EQ(rgbAt(*image, x, y), (std::vector<int>{tile[at], tile[at + 1], tile[at + 2]}))
+                    << pattern << " " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace
