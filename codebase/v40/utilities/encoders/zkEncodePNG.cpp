@@ -78,21 +78,21 @@ extern "C" void pngReadData(png_structp png, png_bytep data, png_size_t length)
     job->position += length;
 }
 
-int writePng(PngWriteJob* job)
+// The handles go into the encoder's slots as soon as they exist, so that the encoder
+// releases them whether the call succeeds, fails or is cut short by a libpng error.
+int writePng(PngWriteJob* job, void** structSlot, void** infoSlot)
 {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    *structSlot = png;
     if (png == nullptr)
         return kPngNoMemory;
     png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
+    *infoSlot = info;
+    if (info == nullptr)
         return kPngNoMemory;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (setjmp(png_jmpbuf(png)))
         return kPngFailed;
-    }
     png_set_write_fn(png, job, pngWriteData, pngFlush);
     png_set_IHDR(png, info, job->width, job->height, job->bitDepth, job->colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -100,7 +100,6 @@ int writePng(PngWriteJob* job)
     for (png_uint_32 row = 0; row < job->height; ++row)
         png_write_row(png, job->pixels + row * job->bytesPerRow);
     png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return kPngOk;
 }
 
@@ -114,21 +113,19 @@ void setReadTransforms(png_structp png, png_infop info)
         png_set_gray_to_rgb(png);
 }
 
-int readPng(PngReadJob* job)
+int readPng(PngReadJob* job, void** structSlot, void** infoSlot)
 {
     png_structp png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    *structSlot = png;
     if (png == nullptr)
         return kPngNoMemory;
     png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
+    *infoSlot = info;
+    if (info == nullptr)
         return kPngNoMemory;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    if (setjmp(png_jmpbuf(png)))
         return kPngFailed;
-    }
     png_set_user_limits(png, zkEncodePNG::kMaxImageSide, zkEncodePNG::kMaxImageSide);
     png_set_read_fn(png, job, pngReadData);
     png_read_info(png, info);
@@ -149,7 +146,6 @@ int readPng(PngReadJob* job)
                 png_read_row(png, pixels + row * rowBytes, nullptr);
         png_read_end(png, nullptr);
     }
-    png_destroy_read_struct(&png, &info, nullptr);
     return kPngOk;
 }
 
@@ -169,16 +165,50 @@ unsigned char* allocatePixels(void* target, size_t bytes)
     throw zkException(errorID, line, function, __FILE__, zkDictionary());
 }
 
-void runRead(PngReadJob& job, char const* function)
+} // namespace
+
+void zkEncodePNG::runRead(void* readJob, char const* function)
 {
-    int const result = readPng(&job);
+    deleteRead();
+    int const result = readPng(static_cast<PngReadJob*>(readJob), &mReadStruct, &mReadInfo);
+    deleteRead();
     if (result == kPngNoMemory)
         throwPng(zkErrorConstants::kOutOfMemory, __LINE__, function);
     if (result != kPngOk)
         throwPng(zkErrorConstants::kPNGReadError, __LINE__, function);
 }
 
-} // namespace
+zkEncodePNG::zkEncodePNG(zkEncodePNG const&) {}
+
+zkEncodePNG& zkEncodePNG::operator=(zkEncodePNG const&) { return *this; }
+
+zkEncodePNG::~zkEncodePNG()
+{
+    deleteRead();
+    deleteWrite();
+}
+
+void zkEncodePNG::deleteRead()
+{
+    png_structp png = static_cast<png_structp>(mReadStruct);
+    png_infop info = static_cast<png_infop>(mReadInfo);
+    png_infop endInfo = static_cast<png_infop>(mReadEndInfo);
+    if (png != nullptr)
+        png_destroy_read_struct(&png, info ? &info : nullptr, endInfo ? &endInfo : nullptr);
+    mReadStruct = nullptr;
+    mReadInfo = nullptr;
+    mReadEndInfo = nullptr;
+}
+
+void zkEncodePNG::deleteWrite()
+{
+    png_structp png = static_cast<png_structp>(mWriteStruct);
+    png_infop info = static_cast<png_infop>(mWriteInfo);
+    if (png != nullptr)
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+    mWriteStruct = nullptr;
+    mWriteInfo = nullptr;
+}
 
 long zkEncodePNG::getPNGColorType(long colorTypeID) const
 {
@@ -230,7 +260,9 @@ void zkEncodePNG::encode(std::vector<unsigned char>& out,
     job.pixels = pixels.data();
     std::vector<unsigned char> png;
     job.sink = &png;
-    int const result = writePng(&job);
+    deleteWrite();
+    int const result = writePng(&job, &mWriteStruct, &mWriteInfo);
+    deleteWrite();
     if (result == kPngNoMemory || job.sinkFailed)
         throwPng(zkErrorConstants::kOutOfMemory, __LINE__, "encode");
     if (result != kPngOk)
@@ -261,7 +293,7 @@ void zkEncodePNG::decode(std::vector<unsigned char>& out, std::vector<unsigned c
     job.size = png.size();
     job.target = &pixels;
     job.allocate = allocatePixels;
-    runRead(job, "decode");
+    runRead(&job, "decode");
     out.swap(pixels);
 }
 
@@ -272,7 +304,7 @@ void zkEncodePNG::decodeSize(std::vector<unsigned char> const& png, unsigned lon
     job.data = png.data();
     job.size = png.size();
     job.headerOnly = 1;
-    runRead(job, "decodeSize");
+    runRead(&job, "decodeSize");
     width = job.width;
     height = job.height;
 }

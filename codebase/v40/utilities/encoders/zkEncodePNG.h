@@ -9,8 +9,9 @@
 namespace zkGRAPH {
 
 // PNG in memory through libpng. Every libpng call and its error jump stay inside plain
-// functions of the source file, so no C++ object is ever skipped by a long jump; the
-// libpng handles live only for the duration of one call.
+// functions of the source file, so no C++ object is ever skipped by a long jump. The
+// encoder owns the libpng handles of the call in progress; every call releases them before
+// it returns or throws, and a copy starts without any.
 class zkEncodePNG {
 public:
     // Largest width or height accepted when reading: a hostile header cannot make the
@@ -18,6 +19,14 @@ public:
     static constexpr unsigned long kMaxImageSide = 16384;
 
     zkEncodePNG() = default;
+    zkEncodePNG(zkEncodePNG const& other);
+    zkEncodePNG& operator=(zkEncodePNG const& other);
+    ~zkEncodePNG();
+
+    // Release the read handles (structure, information, end information) or the write
+    // handles (structure, information) that exist, and empty them.
+    void deleteRead();
+    void deleteWrite();
 
     // Appends a PNG (IHDR, IDAT..., IEND) of the pixels. The layout comes from the pixel
     // format: 24-bit RGB becomes PNG colour type 2, 32-bit RGBA type 6; other formats use
@@ -39,6 +48,15 @@ public:
     // Reads only the header: the size of the image.
     void decodeSize(std::vector<unsigned char> const& png, unsigned long& width,
                     unsigned long& height);
+
+private:
+    void runRead(void* readJob, char const* function);
+
+    void* mReadStruct = nullptr;
+    void* mReadInfo = nullptr;
+    void* mReadEndInfo = nullptr;
+    void* mWriteStruct = nullptr;
+    void* mWriteInfo = nullptr;
 };
 
 } // namespace zkGRAPH

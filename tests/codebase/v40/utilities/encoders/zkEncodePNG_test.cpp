@@ -287,3 +287,26 @@ TEST(zkEncodePNG, TooFewPixelsIsAnOutOfRangeError)
                                       propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB)),
                  std::out_of_range);
 }
+
+TEST(zkEncodePNG, OneEncoderServesCallAfterCallAndFailure)
+{
+    // Each call releases its handles, so one encoder keeps working after a failed read,
+    // and releasing handles that do not exist is harmless.
+    zkEncodePNG encoder;
+    encoder.deleteRead();
+    encoder.deleteWrite();
+    std::vector<unsigned char> const rgb = {1, 2, 3, 4, 5, 6};
+    std::vector<unsigned char> png;
+    encoder.encode(png, rgb, propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB));
+    std::vector<unsigned char> out;
+    EXPECT_EQ(errorOf([&] { encoder.decode(out, {1, 2, 3}); }), zkErrorConstants::kPNGReadError);
+    encoder.deleteRead();
+    encoder.decode(out, png);
+    EXPECT_EQ(out, rgb);
+    zkEncodePNG copy(encoder);
+    std::vector<unsigned char> again;
+    copy.encode(again, rgb, propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB));
+    EXPECT_EQ(again, png);
+    encoder.deleteWrite();
+    encoder.deleteWrite();
+}
