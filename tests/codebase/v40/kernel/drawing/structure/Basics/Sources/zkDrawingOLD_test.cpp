@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -278,6 +279,103 @@ TEST(DrawingOLD, BackgroundAndPrimitivesRunFromScriptToTheDevice)
     EXPECT_NEAR(fills[1][1], 60, 0.01);
     ASSERT_FALSE(device.calls.empty());
     EXPECT_EQ(device.calls.front().name, "setClipRect");
+}
+
+} // namespace
+
+namespace {
+
+struct LayerEntry {
+    long type;
+    long object;
+    long shapes;
+    bool operator==(const LayerEntry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LayerEntry& e)
+{
+    return out << "{" << e.type << ", " << e.object << ", " << e.shapes << "}";
+}
+
+// Layers in drawing order: type, object index and how many shapes each holds.
+std::vector<LayerEntry> layerEntries(const zkLayerManager* layers)
+{
+    std::vector<LayerEntry> entries;
+    for (long i = 0; i < layers->getNumOfLayers(); ++i) {
+        const zkLayer_OLD* layer = layers->getLayer(i);
+        entries.push_back({layers->getTypeID(i), layers->getObjectIndex(i),
+                           layer ? layer->getNumOfShapes() : -1});
+    }
+    return entries;
+}
+
+// A whole chart script: the scene makes the view, the view the chart, the chart its kind and
+// managers; after the last statement the chart is set up and fills its layers between the
+// view's additions, and the layers draw on a device inside the chart.
+TEST(DrawingOLD, AChartRunsFromScriptToFilledLayersOnARecordingDevice)
+{
+    zkUserSettings settings;
+    zkDrawingOLD drawing(&settings);
+    drawing.run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(12 56 34)\n"
+                L"ChartBackground(1;255 255 0)\nBarChart()\nCloseChart()\nCloseDrawing()");
+    ASSERT_FALSE(drawing.isError())
+        << drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+    const zkLayerManager* layers = drawing.getLayerManager();
+
+    // The main view's run before the chart (its start clip only), then the chart (object 1):
+    // back wall, X and Y axes (line, ticks, tick labels), one bar per value; then the view's
+    // last run, which ends with a clip.
+    const std::vector<LayerEntry> expected = {{zkLayer_OLD::kAdditions, 0, 1},
+                                              {zkLayer_OLD::kChartBackground, 1, 1},
+                                              {zkLayer_OLD::kAxis, 1, 3},
+                                              {zkLayer_OLD::kAxis, 1, 3},
+                                              {zkLayer_OLD::kSeriesBars, 1, 3},
+                                              {zkLayer_OLD::kAdditions, 1, 2}};
+    ASSERT_EQ(layerEntries(layers), expected);
+    EXPECT_EQ(layers->getSubTypeID(2), 1) << "X axis";
+    EXPECT_EQ(layers->getSubTypeID(3), 2) << "Y axis";
+
+    zkRecordingDevice_OLD device;
+    drawing.getLayerManager()->draw(&device);
+    ASSERT_FALSE(device.calls.empty());
+    EXPECT_EQ(device.calls.front().name, "setClipRect");
+    std::array<float, 4> clip{};
+    std::array<float, 4> plotClip{};
+    std::array<float, 4> xAxis{};
+    std::vector<std::array<float, 4>> fills;
+    for (const auto& call : device.calls) {
+        if (call.name == "setClipRect") {
+            clip = call.bounds;
+        } else if (call.name == "drawLine2D" && call.y == call.y2 && xAxis[2] == 0) {
+            xAxis = {call.x, call.y, call.x2, call.y2};
+        } else if (call.name == "fillPath2D" || call.name == "fillPolygon2D") {
+            fills.push_back(call.bounds);
+            plotClip = clip;
+        }
+    }
+    // The back wall fills the plot area the axes frame; the bars stand on the X axis inside it.
+    ASSERT_EQ(fills.size(), 4u);
+    const std::array<float, 4> wall = fills[0];
+    EXPECT_NEAR(wall[0], xAxis[0], 0.01);
+    EXPECT_NEAR(wall[3], xAxis[1], 0.01);
+    const double values[3] = {12, 56, 34};
+    const double unit = (fills[2][3] - fills[2][1]) / values[1];
+    for (int k = 1; k <= 3; ++k) {
+        const std::array<float, 4>& bar = fills[static_cast<size_t>(k)];
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(bar[3], xAxis[1], 0.01);
+        EXPECT_NEAR(bar[3] - bar[1], values[k - 1] * unit, 0.01);
+        EXPECT_GE(bar[0], plotClip[0]);
+        EXPECT_LE(bar[2], plotClip[2]);
+        EXPECT_GE(bar[1], plotClip[1]);
+        if (k > 1)
+            EXPECT_GT(bar[0], fills[static_cast<size_t>(k - 1)][2]) << "categories left to right";
+    }
+    // The plot lies inside the chart less its margins.
+    EXPECT_GE(plotClip[0], 10);
+    EXPECT_GE(plotClip[1], 10);
+    EXPECT_LE(plotClip[2], 390);
+    EXPECT_LE(plotClip[3], 290);
 }
 
 } // namespace
