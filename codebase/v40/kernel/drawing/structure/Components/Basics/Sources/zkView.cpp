@@ -22,6 +22,7 @@
 #include "zkRect.h"
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
+#include "zkTable_OLD.h"
 #include "zkTexturePaint_OLD.h"
 
 zkView::zkView(const zkUserSettings* settings)
@@ -245,6 +246,11 @@ zkChart* zkView::getActiveChart() const
     return static_cast<zkChart*>(mChartIndex == -1 ? nullptr : getObject(mChartIndex));
 }
 
+zkTable_OLD* zkView::getActiveTable() const
+{
+    return static_cast<zkTable_OLD*>(mTableIndex == -1 ? nullptr : getObject(mTableIndex));
+}
+
 zkCalendar* zkView::getActiveCalendar() const
 {
     return static_cast<zkCalendar*>(mCalendarIndex == -1 ? nullptr : getObject(mCalendarIndex));
@@ -266,6 +272,8 @@ bool zkView::isObjectError(long i)
 
 bool zkView::isObjectError() { return isObjectError(getNumOfObjects() - 1); }
 bool zkView::isActiveChartError() { return mChartIndex != -1 && isObjectError(mChartIndex); }
+
+bool zkView::isActiveTableError() { return mTableIndex != -1 && isObjectError(mTableIndex); }
 
 bool zkView::isActiveCalendarError()
 {
@@ -313,7 +321,7 @@ zkView* zkView::assign(zkAssign* statement)
         assignAdditions(statement);
         return this;
     case zkFunction::kGroupTables:
-        refuse(statement);
+        assignTable(statement);
         return this;
     default:
         assignChart(statement);
@@ -412,28 +420,43 @@ void zkView::assignChart(zkAssign* statement)
     isActiveChartError();
 }
 
-// The calendar is a placeholder. Its closing statement ends it, so that the view can open
-// views and charts again afterwards.
-void zkView::assignCalendar(zkAssign* statement)
+// Tables and calendars are placeholders. The closing statement ends one, so that the view can
+// open views and charts again afterwards; without it a closed table or calendar would keep
+// every later "OpenView" and "OpenChart" of the view failing.
+template <class Placeholder>
+void zkView::assignPlaceholder(zkAssign* statement, long& activeIndex, long closingFnIndex,
+                               const wchar_t* location)
 {
-    if (mCalendarIndex == -1) {
+    if (activeIndex == -1) {
         if (tooManyObjects())
             return;
         try {
-            auto created = std::make_unique<zkCalendar>(statement->getUserSettings());
-            zkCalendar* const calendar = created.get();
-            mCalendarIndex = appendComponent(std::move(created));
-            calendar->setRect(mCorners.getX(), mCorners.getY());
+            auto created = std::make_unique<Placeholder>(statement->getUserSettings());
+            Placeholder* const placeholder = created.get();
+            activeIndex = appendComponent(std::move(created));
+            placeholder->setRect(mCorners.getX(), mCorners.getY());
         } catch (std::bad_alloc const&) {
-            setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assignCalendar/1");
+            setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
             return;
         }
     }
-    getActiveCalendar()->assign(statement);
-    if (isActiveCalendarError())
+    static_cast<Placeholder*>(getObject(activeIndex))->assign(statement);
+    if (isObjectError(activeIndex))
         return;
-    if (statement->getFnIndex() == zkFunction::kCloseCalendar)
-        mCalendarIndex = -1;
+    if (statement->getFnIndex() == closingFnIndex)
+        activeIndex = -1;
+}
+
+void zkView::assignTable(zkAssign* statement)
+{
+    assignPlaceholder<zkTable_OLD>(statement, mTableIndex, zkFunction::kCloseTable,
+                                   L"/assignTable/1");
+}
+
+void zkView::assignCalendar(zkAssign* statement)
+{
+    assignPlaceholder<zkCalendar>(statement, mCalendarIndex, zkFunction::kCloseCalendar,
+                                  L"/assignCalendar/1");
 }
 
 std::wstring zkView::getNotAvailableText(const zkAssign* statement)
@@ -474,7 +497,8 @@ void zkView::setUpComponentLayers(zkGObject_OLD* component, zkLayerManager* laye
         static_cast<zkChart*>(component)->setUpLayers(layerManager);
         break;
     case kCalendar:
-        static_cast<zkCalendar*>(component)->setUpLayers(layerManager);
+    case kTable:
+        static_cast<zkComponentPlaceholder*>(component)->setUpLayers(layerManager);
         break;
     default:
         break;

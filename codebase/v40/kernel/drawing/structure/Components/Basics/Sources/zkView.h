@@ -10,6 +10,7 @@
 
 class zkAssign;
 class zkCalendar;
+class zkTable_OLD;
 class zkChart;
 class zkCurveFittingData;
 class zkLayerManager;
@@ -98,6 +99,7 @@ public:
     zkGObject_OLD* getObject(long i) const;
 
     zkChart* getActiveChart() const;
+    zkTable_OLD* getActiveTable() const;
     zkCalendar* getActiveCalendar() const;
     bool hasActiveChart() const { return mChartIndex != -1; }
     bool hasActiveTable() const { return mTableIndex != -1; }
@@ -105,6 +107,7 @@ public:
     bool hasActiveComponent() const;
 
     bool isActiveChartError();
+    bool isActiveTableError();
     bool isActiveCalendarError();
     bool isObjectError(long i);
     bool isObjectError();
@@ -135,7 +138,13 @@ private:
     zkChart* createChart(zkAssign* statement, const wchar_t* location);
     void openChart(zkAssign* statement);
     void assignChart(zkAssign* statement);
+    void assignTable(zkAssign* statement);
     void assignCalendar(zkAssign* statement);
+    // Creates the placeholder of a table or calendar statement when none is active, hands it
+    // the statement, and ends it with its closing statement.
+    template <class Placeholder>
+    void assignPlaceholder(zkAssign* statement, long& activeIndex, long closingFnIndex,
+                           const wchar_t* location);
     void refuse(zkAssign* statement);
     // Appends a new component, gives it the next index and answers its position.
     long appendComponent(std::unique_ptr<zkGObject_OLD> component);

@@ -6,7 +6,7 @@
 class zkSelectionKnobs;
 
 // The four corner points of a view-like component (bottom-left, bottom-right, top-right,
-// top-left; y grows downwards) and the bounds derived from them. Views and calendars share
+// top-left; y grows downwards) and the bounds derived from them. Views and placeholders share
 // these rules; the bounds are recomputed lazily after every change of a corner.
 class zkViewCorners {
 public:
@@ -31,6 +31,8 @@ public:
     std::vector<float> getX() const { return std::vector<float>(mX, mX + 4); }
     std::vector<float> getY() const { return std::vector<float>(mY, mY + 4); }
     bool getDoRecalcBounds() const { return mDoRecalcBounds; }
+    // The bounds as last computed, without recomputing them.
+    const float* getLastBounds() const { return mBounds; }
 
 private:
     static void moveTo(float* corners, float value);

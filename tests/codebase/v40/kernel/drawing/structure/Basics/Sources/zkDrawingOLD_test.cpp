@@ -53,8 +53,6 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
          L"The statement contourplot(...) is not available in this version."},
         {L"OpenDrawing(300;200)\nBarcode1D(\"12345\";10;10;100;40;1)",
          L"The statement barcode1d(...) is not available in this version."},
-        {L"OpenDrawing(300;200)\nOpenTableBeta()",
-         L"The statement opentablebeta(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;
@@ -130,8 +128,15 @@ TEST(DrawingOLD, ChartsAndViewsOpenAndCloseInOrder)
          L"1240: Nested chart definition.\n"},
         {L"OpenDrawing(300;200)\nOpenCalendarBeta()\nOpenView(0;0;10;10)",
          L"1220: Can't open new view.\n"},
-        // Closing the calendar frees the view for charts and views again.
+        {L"OpenDrawing(300;200)\nOpenTableBeta()\nOpenChart(0;0;10;10)",
+         L"1240: Nested chart definition.\n"},
+        {L"OpenDrawing(300;200)\nOpenTableBeta()\nOpenView(0;0;10;10)",
+         L"1220: Can't open new view.\n"},
+        // Closing the calendar or the table frees the view for charts and views again.
         {L"OpenDrawing(300;200)\nOpenCalendarBeta()\nCloseCalendarBeta()\nOpenChart(0;0;10;10)\n"
+         L"CloseChart()\nOpenView(0;0;10;10)\nCloseView()",
+         L""},
+        {L"OpenDrawing(300;200)\nOpenTableBeta()\nCloseTableBeta()\nOpenChart(0;0;10;10)\n"
          L"CloseChart()\nOpenView(0;0;10;10)\nCloseView()",
          L""},
     };
@@ -155,7 +160,8 @@ TEST(DrawingOLD, ComponentsFillTheLayerManagerInStatementOrder)
     zkUserSettings settings;
     zkDrawingOLD drawing(&settings);
     drawing.run(L"OpenDrawing(300;200)\nOpenChart(0;0;100;100)\nCloseChart()\n"
-                L"OpenView(10;10;100;100)\nOpenCalendarBeta()\nCloseView()\nCloseDrawing()");
+                L"OpenView(10;10;100;100)\nOpenCalendarBeta()\nCloseView()\nOpenTableBeta()\n"
+                L"CloseDrawing()");
     ASSERT_FALSE(drawing.isError());
     const zkLayerManager* layers = drawing.getLayerManager();
     std::vector<std::pair<long, long>> order;
@@ -163,9 +169,12 @@ TEST(DrawingOLD, ComponentsFillTheLayerManagerInStatementOrder)
         order.emplace_back(layers->getTypeID(i), layers->getObjectIndex(i));
     long const additions = zkLayer_OLD::kAdditions;
     // Main view (0) before the chart, chart (1) before the sub-view; the sub-view (2) before
-    // its calendar; calendar (3) for the sub-view's last run and the main view's last run.
-    const std::vector<std::pair<long, long>> expected = {
-        {additions, 0}, {additions, 1}, {additions, 2}, {additions, 3}, {additions, 3}};
+    // its calendar; calendar (3) for the sub-view's last run and before the table; the table,
+    // the main view's third component (3), for the main view's last run. Placeholders add no
+    // layer of their own.
+    const std::vector<std::pair<long, long>> expected = {{additions, 0}, {additions, 1},
+                                                         {additions, 2}, {additions, 3},
+                                                         {additions, 3}, {additions, 3}};
     EXPECT_EQ(order, expected);
 }
 
@@ -368,8 +377,9 @@ TEST(DrawingOLD, AChartRunsFromScriptToFilledLayersOnARecordingDevice)
         EXPECT_GE(bar[0], plotClip[0]);
         EXPECT_LE(bar[2], plotClip[2]);
         EXPECT_GE(bar[1], plotClip[1]);
-        if (k > 1)
+        if (k > 1) {
             EXPECT_GT(bar[0], fills[static_cast<size_t>(k - 1)][2]) << "categories left to right";
+        }
     }
     // The plot lies inside the chart less its margins.
     EXPECT_GE(plotClip[0], 10);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "zkAssign.h"
-#include "zkCalendar.h"
 #include "zkChart.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -102,19 +101,32 @@ TEST_F(ViewStatements, ChartsArePlacedRelativeToTheirView)
     EXPECT_FALSE(sub->isError());
 }
 
-TEST_F(ViewStatements, ACalendarCoversTheViewUntilItIsClosed)
+TEST_F(ViewStatements, APlaceholderCoversTheViewUntilItIsClosed)
 {
+    struct Case {
+        long open, close;
+        short id;
+    };
+    const Case cases[] = {
+        {zkFunction::kOpenCalendar, zkFunction::kCloseCalendar, zkGObject_OLD::kCalendar},
+        {zkFunction::kOpenTable, zkFunction::kCloseTable, zkGObject_OLD::kTable},
+    };
     send(&main, zkFunction::kOpenDrawing, {300, 200});
-    zkView* sub = send(&main, zkFunction::kOpenView, {30, 40, 200, 100});
-    send(sub, zkFunction::kOpenCalendar, {});
-    send(sub, zkFunction::kOpenCalendar, {});
-    ASSERT_EQ(sub->getNumOfObjects(), 1);
-    zkCalendar* calendar = sub->getActiveCalendar();
-    ASSERT_NE(calendar, nullptr);
-    expectRect(calendar->getBounds(), {30, 40, 230, 140});
-    send(sub, zkFunction::kCloseCalendar, {});
-    EXPECT_FALSE(sub->hasActiveCalendar());
-    EXPECT_FALSE(sub->isError());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        zkView* sub = send(&main, zkFunction::kOpenView, {30, 40, 200, 100});
+        send(sub, c.open, {});
+        send(sub, c.open, {});
+        ASSERT_EQ(sub->getNumOfObjects(), 1);
+        zkGObject_OLD* placeholder = sub->getObject(0);
+        EXPECT_EQ(placeholder->getID(), c.id);
+        EXPECT_TRUE(sub->hasActiveComponent());
+        expectRect(placeholder->getBounds(), {30, 40, 230, 140});
+        send(sub, c.close, {});
+        EXPECT_FALSE(sub->hasActiveComponent());
+        EXPECT_FALSE(sub->isError());
+        send(sub, zkFunction::kCloseView, {});
+    }
 }
 
 TEST(ViewGeometry, EdgesMoveAndScaleFromTheLeftAndTopCorner)

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "zkAssign.h"
+#include "zkFunction.h"
+#include "zkGObject_OLD.h"
+#include "zkLayerManager.h"
+#include "zkTable_OLD.h"
+#include "zkUserSettings.h"
+
+namespace {
+
+void expectBounds(zkTable_OLD& table, std::vector<float> expected)
+{
+    const float* b = table.getBounds();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(b[i], expected[static_cast<size_t>(i)]) << "edge " << i;
+}
+
+TEST(Table, IsAnEmptyPlaceholderOfItsView)
+{
+    zkUserSettings settings;
+    zkTable_OLD table(&settings);
+    EXPECT_EQ(table.getID(), zkGObject_OLD::kTable);
+    EXPECT_FALSE(table.isError());
+    EXPECT_FALSE(table.getSpecs(nullptr));
+    // Without a rectangle its four corners lie at the origin.
+    expectBounds(table, {0, 0, 0, 0});
+
+    table.setIndex(7);
+    zkLayerManager layers(&settings);
+    table.setUpLayers(&layers);
+    EXPECT_EQ(layers.getCurrentObjectIndex(), 7);
+    EXPECT_EQ(layers.getNumOfLayers(), 0);
+
+    zkAssign open(&settings, zkFunction::kOpenTable);
+    table.setRect(10, 20, 100, 50);
+    table.assign(&open);
+    expectBounds(table, {10, 20, 110, 70});
+}
+
+TEST(Table, MovesAndScalesFromItsSmallestCoordinates)
+{
+    zkUserSettings settings;
+    zkTable_OLD table(&settings);
+    table.setRect(std::vector<float>{40, 140, 140, 40}, std::vector<float>{110, 110, 60, 60});
+    expectBounds(table, {40, 60, 140, 110});
+    table.setLeft(0);
+    table.setTop(5);
+    table.setWidth(50);
+    table.setHeight(10);
+    expectBounds(table, {0, 5, 50, 15});
+    EXPECT_TRUE(table.contains(50, 15));
+    EXPECT_FALSE(table.contains(0, 4.5f, 10, 5));
+
+    // A table without width cannot be scaled to one.
+    table.setRect(10, 20, 0, 50);
+    table.setWidth(30);
+    EXPECT_EQ(table.getWidth(), 0.0f);
+}
+
+TEST(Table, ACopyTakesOnlyTheSettings)
+{
+    zkUserSettings settings;
+    zkTable_OLD table(&settings);
+    table.setRect(10, 20, 100, 50);
+    table.setIndex(3);
+    zkTable_OLD copy(&table);
+    EXPECT_EQ(copy.getUserSettings(), &settings);
+    expectBounds(copy, {0, 0, 0, 0});
+    copy.set(&table);
+    expectBounds(copy, {0, 0, 0, 0});
+}
+
+} // namespace
