@@ -17,6 +17,7 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
@@ -42,6 +43,7 @@ zkChart::~zkChart()
     deleteChart();
     deleteDataManager();
     deleteAxisManager();
+    deleteGridManager();
     deleteStyleManager();
     deleteBackgroundManager();
 }
@@ -222,6 +224,8 @@ void zkChart::assign(zkAssign* statement)
         assignAxes(statement);
         return;
     case zkFunction::kGroupGrids:
+        assignGrids(statement);
+        return;
     case zkFunction::kGroupDropLines:
     case zkFunction::kGroupErrorBars:
     case zkFunction::kGroupCurveFittings:
@@ -323,6 +327,17 @@ void zkChart::assignAxes(zkAssign* statement)
     isAxisError();
 }
 
+void zkChart::assignGrids(zkAssign* statement)
+{
+    if (!mGridManager) {
+        createGridManager();
+        if (isError())
+            return;
+    }
+    mGridManager->assign(statement);
+    isGridError();
+}
+
 void zkChart::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
@@ -368,7 +383,14 @@ void zkChart::createAxisManager()
     isAxisError();
 }
 
+void zkChart::createGridManager()
+{
+    createPart(mGridManager, L"/createGridManager/1", getUserSettings());
+    isGridError();
+}
+
 void zkChart::deleteAxisManager() { mAxisManager.reset(); }
+void zkChart::deleteGridManager() { mGridManager.reset(); }
 void zkChart::deleteChart() { mChart.reset(); }
 void zkChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void zkChart::deleteStyleManager() { mStyleManager.reset(); }
@@ -397,6 +419,7 @@ bool zkChart::isStyleError() { return takeOver(*this, mStyleManager.get()); }
 bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
 bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.get()); }
 bool zkChart::isAxisError() { return takeOver(*this, mAxisManager.get()); }
+bool zkChart::isGridError() { return takeOver(*this, mGridManager.get()); }
 
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
@@ -431,6 +454,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mDataManager->dump(frame.getSubLevel(), frame.getPath());
     if (mAxisManager)
         mAxisManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mGridManager)
+        mGridManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());

@@ -13,6 +13,7 @@ class zkBackgroundManager;
 class zkBaseChart;
 class zkCurveFittingData;
 class zkDataManager;
+class zkGridManager;
 class zkLayerManager;
 class zkStyleManager;
 
@@ -134,6 +135,7 @@ public:
     zkDataManager* getDataManager() const { return mDataManager.get(); }
     zkBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
     zkAxisManager* getAxisManager() const { return mAxisManager.get(); }
+    zkGridManager* getGridManager() const { return mGridManager.get(); }
     // What each axis must show, from the last axis set-up: one entry per axis.
     const std::vector<double>& getAxisMinValues() const { return mAxisMinValues; }
     const std::vector<double>& getAxisMaxValues() const { return mAxisMaxValues; }
@@ -145,24 +147,29 @@ public:
     void createDataManager();
     void createBackgroundManager();
     void createAxisManager();
+    void createGridManager();
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
     void deleteBackgroundManager();
     void deleteAxisManager();
+    void deleteGridManager();
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
     bool isStyleError();
     bool isDataError();
     bool isBackgroundError();
     bool isAxisError();
+    bool isGridError();
 
     // The set-up steps, in the order setUp runs them.
     void setUpData();
     void setUpChart();
     void setUpChartManagers();
+    void setUpGrids();
     void setUpBackground();
     void setUpBackgroundLayer(zkLayerManager* layerManager);
+    void setUpGridLayer(zkLayerManager* layerManager);
     void setUpChartLayers(zkLayerManager* layerManager);
     void setUpAxisLimits();
     void createAuxScalingVectors(long n);
@@ -191,6 +198,7 @@ private:
     void assignData(zkAssign* statement);
     void assignBackground(zkAssign* statement);
     void assignAxes(zkAssign* statement);
+    void assignGrids(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -226,6 +234,7 @@ private:
     std::unique_ptr<zkDataManager> mDataManager;
     std::unique_ptr<zkBackgroundManager> mBackgroundManager;
     std::unique_ptr<zkAxisManager> mAxisManager;
+    std::unique_ptr<zkGridManager> mGridManager;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

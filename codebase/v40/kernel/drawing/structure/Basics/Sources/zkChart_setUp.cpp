@@ -14,6 +14,7 @@
 #include "zkBaseChartParameters.h"
 #include "zkDataManager.h"
 #include "zkError.h"
+#include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
@@ -109,8 +110,29 @@ void zkChart::setUpChart()
     calculateBounds();
     if (isError())
         return;
+    setUpGrids();
+    if (isError())
+        return;
     mChart->setUp();
     isChartError();
+}
+
+// A pie chart has no grid, even when grid statements made one.
+void zkChart::setUpGrids()
+{
+    if (mChart->getChartID() == kPieChart) {
+        deleteGridManager();
+        return;
+    }
+    if (!mGridManager) {
+        createGridManager();
+        if (isError())
+            return;
+    }
+    mGridManager->setUp(mDataManager.get(), mAxisManager.get());
+    if (isGridError())
+        return;
+    mGridManager->setGridShape(static_cast<short>(kAllPlaneIndices), mChart->getGridShape());
 }
 
 void zkChart::setUpChartManagers()
@@ -125,8 +147,15 @@ void zkChart::setUpChartManagers()
         if (isError())
             return;
     }
+    if (!mGridManager && mChart->getChartID() != kPieChart) {
+        createGridManager();
+        if (isError())
+            return;
+    }
     mChart->setUserSettings(getUserSettings());
-    mChart->setReferences(mDataManager.get(), mAxisManager.get(), nullptr, mStyleManager.get(),
+    // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
+    zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
+    mChart->setReferences(mDataManager.get(), mAxisManager.get(), grids, mStyleManager.get(),
                           nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -232,7 +261,17 @@ void zkChart::setUpBackgroundLayer(zkLayerManager* layerManager)
     }
 }
 
-// Backgrounds first, then the kind's own layers; opposite walls then move over the rest.
+void zkChart::setUpGridLayer(zkLayerManager* layerManager)
+{
+    if (!mGridManager)
+        return;
+    const long plane = mChart->hasDepth() ? kAllPlaneIndices : kXYPlaneIndex;
+    mGridManager->setUpLayer(layerManager, static_cast<short>(plane));
+    isGridError();
+}
+
+// Backgrounds, grids and axes first, then the kind's own layers; front grids, axes and
+// opposite walls then move over the rest.
 void zkChart::setUpLayers(zkLayerManager* layerManager)
 {
     if (layerManager == nullptr)
@@ -241,6 +280,9 @@ void zkChart::setUpLayers(zkLayerManager* layerManager)
     if (!hasChart())
         return;
     setUpBackgroundLayer(layerManager);
+    if (isError())
+        return;
+    setUpGridLayer(layerManager);
     if (isError())
         return;
     setUpAxisLayer(layerManager);
@@ -262,6 +304,8 @@ void zkChart::setUpChartLayers(zkLayerManager* layerManager)
     mChart->setUpLayers(layerManager);
     if (isChartError())
         return;
+    if (mGridManager)
+        mGridManager->reorderLayers(layerManager);
     if (mAxisManager)
         mAxisManager->reorderLayers(layerManager);
     if (mBackgroundManager)

@@ -183,6 +183,21 @@ long zkLayerManager::getSubTypeID(long i) const
     return getLayer(i) ? getLayer(i)->getSubTypeID() : zkLayer_OLD::kUndefined;
 }
 
+void zkLayerManager::moveToEndOfRun(long i, long stopTypeID)
+{
+    const long n = getNumOfLayers();
+    if (i < 0 || i >= n)
+        return;
+    const long o = getObjectIndex(i);
+    long j = i + 1;
+    while (j < n && getObjectIndex(j) == o && getTypeID(j) != stopTypeID)
+        ++j;
+    if (j == n)
+        bringLayerToFront(i);
+    else
+        moveLayer(i, j - 1);
+}
+
 void zkLayerManager::bringLayerToFront(long k) { zkDrawOrder::bringToFront(mDrawingIndices, k); }
 void zkLayerManager::sendLayerToBack(long k) { zkDrawOrder::sendToBack(mDrawingIndices, k); }
 void zkLayerManager::bringLayerForward(long k) { zkDrawOrder::bringForward(mDrawingIndices, k); }

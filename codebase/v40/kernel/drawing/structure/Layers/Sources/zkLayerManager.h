@@ -58,6 +58,9 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     void deleteLayers();
+    // Moves layer i to the end of the run of layers of its object that follows it, before
+    // the first layer of the stop type: drawn over the object's other layers there.
+    void moveToEndOfRun(long i, long stopTypeID);
     void deleteDrawingIndices();
     bool isLayerError(long i);
 

@@ -11,6 +11,8 @@
 #include "zkDataManager.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGrid.h"
+#include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLocalization.h"
@@ -306,6 +308,44 @@ TEST_F(ChartSetUp, AxesShowTheDataLimitsAndAreLayeredBeforeTheSeries)
     }
     ASSERT_GE(firstAxis, 0);
     EXPECT_GT(firstSeries, firstAxis);
+}
+
+// Grid statements before the chart command stay with the grids; the set-up hands the grids
+// the kind's shape and the kind its grid manager. A pie has no grids at all.
+TEST_F(ChartSetUp, GridsKeepTheirStatementsAndTakeTheKindsShape)
+{
+    struct Case {
+        short chartID;
+        bool hasGrids;
+    };
+    for (const Case c : {Case{zkTestChart::kID, true}, Case{zkChart::kPieChart, false}}) {
+        SCOPED_TRACE(c.chartID);
+        TestingChart fresh(&settings);
+        fresh.setBounds(20, 30, 300, 200);
+        zkAssign location(&settings, zkFunction::kGridLocation);
+        location.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
+        location.addShort(zkGrid::kFront);
+        fresh.assign(&location);
+        ASSERT_NE(fresh.getGridManager(), nullptr);
+        zkAssign command(&settings, zkFunction::kLineChart1D);
+        fresh.assign(&command);
+        zkAssign data(&settings, zkFunction::kChartData);
+        for (const wchar_t* text : {L"0 5 10", L"0 50 100"})
+            data.addString(text);
+        fresh.assign(&data);
+        auto* k = static_cast<zkTestChart*>(fresh.getChart());
+        k->setChartID(c.chartID);
+        k->setGridShape(zkGrid::kRect);
+        fresh.setUp(view);
+        ASSERT_FALSE(fresh.isError());
+        const zkGridManager* grids = fresh.getGridManager();
+        EXPECT_EQ(grids != nullptr, c.hasGrids);
+        EXPECT_EQ(k->getGridMngRef(), grids);
+        if (grids == nullptr)
+            continue;
+        EXPECT_EQ(grids->getXYGrid()->getGridLocation(), zkGrid::kFront);
+        EXPECT_EQ(grids->getGridShape(static_cast<short>(zkChart::kXYPlaneIndex)), zkGrid::kRect);
+    }
 }
 
 TEST_F(ChartStatements, AxisStatementsReachTheAxisManager)

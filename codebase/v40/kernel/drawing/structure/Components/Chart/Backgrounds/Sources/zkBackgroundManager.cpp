@@ -164,16 +164,8 @@ void zkBackgroundManager::reorderLayers(zkLayerManager* layerManager)
         if (isFrontPlane(p))
             continue;
         const long k = layerManager->findLayerIndexByID(o, zkLayer_OLD::kChartBackground, p);
-        if (k < 0)
-            continue;
-        const long n = layerManager->getNumOfLayers();
-        long j = k + 1;
-        while (j < n && layerManager->getObjectIndex(j) == o)
-            ++j;
-        if (j == n)
-            layerManager->bringLayerToFront(k);
-        else
-            layerManager->moveLayer(k, j - 1);
+        if (k >= 0)
+            layerManager->moveToEndOfRun(k, zkLayer_OLD::kUndefined);
     }
 }
 
