@@ -37,6 +37,21 @@ zkChart::zkChart(const zkUserSettings* settings)
     zkChart::setDefaults();
 }
 
+zkChart::zkChart(zkAssign* statement) : zkChart(statement ? statement->getUserSettings() : nullptr)
+{
+    if (statement == nullptr)
+        return;
+    long const k = statement->getArgumentOffset();
+    setHasFixedPlotArea(statement->getBoolean(k + 4, false));
+    setBounds(statement->getFloat(k), statement->getFloat(k + 1), statement->getFloat(k + 2),
+              statement->getFloat(k + 3));
+}
+
+zkChart::zkChart(const zkChart* other) : zkChart(other ? other->getUserSettings() : nullptr)
+{
+    set(other);
+}
+
 // The chart type first: it refers to the managers until it is gone.
 zkChart::~zkChart()
 {
@@ -387,6 +402,105 @@ void zkChart::createGridManager()
 {
     createPart(mGridManager, L"/createGridManager/1", getUserSettings());
     isGridError();
+}
+
+template <class Part>
+void zkChart::copyPart(std::unique_ptr<Part>& part, const wchar_t* location, const Part* other)
+{
+    part.reset();
+    if (other != nullptr)
+        createPart(part, location, other);
+}
+
+void zkChart::createStyleManager(const zkStyleManager* other)
+{
+    copyPart(mStyleManager, L"/createStyleManager/2", other);
+    isStyleError();
+}
+
+void zkChart::createDataManager(const zkDataManager* other)
+{
+    copyPart(mDataManager, L"/createDataManager/2", other);
+    isDataError();
+}
+
+void zkChart::createBackgroundManager(const zkBackgroundManager* other)
+{
+    copyPart(mBackgroundManager, L"/createBackgroundManager/2", other);
+    isBackgroundError();
+}
+
+// The copy works with this chart's depth, never with the other chart's.
+void zkChart::createAxisManager(const zkAxisManager* other)
+{
+    copyPart(mAxisManager, L"/createAxisManager/2", other);
+    if (mAxisManager)
+        mAxisManager->setDepthInfo(mChart ? mChart->getDepthInfo() : nullptr);
+    isAxisError();
+}
+
+void zkChart::createGridManager(const zkGridManager* other)
+{
+    copyPart(mGridManager, L"/createGridManager/2", other);
+    isGridError();
+}
+
+// Kinds are copied by their own class; a kind this build does not have leaves the copy without
+// one.
+void zkChart::createChart(const zkBaseChart* other)
+{
+    deleteChart();
+    if (other == nullptr)
+        return;
+    try {
+        switch (other->getChartID()) {
+        case kBarChart1D:
+            mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
+            break;
+        default:
+            return;
+        }
+    } catch (...) {
+        mChart.reset();
+        setError(zkError::kOutOfMemory, mClassName + L"/createChart/2");
+        return;
+    }
+    isChartError();
+}
+
+// Everything the other chart has, part by part; the first failing part stops the copy.
+void zkChart::set(const zkChart* other)
+{
+    if (other == nullptr) {
+        setDefaults();
+        return;
+    }
+    setUserSettings(other->getUserSettings());
+    std::copy_n(other->mViewBounds, 4, mViewBounds);
+    std::copy_n(other->mChartBounds, 4, mChartBounds);
+    std::copy_n(other->mGraphBounds, 4, mGraphBounds);
+    std::copy_n(other->mPlotBounds, 4, mPlotBounds);
+    std::copy_n(other->mChartMargins, 4, mChartMargins);
+    std::copy_n(other->mGraphMargins, 4, mGraphMargins);
+    mHasFixedPlotArea = other->mHasFixedPlotArea;
+    mMaxNumOfAdditions = other->mMaxNumOfAdditions;
+    mDoRecalcBounds = other->mDoRecalcBounds;
+    createChart(other->mChart.get());
+    if (isError())
+        return;
+    createStyleManager(other->mStyleManager.get());
+    if (isError())
+        return;
+    createDataManager(other->mDataManager.get());
+    if (isError())
+        return;
+    createAxisManager(other->mAxisManager.get());
+    if (isError())
+        return;
+    createGridManager(other->mGridManager.get());
+    if (isError())
+        return;
+    createBackgroundManager(other->mBackgroundManager.get());
 }
 
 void zkChart::deleteAxisManager() { mAxisManager.reset(); }

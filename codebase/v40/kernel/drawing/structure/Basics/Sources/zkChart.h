@@ -84,6 +84,12 @@ public:
     static constexpr short kTagCloud = 25;
 
     explicit zkChart(const zkUserSettings* settings);
+    // A chart as "OpenChart" describes it: x, y, width, height and the fixed-plot-area flag.
+    explicit zkChart(zkAssign* statement);
+    // A copy of every part of the other chart (set).
+    explicit zkChart(const zkChart* other);
+    zkChart(const zkChart&) = delete;
+    zkChart& operator=(const zkChart&) = delete;
     ~zkChart() override;
 
     short getID() const override;
@@ -118,6 +124,7 @@ public:
 
     virtual void setUpLayers(zkLayerManager* layerManager);
     virtual void drawSelectionKnobs(zkDevice_OLD* device);
+    virtual void set(const zkChart* other);
     virtual void setBounds(float x, float y, float width, float height);
     virtual void setHasFixedPlotArea(bool fixed);
     virtual bool getHasFixedPlotArea() const;
@@ -141,6 +148,8 @@ public:
     const std::vector<double>& getAxisMaxValues() const { return mAxisMaxValues; }
     const std::vector<short>& getAxisDataTypes() const { return mAxisDataTypes; }
     void calculateBounds();
+    // Squares the rectangle in place, centred, for a pie, polar or radar chart that is not oval.
+    void makeSquareBounds(float* bounds) const;
 
     // Parts: each create deletes the part first; a failed allocation records 5000.
     void createStyleManager();
@@ -148,6 +157,14 @@ public:
     void createBackgroundManager();
     void createAxisManager();
     void createGridManager();
+    // Copies: each deletes the part first and leaves it absent for a null other; a failed copy
+    // records 5000.
+    void createChart(const zkBaseChart* other);
+    void createStyleManager(const zkStyleManager* other);
+    void createDataManager(const zkDataManager* other);
+    void createBackgroundManager(const zkBackgroundManager* other);
+    void createAxisManager(const zkAxisManager* other);
+    void createGridManager(const zkGridManager* other);
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
@@ -208,6 +225,9 @@ private:
     // Allocates a part; a failure records 5000 at the location and leaves the part absent.
     template <class Part, class... Args>
     void createPart(std::unique_ptr<Part>& part, const wchar_t* location, Args&&... args);
+    // Replaces the part by a copy of other, or leaves it absent for a null other.
+    template <class Part>
+    void copyPart(std::unique_ptr<Part>& part, const wchar_t* location, const Part* other);
     // Records 2200 at the location when rect is narrower or lower than the minimum.
     bool isTooSmall(const float* rect, float minWidth, float minHeight, const wchar_t* location);
     void calculateVariableBounds();

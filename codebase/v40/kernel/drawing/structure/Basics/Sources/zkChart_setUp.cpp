@@ -16,6 +16,7 @@
 #include "zkError.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
+#include "zkMath.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
 
@@ -203,6 +204,25 @@ void zkChart::calculateBounds()
     if (zkSelectionKnobs* knobs = getSelectionKnobs())
         knobs->setRect(mChartBounds);
     mDoRecalcBounds = false;
+}
+
+void zkChart::makeSquareBounds(float* bounds) const
+{
+    if (bounds == nullptr || !mChart || mChart->getIsOval())
+        return;
+    const short id = mChart->getChartID();
+    if (id != kPieChart && id != kPolarChart && id != kRadarChart)
+        return;
+    const float side = zkGRAPH::zkMath::roundToEvenShort(
+        std::min(bounds[2] - bounds[0], bounds[3] - bounds[1]));
+    const float left =
+        static_cast<float>(zkGRAPH::zkMath::round((bounds[0] + bounds[2]) / 2 - side / 2, 0));
+    const float top =
+        static_cast<float>(zkGRAPH::zkMath::round((bounds[1] + bounds[3]) / 2 - side / 2, 0));
+    bounds[0] = left;
+    bounds[1] = top;
+    bounds[2] = left + side;
+    bounds[3] = top + side;
 }
 
 void zkChart::calculateVariableBounds()

@@ -348,6 +348,89 @@ TEST_F(ChartSetUp, GridsKeepTheirStatementsAndTakeTheKindsShape)
     }
 }
 
+TEST_F(ChartStatements, CircularKindsThatAreNotOvalGetSquarePlots)
+{
+    struct Case {
+        short chartID;
+        bool oval;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {zkChart::kPolarChart, false, {50, 0, 250, 200}},
+        {zkChart::kRadarChart, false, {50, 0, 250, 200}},
+        {zkChart::kPieChart, false, {50, 0, 250, 200}},
+        {zkChart::kPieChart, true, {0, 0, 300, 200}},
+        {zkChart::kLineChart1D, false, {0, 0, 300, 200}},
+    };
+    send(zkFunction::kLineChart1D);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chartID);
+        kind()->setChartID(c.chartID);
+        kind()->setIsOval(c.oval);
+        float bounds[4] = {0, 0, 300, 200};
+        chart.makeSquareBounds(bounds);
+        expectRect(bounds, c.expected);
+    }
+    // A side half way between two whole points goes to the even one; the corner is rounded
+    // half away from zero.
+    kind()->setChartID(zkChart::kPolarChart);
+    kind()->setIsOval(false);
+    float odd[4] = {0, 0, 301, 200.5f};
+    chart.makeSquareBounds(odd);
+    expectRect(odd, {51, 0, 251, 200});
+}
+
+// A copy owns copies of every part the original has, and the bounds the script gave it.
+TEST(ChartCopy, ACopyOwnsCopiesOfEveryPart)
+{
+    zkUserSettings settings;
+    zkAssign open(&settings, zkFunction::kOpenChart);
+    for (float v : {10.0f, 20.0f, 400.0f, 300.0f})
+        open.addFloat(v);
+    zkChart original(&open);
+    zkAssign data(&settings, zkFunction::kChartData);
+    data.addString(L"12 56 34");
+    original.assign(&data);
+    zkAssign command(&settings, zkFunction::kBarChart1D);
+    original.assign(&command);
+    zkAssign location(&settings, zkFunction::kGridLocation);
+    location.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
+    location.addShort(zkGrid::kFront);
+    original.assign(&location);
+    ASSERT_FALSE(original.isError());
+
+    zkChart copy(&original);
+    ASSERT_FALSE(copy.isError());
+    ASSERT_TRUE(copy.hasChart());
+    EXPECT_NE(copy.getChart(), original.getChart());
+    EXPECT_EQ(copy.getChart()->getID(), zkChart::kBarChart1D);
+    ASSERT_NE(copy.getDataManager(), nullptr);
+    EXPECT_NE(copy.getDataManager(), original.getDataManager());
+    EXPECT_NE(copy.getStyleManager(), original.getStyleManager());
+    // The grid manager's copy holds no grid until its defaults (as its own copy rule says).
+    ASSERT_NE(copy.getGridManager(), nullptr);
+    EXPECT_NE(copy.getGridManager(), original.getGridManager());
+    EXPECT_EQ(copy.getAxisManager(), nullptr);
+    EXPECT_EQ(copy.getBackgroundManager(), nullptr);
+    EXPECT_FALSE(copy.getHasFixedPlotArea());
+    expectRect(copy.getBounds(), {10, 20, 410, 320});
+}
+
+TEST_F(ChartStatements, ACopyOfAKindThisBuildCannotCopyHasNone)
+{
+    send(zkFunction::kLineChart1D);
+    send(zkFunction::kChartData, {L"1 2 3"});
+    chart.setBounds(10, 20, 100, 50);
+    zkChart copy(&chart);
+    EXPECT_FALSE(copy.isError());
+    EXPECT_FALSE(copy.hasChart());
+    EXPECT_NE(copy.getDataManager(), nullptr);
+    expectRect(copy.getBounds(), {10, 20, 110, 70});
+    copy.set(nullptr);
+    EXPECT_FALSE(copy.hasChart());
+    EXPECT_NE(copy.getStyleManager(), nullptr);
+}
+
 TEST_F(ChartStatements, AxisStatementsReachTheAxisManager)
 {
     zkAssign line(&settings, zkFunction::kAxisLine);
