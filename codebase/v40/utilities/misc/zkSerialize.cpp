@@ -7,7 +7,9 @@
 
 #include "zkColor.h"
 #include "zkFormatNumber.h"
+#include "zkClockValue.h"
 #include "zkLength.h"
+#include "zkOrientation.h"
 #include "zkLine2D.h"
 #include "zkPath2D.h"
 #include "zkPoint2D.h"
@@ -481,6 +483,18 @@ void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
     addItem(out, type, name, value.toString(), kTypeLength, false);
 }
 
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, zkOrientation const& value) const
+{
+    addItem(out, type, name, value.toString(), kTypeOrientation, false);
+}
+
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, zkClockValue const& value) const
+{
+    addItem(out, type, name, value.toString(), kTypeClockValue, false);
+}
+
 // ---- vectors ---------------------------------------------------------------------------------
 
 void zkSerialize::addVectorLabel(zkStreamStringOut& out, zkString_v3 const& type,
@@ -557,6 +571,13 @@ void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
 {
     addElements(out, type, name,
                 texts(values, [](zkLength const& v) { return v.toString().getStringSTL(); }));
+}
+
+void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,
+                              zkString_v3 const& name, std::vector<zkClockValue> const& values) const
+{
+    addElements(out, type, name,
+                texts(values, [](zkClockValue const& v) { return v.toString().getStringSTL(); }));
 }
 
 void zkSerialize::addVariable(zkStreamStringOut& out, zkString_v3 const& type,

@@ -10,9 +10,11 @@
 
 namespace zkGRAPH {
 
+class zkClockValue;
 class zkColor;
 class zkLength;
 class zkLine2D;
+class zkOrientation;
 class zkPath2D;
 class zkPoint2D;
 class zkRect2D;
@@ -126,6 +128,10 @@ public:
                      zkColor const& value) const;
     void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
                      zkLength const& value) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     zkOrientation const& value) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     zkClockValue const& value) const;
 
     // Vectors are written in the debug target only: a label line with the element count,
     // then one indexed line per element; numbers form columns aligned on the point.
@@ -145,6 +151,8 @@ public:
                      std::vector<unsigned char> const& values) const;
     void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
                      std::vector<zkLength> const& values) const;
+    void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
+                     std::vector<zkClockValue> const& values) const;
     void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,
                      std::vector<zkPath2D> const& values) const;
     void addVariable(zkStreamStringOut& out, zkString_v3 const& type, zkString_v3 const& name,

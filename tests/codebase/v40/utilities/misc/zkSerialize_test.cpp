@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "zkClockValue.h"
 #include "zkColor.h"
 #include "zkLength.h"
 #include "zkLine2D.h"
+#include "zkOrientation.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkSize2D.h"
@@ -284,6 +286,32 @@ TEST(zkSerialize, ValueVectors)
                                             "   [0]  10    2.5\n"
                                             "   [1] 100   20.0\n"));
     EXPECT_NE(std::string::npos, debug.find(" 255   0 128 255\n")) << debug;
+}
+
+// Orientations and clock values are written as their own texts: "auto" or the angle,
+// "indefinite" or the clock text.
+TEST(zkSerialize, OrientationsAndClockValuesAsTheirTexts)
+{
+    zkClockValue indefinite;
+    indefinite.setToIndefinite();
+    auto values = [&](zkSerialize const& w, zkStreamStringOut& out) {
+        w.addVariable(out, zkString_v3("zkOrientation"), zkString_v3("mAuto"), zkOrientation(zkOrientation::cAutomatic()));
+        w.addVariable(out, zkString_v3(""), zkString_v3("mTurn"), zkOrientation(45.0));
+        w.addVariable(out, zkString_v3("zkClockValue"), zkString_v3("mBegin"), indefinite);
+        w.addVariable(out, zkString_v3("std::vector<zkClockValue>"), zkString_v3("mTimes"),
+                      std::vector<zkClockValue>{zkClockValue(zkString_v3("2s")), indefinite});
+    };
+    EXPECT_EQ("   zkOrientation mAuto: auto\n"
+              "   kTypeOrientation mTurn: 45\n"
+              "   zkClockValue mBegin: indefinite\n"
+              "   std::vector<zkClockValue> mTimes: [2]\n"
+              "   [0] 2s\n"
+              "   [1] indefinite\n",
+              written(kDebug, 1, 0, values));
+    EXPECT_EQ("   <variable name=\"mAuto\" type=\"zkOrientation\">auto</variable>\n"
+              "   <variable name=\"mTurn\" type=\"kTypeOrientation\">45</variable>\n"
+              "   <variable name=\"mBegin\" type=\"zkClockValue\">indefinite</variable>\n",
+              written(kXML, 1, 0, values));
 }
 
 TEST(zkSerialize, StaticVectorAndSetTexts)
