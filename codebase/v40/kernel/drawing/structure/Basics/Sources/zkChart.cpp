@@ -14,6 +14,7 @@
 #include "zkBaseChart.h"
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
+#include "zkDropLineManager.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -60,6 +61,7 @@ zkChart::~zkChart()
     deleteAxisManager();
     deleteGridManager();
     deleteStyleManager();
+    deleteDropLineManager();
     deleteBackgroundManager();
 }
 
@@ -242,6 +244,8 @@ void zkChart::assign(zkAssign* statement)
         assignGrids(statement);
         return;
     case zkFunction::kGroupDropLines:
+        assignDropLine(statement);
+        return;
     case zkFunction::kGroupErrorBars:
     case zkFunction::kGroupCurveFittings:
     case zkFunction::kGroupMovingAverages:
@@ -500,6 +504,9 @@ void zkChart::set(const zkChart* other)
     createGridManager(other->mGridManager.get());
     if (isError())
         return;
+    createDropLineManager(other->mDropLineManager.get());
+    if (isError())
+        return;
     createBackgroundManager(other->mBackgroundManager.get());
 }
 
@@ -534,6 +541,42 @@ bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
 bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.get()); }
 bool zkChart::isAxisError() { return takeOver(*this, mAxisManager.get()); }
 bool zkChart::isGridError() { return takeOver(*this, mGridManager.get()); }
+
+// The series overlays.
+
+void zkChart::assignDropLine(zkAssign* statement)
+{
+    if (!mDropLineManager) {
+        createDropLineManager();
+        if (isError())
+            return;
+    }
+    mDropLineManager->assign(statement);
+    isDropLineError();
+}
+
+void zkChart::createDropLineManager()
+{
+    createPart(mDropLineManager, L"/createDropLineManager/1", getUserSettings());
+    isDropLineError();
+}
+
+void zkChart::createDropLineManager(const zkDropLineManager* other)
+{
+    copyPart(mDropLineManager, L"/createDropLineManager/2", other);
+    isDropLineError();
+}
+
+void zkChart::deleteDropLineManager() { mDropLineManager.reset(); }
+bool zkChart::isDropLineError() { return takeOver(*this, mDropLineManager.get()); }
+
+void zkChart::setUpDropLines()
+{
+    if (!mDropLineManager)
+        return;
+    mDropLineManager->setUp(mDataManager.get(), mAxisManager.get());
+    isDropLineError();
+}
 
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
@@ -570,6 +613,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mAxisManager->dump(frame.getSubLevel(), frame.getPath());
     if (mGridManager)
         mGridManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mDropLineManager)
+        mDropLineManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());

@@ -13,6 +13,7 @@ class zkBackgroundManager;
 class zkBaseChart;
 class zkCurveFittingData;
 class zkDataManager;
+class zkDropLineManager;
 class zkGridManager;
 class zkLayerManager;
 class zkStyleManager;
@@ -171,6 +172,15 @@ public:
     void deleteBackgroundManager();
     void deleteAxisManager();
     void deleteGridManager();
+    // The series overlays: each manager is made by the first statement of its group.
+    zkDropLineManager* getDropLineManager() const { return mDropLineManager.get(); }
+    void createDropLineManager();
+    void createDropLineManager(const zkDropLineManager* other);
+    void deleteDropLineManager();
+    bool isDropLineError();
+    // The chart type sets its overlays up itself; this is for callers outside the sequence.
+    void setUpDropLines();
+
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
     bool isStyleError();
@@ -216,6 +226,7 @@ private:
     void assignBackground(zkAssign* statement);
     void assignAxes(zkAssign* statement);
     void assignGrids(zkAssign* statement);
+    void assignDropLine(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -255,6 +266,7 @@ private:
     std::unique_ptr<zkBackgroundManager> mBackgroundManager;
     std::unique_ptr<zkAxisManager> mAxisManager;
     std::unique_ptr<zkGridManager> mGridManager;
+    std::unique_ptr<zkDropLineManager> mDropLineManager;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

@@ -13,6 +13,7 @@
 #include "zkBaseChart.h"
 #include "zkBaseChartParameters.h"
 #include "zkDataManager.h"
+#include "zkDropLineManager.h"
 #include "zkError.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
@@ -157,7 +158,7 @@ void zkChart::setUpChartManagers()
     // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
     zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
     mChart->setReferences(mDataManager.get(), mAxisManager.get(), grids, mStyleManager.get(),
-                          nullptr, nullptr, nullptr, nullptr);
+                          mDropLineManager.get(), nullptr, nullptr, nullptr);
 }
 
 bool zkChart::isTooSmall(const float* rect, float minWidth, float minHeight,

@@ -9,6 +9,7 @@
 #include "zkAxisManager.h"
 #include "zkAxisScaling.h"
 #include "zkDataManager.h"
+#include "zkDropLineManager.h"
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkGrid.h"
@@ -103,6 +104,11 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
         {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
         {zkFunction::kLegendTexts,
          L"The statement legendtexts(...) is not available in this version."},
+        {zkFunction::kErrorBars, L"The statement errorbars(...) is not available in this version."},
+        {zkFunction::kCurveFitting,
+         L"The statement curvefitting(...) is not available in this version."},
+        {zkFunction::kMovingAverage,
+         L"The statement movingaverage(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);
@@ -113,6 +119,20 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
                   c.text);
         EXPECT_FALSE(fresh.hasChart());
     }
+}
+
+TEST_F(ChartStatements, TheFirstDropLineStatementMakesTheManagerThatTakesThemAll)
+{
+    EXPECT_EQ(chart.getDropLineManager(), nullptr);
+    send(zkFunction::kDropLineReferenceSeries, {L"2", L"1"});
+    ASSERT_FALSE(chart.isError()) << message();
+    zkDropLineManager* manager = chart.getDropLineManager();
+    ASSERT_NE(manager, nullptr);
+    send(zkFunction::kDropLineStyle, {L"1", L"1"});
+    EXPECT_EQ(chart.getDropLineManager(), manager);
+    EXPECT_EQ(manager->getNumOfItems(), 3) << "all series, series 2 and series 1";
+    chart.deleteDropLineManager();
+    EXPECT_EQ(chart.getDropLineManager(), nullptr);
 }
 
 TEST_F(ChartStatements, ATagCloudLeavesTheChartWithoutAKindAndWithoutError)
@@ -397,6 +417,9 @@ TEST(ChartCopy, ACopyOwnsCopiesOfEveryPart)
     location.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
     location.addShort(zkGrid::kFront);
     original.assign(&location);
+    zkAssign dropLines(&settings, zkFunction::kDropLineStyle);
+    dropLines.addLong(2);
+    original.assign(&dropLines);
     ASSERT_FALSE(original.isError());
 
     zkChart copy(&original);
@@ -410,6 +433,10 @@ TEST(ChartCopy, ACopyOwnsCopiesOfEveryPart)
     // The grid manager's copy holds no grid until its defaults (as its own copy rule says).
     ASSERT_NE(copy.getGridManager(), nullptr);
     EXPECT_NE(copy.getGridManager(), original.getGridManager());
+    // So does the drop-line manager's copy: it takes over the settings, not the items.
+    ASSERT_NE(copy.getDropLineManager(), nullptr);
+    EXPECT_NE(copy.getDropLineManager(), original.getDropLineManager());
+    EXPECT_EQ(copy.getDropLineManager()->getNumOfItems(), 0);
     EXPECT_EQ(copy.getAxisManager(), nullptr);
     EXPECT_EQ(copy.getBackgroundManager(), nullptr);
     EXPECT_FALSE(copy.getHasFixedPlotArea());

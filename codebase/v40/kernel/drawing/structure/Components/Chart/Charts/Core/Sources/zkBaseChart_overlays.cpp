@@ -1,16 +1,41 @@
 // The series overlays of the base chart: drop lines, error bars, curve fittings and moving
 // averages. Their managers compute and draw them, and a chart that was handed no manager
-// leaves its overlay out. No overlay manager exists in this build, so every overlay is
-// absent and these operations leave the chart and the layer manager as they are.
+// leaves its overlay out. The overlay kinds this build does not have never get a manager (the
+// chart refuses their statements), so their operations leave everything as it is.
 #include "zkBaseChart.h"
 
+#include "zkDropLineManager.h"
 #include "zkRect.h"
 
-void zkBaseChart::setUpDropLines() {}
+void zkBaseChart::setUpDropLines()
+{
+    if (mDropLineManager == nullptr)
+        return;
+    mDropLineManager->setUp(mDataManager, mAxisManager);
+    isDropLinesError();
+}
 
-void zkBaseChart::addDropLines(zkLayerManager*) {}
+// From the last series to the first; the layers of the series before an error stay.
+void zkBaseChart::addDropLines(zkLayerManager* layerManager)
+{
+    if (mDropLineManager == nullptr)
+        return;
+    for (long s = getNumOfChartSeries() - 1; s >= 0; --s) {
+        mDropLineManager->setUpLayer(layerManager, s, getIsHorizontal());
+        if (isDropLinesError())
+            return;
+    }
+}
 
-void zkBaseChart::addDropLineShadows(zkLayerManager*) {}
+// Drop lines cast no shadows here; a kind that draws them overrides this.
+void zkBaseChart::addDropLineShadows(zkLayerManager*)
+{
+    if (mDropLineManager == nullptr)
+        return;
+    for (long s = getNumOfChartSeries() - 1; s >= 0; --s)
+        if (hasShadows(s) && isDropLinesError())
+            return;
+}
 
 void zkBaseChart::setUpErrorBars() {}
 
@@ -54,7 +79,7 @@ void zkBaseChart::getOverlayClipRect(float* out) const
     zkRect::intersectRect(widened, getViewClipRect(), out);
 }
 
-bool zkBaseChart::isDropLinesError() { return false; }
+bool zkBaseChart::isDropLinesError() { return takeError(mDropLineManager); }
 
 bool zkBaseChart::isErrorBarsError() { return false; }
 

@@ -6,6 +6,7 @@
 #include "zkBaseChartDepthInfo.h"
 #include "zkBaseChartParameters.h"
 #include "zkBorderStyle.h"
+#include "zkDropLineManager.h"
 #include "zkLabelStyle.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -415,6 +416,49 @@ TEST_F(BaseChart, ErrorsOfLayersAndManagersAreTakenOver)
     styles.setError(zkError::kOutOfMemory);
     EXPECT_TRUE(chart.isStylesError());
     EXPECT_TRUE(chart.isError());
+}
+
+// Records the chart series it is asked to draw and fails at one of them.
+class RecordingDropLines : public zkDropLineManager {
+public:
+    using zkDropLineManager::zkDropLineManager;
+    long failAt = -1;
+    std::vector<long> asked;
+    bool setUpCalled = false;
+
+    void setUp(const zkDataManager*, const zkAxisManager*) override { setUpCalled = true; }
+    void setUpLayer(zkLayerManager*, long s, bool) override
+    {
+        asked.push_back(s);
+        if (s == failAt)
+            setError(zkError::kOutOfMemory, L"zkDropLineManager/test/1");
+    }
+};
+
+TEST_F(BaseChart, DropLinesAreAddedFromTheLastSeriesToTheFirstUntilAnError)
+{
+    give({L"1", L"1", L"2", L"2", L"3", L"3"});
+    zkLayerManager layers(&settings);
+    // Without a manager nothing happens.
+    chart.addDropLines(&layers);
+    chart.setUpDropLines();
+    EXPECT_EQ(layers.getNumOfLayers(), 0);
+    EXPECT_FALSE(chart.isError());
+
+    RecordingDropLines dropLines(&settings);
+    chart.setReferences(&data, nullptr, nullptr, &styles, &dropLines, nullptr, nullptr, nullptr);
+    chart.setUpComponents();
+    EXPECT_TRUE(dropLines.setUpCalled);
+    chart.addDropLines(&layers);
+    EXPECT_EQ(dropLines.asked, (std::vector<long>{2, 1, 0}));
+    EXPECT_FALSE(chart.isError());
+
+    dropLines.asked.clear();
+    dropLines.failAt = 1;
+    chart.addDropLines(&layers);
+    EXPECT_EQ(dropLines.asked, (std::vector<long>{2, 1})) << "series 0 gets none";
+    ASSERT_TRUE(chart.isError());
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kOutOfMemory);
 }
 
 } // namespace
