@@ -8,13 +8,13 @@ namespace zkplatform {
 namespace {
 
 // The page's box lands on the same box of the current user space.
-void renderPage(cairo_t* cr, PopplerPage* page, DrawRect const& box) {
+void renderPage(cairo_t* cr, PdfDocument::Content const& content, int pageNumber, DrawRect const& box) {
   cairo_save(cr);
   cairo_translate(cr, box.x, box.y + box.height);
   cairo_scale(cr, 1.0, -1.0);  // the renderer draws from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
-  poppler_page_render(page, cr);
+  content.access->renderPage(content.document, pageNumber, cr);
   cairo_restore(cr);
 }
 
@@ -23,11 +23,9 @@ void renderPage(cairo_t* cr, PopplerPage* page, DrawRect const& box) {
 void DrawCanvas::drawPdfPage(PdfDocument const& document, int pageNumber) {
   Engine& e = engine();
   if (!e.canDraw()) return;
-  PopplerPage* page = document.mContent->page(pageNumber);
-  if (page == nullptr) return;
+  if (!document.mContent->hasPage(pageNumber)) return;
   PathKeeper keep(e.cr);
-  renderPage(e.cr, page, document.mediaBox(pageNumber));
-  g_object_unref(page);
+  renderPage(e.cr, *document.mContent, pageNumber, document.mediaBox(pageNumber));
 }
 
 void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect) {
@@ -37,16 +35,14 @@ void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, 
     return;
   DrawRect const box = document.mediaBox(pageNumber);
   if (box.width <= 0.0 || box.height <= 0.0 || rect.isEmpty()) return;
-  PopplerPage* page = document.mContent->page(pageNumber);
-  if (page == nullptr) return;
+  if (!document.mContent->hasPage(pageNumber)) return;
   PathKeeper keep(e.cr);
   cairo_save(e.cr);
   cairo_translate(e.cr, rect.x, rect.y);
   cairo_scale(e.cr, rect.width / box.width, rect.height / box.height);
   cairo_translate(e.cr, -box.x, -box.y);
-  renderPage(e.cr, page, box);
+  renderPage(e.cr, *document.mContent, pageNumber, box);
   cairo_restore(e.cr);
-  g_object_unref(page);
 }
 
 }  // namespace zkplatform

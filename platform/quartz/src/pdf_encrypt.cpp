@@ -1,6 +1,6 @@
 #include "pdf_encrypt.h"
 
-#include "pdf_qpdf.h"
+#include "pdf_access.h"
 
 #include <random>
 #include <string>
@@ -33,10 +33,21 @@ int encryptPdf(std::vector<std::uint8_t>& bytes, PdfDocumentInfo const& info) {
   } catch (...) {
     return kDrawEncryptError;
   }
-  return qpdfEncrypt(bytes, info.userPassword.c_str(), owner.c_str(), info.encryptionKeyLength,
-                     info.allowsPrinting, info.allowsCopying)
-             ? kDrawOK
-             : kDrawEncryptError;
+  PdfAccess const* access = pdfAccess();
+  if (access == nullptr) return kDrawEncryptError;
+  std::uint8_t* out = nullptr;
+  std::size_t outSize = 0;
+  if (access->encrypt(bytes.data(), bytes.size(), info.userPassword.c_str(), owner.c_str(), info.encryptionKeyLength,
+                      info.allowsPrinting ? 1 : 0, info.allowsCopying ? 1 : 0, &out, &outSize) == 0)
+    return kDrawEncryptError;
+  try {
+    bytes.assign(out, out + outSize);
+  } catch (...) {
+    access->releaseBytes(out);
+    return kDrawEncryptError;
+  }
+  access->releaseBytes(out);
+  return kDrawOK;
 }
 
 }  // namespace zkplatform

@@ -1,29 +1,26 @@
-// What a read-back PDF document holds on the library side.
+// What a read-back PDF document holds on the module side.
 #pragma once
 
-#include <poppler.h>
+#include "pdf_access.h"
 
 #include <zkplatform/quartz_pdfdoc.h>
 
 namespace zkplatform {
 
 struct PdfDocument::Content {
-  PopplerDocument* document = nullptr;  // null when a password is needed
-  bool encrypted = false;
-  bool unlocked = true;
-  bool copying = true;
-  bool printing = true;
-  int major = 0;
-  int minor = 0;
+  PdfAccess const* access = nullptr;
+  void* document = nullptr;  // null when a password is needed
+  PdfAccessFacts facts;
 
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
   ~Content() {
-    if (document != nullptr) g_object_unref(document);
+    if (document != nullptr) access->close(document);
   }
-  // Page pageNumber (from 1) with a reference the caller drops, or null.
-  PopplerPage* page(int pageNumber) const;
+  bool hasPage(int pageNumber) const {
+    return document != nullptr && pageNumber >= 1 && pageNumber <= access->pageCount(document);
+  }
 };
 
 }  // namespace zkplatform

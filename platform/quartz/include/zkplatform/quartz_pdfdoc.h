@@ -38,4 +38,12 @@ class PdfDocument {
   std::unique_ptr<Content> mContent;
 };
 
+// Reading PDFs and encrypting them needs a module of its own (zkpdfaccess.so), opened on
+// first use from beside the program or plug-in, else from where the build put it. When it
+// cannot be loaded, documents are not made, encryption fails, and this tells why (empty
+// while nothing failed).
+std::string pdfAccessError();
+// Loads the module from path instead; only before its first use (false after).
+bool setPdfAccessModulePath(std::string const& path);
+
 }  // namespace zkplatform

@@ -1,0 +1,172 @@
+// The PDF reading and encrypting module: poppler reads and renders pages, qpdf inspects
+// and writes encryption. Loaded by the drawing layer only when a PDF is read or encrypted.
+#include "pdf_access.h"
+
+#include <poppler.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace zkplatform {
+namespace {
+
+struct Security {
+  bool opened = false;
+  bool passwordNeeded = false;
+  bool encrypted = false;
+  bool copying = true;
+  bool printing = true;
+};
+
+// Encryption and permissions as the file states them, read without a password.
+Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
+  Security s;
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("document", reinterpret_cast<char const*>(data), size, "");
+    s.opened = true;
+    s.encrypted = pdf.isEncrypted();
+    s.copying = pdf.allowExtractAll();
+    s.printing = pdf.allowPrintLowRes();
+  } catch (QPDFExc const& e) {
+    s.passwordNeeded = e.getErrorCode() == qpdf_e_password;
+  } catch (...) {
+  }
+  return s;
+}
+
+// "%PDF-M.m" near the start; the version is readable without a password.
+void readHeaderVersion(std::uint8_t const* data, std::size_t size, int& major, int& minor) {
+  std::size_t const window = std::min<std::size_t>(size, 1024);
+  char const* begin = reinterpret_cast<char const*>(data);
+  char const* tag = std::search(begin, begin + window, "%PDF-", "%PDF-" + 5);
+  if (tag + 8 > begin + window) return;
+  if (tag[5] >= '0' && tag[5] <= '9' && tag[6] == '.' && tag[7] >= '0' && tag[7] <= '9') {
+    major = tag[5] - '0';
+    minor = tag[7] - '0';
+  }
+}
+
+PopplerPage* pageOf(void* document, int pageNumber) {
+  auto* doc = static_cast<PopplerDocument*>(document);
+  if (doc == nullptr || pageNumber < 1 || pageNumber > poppler_document_get_n_pages(doc)) return nullptr;
+  return poppler_document_get_page(doc, pageNumber - 1);
+}
+
+int openDocument(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts) {
+  try {
+    *document = nullptr;
+    *facts = PdfAccessFacts{};
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
+    Security const security = inspectSecurity(data, size);
+    GBytes* bytes = g_bytes_new(data, size);
+    GError* error = nullptr;
+    PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &error);
+    g_bytes_unref(bytes);
+    bool const locked = security.passwordNeeded ||
+                        (error != nullptr && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED);
+    if (error != nullptr) g_error_free(error);
+    if (doc == nullptr && !locked) return 0;
+    readHeaderVersion(data, size, facts->major, facts->minor);
+    if (doc != nullptr) {
+      guint major = 0, minor = 0;
+      poppler_document_get_pdf_version(doc, &major, &minor);
+      facts->major = static_cast<int>(major);
+      facts->minor = static_cast<int>(minor);
+    }
+    if (doc == nullptr) {
+      // Nothing of a locked document can be read, so nothing counts as allowed.
+      facts->encrypted = 1;
+      facts->unlocked = 0;
+      facts->copying = 0;
+      facts->printing = 0;
+    } else if (security.opened) {
+      facts->encrypted = security.encrypted;
+      facts->copying = security.copying;
+      facts->printing = security.printing;
+    }
+    *document = doc;
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void closeDocument(void* document) {
+  if (document != nullptr) g_object_unref(static_cast<PopplerDocument*>(document));
+}
+
+int pageCount(void* document) {
+  return document == nullptr ? 0 : poppler_document_get_n_pages(static_cast<PopplerDocument*>(document));
+}
+
+int cropBox(void* document, int pageNumber, double box[4]) {
+  PopplerPage* page = pageOf(document, pageNumber);
+  if (page == nullptr) return 0;
+  PopplerRectangle r{};
+  poppler_page_get_crop_box(page, &r);
+  g_object_unref(page);
+  box[0] = r.x1;
+  box[1] = r.y1;
+  box[2] = r.x2;
+  box[3] = r.y2;
+  return 1;
+}
+
+void renderPage(void* document, int pageNumber, cairo_t* cr) {
+  PopplerPage* page = pageOf(document, pageNumber);
+  if (page == nullptr) return;
+  poppler_page_render(page, cr);
+  g_object_unref(page);
+}
+
+int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char const* owner, int keyLength, int print,
+            int copy, std::uint8_t** out, std::size_t* outSize) {
+  try {
+    *out = nullptr;
+    *outSize = 0;
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("document", reinterpret_cast<char const*>(data), size);
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    qpdf_r3_print_e const printMode = print ? qpdf_r3p_full : qpdf_r3p_none;
+    if (keyLength <= 40)
+      writer.setR2EncryptionParametersInsecure(user, owner, print, true, copy, true);
+    else if (keyLength <= 128)
+      writer.setR3EncryptionParametersInsecure(user, owner, true, copy, true, true, true, true, printMode);
+    else
+      writer.setR6EncryptionParameters(user, owner, true, copy, true, true, true, true, printMode, true);
+    writer.write();
+    std::shared_ptr<Buffer> result = writer.getBufferSharedPointer();
+    std::size_t const n = result->getSize();
+    auto* copyOut = static_cast<std::uint8_t*>(std::malloc(n == 0 ? 1 : n));
+    if (copyOut == nullptr) return 0;
+    if (n != 0) std::memcpy(copyOut, result->getBuffer(), n);
+    *out = copyOut;
+    *outSize = n;
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void releaseBytes(std::uint8_t* bytes) { std::free(bytes); }
+
+PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, pageCount, cropBox,
+                           renderPage,        encrypt,      releaseBytes};
+
+}  // namespace
+}  // namespace zkplatform
+
+extern "C" __attribute__((visibility("default"))) zkplatform::PdfAccess const* zkPdfAccessEntry() {
+  return &zkplatform::kAccess;
+}

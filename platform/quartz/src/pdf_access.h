@@ -1,0 +1,54 @@
+// The boundary between the drawing layer and its PDF reading and encrypting module.
+// Reading outside PDFs and encrypting finished ones need two large libraries that a chart
+// which only writes pictures never touches; they live in a module of their own that the
+// layer opens on first use. Plain C types only: the module is built apart, with its own
+// language level where the libraries' headers need it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <cairo.h>
+
+namespace zkplatform {
+
+struct PdfAccessFacts {
+  int encrypted = 0;  // any encryption dictionary
+  int unlocked = 1;   // opens without a password
+  int copying = 1;
+  int printing = 1;
+  int major = 0;
+  int minor = 0;
+};
+
+// Raise when a member changes meaning or moves; the loader refuses a module of another.
+constexpr int kPdfAccessVersion = 1;
+
+struct PdfAccess {
+  int version;
+  // 1 with *document and facts set (*document null for a document locked by a user
+  // password); 0 when the bytes are not a PDF or cannot be read.
+  int (*open)(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts);
+  void (*close)(void* document);
+  int (*pageCount)(void* document);
+  // The crop box of page pageNumber (from 1) as x1, y1, x2, y2; 0 when there is no such page.
+  int (*cropBox)(void* document, int pageNumber, double box[4]);
+  // Draws the page from the top left, y down, into the current user space of cr.
+  void (*renderPage)(void* document, int pageNumber, cairo_t* cr);
+  // 1 with *out (freed by releaseBytes) holding the encrypted document; 0 on any failure.
+  int (*encrypt)(std::uint8_t const* data, std::size_t size, char const* userPassword, char const* ownerPassword,
+                 int keyLength, int allowsPrinting, int allowsCopying, std::uint8_t** out, std::size_t* outSize);
+  void (*releaseBytes)(std::uint8_t* bytes);
+};
+
+// The module's one exported entry.
+#define ZK_PDF_ACCESS_ENTRY "zkPdfAccessEntry"
+extern "C" {
+using PdfAccessEntry = PdfAccess const* (*)();
+}
+
+// The module's functions, loaded on the first call; null (with pdfAccessError() saying why,
+// and one line on standard error) when the module cannot be loaded.
+PdfAccess const* pdfAccess();
+
+}  // namespace zkplatform
