@@ -1,6 +1,7 @@
 #ifndef ZKFONT_OLD_H
 #define ZKFONT_OLD_H
 
+#include "zkFontConstants.h"
 #include "zkFontService_OLD.h"
 
 #include <cstdint>
@@ -18,18 +19,17 @@ class zkFont_OLD {
 public:
     static inline const std::wstring kClassName = L"zkFont_OLD";
 
-    // Style bits; they combine.
-    static constexpr short kPlain = 0;
-    static constexpr short kBold = 1;
-    static constexpr short kItalic = 2;
-    static constexpr short kUnderline = 4;
+    // The old generation's font vocabulary, under this class's names too.
+    using Constants = zkGRAPH::zkFontConstants;
+    static constexpr short kPlain = Constants::kPlain;
+    static constexpr short kBold = Constants::kBold;
+    static constexpr short kItalic = Constants::kItalic;
+    static constexpr short kUnderline = Constants::kUnderline;
+    static constexpr short kUseDefaults = Constants::kUseDefaults;
+    static constexpr short kThrowError = Constants::kThrowError;
+    static inline const std::wstring& kSystemFontName = Constants::kSystemFontName;
+    static inline const std::wstring& kApplicationFontName = Constants::kApplicationFontName;
 
-    // Missing-font handling.
-    static constexpr short kUseDefaults = 0;
-    static constexpr short kThrowError = 1;
-
-    static inline const std::wstring kSystemFontName = L"systemfont";
-    static inline const std::wstring kApplicationFontName = L"applfont";
     static inline const std::wstring kDefaultFontName = L"applfont";
     static constexpr short kDefaultStyle = 0;
     static constexpr float kDefaultSize = 10.0f;

@@ -9,7 +9,6 @@ namespace zkGRAPH {
 namespace {
 
 constexpr char const* kSourceName = "zkSettingsText";
-constexpr int32_t kUseDefaultFont = 0;
 
 } // namespace
 
@@ -20,7 +19,7 @@ zkSettingsText::zkSettingsText()
       mSizeMacOSX(kDefaultSizeMacOSX), mStyleMacOSX(kDefaultStyleMacOSX),
       mNameMacOSClassic(kDefaultFontNameMacOSClassic), mSizeMacOSClassic(kDefaultSizeMacOSClassic),
       mStyleMacOSClassic(kDefaultStyleMacOSClassic), mDoHyphenate(kDefaultDoHyphenate),
-      mMissingFontHandling(kUseDefaultFont),
+      mMissingFontHandling(zkFontConstants::kUseDefaults),
       mEmbedPDFFontHandling(static_cast<int32_t>(zkPDFConstants::kFontEmbedAllButStandard))
 {
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zkFontConstants.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -20,9 +21,9 @@ public:
     static constexpr double kDefaultSizeWinOS = 10.0;
     static constexpr double kDefaultSizeMacOSX = 9.0;
     static constexpr double kDefaultSizeMacOSClassic = 9.0;
-    static constexpr int32_t kDefaultStyleWinOS = 0;
-    static constexpr int32_t kDefaultStyleMacOSX = 0;
-    static constexpr int32_t kDefaultStyleMacOSClassic = 0;
+    static constexpr int32_t kDefaultStyleWinOS = zkFontConstants::kPlain;
+    static constexpr int32_t kDefaultStyleMacOSX = zkFontConstants::kPlain;
+    static constexpr int32_t kDefaultStyleMacOSClassic = zkFontConstants::kPlain;
     static constexpr bool kDefaultDoHyphenate = true;
 
     zkSettingsText();
@@ -63,7 +64,7 @@ public:
 
     bool getDoHyphenate() const { return mDoHyphenate; }
     void setDoHyphenate(bool doHyphenate) { mDoHyphenate = doHyphenate; }
-    // 0 uses the default font, 1 raises an error.
+    // zkFontConstants::kUseDefaults or zkFontConstants::kThrowError.
     long getMissingFontHandling() const { return mMissingFontHandling; }
     void setMissingFontHandling(long handling) { mMissingFontHandling = static_cast<int32_t>(handling); }
     // 0 embeds no font, 1 every font, 2 every font but the standard fourteen.
