@@ -106,6 +106,47 @@ int toPosixPath(std::string const& path, std::string& posix)
     return kFileNoError;
 }
 
+int styledPathToPosix(std::string const& path, int style, std::string& posix)
+{
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        return kFileBadName;
+    }
+    switch (style) {
+    case kPathStylePosix:
+        return toPosixPath(path[0] == '/' ? path : workingDirectory() + "/" + path, posix);
+    case kPathStyleHFS:
+        if (path.find('/') != std::string::npos) {
+            return kFileBadName;
+        }
+        return toPosixPath(path, posix);
+    case kPathStyleWindows: {
+        std::string slashed = path;
+        for (char& c : slashed) {
+            if (c == '\\') {
+                c = '/';
+            }
+        }
+        bool const drive = slashed.size() >= 2 && slashed[1] == ':' &&
+                           ((slashed[0] >= 'A' && slashed[0] <= 'Z') || (slashed[0] >= 'a' && slashed[0] <= 'z'));
+        if (drive) {
+            // "C:/dir/file" is the volume path "C/dir/file". "C:file" would hang on a current
+            // folder per drive, which nothing here keeps.
+            std::string rest = slashed.substr(2);
+            if (rest.empty() || rest[0] != '/') {
+                return kFileBadName;
+            }
+            return toPosixPath(slashed.substr(0, 1) + rest, posix);
+        }
+        if (slashed.find(':') != std::string::npos || slashed[0] == '/') {
+            return kFileBadName;
+        }
+        return toPosixPath(workingDirectory() + "/" + slashed, posix);
+    }
+    default:
+        return kFileParameter;
+    }
+}
+
 int makeFileSpec(std::string const& path, FileSpec& spec)
 {
     std::string posix;

@@ -88,6 +88,47 @@ TEST_F(Volume, VolumePathsMapBelowTheRoot)
     }
 }
 
+TEST_F(Volume, StyledPathsMapLikeVolumePaths)
+{
+    struct Case {
+        std::string path;
+        int style;
+        int status;
+        std::string posix;  // relative to the root, or absolute when it starts with "!"
+    };
+    std::string const here = fs::current_path().string();
+    Case const cases[] = {
+        {"/tmp/plain.png", kPathStylePosix, kFileNoError, "!/tmp/plain.png"},
+        {"charts/bar.png", kPathStylePosix, kFileNoError, "!" + here + "/charts/bar.png"},
+        {"a:b.png", kPathStylePosix, kFileNoError, "!" + here + "/a:b.png"},
+        {"/tmp/../etc/passwd", kPathStylePosix, kFileBadName, ""},
+        {"../secret", kPathStylePosix, kFileBadName, ""},
+        {"Disk:Folder:chart.png", kPathStyleHFS, kFileNoError, "/Disk/Folder/chart.png"},
+        {"chart.png", kPathStyleHFS, kFileNoError, "!" + here + "/chart.png"},
+        {"Disk:a/b.png", kPathStyleHFS, kFileBadName, ""},
+        {"/etc/passwd", kPathStyleHFS, kFileBadName, ""},
+        {"Disk:..:etc", kPathStyleHFS, kFileBadName, ""},
+        {"D:\\Folder\\chart.png", kPathStyleWindows, kFileNoError, "/D/Folder/chart.png"},
+        {"D:/Folder/chart.png", kPathStyleWindows, kFileNoError, "/D/Folder/chart.png"},
+        {"Folder\\chart.png", kPathStyleWindows, kFileNoError, "!" + here + "/Folder/chart.png"},
+        {"D:chart.png", kPathStyleWindows, kFileBadName, ""},
+        {"\\\\server\\share\\x", kPathStyleWindows, kFileBadName, ""},
+        {"D:\\..\\x", kPathStyleWindows, kFileBadName, ""},
+        {"", kPathStylePosix, kFileBadName, ""},
+        {std::string("a\0b", 3), kPathStylePosix, kFileBadName, ""},
+        {"chart.png", 3, kFileParameter, ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.path + " style " + std::to_string(c.style));
+        std::string posix;
+        ASSERT_EQ(styledPathToPosix(c.path, c.style, posix), c.status);
+        if (c.status == kFileNoError) {
+            std::string expected = c.posix[0] == '!' ? c.posix.substr(1) : mRoot + c.posix;
+            EXPECT_EQ(posix, expected);
+        }
+    }
+}
+
 TEST_F(Volume, FileSpecTellsMissingFilesFromMissingFolders)
 {
     writeFile(disk("Folder/there.png"), "x");

@@ -43,6 +43,18 @@ void setVolumeRoot(std::string const& root);
 // empty, "." or ".." components, and components longer than the file system allows.
 int toPosixPath(std::string const& path, std::string& posix);
 
+// How a file location's path is written: POSIX ("/" between components; a relative path
+// starts in the working directory), HFS (":" between components, the volume first) or
+// Windows ("\\" or "/" between components; a drive letter "C:" names the volume C).
+inline constexpr int kPathStylePosix = 0;
+inline constexpr int kPathStyleHFS = 1;
+inline constexpr int kPathStyleWindows = 2;
+
+// Maps a path of one of these styles to POSIX, with the checks of toPosixPath; whether
+// anything is there is not asked. kFileParameter for an unknown style; kFileBadName for a
+// refused path, and for an HFS name holding "/" (no POSIX name can hold it).
+int styledPathToPosix(std::string const& path, int style, std::string& posix);
+
 // 0 when the object exists, kFileNotFound when its folder exists and it does not,
 // kFileFolderNotFound when the folder is missing, kFileBadName for a refused path.
 int makeFileSpec(std::string const& path, FileSpec& spec);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "zkConverter_MAC.h"
 #include "zkDictionary.h"
 #include "zkDictionary_v3.h"
 #include "zkErrorConstants.h"
@@ -43,24 +44,9 @@ constexpr TypeEntry kTypes[] = {
 }
 
 // The data of the first flavour (items in order) that conforms to the type's identifier.
-bool dataOfType(long type, std::vector<uint8_t>& data)
+zkConverter_MAC::DataProvider clipboardData(long type)
 {
-    zkplatform::Pasteboard clipboard;
-    std::size_t count = 0;
-    if (clipboard.itemCount(count) != zkplatform::kPasteboardNoError)
-        return false;
-    for (std::size_t index = 1; index <= count; ++index) {
-        uint32_t item = 0;
-        std::vector<std::string> flavours;
-        if (clipboard.itemId(index, item) != zkplatform::kPasteboardNoError ||
-            clipboard.flavors(item, flavours) != zkplatform::kPasteboardNoError)
-            continue;
-        for (std::string const& flavour : flavours)
-            for (TypeEntry const& entry : kTypes)
-                if (entry.type == type && zkplatform::typeConformsTo(flavour, entry.typeId))
-                    return clipboard.flavorData(item, flavour, data) == zkplatform::kPasteboardNoError;
-    }
-    return false;
+    return zkConverter_MAC::createCGDataProvider(*zkConverter_MAC::createClipboardRef(), type);
 }
 
 } // namespace
@@ -133,17 +119,15 @@ std::unique_ptr<zkplatform::DrawImage> zkClipboard::createCGImageRef() const
     long const type = getImageTypeID();
     if (type != zkImageProperties::kImageFormatPNG && type != zkImageProperties::kImageFormatJPG)
         fail(zkErrorConstants::kClipboardImageFormatNotSupported, __LINE__, "createCGImageRef");
-    std::vector<uint8_t> bytes;
-    dataOfType(type, bytes);
-    return zkImageSize::decodeImage(bytes, type == zkImageProperties::kImageFormatPNG, "createCGImageRef");
+    zkConverter_MAC::DataProvider const bytes = clipboardData(type);
+    return zkImageSize::decodeImage(*bytes, type == zkImageProperties::kImageFormatPNG, "createCGImageRef");
 }
 
 std::unique_ptr<zkplatform::PdfDocument> zkClipboard::createCGPDFDocumentRef() const
 {
-    std::vector<uint8_t> bytes;
-    std::unique_ptr<zkplatform::PdfDocument> document;
-    if (dataOfType(zkImageProperties::kImageFormatPDF, bytes))
-        document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+    zkConverter_MAC::DataProvider const bytes = clipboardData(zkImageProperties::kImageFormatPDF);
+    std::unique_ptr<zkplatform::PdfDocument> document =
+        zkplatform::PdfDocument::createFromData(bytes->data(), bytes->size());
     if (!document)
         fail(zkErrorConstants::kOutOfMemory, __LINE__, "createCGPDFDocumentRef");
     // A locked document shows no pages: it is reported as locked, not as empty.
