@@ -597,74 +597,82 @@ void zkLabel_OLD::assignBackgroundOptions(zkAssign* statement)
             return;
     }
     long const p = statement->getArgumentOffset();
-    if (!statement->isEmpty(p)) {
-        auto item = [statement, p](long n) { return statement->getNthFloat(p, n); };
-        switch (statement->getNumOfItems(p)) {
-        case 2:
-            mUseRelativeMargins = statement->getNthBoolean(p, 0);
-            setMargins(item(1));
-            break;
-        case 3:
-            mUseRelativeMargins = statement->getNthBoolean(p, 0);
-            setMargins(item(1), item(2));
-            break;
-        case 5:
-            mUseRelativeMargins = statement->getNthBoolean(p, 0);
-            setMargins(item(1), item(2), item(3), item(4));
-            break;
-        default:
-            break;
-        }
+    assignMargins(statement, p, &mUseRelativeMargins, mMargins);
+    if (!statement->isEmpty(p + 1)) {
+        assignBackgroundShape(mBackground.get(), statement, p);
+        isBackgroundError();
     }
-    if (!statement->isEmpty(p + 1))
-        buildBackgroundShape(statement, p);
     mDoRecalcBounds = true;
 }
 
-// All shapes fill the 100 by 100 box at the origin; the label fits it to the text.
-void zkLabel_OLD::buildBackgroundShape(zkAssign* statement, long p)
+void zkLabel_OLD::assignMargins(zkAssign* statement, long p, bool* relative, float* margins)
+{
+    if (statement->isEmpty(p))
+        return;
+    auto item = [statement, p](long n) { return statement->getNthFloat(p, n); };
+    switch (statement->getNumOfItems(p)) {
+    case 2:
+        *relative = statement->getNthBoolean(p, 0);
+        std::fill_n(margins, 4, item(1));
+        break;
+    case 3:
+        *relative = statement->getNthBoolean(p, 0);
+        margins[0] = margins[2] = item(1);
+        margins[1] = margins[3] = item(2);
+        break;
+    case 5:
+        *relative = statement->getNthBoolean(p, 0);
+        for (long k = 0; k < 4; ++k)
+            margins[k] = item(k + 1);
+        break;
+    default:
+        break;
+    }
+}
+
+// All shapes fill the 100 by 100 box at the origin; the owner fits it to its content.
+void zkLabel_OLD::assignBackgroundShape(zkPath2D_OLD* path, zkAssign* statement, long p)
 {
     short const shape = statement->getShort(p + 1, kDefaultBackgroundShape);
     long const items = statement->isEmpty(p + 2) ? 0 : statement->getNumOfItems(p + 2);
     auto item = [statement, p, items](long n) {
         return statement->getNthFloat(p + 2, n < items ? n : 0);
     };
-    mBackground->reset();
+    path->reset();
     switch (shape) {
     case zkGObject2D::kShapeRect:
-        mBackground->addRect();
+        path->addRect();
         break;
     case zkGObject2D::kShapeOval:
-        mBackground->addOval();
+        path->addOval();
         break;
     case zkGObject2D::kShapeRoundRect:
         if (items > 0)
-            mBackground->addRoundRect(0, 0, 100, 100, item(0), item(1));
+            path->addRoundRect(0, 0, 100, 100, item(0), item(1));
         else
-            mBackground->addRoundRect();
+            path->addRoundRect();
         break;
     case zkGObject2D::kShapeDiamond:
-        mBackground->addMultigon(4, 0.0f);
+        path->addMultigon(4, 0.0f);
         break;
     case zkGObject2D::kShapeHexagon:
-        mBackground->addMultigon(6, float(zkMath::kPi100 / 6));
+        path->addMultigon(6, float(zkMath::kPi100 / 6));
         break;
     case zkGObject2D::kShapeOctagon:
-        mBackground->addMultigon(8, float(zkMath::kPi100 / 8));
+        path->addMultigon(8, float(zkMath::kPi100 / 8));
         break;
     case zkGObject2D::kShapeMultigon:
         if (items > 0) {
             float const corners = std::clamp(item(0), 0.0f, float(kMaxMultigonCorners));
             float const degrees = items > 1 ? item(1) : 0.0f;
-            mBackground->addMultigon(long(corners), float(degrees * zkMath::kPi100 / 180.0));
+            path->addMultigon(long(corners), float(degrees * zkMath::kPi100 / 180.0));
         } else {
-            mBackground->addMultigon(3, 0.0f);
+            path->addMultigon(3, 0.0f);
         }
         break;
     default:
         break;
     }
-    isBackgroundError();
 }
 
 void zkLabel_OLD::dump(short level, const std::wstring& parentPath) const

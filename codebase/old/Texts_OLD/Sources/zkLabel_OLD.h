@@ -112,13 +112,19 @@ public:
     float getXShadowOffset() const;
     float getYShadowOffset() const;
 
+    // The background options every labelled box reads (labels, chart titles, legends): a
+    // margins array at p of 2, 3 or 5 items (relative flag, then the margins; other counts
+    // change nothing) and, when p + 1 is given, a shape at p + 1 with its parameters at
+    // p + 2, rebuilt in the 100 by 100 box at the origin.
+    static void assignMargins(zkAssign* statement, long p, bool* relative, float* margins);
+    static void assignBackgroundShape(zkPath2D_OLD* path, zkAssign* statement, long p);
+
 private:
     void emptyBounds();
     void refreshBounds();
     void calculateBounds();
     float getMarginScale() const;
     float getScaledMargin(short side) const;
-    void buildBackgroundShape(zkAssign* statement, long p);
     template <class Operation> void changeText(Operation operation);
     template <class Operation> void forEachPart(Operation operation);
     template <class Make>

@@ -23,6 +23,7 @@
 #include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
+#include "zkTitle.h"
 #include "zkView.h"
 
 #include <new>
@@ -63,6 +64,7 @@ zkChart::~zkChart()
     deleteStyleManager();
     deleteDropLineManager();
     deleteBackgroundManager();
+    deleteTitle();
 }
 
 short zkChart::getID() const { return static_cast<short>(kChart); }
@@ -250,8 +252,10 @@ void zkChart::assign(zkAssign* statement)
     case zkFunction::kGroupCurveFittings:
     case zkFunction::kGroupMovingAverages:
     case zkFunction::kGroupLegend:
-    case zkFunction::kGroupTitle:
         refuse(statement);
+        return;
+    case zkFunction::kGroupTitle:
+        assignTitle(statement);
         return;
     default:
         return;
@@ -357,6 +361,17 @@ void zkChart::assignGrids(zkAssign* statement)
     isGridError();
 }
 
+void zkChart::assignTitle(zkAssign* statement)
+{
+    if (!mTitle) {
+        createTitle();
+        if (isError())
+            return;
+    }
+    mTitle->assign(statement);
+    isTitleError();
+}
+
 void zkChart::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
@@ -408,6 +423,12 @@ void zkChart::createGridManager()
     isGridError();
 }
 
+void zkChart::createTitle()
+{
+    createPart(mTitle, L"/createTitle/1", getUserSettings());
+    isTitleError();
+}
+
 template <class Part>
 void zkChart::copyPart(std::unique_ptr<Part>& part, const wchar_t* location, const Part* other)
 {
@@ -447,6 +468,12 @@ void zkChart::createGridManager(const zkGridManager* other)
 {
     copyPart(mGridManager, L"/createGridManager/2", other);
     isGridError();
+}
+
+void zkChart::createTitle(const zkTitle* other)
+{
+    copyPart(mTitle, L"/createTitle/2", other);
+    isTitleError();
 }
 
 // Kinds are copied by their own class; a kind this build does not have leaves the copy without
@@ -492,6 +519,9 @@ void zkChart::set(const zkChart* other)
     createChart(other->mChart.get());
     if (isError())
         return;
+    createTitle(other->mTitle.get());
+    if (isError())
+        return;
     createStyleManager(other->mStyleManager.get());
     if (isError())
         return;
@@ -516,6 +546,7 @@ void zkChart::deleteChart() { mChart.reset(); }
 void zkChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void zkChart::deleteStyleManager() { mStyleManager.reset(); }
 void zkChart::deleteDataManager() { mDataManager.reset(); }
+void zkChart::deleteTitle() { mTitle.reset(); }
 
 namespace {
 
@@ -541,6 +572,7 @@ bool zkChart::isDataError() { return takeOver(*this, mDataManager.get()); }
 bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.get()); }
 bool zkChart::isAxisError() { return takeOver(*this, mAxisManager.get()); }
 bool zkChart::isGridError() { return takeOver(*this, mGridManager.get()); }
+bool zkChart::isTitleError() { return takeOver(*this, mTitle.get()); }
 
 // The series overlays.
 
@@ -617,5 +649,7 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mDropLineManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mTitle)
+        mTitle->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());
 }

@@ -17,6 +17,7 @@ class zkDropLineManager;
 class zkGridManager;
 class zkLayerManager;
 class zkStyleManager;
+class zkTitle;
 
 // One chart of a view: the frame that owns the chart type and the managers it works with.
 // The view creates it for "OpenChart" or for the first chart statement and hands it every
@@ -144,6 +145,7 @@ public:
     zkBackgroundManager* getBackgroundManager() const { return mBackgroundManager.get(); }
     zkAxisManager* getAxisManager() const { return mAxisManager.get(); }
     zkGridManager* getGridManager() const { return mGridManager.get(); }
+    zkTitle* getTitle() const { return mTitle.get(); }
     // What each axis must show, from the last axis set-up: one entry per axis.
     const std::vector<double>& getAxisMinValues() const { return mAxisMinValues; }
     const std::vector<double>& getAxisMaxValues() const { return mAxisMaxValues; }
@@ -158,6 +160,7 @@ public:
     void createBackgroundManager();
     void createAxisManager();
     void createGridManager();
+    void createTitle();
     // Copies: each deletes the part first and leaves it absent for a null other; a failed copy
     // records 5000.
     void createChart(const zkBaseChart* other);
@@ -166,12 +169,14 @@ public:
     void createBackgroundManager(const zkBackgroundManager* other);
     void createAxisManager(const zkAxisManager* other);
     void createGridManager(const zkGridManager* other);
+    void createTitle(const zkTitle* other);
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
     void deleteBackgroundManager();
     void deleteAxisManager();
     void deleteGridManager();
+    void deleteTitle();
     // The series overlays: each manager is made by the first statement of its group.
     zkDropLineManager* getDropLineManager() const { return mDropLineManager.get(); }
     void createDropLineManager();
@@ -188,6 +193,7 @@ public:
     bool isBackgroundError();
     bool isAxisError();
     bool isGridError();
+    bool isTitleError();
 
     // The set-up steps, in the order setUp runs them.
     void setUpData();
@@ -213,6 +219,10 @@ public:
     void setUpAxisLayer(zkLayerManager* layerManager);
     bool isGraphAreaTooSmall();
     bool isPlotAreaTooSmall();
+    // Legend and title layout: measure, then place inside the plot or outside the graph area.
+    void setUpTitleDimension();
+    void setUpTitlePosition();
+    void setUpTitleLayer(zkLayerManager* layerManager);
 
 protected:
     // The chart kind a chart command names; null for a kind this build does not have.
@@ -227,6 +237,7 @@ private:
     void assignAxes(zkAssign* statement);
     void assignGrids(zkAssign* statement);
     void assignDropLine(zkAssign* statement);
+    void assignTitle(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -243,6 +254,8 @@ private:
     bool isTooSmall(const float* rect, float minWidth, float minHeight, const wchar_t* location);
     void calculateVariableBounds();
     void calculateFixedBounds();
+    bool hasTitleInside() const;
+    bool hasTitleOutside() const;
     static void moveHorizontally(float* rect, float left);
     static void moveVertically(float* rect, float top);
     static void shrink(const float* rect, const float* margins, float* out);
@@ -267,6 +280,7 @@ private:
     std::unique_ptr<zkAxisManager> mAxisManager;
     std::unique_ptr<zkGridManager> mGridManager;
     std::unique_ptr<zkDropLineManager> mDropLineManager;
+    std::unique_ptr<zkTitle> mTitle;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

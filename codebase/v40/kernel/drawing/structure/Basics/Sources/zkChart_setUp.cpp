@@ -20,6 +20,7 @@
 #include "zkMath.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
+#include "zkTitle.h"
 
 #include <algorithm>
 
@@ -116,7 +117,10 @@ void zkChart::setUpChart()
     if (isError())
         return;
     mChart->setUp();
-    isChartError();
+    if (isChartError())
+        return;
+    if (!mHasFixedPlotArea && mTitle)
+        mTitle->fineTunePosition(mPlotBounds);
 }
 
 // A pie chart has no grid, even when grid statements made one.
@@ -183,8 +187,8 @@ bool zkChart::isPlotAreaTooSmall()
 }
 
 // Without a chart type there is nothing to lay out: the rectangles stay as the script gave
-// them, and asking for them never starts a calculation on a missing chart type. No legend
-// or title exist in this build, and a pie (which has no axes) is not built either.
+// them, and asking for them never starts a calculation on a missing chart type. A pie
+// (which has no axes) is not built in this build.
 void zkChart::calculateBounds()
 {
     if (!hasChart()) {
@@ -197,7 +201,9 @@ void zkChart::calculateBounds()
         calculateVariableBounds();
     if (isError())
         return;
-    shrink(mPlotBounds, mInnerMargins, mInnerBounds);
+    // An inside title left the inner area as it placed itself.
+    if (!hasTitleInside())
+        shrink(mPlotBounds, mInnerMargins, mInnerBounds);
     mChart->setGraphBounds(mGraphBounds);
     mChart->setPlotBounds(mPlotBounds);
     mChart->setPlotClipRect(mPlotBounds);
@@ -226,17 +232,35 @@ void zkChart::makeSquareBounds(float* bounds) const
     bounds[3] = top + side;
 }
 
+// The title takes its room at the chart's edge first; what is left holds the axes and the
+// plot, inside which an inside title is placed last.
 void zkChart::calculateVariableBounds()
 {
     shrink(mChartBounds, mChartMargins, mGraphBounds);
+    if (mTitle) {
+        setUpTitleDimension();
+        if (isError())
+            return;
+        if (hasTitleOutside()) {
+            setUpTitlePosition();
+            if (isError())
+                return;
+        }
+    }
     if (isGraphAreaTooSmall())
         return;
     setUpVariableAxes();
     if (isError())
         return;
+    if (hasTitleInside()) {
+        setUpTitlePosition();
+        if (isError())
+            return;
+    }
     isPlotAreaTooSmall();
 }
 
+// The plot is given: the axes, and then an outside title, grow the chart outwards.
 void zkChart::calculateFixedBounds()
 {
     if (isPlotAreaTooSmall())
@@ -244,7 +268,16 @@ void zkChart::calculateFixedBounds()
     setUpFixedAxes();
     if (isError())
         return;
-    grow(mGraphBounds, mChartMargins, mChartBounds);
+    if (mTitle) {
+        setUpTitleDimension();
+        if (isError())
+            return;
+        setUpTitlePosition();
+        if (isError())
+            return;
+    }
+    if (!hasTitleOutside())
+        grow(mGraphBounds, mChartMargins, mChartBounds);
     isGraphAreaTooSmall();
 }
 
@@ -310,6 +343,9 @@ void zkChart::setUpLayers(zkLayerManager* layerManager)
     if (isError())
         return;
     setUpChartLayers(layerManager);
+    if (isError())
+        return;
+    setUpTitleLayer(layerManager);
 }
 
 void zkChart::setUpAxisLayer(zkLayerManager* layerManager)

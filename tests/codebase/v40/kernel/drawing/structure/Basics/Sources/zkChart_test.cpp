@@ -18,6 +18,8 @@
 #include "zkLayer_OLD.h"
 #include "zkLocalization.h"
 #include "zkStyleManager.h"
+#include "zkText_OLD.h"
+#include "zkTitle.h"
 #include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
@@ -499,6 +501,109 @@ TEST_F(ChartSetUp, AxisLimitsIncludeTheReferenceValueAndTurnWithTheChart)
         EXPECT_EQ(fresh.getAxisMinValues(), c.min);
         EXPECT_EQ(fresh.getAxisMaxValues(), c.max);
     }
+}
+
+// The chart (20, 30, 300 x 200) of the test kind, whose plot fills the graph area.
+struct ChartTitle : ChartSetUp {
+    void title(const std::wstring& text, float location, float inside)
+    {
+        zkAssign words(&settings, zkFunction::kTitleText);
+        words.addString(text);
+        chart.assign(&words);
+        zkAssign options(&settings, zkFunction::kTitleOptions);
+        options.addFloat(location);
+        options.addFloat(inside);
+        chart.assign(&options);
+        ASSERT_FALSE(chart.isError()) << message();
+    }
+    float titleHeight() { return chart.getTitle()->getHeight(); }
+    float titleWidth() { return chart.getTitle()->getWidth(); }
+};
+
+TEST_F(ChartTitle, AnOutsideTitleTakesItsRoomFromTheTopOfTheGraphArea)
+{
+    chart.setBounds(20, 30, 300, 200);
+    title(L"Sales", 2, 0);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const float h = titleHeight();
+    ASSERT_GT(h, 0);
+    expectRect(chart.getGraphBounds(), {30, 40 + h + 8, 310, 220});
+    expectRect(chart.getPlotBounds(), {30, 40 + h + 8, 310, 220});
+    expectRect(chart.getInnerBounds(), {38, 48 + h + 8, 302, 212});
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 40);
+    // Centred on the final plot area.
+    EXPECT_FLOAT_EQ(chart.getTitle()->getLeft() + titleWidth() / 2, 170);
+    // The title layer comes after the kind's layers.
+    ASSERT_EQ(layers.getNumOfLayers(), 2);
+    EXPECT_EQ(layers.getTypeID(1), zkLayer_OLD::kTitle);
+    EXPECT_EQ(layers.getLayer(1)->getNumOfShapes(), 1);
+}
+
+TEST_F(ChartTitle, AroundAFixedPlotTheChartGrowsByTheTitle)
+{
+    chart.setHasFixedPlotArea(true);
+    chart.setBounds(50, 60, 100, 80);
+    title(L"Sales", 8, 0);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const float h = titleHeight();
+    expectRect(chart.getPlotBounds(), {50, 60, 150, 140});
+    // Graph margin, title, then chart margin below the plot.
+    expectRect(chart.getBounds(), {32, 42, 168, 148 + h + 10});
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 148);
+}
+
+TEST_F(ChartTitle, AnInsideTitleTakesItsRoomFromTheInnerArea)
+{
+    chart.setBounds(20, 30, 300, 200);
+    title(L"Sales", 1, 1);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const float w = titleWidth(), h = titleHeight();
+    expectRect(chart.getPlotBounds(), {30, 40, 310, 220});
+    EXPECT_FLOAT_EQ(chart.getTitle()->getLeft(), 38);
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 48);
+    expectRect(chart.getInnerBounds(), {38 + w + 8, 48 + h + 8, 294, 204});
+}
+
+TEST_F(ChartTitle, AnEmptyTitleTakesNoRoomButTheGraphMargin)
+{
+    chart.setBounds(20, 30, 300, 200);
+    zkAssign words(&settings, zkFunction::kTitleText);
+    chart.assign(&words);
+    ASSERT_NE(chart.getTitle(), nullptr);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    expectRect(chart.getGraphBounds(), {30, 48, 310, 220});
+    EXPECT_EQ(layers.getNumOfLayers(), 1) << "no parts, no title layer";
+}
+
+TEST_F(ChartTitle, ATitleTallerThanTheChartLeavesTooSmallAFrame)
+{
+    // 10 points of graph area between the chart margins cannot hold a line and its margin.
+    chart.setBounds(0, 0, 200, 30);
+    title(L"Sales", 2, 0);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_TRUE(chart.isError());
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kChartTooSmall);
+    EXPECT_NE(chart.getError()->getErrorMessage(0, L"05").find(L"zkChart/isGraphAreaTooSmall/1"),
+              std::wstring::npos);
+}
+
+TEST(ChartCopy, ACopyOwnsACopyOfTheTitle)
+{
+    zkUserSettings settings;
+    zkChart original(&settings);
+    zkAssign words(&settings, zkFunction::kTitleText);
+    words.addString(L"Sales");
+    original.assign(&words);
+    ASSERT_NE(original.getTitle(), nullptr);
+    zkChart copy(&original);
+    ASSERT_FALSE(copy.isError());
+    ASSERT_NE(copy.getTitle(), nullptr);
+    EXPECT_NE(copy.getTitle(), original.getTitle());
+    EXPECT_EQ(copy.getTitle()->getTitle()->getInputString(), L"Sales");
 }
 
 } // namespace

@@ -388,4 +388,61 @@ TEST(DrawingOLD, AChartRunsFromScriptToFilledLayersOnARecordingDevice)
     EXPECT_LE(plotClip[3], 290);
 }
 
+// The first fill of a drawn chart script: the back wall, which covers the plot area.
+std::array<float, 4> backWall(const zkRecordingDevice_OLD& device)
+{
+    for (const auto& call : device.calls) {
+        if (call.name == "fillPath2D" || call.name == "fillPolygon2D")
+            return call.bounds;
+    }
+    return {};
+}
+
+// A title statement adds a title layer after the series; the text is drawn centred above
+// the plot, which gives up the room the title takes.
+TEST(DrawingOLD, AChartTitleIsDrawnAboveAPlotThatMakesRoomForIt)
+{
+    const std::wstring head = L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(12 56 34)\n"
+                              L"ChartBackground(1;255 255 0)\nBarChart()\n";
+    const std::wstring tail = L"CloseChart()\nCloseDrawing()";
+    zkUserSettings settings;
+    zkDrawingOLD plain(&settings);
+    plain.run(head + tail);
+    zkDrawingOLD titled(&settings);
+    titled.run(head + L"TitleText(\"Sales\";\"Quarter 3\")\nTitleStyle(;18)\n" + tail);
+    ASSERT_FALSE(titled.isError())
+        << titled.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+
+    const std::vector<LayerEntry> layers = layerEntries(titled.getLayerManager());
+    ASSERT_EQ(layers.size(), 7u);
+    EXPECT_EQ(layers[4].type, zkLayer_OLD::kSeriesBars);
+    EXPECT_EQ(layers[5], (LayerEntry{zkLayer_OLD::kTitle, 1, 2})) << "subtitle, then title";
+
+    zkRecordingDevice_OLD before, after;
+    plain.getLayerManager()->draw(&before);
+    titled.getLayerManager()->draw(&after);
+    std::vector<zkRecordingDevice_OLD::Call> texts;
+    for (const auto& call : after.calls) {
+        if (call.name == "drawText2D" && (call.text == L"Sales" || call.text == L"Quarter 3"))
+            texts.push_back(call);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    const auto& sub = texts[0];
+    const auto& main = texts[1];
+    EXPECT_EQ(main.text, L"Sales");
+    EXPECT_EQ(sub.text, L"Quarter 3");
+    const std::array<float, 4> wallBefore = backWall(before), wallAfter = backWall(after);
+    // The title starts at the graph area's top and the subtitle lies below it, both above
+    // the plot, which now starts lower by the block and a graph margin.
+    EXPECT_NEAR(main.bounds[1], 10, 1.0);
+    EXPECT_GT(sub.bounds[1], main.bounds[3] - 0.01f);
+    EXPECT_LT(sub.bounds[3], wallAfter[1]);
+    EXPECT_GT(wallAfter[1], wallBefore[1] + (sub.bounds[3] - main.bounds[1]));
+    EXPECT_NEAR(wallAfter[3], wallBefore[3], 0.01);
+    // Centred on the plot.
+    const float plotCentre = (wallAfter[0] + wallAfter[2]) / 2;
+    EXPECT_NEAR((main.bounds[0] + main.bounds[2]) / 2, plotCentre, 1.0);
+    EXPECT_NEAR((sub.bounds[0] + sub.bounds[2]) / 2, plotCentre, 1.0);
+}
+
 } // namespace
