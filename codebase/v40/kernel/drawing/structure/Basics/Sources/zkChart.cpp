@@ -20,6 +20,7 @@
 #include "zkFunction.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
+#include "zkLegend.h"
 #include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
@@ -64,6 +65,7 @@ zkChart::~zkChart()
     deleteStyleManager();
     deleteDropLineManager();
     deleteBackgroundManager();
+    deleteLegend();
     deleteTitle();
 }
 
@@ -251,8 +253,10 @@ void zkChart::assign(zkAssign* statement)
     case zkFunction::kGroupErrorBars:
     case zkFunction::kGroupCurveFittings:
     case zkFunction::kGroupMovingAverages:
-    case zkFunction::kGroupLegend:
         refuse(statement);
+        return;
+    case zkFunction::kGroupLegend:
+        assignLegend(statement);
         return;
     case zkFunction::kGroupTitle:
         assignTitle(statement);
@@ -372,6 +376,17 @@ void zkChart::assignTitle(zkAssign* statement)
     isTitleError();
 }
 
+void zkChart::assignLegend(zkAssign* statement)
+{
+    if (!mLegend) {
+        createLegend();
+        if (isError())
+            return;
+    }
+    mLegend->assign(statement);
+    isLegendError();
+}
+
 void zkChart::refuse(zkAssign* statement)
 {
     if (zkError* error = getError())
@@ -429,6 +444,12 @@ void zkChart::createTitle()
     isTitleError();
 }
 
+void zkChart::createLegend()
+{
+    createPart(mLegend, L"/createLegend/1", getUserSettings());
+    isLegendError();
+}
+
 template <class Part>
 void zkChart::copyPart(std::unique_ptr<Part>& part, const wchar_t* location, const Part* other)
 {
@@ -476,6 +497,12 @@ void zkChart::createTitle(const zkTitle* other)
     isTitleError();
 }
 
+void zkChart::createLegend(const zkLegend* other)
+{
+    copyPart(mLegend, L"/createLegend/2", other);
+    isLegendError();
+}
+
 // Kinds are copied by their own class; a kind this build does not have leaves the copy without
 // one.
 void zkChart::createChart(const zkBaseChart* other)
@@ -519,6 +546,9 @@ void zkChart::set(const zkChart* other)
     createChart(other->mChart.get());
     if (isError())
         return;
+    createLegend(other->mLegend.get());
+    if (isError())
+        return;
     createTitle(other->mTitle.get());
     if (isError())
         return;
@@ -547,6 +577,7 @@ void zkChart::deleteBackgroundManager() { mBackgroundManager.reset(); }
 void zkChart::deleteStyleManager() { mStyleManager.reset(); }
 void zkChart::deleteDataManager() { mDataManager.reset(); }
 void zkChart::deleteTitle() { mTitle.reset(); }
+void zkChart::deleteLegend() { mLegend.reset(); }
 
 namespace {
 
@@ -573,6 +604,7 @@ bool zkChart::isBackgroundError() { return takeOver(*this, mBackgroundManager.ge
 bool zkChart::isAxisError() { return takeOver(*this, mAxisManager.get()); }
 bool zkChart::isGridError() { return takeOver(*this, mGridManager.get()); }
 bool zkChart::isTitleError() { return takeOver(*this, mTitle.get()); }
+bool zkChart::isLegendError() { return takeOver(*this, mLegend.get()); }
 
 // The series overlays.
 
@@ -649,6 +681,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mDropLineManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mLegend)
+        mLegend->dump(frame.getSubLevel(), frame.getPath());
     if (mTitle)
         mTitle->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(frame.getSubLevel(), frame.getPath());

@@ -16,6 +16,8 @@ class zkDataManager;
 class zkDropLineManager;
 class zkGridManager;
 class zkLayerManager;
+class zkLegend;
+class zkLegendItem;
 class zkStyleManager;
 class zkTitle;
 
@@ -146,6 +148,7 @@ public:
     zkAxisManager* getAxisManager() const { return mAxisManager.get(); }
     zkGridManager* getGridManager() const { return mGridManager.get(); }
     zkTitle* getTitle() const { return mTitle.get(); }
+    zkLegend* getLegend() const { return mLegend.get(); }
     // What each axis must show, from the last axis set-up: one entry per axis.
     const std::vector<double>& getAxisMinValues() const { return mAxisMinValues; }
     const std::vector<double>& getAxisMaxValues() const { return mAxisMaxValues; }
@@ -161,6 +164,7 @@ public:
     void createAxisManager();
     void createGridManager();
     void createTitle();
+    void createLegend();
     // Copies: each deletes the part first and leaves it absent for a null other; a failed copy
     // records 5000.
     void createChart(const zkBaseChart* other);
@@ -170,6 +174,7 @@ public:
     void createAxisManager(const zkAxisManager* other);
     void createGridManager(const zkGridManager* other);
     void createTitle(const zkTitle* other);
+    void createLegend(const zkLegend* other);
     void deleteChart();
     void deleteStyleManager();
     void deleteDataManager();
@@ -177,6 +182,7 @@ public:
     void deleteAxisManager();
     void deleteGridManager();
     void deleteTitle();
+    void deleteLegend();
     // The series overlays: each manager is made by the first statement of its group.
     zkDropLineManager* getDropLineManager() const { return mDropLineManager.get(); }
     void createDropLineManager();
@@ -194,6 +200,7 @@ public:
     bool isAxisError();
     bool isGridError();
     bool isTitleError();
+    bool isLegendError();
 
     // The set-up steps, in the order setUp runs them.
     void setUpData();
@@ -223,6 +230,12 @@ public:
     void setUpTitleDimension();
     void setUpTitlePosition();
     void setUpTitleLayer(zkLayerManager* layerManager);
+    void setUpLegendDimension();
+    void setUpLegendMarkerType();
+    void setUpLegendTexts();
+    void setUpLegendMarkerAppearance();
+    void setUpLegendPosition();
+    void setUpLegendLayer(zkLayerManager* layerManager);
 
 protected:
     // The chart kind a chart command names; null for a kind this build does not have.
@@ -238,6 +251,7 @@ private:
     void assignGrids(zkAssign* statement);
     void assignDropLine(zkAssign* statement);
     void assignTitle(zkAssign* statement);
+    void assignLegend(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -254,8 +268,22 @@ private:
     bool isTooSmall(const float* rect, float minWidth, float minHeight, const wchar_t* location);
     void calculateVariableBounds();
     void calculateFixedBounds();
+    // Measure the title (legend) when there is one and place it now when asked; false once
+    // the chart is in error.
+    bool measureTitle(bool placeNow);
+    bool measureLegend(bool placeNow);
+    bool placeTitleIf(bool place);
+    bool placeLegendIf(bool place);
     bool hasTitleInside() const;
     bool hasTitleOutside() const;
+    bool hasLegendInside() const;
+    bool hasLegendOutside() const;
+    // Whether a series (a pie: a slice of the first series) gets a legend entry.
+    bool hasLegendEntry(long index) const;
+    long getNumOfLegendCandidates() const;
+    // The side the legend and the title share (1 top, 2 bottom, 3 left, 4 right), or 0.
+    short getCommonSide() const;
+    void setUpLegendEntry(zkLegendItem* item, long series) const;
     static void moveHorizontally(float* rect, float left);
     static void moveVertically(float* rect, float top);
     static void shrink(const float* rect, const float* margins, float* out);
@@ -281,6 +309,7 @@ private:
     std::unique_ptr<zkGridManager> mGridManager;
     std::unique_ptr<zkDropLineManager> mDropLineManager;
     std::unique_ptr<zkTitle> mTitle;
+    std::unique_ptr<zkLegend> mLegend;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

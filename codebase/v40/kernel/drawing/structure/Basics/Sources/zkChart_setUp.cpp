@@ -17,6 +17,7 @@
 #include "zkError.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
+#include "zkLegend.h"
 #include "zkMath.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
@@ -158,6 +159,8 @@ void zkChart::setUpChartManagers()
         if (isError())
             return;
     }
+    if (mLegend && (mLegend->getNumOfRows() == 0 || mLegend->getNumOfColumns() == 0))
+        deleteLegend();
     mChart->setUserSettings(getUserSettings());
     // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
     zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
@@ -201,8 +204,8 @@ void zkChart::calculateBounds()
         calculateVariableBounds();
     if (isError())
         return;
-    // An inside title left the inner area as it placed itself.
-    if (!hasTitleInside())
+    // An inside title or legend left the inner area as it placed itself.
+    if (!hasTitleInside() && !hasLegendInside())
         shrink(mPlotBounds, mInnerMargins, mInnerBounds);
     mChart->setGraphBounds(mGraphBounds);
     mChart->setPlotBounds(mPlotBounds);
@@ -232,51 +235,31 @@ void zkChart::makeSquareBounds(float* bounds) const
     bounds[3] = top + side;
 }
 
-// The title takes its room at the chart's edge first; what is left holds the axes and the
-// plot, inside which an inside title is placed last.
+// The title takes its room at the chart's edge first and the legend next to it; what is
+// left holds the axes and the plot, inside which an inside title and legend are placed last.
 void zkChart::calculateVariableBounds()
 {
     shrink(mChartBounds, mChartMargins, mGraphBounds);
-    if (mTitle) {
-        setUpTitleDimension();
-        if (isError())
-            return;
-        if (hasTitleOutside()) {
-            setUpTitlePosition();
-            if (isError())
-                return;
-        }
-    }
-    if (isGraphAreaTooSmall())
+    if (!measureTitle(hasTitleOutside()) || !measureLegend(hasLegendOutside()) ||
+        isGraphAreaTooSmall())
         return;
     setUpVariableAxes();
-    if (isError())
+    if (isError() || !placeTitleIf(hasTitleInside()) || !placeLegendIf(hasLegendInside()))
         return;
-    if (hasTitleInside()) {
-        setUpTitlePosition();
-        if (isError())
-            return;
-    }
     isPlotAreaTooSmall();
 }
 
-// The plot is given: the axes, and then an outside title, grow the chart outwards.
+// The plot is given: the axes grow the graph area outwards, an outside legend goes next to
+// it and an outside title outside the legend.
 void zkChart::calculateFixedBounds()
 {
     if (isPlotAreaTooSmall())
         return;
     setUpFixedAxes();
-    if (isError())
+    if (isError() || !measureLegend(hasLegendOutside()) || !measureTitle(hasTitleInside()) ||
+        !placeLegendIf(hasLegendInside()) || !placeTitleIf(hasTitleOutside()))
         return;
-    if (mTitle) {
-        setUpTitleDimension();
-        if (isError())
-            return;
-        setUpTitlePosition();
-        if (isError())
-            return;
-    }
-    if (!hasTitleOutside())
+    if (!hasTitleOutside() && !hasLegendOutside())
         grow(mGraphBounds, mChartMargins, mChartBounds);
     isGraphAreaTooSmall();
 }
@@ -343,6 +326,9 @@ void zkChart::setUpLayers(zkLayerManager* layerManager)
     if (isError())
         return;
     setUpChartLayers(layerManager);
+    if (isError())
+        return;
+    setUpLegendLayer(layerManager);
     if (isError())
         return;
     setUpTitleLayer(layerManager);

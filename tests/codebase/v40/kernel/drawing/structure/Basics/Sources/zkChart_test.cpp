@@ -20,11 +20,17 @@
 #include "zkStyleManager.h"
 #include "zkText_OLD.h"
 #include "zkTitle.h"
+#include "zkLegend.h"
+#include "zkLegendItem.h"
+#include "zkPath2D_OLD.h"
+#include "zkBasicPaint.h"
+#include "zkFillStyle.h"
 #include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -104,8 +110,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
     const Case cases[] = {
         {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
         {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
-        {zkFunction::kLegendTexts,
-         L"The statement legendtexts(...) is not available in this version."},
         {zkFunction::kErrorBars, L"The statement errorbars(...) is not available in this version."},
         {zkFunction::kCurveFitting,
          L"The statement curvefitting(...) is not available in this version."},
@@ -604,6 +608,144 @@ TEST(ChartCopy, ACopyOwnsACopyOfTheTitle)
     ASSERT_NE(copy.getTitle(), nullptr);
     EXPECT_NE(copy.getTitle(), original.getTitle());
     EXPECT_EQ(copy.getTitle()->getTitle()->getInputString(), L"Sales");
+}
+
+struct ChartLegend : ChartTitle {
+    void legend(float location, float inside)
+    {
+        zkAssign options(&settings, zkFunction::kLegendOptions);
+        options.addFloat(location);
+        options.addFloat(inside);
+        chart.assign(&options);
+        ASSERT_FALSE(chart.isError()) << message();
+    }
+    Rect legendBox()
+    {
+        zkLegend* l = chart.getLegend();
+        const float* b = l->getBounds();
+        return {b[0], b[1], b[0] + l->getWidth(), b[1] + l->getHeight()};
+    }
+};
+
+// Three series of which the second has no value: two entries, the second with the styles of
+// the third series.
+TEST_F(ChartLegend, SeriesWithoutDataGetNoEntryAndTheRestKeepTheirStyles)
+{
+    chart.setBounds(20, 30, 300, 200);
+    legend(6, 0);
+    runWith({L"1 2", L"3 4", L"1 2", L"null null", L"1 2", L"5 6"});
+    ASSERT_FALSE(chart.isError()) << message();
+    zkLegend* l = chart.getLegend();
+    ASSERT_EQ(l->getNumOfItems(), 2);
+    EXPECT_EQ(l->getTexts(), (std::vector<std::wstring>{L"Series 1", L"Series 3"}));
+    EXPECT_EQ(l->getMarkerType(), zkLegend::kMarkerTypeArea) << "the kind's default";
+    for (long k : {0L, 1L}) {
+        SCOPED_TRACE(k);
+        const auto* entry = static_cast<const zkBasicPaint*>(l->getNthItem(k)->getArea()->getFillPaint());
+        const auto* series = static_cast<const zkBasicPaint*>(kind()->getFillStyle(2 * k)->getPaint());
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(entry->getRed(), series->getRed());
+        EXPECT_EQ(entry->getGreen(), series->getGreen());
+        EXPECT_EQ(entry->getBlue(), series->getBlue());
+    }
+    // Centre right, outside: the graph area gives up the legend's width and a margin.
+    const Rect box = legendBox();
+    EXPECT_FLOAT_EQ(box[2], 310);
+    EXPECT_FLOAT_EQ(chart.getGraphBounds()[2], 310 - l->getWidth() - 8);
+    // One line layer per series, then the legend.
+    ASSERT_EQ(layers.getNumOfLayers(), 4);
+    EXPECT_EQ(layers.getTypeID(2), zkLayer_OLD::kSeriesLines);
+    EXPECT_EQ(layers.getTypeID(3), zkLayer_OLD::kLegend);
+    EXPECT_EQ(layers.getLayer(3)->getNumOfShapes(), 4) << "two markers, two texts";
+}
+
+TEST_F(ChartLegend, OutsideOnTheSameSideTheLegendFollowsTheTitleOneGapAway)
+{
+    chart.setBounds(20, 30, 300, 200);
+    title(L"Sales", 2, 0);
+    legend(1, 0);
+    runWith({L"1 2", L"3 4", L"1 2", L"5 6"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const Rect box = legendBox();
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 40);
+    EXPECT_FLOAT_EQ(box[1], std::round(40 + titleHeight() + 8));
+    EXPECT_FLOAT_EQ(box[0], 30);
+    EXPECT_FLOAT_EQ(chart.getGraphBounds()[1], 40 + titleHeight() + 8 + chart.getLegend()->getHeight() + 8);
+    // The layers end with the legend, then the title.
+    ASSERT_EQ(layers.getNumOfLayers(), 4);
+    EXPECT_EQ(layers.getTypeID(2), zkLayer_OLD::kLegend);
+    EXPECT_EQ(layers.getTypeID(3), zkLayer_OLD::kTitle);
+}
+
+TEST_F(ChartLegend, AroundAFixedPlotTheTitleLiesOutsideTheLegend)
+{
+    chart.setHasFixedPlotArea(true);
+    chart.setBounds(50, 60, 100, 80);
+    title(L"Sales", 8, 0);
+    legend(8, 0);
+    runWith({L"1 2", L"3 4", L"1 2", L"5 6"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const float lh = chart.getLegend()->getHeight();
+    const Rect box = legendBox();
+    // Plot 60..140 is the graph area; a graph margin, the legend, a gap, the title, a chart
+    // margin.
+    EXPECT_FLOAT_EQ(box[1], 148);
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 148 + lh + 8);
+    EXPECT_FLOAT_EQ(chart.getBounds()[3], 148 + lh + 8 + titleHeight() + 10);
+}
+
+TEST_F(ChartLegend, InsideTheLegendFollowsAnInsideTitleOneGapAway)
+{
+    chart.setBounds(20, 30, 300, 200);
+    title(L"Sales", 2, 1);
+    legend(2, 1);
+    runWith({L"1 2", L"3 4", L"1 2", L"5 6"});
+    ASSERT_FALSE(chart.isError()) << message();
+    const Rect box = legendBox();
+    EXPECT_FLOAT_EQ(chart.getTitle()->getTop(), 48);
+    EXPECT_FLOAT_EQ(box[1], std::round(48 + titleHeight() + 8));
+    EXPECT_FLOAT_EQ(chart.getInnerBounds()[1], 48 + titleHeight() + 8 + chart.getLegend()->getHeight() + 8);
+    expectRect(chart.getPlotBounds(), {30, 40, 310, 220});
+}
+
+TEST_F(ChartLegend, ALegendLargerThanTheChartLeavesTooSmallAFrame)
+{
+    chart.setBounds(0, 0, 60, 200);
+    legend(6, 0);
+    runWith({L"1 2", L"3 4", L"1 2", L"5 6"});
+    ASSERT_TRUE(chart.isError());
+    EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kChartTooSmall);
+}
+
+TEST_F(ChartLegend, ALegendWithoutRowsIsRemovedBeforeTheLayout)
+{
+    chart.setBounds(20, 30, 300, 200);
+    zkAssign options(&settings, zkFunction::kLegendOptions);
+    for (int k = 0; k < 4; ++k)
+        options.addVoid();
+    const short rows[1] = {0};
+    options.addShortArray(1, rows);
+    chart.assign(&options);
+    runWith({L"1 2", L"3 4"});
+    ASSERT_FALSE(chart.isError()) << message();
+    EXPECT_EQ(chart.getLegend(), nullptr);
+    expectRect(chart.getGraphBounds(), {30, 40, 310, 220});
+}
+
+TEST(ChartCopy, ACopyOwnsACopyOfTheLegend)
+{
+    zkUserSettings settings;
+    zkChart original(&settings);
+    zkAssign options(&settings, zkFunction::kLegendOptions);
+    options.addFloat(3);
+    original.assign(&options);
+    ASSERT_NE(original.getLegend(), nullptr);
+    zkChart copy(&original);
+    ASSERT_FALSE(copy.isError());
+    ASSERT_NE(copy.getLegend(), nullptr);
+    EXPECT_NE(copy.getLegend(), original.getLegend());
+    EXPECT_EQ(copy.getLegend()->getLocation(), 3);
 }
 
 } // namespace

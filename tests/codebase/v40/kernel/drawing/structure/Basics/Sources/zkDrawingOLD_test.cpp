@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 
 #include "../../../../devices/base/zkRecordingDevice_OLD.h"
 #include "zkDrawingOLD.h"
+
+#include "zkBasicPaint.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
 #include "zkLayerManager.h"
@@ -443,6 +446,83 @@ TEST(DrawingOLD, AChartTitleIsDrawnAboveAPlotThatMakesRoomForIt)
     const float plotCentre = (wallAfter[0] + wallAfter[2]) / 2;
     EXPECT_NEAR((main.bounds[0] + main.bounds[2]) / 2, plotCentre, 1.0);
     EXPECT_NEAR((sub.bounds[0] + sub.bounds[2]) / 2, plotCentre, 1.0);
+}
+
+// The paint colour of a fill call, as red, green, blue.
+std::array<short, 3> colourOf(const zkRecordingDevice_OLD::Call& call)
+{
+    const auto* paint = dynamic_cast<const zkBasicPaint*>(call.paint);
+    if (paint == nullptr)
+        return {-1, -1, -1};
+    return {paint->getRed(), paint->getGreen(), paint->getBlue()};
+}
+
+// A bar chart of three series with a legend: one entry per series with its name and the
+// colour of its bars, right of the plot, which gives up the room.
+TEST(DrawingOLD, ALegendShowsOneEntryPerSeriesInTheSeriesColours)
+{
+    const std::wstring head = L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\n"
+                              L"ChartData(12 56 34;20 30 40;5 25 15)\nBarChart()\n";
+    const std::wstring tail = L"CloseChart()\nCloseDrawing()";
+    zkUserSettings settings;
+    zkDrawingOLD plain(&settings);
+    plain.run(head + tail);
+    zkDrawingOLD drawing(&settings);
+    drawing.run(head + L"LegendTexts(\"North\";\"South\";\"East\")\n" + tail);
+    ASSERT_FALSE(drawing.isError())
+        << drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+    const std::vector<LayerEntry> layers = layerEntries(drawing.getLayerManager());
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_EQ(layers[layers.size() - 2], (LayerEntry{zkLayer_OLD::kLegend, 1, 6}))
+        << "three markers and three texts";
+
+    zkRecordingDevice_OLD before, device;
+    plain.getLayerManager()->draw(&before);
+    drawing.getLayerManager()->draw(&device);
+    std::vector<zkRecordingDevice_OLD::Call> fills, texts;
+    for (const auto& call : device.calls) {
+        if (call.name == "fillPath2D" || call.name == "fillPolygon2D")
+            fills.push_back(call);
+        else if (call.name == "drawText2D")
+            texts.push_back(call);
+    }
+    // Nine bars, then the three markers.
+    ASSERT_EQ(fills.size(), 12u);
+    const std::vector<std::wstring> names = {L"North", L"South", L"East"};
+    std::vector<zkRecordingDevice_OLD::Call> entryTexts;
+    for (const auto& t : texts) {
+        if (std::find(names.begin(), names.end(), t.text) != names.end())
+            entryTexts.push_back(t);
+    }
+    ASSERT_EQ(entryTexts.size(), 3u);
+    float barsRight = 0;
+    for (size_t k = 0; k < 9; ++k)
+        barsRight = std::max(barsRight, fills[k].bounds[2]);
+    for (size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const auto& marker = fills[9 + s];
+        EXPECT_EQ(entryTexts[s].text, names[s]);
+        // Some bar of the same series carries the marker's colour: series fill in order.
+        bool found = false;
+        for (size_t k = 0; k < 9; ++k)
+            found = found || colourOf(fills[k]) == colourOf(marker);
+        EXPECT_TRUE(found);
+        if (s > 0) {
+            EXPECT_NE(colourOf(marker), colourOf(fills[9 + s - 1]));
+            EXPECT_GT(marker.bounds[1], fills[9 + s - 1].bounds[1]) << "one entry per row";
+        }
+        // Text right of its marker, all right of the bars.
+        EXPECT_GT(entryTexts[s].bounds[0], marker.bounds[2]);
+        EXPECT_GT(marker.bounds[0], barsRight);
+        EXPECT_LE(entryTexts[s].bounds[2], 390.5f);
+    }
+    // The plot gave up the legend's room on the right.
+    float plainRight = 0;
+    for (const auto& call : before.calls) {
+        if (call.name == "fillPath2D" || call.name == "fillPolygon2D")
+            plainRight = std::max(plainRight, call.bounds[2]);
+    }
+    EXPECT_LT(barsRight, plainRight - (entryTexts[0].bounds[2] - fills[9].bounds[0]));
 }
 
 } // namespace

@@ -110,6 +110,15 @@ void zkBackground::setDefaultAppearance(zkPath2D_OLD* path)
     path->setFillPaint(&fill);
 }
 
+std::unique_ptr<zkPath2D_OLD> zkBackground::makeDefaultBox(const zkUserSettings* settings)
+{
+    auto box = std::make_unique<zkPath2D_OLD>(settings, 5L);
+    box->addRect();
+    if (!box->isError())
+        setDefaultAppearance(box.get());
+    return box;
+}
+
 void zkBackground::assignAppearance(zkPath2D_OLD* path, zkAssign* statement)
 {
     path->assignFillPaint(statement);

@@ -67,6 +67,9 @@ public:
     // The look a new outline starts with: a border of the default width and colour, filled
     // with the default colour. Views give their backgrounds the same.
     static void setDefaultAppearance(zkPath2D_OLD* path);
+    // The 100 by 100 rectangle at the origin with that look, as the boxes of titles and
+    // legends start; an allocation failure throws std::bad_alloc.
+    static std::unique_ptr<zkPath2D_OLD> makeDefaultBox(const zkUserSettings* settings);
     // Fill, border stroke, border paint and, with more than five arguments, the shadow of a
     // background statement, read from the argument offset on; stops at the path's first error.
     static void assignAppearance(zkPath2D_OLD* path, zkAssign* statement);

@@ -2,6 +2,7 @@
 
 #include "zkAssign.h"
 #include "zkBackground.h"
+#include "zkChartBox.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
@@ -9,7 +10,6 @@
 #include "zkFont_OLD.h"
 #include "zkFunction.h"
 #include "zkLayerManager.h"
-#include "zkLabel_OLD.h"
 #include "zkLayer_OLD.h"
 #include "zkLimits.h"
 #include "zkLogFile.h"
@@ -143,10 +143,7 @@ void zkTitle::createBackground()
 {
     mBackground.reset();
     try {
-        mBackground = std::make_unique<zkPath2D_OLD>(getUserSettings(), 5L);
-        mBackground->addRect();
-        if (!mBackground->isError())
-            zkBackground::setDefaultAppearance(mBackground.get());
+        mBackground = zkBackground::makeDefaultBox(getUserSettings());
     } catch (const std::bad_alloc& failure) {
         mBackground.reset();
         zkError error;
@@ -344,33 +341,14 @@ void zkTitle::assignSubStyle(zkAssign* statement)
 
 void zkTitle::assignBackground(zkAssign* statement)
 {
-    createBackground();
-    if (isError())
-        return;
-    const long o = statement->getArgumentOffset();
-    zkBackground::assignAppearance(mBackground.get(), statement);
-    statement->setArgumentOffset(o);
-    if (isBackgroundError())
-        return;
-    mDoRecalcBounds = true;
+    if (zkChartBox::assignBackground(*this, statement))
+        mDoRecalcBounds = true;
 }
 
-// Margins and flag are the block's and survive a new background; the shape is the path's.
 void zkTitle::assignBackgroundOptions(zkAssign* statement)
 {
-    if (!mBackground) {
-        createBackground();
-        if (isError())
-            return;
-    }
-    const long o = statement->getArgumentOffset();
-    zkLabel_OLD::assignMargins(statement, o, &mUseRelativeMargins, mMargins);
-    if (!statement->isEmpty(o + 1)) {
-        zkLabel_OLD::assignBackgroundShape(mBackground.get(), statement, o);
-        if (isBackgroundError())
-            return;
-    }
-    mDoRecalcBounds = true;
+    if (zkChartBox::assignBackgroundOptions(*this, statement))
+        mDoRecalcBounds = true;
 }
 
 // Every option statement sets all six fields: an omitted argument brings back its default.

@@ -2,11 +2,10 @@
 #include "zkTitle.h"
 
 #include "zkAlignment.h"
+#include "zkChartBox.h"
 #include "zkFont_OLD.h"
 #include "zkMath.h"
 #include "zkPath2D_OLD.h"
-#include "zkShadow_OLD.h"
-#include "zkStroke_OLD.h"
 #include "zkText_OLD.h"
 
 #include <algorithm>
@@ -24,34 +23,21 @@ float leadingOf(zkText_OLD* text)
     return text && text->getFont() ? text->getFont()->getLeading() : 0.0f;
 }
 
-bool isTopRow(short location) { return location >= 1 && location <= 3; }
-bool isBottomRow(short location) { return location >= 7 && location <= 9; }
-bool isLeftColumn(short location) { return location >= 1 && location % 3 == 1; }
-bool isRightColumn(short location) { return location >= 1 && location % 3 == 0; }
 bool isMiddleRow(short location) { return location >= 4 && location <= 6; }
 bool isMiddleColumn(short location) { return location >= 1 && location <= 9 && location % 3 == 2; }
 
 } // namespace
 
-float zkTitle::getBorderWidth() const
-{
-    if (!mBackground || mBackground->getBorderStroke() == nullptr)
-        return 0.0f;
-    return mBackground->getBorderStroke()->getLineWidth();
-}
+float zkTitle::getBorderWidth() const { return zkChartBox::getBorderWidth(mBackground.get()); }
 
 float zkTitle::getXShadowOffset() const
 {
-    if (!mBackground || !mBackground->hasShadow() || mBackground->getShadow() == nullptr)
-        return 0.0f;
-    return mBackground->getShadow()->getXOffset();
+    return zkChartBox::getXShadowOffset(mBackground.get());
 }
 
 float zkTitle::getYShadowOffset() const
 {
-    if (!mBackground || !mBackground->hasShadow() || mBackground->getShadow() == nullptr)
-        return 0.0f;
-    return mBackground->getShadow()->getYOffset();
+    return zkChartBox::getYShadowOffset(mBackground.get());
 }
 
 float zkTitle::getLineHeight() const
@@ -93,15 +79,9 @@ void zkTitle::setUpDimension()
     const float sw = widthOf(mSubTitle.get()), sh = heightOf(mSubTitle.get());
     float width = std::max(tw, sw);
     float height = th + sh + getSubTitleGap();
-    if (mBackground) {
-        float m[4];
-        getMarginsDC(m);
-        const float border = getBorderWidth();
-        width = m[0] + m[2] + border + width;
-        height = m[1] + m[3] + border + height;
-        mBackground->setWidth(width);
-        mBackground->setHeight(height);
-    }
+    float m[4];
+    getMarginsDC(m);
+    zkChartBox::fitBackground(mBackground.get(), m, &width, &height);
     setWidth(width);
     setHeight(height);
 }
@@ -151,69 +131,36 @@ void zkTitle::setTop(float y)
     mDoRecalcBounds = true;
 }
 
-// Half the border lies outside the outline, and a shadow to the left or top pushes the
-// outline away from the corner.
 void zkTitle::placeAt(float x, float y, bool roundCorner)
 {
-    const float half = getBorderWidth() * 0.5f;
-    x = half + x;
-    y = y + half;
-    if (getXShadowOffset() < 0)
-        x -= getXShadowOffset();
-    if (getYShadowOffset() < 0)
-        y -= getYShadowOffset();
+    float corner[2] = {x, y};
+    zkChartBox::allowForBorderAndShadow(mBackground.get(), corner);
     if (roundCorner) {
-        x = static_cast<float>(zkMath::round(x, 0));
-        y = static_cast<float>(zkMath::round(y, 0));
+        corner[0] = static_cast<float>(zkMath::round(corner[0], 0));
+        corner[1] = static_cast<float>(zkMath::round(corner[1], 0));
     }
-    setLeft(x);
-    setTop(y);
+    setLeft(corner[0]);
+    setTop(corner[1]);
 }
 
 void zkTitle::setUpPositionInside(const float* area, float* free)
 {
     if (area == nullptr || free == nullptr)
         return;
-    const float w = getFullWidth(), h = getFullHeight();
-    const float cx = (area[0] + area[2]) * 0.5f, cy = (area[1] + area[3]) * 0.5f;
-    const float f[4] = {free[0], free[1], free[2], free[3]};
-    float x = area[0], y = area[1];
-    if (mLocation >= 1 && mLocation <= 9) {
-        x = isLeftColumn(mLocation) ? f[0] : isRightColumn(mLocation) ? f[2] - w : cx - w * 0.5f;
-        y = isTopRow(mLocation) ? f[1] : isBottomRow(mLocation) ? f[3] - h : cy - h * 0.5f;
-        if (isLeftColumn(mLocation))
-            free[0] += w;
-        if (isRightColumn(mLocation))
-            free[2] -= w;
-        if (isTopRow(mLocation))
-            free[1] += h;
-        if (isBottomRow(mLocation))
-            free[3] -= h;
-    }
-    placeAt(x + mXOffsetDC, y + mYOffsetDC, false);
+    float corner[2];
+    zkChartBox::inside(mLocation, area, free, getFullWidth(), getFullHeight(), corner);
+    placeAt(corner[0] + mXOffsetDC, corner[1] + mYOffsetDC, false);
 }
 
+// The corner lands on whole points.
 void zkTitle::setUpPositionOutside1(const float* reference, const float* gaps, float* free)
 {
     if (reference == nullptr || gaps == nullptr || free == nullptr)
         return;
-    const float w = getFullWidth(), h = getFullHeight();
-    const float f[4] = {free[0], free[1], free[2], free[3]};
-    const float cx = (f[0] + f[2]) * 0.5f, cy = (f[1] + f[3]) * 0.5f;
-    float x = reference[0], y = reference[1];
-    if (mLocation >= 1 && mLocation <= 9) {
-        x = isLeftColumn(mLocation) ? f[0] : isRightColumn(mLocation) ? f[2] - w : cx - w * 0.5f;
-        y = isTopRow(mLocation) ? f[1] : isBottomRow(mLocation) ? f[3] - h : cy - h * 0.5f;
-        if (isLeftColumn(mLocation))
-            free[0] += w + gaps[0];
-        if (isRightColumn(mLocation))
-            free[2] -= w + gaps[2];
-        if (isTopRow(mLocation))
-            free[1] += h + gaps[1];
-        if (isBottomRow(mLocation))
-            free[3] -= h + gaps[3];
-    }
-    placeAt(x + mXOffsetDC, y + mYOffsetDC, true);
+    float corner[2];
+    zkChartBox::outside1(mLocation, reference, gaps, free, getFullWidth(), getFullHeight(),
+                             corner);
+    placeAt(corner[0] + mXOffsetDC, corner[1] + mYOffsetDC, true);
 }
 
 void zkTitle::setUpPositionOutside2(const float* centreArea, const float* reference,
@@ -221,24 +168,10 @@ void zkTitle::setUpPositionOutside2(const float* centreArea, const float* refere
 {
     if (centreArea == nullptr || reference == nullptr || frame == nullptr)
         return;
-    const float w = getFullWidth(), h = getFullHeight();
-    const float cx = (centreArea[0] + centreArea[2]) * 0.5f;
-    const float cy = (centreArea[1] + centreArea[3]) * 0.5f;
-    const float f[4] = {frame[0], frame[1], frame[2], frame[3]};
-    float x = reference[0], y = reference[1];
-    if (mLocation >= 1 && mLocation <= 9) {
-        x = isLeftColumn(mLocation) ? f[0] - w : isRightColumn(mLocation) ? f[2] : cx - w * 0.5f;
-        y = isTopRow(mLocation) ? f[1] - h : isBottomRow(mLocation) ? f[3] : cy - h * 0.5f;
-        if (isLeftColumn(mLocation))
-            frame[0] -= w;
-        if (isRightColumn(mLocation))
-            frame[2] += w;
-        if (isTopRow(mLocation))
-            frame[1] -= h;
-        if (isBottomRow(mLocation))
-            frame[3] += h;
-    }
-    placeAt(x + mXOffsetDC, y + mYOffsetDC, false);
+    float corner[2];
+    zkChartBox::outside2(mLocation, centreArea, reference, frame, getFullWidth(),
+                             getFullHeight(), corner);
+    placeAt(corner[0] + mXOffsetDC, corner[1] + mYOffsetDC, false);
 }
 
 void zkTitle::fineTunePosition(const float* area)
