@@ -328,7 +328,7 @@ void zkDeviceQuartz_OLD::close()
             setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
             return;
         }
-        writePDFData(L"createPDFContext", 1);
+        keepPDFDataPending(L"createPDFContext", 1);
         if (isError())
             return;
     }
@@ -353,16 +353,20 @@ void zkDeviceQuartz_OLD::convertBitmapToPDF()
         setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 5));
         return;
     }
-    // Bitmap results and files render from the recording; the document itself is written
-    // when a PDF file or a reader asks for its bytes.
+    keepPDFDataPending(L"convertBitmapToPDF", 1);
+}
+
+void zkDeviceQuartz_OLD::keepPDFDataPending(const wchar_t* operation, int step)
+{
     try {
         mPDFData = std::make_unique<std::vector<uint8_t>>();
     } catch (const std::exception&) {
         mRecording.reset();
-        setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 1));
+        setError(zkError::kOutOfMemory, location(operation, step));
         return;
     }
     mPDFDataPending = true;
+    // Bitmaps of these bytes are rendered from the recording, whoever renders them.
     zkplatform::DrawRecording::remember(mPDFData.get(), mRecording);
 }
 
@@ -373,7 +377,18 @@ bool zkDeviceQuartz_OLD::writePendingPDFData()
     mPDFDataPending = false;
     if (mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData) == zkplatform::kDrawOK)
         return true;
-    setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
+    if (doUseBitmapContext())
+        setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
+    else
+        setError(zkError::kOutOfMemory, location(L"createPDFContext", 1));
+    return false;
+}
+
+bool zkDeviceQuartz_OLD::hasClipboardTarget() const
+{
+    for (const zkWriteExternal* target : mTargets)
+        if (target->getTargetID() == zkExternal::kClipboard)
+            return true;
     return false;
 }
 
@@ -381,19 +396,6 @@ const std::vector<uint8_t>* zkDeviceQuartz_OLD::getPDFData()
 {
     writePendingPDFData();
     return mPDFData.get();
-}
-
-void zkDeviceQuartz_OLD::writePDFData(const wchar_t* operation, int step)
-{
-    auto data = std::make_unique<std::vector<uint8_t>>();
-    if (mRecording->writePdf(setUpPDFDocumentDictionary(), *data) != zkplatform::kDrawOK) {
-        mRecording.reset();
-        setError(zkError::kOutOfMemory, location(operation, step));
-        return;
-    }
-    mPDFData = std::move(data);
-    // Bitmaps of these bytes are rendered from the recording, whoever renders them.
-    zkplatform::DrawRecording::remember(mPDFData.get(), mRecording);
 }
 
 // Release
@@ -504,6 +506,12 @@ void zkDeviceQuartz_OLD::writeToStreams()
 
 void zkDeviceQuartz_OLD::setUpPDFStream()
 {
+    // Only the host's map and a clipboard target read this stream; without them writing
+    // the document would be work for nobody.
+    if (mStreamFlags[kSlotPDF] != 1 && !hasClipboardTarget())
+        return;
+    if (!writePendingPDFData())
+        return;
     try {
         auto stream = std::make_unique<zkWriteStream_MAC>();
         if (mPDFData)

@@ -290,11 +290,14 @@ private:
     // Rendered size of the bitmap results: the factor (at least 1) times the whole size.
     void getBitmapSize(std::size_t& width, std::size_t& height) const;
     void forgetRecording();
-    // The PDF document of mRecording with the document information, as mPDFData.
-    void writePDFData(const wchar_t* operation, int step);
-    // A bitmap drawing's PDF document is written only when something reads its bytes;
-    // false after recording that it could not be written.
+    // mPDFData stands for the PDF document of mRecording (with the document information)
+    // before it is written: bitmap results and files render from the recording.
+    void keepPDFDataPending(const wchar_t* operation, int step);
+    // The PDF document is written only when something reads its bytes (a PDF file, the PDF
+    // stream of the host's map or of a clipboard target, getPDFData); false after recording
+    // that it could not be written.
     bool writePendingPDFData();
+    bool hasClipboardTarget() const;
 };
 
 #endif

@@ -87,8 +87,9 @@ zkplatform::RgbaImage decoded(zkWriteStream_MAC const* stream)
 {
     zkplatform::RgbaImage image;
     EXPECT_NE(stream, nullptr);
-    if (stream)
+    if (stream) {
         EXPECT_EQ(zkplatform::decodeImage(*stream->getDataRef(), image), zkplatform::kImageOk);
+    }
     return image;
 }
 
@@ -155,13 +156,22 @@ TEST(zkDeviceQuartz_OLD, BitmapDrawingHasNoPdfStream)
               nullptr);
 }
 
-TEST(zkDeviceQuartz_OLD, VectorDrawingMakesPdfStreamWhateverItsFlag)
+TEST(zkDeviceQuartz_OLD, VectorDrawingWritesItsPdfWhenAReaderAsks)
 {
     Fixture f(20, 20, 0, {{zkImageProperties::kImageFormatPNG, 1}});
     f.drawAndClose();
+    ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
     EXPECT_EQ(f.device->getNumOfStreams(), 1);
     zkplatform::RgbaImage image = decoded(f.device->getNthStream(0));
     EXPECT_EQ(pixel(image, 2, 2)[3], 0);  // PNG keeps transparency
+    EXPECT_GT(pixel(image, 15, 15)[0], 240);
+    // No PDF was asked for at close; the document is written for the first reader.
+    const std::vector<uint8_t>* pdf = f.device->getPDFData();
+    ASSERT_NE(pdf, nullptr);
+    auto document = zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size());
+    ASSERT_NE(document, nullptr);
+    EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 20);
+    EXPECT_FALSE(f.device->isError());
 }
 
 struct ResultCase {
