@@ -1,5 +1,6 @@
-// PNG through libpng. libpng reports errors by long jump, so every call into it happens in
-// plain functions whose frames hold no C++ objects; the C++ side only prepares buffers.
+// PNG reading through libpng (writing is png_writer.cpp's). libpng reports errors by long
+// jump, so every call into it happens in plain functions whose frames hold no C++ objects;
+// the C++ side only prepares buffers.
 #include "codecs.h"
 
 #include <png.h>
@@ -88,66 +89,6 @@ int pngReadRows(PngReader* reader, uint8_t* pixels) {
   return kImageOk;
 }
 
-struct PngWriter {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  uint8_t* bytes = nullptr;  // malloc'd, grown by the write callback
-  std::size_t size = 0;
-  std::size_t capacity = 0;
-};
-
-void writeToMemory(png_structp png, png_bytep source, png_size_t length) {
-  PngWriter* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
-  if (length > writer->capacity - writer->size) {
-    std::size_t capacity = writer->capacity ? writer->capacity : 4096;
-    while (capacity - writer->size < length) capacity *= 2;
-    void* grown = std::realloc(writer->bytes, capacity);
-    if (grown == nullptr) png_error(png, "out of memory");
-    writer->bytes = static_cast<uint8_t*>(grown);
-    writer->capacity = capacity;
-  }
-  std::memcpy(writer->bytes + writer->size, source, length);
-  writer->size += length;
-}
-
-void flushNothing(png_structp) {}
-
-// Premultiplied RGBA rows -> PNG colour type 6 (straight alpha), or 2 when every pixel is
-// opaque, 8 bits, 72 dpi. Each row is converted on its own, so no second picture is made.
-// Pictures are written for speed: the fastest deflate level and the Up filter alone, which
-// suits drawings of flat colour; the files stay small because such rows repeat.
-int pngWrite(PngWriter* writer, const uint8_t* pixels, uint32_t width, uint32_t height, bool withAlpha) {
-  writer->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning);
-  if (writer->png == nullptr) return kImageMemoryFull;
-  writer->info = png_create_info_struct(writer->png);
-  if (writer->info == nullptr) return kImageMemoryFull;
-  std::vector<uint8_t> row;
-  try {
-    row.resize(static_cast<std::size_t>(width) * 4);
-  } catch (...) {
-    return kImageMemoryFull;
-  }
-  if (setjmp(png_jmpbuf(writer->png))) return kImageEncodeError;
-  png_set_write_fn(writer->png, writer, writeToMemory, flushNothing);
-  png_set_IHDR(writer->png, writer->info, width, height, 8, withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(writer->png, 1);
-  png_set_filter(writer->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_pHYs(writer->png, writer->info, 2835, 2835, PNG_RESOLUTION_METER);
-  png_write_info(writer->png, writer->info);
-  std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
-  for (uint32_t y = 0; y < height; ++y) {
-    const uint8_t* source = pixels + static_cast<std::size_t>(y) * sourceRowBytes;
-    if (withAlpha)
-      unpremultiply(source, row.data(), width);
-    else
-      dropAlpha(source, row.data(), width);
-    png_write_row(writer->png, row.data());
-  }
-  png_write_end(writer->png, writer->info);
-  return kImageOk;
-}
-
 // Deflate expands at most 1032 times, and a byte of filtered image data holds at most
 // eight pixels (one bit each).
 constexpr uint64_t kPngPixelsPerByte = 1032 * 8;
@@ -169,24 +110,6 @@ int decodePng(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
     if (out != nullptr && status == kImageOk) premultiply(out->pixels.data(), out->pixels.size() / 4);
   }
   png_destroy_read_struct(&reader.png, reader.info ? &reader.info : nullptr, nullptr);
-  return status;
-}
-
-int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
-  std::size_t const pixelCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  bool const withAlpha = !isOpaque(image.pixels.data(), pixelCount);
-  PngWriter writer;
-  int status = pngWrite(&writer, image.pixels.data(), static_cast<uint32_t>(image.width),
-                        static_cast<uint32_t>(image.height), withAlpha);
-  png_destroy_write_struct(&writer.png, writer.info ? &writer.info : nullptr);
-  if (status == kImageOk) {
-    try {
-      out.assign(writer.bytes, writer.bytes + writer.size);
-    } catch (...) {
-      status = kImageMemoryFull;
-    }
-  }
-  std::free(writer.bytes);
   return status;
 }
 

@@ -3,8 +3,10 @@
 #include <zkplatform/imageio.h>
 
 #include <tiffio.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <string>
 
 #include "imageio_test_images.h"
 
@@ -228,6 +230,63 @@ TEST(EncodeImage, PngRoundTripOfLargerImage) {
   EXPECT_EQ(back.pixels, source.pixels);
   EXPECT_EQ(decodeImageOfKind(ImageKind::JPEG, bytes.data(), bytes.size(), back), kImageUnknownType);
   EXPECT_TRUE(back.empty());
+}
+
+// The chunks of a PNG, each checked against its CRC, and the IDAT data joined.
+struct PngChunks {
+  std::vector<std::string> types;
+  std::vector<uint8_t> idat;
+  bool crcsMatch = true;
+};
+
+PngChunks readChunks(std::vector<uint8_t> const& png) {
+  PngChunks chunks;
+  auto be32 = [&](std::size_t at) {
+    return (uint32_t(png[at]) << 24) | (uint32_t(png[at + 1]) << 16) | (uint32_t(png[at + 2]) << 8) | png[at + 3];
+  };
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    uint32_t const length = be32(at);
+    if (at + 12 + length > png.size()) break;
+    std::string const type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                           png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    chunks.types.push_back(type);
+    if (crc32(0, png.data() + at + 4, length + 4) != be32(at + 8 + length)) chunks.crcsMatch = false;
+    if (type == "IDAT") chunks.idat.insert(chunks.idat.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                                           png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+TEST(EncodeImage, LargePngIsOneCheckedZlibStreamOfUpFilteredRows) {
+  // Large enough to be deflated in several pieces at once; zlib checks the joined stream's
+  // checksum, which libpng may never read once it has every row.
+  struct Case {
+    const char* name;
+    bool opaque;
+    int channels;
+  };
+  Case const cases[] = {{"with alpha", false, 4}, {"opaque", true, 3}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    RgbaImage const source = makeImage(1000, 700, c.opaque);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+    PngChunks const chunks = readChunks(bytes);
+    EXPECT_TRUE(chunks.crcsMatch);
+    ASSERT_GE(chunks.types.size(), 4u);
+    EXPECT_EQ(chunks.types.front(), "IHDR");
+    EXPECT_EQ(chunks.types.back(), "IEND");
+    std::size_t const rowBytes = 1000u * c.channels + 1;
+    std::vector<uint8_t> rows(rowBytes * 700 + 1);
+    uLongf size = rows.size();
+    ASSERT_EQ(uncompress(rows.data(), &size, chunks.idat.data(), chunks.idat.size()), Z_OK);
+    EXPECT_EQ(size, rowBytes * 700);
+    for (std::size_t y = 0; y < 700; ++y) EXPECT_EQ(rows[y * rowBytes], 2) << "row " << y;
+    RgbaImage back;
+    ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes.data(), bytes.size(), back), kImageOk);
+    EXPECT_EQ(back.pixels, source.pixels);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// PNG writing. A picture's rows are cut into bands that are filtered and deflated on threads
+// of their own: each band is an independent piece of one zlib stream (ended by a sync flush,
+// the last by the stream's end), so the pieces are simply laid end to end and their checksums
+// combined. Pictures are written for speed: the fastest deflate level and the Up filter
+// alone, which suits drawings of flat colour; the files stay small because such rows repeat.
+#include "codecs.h"
+
+#include <sched.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace zkplatform::detail {
+namespace {
+
+// Below this many bytes of rows a thread costs more than it saves.
+constexpr std::size_t kBytesPerBand = std::size_t{256} << 10;
+constexpr unsigned kMaxBands = 4;
+constexpr unsigned kMinRowsPerBand = 16;
+// The compressed stream is cut into chunks of at most this many bytes.
+constexpr std::size_t kIdatBytes = std::size_t{1} << 20;
+
+unsigned usableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+struct FreeBytes {
+  void operator()(uint8_t* p) const { std::free(p); }
+};
+
+struct Band {
+  uint32_t first = 0;  // rows [first, last)
+  uint32_t last = 0;
+  bool endsStream = false;
+  std::unique_ptr<uint8_t, FreeBytes> bytes;  // raw deflate data, untouched beyond size
+  std::size_t size = 0;
+  uLong adler = 1;       // of the filtered rows
+  std::size_t length = 0;  // of the filtered rows
+  bool ok = false;
+};
+
+// Premultiplied RGBA -> straight RGBA, or RGB for an opaque picture.
+void convertRow(const uint8_t* source, uint8_t* row, uint32_t width, bool withAlpha) {
+  if (withAlpha)
+    unpremultiply(source, row, width);
+  else
+    dropAlpha(source, row, width);
+}
+
+void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& band) {
+  std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
+  std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
+  std::size_t const rows = band.last - band.first;
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+  try {
+    std::vector<uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
+    // Room for the worst case plus the flush's marker; malloc leaves the unused rest untouched.
+    std::size_t const capacity = deflateBound(&z, rows * (rowBytes + 1)) + 64;
+    band.bytes.reset(static_cast<uint8_t*>(std::malloc(capacity)));
+    if (band.bytes) {
+      if (band.first > 0)
+        convertRow(pixels + (band.first - 1) * sourceRowBytes, previous.data(), width, withAlpha);
+      z.next_out = band.bytes.get();
+      z.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity, UINT32_MAX));
+      band.adler = adler32(0, nullptr, 0);
+      int status = Z_OK;
+      for (uint32_t y = band.first; y < band.last && status == Z_OK; ++y) {
+        convertRow(pixels + y * sourceRowBytes, current.data(), width, withAlpha);
+        filtered[0] = 2;  // Up
+        for (std::size_t i = 0; i < rowBytes; ++i)
+          filtered[i + 1] = static_cast<uint8_t>(current[i] - previous[i]);
+        band.adler = adler32(band.adler, filtered.data(), static_cast<uInt>(filtered.size()));
+        z.next_in = filtered.data();
+        z.avail_in = static_cast<uInt>(filtered.size());
+        bool const lastRow = y + 1 == band.last;
+        status = deflate(&z, lastRow ? (band.endsStream ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH);
+        if (z.avail_in != 0) status = Z_BUF_ERROR;
+        current.swap(previous);
+      }
+      band.length = rows * (rowBytes + 1);
+      band.size = capacity - z.avail_out;
+      band.ok = band.endsStream ? status == Z_STREAM_END : status == Z_OK;
+    }
+  } catch (...) {
+    band.ok = false;
+  }
+  deflateEnd(&z);
+}
+
+void putBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+  uint8_t const b[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                        static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+  out.insert(out.end(), b, b + 4);
+}
+
+// A chunk whose data the caller appends between begin and end.
+std::size_t beginChunk(std::vector<uint8_t>& out, const char* type, uint32_t length) {
+  putBigEndian(out, length);
+  std::size_t const start = out.size();
+  out.insert(out.end(), type, type + 4);
+  return start;
+}
+
+void endChunk(std::vector<uint8_t>& out, std::size_t start) {
+  uLong const crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
+  putBigEndian(out, static_cast<uint32_t>(crc));
+}
+
+}  // namespace
+
+// Premultiplied RGBA -> PNG colour type 6 (straight alpha), or 2 when every pixel is opaque,
+// 8 bits, 72 dpi.
+int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
+  if (image.width <= 0 || image.height <= 0) return kImageParameterError;
+  uint32_t const width = static_cast<uint32_t>(image.width);
+  uint32_t const height = static_cast<uint32_t>(image.height);
+  std::size_t const pixelCount = static_cast<std::size_t>(width) * height;
+  if (image.pixels.size() < pixelCount * 4) return kImageParameterError;
+  bool const withAlpha = !isOpaque(image.pixels.data(), pixelCount);
+  std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3) + 1;
+
+  unsigned count = static_cast<unsigned>(std::min<std::size_t>(rowBytes * height / kBytesPerBand + 1, kMaxBands));
+  count = std::min({count, usableProcessors(), std::max(1u, height / kMinRowsPerBand)});
+  std::vector<Band> bands;
+  try {
+    bands.resize(count);
+  } catch (...) {
+    return kImageMemoryFull;
+  }
+  for (unsigned i = 0; i < count; ++i) {
+    bands[i].first = static_cast<uint32_t>(uint64_t{height} * i / count);
+    bands[i].last = static_cast<uint32_t>(uint64_t{height} * (i + 1) / count);
+  }
+  bands.back().endsStream = true;
+
+  std::vector<std::thread> helpers;
+  std::vector<bool> started(count, false);
+  for (unsigned i = 1; i < count; ++i) {
+    try {
+      helpers.emplace_back(deflateBand, image.pixels.data(), width, withAlpha, std::ref(bands[i]));
+      started[i] = true;
+    } catch (...) {
+      // No thread: the band is done below on this one.
+    }
+  }
+  deflateBand(image.pixels.data(), width, withAlpha, bands[0]);
+  for (std::thread& t : helpers) t.join();
+  for (unsigned i = 1; i < count; ++i)
+    if (!started[i]) deflateBand(image.pixels.data(), width, withAlpha, bands[i]);
+
+  std::size_t streamSize = 2 + 4;
+  uLong adler = adler32(0, nullptr, 0);
+  for (Band const& band : bands) {
+    if (!band.ok) return kImageEncodeError;
+    streamSize += band.size;
+    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
+  }
+
+  try {
+    out.clear();
+    out.reserve(8 + 25 + 21 + streamSize + (streamSize / kIdatBytes + 1) * 12 + 12);
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.insert(out.end(), kSignature, kSignature + 8);
+
+    std::size_t chunk = beginChunk(out, "IHDR", 13);
+    putBigEndian(out, width);
+    putBigEndian(out, height);
+    uint8_t const header[5] = {8, static_cast<uint8_t>(withAlpha ? 6 : 2), 0, 0, 0};  // depth, type, deflate,
+    out.insert(out.end(), header, header + 5);                                          // adaptive filters, no interlace
+    endChunk(out, chunk);
+
+    chunk = beginChunk(out, "pHYs", 9);  // 72 dpi as 2835 pixels per metre
+    putBigEndian(out, 2835);
+    putBigEndian(out, 2835);
+    out.push_back(1);
+    endChunk(out, chunk);
+
+    std::vector<uint8_t> stream;
+    stream.reserve(streamSize);
+    stream.push_back(0x78);  // deflate, 32 KB window
+    stream.push_back(0x01);  // fastest level; header check bits
+    for (Band const& band : bands) stream.insert(stream.end(), band.bytes.get(), band.bytes.get() + band.size);
+    putBigEndian(stream, static_cast<uint32_t>(adler));
+    for (std::size_t at = 0; at < stream.size(); at += kIdatBytes) {
+      std::size_t const n = std::min(kIdatBytes, stream.size() - at);
+      chunk = beginChunk(out, "IDAT", static_cast<uint32_t>(n));
+      out.insert(out.end(), stream.begin() + static_cast<std::ptrdiff_t>(at),
+                 stream.begin() + static_cast<std::ptrdiff_t>(at + n));
+      endChunk(out, chunk);
+    }
+
+    chunk = beginChunk(out, "IEND", 0);
+    endChunk(out, chunk);
+  } catch (...) {
+    out.clear();
+    return kImageMemoryFull;
+  }
+  return kImageOk;
+}
+
+}  // namespace zkplatform::detail
