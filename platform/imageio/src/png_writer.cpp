@@ -22,6 +22,9 @@ namespace {
 constexpr std::size_t kBytesPerBand = std::size_t{256} << 10;
 constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
+// A band's output starts this large and doubles: drawings compress well, and a buffer of
+// the worst case would be fresh memory for every picture.
+constexpr std::size_t kFirstOutputBytes = std::size_t{64} << 10;
 // The compressed stream is cut into chunks of at most this many bytes.
 constexpr std::size_t kIdatBytes = std::size_t{1} << 20;
 
@@ -40,7 +43,7 @@ struct Band {
   uint32_t first = 0;  // rows [first, last)
   uint32_t last = 0;
   bool endsStream = false;
-  std::unique_ptr<uint8_t, FreeBytes> bytes;  // raw deflate data, untouched beyond size
+  std::unique_ptr<uint8_t, FreeBytes> bytes;  // raw deflate data
   std::size_t size = 0;
   uLong adler = 1;       // of the filtered rows
   std::size_t length = 0;  // of the filtered rows
@@ -55,6 +58,34 @@ void convertRow(const uint8_t* source, uint8_t* row, uint32_t width, bool withAl
     dropAlpha(source, row, width);
 }
 
+// More room for the band's output; false when there is none.
+bool growOutput(Band& band, z_stream& z) {
+  std::size_t const used = band.size;
+  std::size_t const capacity = std::max(kFirstOutputBytes, used * 2);
+  auto* grown = static_cast<uint8_t*>(std::realloc(band.bytes.get(), capacity));
+  if (grown == nullptr) return false;
+  band.bytes.release();
+  band.bytes.reset(grown);
+  z.next_out = grown + used;
+  z.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity - used, UINT32_MAX));
+  return true;
+}
+
+// Deflates what z holds as input with flush, growing the output as needed.
+bool deflateInput(Band& band, z_stream& z, int flush) {
+  for (;;) {
+    if (z.avail_out == 0 && !growOutput(band, z)) return false;
+    uInt const before = z.avail_out;
+    int const status = deflate(&z, flush);
+    band.size += before - z.avail_out;
+    if (status == Z_STREAM_END) return flush == Z_FINISH;
+    if (status != Z_OK && status != Z_BUF_ERROR) return false;
+    // Done once every byte is taken and, for a flush, the output did not fill up.
+    if (z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out != 0) && flush != Z_FINISH) return true;
+    if (status == Z_BUF_ERROR && z.avail_out != 0) return false;  // no progress possible
+  }
+}
+
 void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& band) {
   std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
   std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
@@ -63,33 +94,22 @@ void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& ba
   if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
   try {
     std::vector<uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
-    // Room for the worst case plus the flush's marker; malloc leaves the unused rest untouched.
-    std::size_t const capacity = deflateBound(&z, rows * (rowBytes + 1)) + 64;
-    band.bytes.reset(static_cast<uint8_t*>(std::malloc(capacity)));
-    if (band.bytes) {
-      if (band.first > 0)
-        convertRow(pixels + (band.first - 1) * sourceRowBytes, previous.data(), width, withAlpha);
-      z.next_out = band.bytes.get();
-      z.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity, UINT32_MAX));
-      band.adler = adler32(0, nullptr, 0);
-      int status = Z_OK;
-      for (uint32_t y = band.first; y < band.last && status == Z_OK; ++y) {
-        convertRow(pixels + y * sourceRowBytes, current.data(), width, withAlpha);
-        filtered[0] = 2;  // Up
-        for (std::size_t i = 0; i < rowBytes; ++i)
-          filtered[i + 1] = static_cast<uint8_t>(current[i] - previous[i]);
-        band.adler = adler32(band.adler, filtered.data(), static_cast<uInt>(filtered.size()));
-        z.next_in = filtered.data();
-        z.avail_in = static_cast<uInt>(filtered.size());
-        bool const lastRow = y + 1 == band.last;
-        status = deflate(&z, lastRow ? (band.endsStream ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH);
-        if (z.avail_in != 0) status = Z_BUF_ERROR;
-        current.swap(previous);
-      }
-      band.length = rows * (rowBytes + 1);
-      band.size = capacity - z.avail_out;
-      band.ok = band.endsStream ? status == Z_STREAM_END : status == Z_OK;
+    if (band.first > 0) convertRow(pixels + (band.first - 1) * sourceRowBytes, previous.data(), width, withAlpha);
+    band.adler = adler32(0, nullptr, 0);
+    bool ok = true;
+    for (uint32_t y = band.first; y < band.last && ok; ++y) {
+      convertRow(pixels + y * sourceRowBytes, current.data(), width, withAlpha);
+      filtered[0] = 2;  // Up
+      for (std::size_t i = 0; i < rowBytes; ++i) filtered[i + 1] = static_cast<uint8_t>(current[i] - previous[i]);
+      band.adler = adler32(band.adler, filtered.data(), static_cast<uInt>(filtered.size()));
+      z.next_in = filtered.data();
+      z.avail_in = static_cast<uInt>(filtered.size());
+      bool const lastRow = y + 1 == band.last;
+      ok = deflateInput(band, z, lastRow ? (band.endsStream ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH);
+      current.swap(previous);
     }
+    band.length = rows * (rowBytes + 1);
+    band.ok = ok;
   } catch (...) {
     band.ok = false;
   }
