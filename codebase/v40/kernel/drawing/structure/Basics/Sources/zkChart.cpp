@@ -15,6 +15,7 @@
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
 #include "zkDropLineManager.h"
+#include "zkErrorBarManager.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -64,6 +65,7 @@ zkChart::~zkChart()
     deleteGridManager();
     deleteStyleManager();
     deleteDropLineManager();
+    deleteErrorBarManager();
     deleteBackgroundManager();
     deleteLegend();
     deleteTitle();
@@ -251,6 +253,8 @@ void zkChart::assign(zkAssign* statement)
         assignDropLine(statement);
         return;
     case zkFunction::kGroupErrorBars:
+        assignErrorBar(statement);
+        return;
     case zkFunction::kGroupCurveFittings:
     case zkFunction::kGroupMovingAverages:
         refuse(statement);
@@ -567,6 +571,9 @@ void zkChart::set(const zkChart* other)
     createDropLineManager(other->mDropLineManager.get());
     if (isError())
         return;
+    createErrorBarManager(other->mErrorBarManager.get());
+    if (isError())
+        return;
     createBackgroundManager(other->mBackgroundManager.get());
 }
 
@@ -606,17 +613,38 @@ bool zkChart::isGridError() { return takeOver(*this, mGridManager.get()); }
 bool zkChart::isTitleError() { return takeOver(*this, mTitle.get()); }
 bool zkChart::isLegendError() { return takeOver(*this, mLegend.get()); }
 
-// The series overlays.
+// The series overlays: each manager is made by the first statement of its group.
+
+template <class Manager>
+void zkChart::assignOverlay(std::unique_ptr<Manager>& manager, const wchar_t* location,
+                            zkAssign* statement)
+{
+    if (!manager) {
+        createPart(manager, location, getUserSettings());
+        if (takeOver(*this, manager.get()) || isError())
+            return;
+    }
+    manager->assign(statement);
+    takeOver(*this, manager.get());
+}
+
+template <class Manager>
+void zkChart::setUpOverlay(Manager* manager)
+{
+    if (manager == nullptr)
+        return;
+    manager->setUp(mDataManager.get(), mAxisManager.get());
+    takeOver(*this, manager);
+}
 
 void zkChart::assignDropLine(zkAssign* statement)
 {
-    if (!mDropLineManager) {
-        createDropLineManager();
-        if (isError())
-            return;
-    }
-    mDropLineManager->assign(statement);
-    isDropLineError();
+    assignOverlay(mDropLineManager, L"/createDropLineManager/1", statement);
+}
+
+void zkChart::assignErrorBar(zkAssign* statement)
+{
+    assignOverlay(mErrorBarManager, L"/createErrorBarManager/1", statement);
 }
 
 void zkChart::createDropLineManager()
@@ -625,22 +653,30 @@ void zkChart::createDropLineManager()
     isDropLineError();
 }
 
+void zkChart::createErrorBarManager()
+{
+    createPart(mErrorBarManager, L"/createErrorBarManager/1", getUserSettings());
+    isErrorBarError();
+}
+
 void zkChart::createDropLineManager(const zkDropLineManager* other)
 {
     copyPart(mDropLineManager, L"/createDropLineManager/2", other);
     isDropLineError();
 }
 
-void zkChart::deleteDropLineManager() { mDropLineManager.reset(); }
-bool zkChart::isDropLineError() { return takeOver(*this, mDropLineManager.get()); }
-
-void zkChart::setUpDropLines()
+void zkChart::createErrorBarManager(const zkErrorBarManager* other)
 {
-    if (!mDropLineManager)
-        return;
-    mDropLineManager->setUp(mDataManager.get(), mAxisManager.get());
-    isDropLineError();
+    copyPart(mErrorBarManager, L"/createErrorBarManager/2", other);
+    isErrorBarError();
 }
+
+void zkChart::deleteDropLineManager() { mDropLineManager.reset(); }
+void zkChart::deleteErrorBarManager() { mErrorBarManager.reset(); }
+bool zkChart::isDropLineError() { return takeOver(*this, mDropLineManager.get()); }
+bool zkChart::isErrorBarError() { return takeOver(*this, mErrorBarManager.get()); }
+void zkChart::setUpDropLines() { setUpOverlay(mDropLineManager.get()); }
+void zkChart::setUpErrorBars() { setUpOverlay(mErrorBarManager.get()); }
 
 void zkChart::dump(short level, const std::wstring& parentPath) const
 {
@@ -679,6 +715,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mGridManager->dump(frame.getSubLevel(), frame.getPath());
     if (mDropLineManager)
         mDropLineManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mErrorBarManager)
+        mErrorBarManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     if (mLegend)

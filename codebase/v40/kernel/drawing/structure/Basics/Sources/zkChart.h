@@ -14,6 +14,7 @@ class zkBaseChart;
 class zkCurveFittingData;
 class zkDataManager;
 class zkDropLineManager;
+class zkErrorBarManager;
 class zkGridManager;
 class zkLayerManager;
 class zkLegend;
@@ -189,8 +190,14 @@ public:
     void createDropLineManager(const zkDropLineManager* other);
     void deleteDropLineManager();
     bool isDropLineError();
-    // The chart type sets its overlays up itself; this is for callers outside the sequence.
+    zkErrorBarManager* getErrorBarManager() const { return mErrorBarManager.get(); }
+    void createErrorBarManager();
+    void createErrorBarManager(const zkErrorBarManager* other);
+    void deleteErrorBarManager();
+    bool isErrorBarError();
+    // The chart type sets its overlays up itself; these are for callers outside the sequence.
     void setUpDropLines();
+    void setUpErrorBars();
 
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
@@ -252,6 +259,13 @@ private:
     void assignDropLine(zkAssign* statement);
     void assignTitle(zkAssign* statement);
     void assignLegend(zkAssign* statement);
+    // Makes the manager on the first statement of its group, then hands it the statement.
+    template <class Manager>
+    void assignOverlay(std::unique_ptr<Manager>& manager, const wchar_t* location,
+                       zkAssign* statement);
+    template <class Manager>
+    void setUpOverlay(Manager* manager);
+    void assignErrorBar(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -310,6 +324,7 @@ private:
     std::unique_ptr<zkDropLineManager> mDropLineManager;
     std::unique_ptr<zkTitle> mTitle;
     std::unique_ptr<zkLegend> mLegend;
+    std::unique_ptr<zkErrorBarManager> mErrorBarManager;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

@@ -14,6 +14,7 @@
 #include "zkBaseChartParameters.h"
 #include "zkDataManager.h"
 #include "zkDropLineManager.h"
+#include "zkErrorBarManager.h"
 #include "zkError.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
@@ -165,7 +166,7 @@ void zkChart::setUpChartManagers()
     // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
     zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
     mChart->setReferences(mDataManager.get(), mAxisManager.get(), grids, mStyleManager.get(),
-                          mDropLineManager.get(), nullptr, nullptr, nullptr);
+                          mDropLineManager.get(), mErrorBarManager.get(), nullptr, nullptr);
 }
 
 bool zkChart::isTooSmall(const float* rect, float minWidth, float minHeight,

@@ -1,5 +1,7 @@
 #include "zkBarChart1D.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "zkAlignment.h"
@@ -257,8 +259,53 @@ short zkBarChart1D::getDrawingFlag(long series) const
     return static_cast<short>((hasFills(series) ? 1 : 0) + (hasBorders(series) ? 2 : 0));
 }
 
-void zkBarChart1D::addErrorBars(zkLayerManager*, long) {}
-void zkBarChart1D::addErrorBarShadows(zkLayerManager*, long) {}
+// The error bars of a series stand on the centre lines of its bars, not on the category.
+void zkBarChart1D::calculateErrorBarOffsetsDC(long series, std::vector<float>& xOffsets,
+                                              std::vector<float>& yOffsets) const
+{
+    long const m = getMaxNumOfItems();
+    for (long i = 0; i < getNumOfItems(series); ++i) {
+        auto const at = static_cast<std::size_t>(i);
+        if (at >= xOffsets.size() || at >= yOffsets.size())
+            return;
+        xOffsets[at] = yOffsets[at] = 0.0f;
+        auto const k = static_cast<std::size_t>(series * m + i);
+        if (!isDrawnValue(series, i) || k >= mBarLeftDC.size())
+            continue;
+        float p[2];
+        getPointDC(series, 1, i, p);
+        if (getIsHorizontal())
+            yOffsets[at] = (mBarTopDC[k] + mBarBottomDC[k]) * 0.5f - p[1];
+        else
+            xOffsets[at] = (mBarLeftDC[k] + mBarRightDC[k]) * 0.5f - p[0];
+    }
+}
+
+void zkBarChart1D::makeErrorBarOffsetsDC(long series, std::vector<float>& xOffsets,
+                                         std::vector<float>& yOffsets) const
+{
+    auto const n = static_cast<std::size_t>(std::max(getNumOfItems(series), 0L));
+    xOffsets.assign(n, 0.0f);
+    yOffsets.assign(n, 0.0f);
+    calculateErrorBarOffsetsDC(series, xOffsets, yOffsets);
+}
+
+void zkBarChart1D::addErrorBars(zkLayerManager* layers, long series)
+{
+    std::vector<float> xOffsets;
+    std::vector<float> yOffsets;
+    makeErrorBarOffsetsDC(series, xOffsets, yOffsets);
+    zkBaseChart::addErrorBars(layers, series, xOffsets, yOffsets);
+}
+
+// Error bars of bar charts cast no shadows.
+void zkBarChart1D::addErrorBarShadows(zkLayerManager* layers, long series)
+{
+    std::vector<float> xOffsets;
+    std::vector<float> yOffsets;
+    makeErrorBarOffsetsDC(series, xOffsets, yOffsets);
+    zkBaseChart::addErrorBarShadows(layers, series, xOffsets, yOffsets);
+}
 void zkBarChart1D::addBarShadows(zkLayerManager*, long) {}
 void zkBarChart1D::addBarSymbolShadows(zkLayerManager*, long) {}
 void zkBarChart1D::addBarSymbols(zkLayerManager*, long) {}

@@ -47,6 +47,13 @@ public:
     using zkBaseChart::addErrorBarShadows;
     void addErrorBars(zkLayerManager* layers, long series) override;
     void addErrorBarShadows(zkLayerManager* layers, long series) override;
+    // Per item of the series, the shift from its data point to the centre line of its bar
+    // (x in a vertical chart, y in a horizontal one; 0 for an item without a bar).
+    void calculateErrorBarOffsetsDC(long series, std::vector<float>& xOffsets,
+                                    std::vector<float>& yOffsets) const;
+    // The same, into vectors sized to the series here.
+    void makeErrorBarOffsetsDC(long series, std::vector<float>& xOffsets,
+                               std::vector<float>& yOffsets) const;
     void dump(short level, const std::wstring& parentPath) const override;
 
     virtual void set(const zkBarChart1D* other);

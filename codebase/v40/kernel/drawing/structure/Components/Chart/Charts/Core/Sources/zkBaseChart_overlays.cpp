@@ -5,6 +5,7 @@
 #include "zkBaseChart.h"
 
 #include "zkDropLineManager.h"
+#include "zkErrorBarManager.h"
 #include "zkRect.h"
 
 void zkBaseChart::setUpDropLines()
@@ -37,16 +38,27 @@ void zkBaseChart::addDropLineShadows(zkLayerManager*)
             return;
 }
 
-void zkBaseChart::setUpErrorBars() {}
+void zkBaseChart::setUpErrorBars()
+{
+    if (mErrorBarManager == nullptr)
+        return;
+    mErrorBarManager->setUp(mDataManager, mAxisManager);
+    isErrorBarsError();
+}
 
 void zkBaseChart::addErrorBars(zkLayerManager* layerManager, long s)
 {
     addErrorBars(layerManager, s, std::vector<float>(), std::vector<float>());
 }
 
-void zkBaseChart::addErrorBars(zkLayerManager*, long, const std::vector<float>&,
-                               const std::vector<float>&)
+// A vertical chart shifts its bars along x, a horizontal one along y.
+void zkBaseChart::addErrorBars(zkLayerManager* layerManager, long s, const std::vector<float>& xs,
+                               const std::vector<float>& ys)
 {
+    if (mErrorBarManager == nullptr)
+        return;
+    mErrorBarManager->setUpLayer(layerManager, s, getIsHorizontal(), getIsHorizontal() ? ys : xs);
+    isErrorBarsError();
 }
 
 void zkBaseChart::addErrorBarShadows(zkLayerManager* layerManager, long s)
@@ -54,9 +66,12 @@ void zkBaseChart::addErrorBarShadows(zkLayerManager* layerManager, long s)
     addErrorBarShadows(layerManager, s, std::vector<float>(), std::vector<float>());
 }
 
-void zkBaseChart::addErrorBarShadows(zkLayerManager*, long, const std::vector<float>&,
+// Error bars cast no shadows here; a kind that draws them overrides this.
+void zkBaseChart::addErrorBarShadows(zkLayerManager*, long s, const std::vector<float>&,
                                      const std::vector<float>&)
 {
+    if (mErrorBarManager != nullptr)
+        hasShadows(s);
 }
 
 void zkBaseChart::setUpCurveFittings() {}
@@ -81,7 +96,7 @@ void zkBaseChart::getOverlayClipRect(float* out) const
 
 bool zkBaseChart::isDropLinesError() { return takeError(mDropLineManager); }
 
-bool zkBaseChart::isErrorBarsError() { return false; }
+bool zkBaseChart::isErrorBarsError() { return takeError(mErrorBarManager); }
 
 bool zkBaseChart::isCurveFittingsError() { return false; }
 
