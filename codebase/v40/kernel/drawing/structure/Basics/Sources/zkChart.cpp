@@ -16,6 +16,7 @@
 #include "zkDevice_OLD.h"
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
+#include "zkMovingAverageManager.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -66,6 +67,7 @@ zkChart::~zkChart()
     deleteStyleManager();
     deleteDropLineManager();
     deleteErrorBarManager();
+    deleteMovingAverageManager();
     deleteBackgroundManager();
     deleteLegend();
     deleteTitle();
@@ -255,8 +257,10 @@ void zkChart::assign(zkAssign* statement)
     case zkFunction::kGroupErrorBars:
         assignErrorBar(statement);
         return;
-    case zkFunction::kGroupCurveFittings:
     case zkFunction::kGroupMovingAverages:
+        assignMovingAverage(statement);
+        return;
+    case zkFunction::kGroupCurveFittings:
         refuse(statement);
         return;
     case zkFunction::kGroupLegend:
@@ -574,6 +578,9 @@ void zkChart::set(const zkChart* other)
     createErrorBarManager(other->mErrorBarManager.get());
     if (isError())
         return;
+    createMovingAverageManager(other->mMovingAverageManager.get());
+    if (isError())
+        return;
     createBackgroundManager(other->mBackgroundManager.get());
 }
 
@@ -647,6 +654,27 @@ void zkChart::assignErrorBar(zkAssign* statement)
     assignOverlay(mErrorBarManager, L"/createErrorBarManager/1", statement);
 }
 
+void zkChart::assignMovingAverage(zkAssign* statement)
+{
+    assignOverlay(mMovingAverageManager, L"/createMovingAverageManager/1", statement);
+}
+
+void zkChart::createMovingAverageManager()
+{
+    createPart(mMovingAverageManager, L"/createMovingAverageManager/1", getUserSettings());
+    isMovingAverageError();
+}
+
+void zkChart::createMovingAverageManager(const zkMovingAverageManager* other)
+{
+    copyPart(mMovingAverageManager, L"/createMovingAverageManager/2", other);
+    isMovingAverageError();
+}
+
+void zkChart::deleteMovingAverageManager() { mMovingAverageManager.reset(); }
+bool zkChart::isMovingAverageError() { return takeOver(*this, mMovingAverageManager.get()); }
+void zkChart::setUpMovingAverages() { setUpOverlay(mMovingAverageManager.get()); }
+
 void zkChart::createDropLineManager()
 {
     createPart(mDropLineManager, L"/createDropLineManager/1", getUserSettings());
@@ -717,6 +745,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mDropLineManager->dump(frame.getSubLevel(), frame.getPath());
     if (mErrorBarManager)
         mErrorBarManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mMovingAverageManager)
+        mMovingAverageManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     if (mLegend)

@@ -15,6 +15,7 @@ class zkCurveFittingData;
 class zkDataManager;
 class zkDropLineManager;
 class zkErrorBarManager;
+class zkMovingAverageManager;
 class zkGridManager;
 class zkLayerManager;
 class zkLegend;
@@ -195,9 +196,15 @@ public:
     void createErrorBarManager(const zkErrorBarManager* other);
     void deleteErrorBarManager();
     bool isErrorBarError();
+    zkMovingAverageManager* getMovingAverageManager() const { return mMovingAverageManager.get(); }
+    void createMovingAverageManager();
+    void createMovingAverageManager(const zkMovingAverageManager* other);
+    void deleteMovingAverageManager();
+    bool isMovingAverageError();
     // The chart type sets its overlays up itself; these are for callers outside the sequence.
     void setUpDropLines();
     void setUpErrorBars();
+    void setUpMovingAverages();
 
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
@@ -266,6 +273,7 @@ private:
     template <class Manager>
     void setUpOverlay(Manager* manager);
     void assignErrorBar(zkAssign* statement);
+    void assignMovingAverage(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -325,6 +333,7 @@ private:
     std::unique_ptr<zkTitle> mTitle;
     std::unique_ptr<zkLegend> mLegend;
     std::unique_ptr<zkErrorBarManager> mErrorBarManager;
+    std::unique_ptr<zkMovingAverageManager> mMovingAverageManager;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

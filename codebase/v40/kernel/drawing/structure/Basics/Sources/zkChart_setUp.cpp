@@ -15,6 +15,7 @@
 #include "zkDataManager.h"
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
+#include "zkMovingAverageManager.h"
 #include "zkError.h"
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
@@ -166,7 +167,8 @@ void zkChart::setUpChartManagers()
     // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
     zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
     mChart->setReferences(mDataManager.get(), mAxisManager.get(), grids, mStyleManager.get(),
-                          mDropLineManager.get(), mErrorBarManager.get(), nullptr, nullptr);
+                          mDropLineManager.get(), mErrorBarManager.get(), nullptr,
+                          mMovingAverageManager.get());
 }
 
 bool zkChart::isTooSmall(const float* rect, float minWidth, float minHeight,

@@ -112,8 +112,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
         {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
         {zkFunction::kCurveFitting,
          L"The statement curvefitting(...) is not available in this version."},
-        {zkFunction::kMovingAverage,
-         L"The statement movingaverage(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);

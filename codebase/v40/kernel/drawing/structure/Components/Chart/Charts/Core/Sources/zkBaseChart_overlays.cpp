@@ -6,6 +6,8 @@
 
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
+#include "zkLayerManager.h"
+#include "zkMovingAverageManager.h"
 #include "zkRect.h"
 
 void zkBaseChart::setUpDropLines()
@@ -80,11 +82,35 @@ void zkBaseChart::addCurveFittings(zkLayerManager*, long) {}
 
 void zkBaseChart::addCurveFittingShadows(zkLayerManager*, long) {}
 
-void zkBaseChart::setUpMovingAverages() {}
+void zkBaseChart::setUpMovingAverages()
+{
+    if (mMovingAverageManager == nullptr)
+        return;
+    mMovingAverageManager->setUp(mDataManager, mAxisManager);
+    isMovingAveragesError();
+}
 
-void zkBaseChart::addMovingAverages(zkLayerManager*, long) {}
+// The averages are cut at the plot area widened by 1.01 to the right and downwards; the layer
+// manager's clip is the same afterwards.
+void zkBaseChart::addMovingAverages(zkLayerManager* layerManager, long s)
+{
+    if (mMovingAverageManager == nullptr || layerManager == nullptr)
+        return;
+    float saved[4];
+    layerManager->getCurrentClipRect(saved);
+    float clip[4];
+    getOverlayClipRect(clip);
+    layerManager->setCurrentClipRect(clip);
+    mMovingAverageManager->setUpLayer(layerManager, s, getIsHorizontal());
+    layerManager->setCurrentClipRect(saved);
+    isMovingAveragesError();
+}
 
-void zkBaseChart::addMovingAverageShadows(zkLayerManager*, long) {}
+void zkBaseChart::addMovingAverageShadows(zkLayerManager*, long s)
+{
+    if (mMovingAverageManager != nullptr)
+        hasShadows(s);
+}
 
 void zkBaseChart::getOverlayClipRect(float* out) const
 {
@@ -100,4 +126,4 @@ bool zkBaseChart::isErrorBarsError() { return takeError(mErrorBarManager); }
 
 bool zkBaseChart::isCurveFittingsError() { return false; }
 
-bool zkBaseChart::isMovingAveragesError() { return false; }
+bool zkBaseChart::isMovingAveragesError() { return takeError(mMovingAverageManager); }

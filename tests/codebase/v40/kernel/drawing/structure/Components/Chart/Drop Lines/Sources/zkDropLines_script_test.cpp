@@ -1,13 +1,7 @@
 // Whole chart scripts with drop lines: the script reaches the drop-line manager through the
 // view and the chart, the bar chart adds the drop-line layers, and the lines reach a device.
-#include "../../../../../../devices/base/zkRecordingDevice_OLD.h"
-#include "zkDrawingOLD.h"
-#include "zkError.h"
-#include "zkLayerManager.h"
-#include "zkLayer_OLD.h"
-#include "zkLocalization.h"
+#include "../../zkChartScriptSupport.h"
 #include "zkStroke_OLD.h"
-#include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,42 +15,15 @@ namespace {
 
 using Segment = std::array<float, 4>;
 
-struct DropLineScript : ::testing::Test {
-    zkUserSettings settings;
-    std::unique_ptr<zkDrawingOLD> drawing;
-
-    // A new drawing: a bar chart over the whole of it with the given data and drop-line
-    // statements.
+struct DropLineScript : zkChartScript {
+    // A bar chart with the given data and drop-line statements.
     void run(const std::wstring& data, const std::wstring& statements)
     {
-        drawing = std::make_unique<zkDrawingOLD>(&settings);
-        drawing->run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(" + data +
-                     L")\nBarChart()\n" + statements + L"\nCloseChart()\nCloseDrawing()");
-        ASSERT_FALSE(drawing->isError())
-            << drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
-    }
-    const zkLayerManager* layers() const { return drawing->getLayerManager(); }
-
-    std::vector<long> indicesOf(long type) const
-    {
-        std::vector<long> found;
-        for (long i = 0; i < layers()->getNumOfLayers(); ++i)
-            if (layers()->getTypeID(i) == type)
-                found.push_back(i);
-        return found;
+        runChart(data, statements);
+        ASSERT_FALSE(drawing->isError()) << message();
     }
     std::vector<long> dropLineLayers() const { return indicesOf(zkLayer_OLD::kSeriesDropLines); }
 
-    std::vector<zkRecordingDevice_OLD::Call> draw(long layer, const char* name) const
-    {
-        zkRecordingDevice_OLD device;
-        const_cast<zkLayer_OLD*>(layers()->getLayer(layer))->draw(&device);
-        std::vector<zkRecordingDevice_OLD::Call> calls;
-        for (const auto& call : device.calls)
-            if (call.name == name)
-                calls.push_back(call);
-        return calls;
-    }
     std::vector<Segment> lines(long layer) const
     {
         std::vector<Segment> found;

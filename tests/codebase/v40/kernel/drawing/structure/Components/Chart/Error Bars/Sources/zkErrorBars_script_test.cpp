@@ -1,12 +1,6 @@
 // Whole chart scripts with error bars: the bar chart places the bars of each series on the
 // centre lines of its bars, between the bars and the bar symbols.
-#include "../../../../../../devices/base/zkRecordingDevice_OLD.h"
-#include "zkDrawingOLD.h"
-#include "zkError.h"
-#include "zkLayerManager.h"
-#include "zkLayer_OLD.h"
-#include "zkLocalization.h"
-#include "zkUserSettings.h"
+#include "../../zkChartScriptSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,47 +13,25 @@ namespace {
 
 using Box = std::array<float, 4>;
 
-struct ErrorBarScript : ::testing::Test {
-    zkUserSettings settings;
-    std::unique_ptr<zkDrawingOLD> drawing;
-
+struct ErrorBarScript : zkChartScript {
     void run(const std::wstring& data, const std::wstring& statements,
              const std::wstring& kind = L"BarChart()")
     {
-        drawing = std::make_unique<zkDrawingOLD>(&settings);
-        drawing->run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(" + data +
-                     L")\n" + kind + L"\n" + statements + L"\nCloseChart()\nCloseDrawing()");
-        ASSERT_FALSE(drawing->isError())
-            << drawing->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
-    }
-    const zkLayerManager* layers() const { return drawing->getLayerManager(); }
-    std::vector<long> indicesOf(long type) const
-    {
-        std::vector<long> found;
-        for (long i = 0; i < layers()->getNumOfLayers(); ++i)
-            if (layers()->getTypeID(i) == type)
-                found.push_back(i);
-        return found;
-    }
-    std::vector<zkRecordingDevice_OLD::Call> draw(long layer) const
-    {
-        zkRecordingDevice_OLD device;
-        const_cast<zkLayer_OLD*>(layers()->getLayer(layer))->draw(&device);
-        return device.calls;
+        runChart(data, statements, kind);
+        ASSERT_FALSE(drawing->isError()) << message();
     }
     std::vector<Box> lines(long layer) const
     {
         std::vector<Box> found;
-        for (const auto& call : draw(layer))
-            if (call.name == "drawLine2D")
-                found.push_back({call.x, call.y, call.x2, call.y2});
+        for (const auto& call : draw(layer, "drawLine2D"))
+            found.push_back({call.x, call.y, call.x2, call.y2});
         return found;
     }
     std::vector<Box> bars(long layer) const
     {
         std::vector<Box> found;
-        for (const auto& call : draw(layer))
-            if (call.name == "fillPath2D" || call.name == "fillPolygon2D")
+        for (const char* name : {"fillPath2D", "fillPolygon2D"})
+            for (const auto& call : draw(layer, name))
                 found.push_back(call.bounds);
         return found;
     }

@@ -7,6 +7,7 @@
 #include "zkBaseChartParameters.h"
 #include "zkBorderStyle.h"
 #include "zkDropLineManager.h"
+#include "zkMovingAverageManager.h"
 #include "zkLabelStyle.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -459,6 +460,45 @@ TEST_F(BaseChart, DropLinesAreAddedFromTheLastSeriesToTheFirstUntilAnError)
     EXPECT_EQ(dropLines.asked, (std::vector<long>{2, 1})) << "series 0 gets none";
     ASSERT_TRUE(chart.isError());
     EXPECT_EQ(chart.getError()->getErrorCode(), zkError::kOutOfMemory);
+}
+
+// Keeps the clip rectangle the layer manager holds while it is asked for a series.
+class ClipRecordingAverages : public zkMovingAverageManager {
+public:
+    using zkMovingAverageManager::zkMovingAverageManager;
+    Rect seen{};
+
+    void setUpLayer(zkLayerManager* layers, long, bool) override
+    {
+        layers->getCurrentClipRect(seen.data());
+    }
+};
+
+TEST_F(BaseChart, AveragesClipAtThePlotWidenedRightAndDownThenTheClipComesBack)
+{
+    struct Case {
+        Rect plot;
+        Rect view;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {{100, 100, 200, 300}, {0, 0, 400, 400}, {100, 100, 201.01f, 301.01f}},
+        {{100, 100, 200, 300}, {0, 0, 200.5f, 400}, {100, 100, 200.5f, 301.01f}},
+        {{500, 500, 600, 600}, {0, 0, 400, 400}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ClipRecordingAverages averages(&settings);
+        chart.setReferences(&data, nullptr, nullptr, &styles, nullptr, nullptr, nullptr,
+                            &averages);
+        chart.setPlotBounds(c.plot.data());
+        chart.setViewClipRect(c.view.data());
+        zkLayerManager layers(&settings);
+        const float before[4] = {1, 2, 3, 4};
+        layers.setCurrentClipRect(before);
+        chart.addMovingAverages(&layers, 0);
+        expectRect(averages.seen.data(), c.expected);
+        expectRect(layers.getCurrentClipRect(), {1, 2, 3, 4});
+    }
 }
 
 } // namespace
