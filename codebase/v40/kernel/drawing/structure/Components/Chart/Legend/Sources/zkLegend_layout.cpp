@@ -277,7 +277,9 @@ void zkLegend::setLeft(float x)
         getMarginsDC(m);
         x0 = l + m[0] + getBorderWidth() / 2 + 1;
     }
-    if (mNumOfRows <= 0 || mNumOfColumns <= 0)
+    // Cells exist only after the dimension step; a requested grid alone lays nothing out.
+    if (mNumOfRows <= 0 || mNumOfColumns <= 0 ||
+        static_cast<long>(mColumnWidthsDC.size()) < mNumOfColumns)
         return;
     const float g = getColumnGapDC();
     const std::vector<float>& w = mColumnWidthsDC;
@@ -322,7 +324,8 @@ void zkLegend::setTop(float y)
         getMarginsDC(m);
         y0 = t + m[1] + getBorderWidth() / 2;
     }
-    if (mNumOfRows <= 0 || mNumOfColumns <= 0)
+    if (mNumOfRows <= 0 || mNumOfColumns <= 0 ||
+        static_cast<long>(mRowHeightsDC.size()) < mNumOfRows)
         return;
     const float g = getRowGapDC();
     const std::vector<float>& h = mRowHeightsDC;

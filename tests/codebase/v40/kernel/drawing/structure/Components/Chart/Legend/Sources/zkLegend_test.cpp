@@ -354,6 +354,21 @@ TEST_F(Legend, ACopyHasTheOptionsButNoTexts)
     EXPECT_EQ(copy.getTexts(), (std::vector<std::wstring>{L"Series 1"}));
 }
 
+// A grid requested by the options but never measured has no cells: moving the legend moves
+// only its bounds.
+TEST_F(Legend, MovingALegendBeforeItsDimensionLaysNothingOut)
+{
+    send(zkFunction::kLegendOptions, {std::monostate{}, std::monostate{}, std::monostate{},
+                                      std::monostate{}, std::vector<short>{2, 3}});
+    entries(4);
+    legend.createItems();
+    legend.setLeft(10);
+    legend.setTop(20);
+    EXPECT_FLOAT_EQ(legend.getWidth(), 0);
+    EXPECT_TRUE(legend.getColumnWidthsDC().empty());
+    EXPECT_FALSE(legend.isError());
+}
+
 // ---------------------------------------------------------------- entries
 
 struct LegendEntry : ::testing::Test {
