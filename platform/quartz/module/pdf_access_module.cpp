@@ -47,7 +47,8 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
 void readHeaderVersion(std::uint8_t const* data, std::size_t size, int& major, int& minor) {
   std::size_t const window = std::min<std::size_t>(size, 1024);
   char const* begin = reinterpret_cast<char const*>(data);
-  char const* tag = std::search(begin, begin + window, "%PDF-", "%PDF-" + 5);
+  static char const kTag[] = "%PDF-";
+  char const* tag = std::search(begin, begin + window, kTag, kTag + 5);
   if (tag + 8 > begin + window) return;
   if (tag[5] >= '0' && tag[5] <= '9' && tag[6] == '.' && tag[7] >= '0' && tag[7] <= '9') {
     major = tag[5] - '0';
