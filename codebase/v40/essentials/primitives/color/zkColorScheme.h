@@ -62,6 +62,27 @@ public:
     static constexpr uint32_t kNumOfScheme18Colors = 50;
     static constexpr uint32_t kNumOfScheme19Colors = 50;
     static constexpr uint32_t kNumOfScheme20Colors = 50;
+    // The colours of each scheme: red, green and blue from 0 to 255, colour 0 first.
+    static const uint32_t kScheme1Colors[kNumOfScheme1Colors][3];
+    static const uint32_t kScheme2Colors[kNumOfScheme2Colors][3];
+    static const uint32_t kScheme3Colors[kNumOfScheme3Colors][3];
+    static const uint32_t kScheme4Colors[kNumOfScheme4Colors][3];
+    static const uint32_t kScheme5Colors[kNumOfScheme5Colors][3];
+    static const uint32_t kScheme6Colors[kNumOfScheme6Colors][3];
+    static const uint32_t kScheme7Colors[kNumOfScheme7Colors][3];
+    static const uint32_t kScheme8Colors[kNumOfScheme8Colors][3];
+    static const uint32_t kScheme9Colors[kNumOfScheme9Colors][3];
+    static const uint32_t kScheme10Colors[kNumOfScheme10Colors][3];
+    static const uint32_t kScheme11Colors[kNumOfScheme11Colors][3];
+    static const uint32_t kScheme12Colors[kNumOfScheme12Colors][3];
+    static const uint32_t kScheme13Colors[kNumOfScheme13Colors][3];
+    static const uint32_t kScheme14Colors[kNumOfScheme14Colors][3];
+    static const uint32_t kScheme15Colors[kNumOfScheme15Colors][3];
+    static const uint32_t kScheme16Colors[kNumOfScheme16Colors][3];
+    static const uint32_t kScheme17Colors[kNumOfScheme17Colors][3];
+    static const uint32_t kScheme18Colors[kNumOfScheme18Colors][3];
+    static const uint32_t kScheme19Colors[kNumOfScheme19Colors][3];
+    static const uint32_t kScheme20Colors[kNumOfScheme20Colors][3];
 
     zkColorScheme();
     // Throws zkException (kIndexOutOfRange) for a scheme above 20 or a variant above 1.

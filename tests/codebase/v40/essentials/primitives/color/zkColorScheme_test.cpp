@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 using zkGRAPH::zkColor;
@@ -37,6 +38,33 @@ TEST(zkColorScheme, ColoursRepeatByTheSchemesCount)
         EXPECT_EQ(scheme.getNumOfColors(), c.count) << c.scheme;
         EXPECT_EQ(hexOf(scheme.getColor(c.n)), c.rgb) << c.scheme << " " << c.n;
     }
+}
+
+TEST(zkColorScheme, PublicTablesAreTheColoursTheSchemesGive)
+{
+    struct Case {
+        unsigned long scheme;
+        const uint32_t (*colors)[3];
+        unsigned long count;
+    } const cases[] = {
+        {1, zkColorScheme::kScheme1Colors, std::size(zkColorScheme::kScheme1Colors)},
+        {2, zkColorScheme::kScheme2Colors, std::size(zkColorScheme::kScheme2Colors)},
+        {3, zkColorScheme::kScheme3Colors, std::size(zkColorScheme::kScheme3Colors)},
+        {20, zkColorScheme::kScheme20Colors, std::size(zkColorScheme::kScheme20Colors)},
+    };
+    for (const auto& c : cases) {
+        const zkColorScheme scheme(c.scheme, zkColorScheme::kVariantSolid);
+        ASSERT_EQ(c.count, scheme.getNumOfColors());
+        for (unsigned long n = 0; n < c.count; ++n) {
+            const zkColor color = scheme.getColor(n);
+            EXPECT_EQ(c.colors[n][0], uint32_t(color.getRGBRed255())) << c.scheme << " " << n;
+            EXPECT_EQ(c.colors[n][1], uint32_t(color.getRGBGreen255())) << c.scheme << " " << n;
+            EXPECT_EQ(c.colors[n][2], uint32_t(color.getRGBBlue255())) << c.scheme << " " << n;
+        }
+    }
+    EXPECT_EQ(zkColorScheme::kScheme1Colors[0][0], 0x3Eu);
+    EXPECT_EQ(zkColorScheme::kScheme1Colors[0][1], 0x76u);
+    EXPECT_EQ(zkColorScheme::kScheme1Colors[0][2], 0x9Bu);
 }
 
 TEST(zkColorScheme, WithoutABuiltInSchemeEveryColourIsUndefined)
