@@ -7,6 +7,7 @@
 #include "zkBaseChartParameters.h"
 #include "zkBorderStyle.h"
 #include "zkDropLineManager.h"
+#include "zkErrorBarManager.h"
 #include "zkMovingAverageManager.h"
 #include "zkLabelStyle.h"
 #include "zkLayerManager.h"
@@ -499,6 +500,34 @@ TEST_F(BaseChart, AveragesClipAtThePlotWidenedRightAndDownThenTheClipComesBack)
         expectRect(averages.seen.data(), c.expected);
         expectRect(layers.getCurrentClipRect(), {1, 2, 3, 4});
     }
+}
+
+// Keeps the offsets it is handed.
+class OffsetRecordingErrorBars : public zkErrorBarManager {
+public:
+    using zkErrorBarManager::zkErrorBarManager;
+    std::vector<float> offsets;
+
+    void setUpLayer(zkLayerManager*, long, bool, const std::vector<float>& given) override
+    {
+        offsets = given;
+    }
+};
+
+TEST_F(BaseChart, ErrorBarsGetTheOffsetsAlongTheIntervalAxis)
+{
+    OffsetRecordingErrorBars errorBars(&settings);
+    chart.setReferences(&data, nullptr, nullptr, &styles, nullptr, &errorBars, nullptr, nullptr);
+    zkLayerManager layers(&settings);
+    const std::vector<float> xs = {1, 2};
+    const std::vector<float> ys = {3, 4};
+    chart.addErrorBars(&layers, 0, xs, ys);
+    EXPECT_EQ(errorBars.offsets, xs) << "a vertical chart shifts along x";
+    chart.setIsHorizontal(true);
+    chart.addErrorBars(&layers, 0, xs, ys);
+    EXPECT_EQ(errorBars.offsets, ys) << "a horizontal chart shifts along y";
+    chart.addErrorBars(&layers, 0);
+    EXPECT_TRUE(errorBars.offsets.empty());
 }
 
 } // namespace
