@@ -24,7 +24,10 @@ HostRegistry::~HostRegistry()
 
 bool HostRegistry::load(std::string const& modulePath, std::string& reason)
 {
-    mModule = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The module stays mapped after shutdown: the drawing libraries under it (fontconfig,
+    // FreeType, cairo) keep caches for the life of the process, and unmapping them would lose
+    // those caches on every unload and load again.
+    mModule = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!mModule) {
         char const* error = dlerror();
         reason = error ? error : "cannot load " + modulePath;
