@@ -18,8 +18,10 @@
 namespace zkplatform::detail {
 namespace {
 
-// Below this many bytes of rows a thread costs more than it saves.
-constexpr std::size_t kBytesPerBand = std::size_t{256} << 10;
+// Below this many bytes of rows a thread costs more than it saves: measured on a shared
+// machine, a 640 x 480 chart (1.2 MB of rows) took longer in four bands than in one, the
+// threads' fresh memory and waits for busy processors outweighing the deflate they share.
+constexpr std::size_t kBytesPerBand = std::size_t{2} << 20;
 constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
 // A band's output starts this large and doubles: drawings compress well, and a buffer of
