@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "zkAxisManager.h"
 #include "zkBarChart1D.h"
 #include "zkBasicPaint.h"
 #include "zkChart.h"
@@ -309,7 +312,34 @@ struct BarLayout {
     long series = 0;
     long items = 0;
     std::array<float, 4> plot{};
+    // A height near the plot's middle halfway between two grid lines.
+    float offGridY = 0;
 };
+
+// The grid draws a line at every major and minor tick of the value axis.
+float offGridY(zkChart const& chart, float middle)
+{
+    zkAxisManager const* axes = chart.getAxisManager();
+    std::vector<float> ys;
+    for (long i = 0; axes && i < axes->getNumOfMajorTickMarks(1); ++i) {
+        float p[2];
+        axes->getMajorTickMarkDC(1, i, p);
+        ys.push_back(p[1]);
+    }
+    for (long i = 0; axes && i < axes->getNumOfMinorTickMarks(1); ++i) {
+        float p[2];
+        axes->getMinorTickMarkDC(1, i, p);
+        ys.push_back(p[1]);
+    }
+    std::sort(ys.begin(), ys.end());
+    float best = middle;
+    for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
+        float const y = (ys[k] + ys[k + 1]) / 2;
+        if (std::fabs(y - middle) < std::fabs(best - middle) || best == middle)
+            best = y;
+    }
+    return best;
+}
 
 BarLayout barLayout(zkDrawingOLD const& drawing)
 {
@@ -319,6 +349,7 @@ BarLayout barLayout(zkDrawingOLD const& drawing)
     if (!bars)
         return layout;
     std::copy_n(chart->getPlotBounds(), 4, layout.plot.begin());
+    layout.offGridY = offGridY(*chart, (layout.plot[1] + layout.plot[3]) / 2);
     layout.series = bars->getNumOfChartSeries();
     layout.items = bars->getMaxNumOfItems();
     for (long s = 0; s < layout.series; ++s) {
@@ -354,11 +385,13 @@ void expectBarChart(zkplatform::RgbaImage const& image, BarLayout const& layout,
                 << text(bar.colour);
         }
     }
-    float const middle = (layout.plot[1] + layout.plot[3]) / 2;
+    // The ground between the categories, off the grid lines: those run through the middle of
+    // each gap and at the value ticks.
+    float const middle = layout.offGridY;
     for (long i = 0; i + 1 < layout.items; ++i) {
         float const gapLeft = layout.bars[std::size_t((layout.series - 1) * layout.items + i)].right;
         float const gapRight = layout.bars[std::size_t(i + 1)].left;
-        Rgb const seen = pixelAt(image, (gapLeft + gapRight) / 2, middle);
+        Rgb const seen = pixelAt(image, gapLeft + (gapRight - gapLeft) / 4, middle);
         EXPECT_TRUE(near(seen, {255, 255, 255}, tolerance))
             << name << " gap after category " << i << ": " << text(seen);
     }
@@ -395,8 +428,9 @@ TEST(zkOutput_MAC, ABarChartShowsItsBarsInTheSeriesColoursInEveryFormat)
         zkplatform::RgbaImage png;
         ASSERT_EQ(zkplatform::decodeImageFile((run.folder / "bar.png").string(), png), zkplatform::kImageOk);
         expectBarChart(png, layout, 2, "PNG");
-        // PNG keeps the ground transparent where nothing is drawn.
-        const uint8_t* ground = rgbaAt(png, (layout.plot[0] + layout.plot[2]) / 2, layout.plot[1] + 2);
+        // PNG keeps the ground transparent where nothing is drawn: above the bars of the
+        // sixth category, between two grid lines.
+        const uint8_t* ground = rgbaAt(png, (layout.bars[5].left + layout.bars[5].right) / 2, layout.plot[1] + 2);
         ASSERT_NE(ground, nullptr);
         EXPECT_EQ(ground[3], 0);
         zkplatform::RgbaImage jpeg;

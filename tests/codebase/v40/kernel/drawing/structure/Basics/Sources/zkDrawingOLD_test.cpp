@@ -335,17 +335,29 @@ TEST(DrawingOLD, AChartRunsFromScriptToFilledLayersOnARecordingDevice)
     const zkLayerManager* layers = drawing.getLayerManager();
 
     // The main view's run before the chart (its start clip only), then the chart (object 1):
-    // back wall, X and Y axes (line, ticks, tick labels), one bar per value; then the view's
-    // last run, which ends with a clip.
+    // back wall, the grid of the XY plane, X and Y axes (line, ticks, tick labels), one bar
+    // per value; then the view's last run, which ends with a clip.
+    ASSERT_GE(layers->getNumOfLayers(), 3);
+    const long gridLines = layers->getLayer(2)->getNumOfShapes();
+    EXPECT_GT(gridLines, 0);
     const std::vector<LayerEntry> expected = {{zkLayer_OLD::kAdditions, 0, 1},
                                               {zkLayer_OLD::kChartBackground, 1, 1},
+                                              {zkLayer_OLD::kGrid, 1, gridLines},
                                               {zkLayer_OLD::kAxis, 1, 3},
                                               {zkLayer_OLD::kAxis, 1, 3},
                                               {zkLayer_OLD::kSeriesBars, 1, 3},
                                               {zkLayer_OLD::kAdditions, 1, 2}};
     ASSERT_EQ(layerEntries(layers), expected);
-    EXPECT_EQ(layers->getSubTypeID(2), 1) << "X axis";
-    EXPECT_EQ(layers->getSubTypeID(3), 2) << "Y axis";
+    EXPECT_EQ(layers->getSubTypeID(2), 1) << "XY grid";
+    EXPECT_EQ(layers->getSubTypeID(3), 1) << "X axis";
+    EXPECT_EQ(layers->getSubTypeID(4), 2) << "Y axis";
+
+    std::array<float, 4> xAxis{};
+    zkRecordingDevice_OLD axisDevice;
+    const_cast<zkLayer_OLD*>(layers->getLayer(3))->draw(&axisDevice);
+    for (const auto& call : axisDevice.calls)
+        if (call.name == "drawLine2D" && call.y == call.y2 && xAxis[2] == 0)
+            xAxis = {call.x, call.y, call.x2, call.y2};
 
     zkRecordingDevice_OLD device;
     drawing.getLayerManager()->draw(&device);
@@ -353,13 +365,10 @@ TEST(DrawingOLD, AChartRunsFromScriptToFilledLayersOnARecordingDevice)
     EXPECT_EQ(device.calls.front().name, "setClipRect");
     std::array<float, 4> clip{};
     std::array<float, 4> plotClip{};
-    std::array<float, 4> xAxis{};
     std::vector<std::array<float, 4>> fills;
     for (const auto& call : device.calls) {
         if (call.name == "setClipRect") {
             clip = call.bounds;
-        } else if (call.name == "drawLine2D" && call.y == call.y2 && xAxis[2] == 0) {
-            xAxis = {call.x, call.y, call.x2, call.y2};
         } else if (call.name == "fillPath2D" || call.name == "fillPolygon2D") {
             fills.push_back(call.bounds);
             plotClip = clip;

@@ -3,18 +3,30 @@
 #include "zkAssign.h"
 #include "zkAxisItem.h"
 #include "zkAxisManager.h"
+#include "zkAxisScaling.h"
+#include "zkBaseChartDepthInfo.h"
 #include "zkChart.h"
+#include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkFunction.h"
+#include "zkGridLines.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 #include "zkView.h"
+
+#include <exception>
+#include <new>
 
 zkGrid::zkGrid(const zkUserSettings* settings, long planeIndex)
     : mClassName(kClassName), mUserSettings(settings), mDataManager(nullptr),
       mAxisManager(nullptr), mPlaneIndex(planeIndex), mGridLocation(kDefaultGridLocation),
       mGridShape(kDefaultGridShape)
 {
+    createMajorGridLines(kDirection1);
+    createMajorGridLines(kDirection2);
 }
 
 zkGrid::zkGrid(const zkGrid& other)
@@ -25,10 +37,29 @@ zkGrid::zkGrid(const zkGrid& other)
     set(other);
 }
 
-zkGrid::~zkGrid() { deleteError(); }
+zkGrid::~zkGrid()
+{
+    deleteItems();
+    deleteError();
+}
 
+bool zkGrid::isDirection(short direction)
+{
+    return static_cast<unsigned short>(direction) <= static_cast<unsigned short>(kDirection2);
+}
+
+void zkGrid::deleteItems()
+{
+    for (short d : {kDirection1, kDirection2}) {
+        deleteMajorGridLines(d);
+        deleteMinorGridLines(d);
+    }
+}
+
+// Items are not copied: a copy draws only what later statements give it.
 void zkGrid::set(const zkGrid& other)
 {
+    deleteItems();
     if (other.isError()) {
         setError(other.getError());
         return;
@@ -45,15 +76,130 @@ void zkGrid::setDefaults()
     mGridShape = kUndefined;
 }
 
+namespace {
+
+template <class Item>
+void createItem(std::unique_ptr<Item>& slot, zkGrid& grid, const std::wstring& location,
+                const zkUserSettings* settings, long planeIndex, short direction, short order)
+{
+    slot.reset();
+    try {
+        slot = std::make_unique<Item>(settings, static_cast<short>(planeIndex), direction, order);
+    } catch (const std::bad_alloc&) {
+        grid.setError(zkError::kOutOfMemory, location);
+    }
+}
+
+} // namespace
+
+void zkGrid::createMajorGridLines(short direction)
+{
+    if (isDirection(direction))
+        createItem(mMajorLines[direction], *this, mClassName + L"/createMajorGridLines/1",
+                   mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMajor);
+}
+
+void zkGrid::createMinorGridLines(short direction)
+{
+    if (isDirection(direction))
+        createItem(mMinorLines[direction], *this, mClassName + L"/createMinorGridLines/1",
+                   mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMinor);
+}
+
+void zkGrid::deleteMajorGridLines(short direction)
+{
+    if (isDirection(direction))
+        mMajorLines[direction].reset();
+}
+
+void zkGrid::deleteMinorGridLines(short direction)
+{
+    if (isDirection(direction))
+        mMinorLines[direction].reset();
+}
+
+zkGridLines* zkGrid::getMajorGridLines(short direction) const
+{
+    return isDirection(direction) ? mMajorLines[direction].get() : nullptr;
+}
+
+zkGridLines* zkGrid::getMinorGridLines(short direction) const
+{
+    return isDirection(direction) ? mMinorLines[direction].get() : nullptr;
+}
+
 void zkGrid::setUp(const zkDataManager* dataManager, const zkAxisManager* axisManager)
 {
     mDataManager = dataManager;
     mAxisManager = axisManager;
+    if (mGridLocation == kNone) {
+        deleteItems();
+        return;
+    }
+    createDefaultMinorGridLines();
+    if (isError())
+        return;
+    for (zkGridLines* item : {mMajorLines[0].get(), mMajorLines[1].get(), mMinorLines[0].get(),
+                              mMinorLines[1].get()})
+        if (item != nullptr)
+            item->setUp(dataManager, axisManager);
 }
 
-// Without drawable items the grid layer stays empty, and the layer manager takes no empty
-// layer.
-void zkGrid::setUpLayer(zkLayerManager*) {}
+namespace {
+
+bool hasMinorScaling(const zkAxisManager* axes, long p)
+{
+    const zkAxisScaling* scaling = axes ? axes->getScaling(p) : nullptr;
+    return scaling != nullptr && scaling->hasMinorScaling();
+}
+
+} // namespace
+
+void zkGrid::createDefaultMinorGridLines()
+{
+    const short system = mAxisManager ? mAxisManager->getCoordinateSystem() : 0;
+    bool flags[2] = {false, false};
+    if (system == zkGRAPH::zkDataConstants::kPolar) {
+        flags[0] = mAxisManager->getNumOfRadialMinorIntervals(0) > 1;
+        flags[1] = hasMinorScaling(mAxisManager, 0);
+    } else if (system == zkGRAPH::zkDataConstants::kCartesian) {
+        if (mPlaneIndex == zkChart::kXYPlaneIndex) {
+            flags[0] = hasMinorScaling(mAxisManager, 1);
+            flags[1] = hasMinorScaling(mAxisManager, 0);
+        } else if (mPlaneIndex == zkChart::kXZPlaneIndex) {
+            flags[1] = hasMinorScaling(mAxisManager, 0);
+        } else if (mPlaneIndex == zkChart::kYZPlaneIndex) {
+            flags[1] = hasMinorScaling(mAxisManager, 1);
+        } else {
+            return;
+        }
+    }
+    if (mPlaneIndex < zkChart::kXYPlaneIndex || mPlaneIndex > zkChart::kYZPlaneIndex)
+        return;
+    for (short d : {kDirection1, kDirection2}) {
+        if (!flags[d]) {
+            deleteMinorGridLines(d);
+        } else if (!mMinorLines[d]) {
+            createMinorGridLines(d);
+            if (isError())
+                return;
+        }
+    }
+}
+
+zkGridLines* zkGrid::getOrCreateLines(short direction, bool major)
+{
+    std::unique_ptr<zkGridLines>& slot = major ? mMajorLines[direction] : mMinorLines[direction];
+    if (!slot) {
+        if (major)
+            createMajorGridLines(direction);
+        else
+            createMinorGridLines(direction);
+        if (isError())
+            return nullptr;
+    }
+    return slot.get();
+}
 
 void zkGrid::refuse(const zkAssign* statement)
 {
@@ -61,7 +207,34 @@ void zkGrid::refuse(const zkAssign* statement)
         error->set(zkView::getNotAvailableText(statement));
 }
 
-void zkGrid::assign(short, zkAssign* statement) { refuse(statement); }
+void zkGrid::assign(short direction, zkAssign* statement)
+{
+    if (!isDirection(direction) || statement == nullptr)
+        return;
+    const long fn = statement->getFnIndex();
+    const bool major = fn == zkFunction::kMajorGridLineWidths ||
+                       fn == zkFunction::kMajorGridLineColors ||
+                       fn == zkFunction::kMajorGridLinePatterns;
+    const bool minor = fn == zkFunction::kMinorGridLineWidths ||
+                       fn == zkFunction::kMinorGridLineColors ||
+                       fn == zkFunction::kMinorGridLinePatterns;
+    if (!major && !minor) {
+        if (fn >= zkFunction::kMajorGridStripeColors && fn <= zkFunction::kMinorGridStripePatterns)
+            refuse(statement);
+        return;
+    }
+    zkGridLines* lines = getOrCreateLines(direction, major);
+    if (lines == nullptr)
+        return;
+    if (fn == zkFunction::kMajorGridLineWidths || fn == zkFunction::kMinorGridLineWidths)
+        lines->assignWidths(statement);
+    else if (fn == zkFunction::kMajorGridLineColors || fn == zkFunction::kMinorGridLineColors)
+        lines->assignColors(statement);
+    else
+        lines->assignPatterns(statement);
+    takeError(lines);
+}
+
 void zkGrid::assignGridFrame(zkAssign* statement) { refuse(statement); }
 
 void zkGrid::assignGridLocation(zkAssign* statement)
@@ -83,12 +256,70 @@ bool zkGrid::doRelocateGrid() const
     return axis != nullptr && axis->getDoRelocateAxis();
 }
 
+// Later items are drawn over earlier ones: minor lines under major lines.
+void zkGrid::addItemsToLayer(zkLayer_OLD& layer)
+{
+    for (zkGridLines* item : {mMinorLines[0].get(), mMinorLines[1].get(), mMajorLines[0].get(),
+                              mMajorLines[1].get()}) {
+        if (item == nullptr)
+            continue;
+        item->setUpLayer(layer, mGridShape);
+        if (takeError(item))
+            return;
+    }
+}
+
+void zkGrid::setUpLayer(zkLayerManager* layerManager)
+{
+    if (mGridLocation == kNone || layerManager == nullptr)
+        return;
+    try {
+        zkLayer_OLD layer(zkLayer_OLD::kGrid, mPlaneIndex, layerManager->getCurrentClipRect());
+        addItemsToLayer(layer);
+        if (isError() || takeError(&layer))
+            return;
+        const zkBaseChartDepthInfo* depth = mAxisManager ? mAxisManager->getDepthInfo() : nullptr;
+        if (depth != nullptr && depth->hasDepth() && mGridLocation == kFront)
+            shiftLayer(layer);
+        layerManager->addLayer(layer);
+        takeError(layerManager);
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
+    }
+}
+
+void zkGrid::shiftLayer(zkLayer_OLD& layer) const
+{
+    float dx = 0.0f;
+    float dy = 0.0f;
+    if (mAxisManager != nullptr) {
+        const zkBaseChartDepthInfo* depth = mAxisManager->getDepthInfo();
+        if (mPlaneIndex == zkChart::kXYPlaneIndex && depth != nullptr) {
+            dx = -depth->getXDepth();
+            dy = depth->getYDepth();
+        } else if (mPlaneIndex == zkChart::kXZPlaneIndex || mPlaneIndex == zkChart::kYZPlaneIndex) {
+            float s[2];
+            float e[2];
+            const long axis = mPlaneIndex == zkChart::kXZPlaneIndex ? 1 : 0;
+            mAxisManager->getAxisStartPointDC(axis, s);
+            mAxisManager->getAxisEndPointDC(axis, e);
+            dx = e[0] - s[0];
+            dy = e[1] - s[1];
+        }
+    }
+    layer.translate(dx, dy);
+}
+
 void zkGrid::dump(short level, const std::wstring& parentPath) const
 {
     zkDumpFrame frame(level, parentPath, __FILE__);
     if (!frame.isActive())
         return;
-    zkLogFile::write(L"long planeIndex: ", mPlaneIndex);
+    zkLogFile::write(L"long  planeIndex:   ", mPlaneIndex);
     zkLogFile::write(L"short gridLocation: ", mGridLocation);
-    zkLogFile::write(L"short gridShape: ", mGridShape);
+    zkLogFile::write(L"short gridShape:    ", mGridShape);
+    for (const auto* item : {mMajorLines[0].get(), mMajorLines[1].get(), mMinorLines[0].get(),
+                             mMinorLines[1].get()})
+        if (item != nullptr)
+            item->dump(frame.getSubLevel(), frame.getPath());
 }

@@ -3,20 +3,24 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <memory>
 #include <string>
 
 class zkAssign;
 class zkAxisManager;
 class zkDataManager;
+class zkGridLines;
 class zkLayerManager;
+class zkLayer_OLD;
 class zkUserSettings;
 
-// The grid of one plane of a chart (XY, XZ or YZ): its location relative to the series and
-// the shape the chart type gives it, and the single grid layer its items draw into.
+// The grid of one plane of a chart (XY, XZ or YZ): its location relative to the series, the
+// shape the chart type gives it, and its drawable items, which all draw into the one grid
+// layer of the plane. A new grid draws major lines in both directions; minor lines come with
+// minor ticks of the axis that places them.
 //
-// The drawable items (lines, stripes, frame) are not in this build: their statements fail
-// with an error that names the statement, and a grid adds no layer, so a script never gets a
-// silently missing grid line it asked for.
+// Stripes and the frame are not in this build: their statements fail with an error that
+// names the statement, so a script never silently misses a part it asked for.
 class zkGrid : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkGrid";
@@ -35,7 +39,7 @@ public:
     static constexpr long kDefaultPlaneIndex = 1;
 
     zkGrid(const zkUserSettings* settings, long planeIndex);
-    // Copies the plane, location and shape, or only the error of a grid in error.
+    // Copies the plane, location and shape, or only the error of a grid in error; no item.
     zkGrid(const zkGrid& other);
     zkGrid& operator=(const zkGrid&) = delete;
     ~zkGrid() override;
@@ -55,9 +59,27 @@ public:
     virtual bool doRelocateGrid() const;
     virtual void dump(short level, const std::wstring& parentPath) const;
 
+    void createMajorGridLines(short direction);
+    void createMinorGridLines(short direction);
+    void deleteMajorGridLines(short direction);
+    void deleteMinorGridLines(short direction);
+    void deleteItems();
+    // Minor lines of a direction exist exactly when the axis that places them has minor
+    // ticks.
+    void createDefaultMinorGridLines();
+    void shiftLayer(zkLayer_OLD& layer) const;
+
+    // The items, null while they do not exist (or for a direction other than 0 and 1).
+    zkGridLines* getMajorGridLines(short direction) const;
+    zkGridLines* getMinorGridLines(short direction) const;
+
 private:
+    static bool isDirection(short direction);
     // Records that the statement needs a grid item this build does not have.
     void refuse(const zkAssign* statement);
+    // The item the statement styles, made on first use; null after a failure.
+    zkGridLines* getOrCreateLines(short direction, bool major);
+    void addItemsToLayer(zkLayer_OLD& layer);
 
     std::wstring mClassName;
     const zkUserSettings* mUserSettings;
@@ -66,6 +88,8 @@ private:
     long mPlaneIndex;
     short mGridLocation;
     short mGridShape;
+    std::unique_ptr<zkGridLines> mMajorLines[2];
+    std::unique_ptr<zkGridLines> mMinorLines[2];
 };
 
 #endif

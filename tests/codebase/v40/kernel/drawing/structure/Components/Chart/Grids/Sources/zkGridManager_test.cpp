@@ -5,6 +5,7 @@
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkGrid.h"
+#include "zkGridLines.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLine2D_OLD.h"
@@ -69,7 +70,26 @@ TEST_F(Grids, LineStatementsNeedTwoDifferentAxes)
               L"1300: Invalid axis index.\n");
 }
 
-// Lines, stripes and frames are not in this build: their statements say so by name.
+// A line statement styles the lines of every grid direction its two axes name, creating
+// minor lines on first use.
+TEST_F(Grids, LineStatementsReachTheDirectionsTheirAxesName)
+{
+    const short all = static_cast<short>(zkChart::kAllAxisIndices);
+    const short y = static_cast<short>(zkChart::kYAxisIndex);
+    send(zkFunction::kMinorGridLineWidths, {y, all});
+    ASSERT_FALSE(manager.isError());
+    // Y along X (XY direction 2) and Y along Z (YZ direction 1).
+    EXPECT_EQ(manager.getXYGrid()->getMinorGridLines(zkGrid::kDirection1), nullptr);
+    EXPECT_NE(manager.getXYGrid()->getMinorGridLines(zkGrid::kDirection2), nullptr);
+    EXPECT_EQ(manager.getXZGrid()->getMinorGridLines(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(manager.getXZGrid()->getMinorGridLines(zkGrid::kDirection2), nullptr);
+    EXPECT_NE(manager.getYZGrid()->getMinorGridLines(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(manager.getYZGrid()->getMinorGridLines(zkGrid::kDirection2), nullptr);
+    send(zkFunction::kMajorGridLineColors, {all, all});
+    EXPECT_FALSE(manager.isError());
+}
+
+// Stripes and frames are not in this build: their statements say so by name.
 TEST_F(Grids, ItemStatementsAreRefusedByName)
 {
     struct Case {
@@ -79,8 +99,6 @@ TEST_F(Grids, ItemStatementsAreRefusedByName)
     };
     const short all = static_cast<short>(zkChart::kAllAxisIndices);
     const Case cases[] = {
-        {zkFunction::kMajorGridLineColors, {all, all},
-         L"The statement majorgridlinecolors(...) is not available in this version."},
         {zkFunction::kMinorGridStripePatterns, {static_cast<short>(zkChart::kYAxisIndex), all},
          L"The statement minorgridstripepatterns(...) is not available in this version."},
         {zkFunction::kGridFrame, {static_cast<short>(zkChart::kXYPlaneIndex)},

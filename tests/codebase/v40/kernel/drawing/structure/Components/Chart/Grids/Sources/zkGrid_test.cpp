@@ -1,0 +1,238 @@
+#include "zkGrid.h"
+
+#include "../../../../../../devices/base/zkRecordingDevice_OLD.h"
+#include "zkAssign.h"
+#include "zkAxisManager.h"
+#include "zkAxisScaling.h"
+#include "zkBasicPaint.h"
+#include "zkChart.h"
+#include "zkDrawingOLD.h"
+#include "zkError.h"
+#include "zkFunction.h"
+#include "zkGridLines.h"
+#include "zkGridManager.h"
+#include "zkGridTestAxes.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLocalization.h"
+#include "zkUserSettings.h"
+#include "zkStroke_OLD.h"
+#include "zkView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A bar chart run from its script through the scene.
+struct ChartScript {
+    zkUserSettings settings;
+    zkDrawingOLD drawing{&settings};
+
+    explicit ChartScript(const std::wstring& statements)
+    {
+        drawing.run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(12 56 34)\n"
+                    L"ChartBackground(1;255 255 0)\n" +
+                    statements + L"BarChart()\nCloseChart()\nCloseDrawing()");
+    }
+
+    std::wstring error() const
+    {
+        return drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
+    }
+    const zkLayerManager* layers() const { return drawing.getLayerManager(); }
+    zkChart* chart() const { return dynamic_cast<zkChart*>(drawing.getView()->getObject(0)); }
+
+    long find(long type, long subType = -1) const
+    {
+        for (long i = 0; i < layers()->getNumOfLayers(); ++i)
+            if (layers()->getTypeID(i) == type && (subType < 0 || layers()->getSubTypeID(i) == subType))
+                return i;
+        return -1;
+    }
+
+    std::vector<zkRecordingDevice_OLD::Call> draw(long layer) const
+    {
+        zkRecordingDevice_OLD device;
+        const_cast<zkLayer_OLD*>(layers()->getLayer(layer))->draw(&device);
+        std::vector<zkRecordingDevice_OLD::Call> lines;
+        for (const auto& call : device.calls)
+            if (call.name == "drawLine2D")
+                lines.push_back(call);
+        return lines;
+    }
+};
+
+// The Y axis of a bar chart carries the values: the XY grid draws a line across the plot at
+// each of its major ticks, behind the bars and over the back wall.
+TEST(GridScript, ABarChartDrawsItsMajorGridLinesAtTheValueTicks)
+{
+    ChartScript script(L"");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    const long grid = script.find(zkLayer_OLD::kGrid, zkChart::kXYPlaneIndex);
+    ASSERT_GE(grid, 0);
+    EXPECT_LT(script.find(zkLayer_OLD::kChartBackground), grid);
+    EXPECT_LT(grid, script.find(zkLayer_OLD::kAxis));
+    EXPECT_LT(grid, script.find(zkLayer_OLD::kSeriesBars));
+    const std::vector<long>& order = script.layers()->getDrawingIndices();
+    const auto drawnAt = [&order](long layer) {
+        return std::find(order.begin(), order.end(), layer) - order.begin();
+    };
+    EXPECT_LT(drawnAt(script.find(zkLayer_OLD::kChartBackground)), drawnAt(grid));
+    EXPECT_LT(drawnAt(grid), drawnAt(script.find(zkLayer_OLD::kSeriesBars)));
+
+    const zkAxisManager* axes = script.chart()->getAxisManager();
+    ASSERT_NE(axes, nullptr);
+    float xStart[2];
+    float xEnd[2];
+    axes->getAxisStartPointDC(0, xStart);
+    axes->getAxisEndPointDC(0, xEnd);
+    std::vector<float> ticks;
+    for (long i = 0; i < axes->getNumOfMajorTickMarks(1); ++i) {
+        float t[2];
+        axes->getMajorTickMarkDC(1, i, t);
+        ticks.push_back(t[1]);
+    }
+    ASSERT_GE(ticks.size(), 2u);
+
+    std::vector<float> horizontal;
+    for (const auto& line : script.draw(grid)) {
+        if (std::fabs(line.y - line.y2) > 0.001f)
+            continue;
+        horizontal.push_back(line.y);
+        EXPECT_NEAR(std::min(line.x, line.x2), xStart[0], 0.01);
+        EXPECT_NEAR(std::max(line.x, line.x2), xEnd[0], 0.01);
+        const auto* paint = dynamic_cast<const zkBasicPaint*>(line.paint);
+        ASSERT_NE(paint, nullptr);
+        EXPECT_EQ(paint->getRed(), 136);
+    }
+    std::vector<float> majors;
+    const bool hasMinor = axes->getScaling(1)->hasMinorScaling();
+    for (float y : horizontal)
+        if (std::any_of(ticks.begin(), ticks.end(), [y](float t) { return std::fabs(t - y) < 0.01f; }))
+            majors.push_back(y);
+    EXPECT_EQ(majors, ticks);
+    EXPECT_EQ(horizontal.size() > ticks.size(), hasMinor) << "minor lines come with minor ticks";
+}
+
+// The axes name the direction (along X) and the distribution (by Y): the horizontal lines
+// of the XY plane; the vertical lines keep their defaults.
+TEST(GridScript, StatementsStyleTheLinesTheyName)
+{
+    ChartScript script(L"MajorGridLineColors(1;2;255 0 0;0 0 255)\nMajorGridLineWidths(1;2;3)\n");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    const long grid = script.find(zkLayer_OLD::kGrid);
+    ASSERT_GE(grid, 0);
+    std::vector<short> reds;
+    long vertical = 0;
+    for (const auto& line : script.draw(grid)) {
+        const auto* paint = dynamic_cast<const zkBasicPaint*>(line.paint);
+        ASSERT_NE(paint, nullptr);
+        if (paint->getRed() == 221)
+            continue; // a minor line
+        if (std::fabs(line.x - line.x2) < 0.001f) {
+            ++vertical;
+            EXPECT_EQ(paint->getRed(), 136);
+            EXPECT_FLOAT_EQ(line.stroke->getLineWidth(), 1.0f);
+            continue;
+        }
+        reds.push_back(paint->getRed());
+        EXPECT_FLOAT_EQ(line.stroke->getLineWidth(), 3.0f);
+    }
+    EXPECT_GT(vertical, 0);
+    ASSERT_GE(reds.size(), 2u);
+    for (size_t i = 0; i < reds.size(); ++i)
+        EXPECT_EQ(reds[i], i % 2 == 0 ? 255 : 0) << i;
+}
+
+TEST(GridScript, AGridWithoutLocationAddsNoLayer)
+{
+    ChartScript script(L"GridLocation(0;0)\n");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    EXPECT_EQ(script.find(zkLayer_OLD::kGrid), -1);
+    const zkGrid* xy = script.chart()->getGridManager()->getXYGrid();
+    EXPECT_EQ(xy->getMajorGridLines(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(xy->getMajorGridLines(zkGrid::kDirection2), nullptr);
+}
+
+// Minor lines follow the minor ticks of the axis that places them: a minor statement for an
+// axis without minor ticks is accepted and draws nothing.
+TEST(GridScript, MinorLinesExistExactlyWithMinorTicks)
+{
+    ChartScript script(L"MinorGridLineColors(2;1;255 0 0)\nMinorGridLineColors(1;2;0 255 0)\n");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    const zkAxisManager* axes = script.chart()->getAxisManager();
+    const zkGrid* xy = script.chart()->getGridManager()->getXYGrid();
+    for (short d : {zkGrid::kDirection1, zkGrid::kDirection2}) {
+        const long distribution = d == zkGrid::kDirection1 ? 1 : 0;
+        EXPECT_EQ(xy->getMinorGridLines(d) != nullptr,
+                  axes->getScaling(distribution)->hasMinorScaling())
+            << d;
+    }
+}
+
+TEST(GridScript, EqualAxesInALineStatementStopTheScript)
+{
+    ChartScript script(L"MajorGridLinePatterns(2;2;5)\n");
+    ASSERT_TRUE(script.drawing.isError());
+    EXPECT_EQ(script.drawing.getError()->getErrorCode(), zkError::kInvalidAxisIndex);
+}
+
+// Grid units without a chart ---------------------------------------------------------
+
+TEST(Grid, ANewGridHasMajorLinesInBothDirectionsOnly)
+{
+    zkUserSettings settings;
+    zkGrid grid(&settings, zkChart::kXZPlaneIndex);
+    for (short d : {zkGrid::kDirection1, zkGrid::kDirection2}) {
+        ASSERT_NE(grid.getMajorGridLines(d), nullptr);
+        EXPECT_TRUE(grid.getMajorGridLines(d)->isMajor());
+        EXPECT_EQ(grid.getMajorGridLines(d)->getPlaneIndex(), zkChart::kXZPlaneIndex);
+        EXPECT_EQ(grid.getMajorGridLines(d)->getGridDirection(), d);
+        EXPECT_EQ(grid.getMinorGridLines(d), nullptr);
+    }
+    const zkGrid copy(grid);
+    EXPECT_EQ(copy.getPlaneIndex(), zkChart::kXZPlaneIndex);
+    EXPECT_EQ(copy.getMajorGridLines(zkGrid::kDirection1), nullptr) << "items are not copied";
+}
+
+TEST(Grid, AStatementForAnotherDirectionChangesNothing)
+{
+    zkUserSettings settings;
+    zkGrid grid(&settings, zkChart::kXYPlaneIndex);
+    zkAssign statement(&settings, zkFunction::kMinorGridLineColors);
+    statement.addShort(1);
+    statement.addShort(2);
+    statement.setArgumentOffset(2);
+    grid.assign(2, &statement);
+    grid.assign(-1, &statement);
+    EXPECT_FALSE(grid.isError());
+    EXPECT_EQ(grid.getMinorGridLines(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(grid.getMinorGridLines(zkGrid::kDirection2), nullptr);
+    grid.assign(zkGrid::kDirection2, &statement);
+    EXPECT_NE(grid.getMinorGridLines(zkGrid::kDirection2), nullptr);
+}
+
+// Nothing of a grid whose items fail reaches the layer manager.
+TEST(Grid, AFailingItemDiscardsTheWholeLayer)
+{
+    zkUserSettings settings;
+    zkGrid grid(&settings, zkChart::kXYPlaneIndex);
+    grid.setGridShape(zkGrid::kRect);
+    zkGridTestAxes axes(&settings);
+    axes.axes = {{{0, 100}, {100, 100}, {{0, 100}, {100, 100}}, {}},
+                 {{0, 100}, {0, 0}, {{0, 100}, {0, 0}}, {}}};
+    grid.setUp(nullptr, &axes);
+    // Direction 1 draws before direction 2 fails.
+    grid.getMajorGridLines(zkGrid::kDirection2)->setError(zkError::kOutOfMemory, L"test/1");
+    zkLayerManager layers(&settings);
+    grid.setUpLayer(&layers);
+    EXPECT_TRUE(grid.isError());
+    EXPECT_EQ(layers.getNumOfLayers(), 0);
+}
+
+} // namespace
