@@ -10,13 +10,15 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGridFrame.h"
 #include "zkGridLines.h"
+#include "zkGridStripes.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
-#include "zkView.h"
 
+#include <array>
 #include <exception>
 #include <new>
 
@@ -53,7 +55,10 @@ void zkGrid::deleteItems()
     for (short d : {kDirection1, kDirection2}) {
         deleteMajorGridLines(d);
         deleteMinorGridLines(d);
+        deleteMajorGridStripes(d);
+        deleteMinorGridStripes(d);
     }
+    deleteGridFrame();
 }
 
 // Items are not copied: a copy draws only what later statements give it.
@@ -118,6 +123,54 @@ void zkGrid::deleteMinorGridLines(short direction)
         mMinorLines[direction].reset();
 }
 
+void zkGrid::createMajorGridStripes(short direction)
+{
+    if (isDirection(direction))
+        createItem(mMajorStripes[direction], *this, mClassName + L"/createMajorGridStripes/1",
+                   mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMajor);
+}
+
+void zkGrid::createMinorGridStripes(short direction)
+{
+    if (isDirection(direction))
+        createItem(mMinorStripes[direction], *this, mClassName + L"/createMinorGridStripes/1",
+                   mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMinor);
+}
+
+void zkGrid::deleteMajorGridStripes(short direction)
+{
+    if (isDirection(direction))
+        mMajorStripes[direction].reset();
+}
+
+void zkGrid::deleteMinorGridStripes(short direction)
+{
+    if (isDirection(direction))
+        mMinorStripes[direction].reset();
+}
+
+void zkGrid::createGridFrame()
+{
+    mFrame.reset();
+    try {
+        mFrame = std::make_unique<zkGridFrame>(mUserSettings, static_cast<short>(mPlaneIndex));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/createGridFrame/1");
+    }
+}
+
+void zkGrid::deleteGridFrame() { mFrame.reset(); }
+
+zkGridStripes* zkGrid::getMajorGridStripes(short direction) const
+{
+    return isDirection(direction) ? mMajorStripes[direction].get() : nullptr;
+}
+
+zkGridStripes* zkGrid::getMinorGridStripes(short direction) const
+{
+    return isDirection(direction) ? mMinorStripes[direction].get() : nullptr;
+}
+
 zkGridLines* zkGrid::getMajorGridLines(short direction) const
 {
     return isDirection(direction) ? mMajorLines[direction].get() : nullptr;
@@ -139,8 +192,7 @@ void zkGrid::setUp(const zkDataManager* dataManager, const zkAxisManager* axisMa
     createDefaultMinorGridLines();
     if (isError())
         return;
-    for (zkGridLines* item : {mMajorLines[0].get(), mMajorLines[1].get(), mMinorLines[0].get(),
-                              mMinorLines[1].get()})
+    for (zkGridItem* item : getItemsInSetUpOrder())
         if (item != nullptr)
             item->setUp(dataManager, axisManager);
 }
@@ -179,6 +231,7 @@ void zkGrid::createDefaultMinorGridLines()
     for (short d : {kDirection1, kDirection2}) {
         if (!flags[d]) {
             deleteMinorGridLines(d);
+            deleteMinorGridStripes(d);
         } else if (!mMinorLines[d]) {
             createMinorGridLines(d);
             if (isError())
@@ -201,28 +254,51 @@ zkGridLines* zkGrid::getOrCreateLines(short direction, bool major)
     return slot.get();
 }
 
-void zkGrid::refuse(const zkAssign* statement)
+zkGridStripes* zkGrid::getOrCreateStripes(short direction, bool major)
 {
-    if (zkError* error = getError())
-        error->set(zkView::getNotAvailableText(statement));
+    std::unique_ptr<zkGridStripes>& slot =
+        major ? mMajorStripes[direction] : mMinorStripes[direction];
+    if (!slot) {
+        if (major)
+            createMajorGridStripes(direction);
+        else
+            createMinorGridStripes(direction);
+        if (isError())
+            return nullptr;
+    }
+    return slot.get();
 }
 
 void zkGrid::assign(short direction, zkAssign* statement)
 {
     if (!isDirection(direction) || statement == nullptr)
         return;
+    switch (statement->getFnIndex()) {
+    case zkFunction::kMajorGridLineWidths:
+    case zkFunction::kMinorGridLineWidths:
+    case zkFunction::kMajorGridLineColors:
+    case zkFunction::kMinorGridLineColors:
+    case zkFunction::kMajorGridLinePatterns:
+    case zkFunction::kMinorGridLinePatterns:
+        assignLines(direction, statement);
+        break;
+    case zkFunction::kMajorGridStripeColors:
+    case zkFunction::kMinorGridStripeColors:
+    case zkFunction::kMajorGridStripePatterns:
+    case zkFunction::kMinorGridStripePatterns:
+        assignStripes(direction, statement);
+        break;
+    default:
+        break;
+    }
+}
+
+void zkGrid::assignLines(short direction, zkAssign* statement)
+{
     const long fn = statement->getFnIndex();
     const bool major = fn == zkFunction::kMajorGridLineWidths ||
                        fn == zkFunction::kMajorGridLineColors ||
                        fn == zkFunction::kMajorGridLinePatterns;
-    const bool minor = fn == zkFunction::kMinorGridLineWidths ||
-                       fn == zkFunction::kMinorGridLineColors ||
-                       fn == zkFunction::kMinorGridLinePatterns;
-    if (!major && !minor) {
-        if (fn >= zkFunction::kMajorGridStripeColors && fn <= zkFunction::kMinorGridStripePatterns)
-            refuse(statement);
-        return;
-    }
     zkGridLines* lines = getOrCreateLines(direction, major);
     if (lines == nullptr)
         return;
@@ -235,7 +311,31 @@ void zkGrid::assign(short direction, zkAssign* statement)
     takeError(lines);
 }
 
-void zkGrid::assignGridFrame(zkAssign* statement) { refuse(statement); }
+void zkGrid::assignStripes(short direction, zkAssign* statement)
+{
+    const long fn = statement->getFnIndex();
+    const bool major =
+        fn == zkFunction::kMajorGridStripeColors || fn == zkFunction::kMajorGridStripePatterns;
+    zkGridStripes* stripes = getOrCreateStripes(direction, major);
+    if (stripes == nullptr)
+        return;
+    if (fn == zkFunction::kMajorGridStripeColors || fn == zkFunction::kMinorGridStripeColors)
+        stripes->assignColors(statement);
+    else
+        stripes->assignPatterns(statement);
+    takeError(stripes);
+}
+
+void zkGrid::assignGridFrame(zkAssign* statement)
+{
+    if (!mFrame) {
+        createGridFrame();
+        if (isError() || !mFrame)
+            return;
+    }
+    mFrame->assign(statement);
+    takeError(mFrame.get());
+}
 
 void zkGrid::assignGridLocation(zkAssign* statement)
 {
@@ -256,11 +356,22 @@ bool zkGrid::doRelocateGrid() const
     return axis != nullptr && axis->getDoRelocateAxis();
 }
 
-// Later items are drawn over earlier ones: minor lines under major lines.
+std::vector<zkGridItem*> zkGrid::getItemsInSetUpOrder() const
+{
+    return {mMajorLines[0].get(),   mMajorLines[1].get(),   mMinorLines[0].get(),
+            mMinorLines[1].get(),   mMajorStripes[0].get(), mMajorStripes[1].get(),
+            mMinorStripes[0].get(), mMinorStripes[1].get(), mFrame.get()};
+}
+
+// Later items are drawn over earlier ones: stripes under lines, minor under major, the frame
+// over everything.
 void zkGrid::addItemsToLayer(zkLayer_OLD& layer)
 {
-    for (zkGridLines* item : {mMinorLines[0].get(), mMinorLines[1].get(), mMajorLines[0].get(),
-                              mMajorLines[1].get()}) {
+    const std::array<zkGridItem*, 9> order = {
+        mMajorStripes[0].get(), mMajorStripes[1].get(), mMinorStripes[0].get(),
+        mMinorStripes[1].get(), mMinorLines[0].get(),   mMinorLines[1].get(),
+        mMajorLines[0].get(),   mMajorLines[1].get(),   mFrame.get()};
+    for (zkGridItem* item : order) {
         if (item == nullptr)
             continue;
         item->setUpLayer(layer, mGridShape);
@@ -318,8 +429,7 @@ void zkGrid::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"long  planeIndex:   ", mPlaneIndex);
     zkLogFile::write(L"short gridLocation: ", mGridLocation);
     zkLogFile::write(L"short gridShape:    ", mGridShape);
-    for (const auto* item : {mMajorLines[0].get(), mMajorLines[1].get(), mMinorLines[0].get(),
-                             mMinorLines[1].get()})
+    for (const zkGridItem* item : getItemsInSetUpOrder())
         if (item != nullptr)
             item->dump(frame.getSubLevel(), frame.getPath());
 }

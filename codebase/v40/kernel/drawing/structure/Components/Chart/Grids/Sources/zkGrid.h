@@ -5,22 +5,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class zkAssign;
 class zkAxisManager;
 class zkDataManager;
+class zkGridFrame;
+class zkGridItem;
 class zkGridLines;
+class zkGridStripes;
 class zkLayerManager;
 class zkLayer_OLD;
 class zkUserSettings;
 
 // The grid of one plane of a chart (XY, XZ or YZ): its location relative to the series, the
-// shape the chart type gives it, and its drawable items, which all draw into the one grid
-// layer of the plane. A new grid draws major lines in both directions; minor lines come with
-// minor ticks of the axis that places them.
-//
-// Stripes and the frame are not in this build: their statements fail with an error that
-// names the statement, so a script never silently misses a part it asked for.
+// shape the chart type gives it, and its drawable items (lines and stripes of two orders in
+// two directions, and a frame), which all draw into the one grid layer of the plane. A new
+// grid draws major lines in both directions; minor lines come with minor ticks of the axis
+// that places them, everything else with the statements that style it.
 class zkGrid : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkGrid";
@@ -63,6 +65,12 @@ public:
     void createMinorGridLines(short direction);
     void deleteMajorGridLines(short direction);
     void deleteMinorGridLines(short direction);
+    void createMajorGridStripes(short direction);
+    void createMinorGridStripes(short direction);
+    void deleteMajorGridStripes(short direction);
+    void deleteMinorGridStripes(short direction);
+    void createGridFrame();
+    void deleteGridFrame();
     void deleteItems();
     // Minor lines of a direction exist exactly when the axis that places them has minor
     // ticks.
@@ -72,13 +80,19 @@ public:
     // The items, null while they do not exist (or for a direction other than 0 and 1).
     zkGridLines* getMajorGridLines(short direction) const;
     zkGridLines* getMinorGridLines(short direction) const;
+    zkGridStripes* getMajorGridStripes(short direction) const;
+    zkGridStripes* getMinorGridStripes(short direction) const;
+    zkGridFrame* getGridFrame() const { return mFrame.get(); }
 
 private:
     static bool isDirection(short direction);
-    // Records that the statement needs a grid item this build does not have.
-    void refuse(const zkAssign* statement);
     // The item the statement styles, made on first use; null after a failure.
     zkGridLines* getOrCreateLines(short direction, bool major);
+    zkGridStripes* getOrCreateStripes(short direction, bool major);
+    void assignLines(short direction, zkAssign* statement);
+    void assignStripes(short direction, zkAssign* statement);
+    // Lines 1, 2 major then minor, stripes likewise, the frame; absent items are null.
+    std::vector<zkGridItem*> getItemsInSetUpOrder() const;
     void addItemsToLayer(zkLayer_OLD& layer);
 
     std::wstring mClassName;
@@ -90,6 +104,9 @@ private:
     short mGridShape;
     std::unique_ptr<zkGridLines> mMajorLines[2];
     std::unique_ptr<zkGridLines> mMinorLines[2];
+    std::unique_ptr<zkGridStripes> mMajorStripes[2];
+    std::unique_ptr<zkGridStripes> mMinorStripes[2];
+    std::unique_ptr<zkGridFrame> mFrame;
 };
 
 #endif

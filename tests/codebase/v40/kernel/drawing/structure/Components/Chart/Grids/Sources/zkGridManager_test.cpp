@@ -5,7 +5,9 @@
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkGrid.h"
+#include "zkGridFrame.h"
 #include "zkGridLines.h"
+#include "zkGridStripes.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLine2D_OLD.h"
@@ -89,31 +91,29 @@ TEST_F(Grids, LineStatementsReachTheDirectionsTheirAxesName)
     EXPECT_FALSE(manager.isError());
 }
 
-// Stripes and frames are not in this build: their statements say so by name.
-TEST_F(Grids, ItemStatementsAreRefusedByName)
+// Stripe statements reach the directions their axes name, a frame statement the planes it
+// names; each makes its item on first use.
+TEST_F(Grids, StripeAndFrameStatementsMakeTheirItems)
 {
-    struct Case {
-        long fnIndex;
-        std::vector<short> arguments;
-        const wchar_t* text;
-    };
     const short all = static_cast<short>(zkChart::kAllAxisIndices);
-    const Case cases[] = {
-        {zkFunction::kMinorGridStripePatterns, {static_cast<short>(zkChart::kYAxisIndex), all},
-         L"The statement minorgridstripepatterns(...) is not available in this version."},
-        {zkFunction::kGridFrame, {static_cast<short>(zkChart::kXYPlaneIndex)},
-         L"The statement gridframe(...) is not available in this version."},
-    };
-    for (const Case& c : cases) {
-        zkGridManager fresh(&settings);
-        zkAssign statement(&settings, c.fnIndex);
-        for (short a : c.arguments)
-            statement.addShort(a);
-        fresh.assign(&statement);
-        ASSERT_TRUE(fresh.isError()) << c.text;
-        EXPECT_EQ(fresh.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
-                  c.text);
-    }
+    send(zkFunction::kMinorGridStripePatterns, {static_cast<short>(zkChart::kYAxisIndex), all, 5});
+    send(zkFunction::kMajorGridStripeColors, {static_cast<short>(zkChart::kXAxisIndex),
+                                              static_cast<short>(zkChart::kZAxisIndex)});
+    send(zkFunction::kGridFrame, {static_cast<short>(zkChart::kXZPlaneIndex)});
+    ASSERT_FALSE(manager.isError());
+    const zkGrid* xy = manager.getXYGrid();
+    const zkGrid* xz = manager.getXZGrid();
+    const zkGrid* yz = manager.getYZGrid();
+    EXPECT_NE(xy->getMinorGridStripes(zkGrid::kDirection2), nullptr);
+    EXPECT_NE(yz->getMinorGridStripes(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(xy->getMinorGridStripes(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(xy->getMajorGridStripes(zkGrid::kDirection1), nullptr);
+    EXPECT_NE(xz->getMajorGridStripes(zkGrid::kDirection1), nullptr);
+    EXPECT_EQ(xy->getGridFrame(), nullptr);
+    EXPECT_NE(xz->getGridFrame(), nullptr);
+    EXPECT_EQ(yz->getGridFrame(), nullptr);
+    EXPECT_EQ(yz->getMinorGridStripes(zkGrid::kDirection1)->getFillPatterns(),
+              (std::vector<short>{5}));
 }
 
 TEST_F(Grids, TheShapeIsAskedForOnePlane)

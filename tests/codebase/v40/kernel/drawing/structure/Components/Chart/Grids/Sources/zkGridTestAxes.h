@@ -2,6 +2,7 @@
 #define ZKGRIDTESTAXES_H
 
 #include "zkAxisManager.h"
+#include "zkAxisScaling.h"
 
 #include <array>
 #include <vector>
@@ -20,6 +21,36 @@ public:
         std::vector<Point> minor;
     };
     std::vector<Axis> axes;
+    // Polar answers.
+    long radialMinorIntervals = 0;
+    bool wedge = false;
+    bool doughnut = false;
+    Point centre{0, 0};
+    std::vector<float> angles;
+    std::vector<std::array<float, 4>> majorFrames;
+    // The scaling every axis answers with, when set.
+    const zkAxisScaling* scaling = nullptr;
+
+    zkAxisScaling* getScaling(long p) const override
+    {
+        return scaling ? const_cast<zkAxisScaling*>(scaling) : zkAxisManager::getScaling(p);
+    }
+
+    long getNumOfRadialMinorIntervals(long) const override { return radialMinorIntervals; }
+    bool isWedge() const override { return wedge; }
+    bool isDoughnut() const override { return doughnut; }
+    void getCenterPointDC(float* xy) const override { copy(centre, xy); }
+    using zkAxisManager::getAxisAngle;
+    float getAxisAngle(long p) const override
+    {
+        return angles.empty() ? 0.0f : angles.at(static_cast<size_t>(p) % angles.size());
+    }
+    void getMajorTickMarkFrameDC(long k, float* rect) const override
+    {
+        const auto& f = majorFrames.at(static_cast<size_t>(k));
+        for (int i = 0; i < 4; ++i)
+            rect[i] = f[static_cast<size_t>(i)];
+    }
 
     long getNumOfAxes() const override { return static_cast<long>(axes.size()); }
     void getAxisStartPointDC(long p, float* xy) const override { copy(axis(p).start, xy); }

@@ -55,15 +55,31 @@ struct ChartScript {
         return -1;
     }
 
-    std::vector<zkRecordingDevice_OLD::Call> draw(long layer) const
+    std::vector<zkRecordingDevice_OLD::Call> calls(long layer, const char* name = nullptr) const
     {
         zkRecordingDevice_OLD device;
         const_cast<zkLayer_OLD*>(layers()->getLayer(layer))->draw(&device);
-        std::vector<zkRecordingDevice_OLD::Call> lines;
+        std::vector<zkRecordingDevice_OLD::Call> out;
         for (const auto& call : device.calls)
-            if (call.name == "drawLine2D")
-                lines.push_back(call);
-        return lines;
+            if (name == nullptr || call.name == name)
+                out.push_back(call);
+        return out;
+    }
+    std::vector<zkRecordingDevice_OLD::Call> draw(long layer) const
+    {
+        return calls(layer, "drawLine2D");
+    }
+
+    std::vector<float> valueTicks() const
+    {
+        const zkAxisManager* axes = chart()->getAxisManager();
+        std::vector<float> ticks;
+        for (long i = 0; axes != nullptr && i < axes->getNumOfMajorTickMarks(1); ++i) {
+            float t[2];
+            axes->getMajorTickMarkDC(1, i, t);
+            ticks.push_back(t[1]);
+        }
+        return ticks;
     }
 };
 
@@ -147,6 +163,58 @@ TEST(GridScript, StatementsStyleTheLinesTheyName)
     ASSERT_GE(reds.size(), 2u);
     for (size_t i = 0; i < reds.size(); ++i)
         EXPECT_EQ(reds[i], i % 2 == 0 ? 255 : 0) << i;
+}
+
+// Stripes fill the bands between the value ticks in turn, under the grid lines.
+TEST(GridScript, StripesAlternateBetweenTheValueTicksUnderTheLines)
+{
+    ChartScript script(L"MajorGridStripeColors(1;2;255 0 0;0 0 255)\n");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    const long grid = script.find(zkLayer_OLD::kGrid);
+    ASSERT_GE(grid, 0);
+    const std::vector<float> ticks = script.valueTicks();
+    ASSERT_GE(ticks.size(), 2u);
+    std::vector<zkRecordingDevice_OLD::Call> fills;
+    bool lineSeen = false;
+    for (const auto& call : script.calls(grid)) {
+        if (call.name == "drawLine2D")
+            lineSeen = true;
+        if (call.name != "fillPath2D")
+            continue;
+        EXPECT_FALSE(lineSeen) << "a stripe over a line";
+        fills.push_back(call);
+    }
+    ASSERT_EQ(fills.size(), ticks.size() - 1);
+    for (size_t k = 0; k < fills.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto* paint = dynamic_cast<const zkBasicPaint*>(fills[k].paint);
+        ASSERT_NE(paint, nullptr);
+        EXPECT_EQ(paint->getRed(), k % 2 == 0 ? 255 : 0);
+        const auto [low, high] = std::minmax_element(fills[k].ys.begin(), fills[k].ys.end());
+        EXPECT_NEAR(*high, std::max(ticks[k], ticks[k + 1]), 0.01);
+        EXPECT_NEAR(*low, std::min(ticks[k], ticks[k + 1]), 0.01);
+    }
+}
+
+// The frame runs through the first and last ticks of both axes and is drawn last.
+TEST(GridScript, TheFrameOutlinesTheTickRangesOverTheOtherItems)
+{
+    ChartScript script(L"GridFrame(1;2;255 0 0)\n");
+    ASSERT_FALSE(script.drawing.isError()) << script.error();
+    const long grid = script.find(zkLayer_OLD::kGrid);
+    ASSERT_GE(grid, 0);
+    const auto all = script.calls(grid);
+    ASSERT_FALSE(all.empty());
+    const auto& frame = all.back();
+    ASSERT_EQ(frame.name, "drawPath2D");
+    EXPECT_FLOAT_EQ(frame.stroke->getLineWidth(), 2.0f);
+    const auto* paint = dynamic_cast<const zkBasicPaint*>(frame.paint);
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->getRed(), 255);
+    const std::vector<float> ticks = script.valueTicks();
+    const auto [low, high] = std::minmax_element(frame.ys.begin(), frame.ys.end());
+    EXPECT_NEAR(*low, *std::min_element(ticks.begin(), ticks.end()), 0.01);
+    EXPECT_NEAR(*high, *std::max_element(ticks.begin(), ticks.end()), 0.01);
 }
 
 TEST(GridScript, AGridWithoutLocationAddsNoLayer)
