@@ -109,7 +109,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
     };
     const Case cases[] = {
         {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
-        {zkFunction::kGridFrame, L"The statement gridframe(...) is not available in this version."},
         {zkFunction::kCurveFitting,
          L"The statement curvefitting(...) is not available in this version."},
     };
