@@ -426,9 +426,10 @@ TEST(DrawingOLD, AChartTitleIsDrawnAboveAPlotThatMakesRoomForIt)
         << titled.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
 
     const std::vector<LayerEntry> layers = layerEntries(titled.getLayerManager());
-    ASSERT_EQ(layers.size(), 7u);
-    EXPECT_EQ(layers[4].type, zkLayer_OLD::kSeriesBars);
-    EXPECT_EQ(layers[5], (LayerEntry{zkLayer_OLD::kTitle, 1, 2})) << "subtitle, then title";
+    ASSERT_EQ(layers.size(), 8u);
+    EXPECT_EQ(layers[2].type, zkLayer_OLD::kGrid);
+    EXPECT_EQ(layers[5].type, zkLayer_OLD::kSeriesBars);
+    EXPECT_EQ(layers[6], (LayerEntry{zkLayer_OLD::kTitle, 1, 2})) << "subtitle, then title";
 
     zkRecordingDevice_OLD before, after;
     plain.getLayerManager()->draw(&before);
