@@ -20,7 +20,7 @@
 using Geometry = zkPointListGeometry;
 
 zkLineArray2D_OLD::zkLineArray2D_OLD(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(settings), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     setUserSettings(settings);
@@ -31,7 +31,7 @@ zkLineArray2D_OLD::zkLineArray2D_OLD(const zkUserSettings* settings)
 }
 
 zkLineArray2D_OLD::zkLineArray2D_OLD(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(statement->getUserSettings()), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     setUserSettings(statement->getUserSettings());
@@ -39,7 +39,7 @@ zkLineArray2D_OLD::zkLineArray2D_OLD(zkAssign* statement)
 }
 
 zkLineArray2D_OLD::zkLineArray2D_OLD(const zkLineArray2D_OLD* other)
-    : zkGObject2D(other->getUserSettings()), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(other->getUserSettings()), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     set(other);
@@ -202,154 +202,9 @@ void zkLineArray2D_OLD::getNthCenter(long n, float* out) const
     out[1] = getNthMidY(n);
 }
 
-void zkLineArray2D_OLD::calculateBounds()
-{
-    Geometry::calculateBounds(mX, mY, mBounds);
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
-    mDoRecalcBounds = false;
-}
-
-void zkLineArray2D_OLD::refreshBounds()
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-}
-
-float zkLineArray2D_OLD::getLeft()
-{
-    refreshBounds();
-    return mBounds[0];
-}
-
-float zkLineArray2D_OLD::getTop()
-{
-    refreshBounds();
-    return mBounds[1];
-}
-
-float zkLineArray2D_OLD::getWidth()
-{
-    refreshBounds();
-    return mBounds[2] - mBounds[0];
-}
-
-float zkLineArray2D_OLD::getHeight()
-{
-    refreshBounds();
-    return mBounds[3] - mBounds[1];
-}
-
-const float* zkLineArray2D_OLD::getBounds()
-{
-    refreshBounds();
-    return mBounds;
-}
-
-void zkLineArray2D_OLD::getBounds(float* out)
-{
-    refreshBounds();
-    std::copy_n(mBounds, 4, out);
-}
-
-void zkLineArray2D_OLD::getBoundsCenter(float* out)
-{
-    refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
-}
-
-void zkLineArray2D_OLD::setLeft(float left)
-{
-    Geometry::moveLowestTo(mX, left);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::setTop(float top)
-{
-    Geometry::moveLowestTo(mY, top);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::setWidth(float width)
-{
-    if (Geometry::stretch(mX, width))
-        mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::setHeight(float height)
-{
-    if (Geometry::stretch(mY, height))
-        mDoRecalcBounds = true;
-}
-
-bool zkLineArray2D_OLD::contains(float x, float y)
-{
-    refreshBounds();
-    return Geometry::containsPoint(mBounds, x, y);
-}
-
-bool zkLineArray2D_OLD::contains(const float* rect)
-{
-    refreshBounds();
-    return Geometry::containsRect(mBounds, rect);
-}
-
-bool zkLineArray2D_OLD::contains(float x, float y, float width, float height)
-{
-    float const rect[4] = {x, y, x + width, y + height};
-    return contains(rect);
-}
-
 bool zkLineArray2D_OLD::getSpecs(zkObjectSpecs* specs)
 {
     return answerSpecs(specs);
-}
-
-void zkLineArray2D_OLD::transform(const zkTransform2D_OLD* t)
-{
-    transformLists(mX, mY, t);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::translate(float dx, float dy)
-{
-    translateLists(mX, mY, dx, dy);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::translate(float distance, bool horizontal)
-{
-    translateLists(mX, mY, distance, horizontal);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::rotate(float angle, float cx, float cy)
-{
-    if (rotateLists(mX, mY, angle, cx, cy))
-        mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::rotate(float angle)
-{
-    if (!doRotate(angle))
-        return;
-    float c[2];
-    getBoundsCenter(c);
-    rotate(angle, c[0], c[1]);
-}
-
-void zkLineArray2D_OLD::flip(short kind, float cx, float cy)
-{
-    flipLists(mX, mY, kind, cx, cy);
-    mDoRecalcBounds = true;
-}
-
-void zkLineArray2D_OLD::flip(short kind)
-{
-    float c[2];
-    getBoundsCenter(c);
-    flip(kind, c[0], c[1]);
 }
 
 void zkLineArray2D_OLD::assign(zkAssign* statement)

@@ -1,7 +1,7 @@
 #ifndef ZKLINEARRAY2D_OLD_H
 #define ZKLINEARRAY2D_OLD_H
 
-#include "zkGObject2D.h"
+#include "zkPointListShape2D.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 // Separate straight segments sharing one appearance, drawn in one device call: points
 // 2i and 2i + 1 are the ends of segment i. A last point without a partner stays in the
 // lists and the bounds but belongs to no segment.
-class zkLineArray2D_OLD : public zkGObject2D {
+class zkLineArray2D_OLD : public zkPointListShape2D {
 public:
     static inline const std::wstring kClassName = L"zkLineArray2D_OLD";
 
@@ -25,27 +25,6 @@ public:
     void draw(zkDevice_OLD* device) override;
     void drawShadowOnly(zkDevice_OLD* device) override;
     void drawWithoutShadow(zkDevice_OLD* device) override;
-    void transform(const zkTransform2D_OLD* transform) override;
-    void translate(float dx, float dy) override;
-    void translate(float distance, bool horizontal) override;
-    void rotate(float angle, float cx, float cy) override;
-    void rotate(float angle) override;
-    void flip(short kind, float cx, float cy) override;
-    void flip(short kind) override;
-    float getLeft() override;
-    float getTop() override;
-    float getWidth() override;
-    float getHeight() override;
-    const float* getBounds() override;
-    void getBounds(float* out) override;
-    void getBoundsCenter(float* out) override;
-    void setLeft(float left) override;
-    void setTop(float top) override;
-    void setWidth(float width) override;
-    void setHeight(float height) override;
-    bool contains(float x, float y) override;
-    bool contains(const float* rect) override;
-    bool contains(float x, float y, float width, float height) override;
     void setDefaults() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
@@ -72,21 +51,15 @@ public:
     virtual bool isEmpty() const;
     virtual void assign(zkAssign* statement);
 
-    void calculateBounds();
     void setCapacity(long capacity);
     void deletePoints();
 
 private:
-    void refreshBounds();
     void copyPoints(const zkLineArray2D_OLD& other);
     template <class Change> void append(Change change, const wchar_t* location);
     void failIfError() const;
 
     std::wstring mClassName;
-    std::vector<float> mX;
-    std::vector<float> mY;
-    bool mDoRecalcBounds;
-    float mBounds[4];
 };
 
 #endif

@@ -22,8 +22,8 @@
 using Geometry = zkPointListGeometry;
 
 zkPolygon2D::zkPolygon2D(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(kClassName), mWindingRule(kDefaultWinding),
-      mDoClose(false), mDoRecalcBounds(true)
+    : zkPointListShape2D(settings), mClassName(kClassName), mWindingRule(kDefaultWinding),
+      mDoClose(false)
 {
     Geometry::setEmpty(mBounds);
     setUserSettings(settings);
@@ -31,8 +31,8 @@ zkPolygon2D::zkPolygon2D(const zkUserSettings* settings)
 }
 
 zkPolygon2D::zkPolygon2D(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName),
-      mWindingRule(kDefaultWinding), mDoClose(false), mDoRecalcBounds(true)
+    : zkPointListShape2D(statement->getUserSettings()), mClassName(kClassName),
+      mWindingRule(kDefaultWinding), mDoClose(false)
 {
     Geometry::setEmpty(mBounds);
     setUserSettings(statement->getUserSettings());
@@ -40,8 +40,8 @@ zkPolygon2D::zkPolygon2D(zkAssign* statement)
 }
 
 zkPolygon2D::zkPolygon2D(const zkPolygon2D* other)
-    : zkGObject2D(other->getUserSettings()), mClassName(kClassName),
-      mWindingRule(kDefaultWinding), mDoClose(false), mDoRecalcBounds(true)
+    : zkPointListShape2D(other->getUserSettings()), mClassName(kClassName),
+      mWindingRule(kDefaultWinding), mDoClose(false)
 {
     Geometry::setEmpty(mBounds);
     set(other);
@@ -214,154 +214,9 @@ void zkPolygon2D::getNthPoint(long n, float* out) const
     out[1] = getNthY(n);
 }
 
-void zkPolygon2D::calculateBounds()
-{
-    Geometry::calculateBounds(mX, mY, mBounds);
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
-    mDoRecalcBounds = false;
-}
-
-void zkPolygon2D::refreshBounds()
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-}
-
-float zkPolygon2D::getLeft()
-{
-    refreshBounds();
-    return mBounds[0];
-}
-
-float zkPolygon2D::getTop()
-{
-    refreshBounds();
-    return mBounds[1];
-}
-
-float zkPolygon2D::getWidth()
-{
-    refreshBounds();
-    return mBounds[2] - mBounds[0];
-}
-
-float zkPolygon2D::getHeight()
-{
-    refreshBounds();
-    return mBounds[3] - mBounds[1];
-}
-
-const float* zkPolygon2D::getBounds()
-{
-    refreshBounds();
-    return mBounds;
-}
-
-void zkPolygon2D::getBounds(float* out)
-{
-    refreshBounds();
-    std::copy_n(mBounds, 4, out);
-}
-
-void zkPolygon2D::getBoundsCenter(float* out)
-{
-    refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
-}
-
-void zkPolygon2D::setLeft(float left)
-{
-    Geometry::moveLowestTo(mX, left);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::setTop(float top)
-{
-    Geometry::moveLowestTo(mY, top);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::setWidth(float width)
-{
-    if (Geometry::stretch(mX, width))
-        mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::setHeight(float height)
-{
-    if (Geometry::stretch(mY, height))
-        mDoRecalcBounds = true;
-}
-
-bool zkPolygon2D::contains(float x, float y)
-{
-    refreshBounds();
-    return Geometry::containsPoint(mBounds, x, y);
-}
-
-bool zkPolygon2D::contains(const float* rect)
-{
-    refreshBounds();
-    return Geometry::containsRect(mBounds, rect);
-}
-
-bool zkPolygon2D::contains(float x, float y, float width, float height)
-{
-    float const rect[4] = {x, y, x + width, y + height};
-    return contains(rect);
-}
-
 bool zkPolygon2D::getSpecs(zkObjectSpecs* specs)
 {
     return answerSpecs(specs);
-}
-
-void zkPolygon2D::transform(const zkTransform2D_OLD* t)
-{
-    transformLists(mX, mY, t);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::translate(float dx, float dy)
-{
-    translateLists(mX, mY, dx, dy);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::translate(float distance, bool horizontal)
-{
-    translateLists(mX, mY, distance, horizontal);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::rotate(float angle, float cx, float cy)
-{
-    if (rotateLists(mX, mY, angle, cx, cy))
-        mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::rotate(float angle)
-{
-    if (!doRotate(angle))
-        return;
-    float c[2];
-    getBoundsCenter(c);
-    rotate(angle, c[0], c[1]);
-}
-
-void zkPolygon2D::flip(short kind, float cx, float cy)
-{
-    flipLists(mX, mY, kind, cx, cy);
-    mDoRecalcBounds = true;
-}
-
-void zkPolygon2D::flip(short kind)
-{
-    float c[2];
-    getBoundsCenter(c);
-    flip(kind, c[0], c[1]);
 }
 
 // The coordinate list at k + 1, all x values first ("xxyy") or in pairs ("xyxy"); false,

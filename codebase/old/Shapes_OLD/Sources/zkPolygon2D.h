@@ -1,7 +1,7 @@
 #ifndef ZKPOLYGON2D_H
 #define ZKPOLYGON2D_H
 
-#include "zkGObject2D.h"
+#include "zkPointListShape2D.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 // The area or line through a list of vertices ("AddPolygon", "AddPolyline"): the fill
 // covers the enclosed area under the winding rule, the outline returns to the first vertex
 // only when the polygon is closed. A closed polygon stores each vertex once.
-class zkPolygon2D : public zkGObject2D {
+class zkPolygon2D : public zkPointListShape2D {
 public:
     static inline const std::wstring kClassName = L"zkPolygon2D";
 
@@ -25,27 +25,6 @@ public:
     void draw(zkDevice_OLD* device) override;
     void drawShadowOnly(zkDevice_OLD* device) override;
     void drawWithoutShadow(zkDevice_OLD* device) override;
-    void transform(const zkTransform2D_OLD* transform) override;
-    void translate(float dx, float dy) override;
-    void translate(float distance, bool horizontal) override;
-    void rotate(float angle, float cx, float cy) override;
-    void rotate(float angle) override;
-    void flip(short kind, float cx, float cy) override;
-    void flip(short kind) override;
-    float getLeft() override;
-    float getTop() override;
-    float getWidth() override;
-    float getHeight() override;
-    const float* getBounds() override;
-    void getBounds(float* out) override;
-    void getBoundsCenter(float* out) override;
-    void setLeft(float left) override;
-    void setTop(float top) override;
-    void setWidth(float width) override;
-    void setHeight(float height) override;
-    bool contains(float x, float y) override;
-    bool contains(const float* rect) override;
-    bool contains(float x, float y, float width, float height) override;
     void setDefaults() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
@@ -75,11 +54,9 @@ public:
     virtual bool isConvex() const;
     virtual void assign(zkAssign* statement);
 
-    void calculateBounds();
     void setCapacity(long capacity);
 
 private:
-    void refreshBounds();
     bool readVertices(zkAssign* statement, long minimum);
     void closeByRepeatedVertex();
     void copyPoints(const zkPolygon2D& other);
@@ -87,12 +64,8 @@ private:
     void failIfError() const;
 
     std::wstring mClassName;
-    std::vector<float> mX;
-    std::vector<float> mY;
     short mWindingRule;
     bool mDoClose;
-    bool mDoRecalcBounds;
-    float mBounds[4];
 };
 
 #endif
