@@ -318,59 +318,58 @@ void zkChart::assignChartOptions(zkAssign* statement)
     isChartError();
 }
 
+namespace {
+
+// A part that reports an error hands it to the chart; a part without a record counts as one
+// out of memory.
+template <class Part>
+bool takeOver(zkChart& chart, const Part* part)
+{
+    if (part == nullptr || !part->isError())
+        return false;
+    if (part->getError() != nullptr)
+        chart.setError(part->getError());
+    else
+        chart.setError(zkError::kOutOfMemory);
+    return true;
+}
+
+} // namespace
+
+// A manager is made by its first statement; its error becomes the chart's.
+template <class Part>
+void zkChart::assignToPart(std::unique_ptr<Part>& part, void (zkChart::*create)(),
+                           zkAssign* statement)
+{
+    if (!ensurePart(part, create))
+        return;
+    part->assign(statement);
+    takeOver(*this, part.get());
+}
+
 void zkChart::assignStyles(zkAssign* statement)
 {
-    if (!mStyleManager) {
-        createStyleManager();
-        if (isError())
-            return;
-    }
-    mStyleManager->assign(statement);
-    isStyleError();
+    assignToPart(mStyleManager, &zkChart::createStyleManager, statement);
 }
 
 void zkChart::assignData(zkAssign* statement)
 {
-    if (!mDataManager) {
-        createDataManager();
-        if (isError())
-            return;
-    }
-    mDataManager->assign(statement);
-    isDataError();
+    assignToPart(mDataManager, &zkChart::createDataManager, statement);
 }
 
 void zkChart::assignBackground(zkAssign* statement)
 {
-    if (!mBackgroundManager) {
-        createBackgroundManager();
-        if (isError())
-            return;
-    }
-    mBackgroundManager->assign(statement);
-    isBackgroundError();
+    assignToPart(mBackgroundManager, &zkChart::createBackgroundManager, statement);
 }
 
 void zkChart::assignAxes(zkAssign* statement)
 {
-    if (!mAxisManager) {
-        createAxisManager();
-        if (isError())
-            return;
-    }
-    mAxisManager->assign(statement);
-    isAxisError();
+    assignToPart(mAxisManager, &zkChart::createAxisManager, statement);
 }
 
 void zkChart::assignGrids(zkAssign* statement)
 {
-    if (!mGridManager) {
-        createGridManager();
-        if (isError())
-            return;
-    }
-    mGridManager->assign(statement);
-    isGridError();
+    assignToPart(mGridManager, &zkChart::createGridManager, statement);
 }
 
 void zkChart::assignTitle(zkAssign* statement)
@@ -593,23 +592,6 @@ void zkChart::deleteDataManager() { mDataManager.reset(); }
 void zkChart::deleteTitle() { mTitle.reset(); }
 void zkChart::deleteLegend() { mLegend.reset(); }
 
-namespace {
-
-// A part that reports an error hands it to the chart; a part without a record counts as one
-// out of memory.
-template <class Part>
-bool takeOver(zkChart& chart, const Part* part)
-{
-    if (part == nullptr || !part->isError())
-        return false;
-    if (part->getError() != nullptr)
-        chart.setError(part->getError());
-    else
-        chart.setError(zkError::kOutOfMemory);
-    return true;
-}
-
-} // namespace
 
 bool zkChart::isChartError() { return takeOver(*this, mChart.get()); }
 bool zkChart::isStyleError() { return takeOver(*this, mStyleManager.get()); }

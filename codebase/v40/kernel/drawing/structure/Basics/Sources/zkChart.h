@@ -280,6 +280,14 @@ private:
     // The planes whose backgrounds a chart draws, in drawing order.
     std::vector<short> getBackgroundPlanes() const;
     void refuse(zkAssign* statement);
+    // Makes the part unless it exists; false when it could not be made.
+    template <class Part>
+    bool ensurePart(const std::unique_ptr<Part>& part, void (zkChart::*create)());
+    // Hands the statement to the part, making the part first if it has none yet.
+    template <class Part>
+    void assignToPart(std::unique_ptr<Part>& part, void (zkChart::*create)(), zkAssign* statement);
+    // The axis items and their limits, which both fitting modes start from; false on an error.
+    bool prepareAxes();
     // Allocates a part; a failure records 5000 at the location and leaves the part absent.
     template <class Part, class... Args>
     void createPart(std::unique_ptr<Part>& part, const wchar_t* location, Args&&... args);
@@ -340,5 +348,14 @@ private:
     std::vector<short> mAxisHasDateComponents;
     std::vector<short> mAxisHasTimeComponents;
 };
+
+template <class Part>
+bool zkChart::ensurePart(const std::unique_ptr<Part>& part, void (zkChart::*create)())
+{
+    if (part)
+        return true;
+    (this->*create)();
+    return part && !isError();
+}
 
 #endif

@@ -182,11 +182,8 @@ void zkChart::setUpRadarAxisLimits()
 
 void zkChart::setUpAxisItems()
 {
-    if (!mAxisManager) {
-        createAxisManager();
-        if (isError())
-            return;
-    }
+    if (!ensurePart(mAxisManager, &zkChart::createAxisManager))
+        return;
     mAxisManager->setUpCartesianAxes(mChart->getNumOfIntervalAxes() +
                                      mChart->getNumOfDimensions());
 }
@@ -222,13 +219,18 @@ void zkChart::setUpAxisBounds()
     zkRect::unionRect(mPlotBounds, axes, mGraphBounds);
 }
 
-void zkChart::setUpFixedAxes()
+bool zkChart::prepareAxes()
 {
     setUpAxisItems();
     if (isError() || isAxisError())
-        return;
+        return false;
     setUpAxisLimits();
-    if (isError())
+    return !isError();
+}
+
+void zkChart::setUpFixedAxes()
+{
+    if (!prepareAxes())
         return;
     setUpCartesianAxes();
     if (isError())
@@ -240,11 +242,7 @@ void zkChart::setUpFixedAxes()
 // the plot area by that much.
 void zkChart::setUpVariableAxes()
 {
-    setUpAxisItems();
-    if (isError() || isAxisError())
-        return;
-    setUpAxisLimits();
-    if (isError())
+    if (!prepareAxes())
         return;
     float g[4];
     std::copy_n(mGraphBounds, 4, g);

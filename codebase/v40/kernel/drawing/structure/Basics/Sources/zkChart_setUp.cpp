@@ -92,11 +92,8 @@ void zkChart::setUpIntervalShift()
 {
     if (mChart->getNumOfIntervalAxes() < 1 || mDataManager->getMaxNumOfItems() > 1)
         return;
-    if (!mAxisManager) {
-        createAxisManager();
-        if (isError())
-            return;
-    }
+    if (!ensurePart(mAxisManager, &zkChart::createAxisManager))
+        return;
     const zkAxisItem* axis = mAxisManager->getInputAxis(mChart->getIsHorizontal() ? 2 : 1);
     const zkAxisScaling* scaling = axis ? axis->getScaling() : nullptr;
     if (scaling && !scaling->getHasPredefinedMinUC() && !scaling->getHasPredefinedMaxUC())
@@ -133,11 +130,8 @@ void zkChart::setUpGrids()
         deleteGridManager();
         return;
     }
-    if (!mGridManager) {
-        createGridManager();
-        if (isError())
-            return;
-    }
+    if (!ensurePart(mGridManager, &zkChart::createGridManager))
+        return;
     mGridManager->setUp(mDataManager.get(), mAxisManager.get());
     if (isGridError())
         return;
@@ -146,16 +140,10 @@ void zkChart::setUpGrids()
 
 void zkChart::setUpChartManagers()
 {
-    if (!mStyleManager) {
-        createStyleManager();
-        if (isError())
-            return;
-    }
-    if (!mAxisManager) {
-        createAxisManager();
-        if (isError())
-            return;
-    }
+    if (!ensurePart(mStyleManager, &zkChart::createStyleManager))
+        return;
+    if (!ensurePart(mAxisManager, &zkChart::createAxisManager))
+        return;
     if (!mGridManager && mChart->getChartID() != kPieChart) {
         createGridManager();
         if (isError())

@@ -82,16 +82,8 @@ void zkAxisItem::outOfMemory(const wchar_t* operation, int number)
                                         std::to_wstring(number));
 }
 
-bool zkAxisItem::takeErrorOf(const zkErrorHolder_OLD* part)
-{
-    if (part && part->isError()) {
-        setError(part->getError());
-        return true;
-    }
-    return false;
-}
-
-bool zkAxisItem::takeErrorOf(const zkGObject_OLD* part)
+template <class Part>
+bool zkAxisItem::takeErrorOf(const Part* part)
 {
     if (part && part->isError()) {
         setError(part->getError());
@@ -102,81 +94,80 @@ bool zkAxisItem::takeErrorOf(const zkGObject_OLD* part)
 
 // ---------------------------------------------------------------- parts
 
+template <class Part, class... Args>
+void zkAxisItem::createPart(std::unique_ptr<Part>& part, const wchar_t* operation, Args&&... args)
+{
+    if (!make(part, std::forward<Args>(args)...))
+        outOfMemory(operation, 1);
+}
+
+// A null source leaves the part absent.
+template <class Part>
+void zkAxisItem::copyPart(std::unique_ptr<Part>& part, const wchar_t* operation, const Part* source)
+{
+    part.reset();
+    if (source && !make(part, source))
+        outOfMemory(operation, 2);
+}
+
 void zkAxisItem::createAxisLine()
 {
-    if (!make(mAxisLine, mUserSettings))
-        outOfMemory(L"createAxisLine", 1);
+    createPart(mAxisLine, L"createAxisLine", mUserSettings);
 }
 
 void zkAxisItem::createAxisLine(const zkLine2D_OLD* source)
 {
-    mAxisLine.reset();
-    if (source && !make(mAxisLine, source))
-        outOfMemory(L"createAxisLine", 2);
+    copyPart(mAxisLine, L"createAxisLine", source);
 }
 
 void zkAxisItem::createAxisLabel()
 {
-    if (!make(mAxisLabel, mUserSettings))
-        outOfMemory(L"createAxisLabel", 1);
+    createPart(mAxisLabel, L"createAxisLabel", mUserSettings);
 }
 
 void zkAxisItem::createAxisLabel(const zkAxisLabel* source)
 {
-    mAxisLabel.reset();
-    if (source && !make(mAxisLabel, source))
-        outOfMemory(L"createAxisLabel", 2);
+    copyPart(mAxisLabel, L"createAxisLabel", source);
 }
 
 void zkAxisItem::createMajorTickMarks()
 {
-    if (!make(mMajorTickMarks, mUserSettings, zkAxisScaling::kMajor))
-        outOfMemory(L"createMajorTickMarks", 1);
+    createPart(mMajorTickMarks, L"createMajorTickMarks", mUserSettings, zkAxisScaling::kMajor);
 }
 
 void zkAxisItem::createMajorTickMarks(const zkAxisTickMarks* source)
 {
-    mMajorTickMarks.reset();
-    if (source && !make(mMajorTickMarks, source))
-        outOfMemory(L"createMajorTickMarks", 2);
+    copyPart(mMajorTickMarks, L"createMajorTickMarks", source);
 }
 
 void zkAxisItem::createMinorTickMarks()
 {
-    if (!make(mMinorTickMarks, mUserSettings, zkAxisScaling::kMinor))
-        outOfMemory(L"createMinorTickMarks", 1);
+    createPart(mMinorTickMarks, L"createMinorTickMarks", mUserSettings, zkAxisScaling::kMinor);
 }
 
 void zkAxisItem::createMinorTickMarks(const zkAxisTickMarks* source)
 {
-    mMinorTickMarks.reset();
-    if (source && !make(mMinorTickMarks, source))
-        outOfMemory(L"createMinorTickMarks", 2);
+    copyPart(mMinorTickMarks, L"createMinorTickMarks", source);
 }
 
 void zkAxisItem::createScaling()
 {
-    if (!make(mScaling, mUserSettings))
-        outOfMemory(L"createScaling", 1);
+    createPart(mScaling, L"createScaling", mUserSettings);
 }
 
 void zkAxisItem::createScaling(const zkAxisScaling* source)
 {
-    mScaling.reset();
-    if (source && !make(mScaling, source))
-        outOfMemory(L"createScaling", 2);
+    copyPart(mScaling, L"createScaling", source);
 }
 
 void zkAxisItem::createHScaling()
 {
-    if (!make(mHScaling, mUserSettings))
-        outOfMemory(L"createHScaling", 1);
+    createPart(mHScaling, L"createHScaling", mUserSettings);
 }
 
 void zkAxisItem::createVScaling()
 {
-    if (!make(mVScaling, mUserSettings))
-        outOfMemory(L"createVScaling", 1);
+    createPart(mVScaling, L"createVScaling", mUserSettings);
 }
 
 bool zkAxisItem::setScaling(const zkAxisScaling* source)

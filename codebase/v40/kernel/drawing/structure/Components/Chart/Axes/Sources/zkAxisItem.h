@@ -149,8 +149,13 @@ private:
     template <class Part>
     void passOn(std::unique_ptr<Part>& part, void (zkAxisItem::*create)(), zkAssign* a);
     void addAxisLine(zkLayer_OLD& layer);
-    bool takeErrorOf(const zkErrorHolder_OLD* part);
-    bool takeErrorOf(const class zkGObject_OLD* part);
+    template <class Part>
+    bool takeErrorOf(const Part* part);
+    // A part and its copy; a failed allocation records 5000 as number 1 or 2 of the operation.
+    template <class Part, class... Args>
+    void createPart(std::unique_ptr<Part>& part, const wchar_t* operation, Args&&... args);
+    template <class Part>
+    void copyPart(std::unique_ptr<Part>& part, const wchar_t* operation, const Part* source);
     void outOfMemory(const wchar_t* operation, int number);
     void calculateBounds();
 

@@ -333,28 +333,27 @@ void zkAxisTickMarkLabels::assignStyle(zkAssign* a)
     }
 }
 
-void zkAxisTickMarkLabels::assignBackground(zkAssign* a)
+void zkAxisTickMarkLabels::passToReferenceLabel(void (zkLabel_OLD::*assign)(zkAssign*),
+                                                zkAssign* a, const wchar_t* operation)
 {
     if (!mReferenceLabel)
         return;
     try {
-        mReferenceLabel->assignBackground(a);
+        (mReferenceLabel.get()->*assign)(a);
         isReferenceLabelError();
     } catch (...) {
-        outOfMemory(L"assignBackground", 1);
+        outOfMemory(operation, 1);
     }
+}
+
+void zkAxisTickMarkLabels::assignBackground(zkAssign* a)
+{
+    passToReferenceLabel(&zkLabel_OLD::assignBackground, a, L"assignBackground");
 }
 
 void zkAxisTickMarkLabels::assignBackgroundOptions(zkAssign* a)
 {
-    if (!mReferenceLabel)
-        return;
-    try {
-        mReferenceLabel->assignBackgroundOptions(a);
-        isReferenceLabelError();
-    } catch (...) {
-        outOfMemory(L"assignBackgroundOptions", 1);
-    }
+    passToReferenceLabel(&zkLabel_OLD::assignBackgroundOptions, a, L"assignBackgroundOptions");
 }
 
 void zkAxisTickMarkLabels::assignOptions(zkAssign* a)

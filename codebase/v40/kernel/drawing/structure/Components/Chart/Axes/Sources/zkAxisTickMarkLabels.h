@@ -125,6 +125,9 @@ private:
     void assignStyle(zkAssign* a);
     void assignBackground(zkAssign* a);
     void assignBackgroundOptions(zkAssign* a);
+    // The label statements that the reference label reads as they stand.
+    void passToReferenceLabel(void (zkLabel_OLD::*assign)(zkAssign*), zkAssign* a,
+                              const wchar_t* operation);
     void assignOptions(zkAssign* a);
     void setUpMinorNumberFlags(long n);
     void setUpMinorDateTimeFlags(long n);

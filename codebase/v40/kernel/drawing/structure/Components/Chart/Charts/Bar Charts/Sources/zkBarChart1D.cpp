@@ -7,6 +7,7 @@
 #include "zkAlignment.h"
 #include "zkAssign.h"
 #include "zkBarChartItem.h"
+#include "zkBaseChartDepthInfo.h"
 #include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkFunction.h"
@@ -32,16 +33,7 @@ zkBarChart1D::zkBarChart1D(zkAssign* statement) : zkBaseChart()
     assignAppearance(statement);
     filterAppearance(kAppearanceFlagFilter);
 
-    setChartID(kChartID);
-    setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
-    setGridShape(kRectGrid);
-    setNumOfDimensions(1);
-    setNumOfIntervalAxes(1);
-    setMinNumOfDataSeries(1);
-    setNumOfSubValues(1);
-    setDoShiftIntervalValues(true);
-    setHasReferenceValue(true);
-    setReferenceValue(kDefaultReferenceValue);
+    setKindParameters();
 
     long const o = statement->getArgumentOffset();
     mCategoryGapPercent = statement->getFloat(o, kDefaultCategoryGapPercent);
@@ -58,13 +50,50 @@ zkBarChart1D::zkBarChart1D(zkAssign* statement) : zkBaseChart()
     setDefaultLabelLocation(getIsStacked() ? zkAlignment::kBarCenter : zkAlignment::kBarSmartOut);
 }
 
+// The base part copies no parameters, so the copy starts as a bar chart of its own and then
+// takes the other chart's appearance, reference value and depth: it draws the same bars.
 zkBarChart1D::zkBarChart1D(const zkBarChart1D* other) : zkBaseChart()
 {
     setClassName(kClassName);
     setFieldDefaults();
+    setKindParameters();
+    if (other != nullptr) {
+        setUserSettings(other->getUserSettings());
+        copyAppearanceAndDepth(other);
+    }
     set(other);
     if (isError())
         throw std::runtime_error("zkBarChart1D: the copy failed");
+}
+
+void zkBarChart1D::setKindParameters()
+{
+    setChartID(kChartID);
+    setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
+    setGridShape(kRectGrid);
+    setNumOfDimensions(1);
+    setNumOfIntervalAxes(1);
+    setMinNumOfDataSeries(1);
+    setNumOfSubValues(1);
+    setDoShiftIntervalValues(true);
+    setHasReferenceValue(true);
+    setReferenceValue(kDefaultReferenceValue);
+}
+
+void zkBarChart1D::copyAppearanceAndDepth(const zkBarChart1D* other)
+{
+    setHasShadow(other->getHasShadow());
+    setHasLabel(other->getHasLabel());
+    setHasSymbol(other->getHasSymbol());
+    setIsHorizontal(other->getIsHorizontal());
+    setIsStacked(other->getIsStacked());
+    setIsProportional(other->getIsProportional());
+    setIsOval(other->getIsOval());
+    setReferenceValue(other->getReferenceValue());
+    setDepth(other->getXDepth(), other->getYDepth());
+    setTiltAngle(other->getTiltAngle());
+    if (zkBaseChartDepthInfo* depth = getDepthInfo())
+        depth->setBarDepthIndentFactor(other->getBarDepthIndentFactor());
 }
 
 zkBarChart1D::~zkBarChart1D() { deleteItems(); }

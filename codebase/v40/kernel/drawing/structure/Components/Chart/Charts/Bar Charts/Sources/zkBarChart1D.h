@@ -125,6 +125,9 @@ public:
 
 private:
     void setFieldDefaults();
+    // What makes the chart a bar chart: id, coordinate system, layout and reference value.
+    void setKindParameters();
+    void copyAppearanceAndDepth(const zkBarChart1D* other);
     bool prepareBarItems();
     void setUpBarRect(long series, long item, float* rect) const;
     void setUpIntervalEdges(long series, long item, float* rect) const;

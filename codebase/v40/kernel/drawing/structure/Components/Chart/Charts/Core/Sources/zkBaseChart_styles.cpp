@@ -25,16 +25,31 @@ auto ofStyle(const Style* style, Getter getter) -> decltype((style->*getter)())
     return style ? (style->*getter)() : nullptr;
 }
 
+// A style of the manager, which counts from 1; null without a manager.
+template <class Style>
+Style* seriesStyle(const zkStyleManager* styles, Style* (zkStyleManager::*get)(long) const,
+                   long s)
+{
+    return styles ? (styles->*get)(s + 1) : nullptr;
+}
+
+template <class Style>
+Style* itemStyle(const zkStyleManager* styles, Style* (zkStyleManager::*get)(long, long) const,
+                 long s, long i)
+{
+    return styles ? (styles->*get)(s + 1, i + 1) : nullptr;
+}
+
 } // namespace
 
 zkBarStyle* zkBaseChart::getBarStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getBarStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getBarStyle, s);
 }
 
 zkBarStyle* zkBaseChart::getBarStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getBarStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getBarStyle, s, i);
 }
 
 bool zkBaseChart::hasSymbols(long s) const
@@ -44,7 +59,7 @@ bool zkBaseChart::hasSymbols(long s) const
 
 zkSymbolStyle* zkBaseChart::getSymbolStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getSymbolStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getSymbolStyle, s);
 }
 
 // Symbol styles have no item level.
@@ -84,12 +99,12 @@ bool zkBaseChart::hasLines(long s) const
 
 zkLineStyle* zkBaseChart::getLineStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getLineStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getLineStyle, s);
 }
 
 zkLineStyle* zkBaseChart::getLineStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getLineStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getLineStyle, s, i);
 }
 
 zkLineShape_OLD* zkBaseChart::getLineShape(long s) const
@@ -125,12 +140,12 @@ bool zkBaseChart::hasBorders(long s) const
 
 zkBorderStyle* zkBaseChart::getBorderStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getBorderStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getBorderStyle, s);
 }
 
 zkBorderStyle* zkBaseChart::getBorderStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getBorderStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getBorderStyle, s, i);
 }
 
 zkLineShape_OLD* zkBaseChart::getBorderShape(long s) const
@@ -181,12 +196,12 @@ bool zkBaseChart::hasFills(long s) const
 
 zkFillStyle* zkBaseChart::getFillStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getFillStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getFillStyle, s);
 }
 
 zkFillStyle* zkBaseChart::getFillStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getFillStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getFillStyle, s, i);
 }
 
 zkPaint_OLD* zkBaseChart::getFillPaint(long s) const
@@ -206,12 +221,12 @@ bool zkBaseChart::hasArrows(long s) const
 
 zkArrowStyle* zkBaseChart::getArrowStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getArrowStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getArrowStyle, s);
 }
 
 zkArrowStyle* zkBaseChart::getArrowStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getArrowStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getArrowStyle, s, i);
 }
 
 zkLine2D_OLD* zkBaseChart::getArrow(long s) const
@@ -266,12 +281,12 @@ void zkBaseChart::getShadowOffsets(long s, float* out) const
 
 zkShadowStyle* zkBaseChart::getShadowStyle(long s) const
 {
-    return mStyleManager ? mStyleManager->getShadowStyle(s + 1) : nullptr;
+    return seriesStyle(mStyleManager, &zkStyleManager::getShadowStyle, s);
 }
 
 zkShadowStyle* zkBaseChart::getShadowStyle(long s, long i) const
 {
-    return mStyleManager ? mStyleManager->getShadowStyle(s + 1, i + 1) : nullptr;
+    return itemStyle(mStyleManager, &zkStyleManager::getShadowStyle, s, i);
 }
 
 zkShadow_OLD* zkBaseChart::getShadow(long s) const

@@ -7,6 +7,8 @@
 #include "zkBarChartItem3D.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
+#include "zkLayerManager.h"
+#include "zkChart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -278,6 +280,56 @@ TEST_F(BarChart, StackedSectionsContinueOnTheirOwnSide)
     EXPECT_NEAR(rect(2, 1)[1], 270, 1e-3);
     EXPECT_NEAR(rect(2, 1)[3], 288, 1e-3);
     EXPECT_EQ(chart->getBarItems()[1 * 2 + 1]->getBarDirection(), zkAlignment::kBarDirectionBottom);
+}
+
+// A copy made before the set-up is the same chart: kind, appearance, depth and managers,
+// so its own set-up gives the same bars and the same layers.
+TEST_F(BarChart, ACopySetsUpAndDrawsTheSameBarsAsTheOriginal)
+{
+    const float depth[1] = {12};
+    zkAssign statement(&settings, zkFunction::kBarChart1D);
+    statement.addShort(16); // stacked
+    statement.addVoid();
+    statement.addVoid();
+    statement.addFloatArray(1, depth);
+    statement.addShort(1);
+    statement.addShort(0); // the depth in points
+    make(statement);
+    zkScaledBarChart copy(static_cast<const zkBarChart1D*>(chart.get()));
+    copy.xScaling = &x;
+    copy.yScaling = &y;
+    EXPECT_EQ(copy.getChartID(), zkChart::kBarChart1D);
+    EXPECT_EQ(copy.getNumOfIntervalAxes(), 1);
+    EXPECT_TRUE(copy.getIsStacked());
+    EXPECT_FLOAT_EQ(copy.getXDepth(), 12);
+    EXPECT_FALSE(copy.getUseRelativeDepth());
+
+    ASSERT_TRUE(give({L"10 20 30", L"5 -6 7"}, 3));
+    // The chart frame hands both the plot it computed.
+    copy.setPlotBounds(chart->getPlotBounds());
+    zkLayerManager originalLayers(&settings);
+    zkLayerManager copyLayers(&settings);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << errorText();
+    chart->setUpLayers(&originalLayers);
+    copy.setUp();
+    ASSERT_FALSE(copy.isError()) << zkDataTest::errorDetails(copy.getError());
+    copy.setUpLayers(&copyLayers);
+    ASSERT_FALSE(copy.isError()) << zkDataTest::errorDetails(copy.getError());
+
+    ASSERT_EQ(copy.getBarLeftDC().size(), 6u);
+    EXPECT_EQ(copy.getBarLeftDC(), chart->getBarLeftDC());
+    EXPECT_EQ(copy.getBarTopDC(), chart->getBarTopDC());
+    EXPECT_EQ(copy.getBarRightDC(), chart->getBarRightDC());
+    EXPECT_EQ(copy.getBarBottomDC(), chart->getBarBottomDC());
+    ASSERT_EQ(copyLayers.getNumOfLayers(), originalLayers.getNumOfLayers());
+    ASSERT_GT(copyLayers.getNumOfLayers(), 0);
+    for (long k = 0; k < originalLayers.getNumOfLayers(); ++k) {
+        EXPECT_EQ(copyLayers.getTypeID(k), originalLayers.getTypeID(k)) << "layer " << k;
+        EXPECT_EQ(copyLayers.getLayer(k)->getNumOfShapes(),
+                  originalLayers.getLayer(k)->getNumOfShapes())
+            << "layer " << k;
+    }
 }
 
 TEST_F(BarChart, ACopyHasTheRectanglesButNoItems)
