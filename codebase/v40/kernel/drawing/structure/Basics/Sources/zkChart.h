@@ -229,11 +229,27 @@ public:
     void createAuxScalingVectors(long n);
     void setUpDateTimeComponentFlags(long n);
     void setUpCartesianAxisLimits();
+    void setUpBubbleChartAxisLimits();
     void setUpBarChart2DAxisLimits();
+    void setUpGanttChartAxisLimits();
+    void setUpHistogramAxisLimits();
     void setUpPolarAxisLimits();
     void setUpRadarAxisLimits();
+    void setUpBoxPlotAxisLimits();
+    void setUpVectorPlotAxisLimits();
     void setUpAxisItems();
+    void setUpDepthInfo();
     void setUpCartesianAxes();
+    void setUpHistogramAxes();
+    void setUpPolarAxes();
+    void setUpRadarAxes();
+    // The data value under the centre of a polar or radar plot.
+    double getCenterValue() const;
+    void prepareHistogramData();
+    void sortHistogramData();
+    // A pie has no axes: its chart type measures the room its labels need.
+    void setUpFixedPieChartBounds();
+    void setUpVariablePieChartBounds();
     void setUpAxisBounds();
     void setUpFixedAxes();
     void setUpVariableAxes();
@@ -288,6 +304,11 @@ private:
     void assignToPart(std::unique_ptr<Part>& part, void (zkChart::*create)(), zkAssign* statement);
     // The axis items and their limits, which both fitting modes start from; false on an error.
     bool prepareAxes();
+    // The axes of the chart's layout for the current plot rectangle.
+    void setUpLayoutAxes();
+    void setUpCircularAxisParts(bool radar);
+    void setUpWidenedAxisLimits(bool widenX, long lastValue, bool stackable);
+    float getEstimatedPlotLength(bool horizontal) const;
     // Allocates a part; a failure records 5000 at the location and leaves the part absent.
     template <class Part, class... Args>
     void createPart(std::unique_ptr<Part>& part, const wchar_t* location, Args&&... args);

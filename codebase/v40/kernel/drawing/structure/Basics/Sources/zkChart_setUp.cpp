@@ -26,6 +26,7 @@
 #include "zkTitle.h"
 
 #include <algorithm>
+#include <cmath>
 
 void zkChart::shrink(const float* rect, const float* margins, float* out)
 {
@@ -75,13 +76,24 @@ void zkChart::setUpData()
     mDataManager->setUpChartSeries(p);
     if (isDataError())
         return;
+    const bool histogram = mChart->getChartID() == kHistogram;
     if (mChart->getChartID() == kBarChart2D) {
         for (long i = 0; i < mDataManager->getNumOfChartSeries(); ++i)
             mDataManager->truncateValues(i, 0);
     }
+    if (histogram) {
+        prepareHistogramData();
+        if (isDataError())
+            return;
+    }
     mDataManager->setUp(p);
     if (isDataError())
         return;
+    if (histogram) {
+        sortHistogramData();
+        if (isDataError())
+            return;
+    }
     mDataManager->writeChartData(p);
     if (isDataError())
         return;
@@ -234,7 +246,10 @@ void zkChart::calculateVariableBounds()
     if (!measureTitle(hasTitleOutside()) || !measureLegend(hasLegendOutside()) ||
         isGraphAreaTooSmall())
         return;
-    setUpVariableAxes();
+    if (mChart->getChartID() == kPieChart)
+        setUpVariablePieChartBounds();
+    else
+        setUpVariableAxes();
     if (isError() || !placeTitleIf(hasTitleInside()) || !placeLegendIf(hasLegendInside()))
         return;
     isPlotAreaTooSmall();
@@ -246,7 +261,10 @@ void zkChart::calculateFixedBounds()
 {
     if (isPlotAreaTooSmall())
         return;
-    setUpFixedAxes();
+    if (mChart->getChartID() == kPieChart)
+        setUpFixedPieChartBounds();
+    else
+        setUpFixedAxes();
     if (isError() || !measureLegend(hasLegendOutside()) || !measureTitle(hasTitleInside()) ||
         !placeLegendIf(hasLegendInside()) || !placeTitleIf(hasTitleOutside()))
         return;
@@ -255,16 +273,53 @@ void zkChart::calculateFixedBounds()
     isGraphAreaTooSmall();
 }
 
-// A 3-D chart with axes also draws its floor and side wall, on the side its axes lie; the
-// axes are never relocated in this build. Circular charts and flat charts draw the back wall
-// only.
+// A 3-D chart with axes also draws its floor and side wall, on the side its axes lie.
+// Circular charts and flat charts draw the back wall only.
 std::vector<short> zkChart::getBackgroundPlanes() const
 {
     const short id = mChart->getChartID();
     if (!mChart->hasDepth() || id == kPieChart || id == kPolarChart || id == kRadarChart)
         return {static_cast<short>(kXYPlaneIndex)};
-    return {static_cast<short>(kXYPlaneIndex), static_cast<short>(kXZPlaneIndex),
-            static_cast<short>(kYZPlaneIndex)};
+    const zkAxisItem* x = mAxisManager ? mAxisManager->getXAxis() : nullptr;
+    const zkAxisItem* y = mAxisManager ? mAxisManager->getYAxis() : nullptr;
+    const long xz = x && x->getDoRelocateAxis() ? kOppositeXZPlaneIndex : kXZPlaneIndex;
+    const long yz = y && y->getDoRelocateAxis() ? kOppositeYZPlaneIndex : kYZPlaneIndex;
+    return {static_cast<short>(kXYPlaneIndex), static_cast<short>(xz), static_cast<short>(yz)};
+}
+
+// The pie sizes itself inside the plot, which is squared first.
+void zkChart::setUpFixedPieChartBounds()
+{
+    makeSquareBounds(mPlotBounds);
+    mChart->setPlotBounds(mPlotBounds);
+    mChart->setUp();
+    if (isChartError())
+        return;
+    std::copy_n(mChart->getGraphBounds(), 4, mGraphBounds);
+}
+
+// The pie's labels take room from the graph area; the passes stop once the plot moves less
+// than two points on every side, or after the fifth.
+void zkChart::setUpVariablePieChartBounds()
+{
+    constexpr int kMaxPasses = 5;
+    constexpr float kSettled = 2.0f;
+    float previous[4] = {0, 0, 0, 0};
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+        mChart->setGraphBounds(mGraphBounds);
+        mChart->setUp();
+        if (isChartError())
+            return;
+        std::copy_n(mChart->getPlotBounds(), 4, mPlotBounds);
+        if (isPlotAreaTooSmall() || pass == kMaxPasses)
+            return;
+        bool settled = true;
+        for (int k = 0; k < 4; ++k)
+            settled = settled && std::fabs(mPlotBounds[k] - previous[k]) < kSettled;
+        if (settled)
+            return;
+        std::copy_n(mPlotBounds, 4, previous);
+    }
 }
 
 void zkChart::setUpBackground()

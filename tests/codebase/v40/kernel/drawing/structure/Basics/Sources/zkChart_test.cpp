@@ -358,6 +358,9 @@ TEST_F(ChartSetUp, GridsKeepTheirStatementsAndTakeTheKindsShape)
         auto* k = static_cast<zkTestChart*>(fresh.getChart());
         k->setChartID(c.chartID);
         k->setGridShape(zkGrid::kRect);
+        // A pie places its own plot inside the graph area; the test kind keeps the one given.
+        const float piePlot[4] = {40, 50, 300, 210};
+        k->setPlotBounds(piePlot);
         fresh.setUp(view);
         ASSERT_FALSE(fresh.isError());
         const zkGridManager* grids = fresh.getGridManager();

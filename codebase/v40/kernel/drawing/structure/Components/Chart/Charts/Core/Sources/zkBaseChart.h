@@ -57,6 +57,10 @@ public:
     static constexpr short kUndefinedGridShape = 0;
     // The legend marks a series with a filled area unless the kind says otherwise.
     static constexpr short kAreaLegendMarkerType = 1;
+    // Sort flags of the histogram's classes.
+    static constexpr short kNoSort = 0;
+    static constexpr short kSortAscending = 1;
+    static constexpr short kSortDescending = 2;
     static constexpr wchar_t kDefaultLabelFormat[] = L"DEFAULT_FORMAT";
 
     // Throws when the error record, the parameters or the depth could not be made, so
@@ -234,6 +238,32 @@ public:
     virtual short getGridShape() const;
     virtual void setGridShape(short shape);
 
+    // Options of particular kinds that the chart's axis rules read. A kind without the option
+    // keeps the neutral answer given here; the kind that has it overrides the getter.
+    // Histogram: no ogives, classes from a range, no sorting.
+    virtual bool doDrawOgives() const;
+    virtual bool getDoCountData() const;
+    virtual bool getDoIncludeEnds() const;
+    virtual bool getDoMoveHigher() const;
+    virtual double getRangeMinValue() const;
+    virtual double getRangeMaxValue() const;
+    virtual bool getHasUserDefinedMinValue() const;
+    virtual bool getHasUserDefinedMaxValue() const;
+    virtual long getNumOfSteps() const;
+    virtual short getSortFlag() const;
+    virtual long getSortSeriesIndex() const;
+    // Box plot: the whole value range (0 and 100 percent).
+    virtual double getMinPercentile() const;
+    virtual double getMaxPercentile() const;
+    virtual long getCalculationMethod() const;
+    // Gantt chart: told whether its periods are whole days.
+    virtual void setHasOnlyDateComponents(bool flag);
+    // Bubble chart and vector plot: how far an item reaches around its point, in points.
+    virtual float getRadiusDC(long s, long i) const;
+    // Polar and radar charts: spokes and the spokes that show the scaling.
+    virtual short getNumOfSpokes() const;
+    virtual const std::vector<long>& getScalingAxisIndices() const;
+
     virtual zkBarStyle* getBarStyle(long s) const;
     virtual zkBarStyle* getBarStyle(long s, long i) const;
     virtual bool hasSymbols(long s) const;
@@ -335,7 +365,9 @@ public:
     void createDepthInfo();
     void deleteParameters();
     void deleteDepthInfo();
-    void setUpReferenceValue();
+    // A kind that reads its reference value from its own option (the Gantt chart) replaces
+    // the rule for logarithmic scalings.
+    virtual void setUpReferenceValue();
     long getNumOfContinuousPoints(long s, long start) const;
     bool isDataError();
     bool isAxesError();

@@ -57,3 +57,27 @@ void zkBaseChart::mapPolarValue(double r, double a, float* pt) const
 }
 
 bool zkBaseChart::isAxesError() { return takeError(mAxisManager); }
+
+bool zkBaseChart::doDrawOgives() const { return false; }
+bool zkBaseChart::getDoCountData() const { return false; }
+bool zkBaseChart::getDoIncludeEnds() const { return false; }
+bool zkBaseChart::getDoMoveHigher() const { return false; }
+double zkBaseChart::getRangeMinValue() const { return 0.0; }
+double zkBaseChart::getRangeMaxValue() const { return 0.0; }
+bool zkBaseChart::getHasUserDefinedMinValue() const { return false; }
+bool zkBaseChart::getHasUserDefinedMaxValue() const { return false; }
+long zkBaseChart::getNumOfSteps() const { return 1; }
+short zkBaseChart::getSortFlag() const { return kNoSort; }
+long zkBaseChart::getSortSeriesIndex() const { return 0; }
+double zkBaseChart::getMinPercentile() const { return 0.0; }
+double zkBaseChart::getMaxPercentile() const { return 100.0; }
+long zkBaseChart::getCalculationMethod() const { return 1; }
+void zkBaseChart::setHasOnlyDateComponents(bool) {}
+float zkBaseChart::getRadiusDC(long, long) const { return 0.0f; }
+short zkBaseChart::getNumOfSpokes() const { return 0; }
+
+const std::vector<long>& zkBaseChart::getScalingAxisIndices() const
+{
+    static const std::vector<long> none;
+    return none;
+}
