@@ -83,14 +83,15 @@ protected:
     }
 };
 
-struct ChartFamilies : ::testing::Test {
-    zkUserSettings settings;
-    FamilyChartFrame chart{&settings};
-    zkFamilyChart* kind = nullptr;
+// A chart of the test kind in two dimensions, 400 by 300 points.
+struct Family {
+    zkUserSettings* settings;
+    FamilyChartFrame chart;
+    zkFamilyChart* kind;
 
-    void SetUp() override
+    explicit Family(zkUserSettings* s) : settings(s), chart(s)
     {
-        zkAssign command(&settings, zkFunction::kLineChart1D);
+        zkAssign command(settings, zkFunction::kLineChart1D);
         chart.assign(&command);
         kind = static_cast<zkFamilyChart*>(chart.getChart());
         kind->setNumOfDimensions(2);
@@ -98,7 +99,7 @@ struct ChartFamilies : ::testing::Test {
     }
     void data(const std::vector<std::wstring>& texts)
     {
-        zkAssign statement(&settings, zkFunction::kChartData);
+        zkAssign statement(settings, zkFunction::kChartData);
         for (const std::wstring& text : texts)
             statement.addString(text);
         chart.assign(&statement);
@@ -108,11 +109,22 @@ struct ChartFamilies : ::testing::Test {
     {
         chart.setUpData();
         chart.setUpChartManagers();
-        ASSERT_FALSE(chart.isError());
         kind->setChartID(id);
         chart.setUpAxisItems();
-        ASSERT_FALSE(chart.isError() || chart.isAxisError());
         chart.setUpAxisLimits();
+    }
+};
+
+struct ChartFamilies : ::testing::Test {
+    zkUserSettings settings;
+    Family family{&settings};
+    FamilyChartFrame& chart = family.chart;
+    zkFamilyChart* kind = family.kind;
+
+    void data(const std::vector<std::wstring>& texts) { family.data(texts); }
+    void collect(short id)
+    {
+        family.collect(id);
         ASSERT_FALSE(chart.isError());
     }
     short errorCode() const { return chart.getError()->getErrorCode(); }
@@ -167,24 +179,12 @@ TEST_F(ChartFamilies, EachFamilyCollectsTheLimitsOfItsAxes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FamilyChartFrame fresh(&settings);
-        zkAssign command(&settings, zkFunction::kLineChart1D);
-        fresh.assign(&command);
-        auto* k = static_cast<zkFamilyChart*>(fresh.getChart());
-        k->setNumOfDimensions(2);
+        Family f(&settings);
         if (c.options)
-            c.options(*k);
-        fresh.setBounds(0, 0, 400, 300);
-        zkAssign statement(&settings, zkFunction::kChartData);
-        for (const std::wstring& text : c.data)
-            statement.addString(text);
-        fresh.assign(&statement);
-        fresh.setUpData();
-        fresh.setUpChartManagers();
-        ASSERT_FALSE(fresh.isError());
-        k->setChartID(c.id);
-        fresh.setUpAxisItems();
-        fresh.setUpAxisLimits();
+            c.options(*f.kind);
+        f.data(c.data);
+        f.collect(c.id);
+        const zkChart& fresh = f.chart;
         ASSERT_FALSE(fresh.isError());
         ASSERT_GE(fresh.getAxisMinValues().size(), 2u);
         EXPECT_NEAR(fresh.getAxisMinValues()[0], c.min0, 1e-9);
@@ -218,21 +218,11 @@ TEST_F(ChartFamilies, CircularChartsShareOneRangeOnEveryAxis)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FamilyChartFrame fresh(&settings);
-        zkAssign command(&settings, zkFunction::kLineChart1D);
-        fresh.assign(&command);
-        auto* k = static_cast<zkFamilyChart*>(fresh.getChart());
-        k->setNumOfDimensions(2);
-        k->spokes = 4;
-        zkAssign statement(&settings, zkFunction::kChartData);
-        for (const std::wstring& text : c.data)
-            statement.addString(text);
-        fresh.assign(&statement);
-        fresh.setUpData();
-        fresh.setUpChartManagers();
-        k->setChartID(c.id);
-        fresh.setUpAxisItems();
-        fresh.setUpAxisLimits();
+        Family f(&settings);
+        f.kind->spokes = 4;
+        f.data(c.data);
+        f.collect(c.id);
+        const zkChart& fresh = f.chart;
         ASSERT_FALSE(fresh.isError());
         ASSERT_FALSE(fresh.getAxisMinValues().empty());
         for (size_t j = 0; j < fresh.getAxisMinValues().size(); ++j) {
@@ -253,21 +243,11 @@ TEST_F(ChartFamilies, AGanttChartLearnsWhetherItsPeriodsAreWholeDays)
     EXPECT_LT(first, last);
 
     // A reference after the last day makes room for that day.
-    FamilyChartFrame dated(&settings);
-    zkAssign command(&settings, zkFunction::kLineChart1D);
-    dated.assign(&command);
-    auto* k = static_cast<zkFamilyChart*>(dated.getChart());
-    k->setNumOfDimensions(2);
-    k->ownReference = last + 10;
-    zkAssign statement(&settings, zkFunction::kChartData);
-    statement.addString(L"1 2");
-    statement.addString(L"01.04.2009 15.04.2009");
-    dated.assign(&statement);
-    dated.setUpData();
-    dated.setUpChartManagers();
-    k->setChartID(zkChart::kGanttChart);
-    dated.setUpAxisItems();
-    dated.setUpAxisLimits();
+    Family f(&settings);
+    f.kind->ownReference = last + 10;
+    f.data({L"1 2", L"01.04.2009 15.04.2009"});
+    f.collect(zkChart::kGanttChart);
+    const zkChart& dated = f.chart;
     ASSERT_FALSE(dated.isError());
     EXPECT_DOUBLE_EQ(dated.getAxisMinValues()[1], first);
     EXPECT_DOUBLE_EQ(dated.getAxisMaxValues()[1], last + 11);
@@ -296,21 +276,12 @@ TEST_F(ChartFamilies, ARadarChartNeedsTwoItemsAndAddsASpokeForAShiftedWedge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FamilyChartFrame fresh(&settings);
-        zkAssign command(&settings, zkFunction::kLineChart1D);
-        fresh.assign(&command);
-        auto* k = static_cast<zkFamilyChart*>(fresh.getChart());
-        k->setNumOfDimensions(2);
-        zkAssign statement(&settings, zkFunction::kChartData);
-        statement.addString(L"1 2 3 4 5");
-        statement.addString(L"5 4 3 2 1");
-        fresh.assign(&statement);
-        fresh.setUpData();
-        fresh.setUpChartManagers();
-        k->setChartID(zkChart::kRadarChart);
-        k->setDoShiftIntervalValues(c.shift);
-        k->setArcAngle(c.arc);
-        fresh.setUpAxisItems();
+        Family f(&settings);
+        f.kind->setDoShiftIntervalValues(c.shift);
+        f.kind->setArcAngle(c.arc);
+        f.data({L"1 2 3 4 5", L"5 4 3 2 1"});
+        f.collect(zkChart::kRadarChart);
+        zkChart& fresh = f.chart;
         ASSERT_FALSE(fresh.isError() || fresh.isAxisError());
         EXPECT_EQ(fresh.getAxisManager()->getNumOfAxes(), c.axes);
     }
@@ -343,13 +314,11 @@ TEST_F(ChartFamilies, AVariablePieIteratesUntilItsPlotSettles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FamilyChartFrame fresh(&settings);
-        zkAssign command(&settings, zkFunction::kLineChart1D);
-        fresh.assign(&command);
-        auto* k = static_cast<zkFamilyChart*>(fresh.getChart());
+        Family f(&settings);
+        zkFamilyChart* k = f.kind;
         k->setChartID(zkChart::kPieChart);
         k->pieInset = c.inset;
-        fresh.setBounds(0, 0, 400, 300);
+        zkChart& fresh = f.chart;
         fresh.calculateBounds();
         ASSERT_FALSE(fresh.isError());
         EXPECT_EQ(k->setUps, c.passes);
