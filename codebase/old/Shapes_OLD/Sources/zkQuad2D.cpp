@@ -24,7 +24,7 @@
 using Geometry = zkPointListGeometry;
 
 zkQuad2D::zkQuad2D(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(settings), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     create();
@@ -33,7 +33,7 @@ zkQuad2D::zkQuad2D(const zkUserSettings* settings)
 }
 
 zkQuad2D::zkQuad2D(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(statement->getUserSettings()), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     setUserSettings(statement->getUserSettings());
@@ -43,7 +43,7 @@ zkQuad2D::zkQuad2D(zkAssign* statement)
 }
 
 zkQuad2D::zkQuad2D(const zkQuad2D* other)
-    : zkGObject2D(other->getUserSettings()), mClassName(kClassName), mDoRecalcBounds(true)
+    : zkPointListShape2D(other->getUserSettings()), mClassName(kClassName)
 {
     Geometry::setEmpty(mBounds);
     create();
@@ -190,75 +190,6 @@ void zkQuad2D::set(const zkQuad2D& other)
     mDoRecalcBounds = other.mDoRecalcBounds;
 }
 
-void zkQuad2D::calculateBounds()
-{
-    Geometry::calculateBounds(mX, mY, mBounds);
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
-    mDoRecalcBounds = false;
-}
-
-void zkQuad2D::refreshBounds()
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-}
-
-float zkQuad2D::getLeft()
-{
-    refreshBounds();
-    return mBounds[0];
-}
-
-float zkQuad2D::getTop()
-{
-    refreshBounds();
-    return mBounds[1];
-}
-
-float zkQuad2D::getWidth()
-{
-    refreshBounds();
-    return mBounds[2] - mBounds[0];
-}
-
-float zkQuad2D::getHeight()
-{
-    refreshBounds();
-    return mBounds[3] - mBounds[1];
-}
-
-const float* zkQuad2D::getBounds()
-{
-    refreshBounds();
-    return mBounds;
-}
-
-void zkQuad2D::getBounds(float* out)
-{
-    refreshBounds();
-    std::copy_n(mBounds, 4, out);
-}
-
-void zkQuad2D::getBoundsCenter(float* out)
-{
-    refreshBounds();
-    out[0] = (mBounds[0] + mBounds[2]) * 0.5f;
-    out[1] = (mBounds[1] + mBounds[3]) * 0.5f;
-}
-
-void zkQuad2D::setLeft(float left)
-{
-    Geometry::moveLowestTo(mX, left);
-    mDoRecalcBounds = true;
-}
-
-void zkQuad2D::setTop(float top)
-{
-    Geometry::moveLowestTo(mY, top);
-    mDoRecalcBounds = true;
-}
-
 // A shape without width gets it on the side of P2 and P3, one without height on the side
 // of P1 and P2.
 void zkQuad2D::setWidth(float width)
@@ -279,71 +210,7 @@ void zkQuad2D::setHeight(float height)
     mDoRecalcBounds = true;
 }
 
-bool zkQuad2D::contains(float x, float y)
-{
-    refreshBounds();
-    return Geometry::containsPoint(mBounds, x, y);
-}
-
-bool zkQuad2D::contains(const float* rect)
-{
-    refreshBounds();
-    return Geometry::containsRect(mBounds, rect);
-}
-
-bool zkQuad2D::contains(float x, float y, float width, float height)
-{
-    float const rect[4] = {x, y, x + width, y + height};
-    return contains(rect);
-}
-
 bool zkQuad2D::getSpecs(zkObjectSpecs* specs) { return answerSpecs(specs); }
-
-void zkQuad2D::transform(const zkTransform2D_OLD* t)
-{
-    transformLists(mX, mY, t);
-    mDoRecalcBounds = true;
-}
-
-void zkQuad2D::translate(float dx, float dy)
-{
-    translateLists(mX, mY, dx, dy);
-    mDoRecalcBounds = true;
-}
-
-void zkQuad2D::translate(float distance, bool horizontal)
-{
-    translateLists(mX, mY, distance, horizontal);
-    mDoRecalcBounds = true;
-}
-
-void zkQuad2D::rotate(float angle, float cx, float cy)
-{
-    if (rotateLists(mX, mY, angle, cx, cy))
-        mDoRecalcBounds = true;
-}
-
-void zkQuad2D::rotate(float angle)
-{
-    if (!doRotate(angle))
-        return;
-    float c[2];
-    getBoundsCenter(c);
-    rotate(angle, c[0], c[1]);
-}
-
-void zkQuad2D::flip(short kind, float cx, float cy)
-{
-    flipLists(mX, mY, kind, cx, cy);
-    mDoRecalcBounds = true;
-}
-
-void zkQuad2D::flip(short kind)
-{
-    float c[2];
-    getBoundsCenter(c);
-    flip(kind, c[0], c[1]);
-}
 
 bool zkQuad2D::cutOutHollowSymbols()
 {

@@ -1,7 +1,7 @@
 #ifndef ZKQUAD2D_H
 #define ZKQUAD2D_H
 
-#include "zkGObject2D.h"
+#include "zkPointListShape2D.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 // A closed outline through four corners, the shape of rectangles, frames and placed
 // pictures. Rectangles put P1 at the bottom left and run P2 bottom right, P3 top right,
 // P4 top left (y growing downwards).
-class zkQuad2D : public zkGObject2D {
+class zkQuad2D : public zkPointListShape2D {
 public:
     static inline const std::wstring kClassName = L"zkQuad2D";
 
@@ -25,27 +25,8 @@ public:
     void draw(zkDevice_OLD* device) override;
     void drawShadowOnly(zkDevice_OLD* device) override;
     void drawWithoutShadow(zkDevice_OLD* device) override;
-    void transform(const zkTransform2D_OLD* transform) override;
-    void translate(float dx, float dy) override;
-    void translate(float distance, bool horizontal) override;
-    void rotate(float angle, float cx, float cy) override;
-    void rotate(float angle) override;
-    void flip(short kind, float cx, float cy) override;
-    void flip(short kind) override;
-    float getLeft() override;
-    float getTop() override;
-    float getWidth() override;
-    float getHeight() override;
-    const float* getBounds() override;
-    void getBounds(float* out) override;
-    void getBoundsCenter(float* out) override;
-    void setLeft(float left) override;
-    void setTop(float top) override;
     void setWidth(float width) override;
     void setHeight(float height) override;
-    bool contains(float x, float y) override;
-    bool contains(const float* rect) override;
-    bool contains(float x, float y, float width, float height) override;
     void setDefaults() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
@@ -84,8 +65,6 @@ public:
 
 private:
     void create();
-    void refreshBounds();
-    void calculateBounds();
     void setCorner(std::size_t i, float x, float y);
     void assignRect(zkAssign* statement, bool filled);
     void assignPicture(zkAssign* statement);
@@ -94,10 +73,6 @@ private:
     void failIfError() const;
 
     std::wstring mClassName;
-    std::vector<float> mX;
-    std::vector<float> mY;
-    bool mDoRecalcBounds;
-    float mBounds[4];
 };
 
 #endif
