@@ -1,12 +1,17 @@
 #include "zkBackground.h"
 
+#include "zkArc2D.h"
 #include "zkAssign.h"
+#include "zkAxisManager.h"
 #include "zkBaseChart.h"
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
+#include "zkBezierCubic2D.h"
 #include "zkChart.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkGrid.h"
+#include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
@@ -17,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 using zkGRAPH::zkMath;
 
@@ -285,9 +291,93 @@ void zkBackground::addCartesianOutline(const float* plot, float h)
         mBackground->setShadow(nullptr);
 }
 
-// The circular layouts take their outline from the grid and the axes, and a pie from the
-// pie itself; neither those managers nor the pie exist in this build, so those charts get no
-// outline, as a circular chart without its managers does.
+void zkBackground::addCurveFigure(const zkGRAPH::zkBezierCubic2D& chain, const float* centre)
+{
+    const std::vector<zkGRAPH::zkPoint2D>& points = chain.getPoints();
+    if (points.size() < 4)
+        return;
+    const float x0 = static_cast<float>(points[0].getX());
+    const float y0 = static_cast<float>(points[0].getY());
+    if (centre) {
+        mBackground->moveTo(centre[0], centre[1]);
+        mBackground->lineTo(x0, y0);
+    } else {
+        mBackground->moveTo(x0, y0);
+    }
+    for (std::size_t k = 1; k + 2 < points.size(); k += 3)
+        mBackground->cubicTo(
+            static_cast<float>(points[k].getX()), static_cast<float>(points[k].getY()),
+            static_cast<float>(points[k + 1].getX()), static_cast<float>(points[k + 1].getY()),
+            static_cast<float>(points[k + 2].getX()), static_cast<float>(points[k + 2].getY()));
+    mBackground->close();
+}
+
+void zkBackground::addPieOutline(const zkBaseChart* chart, float h)
+{
+    const float w = chart->getPieWidth() - 2.0f * h;
+    const float hgt = chart->getPieHeight() - 2.0f * h;
+    // A border as wide as the pie leaves nothing inside it to fill.
+    if (w <= 0.0f || hgt <= 0.0f)
+        return;
+    zkGRAPH::zkBezierCubic2D chain;
+    chain.convertOval(chart->getPieCenterX() - 0.5f * chart->getPieWidth() + h,
+                      chart->getPieCenterY() - 0.5f * chart->getPieHeight() + h, w, hgt);
+    addCurveFigure(chain, nullptr);
+}
+
+void zkBackground::addCircularOutline(const zkBaseChart* chart, const float* plot, float h)
+{
+    const zkAxisManager* axes = chart->getAxisMngRef();
+    const zkGridManager* grids = chart->getGridMngRef();
+    if (!axes || !grids)
+        return;
+    const float l = plot[0] + h, t = plot[1] + h;
+    const float w = (plot[2] - plot[0]) - 2.0f * h, hgt = (plot[3] - plot[1]) - 2.0f * h;
+    float centre[2];
+    axes->getCenterPointDC(centre);
+    switch (grids->getGridShape(mPlaneIndex)) {
+    case zkGrid::kRect:
+        mBackground->addRect(l, t, w, hgt);
+        break;
+    case zkGrid::kOval: {
+        zkGRAPH::zkBezierCubic2D chain;
+        if (!axes->isWedge()) {
+            chain.convertOval(l, t, w, hgt);
+            addCurveFigure(chain, nullptr);
+            break;
+        }
+        const zkGRAPH::zkArc2D arc(l, t, w, hgt, zkMath::degToRad(axes->getStartAngle()),
+                                   zkMath::degToRad(axes->getArcAngle()), 0.0,
+                                   zkGRAPH::zkArc2D::kShapeOpen);
+        chain.convertArc(arc.getLeft(), arc.getTop(), arc.getWidth(), arc.getHeight(),
+                         arc.getStartAngle(), arc.getArcAngle(), arc.getXAxisRotation());
+        addCurveFigure(chain, centre);
+        break;
+    }
+    case zkGrid::kPolygonal: {
+        // Without spokes there are no corners to join.
+        const long n = axes->getNumOfAxes();
+        if (n < 1)
+            break;
+        float point[2];
+        axes->getAxisEndPointDC(0, point);
+        mBackground->moveTo(point[0], point[1]);
+        for (long p = 1; p < n; ++p) {
+            axes->getAxisEndPointDC(p, point);
+            mBackground->lineTo(point[0], point[1]);
+        }
+        if (axes->isWedge())
+            mBackground->lineTo(centre[0], centre[1]);
+        mBackground->close();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A pie is outlined by its own ellipse and the circular layouts by the shape of their grid;
+// every other chart by the plane's corners.
 void zkBackground::setUp2DBackground(const zkBaseChart* chart)
 {
     if (!chart || !isActive())
@@ -300,10 +390,13 @@ void zkBackground::setUp2DBackground(const zkBaseChart* chart)
     const float h = borderInset(0.5f);
     mBackground->reset();
     const short id = chart->getChartID();
-    if (id == zkChart::kPieChart || id == zkChart::kPolarChart || id == zkChart::kRadarChart ||
-        id == zkChart::kSpiderChart)
-        return;
-    addCartesianOutline(chart->getPlotBounds(), h);
+    if (id == zkChart::kPieChart)
+        addPieOutline(chart, h);
+    else if (id == zkChart::kPolarChart || id == zkChart::kRadarChart ||
+             id == zkChart::kSpiderChart)
+        addCircularOutline(chart, chart->getPlotBounds(), h);
+    else
+        addCartesianOutline(chart->getPlotBounds(), h);
     isBackgroundError();
 }
 

@@ -14,6 +14,10 @@ class zkPath2D_OLD;
 class zkTexturePaint_OLD;
 class zkUserSettings;
 
+namespace zkGRAPH {
+class zkBezierCubic2D;
+}
+
 // The background of one plane of a chart's plot area: the plot rectangle itself, the floor
 // or the side wall that a 3-D chart opens up. A statement gives it a filled and bordered
 // outline or a picture; at set-up it becomes one path in a chart-background layer whose sub
@@ -85,6 +89,11 @@ private:
     float borderInset(float offset) const;
     void addFigure(const float* xs, const float* ys, int n);
     void addCartesianOutline(const float* plot, float h);
+    void addPieOutline(const zkBaseChart* chart, float h);
+    void addCircularOutline(const zkBaseChart* chart, const float* plot, float h);
+    // A closed figure of cubic segments, opened from the centre when one is given; a chain
+    // too short for one segment adds nothing.
+    void addCurveFigure(const zkGRAPH::zkBezierCubic2D& chain, const float* centre);
 
     std::wstring mClassName;
     const zkUserSettings* mUserSettings;

@@ -263,6 +263,11 @@ public:
     // Polar and radar charts: spokes and the spokes that show the scaling.
     virtual short getNumOfSpokes() const;
     virtual const std::vector<long>& getScalingAxisIndices() const;
+    // Pie chart: the centre and size of the pie's ellipse; no pie, no ellipse.
+    virtual float getPieCenterX() const;
+    virtual float getPieCenterY() const;
+    virtual float getPieWidth() const;
+    virtual float getPieHeight() const;
 
     virtual zkBarStyle* getBarStyle(long s) const;
     virtual zkBarStyle* getBarStyle(long s, long i) const;

@@ -75,6 +75,10 @@ long zkBaseChart::getCalculationMethod() const { return 1; }
 void zkBaseChart::setHasOnlyDateComponents(bool) {}
 float zkBaseChart::getRadiusDC(long, long) const { return 0.0f; }
 short zkBaseChart::getNumOfSpokes() const { return 0; }
+float zkBaseChart::getPieCenterX() const { return 0.0f; }
+float zkBaseChart::getPieCenterY() const { return 0.0f; }
+float zkBaseChart::getPieWidth() const { return 0.0f; }
+float zkBaseChart::getPieHeight() const { return 0.0f; }
 
 const std::vector<long>& zkBaseChart::getScalingAxisIndices() const
 {

@@ -2,10 +2,14 @@
 
 #include "../../Charts/Core/Sources/zkTestChart.h"
 #include "zkAssign.h"
+#include "zkAxisManager.h"
+#include "zkDataConstants.h"
 #include "zkBackgroundManager.h"
 #include "zkChart.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGrid.h"
+#include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkPath2D_OLD.h"
@@ -35,7 +39,8 @@ struct ChartBackgrounds : ::testing::Test {
     }
 
     // "ChartBackground" for a plane with a red fill and a black border of the given width.
-    void give(short plane, float width)
+    void give(short plane, float width) { giveTo(manager, plane, width); }
+    void giveTo(zkBackgroundManager& to, short plane, float width)
     {
         zkAssign a(&settings, zkFunction::kChartBackground);
         const float fill[3] = {255, 0, 0};
@@ -46,8 +51,8 @@ struct ChartBackgrounds : ::testing::Test {
         a.addFloatArray(1, &width);
         a.addFloatArray(3, border);
         a.addVoid();
-        manager.assign(&a);
-        ASSERT_FALSE(manager.isError());
+        to.assign(&a);
+        ASSERT_FALSE(to.isError());
     }
 
     static Rect boundsOf(const zkPath2D_OLD* path)
@@ -76,13 +81,7 @@ TEST_F(ChartBackgrounds, TheBackWallOfAFlatChartIsThePlotRectangleInsideItsBorde
         SCOPED_TRACE(c.width);
         zkBackgroundManager m(&settings);
         zkLayerManager lm(&settings);
-        zkAssign a(&settings, zkFunction::kChartBackground);
-        const float colour[3] = {255, 0, 0};
-        a.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
-        a.addFloatArray(3, colour);
-        a.addVoid();
-        a.addFloatArray(1, &c.width);
-        m.assign(&a);
+        giveTo(m, static_cast<short>(zkChart::kXYPlaneIndex), c.width);
         m.setUp(&chart, zkChart::kXYPlaneIndex);
         m.setUpLayer(&lm, zkChart::kXYPlaneIndex);
         ASSERT_FALSE(m.isError());
@@ -166,6 +165,128 @@ TEST_F(ChartBackgrounds, CircularChartsWithoutTheirManagersHaveNoOutline)
     give(static_cast<short>(zkChart::kXYPlaneIndex), 1);
     manager.setUp(&chart, zkChart::kXYPlaneIndex);
     EXPECT_EQ(manager.getXYBackground()->getBackground()->getNumOfPoints(), 0);
+}
+
+TEST_F(ChartBackgrounds, APieIsOutlinedByItsEllipseInsideTheBorder)
+{
+    struct Case {
+        float width;
+        std::array<float, 4> pie; // centre x, centre y, width, height
+        Rect expected;            // empty when there is no outline
+    };
+    const Case cases[] = {
+        {1, {200, 150, 160, 100}, {120, 100, 280, 200}},
+        {4, {200, 150, 160, 100}, {122, 102, 278, 198}},
+        // A border as wide as the pie leaves nothing to fill.
+        {20, {200, 150, 16, 100}, {}},
+    };
+    chart.setChartID(zkChart::kPieChart);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        zkBackgroundManager m(&settings);
+        giveTo(m, static_cast<short>(zkChart::kXYPlaneIndex), c.width);
+        chart.pie = c.pie;
+        m.setUp(&chart, zkChart::kXYPlaneIndex);
+        ASSERT_FALSE(m.isError());
+        const zkPath2D_OLD* path = m.getXYBackground()->getBackground();
+        if (c.expected == Rect{}) {
+            EXPECT_EQ(path->getNumOfPoints(), 0);
+            continue;
+        }
+        // One start point and four quarter arcs of three points each.
+        EXPECT_EQ(path->getNumOfPoints(), 13);
+        expectRect(boundsOf(path), c.expected);
+    }
+}
+
+TEST_F(ChartBackgrounds, APieWithoutItsEllipseHasNoOutline)
+{
+    chart.setChartID(zkChart::kPieChart);
+    give(static_cast<short>(zkChart::kXYPlaneIndex), 1);
+    manager.setUp(&chart, zkChart::kXYPlaneIndex);
+    EXPECT_FALSE(manager.isError());
+    EXPECT_EQ(manager.getXYBackground()->getBackground()->getNumOfPoints(), 0);
+}
+
+// A grid manager that answers one shape for every plane.
+struct ShapedGrids : zkGridManager {
+    short shape;
+    ShapedGrids(const zkUserSettings* settings, short s) : zkGridManager(settings), shape(s) {}
+    short getGridShape(short) const override { return shape; }
+};
+
+TEST_F(ChartBackgrounds, CircularChartsFollowTheirGridShape)
+{
+    struct Case {
+        short chartID;
+        short shape;
+        float arc; // degrees; below 360 a wedge
+        long spokes;
+        long points; // 0: no outline
+        bool fromCentre;
+    };
+    const Case cases[] = {
+        {zkChart::kPolarChart, zkGrid::kRect, 360, 4, 4, false},
+        {zkChart::kPolarChart, zkGrid::kOval, 360, 4, 13, false},
+        {zkChart::kRadarChart, zkGrid::kPolygonal, 360, 5, 5, false},
+        {zkChart::kSpiderChart, zkGrid::kPolygonal, 180, 3, 4, false},
+        {zkChart::kPolarChart, zkGrid::kUndefined, 360, 4, 0, false},
+        {zkChart::kPolarChart, zkGrid::kOval, 180, 3, -1, true},
+    };
+    const float* plot = chart.getPlotBounds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chartID << " shape " << c.shape << " arc " << c.arc);
+        zkBackgroundManager m(&settings);
+        zkAssign a(&settings, zkFunction::kChartBackground);
+        a.addShort(static_cast<short>(zkChart::kXYPlaneIndex));
+        m.assign(&a);
+        zkAxisManager axes(&settings);
+        axes.setUpPolarAxes(c.spokes);
+        axes.setUpPolarScalings(plot, 0.0f, c.arc, 0.0f, {0.0}, {10.0},
+                                {zkGRAPH::zkDataConstants::kNumber}, {0}, {0}, c.chartID);
+        axes.setUpPolarAxisLines(0.0);
+        ASSERT_FALSE(axes.isError());
+        ShapedGrids grids(&settings, c.shape);
+        chart.setChartID(c.chartID);
+        chart.setReferences(nullptr, &axes, &grids, nullptr, nullptr, nullptr, nullptr, nullptr);
+        m.setUp(&chart, zkChart::kXYPlaneIndex);
+        ASSERT_FALSE(m.isError());
+        const zkPath2D_OLD* path = m.getXYBackground()->getBackground();
+        if (c.points >= 0)
+            EXPECT_EQ(path->getNumOfPoints(), c.points);
+        if (path->getNumOfPoints() == 0)
+            continue;
+        const std::vector<float> xs = path->getX();
+        const std::vector<float> ys = path->getY();
+        float centre[2];
+        axes.getCenterPointDC(centre);
+        if (c.shape == zkGrid::kPolygonal) {
+            // The corners are the spokes' ends, closed through the centre for a wedge.
+            for (long p = 0; p < c.spokes; ++p) {
+                float end[2];
+                axes.getAxisEndPointDC(p, end);
+                EXPECT_FLOAT_EQ(xs[size_t(p)], end[0]) << "spoke " << p;
+                EXPECT_FLOAT_EQ(ys[size_t(p)], end[1]) << "spoke " << p;
+            }
+            if (axes.isWedge()) {
+                EXPECT_FLOAT_EQ(xs.back(), centre[0]);
+                EXPECT_FLOAT_EQ(ys.back(), centre[1]);
+            }
+        } else if (c.fromCentre) {
+            EXPECT_FLOAT_EQ(xs[0], centre[0]);
+            EXPECT_FLOAT_EQ(ys[0], centre[1]);
+            EXPECT_GT(path->getNumOfPoints(), 4);
+        } else {
+            expectRect(boundsOf(path), {plot[0], plot[1], plot[2], plot[3]});
+        }
+        // Every outline stays inside the plot rectangle.
+        const Rect b = boundsOf(path);
+        EXPECT_GE(b[0], plot[0] - 1e-3f);
+        EXPECT_GE(b[1], plot[1] - 1e-3f);
+        EXPECT_LE(b[2], plot[2] + 1e-3f);
+        EXPECT_LE(b[3], plot[3] + 1e-3f);
+    }
+    chart.setReferences(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(ChartBackgrounds, AWallWithThicknessIsABoxOfSixFaces)

@@ -3,7 +3,8 @@
 
 // A chart kind for the tests only: it joins the items of every chart series by lines, one
 // line layer per series, and lets a test supply the scalings (in place of the axes) and the
-// largest line, border and symbol sizes and shadow offsets (in place of the styles).
+// largest line, border and symbol sizes and shadow offsets (in place of the styles), and
+// the ellipse of a pie.
 
 #include "zkAxisScaling.h"
 #include "zkBaseChart.h"
@@ -89,12 +90,31 @@ public:
             zkBaseChart::getMaxShadowOffsets(out);
     }
 
+    // A pie: centre x, centre y, width and height of its ellipse.
+    float getPieCenterX() const override
+    {
+        return pie ? (*pie)[0] : zkBaseChart::getPieCenterX();
+    }
+    float getPieCenterY() const override
+    {
+        return pie ? (*pie)[1] : zkBaseChart::getPieCenterY();
+    }
+    float getPieWidth() const override
+    {
+        return pie ? (*pie)[2] : zkBaseChart::getPieWidth();
+    }
+    float getPieHeight() const override
+    {
+        return pie ? (*pie)[3] : zkBaseChart::getPieHeight();
+    }
+
     zkAxisScaling* xScaling = nullptr;
     zkAxisScaling* yScaling = nullptr;
     std::optional<float> maxLineWidth;
     std::optional<float> maxBorderWidth;
     std::optional<float> maxSymbolSize;
     std::optional<std::array<float, 4>> shadowOffsets;
+    std::optional<std::array<float, 4>> pie;
     int numOfOptions = 0;
 };
 
