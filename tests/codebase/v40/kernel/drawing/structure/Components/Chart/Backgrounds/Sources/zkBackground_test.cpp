@@ -252,8 +252,9 @@ TEST_F(ChartBackgrounds, CircularChartsFollowTheirGridShape)
         m.setUp(&chart, zkChart::kXYPlaneIndex);
         ASSERT_FALSE(m.isError());
         const zkPath2D_OLD* path = m.getXYBackground()->getBackground();
-        if (c.points >= 0)
+        if (c.points >= 0) {
             EXPECT_EQ(path->getNumOfPoints(), c.points);
+        }
         if (path->getNumOfPoints() == 0)
             continue;
         const std::vector<float> xs = path->getX();
