@@ -33,8 +33,7 @@ const short zkDropLines::kDefaultPattern = zkBasicPaint::kNoPattern;
 const short zkDropLines::kDefaultReferencePointType = zkBasicSymbol::kBullet;
 
 zkDropLines::zkDropLines(const zkUserSettings* settings, long seriesIndex)
-    : mClassName(kClassName), mUserSettings(settings), mDataManager(nullptr),
-      mAxisManager(nullptr), mSeriesIndex(kDefaultSeriesIndex)
+    : zkSeriesOverlayItem(settings), mClassName(kClassName), mSeriesIndex(kDefaultSeriesIndex)
 {
     if (isError())
         throw zkConstructionFailure_OLD(getError());
@@ -43,8 +42,7 @@ zkDropLines::zkDropLines(const zkUserSettings* settings, long seriesIndex)
 }
 
 zkDropLines::zkDropLines(const zkDropLines* other)
-    : mClassName(kClassName), mUserSettings(nullptr), mDataManager(nullptr),
-      mAxisManager(nullptr), mSeriesIndex(kDefaultSeriesIndex)
+    : zkSeriesOverlayItem(nullptr), mClassName(kClassName), mSeriesIndex(kDefaultSeriesIndex)
 {
     if (isError())
         throw zkConstructionFailure_OLD(getError());
@@ -65,17 +63,7 @@ void zkDropLines::setDefaults()
 
 void zkDropLines::set(const zkDropLines* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    mUserSettings = other->mUserSettings;
-    mDataManager = other->mDataManager;
-    mAxisManager = other->mAxisManager;
-    setError(other->getError());
-    if (isError())
+    if (!beginSet(other))
         return;
     createXDropLine(other->mXDropLine.get());
     if (isError())
@@ -186,14 +174,6 @@ void zkDropLines::deleteYDropLine() { mYDropLine.reset(); }
 void zkDropLines::deleteReferencePoint() { mReferencePoint.reset(); }
 void zkDropLines::deleteReferenceLine() { mReferenceLine.reset(); }
 void zkDropLines::deleteSeriesIndices() { mSeriesIndices.clear(); }
-
-bool zkDropLines::takeObjectError(const zkGObject_OLD* object)
-{
-    if (object == nullptr || !object->isError())
-        return false;
-    setError(object->getError());
-    return true;
-}
 
 bool zkDropLines::isReferencePointError() { return takeObjectError(mReferencePoint.get()); }
 bool zkDropLines::isReferenceLineError() { return takeObjectError(mReferenceLine.get()); }

@@ -1,7 +1,7 @@
 #ifndef ZKDROPLINES_H
 #define ZKDROPLINES_H
 
-#include "zkErrorHolder_OLD.h"
+#include "zkSeriesOverlayItem.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class zkUserSettings;
 // manager then hands it one series after the other). Every valid data point is joined with one
 // target, the first that is given of: a reference point, a reference line, other series, the
 // axes. A "DropLineStyle" statement is what switches lines to the axes on.
-class zkDropLines : public zkErrorHolder_OLD {
+class zkDropLines : public zkSeriesOverlayItem {
 public:
     static constexpr wchar_t kClassName[] = L"zkDropLines";
     static constexpr short kDefaultColor[4] = {136, 136, 136, 255};
@@ -41,7 +41,7 @@ public:
 
     virtual void setUp(const zkDataManager* dataManager, const zkAxisManager* axisManager);
     virtual void setUpLayer(zkLayerManager* layerManager, bool isHorizontal);
-    virtual void setDefaults();
+    void setDefaults() override;
     virtual void set(const zkDropLines* other);
     virtual void assign(zkAssign* statement);
     virtual long getSeriesIndex() const;
@@ -115,16 +115,12 @@ private:
     // The position of item i of the 0-based chart series c; false when it is not valid.
     bool getPosition(long c, long item, bool isHorizontal, float* position) const;
     void recordOutOfMemory(const wchar_t* operation);
-    bool takeObjectError(const zkGObject_OLD* object);
     // A new object from the user settings; false (and 5000 at the operation) when none.
     template <class Object>
     bool createFromSettings(std::unique_ptr<Object>& object, const wchar_t* operation);
     void assignAppearance(zkGObject_OLD& object, zkAssign* statement, bool withFill);
 
     std::wstring mClassName;
-    const zkUserSettings* mUserSettings;
-    const zkDataManager* mDataManager;
-    const zkAxisManager* mAxisManager;
     long mSeriesIndex;
     std::unique_ptr<zkLine2D_OLD> mXDropLine;
     std::unique_ptr<zkLine2D_OLD> mYDropLine;

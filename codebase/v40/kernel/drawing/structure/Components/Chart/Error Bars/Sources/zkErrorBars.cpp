@@ -31,8 +31,7 @@ const short zkErrorBars::kDefaultBorderPattern = zkBasicPaint::kNoPattern;
 const short zkErrorBars::kDefaultFillPattern = zkBasicPaint::kTransparentPattern;
 
 zkErrorBars::zkErrorBars(const zkUserSettings* settings, long seriesIndex)
-    : mClassName(kClassName), mUserSettings(settings), mDataManager(nullptr),
-      mAxisManager(nullptr), mSeriesIndex(kDefaultSeriesIndex), mShape2D(kNoneShape2D),
+    : zkSeriesOverlayItem(settings), mClassName(kClassName), mSeriesIndex(kDefaultSeriesIndex), mShape2D(kNoneShape2D),
       mScalingLimits{0, 0, 0, 0}, mHalfCapLengths{0, 0, 0, 0}
 {
     if (isError())
@@ -44,8 +43,7 @@ zkErrorBars::zkErrorBars(const zkUserSettings* settings, long seriesIndex)
 }
 
 zkErrorBars::zkErrorBars(const zkErrorBars* other)
-    : mClassName(kClassName), mUserSettings(nullptr), mDataManager(nullptr),
-      mAxisManager(nullptr), mSeriesIndex(kDefaultSeriesIndex), mShape2D(kNoneShape2D),
+    : zkSeriesOverlayItem(nullptr), mClassName(kClassName), mSeriesIndex(kDefaultSeriesIndex), mShape2D(kNoneShape2D),
       mScalingLimits{0, 0, 0, 0}, mHalfCapLengths{0, 0, 0, 0}
 {
     if (isError())
@@ -80,17 +78,7 @@ void zkErrorBars::setDefaults()
 // The scaling limits and half cap lengths are left to setUp.
 void zkErrorBars::set(const zkErrorBars* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    if (other == this)
-        return;
-    mUserSettings = other->mUserSettings;
-    mDataManager = other->mDataManager;
-    mAxisManager = other->mAxisManager;
-    setError(other->getError());
-    if (isError())
+    if (!beginSet(other))
         return;
     deleteXErrorBar();
     deleteYErrorBar();
@@ -117,14 +105,6 @@ void zkErrorBars::set(const zkErrorBars* other)
 void zkErrorBars::recordOutOfMemory(const wchar_t* operation)
 {
     setError(zkError::kOutOfMemory, mClassName + L"/" + operation);
-}
-
-bool zkErrorBars::takeObjectError(const zkGObject_OLD* object)
-{
-    if (object == nullptr || !object->isError())
-        return false;
-    setError(object->getError());
-    return true;
 }
 
 bool zkErrorBars::isDirection(short direction) { return direction >= 0 && direction < 4; }

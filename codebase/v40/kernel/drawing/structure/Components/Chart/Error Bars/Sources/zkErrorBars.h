@@ -1,7 +1,7 @@
 #ifndef ZKERRORBARS_H
 #define ZKERRORBARS_H
 
-#include "zkErrorHolder_OLD.h"
+#include "zkSeriesOverlayItem.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class zkUserSettings;
 // manager then hands it one series after the other). Per data item it can draw a bar in each of
 // the four directions +X, -X, +Y, -Y, each with an optional cap, and an error area around the
 // item. A fresh item draws nothing: a statement gives a direction its kind of error value.
-class zkErrorBars : public zkErrorHolder_OLD {
+class zkErrorBars : public zkSeriesOverlayItem {
 public:
     static constexpr wchar_t kClassName[] = L"zkErrorBars";
 
@@ -96,7 +96,7 @@ public:
     // (horizontal charts).
     virtual void setUpLayer(zkLayerManager* layerManager, bool isHorizontal,
                             const std::vector<float>& offsets);
-    virtual void setDefaults();
+    void setDefaults() override;
     virtual void set(const zkErrorBars* other);
     virtual void assign(zkAssign* statement);
     virtual long getSeriesIndex() const;
@@ -159,7 +159,6 @@ public:
 
 private:
     static bool isDirection(short direction);
-    bool takeObjectError(const zkGObject_OLD* object);
     // The statistics of the series' values in one dimension (0 without data).
     double getMean(short dimension) const;
     double getStatistic(short dimension, bool standardError) const;
@@ -187,9 +186,6 @@ private:
     void recordOutOfMemory(const wchar_t* operation);
 
     std::wstring mClassName;
-    const zkUserSettings* mUserSettings;
-    const zkDataManager* mDataManager;
-    const zkAxisManager* mAxisManager;
     std::unique_ptr<zkLine2D_OLD> mXErrorBar;
     std::unique_ptr<zkLine2D_OLD> mYErrorBar;
     std::unique_ptr<zkPath2D_OLD> mErrorShape2D;

@@ -32,8 +32,7 @@ zkGridFrame::zkGridFrame(const zkGridFrame& other) : zkGridItem(), mClassName(kC
 {
     setUserSettings(other.getUserSettings());
     set(other);
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
+    failOnError();
 }
 
 zkGridFrame::~zkGridFrame() { deleteFrame(); }

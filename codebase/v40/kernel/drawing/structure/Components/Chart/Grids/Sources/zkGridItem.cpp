@@ -7,6 +7,7 @@
 #include "zkBezierCubic2D.h"
 #include "zkBaseChartDepthInfo.h"
 #include "zkChart.h"
+#include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkGrid.h"
@@ -33,6 +34,22 @@ zkGridItem::zkGridItem()
       mAxisManager(nullptr), mPlaneIndex(kDefaultPlaneIndex),
       mGridDirection(kDefaultGridDirection), mGridOrder(kDefaultGridOrder)
 {
+}
+
+zkGridItem::zkGridItem(const zkUserSettings* settings, short planeIndex, short gridDirection,
+                       short gridOrder)
+    : zkGridItem()
+{
+    mUserSettings = settings;
+    mPlaneIndex = planeIndex;
+    mGridDirection = gridDirection;
+    mGridOrder = gridOrder;
+}
+
+void zkGridItem::failOnError() const
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
 }
 
 zkGridItem::~zkGridItem() { deleteError(); }

@@ -93,6 +93,12 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
 protected:
+    // An item of the given settings, plane, direction and order.
+    zkGridItem(const zkUserSettings* settings, short planeIndex, short gridDirection,
+               short gridOrder);
+    // A constructor ends here: an item left in error fails with an exception.
+    void failOnError() const;
+
     // Where the segments of a rectangular grid lie: a segment through the point t of the
     // tick axis runs from t + (s - p) + o to t + (e - p) + o, or from t - ((s - p) + o) to
     // t - ((e - p) + o) when the offset is negated. On the XZ and YZ planes of a chart

@@ -2,7 +2,6 @@
 
 #include "zkAssign.h"
 #include "zkBasicStroke.h"
-#include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkGObjectAppearance_OLD.h"
@@ -24,22 +23,16 @@ using zkGRAPH::zkMath;
 
 zkGridLines::zkGridLines(const zkUserSettings* settings, short planeIndex, short gridDirection,
                          short gridOrder)
-    : mClassName(kClassName)
+    : zkGridItem(settings, planeIndex, gridDirection, gridOrder), mClassName(kClassName)
 {
-    setUserSettings(settings);
-    setPlaneIndex(planeIndex);
-    setGridDirection(gridDirection);
-    setGridOrder(gridOrder);
     setDefaults();
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
+    failOnError();
 }
 
 zkGridLines::zkGridLines(const zkGridLines& other) : zkGridItem(), mClassName(kClassName)
 {
     set(other);
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
+    failOnError();
 }
 
 zkGridLines::~zkGridLines() = default;

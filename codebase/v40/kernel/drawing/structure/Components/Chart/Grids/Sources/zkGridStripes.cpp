@@ -1,7 +1,6 @@
 #include "zkGridStripes.h"
 
 #include "zkAssign.h"
-#include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
@@ -19,22 +18,16 @@ using zkGRAPH::zkMath;
 
 zkGridStripes::zkGridStripes(const zkUserSettings* settings, short planeIndex,
                              short gridDirection, short gridOrder)
-    : mClassName(kClassName)
+    : zkGridItem(settings, planeIndex, gridDirection, gridOrder), mClassName(kClassName)
 {
-    setUserSettings(settings);
-    setPlaneIndex(planeIndex);
-    setGridDirection(gridDirection);
-    setGridOrder(gridOrder);
     setDefaults();
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
+    failOnError();
 }
 
 zkGridStripes::zkGridStripes(const zkGridStripes& other) : zkGridItem(), mClassName(kClassName)
 {
     set(other);
-    if (isError())
-        throw zkConstructionFailure_OLD(getError());
+    failOnError();
 }
 
 zkGridStripes::~zkGridStripes() = default;

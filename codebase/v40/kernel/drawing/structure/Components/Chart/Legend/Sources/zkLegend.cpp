@@ -277,11 +277,7 @@ bool zkLegend::getUseRelativeColumnGap() const { return mUseRelativeColumnGap; }
 bool zkLegend::getUseRelativeMargins() const { return mUseRelativeMargins; }
 long zkLegend::getNumOfItems() const { return static_cast<long>(mItems.size()); }
 
-void zkLegend::getMargins(float* out) const
-{
-    if (out != nullptr)
-        std::copy_n(mMargins, 4, out);
-}
+void zkLegend::getMargins(float* out) const { zkChartBox::copyMargins(mMargins, out); }
 
 // The index wraps around the entries, read as an unsigned number.
 zkLegendItem* zkLegend::getNthItem(long n) const
@@ -315,11 +311,7 @@ void zkLegend::setUseRelativeRowGap(bool flag) { mUseRelativeRowGap = flag; }
 void zkLegend::setUseRelativeColumnGap(bool flag) { mUseRelativeColumnGap = flag; }
 void zkLegend::setUseRelativeMargins(bool flag) { mUseRelativeMargins = flag; }
 
-void zkLegend::setMargins(const float* margins)
-{
-    if (margins != nullptr)
-        std::copy_n(margins, 4, mMargins);
-}
+void zkLegend::setMargins(const float* margins) { zkChartBox::copyMargins(margins, mMargins); }
 
 void zkLegend::setMargins(float left, float top, float right, float bottom)
 {

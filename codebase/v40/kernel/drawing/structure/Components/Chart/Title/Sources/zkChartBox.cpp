@@ -4,6 +4,8 @@
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isPlaced(short location) { return location >= 1 && location <= 9; }
@@ -76,6 +78,12 @@ void zkChartBox::outside2(short location, const float* centreArea, const float* 
         frame[1] -= h;
     if (isBottomRow(location))
         frame[3] += h;
+}
+
+void zkChartBox::copyMargins(const float* from, float* to)
+{
+    if (from != nullptr && to != nullptr)
+        std::copy_n(from, 4, to);
 }
 
 void zkChartBox::fitBackground(zkPath2D_OLD* background, const float* margins, float* width,

@@ -51,6 +51,9 @@ public:
         return !box.isBackgroundError();
     }
 
+    // Copies the four margins (left, top, right, bottom); nothing when either side is missing.
+    static void copyMargins(const float* from, float* to);
+
     // Around content of width by height a background adds its margins (in points) and its
     // border and takes the resulting size; without one the size stays.
     static void fitBackground(zkPath2D_OLD* background, const float* margins, float* width,

@@ -223,11 +223,7 @@ short zkTitle::getTitleAlignment() const { return mTitleAlignment; }
 float zkTitle::getSubTitleOffsetDC() const { return mSubTitleOffsetDC; }
 bool zkTitle::getUseRelativeMargins() const { return mUseRelativeMargins; }
 
-void zkTitle::getMargins(float* out) const
-{
-    if (out != nullptr)
-        std::copy_n(mMargins, 4, out);
-}
+void zkTitle::getMargins(float* out) const { zkChartBox::copyMargins(mMargins, out); }
 
 void zkTitle::setLocation(short location) { mLocation = location; }
 void zkTitle::setDoPlaceInside(bool inside) { mDoPlaceInside = inside; }
@@ -237,11 +233,7 @@ void zkTitle::setTitleAlignment(short alignment) { mTitleAlignment = alignment; 
 void zkTitle::setSubTitleOffsetDC(float offset) { mSubTitleOffsetDC = offset; }
 void zkTitle::setUseRelativeMargins(bool relative) { mUseRelativeMargins = relative; }
 
-void zkTitle::setMargins(const float* margins)
-{
-    if (margins != nullptr)
-        std::copy_n(margins, 4, mMargins);
-}
+void zkTitle::setMargins(const float* margins) { zkChartBox::copyMargins(margins, mMargins); }
 
 void zkTitle::setMargins(float left, float top, float right, float bottom)
 {
