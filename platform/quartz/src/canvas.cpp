@@ -26,6 +26,7 @@ void DrawCanvas::saveState() {
   if (e.cr == nullptr) return;
   e.saved.push_back(e.state);
   cairo_save(e.cr);
+  if (e.log != nullptr) e.log->save();
 }
 
 void DrawCanvas::restoreState() {
@@ -34,6 +35,7 @@ void DrawCanvas::restoreState() {
   e.state = e.saved.back();
   e.saved.pop_back();
   cairo_restore(e.cr);
+  if (e.log != nullptr) e.log->restore();
 }
 
 void DrawCanvas::concat(DrawTransform const& t) {
@@ -45,6 +47,7 @@ void DrawCanvas::concat(DrawTransform const& t) {
   }
   cairo_matrix_t const m = toCairo(t);
   cairo_transform(e.cr, &m);
+  if (e.log != nullptr) e.log->concat(t);
 }
 
 void DrawCanvas::translate(double tx, double ty) { concat(DrawTransform::translation(tx, ty)); }
@@ -64,6 +67,7 @@ void DrawCanvas::clipToRect(DrawRect const& rect) {
   PathKeeper keep(e.cr);
   addRectToPath(e.cr, rect);
   cairo_clip(e.cr);
+  if (e.log != nullptr) e.log->clipRect(rect);
 }
 
 void DrawCanvas::clipToPath(FillRule rule) {
@@ -74,6 +78,11 @@ void DrawCanvas::clipToPath(FillRule rule) {
     return;
   }
   cairo_set_fill_rule(e.cr, toCairo(rule));
+  if (e.log != nullptr) {
+    cairo_path_t* path = cairo_copy_path(e.cr);
+    e.log->clipPath(path, rule == FillRule::EvenOdd);
+    cairo_path_destroy(path);
+  }
   cairo_clip(e.cr);
 }
 

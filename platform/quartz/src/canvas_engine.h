@@ -14,6 +14,8 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/font.h>
 
+#include "pdf_oplog.h"
+
 namespace zkplatform {
 
 struct DrawPattern::Cell {
@@ -61,6 +63,7 @@ struct DrawCanvas::Engine {
   State state;
   std::vector<State> saved;
   DrawTransform textMatrix;  // glyph space -> user space, outside the saved states
+  PdfOpLog* log = nullptr;   // a recording canvas's log of what it draws; null elsewhere
 
   Engine() = default;
   Engine(Engine const&) = delete;
@@ -70,6 +73,10 @@ struct DrawCanvas::Engine {
   void reset(cairo_t* newCr, DrawTransform const& base);
   bool canDraw() const { return cr != nullptr && !suspended && !state.singular; }
   bool canBuildPath() const { return cr != nullptr && !state.singular; }
+  // The drawing holds something the log cannot say.
+  void logIncomplete() {
+    if (log != nullptr) log->markIncomplete();
+  }
   DrawTransform userToDevice() const;
   DrawTransform userToBase() const;
   // Makes the paint the library's source for the next operation.

@@ -41,6 +41,7 @@ DrawImage::Surface const* DrawCanvas::surfaceOf(DrawImage const& image) {
 
 void DrawCanvas::drawImage(DrawImage const& image, DrawRect const& rect) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw() || !usableRect(rect)) return;
   DrawImage::Surface const* cached = surfaceOf(image);
   if (cached == nullptr) return;
@@ -59,6 +60,7 @@ void DrawCanvas::drawImage(DrawImage const& image, DrawRect const& rect) {
 
 void DrawCanvas::drawTiledImage(DrawImage const& image, DrawRect const& rect) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw() || !usableRect(rect)) return;
   DrawImage::Surface const* cached = surfaceOf(image);
   if (cached == nullptr) return;
@@ -72,6 +74,7 @@ void DrawCanvas::drawTiledImage(DrawImage const& image, DrawRect const& rect) {
 
 void DrawCanvas::drawImageMask(DrawImageMask const& mask, DrawRect const& rect) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw() || !usableRect(rect)) return;
   int const w = static_cast<int>(mask.width()), h = static_cast<int>(mask.height());
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);

@@ -22,6 +22,7 @@ void renderPage(cairo_t* cr, PdfDocument::Content const& content, int pageNumber
 
 void DrawCanvas::drawPdfPage(PdfDocument const& document, int pageNumber) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw()) return;
   if (!document.mContent->hasPage(pageNumber)) return;
   PathKeeper keep(e.cr);
@@ -30,6 +31,7 @@ void DrawCanvas::drawPdfPage(PdfDocument const& document, int pageNumber) {
 
 void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw() || !std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
       !std::isfinite(rect.height))
     return;

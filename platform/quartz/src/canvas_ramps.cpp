@@ -25,6 +25,7 @@ void clipHalfPlane(cairo_t* cr, DrawPoint p, double ux, double uy, bool keepAhea
 
 void paintRamp(DrawCanvas::Engine& e, ColorRamp const& ramp, bool radial, DrawPoint start, double startRadius,
                DrawPoint end, double endRadius, RampExtend extend) {
+  e.logIncomplete();
   if (!e.canDraw()) return;
   PathKeeper keep(e.cr);
   cairo_save(e.cr);

@@ -148,6 +148,18 @@ void clipToDevicePixels(cairo_t* cr, double x1, double y1, double x2, double y2)
 }  // namespace
 
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
+  if (log != nullptr) {
+    if (paint.pattern) {
+      log->markIncomplete();
+    } else {
+      cairo_path_t* path = cairo_copy_path(cr);
+      if (stroke)
+        log->stroke(path, paint.rgba, PdfOpLog::lineStyleOf(cr));
+      else
+        log->fill(path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
+      cairo_path_destroy(path);
+    }
+  }
   if (paint.pattern) {
     // A pattern paint is composed in a group; keeping the group to the shape's box spares
     // painting the whole page for every small shape.

@@ -7,6 +7,7 @@
 
 #include "canvas_engine.h"
 #include "pdf_encrypt.h"
+#include "pdf_logwriter.h"
 #include "no_throw.h"
 
 namespace zkplatform {
@@ -47,34 +48,6 @@ bool usableBox(DrawRect const& r) {
 // Base space of a page: the media box's own coordinates, y up.
 DrawTransform pageBase(DrawRect const& box) { return {1, 0, 0, -1, -box.x, box.y + box.height}; }
 
-// The library refuses a whole document for one malformed text, so malformed sequences
-// become U+FFFD instead.
-std::string validUtf8(std::string const& in) {
-  std::string out;
-  std::size_t i = 0;
-  auto const byte = [&in](std::size_t k) { return static_cast<unsigned char>(in[k]); };
-  while (i < in.size()) {
-    unsigned char const c = byte(i);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len != 0 && i + len <= in.size();
-    for (std::size_t k = 1; ok && k < len; ++k) ok = (byte(i + k) & 0xC0) == 0x80;
-    if (ok && len > 1) {  // no overlong forms, surrogates or values past U+10FFFF
-      std::uint32_t cp = c & (0x7F >> len);
-      for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-      std::uint32_t const least[] = {0, 0, 0x80, 0x800, 0x10000};
-      ok = cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    if (ok) {
-      out.append(in, i, len);
-      i += len;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
-
 void setInfo(cairo_surface_t* surface, PdfDocumentInfo const& info) {
   struct Entry {
     cairo_pdf_metadata_t key;
@@ -86,7 +59,7 @@ void setInfo(cairo_surface_t* surface, PdfDocumentInfo const& info) {
                            {CAIRO_PDF_METADATA_SUBJECT, &info.subject},
                            {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords}};
   for (Entry const& e : entries)
-    if (!e.text->empty()) cairo_pdf_surface_set_metadata(surface, e.key, validUtf8(*e.text).c_str());
+    if (!e.text->empty()) cairo_pdf_surface_set_metadata(surface, e.key, pdfValidUtf8(*e.text).c_str());
 }
 
 }  // namespace

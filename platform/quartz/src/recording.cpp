@@ -9,11 +9,14 @@
 
 #include "canvas_engine.h"
 #include "no_throw.h"
+#include "pdf_encrypt.h"
+#include "pdf_logwriter.h"
 
 namespace zkplatform {
 
 struct DrawRecording::Content {
   cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points
+  std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
@@ -61,6 +64,14 @@ DrawRecording::~DrawRecording() = default;
 int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const {
   out.clear();
   try {
+    if (mContent->log) {
+      int status = writeLoggedPdf(*mContent->log, mWidth, mHeight, info, out);
+      if (status == kDrawOK && pdfNeedsEncryption(info)) status = encryptPdf(out, info);
+      if (status == kDrawOK) return status;
+      out.clear();
+      // A face that cannot be embedded here may still be drawn by the library.
+      if (status != kDrawLibraryError) return status;
+    }
     DrawRect const box{0.0, 0.0, mWidth, mHeight};
     std::vector<std::uint8_t> bytes;
     auto canvas = PdfCanvas::createForSink(
@@ -190,6 +201,8 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double he
     }
     canvas->engine().vector = true;
     canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, height});
+    canvas->mLog = std::make_unique<PdfOpLog>();
+    canvas->engine().log = canvas->mLog.get();
     return canvas;
   });
 }
@@ -205,6 +218,12 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
     auto content = std::make_unique<DrawRecording::Content>();
     content->surface = cairo_surface_reference(cairo_get_target(cr));
     engine().reset(nullptr, {});
+    engine().log = nullptr;
+    if (mLog && mLog->complete()) {
+      mLog->finish();
+      content->log = std::move(mLog);
+    }
+    mLog.reset();
     if (cairo_surface_status(content->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
     return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
   });
@@ -212,6 +231,7 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
 
 void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& rect) {
   Engine& e = engine();
+  e.logIncomplete();
   if (!e.canDraw() || !std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
       !std::isfinite(rect.height) || rect.isEmpty())
     return;

@@ -1,6 +1,7 @@
 // Glyph runs drawn on a canvas: filled, stroked, clipped to, as the text drawing mode says.
 #include "canvas_engine.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -73,6 +74,46 @@ struct GlyphShapes {
 
 bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// The run as the recording's log keeps it: the text matrix with size and slant, glyphs in
+// text space from the baseline point, the underline as a shape of its own.
+void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline, bool underline) {
+  TextDrawingMode const mode = e.state.textMode;
+  bool const fill = fills(mode), stroke = strokes(mode);
+  PdfOpLog& log = *e.log;
+  if (run.font.syntheticBold || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern))
+    return log.markIncomplete();
+  DrawTransform const& text = e.textMatrix;
+  double const size = run.font.size, k = run.font.syntheticItalic ? kSyntheticSlant : 0.0;
+  std::array<double, 4> const tm{text.a * size, text.b * size, size * (text.a * k + text.c),
+                                 size * (text.b * k + text.d)};
+  std::vector<PdfOpLog::Glyph> glyphs;
+  glyphs.reserve(run.glyphs.size());
+  for (PlacedGlyph const& g : run.glyphs) glyphs.push_back({g.glyph, (g.x - k * g.y) / size, g.y / size});
+  PdfOpLog::LineStyle const style = PdfOpLog::lineStyleOf(e.cr);
+  log.showGlyphs(run.font.file, run.font.faceIndex, tm, baseline, std::move(glyphs), fill, stroke, e.state.fill.rgba,
+                 e.state.stroke.rgba, style);
+  if (!underline) return;
+  PathKeeper keep(e.cr);
+  addUnderline(e.cr, run, text, baseline);
+  cairo_path_t* path = cairo_copy_path(e.cr);
+  if (fill) log.fill(path, false, e.state.fill.rgba);
+  if (stroke) log.stroke(path, e.state.stroke.rgba, style);
+  cairo_path_destroy(path);
+}
+
+// Keeps the library's own steps of a run out of the log, which has the run already.
+class LogMute {
+ public:
+  explicit LogMute(DrawCanvas::Engine& e) : mEngine(e), mLog(e.log) { e.log = nullptr; }
+  ~LogMute() { mEngine.log = mLog; }
+  LogMute(LogMute const&) = delete;
+  LogMute& operator=(LogMute const&) = delete;
+
+ private:
+  DrawCanvas::Engine& mEngine;
+  PdfOpLog* mLog;
+};
+
 }  // namespace
 
 void DrawCanvas::setTextMatrix(DrawTransform const& matrix) { engine().textMatrix = matrix; }
@@ -107,6 +148,8 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
     glyphs.push_back({g.glyph, at.x, at.y});
   }
 
+  if (e.log != nullptr) logGlyphRun(e, run, baseline, underline);
+  LogMute mute(e);
   PathKeeper keep(e.cr);
   cairo_t* cr = e.cr;
   cairo_set_font_face(cr, face);

@@ -15,6 +15,7 @@
 namespace zkplatform {
 
 struct PdfDocumentInfo;
+class PdfOpLog;
 
 class DrawRecording {
  public:
@@ -27,7 +28,8 @@ class DrawRecording {
   double height() const { return mHeight; }
 
   // A one-page document of the page's size with the given information. kDrawOK, or a
-  // status with out empty.
+  // status with out empty. A drawing of plain vector operations and text is written by the
+  // layer itself; anything else goes through the library's PDF writer.
   int writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const;
   // The page scaled to width x height pixels into an RGBA buffer (alpha premultiplied and
   // last, rows from the top), over opaque white when asked, else over transparency.
@@ -70,6 +72,7 @@ class RecordingCanvas : public DrawCanvas {
   RecordingCanvas(double width, double height);
   double mWidth, mHeight;
   bool mFinished = false;
+  std::unique_ptr<PdfOpLog> mLog;  // what is drawn, in the form a PDF page says it
 };
 
 }  // namespace zkplatform

@@ -1,0 +1,33 @@
+// Faces embedded in the documents the layer writes itself: a TrueType subset of the glyphs
+// a document shows, with what a PDF font needs besides (widths, descriptor metrics, the
+// glyphs' characters). Subsets are kept for the process, keyed by face and glyph set, so a
+// document showing the same glyphs as an earlier one costs nothing for its fonts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zkplatform {
+
+struct PdfEmbeddedFont {
+  std::string baseFont;                 // subset tag + PostScript name
+  std::vector<std::uint8_t> fontFile;   // the subset, deflated
+  std::size_t fontFileLength = 0;       // its size before deflating
+  std::vector<std::uint8_t> toUnicode;  // the character map, deflated
+  std::string widths;                   // the W array
+  std::string descriptor;               // the descriptor's metric entries
+  std::unordered_map<std::uint32_t, std::uint16_t> codes;  // glyph of the face -> code in the subset
+  std::vector<double> advances;         // by code, thousandths of an em, as the W array says
+};
+
+// Null when the face cannot be read or is not a TrueType outline face.
+std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
+                                                       std::vector<std::uint32_t> glyphs);
+
+// Deflated at a fast level; empty on failure.
+std::vector<std::uint8_t> pdfDeflate(void const* data, std::size_t size);
+
+}  // namespace zkplatform

@@ -1,0 +1,262 @@
+#include "pdf_logwriter.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+
+#include <zkplatform/quartz_status.h>
+
+#include "pdf_fonts.h"
+#include "pdf_oplog.h"
+
+namespace zkplatform {
+
+std::string pdfValidUtf8(std::string const& in) {
+  std::string out;
+  std::size_t i = 0;
+  auto const byte = [&in](std::size_t k) { return static_cast<unsigned char>(in[k]); };
+  while (i < in.size()) {
+    unsigned char const c = byte(i);
+    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = len != 0 && i + len <= in.size();
+    for (std::size_t k = 1; ok && k < len; ++k) ok = (byte(i + k) & 0xC0) == 0x80;
+    if (ok && len > 1) {  // no overlong forms, surrogates or values past U+10FFFF
+      std::uint32_t cp = c & (0x7F >> len);
+      for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
+      std::uint32_t const least[] = {0, 0, 0x80, 0x800, 0x10000};
+      ok = cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    }
+    if (ok) {
+      out.append(in, i, len);
+      i += len;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+class Document {
+ public:
+  std::vector<std::uint8_t>& bytes;
+  std::vector<std::size_t> offsets;  // by object number, from 1
+
+  explicit Document(std::vector<std::uint8_t>& out) : bytes(out) {
+    // The comment's high bytes tell transfer programs the file is binary.
+    put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+  }
+
+  void put(std::string_view s) { bytes.insert(bytes.end(), s.begin(), s.end()); }
+  void put(std::vector<std::uint8_t> const& b) { bytes.insert(bytes.end(), b.begin(), b.end()); }
+
+  void object(std::size_t number, std::string_view body) {
+    begin(number);
+    put(body);
+    put("\nendobj\n");
+  }
+
+  void stream(std::size_t number, std::string dictionary, std::vector<std::uint8_t> const& deflated) {
+    begin(number);
+    dictionary += " /Filter /FlateDecode /Length ";
+    PdfOpLog::appendNumber(dictionary, static_cast<double>(deflated.size()));
+    put("<<" + dictionary + " >>\nstream\n");
+    put(deflated);
+    put("\nendstream\nendobj\n");
+  }
+
+  void finish(std::size_t info) {
+    std::size_t const xref = bytes.size();
+    std::string table = "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    char line[24];
+    for (std::size_t at : offsets) {
+      std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+      table += line;
+    }
+    table += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R /Info " +
+             std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+    put(table);
+  }
+
+ private:
+  void begin(std::size_t number) {
+    if (offsets.size() < number) offsets.resize(number, 0);
+    offsets[number - 1] = bytes.size();
+    put(std::to_string(number) + " 0 obj\n");
+  }
+};
+
+std::string ref(std::size_t number) { return std::to_string(number) + " 0 R"; }
+
+// A text string of the information dictionary: literal when plain ASCII, else UTF-16BE.
+std::string textString(std::string const& utf8) {
+  std::string const valid = pdfValidUtf8(utf8);
+  bool ascii = true;
+  for (unsigned char c : valid) ascii = ascii && c >= 0x20 && c < 0x7F;
+  if (ascii) {
+    std::string out = "(";
+    for (char c : valid) {
+      if (c == '(' || c == ')' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + ")";
+  }
+  static char const digits[] = "0123456789ABCDEF";
+  std::string out = "<FEFF";
+  auto const unit = [&out](unsigned u) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(u >> shift) & 0xF];
+  };
+  for (std::size_t i = 0; i < valid.size();) {
+    unsigned char const c = static_cast<unsigned char>(valid[i]);
+    std::size_t const len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
+    i += len;
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out + ">";
+}
+
+std::string informationDictionary(PdfDocumentInfo const& info) {
+  std::string d = "<<";
+  struct Entry {
+    char const* key;
+    std::string const* text;
+  } const entries[] = {{"Title", &info.title},       {"Author", &info.author},     {"Subject", &info.subject},
+                       {"Keywords", &info.keywords}, {"Creator", &info.creator}};
+  for (Entry const& e : entries)
+    if (!e.text->empty()) d += std::string(" /") + e.key + " " + textString(*e.text);
+  // The same producer and date entries as documents written through the library.
+  d += std::string(" /Producer (cairo ") + cairo_version_string() + " \\(https://cairographics.org\\))";
+  std::time_t const now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char date[32];
+  std::strftime(date, sizeof date, "D:%Y%m%d%H%M%SZ", &utc);
+  return d + " /CreationDate (" + date + ") >>";
+}
+
+void appendHexCode(std::string& out, unsigned code) {
+  static char const digits[] = "0123456789ABCDEF";
+  out += '<';
+  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
+  out += '>';
+}
+
+// The show operators of a run: one array per baseline, the shaper's placement kept by
+// adjustments wherever it differs from the glyphs' own advances.
+void appendGlyphs(std::string& out, PdfOpLog::Run const& run, PdfEmbeddedFont const& font) {
+  double lineU = 0, lineV = 0, nextU = 0;
+  bool open = false;
+  for (PdfOpLog::Glyph const& g : run.glyphs) {
+    auto const found = font.codes.find(g.id);
+    unsigned const code = found == font.codes.end() ? 0 : found->second;
+    if (!open || std::fabs(g.v - lineV) > 1e-9) {
+      if (open) out += "] TJ\n";
+      if (g.u != lineU || g.v != lineV) {
+        PdfOpLog::appendNumber(out, g.u - lineU);
+        out += ' ';
+        PdfOpLog::appendNumber(out, g.v - lineV);
+        out += " Td ";
+      }
+      out += '[';
+      lineU = nextU = g.u;
+      lineV = g.v;
+      open = true;
+    } else {
+      double const adjust = (nextU - g.u) * 1000.0;
+      if (std::fabs(adjust) > 0.01) PdfOpLog::appendNumber(out, adjust, 3);
+    }
+    appendHexCode(out, code);
+    nextU = g.u + (code < font.advances.size() ? font.advances[code] : 0.0) / 1000.0;
+  }
+  if (open) out += "] TJ";
+}
+
+}  // namespace
+
+int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
+                   std::vector<std::uint8_t>& out) {
+  out.clear();
+  std::vector<std::shared_ptr<PdfEmbeddedFont const>> fonts;
+  for (PdfOpLog::Face const& face : log.faces()) {
+    fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs));
+    if (!fonts.back()) return kDrawLibraryError;
+  }
+
+  std::string content;
+  content.reserve(log.content().size() + 4096);
+  std::size_t from = 0;
+  for (PdfOpLog::Run const& run : log.runs()) {
+    content.append(log.content(), from, run.offset - from);
+    appendGlyphs(content, run, *fonts[run.face]);
+    from = run.offset;
+  }
+  content.append(log.content(), from);
+  std::vector<std::uint8_t> const deflated = pdfDeflate(content.data(), content.size());
+  if (deflated.empty() && !content.empty()) return kDrawMemoryFull;
+
+  std::size_t constexpr kInfo = 5, kFirstFont = 6;
+  std::string resources = "<<";
+  bool const translucent = !log.fillAlphas().empty() || !log.strokeAlphas().empty();
+  if (translucent) {
+    resources += " /ExtGState <<";
+    for (std::size_t i = 0; i < log.fillAlphas().size(); ++i) {
+      resources += " /a" + std::to_string(i) + " << /ca ";
+      PdfOpLog::appendNumber(resources, log.fillAlphas()[i]);
+      resources += " >>";
+    }
+    for (std::size_t i = 0; i < log.strokeAlphas().size(); ++i) {
+      resources += " /s" + std::to_string(i) + " << /CA ";
+      PdfOpLog::appendNumber(resources, log.strokeAlphas()[i]);
+      resources += " >>";
+    }
+    resources += " >>";
+  }
+  if (!fonts.empty()) {
+    resources += " /Font <<";
+    for (std::size_t i = 0; i < fonts.size(); ++i) resources += " /f" + std::to_string(i) + " " + ref(kFirstFont + 5 * i);
+    resources += " >>";
+  }
+  resources += " >>";
+
+  Document doc(out);
+  doc.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  doc.object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ";
+  PdfOpLog::appendNumber(page, width);
+  page += ' ';
+  PdfOpLog::appendNumber(page, height);
+  page += "] /Contents 4 0 R /Resources " + resources;
+  // Translucent paint is composed in RGB, as on the screen, whatever the output device.
+  if (translucent) page += " /Group << /Type /Group /S /Transparency /CS /DeviceRGB >>";
+  doc.object(3, page + " >>");
+  doc.stream(4, "", deflated);
+  doc.object(kInfo, informationDictionary(info));
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    PdfEmbeddedFont const& f = *fonts[i];
+    std::size_t const n = kFirstFont + 5 * i;
+    doc.object(n, "<< /Type /Font /Subtype /Type0 /BaseFont /" + f.baseFont +
+                      " /Encoding /Identity-H /DescendantFonts [" + ref(n + 1) + "] /ToUnicode " + ref(n + 4) + " >>");
+    doc.object(n + 1, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + f.baseFont +
+                          " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                          " /FontDescriptor " + ref(n + 2) + " /CIDToGIDMap /Identity /W " + f.widths + " >>");
+    doc.object(n + 2, "<< /Type /FontDescriptor /FontName /" + f.baseFont + " " + f.descriptor +
+                          " /FontFile2 " + ref(n + 3) + " >>");
+    doc.stream(n + 3, " /Length1 " + std::to_string(f.fontFileLength), f.fontFile);
+    doc.stream(n + 4, "", f.toUnicode);
+  }
+  doc.finish(kInfo);
+  return kDrawOK;
+}
+
+}  // namespace zkplatform

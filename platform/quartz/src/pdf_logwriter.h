@@ -1,0 +1,24 @@
+// Writes a complete operation log as a one-page PDF document of its own: the page's
+// content, its alpha states, its fonts as embedded TrueType subsets with their characters,
+// and the document information.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <zkplatform/quartz_pdf.h>
+
+namespace zkplatform {
+
+class PdfOpLog;
+
+// kDrawOK, or kDrawLibraryError when a face cannot be embedded (the document is then
+// better written another way), with out empty. Passwords and permissions are not applied.
+int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
+                   std::vector<std::uint8_t>& out);
+
+// Malformed sequences become U+FFFD: one malformed text must not cost the document.
+std::string pdfValidUtf8(std::string const& in);
+
+}  // namespace zkplatform

@@ -1,0 +1,358 @@
+// Recordings written as PDF documents: the document a viewer renders shows what the
+// recording renders, its texts can be extracted, and its information reads back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_image.h>
+#include <zkplatform/quartz_pdf.h>
+#include <zkplatform/quartz_pdfdoc.h>
+#include <zkplatform/quartz_recording.h>
+#include <zkplatform/quartz_status.h>
+
+#include "quartz_test_support.h"
+
+using namespace zkplatform;
+using namespace zkquartztest;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Drawing = std::function<void(RecordingCanvas&)>;
+
+constexpr double kPageWidth = 160, kPageHeight = 120;
+
+std::shared_ptr<DrawRecording> record(Drawing const& draw) {
+  auto canvas = RecordingCanvas::create(kPageWidth, kPageHeight);
+  EXPECT_NE(canvas, nullptr);
+  draw(*canvas);
+  return canvas->finish();
+}
+
+Bytes pdfOf(DrawRecording const& recording, PdfDocumentInfo const& info = {}) {
+  Bytes pdf;
+  EXPECT_EQ(recording.writePdf(info, pdf), kDrawOK);
+  return pdf;
+}
+
+// The layer's own writer says 1.4 in the header; the library's writer says 1.5.
+bool writtenByTheLayer(Bytes const& pdf) {
+  return std::string(pdf.begin(), pdf.begin() + std::min<std::size_t>(pdf.size(), 8)) == "%PDF-1.4";
+}
+
+std::string writeTemp(Bytes const& bytes, std::string const& name) {
+  std::string const path = tempPath(name);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+Bytes replayed(DrawRecording const& recording, std::size_t w, std::size_t h) {
+  Bytes pixels(w * h * 4);
+  EXPECT_EQ(recording.render(pixels.data(), w, h, w * 4, true), kDrawOK);
+  return pixels;
+}
+
+Bytes viewed(Bytes const& pdf, std::size_t w, std::size_t h) {
+  Bytes pixels(w * h * 4, 0);
+  auto document = PdfDocument::createFromData(pdf.data(), pdf.size());
+  EXPECT_NE(document, nullptr);
+  if (!document) return pixels;
+  DrawColorSpace const space = rgbSpace();
+  auto canvas = BitmapCanvas::create(pixels.data(), w, h, w * 4, &space);
+  canvas->setFillRGBA(1, 1, 1, 1);
+  canvas->fillRect({0, 0, double(w), double(h)});
+  canvas->drawPdfPageInRect(*document, 1, {0, 0, double(w), double(h)});
+  canvas->flush();
+  return pixels;
+}
+
+struct Difference {
+  double mean = 0;  // per channel
+  double farShare = 0;  // pixels with a channel off by more than a third
+};
+
+Difference compare(Bytes const& a, Bytes const& b) {
+  Difference d;
+  std::size_t far = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4) {
+    int worst = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      int const diff = std::abs(int(a[i + k]) - int(b[i + k]));
+      d.mean += diff;
+      worst = std::max(worst, diff);
+    }
+    if (worst > 85) ++far;
+  }
+  d.mean /= double(a.size());
+  d.farShare = double(far) / double(a.size() / 4);
+  return d;
+}
+
+void bars(RecordingCanvas& c) {
+  c.setFillRGBA(0.8f, 0.1f, 0.1f, 1);
+  c.fillRect({10, 10, 30, 80});
+  c.setFillRGBA(0.1f, 0.2f, 0.9f, 1);
+  c.fillRect({50, 10, 30, 55.5});
+  c.setStrokeRGBA(0, 0, 0, 1);
+  c.setLineWidth(2);
+  c.beginPath();
+  c.moveTo(5, 10);
+  c.lineTo(155, 10);
+  c.strokePath();
+}
+
+void curvesAndArcs(RecordingCanvas& c) {
+  c.setFillRGBA(0.2f, 0.7f, 0.3f, 1);
+  c.beginPath();
+  c.addArc(50, 60, 35, 0, 2 * std::numbers::pi, false);
+  c.fillPath(FillRule::NonZero);
+  c.setStrokeRGBA(0.5f, 0, 0.5f, 1);
+  c.setLineWidth(4);
+  c.setLineCap(LineCap::Round);
+  c.setLineJoin(LineJoin::Round);
+  c.beginPath();
+  c.moveTo(100, 20);
+  c.quadTo(130, 110, 150, 20);
+  c.cubicTo(140, 60, 110, 60, 105, 100);
+  c.strokePath();
+}
+
+void evenOddAndClip(RecordingCanvas& c) {
+  c.saveState();
+  c.beginPath();
+  c.addRect({20, 20, 120, 80});
+  c.addRect({50, 40, 60, 40});
+  c.clipToPath(FillRule::EvenOdd);
+  c.setFillRGBA(0.9f, 0.6f, 0.1f, 1);
+  c.fillRect({0, 0, 160, 120});
+  c.restoreState();
+  c.saveState();
+  c.clipToRect({60, 50, 40, 20});
+  c.setFillRGBA(0, 0.5f, 0.5f, 1);
+  c.beginPath();
+  c.addRect({0, 0, 160, 120});
+  c.addRect({70, 55, 20, 10});
+  c.fillPath(FillRule::EvenOdd);
+  c.restoreState();
+}
+
+void dashesAndMiters(RecordingCanvas& c) {
+  c.setStrokeRGBA(0.1f, 0.1f, 0.6f, 1);
+  c.setLineWidth(3);
+  double const dash[] = {8, 4, 2, 4};
+  c.setLineDash(3, dash);
+  c.beginPath();
+  c.moveTo(10, 100);
+  c.lineTo(150, 100);
+  c.strokePath();
+  c.setLineDash(0, {});
+  c.setLineWidth(6);
+  c.setLineJoin(LineJoin::Miter);
+  c.setMiterLimit(2);
+  c.setLineCap(LineCap::Square);
+  c.beginPath();
+  c.moveTo(20, 20);
+  c.lineTo(80, 80);
+  c.lineTo(140, 20);
+  c.closePath();
+  c.strokePath();
+  c.setLineWidth(0);  // draws nothing
+  c.beginPath();
+  c.moveTo(0, 60);
+  c.lineTo(160, 60);
+  c.strokePath();
+}
+
+void alphaAndTransforms(RecordingCanvas& c) {
+  c.setFillRGBA(1, 0, 0, 0.5f);
+  c.fillRect({20, 20, 80, 60});
+  c.saveState();
+  c.translate(80, 60);
+  c.rotate(0.5);
+  c.scale(1.5, 0.75);
+  c.setFillRGBA(0, 0, 1, 0.35f);
+  c.fillRect({-20, -20, 40, 40});
+  c.setStrokeRGBA(0, 0.6f, 0, 0.6f);
+  c.setLineWidth(2);
+  c.beginPath();
+  c.addRect({-30, -30, 60, 60});
+  c.strokePath();
+  c.restoreState();
+  c.setFillRGBA(0, 0, 0, 1);
+  c.fillRect({120, 90, 20, 20});
+}
+
+void texts(RecordingCanvas& c) {
+  ASSERT_EQ(c.selectFont("Helvetica", 18, TextEncoding::UTF8), kDrawOK);
+  c.setFillRGBA(0, 0, 0, 1);
+  c.showTextAtPoint(10, 90, "Sales 2026");
+  c.setFillRGBA(0.7f, 0, 0, 0.6f);
+  c.showTextAtPoint(10, 60, "Na\xC3\xAFve AV");
+  c.setTextMatrix(DrawTransform::rotation(std::numbers::pi / 2));
+  c.setFillRGBA(0, 0, 0.8f, 1);
+  c.showTextAtPoint(150, 10, "Up");
+  c.setTextMatrix({});
+  c.setTextDrawingMode(TextDrawingMode::FillStroke);
+  c.setStrokeRGBA(0, 0.5f, 0, 1);
+  c.setLineWidth(0.8);
+  c.showTextAtPoint(10, 25, "Both");
+  c.setTextDrawingMode(TextDrawingMode::Stroke);
+  c.showTextAtPoint(80, 25, "Line");
+}
+
+void flippedText(RecordingCanvas& c) {
+  // A y-down user space, as a device with its origin at the top left draws in.
+  c.translate(0, kPageHeight);
+  c.scale(1, -1);
+  ASSERT_EQ(c.selectFont("Times", 16, TextEncoding::MacRoman), kDrawOK);
+  c.setTextMatrix(DrawTransform::scaling(1, -1));
+  c.setFillRGBA(0.2f, 0.2f, 0.2f, 1);
+  c.showTextAtPoint(12, 40, "Top line");
+  c.setTextMatrix(DrawTransform::scaling(1, -1).then(DrawTransform::rotation(-0.4)));
+  c.showTextAtPoint(40, 100, "Tilted");
+}
+
+struct DrawingCase {
+  char const* name;
+  Drawing draw;
+};
+
+TEST(RecordingPdf, ViewerShowsWhatTheRecordingRenders) {
+  DrawingCase const cases[] = {
+      {"bars", bars},
+      {"curves and arcs", curvesAndArcs},
+      {"even-odd fills and clips", evenOddAndClip},
+      {"dashes, caps, joins, miters", dashesAndMiters},
+      {"alpha, transforms, save and restore", alphaAndTransforms},
+      {"text: fill, alpha, rotated, stroked", texts},
+      {"text in a flipped space", flippedText},
+  };
+  for (DrawingCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto recording = record(c.draw);
+    ASSERT_NE(recording, nullptr);
+    Bytes const pdf = pdfOf(*recording);
+    EXPECT_TRUE(writtenByTheLayer(pdf));
+    for (std::size_t scale : {1, 3}) {
+      std::size_t const w = std::size_t(kPageWidth) * scale, h = std::size_t(kPageHeight) * scale;
+      Difference const d = compare(viewed(pdf, w, h), replayed(*recording, w, h));
+      EXPECT_LT(d.mean, 1.5) << "scale " << scale;
+      EXPECT_LT(d.farShare, 0.004) << "scale " << scale;
+    }
+  }
+}
+
+TEST(RecordingPdf, DocumentChecksAndTellsItsInformationAndTexts) {
+  auto recording = record([](RecordingCanvas& c) {
+    bars(c);
+    texts(c);
+  });
+  PdfDocumentInfo info;
+  info.title = "Quarterly (sales) \xE2\x80\xA6";
+  info.author = "Anna M\xC3\xBCller";
+  info.creator = "zkGRAPH";
+  info.subject = "Bars";
+  info.keywords = "sales, 2026";
+  Bytes const pdf = pdfOf(*recording, info);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::string const path = writeTemp(pdf, "lean.pdf");
+  int status = -1;
+  runCommand("qpdf --check '" + path + "' >/dev/null 2>&1", &status);
+  EXPECT_EQ(status, 0);
+  std::string const shown = runCommand("pdfinfo -enc UTF-8 '" + path + "'");
+  for (char const* line : {"Title:           Quarterly (sales) \xE2\x80\xA6\n", "Author:          Anna M\xC3\xBCller\n",
+                           "Creator:         zkGRAPH\n", "Subject:         Bars\n", "Keywords:        sales, 2026\n",
+                           "Producer:", "CreationDate:", "Pages:           1\n", "Encrypted:       no\n",
+                           "Page size:       160 x 120 pts"})
+    EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
+  std::string const text = runCommand("pdftotext -enc UTF-8 '" + path + "' -");
+  for (char const* word : {"Sales 2026", "Na\xC3\xAFve AV", "Up", "Both", "Line"})
+    EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+  std::string const fonts = runCommand("pdffonts '" + path + "'");
+  EXPECT_NE(fonts.find("CID TrueType"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("Identity-H"), std::string::npos) << fonts;
+  std::remove(path.c_str());
+}
+
+TEST(RecordingPdf, MalformedAndEmptyInformation) {
+  auto recording = record(bars);
+  PdfDocumentInfo info;
+  info.title = "Bad \xFF\xC3 text";
+  info.author = "Fine";
+  std::string const path = writeTemp(pdfOf(*recording, info), "lean-badinfo.pdf");
+  std::string const out = runCommand("pdfinfo -enc UTF-8 '" + path + "'");
+  EXPECT_NE(out.find("Title:           Bad \xEF\xBF\xBD\xEF\xBF\xBD text\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Subject:"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Keywords:"), std::string::npos) << out;
+  std::remove(path.c_str());
+}
+
+TEST(RecordingPdf, PasswordsStillEncrypt) {
+  auto recording = record(texts);
+  PdfDocumentInfo info;
+  info.ownerPassword = "owner";
+  info.allowsCopying = false;
+  Bytes const pdf = pdfOf(*recording, info);
+  auto document = PdfDocument::createFromData(pdf.data(), pdf.size());
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->isEncrypted());
+  EXPECT_FALSE(document->allowsCopying());
+}
+
+TEST(RecordingPdf, SameGlyphsInLaterDocumentsEmbedTheSameFont) {
+  auto first = record(texts), second = record(texts);
+  std::string const a = writeTemp(pdfOf(*first), "lean-a.pdf"), b = writeTemp(pdfOf(*second), "lean-b.pdf");
+  std::string const fontsA = runCommand("pdffonts '" + a + "'"), fontsB = runCommand("pdffonts '" + b + "'");
+  EXPECT_NE(fontsA.find("+LiberationSans"), std::string::npos) << fontsA;
+  EXPECT_EQ(fontsA, fontsB);
+  std::remove(a.c_str());
+  std::remove(b.c_str());
+}
+
+struct FallbackCase {
+  char const* name;
+  Drawing draw;
+};
+
+TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
+  std::vector<std::uint8_t> const pixels(4 * 4 * 4, 200);
+  DrawColorSpace const space = rgbSpace();
+  auto const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
+  ASSERT_NE(image, nullptr);
+  FallbackCase const cases[] = {
+      {"image", [&](RecordingCanvas& c) { c.drawImage(*image, {10, 10, 40, 40}); }},
+      {"clipping text",
+       [](RecordingCanvas& c) {
+         ASSERT_EQ(c.selectFont("Helvetica", 30, TextEncoding::UTF8), kDrawOK);
+         c.setTextDrawingMode(TextDrawingMode::Clip);
+         c.showTextAtPoint(10, 40, "Clip");
+         c.fillRect({0, 0, 160, 120});
+       }},
+      {"nested recording",
+       [](RecordingCanvas& c) {
+         auto inner = record(bars);
+         c.drawRecording(*inner, {0, 0, 80, 60});
+       }},
+  };
+  for (FallbackCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto recording = record([&](RecordingCanvas& canvas) {
+      bars(canvas);
+      c.draw(canvas);
+    });
+    Bytes const pdf = pdfOf(*recording);
+    EXPECT_FALSE(writtenByTheLayer(pdf));
+    Difference const d = compare(viewed(pdf, 160, 120), replayed(*recording, 160, 120));
+    EXPECT_LT(d.mean, 1.5);
+  }
+}
+
+}  // namespace
