@@ -10,6 +10,7 @@
 #include "zkFMPluginInterface.h"
 #include "zkFakeHost.h"
 #include "zkGR_DrawChart.h"
+#include "zkGR_GetCFValue.h"
 #include "zkGR_Messages.h"
 #include "zkError.h"
 #include "zkPluginEntry.h"
@@ -211,4 +212,22 @@ TEST_F(DrawChart, FailureAfterTheFacadeExistsIsAnsweredAsOutOfMemory)
     ASSERT_TRUE(gError->isError());
     EXPECT_EQ(gError->getErrorCode(), zkError::kOutOfMemory);
     EXPECT_EQ(text, lastMessage(1, L"03"));
+}
+
+// The host reads the curve of a named series after the drawing call: the correlation value,
+// then the coefficients from the constant up.
+TEST_F(DrawChart, TheHostReadsTheCurvesOfTheDrawnScript)
+{
+    draw("OpenDrawing(400;300)\nChartData(2 4 6;6 5 1)\nBarChart()\nCurveFitting(1;linear)\n"
+         "CloseDrawing()",
+         {}, 0);
+    ASSERT_FALSE(gError->isError()) << lastMessage(1, L"04");
+    ASSERT_EQ(gCFData->getNumOfItems(), 1);
+    auto value = [this](std::vector<std::string> const& args) {
+        return std::stod(call(zkGR_GetCFValue, args));
+    };
+    EXPECT_NEAR(value({"1", "1", "1", "1"}), 1.0, 1e-9);
+    EXPECT_NEAR(value({"1", "1", "1", "3"}), 2.0, 1e-9) << "the slope";
+    EXPECT_EQ(value({"1", "1", "1", "4"}), 0.0) << "beyond the coefficients";
+    EXPECT_EQ(value({"1", "2", "1", "1"}), 0.0) << "series 2 has no curve of its own";
 }

@@ -12,6 +12,7 @@
 #include "zkBackgroundManager.h"
 #include "zkBarChart1D.h"
 #include "zkBaseChart.h"
+#include "zkCurveFittingManager.h"
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
 #include "zkDropLineManager.h"
@@ -68,6 +69,7 @@ zkChart::~zkChart()
     deleteDropLineManager();
     deleteErrorBarManager();
     deleteMovingAverageManager();
+    deleteCurveFittingManager();
     deleteBackgroundManager();
     deleteLegend();
     deleteTitle();
@@ -223,7 +225,12 @@ void zkChart::drawSelectionKnobs(zkDevice_OLD* device)
     device->drawSelectionKnobs(getSelectionKnobs());
 }
 
-void zkChart::collectCurveFittingData(zkCurveFittingData*) {}
+// Only curves of named series have results; a chart without them takes no chart index.
+void zkChart::collectCurveFittingData(zkCurveFittingData* data)
+{
+    if (mCurveFittingManager)
+        mCurveFittingManager->collectData(data);
+}
 
 void zkChart::assign(zkAssign* statement)
 {
@@ -261,7 +268,7 @@ void zkChart::assign(zkAssign* statement)
         assignMovingAverage(statement);
         return;
     case zkFunction::kGroupCurveFittings:
-        refuse(statement);
+        assignCurveFitting(statement);
         return;
     case zkFunction::kGroupLegend:
         assignLegend(statement);
@@ -580,6 +587,9 @@ void zkChart::set(const zkChart* other)
     createMovingAverageManager(other->mMovingAverageManager.get());
     if (isError())
         return;
+    createCurveFittingManager(other->mCurveFittingManager.get());
+    if (isError())
+        return;
     createBackgroundManager(other->mBackgroundManager.get());
 }
 
@@ -605,19 +615,6 @@ bool zkChart::isLegendError() { return takeOver(*this, mLegend.get()); }
 // The series overlays: each manager is made by the first statement of its group.
 
 template <class Manager>
-void zkChart::assignOverlay(std::unique_ptr<Manager>& manager, const wchar_t* location,
-                            zkAssign* statement)
-{
-    if (!manager) {
-        createPart(manager, location, getUserSettings());
-        if (takeOver(*this, manager.get()) || isError())
-            return;
-    }
-    manager->assign(statement);
-    takeOver(*this, manager.get());
-}
-
-template <class Manager>
 void zkChart::setUpOverlay(Manager* manager)
 {
     if (manager == nullptr)
@@ -628,18 +625,39 @@ void zkChart::setUpOverlay(Manager* manager)
 
 void zkChart::assignDropLine(zkAssign* statement)
 {
-    assignOverlay(mDropLineManager, L"/createDropLineManager/1", statement);
+    assignToPart(mDropLineManager, &zkChart::createDropLineManager, statement);
 }
 
 void zkChart::assignErrorBar(zkAssign* statement)
 {
-    assignOverlay(mErrorBarManager, L"/createErrorBarManager/1", statement);
+    assignToPart(mErrorBarManager, &zkChart::createErrorBarManager, statement);
 }
 
 void zkChart::assignMovingAverage(zkAssign* statement)
 {
-    assignOverlay(mMovingAverageManager, L"/createMovingAverageManager/1", statement);
+    assignToPart(mMovingAverageManager, &zkChart::createMovingAverageManager, statement);
 }
+
+void zkChart::assignCurveFitting(zkAssign* statement)
+{
+    assignToPart(mCurveFittingManager, &zkChart::createCurveFittingManager, statement);
+}
+
+void zkChart::createCurveFittingManager()
+{
+    createPart(mCurveFittingManager, L"/createCurveFittingManager/1", getUserSettings());
+    isCurveFittingError();
+}
+
+void zkChart::createCurveFittingManager(const zkCurveFittingManager* other)
+{
+    copyPart(mCurveFittingManager, L"/createCurveFittingManager/2", other);
+    isCurveFittingError();
+}
+
+void zkChart::deleteCurveFittingManager() { mCurveFittingManager.reset(); }
+bool zkChart::isCurveFittingError() { return takeOver(*this, mCurveFittingManager.get()); }
+void zkChart::setUpCurveFittings() { setUpOverlay(mCurveFittingManager.get()); }
 
 void zkChart::createMovingAverageManager()
 {
@@ -729,6 +747,8 @@ void zkChart::dump(short level, const std::wstring& parentPath) const
         mErrorBarManager->dump(frame.getSubLevel(), frame.getPath());
     if (mMovingAverageManager)
         mMovingAverageManager->dump(frame.getSubLevel(), frame.getPath());
+    if (mCurveFittingManager)
+        mCurveFittingManager->dump(frame.getSubLevel(), frame.getPath());
     if (mBackgroundManager)
         mBackgroundManager->dump(frame.getSubLevel(), frame.getPath());
     if (mLegend)

@@ -12,6 +12,7 @@ class zkAxisManager;
 class zkBackgroundManager;
 class zkBaseChart;
 class zkCurveFittingData;
+class zkCurveFittingManager;
 class zkDataManager;
 class zkDropLineManager;
 class zkErrorBarManager;
@@ -201,10 +202,16 @@ public:
     void createMovingAverageManager(const zkMovingAverageManager* other);
     void deleteMovingAverageManager();
     bool isMovingAverageError();
+    zkCurveFittingManager* getCurveFittingManager() const { return mCurveFittingManager.get(); }
+    void createCurveFittingManager();
+    void createCurveFittingManager(const zkCurveFittingManager* other);
+    void deleteCurveFittingManager();
+    bool isCurveFittingError();
     // The chart type sets its overlays up itself; these are for callers outside the sequence.
     void setUpDropLines();
     void setUpErrorBars();
     void setUpMovingAverages();
+    void setUpCurveFittings();
 
     // Each takes over the error of its part and answers whether there was one.
     bool isChartError();
@@ -282,14 +289,11 @@ private:
     void assignDropLine(zkAssign* statement);
     void assignTitle(zkAssign* statement);
     void assignLegend(zkAssign* statement);
-    // Makes the manager on the first statement of its group, then hands it the statement.
-    template <class Manager>
-    void assignOverlay(std::unique_ptr<Manager>& manager, const wchar_t* location,
-                       zkAssign* statement);
     template <class Manager>
     void setUpOverlay(Manager* manager);
     void assignErrorBar(zkAssign* statement);
     void assignMovingAverage(zkAssign* statement);
+    void assignCurveFitting(zkAssign* statement);
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
@@ -363,6 +367,7 @@ private:
     std::unique_ptr<zkLegend> mLegend;
     std::unique_ptr<zkErrorBarManager> mErrorBarManager;
     std::unique_ptr<zkMovingAverageManager> mMovingAverageManager;
+    std::unique_ptr<zkCurveFittingManager> mCurveFittingManager;
     std::vector<double> mAxisMinValues;
     std::vector<double> mAxisMaxValues;
     std::vector<short> mAxisDataTypes;

@@ -15,6 +15,7 @@
 #include "zkDataManager.h"
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
+#include "zkCurveFittingManager.h"
 #include "zkMovingAverageManager.h"
 #include "zkError.h"
 #include "zkGridManager.h"
@@ -167,7 +168,7 @@ void zkChart::setUpChartManagers()
     // A pie chart's grid manager is deleted by the grid set-up: the chart type never holds it.
     zkGridManager* const grids = mChart->getChartID() == kPieChart ? nullptr : mGridManager.get();
     mChart->setReferences(mDataManager.get(), mAxisManager.get(), grids, mStyleManager.get(),
-                          mDropLineManager.get(), mErrorBarManager.get(), nullptr,
+                          mDropLineManager.get(), mErrorBarManager.get(), mCurveFittingManager.get(),
                           mMovingAverageManager.get());
 }
 

@@ -8,6 +8,7 @@
 #include "zkAxisItem.h"
 #include "zkAxisManager.h"
 #include "zkAxisScaling.h"
+#include "zkCurveFittingManager.h"
 #include "zkDataManager.h"
 #include "zkDropLineManager.h"
 #include "zkError.h"
@@ -109,8 +110,6 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
     };
     const Case cases[] = {
         {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
-        {zkFunction::kCurveFitting,
-         L"The statement curvefitting(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);
@@ -135,6 +134,24 @@ TEST_F(ChartStatements, TheFirstDropLineStatementMakesTheManagerThatTakesThemAll
     EXPECT_EQ(manager->getNumOfItems(), 3) << "all series, series 2 and series 1";
     chart.deleteDropLineManager();
     EXPECT_EQ(chart.getDropLineManager(), nullptr);
+}
+
+TEST_F(ChartStatements, TheFirstCurveFittingStatementMakesTheManagerThatTakesThemAll)
+{
+    EXPECT_EQ(chart.getCurveFittingManager(), nullptr);
+    send(zkFunction::kCurveFitting, {L"2", L"3"});
+    ASSERT_FALSE(chart.isError()) << message();
+    zkCurveFittingManager* manager = chart.getCurveFittingManager();
+    ASSERT_NE(manager, nullptr);
+    send(zkFunction::kCurveFittingLineStyle, {L"1", L"2"});
+    EXPECT_EQ(chart.getCurveFittingManager(), manager);
+    EXPECT_EQ(manager->getNumOfItems(), 3) << "all series, series 2 and series 1";
+    // A kind the manager cannot make stops the script with the statement's name.
+    send(zkFunction::kCurveFittingOptions, {L"1", L"-4"});
+    ASSERT_TRUE(chart.isError());
+    EXPECT_EQ(message(), L"The statement curvefittingoptions(...) is not available in this version.");
+    chart.deleteCurveFittingManager();
+    EXPECT_EQ(chart.getCurveFittingManager(), nullptr);
 }
 
 TEST_F(ChartStatements, ATagCloudLeavesTheChartWithoutAKindAndWithoutError)
@@ -425,6 +442,9 @@ TEST(ChartCopy, ACopyOwnsCopiesOfEveryPart)
     zkAssign dropLines(&settings, zkFunction::kDropLineStyle);
     dropLines.addLong(2);
     original.assign(&dropLines);
+    zkAssign curve(&settings, zkFunction::kCurveFitting);
+    curve.addLong(1);
+    original.assign(&curve);
     ASSERT_FALSE(original.isError());
 
     zkChart copy(&original);
@@ -442,6 +462,9 @@ TEST(ChartCopy, ACopyOwnsCopiesOfEveryPart)
     ASSERT_NE(copy.getDropLineManager(), nullptr);
     EXPECT_NE(copy.getDropLineManager(), original.getDropLineManager());
     EXPECT_EQ(copy.getDropLineManager()->getNumOfItems(), 0);
+    ASSERT_NE(copy.getCurveFittingManager(), nullptr);
+    EXPECT_NE(copy.getCurveFittingManager(), original.getCurveFittingManager());
+    EXPECT_EQ(copy.getCurveFittingManager()->getNumOfItems(), 0);
     EXPECT_EQ(copy.getAxisManager(), nullptr);
     EXPECT_EQ(copy.getBackgroundManager(), nullptr);
     EXPECT_FALSE(copy.getHasFixedPlotArea());

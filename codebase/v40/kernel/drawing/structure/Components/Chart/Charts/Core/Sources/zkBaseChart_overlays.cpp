@@ -1,9 +1,9 @@
 // The series overlays of the base chart: drop lines, error bars, curve fittings and moving
 // averages. Their managers compute and draw them, and a chart that was handed no manager
-// leaves its overlay out. The overlay kinds this build does not have never get a manager (the
-// chart refuses their statements), so their operations leave everything as it is.
+// leaves its overlay out.
 #include "zkBaseChart.h"
 
+#include "zkCurveFittingManager.h"
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
 #include "zkLayerManager.h"
@@ -76,11 +76,47 @@ void zkBaseChart::addErrorBarShadows(zkLayerManager*, long s, const std::vector<
         hasShadows(s);
 }
 
-void zkBaseChart::setUpCurveFittings() {}
+namespace {
 
-void zkBaseChart::addCurveFittings(zkLayerManager*, long) {}
+// Curves may leave the plot area: they are cut at the overlay clip, and the layer manager's
+// clip is the same afterwards.
+template <class Draw>
+void drawClipped(zkLayerManager* layerManager, const float* clip, Draw draw)
+{
+    float saved[4];
+    layerManager->getCurrentClipRect(saved);
+    layerManager->setCurrentClipRect(clip);
+    draw();
+    layerManager->setCurrentClipRect(saved);
+}
 
-void zkBaseChart::addCurveFittingShadows(zkLayerManager*, long) {}
+} // namespace
+
+void zkBaseChart::setUpCurveFittings()
+{
+    if (mCurveFittingManager == nullptr)
+        return;
+    mCurveFittingManager->setUp(mDataManager, mAxisManager);
+    isCurveFittingsError();
+}
+
+void zkBaseChart::addCurveFittings(zkLayerManager* layerManager, long s)
+{
+    if (mCurveFittingManager == nullptr || layerManager == nullptr)
+        return;
+    float clip[4];
+    getOverlayClipRect(clip);
+    drawClipped(layerManager, clip, [&] {
+        mCurveFittingManager->setUpLayer(layerManager, s, getIsHorizontal());
+    });
+    isCurveFittingsError();
+}
+
+void zkBaseChart::addCurveFittingShadows(zkLayerManager*, long s)
+{
+    if (mCurveFittingManager != nullptr)
+        hasShadows(s);
+}
 
 void zkBaseChart::setUpMovingAverages()
 {
@@ -90,19 +126,15 @@ void zkBaseChart::setUpMovingAverages()
     isMovingAveragesError();
 }
 
-// The averages are cut at the plot area widened by 1.01 to the right and downwards; the layer
-// manager's clip is the same afterwards.
 void zkBaseChart::addMovingAverages(zkLayerManager* layerManager, long s)
 {
     if (mMovingAverageManager == nullptr || layerManager == nullptr)
         return;
-    float saved[4];
-    layerManager->getCurrentClipRect(saved);
     float clip[4];
     getOverlayClipRect(clip);
-    layerManager->setCurrentClipRect(clip);
-    mMovingAverageManager->setUpLayer(layerManager, s, getIsHorizontal());
-    layerManager->setCurrentClipRect(saved);
+    drawClipped(layerManager, clip, [&] {
+        mMovingAverageManager->setUpLayer(layerManager, s, getIsHorizontal());
+    });
     isMovingAveragesError();
 }
 
@@ -124,6 +156,6 @@ bool zkBaseChart::isDropLinesError() { return takeError(mDropLineManager); }
 
 bool zkBaseChart::isErrorBarsError() { return takeError(mErrorBarManager); }
 
-bool zkBaseChart::isCurveFittingsError() { return false; }
+bool zkBaseChart::isCurveFittingsError() { return takeError(mCurveFittingManager); }
 
 bool zkBaseChart::isMovingAveragesError() { return takeError(mMovingAverageManager); }

@@ -194,13 +194,4 @@ TEST_F(DropLineScript, ReferenceSeriesAreJoinedItemByItem)
     }
 }
 
-TEST_F(DropLineScript, StatementsOfOverlaysNotBuiltYetAreRefusedByName)
-{
-    zkDrawingOLD refusing(&settings);
-    refusing.run(L"OpenDrawing(400;300)\nChartData(1 2)\nBarChart()\nCurveFitting(all;1)");
-    ASSERT_TRUE(refusing.isError());
-    EXPECT_EQ(refusing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
-              L"The statement curvefitting(...) is not available in this version.");
-}
-
 } // namespace

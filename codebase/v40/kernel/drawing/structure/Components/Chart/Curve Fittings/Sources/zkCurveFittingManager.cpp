@@ -1,0 +1,255 @@
+#include "zkCurveFittingManager.h"
+
+#include "zkAssign.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkCurveFittingData.h"
+#include "zkCurveFittingDataItem.h"
+#include "zkCurveFittingItem.h"
+#include "zkCurveFittingPolynomial.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkLogFile.h"
+#include "zkString_v3.h"
+#include "zkView.h"
+
+#include <new>
+
+std::unique_ptr<zkCurveFittingItem>
+zkCurveFittingManager::createItem(const zkUserSettings* settings, long seriesIndex, short kind)
+{
+    if (kind >= zkCurveFittingItem::kLinear && kind <= zkCurveFittingPolynomial::kMaxOrder)
+        return std::make_unique<zkCurveFittingPolynomial>(settings, seriesIndex, kind);
+    return nullptr;
+}
+
+zkCurveFittingManager::zkCurveFittingManager(const zkUserSettings* settings)
+    : mClassName(kClassName), mUserSettings(settings)
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+    zkCurveFittingManager::setDefaults();
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+}
+
+zkCurveFittingManager::zkCurveFittingManager(const zkCurveFittingManager*)
+    : mClassName(kClassName), mUserSettings(nullptr)
+{
+    if (isError())
+        throw zkConstructionFailure_OLD(getError());
+}
+
+zkCurveFittingManager::~zkCurveFittingManager() { deleteCurveFittings(); }
+
+void zkCurveFittingManager::set(const zkCurveFittingManager*) {}
+
+void zkCurveFittingManager::deleteCurveFittings() { mItems.clear(); }
+
+// The all-series item draws nothing until a statement gives it a kind.
+void zkCurveFittingManager::setDefaults()
+{
+    deleteCurveFittings();
+    try {
+        mItems.push_back(std::make_unique<zkCurveFittingPolynomial>(
+            mUserSettings, zkCurveFittingItem::kDefaultSeriesIndex, zkCurveFittingItem::kNone));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+    }
+}
+
+zkCurveFittingItem* zkCurveFittingManager::getItem(long i) const
+{
+    return i >= 0 && i < getNumOfItems() ? mItems[static_cast<size_t>(i)].get() : nullptr;
+}
+
+bool zkCurveFittingManager::isError(long i)
+{
+    const zkCurveFittingItem* item = getItem(i);
+    return item != nullptr && takeError(item);
+}
+
+bool zkCurveFittingManager::hasCurveFittings() const { return !mItems.empty(); }
+
+zkCurveFittingItem* zkCurveFittingManager::findCurveFitting(long seriesIndex, short kind) const
+{
+    for (const auto& item : mItems)
+        if (item->getSeriesIndex() == seriesIndex && item->getType() == kind)
+            return item.get();
+    return nullptr;
+}
+
+bool zkCurveFittingManager::hasCurveFitting(long seriesIndex, short kind) const
+{
+    return findCurveFitting(seriesIndex, kind) != nullptr;
+}
+
+zkCurveFittingItem* zkCurveFittingManager::getCurveFitting(long seriesIndex, short kind) const
+{
+    zkCurveFittingItem* item = findCurveFitting(seriesIndex, kind);
+    return item != nullptr ? item : getItem(0);
+}
+
+void zkCurveFittingManager::addCurveFitting(long seriesIndex, short kind)
+{
+    try {
+        std::unique_ptr<zkCurveFittingItem> item = createItem(mUserSettings, seriesIndex, kind);
+        if (!item)
+            return;
+        mItems.push_back(std::move(item));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addCurveFitting/1");
+        return;
+    }
+    if (getNumOfItems() == 1)
+        return;
+    zkCurveFittingItem* added = mItems.back().get();
+    added->set(getItem(0));
+    if (isError(getNumOfItems() - 1))
+        return;
+    added->setSeriesIndex(seriesIndex);
+    if (added->isPolynomial())
+        static_cast<zkCurveFittingPolynomial*>(added)->setType(kind);
+}
+
+// A kind this version cannot fit stops the script as every statement it lacks does.
+void zkCurveFittingManager::refuse(const zkAssign* statement)
+{
+    if (zkError* error = getError())
+        error->set(zkView::getNotAvailableText(statement));
+}
+
+// The series index and the kind come first; the item reads the kind again and the rest.
+void zkCurveFittingManager::assign(zkAssign* statement)
+{
+    if (statement == nullptr)
+        return;
+    long const k = statement->getArgumentOffset();
+    long const seriesIndex = statement->getLong(k, zkCurveFittingItem::kDefaultSeriesIndex);
+    short const kind = statement->getShort(k + 1, zkCurveFittingItem::kLinear);
+    if (kind == zkCurveFittingItem::kNone || kind == zkCurveFittingItem::kUserDefined)
+        return;
+    statement->moveArgumentOffset(1);
+    if (seriesIndex == zkCurveFittingItem::kDefaultSeriesIndex) {
+        assignAllSeries(statement, kind);
+        return;
+    }
+    if (!hasCurveFitting(seriesIndex, kind)) {
+        addCurveFitting(seriesIndex, kind);
+        if (isError())
+            return;
+        if (!hasCurveFitting(seriesIndex, kind)) {
+            refuse(statement);
+            return;
+        }
+    }
+    zkCurveFittingItem* item = getCurveFitting(seriesIndex, kind);
+    item->assign(statement);
+    takeError(item);
+}
+
+// A statement for all series reaches every curve of its kind; the all-series item takes the
+// kind, replaced by a new item that starts from its settings.
+void zkCurveFittingManager::assignAllSeries(zkAssign* statement, short kind)
+{
+    long const offset = statement->getArgumentOffset();
+    for (long i = 0; i < getNumOfItems(); ++i) {
+        zkCurveFittingItem* item = getItem(i);
+        if (item->getType() != kind)
+            continue;
+        item->assign(statement);
+        if (isError(i))
+            return;
+        statement->setArgumentOffset(offset);
+    }
+    const zkCurveFittingItem* current = getItem(0);
+    if (current != nullptr && current->getType() == kind)
+        return;
+    long const before = getNumOfItems();
+    addCurveFitting(zkCurveFittingItem::kDefaultSeriesIndex, kind);
+    if (isError())
+        return;
+    if (getNumOfItems() == before) {
+        refuse(statement);
+        return;
+    }
+    zkCurveFittingItem* added = mItems.back().get();
+    added->assign(statement);
+    if (isError(getNumOfItems() - 1))
+        return;
+    std::unique_ptr<zkCurveFittingItem> replacement = std::move(mItems.back());
+    mItems.pop_back();
+    if (mItems.empty())
+        mItems.push_back(std::move(replacement));
+    else
+        mItems.front() = std::move(replacement);
+}
+
+void zkCurveFittingManager::setUp(const zkDataManager* dataManager,
+                                  const zkAxisManager* axisManager)
+{
+    for (auto& item : mItems)
+        item->setUp(dataManager, axisManager);
+}
+
+// The all-series item alone is lent each series in turn; a series it cannot fit (too few
+// items, a singular system) goes without a curve and is not carried over to the next.
+void zkCurveFittingManager::setUpLayer(zkLayerManager* layerManager, long seriesIndex,
+                                       bool isHorizontal)
+{
+    if (mItems.empty())
+        return;
+    if (mItems.size() == 1) {
+        zkCurveFittingItem* item = mItems.front().get();
+        long const saved = item->getSeriesIndex();
+        item->resetError();
+        item->setSeriesIndex(seriesIndex + 1);
+        item->setUpLayer(layerManager, isHorizontal);
+        item->setSeriesIndex(saved);
+        return;
+    }
+    for (long i = 1; i < getNumOfItems(); ++i) {
+        zkCurveFittingItem* item = getItem(i);
+        if (item->getSeriesIndex() != seriesIndex + 1)
+            continue;
+        item->setUpLayer(layerManager, isHorizontal);
+        if (isError(i))
+            return;
+    }
+}
+
+void zkCurveFittingManager::collectData(zkCurveFittingData* record)
+{
+    if (record == nullptr || getNumOfItems() <= 1)
+        return;
+    long const chartIndex = record->getNextChartIndex();
+    for (long i = 1; i < getNumOfItems(); ++i) {
+        try {
+            std::unique_ptr<zkCurveFittingDataItem> entry = getItem(i)->createDataItem(chartIndex);
+            record->attachItem(entry.get());
+        } catch (const std::bad_alloc&) {
+            // As in the record itself: an entry that cannot be made is dropped.
+        }
+    }
+}
+
+void zkCurveFittingManager::getXLimits(double* limits) const
+{
+    for (const auto& item : mItems)
+        item->getXLimits(limits);
+}
+
+void zkCurveFittingManager::getYLimits(double* limits) const
+{
+    for (const auto& item : mItems)
+        item->getYLimits(limits);
+}
+
+void zkCurveFittingManager::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"long numOfCurveFittings: ", getNumOfItems());
+    for (const auto& item : mItems)
+        item->dump(frame.getSubLevel(), frame.getPath());
+}
