@@ -125,19 +125,30 @@ long traitDistance(const FaceInfo& face, bool bold, bool italic) {
   return distance;
 }
 
+// The cached list itself: valid until the next look-up of another family.
+const std::vector<FaceInfo>& familyFaces(std::string_view installedFamilyName) {
+  static const std::vector<FaceInfo> none;
+  if (hasNul(installedFamilyName)) return none;
+  std::string folded = foldFamilyName(installedFamilyName);
+  if (folded.empty()) return none;
+  return cachedFaces(folded);
+}
+
+// Every text measured or drawn asks for its face: only the chosen one is copied.
 std::optional<FaceInfo> nearestFace(std::string_view family, bool bold, bool italic,
                                     bool exactTraits) {
-  std::optional<FaceInfo> best;
+  const FaceInfo* best = nullptr;
   long bestDistance = 0;
-  for (const auto& face : facesOfFamily(family)) {
+  for (const auto& face : familyFaces(family)) {
     if (exactTraits && (isBoldFace(face) != bold || isItalicFace(face) != italic)) continue;
     long distance = traitDistance(face, bold, italic);
-    if (!best || distance < bestDistance) {
-      best = face;
+    if (best == nullptr || distance < bestDistance) {
+      best = &face;
       bestDistance = distance;
     }
   }
-  return best;
+  if (best == nullptr) return std::nullopt;
+  return *best;
 }
 
 }  // namespace
@@ -186,10 +197,7 @@ bool isFamilyAvailable(std::string_view name) {
 }
 
 std::vector<FaceInfo> facesOfFamily(std::string_view installedFamilyName) {
-  if (hasNul(installedFamilyName)) return {};
-  std::string folded = foldFamilyName(installedFamilyName);
-  if (folded.empty()) return {};
-  return cachedFaces(folded);
+  return familyFaces(installedFamilyName);
 }
 
 std::optional<FaceInfo> faceWithTraits(std::string_view installedFamilyName, bool bold,

@@ -37,7 +37,7 @@ zkFont_OLD::zkFont_OLD(const zkFontSettings* settings)
     setDefaults();
     if (settings) {
         takeSettings(settings);
-        setName(settings->getName());
+        useDefaultNameOrSet(settings->getName());
         setSize(settings->getSize());
         setStyle(settings->getStyle());
     }
@@ -316,6 +316,19 @@ void zkFont_OLD::setName(const std::wstring& name)
         mName = mDefaultName;
         invalidateMetrics();
     }
+}
+
+// The settings name has just been judged as the default name: the same name gets the same
+// answer, so a second look-up of its family is spared. After an error the name is judged
+// again, so that its own location is recorded.
+void zkFont_OLD::useDefaultNameOrSet(const std::wstring& name)
+{
+    if (!isError() && normalize(name) == mDefaultName) {
+        mName = mDefaultName;
+        invalidateMetrics();
+        return;
+    }
+    setName(name);
 }
 
 void zkFont_OLD::setDefaultSize(float size)

@@ -111,6 +111,7 @@ public:
     static std::u16string toUTF16(const std::wstring& text);
 
 private:
+    void useDefaultNameOrSet(const std::wstring& name);
     void init();
     void createError();
     void deleteError();

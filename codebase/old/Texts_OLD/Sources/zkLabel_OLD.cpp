@@ -59,7 +59,12 @@ zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD& other)
     std::copy_n(kDefaultMargins, 4, mMargins);
     emptyBounds();
     setUserSettings(other.getUserSettings());
-    createText();
+    // set() gives this label the other's text: starting from a copy of it spares building a
+    // text (and its font) from the settings first, once per tick label of every axis.
+    if (other.mText)
+        copyText(*other.mText);
+    else
+        createText();
     if (!isError())
         set(other);
 }
@@ -161,6 +166,13 @@ void zkLabel_OLD::createText()
     mText.reset();
     createPart([this] { mText = std::make_unique<zkText_OLD>(getUserSettings()); },
                L"/createText/1");
+    isTextError();
+}
+
+void zkLabel_OLD::copyText(const zkText_OLD& text)
+{
+    mText.reset();
+    createPart([this, &text] { mText = std::make_unique<zkText_OLD>(&text); }, L"/createText/1");
     isTextError();
 }
 

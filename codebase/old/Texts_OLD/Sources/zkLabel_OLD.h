@@ -120,6 +120,7 @@ public:
     static void assignBackgroundShape(zkPath2D_OLD* path, zkAssign* statement, long p);
 
 private:
+    void copyText(const zkText_OLD& text);
     void emptyBounds();
     void refreshBounds();
     void calculateBounds();

@@ -53,7 +53,12 @@ zkText_OLD::zkText_OLD(const zkText_OLD* other)
     : zkGObject_OLD(other ? other->getUserSettings() : nullptr)
 {
     init();
-    createFont(getFontSettings());
+    // set() below gives this text the other's font; starting from a copy of it spares
+    // the family look-ups of a font made from the settings (a chart copies many texts).
+    if (other && other->mFont)
+        createFont(other->mFont.get());
+    else
+        createFont(getFontSettings());
     if (!isError())
         set(other);
     if (isError())

@@ -101,8 +101,10 @@ short readLevel(std::wstring const& format)
 
 } // namespace
 
+// Records are made by the thousand in every chart and almost all stay empty: an empty one
+// allocates nothing (its texts are empty and its class name is the constant).
 zkError::zkError()
-    : mClassName(kClassName), mErrorCode(kNoError)
+    : mErrorCode(kNoError)
 {
     setDefaults();
 }
@@ -366,7 +368,7 @@ void zkError::createParsingError()
     try {
         mParsingError = std::make_unique<zkParsingError>();
     } catch (...) {
-        set(kOutOfMemory, mClassName + L"/createParsingError/1");
+        set(kOutOfMemory, std::wstring(kClassName) + L"/createParsingError/1");
     }
 }
 
@@ -376,7 +378,7 @@ void zkError::createRuntimeError()
     try {
         mRuntimeError = std::make_unique<zkRuntimeError>();
     } catch (...) {
-        set(kOutOfMemory, mClassName + L"/createRuntimeError/1");
+        set(kOutOfMemory, std::wstring(kClassName) + L"/createRuntimeError/1");
     }
 }
 

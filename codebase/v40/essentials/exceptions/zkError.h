@@ -180,7 +180,6 @@ private:
     std::wstring getBody(short languageID, short level) const;
     std::wstring getInternalDetails(short level) const;
 
-    std::wstring mClassName;
     std::unique_ptr<zkParsingError> mParsingError;
     std::unique_ptr<zkRuntimeError> mRuntimeError;
     short mErrorCode;

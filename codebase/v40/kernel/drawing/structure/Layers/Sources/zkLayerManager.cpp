@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 zkLayerManager::zkLayerManager(const zkUserSettings* settings)
     : mUserSettings(settings), mCurrentObjectIndex(zkGObject_OLD::kUndefined)
@@ -54,7 +55,11 @@ void zkLayerManager::set(const zkLayerManager* other)
 
 void zkLayerManager::setUp() {}
 
-void zkLayerManager::addLayer(const zkLayer_OLD& layer)
+void zkLayerManager::addLayer(const zkLayer_OLD& layer) { appendLayer(layer); }
+
+void zkLayerManager::addLayer(zkLayer_OLD&& layer) { appendLayer(std::move(layer)); }
+
+template <class Layer> void zkLayerManager::appendLayer(Layer&& layer)
 {
     if (layer.isEmpty())
         return;
@@ -67,7 +72,7 @@ void zkLayerManager::addLayer(const zkLayer_OLD& layer)
         return;
     }
     try {
-        auto copy = std::make_unique<zkLayer_OLD>(layer);
+        auto copy = std::make_unique<zkLayer_OLD>(std::forward<Layer>(layer));
         copy->setObjectIndex(mCurrentObjectIndex);
         mLayers.push_back(std::move(copy));
         mDrawingIndices.push_back(getNumOfLayers() - 1);

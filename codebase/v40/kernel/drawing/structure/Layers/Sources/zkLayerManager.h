@@ -29,6 +29,9 @@ public:
     virtual void setUp();
     virtual void draw(zkDevice_OLD* device);
     virtual void addLayer(const zkLayer_OLD& layer);
+    // As above, but takes the layer's objects instead of copying them (the caller's layer
+    // is left empty): for layers built only to be handed over.
+    virtual void addLayer(zkLayer_OLD&& layer);
     virtual void set(const zkLayerManager* other);
     virtual void transform(const zkTransform2D_OLD* transform);
     virtual void translate(float dx, float dy);
@@ -68,6 +71,7 @@ public:
     const std::vector<long>& getDrawingIndices() const;
 
 private:
+    template <class Layer> void appendLayer(Layer&& layer);
     template <class Call>
     void forEachLayer(Call call);
 

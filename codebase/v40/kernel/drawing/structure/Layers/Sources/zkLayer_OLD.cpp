@@ -89,6 +89,20 @@ zkLayer_OLD::zkLayer_OLD(const zkLayer_OLD& other) : zkErrorHolder_OLD()
         throw std::bad_alloc();
 }
 
+zkLayer_OLD::zkLayer_OLD(zkLayer_OLD&& other) : zkErrorHolder_OLD()
+{
+    if (isError())
+        throw std::bad_alloc();
+    setDefaults();
+    if (other.getError())
+        setError(other.getError());
+    if (isError())
+        throw std::bad_alloc();
+    copyProperties(other);
+    mShapes.swap(other.mShapes);
+    mDrawingIndices.swap(other.mDrawingIndices);
+}
+
 zkLayer_OLD::~zkLayer_OLD() = default;
 
 void zkLayer_OLD::init(long typeID, long subTypeID, const float* clipRect)
@@ -125,14 +139,7 @@ void zkLayer_OLD::set(const zkLayer_OLD& other)
         setError(other.getError());
     if (isError())
         return;
-    mIsVisible = other.mIsVisible;
-    mIsLocked = other.mIsLocked;
-    mObjectIndex = other.mObjectIndex;
-    mTypeID = other.mTypeID;
-    mSubTypeID = other.mSubTypeID;
-    std::copy(other.mBounds, other.mBounds + 4, mBounds);
-    std::copy(other.mClipRect, other.mClipRect + 4, mClipRect);
-    mUseFractionalMetricsFlag = other.mUseFractionalMetricsFlag;
+    copyProperties(other);
     try {
         // Every held object is copied, so the draw order keeps naming the same objects.
         for (const auto& shape : other.mShapes)
@@ -141,6 +148,18 @@ void zkLayer_OLD::set(const zkLayer_OLD& other)
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/set/1");
     }
+}
+
+void zkLayer_OLD::copyProperties(const zkLayer_OLD& other)
+{
+    mIsVisible = other.mIsVisible;
+    mIsLocked = other.mIsLocked;
+    mObjectIndex = other.mObjectIndex;
+    mTypeID = other.mTypeID;
+    mSubTypeID = other.mSubTypeID;
+    std::copy(other.mBounds, other.mBounds + 4, mBounds);
+    std::copy(other.mClipRect, other.mClipRect + 4, mClipRect);
+    mUseFractionalMetricsFlag = other.mUseFractionalMetricsFlag;
 }
 
 bool zkLayer_OLD::getSpecs(zkObjectSpecs* specs) const

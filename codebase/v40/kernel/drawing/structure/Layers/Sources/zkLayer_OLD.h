@@ -77,6 +77,8 @@ public:
     zkLayer_OLD(long typeID, const float* clipRect);
     // A copy that cannot take the other layer's objects fails with an exception.
     zkLayer_OLD(const zkLayer_OLD& other);
+    // Takes the other layer's objects and draw order; the other is left empty.
+    zkLayer_OLD(zkLayer_OLD&& other);
     zkLayer_OLD& operator=(const zkLayer_OLD&) = delete;
     ~zkLayer_OLD() override;
 
@@ -142,6 +144,7 @@ public:
     const float* getBounds() const;
 
 private:
+    void copyProperties(const zkLayer_OLD& other);
     void init(long typeID, long subTypeID, const float* clipRect);
     // Appends a copy with its draw-order entry; records out of memory at the location.
     template <class T>

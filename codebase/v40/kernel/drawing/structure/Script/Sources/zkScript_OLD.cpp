@@ -39,6 +39,31 @@ bool isOutputAllowedOutsideDrawing(long fnIndex)
     }
 }
 
+using FunctionTable = std::vector<std::unique_ptr<zkFunction const>>;
+
+FunctionTable makeFunctionTable()
+{
+    FunctionTable table;
+    table.reserve(zkFunction::kNumOfFunctions);
+    for (long i = 0; i < zkFunction::kNumOfFunctions; ++i) {
+        // The table and calendar commands are built by the layout routine: no arguments.
+        long group = zkFunction::getGroupIndex(i);
+        if (i == zkFunction::kCloseCalendar || i == zkFunction::kCloseTable ||
+            i == zkFunction::kOpenCalendar || i == zkFunction::kOpenTable)
+            group = zkFunction::kGroupLayout;
+        table.push_back(std::make_unique<zkFunction const>(group, i));
+    }
+    return table;
+}
+
+// Built once, by whichever script asks first (the language makes that thread-safe); a
+// failed allocation leaves it unbuilt, so a later script tries again.
+FunctionTable const& sharedFunctionTable()
+{
+    static FunctionTable const table = makeFunctionTable();
+    return table;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -48,7 +73,8 @@ zkScript_OLD::zkScript_OLD(zkUserSettings* settings, zkDrawingSpecs* specs, zkVi
     : mClassName(kClassName), mUserSettings(settings),
       mStyleSettings(settings ? settings->getStyleSettings() : nullptr),
       mFontSettings(settings ? settings->getFontSettings() : nullptr), mDrawingSpecs(specs),
-      mView(view), mOutput(output), mError(nullptr), mAssign(nullptr), mIsDrawingOpened(false),
+      mView(view), mOutput(output), mError(nullptr), mAssign(nullptr), mFunctions(nullptr),
+      mIsDrawingOpened(false),
       mIsDrawingClosed(false), mInArgumentList(false), mMaxCharIndex(0), mCharIndex(0),
       mFnIndex(zkFunction::kUnknown), mArgIndex(0), mLineNumber(1),
       mStringSpecifierType(kUnknownStringSpecifier)
@@ -69,7 +95,6 @@ zkScript_OLD::zkScript_OLD(zkUserSettings* settings, zkDrawingSpecs* specs, zkVi
 
 zkScript_OLD::~zkScript_OLD()
 {
-    deleteFunctions();
     deleteAssign();
     deleteError();
 }
@@ -93,15 +118,7 @@ void zkScript_OLD::createAssign(zkUserSettings const* settings)
 void zkScript_OLD::createFunctions()
 {
     try {
-        mFunctions.reserve(zkFunction::kNumOfFunctions);
-        for (long i = 0; i < zkFunction::kNumOfFunctions; ++i) {
-            // The table and calendar commands are built by the layout routine: no arguments.
-            long group = zkFunction::getGroupIndex(i);
-            if (i == zkFunction::kCloseCalendar || i == zkFunction::kCloseTable ||
-                i == zkFunction::kOpenCalendar || i == zkFunction::kOpenTable)
-                group = zkFunction::kGroupLayout;
-            mFunctions.push_back(new zkFunction(group, i));
-        }
+        mFunctions = &sharedFunctionTable();
     } catch (std::bad_alloc const&) {
         setError(zkError::kOutOfMemory, mClassName + L"/createFunctions/1");
     }
@@ -117,13 +134,6 @@ void zkScript_OLD::deleteError()
 {
     delete mError;
     mError = nullptr;
-}
-
-void zkScript_OLD::deleteFunctions()
-{
-    for (zkFunction* function : mFunctions)
-        delete function;
-    mFunctions.clear();
 }
 
 void zkScript_OLD::deleteArguments()
@@ -449,9 +459,9 @@ void zkScript_OLD::assignDrawingSpecs()
 
 zkFunction const* zkScript_OLD::getFunction(long i) const
 {
-    if (i < 0 || i >= static_cast<long>(mFunctions.size()))
+    if (mFunctions == nullptr || i < 0 || i >= static_cast<long>(mFunctions->size()))
         return nullptr;
-    return mFunctions[i];
+    return (*mFunctions)[i].get();
 }
 
 long zkScript_OLD::getNumOfArguments(long i) const
@@ -573,7 +583,8 @@ void zkScript_OLD::dump(short level, std::wstring const& parentPath) const
     zkDumpFrame frame(level, parentPath, "zkScript_OLD");
     if (!frame.isActive())
         return;
-    zkLogFile::write(L"Num of functions: ", static_cast<long>(mFunctions.size()));
+    zkLogFile::write(L"Num of functions: ",
+                     mFunctions ? static_cast<long>(mFunctions->size()) : 0L);
     zkLogFile::write(L"Num of arguments: ", static_cast<long>(mArguments.size()));
     zkLogFile::write(L"arguments: ", mArguments);
     zkLogFile::write(L"charPositions: ", mCharPositions);

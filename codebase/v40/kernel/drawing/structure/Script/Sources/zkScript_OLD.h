@@ -1,6 +1,7 @@
 #ifndef ZKSCRIPT_OLD_H
 #define ZKSCRIPT_OLD_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,6 @@ private:
     void createFunctions();
     void deleteAssign();
     void deleteError();
-    void deleteFunctions();
     void deleteArguments();
     bool isAssignError();
     void loadText(std::wstring&& text);
@@ -190,7 +190,9 @@ private:
     zkOutput* mOutput;
     zkError* mError;
     zkAssign* mAssign;
-    std::vector<zkFunction*> mFunctions;
+    // The command definitions are the same for every script: one table per process,
+    // built on first use and only read afterwards (null until it is built).
+    std::vector<std::unique_ptr<zkFunction const>> const* mFunctions;
 
     std::wstring mSrcString;
     std::wstring mFnName;

@@ -439,6 +439,42 @@ TEST_F(Manager, ACopyHoldsItsOwnLayersInTheSameOrder)
     EXPECT_EQ(drawnLines(device), (std::vector<float>{20, 10}));
 }
 
+TEST_F(Manager, AHandedOverLayerKeepsItsObjectsDrawOrderAndIds)
+{
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 4, kClip);
+    for (float x : {10.0f, 20.0f, 30.0f})
+        layer.addLine(*line(settings, x));
+    layer.sendShapeToBack(2);
+    layer.setUseFractionalMetricsFlag(1);
+    zkLayer_OLD copied(layer);
+    manager.setCurrentObjectIndex(6);
+    manager.addLayer(std::move(layer));
+    EXPECT_TRUE(layer.isEmpty());
+    ASSERT_EQ(manager.getNumOfLayers(), 1);
+    EXPECT_EQ(manager.getObjectIndex(0), 6);
+    EXPECT_EQ(manager.getTypeID(0), zkLayer_OLD::kSeriesBars);
+    EXPECT_EQ(manager.getSubTypeID(0), 4);
+    EXPECT_EQ(manager.getLayer(0)->getUseFractionalMetricsFlag(), 1);
+    EXPECT_EQ(drawn(), (std::vector<float>{30, 10, 20}));
+    zkRecordingDevice_OLD device;
+    copied.draw(&device);
+    EXPECT_EQ(drawnLines(device), drawn());
+}
+
+TEST_F(Manager, AHandedOverLayerInErrorOrEmptyIsNotTaken)
+{
+    zkLayer_OLD empty(zkLayer_OLD::kGrid, manager.getCurrentClipRect());
+    manager.addLayer(std::move(empty));
+    EXPECT_TRUE(manager.isEmpty());
+    EXPECT_FALSE(manager.isError());
+    zkLayer_OLD failed(zkLayer_OLD::kTitle, manager.getCurrentClipRect());
+    failed.addLine(*line(settings, 10));
+    failed.setError(zkError::kChartTooSmall, L"zkTitle/setUp/1");
+    manager.addLayer(std::move(failed));
+    EXPECT_TRUE(manager.isEmpty());
+    EXPECT_EQ(manager.getError()->getErrorCode(), zkError::kChartTooSmall);
+}
+
 TEST_F(Manager, ALayerInErrorGivesItsOwnError)
 {
     zkLayer_OLD layer(zkLayer_OLD::kTitle, manager.getCurrentClipRect());

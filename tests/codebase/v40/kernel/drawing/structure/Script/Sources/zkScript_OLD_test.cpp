@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "zkArgument.h"
 #include "zkFormatSettings.h"
 #include "zkFunction.h"
 #include "zkRenderingSettings.h"
@@ -137,6 +139,21 @@ TEST(ScriptRun, AnErrorKeepsWhatTheStatementsBeforeItDid)
               zkError::kStringTooLong);
     EXPECT_EQ(h.specs.getWidth(), 300.0f);
     EXPECT_EQ(h.settings.getFormatSettings()->getDecimalPointCharacter(), L',');
+}
+
+TEST(ScriptRun, ScriptsShareTheCommandDefinitionsAndOutliveEachOther)
+{
+    auto first = std::make_unique<zkScriptHarness>();
+    zkScriptHarness second;
+    for (long i : {0L, zkFunction::kOpenDrawing, zkFunction::kNumOfFunctions - 1})
+        EXPECT_EQ(first->script.getFunction(i), second.script.getFunction(i)) << i;
+    EXPECT_EQ(second.script.getFunction(zkFunction::kNumOfFunctions), nullptr);
+    ASSERT_EQ(first->run(L"OpenDrawing(300;200)\nCloseDrawing()"), 0) << first->message();
+    first.reset();
+    ASSERT_EQ(second.run(L"OpenDrawing(120;80)\nCloseDrawing()"), 0) << second.message();
+    EXPECT_EQ(second.specs.getWidth(), 120.0f);
+    EXPECT_EQ(second.script.getArgType(zkFunction::kOpenDrawing, 0), zkArgument::kFloat);
+    EXPECT_EQ(second.run(L"OpenDrawing(1;2;3;4;5;6;7)"), zkError::kTooManyArguments);
 }
 
 // ---------------------------------------------------------------- errors

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 using zkGRAPH::zkDataConstants;
 using zkGRAPH::zkMath;
@@ -914,7 +915,7 @@ void zkAxisItem::setUpLayer(zkLayerManager* layers)
                 return;
         }
         if (!layer.isEmpty()) {
-            layers->addLayer(layer);
+            layers->addLayer(std::move(layer));
             takeErrorOf(layers);
         }
     } catch (...) {

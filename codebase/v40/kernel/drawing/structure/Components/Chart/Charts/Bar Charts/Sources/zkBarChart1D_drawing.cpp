@@ -4,6 +4,7 @@
 #include "zkBarChart1D.h"
 
 #include <cmath>
+#include <utility>
 
 #include "zkBarChartItem.h"
 #include "zkError.h"
@@ -45,7 +46,7 @@ void zkBarChart1D::addFlatBars(zkLayerManager* layers, bool withOverlays,
                     drawItem(layer, s, i);
             if (layer.isEmpty())
                 continue;
-            layers->addLayer(layer);
+            layers->addLayer(std::move(layer));
             if (isError(layers))
                 return;
             if (withOverlays) {
@@ -160,7 +161,7 @@ void zkBarChart1D::addDepthLayer(zkLayerManager* layers, bool stacked)
             addStacked3DBarsRegular(layer);
         }
         if (!layer.isEmpty()) {
-            layers->addLayer(layer);
+            layers->addLayer(std::move(layer));
             isError(layers);
         }
     } catch (...) {
