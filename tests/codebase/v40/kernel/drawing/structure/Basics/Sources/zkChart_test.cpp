@@ -147,7 +147,7 @@ TEST_F(ChartStatements, TheFirstCurveFittingStatementMakesTheManagerThatTakesThe
     EXPECT_EQ(chart.getCurveFittingManager(), manager);
     EXPECT_EQ(manager->getNumOfItems(), 3) << "all series, series 2 and series 1";
     // A kind the manager cannot make stops the script with the statement's name.
-    send(zkFunction::kCurveFittingOptions, {L"1", L"-4"});
+    send(zkFunction::kCurveFittingOptions, {L"1", L"11"});
     ASSERT_TRUE(chart.isError());
     EXPECT_EQ(message(), L"The statement curvefittingoptions(...) is not available in this version.");
     chart.deleteCurveFittingManager();

@@ -4,8 +4,12 @@
 #include "zkConstructionFailure_OLD.h"
 #include "zkCurveFittingData.h"
 #include "zkCurveFittingDataItem.h"
+#include "zkCurveFittingExponential.h"
 #include "zkCurveFittingItem.h"
+#include "zkCurveFittingLogarithmic.h"
+#include "zkCurveFittingPSpline.h"
 #include "zkCurveFittingPolynomial.h"
+#include "zkCurveFittingPower.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLogFile.h"
@@ -19,7 +23,18 @@ zkCurveFittingManager::createItem(const zkUserSettings* settings, long seriesInd
 {
     if (kind >= zkCurveFittingItem::kLinear && kind <= zkCurveFittingPolynomial::kMaxOrder)
         return std::make_unique<zkCurveFittingPolynomial>(settings, seriesIndex, kind);
-    return nullptr;
+    switch (kind) {
+    case zkCurveFittingItem::kExponential:
+        return std::make_unique<zkCurveFittingExponential>(settings, seriesIndex);
+    case zkCurveFittingItem::kLogarithmic:
+        return std::make_unique<zkCurveFittingLogarithmic>(settings, seriesIndex);
+    case zkCurveFittingItem::kPower:
+        return std::make_unique<zkCurveFittingPower>(settings, seriesIndex);
+    case zkCurveFittingItem::kPSpline:
+        return std::make_unique<zkCurveFittingPSpline>(settings, seriesIndex);
+    default:
+        return nullptr;
+    }
 }
 
 zkCurveFittingManager::zkCurveFittingManager(const zkUserSettings* settings)

@@ -157,11 +157,40 @@ TEST_F(CurveFittingStatements, SettingsWithoutACurveStatementMakeTheCurve)
     EXPECT_EQ(record.getNthItem(0)->getCorrCoefficient(), 0.0);
 }
 
+TEST_F(CurveFittingStatements, EveryKindOfTheCommandTableGetsItsCurve)
+{
+    struct Case {
+        const wchar_t* kind;
+        short type;
+        bool polynomial;
+    };
+    const Case cases[] = {
+        {L"-5", zkCurveFittingItem::kPSpline, false},
+        {L"-4", zkCurveFittingItem::kLogarithmic, false},
+        {L"-3", zkCurveFittingItem::kExponential, false},
+        {L"-2", zkCurveFittingItem::kPower, false},
+        {L"1", zkCurveFittingItem::kLinear, true},
+        {L"10", 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        zkCurveFittingManager fresh(&settings);
+        fresh.assign(statement(settings, zkFunction::kCurveFitting, {L"2", c.kind}).get());
+        ASSERT_FALSE(fresh.isError());
+        ASSERT_TRUE(fresh.hasCurveFitting(2, c.type));
+        const zkCurveFittingItem* item = fresh.getCurveFitting(2, c.type);
+        EXPECT_EQ(item->getType(), c.type);
+        EXPECT_EQ(item->getSeriesIndex(), 2);
+        EXPECT_EQ(item->isPolynomial(), c.polynomial);
+    }
+}
+
 TEST_F(CurveFittingStatements, KindsThisVersionCannotFitAreRefusedByName)
 {
+    // Beyond the highest polynomial order.
     for (const wchar_t* series : {L"0", L"1"}) {
         zkCurveFittingManager fresh(&settings);
-        fresh.assign(statement(settings, zkFunction::kCurveFitting, {series, L"-3"}).get());
+        fresh.assign(statement(settings, zkFunction::kCurveFitting, {series, L"11"}).get());
         ASSERT_TRUE(fresh.isError()) << series;
         EXPECT_EQ(fresh.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
                   L"The statement curvefitting(...) is not available in this version.");

@@ -2,11 +2,7 @@
 #define ZK_CURVE_FITTING_TEST_SUPPORT_H
 
 #include "../../Data/Sources/zkDataTestSupport.h"
-#include "zkAxisLabel.h"
-#include "zkAxisTickMarkLabels.h"
-#include "zkAxisTickMarks.h"
-#include "zkAxisItem.h"
-#include "zkAxisManager.h"
+#include "../../zkIdentityAxes.h"
 #include "zkCurveFittingItem.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -22,25 +18,12 @@
 
 namespace zkCurveFittingTest {
 
-// Axes that map user coordinates one to one, over a range that a test may set.
-class IdentityAxes : public zkAxisManager {
-public:
-    using zkAxisManager::zkAxisManager;
-    float mapXValue(double v) const override { return float(v); }
-    float mapYValue(double v) const override { return float(v); }
-    double getMinUC(long p) const override { return p == 0 ? xRange[0] : yRange[0]; }
-    double getMaxUC(long p) const override { return p == 0 ? xRange[1] : yRange[1]; }
-
-    double xRange[2] = {0.0, 10.0};
-    double yRange[2] = {0.0, 10.0};
-};
-
 using Points = std::vector<std::pair<float, float>>;
 
 struct CurveFittingFixture : ::testing::Test {
     zkUserSettings settings;
     std::unique_ptr<zkDataManager> data = std::make_unique<zkDataManager>(&settings);
-    IdentityAxes axes{&settings};
+    zkIdentityAxes axes{&settings};
     zkLayerManager layers{&settings};
 
     // One series of the given positions and values.

@@ -176,8 +176,8 @@ TEST_F(TransformedFits, TheCurveHasAHundredPointsFromTheLowerLimit)
 TEST_F(TransformedFits, ExtrapolatedCurvesNeedTheirModelAtBothAxisLimits)
 {
     give(L"1 2 4 8", L"2 4 8 16");
-    axes.xRange[0] = 0.0;
-    axes.xRange[1] = 10.0;
+    axes.minX = 0.0;
+    axes.maxX = 10.0;
     struct Case {
         short kind;
         const wchar_t* location;
