@@ -291,3 +291,21 @@ TEST(HostCalculator, FixedTableAndNothingElse)
     zkplatform::HostData result;
     EXPECT_EQ(noDatabase.evaluate(zkplatform::HostText(u"Get(FilePath)"), result), zkplatform::kHostUnknownCalculation);
 }
+
+// A drawing with the line of a named series, then the host's questions about that line: the
+// correlation value, the constant and the slope.
+TEST(Zkgraph, CurveFittingsOfTheDrawingAreReadBack)
+{
+    TempFolder folder;
+    fs::path const script = folder.file(
+        "line.zkg", "OpenDrawing(400;300)\nChartData(2 4 6;6 5 1)\nBarChart()\nCurveFitting(1;linear)\n"
+                    "CloseDrawing()\n");
+    RunResult const r = zkgraph({"--db", script.string(), "--call", "zkGR_DrawChart", "@" + script.string(),
+                                 "--call", "zkGR_GetCFValue", "1", "1", "1", "1", "--call", "zkGR_GetCFValue",
+                                 "1", "1", "1", "3", "--call", "zkGR_GetCFValue", "1", "2", "1", "1"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_GE(out.size(), 3u) << r.out;
+    EXPECT_EQ((std::vector<std::string>(out.end() - 3, out.end())), (std::vector<std::string>{"1", "2", "0"}))
+        << "series 2 has no line of its own";
+}

@@ -277,6 +277,54 @@ TEST_F(Polynomials, SwitchedAxesFitTheFirstDimensionOverTheSecond)
     EXPECT_NEAR(path->getNthY(0), 2.0f, 1e-5);
 }
 
+// The line y = 2x over x 1 to 3 (or x = y / 2 over y 2 to 6 with switched axes): the
+// argument runs along the horizontal device axis exactly when switching equals horizontal.
+TEST_F(Polynomials, TheFirstCurvePointByOrientation)
+{
+    give(L"1 2 3", L"2 4 6");
+    struct Case {
+        bool switchAxes;
+        bool horizontal;
+        float x;
+        float y;
+    };
+    const Case cases[] = {
+        {false, false, 1, 2},
+        {false, true, 2, 1},
+        {true, false, 1, 2},
+        {true, true, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switchAxes * 10 + c.horizontal);
+        zkCurveFittingPolynomial item(&settings, 1, 1);
+        item.setDoSwitchAxes(c.switchAxes);
+        item.setUp(data.get(), &axes);
+        layers.deleteLayers();
+        item.setUpLayer(&layers, c.horizontal);
+        ASSERT_FALSE(item.isError()) << errorDetails(item.getError());
+        ASSERT_EQ(layers.getNumOfLayers(), 1);
+        EXPECT_NEAR(curve()->getNthX(0), c.x, 1e-5);
+        EXPECT_NEAR(curve()->getNthY(0), c.y, 1e-5);
+    }
+}
+
+// Markers are kept with the curve's settings but never drawn.
+TEST_F(Polynomials, ASymbolStyleDrawsNothing)
+{
+    give(L"1 2 3", L"2 4 6");
+    zkCurveFittingPolynomial item(&settings, 1, 1);
+    auto symbols = std::make_unique<zkAssign>(&settings, zkFunction::kCurveFittingSymbolStyle);
+    symbols->addShort(1);
+    symbols->addShort(3);
+    symbols->addFloat(8);
+    ASSERT_FALSE(item.assign(symbols.get()));
+    ASSERT_NE(item.getSymbolStyle(), nullptr);
+    item.setUp(data.get(), &axes);
+    item.setUpLayer(&layers, false);
+    ASSERT_EQ(layers.getNumOfLayers(), 1);
+    EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 1) << "the path alone";
+}
+
 // Dates are fitted as day numbers from the series' earliest date (day 1); the curve is drawn
 // back at the dates themselves.
 TEST_F(Polynomials, DatesAreFittedAsDayNumbersFromTheFirstDate)
