@@ -10,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <zkplatform/font.h>
 #include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_gradient.h>
 #include <zkplatform/quartz_image.h>
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_pdfdoc.h>
 #include <zkplatform/quartz_recording.h>
 #include <zkplatform/quartz_status.h>
+#include <zkplatform/textline.h>
+#include <zkplatform/textstatus.h>
 
 #include "quartz_test_support.h"
 
@@ -327,8 +331,23 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
   DrawColorSpace const space = rgbSpace();
   auto const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
   ASSERT_NE(image, nullptr);
+  float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
+  float const locations[] = {0, 1};
+  auto const gradient = DrawGradient::create(&space, ramp, locations, 2);
+  ASSERT_NE(gradient, nullptr);
   FallbackCase const cases[] = {
       {"image", [&](RecordingCanvas& c) { c.drawImage(*image, {10, 10, 40, 40}); }},
+      {"gradient", [&](RecordingCanvas& c) { c.drawLinearGradient(*gradient, {0, 0}, {160, 0}, {true, true}); }},
+      {"emboldened face",
+       [](RecordingCanvas& c) {
+         auto plain = findFamily("Helvetica", 20);
+         ASSERT_TRUE(plain && *plain);
+         Font bold = **plain;
+         bold.syntheticBold = true;
+         GlyphRun run;
+         ASSERT_EQ(shapeLine(bold, "Bold", run), kTextOK);
+         EXPECT_EQ(c.showGlyphRun(run, {10, 40}), kDrawOK);
+       }},
       {"clipping text",
        [](RecordingCanvas& c) {
          ASSERT_EQ(c.selectFont("Helvetica", 30, TextEncoding::UTF8), kDrawOK);
