@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 
@@ -162,9 +163,10 @@ struct JpegWriter {
 };
 
 // Premultiplied RGBA rows, each laid over white into the row buffer (3 x width bytes) as it
-// is written, so no second picture is made.
+// is written, so no second picture is made. Rows of opaque pixels are what they would be over
+// white: where the library reads four-byte pixels itself, they go to it as they are.
 int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, int height, int quality,
-              bool fullChroma) {
+              bool fullChroma, bool opaque) {
   installErrors(&writer->errors);
   writer->info.err = &writer->errors.manager;
   writer->created = false;
@@ -177,8 +179,18 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
   writer->info.dest = &writer->destination.manager;
   writer->info.image_width = static_cast<JDIMENSION>(width);
   writer->info.image_height = static_cast<JDIMENSION>(height);
-  writer->info.input_components = 3;
+#if defined(JCS_EXTENSIONS)
+  bool const direct = opaque;
+#else
+  bool const direct = false;
+  (void)opaque;
+#endif
+  writer->info.input_components = direct ? 4 : 3;
+#if defined(JCS_EXTENSIONS)
+  writer->info.in_color_space = direct ? JCS_EXT_RGBX : JCS_RGB;
+#else
   writer->info.in_color_space = JCS_RGB;
+#endif
   jpeg_set_defaults(&writer->info);
   jpeg_set_quality(&writer->info, quality, TRUE);
   writer->info.density_unit = 1;  // dots per inch
@@ -191,6 +203,15 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
     }
   }
   jpeg_start_compress(&writer->info, TRUE);
+  std::size_t const rowBytes = static_cast<std::size_t>(width) * 4;
+  while (direct && writer->info.next_scanline < writer->info.image_height) {
+    // The library only reads the rows it is given.
+    JSAMPROW rows[16];
+    JDIMENSION const first = writer->info.next_scanline;
+    JDIMENSION const count = std::min<JDIMENSION>(16, writer->info.image_height - first);
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = const_cast<uint8_t*>(rgba + (first + i) * rowBytes);
+    jpeg_write_scanlines(&writer->info, rows, count);
+  }
   while (writer->info.next_scanline < writer->info.image_height) {
     compositeOverWhite(rgba + static_cast<std::size_t>(writer->info.next_scanline) * width * 4, row,
                        static_cast<std::size_t>(width));
@@ -243,8 +264,9 @@ int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& o
   std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 3);
   JpegWriter* writer = static_cast<JpegWriter*>(std::calloc(1, sizeof(JpegWriter)));
   if (writer == nullptr) return kImageMemoryFull;
+  bool const opaque = isOpaque(image.pixels.data(), static_cast<std::size_t>(image.width) * image.height);
   int status = jpegWrite(writer, image.pixels.data(), row.data(), image.width, image.height,
-                         jpegQuality(codecQuality), codecQuality >= kCodecMaxQuality);
+                         jpegQuality(codecQuality), codecQuality >= kCodecMaxQuality, opaque);
   if (writer->created) jpeg_destroy_compress(&writer->info);
   if (status == kImageOk) {
     try {

@@ -36,23 +36,18 @@ int allocateImage(RgbaImage& image, int width, int height) {
   return kImageOk;
 }
 
-bool isOpaque(uint8_t const* pixels, std::size_t pixelCount) {
-  for (std::size_t i = 0; i < pixelCount; ++i)
-    if (pixels[i * 4 + 3] != 255) return false;
-  return true;
-}
+namespace {
 
-void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
-  for (std::size_t i = 0; i < pixelCount; ++i, src += 4, rgb += 3) {
-    rgb[0] = src[0];
-    rgb[1] = src[1];
-    rgb[2] = src[2];
-  }
+// The alpha byte of an RGBA pixel read as one 32-bit word, whatever the byte order.
+uint32_t alphaBits() {
+  uint8_t const bytes[4] = {0, 0, 0, 255};
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  return word;
 }
+uint32_t const kAlphaBits = alphaBits();
 
-void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
-  // Drawings are mostly opaque or empty pixels: those two are copied whole, only the
-  // partly covered ones need the division.
+void unpremultiplyPixels(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
   for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
     unsigned a = src[3];
     if (a == 255) {
@@ -67,6 +62,53 @@ void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
       dst[3] = static_cast<uint8_t>(a);
     }
   }
+}
+
+}  // namespace
+
+bool isOpaque(uint8_t const* pixels, std::size_t pixelCount) {
+  // Whole blocks are tested at once (the loop vectorises); most pictures that are not
+  // opaque show it in their first block.
+  constexpr std::size_t kBlock = 64;
+  std::size_t i = 0;
+  for (; i + kBlock <= pixelCount; i += kBlock) {
+    uint32_t words[kBlock];
+    std::memcpy(words, pixels + i * 4, sizeof words);
+    uint32_t all = ~uint32_t{0};
+    for (uint32_t w : words) all &= w;
+    if ((all & kAlphaBits) != kAlphaBits) return false;
+  }
+  for (; i < pixelCount; ++i)
+    if (pixels[i * 4 + 3] != 255) return false;
+  return true;
+}
+
+void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i, src += 4, rgb += 3) {
+    rgb[0] = src[0];
+    rgb[1] = src[1];
+    rgb[2] = src[2];
+  }
+}
+
+void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
+  // Drawings are mostly opaque or empty pixels: those are copied whole, four at a time where
+  // four alike follow each other; only the partly covered ones need the division.
+  std::size_t i = 0;
+  for (; i + 4 <= pixelCount; i += 4, src += 16, dst += 16) {
+    uint32_t p[4];
+    std::memcpy(p, src, 16);
+    uint32_t const all = p[0] & p[1] & p[2] & p[3];
+    uint32_t const any = p[0] | p[1] | p[2] | p[3];
+    if ((all & kAlphaBits) == kAlphaBits) {
+      std::memcpy(dst, src, 16);
+    } else if ((any & kAlphaBits) == 0) {
+      std::memset(dst, 0, 16);
+    } else {
+      unpremultiplyPixels(src, dst, 4);
+    }
+  }
+  unpremultiplyPixels(src, dst, pixelCount - i);
 }
 
 void premultiply(uint8_t* pixels, std::size_t pixelCount) {

@@ -232,6 +232,52 @@ TEST(EncodeImage, PngRoundTripOfLargerImage) {
   EXPECT_TRUE(back.empty());
 }
 
+TEST(EncodeImage, PngKeepsRunsOfClearOpaqueAndPartlyCoveredPixels) {
+  // Drawings are runs of empty and solid pixels with covered edges between them; runs of
+  // every length from 1 to 9 fall at every position, so groups of neighbours mix all three.
+  RgbaImage source;
+  source.width = 97;
+  source.height = 9;
+  source.pixels.resize(97u * 9 * 4);
+  int kind = 0, left = 0, run = 1;
+  for (std::size_t i = 0; i < source.pixels.size(); i += 4) {
+    if (left == 0) {
+      kind = (kind + 1) % 3;
+      run = run % 9 + 1;
+      left = run;
+    }
+    --left;
+    unsigned const a = kind == 0 ? 0 : kind == 1 ? 255 : 40 + (i / 4) % 200;
+    unsigned const r = (i * 7) & 0xFF, g = (i * 13) & 0xFF, b = (i * 3) & 0xFF;
+    uint8_t const pixel[4] = {static_cast<uint8_t>(r * a / 255), static_cast<uint8_t>(g * a / 255),
+                              static_cast<uint8_t>(b * a / 255), static_cast<uint8_t>(a)};
+    std::memcpy(&source.pixels[i], pixel, 4);
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+  EXPECT_EQ(bytes[25], 6);  // colour type: RGB + alpha
+  RgbaImage back;
+  ASSERT_EQ(decodeImage(bytes, back), kImageOk);
+  EXPECT_EQ(back.pixels, source.pixels);
+}
+
+TEST(EncodeImage, OpaqueJpegIsTheSameAsItsTwinOverWhite) {
+  // An opaque picture goes to the compressor without being laid over white first; a picture
+  // with a clear pixel that shows white there must come out byte for byte the same.
+  RgbaImage opaque = makeImage(40, 24, true);
+  std::memset(opaque.pixels.data(), 255, 4);
+  RgbaImage twin = opaque;
+  std::memset(twin.pixels.data(), 0, 4);
+  for (int quality : {kCodecNormalQuality, kCodecMaxQuality}) {
+    std::vector<uint8_t> fromOpaque, fromTwin;
+    ExportOptions options;
+    options.codecQuality = quality;
+    ASSERT_EQ(encodeImage(opaque, kTypeJPEG, fromOpaque, options), kImageOk);
+    ASSERT_EQ(encodeImage(twin, kTypeJPEG, fromTwin, options), kImageOk);
+    EXPECT_EQ(fromOpaque, fromTwin) << "codec quality " << quality;
+  }
+}
+
 // The chunks of a PNG, each checked against its CRC, and the IDAT data joined.
 struct PngChunks {
   std::vector<std::string> types;
