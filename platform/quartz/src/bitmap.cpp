@@ -2,6 +2,7 @@
 
 #include "canvas_engine.h"
 #include "no_throw.h"
+#include "pixel_order.h"
 
 namespace zkplatform {
 namespace {
@@ -50,17 +51,7 @@ std::uint8_t* BitmapCanvas::flush() {
   cairo_surface_flush(surface);
   unsigned char const* src = cairo_image_surface_get_data(surface);
   std::size_t const stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
-  for (std::size_t y = 0; y < mHeight; ++y) {
-    auto const* row = reinterpret_cast<std::uint32_t const*>(src + y * stride);
-    std::uint8_t* out = mBuffer + y * mBytesPerRow;
-    for (std::size_t x = 0; x < mWidth; ++x, out += 4) {
-      std::uint32_t const p = row[x];
-      out[0] = static_cast<std::uint8_t>(p >> 16);
-      out[1] = static_cast<std::uint8_t>(p >> 8);
-      out[2] = static_cast<std::uint8_t>(p);
-      out[3] = static_cast<std::uint8_t>(p >> 24);
-    }
-  }
+  nativeToRgba(src, stride, mBuffer, mBytesPerRow, mWidth, mHeight);
   return mBuffer;
 }
 

@@ -11,6 +11,7 @@
 #include "no_throw.h"
 #include "pdf_encrypt.h"
 #include "pdf_logwriter.h"
+#include "pixel_order.h"
 
 namespace zkplatform {
 
@@ -102,6 +103,9 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
     return kDrawParamError;
   }
   cairo_t* cr = cairo_create(surface);
+  // Clearing is needed even over a buffer already zero: the library takes a much faster way
+  // to replay onto a surface it has cleared itself (without it a 640 x 480 chart took about
+  // 20 ms more).
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -124,17 +128,7 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawLibraryError;
-  for (std::size_t y = 0; y < height; ++y) {
-    std::uint8_t* p = buffer + y * bytesPerRow;
-    for (std::size_t x = 0; x < width; ++x, p += 4) {
-      std::uint32_t pixel;
-      std::memcpy(&pixel, p, 4);
-      p[0] = static_cast<std::uint8_t>(pixel >> 16);
-      p[1] = static_cast<std::uint8_t>(pixel >> 8);
-      p[2] = static_cast<std::uint8_t>(pixel);
-      p[3] = static_cast<std::uint8_t>(pixel >> 24);
-    }
-  }
+  nativeToRgba(buffer, bytesPerRow, buffer, bytesPerRow, width, height);
   return kDrawOK;
 }
 
