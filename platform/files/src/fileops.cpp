@@ -77,19 +77,29 @@ std::string folderOf(std::string const& path)
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-// A hidden, unique file in `folder`, created exclusively.
-int createUnique(std::string const& folder, std::string const& stem, std::string& path)
+// A hidden, unique file in `folder`, created exclusively and left open for writing in `fd`.
+int openUnique(std::string const& folder, std::string const& stem, std::string& path, int& fd)
 {
     std::string pattern = folder + "/." + stem + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    int fd = mkstemp(buffer.data());  // O_EXCL, mode 0600
+    fd = mkostemp(buffer.data(), O_CLOEXEC);  // O_EXCL, mode 0600
     if (fd < 0) {
         return statusFromErrno(errno);
     }
-    ::close(fd);
     path = buffer.data();
     return kFileNoError;
+}
+
+// The same, closed.
+int createUnique(std::string const& folder, std::string const& stem, std::string& path)
+{
+    int fd = -1;
+    int status = openUnique(folder, stem, path, fd);
+    if (status == kFileNoError) {
+        ::close(fd);
+    }
+    return status;
 }
 
 }  // namespace
@@ -226,24 +236,25 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
+    // The new content is written through the descriptor that created the temporary file:
+    // opening it again to truncate it would make some file systems write the file out when
+    // it is closed, a wait that costs more than drawing a picture.
     std::string temporary;
-    if (int status = createUnique(folderOf(spec.path), "zkgraph-replace", temporary); status != kFileNoError) {
+    int fd = -1;
+    if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", temporary, fd); status != kFileNoError) {
         return status;
     }
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    int status = fd < 0 ? statusFromErrno(errno) : writeAll(fd, bytes, size);
+    int status = writeAll(fd, bytes, size);
     // No fsync: the rename alone keeps the old content whole until the new one is complete,
     // and forcing every picture to the disk costs more than drawing it.
-    if (fd >= 0) {
-        struct stat old {};
-        if (stat(spec.path.c_str(), &old) == 0) {
-            fchmod(fd, old.st_mode & 07777);  // keep the replaced file's permissions
-        } else {
-            fchmod(fd, 0644);
-        }
-        if (::close(fd) != 0 && status == kFileNoError) {
-            status = kFileIOError;
-        }
+    struct stat old {};
+    if (stat(spec.path.c_str(), &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);  // keep the replaced file's permissions
+    } else {
+        fchmod(fd, 0644);
+    }
+    if (::close(fd) != 0 && status == kFileNoError) {
+        status = kFileIOError;
     }
     if (status == kFileNoError && ::rename(temporary.c_str(), spec.path.c_str()) != 0) {
         status = statusFromErrno(errno);
