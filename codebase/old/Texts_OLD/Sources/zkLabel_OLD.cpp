@@ -59,12 +59,19 @@ zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD& other)
     std::copy_n(kDefaultMargins, 4, mMargins);
     emptyBounds();
     setUserSettings(other.getUserSettings());
-    // set() gives this label the other's text: starting from a copy of it spares building a
-    // text (and its font) from the settings first, once per tick label of every axis.
-    if (other.mText)
+    // The text is copied once, straight from the other's: building one from the settings
+    // first (and its font) and then overwriting it would be done for every tick label of
+    // every axis.
+    if (other.mText && !other.isError()) {
         copyText(*other.mText);
-    else
-        createText();
+        if (isError())
+            return;
+        copyObjectParts(other);
+        if (!isError())
+            copyOwnParts(other);
+        return;
+    }
+    createText();
     if (!isError())
         set(other);
 }
@@ -100,16 +107,26 @@ void zkLabel_OLD::set(const zkLabel_OLD& other)
     setError(other.getError());
     if (isError())
         return;
-    setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
-    setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyObjectParts(other);
     if (other.mText)
         setText(other.mText.get());
     else
         deleteText();
     if (isError())
         return;
+    copyOwnParts(other);
+}
+
+void zkLabel_OLD::copyObjectParts(const zkLabel_OLD& other)
+{
+    setUserSettings(other.getUserSettings());
+    setSelectionKnobs(other.getSelectionKnobs());
+    setAppearance(other.getAppearance());
+    setState(other.getState());
+}
+
+void zkLabel_OLD::copyOwnParts(const zkLabel_OLD& other)
+{
     if (other.mBackground)
         setBackground(other.mBackground.get());
     else

@@ -121,6 +121,9 @@ public:
 
 private:
     void copyText(const zkText_OLD& text);
+    // The parts set() copies before and after the text.
+    void copyObjectParts(const zkLabel_OLD& other);
+    void copyOwnParts(const zkLabel_OLD& other);
     void emptyBounds();
     void refreshBounds();
     void calculateBounds();

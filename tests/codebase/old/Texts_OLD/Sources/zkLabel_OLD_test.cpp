@@ -7,6 +7,7 @@
 #include "zkBasicPaint.h"
 #include "zkError.h"
 #include "zkFakeFontService.h"
+#include "zkFontSettings.h"
 #include "zkFont_OLD.h"
 #include "zkFunction.h"
 #include "zkPath2D_OLD.h"
@@ -296,6 +297,25 @@ TEST_F(zkLabel_OLD_Test, CopiesKeepPartsCachedBoundsAndFlag)
     plain.set(&mLabel);
     plain.set(static_cast<const zkLabel_OLD*>(nullptr));
     EXPECT_FALSE(plain.hasBackground());
+}
+
+// A copy's text is the original's, whatever the settings say by the time it is made.
+TEST_F(zkLabel_OLD_Test, ACopysTextIsTheOriginalsNotOneFromTheSettings)
+{
+    mLabel.getText()->setHAlignment(zkText_OLD::kHRight);
+    mLabel.getText()->getFont()->setStyle(short(1));
+    mSettings.getFontSettings()->setName(L"courier");
+    mSettings.getFontSettings()->setSize(30.0f);
+    zkLabel_OLD copy(&mLabel);
+    ASSERT_FALSE(copy.isError());
+    ASSERT_NE(copy.getText(), mLabel.getText());
+    EXPECT_EQ(copy.getText()->getFont()->getName(), L"times");
+    EXPECT_EQ(copy.getText()->getFont()->getSize(), 10.0f);
+    EXPECT_EQ(copy.getText()->getFont()->getStyle(), 1);
+    EXPECT_EQ(copy.getText()->getHAlignment(), zkText_OLD::kHRight);
+    EXPECT_EQ(copy.getText()->getInputString(), L"abcd");
+    EXPECT_FLOAT_EQ(copy.getText()->getWidth(), mLabel.getText()->getWidth());
+    EXPECT_EQ(boundsOf(copy), boundsOf(mLabel));
 }
 
 TEST_F(zkLabel_OLD_Test, CopyOfALabelInErrorTakesOnlyTheError)

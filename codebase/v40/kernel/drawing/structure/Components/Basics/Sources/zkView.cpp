@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "zkAssign.h"
 #include "zkBackground.h"
@@ -543,7 +544,7 @@ void zkView::setUpLayers(zkLayerManager* layerManager)
     run.addShape(&start);
     if (isLayerError(run))
         return;
-    layerManager->addLayer(run);
+    layerManager->addLayer(std::move(run));
 }
 
 void zkView::collectCurveFittingData(zkCurveFittingData* data)
@@ -723,7 +724,7 @@ void zkView::setUpBackgroundLayer(zkLayerManager* layerManager)
         layer.addPath(*mBackground);
         if (isLayerError(layer))
             return;
-        layerManager->addLayer(layer);
+        layerManager->addLayer(std::move(layer));
     } catch (std::bad_alloc const&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpBackgroundLayer/1");
     }

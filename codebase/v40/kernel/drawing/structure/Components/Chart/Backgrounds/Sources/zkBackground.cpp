@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 #include <vector>
 
 using zkGRAPH::zkMath;
@@ -488,7 +489,7 @@ void zkBackground::setUpLayer(zkLayerManager* layerManager)
         layer.addPath(*mBackground);
         if (isLayerError(layer))
             return;
-        layerManager->addLayer(layer);
+        layerManager->addLayer(std::move(layer));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
         return;

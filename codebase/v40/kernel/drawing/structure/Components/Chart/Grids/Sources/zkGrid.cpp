@@ -21,6 +21,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <utility>
 
 zkGrid::zkGrid(const zkUserSettings* settings, long planeIndex)
     : mClassName(kClassName), mUserSettings(settings), mDataManager(nullptr),
@@ -392,7 +393,7 @@ void zkGrid::setUpLayer(zkLayerManager* layerManager)
         const zkBaseChartDepthInfo* depth = mAxisManager ? mAxisManager->getDepthInfo() : nullptr;
         if (depth != nullptr && depth->hasDepth() && mGridLocation == kFront)
             shiftLayer(layer);
-        layerManager->addLayer(layer);
+        layerManager->addLayer(std::move(layer));
         takeError(layerManager);
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 zkLegend::zkLegend(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mLanguageID(kDefaultLanguageID), mDoPlaceInside(false),
@@ -452,7 +453,7 @@ void zkLegend::setUpLayer(zkLayerManager* layerManager)
         }
         if (layer.isEmpty())
             return;
-        layerManager->addLayer(layer);
+        layerManager->addLayer(std::move(layer));
     } catch (...) {
         setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
         return;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 zkTitle::zkTitle(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mDoPlaceInside(kDefaultDoPlaceInside),
@@ -381,7 +382,7 @@ void zkTitle::setUpLayer(zkLayerManager* layerManager)
         }
         if (layer.isEmpty())
             return;
-        layerManager->addLayer(layer);
+        layerManager->addLayer(std::move(layer));
     } catch (...) {
         setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
         return;
