@@ -19,7 +19,10 @@ void PdfOpLog::markIncomplete() {
 
 void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
   char buffer[64];
+  // Beyond this a viewer has no use for a number, and fixed point would not fit the buffer.
+  constexpr double kLargest = 1e12;
   if (!std::isfinite(value)) value = 0.0;
+  value = std::clamp(value, -kLargest, kLargest);
   double const whole = std::nearbyint(value);
   std::to_chars_result r;
   if (std::fabs(value - whole) < 0.5e-6 && std::fabs(whole) < 1e15) {
