@@ -1,6 +1,8 @@
 #include <cstring>
 #include "codecs.h"
 
+#include <array>
+
 #include <new>
 
 namespace zkplatform::detail {
@@ -47,6 +49,15 @@ uint32_t alphaBits() {
 }
 uint32_t const kAlphaBits = alphaBits();
 
+// ceil(2^32 / a) for every alpha: (n * kReciprocal[a]) >> 32 is n / a, rounded down, for
+// every n below 2^16, which covers c * 255 + a / 2. A division costs as much as a dozen
+// pixels copied, and the edges of a drawing have many partly covered pixels.
+constexpr auto kReciprocal = [] {
+  std::array<uint64_t, 256> table{};
+  for (uint64_t a = 1; a < 256; ++a) table[a] = ((uint64_t{1} << 32) + a - 1) / a;
+  return table;
+}();
+
 void unpremultiplyPixels(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
   for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
     unsigned a = src[3];
@@ -56,7 +67,7 @@ void unpremultiplyPixels(uint8_t const* src, uint8_t* dst, std::size_t pixelCoun
       std::memset(dst, 0, 4);
     } else {
       for (int c = 0; c < 3; ++c) {
-        unsigned v = (src[c] * 255u + a / 2) / a;
+        uint64_t const v = ((src[c] * 255u + a / 2) * kReciprocal[a]) >> 32;
         dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
       }
       dst[3] = static_cast<uint8_t>(a);
