@@ -58,38 +58,29 @@ zkCurveFittingManager::~zkCurveFittingManager() { deleteCurveFittings(); }
 
 void zkCurveFittingManager::set(const zkCurveFittingManager*) {}
 
-void zkCurveFittingManager::deleteCurveFittings() { mItems.clear(); }
+void zkCurveFittingManager::deleteCurveFittings() { deleteItems(); }
 
 // The all-series item draws nothing until a statement gives it a kind.
 void zkCurveFittingManager::setDefaults()
 {
     deleteCurveFittings();
     try {
-        mItems.push_back(std::make_unique<zkCurveFittingPolynomial>(
+        appendItem(std::make_unique<zkCurveFittingPolynomial>(
             mUserSettings, zkCurveFittingItem::kDefaultSeriesIndex, zkCurveFittingItem::kNone));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
     }
 }
 
-zkCurveFittingItem* zkCurveFittingManager::getItem(long i) const
-{
-    return i >= 0 && i < getNumOfItems() ? mItems[static_cast<size_t>(i)].get() : nullptr;
-}
-
-bool zkCurveFittingManager::isError(long i)
-{
-    const zkCurveFittingItem* item = getItem(i);
-    return item != nullptr && takeError(item);
-}
-
-bool zkCurveFittingManager::hasCurveFittings() const { return !mItems.empty(); }
+bool zkCurveFittingManager::hasCurveFittings() const { return getNumOfItems() > 0; }
 
 zkCurveFittingItem* zkCurveFittingManager::findCurveFitting(long seriesIndex, short kind) const
 {
-    for (const auto& item : mItems)
+    for (long i = 0; i < getNumOfItems(); ++i) {
+        zkCurveFittingItem* item = getItem(i);
         if (item->getSeriesIndex() == seriesIndex && item->getType() == kind)
-            return item.get();
+            return item;
+    }
     return nullptr;
 }
 
@@ -110,14 +101,14 @@ void zkCurveFittingManager::addCurveFitting(long seriesIndex, short kind)
         std::unique_ptr<zkCurveFittingItem> item = createItem(mUserSettings, seriesIndex, kind);
         if (!item)
             return;
-        mItems.push_back(std::move(item));
+        appendItem(std::move(item));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/addCurveFitting/1");
         return;
     }
     if (getNumOfItems() == 1)
         return;
-    zkCurveFittingItem* added = mItems.back().get();
+    zkCurveFittingItem* added = getItem(getNumOfItems() - 1);
     added->set(getItem(0));
     if (isError(getNumOfItems() - 1))
         return;
@@ -145,7 +136,11 @@ void zkCurveFittingManager::assign(zkAssign* statement)
         return;
     statement->moveArgumentOffset(1);
     if (seriesIndex == zkCurveFittingItem::kDefaultSeriesIndex) {
-        assignAllSeries(statement, kind);
+        bool const made = assignAllSeries(
+            statement, [kind](const zkCurveFittingItem& item) { return item.getType() == kind; },
+            [this, kind] { addCurveFitting(zkCurveFittingItem::kDefaultSeriesIndex, kind); });
+        if (!made)
+            refuse(statement);
         return;
     }
     if (!hasCurveFitting(seriesIndex, kind)) {
@@ -162,74 +157,16 @@ void zkCurveFittingManager::assign(zkAssign* statement)
     takeError(item);
 }
 
-// A statement for all series reaches every curve of its kind; the all-series item takes the
-// kind, replaced by a new item that starts from its settings.
-void zkCurveFittingManager::assignAllSeries(zkAssign* statement, short kind)
-{
-    long const offset = statement->getArgumentOffset();
-    for (long i = 0; i < getNumOfItems(); ++i) {
-        zkCurveFittingItem* item = getItem(i);
-        if (item->getType() != kind)
-            continue;
-        item->assign(statement);
-        if (isError(i))
-            return;
-        statement->setArgumentOffset(offset);
-    }
-    const zkCurveFittingItem* current = getItem(0);
-    if (current != nullptr && current->getType() == kind)
-        return;
-    long const before = getNumOfItems();
-    addCurveFitting(zkCurveFittingItem::kDefaultSeriesIndex, kind);
-    if (isError())
-        return;
-    if (getNumOfItems() == before) {
-        refuse(statement);
-        return;
-    }
-    zkCurveFittingItem* added = mItems.back().get();
-    added->assign(statement);
-    if (isError(getNumOfItems() - 1))
-        return;
-    std::unique_ptr<zkCurveFittingItem> replacement = std::move(mItems.back());
-    mItems.pop_back();
-    if (mItems.empty())
-        mItems.push_back(std::move(replacement));
-    else
-        mItems.front() = std::move(replacement);
-}
-
 void zkCurveFittingManager::setUp(const zkDataManager* dataManager,
                                   const zkAxisManager* axisManager)
 {
-    for (auto& item : mItems)
-        item->setUp(dataManager, axisManager);
+    setUpItems(dataManager, axisManager);
 }
 
-// The all-series item alone is lent each series in turn; a series it cannot fit (too few
-// items, a singular system) goes without a curve and is not carried over to the next.
 void zkCurveFittingManager::setUpLayer(zkLayerManager* layerManager, long seriesIndex,
                                        bool isHorizontal)
 {
-    if (mItems.empty())
-        return;
-    if (mItems.size() == 1) {
-        zkCurveFittingItem* item = mItems.front().get();
-        long const saved = item->getSeriesIndex();
-        item->resetError();
-        item->setSeriesIndex(seriesIndex + 1);
-        item->setUpLayer(layerManager, isHorizontal);
-        item->setSeriesIndex(saved);
-        return;
-    }
-    for (long i = 1; i < getNumOfItems(); ++i) {
-        zkCurveFittingItem* item = getItem(i);
-        if (item->getSeriesIndex() != seriesIndex + 1)
-            continue;
-        item->setUpLayer(layerManager, isHorizontal);
-        if (isError(i))
-            return;
-    }
+    setUpSeriesLayer(layerManager, seriesIndex, isHorizontal);
 }
 
 void zkCurveFittingManager::collectData(zkCurveFittingData* record)
@@ -247,24 +184,10 @@ void zkCurveFittingManager::collectData(zkCurveFittingData* record)
     }
 }
 
-void zkCurveFittingManager::getXLimits(double* limits) const
-{
-    for (const auto& item : mItems)
-        item->getXLimits(limits);
-}
-
-void zkCurveFittingManager::getYLimits(double* limits) const
-{
-    for (const auto& item : mItems)
-        item->getYLimits(limits);
-}
+void zkCurveFittingManager::getXLimits(double* limits) const { getItemXLimits(limits); }
+void zkCurveFittingManager::getYLimits(double* limits) const { getItemYLimits(limits); }
 
 void zkCurveFittingManager::dump(short level, const std::wstring& parentPath) const
 {
-    zkDumpFrame frame(level, parentPath, __FILE__);
-    if (!frame.isActive())
-        return;
-    zkLogFile::write(L"long numOfCurveFittings: ", getNumOfItems());
-    for (const auto& item : mItems)
-        item->dump(frame.getSubLevel(), frame.getPath());
+    dumpItems(level, parentPath, __FILE__, L"long numOfCurveFittings: ");
 }

@@ -1,16 +1,15 @@
 #ifndef ZK_CURVE_FITTING_MANAGER_H
 #define ZK_CURVE_FITTING_MANAGER_H
 
-#include "zkErrorHolder_OLD.h"
+#include "zkCurveFittingItem.h"
+#include "zkKindedOverlayManager.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class zkAssign;
 class zkAxisManager;
 class zkCurveFittingData;
-class zkCurveFittingItem;
 class zkDataManager;
 class zkLayerManager;
 class zkUserSettings;
@@ -19,7 +18,7 @@ class zkUserSettings;
 // draws nothing); the others were made by statements naming a series, one per series and
 // kind. While the all-series curve is alone it is drawn for every series; once a statement
 // names a series, only the curves of the named series are drawn.
-class zkCurveFittingManager : public zkErrorHolder_OLD {
+class zkCurveFittingManager : public zkKindedOverlayManager<zkCurveFittingItem> {
 public:
     static constexpr wchar_t kClassName[] = L"zkCurveFittingManager";
 
@@ -51,21 +50,14 @@ public:
     bool hasCurveFitting(long seriesIndex, short kind) const;
     // The first matching item; the all-series item when none matches.
     zkCurveFittingItem* getCurveFitting(long seriesIndex, short kind) const;
-    using zkErrorHolder_OLD::isError;
-    bool isError(long itemIndex);
     void deleteCurveFittings();
 
-    long getNumOfItems() const { return static_cast<long>(mItems.size()); }
-    zkCurveFittingItem* getItem(long i) const;
-
 private:
-    void assignAllSeries(zkAssign* statement, short kind);
     zkCurveFittingItem* findCurveFitting(long seriesIndex, short kind) const;
     void refuse(const zkAssign* statement);
 
     std::wstring mClassName;
     const zkUserSettings* mUserSettings;
-    std::vector<std::unique_ptr<zkCurveFittingItem>> mItems;
 };
 
 #endif

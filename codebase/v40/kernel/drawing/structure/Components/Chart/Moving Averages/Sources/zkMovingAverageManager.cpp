@@ -33,14 +33,14 @@ zkMovingAverageManager::~zkMovingAverageManager() { deleteMovingAverages(); }
 
 void zkMovingAverageManager::set(const zkMovingAverageManager*) {}
 
-void zkMovingAverageManager::deleteMovingAverages() { mItems.clear(); }
+void zkMovingAverageManager::deleteMovingAverages() { deleteItems(); }
 
 // The default item: a mean of two intervals for all series.
 void zkMovingAverageManager::setDefaults()
 {
     deleteMovingAverages();
     try {
-        mItems.push_back(std::make_unique<zkMovingAverageMean>(
+        appendItem(std::make_unique<zkMovingAverageMean>(
             mUserSettings, zkMovingAverageItem::kDefaultSeriesIndex,
             zkMovingAverageItem::kDefaultNumOfIntervals));
     } catch (const std::bad_alloc&) {
@@ -48,26 +48,17 @@ void zkMovingAverageManager::setDefaults()
     }
 }
 
-zkMovingAverageItem* zkMovingAverageManager::getItem(long i) const
-{
-    return i >= 0 && i < getNumOfItems() ? mItems[static_cast<size_t>(i)].get() : nullptr;
-}
-
-bool zkMovingAverageManager::isError(long i)
-{
-    const zkMovingAverageItem* item = getItem(i);
-    return item != nullptr && takeError(item);
-}
-
-bool zkMovingAverageManager::hasMovingAverages() const { return !mItems.empty(); }
+bool zkMovingAverageManager::hasMovingAverages() const { return getNumOfItems() > 0; }
 
 zkMovingAverageItem* zkMovingAverageManager::findMovingAverage(long seriesIndex, short method,
                                                                long intervals) const
 {
-    for (const auto& item : mItems)
+    for (long i = 0; i < getNumOfItems(); ++i) {
+        zkMovingAverageItem* item = getItem(i);
         if (item->getSeriesIndex() == seriesIndex && item->getCalculationMethod() == method &&
             item->getNumOfIntervals() == intervals)
-            return item.get();
+            return item;
+    }
     return nullptr;
 }
 
@@ -96,14 +87,14 @@ void zkMovingAverageManager::addMovingAverage(long seriesIndex, short method, lo
                                                               intervals);
         else
             return;
-        mItems.push_back(std::move(item));
+        appendItem(std::move(item));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/addMovingAverage/1");
         return;
     }
     if (getNumOfItems() == 1)
         return;
-    zkMovingAverageItem* added = mItems.back().get();
+    zkMovingAverageItem* added = getItem(getNumOfItems() - 1);
     added->set(getItem(0));
     if (isError(getNumOfItems() - 1))
         return;
@@ -122,8 +113,19 @@ void zkMovingAverageManager::assign(zkAssign* statement)
     short const method =
         statement->getShort(k + 2, zkMovingAverageItem::kDefaultCalculationMethod);
     statement->moveArgumentOffset(3);
+    // There is one all-series average: a statement of another method or number of intervals
+    // replaces it by a new one that starts from its settings. A method that names no kind
+    // makes nothing and leaves every item as it is.
     if (seriesIndex == 0) {
-        assignAllSeries(statement, method, intervals);
+        assignAllSeries(
+            statement,
+            [method, intervals](const zkMovingAverageItem& item) {
+                return item.getCalculationMethod() == method &&
+                       item.getNumOfIntervals() == intervals;
+            },
+            [this, method, intervals] {
+                addMovingAverage(zkMovingAverageItem::kDefaultSeriesIndex, method, intervals);
+            });
         return;
     }
     if (!hasMovingAverage(seriesIndex, method, intervals)) {
@@ -136,46 +138,10 @@ void zkMovingAverageManager::assign(zkAssign* statement)
     takeError(item);
 }
 
-// There is one all-series average: a statement of another method or number of intervals
-// replaces it by a new one that starts from its settings. A method that names no kind makes
-// nothing and leaves every item as it is.
-void zkMovingAverageManager::assignAllSeries(zkAssign* statement, short method, long intervals)
-{
-    long const offset = statement->getArgumentOffset();
-    for (long i = 0; i < getNumOfItems(); ++i) {
-        zkMovingAverageItem* item = getItem(i);
-        if (item->getCalculationMethod() != method || item->getNumOfIntervals() != intervals)
-            continue;
-        item->assign(statement);
-        if (isError(i))
-            return;
-        statement->setArgumentOffset(offset);
-    }
-    const zkMovingAverageItem* current = getItem(0);
-    if (current != nullptr && current->getCalculationMethod() == method &&
-        current->getNumOfIntervals() == intervals)
-        return;
-    long const before = getNumOfItems();
-    addMovingAverage(zkMovingAverageItem::kDefaultSeriesIndex, method, intervals);
-    if (isError() || getNumOfItems() == before)
-        return;
-    zkMovingAverageItem* added = mItems.back().get();
-    added->assign(statement);
-    if (isError(getNumOfItems() - 1))
-        return;
-    std::unique_ptr<zkMovingAverageItem> replacement = std::move(mItems.back());
-    mItems.pop_back();
-    if (mItems.empty())
-        mItems.push_back(std::move(replacement));
-    else
-        mItems.front() = std::move(replacement);
-}
-
 void zkMovingAverageManager::setUp(const zkDataManager* dataManager,
                                    const zkAxisManager* axisManager)
 {
-    for (auto& item : mItems)
-        item->setUp(dataManager, axisManager);
+    setUpItems(dataManager, axisManager);
 }
 
 // The default item alone is lent each series in turn; a failure for one series (too few points)
@@ -183,44 +149,13 @@ void zkMovingAverageManager::setUp(const zkDataManager* dataManager,
 void zkMovingAverageManager::setUpLayer(zkLayerManager* layerManager, long seriesIndex,
                                         bool isHorizontal)
 {
-    if (mItems.empty())
-        return;
-    if (mItems.size() == 1) {
-        zkMovingAverageItem* item = mItems.front().get();
-        item->resetError();
-        item->setSeriesIndex(seriesIndex + 1);
-        item->setUpLayer(layerManager, isHorizontal);
-        item->setSeriesIndex(zkMovingAverageItem::kDefaultSeriesIndex);
-        return;
-    }
-    for (long i = 1; i < getNumOfItems(); ++i) {
-        zkMovingAverageItem* item = getItem(i);
-        if (item->getSeriesIndex() != seriesIndex + 1)
-            continue;
-        item->setUpLayer(layerManager, isHorizontal);
-        if (isError(i))
-            return;
-    }
+    setUpSeriesLayer(layerManager, seriesIndex, isHorizontal);
 }
 
-void zkMovingAverageManager::getXLimits(double* limits) const
-{
-    for (const auto& item : mItems)
-        item->getXLimits(limits);
-}
-
-void zkMovingAverageManager::getYLimits(double* limits) const
-{
-    for (const auto& item : mItems)
-        item->getYLimits(limits);
-}
+void zkMovingAverageManager::getXLimits(double* limits) const { getItemXLimits(limits); }
+void zkMovingAverageManager::getYLimits(double* limits) const { getItemYLimits(limits); }
 
 void zkMovingAverageManager::dump(short level, const std::wstring& parentPath) const
 {
-    zkDumpFrame frame(level, parentPath, __FILE__);
-    if (!frame.isActive())
-        return;
-    zkLogFile::write(L"long numOfMovingAverages: ", getNumOfItems());
-    for (const auto& item : mItems)
-        item->dump(frame.getSubLevel(), frame.getPath());
+    dumpItems(level, parentPath, __FILE__, L"long numOfMovingAverages: ");
 }

@@ -1,24 +1,23 @@
 #ifndef ZKMOVINGAVERAGEMANAGER_H
 #define ZKMOVINGAVERAGEMANAGER_H
 
-#include "zkErrorHolder_OLD.h"
+#include "zkKindedOverlayManager.h"
+#include "zkMovingAverageItem.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class zkAssign;
 class zkAxisManager;
 class zkDataManager;
 class zkLayerManager;
-class zkMovingAverageItem;
 class zkUserSettings;
 
 // The moving averages of one chart. Item 0 is the default item for all series; the others were
 // made by statements naming a series, one per series, method and number of intervals. While the
 // default item is alone it is drawn for every series; once a statement names a series, only the
 // items of the series are drawn.
-class zkMovingAverageManager : public zkErrorHolder_OLD {
+class zkMovingAverageManager : public zkKindedOverlayManager<zkMovingAverageItem> {
 public:
     static constexpr wchar_t kClassName[] = L"zkMovingAverageManager";
 
@@ -40,8 +39,6 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     void deleteMovingAverages();
-    using zkErrorHolder_OLD::isError;
-    bool isError(long i);
     bool hasMovingAverage(long seriesIndex, short calculationMethod, long numOfIntervals) const;
     // The first matching item; the default item when none matches.
     zkMovingAverageItem* getMovingAverage(long seriesIndex, short calculationMethod,
@@ -50,16 +47,11 @@ public:
     // default item when it is not the first.
     void addMovingAverage(long seriesIndex, short calculationMethod, long numOfIntervals);
 
-    long getNumOfItems() const { return static_cast<long>(mItems.size()); }
-    zkMovingAverageItem* getItem(long i) const;
-
 private:
-    void assignAllSeries(zkAssign* statement, short method, long intervals);
     zkMovingAverageItem* findMovingAverage(long seriesIndex, short method, long intervals) const;
 
     std::wstring mClassName;
     const zkUserSettings* mUserSettings;
-    std::vector<std::unique_ptr<zkMovingAverageItem>> mItems;
 };
 
 #endif
