@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include <zkplatform/fontcatalog.h>
@@ -57,6 +59,17 @@ std::optional<StyledFace> styledFace(const std::string& family, bool bold, bool 
   return std::nullopt;
 }
 
+// Every text a chart measures or draws makes a style: the face for an id and its traits is
+// looked up once (ids name the same face for the life of the process).
+const std::optional<StyledFace>& styledFaceOf(std::uint32_t fontId, const std::string& family,
+                                              bool bold, bool italic) {
+  static std::map<std::tuple<std::uint32_t, bool, bool>, std::optional<StyledFace>> faces;
+  auto key = std::make_tuple(fontId, bold, italic);
+  auto found = faces.find(key);
+  if (found == faces.end()) found = faces.emplace(key, styledFace(family, bold, italic)).first;
+  return found->second;
+}
+
 double extraAdvanceFor(int styleBits) {
   double extra = 0;
   if (styleBits & kStyleCondensed) extra -= 1;
@@ -87,7 +100,7 @@ int createTextStyle(std::uint32_t fontId, double size, const TextColor* color, i
   if (!std::isfinite(size) || size <= 0) return kTextParameterError;
   bool bold = styleBits & kStyleBold;
   bool italic = styleBits & kStyleItalic;
-  auto styled = styledFace(entry->family, bold, italic);
+  const auto& styled = styledFaceOf(fontId, entry->family, bold, italic);
   if (!styled) return kTextNoFont;
   TextStyle made;
   made.fontId = fontId;

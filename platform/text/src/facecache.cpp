@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace zkplatform::detail {
@@ -21,9 +22,9 @@ class FaceCache {
   }
 
   const OpenFace* get(const std::string& file, int index) {
-    auto key = std::make_pair(file, index);
-    auto found = mFaces.find(key);
-    if (found == mFaces.end()) found = mFaces.emplace(key, open(file, index)).first;
+    // Every text measured or drawn asks: a face already open is found without a copy of its path.
+    auto found = mFaces.find(std::pair<std::string_view, int>(file, index));
+    if (found == mFaces.end()) found = mFaces.emplace(std::make_pair(file, index), open(file, index)).first;
     return found->second.ft ? &found->second : nullptr;
   }
 
@@ -53,8 +54,18 @@ class FaceCache {
     return face;
   }
 
+  // Orders keys by path, then index, whether the path is held or only viewed.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      int order = std::string_view(a.first).compare(std::string_view(b.first));
+      return order != 0 ? order < 0 : a.second < b.second;
+    }
+  };
+
   FT_Library mLibrary = nullptr;
-  std::map<std::pair<std::string, int>, OpenFace> mFaces;
+  std::map<std::pair<std::string, int>, OpenFace, KeyLess> mFaces;
 };
 
 FaceCache& cache() {

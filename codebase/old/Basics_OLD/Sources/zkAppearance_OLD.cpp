@@ -8,8 +8,18 @@
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkAppearance_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
 zkAppearance_OLD::zkAppearance_OLD()
-    : mClassName(kClassName), mUserSettings(nullptr), mStateFlag(kNormal)
+    : mClassName(classNameText()), mUserSettings(nullptr), mStateFlag(kNormal)
 {
     try {
         mError = std::make_unique<zkError>();

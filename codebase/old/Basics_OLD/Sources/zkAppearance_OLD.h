@@ -52,7 +52,8 @@ protected:
     bool beginCopy(const zkAppearance_OLD* other);
 
 private:
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkError> mError;
     short mStateFlag;

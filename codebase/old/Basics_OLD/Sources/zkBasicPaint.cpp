@@ -23,6 +23,16 @@
 
 namespace {
 
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkBasicPaint::kClassName);
+    return text;
+}
+
+} // namespace
+
+namespace {
+
 constexpr short kFirstBWPattern = 3;
 constexpr short kFirstColorPattern = 65;
 constexpr short kBitmapPatternKind = 1;
@@ -52,13 +62,13 @@ bool hasNoPatternArgument(long fn)
 
 } // namespace
 
-zkBasicPaint::zkBasicPaint() : mClassName(kClassName), mPatternIndex(kNoPattern) { init(); }
+zkBasicPaint::zkBasicPaint() : mClassName(classNameText()), mPatternIndex(kNoPattern) { init(); }
 
 zkBasicPaint::zkBasicPaint(const zkColor_OLD* color) : zkBasicPaint() { set(color); }
 
 zkBasicPaint::zkBasicPaint(const zkBasicPaint* other)
     : zkPaint_OLD(other ? other->getShadow() : zkGRAPH::zkFilterDropShadow_OLD()),
-      mClassName(kClassName), mPatternIndex(kNoPattern)
+      mClassName(classNameText()), mPatternIndex(kNoPattern)
 {
     init();
     set(other);

@@ -78,7 +78,8 @@ private:
     void createColor();
     void assignPattern(zkAssign* statement, long index);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::unique_ptr<zkColor_OLD> mColor;
     short mPatternIndex;
     std::unique_ptr<zkGRAPH::zkPaint_v3> mV4PatternPaint;

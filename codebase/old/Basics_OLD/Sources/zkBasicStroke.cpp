@@ -12,9 +12,19 @@
 #include "zkString_v3.h"
 #include "zkMath.h"
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkBasicStroke::kClassName);
+    return text;
+}
+
+} // namespace
+
 using zkGRAPH::zkMath;
 
-zkBasicStroke::zkBasicStroke() : mClassName(kClassName) { init(); }
+zkBasicStroke::zkBasicStroke() : mClassName(classNameText()) { init(); }
 
 zkBasicStroke::zkBasicStroke(float width) : zkBasicStroke() { setLineWidth(width); }
 

@@ -72,7 +72,8 @@ private:
     void copyDashStyleError();
     bool hasDrawableDashes() const;
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     float mLineWidth;
     short mLineCap;
     short mLineJoin;

@@ -22,6 +22,16 @@
 
 namespace {
 
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkGObjectAppearance_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
+namespace {
+
 // The arguments of a text style's shadow follow its colour at this distance.
 constexpr long kTextShadowOffset = 7;
 constexpr short kLinearKind = 1;
@@ -38,7 +48,7 @@ std::wstring runtimeMessage(const zkGRAPH::zkExceptionRuntime_v3& e)
 } // namespace
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
-    : mClassName(kClassName), mUserSettings(settings)
+    : mClassName(classNameText()), mUserSettings(settings)
 {
     createError();
     failIfError();
@@ -46,7 +56,7 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
 }
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other)
-    : mClassName(kClassName), mUserSettings(nullptr)
+    : mClassName(classNameText()), mUserSettings(nullptr)
 {
     createError();
     failIfError();

@@ -88,7 +88,8 @@ private:
     void createFillPaint(zkAssign* statement);
     void setTextShadowFilter();
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkError> mError;
     std::unique_ptr<zkStroke_OLD> mBorderStroke;

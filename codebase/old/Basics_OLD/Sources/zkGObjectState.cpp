@@ -8,8 +8,18 @@
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkGObjectState::kClassName);
+    return text;
+}
+
+} // namespace
+
 zkGObjectState::zkGObjectState()
-    : mClassName(kClassName), mIsVisible(true), mIsLocked(false), mIsSelected(false)
+    : mClassName(classNameText()), mIsVisible(true), mIsLocked(false), mIsSelected(false)
 {
     createError();
     if (isError())

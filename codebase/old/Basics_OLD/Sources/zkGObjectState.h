@@ -42,7 +42,8 @@ public:
 private:
     void createError();
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::unique_ptr<zkError> mError;
     bool mIsVisible;
     bool mIsLocked;

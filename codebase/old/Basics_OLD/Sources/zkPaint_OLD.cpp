@@ -1,9 +1,19 @@
 #include "zkPaint_OLD.h"
 
-zkPaint_OLD::zkPaint_OLD() : mClassName(kClassName) {}
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkPaint_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
+zkPaint_OLD::zkPaint_OLD() : mClassName(classNameText()) {}
 
 zkPaint_OLD::zkPaint_OLD(const zkGRAPH::zkFilterDropShadow_OLD& shadow)
-    : mClassName(kClassName), mShadow(shadow)
+    : mClassName(classNameText()), mShadow(shadow)
 {
 }
 

@@ -9,10 +9,20 @@
 #include "zkString_v3.h"
 #include "zkTransform2D_OLD.h"
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkSelectionKnobs::kClassName);
+    return text;
+}
+
+} // namespace
+
 zkSelectionKnobs::zkSelectionKnobs() : zkSelectionKnobs(true) {}
 
 zkSelectionKnobs::zkSelectionKnobs(bool showMidKnobs)
-    : mClassName(kClassName), mDoShowMidKnobs(showMidKnobs), mNumOfKnobs(0), mX(), mY()
+    : mClassName(classNameText()), mDoShowMidKnobs(showMidKnobs), mNumOfKnobs(0), mX(), mY()
 {
 }
 

@@ -46,7 +46,8 @@ public:
 private:
     void setCorners(short count);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     bool mDoShowMidKnobs;
     short mNumOfKnobs;
     float mX[kMaxNumOfKnobs];

@@ -1,3 +1,13 @@
 #include "zkStroke_OLD.h"
 
-zkStroke_OLD::zkStroke_OLD() : mClassName(kClassName) {}
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkStroke_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
+zkStroke_OLD::zkStroke_OLD() : mClassName(classNameText()) {}

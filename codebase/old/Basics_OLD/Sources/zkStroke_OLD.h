@@ -40,7 +40,8 @@ public:
     virtual bool assign(zkAssign* statement) = 0;
 
 private:
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
 };
 
 #endif

@@ -12,8 +12,18 @@
 
 #include <new>
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkGObject2D::kClassName);
+    return text;
+}
+
+} // namespace
+
 zkGObject2D::zkGObject2D(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(kClassName)
+    : zkGObject_OLD(settings), mClassName(classNameText())
 {
     zkGObject_OLD::setDefaults();
     deleteSymbols();

@@ -33,6 +33,16 @@
 
 namespace {
 
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkPath2D_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
+namespace {
+
 // Points a verb takes from the coordinate lists.
 std::size_t pointsOf(short verb)
 {
@@ -52,7 +62,7 @@ std::size_t pointsOf(short verb)
 } // namespace
 
 zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(kClassName), mWindingRule(kDefaultWinding),
+    : zkGObject2D(settings), mClassName(classNameText()), mWindingRule(kDefaultWinding),
       mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -67,7 +77,7 @@ zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings, long capacity)
 }
 
 zkPath2D_OLD::zkPath2D_OLD(const zkPath2D_OLD* other)
-    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(kClassName),
+    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(classNameText()),
       mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -1291,7 +1301,7 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
 }
 
 zkPath2D_OLD::zkPath2D_OLD(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName),
+    : zkGObject2D(statement->getUserSettings()), mClassName(classNameText()),
       mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();

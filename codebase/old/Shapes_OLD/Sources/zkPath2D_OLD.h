@@ -252,7 +252,8 @@ private:
     void addMultigonCorners(long n, float startAngle, float cx, float cy, float rx, float ry,
                             float ratio, float offset);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::vector<short> mVerbs;
     std::vector<float> mX;
     std::vector<float> mY;

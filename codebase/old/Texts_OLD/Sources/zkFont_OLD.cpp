@@ -18,11 +18,22 @@
 
 namespace {
 
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkFont_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
+namespace {
+
 const zkFontService_OLD& service() { return *zkFontService_OLD::getService(); }
 
 } // namespace
 
 zkFont_OLD::zkFont_OLD(const std::wstring& name, float size, short style)
+    : mClassName(classNameText())
 {
     init();
     setDefaults();
@@ -32,6 +43,7 @@ zkFont_OLD::zkFont_OLD(const std::wstring& name, float size, short style)
 }
 
 zkFont_OLD::zkFont_OLD(const zkFontSettings* settings)
+    : mClassName(classNameText())
 {
     init();
     setDefaults();
@@ -45,6 +57,7 @@ zkFont_OLD::zkFont_OLD(const zkFontSettings* settings)
 }
 
 zkFont_OLD::zkFont_OLD(zkAssign* statement)
+    : mClassName(classNameText())
 {
     init();
     setDefaults();
@@ -57,6 +70,7 @@ zkFont_OLD::zkFont_OLD(zkAssign* statement)
 }
 
 zkFont_OLD::zkFont_OLD(const zkFont_OLD* other)
+    : mClassName(classNameText())
 {
     init();
     setDefaults();
@@ -68,7 +82,6 @@ zkFont_OLD::~zkFont_OLD() { deleteError(); }
 
 void zkFont_OLD::init()
 {
-    mClassName = kClassName;
     mDefaultSize = mSize = kDefaultSize;
     mDefaultStyle = mStyle = kDefaultStyle;
     mMissingFontFlag = kUseDefaults;

@@ -124,7 +124,8 @@ private:
     static std::wstring normalize(const std::wstring& name);
     static std::string toUTF8(const std::wstring& text);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::unique_ptr<zkError> mError;
     std::wstring mDefaultName;
     float mDefaultSize;

@@ -24,6 +24,16 @@
 #include <cmath>
 #include <new>
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkLabel_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
 using zkGRAPH::zkMath;
 
 namespace {
@@ -39,7 +49,7 @@ template <class Part> bool copyPartError(zkGObject_OLD& owner, const Part* part)
 } // namespace
 
 zkLabel_OLD::zkLabel_OLD(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(kClassName), mUseRelativeMargins(kDefaultUseRelativeMargins),
+    : zkGObject_OLD(settings), mClassName(classNameText()), mUseRelativeMargins(kDefaultUseRelativeMargins),
       mDoRecalcBounds(true)
 {
     std::copy_n(kDefaultMargins, 4, mMargins);
@@ -53,7 +63,7 @@ zkLabel_OLD::zkLabel_OLD(const zkUserSettings* settings)
 zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD* other) : zkLabel_OLD(*other) {}
 
 zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD& other)
-    : zkGObject_OLD(other.getUserSettings()), mClassName(kClassName),
+    : zkGObject_OLD(other.getUserSettings()), mClassName(classNameText()),
       mUseRelativeMargins(kDefaultUseRelativeMargins), mDoRecalcBounds(true)
 {
     std::copy_n(kDefaultMargins, 4, mMargins);

@@ -134,7 +134,8 @@ private:
     template <class Make>
     void createPart(Make make, const wchar_t* location);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::unique_ptr<zkText_OLD> mText;
     std::unique_ptr<zkPath2D_OLD> mBackground;
     std::unique_ptr<zkAuxiliaryLine2D> mAuxiliaryLine;

@@ -25,6 +25,16 @@
 #include <new>
 #include <vector>
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkText_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
 using zkGRAPH::zkMath;
 
 namespace {
@@ -41,7 +51,8 @@ void emptyRect(float* r)
 
 } // namespace
 
-zkText_OLD::zkText_OLD(const zkUserSettings* settings) : zkGObject_OLD(settings)
+zkText_OLD::zkText_OLD(const zkUserSettings* settings)
+    : zkGObject_OLD(settings), mClassName(classNameText())
 {
     init();
     createFont(getFontSettings());
@@ -50,7 +61,7 @@ zkText_OLD::zkText_OLD(const zkUserSettings* settings) : zkGObject_OLD(settings)
 }
 
 zkText_OLD::zkText_OLD(const zkText_OLD* other)
-    : zkGObject_OLD(other ? other->getUserSettings() : nullptr)
+    : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(classNameText())
 {
     init();
     // set() below gives this text the other's font; starting from a copy of it spares
@@ -67,7 +78,8 @@ zkText_OLD::zkText_OLD(const zkText_OLD* other)
 
 zkText_OLD::zkText_OLD(const zkText_OLD& other) : zkText_OLD(&other) {}
 
-zkText_OLD::zkText_OLD(zkAssign* statement) : zkGObject_OLD(statement->getUserSettings())
+zkText_OLD::zkText_OLD(zkAssign* statement)
+    : zkGObject_OLD(statement->getUserSettings()), mClassName(classNameText())
 {
     init();
     createFont(getFontSettings());
@@ -82,7 +94,6 @@ zkText_OLD::~zkText_OLD() { deleteFont(); }
 
 void zkText_OLD::init()
 {
-    mClassName = kClassName;
     setOwnDefaults();
 }
 

@@ -166,7 +166,8 @@ private:
     bool hasVisibleText() const;
     template <typename Make> void makeFont(Make make, const wchar_t* location);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::wstring mInputString;
     std::wstring mOutputString;
     std::unique_ptr<zkFont_OLD> mFont;

@@ -14,10 +14,20 @@
 
 #include <new>
 
+namespace {
+
+std::wstring const& classNameText()
+{
+    static std::wstring const text(zkColor_OLD::kClassName);
+    return text;
+}
+
+} // namespace
+
 using zkGRAPH::zkMath;
 
 zkColor_OLD::zkColor_OLD()
-    : mClassName(kClassName), mRed(0), mGreen(0), mBlue(0), mAlpha(kDefaultAlpha)
+    : mClassName(classNameText()), mRed(0), mGreen(0), mBlue(0), mAlpha(kDefaultAlpha)
 {
     createError();
 }

@@ -126,7 +126,8 @@ private:
     static short clampComponent(long value);
     static short factorToComponent(float factor);
 
-    std::wstring mClassName;
+    // The one text of kClassName: objects of this kind are made by the hundred per chart.
+    std::wstring const& mClassName;
     std::unique_ptr<zkError> mError;
     std::unique_ptr<zkColorPalette_OLD> mPalette;
     short mRed;
