@@ -1,7 +1,5 @@
 #include "pdf_logwriter.h"
 
-#include <cairo.h>
-
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -135,8 +133,8 @@ std::string informationDictionary(PdfDocumentInfo const& info) {
                        {"Keywords", &info.keywords}, {"Creator", &info.creator}};
   for (Entry const& e : entries)
     if (!e.text->empty()) d += std::string(" /") + e.key + " " + textString(*e.text);
-  // The same producer and date entries as documents written through the library.
-  d += std::string(" /Producer (cairo ") + cairo_version_string() + " \\(https://cairographics.org\\))";
+  // The producer names the writer that made the file: this one, not the library it stands in for.
+  d += " /Producer (zkGRAPH)";
   std::time_t const now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);

@@ -274,7 +274,7 @@ TEST(RecordingPdf, DocumentChecksAndTellsItsInformationAndTexts) {
   std::string const shown = runCommand("pdfinfo -enc UTF-8 '" + path + "'");
   for (char const* line : {"Title:           Quarterly (sales) \xE2\x80\xA6\n", "Author:          Anna M\xC3\xBCller\n",
                            "Creator:         zkGRAPH\n", "Subject:         Bars\n", "Keywords:        sales, 2026\n",
-                           "Producer:", "CreationDate:", "Pages:           1\n", "Encrypted:       no\n",
+                           "Producer:        zkGRAPH\n", "CreationDate:", "Pages:           1\n", "Encrypted:       no\n",
                            "Page size:       160 x 120 pts"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
   std::string const text = runCommand("pdftotext -enc UTF-8 '" + path + "' -");
