@@ -571,6 +571,15 @@ void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatf
     }
 }
 
+void zkWriteFile_MAC::writeRenderedPage(zkplatform::RgbaImage const& page)
+{
+    try {
+        writeCGImage(page);
+    } catch (std::exception const&) {
+        setError(zkError::kOutOfMemory, location(L"/writeBitmap/17"));
+    }
+}
+
 void zkWriteFile_MAC::writeBitmap(unsigned char const* pixels, unsigned long length,
                                   zkplatform::DrawRect rect)
 {

@@ -61,6 +61,9 @@ public:
                           zkplatform::DrawRect rect);
     // Page 1 of the PDF data rendered at the rectangle's size, written as an image file.
     virtual void writeBitmap(std::vector<unsigned char> const* pdf, zkplatform::DrawRect rect);
+    // The same page already rendered at the file's size (over white for the formats without
+    // alpha), as a device that rendered it for a stream hands it over.
+    void writeRenderedPage(zkplatform::RgbaImage const& page);
     virtual void writeBitmap(unsigned char const* pixels, unsigned long length,
                              zkplatform::DrawRect rect);
     virtual void writeOpaqueBitmap(unsigned char const* pixels, unsigned long length,

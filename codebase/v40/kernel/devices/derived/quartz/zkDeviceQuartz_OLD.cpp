@@ -332,10 +332,11 @@ void zkDeviceQuartz_OLD::close()
         if (isError())
             return;
     }
+    mRendered.reset();
     writeToStreams();
-    if (isError())
-        return;
-    writeToTargets();
+    if (!isError())
+        writeToTargets();
+    mRendered.reset();
 }
 
 void zkDeviceQuartz_OLD::convertBitmapToPDF()
@@ -548,13 +549,34 @@ void zkDeviceQuartz_OLD::setUpBitmapStream(short format)
 
 std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertPDFToImageData(short format)
 {
+    const zkplatform::RgbaImage* page = renderedPage(hasNoAlpha(format));
+    if (page == nullptr)
+        return nullptr;
+    if (format == zkImage_OLD::kRaw) {
+        try {
+            return std::make_unique<std::vector<uint8_t>>(page->pixels);
+        } catch (const std::exception&) {
+            setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 6));
+            return nullptr;
+        }
+    }
+    return convertCGImage(*page, format);
+}
+
+const zkplatform::RgbaImage* zkDeviceQuartz_OLD::renderedPage(bool overWhite)
+{
     std::size_t width = 0, height = 0;
     getBitmapSize(width, height);
-    zkplatform::RgbaImage image;
+    if (mRendered && mRenderedOverWhite == overWhite && std::size_t(mRendered->width) == width &&
+        std::size_t(mRendered->height) == height)
+        return mRendered.get();
+    mRendered.reset();
+    std::unique_ptr<zkplatform::RgbaImage> image;
     try {
-        image.width = int(width);
-        image.height = int(height);
-        image.pixels.assign(width * 4 * height, 0);
+        image = std::make_unique<zkplatform::RgbaImage>();
+        image->width = int(width);
+        image->height = int(height);
+        image->pixels.assign(width * 4 * height, 0);
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 1));
         return nullptr;
@@ -563,20 +585,13 @@ std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertPDFToImageData(
         setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 4));
         return nullptr;
     }
-    if (mRecording->render(image.pixels.data(), width, height, width * 4, hasNoAlpha(format)) !=
-        zkplatform::kDrawOK) {
+    if (mRecording->render(image->pixels.data(), width, height, width * 4, overWhite) != zkplatform::kDrawOK) {
         setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 2));
         return nullptr;
     }
-    if (format == zkImage_OLD::kRaw) {
-        try {
-            return std::make_unique<std::vector<uint8_t>>(std::move(image.pixels));
-        } catch (const std::exception&) {
-            setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 6));
-            return nullptr;
-        }
-    }
-    return convertCGImage(image, format);
+    mRendered = std::move(image);
+    mRenderedOverWhite = overWhite;
+    return mRendered.get();
 }
 
 std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertCGImage(const zkplatform::RgbaImage& image,
@@ -625,7 +640,12 @@ void zkDeviceQuartz_OLD::writeToFile(long index)
         } else {
             std::size_t width = 0, height = 0;
             getBitmapSize(width, height);
-            target->writeBitmap(mPDFData.get(), zkplatform::DrawRect{0.0, 0.0, double(width), double(height)});
+            // A stream of the same kind has rendered the page already.
+            if (mRendered && mRenderedOverWhite == hasNoAlpha(target->getFormatID()) &&
+                std::size_t(mRendered->width) == width && std::size_t(mRendered->height) == height)
+                target->writeRenderedPage(*mRendered);
+            else
+                target->writeBitmap(mPDFData.get(), zkplatform::DrawRect{0.0, 0.0, double(width), double(height)});
         }
     }
     if (target->isError() && target->getError())

@@ -110,6 +110,8 @@ public:
     // The drawing rendered at the resolution factor and encoded (raw: the pixels); null
     // after recording why not.
     std::unique_ptr<std::vector<uint8_t>> convertPDFToImageData(short format);
+    // The page at the bitmap size, over white or over transparency; null with the error set.
+    const zkplatform::RgbaImage* renderedPage(bool overWhite);
     std::unique_ptr<std::vector<uint8_t>> convertCGImage(const zkplatform::RgbaImage& image,
                                                          short format);
     void convertBitmapToPDF();
@@ -236,6 +238,10 @@ protected:
     bool mPDFDataPending;
     // Replays the drawing into bitmaps; registered under mPDFData for the file targets.
     std::shared_ptr<zkplatform::DrawRecording> mRecording;
+    // The last page rendered by renderedPage while closing: the bitmap streams and files of
+    // the same kind share it, so a JPEG stream and a JPEG file render the page once.
+    std::unique_ptr<zkplatform::RgbaImage> mRendered;
+    bool mRenderedOverWhite = false;
     std::vector<uint8_t> mBitmapData;
     unsigned long mBitmapDataSize;
     std::unique_ptr<zkplatform::DrawCanvas> mContext;

@@ -268,6 +268,49 @@ TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
     fs::remove_all(dir);
 }
 
+TEST(zkDeviceQuartz_OLD, FilesShareTheStreamsPageOnlyWhenTheyShowTheSameGround)
+{
+    // The host's map makes a JPEG stream (over white); the JPEG file has the same pixels, the
+    // PNG file keeps its clear ground, and a BMP file (over white) matches the stream too.
+    fs::path const dir = scratchDir();
+    Fixture f(60, 40, 0, hostStreams());
+    struct {
+        fs::path path;
+        short format;
+    } const files[] = {{dir / "same.jpg", zkImage_OLD::kJPG},
+                       {dir / "clear.png", zkImage_OLD::kPNG},
+                       {dir / "white.bmp", zkImage_OLD::kBMP}};
+    for (auto const& file : files) {
+        f.device->addTarget(zkExternal::kFile);
+        auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
+        target->setFileName(file.path.wstring());
+        target->setFileFlag(zkWriteFile::kReplace);
+        target->setFormatID(file.format);
+        target->setFileType(file.format);
+        if (file.format == zkImage_OLD::kJPG)
+            target->setCompressionQuality(100);
+    }
+    f.drawAndClose();
+    ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+    zkplatform::RgbaImage stream = decoded(f.device->getNthStream(1));
+    zkplatform::RgbaImage jpeg, png, bmp;
+    ASSERT_EQ(zkplatform::decodeImageFile((dir / "same.jpg").string(), jpeg), zkplatform::kImageOk);
+    ASSERT_EQ(zkplatform::decodeImageFile((dir / "clear.png").string(), png), zkplatform::kImageOk);
+    ASSERT_EQ(zkplatform::decodeImageFile((dir / "white.bmp").string(), bmp), zkplatform::kImageOk);
+    for (zkplatform::RgbaImage* image : {&stream, &jpeg, &png, &bmp}) {
+        EXPECT_EQ(image->width, 60);
+        EXPECT_EQ(image->height, 40);
+        EXPECT_GT(pixel(*image, 20, 20)[0], 240);  // the red square
+        EXPECT_LT(pixel(*image, 20, 20)[1], 20);
+    }
+    EXPECT_EQ(pixel(png, 50, 30)[3], 0);  // clear ground
+    for (zkplatform::RgbaImage* image : {&stream, &jpeg, &bmp}) {
+        EXPECT_GT(pixel(*image, 50, 30)[1], 245);  // white ground
+        EXPECT_EQ(pixel(*image, 50, 30)[3], 255);
+    }
+    fs::remove_all(dir);
+}
+
 TEST(zkDeviceQuartz_OLD, BitmapDrawingWritesItsPdfFileOnlyWhenAsked)
 {
     fs::path const dir = scratchDir();
