@@ -1,12 +1,14 @@
 #include "zkFormatNumber_OLD.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <iterator>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 #include "zkCharacter.h"
 #include "zkDataConstants.h"
@@ -27,8 +29,20 @@ std::wostringstream classicStream()
     return out;
 }
 
+// Every tick label is a number: its text is made in a buffer (the same text as a classic-locale
+// stream's, which prints as printf's "%.*g" and "%ld" do) instead of through a stream per value.
+std::wstring wideText(char const* first, char const* last)
+{
+    return std::wstring(first, last);
+}
+
 std::wstring generalText(double value, int precision)
 {
+    char buffer[128];
+    auto const made = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::general, precision);
+    if (made.ec == std::errc())
+        return wideText(buffer, made.ptr);
     std::wostringstream out = classicStream();
     out << std::setprecision(precision) << value;
     return out.str();
@@ -37,9 +51,10 @@ std::wstring generalText(double value, int precision)
 template <class T>
 std::wstring decimalText(T value)
 {
-    std::wostringstream out = classicStream();
-    out << value;
-    return out.str();
+    static_assert(std::is_integral_v<T>, "whole numbers only");
+    char buffer[32];
+    auto const made = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return wideText(buffer, made.ptr);
 }
 
 // Half away from zero to the given decimals, in double throughout: a 32-bit intermediate

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 #include "zkError.h"
 #include "zkFormatSettings.h"
@@ -142,6 +145,22 @@ TEST(zkFormatNumber_OLD, NonFiniteValuesPrintLibraryTexts)
     };
     for (NumberCase const& c : cases)
         EXPECT_EQ(formatted(c.specifier, c.value), c.expected) << c.specifier;
+}
+
+// Plain and significant-digit texts are those of a classic-locale stream, for every kind of value.
+TEST(zkFormatNumber_OLD, GeneralTextsAreTheClassicStreamTexts)
+{
+    double const values[] = {0.0, -0.0, 1.0, -1.5, 0.1 + 0.2, 1.0 / 3.0, 123456789.0, 1234567891.0,
+                             1e-5, 0.0001, 9.9999999995e8, 1e300, -2.5e-300, 4.9e-324,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values) {
+        std::wostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << std::setprecision(9) << value;
+        EXPECT_EQ(formatted(L"u", value), stream.str()) << value;
+    }
 }
 
 TEST(zkFormatNumber_OLD, SpecifierErrors)
