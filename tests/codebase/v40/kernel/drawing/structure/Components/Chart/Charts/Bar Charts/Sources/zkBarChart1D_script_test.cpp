@@ -150,8 +150,9 @@ TEST_F(BarChartScript, ScriptErrorsStopBeforeTheChartIsMade)
         caseScript.tokenize(L"OpenDrawing(300;200) ChartData(1 2) " + c.statement +
                             L" CloseDrawing()");
         EXPECT_EQ(caseScript.getError()->getErrorCode(), c.code) << c.statement;
-        if (c.statement.rfind(L"BarChart(", 0) == 0)
+        if (c.statement.rfind(L"BarChart(", 0) == 0) {
             EXPECT_EQ(chart, nullptr) << c.statement;
+        }
     }
 }
 
