@@ -47,6 +47,18 @@ struct Fixture {
         device->setDrawingSpecs(&specs);
     }
 
+    // A file target replacing `path` in `format`.
+    zkWriteFile_MAC* addFile(fs::path const& path, short format)
+    {
+        device->addTarget(zkExternal::kFile);
+        auto* target = static_cast<zkWriteFile_MAC*>(device->getLastTarget());
+        target->setFileName(path.wstring());
+        target->setFileFlag(zkWriteFile::kReplace);
+        target->setFormatID(format);
+        target->setFileType(format);
+        return target;
+    }
+
     // A red square at (10, 10) to (30, 30) from the top left, drawn through the canvas.
     void drawAndClose()
     {
@@ -248,14 +260,8 @@ TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
     } const files[] = {{dir / "missing" / "a.png", zkImage_OLD::kPNG},
                        {dir / "b.png", zkImage_OLD::kPNG},
                        {dir / "c.pdf", zkImage_OLD::kPDF}};
-    for (auto const& file : files) {
-        f.device->addTarget(zkExternal::kFile);
-        auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
-        target->setFileName(file.path.wstring());
-        target->setFileFlag(zkWriteFile::kReplace);
-        target->setFormatID(file.format);
-        target->setFileType(file.format);
-    }
+    for (auto const& file : files)
+        f.addFile(file.path, file.format);
     EXPECT_EQ(f.device->getNumOfTargets(), 3);
     f.drawAndClose();
     EXPECT_TRUE(f.device->isError());  // the first target's folder is missing
@@ -280,16 +286,8 @@ TEST(zkDeviceQuartz_OLD, FilesShareTheStreamsPageOnlyWhenTheyShowTheSameGround)
     } const files[] = {{dir / "same.jpg", zkImage_OLD::kJPG},
                        {dir / "clear.png", zkImage_OLD::kPNG},
                        {dir / "white.bmp", zkImage_OLD::kBMP}};
-    for (auto const& file : files) {
-        f.device->addTarget(zkExternal::kFile);
-        auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
-        target->setFileName(file.path.wstring());
-        target->setFileFlag(zkWriteFile::kReplace);
-        target->setFormatID(file.format);
-        target->setFileType(file.format);
-        if (file.format == zkImage_OLD::kJPG)
-            target->setCompressionQuality(100);
-    }
+    for (auto const& file : files)
+        f.addFile(file.path, file.format)->setCompressionQuality(100);  // JPEG only reads it
     f.drawAndClose();
     ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
     zkplatform::RgbaImage stream = decoded(f.device->getNthStream(1));
@@ -315,12 +313,7 @@ TEST(zkDeviceQuartz_OLD, BitmapDrawingWritesItsPdfFileOnlyWhenAsked)
 {
     fs::path const dir = scratchDir();
     Fixture f(30, 20, 1, {{zkImageProperties::kImageFormatPNG, 1}});
-    f.device->addTarget(zkExternal::kFile);
-    auto* target = static_cast<zkWriteFile_MAC*>(f.device->getLastTarget());
-    target->setFileName((dir / "bitmap.pdf").wstring());
-    target->setFileFlag(zkWriteFile::kReplace);
-    target->setFormatID(zkImage_OLD::kPDF);
-    target->setFileType(zkImage_OLD::kPDF);
+    f.addFile(dir / "bitmap.pdf", zkImage_OLD::kPDF);
     f.drawAndClose();
     ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
     auto document = zkplatform::PdfDocument::createFromFile((dir / "bitmap.pdf").string());
