@@ -28,6 +28,7 @@
 #include "zkSymbolStyle.h"
 
 #include <cmath>
+#include <exception>
 #include <new>
 
 const long zkCurveFittingItem::kDefaultSeriesIndex = zkChart::kAllSeriesIndices;
@@ -343,6 +344,38 @@ bool zkCurveFittingItem::isLinearScaling() const
                                       scaling->getType() == zkAxisScaling::kPercent);
     };
     return isLinear(mAxisManager->getXScaling()) && isLinear(mAxisManager->getYScaling());
+}
+
+void zkCurveFittingItem::addSampledCurve(zkLayerManager* layerManager, const double* range,
+                                         long count, bool isHorizontal,
+                                         const std::function<double(double)>& valueAt,
+                                         const std::wstring& failureLocation)
+{
+    if (range == nullptr || count < 2)
+        return;
+    try {
+        std::vector<float> xs(static_cast<size_t>(count), 0.0f);
+        std::vector<float> ys(static_cast<size_t>(count), 0.0f);
+        double const step = (range[1] - range[0]) / static_cast<double>(count - 1);
+        bool const argumentAlongX = getDoSwitchAxes() == isHorizontal;
+        double t = range[0];
+        for (size_t i = 0; i < xs.size(); ++i) {
+            double const f = valueAt(t);
+            if (isError())
+                return;
+            float point[2] = {0.0f, 0.0f};
+            if (argumentAlongX)
+                mapPoint(t, f, point);
+            else
+                mapPoint(f, t, point);
+            xs[i] = point[0];
+            ys[i] = point[1];
+            t += step;
+        }
+        addPath(layerManager, xs, ys);
+    } catch (const std::exception&) {
+        setError(zkError::kOutOfMemory, failureLocation);
+    }
 }
 
 void zkCurveFittingItem::addPath(zkLayerManager* layerManager, const std::vector<float>& xs,

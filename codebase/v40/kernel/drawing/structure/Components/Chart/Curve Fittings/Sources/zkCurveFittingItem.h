@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,6 +96,13 @@ public:
     // Device points of the curve, drawn smooth into a layer of its own.
     virtual void addPath(zkLayerManager* layerManager, const std::vector<float>& xs,
                          const std::vector<float>& ys);
+    // The curve of every kind: `count` arguments from range[0] to range[1] (the step added up,
+    // not multiplied), each with its function value mapped as (argument, value) when the
+    // argument runs along x, else (value, argument), then drawn by addPath. The first error of
+    // valueAt stops it without a curve; a failed allocation records 5000 at failureLocation.
+    void addSampledCurve(zkLayerManager* layerManager, const double* range, long count,
+                         bool isHorizontal, const std::function<double(double)>& valueAt,
+                         const std::wstring& failureLocation);
     // The results entry of the last fit for the drawing's results record.
     virtual std::unique_ptr<zkCurveFittingDataItem> createDataItem(long chartIndex) const;
     virtual void dump(short level, const std::wstring& parentPath) const;

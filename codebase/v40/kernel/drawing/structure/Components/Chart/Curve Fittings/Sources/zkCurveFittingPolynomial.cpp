@@ -198,32 +198,9 @@ long zkCurveFittingPolynomial::calculateNumOfPolygonPoints() const
 void zkCurveFittingPolynomial::setUpSpline(zkLayerManager* layerManager, const double* range,
                                            bool isHorizontal)
 {
-    if (range == nullptr)
-        return;
-    try {
-        long const count = calculateNumOfPolygonPoints();
-        std::vector<float> xs(static_cast<size_t>(count), 0.0f);
-        std::vector<float> ys(static_cast<size_t>(count), 0.0f);
-        double const step = (range[1] - range[0]) / static_cast<double>(count - 1);
-        bool const argumentAlongX = getDoSwitchAxes() == isHorizontal;
-        double v = range[0];
-        for (size_t i = 0; i < xs.size(); ++i) {
-            double const f = getFunctionValue(v);
-            if (isError())
-                return;
-            float point[2] = {0.0f, 0.0f};
-            if (argumentAlongX)
-                mapPoint(v, f, point);
-            else
-                mapPoint(f, v, point);
-            xs[i] = point[0];
-            ys[i] = point[1];
-            v += step;
-        }
-        addPath(layerManager, xs, ys);
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setUpSpline/1");
-    }
+    addSampledCurve(layerManager, range, calculateNumOfPolygonPoints(), isHorizontal,
+                    [this](double v) { return getFunctionValue(v); },
+                    mClassName + L"/setUpSpline/1");
 }
 
 void zkCurveFittingPolynomial::dump(short level, const std::wstring& parentPath) const

@@ -62,30 +62,9 @@ void zkCurveFittingSampled::setUpSpline(zkLayerManager* layerManager, const doub
                                         bool isHorizontal)
 {
     const long count = calculateNumOfPolygonPoints(limits);
-    if (isError() || count < 2)
+    if (isError())
         return;
-    try {
-        std::vector<float> xs(static_cast<size_t>(count), 0.0f);
-        std::vector<float> ys(static_cast<size_t>(count), 0.0f);
-        const double dt = (limits[1] - limits[0]) / static_cast<double>(count - 1);
-        const bool alongX = getDoSwitchAxes() == isHorizontal;
-        double t = limits[0];
-        for (size_t i = 0; i < xs.size(); ++i) {
-            const double f = getFunctionValue(t);
-            if (isError())
-                return;
-            float point[2] = {0.0f, 0.0f};
-            if (alongX)
-                mapPoint(t, f, point);
-            else
-                mapPoint(f, t, point);
-            xs[i] = point[0];
-            ys[i] = point[1];
-            // Accumulated, as the steps of every kind's curve are.
-            t += dt;
-        }
-        addPath(layerManager, xs, ys);
-    } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setUpSpline/1");
-    }
+    addSampledCurve(layerManager, limits, count, isHorizontal,
+                    [this](double t) { return getFunctionValue(t); },
+                    mClassName + L"/setUpSpline/1");
 }
