@@ -75,7 +75,8 @@ zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkUserSettings* settings, short
       mHasMixedDateTimeScaling(false), mRepeatLabelPattern(true), mLocation(kDefaultLocation),
       mHOffset(0), mVOffset(0), mGap(kDefaultGap), mUseRelativeGaps(true), mStartIndex(0),
       mMaxLabelWidth(0), mMaxLabelHeight(0), mOutermostLabelWidths{0, 0},
-      mOutermostLabelHeights{0, 0}, mDoCalculateBounds(true), mBounds{0, 0, 0, 0}
+      mOutermostLabelHeights{0, 0}, mDoCalculateBounds(true), mBounds{0, 0, 0, 0},
+      mLabelsKept(false), mLabelsReused(false), mNumOfLabelBuilds(0)
 {
     if (isError())
         throw std::bad_alloc();
@@ -105,6 +106,7 @@ void zkAxisTickMarkLabels::outOfMemory(const wchar_t* operation, int number)
 
 void zkAxisTickMarkLabels::setDefaults()
 {
+    mLabelsKept = false;
     mDoCalculateBounds = true;
     deleteFormats();
     mValuesUC.clear();
@@ -134,6 +136,7 @@ void zkAxisTickMarkLabels::setDefaults()
 
 void zkAxisTickMarkLabels::set(const zkAxisTickMarkLabels* other)
 {
+    mLabelsKept = false;
     if (!other) {
         setDefaults();
         return;
@@ -186,6 +189,7 @@ void zkAxisTickMarkLabels::set(const zkAxisTickMarkLabels* other)
 
 void zkAxisTickMarkLabels::createReferenceLabel()
 {
+    mLabelsKept = false;
     mReferenceLabel.reset();
     try {
         mReferenceLabel = std::make_unique<zkLabel_OLD>(mUserSettings);
@@ -199,6 +203,7 @@ void zkAxisTickMarkLabels::createReferenceLabel()
 
 void zkAxisTickMarkLabels::createReferenceLabel(const zkLabel_OLD* label)
 {
+    mLabelsKept = false;
     mReferenceLabel.reset();
     if (!label)
         return;
@@ -217,6 +222,7 @@ void zkAxisTickMarkLabels::setReferenceLabel(const zkLabel_OLD* label)
 
 void zkAxisTickMarkLabels::setLabels(const zkLabelArray* labels)
 {
+    mLabelsKept = false;
     mLabels.reset();
     if (!labels)
         return;
@@ -230,6 +236,9 @@ void zkAxisTickMarkLabels::setLabels(const zkLabelArray* labels)
 
 void zkAxisTickMarkLabels::createLabels()
 {
+    mLabelsKept = false;
+    mLabelsReused = false;
+    ++mNumOfLabelBuilds;
     mLabels.reset();
     const long n = zkMath::sum(mVisibilityFlags);
     try {
@@ -246,7 +255,11 @@ void zkAxisTickMarkLabels::createLabels()
     }
 }
 
-void zkAxisTickMarkLabels::deleteLabels() { mLabels.reset(); }
+void zkAxisTickMarkLabels::deleteLabels()
+{
+    mLabelsKept = false;
+    mLabels.reset();
+}
 
 long zkAxisTickMarkLabels::getNumOfLabels() const
 {
@@ -271,6 +284,7 @@ bool zkAxisTickMarkLabels::isReferenceLabelError()
 
 void zkAxisTickMarkLabels::assign(zkAssign* a)
 {
+    mLabelsKept = false;
     switch (a->getFnIndex()) {
     case zkFunction::kAxisMajorTickLabelTexts:
     case zkFunction::kAxisMinorTickLabelTexts:
@@ -630,12 +644,19 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
 {
     mFormats = mOrigFormats;
     setUpVisibilityFlags();
-    createLabels();
-    if (isError())
-        return;
+    const long numOfLabels = zkMath::sum(mVisibilityFlags);
+    const bool mayReuse = mLabelsKept && !isError() && getNumOfLabels() == numOfLabels;
+    if (!mayReuse) {
+        createLabels();
+        if (isError())
+            return;
+    }
     setUpFormats(scaling, axisType);
-    if (isError())
+    if (isError()) {
+        if (mayReuse)
+            createLabels();
         return;
+    }
     const long n = getNumOfValues();
     const bool suppress = scaling->getDoSuppressZeroLabel();
     if (getNumOfLabels() < 1)
@@ -647,6 +668,15 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
             last = i;
     const short unit = mOrder == zkAxisScaling::kMinor ? scaling->getMinorScalingBase()
                                                        : scaling->getMajorScalingBase();
+    std::vector<std::wstring> texts;
+    std::vector<char> given;
+    try {
+        texts.resize(static_cast<size_t>(getNumOfLabels()));
+        given.assign(texts.size(), 0);
+    } catch (...) {
+        outOfMemory(L"setUpTexts", 1);
+        return;
+    }
     long k = 0;
     for (long i = 0; i < n; ++i) {
         if (mVisibilityFlags[static_cast<size_t>(i)] == kInvisible)
@@ -665,9 +695,26 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
             text = formatValue(axisType, v, f);
         if (isError())
             return;
-        getNthLabel(k)->setString(text);
+        texts[static_cast<size_t>(k)] = std::move(text);
+        given[static_cast<size_t>(k)] = 1;
         ++k;
     }
+    if (mayReuse && texts == mKeptTexts && given == mKeptTextGiven &&
+        returnKeptLabelsToTheStart()) {
+        mLabelsReused = true;
+        return;
+    }
+    if (mayReuse) {
+        createLabels();
+        if (isError())
+            return;
+    }
+    for (size_t j = 0; j < texts.size(); ++j)
+        if (given[j])
+            getNthLabel(static_cast<long>(j))->setString(texts[j]);
+    mKeptTexts = std::move(texts);
+    mKeptTextGiven = std::move(given);
+    mLabelsKept = true;
 }
 
 // ---------------------------------------------------------------- histogram texts
@@ -887,8 +934,17 @@ void zkAxisTickMarkLabels::setUpCartesianPositions(short axisIndex, bool doReloc
                                                    const std::vector<float>& xDC,
                                                    const std::vector<float>& yDC)
 {
+    keepLabelsIfAllPlaced(placeCartesian(axisIndex, doRelocateAxis, lineWidth, tickLength,
+                                         tickLocation, xDC, yDC));
+}
+
+long zkAxisTickMarkLabels::placeCartesian(short axisIndex, bool doRelocateAxis, float lineWidth,
+                                          float tickLength, short tickLocation,
+                                          const std::vector<float>& xDC,
+                                          const std::vector<float>& yDC)
+{
     if (!mLabels)
-        return;
+        return 0;
     const float offset = calculateCartesianOffset(axisIndex, lineWidth, tickLength, tickLocation);
     const long positions = static_cast<long>(std::min(xDC.size(), yDC.size()));
     // Values may outnumber positions (histogram limits): the walk stays inside both lists
@@ -943,6 +999,7 @@ void zkAxisTickMarkLabels::setUpCartesianPositions(short axisIndex, bool doReloc
         label->setTop(top + mVOffset);
         ++j;
     }
+    return j;
 }
 
 void zkAxisTickMarkLabels::setUpPolarPositions(float lineWidth, float tickLength,
@@ -950,13 +1007,20 @@ void zkAxisTickMarkLabels::setUpPolarPositions(float lineWidth, float tickLength
                                                const std::vector<float>& xDC,
                                                const std::vector<float>& yDC)
 {
+    keepLabelsIfAllPlaced(placePolar(lineWidth, tickLength, tickLocation, xDC, yDC));
+}
+
+long zkAxisTickMarkLabels::placePolar(float lineWidth, float tickLength, short tickLocation,
+                                      const std::vector<float>& xDC,
+                                      const std::vector<float>& yDC)
+{
     if (!mLabels || xDC.empty() || yDC.empty())
-        return;
+        return 0;
     const float dx = xDC.back() - xDC.front();
     const float dy = yDC.back() - yDC.front();
     const float D = dx * dx + dy * dy;
     if (D < 0.0001f)
-        return;
+        return 0;
     const float root = std::sqrt(D);
     const float offset = calculatePolarOffset(lineWidth, tickLength, tickLocation);
     const float ux = -dy / root, uy = dx / root;
@@ -982,7 +1046,42 @@ void zkAxisTickMarkLabels::setUpPolarPositions(float lineWidth, float tickLength
         label->setTop(cy - h / 2.0f + mVOffset);
         ++j;
     }
+    return j;
 }
+
+// A new copy of the reference label stands at the reference's text anchor; moving a label
+// there by the difference would not give the same numbers, so the anchor itself is reset
+// and the label measures its bounds again (its text keeps its measured size). Labels with
+// parts of their own (background, auxiliary line) are built anew instead.
+bool zkAxisTickMarkLabels::returnKeptLabelsToTheStart()
+{
+    const zkText_OLD* start = mReferenceLabel ? mReferenceLabel->getText() : nullptr;
+    if (!start || mReferenceLabel->hasBackground() || mReferenceLabel->hasAuxiliaryLine())
+        return false;
+    for (long j = 0; j < getNumOfLabels(); ++j) {
+        zkLabel_OLD* label = getNthLabel(j);
+        zkText_OLD* text = label->getText();
+        if (!text || label->hasBackground() || label->hasAuxiliaryLine())
+            return false;
+        text->setAnchor(start->getXAnchor(), start->getYAnchor());
+        label->translate(0.0f, 0.0f);
+    }
+    return true;
+}
+
+// A label left where an earlier pass put it would not be where a new copy starts, and a
+// shortened array no longer holds a label per text: the next pass builds them anew.
+void zkAxisTickMarkLabels::keepLabelsIfAllPlaced(long numOfPlaced)
+{
+    if (numOfPlaced != getNumOfLabels() ||
+        static_cast<size_t>(numOfPlaced) != mKeptTexts.size())
+        mLabelsKept = false;
+    // The array measured its bounds where the labels stood in the last pass.
+    if (mLabelsReused && mLabels)
+        mLabels->calculateBounds();
+    mLabelsReused = false;
+}
+
 
 // ---------------------------------------------------------------- bounds and layers
 

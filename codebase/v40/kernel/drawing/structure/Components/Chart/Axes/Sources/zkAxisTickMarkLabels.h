@@ -64,7 +64,13 @@ public:
     virtual std::wstring getNthFormat(long i) const;
     virtual double getNthValue(long i) const;
     virtual zkLabel_OLD* getNthLabel(long i) const;
-    virtual zkLabel_OLD* getReferenceLabel() const { return mReferenceLabel.get(); }
+    // Whoever holds the reference label may restyle it, so the labels kept from the last
+    // pass are no longer taken as its copies.
+    virtual zkLabel_OLD* getReferenceLabel() const
+    {
+        mLabelsKept = false;
+        return mReferenceLabel.get();
+    }
     virtual short getOrder() const { return mOrder; }
     virtual short getLocation() const { return mLocation; }
     virtual float getHOffset() const { return mHOffset; }
@@ -102,6 +108,8 @@ public:
     const std::vector<short>& getVisibilityFlags() const { return mVisibilityFlags; }
     bool getDoShiftLabels() const { return mDoShiftLabels; }
     const std::vector<long>& getIntervals() const { return mIntervals; }
+    // How many times a label array was built from the reference label.
+    long getNumOfLabelBuilds() const { return mNumOfLabelBuilds; }
 
     void setUpVisibilityFlags();
     void createLabels();
@@ -134,6 +142,13 @@ private:
     bool isReferenceLabelError();
     void outOfMemory(const wchar_t* operation, int number);
     float sideOffset(float lineWidth, float tickLength, short tickLocation) const;
+    void keepLabelsIfAllPlaced(long numOfPlaced);
+    bool returnKeptLabelsToTheStart();
+    long placeCartesian(short axisIndex, bool doRelocateAxis, float lineWidth, float tickLength,
+                        short tickLocation, const std::vector<float>& xDC,
+                        const std::vector<float>& yDC);
+    long placePolar(float lineWidth, float tickLength, short tickLocation,
+                    const std::vector<float>& xDC, const std::vector<float>& yDC);
 
     const zkUserSettings* mUserSettings;
     std::vector<std::wstring> mOrigFormats;
@@ -160,6 +175,14 @@ private:
     float mOutermostLabelHeights[2];
     bool mDoCalculateBounds;
     float mBounds[4];
+    // The labels of the last pass, kept while they are the reference label's copies with
+    // these texts (a label whose text is absent kept the reference label's text) and each
+    // was placed: a pass that yields the same texts reuses them and their measured sizes.
+    mutable bool mLabelsKept;
+    bool mLabelsReused; // this pass took the kept labels as they were
+    std::vector<std::wstring> mKeptTexts;
+    std::vector<char> mKeptTextGiven;
+    long mNumOfLabelBuilds;
 };
 
 #endif

@@ -380,6 +380,99 @@ TEST(zkAxisTickMarkLabels, PlacementBesideTheTicks)
     EXPECT_NEAR((r[0] + r[2]) / 2.0f, 5.0f, 0.01f);
 }
 
+// The layout passes of an axis set its texts up again and again; labels are only built anew
+// when their texts, their style or their count may have changed.
+TEST(zkAxisTickMarkLabels, APassWithTheSameTicksReusesTheLabels)
+{
+    auto along = [](long n, float x0) {
+        std::vector<float> xs(static_cast<size_t>(n));
+        for (long i = 0; i < n; ++i)
+            xs[static_cast<size_t>(i)] = x0 + 10.0f * static_cast<float>(i);
+        return xs;
+    };
+    auto bounds = [](const zkAxisTickMarkLabels& l) {
+        std::vector<float> out;
+        for (long j = 0; j < l.getNumOfLabels(); ++j) {
+            float r[4];
+            l.getNthLabel(j)->getBounds(r);
+            out.insert(out.end(), r, r + 4);
+        }
+        return out;
+    };
+    auto pass = [&along](zkAxisTickMarkLabels& l, const zkAxisScaling& s, float x0,
+                         long positions = -1) {
+        l.storeScalingValues(&s, zkDataConstants::kNumber, 0, false);
+        l.setUpTexts(&s, zkDataConstants::kNumber);
+        const long n = positions < 0 ? l.getNumOfValues() : positions;
+        l.setUpCartesianPositions(zkChart::kXAxisIndex, false, 1.0f, 5.0f,
+                                  zkAxisTickMarks::kOut, along(n, x0),
+                                  std::vector<float>(static_cast<size_t>(n), 200.0f));
+    };
+    Scaled x(0.0, 10.0);
+    zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
+    pass(l, x.s, 0.0f);
+    ASSERT_FALSE(l.isError());
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 1);
+    const zkLabel_OLD* first = l.getNthLabel(0);
+    const auto firstTexts = texts(l);
+
+    // Same ticks, other positions: the same label objects, placed as new ones would be.
+    pass(l, x.s, 7.5f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 1);
+    EXPECT_EQ(l.getNthLabel(0), first);
+    EXPECT_EQ(texts(l), firstTexts);
+    zkAxisTickMarkLabels fresh(&x.settings, zkAxisScaling::kMajor);
+    pass(fresh, x.s, 7.5f);
+    EXPECT_EQ(bounds(l), bounds(fresh));
+
+    // Other ticks: built anew with their own texts.
+    Scaled wider(0.0, 100.0);
+    pass(l, wider.s, 0.0f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 2);
+    EXPECT_EQ(texts(l).back(), L"100");
+
+    // A format given by the script changes the texts of the same ticks.
+    zkAssign given(&x.settings, zkFunction::kAxisMajorTickLabelTexts);
+    given.addLong(1);
+    given.addString(L"|f2|");
+    given.setArgumentOffset(1);
+    l.assign(&given);
+    pass(l, wider.s, 0.0f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 3);
+    EXPECT_EQ(texts(l).back(), L"100.00");
+    pass(l, wider.s, 0.0f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 3);
+
+    // Whoever takes the reference label may restyle it: the next pass copies it again.
+    l.getReferenceLabel();
+    pass(l, wider.s, 0.0f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 4);
+
+    // A label left unplaced keeps an old position: the next pass does not reuse it.
+    pass(l, wider.s, 0.0f, 2);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 4);
+    pass(l, wider.s, 0.0f);
+    EXPECT_EQ(l.getNumOfLabelBuilds(), 5);
+    zkAxisTickMarkLabels freshWider(&x.settings, zkAxisScaling::kMajor);
+    freshWider.assign(&given);
+    pass(freshWider, wider.s, 0.0f);
+    EXPECT_EQ(bounds(l), bounds(freshWider));
+
+    // Shifted labels lose their last label when placed: the next pass has all of them again.
+    zkAxisTickMarkLabels s(&x.settings, zkAxisScaling::kMajor);
+    for (int i = 0; i < 2; ++i) {
+        s.storeScalingValues(&x.s, zkDataConstants::kNumber, 1, false);
+        s.setUpTexts(&x.s, zkDataConstants::kNumber);
+        EXPECT_EQ(s.getNumOfLabels(), s.getNumOfValues());
+        const long n = s.getNumOfValues();
+        s.setUpCartesianPositions(zkChart::kXAxisIndex, false, 1.0f, 5.0f,
+                                  zkAxisTickMarks::kOut, along(n, 0.0f),
+                                  std::vector<float>(static_cast<size_t>(n), 200.0f));
+        EXPECT_EQ(s.getNumOfLabels(), n - 1);
+    }
+    EXPECT_EQ(s.getNumOfLabelBuilds(), 2);
+}
+
 TEST(zkAxisTickMarkLabels, ANewObjectHasNothingToShow)
 {
     zkUserSettings settings;
