@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <zkplatform/shapecache.h>
 #include <zkplatform/textstatus.h>
 
 #include "facecache.h"
@@ -14,9 +15,25 @@ namespace {
 
 using BufferFiller = std::function<void(hb_buffer_t*)>;
 
+// The key of the line being shaped, built in a buffer each thread keeps.
+std::string& keyBuffer() {
+  thread_local std::string key;
+  return key;
+}
+
+// Starts the run afresh and fills it from the shape cache; true when the key was held.
+bool cachedShape(const Font& font, const std::string& key, GlyphRun& run, bool glyphs) {
+  run = GlyphRun{};
+  run.font = font;
+  return ShapeCache::shared().find(key, run, glyphs);
+}
+
 // Shapes with the font's default features (kerning among them) at design units and
-// scales to points, so nothing is hinted or rounded.
-int shape(const Font& font, const BufferFiller& fill, GlyphRun& run) {
+// scales to points, so nothing is hinted or rounded. The script, direction and language
+// are guessed from the text and the process's locale, which stays the same for the life of
+// the shaping library, so the key (face, size, extra advance, text) is all a line
+// depends on.
+int shape(const Font& font, const BufferFiller& fill, const std::string& key, GlyphRun& run) {
   run = GlyphRun{};
   run.font = font;
   const detail::OpenFace* face = detail::openFace(font);
@@ -49,6 +66,7 @@ int shape(const Font& font, const BufferFiller& fill, GlyphRun& run) {
   run.advance = pen;
   run.underlinePosition = face->ft->underline_position * scale;
   run.underlineThickness = face->ft->underline_thickness * scale;
+  ShapeCache::shared().store(key, run);
   return kTextOK;
 }
 
@@ -61,23 +79,34 @@ std::optional<LineMeasure> measured(const Font& font, int status, const GlyphRun
   return LineMeasure{run.advance, metrics->ascent, metrics->descent, metrics->leading};
 }
 
-}  // namespace
+bool validUtf16(const char16_t* text, std::size_t offset, std::size_t length,
+                std::size_t total) {
+  return text != nullptr && offset <= total && length <= total - offset && total <= 0x3FFFFFFF;
+}
 
-int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
-              std::size_t total, GlyphRun& run) {
-  if (text == nullptr || offset > total || length > total - offset || total > 0x3FFFFFFF) {
-    run = GlyphRun{};
-    run.font = font;
-    return kTextParameterError;
-  }
+void utf16Key(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+              std::size_t total, std::string& key) {
+  std::string_view bytes(reinterpret_cast<const char*>(text), total * sizeof(char16_t));
+  ShapeCache::makeKey(font, '6', offset, length, bytes, key);
+}
+
+void utf8Key(const Font& font, std::string_view utf8, std::string& key) {
+  ShapeCache::makeKey(font, '8', 0, utf8.size(), utf8, key);
+}
+
+// Shapes a line of UTF-16 whose key is built already.
+int shapeUtf16(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+               std::size_t total, const std::string& key, GlyphRun& run) {
   auto fill = [&](hb_buffer_t* buffer) {
     hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text), static_cast<int>(total),
                         static_cast<unsigned>(offset), static_cast<int>(length));
   };
-  return shape(font, fill, run);
+  return shape(font, fill, key, run);
 }
 
-int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run) {
+// Shapes a line of UTF-8 whose key is built already; only well-formed text is ever shaped,
+// so a line the cache holds needs no second check.
+int shapeUtf8(const Font& font, std::string_view utf8, const std::string& key, GlyphRun& run) {
   std::u32string decoded;
   if (utf8.size() > 0x3FFFFFFF || !detail::decodeUtf8(utf8, decoded)) {
     run = GlyphRun{};
@@ -88,18 +117,48 @@ int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run) {
     int size = static_cast<int>(utf8.size());
     hb_buffer_add_utf8(buffer, utf8.data(), size, 0, size);
   };
-  return shape(font, fill, run);
+  return shape(font, fill, key, run);
 }
 
+}  // namespace
+
+int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+              std::size_t total, GlyphRun& run) {
+  if (!validUtf16(text, offset, length, total)) {
+    run = GlyphRun{};
+    run.font = font;
+    return kTextParameterError;
+  }
+  std::string& key = keyBuffer();
+  utf16Key(font, text, offset, length, total, key);
+  if (cachedShape(font, key, run, true)) return kTextOK;
+  return shapeUtf16(font, text, offset, length, total, key, run);
+}
+
+int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run) {
+  std::string& key = keyBuffer();
+  utf8Key(font, utf8, key);
+  if (cachedShape(font, key, run, true)) return kTextOK;
+  return shapeUtf8(font, utf8, key, run);
+}
+
+// A measure needs only the advance: a line found in the cache copies no glyphs.
 std::optional<LineMeasure> measureLine(const Font& font, std::string_view utf8, int* status) {
   GlyphRun run;
-  int result = shapeLine(font, utf8, run);
+  std::string& key = keyBuffer();
+  utf8Key(font, utf8, key);
+  int result = cachedShape(font, key, run, false) ? kTextOK : shapeUtf8(font, utf8, key, run);
   return measured(font, result, run, status);
 }
 
 std::optional<LineMeasure> measureLine(const Font& font, std::u16string_view utf16, int* status) {
   GlyphRun run;
-  int result = shapeLine(font, utf16.data() ? utf16.data() : u"", 0, utf16.size(), utf16.size(), run);
+  const char16_t* text = utf16.data() ? utf16.data() : u"";
+  std::string& key = keyBuffer();
+  utf16Key(font, text, 0, utf16.size(), utf16.size(), key);
+  int result = cachedShape(font, key, run, false)
+                   ? kTextOK
+                   : shapeUtf16(font, text, 0, utf16.size(), utf16.size(), key, run);
   return measured(font, result, run, status);
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// Lines already shaped, kept per process: a chart measures the same tick labels, titles and
+// legend entries on every layout pass and every chart, and shaping is the costly part.
+// An entry holds exactly what shaping produced (glyphs, advance, underline), so a line found
+// here is the same, bit for bit, as one shaped afresh. Safe to use from several threads.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <zkplatform/textline.h>
+
+namespace zkplatform {
+
+class ShapeCache {
+ public:
+  // Entries kept before the cache starts afresh.
+  static constexpr std::size_t kDefaultCapacity = 4096;
+
+  explicit ShapeCache(std::size_t capacity = kDefaultCapacity) : mCapacity(capacity) {}
+
+  // The cache every line shaped by this process goes through.
+  static ShapeCache& shared();
+
+  // The key of a line: the face (file and index), the size and extra advance, the text's
+  // encoding ('8' for UTF-8, '6' for UTF-16), the shaped range and the whole text (the
+  // units outside the range are context that can change the shaping).
+  static void makeKey(const Font& font, char encoding, std::size_t offset, std::size_t length,
+                      std::string_view bytes, std::string& key);
+
+  // Fills the run's glyphs (only when glyphs is true), advance and underline from the entry;
+  // the run's font is left as it is. False when the key is not held.
+  bool find(const std::string& key, GlyphRun& run, bool glyphs = true) const;
+  void store(const std::string& key, const GlyphRun& run);
+
+  std::size_t size() const;
+  void clear();
+
+ private:
+  struct Entry {
+    std::vector<PlacedGlyph> glyphs;
+    double advance = 0;
+    double underlinePosition = 0;
+    double underlineThickness = 0;
+  };
+
+  std::size_t mCapacity;
+  mutable std::mutex mMutex;
+  std::unordered_map<std::string, Entry> mEntries;
+};
+
+}  // namespace zkplatform

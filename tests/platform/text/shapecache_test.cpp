@@ -1,0 +1,222 @@
+#include <zkplatform/font.h>
+#include <zkplatform/shapecache.h>
+#include <zkplatform/textline.h>
+#include <zkplatform/textstatus.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zkplatform {
+namespace {
+
+// Equal to the last bit: a line from the cache must be the line shaping gives.
+void expectSameRun(const GlyphRun& cached, const GlyphRun& fresh) {
+  EXPECT_EQ(cached.font.file, fresh.font.file);
+  EXPECT_EQ(cached.font.size, fresh.font.size);
+  EXPECT_EQ(cached.advance, fresh.advance);
+  EXPECT_EQ(cached.underlinePosition, fresh.underlinePosition);
+  EXPECT_EQ(cached.underlineThickness, fresh.underlineThickness);
+  ASSERT_EQ(cached.glyphs.size(), fresh.glyphs.size());
+  for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cached.glyphs[i].glyph, fresh.glyphs[i].glyph);
+    EXPECT_EQ(cached.glyphs[i].x, fresh.glyphs[i].x);
+    EXPECT_EQ(cached.glyphs[i].y, fresh.glyphs[i].y);
+    EXPECT_EQ(cached.glyphs[i].advance, fresh.glyphs[i].advance);
+    EXPECT_EQ(cached.glyphs[i].cluster, fresh.glyphs[i].cluster);
+  }
+}
+
+class ShapeCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ShapeCache::shared().clear(); }
+  void TearDown() override { ShapeCache::shared().clear(); }
+
+  // Faces that differ in file, traits and extra advance, each at several sizes.
+  std::vector<Font> fonts() {
+    std::vector<Font> result;
+    std::vector<FontHandle> faces;
+    if (auto arial = findFamily("Arial", 12)) {
+      faces.push_back(*arial);
+      if (auto bold = withTraits(**arial, true, false)) faces.push_back(*bold);
+    }
+    if (auto serif = findFamily("Times New Roman", 12)) faces.push_back(*serif);
+    faces.push_back(systemFont(12));
+    std::set<std::pair<std::string, int>> seen;
+    for (const auto& face : faces) {
+      if (!seen.insert({face->file, face->faceIndex}).second) continue;
+      for (double size : {9.0, 12.0, 37.5}) {
+        Font font = *face;
+        font.size = size;
+        result.push_back(font);
+      }
+      Font spaced = *face;
+      spaced.extraAdvance = 1.5;
+      result.push_back(spaced);
+    }
+    return result;
+  }
+};
+
+const char* const kTexts[] = {"Hello", "AV", "AVA", "12.5", "Total sales", "\xC3\xA9t\xC3\xA9", "",
+                              "x "};
+
+TEST_F(ShapeCacheTest, ALineFromTheCacheIsTheLineShapedAfresh) {
+  for (const Font& font : fonts()) {
+    for (const char* text : kTexts) {
+      SCOPED_TRACE(std::string(text) + " in " + font.file + " at " + std::to_string(font.size));
+      ShapeCache::shared().clear();
+      GlyphRun fresh;
+      ASSERT_EQ(shapeLine(font, text, fresh), kTextOK);
+      auto freshMeasure = measureLine(font, std::string_view(text));
+      EXPECT_EQ(ShapeCache::shared().size(), 1u);
+
+      GlyphRun cached;
+      ASSERT_EQ(shapeLine(font, text, cached), kTextOK);
+      expectSameRun(cached, fresh);
+      auto cachedMeasure = measureLine(font, std::string_view(text));
+      ASSERT_TRUE(freshMeasure && cachedMeasure);
+      EXPECT_EQ(cachedMeasure->width, freshMeasure->width);
+      EXPECT_EQ(cachedMeasure->ascent, freshMeasure->ascent);
+      EXPECT_EQ(cachedMeasure->descent, freshMeasure->descent);
+      EXPECT_EQ(cachedMeasure->leading, freshMeasure->leading);
+      EXPECT_EQ(ShapeCache::shared().size(), 1u);
+    }
+  }
+}
+
+TEST_F(ShapeCacheTest, ARangeOfUtf16FromTheCacheIsTheRangeShapedAfresh) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  const std::u16string text = u"AVA and AV";
+  struct Range {
+    std::size_t offset, length;
+  };
+  for (Range range : {Range{0, 3}, Range{1, 2}, Range{0, text.size()}, Range{8, 2}, Range{4, 0}}) {
+    SCOPED_TRACE(std::to_string(range.offset) + "+" + std::to_string(range.length));
+    ShapeCache::shared().clear();
+    GlyphRun fresh, cached;
+    ASSERT_EQ(shapeLine(**font, text.data(), range.offset, range.length, text.size(), fresh), kTextOK);
+    ASSERT_EQ(shapeLine(**font, text.data(), range.offset, range.length, text.size(), cached), kTextOK);
+    expectSameRun(cached, fresh);
+  }
+}
+
+TEST_F(ShapeCacheTest, DifferentFacesSizesAndTextsNeverShareAnEntry) {
+  auto all = fonts();
+  std::vector<GlyphRun> first;
+  for (const Font& font : all) {
+    for (const char* text : kTexts) {
+      first.emplace_back();
+      ASSERT_EQ(shapeLine(font, text, first.back()), kTextOK);
+    }
+  }
+  // The same text in UTF-16 and UTF-8 are separate lines (clusters count different units).
+  auto utf16 = measureLine(all.front(), std::u16string_view(u"Hello"));
+  ASSERT_TRUE(utf16);
+  EXPECT_EQ(ShapeCache::shared().size(), all.size() * std::size(kTexts) + 1);
+
+  std::size_t index = 0;
+  for (const Font& font : all) {
+    for (const char* text : kTexts) {
+      SCOPED_TRACE(std::string(text) + " in " + font.file + " at " + std::to_string(font.size));
+      GlyphRun again;
+      ASSERT_EQ(shapeLine(font, text, again), kTextOK);
+      expectSameRun(again, first[index++]);
+    }
+  }
+}
+
+TEST_F(ShapeCacheTest, EveryPartOfTheKeyTellsLinesApart) {
+  Font base;
+  base.file = "/fonts/a.ttf";
+  base.size = 12;
+  const std::u16string context = u"AVA";
+  auto key = [](const Font& font, char encoding, std::size_t offset, std::size_t length,
+                std::string_view bytes) {
+    std::string result;
+    ShapeCache::makeKey(font, encoding, offset, length, bytes, result);
+    return result;
+  };
+  Font otherFile = base, otherIndex = base, otherSize = base, otherAdvance = base, prefix = base;
+  otherFile.file = "/fonts/b.ttf";
+  otherIndex.faceIndex = 1;
+  otherSize.size = 12.000000000000002;
+  otherAdvance.extraAdvance = 0.5;
+  prefix.file = "/fonts/a.ttf8";
+  std::string_view bytes(reinterpret_cast<const char*>(context.data()), 6);
+  std::string_view otherContext(reinterpret_cast<const char*>(u"AVV"), 6);
+  const std::string keys[] = {
+      key(base, '8', 0, 3, "AVA"),        key(otherFile, '8', 0, 3, "AVA"),
+      key(otherIndex, '8', 0, 3, "AVA"),  key(otherSize, '8', 0, 3, "AVA"),
+      key(otherAdvance, '8', 0, 3, "AVA"), key(base, '8', 0, 3, "AVV"),
+      key(prefix, '8', 0, 3, "AVA"),      key(base, '8', 0, 3, "AVA "),
+      key(base, '6', 0, 3, bytes),        key(base, '6', 1, 2, bytes),
+      key(base, '6', 1, 1, bytes),        key(base, '6', 1, 1, otherContext),
+  };
+  std::set<std::string> distinct(std::begin(keys), std::end(keys));
+  EXPECT_EQ(distinct.size(), std::size(keys));
+  EXPECT_EQ(key(base, '8', 0, 3, "AVA"), keys[0]);
+}
+
+TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsCapacity) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  ShapeCache small(3);
+  std::string key;
+  for (int i = 0; i < 10; ++i) {
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, std::to_string(i), run), kTextOK);
+    ShapeCache::makeKey(**font, '8', 0, 1, std::to_string(i), key);
+    small.store(key, run);
+    EXPECT_LE(small.size(), 3u);
+    GlyphRun found;
+    ASSERT_TRUE(small.find(key, found));
+    expectSameRun(GlyphRun{run.font, found.glyphs, found.advance, found.underlinePosition,
+                           found.underlineThickness},
+                  run);
+  }
+
+  // The process's own cache starts afresh when full and keeps answering rightly.
+  GlyphRun fresh;
+  ASSERT_EQ(shapeLine(**font, "AV", fresh), kTextOK);
+  for (std::size_t i = 0; i < ShapeCache::kDefaultCapacity + 10; ++i) {
+    auto measure = measureLine(**font, std::string_view(std::to_string(i)));
+    ASSERT_TRUE(measure);
+    ASSERT_LE(ShapeCache::shared().size(), ShapeCache::kDefaultCapacity);
+  }
+  GlyphRun again;
+  ASSERT_EQ(shapeLine(**font, "AV", again), kTextOK);
+  expectSameRun(again, fresh);
+}
+
+TEST_F(ShapeCacheTest, ThreadsMeasuringTheSameLinesAgree) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  std::vector<double> expected;
+  for (const char* text : kTexts) expected.push_back(measureLine(**font, std::string_view(text))->width);
+  ShapeCache::shared().clear();
+
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 200; ++round) {
+        for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+          auto measure = measureLine(**font, std::string_view(kTexts[i]));
+          if (!measure || measure->width != expected[i]) ++mismatches[t];
+        }
+        if (t == 0 && round % 50 == 0) ShapeCache::shared().clear();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+}  // namespace
+}  // namespace zkplatform
