@@ -3,10 +3,8 @@
 
 #include "zkAssign.h"
 #include "zkConstructionFailure_OLD.h"
-#include "zkDumpFrame.h"
 #include "zkError.h"
-#include "zkErrorHolder_OLD.h"
-#include "zkLogFile.h"
+#include "zkOverlayItemList.h"
 #include "zkString_v3.h"
 
 #include <memory>
@@ -28,17 +26,18 @@ class zkUserSettings;
 // cannot be made), getSeriesIndex/setSeriesIndex, set(const Item*), assign, setUp,
 // getXLimits/getYLimits, the error protocol and dump.
 template <class Item>
-class zkSeriesOverlayManager : public zkErrorHolder_OLD {
+class zkSeriesOverlayManager : public zkOverlayItemList<Item> {
 public:
     const std::wstring& getClassName() const { return mClassName; }
     const zkUserSettings* getUserSettings() const { return mUserSettings; }
-    long getNumOfItems() const { return static_cast<long>(mItems.size()); }
-    Item* getItem(long k) const
-    {
-        return k >= 0 && k < getNumOfItems() ? mItems[static_cast<size_t>(k)].get() : nullptr;
-    }
+    using zkOverlayItemList<Item>::getNumOfItems;
+    using zkOverlayItemList<Item>::getItem;
 
 protected:
+    using zkOverlayItemList<Item>::appendItem;
+    using zkOverlayItemList<Item>::deleteItems;
+    using zkOverlayItemList<Item>::isItemError;
+
     zkSeriesOverlayManager(const wchar_t* className, const zkUserSettings* settings)
         : mClassName(className), mUserSettings(settings)
     {
@@ -48,19 +47,17 @@ protected:
     // A manager that could not make its all-series item is not made at all.
     void failIfError() const
     {
-        if (isError())
-            throw zkConstructionFailure_OLD(getError());
+        if (this->isError())
+            throw zkConstructionFailure_OLD(this->getError());
     }
-
-    void deleteItems() { mItems.clear(); }
 
     void resetItems()
     {
         deleteItems();
         try {
-            mItems.push_back(std::make_unique<Item>(mUserSettings, 0));
+            appendItem(std::make_unique<Item>(mUserSettings, 0));
         } catch (const std::bad_alloc&) {
-            setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+            this->setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
         }
     }
 
@@ -77,23 +74,17 @@ protected:
     void addSeriesItem(long seriesIndex, const std::wstring& operation)
     {
         try {
-            mItems.push_back(std::make_unique<Item>(mUserSettings, seriesIndex));
+            appendItem(std::make_unique<Item>(mUserSettings, seriesIndex));
         } catch (const std::bad_alloc&) {
-            setError(zkError::kOutOfMemory, mClassName + L"/" + operation + L"/1");
+            this->setError(zkError::kOutOfMemory, mClassName + L"/" + operation + L"/1");
             return;
         }
         if (getNumOfItems() == 1)
             return;
-        Item* item = mItems.back().get();
+        Item* item = getItem(getNumOfItems() - 1);
         item->set(getItem(0));
         if (!isItemError(getNumOfItems() - 1))
             item->setSeriesIndex(seriesIndex);
-    }
-
-    bool isItemError(long k)
-    {
-        const Item* item = getItem(k);
-        return item != nullptr && takeError(item);
     }
 
     // The series index comes first; "all" reaches every item there is, a series only its own.
@@ -115,65 +106,24 @@ protected:
         }
         if (!hasSeriesItem(seriesIndex)) {
             addSeriesItem(seriesIndex, addOperation);
-            if (isError())
+            if (this->isError())
                 return;
         }
         Item* item = getSeriesItem(seriesIndex);
         item->assign(statement);
-        takeError(item);
+        this->takeError(item);
     }
 
-    void setUpItems(const zkDataManager* dataManager, const zkAxisManager* axisManager)
-    {
-        for (auto& item : mItems)
-            item->setUp(dataManager, axisManager);
-    }
+    using zkOverlayItemList<Item>::setUpItems;
+    using zkOverlayItemList<Item>::getItemXLimits;
+    using zkOverlayItemList<Item>::getItemYLimits;
+    using zkOverlayItemList<Item>::dumpItems;
 
-    // series counts from 0 as the chart counts; the items count from 1.
+    // While item 0 is alone it draws every series and its failures never stop the drawing.
     template <class Draw>
     void setUpSeriesLayer(long series, Draw draw)
     {
-        if (mItems.empty())
-            return;
-        if (mItems.size() == 1) {
-            Item* item = mItems.front().get();
-            long const saved = item->getSeriesIndex();
-            item->setSeriesIndex(series + 1);
-            draw(*item);
-            item->setSeriesIndex(saved);
-            return;
-        }
-        for (long k = 1; k < getNumOfItems(); ++k) {
-            Item* item = getItem(k);
-            if (item->getSeriesIndex() != series + 1)
-                continue;
-            draw(*item);
-            if (isItemError(k))
-                return;
-        }
-    }
-
-    void getItemXLimits(double* limits) const
-    {
-        for (const auto& item : mItems)
-            item->getXLimits(limits);
-    }
-
-    void getItemYLimits(double* limits) const
-    {
-        for (const auto& item : mItems)
-            item->getYLimits(limits);
-    }
-
-    void dumpItems(short level, const std::wstring& parentPath, const char* unit,
-                   const wchar_t* countLabel) const
-    {
-        zkDumpFrame frame(level, parentPath, unit);
-        if (!frame.isActive())
-            return;
-        zkLogFile::write(countLabel, getNumOfItems());
-        for (const auto& item : mItems)
-            item->dump(frame.getSubLevel(), frame.getPath());
+        this->drawSeriesItems(series, draw);
     }
 
     std::wstring mClassName;
@@ -182,13 +132,11 @@ protected:
 private:
     Item* findSeriesItem(long seriesIndex) const
     {
-        for (const auto& item : mItems)
-            if (item->getSeriesIndex() == seriesIndex)
-                return item.get();
+        for (long k = 0; k < getNumOfItems(); ++k)
+            if (getItem(k)->getSeriesIndex() == seriesIndex)
+                return getItem(k);
         return nullptr;
     }
-
-    std::vector<std::unique_ptr<Item>> mItems;
 };
 
 #endif

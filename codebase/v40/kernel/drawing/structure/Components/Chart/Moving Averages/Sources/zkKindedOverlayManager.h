@@ -2,9 +2,7 @@
 #define ZKKINDEDOVERLAYMANAGER_H
 
 #include "zkAssign.h"
-#include "zkDumpFrame.h"
-#include "zkErrorHolder_OLD.h"
-#include "zkLogFile.h"
+#include "zkOverlayItemList.h"
 #include "zkString_v3.h"
 
 #include <memory>
@@ -24,27 +22,20 @@ class zkLayerManager;
 // An item offers getSeriesIndex/setSeriesIndex, assign, setUp, setUpLayer(layers, horizontal),
 // getXLimits/getYLimits, the error protocol and dump.
 template <class Item>
-class zkKindedOverlayManager : public zkErrorHolder_OLD {
+class zkKindedOverlayManager : public zkOverlayItemList<Item> {
 public:
-    long getNumOfItems() const { return static_cast<long>(mItems.size()); }
-    Item* getItem(long i) const
-    {
-        return i >= 0 && i < getNumOfItems() ? mItems[static_cast<size_t>(i)].get() : nullptr;
-    }
+    using zkOverlayItemList<Item>::getNumOfItems;
+    using zkOverlayItemList<Item>::getItem;
     using zkErrorHolder_OLD::isError;
     // Takes over item i's error; false for an index outside the list.
-    bool isError(long i)
-    {
-        const Item* item = getItem(i);
-        return item != nullptr && takeError(item);
-    }
+    bool isError(long i) { return this->isItemError(i); }
 
 protected:
     zkKindedOverlayManager() = default;
     ~zkKindedOverlayManager() override = default;
 
-    void deleteItems() { mItems.clear(); }
-    void appendItem(std::unique_ptr<Item> item) { mItems.push_back(std::move(item)); }
+    using zkOverlayItemList<Item>::deleteItems;
+    using zkOverlayItemList<Item>::appendItem;
 
     // A statement for all series reaches every item that matches it, the argument offset set
     // back for each. Unless item 0 matches, a new item made by add (which appends one, or none
@@ -68,79 +59,40 @@ protected:
             return true;
         long const before = getNumOfItems();
         add();
-        if (isError())
+        if (this->isError())
             return true;
         if (getNumOfItems() == before)
             return false;
-        Item* added = mItems.back().get();
+        std::vector<std::unique_ptr<Item>>& items = this->items();
+        Item* added = items.back().get();
         added->assign(statement);
         if (isError(getNumOfItems() - 1))
             return true;
-        std::unique_ptr<Item> replacement = std::move(mItems.back());
-        mItems.pop_back();
-        if (mItems.empty())
-            mItems.push_back(std::move(replacement));
+        std::unique_ptr<Item> replacement = std::move(items.back());
+        items.pop_back();
+        if (items.empty())
+            items.push_back(std::move(replacement));
         else
-            mItems.front() = std::move(replacement);
+            items.front() = std::move(replacement);
         return true;
     }
 
-    void setUpItems(const zkDataManager* dataManager, const zkAxisManager* axisManager)
-    {
-        for (auto& item : mItems)
-            item->setUp(dataManager, axisManager);
-    }
+    using zkOverlayItemList<Item>::setUpItems;
+    using zkOverlayItemList<Item>::getItemXLimits;
+    using zkOverlayItemList<Item>::getItemYLimits;
+    using zkOverlayItemList<Item>::dumpItems;
 
     // series counts from 0 as the chart counts. The all-series item's error is cleared before
     // each series, so a series it cannot draw leaves the others their items.
     void setUpSeriesLayer(zkLayerManager* layerManager, long series, bool isHorizontal)
     {
-        if (mItems.empty())
-            return;
-        if (mItems.size() == 1) {
-            Item* item = mItems.front().get();
-            long const saved = item->getSeriesIndex();
-            item->resetError();
-            item->setSeriesIndex(series + 1);
-            item->setUpLayer(layerManager, isHorizontal);
-            item->setSeriesIndex(saved);
-            return;
-        }
-        for (long i = 1; i < getNumOfItems(); ++i) {
-            Item* item = getItem(i);
-            if (item->getSeriesIndex() != series + 1)
-                continue;
-            item->setUpLayer(layerManager, isHorizontal);
-            if (isError(i))
-                return;
-        }
+        bool const alone = getNumOfItems() == 1;
+        this->drawSeriesItems(series, [&](Item& item) {
+            if (alone)
+                item.resetError();
+            item.setUpLayer(layerManager, isHorizontal);
+        });
     }
-
-    void getItemXLimits(double* limits) const
-    {
-        for (const auto& item : mItems)
-            item->getXLimits(limits);
-    }
-
-    void getItemYLimits(double* limits) const
-    {
-        for (const auto& item : mItems)
-            item->getYLimits(limits);
-    }
-
-    void dumpItems(short level, const std::wstring& parentPath, const char* unit,
-                   const wchar_t* countLabel) const
-    {
-        zkDumpFrame frame(level, parentPath, unit);
-        if (!frame.isActive())
-            return;
-        zkLogFile::write(countLabel, getNumOfItems());
-        for (const auto& item : mItems)
-            item->dump(frame.getSubLevel(), frame.getPath());
-    }
-
-private:
-    std::vector<std::unique_ptr<Item>> mItems;
 };
 
 #endif
