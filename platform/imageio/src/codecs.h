@@ -36,6 +36,13 @@ int allocateImage(RgbaImage& image, int width, int height);
 
 // Premultiplied RGBA -> straight RGBA (for PNG) and back (for decoders).
 void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount);
+// Premultiplied RGBA rows -> the Up filter of their straight RGBA (or RGB, alpha left out),
+// in one pass: filtered = straight(row) - straight(above), byte by byte. `above` is the row
+// above in the same picture, or zeros above the first; `straightAbove` holds straight(above)
+// and is left holding straight(row). True when any filtered byte is not zero.
+bool filterUpUnpremultiplied(uint8_t const* row, uint8_t const* above, uint8_t* straightAbove, uint8_t* filtered,
+                             std::size_t pixelCount);
+bool filterUpWithoutAlpha(uint8_t const* row, uint8_t const* above, uint8_t* filtered, std::size_t pixelCount);
 // True when every pixel's alpha is 255.
 bool isOpaque(uint8_t const* pixels, std::size_t pixelCount);
 // RGBA -> RGB, alpha left out (for opaque pixels).

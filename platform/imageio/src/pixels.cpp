@@ -102,24 +102,75 @@ void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount) {
   }
 }
 
+namespace {
+
+// Drawings are mostly opaque or empty pixels: those are copied whole, four at a time where
+// four alike follow each other; only the partly covered ones need the division.
+void unpremultiplyFour(uint8_t const* src, uint8_t* dst) {
+  uint32_t p[4];
+  std::memcpy(p, src, 16);
+  uint32_t const all = p[0] & p[1] & p[2] & p[3];
+  uint32_t const any = p[0] | p[1] | p[2] | p[3];
+  if ((all & kAlphaBits) == kAlphaBits) {
+    std::memcpy(dst, src, 16);
+  } else if ((any & kAlphaBits) == 0) {
+    std::memset(dst, 0, 16);
+  } else {
+    unpremultiplyPixels(src, dst, 4);
+  }
+}
+
+}  // namespace
+
 void unpremultiply(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
-  // Drawings are mostly opaque or empty pixels: those are copied whole, four at a time where
-  // four alike follow each other; only the partly covered ones need the division.
   std::size_t i = 0;
-  for (; i + 4 <= pixelCount; i += 4, src += 16, dst += 16) {
-    uint32_t p[4];
-    std::memcpy(p, src, 16);
-    uint32_t const all = p[0] & p[1] & p[2] & p[3];
-    uint32_t const any = p[0] | p[1] | p[2] | p[3];
-    if ((all & kAlphaBits) == kAlphaBits) {
-      std::memcpy(dst, src, 16);
-    } else if ((any & kAlphaBits) == 0) {
-      std::memset(dst, 0, 16);
-    } else {
-      unpremultiplyPixels(src, dst, 4);
+  for (; i + 4 <= pixelCount; i += 4, src += 16, dst += 16) unpremultiplyFour(src, dst);
+  unpremultiplyPixels(src, dst, pixelCount - i);
+}
+
+bool filterUpUnpremultiplied(uint8_t const* row, uint8_t const* above, uint8_t* straightAbove, uint8_t* filtered,
+                             std::size_t pixelCount) {
+  // Where the row repeats the row above, nothing is converted (its straight pixels are those
+  // above): most of a drawing's rows differ from the row above in a few places only.
+  uint8_t any = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= pixelCount; i += 4, row += 16, above += 16, straightAbove += 16, filtered += 16) {
+    uint64_t r[2], a[2];
+    std::memcpy(r, row, 16);
+    std::memcpy(a, above, 16);
+    if (r[0] == a[0] && r[1] == a[1]) {
+      std::memset(filtered, 0, 16);
+      continue;
+    }
+    uint8_t straight[16];
+    unpremultiplyFour(row, straight);
+    for (int k = 0; k < 16; ++k) {
+      filtered[k] = static_cast<uint8_t>(straight[k] - straightAbove[k]);
+      any |= filtered[k];
+    }
+    std::memcpy(straightAbove, straight, 16);
+  }
+  for (; i < pixelCount; ++i, row += 4, straightAbove += 4, filtered += 4) {
+    uint8_t straight[4];
+    unpremultiplyPixels(row, straight, 1);
+    for (int k = 0; k < 4; ++k) {
+      filtered[k] = static_cast<uint8_t>(straight[k] - straightAbove[k]);
+      any |= filtered[k];
+    }
+    std::memcpy(straightAbove, straight, 4);
+  }
+  return any != 0;
+}
+
+bool filterUpWithoutAlpha(uint8_t const* row, uint8_t const* above, uint8_t* filtered, std::size_t pixelCount) {
+  uint8_t any = 0;
+  for (std::size_t i = 0; i < pixelCount; ++i, row += 4, above += 4, filtered += 3) {
+    for (int k = 0; k < 3; ++k) {
+      filtered[k] = static_cast<uint8_t>(row[k] - above[k]);
+      any |= filtered[k];
     }
   }
-  unpremultiplyPixels(src, dst, pixelCount - i);
+  return any != 0;
 }
 
 void premultiply(uint8_t* pixels, std::size_t pixelCount) {

@@ -1,9 +1,11 @@
 // PNG writing. A picture's rows are cut into bands that are filtered and deflated on threads
-// of their own: each band is an independent piece of one zlib stream (ended by a sync flush,
+// of their own: each band is an independent piece of one zlib stream (ended byte-aligned,
 // the last by the stream's end), so the pieces are simply laid end to end and their checksums
-// combined. Pictures are written for speed: the fastest deflate level and the Up filter
-// alone, which suits drawings of flat colour; the files stay small because such rows repeat.
+// combined. Pictures are written for speed: the Up filter alone, which suits drawings of flat
+// colour, and a deflate made for such rows (row_deflater.h); the files stay small because
+// such rows repeat.
 #include "codecs.h"
+#include "row_deflater.h"
 
 #include <sched.h>
 #include <zlib.h>
@@ -12,9 +14,7 @@
 #endif
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -29,9 +29,6 @@ namespace {
 constexpr std::size_t kBytesPerBand = std::size_t{2} << 20;
 constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
-// A band's output starts this large and doubles: drawings compress well, and a buffer of
-// the worst case would be fresh memory for every picture.
-constexpr std::size_t kFirstOutputBytes = std::size_t{64} << 10;
 // The compressed stream is cut into chunks of at most this many bytes.
 constexpr std::size_t kIdatBytes = std::size_t{1} << 20;
 
@@ -42,40 +39,15 @@ unsigned usableProcessors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-struct FreeBytes {
-  void operator()(uint8_t* p) const { std::free(p); }
-};
-
 struct Band {
   uint32_t first = 0;  // rows [first, last)
   uint32_t last = 0;
   bool endsStream = false;
-  std::unique_ptr<uint8_t, FreeBytes> bytes;  // raw deflate data
-  std::size_t size = 0;
+  std::vector<uint8_t> bytes;  // raw deflate data
   uLong adler = 1;       // of the filtered rows
   std::size_t length = 0;  // of the filtered rows
   bool ok = false;
 };
-
-// How hard deflate looks for repeats. Level 1 enters the places inside a repeat it has found
-// in its table only for repeats of up to 4 bytes, so a chart's texts and edges, met again a
-// few rows further down, are often missed (a 640 x 480 chart: 23 KB, against 16-17 KB at the
-// library's default level). Entering them all (17 KB) doubles the deflate work: worth it when
-// bands share that work among processors. One band alone searches a little longer instead
-// (20 KB) for about a tenth more deflate work.
-struct SearchTuning {
-  int goodLength, maxInsert, niceLength, maxChain;
-};
-constexpr SearchTuning kSharedTuning{8, 258, 258, 8};
-constexpr SearchTuning kAloneTuning{32, 32, 258, 64};
-
-// Premultiplied RGBA -> straight RGBA, or RGB for an opaque picture.
-void convertRow(const uint8_t* source, uint8_t* row, uint32_t width, bool withAlpha) {
-  if (withAlpha)
-    unpremultiply(source, row, width);
-  else
-    dropAlpha(source, row, width);
-}
 
 // The zlib stream's checksum of the filtered rows. The library's own sums a byte at a time;
 // sixteen at a time it takes a fraction of the time, which shows on every picture.
@@ -117,68 +89,49 @@ uLong checksum(uLong adler, const uint8_t* p, std::size_t n) {
 #endif
 }
 
-// The Up filter: each byte less the one above it.
-void filterUp(const uint8_t* current, const uint8_t* previous, uint8_t* filtered, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) filtered[i] = static_cast<uint8_t>(current[i] - previous[i]);
+// The checksum of a filtered row that is all zeros after its filter byte, without reading it.
+uLong checksumOfZeroRow(uLong adler, uint8_t filter, std::size_t zeros) {
+  constexpr uint64_t kBase = 65521;
+  uint64_t const a = ((adler & 0xFFFF) + filter) % kBase;
+  uint64_t const b = (((adler >> 16) & 0xFFFF) + a + (zeros % kBase) * a) % kBase;
+  return static_cast<uLong>((b << 16) | a);
 }
 
-// More room for the band's output; false when there is none.
-bool growOutput(Band& band, z_stream& z) {
-  std::size_t const used = band.size;
-  std::size_t const capacity = std::max(kFirstOutputBytes, used * 2);
-  auto* grown = static_cast<uint8_t*>(std::realloc(band.bytes.get(), capacity));
-  if (grown == nullptr) return false;
-  band.bytes.release();
-  band.bytes.reset(grown);
-  z.next_out = grown + used;
-  z.avail_out = static_cast<uInt>(std::min<std::size_t>(capacity - used, UINT32_MAX));
-  return true;
-}
-
-// Deflates what z holds as input with flush, growing the output as needed.
-bool deflateInput(Band& band, z_stream& z, int flush) {
-  for (;;) {
-    if (z.avail_out == 0 && !growOutput(band, z)) return false;
-    uInt const before = z.avail_out;
-    int const status = deflate(&z, flush);
-    band.size += before - z.avail_out;
-    if (status == Z_STREAM_END) return flush == Z_FINISH;
-    if (status != Z_OK && status != Z_BUF_ERROR) return false;
-    // Done once every byte is taken and, for a flush, the output did not fill up.
-    if (z.avail_in == 0 && (flush == Z_NO_FLUSH || z.avail_out != 0) && flush != Z_FINISH) return true;
-    if (status == Z_BUF_ERROR && z.avail_out != 0) return false;  // no progress possible
-  }
-}
-
-void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, SearchTuning tuning, Band& band) {
+void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& band) {
   std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
   std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
-  std::size_t const rows = band.last - band.first;
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  deflateTune(&z, tuning.goodLength, tuning.maxInsert, tuning.niceLength, tuning.maxChain);
   try {
-    std::vector<uint8_t> previous(rowBytes, 0), current(rowBytes), filtered(rowBytes + 1);
-    if (band.first > 0) convertRow(pixels + (band.first - 1) * sourceRowBytes, previous.data(), width, withAlpha);
-    band.adler = adler32(0, nullptr, 0);
-    bool ok = true;
-    for (uint32_t y = band.first; y < band.last && ok; ++y) {
-      convertRow(pixels + y * sourceRowBytes, current.data(), width, withAlpha);
+    RowDeflater deflater(withAlpha ? 4 : 3, rowBytes + 1);
+    std::vector<uint8_t> const clear(sourceRowBytes, 0);  // above the picture's first row
+    uint8_t const* above = band.first > 0 ? pixels + (band.first - 1) * sourceRowBytes : clear.data();
+    std::vector<uint8_t> straightAbove(withAlpha ? sourceRowBytes : 0, 0);
+    if (withAlpha && band.first > 0) unpremultiply(above, straightAbove.data(), width);
+    uLong adler = adler32(0, nullptr, 0);
+    for (uint32_t y = band.first; y < band.last; ++y) {
+      uint8_t const* const source = pixels + y * sourceRowBytes;
+      uint8_t* const filtered = deflater.nextRow();
       filtered[0] = 2;  // Up
-      filterUp(current.data(), previous.data(), filtered.data() + 1, rowBytes);
-      band.adler = checksum(band.adler, filtered.data(), filtered.size());
-      z.next_in = filtered.data();
-      z.avail_in = static_cast<uInt>(filtered.size());
-      bool const lastRow = y + 1 == band.last;
-      ok = deflateInput(band, z, lastRow ? (band.endsStream ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH);
-      current.swap(previous);
+      // A drawing's rows often repeat the row above (its empty or flat parts): nothing to
+      // convert, and nothing left after the filter.
+      bool changed = false;
+      if (std::memcmp(source, above, sourceRowBytes) == 0)
+        std::memset(filtered + 1, 0, rowBytes);
+      else if (withAlpha)
+        changed = filterUpUnpremultiplied(source, above, straightAbove.data(), filtered + 1, width);
+      else
+        changed = filterUpWithoutAlpha(source, above, filtered + 1, width);
+      adler = changed ? checksum(adler, filtered, rowBytes + 1) : checksumOfZeroRow(adler, 2, rowBytes);
+      above = source;
+      deflater.addRow();
     }
-    band.length = rows * (rowBytes + 1);
-    band.ok = ok;
+    deflater.finish(band.endsStream);
+    band.bytes = deflater.takeOutput();
+    band.adler = adler;
+    band.length = (band.last - band.first) * (rowBytes + 1);
+    band.ok = true;
   } catch (...) {
     band.ok = false;
   }
-  deflateEnd(&z);
 }
 
 void putBigEndian(std::vector<uint8_t>& out, uint32_t value) {
@@ -227,27 +180,26 @@ int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
   }
   bands.back().endsStream = true;
 
-  SearchTuning const tuning = count > 1 ? kSharedTuning : kAloneTuning;
   std::vector<std::thread> helpers;
   std::vector<bool> started(count, false);
   for (unsigned i = 1; i < count; ++i) {
     try {
-      helpers.emplace_back(deflateBand, image.pixels.data(), width, withAlpha, tuning, std::ref(bands[i]));
+      helpers.emplace_back(deflateBand, image.pixels.data(), width, withAlpha, std::ref(bands[i]));
       started[i] = true;
     } catch (...) {
       // No thread: the band is done below on this one.
     }
   }
-  deflateBand(image.pixels.data(), width, withAlpha, tuning, bands[0]);
+  deflateBand(image.pixels.data(), width, withAlpha, bands[0]);
   for (std::thread& t : helpers) t.join();
   for (unsigned i = 1; i < count; ++i)
-    if (!started[i]) deflateBand(image.pixels.data(), width, withAlpha, tuning, bands[i]);
+    if (!started[i]) deflateBand(image.pixels.data(), width, withAlpha, bands[i]);
 
   std::size_t streamSize = 2 + 4;
   uLong adler = adler32(0, nullptr, 0);
   for (Band const& band : bands) {
     if (!band.ok) return kImageEncodeError;
-    streamSize += band.size;
+    streamSize += band.bytes.size();
     adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
   }
 
@@ -274,7 +226,7 @@ int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
     stream.reserve(streamSize);
     stream.push_back(0x78);  // deflate, 32 KB window
     stream.push_back(0x01);  // fastest level; header check bits
-    for (Band const& band : bands) stream.insert(stream.end(), band.bytes.get(), band.bytes.get() + band.size);
+    for (Band const& band : bands) stream.insert(stream.end(), band.bytes.begin(), band.bytes.end());
     putBigEndian(stream, static_cast<uint32_t>(adler));
     for (std::size_t at = 0; at < stream.size(); at += kIdatBytes) {
       std::size_t const n = std::min(kIdatBytes, stream.size() - at);

@@ -336,3 +336,63 @@ TEST(EncodeImage, LargePngIsOneCheckedZlibStreamOfUpFilteredRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing as charts are: a clear (or white) ground, bars of flat colour with covered edges,
+// a rule, small blocks repeated along a line like the glyphs of labels, rows that repeat the
+// row above and rows that differ from it in one pixel. Colours are valid premultiplied values
+// that un-premultiply and premultiply back to themselves.
+RgbaImage makeDrawing(int width, int height, bool opaque) {
+  RgbaImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<std::size_t>(width) * height * 4, opaque ? 255 : 0);
+  auto put = [&](int x, int y, unsigned r, unsigned g, unsigned b, unsigned a) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (opaque) {  // over white
+      r = r * a / 255 + 255 - a, g = g * a / 255 + 255 - a, b = b * a / 255 + 255 - a, a = 255;
+    } else {
+      r = r * a / 255, g = g * a / 255, b = b * a / 255;
+    }
+    uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = static_cast<uint8_t>(r), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(b),
+    p[3] = static_cast<uint8_t>(a);
+  };
+  for (int bar = 0; bar * 7 < width; ++bar)
+    for (int y = height / 3 + (bar * 5) % (height / 2 + 1); y < height; ++y) {
+      put(bar * 7, y, 200, 40, 90, 128);  // covered edge
+      for (int x = bar * 7 + 1; x < bar * 7 + 5; ++x) put(x, y, 51 * (bar % 5), 102, 204, 255);
+    }
+  for (int x = 0; x < width; ++x) put(x, height / 2, 0, 0, 0, 255);
+  for (int label = 0; label * 9 < width; ++label)
+    for (int y = 0; y < 5 && y < height; ++y)
+      for (int x = 0; x < 6; ++x) put(label * 9 + x, y, 10 * x, 20 * y, 30, (x * 41 + y * 17) % 256);
+  put(width / 2, height - 1, 255, 0, 0, 255);
+  return image;
+}
+
+TEST(EncodeImage, DrawingsRoundTripThroughPng) {
+  struct Case {
+    int width, height;
+  };
+  Case const sizes[] = {{1, 1}, {3, 9}, {5, 40}, {640, 480}, {1001, 300}, {1400, 1600}};
+  for (bool opaque : {false, true}) {
+    for (Case const& c : sizes) {
+      SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (opaque ? ", opaque" : ""));
+      RgbaImage const source = makeDrawing(c.width, c.height, opaque);
+      std::vector<uint8_t> bytes;
+      ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+      bool everyPixelOpaque = true;
+      for (std::size_t i = 3; i < source.pixels.size(); i += 4) everyPixelOpaque &= source.pixels[i] == 255;
+      EXPECT_EQ(bytes[25], everyPixelOpaque ? 2 : 6);
+      EXPECT_TRUE(everyPixelOpaque || !opaque);
+      RgbaImage back;
+      ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes.data(), bytes.size(), back), kImageOk);
+      EXPECT_TRUE(back.pixels == source.pixels);
+      EXPECT_LT(bytes.size(), source.pixels.size() / 10 + 200);  // flat drawings compress well
+    }
+  }
+}
+
+}  // namespace

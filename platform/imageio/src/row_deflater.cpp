@@ -1,0 +1,623 @@
+#include "row_deflater.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace zkplatform::detail {
+namespace {
+
+constexpr std::size_t kWindow = 32768;
+// Rows wait in the buffer until this many bytes have gathered, so that the window moves
+// (a copy of its 32 KB) rarely; a repeat never runs past what has gathered.
+constexpr std::size_t kGathered = std::size_t{128} << 10;
+constexpr std::size_t kMinMatch = 4;
+constexpr std::size_t kMaxMatch = 258;
+// Inside a repeat up to this long every string is entered in the table, so that the
+// pieces of a glyph are found again in the next label.
+constexpr std::size_t kMaxInsert = 16;
+// Zero runs are coded in steps of at most this many bytes, so that a block never overruns
+// its symbol limit by much.
+constexpr std::size_t kMaxRunStep = kMaxMatch * 64;
+constexpr unsigned kHashBits = 14;
+constexpr std::size_t kBlockSymbols = std::size_t{1} << 15;
+constexpr std::size_t kMaxStored = 65535;
+constexpr unsigned kMaxCodeLength = 15;
+constexpr unsigned kMaxLengthCodeLength = 7;
+constexpr uint16_t kEndOfBlock = 256;
+
+struct LengthTable {
+  std::array<uint8_t, 256> code{};  // by length - 3: the length symbol less 257
+  std::array<uint8_t, 29> extra{};
+  std::array<uint16_t, 29> base{};
+};
+constexpr LengthTable kLengths = [] {
+  LengthTable t;
+  uint16_t base = 3;
+  for (unsigned k = 0; k < 28; ++k) {
+    t.extra[k] = static_cast<uint8_t>(k < 8 ? 0 : (k - 4) / 4);
+    t.base[k] = base;
+    for (unsigned n = 0; n < (1u << t.extra[k]) && base + n <= 257; ++n) t.code[base + n - 3] = static_cast<uint8_t>(k);
+    base = static_cast<uint16_t>(base + (1u << t.extra[k]));
+  }
+  t.base[28] = 258;  // 258 has a symbol of its own, without extra bits
+  t.code[255] = 28;
+  return t;
+}();
+
+struct DistanceTable {
+  std::array<uint8_t, 256> nearCode{};  // by distance - 1, up to 256
+  std::array<uint8_t, 256> farCode{};   // by (distance - 1) / 128, beyond
+  std::array<uint8_t, 30> extra{};
+  std::array<uint16_t, 30> base{};
+};
+constexpr DistanceTable kDistances = [] {
+  DistanceTable t;
+  uint32_t base = 1;
+  for (unsigned k = 0; k < 30; ++k) {
+    t.extra[k] = static_cast<uint8_t>(k < 4 ? 0 : (k - 2) / 2);
+    t.base[k] = static_cast<uint16_t>(base);
+    for (uint32_t d = base; d < base + (1u << t.extra[k]); ++d) {
+      if (d <= 256)
+        t.nearCode[d - 1] = static_cast<uint8_t>(k);
+      else
+        t.farCode[(d - 1) >> 7] = static_cast<uint8_t>(k);
+    }
+    base += 1u << t.extra[k];
+  }
+  return t;
+}();
+
+unsigned distanceCode(std::size_t distance) {
+  return distance <= 256 ? kDistances.nearCode[distance - 1] : kDistances.farCode[(distance - 1) >> 7];
+}
+
+// The order in which the code-length code's lengths are sent.
+constexpr uint8_t kLengthCodeOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+uint32_t load32(uint8_t const* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+std::size_t hashOf(uint8_t const* p) { return (load32(p) * 0x9E3779B1u) >> (32 - kHashBits); }
+
+std::size_t matchLength(uint8_t const* a, uint8_t const* b, std::size_t limit) {
+  std::size_t n = 0;
+  for (; n + 8 <= limit; n += 8) {
+    uint64_t x, y;
+    std::memcpy(&x, a + n, 8);
+    std::memcpy(&y, b + n, 8);
+    if (x != y) {
+      uint64_t const diff = x ^ y;
+      // The first differing byte is the lowest one on a little-endian machine.
+      if constexpr (std::endian::native == std::endian::little) return n + static_cast<std::size_t>(__builtin_ctzll(diff)) / 8;
+      break;
+    }
+  }
+  while (n < limit && a[n] == b[n]) ++n;
+  return n;
+}
+
+std::size_t zeroRun(uint8_t const* p, std::size_t limit) {
+  std::size_t n = 0;
+#if defined(__SSE2__)
+  __m128i const zero = _mm_setzero_si128();
+  auto at = [p](std::size_t k) { return _mm_loadu_si128(reinterpret_cast<__m128i const*>(p + k)); };
+  // Whole cache lines first: drawings have long runs, often of many rows.
+  for (; n + 64 <= limit; n += 64) {
+    __m128i const any = _mm_or_si128(_mm_or_si128(at(n), at(n + 16)), _mm_or_si128(at(n + 32), at(n + 48)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xFFFF) break;
+  }
+  for (; n + 16 <= limit; n += 16) {
+    unsigned const zeros =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(at(n), zero)));
+    if (zeros != 0xFFFF) return n + static_cast<std::size_t>(__builtin_ctz(~zeros));
+  }
+#endif
+  while (n < limit && p[n] == 0) ++n;
+  return n;
+}
+
+uint16_t reverseBits(unsigned code, unsigned length) {
+  unsigned reversed = 0;
+  for (unsigned i = 0; i < length; ++i, code >>= 1) reversed = (reversed << 1) | (code & 1);
+  return static_cast<uint16_t>(reversed);
+}
+
+// Huffman code lengths of at most maxLength bits for the symbols counted.
+void buildLengths(uint32_t const* counts, std::size_t n, unsigned maxLength, uint8_t* lengths) {
+  struct Leaf {
+    uint32_t count;
+    uint16_t symbol;
+  };
+  std::array<Leaf, 288> leaves;
+  std::size_t m = 0;
+  for (std::size_t s = 0; s < n; ++s) {
+    lengths[s] = 0;
+    if (counts[s] != 0) leaves[m++] = {counts[s], static_cast<uint16_t>(s)};
+  }
+  if (m == 0) return;
+  if (m == 1) {
+    lengths[leaves[0].symbol] = 1;
+    return;
+  }
+  std::sort(leaves.begin(), leaves.begin() + static_cast<std::ptrdiff_t>(m),
+            [](Leaf const& a, Leaf const& b) { return a.count != b.count ? a.count < b.count : a.symbol < b.symbol; });
+  // Leaves in rising order, then the joined nodes, which are made in rising order too: the
+  // two lightest are always at the front of one of the two lists.
+  std::array<uint64_t, 2 * 288> weight;
+  std::array<uint16_t, 2 * 288> parent;
+  for (std::size_t k = 0; k < m; ++k) weight[k] = leaves[k].count;
+  std::size_t nextLeaf = 0, nextJoined = m;
+  auto lightest = [&](std::size_t made) {
+    if (nextLeaf < m && (nextJoined >= made || weight[nextLeaf] <= weight[nextJoined])) return nextLeaf++;
+    return nextJoined++;
+  };
+  for (std::size_t made = m; made < 2 * m - 1; ++made) {
+    std::size_t const a = lightest(made);
+    std::size_t const b = lightest(made);
+    weight[made] = weight[a] + weight[b];
+    parent[a] = parent[b] = static_cast<uint16_t>(made);
+  }
+  // Depths from the root down (a parent always comes after its children).
+  std::array<uint16_t, 2 * 288> depth;
+  depth[2 * m - 2] = 0;
+  std::array<uint32_t, 17> perLength{};
+  for (std::size_t k = 2 * m - 2; k-- > 0;) {
+    depth[k] = static_cast<uint16_t>(depth[parent[k]] + 1);
+    if (k < m) ++perLength[std::min<unsigned>(depth[k], maxLength)];
+  }
+  // Codes cut to maxLength overfill the code space; lengthen shorter codes until it fits.
+  uint64_t total = 0;
+  for (unsigned l = 1; l <= maxLength; ++l) total += uint64_t{perLength[l]} << (maxLength - l);
+  while (total > (uint64_t{1} << maxLength)) {
+    --perLength[maxLength];
+    for (unsigned l = maxLength - 1; l > 0; --l) {
+      if (perLength[l] != 0) {
+        --perLength[l];
+        perLength[l + 1] += 2;
+        break;
+      }
+    }
+    --total;
+  }
+  // The rarest symbols take the longest codes.
+  std::size_t k = 0;
+  for (unsigned l = maxLength; l > 0; --l)
+    for (uint32_t c = 0; c < perLength[l]; ++c) lengths[leaves[k++].symbol] = static_cast<uint8_t>(l);
+}
+
+template <typename CodeArray>
+void assignCodes(uint8_t const* lengths, std::size_t n, CodeArray& codes) {
+  std::array<unsigned, kMaxCodeLength + 1> perLength{};
+  for (std::size_t s = 0; s < n; ++s) ++perLength[lengths[s]];
+  perLength[0] = 0;
+  std::array<unsigned, kMaxCodeLength + 1> next{};
+  unsigned code = 0;
+  for (unsigned l = 1; l <= kMaxCodeLength; ++l) {
+    code = (code + perLength[l - 1]) << 1;
+    next[l] = code;
+  }
+  for (std::size_t s = 0; s < n; ++s) {
+    codes[s].length = lengths[s];
+    codes[s].bits = lengths[s] != 0 ? reverseBits(next[lengths[s]]++, lengths[s]) : 0;
+  }
+}
+
+}  // namespace
+
+struct RowDeflater::BlockCodes {
+  bool fixed = false;
+  std::array<Code, 288> literals{};
+  std::array<Code, 30> distances{};
+  // Dynamic blocks: how many of each table are sent, the code-length code, and the code
+  // lengths as its symbols (symbol | extra bits << 8).
+  unsigned literalCount = 257;
+  unsigned distanceCount = 1;
+  unsigned lengthCodeCount = 4;
+  std::array<uint8_t, 19> lengthCodeLengths{};
+  std::array<Code, 19> lengthCodes{};
+  std::array<uint16_t, 286 + 30> lengthSymbols{};
+  std::size_t lengthSymbolCount = 0;
+  uint64_t bits = 0;  // the block's size as coded, header included
+
+  // The smaller of a dynamic and the fixed coding of the counted symbols.
+  void choose(std::array<uint32_t, 286> const& literalCounts, std::array<uint32_t, 30> const& distanceCounts);
+
+ private:
+  static uint64_t symbolBits(std::array<uint32_t, 286> const& literalCounts,
+                             std::array<uint32_t, 30> const& distanceCounts, uint8_t const* literalLengths,
+                             uint8_t const* distanceLengths);
+  uint64_t describeLengths(uint8_t const* literalLengths, uint8_t const* distanceLengths);
+};
+
+uint64_t RowDeflater::BlockCodes::symbolBits(std::array<uint32_t, 286> const& literalCounts,
+                                             std::array<uint32_t, 30> const& distanceCounts,
+                                             uint8_t const* literalLengths, uint8_t const* distanceLengths) {
+  uint64_t bits = 0;
+  for (std::size_t s = 0; s < 286; ++s)
+    bits += uint64_t{literalCounts[s]} * (literalLengths[s] + (s > kEndOfBlock ? kLengths.extra[s - 257] : 0));
+  for (std::size_t d = 0; d < 30; ++d) bits += uint64_t{distanceCounts[d]} * (distanceLengths[d] + kDistances.extra[d]);
+  return bits;
+}
+
+// Run-length codes the two tables' lengths with the code-length code; answers the bits of
+// the header that describes them.
+uint64_t RowDeflater::BlockCodes::describeLengths(uint8_t const* literalLengths, uint8_t const* distanceLengths) {
+  literalCount = 286;
+  while (literalCount > 257 && literalLengths[literalCount - 1] == 0) --literalCount;
+  distanceCount = 30;
+  while (distanceCount > 1 && distanceLengths[distanceCount - 1] == 0) --distanceCount;
+  std::array<uint8_t, 286 + 30> all;
+  std::copy_n(literalLengths, literalCount, all.begin());
+  std::copy_n(distanceLengths, distanceCount, all.begin() + literalCount);
+  std::size_t const total = literalCount + distanceCount;
+
+  std::array<uint32_t, 19> counts{};
+  lengthSymbolCount = 0;
+  auto put = [&](unsigned symbol, unsigned extra) {
+    lengthSymbols[lengthSymbolCount++] = static_cast<uint16_t>(symbol | (extra << 8));
+    ++counts[symbol];
+  };
+  for (std::size_t i = 0; i < total;) {
+    uint8_t const value = all[i];
+    std::size_t run = 1;
+    while (i + run < total && all[i + run] == value) ++run;
+    i += run;
+    if (value == 0) {
+      for (; run >= 11; run -= std::min<std::size_t>(run, 138)) put(18, static_cast<unsigned>(std::min<std::size_t>(run, 138) - 11));
+      if (run >= 3) {
+        put(17, static_cast<unsigned>(run - 3));
+        run = 0;
+      }
+    } else {
+      put(value, 0);
+      --run;
+      for (; run >= 3; run -= std::min<std::size_t>(run, 6)) put(16, static_cast<unsigned>(std::min<std::size_t>(run, 6) - 3));
+    }
+    for (; run > 0; --run) put(value, 0);
+  }
+  buildLengths(counts.data(), 19, kMaxLengthCodeLength, lengthCodeLengths.data());
+  assignCodes(lengthCodeLengths.data(), 19, lengthCodes);
+  lengthCodeCount = 19;
+  while (lengthCodeCount > 4 && lengthCodeLengths[kLengthCodeOrder[lengthCodeCount - 1]] == 0) --lengthCodeCount;
+
+  uint64_t bits = 5 + 5 + 4 + 3 * uint64_t{lengthCodeCount};
+  for (unsigned s = 0; s < 19; ++s) bits += uint64_t{counts[s]} * lengthCodeLengths[s];
+  bits += uint64_t{counts[16]} * 2 + uint64_t{counts[17]} * 3 + uint64_t{counts[18]} * 7;
+  return bits;
+}
+
+void RowDeflater::BlockCodes::choose(std::array<uint32_t, 286> const& literalCounts,
+                                     std::array<uint32_t, 30> const& distanceCounts) {
+  struct Fixed {
+    std::array<uint8_t, 288> literalLengths{};
+    std::array<uint8_t, 30> distanceLengths{};
+    std::array<Code, 288> literals{};
+    std::array<Code, 30> distances{};
+  };
+  static Fixed const kFixed = [] {
+    Fixed f;
+    for (unsigned s = 0; s < 288; ++s) f.literalLengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+    f.distanceLengths.fill(5);
+    assignCodes(f.literalLengths.data(), 288, f.literals);
+    assignCodes(f.distanceLengths.data(), 30, f.distances);
+    return f;
+  }();
+
+  // Every table gets at least two codes, so that each is a complete code whatever reads it.
+  auto withTwoCodes = [](auto counts) {
+    std::size_t used = 0;
+    for (uint32_t c : counts) used += c != 0;
+    for (std::size_t s = 0; used < 2; ++s)
+      if (counts[s] == 0) {
+        counts[s] = 1;
+        ++used;
+      }
+    return counts;
+  };
+  std::array<uint8_t, 286> literalLengths;
+  std::array<uint8_t, 30> distanceLengths;
+  auto const literalShape = withTwoCodes(literalCounts);
+  auto const distanceShape = withTwoCodes(distanceCounts);
+  buildLengths(literalShape.data(), 286, kMaxCodeLength, literalLengths.data());
+  buildLengths(distanceShape.data(), 30, kMaxCodeLength, distanceLengths.data());
+  uint64_t const dynamicBits = 3 + describeLengths(literalLengths.data(), distanceLengths.data()) +
+                               symbolBits(literalCounts, distanceCounts, literalLengths.data(), distanceLengths.data());
+  uint64_t const fixedBits =
+      3 + symbolBits(literalCounts, distanceCounts, kFixed.literalLengths.data(), kFixed.distanceLengths.data());
+  fixed = fixedBits <= dynamicBits;
+  if (fixed) {
+    bits = fixedBits;
+    literals = kFixed.literals;
+    distances = kFixed.distances;
+  } else {
+    bits = dynamicBits;
+    assignCodes(literalLengths.data(), 286, literals);
+    assignCodes(distanceLengths.data(), 30, distances);
+  }
+}
+
+RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
+    : mPixelBytes(pixelBytes),
+      mRowBytes(rowBytes),
+      mCapacity(kWindow + kGathered + rowBytes),
+      mBytes(new uint8_t[mCapacity]),
+      mStrings(std::size_t{1} << kHashBits, 0) {
+  mSymbols.reserve(kBlockSymbols + kMaxRunStep / kMaxMatch + 2);
+}
+
+uint8_t* RowDeflater::nextRow() {
+  if (mFilled + mRowBytes > mCapacity) slideWindow();
+  return mBytes.get() + mFilled;
+}
+
+void RowDeflater::addRow() { mFilled += mRowBytes; }
+
+void RowDeflater::finish(bool last) {
+  deflatePending();
+  endBlock(last);
+  if (!last) {
+    putBits(0, 3);  // an empty stored block: not the last, then byte-aligned lengths 0 / 0xFFFF
+    flushBits();
+    putBits(0xFFFF0000u, 32);
+  }
+  flushBits();
+}
+
+void RowDeflater::deflatePending() {
+  uint8_t const* const bytes = mBytes.get();
+  std::size_t at = mDeflated;
+  std::size_t const end = mFilled;
+  while (at < end) {
+    if (mSymbols.size() >= kBlockSymbols) {
+      mDeflated = at;
+      endBlock(false);
+    }
+    if (at > 0 && bytes[at] == 0 && bytes[at - 1] == 0) {
+      std::size_t const run = zeroRun(bytes + at, std::min(end - at, kMaxRunStep));
+      if (run >= kMinMatch) {
+        putZeroRun(run);
+        at += run;
+        continue;
+      }
+    }
+    matchOrLiteral(at, end);
+  }
+  mDeflated = at;
+}
+
+void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
+  uint8_t const* const p = mBytes.get() + at;
+  std::size_t const available = end - at;
+  if (available < kMinMatch) {
+    putLiteral(*p);
+    ++at;
+    return;
+  }
+  uint64_t const position = mBase + at;
+  std::size_t const limit = std::min(available, kMaxMatch);
+  std::size_t best = kMinMatch - 1, bestDistance = 0;
+  uint64_t const reach = std::min<uint64_t>(position, kWindow);
+  uint32_t const first = load32(p);
+  auto consider = [&](uint64_t distance) {
+    if (distance - 1 >= reach) return;  // none, before the data or out of the window
+    uint8_t const* const q = p - distance;
+    // Most candidates fail at once: test their first bytes, and the byte that would have
+    // to match for a longer repeat than the best so far, before measuring.
+    if (load32(q) != first || (best >= kMinMatch && (best >= limit || q[best] != p[best]))) return;
+    std::size_t const length = matchLength(p, q, limit);
+    if (length > best) {
+      best = length;
+      bestDistance = static_cast<std::size_t>(distance);
+    }
+  };
+  consider(mPixelBytes);
+  if (mLastDistance != mPixelBytes) consider(mLastDistance);
+  if (mRowBytes != mPixelBytes && mRowBytes != mLastDistance) consider(mRowBytes);
+  std::size_t const slot = hashOf(p);
+  uint32_t const entered = mStrings[slot];
+  mStrings[slot] = static_cast<uint32_t>(position + 1);
+  if (entered != 0) {
+    uint64_t const distance = position + 1 - entered;
+    if (distance != mPixelBytes && distance != mLastDistance && distance != mRowBytes) consider(distance);
+  }
+  if (bestDistance == 0) {
+    putLiteral(*p);
+    ++at;
+    return;
+  }
+  putMatch(best, bestDistance);
+  mLastDistance = bestDistance;
+  if (best <= kMaxInsert)
+    for (std::size_t k = 1; k < best && at + k + 4 <= end; ++k) insertString(at + k);
+  at += best;
+}
+
+void RowDeflater::insertString(std::size_t at) {
+  mStrings[hashOf(mBytes.get() + at)] = static_cast<uint32_t>(mBase + at + 1);
+}
+
+// A run of zeros after a zero: repeats of the byte before.
+void RowDeflater::putZeroRun(std::size_t length) {
+  while (length >= 3) {
+    std::size_t step = std::min(length, kMaxMatch);
+    if (length - step > 0 && length - step < 3) step -= 3;  // leave a repeat, not a stray byte or two
+    putMatch(step, 1);
+    length -= step;
+  }
+  for (; length > 0; --length) putLiteral(0);
+}
+
+void RowDeflater::putLiteral(uint8_t byte) {
+  mSymbols.push_back(byte);
+  ++mLiteralCounts[byte];
+}
+
+void RowDeflater::putMatch(std::size_t length, std::size_t distance) {
+  mSymbols.push_back(static_cast<uint32_t>(distance << 8 | (length - 3)));
+  ++mLiteralCounts[257 + kLengths.code[length - 3]];
+  ++mDistanceCounts[distanceCode(distance)];
+}
+
+void RowDeflater::slideWindow() {
+  deflatePending();
+  uint64_t const newBase = mBase + mFilled - kWindow;
+  uint64_t const size = mBase + mDeflated - mBlockStart;
+  // Where repeats cover more than two bytes per symbol, the block is clearly no candidate.
+  if (mBlockStart < newBase && !mSymbols.empty() && mSymbols.size() * 2 >= size) {
+    // The block's bytes are about to leave: if they compress no better than they are,
+    // store them now, as they could not be stored later.
+    BlockCodes codes;
+    mLiteralCounts[kEndOfBlock] = 1;
+    codes.choose(mLiteralCounts, mDistanceCounts);
+    if ((size + 5 * (size / kMaxStored + 1)) * 8 <= codes.bits) endBlock(false);
+  }
+  std::memmove(mBytes.get(), mBytes.get() + mFilled - kWindow, kWindow);
+  mBase = newBase;
+  mFilled = mDeflated = kWindow;
+}
+
+void RowDeflater::endBlock(bool last) {
+  if (mSymbols.empty() && !last) return;
+  mLiteralCounts[kEndOfBlock] = 1;
+  BlockCodes codes;
+  codes.choose(mLiteralCounts, mDistanceCounts);
+  uint64_t const end = mBase + mDeflated;
+  uint64_t const size = end - mBlockStart;
+  bool const bytesHeld = mBlockStart >= mBase;
+  if (bytesHeld && (size + 5 * (size / kMaxStored + 1)) * 8 + 7 < codes.bits)
+    writeStored(last);
+  else
+    writeCoded(codes, last);
+  mSymbols.clear();
+  mLiteralCounts.fill(0);
+  mDistanceCounts.fill(0);
+  mBlockStart = end;
+}
+
+void RowDeflater::writeStored(bool last) {
+  uint8_t const* data = mBytes.get() + (mBlockStart - mBase);
+  std::size_t size = static_cast<std::size_t>(mBase + mDeflated - mBlockStart);
+  do {
+    std::size_t const n = std::min(size, kMaxStored);
+    size -= n;
+    putBits(last && size == 0 ? 1 : 0, 3);
+    flushBits();
+    reserveOutput(n + 4);
+    uint8_t* const at = mOut.data() + mOutSize;
+    at[0] = static_cast<uint8_t>(n);
+    at[1] = static_cast<uint8_t>(n >> 8);
+    at[2] = static_cast<uint8_t>(~n);
+    at[3] = static_cast<uint8_t>(~n >> 8);
+    std::memcpy(at + 4, data, n);
+    mOutSize += n + 4;
+    data += n;
+  } while (size > 0);
+}
+
+namespace {
+
+// Bits go out first bit first, four bytes at a time; the writer holds fewer than 32.
+struct BitSink {
+  uint8_t* at;
+  uint64_t buffer;
+  unsigned count;
+
+  void put(uint64_t bits, unsigned n) {
+    buffer |= bits << count;
+    count += n;
+    if (count >= 32) {
+      at[0] = static_cast<uint8_t>(buffer);
+      at[1] = static_cast<uint8_t>(buffer >> 8);
+      at[2] = static_cast<uint8_t>(buffer >> 16);
+      at[3] = static_cast<uint8_t>(buffer >> 24);
+      at += 4;
+      buffer >>= 32;
+      count -= 32;
+    }
+  }
+};
+
+}  // namespace
+
+void RowDeflater::writeCoded(BlockCodes const& codes, bool last) {
+  reserveOutput(static_cast<std::size_t>(codes.bits / 8) + 16);
+  // Kept in locals: the bytes written could otherwise alias the writer's own state.
+  BitSink sink{mOut.data() + mOutSize, mBitBuffer, mBitCount};
+  sink.put(last ? 1 : 0, 1);
+  sink.put(codes.fixed ? 1 : 2, 2);
+  if (!codes.fixed) {
+    sink.put(codes.literalCount - 257, 5);
+    sink.put(codes.distanceCount - 1, 5);
+    sink.put(codes.lengthCodeCount - 4, 4);
+    for (unsigned i = 0; i < codes.lengthCodeCount; ++i) sink.put(codes.lengthCodeLengths[kLengthCodeOrder[i]], 3);
+    for (std::size_t i = 0; i < codes.lengthSymbolCount; ++i) {
+      unsigned const symbol = codes.lengthSymbols[i] & 0xFF;
+      unsigned const extra = codes.lengthSymbols[i] >> 8;
+      Code const code = codes.lengthCodes[symbol];
+      unsigned const extraBits = symbol == 16 ? 2 : symbol == 17 ? 3 : symbol == 18 ? 7 : 0;
+      sink.put(code.bits | (uint64_t{extra} << code.length), code.length + extraBits);
+    }
+  }
+  for (uint32_t const symbol : mSymbols) {
+    if (symbol < 256) {
+      Code const code = codes.literals[symbol];
+      sink.put(code.bits, code.length);
+      continue;
+    }
+    std::size_t const length = (symbol & 0xFF) + 3;
+    std::size_t const distance = symbol >> 8;
+    unsigned const lengthCode = kLengths.code[length - 3];
+    Code const lengthSymbol = codes.literals[257 + lengthCode];
+    sink.put(lengthSymbol.bits | (uint64_t{length - kLengths.base[lengthCode]} << lengthSymbol.length),
+             lengthSymbol.length + kLengths.extra[lengthCode]);
+    unsigned const dc = distanceCode(distance);
+    Code const distanceSymbol = codes.distances[dc];
+    sink.put(distanceSymbol.bits | (uint64_t{distance - kDistances.base[dc]} << distanceSymbol.length),
+             distanceSymbol.length + kDistances.extra[dc]);
+  }
+  Code const end = codes.literals[kEndOfBlock];
+  sink.put(end.bits, end.length);
+  mOutSize = static_cast<std::size_t>(sink.at - mOut.data());
+  mBitBuffer = sink.buffer;
+  mBitCount = sink.count;
+}
+
+void RowDeflater::reserveOutput(std::size_t bytes) {
+  if (mOut.size() < mOutSize + bytes) mOut.resize(std::max(mOut.size() * 2, mOutSize + bytes));
+}
+
+void RowDeflater::putBits(uint64_t bits, unsigned count) {
+  reserveOutput(8);
+  BitSink sink{mOut.data() + mOutSize, mBitBuffer, mBitCount};
+  sink.put(bits, count);
+  mOutSize = static_cast<std::size_t>(sink.at - mOut.data());
+  mBitBuffer = sink.buffer;
+  mBitCount = sink.count;
+}
+
+// Writes out the bits held, the last byte padded with zeros.
+void RowDeflater::flushBits() {
+  reserveOutput(8);
+  for (; mBitCount > 0; mBitCount = mBitCount > 8 ? mBitCount - 8 : 0) {
+    mOut[mOutSize++] = static_cast<uint8_t>(mBitBuffer);
+    mBitBuffer >>= 8;
+  }
+  mBitBuffer = 0;
+}
+
+std::vector<uint8_t> RowDeflater::takeOutput() {
+  mOut.resize(mOutSize);
+  mOutSize = 0;
+  return std::move(mOut);
+}
+
+}  // namespace zkplatform::detail

@@ -1,0 +1,84 @@
+// Raw deflate data (no zlib header or checksum) for the filtered rows of a picture.
+//
+// A general deflate spends its time hashing every byte in search of repeats. Filtered rows of a
+// drawing are mostly long runs of zeros (flat colour, unchanged from the row above), and what
+// is left repeats at a few known distances: the pixel before (a flat edge), the row above (a
+// shape continued) or the distance of the last repeat (the next row of the same glyph). Zero
+// runs are skipped sixteen bytes at a time and coded as repeats of the byte before; those
+// distances are tried first, and a small table of four-byte strings finds the rest (texts).
+// Each block takes its own Huffman codes, or is stored when that is smaller.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zkplatform::detail {
+
+class RowDeflater {
+ public:
+  // `pixelBytes` is the distance between a byte and the same byte of the pixel before,
+  // `rowBytes` the length of a filtered row (with its filter byte) and so the distance to
+  // the byte above.
+  RowDeflater(std::size_t pixelBytes, std::size_t rowBytes);
+  RowDeflater(RowDeflater const&) = delete;
+  RowDeflater& operator=(RowDeflater const&) = delete;
+
+  // Where the caller writes the next row's rowBytes bytes; valid until addRow.
+  uint8_t* nextRow();
+  void addRow();
+  // Ends the data. The last piece of a stream ends with its final block; any other piece
+  // ends byte-aligned with an empty stored block, so that another, independent piece can
+  // simply be appended.
+  void finish(bool last);
+
+  // The deflate data made so far (all of it after finish); the deflater keeps none.
+  std::vector<uint8_t> takeOutput();
+
+ private:
+  struct Code {
+    uint16_t bits = 0;  // bit-reversed, ready to be written first bit first
+    uint8_t length = 0;
+  };
+  struct BlockCodes;
+
+  void deflatePending();
+  void matchOrLiteral(std::size_t& at, std::size_t end);
+  void putZeroRun(std::size_t length);
+  void putLiteral(uint8_t byte);
+  void putMatch(std::size_t length, std::size_t distance);
+  void insertString(std::size_t at);
+  void slideWindow();
+  void endBlock(bool last);
+  void writeStored(bool last);
+  void writeCoded(BlockCodes const& codes, bool last);
+  void reserveOutput(std::size_t bytes);
+  void putBits(uint64_t bits, unsigned count);
+  void flushBits();
+
+  std::size_t mPixelBytes;
+  std::size_t mRowBytes;
+  // The last window of bytes already deflated, then the rows waiting to be.
+  std::size_t mCapacity;
+  std::unique_ptr<uint8_t[]> mBytes;  // not cleared: only bytes written are read
+  std::size_t mFilled = 0;    // bytes held in mBytes
+  std::size_t mDeflated = 0;  // of them, bytes already turned into symbols
+  uint64_t mBase = 0;         // position in the data of mBytes[0]
+  std::vector<uint32_t> mStrings;  // position + 1 of the last four-byte string by hash
+  std::size_t mLastDistance = 0;
+
+  // The open block: its symbols and counts, and where its data begin.
+  std::vector<uint32_t> mSymbols;
+  std::array<uint32_t, 286> mLiteralCounts{};
+  std::array<uint32_t, 30> mDistanceCounts{};
+  uint64_t mBlockStart = 0;
+
+  std::vector<uint8_t> mOut;  // mOutSize bytes written, the rest room
+  std::size_t mOutSize = 0;
+  uint64_t mBitBuffer = 0;
+  unsigned mBitCount = 0;
+};
+
+}  // namespace zkplatform::detail
