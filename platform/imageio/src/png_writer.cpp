@@ -21,12 +21,14 @@
 namespace zkplatform::detail {
 namespace {
 
-// Below this many bytes of rows a thread costs more than it saves: on a machine whose other
-// processors are busy, a 640 x 480 chart (1.2 MB of rows) took longer in four bands than in
-// one (best of 300: 4.5 ms against 3.2 ms), two bands gained nothing that showed (3.0 ms),
-// the threads' starts, fresh memory and waits for a processor outweighing the deflate they
-// share. A process kept to one processor never starts a thread (see usableProcessors).
-constexpr std::size_t kBytesPerBand = std::size_t{2} << 20;
+// Below this many bytes of rows a thread costs more than it saves. With the deflate of
+// row_deflater.h one band deflates about 3 MB of a chart's rows per millisecond; on a machine
+// whose other processors were busy, a 1920 x 1440 picture (11 MB of rows) took 3.4-4.2 ms in
+// one band and 7.7-14 ms in four (the threads' starts, fresh memory and waits for a processor
+// outweigh the work they share), while a 3840 x 2880 one (44 MB) took 16-22 ms in one band and
+// 14-17 ms in three or four. A process kept to one processor never starts a thread (see
+// usableProcessors).
+constexpr std::size_t kBytesPerBand = std::size_t{16} << 20;
 constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
 // The compressed stream is cut into chunks of at most this many bytes.

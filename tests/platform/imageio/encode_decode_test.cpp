@@ -315,7 +315,7 @@ TEST(EncodeImage, LargePngIsOneCheckedZlibStreamOfUpFilteredRows) {
   Case const cases[] = {{"with alpha", false, 4}, {"opaque", true, 3}};
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
-    RgbaImage const source = makeImage(1000, 700, c.opaque);
+    RgbaImage const source = makeImage(3000, 2000, c.opaque);
     std::vector<uint8_t> bytes;
     ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
     PngChunks const chunks = readChunks(bytes);
@@ -323,12 +323,12 @@ TEST(EncodeImage, LargePngIsOneCheckedZlibStreamOfUpFilteredRows) {
     ASSERT_GE(chunks.types.size(), 4u);
     EXPECT_EQ(chunks.types.front(), "IHDR");
     EXPECT_EQ(chunks.types.back(), "IEND");
-    std::size_t const rowBytes = 1000u * c.channels + 1;
-    std::vector<uint8_t> rows(rowBytes * 700 + 1);
+    std::size_t const rowBytes = 3000u * c.channels + 1;
+    std::vector<uint8_t> rows(rowBytes * 2000 + 1);
     uLongf size = rows.size();
     ASSERT_EQ(uncompress(rows.data(), &size, chunks.idat.data(), chunks.idat.size()), Z_OK);
-    EXPECT_EQ(size, rowBytes * 700);
-    for (std::size_t y = 0; y < 700; ++y) EXPECT_EQ(rows[y * rowBytes], 2) << "row " << y;
+    EXPECT_EQ(size, rowBytes * 2000);
+    for (std::size_t y = 0; y < 2000; ++y) ASSERT_EQ(rows[y * rowBytes], 2) << "row " << y;
     RgbaImage back;
     ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes.data(), bytes.size(), back), kImageOk);
     EXPECT_EQ(back.pixels, source.pixels);
@@ -376,7 +376,7 @@ TEST(EncodeImage, DrawingsRoundTripThroughPng) {
   struct Case {
     int width, height;
   };
-  Case const sizes[] = {{1, 1}, {3, 9}, {5, 40}, {640, 480}, {1001, 300}, {1400, 1600}};
+  Case const sizes[] = {{1, 1}, {3, 9}, {5, 40}, {640, 480}, {1001, 300}, {3000, 2000}};
   for (bool opaque : {false, true}) {
     for (Case const& c : sizes) {
       SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (opaque ? ", opaque" : ""));
