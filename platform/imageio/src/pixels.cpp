@@ -58,7 +58,25 @@ constexpr auto kReciprocal = [] {
   return table;
 }();
 
+// The straight value of every premultiplied colour under every alpha, one row of 256 per
+// alpha: a look-up instead of two multiplications per channel. Built on first use (64 KB).
+using StraightTable = std::array<std::array<uint8_t, 256>, 256>;
+StraightTable const& straightTable() {
+  static StraightTable const table = [] {
+    StraightTable t{};
+    for (unsigned a = 1; a < 256; ++a) {
+      for (unsigned c = 0; c < 256; ++c) {
+        uint64_t const v = ((c * 255u + a / 2) * kReciprocal[a]) >> 32;
+        t[a][c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
 void unpremultiplyPixels(uint8_t const* src, uint8_t* dst, std::size_t pixelCount) {
+  StraightTable const* table = nullptr;
   for (std::size_t i = 0; i < pixelCount; ++i, src += 4, dst += 4) {
     unsigned a = src[3];
     if (a == 255) {
@@ -66,10 +84,11 @@ void unpremultiplyPixels(uint8_t const* src, uint8_t* dst, std::size_t pixelCoun
     } else if (a == 0) {
       std::memset(dst, 0, 4);
     } else {
-      for (int c = 0; c < 3; ++c) {
-        uint64_t const v = ((src[c] * 255u + a / 2) * kReciprocal[a]) >> 32;
-        dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-      }
+      if (table == nullptr) table = &straightTable();
+      auto const& straight = (*table)[a];
+      dst[0] = straight[src[0]];
+      dst[1] = straight[src[1]];
+      dst[2] = straight[src[2]];
       dst[3] = static_cast<uint8_t>(a);
     }
   }
@@ -132,7 +151,7 @@ bool filterUpUnpremultiplied(uint8_t const* row, uint8_t const* above, uint8_t* 
                              std::size_t pixelCount) {
   // Where the row repeats the row above, nothing is converted (its straight pixels are those
   // above): most of a drawing's rows differ from the row above in a few places only.
-  uint8_t any = 0;
+  uint64_t anyGroup = 0;
   std::size_t i = 0;
   for (; i + 4 <= pixelCount; i += 4, row += 16, above += 16, straightAbove += 16, filtered += 16) {
     uint64_t r[2], a[2];
@@ -142,14 +161,18 @@ bool filterUpUnpremultiplied(uint8_t const* row, uint8_t const* above, uint8_t* 
       std::memset(filtered, 0, 16);
       continue;
     }
-    uint8_t straight[16];
+    // In local arrays, so that the difference is one vector operation.
+    uint8_t straight[16], before[16], difference[16];
     unpremultiplyFour(row, straight);
-    for (int k = 0; k < 16; ++k) {
-      filtered[k] = static_cast<uint8_t>(straight[k] - straightAbove[k]);
-      any |= filtered[k];
-    }
+    std::memcpy(before, straightAbove, 16);
+    for (int k = 0; k < 16; ++k) difference[k] = static_cast<uint8_t>(straight[k] - before[k]);
+    std::memcpy(filtered, difference, 16);
     std::memcpy(straightAbove, straight, 16);
+    uint64_t d[2];
+    std::memcpy(d, difference, 16);
+    anyGroup |= d[0] | d[1];
   }
+  uint8_t any = anyGroup != 0;
   for (; i < pixelCount; ++i, row += 4, straightAbove += 4, filtered += 4) {
     uint8_t straight[4];
     unpremultiplyPixels(row, straight, 1);

@@ -18,9 +18,6 @@ constexpr std::size_t kWindow = 32768;
 constexpr std::size_t kGathered = std::size_t{128} << 10;
 constexpr std::size_t kMinMatch = 4;
 constexpr std::size_t kMaxMatch = 258;
-// Inside a repeat up to this long every string is entered in the table, so that the
-// pieces of a glyph are found again in the next label.
-constexpr std::size_t kMaxInsert = 16;
 // Zero runs are coded in steps of at most this many bytes, so that a block never overruns
 // its symbol limit by much.
 constexpr std::size_t kMaxRunStep = kMaxMatch * 64;
@@ -436,13 +433,9 @@ void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
   }
   putMatch(best, bestDistance);
   mLastDistance = bestDistance;
-  if (best <= kMaxInsert)
-    for (std::size_t k = 1; k < best && at + k + 4 <= end; ++k) insertString(at + k);
+  // The strings inside a repeat are not entered: on a chart's rows the file was no smaller
+  // with them, and the search did more work.
   at += best;
-}
-
-void RowDeflater::insertString(std::size_t at) {
-  mStrings[hashOf(mBytes.get() + at)] = static_cast<uint32_t>(mBase + at + 1);
 }
 
 // A run of zeros after a zero: repeats of the byte before.

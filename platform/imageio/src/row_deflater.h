@@ -49,7 +49,6 @@ class RowDeflater {
   void putZeroRun(std::size_t length);
   void putLiteral(uint8_t byte);
   void putMatch(std::size_t length, std::size_t distance);
-  void insertString(std::size_t at);
   void slideWindow();
   void endBlock(bool last);
   void writeStored(bool last);
