@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -140,6 +141,13 @@ std::vector<Case> cases() {
     row[0] = 2;
     all.push_back({"very wide single row", 4, row.size(), row});
   }
+  for (std::size_t rowBytes : {std::size_t{32768}, std::size_t{32769}}) {
+    // The row above as far back as a repeat may reach, and one byte farther.
+    Bytes const row = randomBytes(rowBytes, 6);
+    Bytes data;
+    for (int y = 0; y < 3; ++y) data.insert(data.end(), row.begin(), row.end());
+    all.push_back({"rows of " + std::to_string(rowBytes) + " bytes repeated", 4, rowBytes, data});
+  }
   all.push_back({"drawing", 4, 640 * 4 + 1, drawingRows(640, 480)});
   return all;
 }
@@ -151,6 +159,46 @@ TEST(RowDeflater, ZlibInflatesExactlyTheRows) {
     Inflated const back = inflateRaw(deflated, c.data.size());
     EXPECT_EQ(back.status, Z_STREAM_END);
     EXPECT_TRUE(back.bytes == c.data);
+  }
+}
+
+TEST(RowDeflater, RandomMixturesOfRunsRepeatsAndNoise) {
+  // Pieces of every kind the search meets, in random order and lengths, over rows of random
+  // widths: zero runs, runs of one byte, noise, and copies from the pixel before, the row
+  // above and anywhere up to beyond the window.
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto below = [&](uint32_t n) { return static_cast<std::size_t>(random() % n); };
+    std::size_t const pixelBytes = 3 + below(2);
+    std::size_t const rowBytes = 1 + pixelBytes * (1 + below(1500));
+    std::size_t const rows = 1 + below(static_cast<uint32_t>(std::max<std::size_t>(1, 400000 / rowBytes)));
+    Bytes data;
+    data.reserve(rows * rowBytes + 6000);
+    while (data.size() < rows * rowBytes) {
+      std::size_t const length = 1 + below(below(8) == 0 ? 5000 : 300);
+      switch (below(5)) {
+        case 0:
+          data.insert(data.end(), length, 0);
+          break;
+        case 1:
+          data.insert(data.end(), length, static_cast<uint8_t>(random()));
+          break;
+        case 2:
+          for (std::size_t k = 0; k < length; ++k) data.push_back(static_cast<uint8_t>(random()));
+          break;
+        default: {
+          std::size_t const distances[] = {pixelBytes, rowBytes, 1 + below(40000)};
+          std::size_t const distance = distances[below(3)];
+          for (std::size_t k = 0; k < length; ++k)
+            data.push_back(data.size() >= distance ? data[data.size() - distance] : static_cast<uint8_t>(k));
+        }
+      }
+    }
+    data.resize(rows * rowBytes);
+    Inflated const back = inflateRaw(deflateRows(data, pixelBytes, rowBytes), data.size());
+    EXPECT_EQ(back.status, Z_STREAM_END);
+    EXPECT_TRUE(back.bytes == data);
   }
 }
 
@@ -172,7 +220,10 @@ TEST(RowDeflater, DrawingsShrinkToAFewPercent) {
     std::string name;
     double largestShare;
   };
-  Expectation const expected[] = {{"all zero", 0.002}, {"one byte repeated", 0.02}, {"every row the same", 0.05},
+  Expectation const expected[] = {{"all zero", 0.002},
+                                  {"one byte repeated", 0.02},
+                                  {"every row the same", 0.05},
+                                  {"rows of 32768 bytes repeated", 0.34},  // the first row stays
                                   {"drawing", 0.02}};
   std::vector<Case> const all = cases();
   for (Expectation const& e : expected) {
