@@ -227,6 +227,10 @@ int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocument
   }
   resources += " >>";
 
+  std::size_t embedded = 0;
+  for (auto const& f : fonts) embedded += f->fontFile.size() + f->toUnicode.size() + f->widths.size();
+  // The objects around the streams take less than this; the file grows in one allocation.
+  out.reserve(deflated.size() + embedded + resources.size() + 4096);
   Document doc(out);
   doc.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
   doc.object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");

@@ -17,34 +17,77 @@ void PdfOpLog::markIncomplete() {
   mFaces.clear();
 }
 
-void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
-  char buffer[64];
+namespace {
+
+// The fixed-point text of value rounded to the given decimals, written without the library's
+// general conversion where one multiplication decides the rounding beyond doubt: the scaled
+// value is then exact to far less than the margin kept from a half. Returns the end of the
+// text, or null when the caller must convert the long way.
+char* quickFixed(char* buffer, double value, int decimals) {
+  static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  static constexpr long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  // Below 1e6 the scaled value stays under 2^40, where a double is exact to 2^-12.
+  if (decimals < 0 || decimals > 6 || !(std::fabs(value) < 1e6)) return nullptr;
+  double const scaled = value * kScales[decimals];
+  double const rounded = std::nearbyint(scaled);
+  // Close to a half only a product without rounding error is sure: it is an exact tie, which
+  // goes to the even neighbour as in the library's conversion (and nearbyint's default mode).
+  if (std::fabs(std::fabs(scaled - rounded) - 0.5) < 1e-3 && std::fma(value, kScales[decimals], -scaled) != 0.0)
+    return nullptr;
+  long long const units = static_cast<long long>(std::fabs(rounded));
+  long long const whole = units / kUnits[decimals];
+  long long fraction = units % kUnits[decimals];
+  char* at = buffer;
+  if (units != 0 && value < 0.0) *at++ = '-';  // a value that rounds to zero is written "0"
+  at = std::to_chars(at, buffer + 32, whole).ptr;
+  if (fraction != 0) {
+    int digits = decimals;
+    while (fraction % 10 == 0) {  // trailing zeros are dropped
+      fraction /= 10;
+      --digits;
+    }
+    *at++ = '.';
+    for (int i = digits - 1; i >= 0; --i, fraction /= 10) at[i] = static_cast<char>('0' + fraction % 10);
+    at += digits;
+  }
+  return at;
+}
+
+// The number's text in buffer (at least 64 bytes); returns its end, or null when it has none.
+char* formatNumber(char* buffer, double value, int decimals) {
   // Beyond this a viewer has no use for a number, and fixed point would not fit the buffer.
   constexpr double kLargest = 1e12;
   if (!std::isfinite(value)) value = 0.0;
   value = std::clamp(value, -kLargest, kLargest);
   double const whole = std::nearbyint(value);
-  std::to_chars_result r;
-  if (std::fabs(value - whole) < 0.5e-6 && std::fabs(whole) < 1e15) {
-    r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(whole));
-  } else {
-    r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc()) return;
-    char* end = r.ptr;
-    while (end[-1] == '0') --end;
-    if (end[-1] == '.') --end;
-    r.ptr = end;
-    if (r.ptr - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {  // "-0.0000001"
-      buffer[0] = '0';
-      r.ptr = buffer + 1;
-    }
+  if (std::fabs(value - whole) < 0.5e-6 && std::fabs(whole) < 1e15)
+    return std::to_chars(buffer, buffer + 64, static_cast<long long>(whole)).ptr;
+  if (char* quick = quickFixed(buffer, value, decimals)) return quick;
+  std::to_chars_result const r = std::to_chars(buffer, buffer + 64, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc()) return nullptr;
+  char* end = r.ptr;
+  while (decimals > 0 && end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') {  // "-0.0000001"
+    buffer[0] = '0';
+    end = buffer + 1;
   }
-  if (r.ec == std::errc()) out.append(buffer, r.ptr);
+  return end;
+}
+
+}  // namespace
+
+void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
+  char buffer[64];
+  if (char* end = formatNumber(buffer, value, decimals)) out.append(buffer, end);
 }
 
 void PdfOpLog::number(double v, int decimals) {
-  appendNumber(mContent, v, decimals);
-  mContent += ' ';
+  char buffer[65];
+  char* end = formatNumber(buffer, v, decimals);
+  if (end == nullptr) end = buffer;
+  *end++ = ' ';
+  mContent.append(buffer, end);
 }
 
 void PdfOpLog::numbers(std::initializer_list<double> values) {

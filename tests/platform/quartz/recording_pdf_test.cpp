@@ -2,11 +2,14 @@
 // recording renders, its texts can be extracted, and its information reads back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
+
+#include <zlib.h>
 
 #include "quartz_test_support.h"
 
@@ -372,6 +377,87 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
     Difference const d = compare(viewed(pdf, 160, 120), replayed(*recording, 160, 120));
     EXPECT_LT(d.mean, 1.5);
   }
+}
+
+// The page's own content, inflated.
+std::string pageContent(Bytes const& pdf) {
+  std::string const text(pdf.begin(), pdf.end());
+  std::size_t const object = text.find("\n4 0 obj\n");
+  std::size_t const begin = text.find("stream\n", object);
+  std::size_t const end = text.find("\nendstream", begin);
+  if (object == std::string::npos || begin == std::string::npos || end == std::string::npos) return {};
+  std::string out(1 << 22, '\0');
+  uLongf size = static_cast<uLongf>(out.size());
+  auto const* in = reinterpret_cast<Bytef const*>(text.data() + begin + 7);
+  if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, in, static_cast<uLong>(end - begin - 7)) != Z_OK)
+    return {};
+  out.resize(size);
+  return out;
+}
+
+// A number as the page writes it: a whole number when within half a millionth of one, else
+// rounded to six decimals without trailing zeros; never "-0". Beyond 1e12 it is 1e12.
+std::string pageNumber(double v) {
+  v = std::clamp(v, -1e12, 1e12);
+  double const whole = std::nearbyint(v);
+  char text[64];
+  if (std::fabs(v - whole) < 0.5e-6) {
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(whole));
+  } else {
+    std::snprintf(text, sizeof text, "%.6f", v);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+  }
+  return text;
+}
+
+TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
+  std::vector<double> values = {0.5,        -0.5,        0.1,          -0.1,         1.0 / 3.0,     -2.0 / 3.0,
+                                0.0000004,  -0.0000004,  0.0000006,    -0.0000006,   0.0000015,     2.9999996,
+                                -2.9999996, 2.9999994,   424.734375,   76.332031,    123456.7890125, 999999.9999996,
+                                999999.25,  1000000.25,  -1234567.125, 98765432.123, 5e11 + 0.5,    1e13,
+                                -1e13,      0.123456499, 0.123456501,  7.0000005,    -7.0000005,
+                                // exact ties at the seventh decimal go to the even sixth
+                                0.0078125,  -0.0078125,  1.0234375,    76.3359375,   -2.0390625};
+  // Neighbours of the halves between two sixth decimals, where rounding is closest to a tie.
+  for (int k : {1, 7, 123, 4567, 99999, 500000, 987654}) {
+    double const half = (k + 0.5) / 1e6;
+    for (double v : {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0), half + 1e-12, half - 1e-12})
+      for (double scale : {1.0, 10.0, 1000.0, 100000.0}) {
+        values.push_back(v * scale);
+        values.push_back(-v * scale);
+      }
+  }
+  std::mt19937_64 random(20261218);
+  std::uniform_real_distribution<double> exponent(-8.0, 9.0);
+  for (int i = 0; i < 3000; ++i) {
+    double const v = std::pow(10.0, exponent(random)) * (random() % 2 == 0 ? 1.0 : -1.0);
+    values.push_back(v);
+    values.push_back(std::round(v * 256.0) / 256.0);  // a fixed-point device coordinate
+  }
+  auto recording = record([&](RecordingCanvas& c) {
+    for (double v : values) {
+      c.saveState();
+      c.translate(v, 1.0);
+      c.restoreState();
+    }
+  });
+  Bytes const pdf = pdfOf(*recording);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::istringstream content(pageContent(pdf));
+  std::size_t next = 0;
+  for (std::string line; std::getline(content, line);) {
+    if (line.size() < 3 || line.compare(line.size() - 3, 3, " cm") != 0) continue;
+    ASSERT_LT(next, values.size());
+    std::istringstream fields(line);
+    std::string a, b, c, d, tx;
+    fields >> a >> b >> c >> d >> tx;
+    EXPECT_EQ(tx, pageNumber(values[next])) << "value " << values[next];
+    ++next;
+  }
+  EXPECT_EQ(next, values.size());
 }
 
 }  // namespace

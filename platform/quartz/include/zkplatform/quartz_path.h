@@ -30,6 +30,8 @@ class DrawPath {
   // The other path's elements, each point mapped through transform when one is given.
   void addPath(DrawPath const& other, DrawTransform const* transform = nullptr);
 
+  // Empties the path and keeps its storage for the next figure.
+  void clear() { mElements.clear(); }
   bool isEmpty() const { return mElements.empty(); }
   std::vector<Element> const& elements() const { return mElements; }
 

@@ -833,12 +833,19 @@ void zkDeviceQuartz_OLD::setUpPath(const std::vector<short>& verbs, const std::v
 
 void zkDeviceQuartz_OLD::createPath()
 {
-    mPath = std::make_unique<zkplatform::DrawPath>();
+    // Every figure builds a path: the last one's storage is used again.
+    if (mSparePath) {
+        mPath = std::move(mSparePath);
+        mPath->clear();
+    } else {
+        mPath = std::make_unique<zkplatform::DrawPath>();
+    }
 }
 
 void zkDeviceQuartz_OLD::deletePath()
 {
-    mPath.reset();
+    if (mPath)
+        mSparePath = std::move(mPath);
 }
 
 void zkDeviceQuartz_OLD::createClippingPath()
@@ -1015,7 +1022,7 @@ void zkDeviceQuartz_OLD::paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& 
     c->beginPath();
     c->addPath(*mPath);
     std::unique_ptr<DrawPattern> pattern;
-    std::vector<float> components = {1.0f};
+    std::vector<float> components;  // the pattern's; a plain colour needs none
     switch (paint->getID()) {
     case zkPaint_OLD::kBasic: {
         auto* basic = static_cast<zkBasicPaint*>(paint);
@@ -1069,6 +1076,8 @@ void zkDeviceQuartz_OLD::paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& 
         c->beginPath();
         return;
     }
+    if (components.empty())
+        components.assign(1, 1.0f);
     if (isFill)
         c->setFillPattern(*pattern, components);
     else

@@ -247,6 +247,7 @@ protected:
     std::unique_ptr<zkplatform::DrawCanvas> mContext;
     std::optional<zkplatform::DrawColorSpace> mColorSpace;
     std::unique_ptr<zkplatform::DrawPath> mPath;
+    std::unique_ptr<zkplatform::DrawPath> mSparePath;  // a deleted path's storage, kept for the next
     std::unique_ptr<zkplatform::DrawPath> mClippingPath;
     long mClipStateCount;
     bool mShapeAntialiasing;
