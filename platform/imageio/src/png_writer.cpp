@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zkplatform::detail {
@@ -45,7 +47,7 @@ struct Band {
   uint32_t first = 0;  // rows [first, last)
   uint32_t last = 0;
   bool endsStream = false;
-  std::vector<uint8_t> bytes;  // raw deflate data
+  std::unique_ptr<RowDeflater> deflater;  // holds the band's raw deflate data
   uLong adler = 1;       // of the filtered rows
   std::size_t length = 0;  // of the filtered rows
   bool ok = false;
@@ -103,7 +105,8 @@ void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& ba
   std::size_t const sourceRowBytes = static_cast<std::size_t>(width) * 4;
   std::size_t const rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
   try {
-    RowDeflater deflater(withAlpha ? 4 : 3, rowBytes + 1);
+    band.deflater = std::make_unique<RowDeflater>(withAlpha ? 4 : 3, rowBytes + 1);
+    RowDeflater& deflater = *band.deflater;
     std::vector<uint8_t> const clear(sourceRowBytes, 0);  // above the picture's first row
     uint8_t const* above = band.first > 0 ? pixels + (band.first - 1) * sourceRowBytes : clear.data();
     std::vector<uint8_t> straightAbove(withAlpha ? sourceRowBytes : 0, 0);
@@ -127,7 +130,6 @@ void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& ba
       deflater.addRow();
     }
     deflater.finish(band.endsStream);
-    band.bytes = deflater.takeOutput();
     band.adler = adler;
     band.length = (band.last - band.first) * (rowBytes + 1);
     band.ok = true;
@@ -201,7 +203,7 @@ int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
   uLong adler = adler32(0, nullptr, 0);
   for (Band const& band : bands) {
     if (!band.ok) return kImageEncodeError;
-    streamSize += band.bytes.size();
+    streamSize += band.deflater->output().size();
     adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.length));
   }
 
@@ -224,18 +226,28 @@ int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
     out.push_back(1);
     endChunk(out, chunk);
 
-    std::vector<uint8_t> stream;
-    stream.reserve(streamSize);
-    stream.push_back(0x78);  // deflate, 32 KB window
-    stream.push_back(0x01);  // fastest level; header check bits
-    for (Band const& band : bands) stream.insert(stream.end(), band.bytes.begin(), band.bytes.end());
-    putBigEndian(stream, static_cast<uint32_t>(adler));
-    for (std::size_t at = 0; at < stream.size(); at += kIdatBytes) {
-      std::size_t const n = std::min(kIdatBytes, stream.size() - at);
+    // The zlib stream, cut into chunks: its header, the bands' pieces laid end to end, the
+    // checksum.
+    uint32_t const streamChecksum = static_cast<uint32_t>(adler);
+    uint8_t const head[2] = {0x78, 0x01};  // deflate, 32 KB window; fastest level, check bits
+    uint8_t const tail[4] = {static_cast<uint8_t>(streamChecksum >> 24), static_cast<uint8_t>(streamChecksum >> 16),
+                             static_cast<uint8_t>(streamChecksum >> 8), static_cast<uint8_t>(streamChecksum)};
+    std::vector<std::pair<uint8_t const*, std::size_t>> pieces{{head, 2}};
+    for (Band const& band : bands) pieces.emplace_back(band.deflater->output().data(), band.deflater->output().size());
+    pieces.emplace_back(tail, 4);
+    std::size_t piece = 0, used = 0;  // the next byte to write: pieces[piece].first[used]
+    for (std::size_t left = streamSize; left > 0;) {
+      std::size_t const n = std::min(kIdatBytes, left);
       chunk = beginChunk(out, "IDAT", static_cast<uint32_t>(n));
-      out.insert(out.end(), stream.begin() + static_cast<std::ptrdiff_t>(at),
-                 stream.begin() + static_cast<std::ptrdiff_t>(at + n));
+      for (std::size_t copied = 0; copied < n;) {
+        std::size_t const take = std::min(n - copied, pieces[piece].second - used);
+        out.insert(out.end(), pieces[piece].first + used, pieces[piece].first + used + take);
+        copied += take;
+        used += take;
+        if (used == pieces[piece].second) ++piece, used = 0;
+      }
       endChunk(out, chunk);
+      left -= n;
     }
 
     chunk = beginChunk(out, "IEND", 0);

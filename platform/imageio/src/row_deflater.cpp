@@ -342,13 +342,48 @@ void RowDeflater::BlockCodes::choose(std::array<uint32_t, 286> const& literalCou
   }
 }
 
+namespace {
+
+// The buffers of the last deflater that ended on this thread. Fresh memory costs a page fault
+// per 4 KB at its first use, and on this kind of machine the faults of a chart's buffers took
+// longer than deflating its rows; pictures are written one after another.
+struct Scratch {
+  std::unique_ptr<uint8_t[]> bytes;
+  std::size_t size = 0;
+  std::vector<uint32_t> strings;
+  std::vector<uint32_t> symbols;
+  std::vector<uint8_t> out;
+};
+thread_local Scratch tScratch;
+
+}  // namespace
+
 RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
-    : mPixelBytes(pixelBytes),
-      mRowBytes(rowBytes),
-      mCapacity(kWindow + kGathered + rowBytes),
-      mBytes(new uint8_t[mCapacity]),
-      mStrings(std::size_t{1} << kHashBits, 0) {
+    : mPixelBytes(pixelBytes), mRowBytes(rowBytes), mCapacity(kWindow + kGathered + rowBytes), mAllocated(0) {
+  if (tScratch.bytes != nullptr && tScratch.size >= mCapacity) {
+    mBytes = std::move(tScratch.bytes);
+    mAllocated = tScratch.size;
+  } else {
+    mBytes.reset(new uint8_t[mCapacity]);
+    mAllocated = mCapacity;
+  }
+  mStrings = std::move(tScratch.strings);
+  mStrings.assign(std::size_t{1} << kHashBits, 0);
+  mSymbols = std::move(tScratch.symbols);
+  mSymbols.clear();
   mSymbols.reserve(kBlockSymbols + kMaxRunStep / kMaxMatch + 2);
+  mOut = std::move(tScratch.out);
+  mOut.clear();
+}
+
+RowDeflater::~RowDeflater() {
+  if (mBytes != nullptr && mAllocated >= tScratch.size) {
+    tScratch.bytes = std::move(mBytes);
+    tScratch.size = mAllocated;
+  }
+  if (mStrings.capacity() >= tScratch.strings.capacity()) tScratch.strings = std::move(mStrings);
+  if (mSymbols.capacity() >= tScratch.symbols.capacity()) tScratch.symbols = std::move(mSymbols);
+  if (mOut.capacity() >= tScratch.out.capacity()) tScratch.out = std::move(mOut);
 }
 
 uint8_t* RowDeflater::nextRow() {
@@ -367,6 +402,7 @@ void RowDeflater::finish(bool last) {
     putBits(0xFFFF0000u, 32);
   }
   flushBits();
+  mOut.resize(mOutSize);
 }
 
 void RowDeflater::deflatePending() {
@@ -607,10 +643,5 @@ void RowDeflater::flushBits() {
   mBitBuffer = 0;
 }
 
-std::vector<uint8_t> RowDeflater::takeOutput() {
-  mOut.resize(mOutSize);
-  mOutSize = 0;
-  return std::move(mOut);
-}
 
 }  // namespace zkplatform::detail

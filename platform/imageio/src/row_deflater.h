@@ -23,6 +23,7 @@ class RowDeflater {
   // `rowBytes` the length of a filtered row (with its filter byte) and so the distance to
   // the byte above.
   RowDeflater(std::size_t pixelBytes, std::size_t rowBytes);
+  ~RowDeflater();
   RowDeflater(RowDeflater const&) = delete;
   RowDeflater& operator=(RowDeflater const&) = delete;
 
@@ -34,8 +35,8 @@ class RowDeflater {
   // simply be appended.
   void finish(bool last);
 
-  // The deflate data made so far (all of it after finish); the deflater keeps none.
-  std::vector<uint8_t> takeOutput();
+  // The deflate data, complete after finish; valid while the deflater lives.
+  std::vector<uint8_t> const& output() const { return mOut; }
 
  private:
   struct Code {
@@ -60,7 +61,8 @@ class RowDeflater {
   std::size_t mPixelBytes;
   std::size_t mRowBytes;
   // The last window of bytes already deflated, then the rows waiting to be.
-  std::size_t mCapacity;
+  std::size_t mCapacity;   // used of mBytes: fixed by the row length, so the output is too
+  std::size_t mAllocated;  // mBytes's size, perhaps more (kept from an earlier picture)
   std::unique_ptr<uint8_t[]> mBytes;  // not cleared: only bytes written are read
   std::size_t mFilled = 0;    // bytes held in mBytes
   std::size_t mDeflated = 0;  // of them, bytes already turned into symbols

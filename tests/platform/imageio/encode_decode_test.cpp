@@ -5,6 +5,7 @@
 #include <tiffio.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -393,6 +394,32 @@ TEST(EncodeImage, DrawingsRoundTripThroughPng) {
       EXPECT_LT(bytes.size(), source.pixels.size() / 10 + 200);  // flat drawings compress well
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EncodeImage, IncompressiblePngSpansSeveralDataChunks) {
+  // Noise stays about its own size: more than one data chunk, cut inside the deflate data.
+  RgbaImage source;
+  source.width = 800;
+  source.height = 600;
+  source.pixels.resize(800u * 600 * 4);
+  uint32_t state = 12345;
+  for (std::size_t i = 0; i < source.pixels.size(); ++i) {
+    state = state * 1103515245u + 12345u;
+    source.pixels[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(state >> 24);
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encodeImage(source, kTypePNG, bytes), kImageOk);
+  PngChunks const chunks = readChunks(bytes);
+  EXPECT_TRUE(chunks.crcsMatch);
+  EXPECT_GE(std::count(chunks.types.begin(), chunks.types.end(), "IDAT"), 2);
+  EXPECT_LT(bytes.size(), 800u * 600 * 3 + 800 * 600 / 1000 + 1000);
+  RgbaImage back;
+  ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes.data(), bytes.size(), back), kImageOk);
+  EXPECT_TRUE(back.pixels == source.pixels);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Bytes deflateRows(Bytes const& data, std::size_t pixelBytes, std::size_t rowByte
     deflater.addRow();
   }
   deflater.finish(last);
-  return deflater.takeOutput();
+  return deflater.output();
 }
 
 Bytes randomBytes(std::size_t n, uint32_t seed) {
@@ -253,8 +253,14 @@ TEST(RowDeflater, PiecesLaidEndToEndAreOneStream) {
 }
 
 TEST(RowDeflater, SameRowsSameBytes) {
+  // Whatever was deflated before on the thread (its buffers are kept for the next picture).
   Bytes const rows = drawingRows(320, 200);
-  EXPECT_EQ(deflateRows(rows, 4, 1281), deflateRows(rows, 4, 1281));
+  Bytes const first = deflateRows(rows, 4, 1281);
+  Bytes const wide = randomBytes(200001 * 2, 8);
+  EXPECT_FALSE(deflateRows(wide, 4, 200001).empty());
+  EXPECT_EQ(deflateRows(rows, 4, 1281), first);
+  EXPECT_EQ(deflateRows(drawingRows(64, 30), 4, 257), deflateRows(drawingRows(64, 30), 4, 257));
+  EXPECT_EQ(deflateRows(rows, 4, 1281), first);
 }
 
 }  // namespace
