@@ -2,7 +2,8 @@
 #define ZKSCALARVALUE_OLD_H
 
 // Private to the old value classes: the number-text reading and writing they share, and the
-// one template behind zkShort, zkLong, zkFloat and zkDouble. Not for other callers.
+// one template behind zkShort, zkLong, zkFloat and zkDouble. The script reads its numbers
+// through zkNumberText_OLD too, so both read a text alike; no other callers.
 
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -11,6 +12,7 @@
 #include "zkPrimitive.h"
 #include "zkString_v3.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,14 +33,11 @@ struct zkNumberText_OLD
     template <class T>
     static short read(std::wstring const& text, T& value)
     {
-        std::wistringstream stream(text);
-        stream.imbue(std::locale::classic());
         if constexpr (std::is_integral_v<T>) {
             long long wide = 0;
-            stream >> wide;
+            bool const failed = !readPlain(text, wide) && readFails(text, wide);
             using Limits = std::numeric_limits<
                 std::conditional_t<sizeof(T) == sizeof(short), int16_t, int32_t>>;
-            bool const failed = stream.fail();
             if (failed && wide == 0) {
                 value = 0;
                 return kNoNumber;
@@ -51,8 +50,7 @@ struct zkNumberText_OLD
             return kRead;
         } else {
             T real = 0;
-            stream >> real;
-            if (stream.fail()) {
+            if (!readPlain(text, real) && readFails(text, real)) {
                 // The stream gives 0 when nothing was read, the type's limit on overflow.
                 value = real;
                 return real == 0 ? kNoNumber : kOverflow;
@@ -60,6 +58,65 @@ struct zkNumberText_OLD
             value = real;
             return kRead;
         }
+    }
+
+    // Nearly every text is a plain decimal ("12", "-3.25", "+7"), read here without a stream
+    // (a stream and its locale cost more than the rest of reading a chart's data). Both ways
+    // round correctly, so the value is the stream's, and the stream stops where this does: at
+    // the first character that cannot continue the number. Anything else (leading spaces,
+    // an exponent, a point without digits on both sides, a value the stream would refuse)
+    // gives false and is left to the stream.
+    template <class T>
+    static bool readPlain(std::wstring const& text, T& value)
+    {
+        char chars[64];
+        std::size_t n = 0;
+        std::size_t i = 0;
+        auto isDigit = [&text](std::size_t k) {
+            return k < text.size() && text[k] >= L'0' && text[k] <= L'9';
+        };
+        auto copyDigits = [&]() {
+            std::size_t const start = i;
+            for (; isDigit(i) && n < sizeof chars; ++i)
+                chars[n++] = static_cast<char>(text[i]);
+            return i > start;
+        };
+        if (!text.empty() && (text[0] == L'-' || text[0] == L'+')) {
+            if (text[0] == L'-')
+                chars[n++] = '-';
+            ++i;
+        }
+        if (!copyDigits())
+            return false;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (i < text.size() && text[i] == L'.' && n < sizeof chars) {
+                chars[n++] = '.';
+                ++i;
+                if (!copyDigits())
+                    return false;
+            }
+            if (i < text.size() &&
+                (text[i] == L'.' || text[i] == L'e' || text[i] == L'E'))
+                return false;
+        }
+        if (isDigit(i))
+            return false;
+        T read = 0;
+        auto const result = std::from_chars(chars, chars + n, read);
+        if (result.ec != std::errc() || result.ptr != chars + n)
+            return false;
+        value = read;
+        return true;
+    }
+
+    // True when the classic-locale stream fails; value is then what the stream leaves.
+    template <class T>
+    static bool readFails(std::wstring const& text, T& value)
+    {
+        std::wistringstream stream(text);
+        stream.imbue(std::locale::classic());
+        stream >> value;
+        return stream.fail();
     }
 
     // Default notation: decimal integers; reals in general notation with 6 digits.

@@ -2,13 +2,18 @@
 #include "zkError.h"
 #include "zkFloat.h"
 #include "zkLong.h"
+#include "zkScalarValue_OLD.h"
 #include "zkShort.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 #include <limits>
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -225,6 +230,78 @@ TEST(zkScalarValue_OLD, ObjectsCopyAndReset)
     s.setDefaults();
     EXPECT_FALSE(s.isError());
     EXPECT_EQ(s.getValue(), 0);
+}
+
+// What a classic-locale stream makes of a text: the reading's outcome must not depend on
+// whether the text took the short way or went through the stream.
+template <class T>
+short readByStream(std::wstring const& text, T& value)
+{
+    std::wistringstream stream(text);
+    stream.imbue(std::locale::classic());
+    if constexpr (std::is_integral_v<T>) {
+        long long wide = 0;
+        stream >> wide;
+        using Limits = std::numeric_limits<
+            std::conditional_t<sizeof(T) == sizeof(short), int16_t, int32_t>>;
+        if (stream.fail() && wide == 0) {
+            value = 0;
+            return zkNumberText_OLD::kNoNumber;
+        }
+        if (stream.fail() || wide > Limits::max() || wide < Limits::min()) {
+            value = static_cast<T>(wide < 0 ? Limits::min() : Limits::max());
+            return zkNumberText_OLD::kOverflow;
+        }
+        value = static_cast<T>(wide);
+        return zkNumberText_OLD::kRead;
+    } else {
+        T real = 0;
+        stream >> real;
+        value = real;
+        if (stream.fail())
+            return real == 0 ? zkNumberText_OLD::kNoNumber : zkNumberText_OLD::kOverflow;
+        return zkNumberText_OLD::kRead;
+    }
+}
+
+template <class T>
+void expectReadLikeTheStream(std::wstring const& text)
+{
+    T expected = 1;
+    T read = 1;
+    short const expectedCode = readByStream(text, expected);
+    short const code = zkNumberText_OLD::read(text, read);
+    EXPECT_EQ(code, expectedCode) << typeid(T).name() << " \"" << std::string(text.begin(), text.end()) << "\"";
+    if constexpr (std::is_floating_point_v<T>)
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof(T)), 0)
+            << typeid(T).name() << " \"" << std::string(text.begin(), text.end()) << "\" "
+            << read << " " << expected;
+    else
+        EXPECT_EQ(read, expected) << typeid(T).name() << " \"" << std::string(text.begin(), text.end()) << "\"";
+}
+
+TEST(zkScalarValue_OLD, TextsAreReadAsTheClassicStreamReadsThem)
+{
+    std::wstring const long40(40, L'9');
+    std::wstring const long70 = L"1" + std::wstring(69, L'0');
+    std::wstring const tiny = L"0." + std::wstring(60, L'0') + L"1";
+    std::wstring const texts[] = {
+        L"0", L"-0", L"+0", L"7", L"+7", L"-7", L"12", L"007", L"-3.25", L"+3.25", L"0.1",
+        L"0.3", L"1.5", L"2.675", L"1234567.891", L"3.4028235e38", L"123456789012345678",
+        L"9007199254740993", L"0.30000000000000004", L"32767", L"32768", L"-32768", L"-32769",
+        L"2147483647", L"2147483648", L"-2147483648", L"-2147483649", L"9223372036854775807",
+        L"9223372036854775808", L"-9223372036854775809", long40, long70, tiny,
+        L"340282356779733661637539395458142568448", L"1e3", L"1E-3", L"-2.5e+2", L"1e", L"1e+",
+        L"1.", L".5", L"-.5", L"-", L"+", L"+-1", L"--1", L"", L" 12", L"\t-4.5", L"12 ", L"12abc",
+        L"12.5.3", L"1,5", L"12-3", L"12+3", L"0x1A", L"inf", L"nan", L"abc", L"1.5e400",
+        L"-1.5e400", L"1e-400", L"12.", L"3.1415926535897932384626433832795028841971",
+    };
+    for (std::wstring const& text : texts) {
+        expectReadLikeTheStream<short>(text);
+        expectReadLikeTheStream<long>(text);
+        expectReadLikeTheStream<float>(text);
+        expectReadLikeTheStream<double>(text);
+    }
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "zkScript_OLD.h"
 
 #include <cstdint>
-#include <locale>
-#include <sstream>
 #include <vector>
 
 #include "zkArgument.h"
@@ -16,6 +14,7 @@
 #include "zkFloat.h"
 #include "zkLong.h"
 #include "zkMath.h"
+#include "zkScalarValue_OLD.h"
 #include "zkShort.h"
 #include "zkStringArray.h"
 #include "zkString_OLD.h"
@@ -23,14 +22,11 @@
 namespace {
 
 // Reads a text that passed its grammar. A value beyond the type (a Short of 40000, a Float
-// of 1e39) fails: the stream then reports its limit, which is no value the author wrote.
+// of 1e39) fails: it would be the type's limit, which is no value the author wrote.
 template <class T>
 bool readValue(std::wstring const& text, T& value)
 {
-    std::wistringstream stream(text);
-    stream.imbue(std::locale::classic());
-    stream >> value;
-    return !stream.fail();
+    return zkNumberText_OLD::read(text, value) == zkNumberText_OLD::kRead;
 }
 
 short verifySyntax(short type, std::wstring const& text)

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <locale>
 #include <new>
 #include <sstream>
@@ -584,6 +585,33 @@ std::wstring zkAxisTickMarkLabels::formatValue(short axisType, double value,
     return std::wstring();
 }
 
+zkAxisTickMarkLabels::NumberSettings zkAxisTickMarkLabels::numberSettings() const
+{
+    NumberSettings settings;
+    if (const zkFormatSettings* fs = formatSettingsOf(mUserSettings)) {
+        settings.fill = fs->getFillCharacter();
+        settings.point = fs->getDecimalPointCharacter();
+        settings.separator = fs->getThousandsSeparator();
+        settings.groupSize = fs->getThousandsGroupSize();
+        settings.defaultFormat = fs->getDefaultNumberFormat();
+    }
+    return settings;
+}
+
+std::wstring zkAxisTickMarkLabels::numberLabelText(long k, short axisType, double value,
+                                                   const std::wstring& format) const
+{
+    const size_t j = static_cast<size_t>(k);
+    if (j < mNumberTexts.size()) {
+        const NumberText& last = mNumberTexts[j];
+        // The same bits: 0 and -0 may print differently.
+        if (last.made && std::memcmp(&last.value, &value, sizeof value) == 0 &&
+            last.format == format)
+            return last.text;
+    }
+    return formatValue(axisType, value, format);
+}
+
 bool zkAxisTickMarkLabels::isZeroLabel(short axisType, double value,
                                        const std::wstring& format) const
 {
@@ -668,11 +696,24 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
             last = i;
     const short unit = mOrder == zkAxisScaling::kMinor ? scaling->getMinorScalingBase()
                                                        : scaling->getMajorScalingBase();
+    const bool numbers =
+        axisType == zkDataConstants::kInterval || axisType == zkDataConstants::kNumber;
     std::vector<std::wstring> texts;
     std::vector<char> given;
+    std::vector<NumberText> numberTexts;
     try {
         texts.resize(static_cast<size_t>(getNumOfLabels()));
         given.assign(texts.size(), 0);
+        if (numbers) {
+            NumberSettings settings = numberSettings();
+            if (!(settings == mNumberSettings)) {
+                mNumberTexts.clear();
+                mNumberSettings = std::move(settings);
+            }
+            numberTexts.resize(texts.size());
+        } else {
+            mNumberTexts.clear();
+        }
     } catch (...) {
         outOfMemory(L"setUpTexts", 1);
         return;
@@ -689,16 +730,21 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
         }
         std::wstring text;
         if (axisType == zkDataConstants::kDateTime && unit < zkAxisScaling::kDay &&
-            !zkDateTime_OLD::hasTimeComponent(v) && i == last)
+            !zkDateTime_OLD::hasTimeComponent(v) && i == last) {
             text = formatValue(axisType, v - 1.0, prepare24HourFormat(f));
-        else
+        } else if (numbers) {
+            text = numberLabelText(k, axisType, v, f);
+            numberTexts[static_cast<size_t>(k)] = NumberText{true, v, f, text};
+        } else {
             text = formatValue(axisType, v, f);
+        }
         if (isError())
             return;
         texts[static_cast<size_t>(k)] = std::move(text);
         given[static_cast<size_t>(k)] = 1;
         ++k;
     }
+    mNumberTexts = std::move(numberTexts);
     if (mayReuse && texts == mKeptTexts && given == mKeptTextGiven &&
         returnKeptLabelsToTheStart()) {
         mLabelsReused = true;

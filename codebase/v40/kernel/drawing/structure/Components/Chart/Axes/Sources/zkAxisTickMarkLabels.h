@@ -150,6 +150,31 @@ private:
     long placePolar(float lineWidth, float tickLength, short tickLocation,
                     const std::vector<float>& xDC, const std::vector<float>& yDC);
 
+    // The number settings a label text depends on, besides its value and format.
+    struct NumberSettings
+    {
+        wchar_t fill = 0;
+        wchar_t point = 0;
+        wchar_t separator = 0;
+        short groupSize = 0;
+        std::wstring defaultFormat;
+        bool operator==(const NumberSettings&) const = default;
+    };
+    // A number label's text with what made it.
+    struct NumberText
+    {
+        bool made = false;
+        double value = 0;
+        std::wstring format;
+        std::wstring text;
+    };
+    NumberSettings numberSettings() const;
+    // The text of the k-th label of a number axis: the last pass's when it was made of the
+    // same value and format under the same settings (the layout passes of an axis mostly
+    // format the same values again), else freshly formatted.
+    std::wstring numberLabelText(long k, short axisType, double value,
+                                 const std::wstring& format) const;
+
     const zkUserSettings* mUserSettings;
     std::vector<std::wstring> mOrigFormats;
     std::vector<std::wstring> mFormats;
@@ -183,6 +208,8 @@ private:
     std::vector<std::wstring> mKeptTexts;
     std::vector<char> mKeptTextGiven;
     long mNumOfLabelBuilds;
+    NumberSettings mNumberSettings;  // what mNumberTexts were made with
+    std::vector<NumberText> mNumberTexts; // the last pass's, by label
 };
 
 #endif
