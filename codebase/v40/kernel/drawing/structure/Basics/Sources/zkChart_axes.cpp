@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -598,7 +599,9 @@ void zkChart::setUpFixedAxes()
 }
 
 // The axes of each pass stick out of the graph area by their labels; the next pass shrinks
-// the plot area by that much.
+// the plot area by that much. A pass is a function of the plot area (the axes start again
+// from their own settings), so once the area stays as it was, a further pass would only
+// repeat the last one.
 void zkChart::setUpVariableAxes()
 {
     if (!prepareAxes())
@@ -606,10 +609,14 @@ void zkChart::setUpVariableAxes()
     float g[4];
     std::copy_n(mGraphBounds, 4, g);
     std::copy_n(g, 4, mPlotBounds);
+    float laidOut[4];
     for (int pass = 0; pass < 3; ++pass) {
         for (int k = 0; k < 4; ++k)
             mPlotBounds[k] += static_cast<float>(zkMath::round(g[k] - mGraphBounds[k], 0));
         makeSquareBounds(mPlotBounds);
+        if (pass > 0 && std::memcmp(laidOut, mPlotBounds, sizeof laidOut) == 0)
+            break;
+        std::copy_n(mPlotBounds, 4, laidOut);
         setUpLayoutAxes();
         if (isError())
             return;
