@@ -11,18 +11,18 @@ zkErrorHolder_OLD::~zkErrorHolder_OLD() = default;
 void zkErrorHolder_OLD::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-        mError.reset();
-    }
+    mHasErrorRecord = true;
 }
 
-void zkErrorHolder_OLD::deleteError() { mError.reset(); }
+void zkErrorHolder_OLD::deleteError()
+{
+    mError.reset();
+    mHasErrorRecord = false;
+}
 
-zkError* zkErrorHolder_OLD::getError() const { return mError.get(); }
+zkError* zkErrorHolder_OLD::getError() const { return mHasErrorRecord ? &mError : nullptr; }
 
-bool zkErrorHolder_OLD::isError() const { return !mError || mError->isError(); }
+bool zkErrorHolder_OLD::isError() const { return !mHasErrorRecord || mError.isError(); }
 
 bool zkErrorHolder_OLD::takeError(const zkErrorHolder_OLD* other)
 {
@@ -37,50 +37,50 @@ bool zkErrorHolder_OLD::takeError(const zkErrorHolder_OLD* other)
 
 void zkErrorHolder_OLD::setError(const zkError* error)
 {
-    if (mError && error)
-        mError->set(error);
+    if (mHasErrorRecord && error)
+        mError.set(error);
 }
 
 void zkErrorHolder_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    if (mHasErrorRecord)
+        mError.set(code);
 }
 
 void zkErrorHolder_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    if (mHasErrorRecord)
+        mError.set(code, location);
 }
 
 void zkErrorHolder_OLD::setError(short code, const std::wstring& location,
                                  const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, location, detail);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    if (mHasErrorRecord)
+        mError.set(code, subCode);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location,
                                  const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location, detail);
 }
 
 void zkErrorHolder_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    if (mHasErrorRecord)
+        mError.reset();
 }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-class zkError;
+#include "zkError.h"
+
 
 // The error protocol that the old chart-data and layer classes share: an owned record
 // that may be missing (then isError() is true), and setters that forward to it.
@@ -36,7 +37,10 @@ protected:
     bool takeError(const zkErrorHolder_OLD* other);
 
 private:
-    std::unique_ptr<zkError> mError;
+    // A member, not a separate block; deleteError() still leaves the object without a
+    // record (in error, nothing recorded) until createError().
+    mutable zkError mError;
+    bool mHasErrorRecord = true;
 };
 
 #endif

@@ -21,10 +21,6 @@ std::wstring const& classNameText()
 zkAppearance_OLD::zkAppearance_OLD()
     : mClassName(classNameText()), mUserSettings(nullptr), mStateFlag(kNormal)
 {
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
     failIfError();
 }
 
@@ -33,7 +29,7 @@ zkAppearance_OLD::~zkAppearance_OLD() = default;
 void zkAppearance_OLD::failIfError() const
 {
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(&mError);
 }
 
 bool zkAppearance_OLD::beginCopy(const zkAppearance_OLD* other)
@@ -68,63 +64,54 @@ void zkAppearance_OLD::setStateFlag(short flag)
     mStateFlag = (flag == kNormal || flag == kDimmed || flag == kHilited) ? flag : kUndefined;
 }
 
-zkError* zkAppearance_OLD::getError() const { return mError.get(); }
-bool zkAppearance_OLD::isError() const { return !mError || mError->isError(); }
+zkError* zkAppearance_OLD::getError() const { return &mError; }
+bool zkAppearance_OLD::isError() const { return mError.isError(); }
 
 void zkAppearance_OLD::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    mError.set(error);
 }
 
 void zkAppearance_OLD::setError(const std::wstring& text)
 {
-    if (mError)
-        mError->set(text);
+    mError.set(text);
 }
 
 void zkAppearance_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    mError.set(code);
 }
 
 void zkAppearance_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    mError.set(code, location);
 }
 
 void zkAppearance_OLD::setError(short code, const std::wstring& location,
                                 const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    mError.set(code, location, detail);
 }
 
 void zkAppearance_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    mError.set(code, subCode);
 }
 
 void zkAppearance_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    mError.set(code, subCode, location);
 }
 
 void zkAppearance_OLD::setError(short code, short subCode, const std::wstring& location,
                                 const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    mError.set(code, subCode, location, detail);
 }
 
 void zkAppearance_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    mError.reset();
 }
 
 void zkAppearance_OLD::dump(short level, const std::wstring& parentPath) const
@@ -133,6 +120,5 @@ void zkAppearance_OLD::dump(short level, const std::wstring& parentPath) const
     if (!frame.isActive())
         return;
     zkLogFile::write(zkGRAPH::zkString_v3(L"short state: "), mStateFlag);
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    mError.dump(frame.getSubLevel(), frame.getPath());
 }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-class zkError;
+#include "zkError.h"
+
 class zkUserSettings;
 
 // The common root of paints and strokes: an error record and a display state.
@@ -55,7 +56,7 @@ private:
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
-    std::unique_ptr<zkError> mError;
+    mutable zkError mError;
     short mStateFlag;
 };
 

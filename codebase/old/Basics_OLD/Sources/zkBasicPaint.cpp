@@ -62,7 +62,7 @@ bool hasNoPatternArgument(long fn)
 
 } // namespace
 
-zkBasicPaint::zkBasicPaint() : mClassName(classNameText()), mPatternIndex(kNoPattern) { init(); }
+zkBasicPaint::zkBasicPaint() : mClassName(classNameText()), mPatternIndex(kNoPattern) {}
 
 zkBasicPaint::zkBasicPaint(const zkColor_OLD* color) : zkBasicPaint() { set(color); }
 
@@ -70,7 +70,6 @@ zkBasicPaint::zkBasicPaint(const zkBasicPaint* other)
     : zkPaint_OLD(other ? other->getShadow() : zkGRAPH::zkFilterDropShadow_OLD()),
       mClassName(classNameText()), mPatternIndex(kNoPattern)
 {
-    init();
     set(other);
 }
 
@@ -107,43 +106,25 @@ zkBasicPaint::zkBasicPaint(zkAssign* statement) : zkBasicPaint() { assign(statem
 
 zkBasicPaint::~zkBasicPaint() = default;
 
-void zkBasicPaint::init()
-{
-    createColor();
-    if (!mColor)
-        throw zkConstructionFailure_OLD(getError());
-}
-
-void zkBasicPaint::createColor()
-{
-    mColor.reset();
-    try {
-        mColor = std::make_unique<zkColor_OLD>();
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/createColor/1");
-    }
-}
-
 short zkBasicPaint::getID() const { return kBasic; }
 
 void zkBasicPaint::setDefaults()
 {
     zkPaint_OLD::setDefaults();
-    if (mColor)
-        mColor->setDefaults();
+    mColor.setDefaults();
     mPatternIndex = kNoPattern;
     mV4PatternPaint.reset();
 }
 
-zkColor_OLD* zkBasicPaint::getColor() const { return mColor.get(); }
-short zkBasicPaint::getRed() const { return mColor ? mColor->getRed() : 0; }
-short zkBasicPaint::getGreen() const { return mColor ? mColor->getGreen() : 0; }
-short zkBasicPaint::getBlue() const { return mColor ? mColor->getBlue() : 0; }
-short zkBasicPaint::getAlpha() const { return mColor ? mColor->getAlpha() : 0; }
-float zkBasicPaint::getRedFactor() const { return mColor ? mColor->getRedFactor() : 0.0f; }
-float zkBasicPaint::getGreenFactor() const { return mColor ? mColor->getGreenFactor() : 0.0f; }
-float zkBasicPaint::getBlueFactor() const { return mColor ? mColor->getBlueFactor() : 0.0f; }
-float zkBasicPaint::getAlphaFactor() const { return mColor ? mColor->getAlphaFactor() : 0.0f; }
+zkColor_OLD* zkBasicPaint::getColor() const { return &mColor; }
+short zkBasicPaint::getRed() const { return mColor.getRed(); }
+short zkBasicPaint::getGreen() const { return mColor.getGreen(); }
+short zkBasicPaint::getBlue() const { return mColor.getBlue(); }
+short zkBasicPaint::getAlpha() const { return mColor.getAlpha(); }
+float zkBasicPaint::getRedFactor() const { return mColor.getRedFactor(); }
+float zkBasicPaint::getGreenFactor() const { return mColor.getGreenFactor(); }
+float zkBasicPaint::getBlueFactor() const { return mColor.getBlueFactor(); }
+float zkBasicPaint::getAlphaFactor() const { return mColor.getAlphaFactor(); }
 
 bool zkBasicPaint::isBWPattern(short index)
 {
@@ -167,41 +148,37 @@ bool zkBasicPaint::isTransparent() const
 {
     if (hasV4Pattern() || hasBWPattern())
         return false;
-    return (mColor && mColor->isTransparent()) || mPatternIndex == kTransparentPattern;
+    return mColor.isTransparent() || mPatternIndex == kTransparentPattern;
 }
 
 bool zkBasicPaint::isOpaque() const
 {
-    return mColor && mColor->isOpaque() && mPatternIndex != kTransparentPattern;
+    return mColor.isOpaque() && mPatternIndex != kTransparentPattern;
 }
 
 bool zkBasicPaint::isTranslucent() const
 {
-    return mColor && mColor->isTranslucent() && mPatternIndex != kTransparentPattern;
+    return mColor.isTranslucent() && mPatternIndex != kTransparentPattern;
 }
 
 void zkBasicPaint::lighten(float factor)
 {
-    if (mColor)
-        mColor->lighten(factor);
+    mColor.lighten(factor);
 }
 
 void zkBasicPaint::darken(float factor)
 {
-    if (mColor)
-        mColor->darken(factor);
+    mColor.darken(factor);
 }
 
 void zkBasicPaint::set(const zkBasicPaint* other)
 {
     if (!beginCopy(other))
         return;
-    if (mColor) {
-        mColor->set(other->mColor.get());
-        if (mColor->isError()) {
-            setError(mColor->getError());
-            return;
-        }
+    mColor.set(&other->mColor);
+    if (mColor.isError()) {
+        setError(mColor.getError());
+        return;
     }
     mPatternIndex = other->mPatternIndex;
     mV4PatternPaint.reset();
@@ -212,49 +189,42 @@ void zkBasicPaint::set(const zkBasicPaint* other)
 void zkBasicPaint::set(const zkColor_OLD* color)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(color);
+    mColor.set(color);
 }
 
 void zkBasicPaint::set(short index, short paletteID)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(index, paletteID);
+    mColor.set(index, paletteID);
 }
 
 void zkBasicPaint::set(short index, const std::vector<short>& colors)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(index, colors);
+    mColor.set(index, colors);
 }
 
 void zkBasicPaint::set(short red, short green, short blue)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(red, green, blue);
+    mColor.set(red, green, blue);
 }
 
 void zkBasicPaint::set(short red, short green, short blue, short alpha)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(red, green, blue, alpha);
+    mColor.set(red, green, blue, alpha);
 }
 
 void zkBasicPaint::set(short count, const short* components)
 {
     setDefaults();
-    if (mColor)
-        mColor->set(count, components);
+    mColor.set(count, components);
 }
 
 void zkBasicPaint::setColor(const zkColor_OLD* color)
 {
-    if (mColor)
-        mColor->set(color);
+    mColor.set(color);
 }
 
 void zkBasicPaint::setPatternIndex(short index) { mPatternIndex = index; }
@@ -262,11 +232,11 @@ void zkBasicPaint::setPatternIndex(short index) { mPatternIndex = index; }
 void zkBasicPaint::assign(zkAssign* statement)
 {
     setDefaults();
-    if (!statement || !mColor)
+    if (!statement)
         return;
-    mColor->assign(statement);
-    if (mColor->isError()) {
-        setError(mColor->getError());
+    mColor.assign(statement);
+    if (mColor.isError()) {
+        setError(mColor.getError());
         return;
     }
     if (hasNoPatternArgument(statement->getFnIndex()))
@@ -319,7 +289,6 @@ void zkBasicPaint::dump(short level, const std::wstring& parentPath) const
     if (!frame.isActive())
         return;
     zkLogFile::write(zkGRAPH::zkString_v3(L"short patternIndex: "), mPatternIndex);
-    if (mColor)
-        mColor->dump(frame.getSubLevel(), frame.getPath());
+    mColor.dump(frame.getSubLevel(), frame.getPath());
     zkPaint_OLD::dump(level, frame.getPath());
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "zkColor_OLD.h"
 #include "zkPaint_OLD.h"
 
-class zkColor_OLD;
 namespace zkGRAPH {
 class zkPaint_v3;
 }
@@ -74,13 +74,12 @@ public:
     static bool isColorPattern(short index);
 
 private:
-    void init();
-    void createColor();
     void assignPattern(zkAssign* statement, long index);
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
-    std::unique_ptr<zkColor_OLD> mColor;
+    // Every paint has its colour for its whole life: a member, not a separate block.
+    mutable zkColor_OLD mColor;
     short mPatternIndex;
     std::unique_ptr<zkGRAPH::zkPaint_v3> mV4PatternPaint;
 };

@@ -62,7 +62,7 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* 
     failIfError();
     set(other);
     if (isError()) {
-        zkConstructionFailure_OLD failure(mError.get());
+        zkConstructionFailure_OLD failure(&mError);
         mBorderStroke.reset();
         mBorderPaint.reset();
         mFillPaint.reset();
@@ -76,16 +76,12 @@ zkGObjectAppearance_OLD::~zkGObjectAppearance_OLD() = default;
 void zkGObjectAppearance_OLD::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
 }
 
 void zkGObjectAppearance_OLD::failIfError() const
 {
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(&mError);
 }
 
 std::unique_ptr<zkStroke_OLD> zkGObjectAppearance_OLD::copyStroke(const zkStroke_OLD* stroke)
@@ -360,13 +356,11 @@ void zkGObjectAppearance_OLD::createFillPaint(zkAssign* statement)
         mFillPaint = createPaint(statement, true);
     } catch (const zkGRAPH::zkExceptionRuntime_v3& e) {
         mFillPaint.reset();
-        if (mError)
-            mError->set(runtimeMessage(e));
+        mError.set(runtimeMessage(e));
         return;
     } catch (const std::bad_alloc& failure) {
         mFillPaint.reset();
-        if (mError)
-            zkConstructionFailure_OLD::record(failure, *mError, mClassName + L"/createFillPaint/3");
+        zkConstructionFailure_OLD::record(failure, mError, mClassName + L"/createFillPaint/3");
         return;
     }
     copyPartError(mFillPaint->getError(), true);
@@ -457,57 +451,49 @@ bool zkGObjectAppearance_OLD::isShadowError()
     return mShadow && mShadow->isError() && !copyPartError(mShadow->getError(), true);
 }
 
-zkError* zkGObjectAppearance_OLD::getError() const { return mError.get(); }
-bool zkGObjectAppearance_OLD::isError() const { return !mError || mError->isError(); }
+zkError* zkGObjectAppearance_OLD::getError() const { return &mError; }
+bool zkGObjectAppearance_OLD::isError() const { return mError.isError(); }
 
 void zkGObjectAppearance_OLD::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    mError.set(error);
 }
 
 void zkGObjectAppearance_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    mError.set(code);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    mError.set(code, location);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, const std::wstring& location,
                                        const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    mError.set(code, location, detail);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    mError.set(code, subCode);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    mError.set(code, subCode, location);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode, const std::wstring& location,
                                        const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    mError.set(code, subCode, location, detail);
 }
 
 void zkGObjectAppearance_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    mError.reset();
 }
 
 void zkGObjectAppearance_OLD::dump(short level, const std::wstring& parentPath) const
@@ -523,6 +509,5 @@ void zkGObjectAppearance_OLD::dump(short level, const std::wstring& parentPath) 
         mFillPaint->dump(frame.getSubLevel(), frame.getPath());
     if (mShadow)
         mShadow->dump(frame.getSubLevel(), frame.getPath());
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    mError.dump(frame.getSubLevel(), frame.getPath());
 }

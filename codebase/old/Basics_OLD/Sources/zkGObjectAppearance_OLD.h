@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "zkError.h"
+
 class zkAssign;
-class zkError;
 class zkPaint_OLD;
 class zkShadow_OLD;
 class zkStroke_OLD;
@@ -91,7 +92,7 @@ private:
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
-    std::unique_ptr<zkError> mError;
+    mutable zkError mError;
     std::unique_ptr<zkStroke_OLD> mBorderStroke;
     std::unique_ptr<zkPaint_OLD> mBorderPaint;
     std::unique_ptr<zkPaint_OLD> mFillPaint;

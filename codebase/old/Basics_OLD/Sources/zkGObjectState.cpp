@@ -23,14 +23,14 @@ zkGObjectState::zkGObjectState()
 {
     createError();
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(&mError);
 }
 
 zkGObjectState::zkGObjectState(const zkGObjectState* other) : zkGObjectState()
 {
     set(other);
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(&mError);
 }
 
 zkGObjectState& zkGObjectState::operator=(const zkGObjectState& other)
@@ -44,10 +44,6 @@ zkGObjectState::~zkGObjectState() = default;
 void zkGObjectState::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
 }
 
 bool zkGObjectState::getIsVisible() const { return mIsVisible; }
@@ -82,56 +78,48 @@ void zkGObjectState::setIsVisible(bool visible) { mIsVisible = visible; }
 void zkGObjectState::setIsLocked(bool locked) { mIsLocked = locked; }
 void zkGObjectState::setIsSelected(bool selected) { mIsSelected = selected; }
 
-zkError* zkGObjectState::getError() const { return mError.get(); }
-bool zkGObjectState::isError() const { return !mError || mError->isError(); }
+zkError* zkGObjectState::getError() const { return &mError; }
+bool zkGObjectState::isError() const { return mError.isError(); }
 
 void zkGObjectState::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    mError.set(error);
 }
 
 void zkGObjectState::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    mError.set(code);
 }
 
 void zkGObjectState::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    mError.set(code, location);
 }
 
 void zkGObjectState::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    mError.set(code, location, detail);
 }
 
 void zkGObjectState::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    mError.set(code, subCode);
 }
 
 void zkGObjectState::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    mError.set(code, subCode, location);
 }
 
 void zkGObjectState::setError(short code, short subCode, const std::wstring& location,
                               const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    mError.set(code, subCode, location, detail);
 }
 
 void zkGObjectState::resetError()
 {
-    if (mError)
-        mError->reset();
+    mError.reset();
 }
 
 void zkGObjectState::dump(short level, const std::wstring& parentPath) const
@@ -142,6 +130,5 @@ void zkGObjectState::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(zkGRAPH::zkString_v3(L"bool isVisible:  "), mIsVisible);
     zkLogFile::write(zkGRAPH::zkString_v3(L"bool isLocked:   "), mIsLocked);
     zkLogFile::write(zkGRAPH::zkString_v3(L"bool isSelected: "), mIsSelected);
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    mError.dump(frame.getSubLevel(), frame.getPath());
 }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-class zkError;
+#include "zkError.h"
+
 
 // The visible, locked and selected flags of a graphic object; only visibility affects
 // drawing.
@@ -44,7 +45,7 @@ private:
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
-    std::unique_ptr<zkError> mError;
+    mutable zkError mError;
     bool mIsVisible;
     bool mIsLocked;
     bool mIsSelected;

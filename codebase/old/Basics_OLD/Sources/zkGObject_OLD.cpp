@@ -17,88 +17,15 @@ constexpr float kMinRotation = 0.0001745f;
 }
 
 zkGObject_OLD::zkGObject_OLD(const zkUserSettings* settings)
-    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined)
+    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined), mError(), mState(),
+      mAppearance(settings), mSelectionKnobs()
 {
-    createError();
-    if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
-    createAppearance();
-    if (isError()) {
-        zkConstructionFailure_OLD failure(mError.get());
-        deleteError();
-        throw failure;
-    }
-    createState();
-    if (isError()) {
-        zkConstructionFailure_OLD failure(mError.get());
-        deleteAppearance();
-        deleteError();
-        throw failure;
-    }
-    createSelectionKnobs();
-    if (isError()) {
-        zkConstructionFailure_OLD failure(mError.get());
-        deleteAppearance();
-        deleteState();
-        deleteError();
-        throw failure;
-    }
 }
 
-zkGObject_OLD::~zkGObject_OLD()
-{
-    deleteSelectionKnobs();
-    deleteAppearance();
-    deleteState();
-    deleteError();
-}
+zkGObject_OLD::~zkGObject_OLD() = default;
 
-void zkGObject_OLD::createError()
-{
-    mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-void zkGObject_OLD::createAppearance()
-{
-    mAppearance.reset();
-    try {
-        mAppearance = std::make_unique<zkGObjectAppearance_OLD>(mUserSettings);
-    } catch (const std::bad_alloc& failure) {
-        if (mError)
-            zkConstructionFailure_OLD::record(failure, *mError,
-                                              kClassName + L"/createAppearance/1");
-    }
-}
-
-void zkGObject_OLD::createState()
-{
-    mState.reset();
-    try {
-        mState = std::make_unique<zkGObjectState>();
-    } catch (const std::bad_alloc& failure) {
-        if (mError)
-            zkConstructionFailure_OLD::record(failure, *mError, kClassName + L"/createState/1");
-    }
-}
-
-void zkGObject_OLD::createSelectionKnobs()
-{
-    mSelectionKnobs.reset();
-    try {
-        mSelectionKnobs = std::make_unique<zkSelectionKnobs>();
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, kClassName + L"/createSelectionKnobs/1");
-    }
-}
-
+// Kinds that own more call this in their destructors; the record itself is a member.
 void zkGObject_OLD::deleteError() { mError.reset(); }
-void zkGObject_OLD::deleteAppearance() { mAppearance.reset(); }
-void zkGObject_OLD::deleteState() { mState.reset(); }
-void zkGObject_OLD::deleteSelectionKnobs() { mSelectionKnobs.reset(); }
 
 const zkUserSettings* zkGObject_OLD::getUserSettings() const { return mUserSettings; }
 
@@ -117,28 +44,28 @@ zkStyleSettings* zkGObject_OLD::getStyleSettings() const
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
 }
 
-zkGObjectState* zkGObject_OLD::getState() const { return mState.get(); }
-zkGObjectAppearance_OLD* zkGObject_OLD::getAppearance() const { return mAppearance.get(); }
-zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const { return mSelectionKnobs.get(); }
+zkGObjectState* zkGObject_OLD::getState() const { return &mState; }
+zkGObjectAppearance_OLD* zkGObject_OLD::getAppearance() const { return &mAppearance; }
+zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const { return &mSelectionKnobs; }
 
 zkStroke_OLD* zkGObject_OLD::getBorderStroke() const
 {
-    return mAppearance ? mAppearance->getBorderStroke() : nullptr;
+    return mAppearance.getBorderStroke();
 }
 
 zkPaint_OLD* zkGObject_OLD::getBorderPaint() const
 {
-    return mAppearance ? mAppearance->getBorderPaint() : nullptr;
+    return mAppearance.getBorderPaint();
 }
 
 zkPaint_OLD* zkGObject_OLD::getFillPaint() const
 {
-    return mAppearance ? mAppearance->getFillPaint() : nullptr;
+    return mAppearance.getFillPaint();
 }
 
 zkShadow_OLD* zkGObject_OLD::getShadow() const
 {
-    return mAppearance ? mAppearance->getShadow() : nullptr;
+    return mAppearance.getShadow();
 }
 
 zkPaint_OLD* zkGObject_OLD::getShadowPaint() const
@@ -150,55 +77,49 @@ void zkGObject_OLD::setUp(const float*) {}
 
 void zkGObject_OLD::setDefaults() { resetError(); }
 
-bool zkGObject_OLD::hasStroke() const { return mAppearance && mAppearance->hasStroke(); }
-bool zkGObject_OLD::hasBorder() const { return mAppearance && mAppearance->hasBorder(); }
-bool zkGObject_OLD::hasFill() const { return mAppearance && mAppearance->hasFill(); }
-bool zkGObject_OLD::hasShadow() const { return mAppearance && mAppearance->hasShadow(); }
+bool zkGObject_OLD::hasStroke() const { return mAppearance.hasStroke(); }
+bool zkGObject_OLD::hasBorder() const { return mAppearance.hasBorder(); }
+bool zkGObject_OLD::hasFill() const { return mAppearance.hasFill(); }
+bool zkGObject_OLD::hasShadow() const { return mAppearance.hasShadow(); }
 
 long zkGObject_OLD::getIndex() const { return mIndex; }
 
-bool zkGObject_OLD::getIsVisible() const { return mState && mState->getIsVisible(); }
-bool zkGObject_OLD::getIsLocked() const { return mState && mState->getIsLocked(); }
-bool zkGObject_OLD::getIsSelected() const { return mState && mState->getIsSelected(); }
+bool zkGObject_OLD::getIsVisible() const { return mState.getIsVisible(); }
+bool zkGObject_OLD::getIsLocked() const { return mState.getIsLocked(); }
+bool zkGObject_OLD::getIsSelected() const { return mState.getIsSelected(); }
 
-bool zkGObject_OLD::isDimmed() const { return mAppearance && mAppearance->isDimmed(); }
-bool zkGObject_OLD::isHilited() const { return mAppearance && mAppearance->isHilited(); }
+bool zkGObject_OLD::isDimmed() const { return mAppearance.isDimmed(); }
+bool zkGObject_OLD::isHilited() const { return mAppearance.isHilited(); }
 
-short zkGObject_OLD::getStateFlag() const { return mAppearance ? mAppearance->getStateFlag() : 0; }
+short zkGObject_OLD::getStateFlag() const { return mAppearance.getStateFlag(); }
 
 void zkGObject_OLD::setIndex(long index) { mIndex = index; }
 
 void zkGObject_OLD::setStateFlag(short flag)
 {
-    if (mAppearance)
-        mAppearance->setStateFlag(flag);
+    mAppearance.setStateFlag(flag);
 }
 
 void zkGObject_OLD::setIsVisible(bool visible)
 {
-    if (mState)
-        mState->setIsVisible(visible);
+    mState.setIsVisible(visible);
 }
 
 void zkGObject_OLD::setIsLocked(bool locked)
 {
-    if (mState)
-        mState->setIsLocked(locked);
+    mState.setIsLocked(locked);
 }
 
 void zkGObject_OLD::setIsSelected(bool selected)
 {
-    if (mState)
-        mState->setIsSelected(selected);
+    mState.setIsSelected(selected);
 }
 
 void zkGObject_OLD::setUserSettings(const zkUserSettings* settings) { mUserSettings = settings; }
 
 void zkGObject_OLD::setState(const zkGObjectState* state)
 {
-    if (!mState)
-        return;
-    mState->set(state);
+    mState.set(state);
     isStateError();
 }
 
@@ -209,9 +130,7 @@ void zkGObject_OLD::copyAppearanceError() { isAppearanceError(); }
 template <class Operation>
 void zkGObject_OLD::changeAppearance(Operation operation)
 {
-    if (!mAppearance)
-        return;
-    operation(*mAppearance);
+    operation(mAppearance);
     copyAppearanceError();
 }
 
@@ -293,78 +212,69 @@ void zkGObject_OLD::assignShadow(zkAssign* a)
 
 void zkGObject_OLD::setSelectionKnobs(const zkSelectionKnobs* knobs)
 {
-    if (mSelectionKnobs)
-        mSelectionKnobs->set(knobs);
+    mSelectionKnobs.set(knobs);
 }
 
 bool zkGObject_OLD::isStateError()
 {
-    if (!mState || !mState->isError())
+    if (!mState.isError())
         return false;
-    setError(mState->getError());
+    setError(mState.getError());
     return true;
 }
 
 bool zkGObject_OLD::isAppearanceError()
 {
-    if (!mAppearance || !mAppearance->isError())
+    if (!mAppearance.isError())
         return false;
-    setError(mAppearance->getError());
+    setError(mAppearance.getError());
     return true;
 }
 
 bool zkGObject_OLD::doRotate(float angle) const { return std::fabs(angle) > kMinRotation; }
 
-zkError* zkGObject_OLD::getError() const { return mError.get(); }
-bool zkGObject_OLD::isError() const { return !mError || mError->isError(); }
+zkError* zkGObject_OLD::getError() const { return &mError; }
+bool zkGObject_OLD::isError() const { return mError.isError(); }
 
 void zkGObject_OLD::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    mError.set(error);
 }
 
 void zkGObject_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    mError.set(code);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    mError.set(code, location);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    mError.set(code, location, detail);
 }
 
 void zkGObject_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    mError.set(code, subCode);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    mError.set(code, subCode, location);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location,
                              const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    mError.set(code, subCode, location, detail);
 }
 
 void zkGObject_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    mError.reset();
 }
 
 void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
@@ -372,10 +282,7 @@ void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
     zkDumpFrame frame(level, parentPath, "codebase/old/Basics_OLD/Sources/zkGObject_OLD");
     if (!frame.isActive())
         return;
-    if (mAppearance)
-        mAppearance->dump(frame.getSubLevel(), frame.getPath());
-    if (mState)
-        mState->dump(frame.getSubLevel(), frame.getPath());
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    mAppearance.dump(frame.getSubLevel(), frame.getPath());
+    mState.dump(frame.getSubLevel(), frame.getPath());
+    mError.dump(frame.getSubLevel(), frame.getPath());
 }

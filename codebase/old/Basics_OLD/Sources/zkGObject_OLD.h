@@ -1,19 +1,20 @@
 #ifndef ZKGOBJECT_OLD_H
 #define ZKGOBJECT_OLD_H
 
-#include <memory>
 #include <string>
+#include <string_view>
+
+#include "zkError.h"
+#include "zkGObjectAppearance_OLD.h"
+#include "zkGObjectState.h"
+#include "zkSelectionKnobs.h"
 
 class zkAssign;
 class zkDevice_OLD;
-class zkError;
 class zkFontSettings;
 class zkFormatSettings;
-class zkGObjectAppearance_OLD;
-class zkGObjectState;
 class zkObjectSpecs;
 class zkPaint_OLD;
-class zkSelectionKnobs;
 class zkShadow_OLD;
 class zkStroke_OLD;
 class zkStyleSettings;
@@ -23,6 +24,7 @@ class zkUserSettings;
 // The abstract drawable of the old generation. It owns an error record, a state, an
 // appearance and selection knobs for its whole life and copies into them; errors of the
 // state and appearance are copied into the object so callers poll the object alone.
+// The four are members, not separate blocks: a chart makes hundreds of these objects.
 // A constructor whose object ends in error throws zkConstructionFailure_OLD, an
 // allocation failure that carries the object's error.
 class zkGObject_OLD {
@@ -169,16 +171,37 @@ public:
     bool isAppearanceError();
 
 protected:
-    void createError();
-    void createAppearance();
-    void createState();
-    void createSelectionKnobs();
     void deleteError();
-    void deleteAppearance();
-    void deleteState();
-    void deleteSelectionKnobs();
 
-    std::wstring mClassName;
+    // The name of the kind in error locations. It refers to the kind's own constant text
+    // (kClassName, which lives as long as the process) instead of copying it: a chart
+    // makes hundreds of these objects.
+    class ClassName {
+    public:
+        ClassName(wchar_t const* text) : mText(text) {}
+        ClassName(std::wstring const& text) : mText(text) {}
+        ClassName& operator=(wchar_t const* text)
+        {
+            mText = text;
+            return *this;
+        }
+        ClassName& operator=(std::wstring const& text)
+        {
+            mText = text;
+            return *this;
+        }
+        operator std::wstring() const { return std::wstring(mText); }
+        friend std::wstring operator+(ClassName const& name, std::wstring_view rest)
+        {
+            std::wstring text(name.mText);
+            text += rest;
+            return text;
+        }
+
+    private:
+        std::wstring_view mText;
+    };
+    ClassName mClassName;
 
 private:
     void copyAppearanceError();
@@ -187,10 +210,11 @@ private:
 
     const zkUserSettings* mUserSettings;
     long mIndex;
-    std::unique_ptr<zkError> mError;
-    std::unique_ptr<zkGObjectState> mState;
-    std::unique_ptr<zkGObjectAppearance_OLD> mAppearance;
-    std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;
+    // The getters hand out writable parts of a const object, as they always have.
+    mutable zkError mError;
+    mutable zkGObjectState mState;
+    mutable zkGObjectAppearance_OLD mAppearance;
+    mutable zkSelectionKnobs mSelectionKnobs;
 };
 
 #endif

@@ -54,68 +54,69 @@ void zkStyle::removeItemIndex(long item)
                        mItemIndices.end());
 }
 
-zkError* zkStyle::getError() const { return mError.get(); }
-bool zkStyle::isError() const { return !mError || mError->isError(); }
+zkError* zkStyle::getError() const { return mHasErrorRecord ? &mError : nullptr; }
+bool zkStyle::isError() const { return !mHasErrorRecord || mError.isError(); }
 
 void zkStyle::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    if (mHasErrorRecord)
+        mError.set(error);
 }
 
 void zkStyle::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    if (mHasErrorRecord)
+        mError.set(code);
 }
 
 void zkStyle::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    if (mHasErrorRecord)
+        mError.set(code, location);
 }
 
 void zkStyle::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, location, detail);
 }
 
 void zkStyle::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    if (mHasErrorRecord)
+        mError.set(code, subCode);
 }
 
 void zkStyle::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location);
 }
 
 void zkStyle::setError(short code, short subCode, const std::wstring& location,
                        const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location, detail);
 }
 
 void zkStyle::resetError()
 {
-    if (mError)
-        mError->reset();
+    if (mHasErrorRecord)
+        mError.reset();
 }
 
 void zkStyle::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
+    mHasErrorRecord = true;
 }
 
-void zkStyle::deleteError() { mError.reset(); }
+void zkStyle::deleteError()
+{
+    mError.reset();
+    mHasErrorRecord = false;
+}
 void zkStyle::deleteItemIndices() { mItemIndices.clear(); }
 
 long zkStyle::defaultColorRow(long series, long count)
@@ -175,7 +176,7 @@ std::unique_ptr<zkPaint_OLD> zkStyle::readPaint(zkAssign* statement, long colour
 void zkStyle::failIfError() const
 {
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(mHasErrorRecord ? &mError : nullptr);
 }
 
 bool zkStyle::takePartError(const zkError* partError)
@@ -193,6 +194,6 @@ void zkStyle::dump(short level, const std::wstring& parentPath) const
         return;
     zkLogFile::write(zkGRAPH::zkString_v3(L"long seriesIndex: "), mSeriesIndex);
     zkLogFile::write(zkGRAPH::zkString_v3(L"vector<long> itemIndices: "), mItemIndices);
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    if (mHasErrorRecord)
+        mError.dump(frame.getSubLevel(), frame.getPath());
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "zkError.h"
+
 class zkAssign;
-class zkError;
 class zkPaint_OLD;
 class zkUserSettings;
 
@@ -80,7 +81,10 @@ protected:
 
 private:
     std::wstring mClassName;
-    std::unique_ptr<zkError> mError;
+    // A member, not a separate block; deleteError() still leaves the object without a
+    // record (in error, nothing recorded) until createError().
+    mutable zkError mError;
+    bool mHasErrorRecord = true;
     const zkUserSettings* mUserSettings;
     long mSeriesIndex;
     std::vector<long> mItemIndices;

@@ -90,8 +90,6 @@ void zkFont_OLD::init()
     mHasMetrics = false;
     mFontID = 0;
     createError();
-    if (!mError)
-        throw std::bad_alloc();
 }
 
 // A family missing under kThrowError travels with the failure, so the creator can report
@@ -99,7 +97,7 @@ void zkFont_OLD::init()
 void zkFont_OLD::failIfError() const
 {
     if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
+        throw zkConstructionFailure_OLD(&mError);
 }
 
 void zkFont_OLD::takeSettings(const zkFontSettings* settings)
@@ -509,65 +507,53 @@ void zkFont_OLD::setUpMetrics()
     mHasMetrics = true;
 }
 
-zkError* zkFont_OLD::getError() const { return mError.get(); }
-bool zkFont_OLD::isError() const { return !mError || mError->isError(); }
+zkError* zkFont_OLD::getError() const { return &mError; }
+bool zkFont_OLD::isError() const { return mError.isError(); }
 
 void zkFont_OLD::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    mError.set(error);
 }
 
 void zkFont_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    mError.set(code);
 }
 
 void zkFont_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    mError.set(code, location);
 }
 
 void zkFont_OLD::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    mError.set(code, location, detail);
 }
 
 void zkFont_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    mError.set(code, subCode);
 }
 
 void zkFont_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    mError.set(code, subCode, location);
 }
 
 void zkFont_OLD::setError(short code, short subCode, const std::wstring& location,
                           const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    mError.set(code, subCode, location, detail);
 }
 
 void zkFont_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    mError.reset();
 }
 
 void zkFont_OLD::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
 }
 
 void zkFont_OLD::deleteError() { mError.reset(); }
@@ -592,6 +578,5 @@ void zkFont_OLD::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"short   mMissingFontFlag: ", mMissingFontFlag);
     zkLogFile::write(L"short   mEmbedPDFFontFlag:", mEmbedPDFFontFlag);
     zkLogFile::write(L"ulong   mFontID:          ", static_cast<unsigned long>(mFontID));
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    mError.dump(frame.getSubLevel(), frame.getPath());
 }

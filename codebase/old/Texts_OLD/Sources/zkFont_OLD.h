@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "zkError.h"
+
 class zkAssign;
-class zkError;
 class zkFontSettings;
 
 // The old-generation font: a family name, a size in points and style bits, with the
@@ -126,7 +127,7 @@ private:
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
-    std::unique_ptr<zkError> mError;
+    mutable zkError mError;
     std::wstring mDefaultName;
     float mDefaultSize;
     short mDefaultStyle;

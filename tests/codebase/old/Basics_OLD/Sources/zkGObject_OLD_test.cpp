@@ -181,29 +181,26 @@ TEST_F(Drawing, AppearanceCopyFailingForMemoryIsReportedByTheObject)
     EXPECT_EQ(object.getFillPaint(), nullptr);
 }
 
-TEST(zkGObject_OLD, FailedConstructionRaisesAnAllocationFailureAtEveryStep)
+// The error record, state, appearance and selection knobs are part of the object itself, so
+// making one cannot fail half-way for want of memory: with the next allocation armed to fail,
+// the object is still made whole and clean. (The first object makes the process's constant
+// class-name texts.)
+TEST(zkGObject_OLD, ConstructionNeedsNoAllocation)
 {
     zkUserSettings settings;
-    long constructionFailures = 0;
-    bool built = false;
-    for (long n = 1; n < 400 && !built; ++n) {
-        zkAllocationFailure::failAt(n);
-        try {
-            zkTestDrawable object(&settings);
-            zkAllocationFailure::disarm();
-            built = !object.isError();
-        } catch (const zkConstructionFailure_OLD& failure) {
-            zkAllocationFailure::disarm();
-            zkError copy;
-            zkConstructionFailure_OLD::record(failure, copy, L"creator/1");
-            EXPECT_EQ(copy.getErrorCode(), zkError::kOutOfMemory);
-            ++constructionFailures;
-        } catch (const std::bad_alloc&) {
-            zkAllocationFailure::disarm();
-        }
+    zkTestDrawable const first(&settings);
+    zkAllocationFailure::failAt(1);
+    try {
+        zkTestDrawable object(&settings);
+        zkAllocationFailure::disarm();
+        EXPECT_FALSE(object.isError());
+        EXPECT_TRUE(object.getIsVisible());
+        EXPECT_FALSE(object.hasFill());
+        EXPECT_EQ(object.getSelectionKnobs()->getNumOfKnobs(), 0);
+    } catch (const std::bad_alloc&) {
+        zkAllocationFailure::disarm();
+        ADD_FAILURE() << "making the object allocated";
     }
-    EXPECT_TRUE(built);
-    EXPECT_GT(constructionFailures, 0);
 }
 
 TEST(zkConstructionFailure_OLD, CreatorKeepsTheCarriedErrorOrRecordsOutOfMemory)
@@ -256,4 +253,55 @@ TEST_F(Drawing, SubObjectErrorsAreCopiedOnRequest)
     EXPECT_EQ(other.getError()->getErrorCode(), zkError::kOutOfRange);
 }
 
+// The object's error record, state and appearance are its own: taking over a state (with or
+// without an error) copies into them, an error recorded afterwards or cleared again touches
+// neither the source nor another object.
+TEST_F(Drawing, ErrorsAfterAStateCopyStayWithTheObject)
+{
+    struct Case {
+        const char* name;
+        bool stateInError;
+    };
+    const Case cases[] = {{"state without an error", false}, {"state in error", true}};
+    for (const Case& c : cases) {
+        zkTestDrawable target(&settings);
+        zkTestDrawable bystander(&settings);
+        zkGObjectState state;
+        state.setIsLocked(true);
+        if (c.stateInError)
+            state.setError(zkError::kValueError, L"zkTest/state/1");
+        target.setState(&state);
+        EXPECT_EQ(target.isError(), c.stateInError) << c.name;
+        EXPECT_EQ(target.getIsLocked(), !c.stateInError) << c.name;
+        EXPECT_NE(target.getState(), &state) << c.name;
+
+        target.setError(zkError::kOutOfRange, L"zkTest/target/1");
+        EXPECT_EQ(target.getError()->getErrorCode(), zkError::kOutOfRange) << c.name;
+        EXPECT_EQ(state.isError(), c.stateInError) << c.name;
+        EXPECT_FALSE(bystander.isError()) << c.name;
+
+        target.resetError();
+        EXPECT_FALSE(target.isError()) << c.name;
+        EXPECT_EQ(target.getError()->getErrorCode(), zkError::kNoError) << c.name;
+        EXPECT_EQ(state.isError(), c.stateInError) << c.name;
+        EXPECT_EQ(target.isStateError(), c.stateInError) << c.name;
+    }
+}
+
+TEST_F(Drawing, FreshObjectsHoldSeparateRecordsAndParts)
+{
+    zkTestDrawable other(&settings);
+    EXPECT_NE(object.getError(), other.getError());
+    EXPECT_NE(object.getState(), other.getState());
+    EXPECT_NE(object.getAppearance(), other.getAppearance());
+    EXPECT_NE(object.getSelectionKnobs(), other.getSelectionKnobs());
+    object.getError()->set(zkError::kValueError);
+    object.getState()->setIsVisible(false);
+    object.setFillPaint(&red);
+    EXPECT_FALSE(other.isError());
+    EXPECT_TRUE(other.getIsVisible());
+    EXPECT_FALSE(other.hasFill());
+}
+
 } // namespace
+

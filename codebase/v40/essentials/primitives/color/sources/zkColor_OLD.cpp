@@ -459,56 +459,56 @@ std::wstring zkColor_OLD::toString(short count, const short* components)
     return text;
 }
 
-zkError* zkColor_OLD::getError() const { return mError.get(); }
-bool zkColor_OLD::isError() const { return !mError || mError->isError(); }
+zkError* zkColor_OLD::getError() const { return mHasErrorRecord ? &mError : nullptr; }
+bool zkColor_OLD::isError() const { return !mHasErrorRecord || mError.isError(); }
 
 void zkColor_OLD::setError(const zkError* error)
 {
-    if (mError)
-        mError->set(error);
+    if (mHasErrorRecord)
+        mError.set(error);
 }
 
 void zkColor_OLD::setError(short code)
 {
-    if (mError)
-        mError->set(code);
+    if (mHasErrorRecord)
+        mError.set(code);
 }
 
 void zkColor_OLD::setError(short code, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, location);
+    if (mHasErrorRecord)
+        mError.set(code, location);
 }
 
 void zkColor_OLD::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, location, detail);
 }
 
 void zkColor_OLD::setError(short code, short subCode)
 {
-    if (mError)
-        mError->set(code, subCode);
+    if (mHasErrorRecord)
+        mError.set(code, subCode);
 }
 
 void zkColor_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    if (mError)
-        mError->set(code, subCode, location);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location);
 }
 
 void zkColor_OLD::setError(short code, short subCode, const std::wstring& location,
                            const std::wstring& detail)
 {
-    if (mError)
-        mError->set(code, subCode, location, detail);
+    if (mHasErrorRecord)
+        mError.set(code, subCode, location, detail);
 }
 
 void zkColor_OLD::resetError()
 {
-    if (mError)
-        mError->reset();
+    if (mHasErrorRecord)
+        mError.reset();
 }
 
 void zkColor_OLD::dump(short level, const std::wstring& parentPath) const
@@ -519,18 +519,19 @@ void zkColor_OLD::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"short red,green,blue,alpha: ", mRed, mGreen, mBlue, mAlpha);
     if (mPalette)
         mPalette->dump(frame.getSubLevel(), frame.getPath());
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    if (mHasErrorRecord)
+        mError.dump(frame.getSubLevel(), frame.getPath());
 }
 
 void zkColor_OLD::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
+    mHasErrorRecord = true;
 }
 
-void zkColor_OLD::deleteError() { mError.reset(); }
+void zkColor_OLD::deleteError()
+{
+    mError.reset();
+    mHasErrorRecord = false;
+}
 void zkColor_OLD::deleteColorPalette() { mPalette.reset(); }

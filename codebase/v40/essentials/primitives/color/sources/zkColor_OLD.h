@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "zkError.h"
+
 class zkAssign;
 class zkColorPalette_OLD;
-class zkError;
 
 // The old-generation colour value: red, green, blue and alpha, each 0 to 255, with the
 // palette an entry was taken from, so that copies and dumps carry it. Setters clamp; the
@@ -128,7 +129,10 @@ private:
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
-    std::unique_ptr<zkError> mError;
+    // A member, not a separate block; deleteError() still leaves the object without a
+    // record (in error, nothing recorded) until createError().
+    mutable zkError mError;
+    bool mHasErrorRecord = true;
     std::unique_ptr<zkColorPalette_OLD> mPalette;
     short mRed;
     short mGreen;
