@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace zkplatform {
 
@@ -19,6 +20,11 @@ void PdfOpLog::markIncomplete() {
 
 namespace {
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The fixed-point text of value rounded to the given decimals, written without the library's
 // general conversion where one multiplication decides the rounding beyond doubt: the scaled
 // value is then exact to far less than the margin kept from a half. Returns the end of the
@@ -28,27 +34,31 @@ char* quickFixed(char* buffer, double value, int decimals) {
   static constexpr long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   // Below 1e6 the scaled value stays under 2^40, where a double is exact to 2^-12.
   if (decimals < 0 || decimals > 6 || !(std::fabs(value) < 1e6)) return nullptr;
-  double const scaled = value * kScales[decimals];
-  double const rounded = std::nearbyint(scaled);
-  // Close to a half only a product without rounding error is sure: it is an exact tie, which
-  // goes to the even neighbour as in the library's conversion (and nearbyint's default mode).
-  if (std::fabs(std::fabs(scaled - rounded) - 0.5) < 1e-3 && std::fma(value, kScales[decimals], -scaled) != 0.0)
-    return nullptr;
-  long long const units = static_cast<long long>(std::fabs(rounded));
+  double const magnitude = std::fabs(value) * kScales[decimals];
+  long long units = static_cast<long long>(magnitude + 0.5);
+  double const up = static_cast<double>(units) - magnitude;
+  if (std::fabs(up - 0.5) < 1e-3) {
+    // Close to a half only a product without rounding error is sure: it is an exact tie,
+    // which goes to the even neighbour as in the library's conversion.
+    if (std::fma(std::fabs(value), kScales[decimals], -magnitude) != 0.0) return nullptr;
+    if (up == 0.5 && units % 2 != 0) --units;
+  }
   long long const whole = units / kUnits[decimals];
   long long fraction = units % kUnits[decimals];
   char* at = buffer;
   if (units != 0 && value < 0.0) *at++ = '-';  // a value that rounds to zero is written "0"
   at = std::to_chars(at, buffer + 32, whole).ptr;
   if (fraction != 0) {
-    int digits = decimals;
-    while (fraction % 10 == 0) {  // trailing zeros are dropped
-      fraction /= 10;
-      --digits;
-    }
     *at++ = '.';
-    for (int i = digits - 1; i >= 0; --i, fraction /= 10) at[i] = static_cast<char>('0' + fraction % 10);
-    at += digits;
+    char* const last = at + decimals;
+    char* p = last;
+    for (; p - at >= 2; fraction /= 100) {
+      p -= 2;
+      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+    }
+    if (p != at) *--p = static_cast<char>('0' + fraction % 10);
+    at = last;
+    while (at[-1] == '0') --at;  // trailing zeros are dropped; the fraction has a digit not 0
   }
   return at;
 }
@@ -59,9 +69,9 @@ char* formatNumber(char* buffer, double value, int decimals) {
   constexpr double kLargest = 1e12;
   if (!std::isfinite(value)) value = 0.0;
   value = std::clamp(value, -kLargest, kLargest);
-  double const whole = std::nearbyint(value);
-  if (std::fabs(value - whole) < 0.5e-6 && std::fabs(whole) < 1e15)
-    return std::to_chars(buffer, buffer + 64, static_cast<long long>(whole)).ptr;
+  // The nearest whole number, or one of two equally near: either is far from value then.
+  long long const whole = static_cast<long long>(value + (value < 0.0 ? -0.5 : 0.5));
+  if (std::fabs(value - static_cast<double>(whole)) < 0.5e-6) return std::to_chars(buffer, buffer + 64, whole).ptr;
   if (char* quick = quickFixed(buffer, value, decimals)) return quick;
   std::to_chars_result const r = std::to_chars(buffer, buffer + 64, value, std::chars_format::fixed, decimals);
   if (r.ec != std::errc()) return nullptr;

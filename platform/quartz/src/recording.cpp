@@ -181,7 +181,7 @@ void DrawRecording::forget(std::vector<std::uint8_t> const* pdf) { remember(pdf,
 
 RecordingCanvas::RecordingCanvas(double width, double height) : mWidth(width), mHeight(height) {}
 
-std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height) {
+std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height, bool writesPdf) {
   return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
     if (!usableSize(width, height)) return nullptr;
     cairo_surface_t* surface = newRecordingSurface(width, height);
@@ -195,8 +195,10 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double he
     }
     canvas->engine().vector = true;
     canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, height});
-    canvas->mLog = std::make_unique<PdfOpLog>();
-    canvas->engine().log = canvas->mLog.get();
+    if (writesPdf) {
+      canvas->mLog = std::make_unique<PdfOpLog>();
+      canvas->engine().log = canvas->mLog.get();
+    }
     return canvas;
   });
 }

@@ -38,8 +38,8 @@ using Drawing = std::function<void(RecordingCanvas&)>;
 
 constexpr double kPageWidth = 160, kPageHeight = 120;
 
-std::shared_ptr<DrawRecording> record(Drawing const& draw) {
-  auto canvas = RecordingCanvas::create(kPageWidth, kPageHeight);
+std::shared_ptr<DrawRecording> record(Drawing const& draw, bool writesPdf = true) {
+  auto canvas = RecordingCanvas::create(kPageWidth, kPageHeight, writesPdf);
   EXPECT_NE(canvas, nullptr);
   draw(*canvas);
   return canvas->finish();
@@ -234,17 +234,18 @@ struct DrawingCase {
   Drawing draw;
 };
 
+DrawingCase const kDrawingCases[] = {
+    {"bars", bars},
+    {"curves and arcs", curvesAndArcs},
+    {"even-odd fills and clips", evenOddAndClip},
+    {"dashes, caps, joins, miters", dashesAndMiters},
+    {"alpha, transforms, save and restore", alphaAndTransforms},
+    {"text: fill, alpha, rotated, stroked", texts},
+    {"text in a flipped space", flippedText},
+};
+
 TEST(RecordingPdf, ViewerShowsWhatTheRecordingRenders) {
-  DrawingCase const cases[] = {
-      {"bars", bars},
-      {"curves and arcs", curvesAndArcs},
-      {"even-odd fills and clips", evenOddAndClip},
-      {"dashes, caps, joins, miters", dashesAndMiters},
-      {"alpha, transforms, save and restore", alphaAndTransforms},
-      {"text: fill, alpha, rotated, stroked", texts},
-      {"text in a flipped space", flippedText},
-  };
-  for (DrawingCase const& c : cases) {
+  for (DrawingCase const& c : kDrawingCases) {
     SCOPED_TRACE(c.name);
     auto recording = record(c.draw);
     ASSERT_NE(recording, nullptr);
@@ -256,6 +257,24 @@ TEST(RecordingPdf, ViewerShowsWhatTheRecordingRenders) {
       EXPECT_LT(d.mean, 1.5) << "scale " << scale;
       EXPECT_LT(d.farShare, 0.004) << "scale " << scale;
     }
+  }
+}
+
+TEST(RecordingPdf, ACanvasForBitmapsOnlyRendersTheSamePixelsAndStillWritesADocument) {
+  for (DrawingCase const& c : kDrawingCases) {
+    SCOPED_TRACE(c.name);
+    auto withPage = record(c.draw);
+    auto bitmapsOnly = record(c.draw, false);
+    ASSERT_NE(withPage, nullptr);
+    ASSERT_NE(bitmapsOnly, nullptr);
+    for (std::size_t scale : {1, 3}) {
+      std::size_t const w = std::size_t(kPageWidth) * scale, h = std::size_t(kPageHeight) * scale;
+      EXPECT_EQ(replayed(*bitmapsOnly, w, h), replayed(*withPage, w, h)) << "scale " << scale;
+    }
+    Bytes const pdf = pdfOf(*bitmapsOnly);
+    EXPECT_FALSE(writtenByTheLayer(pdf));
+    Difference const d = compare(viewed(pdf, 160, 120), replayed(*bitmapsOnly, 160, 120));
+    EXPECT_LT(d.mean, 1.5);
   }
 }
 

@@ -61,8 +61,10 @@ class DrawRecording {
 // like a PDF page. Nothing is erased (clearRect has no effect), as on a PDF page.
 class RecordingCanvas : public DrawCanvas {
  public:
-  // Null for a size that is not positive and finite.
-  static std::unique_ptr<RecordingCanvas> create(double width, double height);
+  // Null for a size that is not positive and finite. A canvas whose document no one will
+  // read (only bitmaps are made of it) need not keep its page in the layer's PDF form:
+  // without writesPdf a document is still written when asked, by the library's writer.
+  static std::unique_ptr<RecordingCanvas> create(double width, double height, bool writesPdf = true);
   ~RecordingCanvas() override;
   // Ends the drawing and hands over the recording; later drawing is ignored. Null when
   // called again.

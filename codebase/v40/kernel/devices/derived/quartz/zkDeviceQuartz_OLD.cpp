@@ -282,7 +282,7 @@ void zkDeviceQuartz_OLD::createPDFContext()
 {
     deletePDFData();
     // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
-    mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()));
+    mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
     if (!mContext)
         setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
 }
@@ -382,6 +382,17 @@ bool zkDeviceQuartz_OLD::writePendingPDFData()
         setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
     else
         setError(zkError::kOutOfMemory, location(L"createPDFContext", 1));
+    return false;
+}
+
+bool zkDeviceQuartz_OLD::hasPDFReader() const
+{
+    if (mStreamFlags[kSlotPDF] == 1 || hasClipboardTarget())
+        return true;
+    for (const zkWriteExternal* target : mTargets)
+        if (target->getTargetID() == zkExternal::kFile &&
+            static_cast<const zkWriteFile_MAC*>(target)->getFormatID() == zkImage_OLD::kPDF)
+            return true;
     return false;
 }
 

@@ -119,7 +119,8 @@ public:
     void writeToFile(long index);
     void writeToClipboard(long index);
 
-    // The PDF document made at close; null before, or when none could be made.
+    // The PDF document made at close; null before, or when none could be made. Written by the
+    // drawing library's PDF writer when no target or stream read it (hasPDFReader) at open.
     const std::vector<uint8_t>* getPDFData();
     long getStreamFlag(int slot) const { return mStreamFlags[slot]; }
     const std::map<long, zkGRAPH::zkString_v3>& getPDFMetadata() const { return mPDFMetadata; }
@@ -305,6 +306,9 @@ private:
     // that it could not be written.
     bool writePendingPDFData();
     bool hasClipboardTarget() const;
+    // A PDF file, the PDF stream of the host's map or a clipboard target will read the PDF
+    // document; without one the recording keeps no page for the layer's own PDF writer.
+    bool hasPDFReader() const;
 };
 
 #endif

@@ -186,6 +186,49 @@ TEST(zkDeviceQuartz_OLD, VectorDrawingWritesItsPdfWhenAReaderAsks)
     EXPECT_FALSE(f.device->isError());
 }
 
+std::string headerOf(std::vector<uint8_t> const& bytes)
+{
+    return std::string(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 8));
+}
+
+std::vector<uint8_t> fileBytes(fs::path const& path)
+{
+    std::vector<uint8_t> bytes;
+    if (FILE* in = std::fopen(path.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(in)) != EOF)
+            bytes.push_back(uint8_t(c));
+        std::fclose(in);
+    }
+    return bytes;
+}
+
+TEST(zkDeviceQuartz_OLD, DocumentsKnownToBeReadAtOpenAreTheLayersOwn)
+{
+    // The layer's own writer (version 1.4) writes the page when a reader is known at open:
+    // the host's PDF stream or a PDF file. A drawing for bitmaps only keeps no page for it.
+    fs::path const dir = scratchDir();
+    struct Case {
+        char const* name;
+        std::map<long, long> streams;
+        bool pdfFile;
+    } const cases[] = {{"PDF stream", hostStreams(), false},
+                       {"PDF file", {}, true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(40, 40, 0, c.streams);
+        fs::path const path = dir / "read-at-open.pdf";
+        fs::remove(path);
+        if (c.pdfFile)
+            f.addFile(path, zkImage_OLD::kPDF);
+        f.drawAndClose();
+        ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+        std::vector<uint8_t> const bytes = c.pdfFile ? fileBytes(path) : *f.device->getPDFData();
+        EXPECT_EQ(headerOf(bytes), "%PDF-1.4");
+        EXPECT_NE(zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size()), nullptr);
+    }
+}
+
 struct ResultCase {
     short rendering;
     long key;
