@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -471,6 +473,44 @@ TEST(zkAxisTickMarkLabels, APassWithTheSameTicksReusesTheLabels)
         EXPECT_EQ(s.getNumOfLabels(), n - 1);
     }
     EXPECT_EQ(s.getNumOfLabelBuilds(), 2);
+}
+
+// A pass takes the texts of the pass before for the same values and formats; the number
+// settings the texts were printed with count as much as the values.
+TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatTheNumberSettingsChange)
+{
+    Scaled x(0.0, 1.0);
+    zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
+    auto pass = [&l](const zkAxisScaling& s) {
+        l.storeScalingValues(&s, zkDataConstants::kNumber, 0, false);
+        l.setUpTexts(&s, zkDataConstants::kNumber);
+        return texts(l);
+    };
+    const std::vector<std::wstring> points = pass(x.s);
+    ASSERT_FALSE(l.isError());
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_EQ(points[1].find(L','), std::wstring::npos);
+    ASSERT_NE(points[1].find(L'.'), std::wstring::npos) << points[1];
+    EXPECT_EQ(pass(x.s), points);
+
+    zkFormatSettings* fs = x.settings.getFormatSettings();
+    fs->setDecimalPointCharacter(L',');
+    std::vector<std::wstring> commas = points;
+    for (std::wstring& t : commas)
+        std::replace(t.begin(), t.end(), L'.', L',');
+    EXPECT_EQ(pass(x.s), commas);
+    zkAxisTickMarkLabels fresh(&x.settings, zkAxisScaling::kMajor);
+    fresh.storeScalingValues(&x.s, zkDataConstants::kNumber, 0, false);
+    fresh.setUpTexts(&x.s, zkDataConstants::kNumber);
+    EXPECT_EQ(texts(fresh), commas);
+
+    // Other values under the same settings: their own texts.
+    Scaled wider(0.0, 100.0);
+    const std::vector<std::wstring> hundreds = pass(wider.s);
+    EXPECT_EQ(hundreds.back(), L"100");
+    fs->setThousandsSeparator(L'\'');
+    fs->setThousandsGroupSize(1);
+    EXPECT_EQ(pass(wider.s).back(), L"1'0'0");
 }
 
 TEST(zkAxisTickMarkLabels, ANewObjectHasNothingToShow)
