@@ -186,9 +186,37 @@ void zkAxisManager::createAxes(long n)
     }
 }
 
+bool zkAxisManager::copyInputAxes(long n)
+{
+    std::vector<std::unique_ptr<zkAxisItem>> axes;
+    try {
+        for (long p = 0; p < n; ++p) {
+            const zkAxisItem* input = getInputAxis(p + 1);
+            if (!input)
+                return false;
+            // The copy constructor fails on any error of the copy, not only on memory.
+            axes.push_back(std::make_unique<zkAxisItem>(input));
+            axes.back()->setAxisIndex(p + 1);
+            axes.back()->setDepthInfo(mDepthInfo);
+        }
+    } catch (...) {
+        return false;
+    }
+    mAxes = std::move(axes);
+    return true;
+}
+
+// Each axis is a copy of its input axis. Copying straight spares making the default parts
+// that the copy would replace; when that cannot be done, the axes are made with defaults and
+// set from their input axes one by one, which reports the failure where it happens.
 void zkAxisManager::setUpCartesianAxes(long n)
 {
     mCoordinateSystem = zkDataConstants::kCartesian;
+    if (!isError() && copyInputAxes(n)) {
+        mDoRecalcBounds = true;
+        finishCartesianAxes();
+        return;
+    }
     createAxes(n);
     if (isError())
         return;
@@ -201,6 +229,11 @@ void zkAxisManager::setUpCartesianAxes(long n)
         axis->setAxisIndex(p + 1);
         axis->setDepthInfo(mDepthInfo);
     }
+    finishCartesianAxes();
+}
+
+void zkAxisManager::finishCartesianAxes()
+{
     // Device y grows downwards, so the y axis runs the other way to put larger values higher.
     if (mAxes.size() > 1 && mAxes[1]->getScaling())
         mAxes[1]->getScaling()->swapScalingDirection();

@@ -146,6 +146,10 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     void createAxes(long n);
+    // The first n axes made straight as copies of their input axes; false (and nothing
+    // changed) when an axis has no input axis or a copy fails.
+    bool copyInputAxes(long n);
+    void finishCartesianAxes();
     void createDefaultInputAxisItem();
     void attachInputAxisItem(long index);
     zkAxisItem* getInputAxis(long index) const;
