@@ -2,6 +2,7 @@
 #include "canvas_engine.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zkplatform {
 namespace {
@@ -32,7 +33,7 @@ void DrawCanvas::saveState() {
 void DrawCanvas::restoreState() {
   Engine& e = engine();
   if (e.cr == nullptr || e.saved.empty()) return;
-  e.state = e.saved.back();
+  e.state = std::move(e.saved.back());
   e.saved.pop_back();
   cairo_restore(e.cr);
   if (e.log != nullptr) e.log->restore();
@@ -249,9 +250,25 @@ void DrawCanvas::setStrokeColor(DrawColor const& color) {
   engine().state.stroke = Engine::Paint{color.toRGBA(), nullptr, {}};
 }
 
-void DrawCanvas::setFillRGBA(float r, float g, float b, float a) { setFillColor(DrawColor::rgba(r, g, b, a)); }
+namespace {
 
-void DrawCanvas::setStrokeRGBA(float r, float g, float b, float a) { setStrokeColor(DrawColor::rgba(r, g, b, a)); }
+// What a colour of the generic RGB space paints, without making the colour (and its list of
+// components) for every fill and stroke.
+std::array<float, 4> genericRGBA(float r, float g, float b, float a) {
+  static DrawColorSpace const space = *DrawColorSpace::named(ColorSpaceName::GenericRGB);
+  float const components[4] = {r, g, b, a};
+  return space.toRGBA(components);
+}
+
+}  // namespace
+
+void DrawCanvas::setFillRGBA(float r, float g, float b, float a) {
+  engine().state.fill = Engine::Paint{genericRGBA(r, g, b, a), nullptr, {}};
+}
+
+void DrawCanvas::setStrokeRGBA(float r, float g, float b, float a) {
+  engine().state.stroke = Engine::Paint{genericRGBA(r, g, b, a), nullptr, {}};
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace zkplatform {
 
@@ -112,7 +113,7 @@ void PdfOpLog::save() {
 
 void PdfOpLog::restore() {
   if (!mComplete || mSaved.empty()) return;
-  mState = mSaved.back();
+  mState = std::move(mSaved.back());
   mSaved.pop_back();
   mContent += "Q\n";
 }
