@@ -197,7 +197,7 @@ void zkSelectionKnobs::setCorners(short count)
     if (!mDoShowMidKnobs)
         return;
     for (short i = 0; i < count; ++i) {
-        short const j = (i + 1) % count;
+        short const j = i + 1 < count ? short(i + 1) : short(0);
         mX[count + i] = (mX[i] + mX[j]) * 0.5f;
         mY[count + i] = (mY[i] + mY[j]) * 0.5f;
     }

@@ -116,7 +116,9 @@ private:
     void addArrowHead(short location, zkArrowSymbol* head);
     void failIfError() const;
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     float mX1;
     float mY1;
     float mX2;

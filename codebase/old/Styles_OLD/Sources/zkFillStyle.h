@@ -50,7 +50,9 @@ private:
     template <class Make>
     void replacePaint(Make make, const wchar_t* location);
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     std::unique_ptr<zkPaint_OLD> mPaint;
 };
 

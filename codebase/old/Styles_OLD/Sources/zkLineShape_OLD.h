@@ -56,7 +56,8 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
 private:
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+    std::wstring const& mClassName;
     short mType;
     bool mHasUserDefinedStartOutdent;
     bool mHasUserDefinedEndOutdent;

@@ -90,7 +90,9 @@ private:
     template <class Part, class Make>
     void replace(std::unique_ptr<Part>& part, Make make, const wchar_t* location);
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     std::unique_ptr<zkStroke_OLD> mStroke;
     std::unique_ptr<zkPaint_OLD> mPaint;
     std::unique_ptr<zkLineShape_OLD> mShape;

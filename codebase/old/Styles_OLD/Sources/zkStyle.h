@@ -80,7 +80,8 @@ protected:
     bool takePartError(const zkError* partError);
 
 private:
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+    std::wstring const& mClassName;
     // A member, not a separate block; deleteError() still leaves the object without a
     // record (in error, nothing recorded) until createError().
     mutable zkError mError;

@@ -51,7 +51,9 @@ public:
 private:
     void readStatement(zkAssign* statement);
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     std::unique_ptr<zkSymbol> mSymbol;
     bool mHasUserDefinedPaint;
 };

@@ -67,7 +67,9 @@ private:
     void assignStyle(zkAssign* statement, bool isSymbolStyle);
     bool assignAppearance(zkAssign* statement, long borderColor);
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     short mType;
     float mSize;
 };

@@ -80,7 +80,9 @@ protected:
 private:
     void refreshBounds();
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+
+    std::wstring const& mClassName;
     float mWidth;
     float mHeight;
     float mXCenter;

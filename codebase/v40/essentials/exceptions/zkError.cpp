@@ -103,10 +103,10 @@ short readLevel(std::wstring const& format)
 
 // Records are made by the thousand in every chart and almost all stay empty: an empty one
 // allocates nothing (its texts are empty and its class name is the constant).
+// A fresh record is already blank: thousands are made per chart, one in every old object.
 zkError::zkError()
     : mErrorCode(kNoError)
 {
-    setDefaults();
 }
 
 zkError::zkError(zkError const* other)
@@ -227,6 +227,16 @@ void zkError::set(zkError const* other)
 
 void zkError::copyFrom(zkError const& other)
 {
+    // Most copies pass on "no error" between objects: a blank record leaves this one blank
+    // but for its sub-records, as the full copy below would.
+    if (!other.mParsingError && !other.mRuntimeError && other.mErrorCode == kNoError &&
+        other.mMessagePrefix.empty() && other.mLocation.empty() && other.mAddlInfo.empty()) {
+        mErrorCode = kNoError;
+        mMessagePrefix.clear();
+        mLocation.clear();
+        mAddlInfo.clear();
+        return;
+    }
     if (other.mParsingError) {
         createParsingError();
         if (!mParsingError)

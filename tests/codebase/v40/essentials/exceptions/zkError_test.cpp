@@ -186,6 +186,40 @@ TEST(zkErrorCopy, SetFromPointerKeepsASubRecordTheSourceLacks)
               L"zkScript/run/1\n");
 }
 
+// Copying "no error" over a record leaves it without an error whatever it held.
+TEST(zkErrorCopy, ABlankSourceLeavesNoError)
+{
+    struct Case {
+        char const* name;
+        std::function<void(zkError&)> prepare;
+    };
+    const Case cases[] = {
+        {"blank", [](zkError&) {}},
+        {"code, location and detail",
+         [](zkError& e) { e.set(zkError::kOutOfRange, L"zkTest/op/1", L"detail"); }},
+        {"free text", [](zkError& e) { e.set(std::wstring(L"whole message")); }},
+        {"prefix only",
+         [](zkError& e) {
+             zkErrorSettings settings;
+             settings.setMessagePrefix(L"Chart: ");
+             e.set(&settings);
+         }},
+        {"runtime sub-record", [](zkError& e) { e.set(zkError::kQuickDrawError, short(-108)); }},
+        {"parsing sub-record",
+         [](zkError& e) { e.set(zkError::kSyntaxError, 3L, L"BarChart", L"BarChart(1,2,3)"); }},
+    };
+    zkError const blank;
+    for (Case const& c : cases) {
+        zkError error;
+        c.prepare(error);
+        error.set(&blank);
+        EXPECT_FALSE(error.isError()) << c.name;
+        EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), L"0\n") << c.name;
+        zkError copy(error);
+        EXPECT_EQ(copy.getErrorMessage(kEnglish, kAllDetails), L"0\n") << c.name;
+    }
+}
+
 TEST(zkErrorCopy, SetFromPointerCopiesBothSubRecords)
 {
     zkError error;
