@@ -21,7 +21,34 @@ std::unique_ptr<zkplatform::DrawImage> toDrawImage(zkplatform::RgbaImage const& 
                                                  &*space, true);
 }
 
+// Pixels of a page given back on this thread, kept for the next one.
+thread_local std::vector<uint8_t> tKeptPixels;
+
+// 4096 x 4096 RGBA: larger pictures are rare, and holding their memory would cost more than
+// it saves.
+constexpr std::size_t kMaxKeptPixelBytes = std::size_t{64} << 20;
+
 }  // namespace
+
+void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_t height)
+{
+    std::size_t const bytes = width * height * 4;
+    if (bitmap.pixels.capacity() < bytes && tKeptPixels.capacity() >= bytes)
+        bitmap.pixels.swap(tKeptPixels);
+    bitmap.pixels.resize(bytes);
+    bitmap.width = static_cast<int>(width);
+    bitmap.height = static_cast<int>(height);
+}
+
+void keepPagePixels(zkplatform::RgbaImage& bitmap)
+{
+    if (bitmap.pixels.capacity() <= kMaxKeptPixelBytes &&
+        bitmap.pixels.capacity() > tKeptPixels.capacity())
+        tKeptPixels.swap(bitmap.pixels);
+    std::vector<uint8_t>().swap(bitmap.pixels);
+    bitmap.width = 0;
+    bitmap.height = 0;
+}
 
 Image decodeImage(zkplatform::ImageKind kind, std::vector<uint8_t> const& data)
 {
@@ -91,9 +118,7 @@ int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::siz
         height > std::size_t(zkplatform::kMaxImageDimension) ||
         width * height > zkplatform::kMaxImagePixels)
         return 11;
-    bitmap.width = static_cast<int>(width);
-    bitmap.height = static_cast<int>(height);
-    bitmap.pixels.assign(width * height * 4, 0);
+    takePagePixels(bitmap, width, height);
     // Data a device made from a drawing it still holds is rendered from that drawing.
     if (auto recording = pdf ? zkplatform::DrawRecording::find(pdf) : nullptr)
         return recording->render(bitmap.pixels.data(), width, height, width * 4, opaque) == 0 ? 0 : 12;

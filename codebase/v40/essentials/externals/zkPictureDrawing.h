@@ -72,6 +72,16 @@ void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source
                     zkplatform::PdfDocument const& document, double pictureWidth,
                     double pictureHeight);
 
+// Sizes bitmap to width x height with pixels left as they are: a page rendered into it paints
+// every pixel. The memory is that of the last page given back on this thread by
+// keepPagePixels, when it is large enough, so that drawing after drawing neither asks the
+// system for fresh pages of memory nor fills them with zeros first.
+void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_t height);
+
+// Gives the bitmap's pixels back for the next page on this thread (bitmap is left empty).
+// Pictures larger than a few screens are freed instead of being held between drawings.
+void keepPagePixels(zkplatform::RgbaImage& bitmap);
+
 // Page 1 of PDF data rendered into an RGBA bitmap of width x height pixels over a white
 // ground (opaque) or a transparent one. Answers 0, or the step that failed: 11 the size is
 // too large, 12 no bitmap, 13 no data, 14 no PDF document.

@@ -270,6 +270,7 @@ void zkWriteClipboard_MAC::writeBitmap(std::vector<uint8_t> const* pdf, zkplatfo
         }
         writeBitmap(bitmap.pixels.data(), static_cast<unsigned long>(bitmap.pixels.size()),
                     zkplatform::DrawRect{0.0, 0.0, double(bitmap.width), double(bitmap.height)});
+        zkPictureDrawing::keepPagePixels(bitmap);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"writeBitmap", 17));
     }

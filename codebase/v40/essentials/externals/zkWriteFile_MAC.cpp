@@ -566,6 +566,7 @@ void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatf
             return;
         }
         writeCGImage(bitmap);
+        zkPictureDrawing::keepPagePixels(bitmap);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"/writeBitmap/17"));
     }

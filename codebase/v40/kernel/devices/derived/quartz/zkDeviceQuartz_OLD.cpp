@@ -9,6 +9,7 @@
 #include "zkImageProperties.h"
 #include "zkImage_OLD.h"
 #include "zkMath.h"
+#include "zkPictureDrawing.h"
 #include "zkRenderingSettings.h"
 #include "zkString_OLD.h"
 #include "zkUserSettings.h"
@@ -332,10 +333,17 @@ void zkDeviceQuartz_OLD::close()
         if (isError())
             return;
     }
-    mRendered.reset();
+    releaseRenderedPage();
     writeToStreams();
     if (!isError())
         writeToTargets();
+    releaseRenderedPage();
+}
+
+void zkDeviceQuartz_OLD::releaseRenderedPage()
+{
+    if (mRendered)
+        zkPictureDrawing::keepPagePixels(*mRendered);
     mRendered.reset();
 }
 
@@ -581,13 +589,11 @@ const zkplatform::RgbaImage* zkDeviceQuartz_OLD::renderedPage(bool overWhite)
     if (mRendered && mRenderedOverWhite == overWhite && std::size_t(mRendered->width) == width &&
         std::size_t(mRendered->height) == height)
         return mRendered.get();
-    mRendered.reset();
+    releaseRenderedPage();
     std::unique_ptr<zkplatform::RgbaImage> image;
     try {
         image = std::make_unique<zkplatform::RgbaImage>();
-        image->width = int(width);
-        image->height = int(height);
-        image->pixels.assign(width * 4 * height, 0);
+        zkPictureDrawing::takePagePixels(*image, width, height);
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 1));
         return nullptr;

@@ -112,6 +112,8 @@ public:
     std::unique_ptr<std::vector<uint8_t>> convertPDFToImageData(short format);
     // The page at the bitmap size, over white or over transparency; null with the error set.
     const zkplatform::RgbaImage* renderedPage(bool overWhite);
+    // Drops the rendered page, its pixels kept for the next drawing's page.
+    void releaseRenderedPage();
     std::unique_ptr<std::vector<uint8_t>> convertCGImage(const zkplatform::RgbaImage& image,
                                                          short format);
     void convertBitmapToPDF();

@@ -1,0 +1,152 @@
+#include "zkPictureDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "zkPictureFixtures.h"
+#include "zkplatform/quartz_recording.h"
+
+namespace fixtures = zkPictureFixtures;
+
+namespace {
+
+// A 20 x 10 page whose left half is red, as a PDF document.
+fixtures::Bytes halfRedPdf()
+{
+    fixtures::Bytes out;
+    auto canvas = zkplatform::PdfCanvas::createForSink(
+        [&out](uint8_t const* bytes, std::size_t count) { out.insert(out.end(), bytes, bytes + count); },
+        zkplatform::DrawRect{0, 0, 20, 10}, {});
+    canvas->beginPage();
+    canvas->setFillRGBA(1, 0, 0, 1);
+    canvas->fillRect(zkplatform::DrawRect{0, 0, 10, 10});
+    canvas->endPage();
+    canvas->close();
+    return out;
+}
+
+// The same page as a drawing's recording, found through its PDF bytes as a device leaves it.
+struct RecordedPage {
+    fixtures::Bytes pdf = halfRedPdf();
+    RecordedPage()
+    {
+        auto canvas = zkplatform::RecordingCanvas::create(20, 10);
+        canvas->setFillRGBA(1, 0, 0, 1);
+        canvas->fillRect(zkplatform::DrawRect{0, 0, 10, 10});
+        zkplatform::DrawRecording::remember(&pdf, canvas->finish());
+    }
+    ~RecordedPage() { zkplatform::DrawRecording::forget(&pdf); }
+};
+
+// Renders on a thread of its own, which has no pixels kept from earlier pages.
+zkplatform::RgbaImage renderedOnFreshThread(fixtures::Bytes const* pdf, bool opaque)
+{
+    zkplatform::RgbaImage page;
+    std::thread([&] { EXPECT_EQ(zkPictureDrawing::renderFirstPage(pdf, 20, 10, opaque, page), 0); }).join();
+    return page;
+}
+
+// Leaves pixels of the given size, every byte 0x7F, kept for this thread's next page.
+void keepDirtyPixels(std::size_t width, std::size_t height)
+{
+    zkplatform::RgbaImage dirty;
+    dirty.width = int(width);
+    dirty.height = int(height);
+    dirty.pixels.assign(width * height * 4, 0x7F);
+    zkPictureDrawing::keepPagePixels(dirty);
+    EXPECT_TRUE(dirty.pixels.empty());
+}
+
+}  // namespace
+
+// A page rendered into memory that an earlier page left behind comes out as on fresh memory,
+// over white and over transparency, whichever ground the page before had, from a document
+// and from a drawing's recording.
+TEST(zkPictureDrawing, PagesRenderedIntoKeptPixelsAreTheSameAsOnFreshMemory)
+{
+    RecordedPage recorded;
+    fixtures::Bytes const document = halfRedPdf();
+    struct Case {
+        char const* name;
+        fixtures::Bytes const* pdf;
+        bool opaque;
+    };
+    Case const cases[] = {
+        {"document over transparency", &document, false},
+        {"document over white", &document, true},
+        {"recording over transparency", &recorded.pdf, false},
+        {"recording over white", &recorded.pdf, true},
+    };
+    for (Case const& c : cases) {
+        zkplatform::RgbaImage const expected = renderedOnFreshThread(c.pdf, c.opaque);
+        ASSERT_EQ(expected.pixels.size(), 20u * 10u * 4u) << c.name;
+        for (std::size_t size : {std::size_t{20 * 10}, std::size_t{40 * 40}, std::size_t{5 * 5}}) {
+            keepDirtyPixels(size, 1);
+            zkplatform::RgbaImage page;
+            ASSERT_EQ(zkPictureDrawing::renderFirstPage(c.pdf, 20, 10, c.opaque, page), 0) << c.name;
+            EXPECT_EQ(page.width, 20) << c.name;
+            EXPECT_EQ(page.height, 10) << c.name;
+            EXPECT_EQ(page.pixels, expected.pixels) << c.name << ", kept " << size << " pixels";
+            zkPictureDrawing::keepPagePixels(page);
+        }
+    }
+}
+
+TEST(zkPictureDrawing, KeptPixelsServeTheNextPageThatFits)
+{
+    zkplatform::RgbaImage first;
+    zkPictureDrawing::takePagePixels(first, 64, 32);
+    ASSERT_EQ(first.pixels.size(), 64u * 32u * 4u);
+    EXPECT_EQ(first.width, 64);
+    EXPECT_EQ(first.height, 32);
+    uint8_t const* const memory = first.pixels.data();
+    zkPictureDrawing::keepPagePixels(first);
+    EXPECT_TRUE(first.pixels.empty());
+    EXPECT_EQ(first.width, 0);
+
+    // Same size, then smaller: the same memory.
+    zkplatform::RgbaImage same;
+    zkPictureDrawing::takePagePixels(same, 64, 32);
+    EXPECT_EQ(same.pixels.data(), memory);
+    zkPictureDrawing::keepPagePixels(same);
+    zkplatform::RgbaImage smaller;
+    zkPictureDrawing::takePagePixels(smaller, 10, 10);
+    EXPECT_EQ(smaller.pixels.data(), memory);
+    EXPECT_EQ(smaller.pixels.size(), 10u * 10u * 4u);
+    zkPictureDrawing::keepPagePixels(smaller);
+
+    // A larger page needs more; the kept memory waits for a page it fits.
+    zkplatform::RgbaImage larger;
+    zkPictureDrawing::takePagePixels(larger, 128, 64);
+    EXPECT_EQ(larger.pixels.size(), 128u * 64u * 4u);
+    EXPECT_NE(larger.pixels.data(), memory);
+    zkplatform::RgbaImage fits;
+    zkPictureDrawing::takePagePixels(fits, 64, 32);
+    EXPECT_EQ(fits.pixels.data(), memory);
+    zkPictureDrawing::keepPagePixels(fits);
+    // Of two given back, the larger stays.
+    uint8_t const* const largerMemory = larger.pixels.data();
+    zkPictureDrawing::keepPagePixels(larger);
+    zkplatform::RgbaImage next;
+    zkPictureDrawing::takePagePixels(next, 128, 64);
+    EXPECT_EQ(next.pixels.data(), largerMemory);
+}
+
+TEST(zkPictureDrawing, HugePicturesAreNotKept)
+{
+    zkplatform::RgbaImage small;
+    zkPictureDrawing::takePagePixels(small, 16, 16);
+    zkPictureDrawing::keepPagePixels(small);
+
+    // Reserved only: the memory is never touched.
+    zkplatform::RgbaImage huge;
+    huge.pixels.reserve((std::size_t{64} << 20) + 1);
+    uint8_t const* const hugeMemory = huge.pixels.data();
+    zkPictureDrawing::keepPagePixels(huge);
+    EXPECT_EQ(huge.pixels.capacity(), 0u);
+
+    zkplatform::RgbaImage next;
+    zkPictureDrawing::takePagePixels(next, 16, 16);
+    EXPECT_NE(next.pixels.data(), hugeMemory);
+}
