@@ -11,24 +11,9 @@ namespace fixtures = zkPictureFixtures;
 
 namespace {
 
-// A 20 x 10 page whose left half is red, as a PDF document.
-fixtures::Bytes halfRedPdf()
-{
-    fixtures::Bytes out;
-    auto canvas = zkplatform::PdfCanvas::createForSink(
-        [&out](uint8_t const* bytes, std::size_t count) { out.insert(out.end(), bytes, bytes + count); },
-        zkplatform::DrawRect{0, 0, 20, 10}, {});
-    canvas->beginPage();
-    canvas->setFillRGBA(1, 0, 0, 1);
-    canvas->fillRect(zkplatform::DrawRect{0, 0, 10, 10});
-    canvas->endPage();
-    canvas->close();
-    return out;
-}
-
 // The same page as a drawing's recording, found through its PDF bytes as a device leaves it.
 struct RecordedPage {
-    fixtures::Bytes pdf = halfRedPdf();
+    fixtures::Bytes pdf = fixtures::halfRedPdf();
     RecordedPage()
     {
         auto canvas = zkplatform::RecordingCanvas::create(20, 10);
@@ -66,7 +51,7 @@ void keepDirtyPixels(std::size_t width, std::size_t height)
 TEST(zkPictureDrawing, PagesRenderedIntoKeptPixelsAreTheSameAsOnFreshMemory)
 {
     RecordedPage recorded;
-    fixtures::Bytes const document = halfRedPdf();
+    fixtures::Bytes const document = fixtures::halfRedPdf();
     struct Case {
         char const* name;
         fixtures::Bytes const* pdf;

@@ -57,6 +57,21 @@ inline Bytes pdf(double width, double height, zkplatform::PdfDocumentInfo const&
     return out;
 }
 
+// A 20 x 10 page whose left half is red.
+inline Bytes halfRedPdf()
+{
+    Bytes out;
+    auto canvas = zkplatform::PdfCanvas::createForSink(
+        [&out](uint8_t const* bytes, std::size_t count) { out.insert(out.end(), bytes, bytes + count); },
+        zkplatform::DrawRect{0, 0, 20, 10}, {});
+    canvas->beginPage();
+    canvas->setFillRGBA(1, 0, 0, 1);
+    canvas->fillRect(zkplatform::DrawRect{0, 0, 10, 10});
+    canvas->endPage();
+    canvas->close();
+    return out;
+}
+
 // A transparent device of width x height pixels, y pointing down.
 class Device {
 public:

@@ -21,21 +21,6 @@ using zkExternalsTest::hasLocation;
 using zkplatform::fourCharCode;
 namespace fixtures = zkPictureFixtures;
 
-// A 20 x 10 page whose left half is red and right half empty.
-fixtures::Bytes halfRedPdf()
-{
-    fixtures::Bytes out;
-    auto canvas = zkplatform::PdfCanvas::createForSink(
-        [&out](uint8_t const* bytes, std::size_t count) { out.insert(out.end(), bytes, bytes + count); },
-        zkplatform::DrawRect{0, 0, 20, 10}, {});
-    canvas->beginPage();
-    canvas->setFillRGBA(1, 0, 0, 1);
-    canvas->fillRect(zkplatform::DrawRect{0, 0, 10, 10});
-    canvas->endPage();
-    canvas->close();
-    return out;
-}
-
 TEST(zkWriteFile_MAC, CodecQualityByCompressionQuality)
 {
     struct Case {
@@ -129,7 +114,7 @@ TEST_F(World, AMissingFolderIsAWriteError)
 
 TEST_F(World, BitmapsFromPdfGetWhiteOrTransparentGroundAndTheirCodes)
 {
-    fixtures::Bytes const pdf = halfRedPdf();
+    fixtures::Bytes const pdf = fixtures::halfRedPdf();
     struct Case {
         short format;
         char const* name;
@@ -171,7 +156,7 @@ TEST_F(World, NumberedBitmapFilesLeaveTheFirstAlone)
 {
     fixtures::Bytes const png = fixtures::encoded(zkplatform::kTypePNG, 3, 3);
     writeFile(disk("Folder/c.png"), "keep");
-    fixtures::Bytes const pdf = halfRedPdf();
+    fixtures::Bytes const pdf = fixtures::halfRedPdf();
     zkWriteFile_MAC target(L"Disk/Folder/c.png", zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
     target.prepareFileName();
     target.writeBitmap(&pdf, zkplatform::DrawRect{0, 0, 20, 10});
@@ -185,7 +170,7 @@ TEST_F(World, NumberedBitmapFilesLeaveTheFirstAlone)
 
 TEST_F(World, GifWritesNothingAndReportsSuccess)
 {
-    fixtures::Bytes const pdf = halfRedPdf();
+    fixtures::Bytes const pdf = fixtures::halfRedPdf();
     zkWriteFile_MAC target(L"Disk:Folder:c.gif", zkWriteFile::kReplace, zkImage_OLD::kGIF);
     target.writeBitmap(&pdf, zkplatform::DrawRect{0, 0, 20, 10});
     EXPECT_FALSE(target.isError());
@@ -194,7 +179,7 @@ TEST_F(World, GifWritesNothingAndReportsSuccess)
 
 TEST_F(World, ExporterFailuresAreMediaToolkitErrors)
 {
-    fixtures::Bytes const pdf = halfRedPdf();
+    fixtures::Bytes const pdf = fixtures::halfRedPdf();
     zkWriteFile_MAC unknown(L"Disk:Folder:c.xyz", zkWriteFile::kReplace, zkImage_OLD::kEMF);
     unknown.writeBitmap(&pdf, zkplatform::DrawRect{0, 0, 20, 10});
     EXPECT_EQ(errorCode(unknown), zkError::kQuickTimeError);
@@ -260,7 +245,7 @@ TEST_F(World, PixelsBecomeImagesAndOnePagePdfs)
 
 TEST_F(World, PictTargetsAreExchangedOnlyAfterAWrite)
 {
-    fixtures::Bytes const pdf = halfRedPdf();
+    fixtures::Bytes const pdf = fixtures::halfRedPdf();
     writeFile(disk("Folder/c.pct"), "old");
     zkWriteFile_MAC untouched(L"Disk:Folder:c.pct", zkWriteFile::kReplace, zkImage_OLD::kPCT);
     untouched.open();
