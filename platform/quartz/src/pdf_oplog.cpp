@@ -4,16 +4,18 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace zkplatform {
 
-PdfOpLog::PdfOpLog() { mContent.reserve(16 * 1024); }
+PdfOpLog::PdfOpLog() : mContent(new char[16 * 1024]), mCapacity(16 * 1024) {}
 
 void PdfOpLog::markIncomplete() {
   mComplete = false;
   // Nothing of it will be written: give the memory back now.
-  std::string().swap(mContent);
+  mContent.reset();
+  mSize = mCapacity = 0;
   mSaved.clear();
   mRuns.clear();
   mFaces.clear();
@@ -65,7 +67,8 @@ char* quickFixed(char* buffer, double value, int decimals) {
 }
 
 // The number's text in buffer (at least 64 bytes); returns its end, or null when it has none.
-char* formatNumber(char* buffer, double value, int decimals) {
+// Kept out of line: the device coordinates' short way then needs no registers saved.
+[[gnu::noinline]] char* formatNumber(char* buffer, double value, int decimals) {
   // Beyond this a viewer has no use for a number, and fixed point would not fit the buffer.
   constexpr double kLargest = 1e12;
   if (!std::isfinite(value)) value = 0.0;
@@ -86,48 +89,121 @@ char* formatNumber(char* buffer, double value, int decimals) {
   return end;
 }
 
+char* putPair(char* at, std::uint32_t pair) {
+  std::memcpy(at, kDigitPairs + 2 * pair, 2);
+  return at + 2;
+}
+
+// The digits of a value below 10^6.
+char* putWhole(char* at, std::uint32_t value) {
+  if (value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  if (value < 100) return putPair(at, value);
+  std::uint32_t const low = value % 100;
+  value /= 100;
+  if (value < 10)
+    *at++ = static_cast<char>('0' + value);
+  else if (value < 100)
+    at = putPair(at, value);
+  else if (value < 1000)
+    at = putPair(putWhole(at, value / 100), value % 100);
+  else
+    at = putPair(putPair(at, value / 100), value % 100);
+  return putPair(at, low);
+}
+
+// Most of a page's numbers are the library's device coordinates: whole multiples of 1/256.
+// Their six-decimal text follows from integers alone: the fraction in 1/256 is
+// fraction * 15625 / 4 millionths, whose remainder in quarters decides the rounding (a half
+// goes to the even neighbour, as in the general conversion). Returns null for other values.
+char* deviceCoordinate(char* at, double value) {
+  double const scaled = value * 256.0;  // exact: a power of two
+  if (!(std::fabs(scaled) < 256e6)) return nullptr;
+  auto const steps = static_cast<std::int32_t>(scaled);
+  if (static_cast<double>(steps) != scaled) return nullptr;
+  std::uint32_t const magnitude = steps < 0 ? 0u - static_cast<std::uint32_t>(steps) : static_cast<std::uint32_t>(steps);
+  if (steps < 0) *at++ = '-';
+  at = putWhole(at, magnitude >> 8);
+  std::uint32_t const quarters = (magnitude & 255u) * 15625u;
+  if (quarters == 0) return at;
+  std::uint32_t millionths = quarters >> 2;
+  std::uint32_t const rest = quarters & 3u;
+  if (rest == 3 || (rest == 2 && (millionths & 1u) != 0)) ++millionths;  // below 10^6: no carry
+  *at++ = '.';
+  std::uint32_t const low = millionths % 10000;
+  at = putPair(putPair(putPair(at, millionths / 10000), low / 100), low % 100);
+  while (at[-1] == '0') --at;
+  return at;
+}
+
+// The number's text and a space at `at`, which has room for kNumberRoom bytes; returns the end.
+constexpr std::size_t kNumberRoom = 65;
+char* putNumber(char* at, double value, int decimals) {
+  char* end = decimals == 6 ? deviceCoordinate(at, value) : nullptr;
+  if (end == nullptr) end = formatNumber(at, value, decimals);
+  if (end == nullptr) end = at;
+  *end++ = ' ';
+  return end;
+}
+
 }  // namespace
 
 void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
-  char buffer[64];
-  if (char* end = formatNumber(buffer, value, decimals)) out.append(buffer, end);
+  char buffer[65];
+  char* const end = putNumber(buffer, value, decimals);
+  out.append(buffer, static_cast<std::size_t>(end - 1 - buffer));
+}
+
+char* PdfOpLog::room(std::size_t count) {
+  if (mCapacity - mSize < count) {
+    std::size_t const capacity = std::max(2 * mCapacity, mSize + count + 4096);
+    std::unique_ptr<char[]> larger(new char[capacity]);
+    if (mSize != 0) std::memcpy(larger.get(), mContent.get(), mSize);
+    mContent = std::move(larger);
+    mCapacity = capacity;
+  }
+  return mContent.get() + mSize;
+}
+
+void PdfOpLog::put(std::string_view text) {
+  std::memcpy(room(text.size()), text.data(), text.size());
+  mSize += text.size();
 }
 
 void PdfOpLog::number(double v, int decimals) {
-  char buffer[65];
-  char* end = formatNumber(buffer, v, decimals);
-  if (end == nullptr) end = buffer;
-  *end++ = ' ';
-  mContent.append(buffer, end);
+  mSize = static_cast<std::size_t>(putNumber(room(kNumberRoom), v, decimals) - mContent.get());
 }
 
-void PdfOpLog::numbers(std::initializer_list<double> values) {
-  for (double v : values) number(v);
+void PdfOpLog::numbers(std::initializer_list<double> values, std::string_view op) {
+  char* at = room(values.size() * kNumberRoom + op.size());
+  for (double v : values) at = putNumber(at, v, 6);
+  std::memcpy(at, op.data(), op.size());
+  mSize = static_cast<std::size_t>(at + op.size() - mContent.get());
 }
 
 void PdfOpLog::save() {
   if (!mComplete) return;
   mSaved.push_back(mState);
-  mContent += "q\n";
+  put("q\n");
 }
 
 void PdfOpLog::restore() {
   if (!mComplete || mSaved.empty()) return;
   mState = std::move(mSaved.back());
   mSaved.pop_back();
-  mContent += "Q\n";
+  put("Q\n");
 }
 
 void PdfOpLog::concat(DrawTransform const& t) {
   if (!mComplete) return;
-  numbers({t.a, t.b, t.c, t.d, t.tx, t.ty});
-  mContent += "cm\n";
+  numbers({t.a, t.b, t.c, t.d, t.tx, t.ty}, "cm\n");
 }
 
 void PdfOpLog::clipRect(DrawRect const& r) {
   if (!mComplete) return;
-  numbers({r.x, r.y, r.width, r.height});
-  mContent += "re W n\n";
+  numbers({r.x, r.y, r.width, r.height}, "re W n\n");
 }
 
 void PdfOpLog::path(cairo_path_t const* p) {
@@ -135,19 +211,16 @@ void PdfOpLog::path(cairo_path_t const* p) {
     cairo_path_data_t const* d = &p->data[i];
     switch (d->header.type) {
       case CAIRO_PATH_MOVE_TO:
-        numbers({d[1].point.x, d[1].point.y});
-        mContent += "m ";
+        numbers({d[1].point.x, d[1].point.y}, "m ");
         break;
       case CAIRO_PATH_LINE_TO:
-        numbers({d[1].point.x, d[1].point.y});
-        mContent += "l ";
+        numbers({d[1].point.x, d[1].point.y}, "l ");
         break;
       case CAIRO_PATH_CURVE_TO:
-        numbers({d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y});
-        mContent += "c ";
+        numbers({d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y}, "c ");
         break;
       case CAIRO_PATH_CLOSE_PATH:
-        mContent += "h ";
+        put("h ");
         break;
     }
   }
@@ -157,10 +230,10 @@ void PdfOpLog::clipPath(cairo_path_t const* p, bool evenOdd) {
   if (!mComplete) return;
   if (p == nullptr || p->status != CAIRO_STATUS_SUCCESS) return markIncomplete();
   if (p->num_data == 0)
-    mContent += "0 0 0 0 re ";  // an empty path leaves nothing inside the clip
+    put("0 0 0 0 re ");  // an empty path leaves nothing inside the clip
   else
     path(p);
-  mContent += evenOdd ? "W* n\n" : "W n\n";
+  put(evenOdd ? "W* n\n" : "W n\n");
 }
 
 std::size_t PdfOpLog::alphaIndex(std::vector<float>& table, float alpha) {
@@ -174,14 +247,13 @@ void PdfOpLog::usePaint(Rgba const& c, std::array<float, 3>& rgbNow, float& alph
                         char const* colorOperator, char const* statePrefix) {
   std::array<float, 3> const rgb{c[0], c[1], c[2]};
   if (rgb != rgbNow) {
-    numbers({rgb[0], rgb[1], rgb[2]});
-    mContent += colorOperator;
+    numbers({rgb[0], rgb[1], rgb[2]}, colorOperator);
     rgbNow = rgb;
   }
   if (c[3] != alphaNow) {
-    mContent += statePrefix;
+    put(statePrefix);
     number(static_cast<double>(alphaIndex(alphas, c[3])));
-    mContent += "gs\n";
+    put("gs\n");
     alphaNow = c[3];
   }
 }
@@ -193,26 +265,26 @@ void PdfOpLog::useStroke(Rgba const& c, LineStyle const& style) {
   LineStyle& now = mState.line;
   if (style.width != now.width) {
     number(style.width);
-    mContent += "w ";
+    put("w ");
   }
   if (style.cap != now.cap) {
     number(style.cap);
-    mContent += "J ";
+    put("J ");
   }
   if (style.join != now.join) {
     number(style.join);
-    mContent += "j ";
+    put("j ");
   }
   if (style.miterLimit != now.miterLimit) {
     number(style.miterLimit);
-    mContent += "M ";
+    put("M ");
   }
   if (style.dash != now.dash || style.dashPhase != now.dashPhase) {
-    mContent += '[';
+    put("[");
     for (double l : style.dash) number(l);
-    mContent += "] ";
+    put("] ");
     number(style.dashPhase);
-    mContent += "d ";
+    put("d ");
   }
   now = style;
 }
@@ -223,7 +295,7 @@ void PdfOpLog::fill(cairo_path_t const* p, bool evenOdd, Rgba const& color) {
   if (p->num_data == 0) return;
   useFill(color);
   path(p);
-  mContent += evenOdd ? "f*\n" : "f\n";
+  put(evenOdd ? "f*\n" : "f\n");
 }
 
 void PdfOpLog::stroke(cairo_path_t const* p, Rgba const& color, LineStyle const& style) {
@@ -233,7 +305,7 @@ void PdfOpLog::stroke(cairo_path_t const* p, Rgba const& color, LineStyle const&
   if (p->num_data == 0 || !(style.width > 0.0)) return;
   useStroke(color, style);
   path(p);
-  mContent += "S\n";
+  put("S\n");
 }
 
 void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<double, 4> const& tm, DrawPoint origin,
@@ -249,24 +321,23 @@ void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<dou
   while (face < mFaces.size() && (mFaces[face].file != file || mFaces[face].faceIndex != faceIndex)) ++face;
   if (face == mFaces.size()) mFaces.push_back({file, faceIndex, {}});
   for (Glyph const& g : glyphs) mFaces[face].glyphs.push_back(g.id);
-  mContent += "BT\n/f";
+  put("BT\n/f");
   number(static_cast<double>(face));
-  mContent += "1 Tf ";
+  put("1 Tf ");
   if (mode != mState.textMode) {
     number(mode);
-    mContent += "Tr ";
+    put("Tr ");
     mState.textMode = mode;
   }
-  numbers({tm[0], tm[1], tm[2], tm[3], origin.x, origin.y});
-  mContent += "Tm\n";
-  mRuns.push_back({face, mContent.size(), std::move(glyphs)});
-  mContent += "\nET\n";
+  numbers({tm[0], tm[1], tm[2], tm[3], origin.x, origin.y}, "Tm\n");
+  mRuns.push_back({face, mSize, std::move(glyphs)});
+  put("\nET\n");
 }
 
 void PdfOpLog::finish() {
   if (mFinished || !mComplete) return;
   mFinished = true;
-  for (std::size_t i = 0; i < mSaved.size(); ++i) mContent += "Q\n";
+  for (std::size_t i = 0; i < mSaved.size(); ++i) put("Q\n");
   mSaved.clear();
 }
 

@@ -12,7 +12,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <zkplatform/quartz_canvas.h>
@@ -68,7 +70,7 @@ class PdfOpLog {
                   Rgba const& strokeColor, LineStyle const& style);
 
   // The content with every open state closed; the runs' offsets point into it.
-  std::string const& content() const { return mContent; }
+  std::string_view content() const { return {mContent.get(), mSize}; }
   std::vector<Run> const& runs() const { return mRuns; }
   std::vector<Face> const& faces() const { return mFaces; }
   std::vector<float> const& fillAlphas() const { return mFillAlphas; }
@@ -87,8 +89,12 @@ class PdfOpLog {
     LineStyle line;
     int textMode = 0;
   };
+  // Room for count more bytes at the content's end (written there, then counted in mSize).
+  char* room(std::size_t count);
+  void put(std::string_view text);
   void number(double v, int decimals = 6);
-  void numbers(std::initializer_list<double> values);
+  // The values, each followed by a space, then op.
+  void numbers(std::initializer_list<double> values, std::string_view op);
   void path(cairo_path_t const* path);
   void usePaint(Rgba const& c, std::array<float, 3>& rgbNow, float& alphaNow, std::vector<float>& alphas,
                 char const* colorOperator, char const* statePrefix);
@@ -98,7 +104,8 @@ class PdfOpLog {
 
   bool mComplete = true;
   bool mFinished = false;
-  std::string mContent;
+  std::unique_ptr<char[]> mContent;  // mCapacity bytes, of which the first mSize are written
+  std::size_t mSize = 0, mCapacity = 0;
   State mState;
   std::vector<State> mSaved;
   std::vector<Run> mRuns;

@@ -449,6 +449,13 @@ TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
         values.push_back(-v * scale);
       }
   }
+  // Every fraction of the library's fixed-point coordinates (1/256), either side of zero and
+  // up to the largest whole part written from integers.
+  for (double whole : {0.0, 1.0, 479.0, 999999.0})
+    for (int f = 0; f < 256; ++f) {
+      values.push_back(whole + f / 256.0);
+      values.push_back(-(whole + f / 256.0));
+    }
   std::mt19937_64 random(20261218);
   std::uniform_real_distribution<double> exponent(-8.0, 9.0);
   for (int i = 0; i < 3000; ++i) {
