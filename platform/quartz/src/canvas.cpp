@@ -141,15 +141,17 @@ void DrawCanvas::addArc(double cx, double cy, double radius, double startAngle, 
 }
 
 void DrawCanvas::addPath(DrawPath const& path) {
-  if (!engine().canBuildPath()) return;
+  Engine& e = engine();
+  if (!e.canBuildPath()) return;
+  // Checked once for the whole path: nothing below changes what the checks see.
   for (DrawPath::Element const& el : path.elements()) {
     DrawPoint const* p = el.points;
     switch (el.verb) {
       case DrawPath::Verb::Move:
-        moveTo(p[0].x, p[0].y);
+        cairo_move_to(e.cr, p[0].x, p[0].y);
         break;
       case DrawPath::Verb::Line:
-        lineTo(p[0].x, p[0].y);
+        cairo_line_to(e.cr, p[0].x, p[0].y);
         break;
       case DrawPath::Verb::Quad:
         quadTo(p[0].x, p[0].y, p[1].x, p[1].y);
@@ -158,7 +160,7 @@ void DrawCanvas::addPath(DrawPath const& path) {
         cubicTo(p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
         break;
       case DrawPath::Verb::Close:
-        closePath();
+        cairo_close_path(e.cr);
         break;
     }
   }

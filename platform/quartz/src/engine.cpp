@@ -54,10 +54,15 @@ cairo_surface_t* makeImageSurface(std::uint8_t const* rgba, std::size_t width, s
   return s;
 }
 
-PathKeeper::PathKeeper(cairo_t* cr) : mCr(cr), mPath(cairo_copy_path(cr)) { cairo_new_path(cr); }
+// Without a current point the path is empty (the layer never starts a sub-path without a
+// point), and there is nothing to keep.
+PathKeeper::PathKeeper(cairo_t* cr) : mCr(cr), mPath(cairo_has_current_point(cr) ? cairo_copy_path(cr) : nullptr) {
+  if (mPath != nullptr) cairo_new_path(cr);
+}
 
 PathKeeper::~PathKeeper() {
   cairo_new_path(mCr);
+  if (mPath == nullptr) return;
   if (mPath->status == CAIRO_STATUS_SUCCESS) cairo_append_path(mCr, mPath);
   cairo_path_destroy(mPath);
 }

@@ -70,10 +70,12 @@ class Document {
   void finish(std::size_t info) {
     std::size_t const xref = bytes.size();
     std::string table = "xref\n0 " + std::to_string(offsets.size() + 1) + "\n0000000000 65535 f \n";
-    char line[24];
+    table.reserve(table.size() + 20 * offsets.size() + 128);
     for (std::size_t at : offsets) {
-      std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
-      table += line;
+      // Ten digits, zeros in front: the table's fixed entry of 20 bytes.
+      char line[] = "0000000000 00000 n \n";
+      for (int i = 9; i >= 0 && at != 0; --i, at /= 10) line[i] = static_cast<char>('0' + at % 10);
+      table.append(line, sizeof line - 1);
     }
     table += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R /Info " +
              std::to_string(info) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";

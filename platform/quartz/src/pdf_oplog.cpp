@@ -89,7 +89,7 @@ char* quickFixed(char* buffer, double value, int decimals) {
   return end;
 }
 
-char* putPair(char* at, std::uint32_t pair) {
+[[gnu::always_inline]] inline char* putPair(char* at, std::uint32_t pair) {
   std::memcpy(at, kDigitPairs + 2 * pair, 2);
   return at + 2;
 }
@@ -156,20 +156,13 @@ void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
   out.append(buffer, static_cast<std::size_t>(end - 1 - buffer));
 }
 
-char* PdfOpLog::room(std::size_t count) {
-  if (mCapacity - mSize < count) {
-    std::size_t const capacity = std::max(2 * mCapacity, mSize + count + 4096);
-    std::unique_ptr<char[]> larger(new char[capacity]);
-    if (mSize != 0) std::memcpy(larger.get(), mContent.get(), mSize);
-    mContent = std::move(larger);
-    mCapacity = capacity;
-  }
+char* PdfOpLog::grow(std::size_t count) {
+  std::size_t const capacity = std::max(2 * mCapacity, mSize + count + 4096);
+  std::unique_ptr<char[]> larger(new char[capacity]);
+  if (mSize != 0) std::memcpy(larger.get(), mContent.get(), mSize);
+  mContent = std::move(larger);
+  mCapacity = capacity;
   return mContent.get() + mSize;
-}
-
-void PdfOpLog::put(std::string_view text) {
-  std::memcpy(room(text.size()), text.data(), text.size());
-  mSize += text.size();
 }
 
 void PdfOpLog::number(double v, int decimals) {

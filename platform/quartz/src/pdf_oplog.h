@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,8 +91,12 @@ class PdfOpLog {
     int textMode = 0;
   };
   // Room for count more bytes at the content's end (written there, then counted in mSize).
-  char* room(std::size_t count);
-  void put(std::string_view text);
+  char* room(std::size_t count) { return mCapacity - mSize >= count ? mContent.get() + mSize : grow(count); }
+  char* grow(std::size_t count);
+  void put(std::string_view text) {
+    std::memcpy(room(text.size()), text.data(), text.size());
+    mSize += text.size();
+  }
   void number(double v, int decimals = 6);
   // The values, each followed by a space, then op.
   void numbers(std::initializer_list<double> values, std::string_view op);

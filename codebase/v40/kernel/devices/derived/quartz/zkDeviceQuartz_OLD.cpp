@@ -1117,10 +1117,10 @@ void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, fl
     zkGRAPH::zkRect2D rect = toRect(bounds);
     if (bounds)
         rect.indent(-kLineOutdent * lw);
-    // The corners of the stroked line fit the gradient; without a box there is nothing
-    // to fit against (its diagonal would be 0).
+    // The corners of the stroked line fit a linear gradient; without a box there is nothing
+    // to fit against (its diagonal would be 0). Other paints take nothing from them.
     double const diagonal = rect.getDiagonal();
-    if (diagonal > 0.0) {
+    if (diagonal > 0.0 && paint->getID() == zkPaint_OLD::kLinearGradient) {
         double const k = lw * 0.5 / diagonal;
         double const dx = (y2 - y1) * k;
         double const dy = (x1 - x2) * k;
