@@ -130,20 +130,20 @@ int styleMetrics(const TextStyle& style, FontMetrics& metrics) {
 int measureStyledLine(const TextStyle* style, const char16_t* text, std::size_t offset,
                       std::size_t length, std::size_t total, LineBounds& bounds) {
   if (style == nullptr || text == nullptr) return kTextParameterError;
-  GlyphRun run;
-  int status = shapeLine(style->font, text, offset, length, total, run);
+  double advance = 0;
+  InkBox ink;
+  int status = measureLineInk(style->font, text, offset, length, total, advance, ink);
   if (status != kTextOK) return status;
   FontMetrics metrics;
   status = styleMetrics(*style, metrics);
   if (status != kTextOK) return status;
   LineBounds made;
   made.before = 0;  // a left-to-right line starts at its origin
-  made.after = run.advance;
+  made.after = advance;
   made.ascent = metrics.ascent;
   made.descent = metrics.descent;
   made.bounds = {-roundHalfUp(made.before), -roundHalfUp(made.ascent), roundHalfUp(made.after),
                  roundHalfUp(made.descent)};
-  InkBox ink = inkBox(run);
   if (!ink.empty) {
     made.image = {static_cast<int>(std::floor(ink.left)), static_cast<int>(std::floor(-ink.top)),
                   static_cast<int>(std::ceil(ink.right)), static_cast<int>(std::ceil(-ink.bottom))};

@@ -52,7 +52,24 @@ void ShapeCache::store(const std::string& key, const GlyphRun& run) {
   std::lock_guard<std::mutex> lock(mMutex);
   if (mEntries.size() >= mCapacity && mEntries.find(key) == mEntries.end()) mEntries.clear();
   mEntries.insert_or_assign(key, Entry{run.glyphs, run.advance, run.underlinePosition,
-                                       run.underlineThickness});
+                                       run.underlineThickness, false, InkBox{}});
+}
+
+bool ShapeCache::findInk(const std::string& key, double& advance, InkBox& ink) const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  auto found = mEntries.find(key);
+  if (found == mEntries.end() || !found->second.hasInk) return false;
+  advance = found->second.advance;
+  ink = found->second.ink;
+  return true;
+}
+
+void ShapeCache::storeInk(const std::string& key, const InkBox& ink) {
+  std::lock_guard<std::mutex> lock(mMutex);
+  auto found = mEntries.find(key);
+  if (found == mEntries.end()) return;
+  found->second.hasInk = true;
+  found->second.ink = ink;
 }
 
 std::size_t ShapeCache::size() const {

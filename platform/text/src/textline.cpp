@@ -162,6 +162,24 @@ std::optional<LineMeasure> measureLine(const Font& font, std::u16string_view utf
   return measured(font, result, run, status);
 }
 
+int measureLineInk(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+                   std::size_t total, double& advance, InkBox& ink) {
+  if (!validUtf16(text, offset, length, total)) return kTextParameterError;
+  std::string& key = keyBuffer();
+  utf16Key(font, text, offset, length, total, key);
+  ShapeCache& cache = ShapeCache::shared();
+  if (cache.findInk(key, advance, ink)) return kTextOK;
+  GlyphRun run;
+  if (!cachedShape(font, key, run, true)) {
+    int status = shapeUtf16(font, text, offset, length, total, key, run);
+    if (status != kTextOK) return status;
+  }
+  advance = run.advance;
+  ink = inkBox(run);
+  cache.storeInk(key, ink);
+  return kTextOK;
+}
+
 InkBox inkBox(const GlyphRun& run) {
   InkBox box;
   const detail::OpenFace* face = detail::openFace(run.font);

@@ -106,6 +106,61 @@ TEST_F(ShapeCacheTest, ARangeOfUtf16FromTheCacheIsTheRangeShapedAfresh) {
   }
 }
 
+// Whether the line was never shaped, shaped but never measured, or measured before, its
+// advance and ink box are those of the line shaped afresh.
+TEST_F(ShapeCacheTest, AMeasuredLineKeepsTheAdvanceAndInkOfTheLineShapedAfresh) {
+  const std::u16string text = u"AVA and Wg, 12.5 \u00e9t\u00e9";
+  struct Range {
+    std::size_t offset, length;
+  };
+  const Range ranges[] = {{0, text.size()}, {0, 3}, {1, 2}, {8, 2}, {4, 0}, {3, 1}};
+  for (const Font& font : fonts()) {
+    for (Range range : ranges) {
+      SCOPED_TRACE(std::to_string(range.offset) + "+" + std::to_string(range.length) + " in " +
+                   font.file + " at " + std::to_string(font.size));
+      ShapeCache::shared().clear();
+      GlyphRun fresh;
+      ASSERT_EQ(shapeLine(font, text.data(), range.offset, range.length, text.size(), fresh), kTextOK);
+      const InkBox freshInk = inkBox(fresh);
+      for (bool emptyFirst : {true, false}) {
+        if (emptyFirst) ShapeCache::shared().clear();
+        for (int round = 0; round < 2; ++round) {
+          double advance = -1;
+          InkBox ink;
+          ASSERT_EQ(measureLineInk(font, text.data(), range.offset, range.length, text.size(), advance, ink),
+                    kTextOK);
+          EXPECT_EQ(advance, fresh.advance);
+          EXPECT_EQ(ink.empty, freshInk.empty);
+          EXPECT_EQ(ink.left, freshInk.left);
+          EXPECT_EQ(ink.bottom, freshInk.bottom);
+          EXPECT_EQ(ink.right, freshInk.right);
+          EXPECT_EQ(ink.top, freshInk.top);
+        }
+      }
+      // The glyphs kept with the ink are still the line's.
+      GlyphRun again;
+      ASSERT_EQ(shapeLine(font, text.data(), range.offset, range.length, text.size(), again), kTextOK);
+      expectSameRun(again, fresh);
+    }
+  }
+}
+
+TEST_F(ShapeCacheTest, MeasuringARangeOutsideTheTextOrWithoutAFaceFails) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  const std::u16string text = u"abc";
+  double advance = 0;
+  InkBox ink;
+  EXPECT_EQ(measureLineInk(**font, nullptr, 0, 0, 0, advance, ink), kTextParameterError);
+  EXPECT_EQ(measureLineInk(**font, text.data(), 2, 2, 3, advance, ink), kTextParameterError);
+  EXPECT_EQ(measureLineInk(**font, text.data(), 4, 0, 3, advance, ink), kTextParameterError);
+  Font noFile;
+  noFile.size = 12;
+  EXPECT_EQ(measureLineInk(noFile, text.data(), 0, 3, 3, advance, ink), kTextNoFont);
+  EXPECT_EQ(measureLineInk(noFile, text.data(), 0, 3, 3, advance, ink), kTextNoFont);
+  EXPECT_EQ(ShapeCache::shared().size(), 0u);
+}
+
 TEST_F(ShapeCacheTest, DifferentFacesSizesAndTextsNeverShareAnEntry) {
   auto all = fonts();
   std::vector<GlyphRun> first;

@@ -13,6 +13,8 @@ public:
 
 } // namespace
 
+bool zkFontServiceText_OLD::keepsResolvedFonts() const { return true; }
+
 bool zkFontServiceText_OLD::familyExists(const std::string& utf8Name) const
 {
     return zkplatform::isFamilyAvailable(utf8Name);

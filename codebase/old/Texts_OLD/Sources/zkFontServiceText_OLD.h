@@ -11,6 +11,8 @@ struct TextStyle;
 // measuring. Devices that draw with a style of this service read the layer's style back.
 class zkFontServiceText_OLD : public zkFontService_OLD {
 public:
+    // Families, ids, faces and metrics stay the same for the life of the process.
+    bool keepsResolvedFonts() const override;
     bool familyExists(const std::string& utf8Name) const override;
     std::string systemFamily() const override;
     std::string applicationFamily() const override;

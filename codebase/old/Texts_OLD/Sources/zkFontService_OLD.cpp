@@ -2,6 +2,10 @@
 
 #include "zkFontServiceText_OLD.h"
 
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
 namespace {
 
 const zkFontService_OLD* installedService = nullptr;
@@ -14,9 +18,71 @@ const zkFontService_OLD& platformService()
 
 } // namespace
 
+// Keyed by the name with the size's bits and the style bits after it; the key is built in a
+// buffer each thread keeps, so a font found costs no allocation.
+class zkFontService_OLD::ResolvedFonts {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    std::shared_ptr<const ResolvedFont> find(const std::wstring& name, float size,
+                                             short styleBits) const
+    {
+        std::wstring const& key = makeKey(name, size, styleBits);
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto const found = mFonts.find(key);
+        return found == mFonts.end() ? nullptr : found->second;
+    }
+
+    void keep(const std::wstring& name, float size, short styleBits,
+              std::shared_ptr<const ResolvedFont> font)
+    {
+        std::wstring const& key = makeKey(name, size, styleBits);
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mFonts.size() >= kCapacity && mFonts.find(key) == mFonts.end())
+            mFonts.clear();
+        mFonts.insert_or_assign(key, std::move(font));
+    }
+
+private:
+    static const std::wstring& makeKey(const std::wstring& name, float size, short styleBits)
+    {
+        thread_local std::wstring key;
+        std::uint32_t sizeBits = 0;
+        std::memcpy(&sizeBits, &size, sizeof sizeBits);
+        key.assign(name);
+        key.push_back(L'\0');
+        key.push_back(wchar_t(sizeBits >> 16));
+        key.push_back(wchar_t(sizeBits & 0xFFFFu));
+        key.push_back(wchar_t(static_cast<unsigned short>(styleBits)));
+        return key;
+    }
+
+    mutable std::mutex mMutex;
+    std::unordered_map<std::wstring, std::shared_ptr<const ResolvedFont>> mFonts;
+};
+
 zkFontService_OLD::Style::~Style() = default;
 
+zkFontService_OLD::zkFontService_OLD() : mResolvedFonts(std::make_unique<ResolvedFonts>()) {}
+
 zkFontService_OLD::~zkFontService_OLD() = default;
+
+bool zkFontService_OLD::keepsResolvedFonts() const { return false; }
+
+std::shared_ptr<const zkFontService_OLD::ResolvedFont>
+zkFontService_OLD::findResolvedFont(const std::wstring& name, float size, short styleBits) const
+{
+    if (!keepsResolvedFonts())
+        return nullptr;
+    return mResolvedFonts->find(name, size, styleBits);
+}
+
+void zkFontService_OLD::keepResolvedFont(const std::wstring& name, float size, short styleBits,
+                                         std::shared_ptr<const ResolvedFont> font) const
+{
+    if (keepsResolvedFonts() && font)
+        mResolvedFonts->keep(name, size, styleBits, std::move(font));
+}
 
 const zkFontService_OLD* zkFontService_OLD::getService()
 {

@@ -38,7 +38,18 @@ public:
         long image[4] = {0, 0, 0, 0};
     };
 
-    zkFontService_OLD() = default;
+    // What a family name at a size with style bits comes to: its font id, the metrics of
+    // its style and that style without colour, ready to measure with.
+    struct ResolvedFont {
+        const zkFontService_OLD* service = nullptr;
+        std::uint32_t fontId = 0;
+        float ascent = 0.0f;
+        float descent = 0.0f;
+        float leading = 0.0f;
+        std::shared_ptr<const Style> style;
+    };
+
+    zkFontService_OLD();
     zkFontService_OLD(const zkFontService_OLD&) = delete;
     zkFontService_OLD& operator=(const zkFontService_OLD&) = delete;
     virtual ~zkFontService_OLD();
@@ -62,10 +73,24 @@ public:
     virtual int measureLine(const Style* style, const char16_t* text, std::size_t offset,
                             std::size_t length, std::size_t total, LineBounds& bounds) const = 0;
 
+    // A service whose answers stay the same for its whole life keeps the fonts it resolved
+    // (every text of a chart measures in one of a few fonts); any other answers afresh.
+    virtual bool keepsResolvedFonts() const;
+    // The font kept for the name (as the font names it), size and style bits; null when
+    // none is kept or the service keeps none.
+    std::shared_ptr<const ResolvedFont> findResolvedFont(const std::wstring& name, float size,
+                                                         short styleBits) const;
+    void keepResolvedFont(const std::wstring& name, float size, short styleBits,
+                          std::shared_ptr<const ResolvedFont> font) const;
+
     // The service in use: the platform's unless one was installed.
     static const zkFontService_OLD* getService();
     // Installs a service (null goes back to the platform's) and returns the one before.
     static const zkFontService_OLD* setService(const zkFontService_OLD* service);
+
+private:
+    class ResolvedFonts;
+    std::unique_ptr<ResolvedFonts> mResolvedFonts;
 };
 
 #endif

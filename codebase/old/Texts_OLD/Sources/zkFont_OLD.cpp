@@ -162,9 +162,11 @@ float zkFont_OLD::getLineHeight()
 
 float zkFont_OLD::getWidth(wchar_t c) { return getWidth(std::wstring(1, c)); }
 
-float zkFont_OLD::getWidth(const std::wstring& text)
+float zkFont_OLD::getWidth(const std::wstring& text) { return widthOf(text.data(), text.size()); }
+
+float zkFont_OLD::widthOf(const wchar_t* text, std::size_t length)
 {
-    if (text.empty())
+    if (length == 0)
         return 0.0f;
     if (!mHasMetrics)
         setUpMetrics();
@@ -172,17 +174,24 @@ float zkFont_OLD::getWidth(const std::wstring& text)
         setError(zkError::kATSUError, short(0), mClassName + L"/getWidth/4");
         return -1.0f;
     }
-    std::unique_ptr<zkFontService_OLD::Style> style;
-    int status = setUpATSUStyle(nullptr, &style);
-    if (status != zkFontService_OLD::kNoErr) {
-        setError(zkError::kATSUError, short(status), mClassName + L"/getWidth/5");
-        return -1.0f;
+    const zkFontService_OLD::Style* style = nullptr;
+    std::unique_ptr<zkFontService_OLD::Style> made;
+    if (mResolved && mResolved->service == &service()) {
+        style = mResolved->style.get();
+    } else {
+        int const status = setUpATSUStyle(nullptr, &made);
+        if (status != zkFontService_OLD::kNoErr) {
+            setError(zkError::kATSUError, short(status), mClassName + L"/getWidth/5");
+            return -1.0f;
+        }
+        style = made.get();
     }
-    std::u16string const units = toUTF16(text);
+    // Texts are measured by the thousand per chart: their units go through one buffer.
+    thread_local std::u16string units;
+    toUTF16(text, length, units);
     long bounds[4];
-    long image[4];
-    status = measureUnicodeString(units.data(), 0, units.size(), units.size(), style.get(),
-                                  bounds, image);
+    int const status = measureUnicodeString(units.data(), 0, units.size(), units.size(), style,
+                                            bounds, nullptr);
     if (status != zkFontService_OLD::kNoErr) {
         setError(zkError::kATSUError, short(status), mClassName + L"/getWidth/6");
         return -1.0f;
@@ -204,14 +213,14 @@ long zkFont_OLD::getDimension(const std::wstring& text, float* dimension)
         return 0;
     if (!mHasMetrics)
         setUpMetrics();
-    std::wstring const lines = text + zkCharacter::kLineBreak;
     long count = 0;
     float widest = 0.0f;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!zkCharacter::isLineBreak(lines[i]))
+    // The end of the text closes the last line as a line break would.
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !zkCharacter::isLineBreak(text[i]))
             continue;
-        float const width = getWidth(lines.substr(start, i - start));
+        float const width = widthOf(text.data() + start, i - start);
         if (count == 0 || width > widest)
             widest = width;
         ++count;
@@ -236,6 +245,7 @@ void zkFont_OLD::setDefaults()
     mMissingFontFlag = kUseDefaults;
     mEmbedPDFFontFlag = short(zkGRAPH::zkPDFConstants::kFontEmbedNone);
     mFontID = 0;
+    mResolved.reset();
 }
 
 void zkFont_OLD::set(const zkFont_OLD* other)
@@ -264,6 +274,7 @@ void zkFont_OLD::set(const zkFont_OLD* other)
     mMissingFontFlag = other->mMissingFontFlag;
     mEmbedPDFFontFlag = other->mEmbedPDFFontFlag;
     mFontID = other->mFontID;
+    mResolved = other->mResolved;
 }
 
 void zkFont_OLD::set(const std::wstring& name)
@@ -372,7 +383,11 @@ void zkFont_OLD::setMissingFontFlag(short flag)
     invalidateMetrics();
 }
 
-void zkFont_OLD::invalidateMetrics() { mHasMetrics = false; }
+void zkFont_OLD::invalidateMetrics()
+{
+    mHasMetrics = false;
+    mResolved.reset();
+}
 
 short zkFont_OLD::getEmbedPDFFontFlag() const { return mEmbedPDFFontFlag; }
 void zkFont_OLD::setEmbedPDFFontFlag(short flag) { mEmbedPDFFontFlag = flag; }
@@ -396,9 +411,16 @@ std::string zkFont_OLD::toUTF8(const std::wstring& text)
 std::u16string zkFont_OLD::toUTF16(const std::wstring& text)
 {
     std::u16string units;
-    units.reserve(text.size());
-    for (wchar_t const c : text) {
-        auto const code = static_cast<std::uint32_t>(c);
+    toUTF16(text.data(), text.size(), units);
+    return units;
+}
+
+void zkFont_OLD::toUTF16(const wchar_t* text, std::size_t length, std::u16string& units)
+{
+    units.clear();
+    units.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        auto const code = static_cast<std::uint32_t>(text[i]);
         if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
             units.push_back(u'\uFFFD');
         } else if (code > 0xFFFF) {
@@ -409,7 +431,6 @@ std::u16string zkFont_OLD::toUTF16(const std::wstring& text)
             units.push_back(char16_t(code));
         }
     }
-    return units;
 }
 
 bool zkFont_OLD::isAvailable(const std::wstring& name)
@@ -451,10 +472,8 @@ int zkFont_OLD::setUpATSUStyle(const zkFontService_OLD::Color* color,
         return zkFontService_OLD::kParamErr;
     if (mFontID == 0)
         setUpATSUFontIDFromMacFontName();
-    constexpr short kStyleBits = 1 | 2 | 4 | 32 | 64;
-    short const bits = mStyle >= 0 ? short(mStyle & kStyleBits) : short(0);
     std::unique_ptr<zkFontService_OLD::Style> made;
-    int const status = service().createStyle(mFontID, getSize(), color, bits, made);
+    int const status = service().createStyle(mFontID, getSize(), color, styleBits(), made);
     if (status == zkFontService_OLD::kNoErr)
         *style = std::move(made);
     return status;
@@ -482,8 +501,26 @@ int zkFont_OLD::measureUnicodeString(const char16_t* text, std::size_t offset, s
     return status;
 }
 
+short zkFont_OLD::styleBits() const
+{
+    constexpr short kStyleBits = 1 | 2 | 4 | 32 | 64;
+    return mStyle >= 0 ? short(mStyle & kStyleBits) : short(0);
+}
+
 void zkFont_OLD::setUpMetrics()
 {
+    zkFontService_OLD const& fonts = service();
+    mResolved = fonts.findResolvedFont(mName, mSize, styleBits());
+    if (mResolved) {
+        mFontID = mResolved->fontId;
+        mAscent = mResolved->ascent;
+        mDescent = mResolved->descent;
+        mLeading = mResolved->leading;
+        mStringHeight = mAscent + mDescent;
+        mLineHeight = mStringHeight + mLeading;
+        mHasMetrics = true;
+        return;
+    }
     mFontID = 0;
     setUpATSUFontIDFromMacFontName();
     if (mFontID == 0) {
@@ -505,6 +542,17 @@ void zkFont_OLD::setUpMetrics()
     mStringHeight = mAscent + mDescent;
     mLineHeight = mStringHeight + mLeading;
     mHasMetrics = true;
+    if (fonts.keepsResolvedFonts()) {
+        auto kept = std::make_shared<zkFontService_OLD::ResolvedFont>();
+        kept->service = &fonts;
+        kept->fontId = mFontID;
+        kept->ascent = mAscent;
+        kept->descent = mDescent;
+        kept->leading = mLeading;
+        kept->style = std::move(style);
+        mResolved = kept;
+        fonts.keepResolvedFont(mName, mSize, styleBits(), std::move(kept));
+    }
 }
 
 zkError* zkFont_OLD::getError() const { return &mError; }

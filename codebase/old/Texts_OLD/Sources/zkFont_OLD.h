@@ -110,6 +110,8 @@ public:
 
     // Wide text as UTF-16; lone surrogates and values beyond Unicode become U+FFFD.
     static std::u16string toUTF16(const std::wstring& text);
+    // The same into a buffer the caller keeps (its contents replaced).
+    static void toUTF16(const wchar_t* text, std::size_t length, std::u16string& units);
 
 private:
     void useDefaultNameOrSet(const std::wstring& name);
@@ -120,6 +122,8 @@ private:
     void takeSettings(const zkFontSettings* settings);
     bool acceptName(const std::wstring& name, std::wstring& target, const wchar_t* location);
     void setUpMetrics();
+    short styleBits() const;
+    float widthOf(const wchar_t* text, std::size_t length);
     void setUpATSUFontIDFromMacFontName();
     void invalidateMetrics();
     static std::wstring normalize(const std::wstring& name);
@@ -143,6 +147,9 @@ private:
     float mLineHeight;
     bool mHasMetrics;
     std::uint32_t mFontID;
+    // What the metrics came from, kept by the service for fonts of the same name, size and
+    // style: its style measures this font's texts. Null when the service keeps none.
+    std::shared_ptr<const zkFontService_OLD::ResolvedFont> mResolved;
 };
 
 #endif

@@ -35,6 +35,12 @@ class ShapeCache {
   bool find(const std::string& key, GlyphRun& run, bool glyphs = true) const;
   void store(const std::string& key, const GlyphRun& run);
 
+  // A line's ink box is kept beside its glyphs once measured: measuring the same line again
+  // needs neither the glyphs nor their outlines' extents. findInk is false when the key is not
+  // held or its ink not yet kept; storeInk keeps nothing for a key that is not held.
+  bool findInk(const std::string& key, double& advance, InkBox& ink) const;
+  void storeInk(const std::string& key, const InkBox& ink);
+
   std::size_t size() const;
   void clear();
 
@@ -44,6 +50,8 @@ class ShapeCache {
     double advance = 0;
     double underlinePosition = 0;
     double underlineThickness = 0;
+    bool hasInk = false;
+    InkBox ink;
   };
 
   std::size_t mCapacity;

@@ -57,4 +57,10 @@ int shapeLine(const Font& font, std::string_view utf8, GlyphRun& run);
 // The ink box of a shaped run (glyph boxes at their positions).
 InkBox inkBox(const GlyphRun& run);
 
+// The advance and ink box of units [offset, offset + length) of a UTF-16 text of total units,
+// exactly as shapeLine and inkBox give them; a line measured before is not shaped again.
+// Statuses as shapeLine's.
+int measureLineInk(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+                   std::size_t total, double& advance, InkBox& ink);
+
 }  // namespace zkplatform

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 #include <string>
 
 namespace {
@@ -267,3 +270,127 @@ TEST(zkFont_OLD_Platform, UnknownFamiliesFallBackToTheApplicationFamily)
 }
 
 } // namespace
+
+namespace {
+
+// Installs a service of its own, which has resolved nothing yet, for the life of the object.
+class FreshTextService {
+public:
+    FreshTextService() : mPrevious(zkFontService_OLD::setService(&mService)) {}
+    ~FreshTextService() { zkFontService_OLD::setService(mPrevious); }
+    FreshTextService(const FreshTextService&) = delete;
+    FreshTextService& operator=(const FreshTextService&) = delete;
+
+private:
+    zkFontServiceText_OLD mService;
+    const zkFontService_OLD* mPrevious;
+};
+
+struct Measured {
+    std::uint32_t id;
+    float ascent, descent, leading, lineHeight;
+    float widths[3];
+    float dimension[2];
+};
+
+Measured measure(zkFont_OLD& font)
+{
+    Measured m{};
+    m.ascent = font.getAscent();
+    m.descent = font.getDescent();
+    m.leading = font.getLeading();
+    m.lineHeight = font.getLineHeight();
+    m.id = font.getATSUFontID();
+    m.widths[0] = font.getWidth(L"Hello");
+    m.widths[1] = font.getWidth(L"AVA 12.5");
+    m.widths[2] = font.getWidth(L"\u00e9t\u00e9");
+    font.getDimension(L"Sales\r2026 total", m.dimension);
+    return m;
+}
+
+void expectSame(const Measured& a, const Measured& b)
+{
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.ascent, b.ascent);
+    EXPECT_EQ(a.descent, b.descent);
+    EXPECT_EQ(a.leading, b.leading);
+    EXPECT_EQ(a.lineHeight, b.lineHeight);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(a.widths[i], b.widths[i]) << i;
+    EXPECT_EQ(a.dimension[0], b.dimension[0]);
+    EXPECT_EQ(a.dimension[1], b.dimension[1]);
+}
+
+} // namespace
+
+// The platform's service keeps what a name, size and style resolved to: a second font of
+// the same kind, a copy, and a font changed into that kind measure exactly as the first font
+// measured under a service that had resolved nothing before.
+TEST(zkFont_OLD_Platform, FontsOfTheSameKindMeasureAsTheFirstOneDid)
+{
+    if (!zkFont_OLD::isAvailable(L"Helvetica") || !zkFont_OLD::isAvailable(L"Times"))
+        GTEST_SKIP() << "no stand-ins for Helvetica and Times installed";
+    struct Kind {
+        const wchar_t* name;
+        float size;
+        short style;
+    };
+    Kind const kinds[] = {
+        {L"Helvetica", 12.0f, 0},
+        {L"Helvetica", 12.0f, zkFont_OLD::kBold},
+        {L"Helvetica", 9.5f, 0},
+        {L"Helvetica", 12.0f, 32},  // condensed: one point less per glyph
+        {L"Times", 12.0f, zkFont_OLD::kItalic},
+        {L"applfont", 10.0f, 0},
+        {L"No Such Family Anywhere", 10.0f, 0},
+    };
+    std::vector<Measured> first;
+    {
+        FreshTextService fresh;
+        for (Kind const& k : kinds) {
+            zkFont_OLD font(k.name, k.size, k.style);
+            first.push_back(measure(font));
+            EXPECT_FALSE(font.isError());
+        }
+    }
+    FreshTextService fresh;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            Kind const& k = kinds[i];
+            SCOPED_TRACE(narrow(k.name) + " " + std::to_string(k.size) + " " +
+                         std::to_string(k.style) + " round " + std::to_string(round));
+            zkFont_OLD font(k.name, k.size, k.style);
+            expectSame(measure(font), first[i]);
+            zkFont_OLD copy(&font);
+            expectSame(measure(copy), first[i]);
+            // Measured in another kind first, then changed into this one.
+            zkFont_OLD changed(L"Times", 20.0f, zkFont_OLD::kBold);
+            measure(changed);
+            changed.set(k.name, k.size, k.style);
+            expectSame(measure(changed), first[i]);
+        }
+    }
+    // Kinds never share: a size or style changed after measuring measures anew.
+    zkFont_OLD font(L"Helvetica", 12.0f, 0);
+    float const plain = font.getWidth(L"Hello");
+    font.setSize(24.0f);
+    EXPECT_GT(font.getWidth(L"Hello"), plain);
+    font.setSize(12.0f);
+    font.setStyle(32);
+    EXPECT_EQ(font.getWidth(L"Hello"), first[3].widths[0]);
+    EXPECT_LT(font.getWidth(L"Hello"), plain);
+}
+
+// A service that does not say its answers stay the same is asked every time.
+TEST_F(zkFont_OLD_Fake, AServiceThatKeepsNothingIsAskedEveryTime)
+{
+    EXPECT_FALSE(mFonts.keepsResolvedFonts());
+    zkFont_OLD font(L"times", 10.0f, 0);
+    EXPECT_FLOAT_EQ(font.getWidth(L"ab"), 11.0f);
+    zkFont_OLD same(L"times", 10.0f, 0);
+    EXPECT_FLOAT_EQ(same.getWidth(L"ab"), 11.0f);
+    EXPECT_EQ(mFonts.findResolvedFont(L"times", 10.0f, 0), nullptr);
+    long const calls = mFonts.mMeasureCalls;
+    EXPECT_FLOAT_EQ(same.getWidth(L"ab"), 11.0f);
+    EXPECT_EQ(mFonts.mMeasureCalls, calls + 1);
+}
