@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 
 namespace zkplatform {
@@ -27,9 +28,10 @@ class FontFaceCache {
 
   cairo_font_face_t* get(std::string const& file, int index, bool emboldened) {
     std::lock_guard<std::mutex> lock(mMutex);
-    auto key = std::make_tuple(file, index, emboldened);
-    auto found = mFaces.find(key);
-    if (found == mFaces.end()) found = mFaces.emplace(key, open(file, index, emboldened)).first;
+    // Every run of glyphs asks: a face already open is found without a copy of its path.
+    auto found = mFaces.find(std::make_tuple(std::string_view(file), index, emboldened));
+    if (found == mFaces.end())
+      found = mFaces.emplace(std::make_tuple(file, index, emboldened), open(file, index, emboldened)).first;
     return found->second;
   }
 
@@ -65,8 +67,19 @@ class FontFaceCache {
     return library;
   }
 
+  // Orders keys by path, index and emboldening, whether the path is held or only viewed.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(A const& a, B const& b) const {
+      int const order = std::string_view(std::get<0>(a)).compare(std::string_view(std::get<0>(b)));
+      if (order != 0) return order < 0;
+      return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
+    }
+  };
+
   std::mutex mMutex;
-  std::map<std::tuple<std::string, int, bool>, cairo_font_face_t*> mFaces;
+  std::map<std::tuple<std::string, int, bool>, cairo_font_face_t*, KeyLess> mFaces;
 };
 
 }  // namespace

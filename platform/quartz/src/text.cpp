@@ -74,6 +74,23 @@ struct GlyphShapes {
 
 bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
+// Design outlines, unhinted, placed where the shaper put them; antialiasing follows the
+// canvas, as for every other shape.
+cairo_font_options_t* makeGlyphOptions(cairo_antialias_t antialias) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, antialias);
+  return options;
+}
+
+// Made once for the process: the library copies them into each context.
+cairo_font_options_t const* glyphOptions(bool antialias) {
+  static cairo_font_options_t* const gray = makeGlyphOptions(CAIRO_ANTIALIAS_GRAY);
+  static cairo_font_options_t* const none = makeGlyphOptions(CAIRO_ANTIALIAS_NONE);
+  return antialias ? gray : none;
+}
+
 // The run as the recording's log keeps it: the text matrix with size and slant, glyphs in
 // text space from the baseline point, the underline as a shape of its own.
 void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline, bool underline) {
@@ -154,15 +171,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
   cairo_t* cr = e.cr;
   cairo_set_font_face(cr, face);
   cairo_set_font_matrix(cr, &fm);
-  cairo_font_options_t* options = cairo_font_options_create();
-  // Design outlines, unhinted, placed where the shaper put them; antialiasing follows the
-  // canvas, as for every other shape.
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(
-      options, cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  cairo_set_font_options(cr, glyphOptions(cairo_get_antialias(cr) != CAIRO_ANTIALIAS_NONE));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 
   GlyphShapes const shapes{glyphs, run, text, baseline, underline};

@@ -1825,9 +1825,11 @@ void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset
     mContext->setShouldAntialias(mTextAntialiasing);
     zkplatform::GlyphRun run;
     int status = zkplatform::shapeLine(textStyle->font, text, offset, length, totalLength, run);
-    zkLogFile::write(zkGRAPH::zkString_v3(L"iTextOffset: "), offset);
-    zkLogFile::write(zkGRAPH::zkString_v3(L"iTextLength: "), length);
-    zkLogFile::write(zkGRAPH::zkString_v3(L"x,y: "), x, y);
+    if (zkLogFile::mDoDebug) {
+        zkLogFile::write(zkGRAPH::zkString_v3(L"iTextOffset: "), offset);
+        zkLogFile::write(zkGRAPH::zkString_v3(L"iTextLength: "), length);
+        zkLogFile::write(zkGRAPH::zkString_v3(L"x,y: "), x, y);
+    }
     if (status == 0) {
         // The style carries the colour; a clip-only mode paints nothing, so the fill that
         // paints through the glyphs stays set.
@@ -1841,6 +1843,28 @@ void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset
     mContext->setShouldAntialias(mShapeAntialiasing);
     if (status != 0)
         setError(zkError::kATSUError, short(status), location(L"drawATSUText", 2));
+}
+
+const zkFontService_OLD::Style* zkDeviceQuartz_OLD::textStyle(zkFont_OLD* font, zkPaint_OLD* paint)
+{
+    TextStyleKey key;
+    key.service = zkFontService_OLD::getService();
+    key.fontId = font->getATSUFontID();
+    key.size = font->getSize();
+    key.style = font->getStyle();
+    if (zkBasicPaint* basic = asBasicPaint(paint)) {
+        key.colored = true;
+        key.rgba[0] = basic->getRedFactor();
+        key.rgba[1] = basic->getGreenFactor();
+        key.rgba[2] = basic->getBlueFactor();
+        key.rgba[3] = basic->getAlphaFactor();
+    }
+    if (mTextStyle && key == mTextStyleKey && key.service->keepsResolvedFonts())
+        return mTextStyle.get();
+    mTextStyle.reset();
+    createATSUStyle(font, paint, &mTextStyle);
+    mTextStyleKey = key;
+    return isError() ? nullptr : mTextStyle.get();
 }
 
 void zkDeviceQuartz_OLD::setUpTextPaint(zkPaint_OLD* paint)
@@ -1859,7 +1883,8 @@ void zkDeviceQuartz_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font,
                                     short /*vAlignment: lines hang from the top of the bounds*/,
                                     float orientation, float xAnchor, float yAnchor)
 {
-    zkLogFile::write(zkGRAPH::zkString_v3(L"xAnchor,yAnchor: "), xAnchor, yAnchor);
+    if (zkLogFile::mDoDebug)
+        zkLogFile::write(zkGRAPH::zkString_v3(L"xAnchor,yAnchor: "), xAnchor, yAnchor);
     if (!mContext || !font)
         return;
     zkGRAPH::zkRect2D const rect = toRect(bounds);
@@ -1927,25 +1952,26 @@ void zkDeviceQuartz_OLD::drawTextLines(const std::wstring& text, zkFont_OLD* fon
         mContext->setFillPattern(*pattern, one);
         mContext->setTextDrawingMode(zkplatform::TextDrawingMode::Clip);
     }
-    std::unique_ptr<zkFontService_OLD::Style> style;
-    createATSUStyle(font, paint, &style);
+    const zkFontService_OLD::Style* style = textStyle(font, paint);
     if (isError()) {
         restoreGraphicsState();
         return;
     }
     mContext->concat(textToUser);
 
-    std::vector<std::wstring> lines(1);
-    for (wchar_t const ch : text) {
-        if (ch == wchar_t(13))
-            lines.emplace_back();
-        else
-            lines.back().push_back(ch);
-    }
     double const left = rect.getLeft(), right = rect.getRight(), top = rect.getTop(),
                  bottom = rect.getBottom();
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        std::wstring const& line = lines[k];
+    // Lines end at each carriage return; a text is drawn by the thousand per chart, so its
+    // lines go through buffers kept for the next one.
+    thread_local std::wstring line;
+    thread_local std::u16string units;
+    std::size_t start = 0;
+    for (std::size_t k = 0; start <= text.size(); ++k) {
+        std::size_t end = text.find(wchar_t(13), start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        line.assign(text, start, end - start);
+        start = end + 1;
         if (line.empty())
             continue;
         double const y = -double(k) * lineHeight;
@@ -1955,8 +1981,8 @@ void zkDeviceQuartz_OLD::drawTextLines(const std::wstring& text, zkFont_OLD* fon
         else if (hAlignment == zkText_OLD::kHRight)
             x = right - font->getWidth(line);
         saveGraphicsState();
-        std::u16string const units = zkFont_OLD::toUTF16(line);
-        drawATSUText(units.data(), 0, units.size(), units.size(), style.get(), x, y, orientation);
+        zkFont_OLD::toUTF16(line.data(), line.size(), units);
+        drawATSUText(units.data(), 0, units.size(), units.size(), style, x, y, orientation);
         if (gradient) {
             mContext->concat(textToUser.inverted());
             mContext->beginPath();

@@ -257,6 +257,20 @@ protected:
     bool mTextAntialiasing;
 
 private:
+    // What the kept text style was made from: the service, the font's id, size and style,
+    // and the paint's colour when the paint is plain.
+    struct TextStyleKey {
+        const zkFontService_OLD* service = nullptr;
+        std::uint32_t fontId = 0;
+        float size = 0.0f;
+        short style = 0;
+        bool colored = false;
+        double rgba[4] = {0.0, 0.0, 0.0, 0.0};
+        bool operator==(const TextStyleKey&) const = default;
+    };
+    TextStyleKey mTextStyleKey;
+    std::unique_ptr<zkFontService_OLD::Style> mTextStyle;
+
     // The paint and shadow forms share these; the figure is shifted by (dx, dy), the
     // bounds and the points that fit gradients stay where they are.
     void strokeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
@@ -295,6 +309,10 @@ private:
                                 const float* anchor);
     void drawTextLines(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
                        const zkGRAPH::zkRect2D& rect, short hAlignment, float orientation);
+    // The style for a text in the font and paint: the last text's when font and colour are
+    // the same and the service's answers stay the same (a chart's tick labels share one);
+    // null after recording an error.
+    const zkFontService_OLD::Style* textStyle(zkFont_OLD* font, zkPaint_OLD* paint);
     void setMetadata(long key, const std::wstring& text);
     std::wstring location(const wchar_t* operation, int step) const;
     // Rendered size of the bitmap results: the factor (at least 1) times the whole size.

@@ -521,6 +521,75 @@ TEST_F(QuartzText, LinesStackDownwardAndAlign)
     EXPECT_GE(ink.top, 20);
 }
 
+// Ink bounds within the rows [top, bottom), the pixel of the ink farthest from white and the
+// number of inked pixels.
+Ink inkBetween(DrawingDevice& device, int w, int top, int bottom, Pixel* darkest, int* count)
+{
+    *count = 0;
+    Ink ink;
+    int best = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < w; ++x) {
+            Pixel const p = device.at(x, y);
+            int const distance = 3 * 255 - p.r - p.g - p.b;
+            if (distance > best) {
+                best = distance;
+                *darkest = p;
+            }
+            if (!device.isWhite(x, y)) {
+                ++*count;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    return ink;
+}
+
+// A device keeps the style of the text before for the next one of the same font and colour;
+// each text still shows in its own colour, font, size and style.
+TEST_F(QuartzText, EachTextShowsInItsOwnColourAndFontWhateverCameBefore)
+{
+    zkBasicPaint red(short(255), short(0), short(0));
+    zkFont_OLD big(L"Helvetica", 40.0f, 0);
+    zkFont_OLD bold(L"Helvetica", 20.0f, zkFont_OLD::kBold);
+    struct Case {
+        zkFont_OLD* font;
+        zkBasicPaint* paint;
+        Pixel colour;
+    };
+    Case const cases[] = {{&mFont, &mBlack, kBlack}, {&mFont, &red, kRed},   {&mFont, &red, kRed},
+                          {&big, &red, kRed},        {&mFont, &mBlack, kBlack}, {&bold, &mBlack, kBlack}};
+    zkUserSettings settings;
+    DrawingDevice device(&settings, 300, 420);
+    std::vector<Ink> inks;
+    std::vector<int> counts;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        float const top = 10.0f + 70.0f * float(i);
+        float const bounds[4] = {10, top, 290, top + 60};
+        device.drawText2D(std::wstring(L"MMMM"), cases[i].font, cases[i].paint, bounds,
+                          zkText_OLD::kHLeft, 0, 0.0f, 0, 0);
+        ASSERT_FALSE(device.isError());
+        Pixel darkest;
+        int count = 0;
+        inks.push_back(inkBetween(device, 300, int(top), int(top) + 65, &darkest, &count));
+        counts.push_back(count);
+        ASSERT_FALSE(inks.back().empty());
+        EXPECT_TRUE(DrawingDevice::near(darkest, cases[i].colour, 16))
+            << darkest.r << " " << darkest.g << " " << darkest.b;
+    }
+    auto width = [&](std::size_t i) { return inks[i].right - inks[i].left; };
+    EXPECT_EQ(width(1), width(0));
+    EXPECT_EQ(width(2), width(0));
+    EXPECT_GT(width(3), width(0) + width(0) / 2);  // twice the size
+    EXPECT_EQ(width(4), width(0));
+    EXPECT_EQ(counts[2], counts[1]);
+    EXPECT_EQ(counts[4], counts[0]);
+    EXPECT_GT(counts[5], counts[0] + counts[0] / 5);  // bold stems are thicker
+}
+
 TEST_F(QuartzText, QuarterTurnSwapsTheInkBoxAboutTheCentre)
 {
     float const bounds[4] = {40, 90, 160, 110};
