@@ -148,6 +148,14 @@ char* putNumber(char* at, double value, int decimals) {
   return end;
 }
 
+// The values, each followed by a space, then op, at `at` (room for kNumberRoom bytes a value
+// and op); returns the end.
+char* putNumbers(char* at, std::initializer_list<double> values, std::string_view op) {
+  for (double v : values) at = putNumber(at, v, 6);
+  std::memcpy(at, op.data(), op.size());
+  return at + op.size();
+}
+
 }  // namespace
 
 void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
@@ -170,10 +178,8 @@ void PdfOpLog::number(double v, int decimals) {
 }
 
 void PdfOpLog::numbers(std::initializer_list<double> values, std::string_view op) {
-  char* at = room(values.size() * kNumberRoom + op.size());
-  for (double v : values) at = putNumber(at, v, 6);
-  std::memcpy(at, op.data(), op.size());
-  mSize = static_cast<std::size_t>(at + op.size() - mContent.get());
+  mSize = static_cast<std::size_t>(putNumbers(room(values.size() * kNumberRoom + op.size()), values, op) -
+                                   mContent.get());
 }
 
 void PdfOpLog::save() {
@@ -226,7 +232,7 @@ void PdfOpLog::clipPath(cairo_path_t const* p, bool evenOdd) {
     put("0 0 0 0 re ");  // an empty path leaves nothing inside the clip
   else
     path(p);
-  put(evenOdd ? "W* n\n" : "W n\n");
+  put(evenOdd ? std::string_view("W* n\n") : std::string_view("W n\n"));
 }
 
 std::size_t PdfOpLog::alphaIndex(std::vector<float>& table, float alpha) {
@@ -237,10 +243,16 @@ std::size_t PdfOpLog::alphaIndex(std::vector<float>& table, float alpha) {
 }
 
 void PdfOpLog::usePaint(Rgba const& c, std::array<float, 3>& rgbNow, float& alphaNow, std::vector<float>& alphas,
-                        char const* colorOperator, char const* statePrefix) {
+                        ColorText& last, std::string_view colorOperator, char const* statePrefix) {
   std::array<float, 3> const rgb{c[0], c[1], c[2]};
   if (rgb != rgbNow) {
-    numbers({rgb[0], rgb[1], rgb[2]}, colorOperator);
+    // A figure's colour is set again after every restore: its text is made once.
+    if (last.size == 0 || last.rgb != rgb) {
+      static_assert(sizeof last.text >= 3 * kNumberRoom + 3);
+      last.size = static_cast<std::size_t>(putNumbers(last.text, {rgb[0], rgb[1], rgb[2]}, colorOperator) - last.text);
+      last.rgb = rgb;
+    }
+    put({last.text, last.size});
     rgbNow = rgb;
   }
   if (c[3] != alphaNow) {
@@ -251,10 +263,10 @@ void PdfOpLog::usePaint(Rgba const& c, std::array<float, 3>& rgbNow, float& alph
   }
 }
 
-void PdfOpLog::useFill(Rgba const& c) { usePaint(c, mState.fill, mState.fillAlpha, mFillAlphas, "rg\n", "/a"); }
+void PdfOpLog::useFill(Rgba const& c) { usePaint(c, mState.fill, mState.fillAlpha, mFillAlphas, mFillText, "rg\n", "/a"); }
 
 void PdfOpLog::useStroke(Rgba const& c, LineStyle const& style) {
-  usePaint(c, mState.stroke, mState.strokeAlpha, mStrokeAlphas, "RG\n", "/s");
+  usePaint(c, mState.stroke, mState.strokeAlpha, mStrokeAlphas, mStrokeText, "RG\n", "/s");
   LineStyle& now = mState.line;
   if (style.width != now.width) {
     number(style.width);
@@ -288,7 +300,7 @@ void PdfOpLog::fill(cairo_path_t const* p, bool evenOdd, Rgba const& color) {
   if (p->num_data == 0) return;
   useFill(color);
   path(p);
-  put(evenOdd ? "f*\n" : "f\n");
+  put(evenOdd ? std::string_view("f*\n") : std::string_view("f\n"));
 }
 
 void PdfOpLog::stroke(cairo_path_t const* p, Rgba const& color, LineStyle const& style) {

@@ -101,8 +101,14 @@ class PdfOpLog {
   // The values, each followed by a space, then op.
   void numbers(std::initializer_list<double> values, std::string_view op);
   void path(cairo_path_t const* path);
+  // The last colour operator written, with its operands.
+  struct ColorText {
+    std::array<float, 3> rgb{};
+    std::size_t size = 0;  // 0: none yet
+    char text[200];
+  };
   void usePaint(Rgba const& c, std::array<float, 3>& rgbNow, float& alphaNow, std::vector<float>& alphas,
-                char const* colorOperator, char const* statePrefix);
+                ColorText& last, std::string_view colorOperator, char const* statePrefix);
   void useFill(Rgba const& c);
   void useStroke(Rgba const& c, LineStyle const& style);
   static std::size_t alphaIndex(std::vector<float>& table, float alpha);
@@ -116,6 +122,7 @@ class PdfOpLog {
   std::vector<Run> mRuns;
   std::vector<Face> mFaces;
   std::vector<float> mFillAlphas, mStrokeAlphas;
+  ColorText mFillText, mStrokeText;
 };
 
 }  // namespace zkplatform

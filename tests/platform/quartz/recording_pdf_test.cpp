@@ -487,3 +487,43 @@ TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Figure after figure in saved states, as the devices draw them: every colour that a restore
+// took back is set again, with its own components.
+TEST(RecordingPdf, ColoursAreSetAgainAfterEachRestore) {
+  struct Figure {
+    float r, g, b;
+    bool stroke;
+  };
+  std::vector<Figure> const figures = {{0.8f, 0.1f, 0.1f, false}, {0.8f, 0.1f, 0.1f, false}, {0, 0, 1, true},
+                                       {0.25f, 0.5f, 0.75f, false}, {0.8f, 0.1f, 0.1f, false}, {0, 0, 1, true},
+                                       {0, 0.5f, 0, true}};
+  auto recording = record([&](RecordingCanvas& c) {
+    for (Figure const& f : figures) {
+      c.saveState();
+      c.beginPath();
+      c.addRect({10, 10, 50, 40});
+      if (f.stroke) {
+        c.setStrokeRGBA(f.r, f.g, f.b, 1);
+        c.strokePath();
+      } else {
+        c.setFillRGBA(f.r, f.g, f.b, 1);
+        c.fillPath(FillRule::NonZero);
+      }
+      c.restoreState();
+    }
+  });
+  Bytes const pdf = pdfOf(*recording);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::vector<std::string> colours;
+  std::istringstream content(pageContent(pdf));
+  for (std::string line; std::getline(content, line);)
+    if (line.size() > 3 && (line.ends_with(" rg") || line.ends_with(" RG"))) colours.push_back(line);
+  std::vector<std::string> const expected = {"0.8 0.1 0.1 rg", "0.8 0.1 0.1 rg", "0 0 1 RG",    "0.25 0.5 0.75 rg",
+                                             "0.8 0.1 0.1 rg", "0 0 1 RG",       "0 0.5 0 RG"};
+  EXPECT_EQ(colours, expected);
+}
+
+}  // namespace
