@@ -250,14 +250,7 @@ bool zkLayer_OLD::isShapeError(long k)
 {
     if (k < 0 || k >= getNumOfShapes() || !mShapes[static_cast<size_t>(k)])
         return false;
-    const zkGObject_OLD& shape = *mShapes[static_cast<size_t>(k)];
-    if (!shape.isError())
-        return false;
-    if (shape.getError())
-        setError(shape.getError());
-    else
-        setError(zkError::kOutOfMemory);
-    return true;
+    return takeObjectError(*mShapes[static_cast<size_t>(k)]);
 }
 
 void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
@@ -266,18 +259,36 @@ void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
     mDrawingIndices.push_back(getNumOfShapes() - 1);
 }
 
+bool zkLayer_OLD::takeObjectError(const zkGObject_OLD& object)
+{
+    if (!object.isError())
+        return false;
+    if (object.getError())
+        setError(object.getError());
+    else
+        setError(zkError::kOutOfMemory);
+    return true;
+}
+
 template <class T>
 void zkLayer_OLD::addCopy(const T& object, const wchar_t* location)
 {
-    if (object.isError()) {
-        if (object.getError())
-            setError(object.getError());
-        else
-            setError(zkError::kOutOfMemory);
+    if (takeObjectError(object))
         return;
-    }
     try {
         append(std::make_unique<T>(object));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
+    }
+}
+
+template <class T>
+void zkLayer_OLD::addOwned(std::unique_ptr<T> object, const wchar_t* location)
+{
+    if (!object || takeObjectError(*object))
+        return;
+    try {
+        append(std::move(object));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
     }
@@ -292,32 +303,45 @@ void zkLayer_OLD::addLineArray(const zkLineArray2D_OLD& lines)
 
 void zkLayer_OLD::addPath(const zkPath2D_OLD& path) { addCopy(path, L"/addPath/1"); }
 
+void zkLayer_OLD::addPath(std::unique_ptr<zkPath2D_OLD> path)
+{
+    addOwned(std::move(path), L"/addPath/2");
+}
+
+void zkLayer_OLD::addLine(std::unique_ptr<zkLine2D_OLD> line)
+{
+    addOwned(std::move(line), L"/addLine/2");
+}
+
+void zkLayer_OLD::addLabelArray(std::unique_ptr<zkLabelArray> labels)
+{
+    addOwned(std::move(labels), L"/addLabelArray/2");
+}
+
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
 void zkLayer_OLD::addQuad(const zkQuad2D& quad)
 {
-    if (quad.isError()) {
-        if (quad.getError())
-            setError(quad.getError());
-        else
-            setError(zkError::kOutOfMemory);
+    if (takeObjectError(quad))
         return;
-    }
+    std::unique_ptr<zkPath2D_OLD> path;
     try {
-        zkPath2D_OLD path(quad.getUserSettings());
-        path.setBorderStroke(quad.getBorderStroke());
-        path.setBorderPaint(quad.getBorderPaint());
-        path.setFillPaint(quad.getFillPaint());
-        path.setShadow(quad.getShadow());
-        path.moveTo(quad.getX1(), quad.getY1());
-        path.lineTo(quad.getX2(), quad.getY2());
-        path.lineTo(quad.getX3(), quad.getY3());
-        path.lineTo(quad.getX4(), quad.getY4());
-        path.close();
-        append(std::make_unique<zkPath2D_OLD>(path));
+        path = std::make_unique<zkPath2D_OLD>(quad.getUserSettings());
+        path->setBorderStroke(quad.getBorderStroke());
+        path->setBorderPaint(quad.getBorderPaint());
+        path->setFillPaint(quad.getFillPaint());
+        path->setShadow(quad.getShadow());
+        path->moveTo(quad.getX1(), quad.getY1());
+        path->lineTo(quad.getX2(), quad.getY2());
+        path->lineTo(quad.getX3(), quad.getY3());
+        path->lineTo(quad.getX4(), quad.getY4());
+        path->close();
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addQuad/1");
+        return;
     }
+    addOwned(std::move(path), L"/addQuad/1");
 }
+
 void zkLayer_OLD::addSymbol(const zkBasicSymbol& symbol) { addCopy(symbol, L"/addBasicSymbol/1"); }
 
 void zkLayer_OLD::addSymbolArray(const zkSymbolArray& symbols)

@@ -23,9 +23,9 @@ class zkText_OLD;
 class zkTransform2D_OLD;
 
 // One layer of the old scene: copies of graphic objects under a type id and a sub id,
-// drawn in their draw order within the layer's own clip rectangle. A layer never keeps a
-// caller's object, only a copy of it; an object that carries an error is not added and
-// its error becomes the layer's.
+// drawn in their draw order within the layer's own clip rectangle. A layer keeps a copy of
+// a caller's object, or the object itself when it is handed over (made for the layer); an
+// object that carries an error is not added and its error becomes the layer's.
 class zkLayer_OLD : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkLayer_OLD";
@@ -119,6 +119,12 @@ public:
     virtual void addText(const zkText_OLD& text);
     virtual void addLabel(const zkLabel_OLD& label);
     virtual void addLabelArray(const zkLabelArray& labels);
+    // The same for an object made for the layer alone: the layer keeps it instead of a copy
+    // (a chart builds hundreds per drawing). One that carries an error is dropped and its
+    // error becomes the layer's.
+    void addPath(std::unique_ptr<zkPath2D_OLD> path);
+    void addLine(std::unique_ptr<zkLine2D_OLD> line);
+    void addLabelArray(std::unique_ptr<zkLabelArray> labels);
     virtual void deleteAllShapes();
     virtual void deleteNthShape(long k);
     virtual void bringShapeToFront(long k);
@@ -149,6 +155,10 @@ private:
     // Appends a copy with its draw-order entry; records out of memory at the location.
     template <class T>
     void addCopy(const T& object, const wchar_t* location);
+    template <class T>
+    void addOwned(std::unique_ptr<T> object, const wchar_t* location);
+    // Records an object's error (out of memory when it has no record); true when it has one.
+    bool takeObjectError(const zkGObject_OLD& object);
     void append(std::unique_ptr<zkGObject_OLD> object);
 
     bool mIsVisible;

@@ -144,6 +144,42 @@ TEST_F(Layer, EveryAddKeepsItsOwnCopy)
     EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 10}));
 }
 
+// Objects made for the layer are kept as they are, in the same draw order as copies; one
+// in error (or none) adds nothing, and the error becomes the layer's.
+TEST_F(Layer, ObjectsHandedOverAreKeptThemselves)
+{
+    auto given = line(settings, 10);
+    const zkLine2D_OLD* kept = given.get();
+    layer.addLine(std::move(given));
+    layer.addLine(*line(settings, 20));
+    auto path = std::make_unique<zkPath2D_OLD>(&settings);
+    const zkPath2D_OLD* keptPath = path.get();
+    layer.addPath(std::move(path));
+    auto labels = std::make_unique<zkLabelArray>(&settings);
+    const zkLabelArray* keptLabels = labels.get();
+    layer.addLabelArray(std::move(labels));
+    layer.addLine(std::unique_ptr<zkLine2D_OLD>());
+    ASSERT_EQ(layer.getNumOfShapes(), 4);
+    EXPECT_EQ(layer.getShape(0), kept);
+    EXPECT_EQ(layer.getShape(2), keptPath);
+    EXPECT_EQ(layer.getShape(3), keptLabels);
+    EXPECT_EQ(layer.getDrawingIndices(), (std::vector<long>{0, 1, 2, 3}));
+    EXPECT_FALSE(layer.isError());
+    zkRecordingDevice_OLD device;
+    layer.draw(&device);
+    EXPECT_EQ(drawnLines(device), (std::vector<float>{10, 20}));
+
+    auto bad = line(settings, 30);
+    bad->setError(zkError::kPathError, L"zkLine2D_OLD/test/1");
+    layer.addLine(std::move(bad));
+    auto badPath = std::make_unique<zkPath2D_OLD>(&settings);
+    badPath->setError(zkError::kPathError, L"zkPath2D_OLD/test/1");
+    layer.addPath(std::move(badPath));
+    EXPECT_EQ(layer.getNumOfShapes(), 4);
+    EXPECT_EQ(layer.getDrawingIndices().size(), 4u);
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kPathError);
+}
+
 TEST_F(Layer, AddByKindCopiesOnlyTheKindsALayerHolds)
 {
     auto l = line(settings, 10);

@@ -1153,7 +1153,11 @@ void zkAxisTickMarkLabels::addToLayer(zkLayer_OLD& layer)
 {
     if (!mLabels)
         return;
-    layer.addShape(mLabels.get());
+    if (mDoCalculateBounds)
+        calculateBounds();
+    mLabelsKept = false;
+    mLabelsReused = false;
+    layer.addLabelArray(std::move(mLabels));
     if (layer.isError())
         setError(layer.getError());
 }

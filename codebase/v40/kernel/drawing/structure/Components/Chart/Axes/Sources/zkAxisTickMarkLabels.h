@@ -38,6 +38,9 @@ public:
     ~zkAxisTickMarkLabels() override;
 
     virtual void setUp() {}
+    // The placed labels go over to the layer (a chart draws hundreds of label parts, and a
+    // copy of each was the layer's only use of them): the axis keeps their bounds and its
+    // reference label, and its next set-up builds the labels anew.
     virtual void addToLayer(zkLayer_OLD& layer);
     virtual void setDefaults();
     virtual void set(const zkAxisTickMarkLabels* other);

@@ -128,22 +128,23 @@ void zkGridLines::setUpLayer(zkLayer_OLD& layer, short gridShape)
         (this->*kRoutines[r])(layer);
 }
 
-bool zkGridLines::addSegment(zkLayer_OLD& layer, zkLine2D_OLD& line, long style,
-                             const float* from, const float* to)
+// Each line and ring is made for the layer, which keeps it as it is.
+bool zkGridLines::addSegment(zkLayer_OLD& layer, long style, const float* from, const float* to)
 {
-    line.setBorderStroke(getLineStroke(style));
-    line.setBorderPaint(getLinePaint(style));
-    line.setP1(from);
-    line.setP2(to);
-    layer.addLine(line);
+    auto line = std::make_unique<zkLine2D_OLD>(getUserSettings());
+    line->setBorderStroke(getLineStroke(style));
+    line->setBorderPaint(getLinePaint(style));
+    line->setP1(from);
+    line->setP2(to);
+    layer.addLine(std::move(line));
     return !isLayerError(layer);
 }
 
-bool zkGridLines::addPath(zkLayer_OLD& layer, zkPath2D_OLD& path, long style)
+bool zkGridLines::addPath(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path, long style)
 {
-    path.setBorderStroke(getLineStroke(style));
-    path.setBorderPaint(getLinePaint(style));
-    layer.addPath(path);
+    path->setBorderStroke(getLineStroke(style));
+    path->setBorderPaint(getLinePaint(style));
+    layer.addPath(std::move(path));
     return !isLayerError(layer);
 }
 
@@ -154,7 +155,6 @@ void zkGridLines::setUpRects(zkLayer_OLD& layer, bool major)
     RectFrame f;
     if (!getRectFrame(f))
         return;
-    zkLine2D_OLD line(getUserSettings());
     float from[2];
     float to[2];
     if (f.tickAxis < 0) {
@@ -163,7 +163,7 @@ void zkGridLines::setUpRects(zkLayer_OLD& layer, bool major)
         const float* ends[2] = {f.d0, f.d1};
         for (long i = 0; i < 2; ++i) {
             getRectSegment(f, ends[i], from, to);
-            if (!addSegment(layer, line, i, from, to))
+            if (!addSegment(layer, i, from, to))
                 return;
         }
         return;
@@ -173,7 +173,7 @@ void zkGridLines::setUpRects(zkLayer_OLD& layer, bool major)
         float t[2];
         getTickMarkDC(f, major, i, t);
         getRectSegment(f, t, from, to);
-        if (!addSegment(layer, line, i, from, to))
+        if (!addSegment(layer, i, from, to))
             return;
     }
 }
@@ -201,13 +201,12 @@ void zkGridLines::setUpTangentialMinorRects(zkLayer_OLD& layer)
 // One spoke along every axis.
 void zkGridLines::setUpSpokes(zkLayer_OLD& layer)
 {
-    zkLine2D_OLD line(getUserSettings());
     for (long a = 0; a < getNumOfAxes(); ++a) {
         float s[2];
         float e[2];
         getAxisStartPointDC(a, s);
         getAxisEndPointDC(a, e);
-        if (!addSegment(layer, line, a, s, e))
+        if (!addSegment(layer, a, s, e))
             return;
     }
 }
@@ -229,7 +228,6 @@ void zkGridLines::setUpRadialMinorPolygons(zkLayer_OLD& layer)
         if (!doughnut)
             getCenterPointDC(c);
         const long sectors = isWedge() ? n - 1 : n;
-        zkLine2D_OLD line(getUserSettings());
         long style = 0;
         for (long s = 0; s < sectors; ++s) {
             float s0[2], s1[2], e0[2], e1[2];
@@ -242,7 +240,7 @@ void zkGridLines::setUpRadialMinorPolygons(zkLayer_OLD& layer)
                 const float outer[2] = {e0[0] + (e1[0] - e0[0]) * f, e0[1] + (e1[1] - e0[1]) * f};
                 const float inner[2] = {doughnut ? s0[0] + (s1[0] - s0[0]) * f : c[0],
                                         doughnut ? s0[1] + (s1[1] - s0[1]) * f : c[1]};
-                if (!addSegment(layer, line, style++, inner, outer))
+                if (!addSegment(layer, style++, inner, outer))
                     return;
             }
         }
@@ -256,7 +254,7 @@ void zkGridLines::setUpPolygonRings(zkLayer_OLD& layer, bool major)
         return;
     const long m = major ? getNumOfMajorTickMarks(0) : getNumOfMinorTickMarks(0);
     for (long i = 0; i < m; ++i) {
-        zkPath2D_OLD path(getUserSettings());
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
         for (long a = 0; a < n; ++a) {
             float t[2];
             if (major)
@@ -264,13 +262,13 @@ void zkGridLines::setUpPolygonRings(zkLayer_OLD& layer, bool major)
             else
                 getMinorTickMarkDC(a, i, t);
             if (a == 0)
-                path.moveTo(t);
+                path->moveTo(t);
             else
-                path.lineTo(t);
+                path->lineTo(t);
         }
         if (!isWedge())
-            path.close();
-        if (!addPath(layer, path, i))
+            path->close();
+        if (!addPath(layer, std::move(path), i))
             return;
     }
 }
@@ -306,7 +304,6 @@ void zkGridLines::setUpRadialMinorOvals(zkLayer_OLD& layer)
         getCenterPointDC(c);
         const long sectors = isWedge() ? n - 1 : n;
         const float twoPi = static_cast<float>(zkMath::kPi200);
-        zkLine2D_OLD line(getUserSettings());
         long style = 0;
         for (long s = 0; s < sectors; ++s) {
             const float a0 = getAxisAngle(s);
@@ -321,7 +318,7 @@ void zkGridLines::setUpRadialMinorOvals(zkLayer_OLD& layer)
                 if (doughnut)
                     zkPoint::arcToPoint(inner, angle, from);
                 zkPoint::arcToPoint(outer, angle, to);
-                if (!addSegment(layer, line, style++, from, to))
+                if (!addSegment(layer, style++, from, to))
                     return;
             }
         }
@@ -341,12 +338,12 @@ void zkGridLines::setUpOvalRings(zkLayer_OLD& layer, bool major)
         getValueRingRect(major ? getMajorTickMarkValueUC(0, i) : getMinorTickMarkValueUC(0, i), r);
         std::vector<zkGRAPH::zkPoint2D> points;
         getRingPoints(r[0], r[1], r[2], r[3], points);
-        zkPath2D_OLD path(getUserSettings());
-        if (!appendCubics(path, points, true))
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
+        if (!appendCubics(*path, points, true))
             continue;
         if (!isWedge())
-            path.close();
-        if (!addPath(layer, path, i))
+            path->close();
+        if (!addPath(layer, std::move(path), i))
             return;
     }
 }

@@ -64,9 +64,8 @@ public:
 private:
     void appendDefaultStroke();
     // Styles and adds one segment; false when the layer reports an error.
-    bool addSegment(zkLayer_OLD& layer, zkLine2D_OLD& line, long style, const float* from,
-                    const float* to);
-    bool addPath(zkLayer_OLD& layer, zkPath2D_OLD& path, long style);
+    bool addSegment(zkLayer_OLD& layer, long style, const float* from, const float* to);
+    bool addPath(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path, long style);
     void setUpRects(zkLayer_OLD& layer, bool major);
     void setUpSpokes(zkLayer_OLD& layer);
     void setUpPolygonRings(zkLayer_OLD& layer, bool major);

@@ -10,7 +10,7 @@
 #include "zkString_v3.h"
 
 zkBarChartItem::zkBarChartItem()
-    : mClassName(kClassName), mUserSettings(nullptr), mBarStyle(nullptr), mBarProfile(1),
+    : mClassName(&kClassName), mUserSettings(nullptr), mBarStyle(nullptr), mBarProfile(1),
       mBarDirection(0)
 {
     if (!isError())
@@ -111,11 +111,11 @@ bool zkBarChartItem::isError(const zkGObject_OLD& object)
     return true;
 }
 
-void zkBarChartItem::addPathToLayer(zkLayer_OLD& layer, const zkPath2D_OLD& path)
+void zkBarChartItem::addPathToLayer(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path)
 {
-    if (isError(path))
+    if (!path || isError(*path))
         return;
-    layer.addPath(path);
+    layer.addPath(std::move(path));
     isError(layer);
 }
 

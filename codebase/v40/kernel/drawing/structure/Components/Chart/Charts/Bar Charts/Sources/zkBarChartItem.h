@@ -1,6 +1,7 @@
 #ifndef ZKBARCHARTITEM_H
 #define ZKBARCHARTITEM_H
 
+#include <memory>
 #include <string>
 
 #include "zkErrorHolder_OLD.h"
@@ -67,13 +68,15 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
 protected:
-    const std::wstring& getClassName() const { return mClassName; }
-    // Adds a copy of a path that holds no error; a path or layer error goes into the item.
-    void addPathToLayer(zkLayer_OLD& layer, const zkPath2D_OLD& path);
-    void setClassName(const std::wstring& name) { mClassName = name; }
+    const std::wstring& getClassName() const { return *mClassName; }
+    // Hands a path made for the layer over to it when the path holds no error; a path or
+    // layer error goes into the item.
+    void addPathToLayer(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path);
+    // A kind's constant name: items are made by the dozen per chart.
+    void setClassName(const std::wstring& name) { mClassName = &name; }
 
 private:
-    std::wstring mClassName;
+    const std::wstring* mClassName;
     const zkUserSettings* mUserSettings;
     const zkBarStyle* mBarStyle;
     short mBarProfile;

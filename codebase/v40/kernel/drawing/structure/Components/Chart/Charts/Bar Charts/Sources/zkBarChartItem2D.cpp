@@ -70,6 +70,10 @@ struct Edge {
     Vec mid() const { return middle(P, Q); }
 };
 
+// Room for a plain bar's outline (a move, three lines and the close) and a little more, so
+// the outline of most bars is written without growing its lists point by point.
+constexpr long kOutlineCapacity = 8;
+
 class OutlineWriter {
 public:
     explicit OutlineWriter(zkPath2D_OLD& path) : mPath(path) {}
@@ -349,19 +353,19 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
     if (fillBorderFlags == 0)
         return;
     try {
-        zkPath2D_OLD path(getUserSettings());
-        addDirectionOutline(path);
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings(), kOutlineCapacity);
+        addDirectionOutline(*path);
         if (hasFill(fillBorderFlags)) {
-            path.setFillPaint(fillPaint);
+            path->setFillPaint(fillPaint);
             // Anchored on the path's own copy: the style's paint is only lent to the item.
             if (fillPaint && fillPaint->getID() == zkPaint_OLD::kTexture)
-                anchorTexture(path.getFillPaint());
+                anchorTexture(path->getFillPaint());
         }
         if (hasBorder(fillBorderFlags)) {
-            path.setBorderStroke(borderStroke);
-            path.setBorderPaint(borderPaint);
+            path->setBorderStroke(borderStroke);
+            path->setBorderPaint(borderPaint);
         }
-        addPathToLayer(layer, path);
+        addPathToLayer(layer, std::move(path));
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addToLayer/1");
     }
@@ -373,16 +377,16 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
     if (!shadow || fillBorderFlags == 0)
         return;
     try {
-        zkPath2D_OLD path(getUserSettings());
-        addDirectionOutline(path);
-        path.translate(shadow->getXOffset(), shadow->getYOffset());
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings(), kOutlineCapacity);
+        addDirectionOutline(*path);
+        path->translate(shadow->getXOffset(), shadow->getYOffset());
         if (hasFill(fillBorderFlags))
-            path.setFillPaint(shadow->getPaint());
+            path->setFillPaint(shadow->getPaint());
         if (hasBorder(fillBorderFlags)) {
-            path.setBorderStroke(borderStroke);
-            path.setBorderPaint(shadow->getPaint());
+            path->setBorderStroke(borderStroke);
+            path->setBorderPaint(shadow->getPaint());
         }
-        addPathToLayer(layer, path);
+        addPathToLayer(layer, std::move(path));
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addToLayer/2");
     }

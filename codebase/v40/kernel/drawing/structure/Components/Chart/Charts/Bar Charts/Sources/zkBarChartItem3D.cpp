@@ -145,8 +145,8 @@ void zkBarChartItem3D::addMultigonBar(zkLayer_OLD& layer, const zkStroke_OLD*, c
 void zkBarChartItem3D::addEmptyPath(zkLayer_OLD& layer, const wchar_t* operation)
 {
     try {
-        zkPath2D_OLD path(getUserSettings());
-        addPathToLayer(layer, path);
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
+        addPathToLayer(layer, std::move(path));
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
     }
@@ -158,11 +158,11 @@ void zkBarChartItem3D::addFace(zkLayer_OLD& layer, const int* corners, PaintRule
                                short flags, const wchar_t* operation)
 {
     try {
-        zkPath2D_OLD path(getUserSettings());
-        path.moveTo(mXDC[corners[0]], mYDC[corners[0]]);
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
+        path->moveTo(mXDC[corners[0]], mYDC[corners[0]]);
         for (int k = 1; k < 4; ++k)
-            path.lineTo(mXDC[corners[k]], mYDC[corners[k]]);
-        path.close();
+            path->lineTo(mXDC[corners[k]], mYDC[corners[k]]);
+        path->close();
         // The face's own version of a lent paint: edge-on faces cannot show a radial
         // gradient. Linear gradients are used as they are in this build.
         auto facePaint = [rule](const zkPaint_OLD* paint) -> std::unique_ptr<zkPaint_OLD> {
@@ -173,22 +173,22 @@ void zkBarChartItem3D::addFace(zkLayer_OLD& layer, const int* corners, PaintRule
         };
         if (hasFill(flags)) {
             auto const made = facePaint(fillPaint);
-            path.setFillPaint(made ? made.get() : fillPaint);
-            if (path.getFillPaint() && darkening > 0.0f)
-                path.getFillPaint()->darken(darkening);
+            path->setFillPaint(made ? made.get() : fillPaint);
+            if (path->getFillPaint() && darkening > 0.0f)
+                path->getFillPaint()->darken(darkening);
         }
         if (hasBorder(flags)) {
-            path.setBorderStroke(borderStroke);
-            if (zkStroke_OLD* stroke = path.getBorderStroke()) {
+            path->setBorderStroke(borderStroke);
+            if (zkStroke_OLD* stroke = path->getBorderStroke()) {
                 stroke->setLineJoin(zkStroke_OLD::kJoinRound);
                 stroke->setLineCap(zkStroke_OLD::kCapRound);
             }
             auto const made = facePaint(borderPaint);
-            path.setBorderPaint(made ? made.get() : borderPaint);
-            if (path.getBorderPaint() && darkening > 0.0f)
-                path.getBorderPaint()->darken(darkening);
+            path->setBorderPaint(made ? made.get() : borderPaint);
+            if (path->getBorderPaint() && darkening > 0.0f)
+                path->getBorderPaint()->darken(darkening);
         }
-        addPathToLayer(layer, path);
+        addPathToLayer(layer, std::move(path));
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
     }

@@ -14,6 +14,7 @@
 #include "zkFunction.h"
 #include "zkLayerManager.h"
 #include "zkLabel_OLD.h"
+#include "zkLabelArray.h"
 #include "zkLayer_OLD.h"
 #include "zkText_OLD.h"
 #include "zkLimits.h"
@@ -126,6 +127,75 @@ TEST(zkAxisItem, LineTicksAndTitleOfAnXAxis)
     x.setUpLayer(&layers);
     ASSERT_EQ(layers.getNumOfLayers(), 1);
     EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 4);
+}
+
+// The layer takes the placed tick labels themselves; the axis keeps their bounds, and its
+// next set-up places the same labels again.
+TEST(zkAxisItem, TheLayerTakesTheTickLabelsAndTheNextSetUpMakesThemAgain)
+{
+    struct Placed {
+        std::wstring text;
+        float left, top;
+    };
+    auto placed = [](const zkLabelArray& labels) {
+        std::vector<Placed> out;
+        for (long i = 0; i < labels.getNumOfLabels(); ++i) {
+            zkLabel_OLD* label = labels.getNthLabel(i);
+            out.push_back({label->getText()->getOutputString(), label->getLeft(), label->getTop()});
+        }
+        return out;
+    };
+    auto expectSame = [](const std::vector<Placed>& a, const std::vector<Placed>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].text, b[i].text) << i;
+            EXPECT_EQ(a[i].left, b[i].left) << i;
+            EXPECT_EQ(a[i].top, b[i].top) << i;
+        }
+    };
+    auto layerLabels = [](const zkLayerManager& layers) -> const zkLabelArray* {
+        const zkLayer_OLD* layer = layers.getLayer(0);
+        for (long k = 0; layer && k < layer->getNumOfShapes(); ++k)
+            if (layer->getShape(k)->getID() == zkGObject_OLD::kLabelArray)
+                return static_cast<const zkLabelArray*>(layer->getShape(k));
+        return nullptr;
+    };
+
+    zkUserSettings settings;
+    zkAxisItem x(&settings);
+    setUpX(x);
+    ASSERT_FALSE(x.isError()) << errorText(x);
+    zkAxisTickMarkLabels* ticks = x.getMajorTickMarks()->getTickMarkLabels();
+    ASSERT_GT(ticks->getNumOfLabels(), 1);
+    zkLabelArray before(&settings);
+    for (long i = 0; i < ticks->getNumOfLabels(); ++i)
+        before.addLabel(ticks->getNthLabel(i));
+    const std::vector<Placed> expected = placed(before);
+    float bounds[4];
+    ticks->getBounds(bounds);
+
+    zkLayerManager layers(&settings);
+    x.setUpLayer(&layers);
+    ASSERT_FALSE(x.isError()) << errorText(x);
+    const zkLabelArray* taken = layerLabels(layers);
+    ASSERT_NE(taken, nullptr);
+    expectSame(placed(*taken), expected);
+    EXPECT_EQ(ticks->getNumOfLabels(), 0);
+    float after[4];
+    ticks->getBounds(after);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(after[i], bounds[i]) << i;
+
+    setUpX(x);
+    ASSERT_FALSE(x.isError()) << errorText(x);
+    zkLabelArray again(&settings);
+    for (long i = 0; i < ticks->getNumOfLabels(); ++i)
+        again.addLabel(ticks->getNthLabel(i));
+    expectSame(placed(again), expected);
+    zkLayerManager second(&settings);
+    x.setUpLayer(&second);
+    ASSERT_NE(layerLabels(second), nullptr);
+    expectSame(placed(*layerLabels(second)), expected);
 }
 
 TEST(zkAxisItem, RelocatedAxesAndReversedScalings)
