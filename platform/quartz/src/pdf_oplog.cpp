@@ -117,7 +117,33 @@ char* putWhole(char* at, std::uint32_t value) {
 // Most of a page's numbers are the library's device coordinates: whole multiples of 1/256.
 // Their six-decimal text follows from integers alone: the fraction in 1/256 is
 // fraction * 15625 / 4 millionths, whose remainder in quarters decides the rounding (a half
-// goes to the even neighbour, as in the general conversion). Returns null for other values.
+// goes to the even neighbour, as in the general conversion). The 256 fractions' texts are
+// made once, at compile time.
+struct FractionText {
+  char text[8];       // "." and up to six digits, trailing zeros dropped
+  std::uint8_t size;  // 0 for the fraction 0: no text
+};
+
+constexpr std::array<FractionText, 256> makeFractionTexts() {
+  std::array<FractionText, 256> table{};
+  for (std::uint32_t f = 1; f < 256; ++f) {
+    std::uint32_t const quarters = f * 15625u;
+    std::uint32_t millionths = quarters >> 2;
+    std::uint32_t const rest = quarters & 3u;
+    if (rest == 3 || (rest == 2 && (millionths & 1u) != 0)) ++millionths;  // below 10^6: no carry
+    FractionText& t = table[f];
+    t.text[0] = '.';
+    for (int i = 6; i >= 1; --i, millionths /= 10) t.text[i] = static_cast<char>('0' + millionths % 10);
+    std::uint8_t size = 7;
+    while (t.text[size - 1] == '0') --size;
+    t.size = size;
+  }
+  return table;
+}
+
+constexpr std::array<FractionText, 256> kFractionTexts = makeFractionTexts();
+
+// Returns null for values that are not device coordinates below 10^6.
 char* deviceCoordinate(char* at, double value) {
   double const scaled = value * 256.0;  // exact: a power of two
   if (!(std::fabs(scaled) < 256e6)) return nullptr;
@@ -126,16 +152,11 @@ char* deviceCoordinate(char* at, double value) {
   std::uint32_t const magnitude = steps < 0 ? 0u - static_cast<std::uint32_t>(steps) : static_cast<std::uint32_t>(steps);
   if (steps < 0) *at++ = '-';
   at = putWhole(at, magnitude >> 8);
-  std::uint32_t const quarters = (magnitude & 255u) * 15625u;
-  if (quarters == 0) return at;
-  std::uint32_t millionths = quarters >> 2;
-  std::uint32_t const rest = quarters & 3u;
-  if (rest == 3 || (rest == 2 && (millionths & 1u) != 0)) ++millionths;  // below 10^6: no carry
-  *at++ = '.';
-  std::uint32_t const low = millionths % 10000;
-  at = putPair(putPair(putPair(at, millionths / 10000), low / 100), low % 100);
-  while (at[-1] == '0') --at;
-  return at;
+  // All eight bytes are copied: the caller's room holds them, and what lies past the
+  // fraction's text is written over or left outside the content.
+  FractionText const& fraction = kFractionTexts[magnitude & 255u];
+  std::memcpy(at, fraction.text, sizeof fraction.text);
+  return at + fraction.size;
 }
 
 // The number's text and a space at `at`, which has room for kNumberRoom bytes; returns the end.
