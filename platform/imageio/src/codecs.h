@@ -51,6 +51,9 @@ void premultiply(uint8_t* pixels, std::size_t pixelCount);
 // Premultiplied RGBA composited over opaque white -> packed RGB, 3 bytes per pixel.
 void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
 
+// Adler-32 (the zlib stream's checksum) of n more bytes, as zlib's adler32 computes it.
+unsigned long adlerChecksum(unsigned long adler, const uint8_t* p, std::size_t n);
+
 // Where the picture opcodes start in PICT data: 0 (bare) or 512 (file header); -1 if none.
 long pictStart(const uint8_t* data, std::size_t size);
 

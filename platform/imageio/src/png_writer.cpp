@@ -9,9 +9,6 @@
 
 #include <sched.h>
 #include <zlib.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -53,46 +50,6 @@ struct Band {
   bool ok = false;
 };
 
-// The zlib stream's checksum of the filtered rows. The library's own sums a byte at a time;
-// sixteen at a time it takes a fraction of the time, which shows on every picture.
-uLong checksum(uLong adler, const uint8_t* p, std::size_t n) {
-#if defined(__SSE2__)
-  constexpr uint32_t kBase = 65521;
-  constexpr std::size_t kMaxBlocks = 5552 / 16;  // sums stay within 32 bits per lane
-  uint64_t a = adler & 0xFFFF, b = (adler >> 16) & 0xFFFF;
-  __m128i const zero = _mm_setzero_si128();
-  __m128i const firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-  __m128i const lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-  auto sumLanes = [](__m128i v) {
-    alignas(16) uint32_t lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
-    return uint64_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3];
-  };
-  while (n >= 16) {
-    std::size_t const blocks = std::min(n / 16, kMaxBlocks);
-    // Each block adds 16 x (a before it) + sum((16 - i) x byte i) to b, and its bytes to a.
-    __m128i bytes = zero, earlier = zero, weighted = zero;
-    for (std::size_t k = 0; k < blocks; ++k, p += 16) {
-      __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
-      earlier = _mm_add_epi32(earlier, bytes);
-      bytes = _mm_add_epi32(bytes, _mm_sad_epu8(v, zero));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
-    }
-    b = (b + a * 16 * blocks + 16 * sumLanes(earlier) + sumLanes(weighted)) % kBase;
-    a = (a + sumLanes(bytes)) % kBase;
-    n -= blocks * 16;
-  }
-  for (; n > 0; --n, ++p) {
-    a += *p;
-    b += a;
-  }
-  return static_cast<uLong>(((b % kBase) << 16) | (a % kBase));
-#else
-  return adler32_z(adler, p, n);
-#endif
-}
-
 // The checksum of a filtered row that is all zeros after its filter byte, without reading it.
 uLong checksumOfZeroRow(uLong adler, uint8_t filter, std::size_t zeros) {
   constexpr uint64_t kBase = 65521;
@@ -125,7 +82,7 @@ void deflateBand(const uint8_t* pixels, uint32_t width, bool withAlpha, Band& ba
         changed = filterUpUnpremultiplied(source, above, straightAbove.data(), filtered + 1, width);
       else
         changed = filterUpWithoutAlpha(source, above, filtered + 1, width);
-      adler = changed ? checksum(adler, filtered, rowBytes + 1) : checksumOfZeroRow(adler, 2, rowBytes);
+      adler = changed ? adlerChecksum(adler, filtered, rowBytes + 1) : checksumOfZeroRow(adler, 2, rowBytes);
       above = source;
       deflater.addRow();
     }

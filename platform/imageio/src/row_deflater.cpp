@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace zkplatform::detail {
@@ -83,7 +84,7 @@ uint32_t load32(uint8_t const* p) {
   return v;
 }
 
-std::size_t hashOf(uint8_t const* p) { return (load32(p) * 0x9E3779B1u) >> (32 - kHashBits); }
+std::size_t hashOf(uint32_t string) { return (string * 0x9E3779B1u) >> (32 - kHashBits); }
 
 std::size_t matchLength(uint8_t const* a, uint8_t const* b, std::size_t limit) {
   std::size_t n = 0;
@@ -122,36 +123,39 @@ std::size_t zeroRun(uint8_t const* p, std::size_t limit) {
   return n;
 }
 
+constexpr std::array<uint8_t, 256> kReversedBytes = [] {
+  std::array<uint8_t, 256> t{};
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned i = 0; i < 8; ++i)
+      if (b & (1u << i)) t[b] |= static_cast<uint8_t>(0x80u >> i);
+  return t;
+}();
+
 uint16_t reverseBits(unsigned code, unsigned length) {
-  unsigned reversed = 0;
-  for (unsigned i = 0; i < length; ++i, code >>= 1) reversed = (reversed << 1) | (code & 1);
-  return static_cast<uint16_t>(reversed);
+  unsigned const reversed16 = unsigned{kReversedBytes[code & 0xFF]} << 8 | kReversedBytes[(code >> 8) & 0xFF];
+  return static_cast<uint16_t>(reversed16 >> (16 - length));
 }
 
 // Huffman code lengths of at most maxLength bits for the symbols counted.
 void buildLengths(uint32_t const* counts, std::size_t n, unsigned maxLength, uint8_t* lengths) {
-  struct Leaf {
-    uint32_t count;
-    uint16_t symbol;
-  };
-  std::array<Leaf, 288> leaves;
+  // Leaves as count << 16 | symbol: sorted by count, then symbol.
+  std::array<uint64_t, 288> leaves;
   std::size_t m = 0;
   for (std::size_t s = 0; s < n; ++s) {
     lengths[s] = 0;
-    if (counts[s] != 0) leaves[m++] = {counts[s], static_cast<uint16_t>(s)};
+    if (counts[s] != 0) leaves[m++] = uint64_t{counts[s]} << 16 | s;
   }
   if (m == 0) return;
   if (m == 1) {
-    lengths[leaves[0].symbol] = 1;
+    lengths[leaves[0] & 0xFFFF] = 1;
     return;
   }
-  std::sort(leaves.begin(), leaves.begin() + static_cast<std::ptrdiff_t>(m),
-            [](Leaf const& a, Leaf const& b) { return a.count != b.count ? a.count < b.count : a.symbol < b.symbol; });
+  std::sort(leaves.begin(), leaves.begin() + static_cast<std::ptrdiff_t>(m));
   // Leaves in rising order, then the joined nodes, which are made in rising order too: the
   // two lightest are always at the front of one of the two lists.
   std::array<uint64_t, 2 * 288> weight;
   std::array<uint16_t, 2 * 288> parent;
-  for (std::size_t k = 0; k < m; ++k) weight[k] = leaves[k].count;
+  for (std::size_t k = 0; k < m; ++k) weight[k] = leaves[k] >> 16;
   std::size_t nextLeaf = 0, nextJoined = m;
   auto lightest = [&](std::size_t made) {
     if (nextLeaf < m && (nextJoined >= made || weight[nextLeaf] <= weight[nextJoined])) return nextLeaf++;
@@ -188,7 +192,7 @@ void buildLengths(uint32_t const* counts, std::size_t n, unsigned maxLength, uin
   // The rarest symbols take the longest codes.
   std::size_t k = 0;
   for (unsigned l = maxLength; l > 0; --l)
-    for (uint32_t c = 0; c < perLength[l]; ++c) lengths[leaves[k++].symbol] = static_cast<uint8_t>(l);
+    for (uint32_t c = 0; c < perLength[l]; ++c) lengths[leaves[k++] & 0xFFFF] = static_cast<uint8_t>(l);
 }
 
 template <typename CodeArray>
@@ -211,17 +215,18 @@ void assignCodes(uint8_t const* lengths, std::size_t n, CodeArray& codes) {
 }  // namespace
 
 struct RowDeflater::BlockCodes {
+  // Filled by choose (not cleared before: a block's codes are made often).
   bool fixed = false;
-  std::array<Code, 288> literals{};
-  std::array<Code, 30> distances{};
+  std::array<Code, 288> literals;
+  std::array<Code, 30> distances;
   // Dynamic blocks: how many of each table are sent, the code-length code, and the code
   // lengths as its symbols (symbol | extra bits << 8).
   unsigned literalCount = 257;
   unsigned distanceCount = 1;
   unsigned lengthCodeCount = 4;
-  std::array<uint8_t, 19> lengthCodeLengths{};
-  std::array<Code, 19> lengthCodes{};
-  std::array<uint16_t, 286 + 30> lengthSymbols{};
+  std::array<uint8_t, 19> lengthCodeLengths;
+  std::array<Code, 19> lengthCodes;
+  std::array<uint16_t, 286 + 30> lengthSymbols;
   std::size_t lengthSymbolCount = 0;
   uint64_t bits = 0;  // the block's size as coded, header included
 
@@ -353,13 +358,23 @@ struct Scratch {
   std::vector<uint32_t> strings;
   std::vector<uint32_t> symbols;
   std::vector<uint8_t> out;
+  // The string table of general bytes is not cleared for each deflater (its 64 KB cost more
+  // than deflating a page of text): its entries are positions counted on from the last
+  // deflater's, so that every entry left by an earlier one lies before this one's data and is
+  // never a candidate. The output depends on the bytes alone.
+  std::vector<uint32_t> byteStrings;
+  uint32_t byteBase = 0;  // beyond every entry of byteStrings
 };
 thread_local Scratch tScratch;
 
 }  // namespace
 
 RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
-    : mPixelBytes(pixelBytes), mRowBytes(rowBytes), mCapacity(kWindow + kGathered + rowBytes), mAllocated(0) {
+    : mRows(true),
+      mPixelBytes(pixelBytes),
+      mRowBytes(rowBytes),
+      mCapacity(kWindow + kGathered + rowBytes),
+      mAllocated(0) {
   if (tScratch.bytes != nullptr && tScratch.size >= mCapacity) {
     mBytes = std::move(tScratch.bytes);
     mAllocated = tScratch.size;
@@ -367,13 +382,36 @@ RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
     mBytes.reset(new uint8_t[mCapacity]);
     mAllocated = mCapacity;
   }
+  mData = mBytes.get();
   mStrings = std::move(tScratch.strings);
   mStrings.assign(std::size_t{1} << kHashBits, 0);
+  takeScratch();
+}
+
+RowDeflater::RowDeflater(uint8_t const* data, std::size_t size)
+    : mRows(false),
+      mPixelBytes(0),
+      mRowBytes(0),
+      mCapacity(size),
+      mAllocated(0),
+      mData(data),
+      mFilled(size) {
+  mStrings = std::move(tScratch.byteStrings);
+  uint64_t base = tScratch.byteBase;
+  if (mStrings.size() != std::size_t{1} << kHashBits || base + size + 1 > UINT32_MAX) {
+    mStrings.assign(std::size_t{1} << kHashBits, 0);
+    base = 0;
+  }
+  mStringBase = static_cast<uint32_t>(base);
+  takeScratch();
+}
+
+void RowDeflater::takeScratch() {
   mSymbols = std::move(tScratch.symbols);
-  mSymbols.clear();
-  mSymbols.reserve(kBlockSymbols + kMaxRunStep / kMaxMatch + 2);
-  mOut = std::move(tScratch.out);
-  mOut.clear();
+  // A block ends once it holds kBlockSymbols; a step adds at most a zero run's repeats.
+  std::size_t const room = kBlockSymbols + kMaxRunStep / kMaxMatch + 2;
+  if (mSymbols.size() < room) mSymbols.resize(room);
+  mOut = std::move(tScratch.out);  // not cleared: only bytes written are read
 }
 
 RowDeflater::~RowDeflater() {
@@ -381,8 +419,15 @@ RowDeflater::~RowDeflater() {
     tScratch.bytes = std::move(mBytes);
     tScratch.size = mAllocated;
   }
-  if (mStrings.capacity() >= tScratch.strings.capacity()) tScratch.strings = std::move(mStrings);
-  if (mSymbols.capacity() >= tScratch.symbols.capacity()) tScratch.symbols = std::move(mSymbols);
+  if (!mRows) {
+    // A table whose positions would pass 32 bits is cleared by the next deflater.
+    uint64_t const next = uint64_t{mStringBase} + mFilled + 1;
+    tScratch.byteBase = next > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(next);
+    tScratch.byteStrings = std::move(mStrings);
+  } else if (mStrings.capacity() >= tScratch.strings.capacity()) {
+    tScratch.strings = std::move(mStrings);
+  }
+  if (mSymbols.size() >= tScratch.symbols.size()) tScratch.symbols = std::move(mSymbols);
   if (mOut.capacity() >= tScratch.out.capacity()) tScratch.out = std::move(mOut);
 }
 
@@ -402,15 +447,29 @@ void RowDeflater::finish(bool last) {
     putBits(0xFFFF0000u, 32);
   }
   flushBits();
-  mOut.resize(mOutSize);
+}
+
+inline void RowDeflater::putLiteral(uint8_t byte) {
+  mSymbols[mSymbolCount++] = byte;
+  ++mLiteralCounts[byte];
+}
+
+inline void RowDeflater::putMatch(std::size_t length, std::size_t distance) {
+  mSymbols[mSymbolCount++] = static_cast<uint32_t>(distance << 8 | (length - 3));
+  ++mLiteralCounts[257 + kLengths.code[length - 3]];
+  ++mDistanceCounts[distanceCode(distance)];
 }
 
 void RowDeflater::deflatePending() {
-  uint8_t const* const bytes = mBytes.get();
+  if (!mRows) {
+    deflateBytes();
+    return;
+  }
+  uint8_t const* const bytes = mData;
   std::size_t at = mDeflated;
   std::size_t const end = mFilled;
   while (at < end) {
-    if (mSymbols.size() >= kBlockSymbols) {
+    if (mSymbolCount >= kBlockSymbols) {
       mDeflated = at;
       endBlock(false);
     }
@@ -428,7 +487,7 @@ void RowDeflater::deflatePending() {
 }
 
 void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
-  uint8_t const* const p = mBytes.get() + at;
+  uint8_t const* const p = mData + at;
   std::size_t const available = end - at;
   if (available < kMinMatch) {
     putLiteral(*p);
@@ -455,7 +514,7 @@ void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
   consider(mPixelBytes);
   if (mLastDistance != mPixelBytes) consider(mLastDistance);
   if (mRowBytes != mPixelBytes && mRowBytes != mLastDistance) consider(mRowBytes);
-  std::size_t const slot = hashOf(p);
+  std::size_t const slot = hashOf(first);
   uint32_t const entered = mStrings[slot];
   mStrings[slot] = static_cast<uint32_t>(position + 1);
   if (entered != 0) {
@@ -474,6 +533,56 @@ void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
   at += best;
 }
 
+// General bytes (held whole, from position 0): greedy repeats at the string table's
+// candidate. (On page texts, also trying the last distance or entering the strings inside
+// repeats made the data no smaller, for more work.)
+void RowDeflater::deflateBytes() {
+  uint8_t const* const bytes = mData;
+  uint32_t* const strings = mStrings.data();
+  // The open block's symbols and counts are kept in locals here and handed back before the
+  // block ends.
+  uint32_t* const symbols = mSymbols.data();
+  uint32_t* const literalCounts = mLiteralCounts.data();
+  uint32_t* const distanceCounts = mDistanceCounts.data();
+  std::size_t count = mSymbolCount;
+  std::size_t at = mDeflated;
+  std::size_t const end = mFilled;
+  // Where the last four-byte string starts (none when fewer bytes than that).
+  std::size_t const lastStart = end >= kMinMatch ? end - kMinMatch : 0;
+  while (end >= kMinMatch && at <= lastStart) {
+    if (count >= kBlockSymbols) {
+      mSymbolCount = count;
+      mDeflated = at;
+      endBlock(false);
+      count = 0;
+    }
+    uint8_t const* const p = bytes + at;
+    uint32_t const first = load32(p);
+    uint32_t* const slot = strings + hashOf(first);
+    uint32_t const here = static_cast<uint32_t>(mStringBase + at + 1);
+    std::size_t const distance = static_cast<uint32_t>(here - *slot);  // beyond the reach when none
+    *slot = here;
+    if (distance - 1 >= std::min(at, kWindow) || load32(p - distance) != first) {
+      symbols[count++] = *p;
+      ++literalCounts[*p];
+      ++at;
+      continue;
+    }
+    std::size_t const length = kMinMatch + matchLength(p + kMinMatch, p + kMinMatch - distance,
+                                                      std::min(end - at, kMaxMatch) - kMinMatch);
+    symbols[count++] = static_cast<uint32_t>(distance << 8 | (length - 3));
+    ++literalCounts[257 + kLengths.code[length - 3]];
+    ++distanceCounts[distanceCode(distance)];
+    at += length;
+  }
+  for (; at < end; ++at) {
+    symbols[count++] = bytes[at];
+    ++literalCounts[bytes[at]];
+  }
+  mSymbolCount = count;
+  mDeflated = at;
+}
+
 // A run of zeros after a zero: repeats of the byte before.
 void RowDeflater::putZeroRun(std::size_t length) {
   while (length >= 3) {
@@ -485,23 +594,12 @@ void RowDeflater::putZeroRun(std::size_t length) {
   for (; length > 0; --length) putLiteral(0);
 }
 
-void RowDeflater::putLiteral(uint8_t byte) {
-  mSymbols.push_back(byte);
-  ++mLiteralCounts[byte];
-}
-
-void RowDeflater::putMatch(std::size_t length, std::size_t distance) {
-  mSymbols.push_back(static_cast<uint32_t>(distance << 8 | (length - 3)));
-  ++mLiteralCounts[257 + kLengths.code[length - 3]];
-  ++mDistanceCounts[distanceCode(distance)];
-}
-
 void RowDeflater::slideWindow() {
   deflatePending();
   uint64_t const newBase = mBase + mFilled - kWindow;
   uint64_t const size = mBase + mDeflated - mBlockStart;
   // Where repeats cover more than two bytes per symbol, the block is clearly no candidate.
-  if (mBlockStart < newBase && !mSymbols.empty() && mSymbols.size() * 2 >= size) {
+  if (mBlockStart < newBase && mSymbolCount != 0 && mSymbolCount * 2 >= size) {
     // The block's bytes are about to leave: if they compress no better than they are,
     // store them now, as they could not be stored later.
     BlockCodes codes;
@@ -515,7 +613,7 @@ void RowDeflater::slideWindow() {
 }
 
 void RowDeflater::endBlock(bool last) {
-  if (mSymbols.empty() && !last) return;
+  if (mSymbolCount == 0 && !last) return;
   mLiteralCounts[kEndOfBlock] = 1;
   BlockCodes codes;
   codes.choose(mLiteralCounts, mDistanceCounts);
@@ -526,14 +624,14 @@ void RowDeflater::endBlock(bool last) {
     writeStored(last);
   else
     writeCoded(codes, last);
-  mSymbols.clear();
+  mSymbolCount = 0;
   mLiteralCounts.fill(0);
   mDistanceCounts.fill(0);
   mBlockStart = end;
 }
 
 void RowDeflater::writeStored(bool last) {
-  uint8_t const* data = mBytes.get() + (mBlockStart - mBase);
+  uint8_t const* data = mData + (mBlockStart - mBase);
   std::size_t size = static_cast<std::size_t>(mBase + mDeflated - mBlockStart);
   do {
     std::size_t const n = std::min(size, kMaxStored);
@@ -554,7 +652,8 @@ void RowDeflater::writeStored(bool last) {
 
 namespace {
 
-// Bits go out first bit first, four bytes at a time; the writer holds fewer than 32.
+// Bits go out first bit first, four bytes at a time; the writer holds fewer than 32, so a
+// put takes up to 32.
 struct BitSink {
   uint8_t* at;
   uint64_t buffer;
@@ -564,10 +663,9 @@ struct BitSink {
     buffer |= bits << count;
     count += n;
     if (count >= 32) {
-      at[0] = static_cast<uint8_t>(buffer);
-      at[1] = static_cast<uint8_t>(buffer >> 8);
-      at[2] = static_cast<uint8_t>(buffer >> 16);
-      at[3] = static_cast<uint8_t>(buffer >> 24);
+      uint32_t little = static_cast<uint32_t>(buffer);
+      if constexpr (std::endian::native == std::endian::big) little = __builtin_bswap32(little);
+      std::memcpy(at, &little, 4);
       at += 4;
       buffer >>= 32;
       count -= 32;
@@ -596,22 +694,26 @@ void RowDeflater::writeCoded(BlockCodes const& codes, bool last) {
       sink.put(code.bits | (uint64_t{extra} << code.length), code.length + extraBits);
     }
   }
-  for (uint32_t const symbol : mSymbols) {
+  // Each length as its code followed by its extra bits, the count of bits in the top byte.
+  std::array<uint32_t, 256> lengthBits;
+  for (std::size_t n = 0; n < 256; ++n) {
+    unsigned const k = kLengths.code[n];
+    Code const code = codes.literals[257 + k];
+    lengthBits[n] = (code.bits | (static_cast<uint32_t>(n + 3 - kLengths.base[k]) << code.length)) |
+                    static_cast<uint32_t>(code.length + kLengths.extra[k]) << 24;
+  }
+  for (uint32_t const symbol : std::span(mSymbols.data(), mSymbolCount)) {
     if (symbol < 256) {
       Code const code = codes.literals[symbol];
       sink.put(code.bits, code.length);
       continue;
     }
-    std::size_t const length = (symbol & 0xFF) + 3;
+    uint32_t const length = lengthBits[symbol & 0xFF];
+    sink.put(length & 0xFFFFFF, length >> 24);
     std::size_t const distance = symbol >> 8;
-    unsigned const lengthCode = kLengths.code[length - 3];
-    Code const lengthSymbol = codes.literals[257 + lengthCode];
-    sink.put(lengthSymbol.bits | (uint64_t{length - kLengths.base[lengthCode]} << lengthSymbol.length),
-             lengthSymbol.length + kLengths.extra[lengthCode]);
-    unsigned const dc = distanceCode(distance);
-    Code const distanceSymbol = codes.distances[dc];
-    sink.put(distanceSymbol.bits | (uint64_t{distance - kDistances.base[dc]} << distanceSymbol.length),
-             distanceSymbol.length + kDistances.extra[dc]);
+    unsigned const k = distanceCode(distance);
+    Code const code = codes.distances[k];
+    sink.put(code.bits | (uint64_t{distance - kDistances.base[k]} << code.length), code.length + kDistances.extra[k]);
   }
   Code const end = codes.literals[kEndOfBlock];
   sink.put(end.bits, end.length);

@@ -1,4 +1,5 @@
-// Raw deflate data (no zlib header or checksum) for the filtered rows of a picture.
+// Raw deflate data (no zlib header or checksum) for the filtered rows of a picture, and for
+// general bytes (the page texts and fonts of documents).
 //
 // A general deflate spends its time hashing every byte in search of repeats. Filtered rows of a
 // drawing are mostly long runs of zeros (flat colour, unchanged from the row above), and what
@@ -7,12 +8,17 @@
 // runs are skipped sixteen bytes at a time and coded as repeats of the byte before; those
 // distances are tried first, and a small table of four-byte strings finds the rest (texts).
 // Each block takes its own Huffman codes, or is stored when that is smaller.
+//
+// General bytes have no rows: there the table of strings finds the repeats, and the strings
+// inside a short repeat are entered too (texts repeat their words and numbers at many
+// distances). The data are read where the caller holds them, without a copy.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zkplatform::detail {
@@ -23,6 +29,9 @@ class RowDeflater {
   // `rowBytes` the length of a filtered row (with its filter byte) and so the distance to
   // the byte above.
   RowDeflater(std::size_t pixelBytes, std::size_t rowBytes);
+  // General bytes: the `size` bytes at `data`, which must stay there until finish; nextRow
+  // and addRow are not used.
+  RowDeflater(uint8_t const* data, std::size_t size);
   ~RowDeflater();
   RowDeflater(RowDeflater const&) = delete;
   RowDeflater& operator=(RowDeflater const&) = delete;
@@ -36,7 +45,7 @@ class RowDeflater {
   void finish(bool last);
 
   // The deflate data, complete after finish; valid while the deflater lives.
-  std::vector<uint8_t> const& output() const { return mOut; }
+  std::span<uint8_t const> output() const { return {mOut.data(), mOutSize}; }
 
  private:
   struct Code {
@@ -45,8 +54,10 @@ class RowDeflater {
   };
   struct BlockCodes;
 
+  void takeScratch();
   void deflatePending();
   void matchOrLiteral(std::size_t& at, std::size_t end);
+  void deflateBytes();
   void putZeroRun(std::size_t length);
   void putLiteral(uint8_t byte);
   void putMatch(std::size_t length, std::size_t distance);
@@ -58,25 +69,29 @@ class RowDeflater {
   void putBits(uint64_t bits, unsigned count);
   void flushBits();
 
+  bool mRows;  // filtered rows, or general bytes
   std::size_t mPixelBytes;
   std::size_t mRowBytes;
   // The last window of bytes already deflated, then the rows waiting to be.
   std::size_t mCapacity;   // used of mBytes: fixed by the row length, so the output is too
   std::size_t mAllocated;  // mBytes's size, perhaps more (kept from an earlier picture)
   std::unique_ptr<uint8_t[]> mBytes;  // not cleared: only bytes written are read
+  uint8_t const* mData;       // the bytes deflated: mBytes, or the caller's general bytes
   std::size_t mFilled = 0;    // bytes held in mBytes
   std::size_t mDeflated = 0;  // of them, bytes already turned into symbols
   uint64_t mBase = 0;         // position in the data of mBytes[0]
   std::vector<uint32_t> mStrings;  // position + 1 of the last four-byte string by hash
+  uint32_t mStringBase = 0;        // general bytes: the table's position of the first byte, less 1
   std::size_t mLastDistance = 0;
 
   // The open block: its symbols and counts, and where its data begin.
-  std::vector<uint32_t> mSymbols;
+  std::vector<uint32_t> mSymbols;  // room for a block's symbols; the first mSymbolCount used
+  std::size_t mSymbolCount = 0;
   std::array<uint32_t, 286> mLiteralCounts{};
   std::array<uint32_t, 30> mDistanceCounts{};
   uint64_t mBlockStart = 0;
 
-  std::vector<uint8_t> mOut;  // mOutSize bytes written, the rest room
+  std::vector<uint8_t> mOut;  // mOutSize bytes written, the rest room (perhaps old bytes)
   std::size_t mOutSize = 0;
   uint64_t mBitBuffer = 0;
   unsigned mBitCount = 0;

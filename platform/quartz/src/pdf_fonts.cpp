@@ -3,7 +3,7 @@
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <hb.h>
-#include <zlib.h>
+#include <zkplatform/imageio.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,22 +16,8 @@
 namespace zkplatform {
 
 std::vector<std::uint8_t> pdfDeflate(void const* data, std::size_t size) {
-  // A window and hash table no larger than the data: the library's full-size state is
-  // cleared and paged in for every stream, which costs more than deflating a page.
-  int windowBits = 9;
-  while (windowBits < 15 && (std::size_t{1} << windowBits) < size + 262) ++windowBits;
-  int const memLevel = std::max(1, std::min(5, windowBits - 8));
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, windowBits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-  std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(size)));
-  z.next_in = const_cast<Bytef*>(static_cast<Bytef const*>(data));
-  z.avail_in = static_cast<uInt>(size);
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
-  int const status = deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  if (status != Z_STREAM_END) return {};
+  std::vector<std::uint8_t> out;
+  deflateToZlib(static_cast<std::uint8_t const*>(data), size, out);
   return out;
 }
 

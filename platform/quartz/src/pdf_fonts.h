@@ -27,7 +27,8 @@ struct PdfEmbeddedFont {
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
                                                        std::vector<std::uint32_t> glyphs);
 
-// Deflated at a fast level; empty on failure.
+// A zlib stream (FlateDecode) of the bytes, made for speed by the image layer's deflate;
+// empty on failure.
 std::vector<std::uint8_t> pdfDeflate(void const* data, std::size_t size);
 
 }  // namespace zkplatform

@@ -10,32 +10,18 @@
 #include <vector>
 
 #include "../../../platform/imageio/src/row_deflater.h"
+#include "deflate_fixture.h"
 
 using zkplatform::detail::RowDeflater;
-using Bytes = std::vector<uint8_t>;
+using zkimageio_test::Bytes;
+using zkimageio_test::Inflated;
+using zkimageio_test::inflateBytes;
+using zkimageio_test::randomBytes;
 
 namespace {
 
-// Raw deflate data inflated by zlib; a failure answers what zlib said.
-struct Inflated {
-  int status = Z_OK;
-  Bytes bytes;
-};
-
 Inflated inflateRaw(Bytes const& deflated, std::size_t expectedSize) {
-  Inflated result;
-  result.bytes.resize(expectedSize + 64);
-  z_stream z{};
-  inflateInit2(&z, -15);
-  z.next_in = const_cast<Bytef*>(deflated.data());
-  z.avail_in = static_cast<uInt>(deflated.size());
-  z.next_out = result.bytes.data();
-  z.avail_out = static_cast<uInt>(result.bytes.size());
-  result.status = inflate(&z, Z_FINISH);
-  result.bytes.resize(result.bytes.size() - z.avail_out);
-  if (result.status == Z_STREAM_END && z.avail_in != 0) result.status = Z_DATA_ERROR;  // bytes after the end
-  inflateEnd(&z);
-  return result;
+  return inflateBytes(deflated, expectedSize, -15);
 }
 
 Bytes deflateRows(Bytes const& data, std::size_t pixelBytes, std::size_t rowBytes, bool last = true) {
@@ -45,14 +31,7 @@ Bytes deflateRows(Bytes const& data, std::size_t pixelBytes, std::size_t rowByte
     deflater.addRow();
   }
   deflater.finish(last);
-  return deflater.output();
-}
-
-Bytes randomBytes(std::size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
-  Bytes bytes(n);
-  for (uint8_t& b : bytes) b = static_cast<uint8_t>(random());
-  return bytes;
+  return Bytes(deflater.output().begin(), deflater.output().end());
 }
 
 // Filtered rows (Up filter, filter byte first) of an RGBA drawing on a clear ground: bars

@@ -148,6 +148,12 @@ struct PictFrame {
 // Reads the frame of PICT data with or without the file header.
 int readPictFrame(const uint8_t* data, std::size_t size, PictFrame& frame);
 
+// A zlib stream of `size` bytes: header, deflate data, Adler-32 checksum (what a PDF's
+// FlateDecode streams hold), made by the deflate of the PNG exporter for speed: at about
+// the size of zlib's fastest level, in a fraction of its time. kImageOk,
+// kImageParameterError (null data with a size) or kImageMemoryFull; on failure `out` is empty.
+int deflateToZlib(const uint8_t* data, std::size_t size, std::vector<uint8_t>& out);
+
 // Files read whole are at most this large; a larger one is kImageInvalidData.
 constexpr std::size_t kMaxImageFileSize = std::size_t{1} << 30;
 
