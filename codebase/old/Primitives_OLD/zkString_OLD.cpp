@@ -18,6 +18,7 @@
 #include <cwctype>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -460,14 +461,22 @@ std::ctype<wchar_t> const* unicodeCase()
     return facet;
 }
 
+// Function names, font names and keywords are ASCII, where the full mapping changes A-Z only
+// and costs a facet call per character.
+bool isAscii(wchar_t c) { return static_cast<std::make_unsigned_t<wchar_t>>(c) < 0x80; }
+
 wchar_t upperOf(wchar_t c)
 {
+    if (isAscii(c))
+        return c >= L'a' && c <= L'z' ? wchar_t(c - L'a' + L'A') : c;
     std::ctype<wchar_t> const* facet = unicodeCase();
     return facet ? facet->toupper(c) : static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
 wchar_t lowerOf(wchar_t c)
 {
+    if (isAscii(c))
+        return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c;
     std::ctype<wchar_t> const* facet = unicodeCase();
     return facet ? facet->tolower(c) : static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
 }

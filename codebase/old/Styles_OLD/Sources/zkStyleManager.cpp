@@ -27,6 +27,18 @@
 
 using zkGRAPH::zkColorScheme;
 
+namespace {
+
+// Deleted defaults stay deleted: nothing builds them at a later look.
+template <class Table>
+void dropDefaults(Table& table)
+{
+    table.pending = false;
+    table.defaults.clear();
+}
+
+} // namespace
+
 zkStyleManager::zkStyleManager(const zkUserSettings* settings)
     : mClassName(kClassName), mUserSettings(settings), mMaxNumOfStyles(zkLimits::kUnlimited),
       mNumOfStyles(0)
@@ -65,10 +77,11 @@ void zkStyleManager::set(const zkStyleManager* source)
 template <class T>
 T* zkStyleManager::defaultOf(const Table<T>& table, long series) const
 {
-    long const n = long(table.defaults.size());
+    auto const& defaults = defaultsOf(table);
+    long const n = long(defaults.size());
     if (n == 0)
         return nullptr;
-    return table.defaults[size_t(series >= 1 ? (series - 1) % n : 0)].get();
+    return defaults[size_t(series >= 1 ? (series - 1) % n : 0)].get();
 }
 
 template <class T>
@@ -117,15 +130,41 @@ T* zkStyleManager::itemLookup(const Table<T>& table, long series, long item) con
 }
 
 template <class T>
-void zkStyleManager::makeDefaults(Table<T>& table, const wchar_t* location)
+void zkStyleManager::buildDefaults(const Table<T>& table, const zkUserSettings* settings,
+                                   const wchar_t* location) const
 {
+    table.pending = false;
     table.defaults.clear();
     try {
         for (long n = 1; n <= T::kNumOfDefaultStyles; ++n)
-            table.defaults.push_back(std::make_unique<T>(mUserSettings, n));
+            table.defaults.push_back(std::make_unique<T>(settings, n));
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + location);
+        // Only a build at first use runs in a const look-up; the manager is never const itself.
+        const_cast<zkStyleManager*>(this)->setError(zkError::kOutOfMemory, mClassName + location);
     }
+}
+
+template <class T>
+void zkStyleManager::makeDefaults(Table<T>& table, const wchar_t* location)
+{
+    buildDefaults(table, mUserSettings, location);
+}
+
+template <class T>
+void zkStyleManager::makeDefaultsAtFirstUse(Table<T>& table, const wchar_t* location)
+{
+    table.defaults.clear();
+    table.pending = true;
+    table.pendingSettings = mUserSettings;
+    table.pendingLocation = location;
+}
+
+template <class T>
+std::vector<std::unique_ptr<T>>& zkStyleManager::defaultsOf(const Table<T>& table) const
+{
+    if (table.pending)
+        buildDefaults(table, table.pendingSettings, table.pendingLocation);
+    return table.defaults;
 }
 
 template <class T>
@@ -164,10 +203,13 @@ void zkStyleManager::setDefaults()
     deleteStackedLabelStyle();
 }
 
-void zkStyleManager::createDefaultArrowStyle() { makeDefaults(mArrow, L"/createDefaultArrowStyle/1"); }
-void zkStyleManager::deleteDefaultArrowStyles() { mArrow.defaults.clear(); }
+void zkStyleManager::createDefaultArrowStyle()
+{
+    makeDefaultsAtFirstUse(mArrow, L"/createDefaultArrowStyle/1");
+}
+void zkStyleManager::deleteDefaultArrowStyles() { dropDefaults(mArrow); }
 void zkStyleManager::deleteArrowStyles() { mArrow.scripts.clear(); }
-bool zkStyleManager::isDefaultArrowStyleError(long p) { return isStyleError(mArrow.defaults, p); }
+bool zkStyleManager::isDefaultArrowStyleError(long p) { return isStyleError(defaultsOf(mArrow), p); }
 bool zkStyleManager::isArrowStyleError(long p) { return isStyleError(mArrow.scripts, p); }
 void zkStyleManager::setUpArrowStyles() {}
 
@@ -218,6 +260,8 @@ void zkStyleManager::createDefaultLabelStyle()
     makeDefaults(mLabel, L"/createDefaultLabelStyle/1");
 }
 
+long zkStyleManager::getNumOfDefaultFillStyles() const { return long(defaultsOf(mFill).size()); }
+
 void zkStyleManager::createStackedLabelStyle()
 {
     deleteStackedLabelStyle();
@@ -229,9 +273,9 @@ void zkStyleManager::createStackedLabelStyle()
 }
 
 void zkStyleManager::deleteStackedLabelStyle() { mStackedLabelStyle.reset(); }
-void zkStyleManager::deleteDefaultLabelStyles() { mLabel.defaults.clear(); }
+void zkStyleManager::deleteDefaultLabelStyles() { dropDefaults(mLabel); }
 void zkStyleManager::deleteLabelStyles() { mLabel.scripts.clear(); }
-bool zkStyleManager::isDefaultLabelStyleError(long p) { return isStyleError(mLabel.defaults, p); }
+bool zkStyleManager::isDefaultLabelStyleError(long p) { return isStyleError(defaultsOf(mLabel), p); }
 bool zkStyleManager::isLabelStyleError(long p) { return isStyleError(mLabel.scripts, p); }
 
 void zkStyleManager::setUpLabelStyles() {}
@@ -262,7 +306,7 @@ zkLabelStyle* zkStyleManager::getStackedLabelStyle() { return mStackedLabelStyle
 void zkStyleManager::createDefaultBarStyle() { makeDefaults(mBar, L"/createDefaultBarStyle/1"); }
 void zkStyleManager::createDefaultSymbolStyles()
 {
-    makeDefaults(mSymbol, L"/createDefaultSymbolStyles/1");
+    makeDefaultsAtFirstUse(mSymbol, L"/createDefaultSymbolStyles/1");
 }
 void zkStyleManager::createDefaultLineStyles() { makeDefaults(mLine, L"/createDefaultLineStyles/1"); }
 void zkStyleManager::createDefaultBorderStyle()
@@ -275,12 +319,12 @@ void zkStyleManager::createDefaultShadowStyle()
     makeDefaults(mShadow, L"/createDefaultShadowStyle/1");
 }
 
-void zkStyleManager::deleteDefaultBarStyles() { mBar.defaults.clear(); }
-void zkStyleManager::deleteDefaultSymbolStyles() { mSymbol.defaults.clear(); }
-void zkStyleManager::deleteDefaultLineStyles() { mLine.defaults.clear(); }
-void zkStyleManager::deleteDefaultBorderStyles() { mBorder.defaults.clear(); }
-void zkStyleManager::deleteDefaultFillStyles() { mFill.defaults.clear(); }
-void zkStyleManager::deleteDefaultShadowStyles() { mShadow.defaults.clear(); }
+void zkStyleManager::deleteDefaultBarStyles() { dropDefaults(mBar); }
+void zkStyleManager::deleteDefaultSymbolStyles() { dropDefaults(mSymbol); }
+void zkStyleManager::deleteDefaultLineStyles() { dropDefaults(mLine); }
+void zkStyleManager::deleteDefaultBorderStyles() { dropDefaults(mBorder); }
+void zkStyleManager::deleteDefaultFillStyles() { dropDefaults(mFill); }
+void zkStyleManager::deleteDefaultShadowStyles() { dropDefaults(mShadow); }
 void zkStyleManager::deleteBarStyles() { mBar.scripts.clear(); }
 void zkStyleManager::deleteSymbolStyles() { mSymbol.scripts.clear(); }
 void zkStyleManager::deleteLineStyles() { mLine.scripts.clear(); }
@@ -288,17 +332,17 @@ void zkStyleManager::deleteBorderStyles() { mBorder.scripts.clear(); }
 void zkStyleManager::deleteFillStyles() { mFill.scripts.clear(); }
 void zkStyleManager::deleteShadowStyles() { mShadow.scripts.clear(); }
 
-bool zkStyleManager::isDefaultBarStyleError(long p) { return isStyleError(mBar.defaults, p); }
+bool zkStyleManager::isDefaultBarStyleError(long p) { return isStyleError(defaultsOf(mBar), p); }
 bool zkStyleManager::isBarStyleError(long p) { return isStyleError(mBar.scripts, p); }
-bool zkStyleManager::isDefaultSymbolStyleError(long p) { return isStyleError(mSymbol.defaults, p); }
+bool zkStyleManager::isDefaultSymbolStyleError(long p) { return isStyleError(defaultsOf(mSymbol), p); }
 bool zkStyleManager::isSymbolStyleError(long p) { return isStyleError(mSymbol.scripts, p); }
-bool zkStyleManager::isDefaultLineStyleError(long p) { return isStyleError(mLine.defaults, p); }
+bool zkStyleManager::isDefaultLineStyleError(long p) { return isStyleError(defaultsOf(mLine), p); }
 bool zkStyleManager::isLineStyleError(long p) { return isStyleError(mLine.scripts, p); }
-bool zkStyleManager::isDefaultBorderStyleError(long p) { return isStyleError(mBorder.defaults, p); }
+bool zkStyleManager::isDefaultBorderStyleError(long p) { return isStyleError(defaultsOf(mBorder), p); }
 bool zkStyleManager::isBorderStyleError(long p) { return isStyleError(mBorder.scripts, p); }
-bool zkStyleManager::isDefaultFillStyleError(long p) { return isStyleError(mFill.defaults, p); }
+bool zkStyleManager::isDefaultFillStyleError(long p) { return isStyleError(defaultsOf(mFill), p); }
 bool zkStyleManager::isFillStyleError(long p) { return isStyleError(mFill.scripts, p); }
-bool zkStyleManager::isDefaultShadowStyleError(long p) { return isStyleError(mShadow.defaults, p); }
+bool zkStyleManager::isDefaultShadowStyleError(long p) { return isStyleError(defaultsOf(mShadow), p); }
 bool zkStyleManager::isShadowStyleError(long p) { return isStyleError(mShadow.scripts, p); }
 
 // ---- set-up ------------------------------------------------------------------------------
@@ -318,21 +362,21 @@ void zkStyleManager::setUp()
 namespace {
 
 // A line that is not drawn must not widen the plot area.
-template <class Table>
-void zeroWidthOfHiddenLines(Table& table)
+template <class List>
+void zeroWidthOfHiddenLines(List& scripts, List& defaults)
 {
-    for (auto* list : {&table.scripts, &table.defaults})
+    for (auto* list : {&scripts, &defaults})
         for (auto& style : *list)
             if (style->getShape() && style->getShape()->getType() == zkLineShape_OLD::kNone &&
                 style->getStroke())
                 style->getStroke()->setLineWidth(0.0f);
 }
 
-template <class Table, class Value>
-float largest(const Table& table, Value value)
+template <class List, class Value>
+float largest(const List& scripts, const List& defaults, Value value)
 {
     float result = 0.0f;
-    for (const auto* list : {&table.scripts, &table.defaults})
+    for (const auto* list : {&scripts, &defaults})
         for (const auto& style : *list)
             result = std::max(result, value(*style));
     return result;
@@ -342,8 +386,14 @@ float largest(const Table& table, Value value)
 
 void zkStyleManager::setUpBarStyles() {}
 void zkStyleManager::setUpSymbolStyles() {}
-void zkStyleManager::setUpLineStyles() { zeroWidthOfHiddenLines(mLine); }
-void zkStyleManager::setUpBorderStyles() { zeroWidthOfHiddenLines(mBorder); }
+void zkStyleManager::setUpLineStyles()
+{
+    zeroWidthOfHiddenLines(mLine.scripts, defaultsOf(mLine));
+}
+void zkStyleManager::setUpBorderStyles()
+{
+    zeroWidthOfHiddenLines(mBorder.scripts, defaultsOf(mBorder));
+}
 void zkStyleManager::setUpFillStyles() {}
 void zkStyleManager::setUpShadowStyles() {}
 
@@ -385,7 +435,8 @@ zkSymbolStyle* zkStyleManager::getSymbolStyle(long series) const
 
 float zkStyleManager::getMaxSymbolSize() const
 {
-    return largest(mSymbol, [](const zkSymbolStyle& s) { return s.getMaxSize(); });
+    return largest(mSymbol.scripts, defaultsOf(mSymbol),
+                   [](const zkSymbolStyle& s) { return s.getMaxSize(); });
 }
 
 namespace {
@@ -432,7 +483,8 @@ zkLineStyle* zkStyleManager::getLineStyle(long series, long item) const
 
 float zkStyleManager::getMaxLineWidth() const
 {
-    return largest(mLine, [](const zkLineStyle& s) { return s.getLineWidth(); });
+    return largest(mLine.scripts, defaultsOf(mLine),
+                   [](const zkLineStyle& s) { return s.getLineWidth(); });
 }
 
 bool zkStyleManager::hasUserDefinedBorderPaint(long series) const
@@ -465,7 +517,8 @@ zkBorderStyle* zkStyleManager::getBorderStyle(long series, long item) const
 
 float zkStyleManager::getMaxBorderWidth() const
 {
-    return largest(mBorder, [](const zkBorderStyle& s) { return s.getLineWidth(); });
+    return largest(mBorder.scripts, defaultsOf(mBorder),
+                   [](const zkBorderStyle& s) { return s.getLineWidth(); });
 }
 
 bool zkStyleManager::hasFills(long series) const
@@ -509,7 +562,8 @@ zkShadowStyle* zkStyleManager::getShadowStyle(long series, long item) const
 void zkStyleManager::getMaxShadowOffsets(float* out) const
 {
     out[0] = out[1] = out[2] = out[3] = 0.0f;
-    for (const auto* list : {&mShadow.scripts, &mShadow.defaults})
+    const auto& defaults = defaultsOf(mShadow);
+    for (const auto* list : {&mShadow.scripts, &defaults})
         for (const auto& style : *list) {
             out[0] = std::min(out[0], style->getXOffset());
             out[1] = std::min(out[1], style->getYOffset());
@@ -627,7 +681,7 @@ void zkStyleManager::assignKind(Table<T>& table, zkAssign* statement, const wcha
         applyTo(**it, statement);
     } else if (items.empty()) {
         scripts.clear();
-        for (auto& style : table.defaults) {
+        for (auto& style : defaultsOf(table)) {
             statement->setArgumentOffset(1);
             applyTo(*style, statement);
             if (style->isError())
@@ -654,7 +708,7 @@ void zkStyleManager::assignShadowStyle(zkAssign* s) { assignKind(mShadow, s, L"/
 
 void zkStyleManager::applyToAllLabelStyles(zkAssign* statement)
 {
-    for (auto* list : {&mLabel.defaults, &mLabel.scripts})
+    for (auto* list : {&defaultsOf(mLabel), &mLabel.scripts})
         for (auto& style : *list) {
             statement->setArgumentOffset(1);
             applyTo(*style, statement);
@@ -667,7 +721,7 @@ void zkStyleManager::applyToAllLabelStyles(zkAssign* statement)
 void zkStyleManager::assignLabelStyle(zkAssign* statement)
 {
     if (statement->getFnIndex() == zkFunction::kLabelBackgroundOptions) {
-        for (auto* list : {&mLabel.defaults, &mLabel.scripts})
+        for (auto* list : {&defaultsOf(mLabel), &mLabel.scripts})
             for (auto& style : *list) {
                 statement->setArgumentOffset(0);
                 style->assignBackgroundOptions(statement);
@@ -863,13 +917,13 @@ void zkStyleManager::dump(short level, const std::wstring& parentPath) const
     std::wstring const& path = frame.getPath();
     zkLogFile::write(zkGRAPH::zkString_v3(L"long maxNumOfStyles: "), mMaxNumOfStyles);
     zkLogFile::write(zkGRAPH::zkString_v3(L"long numOfStyles:    "), mNumOfStyles);
-    dumpList(L"numOfDefaultSymbolStyles: ", mSymbol.defaults, level, path);
-    dumpList(L"numOfDefaultLineStyles: ", mLine.defaults, level, path);
-    dumpList(L"numOfDefaultBorderStyles: ", mBorder.defaults, level, path);
-    dumpList(L"numOfDefaultFillStyles: ", mFill.defaults, level, path);
-    dumpList(L"numOfDefaultArrowStyles: ", mArrow.defaults, level, path);
-    dumpList(L"numOfDefaultShadowStyles: ", mShadow.defaults, level, path);
-    dumpList(L"numOfDefaultLabelStyles: ", mLabel.defaults, level, path);
+    dumpList(L"numOfDefaultSymbolStyles: ", defaultsOf(mSymbol), level, path);
+    dumpList(L"numOfDefaultLineStyles: ", defaultsOf(mLine), level, path);
+    dumpList(L"numOfDefaultBorderStyles: ", defaultsOf(mBorder), level, path);
+    dumpList(L"numOfDefaultFillStyles: ", defaultsOf(mFill), level, path);
+    dumpList(L"numOfDefaultArrowStyles: ", defaultsOf(mArrow), level, path);
+    dumpList(L"numOfDefaultShadowStyles: ", defaultsOf(mShadow), level, path);
+    dumpList(L"numOfDefaultLabelStyles: ", defaultsOf(mLabel), level, path);
     dumpList(L"numOfSymbolStyles: ", mSymbol.scripts, level, path);
     dumpList(L"numOfLineStyles: ", mLine.scripts, level, path);
     dumpList(L"numOfBorderStyles: ", mBorder.scripts, level, path);

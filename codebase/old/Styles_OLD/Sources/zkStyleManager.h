@@ -187,15 +187,22 @@ public:
     void setFillColorScheme(unsigned long scheme, unsigned long variant);
     void setArrowColorScheme(unsigned long scheme, unsigned long variant);
 
-    long getNumOfDefaultFillStyles() const { return long(mFill.defaults.size()); }
+    long getNumOfDefaultFillStyles() const;
     long getNumOfFillStyles() const { return long(mFill.scripts.size()); }
     long getNumOfLineStyles() const { return long(mLine.scripts.size()); }
     long getNumOfLabelStyles() const { return long(mLabel.scripts.size()); }
 
+    // A kind whose default styles read nothing of the settings when built (symbols, arrows)
+    // builds them at its first use, for the settings the manager had when it asked for them:
+    // a chart that never draws one (a bar chart) makes none. Every look at the defaults goes
+    // through `defaultsOf`, so what it sees is what an eager build would have made.
     template <class T>
     struct Table {
-        std::vector<std::unique_ptr<T>> defaults;
+        mutable std::vector<std::unique_ptr<T>> defaults;
         std::vector<std::unique_ptr<T>> scripts;
+        mutable bool pending = false;
+        const zkUserSettings* pendingSettings = nullptr;
+        const wchar_t* pendingLocation = nullptr;
     };
 
 private:
@@ -213,6 +220,13 @@ private:
     void applyToAllLabelStyles(zkAssign* statement);
     template <class T>
     void makeDefaults(Table<T>& table, const wchar_t* location);
+    template <class T>
+    void makeDefaultsAtFirstUse(Table<T>& table, const wchar_t* location);
+    template <class T>
+    std::vector<std::unique_ptr<T>>& defaultsOf(const Table<T>& table) const;
+    template <class T>
+    void buildDefaults(const Table<T>& table, const zkUserSettings* settings,
+                       const wchar_t* location) const;
     template <class T>
     bool isStyleError(std::vector<std::unique_ptr<T>>& list, long p);
     template <class T>

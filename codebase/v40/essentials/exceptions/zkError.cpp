@@ -101,24 +101,11 @@ short readLevel(std::wstring const& format)
 
 } // namespace
 
-// Records are made by the thousand in every chart and almost all stay empty: an empty one
-// allocates nothing (its texts are empty and its class name is the constant).
-// A fresh record is already blank: thousands are made per chart, one in every old object.
-zkError::zkError()
-    : mErrorCode(kNoError)
-{
-}
-
+// An empty record allocates nothing (its texts are empty and its class name is the constant).
 zkError::zkError(zkError const* other)
     : zkError()
 {
     set(other);
-}
-
-zkError::zkError(zkError const& other)
-    : zkError()
-{
-    copyFrom(other);
 }
 
 zkError& zkError::operator=(zkError const& other)
@@ -129,13 +116,6 @@ zkError& zkError::operator=(zkError const& other)
         copyFrom(other);
     }
     return *this;
-}
-
-zkError::~zkError() = default;
-
-bool zkError::isError() const
-{
-    return mErrorCode != kNoError;
 }
 
 short zkError::getErrorCode() const
@@ -214,7 +194,7 @@ void zkError::setDefaults()
     mAddlInfo.clear();
 }
 
-void zkError::set(zkError const* other)
+void zkError::setFrom(zkError const* other)
 {
     if (other == this)
         return;
@@ -229,12 +209,8 @@ void zkError::copyFrom(zkError const& other)
 {
     // Most copies pass on "no error" between objects: a blank record leaves this one blank
     // but for its sub-records, as the full copy below would.
-    if (!other.mParsingError && !other.mRuntimeError && other.mErrorCode == kNoError &&
-        other.mMessagePrefix.empty() && other.mLocation.empty() && other.mAddlInfo.empty()) {
-        mErrorCode = kNoError;
-        mMessagePrefix.clear();
-        mLocation.clear();
-        mAddlInfo.clear();
+    if (isBlank(other)) {
+        clearTexts();
         return;
     }
     if (other.mParsingError) {
@@ -362,7 +338,7 @@ void zkError::set(short code, long line, std::wstring const& fnName,
         mParsingError->set(line, fnName, errScriptPart);
 }
 
-void zkError::reset()
+void zkError::resetAll()
 {
     mErrorCode = kNoError;
     mMessagePrefix.clear();

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "zkParsingError.h"
+#include "zkRuntimeError.h"
+
 class zkErrorSettings;
-class zkParsingError;
-class zkRuntimeError;
 
 // The error record of the old generation. Old objects record failures here instead of
 // throwing; a caller that finds a callee's record set copies it into its own with
@@ -128,14 +129,20 @@ public:
     // The whole message is in addlInfo and is shown as it is.
     static constexpr short kErrorWorkaround = -32768;
 
-    zkError();
+    // Records are made, copied, polled and reset by the thousand in every chart (one in every
+    // old object) and almost all stay blank: those paths are inline and touch nothing more.
+    zkError() : mErrorCode(kNoError) {}
     explicit zkError(zkError const* other);
-    zkError(zkError const& other);
+    zkError(zkError const& other) : mErrorCode(kNoError)
+    {
+        if (!isBlank(other))
+            copyFrom(other);
+    }
     // A deep copy: afterwards this record equals other and owns its own sub-records.
     zkError& operator=(zkError const& other);
-    virtual ~zkError();
+    virtual ~zkError() = default;
 
-    virtual bool isError() const;
+    virtual bool isError() const { return mErrorCode != kNoError; }
     virtual short getErrorCode() const;
     // format: character 1 "1" puts the code first, character 2 the detail level "1" to
     // "5" (3 when missing), the rest is a prefix.
@@ -143,7 +150,13 @@ public:
 
     virtual void setDefaults();
     // Copies other; a sub-record that other lacks stays here. Copying itself is a no-op.
-    virtual void set(zkError const* other);
+    virtual void set(zkError const* other)
+    {
+        if (other != nullptr && other != this && isBlank(*other))
+            clearTexts(); // a blank record leaves this one blank but for its sub-records
+        else
+            setFrom(other);
+    }
     // Takes the message prefix only; null keeps everything and clears the prefix.
     virtual void set(zkErrorSettings const* settings);
     // The free-text error: the text is the whole message.
@@ -162,7 +175,11 @@ public:
                      std::wstring const& errScriptPart);
     virtual void set(short code, long line, std::wstring const& fnName,
                      std::wstring const& errScriptPart, std::wstring const& location);
-    virtual void reset();
+    virtual void reset()
+    {
+        if (!isBlank(*this))
+            resetAll();
+    }
 
     virtual void dump(short level, std::wstring const& parentPath) const;
 
@@ -176,6 +193,21 @@ public:
     void deleteRuntimeError();
 
 private:
+    static bool isBlank(zkError const& record)
+    {
+        return record.mErrorCode == kNoError && !record.mParsingError && !record.mRuntimeError &&
+               record.mMessagePrefix.empty() && record.mLocation.empty() &&
+               record.mAddlInfo.empty();
+    }
+    void clearTexts()
+    {
+        mErrorCode = kNoError;
+        mMessagePrefix.clear();
+        mLocation.clear();
+        mAddlInfo.clear();
+    }
+    void setFrom(zkError const* other);
+    void resetAll();
     void copyFrom(zkError const& other);
     std::wstring getBody(short languageID, short level) const;
     std::wstring getInternalDetails(short level) const;

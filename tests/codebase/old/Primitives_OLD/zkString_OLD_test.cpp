@@ -84,6 +84,25 @@ TEST(zkString_OLD_Case, MapsLettersBeyondAsciiToo)
     EXPECT_EQ(original, L"MiX");
 }
 
+// ASCII takes a short way: it must map exactly as the full mapping does (letters only).
+TEST(zkString_OLD_Case, AsciiMapsLettersOnly)
+{
+    for (wchar_t c = 0; c < 0x80; ++c) {
+        std::wstring lower(1, c);
+        std::wstring upper(1, c);
+        zkString_OLD::toLowercase(lower);
+        zkString_OLD::toUppercase(upper);
+        bool const isUpper = c >= L'A' && c <= L'Z';
+        bool const isLower = c >= L'a' && c <= L'z';
+        EXPECT_EQ(lower[0], isUpper ? wchar_t(c + 32) : c) << int(c);
+        EXPECT_EQ(upper[0], isLower ? wchar_t(c - 32) : c) << int(c);
+    }
+    // The first characters past ASCII still take the full mapping.
+    std::wstring text = L"\u0080\u00C0\u00FF";
+    zkString_OLD::toUppercase(text);
+    EXPECT_EQ(text, L"\u0080\u00C0\u0178");
+}
+
 TEST(zkString_OLD_Case, CapitalizeStartsWordsAfterBlanksOnly)
 {
     EXPECT_EQ(zkString_OLD::capitalize(std::wstring(L"hello  wORLD\tx\ry")), L"Hello  WORLD\tx\ry");

@@ -4,11 +4,13 @@
 #include <set>
 #include <vector>
 
+#include "zkArrowStyle.h"
 #include "zkBarStyle.h"
 #include "zkBasicPaint.h"
 #include "zkBorderStyle.h"
 #include "zkError.h"
 #include "zkFillStyle.h"
+#include "zkLine2D_OLD.h"
 #include "zkLineShape_OLD.h"
 #include "zkLineStyle.h"
 #include "zkShadowStyle.h"
@@ -258,4 +260,34 @@ TEST(zkStyleManager, CopyGetsItsOwnDefaults)
     ASSERT_NE(copy.getFillStyle(5), nullptr);
     EXPECT_NE(copy.getFillStyle(5), source.getFillStyle(5));
     EXPECT_EQ(copy.getLineStyle(20), copy.getLineStyle(4));
+}
+
+// Symbol and arrow defaults are made when first asked for: they must still belong to the
+// settings the manager had when it made its defaults, and deleted ones must stay deleted.
+TEST(zkStyleManager, DefaultsMadeAtFirstUseKeepTheirSettings)
+{
+    zkUserSettings first;
+    zkUserSettings second;
+    zkStyleManager manager(&first);
+    zkStyleManager other(&second);
+    manager.set(&other);
+    ASSERT_NE(manager.getSymbolStyle(3), nullptr);
+    EXPECT_EQ(manager.getSymbolStyle(3)->getUserSettings(), &first);
+    EXPECT_EQ(manager.getSymbolStyle(3)->getSymbol()->getUserSettings(), &first);
+    ASSERT_NE(manager.getArrowStyle(1), nullptr);
+    EXPECT_EQ(manager.getArrowStyle(1)->getUserSettings(), &first);
+    EXPECT_EQ(manager.getArrowStyle(1)->getArrow()->getUserSettings(), &first);
+
+    manager.setDefaults();
+    EXPECT_EQ(manager.getSymbolStyle(3)->getUserSettings(), &second);
+    EXPECT_EQ(manager.getArrowStyle(1)->getArrow()->getUserSettings(), &second);
+
+    manager.setDefaults();
+    manager.deleteDefaultSymbolStyles();
+    manager.deleteDefaultArrowStyles();
+    EXPECT_EQ(manager.getSymbolStyle(1), nullptr);
+    EXPECT_EQ(manager.getArrowStyle(1), nullptr);
+    EXPECT_FLOAT_EQ(manager.getMaxSymbolSize(), 0.0f);
+    EXPECT_FALSE(manager.hasSymbols(1));
+    EXPECT_FALSE(manager.isError());
 }
