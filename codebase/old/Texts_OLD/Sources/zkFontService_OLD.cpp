@@ -61,6 +61,59 @@ private:
     std::unordered_map<std::wstring, std::shared_ptr<const ResolvedFont>> mFonts;
 };
 
+// Safe to use from several threads, like the font they belong to.
+class zkFontService_OLD::ResolvedFont::LineWidths {
+public:
+    static constexpr std::size_t kCapacity = 4096;
+
+    bool find(const wchar_t* line, std::size_t length, float& width) const
+    {
+        std::wstring const& key = makeKey(line, length);
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto const found = mWidths.find(key);
+        if (found == mWidths.end())
+            return false;
+        width = found->second;
+        return true;
+    }
+
+    void keep(const wchar_t* line, std::size_t length, float width)
+    {
+        std::wstring const& key = makeKey(line, length);
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mWidths.size() >= kCapacity && mWidths.find(key) == mWidths.end())
+            mWidths.clear();
+        mWidths.insert_or_assign(key, width);
+    }
+
+private:
+    static const std::wstring& makeKey(const wchar_t* line, std::size_t length)
+    {
+        thread_local std::wstring key;
+        key.assign(line, length);
+        return key;
+    }
+
+    mutable std::mutex mMutex;
+    std::unordered_map<std::wstring, float> mWidths;
+};
+
+zkFontService_OLD::ResolvedFont::ResolvedFont() : mWidths(std::make_unique<LineWidths>()) {}
+
+zkFontService_OLD::ResolvedFont::~ResolvedFont() = default;
+
+bool zkFontService_OLD::ResolvedFont::findWidth(const wchar_t* line, std::size_t length,
+                                                float& width) const
+{
+    return mWidths->find(line, length, width);
+}
+
+void zkFontService_OLD::ResolvedFont::keepWidth(const wchar_t* line, std::size_t length,
+                                                float width) const
+{
+    mWidths->keep(line, length, width);
+}
+
 zkFontService_OLD::Style::~Style() = default;
 
 zkFontService_OLD::zkFontService_OLD() : mResolvedFonts(std::make_unique<ResolvedFonts>()) {}

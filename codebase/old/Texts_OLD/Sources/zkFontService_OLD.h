@@ -39,14 +39,29 @@ public:
     };
 
     // What a family name at a size with style bits comes to: its font id, the metrics of
-    // its style and that style without colour, ready to measure with.
+    // its style and that style without colour, ready to measure with; and the widths of the
+    // lines measured with that style so far (a chart measures the same labels on every
+    // layout pass, and every chart the same ones).
     struct ResolvedFont {
+        ResolvedFont();
+        ~ResolvedFont();
+        ResolvedFont(const ResolvedFont&) = delete;
+        ResolvedFont& operator=(const ResolvedFont&) = delete;
+
+        // False when the line was not measured yet.
+        bool findWidth(const wchar_t* line, std::size_t length, float& width) const;
+        void keepWidth(const wchar_t* line, std::size_t length, float width) const;
+
         const zkFontService_OLD* service = nullptr;
         std::uint32_t fontId = 0;
         float ascent = 0.0f;
         float descent = 0.0f;
         float leading = 0.0f;
         std::shared_ptr<const Style> style;
+
+    private:
+        class LineWidths;
+        std::unique_ptr<LineWidths> mWidths;
     };
 
     zkFontService_OLD();

@@ -73,8 +73,14 @@ zkFont_OLD::zkFont_OLD(const zkFont_OLD* other)
     : mClassName(classNameText())
 {
     init();
-    setDefaults();
-    set(other);
+    // Fonts are copied by the dozen per chart: a sound font is taken over at once, as
+    // set() would over the defaults.
+    if (other && !other->isError()) {
+        copyFields(*other);
+    } else {
+        setDefaults();
+        set(other);
+    }
     failIfError();
 }
 
@@ -176,7 +182,11 @@ float zkFont_OLD::widthOf(const wchar_t* text, std::size_t length)
     }
     const zkFontService_OLD::Style* style = nullptr;
     std::unique_ptr<zkFontService_OLD::Style> made;
-    if (mResolved && mResolved->service == &service()) {
+    bool const resolved = mResolved && mResolved->service == &service();
+    if (resolved) {
+        float width = 0.0f;
+        if (mResolved->findWidth(text, length, width))
+            return width;
         style = mResolved->style.get();
     } else {
         int const status = setUpATSUStyle(nullptr, &made);
@@ -196,7 +206,10 @@ float zkFont_OLD::widthOf(const wchar_t* text, std::size_t length)
         setError(zkError::kATSUError, short(status), mClassName + L"/getWidth/6");
         return -1.0f;
     }
-    return float(bounds[2] - bounds[0]);
+    float const width = float(bounds[2] - bounds[0]);
+    if (resolved)
+        mResolved->keepWidth(text, length, width);
+    return width;
 }
 
 float zkFont_OLD::getHeight(const std::wstring& text)
@@ -259,22 +272,27 @@ void zkFont_OLD::set(const zkFont_OLD* other)
     setError(other->getError());
     if (isError())
         return;
-    mDefaultName = other->mDefaultName;
-    mDefaultSize = other->mDefaultSize;
-    mDefaultStyle = other->mDefaultStyle;
-    mName = other->mName;
-    mSize = other->mSize;
-    mStyle = other->mStyle;
-    mAscent = other->mAscent;
-    mDescent = other->mDescent;
-    mLeading = other->mLeading;
-    mStringHeight = other->mStringHeight;
-    mLineHeight = other->mLineHeight;
-    mHasMetrics = other->mHasMetrics;
-    mMissingFontFlag = other->mMissingFontFlag;
-    mEmbedPDFFontFlag = other->mEmbedPDFFontFlag;
-    mFontID = other->mFontID;
-    mResolved = other->mResolved;
+    copyFields(*other);
+}
+
+void zkFont_OLD::copyFields(const zkFont_OLD& other)
+{
+    mDefaultName = other.mDefaultName;
+    mDefaultSize = other.mDefaultSize;
+    mDefaultStyle = other.mDefaultStyle;
+    mName = other.mName;
+    mSize = other.mSize;
+    mStyle = other.mStyle;
+    mAscent = other.mAscent;
+    mDescent = other.mDescent;
+    mLeading = other.mLeading;
+    mStringHeight = other.mStringHeight;
+    mLineHeight = other.mLineHeight;
+    mHasMetrics = other.mHasMetrics;
+    mMissingFontFlag = other.mMissingFontFlag;
+    mEmbedPDFFontFlag = other.mEmbedPDFFontFlag;
+    mFontID = other.mFontID;
+    mResolved = other.mResolved;
 }
 
 void zkFont_OLD::set(const std::wstring& name)

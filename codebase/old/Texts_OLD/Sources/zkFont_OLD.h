@@ -122,6 +122,7 @@ private:
     void takeSettings(const zkFontSettings* settings);
     bool acceptName(const std::wstring& name, std::wstring& target, const wchar_t* location);
     void setUpMetrics();
+    void copyFields(const zkFont_OLD& other);
     short styleBits() const;
     float widthOf(const wchar_t* text, std::size_t length);
     void setUpATSUFontIDFromMacFontName();
