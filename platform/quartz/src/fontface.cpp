@@ -86,7 +86,19 @@ class FontFaceCache {
 
 cairo_font_face_t* cachedFontFace(std::string const& file, int faceIndex, bool emboldened) {
   static FontFaceCache cache;
-  return cache.get(file, faceIndex, emboldened);
+  // A chart's texts come in one face after another: the face found last is asked first.
+  struct Last {
+    std::string file;
+    int index = -1;
+    bool emboldened = false;
+    cairo_font_face_t* face = nullptr;
+  };
+  thread_local Last last;
+  if (last.face != nullptr && last.index == faceIndex && last.emboldened == emboldened && last.file == file)
+    return last.face;
+  cairo_font_face_t* face = cache.get(file, faceIndex, emboldened);
+  if (face != nullptr) last = Last{file, faceIndex, emboldened, face};
+  return face;
 }
 
 }  // namespace zkplatform

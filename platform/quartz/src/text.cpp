@@ -158,7 +158,9 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
       cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS)
     return kDrawOK;
 
-  std::vector<cairo_glyph_t> glyphs;
+  // Runs are drawn by the thousand: their glyphs go through a buffer each thread keeps.
+  thread_local std::vector<cairo_glyph_t> glyphs;
+  glyphs.clear();
   glyphs.reserve(run.glyphs.size());
   for (PlacedGlyph const& g : run.glyphs) {
     DrawPoint const at = toUser(text, baseline, g.x, g.y);

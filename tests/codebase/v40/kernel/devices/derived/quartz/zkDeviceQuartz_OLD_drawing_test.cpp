@@ -69,6 +69,15 @@ public:
         return {p[0], p[1], p[2], p[3]};
     }
     bool isWhite(int x, int y) { return near(at(x, y), {255, 255, 255, 255}, 8); }
+    // All pixels at once, for scans of many.
+    std::vector<Pixel> pixels()
+    {
+        static_cast<zkplatform::BitmapCanvas*>(mContext.get())->flush();
+        std::vector<Pixel> all;
+        for (std::size_t i = 0; i + 3 < mPixels.size(); i += 4)
+            all.push_back({mPixels[i], mPixels[i + 1], mPixels[i + 2], mPixels[i + 3]});
+        return all;
+    }
     static bool near(Pixel p, Pixel q, int tolerance)
     {
         return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
@@ -528,15 +537,16 @@ Ink inkBetween(DrawingDevice& device, int w, int top, int bottom, Pixel* darkest
     *count = 0;
     Ink ink;
     int best = -1;
+    std::vector<Pixel> const all = device.pixels();
     for (int y = top; y < bottom; ++y)
         for (int x = 0; x < w; ++x) {
-            Pixel const p = device.at(x, y);
+            Pixel const p = all[std::size_t(y) * std::size_t(w) + std::size_t(x)];
             int const distance = 3 * 255 - p.r - p.g - p.b;
             if (distance > best) {
                 best = distance;
                 *darkest = p;
             }
-            if (!device.isWhite(x, y)) {
+            if (!DrawingDevice::near(p, {255, 255, 255, 255}, 8)) {
                 ++*count;
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
