@@ -1,6 +1,7 @@
 #include "zkGObjectAppearance_OLD.h"
 
 #include <new>
+#include <typeinfo>
 
 #include "zkAssign.h"
 #include "zkBasicPaint.h"
@@ -94,6 +95,10 @@ std::unique_ptr<zkStroke_OLD> zkGObjectAppearance_OLD::copyStroke(const zkStroke
     case zkStroke_OLD::kWave:
         return std::make_unique<zkWaveStroke>(static_cast<const zkWaveStroke*>(stroke));
     default:
+        // Nearly every stroke and paint of a chart is a plain one: its exact kind is told
+        // without searching the class hierarchy.
+        if (typeid(*stroke) == typeid(zkBasicStroke))
+            return std::make_unique<zkBasicStroke>(static_cast<const zkBasicStroke*>(stroke));
         auto const* basic = dynamic_cast<const zkBasicStroke*>(stroke);
         return basic ? std::make_unique<zkBasicStroke>(basic) : std::make_unique<zkBasicStroke>();
     }
@@ -111,6 +116,8 @@ std::unique_ptr<zkPaint_OLD> zkGObjectAppearance_OLD::copyPaint(const zkPaint_OL
     case zkPaint_OLD::kTexture:
         return std::make_unique<zkTexturePaint_OLD>(static_cast<const zkTexturePaint_OLD*>(paint));
     default:
+        if (typeid(*paint) == typeid(zkBasicPaint))
+            return std::make_unique<zkBasicPaint>(static_cast<const zkBasicPaint*>(paint));
         auto const* basic = dynamic_cast<const zkBasicPaint*>(paint);
         return basic ? std::make_unique<zkBasicPaint>(basic) : std::make_unique<zkBasicPaint>();
     }
