@@ -844,6 +844,9 @@ short zkString_OLD::convertUTF16ToUTF8(std::wstring const& units,
                                        std::vector<unsigned char>& bytes, short mode)
 {
     bool const strict = mode == kUnicodeStrictConversion;
+    // Font names are converted per text drawn: one block for the usual all-ASCII name
+    // instead of the vector's doublings.
+    bytes.reserve(bytes.size() + units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         uint32_t c = static_cast<uint32_t>(units[i]);
         if (isHighSurrogate(c)) {
