@@ -5,6 +5,20 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+
+namespace {
+
+// The kept answers are bounded: a store that is full starts afresh.
+template <class Map, class Value>
+void keepBounded(Map& map, const std::wstring& key, Value value, std::size_t capacity)
+{
+    if (map.size() >= capacity && map.find(key) == map.end())
+        map.clear();
+    map.insert_or_assign(key, std::move(value));
+}
+
+} // namespace
 
 namespace {
 
@@ -38,9 +52,23 @@ public:
     {
         std::wstring const& key = makeKey(name, size, styleBits);
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mFonts.size() >= kCapacity && mFonts.find(key) == mFonts.end())
-            mFonts.clear();
-        mFonts.insert_or_assign(key, std::move(font));
+        keepBounded(mFonts, key, std::move(font), kCapacity);
+    }
+
+    bool findFamily(const std::wstring& name, bool& exists) const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto const found = mFamilies.find(name);
+        if (found == mFamilies.end())
+            return false;
+        exists = found->second;
+        return true;
+    }
+
+    void keepFamily(const std::wstring& name, bool exists)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        keepBounded(mFamilies, name, exists, kCapacity);
     }
 
 private:
@@ -59,6 +87,7 @@ private:
 
     mutable std::mutex mMutex;
     std::unordered_map<std::wstring, std::shared_ptr<const ResolvedFont>> mFonts;
+    std::unordered_map<std::wstring, bool> mFamilies;
 };
 
 // Safe to use from several threads, like the font they belong to.
@@ -81,9 +110,7 @@ public:
     {
         std::wstring const& key = makeKey(line, length);
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mWidths.size() >= kCapacity && mWidths.find(key) == mWidths.end())
-            mWidths.clear();
-        mWidths.insert_or_assign(key, width);
+        keepBounded(mWidths, key, width, kCapacity);
     }
 
 private:
@@ -147,4 +174,15 @@ const zkFontService_OLD* zkFontService_OLD::setService(const zkFontService_OLD* 
     const zkFontService_OLD* previous = getService();
     installedService = service;
     return previous;
+}
+
+bool zkFontService_OLD::findFamilyAnswer(const std::wstring& name, bool& exists) const
+{
+    return keepsResolvedFonts() && mResolvedFonts->findFamily(name, exists);
+}
+
+void zkFontService_OLD::keepFamilyAnswer(const std::wstring& name, bool exists) const
+{
+    if (keepsResolvedFonts())
+        mResolvedFonts->keepFamily(name, exists);
 }

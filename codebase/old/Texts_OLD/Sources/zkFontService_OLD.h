@@ -97,6 +97,10 @@ public:
                                                          short styleBits) const;
     void keepResolvedFont(const std::wstring& name, float size, short styleBits,
                           std::shared_ptr<const ResolvedFont> font) const;
+    // Whether a family of that name (as the fonts normalise it) exists, as answered before;
+    // false when it was not asked yet or the service keeps nothing.
+    bool findFamilyAnswer(const std::wstring& name, bool& exists) const;
+    void keepFamilyAnswer(const std::wstring& name, bool exists) const;
 
     // The service in use: the platform's unless one was installed.
     static const zkFontService_OLD* getService();

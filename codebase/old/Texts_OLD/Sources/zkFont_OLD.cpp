@@ -330,7 +330,7 @@ bool zkFont_OLD::acceptName(const std::wstring& name, std::wstring& target,
                             const wchar_t* location)
 {
     std::wstring const normalized = normalize(name);
-    if (!normalized.empty() && isAvailable(normalized)) {
+    if (!normalized.empty() && isNormalizedAvailable(normalized)) {
         target = normalized;
     } else if (mMissingFontFlag == kThrowError) {
         setError(zkError::kInvalidFontName, mClassName + location);
@@ -453,10 +453,20 @@ void zkFont_OLD::toUTF16(const wchar_t* text, std::size_t length, std::u16string
 
 bool zkFont_OLD::isAvailable(const std::wstring& name)
 {
-    std::wstring const normalized = normalize(name);
+    return isNormalizedAvailable(normalize(name));
+}
+
+bool zkFont_OLD::isNormalizedAvailable(const std::wstring& normalized)
+{
     if (normalized.empty() || normalized == kSystemFontName || normalized == kApplicationFontName)
         return true;
-    return service().familyExists(toUTF8(normalized));
+    zkFontService_OLD const& fonts = service();
+    bool exists = false;
+    if (fonts.findFamilyAnswer(normalized, exists))
+        return exists;
+    exists = fonts.familyExists(toUTF8(normalized));
+    fonts.keepFamilyAnswer(normalized, exists);
+    return exists;
 }
 
 std::wstring zkFont_OLD::getFontFamily() const

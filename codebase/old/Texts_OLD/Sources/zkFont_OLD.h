@@ -128,6 +128,8 @@ private:
     void setUpATSUFontIDFromMacFontName();
     void invalidateMetrics();
     static std::wstring normalize(const std::wstring& name);
+    // isAvailable for a name normalised already.
+    static bool isNormalizedAvailable(const std::wstring& normalized);
     static std::string toUTF8(const std::wstring& text);
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.

@@ -394,3 +394,41 @@ TEST_F(zkFont_OLD_Fake, AServiceThatKeepsNothingIsAskedEveryTime)
     EXPECT_FLOAT_EQ(same.getWidth(L"ab"), 11.0f);
     EXPECT_EQ(mFonts.mMeasureCalls, calls + 1);
 }
+
+// Families the platform's service answered for are kept: asked again, by whatever spelling
+// normalises to the same name, the answer is the first one, and a font takes the name or
+// falls back to the default as it did.
+TEST(zkFont_OLD_Platform, FamilyAnswersAreTheFirstOnesWhateverTheSpelling)
+{
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* sameName;
+        const wchar_t* normalized;
+    };
+    Case const cases[] = {
+        {L"Helvetica", L"  HELVETICA ", L"helvetica"},
+        {L"Times New Roman", L"times  new roman", L"times new roman"},
+        {L"No Such Family Anywhere", L" no such family anywhere", L"no such family anywhere"},
+        {L"applfont", L"ApplFont", L"applfont"},
+        {L"Geneva", L"geneva", L"geneva"},
+    };
+    std::vector<bool> first;
+    {
+        FreshTextService fresh;
+        for (Case const& c : cases)
+            first.push_back(zkFont_OLD::isAvailable(c.name));
+    }
+    EXPECT_FALSE(first[2]);
+    EXPECT_TRUE(first[3]);
+    FreshTextService fresh;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(narrow(cases[i].name) + " round " + std::to_string(round));
+            EXPECT_EQ(zkFont_OLD::isAvailable(cases[i].sameName), first[i]);
+            EXPECT_EQ(zkFont_OLD::isAvailable(cases[i].name), first[i]);
+            zkFont_OLD font(cases[i].sameName, 12.0f, 0);
+            EXPECT_EQ(font.getName(), first[i] ? cases[i].normalized : L"applfont");
+        }
+    }
+    EXPECT_TRUE(zkFont_OLD::isAvailable(L"   "));
+}
