@@ -39,15 +39,25 @@ float clampCoordinate(float v)
 } // namespace
 
 zkLine2D_OLD::zkLine2D_OLD(const zkUserSettings* settings)
+    : zkLine2D_OLD(settings, nullptr, nullptr)
+{
+    setBorderStroke();
+    setBorderPaint();
+    failIfError();
+}
+
+// Errors of copying the stroke or the paint stay in the line for the creator to poll.
+zkLine2D_OLD::zkLine2D_OLD(const zkUserSettings* settings, const zkStroke_OLD* stroke,
+                           const zkPaint_OLD* paint)
     : zkGObject2D(settings), mClassName(kClassName), mX1(0), mY1(0), mX2(100), mY2(100),
       mArrowHeadLocation(kNoArrows), mDoRecalcBounds(true)
 {
     emptyBounds();
     setUserSettings(settings);
     zkLine2D_OLD::setDefaults();
-    setBorderStroke();
-    setBorderPaint();
     failIfError();
+    setBorderStroke(stroke);
+    setBorderPaint(paint);
 }
 
 zkLine2D_OLD::zkLine2D_OLD(zkAssign* statement)

@@ -21,6 +21,10 @@ public:
     static constexpr float kMaxDimension = 32000.0f;
 
     explicit zkLine2D_OLD(const zkUserSettings* settings);
+    // A line drawn with copies of the given stroke and paint (none for null), made without the
+    // default look the plain constructor gives (a chart's grid makes dozens of lines).
+    zkLine2D_OLD(const zkUserSettings* settings, const zkStroke_OLD* stroke,
+                 const zkPaint_OLD* paint);
     // Errors of reading the statement stay in the line for the creator to poll.
     explicit zkLine2D_OLD(zkAssign* statement);
     explicit zkLine2D_OLD(const zkLine2D_OLD* other);

@@ -68,6 +68,58 @@ TEST_F(zkLine2D_OLD_Test, NewLineRunsFromOriginTo100)
     EXPECT_EQ(line.getID(), zkGObject_OLD::kLine2D);
 }
 
+// A line made with its look is the plain line given that look: copies of the stroke and
+// paint (none for null), the same points and bounds, nothing else of the defaults.
+TEST_F(zkLine2D_OLD_Test, ALineMadeWithItsLookIsThePlainLineRestyled)
+{
+    zkBasicStroke const stroke(2.5f, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinBevel);
+    zkBasicPaint const paint(10, 20, 30, 200);
+    struct Case {
+        const char* name;
+        const zkStroke_OLD* stroke;
+        const zkPaint_OLD* paint;
+    } const cases[] = {
+        {"stroke and paint", &stroke, &paint},
+        {"no stroke", nullptr, &paint},
+        {"no paint", &stroke, nullptr},
+    };
+    for (const Case& c : cases) {
+        zkLine2D_OLD plain(&mSettings);
+        plain.setBorderStroke(c.stroke);
+        plain.setBorderPaint(c.paint);
+        zkLine2D_OLD made(&mSettings, c.stroke, c.paint);
+        EXPECT_FALSE(made.isError()) << c.name;
+        EXPECT_EQ(made.getUserSettings(), &mSettings) << c.name;
+        expectPoints(made, pointsOf(plain));
+        Bounds a, b;
+        plain.getBounds(a.data());
+        made.getBounds(b.data());
+        EXPECT_EQ(a, b) << c.name;
+        ASSERT_EQ(made.getBorderStroke() != nullptr, c.stroke != nullptr) << c.name;
+        ASSERT_EQ(made.getBorderPaint() != nullptr, c.paint != nullptr) << c.name;
+        EXPECT_EQ(made.hasShadow(), plain.hasShadow()) << c.name;
+        if (c.stroke) {
+            EXPECT_NE(made.getBorderStroke(), c.stroke) << c.name;
+            EXPECT_EQ(made.getBorderStroke()->getLineWidth(), 2.5f) << c.name;
+            EXPECT_EQ(made.getBorderStroke()->getLineCap(), zkStroke_OLD::kCapRound) << c.name;
+            EXPECT_EQ(made.getBorderStroke()->getLineJoin(), zkStroke_OLD::kJoinBevel) << c.name;
+        }
+        if (c.paint) {
+            EXPECT_NE(made.getBorderPaint(), c.paint) << c.name;
+            auto const* p = dynamic_cast<const zkBasicPaint*>(made.getBorderPaint());
+            ASSERT_NE(p, nullptr) << c.name;
+            EXPECT_EQ(p->getRed(), 10) << c.name;
+            EXPECT_EQ(p->getAlpha(), 200) << c.name;
+        }
+        zkRecordingDevice_OLD plainDrawn, madeDrawn;
+        plain.draw(&plainDrawn);
+        made.draw(&madeDrawn);
+        ASSERT_EQ(madeDrawn.calls.size(), plainDrawn.calls.size()) << c.name;
+        for (size_t i = 0; i < madeDrawn.calls.size(); ++i)
+            EXPECT_EQ(madeDrawn.calls[i].name, plainDrawn.calls[i].name) << c.name;
+    }
+}
+
 TEST_F(zkLine2D_OLD_Test, GeometryChanges)
 {
     struct Case {

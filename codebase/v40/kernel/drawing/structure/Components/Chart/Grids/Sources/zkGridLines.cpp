@@ -131,9 +131,8 @@ void zkGridLines::setUpLayer(zkLayer_OLD& layer, short gridShape)
 // Each line and ring is made for the layer, which keeps it as it is.
 bool zkGridLines::addSegment(zkLayer_OLD& layer, long style, const float* from, const float* to)
 {
-    auto line = std::make_unique<zkLine2D_OLD>(getUserSettings());
-    line->setBorderStroke(getLineStroke(style));
-    line->setBorderPaint(getLinePaint(style));
+    auto line = std::make_unique<zkLine2D_OLD>(getUserSettings(), getLineStroke(style),
+                                               getLinePaint(style));
     line->setP1(from);
     line->setP2(to);
     layer.addLine(std::move(line));
