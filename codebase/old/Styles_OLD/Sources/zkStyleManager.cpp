@@ -77,11 +77,32 @@ void zkStyleManager::set(const zkStyleManager* source)
 template <class T>
 T* zkStyleManager::defaultOf(const Table<T>& table, long series) const
 {
-    auto const& defaults = defaultsOf(table);
+    if (table.pending)
+        return pendingDefaultOf(table, series);
+    auto const& defaults = table.defaults;
     long const n = long(defaults.size());
     if (n == 0)
         return nullptr;
     return defaults[size_t(series >= 1 ? (series - 1) % n : 0)].get();
+}
+
+// A look-up of one series builds that series' default alone (a bar chart of three series
+// asks for three of the sixteen fills); the slots keep the defaults' order.
+template <class T>
+T* zkStyleManager::pendingDefaultOf(const Table<T>& table, long series) const
+{
+    long const n = T::kNumOfDefaultStyles;
+    size_t const slot = size_t(series >= 1 ? (series - 1) % n : 0);
+    table.defaults.resize(size_t(n));
+    if (!table.defaults[slot]) {
+        try {
+            table.defaults[slot] = std::make_unique<T>(table.pendingSettings, long(slot) + 1);
+        } catch (const std::bad_alloc&) {
+            buildDefaults(table, table.pendingSettings, table.pendingLocation);
+            return defaultOf(table, series);
+        }
+    }
+    return table.defaults[slot].get();
 }
 
 template <class T>
@@ -133,12 +154,16 @@ template <class T>
 void zkStyleManager::buildDefaults(const Table<T>& table, const zkUserSettings* settings,
                                    const wchar_t* location) const
 {
+    // Slots already built at a look-up of their series stay; the rest are made in order.
     table.pending = false;
-    table.defaults.clear();
+    table.defaults.resize(size_t(T::kNumOfDefaultStyles));
     try {
         for (long n = 1; n <= T::kNumOfDefaultStyles; ++n)
-            table.defaults.push_back(std::make_unique<T>(settings, n));
+            if (!table.defaults[size_t(n - 1)])
+                table.defaults[size_t(n - 1)] = std::make_unique<T>(settings, n);
     } catch (const std::bad_alloc&) {
+        // As before, the defaults made before the failure stay, without holes.
+        std::erase_if(table.defaults, [](const auto& style) { return !style; });
         // Only a build at first use runs in a const look-up; the manager is never const itself.
         const_cast<zkStyleManager*>(this)->setError(zkError::kOutOfMemory, mClassName + location);
     }
@@ -147,6 +172,7 @@ void zkStyleManager::buildDefaults(const Table<T>& table, const zkUserSettings* 
 template <class T>
 void zkStyleManager::makeDefaults(Table<T>& table, const wchar_t* location)
 {
+    table.defaults.clear();
     buildDefaults(table, mUserSettings, location);
 }
 
@@ -313,7 +339,10 @@ void zkStyleManager::createDefaultBorderStyle()
 {
     makeDefaults(mBorder, L"/createDefaultBorderStyle/1");
 }
-void zkStyleManager::createDefaultFillStyles() { makeDefaults(mFill, L"/createDefaultFillStyles/1"); }
+void zkStyleManager::createDefaultFillStyles()
+{
+    makeDefaultsAtFirstUse(mFill, L"/createDefaultFillStyles/1");
+}
 void zkStyleManager::createDefaultShadowStyle()
 {
     makeDefaults(mShadow, L"/createDefaultShadowStyle/1");

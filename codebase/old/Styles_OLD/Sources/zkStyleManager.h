@@ -192,10 +192,11 @@ public:
     long getNumOfLineStyles() const { return long(mLine.scripts.size()); }
     long getNumOfLabelStyles() const { return long(mLabel.scripts.size()); }
 
-    // A kind whose default styles read nothing of the settings when built (symbols, arrows)
-    // builds them at its first use, for the settings the manager had when it asked for them:
-    // a chart that never draws one (a bar chart) makes none. Every look at the defaults goes
-    // through `defaultsOf`, so what it sees is what an eager build would have made.
+    // A kind whose default styles read nothing of the settings when built (symbols, fills,
+    // arrows) builds them at first use, for the settings the manager had when it asked for
+    // them: a bar chart makes no symbol or arrow and only the fills of its series. Every look
+    // at the defaults goes through `defaultOf` or `defaultsOf`, so what it sees is what an
+    // eager build would have made.
     template <class T>
     struct Table {
         mutable std::vector<std::unique_ptr<T>> defaults;
@@ -208,6 +209,8 @@ public:
 private:
     template <class T>
     T* defaultOf(const Table<T>& table, long series) const;
+    template <class T>
+    T* pendingDefaultOf(const Table<T>& table, long series) const;
     template <class T>
     T* firstScriptOf(const Table<T>& table, long series) const;
     template <class T>

@@ -291,3 +291,23 @@ TEST(zkStyleManager, DefaultsMadeAtFirstUseKeepTheirSettings)
     EXPECT_FALSE(manager.hasSymbols(1));
     EXPECT_FALSE(manager.isError());
 }
+
+// A look-up builds its series' fill alone; building the rest later keeps it and the order.
+TEST(zkStyleManager, FillsBuiltOneByOneMatchTheWholeSet)
+{
+    zkUserSettings settings;
+    zkStyleManager piecewise(&settings);
+    zkStyleManager whole(&settings);
+    ASSERT_EQ(whole.getNumOfDefaultFillStyles(), 16);
+    const zkFillStyle* second = piecewise.getFillStyle(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(piecewise.getFillStyle(18), second);
+    EXPECT_EQ(piecewise.getNumOfDefaultFillStyles(), 16);
+    EXPECT_EQ(piecewise.getFillStyle(2), second);
+    for (long s = 1; s <= 16; ++s) {
+        EXPECT_EQ(rgbaPattern(piecewise.getFillStyle(s)->getPaint()),
+                  rgbaPattern(whole.getFillStyle(s)->getPaint()))
+            << s;
+        EXPECT_EQ(piecewise.getFillStyle(s)->getSeriesIndex(), s);
+    }
+}
