@@ -21,10 +21,19 @@ std::string& keyBuffer() {
   return key;
 }
 
+// Starts the run afresh for the font, keeping the storage it has (a run the caller keeps
+// for line after line allocates nothing once warm).
+void restart(const Font& font, GlyphRun& run) {
+  run.font = font;
+  run.glyphs.clear();
+  run.advance = 0;
+  run.underlinePosition = 0;
+  run.underlineThickness = 0;
+}
+
 // Starts the run afresh and fills it from the shape cache; true when the key was held.
 bool cachedShape(const Font& font, const std::string& key, GlyphRun& run, bool glyphs) {
-  run = GlyphRun{};
-  run.font = font;
+  restart(font, run);
   return ShapeCache::shared().find(key, run, glyphs);
 }
 
@@ -34,8 +43,7 @@ bool cachedShape(const Font& font, const std::string& key, GlyphRun& run, bool g
 // the shaping library, so the key (face, size, extra advance, text) is all a line
 // depends on.
 int shape(const Font& font, const BufferFiller& fill, const std::string& key, GlyphRun& run) {
-  run = GlyphRun{};
-  run.font = font;
+  restart(font, run);
   const detail::OpenFace* face = detail::openFace(font);
   if (face == nullptr) return kTextNoFont;
   hb_buffer_t* buffer = hb_buffer_create();
@@ -109,8 +117,7 @@ int shapeUtf16(const Font& font, const char16_t* text, std::size_t offset, std::
 int shapeUtf8(const Font& font, std::string_view utf8, const std::string& key, GlyphRun& run) {
   std::u32string decoded;
   if (utf8.size() > 0x3FFFFFFF || !detail::decodeUtf8(utf8, decoded)) {
-    run = GlyphRun{};
-    run.font = font;
+    restart(font, run);
     return kTextInvalidEncoding;
   }
   auto fill = [&](hb_buffer_t* buffer) {
@@ -125,8 +132,7 @@ int shapeUtf8(const Font& font, std::string_view utf8, const std::string& key, G
 int shapeLine(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
               std::size_t total, GlyphRun& run) {
   if (!validUtf16(text, offset, length, total)) {
-    run = GlyphRun{};
-    run.font = font;
+    restart(font, run);
     return kTextParameterError;
   }
   std::string& key = keyBuffer();

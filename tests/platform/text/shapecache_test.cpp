@@ -145,6 +145,37 @@ TEST_F(ShapeCacheTest, AMeasuredLineKeepsTheAdvanceAndInkOfTheLineShapedAfresh) 
   }
 }
 
+// A run kept by its caller for line after line holds only the last line, whether it came
+// from the cache, was shaped afresh or failed.
+TEST_F(ShapeCacheTest, ARunUsedAgainHoldsOnlyTheLastLine) {
+  const std::vector<Font> all = fonts();
+  ASSERT_GE(all.size(), 2u);
+  const std::u16string longText = u"Total sales by region, 2026";
+  const std::u16string shortText = u"AV";
+  GlyphRun kept;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Font& font = all[i];
+      const Font& other = all[(i + 1) % all.size()];
+      SCOPED_TRACE(font.file + " at " + std::to_string(font.size) + " round " + std::to_string(round));
+      ASSERT_EQ(shapeLine(other, longText.data(), 0, longText.size(), longText.size(), kept), kTextOK);
+      ASSERT_EQ(shapeLine(font, shortText.data(), 0, shortText.size(), shortText.size(), kept), kTextOK);
+      GlyphRun fresh;
+      ASSERT_EQ(shapeLine(font, shortText.data(), 0, shortText.size(), shortText.size(), fresh), kTextOK);
+      expectSameRun(kept, fresh);
+      EXPECT_EQ(kept.font.faceIndex, font.faceIndex);
+      EXPECT_EQ(kept.font.extraAdvance, font.extraAdvance);
+      EXPECT_EQ(kept.font.family, font.family);
+      EXPECT_EQ(shapeLine(font, shortText.data(), 1, 5, shortText.size(), kept), kTextParameterError);
+      EXPECT_TRUE(kept.glyphs.empty());
+      EXPECT_EQ(kept.advance, 0.0);
+      EXPECT_EQ(kept.underlineThickness, 0.0);
+      EXPECT_EQ(kept.font.file, font.file);
+    }
+    ShapeCache::shared().clear();
+  }
+}
+
 TEST_F(ShapeCacheTest, MeasuringARangeOutsideTheTextOrWithoutAFaceFails) {
   auto font = findFamily("Arial", 12);
   ASSERT_TRUE(font);

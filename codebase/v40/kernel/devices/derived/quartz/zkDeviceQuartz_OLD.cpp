@@ -1823,7 +1823,8 @@ void zkDeviceQuartz_OLD::drawATSUText(const char16_t* text, unsigned long offset
     if (!mContext)
         return;
     mContext->setShouldAntialias(mTextAntialiasing);
-    zkplatform::GlyphRun run;
+    // One run kept per thread: line after line, its font and glyphs reuse their storage.
+    thread_local zkplatform::GlyphRun run;
     int status = zkplatform::shapeLine(textStyle->font, text, offset, length, totalLength, run);
     if (zkLogFile::mDoDebug) {
         zkLogFile::write(zkGRAPH::zkString_v3(L"iTextOffset: "), offset);
