@@ -321,6 +321,8 @@ void zkBarChart1D::makeErrorBarOffsetsDC(long series, std::vector<float>& xOffse
 
 void zkBarChart1D::addErrorBars(zkLayerManager* layers, long series)
 {
+    if (!hasErrorBarManager())
+        return;
     std::vector<float> xOffsets;
     std::vector<float> yOffsets;
     makeErrorBarOffsetsDC(series, xOffsets, yOffsets);
@@ -330,6 +332,8 @@ void zkBarChart1D::addErrorBars(zkLayerManager* layers, long series)
 // Error bars of bar charts cast no shadows.
 void zkBarChart1D::addErrorBarShadows(zkLayerManager* layers, long series)
 {
+    if (!hasErrorBarManager())
+        return;
     std::vector<float> xOffsets;
     std::vector<float> yOffsets;
     makeErrorBarOffsetsDC(series, xOffsets, yOffsets);

@@ -385,6 +385,8 @@ public:
     const std::wstring& getClassName() const { return mClassName; }
 
 protected:
+    // Whether the chart has error bars to add: a kind can skip the offsets it would pass.
+    bool hasErrorBarManager() const { return mErrorBarManager != nullptr; }
     // The kinds name themselves here, so their error locations start with their own name.
     void setClassName(const std::wstring& name) { mClassName = name; }
     // The overlay clip: the plot bounds widened by 1.01 to the right and downwards, cut
