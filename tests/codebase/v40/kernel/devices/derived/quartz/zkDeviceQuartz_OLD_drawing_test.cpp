@@ -572,7 +572,7 @@ TEST_F(QuartzText, EachTextShowsInItsOwnColourAndFontWhateverCameBefore)
     Case const cases[] = {{&mFont, &mBlack, kBlack}, {&mFont, &red, kRed},   {&mFont, &red, kRed},
                           {&big, &red, kRed},        {&mFont, &mBlack, kBlack}, {&bold, &mBlack, kBlack}};
     zkUserSettings settings;
-    DrawingDevice device(&settings, 300, 420);
+    DrawingDevice device(&settings, 300, 430);  // the last band ends at 425
     std::vector<Ink> inks;
     std::vector<int> counts;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
