@@ -2,6 +2,7 @@
 
 #include "zkScript_OLD.h"
 
+#include <utility>
 #include <vector>
 
 #include "zkAssign.h"
@@ -40,12 +41,12 @@ std::vector<std::wstring> splitDataElements(std::wstring const& text)
         if (!separates) {
             element.push_back(c);
         } else if (!element.empty()) {
-            elements.push_back(element);
+            elements.push_back(std::move(element));
             element.clear();
         }
     }
     if (!element.empty())
-        elements.push_back(element);
+        elements.push_back(std::move(element));
     return elements;
 }
 
@@ -134,7 +135,8 @@ void zkScript_OLD::evaluateDataArray()
     short formatIds[3] = {undefinedFormat[0], undefinedFormat[1], undefinedFormat[2]};
     std::wstring result;
     long accepted = 0;
-    for (std::wstring element : splitDataElements(text)) {
+    result.reserve(text.size() + 1);
+    for (std::wstring& element : splitDataElements(text)) {
         if (hasQuote) {
             element = zkString_OLD::dropWhiteSpacesExtraneous(element);
             std::size_t const space = element.find(zkCharacter::kSpace);
