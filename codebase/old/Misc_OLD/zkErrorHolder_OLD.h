@@ -36,6 +36,20 @@ protected:
     // Takes over the error of another holder; true when there was one.
     bool takeError(const zkErrorHolder_OLD* other);
 
+    // Takes over the error of a part in error (a drawable object, for one); true when there
+    // was one. A part in error without a record failed for memory.
+    template <class Part>
+    bool takeErrorOf(const Part& part)
+    {
+        if (!part.isError())
+            return false;
+        if (part.getError())
+            setError(part.getError());
+        else
+            setError(zkError::kOutOfMemory);
+        return true;
+    }
+
 private:
     // A member, not a separate block; deleteError() still leaves the object without a
     // record (in error, nothing recorded) until createError().

@@ -250,7 +250,7 @@ bool zkLayer_OLD::isShapeError(long k)
 {
     if (k < 0 || k >= getNumOfShapes() || !mShapes[static_cast<size_t>(k)])
         return false;
-    return takeObjectError(*mShapes[static_cast<size_t>(k)]);
+    return takeErrorOf(*mShapes[static_cast<size_t>(k)]);
 }
 
 void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
@@ -259,21 +259,10 @@ void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
     mDrawingIndices.push_back(getNumOfShapes() - 1);
 }
 
-bool zkLayer_OLD::takeObjectError(const zkGObject_OLD& object)
-{
-    if (!object.isError())
-        return false;
-    if (object.getError())
-        setError(object.getError());
-    else
-        setError(zkError::kOutOfMemory);
-    return true;
-}
-
 template <class T>
 void zkLayer_OLD::addCopy(const T& object, const wchar_t* location)
 {
-    if (takeObjectError(object))
+    if (takeErrorOf(object))
         return;
     try {
         append(std::make_unique<T>(object));
@@ -285,7 +274,7 @@ void zkLayer_OLD::addCopy(const T& object, const wchar_t* location)
 template <class T>
 void zkLayer_OLD::addOwned(std::unique_ptr<T> object, const wchar_t* location)
 {
-    if (!object || takeObjectError(*object))
+    if (!object || takeErrorOf(*object))
         return;
     try {
         append(std::move(object));
@@ -321,7 +310,7 @@ void zkLayer_OLD::addLabelArray(std::unique_ptr<zkLabelArray> labels)
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
 void zkLayer_OLD::addQuad(const zkQuad2D& quad)
 {
-    if (takeObjectError(quad))
+    if (takeErrorOf(quad))
         return;
     std::unique_ptr<zkPath2D_OLD> path;
     try {

@@ -157,8 +157,6 @@ private:
     void addCopy(const T& object, const wchar_t* location);
     template <class T>
     void addOwned(std::unique_ptr<T> object, const wchar_t* location);
-    // Records an object's error (out of memory when it has no record); true when it has one.
-    bool takeObjectError(const zkGObject_OLD& object);
     void append(std::unique_ptr<zkGObject_OLD> object);
 
     bool mIsVisible;

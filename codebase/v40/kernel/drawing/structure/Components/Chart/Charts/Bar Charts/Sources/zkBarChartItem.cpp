@@ -100,16 +100,7 @@ bool zkBarChartItem::hasBorder(short fillBorderFlags) const { return fillBorderF
 
 bool zkBarChartItem::isError(const zkLayer_OLD& layer) { return takeError(&layer); }
 
-bool zkBarChartItem::isError(const zkGObject_OLD& object)
-{
-    if (!object.isError())
-        return false;
-    if (object.getError())
-        setError(object.getError());
-    else
-        setError(zkError::kOutOfMemory);
-    return true;
-}
+bool zkBarChartItem::isError(const zkGObject_OLD& object) { return takeErrorOf(object); }
 
 void zkBarChartItem::addPathToLayer(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path)
 {
