@@ -18,6 +18,17 @@ void keepBounded(Map& map, const std::wstring& key, Value value, std::size_t cap
     map.insert_or_assign(key, std::move(value));
 }
 
+// Copies out the answer kept for a key; false when there is none.
+template <class Map, class Value>
+bool findKept(const Map& map, const std::wstring& key, Value& value)
+{
+    auto const found = map.find(key);
+    if (found == map.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -42,9 +53,10 @@ public:
                                              short styleBits) const
     {
         std::wstring const& key = makeKey(name, size, styleBits);
+        std::shared_ptr<const ResolvedFont> font;
         std::lock_guard<std::mutex> lock(mMutex);
-        auto const found = mFonts.find(key);
-        return found == mFonts.end() ? nullptr : found->second;
+        findKept(mFonts, key, font);
+        return font;
     }
 
     void keep(const std::wstring& name, float size, short styleBits,
@@ -58,11 +70,7 @@ public:
     bool findFamily(const std::wstring& name, bool& exists) const
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        auto const found = mFamilies.find(name);
-        if (found == mFamilies.end())
-            return false;
-        exists = found->second;
-        return true;
+        return findKept(mFamilies, name, exists);
     }
 
     void keepFamily(const std::wstring& name, bool exists)
@@ -99,11 +107,7 @@ public:
     {
         std::wstring const& key = makeKey(line, length);
         std::lock_guard<std::mutex> lock(mMutex);
-        auto const found = mWidths.find(key);
-        if (found == mWidths.end())
-            return false;
-        width = found->second;
-        return true;
+        return findKept(mWidths, key, width);
     }
 
     void keep(const wchar_t* line, std::size_t length, float width)
