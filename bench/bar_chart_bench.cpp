@@ -5,10 +5,6 @@
 //   zkbench_bar [COUNT] [GNUPLOT_DIR] [OUT_DIR]
 //   zkbench_bar --one FORMAT COUNT OUT_DIR       (one measurement; prints "ms <value>")
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_process.h"
 #include "zkDeviceQuartz_OLD.h"
 #include "zkDrawingSpecs.h"
 #include "zkError.h"
@@ -147,52 +144,6 @@ int measureOne(const Format& format, int count, const fs::path& outDir)
     return 0;
 }
 
-struct Result {
-    bool ok = false;
-    double ms = 0;
-    long peakKB = 0;
-    std::string output;
-};
-
-// Runs the command in a fresh process and reads its time line and its peak memory.
-Result runMeasured(const std::vector<std::string>& argv, const fs::path& folder, const char* timeKey)
-{
-    Result result;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return result;
-    pid_t const pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        dup2(fds[1], 2);
-        close(fds[0]);
-        if (!folder.empty() && chdir(folder.c_str()) != 0)
-            _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        result.output.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    result.peakKB = usage.ru_maxrss;
-    std::size_t const at = result.output.find(timeKey);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos) {
-        result.ms = std::atof(result.output.c_str() + at + std::string(timeKey).size());
-        result.ok = result.ms > 0;
-    }
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -214,23 +165,25 @@ int main(int argc, char** argv)
                 "gnuplot KB", "speed-up", "memory");
     int failures = 0;
     for (const Format& f : kFormats) {
-        Result const ours = runMeasured({self, "--one", f.name, std::to_string(count), outDir.string()}, {}, "ms ");
+        BenchProcess const ours = runBenchProcess({self, "--one", f.name, std::to_string(count), outDir.string()}, {});
         // gnuplot has no JPEG terminal in its cairo family: JPEG is compared with its PNG.
         std::string const terminal = std::string(f.name) == "jpg" ? "png" : f.name;
-        Result const peer = runMeasured({"gnuplot", "-c", "bar.gp", std::to_string(count), terminal, outDir.string()},
-                                        gnuplotDir, "charts, ");
-        if (!ours.ok) {
+        BenchProcess const peer =
+            runBenchProcess({"gnuplot", "-c", "bar.gp", std::to_string(count), terminal, outDir.string()}, gnuplotDir);
+        double const oursMs = benchNumberAfter(ours.output, "ms ");
+        double const peerMs = benchNumberAfter(peer.output, "charts, ");
+        if (!ours.ok || oursMs <= 0) {
             std::printf("%-6s zkgraph failed:\n%s\n", f.name, ours.output.c_str());
             ++failures;
             continue;
         }
-        if (!peer.ok) {
-            std::printf("%-6s %14.3f %12ld   gnuplot failed: %s\n", f.name, ours.ms, ours.peakKB, peer.output.c_str());
+        if (!peer.ok || peerMs <= 0) {
+            std::printf("%-6s %14.3f %12ld   gnuplot failed: %s\n", f.name, oursMs, ours.peakKB, peer.output.c_str());
             ++failures;
             continue;
         }
-        std::printf("%-6s %14.3f %12ld %14.3f %12ld %9.2fx %9.2fx\n", f.name, ours.ms, ours.peakKB, peer.ms,
-                    peer.peakKB, peer.ms / ours.ms, double(ours.peakKB) / double(peer.peakKB));
+        std::printf("%-6s %14.3f %12ld %14.3f %12ld %9.2fx %9.2fx\n", f.name, oursMs, ours.peakKB, peerMs,
+                    peer.peakKB, peerMs / oursMs, double(ours.peakKB) / double(peer.peakKB));
         if (ours.output.rfind("note ", 0) == 0)
             std::printf("       (test chart drawn through the device: %s)\n",
                         ours.output.substr(5, ours.output.find('\n') - 5).c_str());
