@@ -132,13 +132,18 @@ void zkBasicSymbol::drawShadowOnly(zkDevice_OLD* device)
 
 void zkBasicSymbol::assign(zkAssign* statement)
 {
+    // A series' symbol statement refines the shape and size the series already has.
+    short const type = mType;
+    float const size = mSize;
     setDefaults();
     if (!statement)
         return;
     if (statement->getFnIndex() == zkFunction::kAddSymbol)
         assignAddSymbol(statement);
+    else if (statement->getFnIndex() == zkFunction::kSymbolStyle)
+        assignStyle(statement, true, type, size);
     else
-        assignStyle(statement, statement->getFnIndex() == zkFunction::kSymbolStyle);
+        assignStyle(statement, false, kDefaultType, kDefaultSize);
     if (mType == kNone)
         setDimension(0.0f, 0.0f);
 }
@@ -161,11 +166,11 @@ void zkBasicSymbol::assignAddSymbol(zkAssign* a)
     }
 }
 
-void zkBasicSymbol::assignStyle(zkAssign* a, bool isSymbolStyle)
+void zkBasicSymbol::assignStyle(zkAssign* a, bool isSymbolStyle, short type, float size)
 {
     long const o = a->getArgumentOffset();
-    mType = a->getShort(o, isSymbolStyle ? mType : kDefaultType);
-    mSize = a->getFloat(o + 1, isSymbolStyle ? mSize : kDefaultSize);
+    mType = a->getShort(o, type);
+    mSize = a->getFloat(o + 1, size);
     if (isSymbolStyle)
         setDimension(mSize, mSize);
     a->moveArgumentOffset(2);

@@ -64,7 +64,7 @@ public:
 private:
     void setOwnDefaults();
     void assignAddSymbol(zkAssign* statement);
-    void assignStyle(zkAssign* statement, bool isSymbolStyle);
+    void assignStyle(zkAssign* statement, bool isSymbolStyle, short type, float size);
     bool assignAppearance(zkAssign* statement, long borderColor);
 
     // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
