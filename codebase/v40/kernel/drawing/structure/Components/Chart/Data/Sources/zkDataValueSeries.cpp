@@ -9,6 +9,7 @@
 #include "zkString_v3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 using zkGRAPH::zkDataConstants;
@@ -144,28 +145,40 @@ void zkDataValueSeries::setUpValues(short seriesFlags)
         removeDuplicates();
         break;
     case zkDataConstants::kReverse + zkDataConstants::kSort + zkDataConstants::kUnique:
-        sortAscending();
+        sortDescending();
         removeDuplicates();
-        std::reverse(mValues.begin(), mValues.end());
-        mIsAscendingSorted = false;
-        mIsDescendingSorted = true;
         break;
     default:
         break;
     }
 }
 
+namespace {
+
+// A value that is not a number compares with nothing, which would break the sort's ordering:
+// such values go together behind all numbers, in either direction.
+bool isBeforeAscending(double a, double b)
+{
+    return std::isnan(b) ? !std::isnan(a) : a < b;
+}
+
+bool isBeforeDescending(double a, double b)
+{
+    return std::isnan(b) ? !std::isnan(a) : a > b;
+}
+
+} // namespace
+
 void zkDataValueSeries::sortAscending()
 {
-    std::sort(mValues.begin(), mValues.end());
+    std::sort(mValues.begin(), mValues.end(), isBeforeAscending);
     mIsAscendingSorted = true;
     mIsDescendingSorted = false;
 }
 
 void zkDataValueSeries::sortDescending()
 {
-    std::sort(mValues.begin(), mValues.end());
-    std::reverse(mValues.begin(), mValues.end());
+    std::sort(mValues.begin(), mValues.end(), isBeforeDescending);
     mIsAscendingSorted = false;
     mIsDescendingSorted = true;
 }
@@ -189,13 +202,23 @@ void zkDataValueSeries::removeDuplicates()
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/removeDuplicates/1");
         return;
     }
+    forgetStatistics();
     mIsUnique = true;
+}
+
+// Counts and statistics describe the values they were taken from: a change of the values
+// drops them, and the next question computes them again.
+void zkDataValueSeries::forgetStatistics()
+{
+    resetStatistics();
+    resetCounts();
 }
 
 void zkDataValueSeries::truncateValues()
 {
     for (double& v : mValues)
         v = zkMath::integ(v);
+    forgetStatistics();
     mNumOfTimeComponents = 0;
 }
 
@@ -205,6 +228,7 @@ void zkDataValueSeries::truncateSeries(long numOfValues)
         return;
     mValues.resize(static_cast<size_t>(numOfValues));
     mValues.shrink_to_fit();
+    forgetStatistics();
     long numOfDates = mNumOfDateComponents;
     long numOfTimes = mNumOfTimeComponents;
     negateDateTimes(numOfDates, numOfTimes);
@@ -226,6 +250,7 @@ void zkDataValueSeries::rearrange(const std::vector<long>& indices)
     };
     reorder(mValues);
     reorder(mCategories);
+    forgetStatistics();
 }
 
 void zkDataValueSeries::setUpCategories()

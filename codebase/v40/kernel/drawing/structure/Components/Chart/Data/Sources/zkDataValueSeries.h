@@ -97,6 +97,7 @@ private:
     void resetStatistics();
     void resetFlags();
     void resetCounts();
+    void forgetStatistics();
     void negateDateTimes(long& numOfDates, long& numOfTimes);
     // Returns the cached value, else computes it; an empty result leaves the cache alone.
     template <class Compute>

@@ -167,7 +167,14 @@ double zkDataValueSeries::getNegativeMaxValue()
                   [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMax); });
 }
 
-double zkDataValueSeries::getRange() { return getMaxValue() - getMinValue(); }
+// Without valid values the extremes are the opposite ends of the doubles, whose difference
+// overflows: such a series spans nothing.
+double zkDataValueSeries::getRange()
+{
+    if (getNumOfValidValues() <= 0)
+        return 0.0;
+    return getMaxValue() - getMinValue();
+}
 
 double zkDataValueSeries::getMinDifference()
 {

@@ -138,6 +138,86 @@ TEST(zkDataValueSeries, CategoriesAreTheDistinctValidValues)
     EXPECT_EQ(target, (std::vector<double>{9, 2, 5}));
 }
 
+// Values that are not numbers gather behind the numbers in either direction, so the valid
+// values stay one sorted block for the median, the percentiles and the categories.
+TEST(zkDataValueSeries, SortingPutsNotANumberBehindTheNumbers)
+{
+    const double nan = std::nan("");
+    struct Case {
+        short flags;
+        std::vector<double> numbers;
+    };
+    const Case cases[] = {
+        {zkDataConstants::kSort, {0, 1, 2, 3}},
+        {zkDataConstants::kReverse + zkDataConstants::kSort, {3, 2, 1, 0}},
+        {zkDataConstants::kReverse + zkDataConstants::kSort + zkDataConstants::kUnique,
+         {3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        zkDataValueSeries series = makeSeries({3, nan, 1, 2, nan, 0}, c.flags);
+        const std::vector<double>& values = series.getValues();
+        ASSERT_EQ(values.size(), 6u);
+        EXPECT_EQ(std::vector<double>(values.begin(), values.begin() + 4), c.numbers);
+        EXPECT_TRUE(std::isnan(values[4]) && std::isnan(values[5]));
+    }
+    zkDataValueSeries series = makeSeries({3, nan, 1, 2, nan, kMissing, 0});
+    EXPECT_EQ(series.getNumOfInvalidValues(), 3);
+    EXPECT_DOUBLE_EQ(series.getMedian(), 1.5);
+    EXPECT_DOUBLE_EQ(series.getPercentile(100, zkDataConstants::kQuantile), 3.0);
+    EXPECT_DOUBLE_EQ(series.getPercentile(0, zkDataConstants::kPercentile), 0.0);
+    series.setUpCategories();
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{0, 1, 2, 3}));
+}
+
+// Reshaping the values drops what was counted and computed from the old ones.
+TEST(zkDataValueSeries, ReshapingDropsCachedStatisticsAndCounts)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        void (*reshape)(zkDataValueSeries&);
+        double sum;
+        double minDifference;
+        long numOfInvalidValues;
+    };
+    const Case cases[] = {
+        {"truncateSeries", {1, 2, 3}, [](zkDataValueSeries& s) { s.truncateSeries(2); }, 3, 1, 0},
+        {"truncateSeries past a missing value", {1, 4, kMissing},
+         [](zkDataValueSeries& s) { s.truncateSeries(2); }, 5, 3, 0},
+        {"removeDuplicates", {2, 2, kMissing, kMissing, 7},
+         [](zkDataValueSeries& s) { s.removeDuplicates(); }, 9, kBig, 1},
+        {"truncateValues", {1.5, 2.5, 4.5}, [](zkDataValueSeries& s) { s.truncateValues(); }, 7,
+         1, 0},
+        {"rearrange", {1, 5, 2}, [](zkDataValueSeries& s) { s.rearrange({0, 2, 1}); }, 8, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDataValueSeries series = makeSeries(c.values);
+        series.getSum();
+        series.getMinDifference();
+        series.getNumOfInvalidValues();
+        c.reshape(series);
+        EXPECT_DOUBLE_EQ(series.getSum(), c.sum);
+        EXPECT_DOUBLE_EQ(series.getMean(), c.sum / double(series.getNumOfValues() -
+                                                          c.numOfInvalidValues));
+        EXPECT_DOUBLE_EQ(series.getMinDifference(), c.minDifference);
+        EXPECT_EQ(series.getNumOfInvalidValues(), c.numOfInvalidValues);
+    }
+}
+
+// A series without a valid value spans nothing; its extremes stay the far ends of the doubles.
+TEST(zkDataValueSeries, RangeWithoutValidValuesIsZero)
+{
+    for (const std::vector<double>& values : {std::vector<double>{}, {kMissing, kMissing}}) {
+        zkDataValueSeries series = makeSeries(values);
+        EXPECT_EQ(series.getRange(), 0.0) << values.size();
+        EXPECT_EQ(series.getMaxValue(), -kBig) << values.size();
+    }
+    zkDataValueSeries limited({1.0, 5.0}, zkDataConstants::kNumber, 10.0, 20.0, 0);
+    EXPECT_EQ(limited.getRange(), 0.0);
+}
+
 TEST(zkDataValueSeries, TruncationKeepsFirstValuesAndIntegerParts)
 {
     zkDataValueSeries series = makeSeries({-2.7, 2.7, 4.0});
