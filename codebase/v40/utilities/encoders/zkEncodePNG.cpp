@@ -16,12 +16,13 @@ namespace zkGRAPH {
 
 namespace {
 
-enum PngResult { kPngOk = 0, kPngNoMemory = 1, kPngFailed = 2 };
+enum PngResult { kPngOk = 0, kPngNoMemory = 1, kPngFailed = 2, kPngTooFewPixels = 3 };
 
 // ---- plain data shared with the libpng callbacks (no destructors anywhere) ----
 
 struct PngWriteJob {
     unsigned char const* pixels;
+    size_t numOfPixelBytes;
     size_t bytesPerRow;
     png_uint_32 width;
     png_uint_32 height;
@@ -96,6 +97,11 @@ int writePng(PngWriteJob* job, void** structSlot, void** infoSlot)
     png_set_write_fn(png, job, pngWriteData, pngFlush);
     png_set_IHDR(png, info, job->width, job->height, job->bitDepth, job->colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // libpng reads each row at the length the header implies, whatever the caller's row
+    // length says: the last row must end inside the pixels.
+    if (job->bytesPerRow == 0 ||
+        (job->height - 1) * job->bytesPerRow + png_get_rowbytes(png, info) > job->numOfPixelBytes)
+        return kPngTooFewPixels;
     png_write_info(png, info);
     for (png_uint_32 row = 0; row < job->height; ++row)
         png_write_row(png, job->pixels + row * job->bytesPerRow);
@@ -243,26 +249,18 @@ void zkEncodePNG::encode(std::vector<unsigned char>& out,
         throw zkException(zkErrorConstants::kPNGInvalidImageSize, __LINE__, "encode", __FILE__,
                           info);
     }
-    long const pixelFormat = imageProperties.getPixelFormatID();
-    if (pixelFormat == zkImageProperties::kPixelFormat24bppRGB ||
-        pixelFormat == zkImageProperties::kPixelFormat32bppRGBA) {
-        bool const hasAlpha = pixelFormat == zkImageProperties::kPixelFormat32bppRGBA;
-        job.colorType = hasAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
-        job.bitDepth = 8;
-        job.bytesPerRow = static_cast<size_t>(job.width) * (hasAlpha ? 4 : 3);
-    } else {
-        job.colorType = static_cast<int>(getPNGColorType(imageProperties.getColorTypeID()));
-        job.bitDepth = static_cast<int>(imageProperties.getNumOfBitsPerComponent());
-        job.bytesPerRow = imageProperties.getNumOfBytesPerRow();
-    }
-    if (pixels.size() / job.height < job.bytesPerRow || job.bytesPerRow == 0)
-        throw std::out_of_range("zkEncodePNG::encode: too few pixel bytes for the image size");
+    job.colorType = static_cast<int>(getPNGColorType(imageProperties.getColorTypeID()));
+    job.bitDepth = static_cast<int>(imageProperties.getNumOfBitsPerComponent());
+    job.bytesPerRow = imageProperties.getNumOfBytesPerRow();
     job.pixels = pixels.data();
+    job.numOfPixelBytes = pixels.size();
     std::vector<unsigned char> png;
     job.sink = &png;
     deleteWrite();
     int const result = writePng(&job, &mWriteStruct, &mWriteInfo);
     deleteWrite();
+    if (result == kPngTooFewPixels)
+        throw std::out_of_range("zkEncodePNG::encode: too few pixel bytes for the image size");
     if (result == kPngNoMemory || job.sinkFailed)
         throwPng(zkErrorConstants::kOutOfMemory, __LINE__, "encode");
     if (result != kPngOk)

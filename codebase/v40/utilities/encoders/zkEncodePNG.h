@@ -28,9 +28,11 @@ public:
     void deleteRead();
     void deleteWrite();
 
-    // Appends a PNG (IHDR, IDAT..., IEND) of the pixels. The layout comes from the pixel
-    // format: 24-bit RGB becomes PNG colour type 2, 32-bit RGBA type 6; other formats use
-    // the colour type id and the bits per pixel of the properties.
+    // Appends a PNG (IHDR, IDAT..., IEND) of the pixels, laid out as the properties say: the
+    // PNG colour type from the colour type id, the bit depth from the bits per component and
+    // the row length from the bits per pixel. An id outside the table throws
+    // kPNGInvalidColorType; a layout libpng refuses throws kPNGWriteError; pixels that end
+    // before the last row does throw std::out_of_range.
     void encode(std::vector<unsigned char>& out, std::vector<unsigned char> const& pixels,
                 zkImageProperties const& imageProperties);
 

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <csetjmp>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -13,18 +14,72 @@
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkImageProperties.h"
+#include "zkSerialize.h"
+#include "zkString_v3.h"
 
 using namespace zkGRAPH;
 
 namespace {
 
-zkImageProperties propertiesOf(unsigned long width, unsigned long height, long pixelFormat)
+// The pixel format stays at its default: the colour type id and the bit counts lay out the rows.
+zkImageProperties propertiesOf(unsigned long width, unsigned long height,
+                               long colorTypeID = zkImageProperties::kColorTypeRGB,
+                               unsigned long bitsPerPixel = 24, unsigned long bitsPerComponent = 8)
 {
     zkImageProperties properties;
     properties.setWidth(width);
     properties.setHeight(height);
-    properties.setPixelFormatID(pixelFormat);
+    properties.setColorTypeID(colorTypeID);
+    properties.setBitsPerPixel(bitsPerPixel);
+    properties.setBitsPerComponent(bitsPerComponent);
     return properties;
+}
+
+struct LibpngHeader {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int bitDepth = 0;
+    int colorType = -1;
+};
+
+// Reads the file with libpng itself, without transformations: the header and the raw row
+// bytes. Kept free of C++ objects until libpng is done, because it leaves by a long jump.
+bool readWithLibpng(std::vector<unsigned char> const* png, LibpngHeader* header,
+                    std::vector<unsigned char>* rows)
+{
+    png_structp read = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = read ? png_create_info_struct(read) : nullptr;
+    if (info == nullptr) {
+        png_destroy_read_struct(&read, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(read))) {
+        png_destroy_read_struct(&read, &info, nullptr);
+        return false;
+    }
+    struct Source {
+        unsigned char const* data;
+        size_t size;
+        size_t at;
+    } source{png->data(), png->size(), 0};
+    png_set_read_fn(read, &source, [](png_structp p, png_bytep out, png_size_t length) {
+        auto* s = static_cast<Source*>(png_get_io_ptr(p));
+        if (length > s->size - s->at)
+            png_error(p, "short");
+        std::memcpy(out, s->data + s->at, length);
+        s->at += length;
+    });
+    png_read_png(read, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    header->width = png_get_image_width(read, info);
+    header->height = png_get_image_height(read, info);
+    header->bitDepth = png_get_bit_depth(read, info);
+    header->colorType = png_get_color_type(read, info);
+    size_t const rowBytes = png_get_rowbytes(read, info);
+    png_bytepp const rowPointers = png_get_rows(read, info);
+    for (png_uint_32 y = 0; y < header->height; ++y)
+        rows->insert(rows->end(), rowPointers[y], rowPointers[y] + rowBytes);
+    png_destroy_read_struct(&read, &info, nullptr);
+    return true;
 }
 
 std::vector<unsigned char> encoded(std::vector<unsigned char> const& pixels,
@@ -113,28 +168,59 @@ long errorOf(std::function<void()> const& action)
 
 } // namespace
 
-TEST(zkEncodePNG, HeaderFollowsThePixelFormat)
+// Every colour type of the table that PNG can hold without a palette comes back from libpng
+// with the header the properties asked for and the very bytes that went in.
+TEST(zkEncodePNG, EveryColourTypeRoundTripsThroughLibpng)
 {
     struct Case {
-        long pixelFormat;
-        unsigned bytesPerPixel;
-        int colorType;
+        char const* label;
+        long colorTypeID;
+        unsigned long bitsPerPixel;
+        unsigned long bitsPerComponent;
+        int pngColorType;
     } const cases[] = {
-        {zkImageProperties::kPixelFormat24bppRGB, 3, 2},
-        {zkImageProperties::kPixelFormat32bppRGBA, 4, 6},
+        {"grey", zkImageProperties::kColorTypeGray, 8, 8, PNG_COLOR_TYPE_GRAY},
+        {"16-bit grey", zkImageProperties::kColorTypeGray, 16, 16, PNG_COLOR_TYPE_GRAY},
+        {"RGB", zkImageProperties::kColorTypeRGB, 24, 8, PNG_COLOR_TYPE_RGB},
+        {"16-bit RGB", zkImageProperties::kColorTypeRGB, 48, 16, PNG_COLOR_TYPE_RGB},
+        {"grey with alpha", zkImageProperties::kColorTypeGrayWithAlpha, 16, 8,
+         PNG_COLOR_TYPE_GRAY_ALPHA},
+        {"RGBA", zkImageProperties::kColorTypeRGBWithAlpha, 32, 8, PNG_COLOR_TYPE_RGB_ALPHA},
+        {"colour mask", zkImageProperties::kColorTypeMaskColor, 24, 8, PNG_COLOR_TYPE_RGB},
+        {"alpha mask", zkImageProperties::kColorTypeMaskAlpha, 16, 8, PNG_COLOR_TYPE_GRAY_ALPHA},
     };
+    unsigned long const width = 3;
+    unsigned long const height = 2;
     for (auto const& c : cases) {
-        // The colour type id stays at its RGB default: the pixel format decides.
-        std::vector<unsigned char> const png =
-            encoded(std::vector<unsigned char>(2 * c.bytesPerPixel, 7),
-                    propertiesOf(2, 1, c.pixelFormat));
-        ASSERT_GT(png.size(), 33u);
-        EXPECT_EQ(png[16 + 3], 2) << "width";
-        EXPECT_EQ(png[20 + 3], 1) << "height";
-        EXPECT_EQ(png[24], 8) << "bit depth";
-        EXPECT_EQ(png[25], c.colorType);
+        SCOPED_TRACE(c.label);
+        std::vector<unsigned char> pixels(width * height * c.bitsPerPixel / 8);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<unsigned char>(i * 37 + 11);
+        std::vector<unsigned char> const png = encoded(
+            pixels, propertiesOf(width, height, c.colorTypeID, c.bitsPerPixel, c.bitsPerComponent));
         EXPECT_EQ(chunksOf(png), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+        LibpngHeader header;
+        std::vector<unsigned char> rows;
+        ASSERT_TRUE(readWithLibpng(&png, &header, &rows));
+        EXPECT_EQ(header.width, width);
+        EXPECT_EQ(header.height, height);
+        EXPECT_EQ(header.bitDepth, static_cast<int>(c.bitsPerComponent));
+        EXPECT_EQ(header.colorType, c.pngColorType);
+        EXPECT_EQ(rows, pixels);
     }
+}
+
+// Rows may be longer than their pixels: each row starts where the row length says.
+TEST(zkEncodePNG, RowsStartAtTheRowLengthOfTheProperties)
+{
+    // 2 x 2 RGB with 32 bits per pixel: 8 bytes per row, of which the first 6 are the pixels.
+    std::vector<unsigned char> const pixels = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+    std::vector<unsigned char> const png =
+        encoded(pixels, propertiesOf(2, 2, zkImageProperties::kColorTypeRGB, 32));
+    LibpngHeader header;
+    std::vector<unsigned char> rows;
+    ASSERT_TRUE(readWithLibpng(&png, &header, &rows));
+    EXPECT_EQ(rows, (std::vector<unsigned char>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST(zkEncodePNG, RoundTripDropsAlpha)
@@ -143,7 +229,7 @@ TEST(zkEncodePNG, RoundTripDropsAlpha)
                                              0, 0, 255, 128, 9, 8, 7, 0};
     std::vector<unsigned char> pixels;
     zkEncodePNG().decode(
-        pixels, encoded(rgba, propertiesOf(2, 2, zkImageProperties::kPixelFormat32bppRGBA)));
+        pixels, encoded(rgba, propertiesOf(2, 2, zkImageProperties::kColorTypeRGBWithAlpha, 32)));
     EXPECT_EQ(pixels, (std::vector<unsigned char>{255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 8, 7}));
 }
 
@@ -245,15 +331,14 @@ TEST(zkEncodePNG, DecodeSizeReadsTheHeader)
 
 TEST(zkEncodePNG, FailuresAreCleanExceptions)
 {
-    long const kRGB = zkImageProperties::kPixelFormat24bppRGB;
-    long const kRGBA = zkImageProperties::kPixelFormat32bppRGBA;
+    long const kRGBA = zkImageProperties::kColorTypeRGBWithAlpha;
     std::vector<unsigned char> out;
     EXPECT_EQ(errorOf([&] {
-                  zkEncodePNG().encode(out, {}, propertiesOf(0, 0, kRGB));
+                  zkEncodePNG().encode(out, {}, propertiesOf(0, 0));
               }),
               zkErrorConstants::kPNGInvalidImageSize);
     EXPECT_EQ(errorOf([&] {
-                  zkEncodePNG().encode(out, {}, propertiesOf(4, 0, kRGBA));
+                  zkEncodePNG().encode(out, {}, propertiesOf(4, 0, kRGBA, 32));
               }),
               zkErrorConstants::kPNGInvalidImageSize);
     EXPECT_TRUE(out.empty());
@@ -280,12 +365,74 @@ TEST(zkEncodePNG, FailuresAreCleanExceptions)
               zkErrorConstants::kPNGInvalidColorType);
 }
 
+// A colour type the table does not know is refused before anything is written; a layout that
+// PNG cannot hold is libpng's write error.
+TEST(zkEncodePNG, ColourTypesOutsideWhatPNGHoldsAreRefused)
+{
+    struct Case {
+        long colorTypeID;
+        unsigned long bitsPerPixel;
+        unsigned long bitsPerComponent;
+        long errorID;
+    } const cases[] = {
+        {9, 24, 8, zkErrorConstants::kPNGInvalidColorType},
+        {-1, 24, 8, zkErrorConstants::kPNGInvalidColorType},
+        {zkImageProperties::kColorTypeUndefined, 24, 8, zkErrorConstants::kPNGInvalidColorType},
+        // A palette image needs a palette, which these properties cannot carry.
+        {zkImageProperties::kColorTypeIndexed, 8, 8, zkErrorConstants::kPNGWriteError},
+        // The palette mask alone is no PNG colour type.
+        {zkImageProperties::kColorTypeMaskIndexed, 8, 8, zkErrorConstants::kPNGWriteError},
+        // RGB holds 8 or 16 bits per sample only.
+        {zkImageProperties::kColorTypeRGB, 12, 4, zkErrorConstants::kPNGWriteError},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.colorTypeID);
+        std::vector<unsigned char> out;
+        zkImageProperties const properties =
+            propertiesOf(2, 2, c.colorTypeID, c.bitsPerPixel, c.bitsPerComponent);
+        EXPECT_EQ(errorOf([&] {
+                      zkEncodePNG().encode(out, std::vector<unsigned char>(64, 1), properties);
+                  }),
+                  c.errorID);
+        EXPECT_TRUE(out.empty());
+    }
+    try {
+        std::vector<unsigned char> out;
+        zkEncodePNG().encode(out, std::vector<unsigned char>(64, 1), propertiesOf(2, 2, 9));
+        FAIL() << "no exception";
+    } catch (zkException const& e) {
+        std::string const detail =
+            e.serialize(zkSerialize::kTargetDebug, zkSerialize::kAddVariablesOnly, 3, 0,
+                        zkString_v3())
+                .getStringSTL();
+        EXPECT_NE(detail.find("id: 9"), std::string::npos) << detail;
+    }
+}
+
+// libpng reads every row at the length its header implies: pixels that end inside the last
+// row are refused before anything is read past them.
 TEST(zkEncodePNG, TooFewPixelsIsAnOutOfRangeError)
 {
-    std::vector<unsigned char> out;
-    EXPECT_THROW(zkEncodePNG().encode(out, std::vector<unsigned char>(5, 0),
-                                      propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB)),
-                 std::out_of_range);
+    struct Case {
+        char const* label;
+        size_t numOfBytes;
+        zkImageProperties properties;
+    } const cases[] = {
+        {"one RGB row", 5, propertiesOf(2, 1)},
+        {"RGBA rows given the length of RGB rows", 2 * 2 * 3,
+         propertiesOf(2, 2, zkImageProperties::kColorTypeRGBWithAlpha, 24)},
+        {"16-bit grey given as 8-bit rows", 4,
+         propertiesOf(2, 2, zkImageProperties::kColorTypeGray, 8, 16)},
+        {"no row length", 64, propertiesOf(2, 2, zkImageProperties::kColorTypeRGB, 0)},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<unsigned char> out;
+        EXPECT_THROW(zkEncodePNG().encode(out, std::vector<unsigned char>(c.numOfBytes, 0),
+                                          c.properties),
+                     std::out_of_range);
+        EXPECT_TRUE(out.empty());
+    }
 }
 
 TEST(zkEncodePNG, OneEncoderServesCallAfterCallAndFailure)
@@ -297,7 +444,7 @@ TEST(zkEncodePNG, OneEncoderServesCallAfterCallAndFailure)
     encoder.deleteWrite();
     std::vector<unsigned char> const rgb = {1, 2, 3, 4, 5, 6};
     std::vector<unsigned char> png;
-    encoder.encode(png, rgb, propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB));
+    encoder.encode(png, rgb, propertiesOf(2, 1));
     std::vector<unsigned char> out;
     EXPECT_EQ(errorOf([&] { encoder.decode(out, {1, 2, 3}); }), zkErrorConstants::kPNGReadError);
     encoder.deleteRead();
@@ -305,7 +452,7 @@ TEST(zkEncodePNG, OneEncoderServesCallAfterCallAndFailure)
     EXPECT_EQ(out, rgb);
     zkEncodePNG copy(encoder);
     std::vector<unsigned char> again;
-    copy.encode(again, rgb, propertiesOf(2, 1, zkImageProperties::kPixelFormat24bppRGB));
+    copy.encode(again, rgb, propertiesOf(2, 1));
     EXPECT_EQ(again, png);
     encoder.deleteWrite();
     encoder.deleteWrite();
