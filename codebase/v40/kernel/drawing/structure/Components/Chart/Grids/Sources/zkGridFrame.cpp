@@ -150,6 +150,10 @@ bool zkGridFrame::buildRectFrame(zkPath2D_OLD& path) const
         return false;
     const long first = plane == zkChart::kYZPlaneIndex ? 1 : 0;
     const bool hasZ = getNumOfAxes() >= 3;
+    const long second = xy ? 1 : 2;
+    // The outline runs through the ticks: an axis without major ticks leaves nothing to frame.
+    if (getNumOfMajorTickMarks(first) < 1 || ((xy || hasZ) && getNumOfMajorTickMarks(second) < 1))
+        return false;
     const float depth[2] = {getXDepth(), -getYDepth()};
     float a0[2], a1[2], b0[2], b1[2];
     getMajorTickMarkDC(first, 0, a0);
@@ -160,7 +164,6 @@ bool zkGridFrame::buildRectFrame(zkPath2D_OLD& path) const
     getAxisStartPointDC(first, sFirst);
     getAxisEndPointDC(first, eFirst);
     if (xy || hasZ) {
-        const long second = xy ? 1 : 2;
         getAxisStartPointDC(second, s1);
         getAxisEndPointDC(second, e1);
         getMajorTickMarkDC(second, 0, b0);

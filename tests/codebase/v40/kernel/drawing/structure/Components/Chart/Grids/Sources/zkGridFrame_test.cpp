@@ -108,6 +108,33 @@ TEST_F(FrameFixture, NoFrameWithOneAxisOrWithoutShape)
     EXPECT_EQ(draw(frame, zkGrid::kRect), nullptr);
 }
 
+// The outline runs through the first and last major ticks: an axis without any leaves no
+// frame, and that is no error.
+TEST_F(FrameFixture, NoRectFrameWhenAnAxisHasNoMajorTicks)
+{
+    struct Case {
+        const char* name;
+        short plane;
+        size_t axisWithoutTicks;
+    };
+    const Case cases[] = {
+        {"XY, no X ticks", kXY, 0},
+        {"XY, no Y ticks", kXY, 1},
+        {"XZ without a Z axis, no X ticks", kXZ, 0},
+    };
+    depth.setDepth(20, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto kept = axes.axes;
+        axes.axes[c.axisWithoutTicks].major.clear();
+        zkGridFrame frame(&settings, c.plane);
+        EXPECT_EQ(draw(frame, zkGrid::kRect), nullptr);
+        EXPECT_FALSE(frame.isError());
+        axes.axes = kept;
+        EXPECT_NE(draw(frame, zkGrid::kRect), nullptr) << "with the ticks back";
+    }
+}
+
 // Five spokes: a closed pentagon; with a hole a second one through the spoke starts, run the
 // other way; a wedge closes at the centre.
 TEST_F(FrameFixture, APolygonalFrameRunsThroughTheSpokeEnds)
