@@ -174,23 +174,19 @@ void zkTitle::setUpPositionOutside2(const float* centreArea, const float* refere
     placeAt(corner[0] + mXOffsetDC, corner[1] + mYOffsetDC, false);
 }
 
+// Only the axis being recentred gets the allowance for border and shadow: the other keeps
+// the coordinate it already has, so fine-tuning twice leaves the block where once did.
 void zkTitle::fineTunePosition(const float* area)
 {
     if (area == nullptr)
         return;
-    const float left = mBounds[0], top = mBounds[1];
     const float w = mBounds[2] - mBounds[0], h = mBounds[3] - mBounds[1];
-    const float cx = (area[0] + area[2]) * 0.5f, cy = (area[1] + area[3]) * 0.5f;
-    float x = left, y = top;
-    if (!mDoPlaceInside) {
-        if (isMiddleColumn(mLocation) && !isMiddleRow(mLocation))
-            x = cx - w * 0.5f + mXOffsetDC;
-        else if (isMiddleRow(mLocation) && !isMiddleColumn(mLocation))
-            y = cy - h * 0.5f + mYOffsetDC;
-        else if (mLocation == zkAlignment::kCenterCenter) {
-            x = cx - w * 0.5f + mXOffsetDC;
-            y = cy - h * 0.5f + mYOffsetDC;
-        }
-    }
-    placeAt(x, y, false);
+    float corner[2] = {(area[0] + area[2]) * 0.5f - w * 0.5f + mXOffsetDC,
+                       (area[1] + area[3]) * 0.5f - h * 0.5f + mYOffsetDC};
+    zkChartBox::allowForBorderAndShadow(mBackground.get(), corner);
+    const bool centreX = !mDoPlaceInside && isMiddleColumn(mLocation);
+    const bool centreY = !mDoPlaceInside && isMiddleRow(mLocation);
+    const float left = mBounds[0], top = mBounds[1];
+    setLeft(centreX ? corner[0] : left);
+    setTop(centreY ? corner[1] : top);
 }

@@ -324,6 +324,54 @@ TEST_F(Title, AShadowToTheLeftPushesTheBlockRight)
     }
 }
 
+// A block with a 1-point border and a shadow up and to the left, placed at (13, 17): each
+// location recentres its own axes on the area and keeps the other coordinate as it is, and a
+// second fine-tuning changes nothing.
+TEST_F(Title, FineTuningRecentresOnlyItsOwnAxesAndStaysPut)
+{
+    send(zkFunction::kTitleText, {std::wstring(L"Title")});
+    send(zkFunction::kTitleBackground, {});
+    ASSERT_NE(title.getBackground(), nullptr);
+    zkShadow_OLD shadow;
+    shadow.setXOffset(-4);
+    shadow.setYOffset(-3);
+    title.getBackground()->setShadow(&shadow);
+    ASSERT_FLOAT_EQ(title.getBorderWidth(), 1);
+    struct Case {
+        float location;
+        bool inside;
+        bool centreX;
+        bool centreY;
+    };
+    const Case cases[] = {
+        {1, false, false, false}, {2, false, true, false}, {3, false, false, false},
+        {4, false, false, true},  {5, false, true, true},  {6, false, false, true},
+        {7, false, false, false}, {8, false, true, false}, {9, false, false, false},
+        {0, false, false, false}, {5, true, false, false}, {2, true, false, false},
+    };
+    const Rect area{0, 0, 200, 100};
+    const float xOff = 6, yOff = -2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.location << (c.inside ? " inside" : ""));
+        send(zkFunction::kTitleOptions, {c.location, c.inside ? 1.0f : 0.0f, xOff, yOff});
+        title.setUpDimension();
+        title.setLeft(13);
+        title.setTop(17);
+        const float w = title.getWidth(), h = title.getHeight();
+        // Half the border, and the shadow's reach to the left and up.
+        const float x = 100 - w * 0.5f + xOff + 0.5f + 4;
+        const float y = 50 - h * 0.5f + yOff + 0.5f + 3;
+        title.fineTunePosition(area.data());
+        EXPECT_FLOAT_EQ(title.getLeft(), c.centreX ? x : 13);
+        EXPECT_FLOAT_EQ(title.getTop(), c.centreY ? y : 17);
+        const Rect once = bounds();
+        const Rect part = boundsOf(title.getTitle());
+        title.fineTunePosition(area.data());
+        EXPECT_EQ(bounds(), once);
+        EXPECT_EQ(boundsOf(title.getTitle()), part);
+    }
+}
+
 TEST_F(Title, TheWiderTextStartsAtTheEdgeAndTheNarrowerLinesUpWithIt)
 {
     send(zkFunction::kTitleText, {std::wstring(L"T"), std::wstring(L"A much wider subtitle")});
