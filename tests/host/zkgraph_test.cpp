@@ -225,6 +225,42 @@ TEST(Zkgraph, ScriptErrorIsPrintedAndReadableAgain)
     }
 }
 
+// With nothing on the clipboard, a picture statement that names the clipboard stops with the
+// clipboard's own error in either language; a picture statement that names no source draws
+// nothing and succeeds. Neither is an allocation failure.
+TEST(Zkgraph, AnEmptyClipboardIsAClipboardErrorInBothLanguages)
+{
+    TempFolder folder;
+    fs::create_directories(folder.path() / "clipboard");
+    setenv("ZKGRAPH_PASTEBOARD", (folder.path() / "clipboard").c_str(), 1);
+    struct Case {
+        char const* language;
+        char const* message;
+    } const cases[] = {
+        {"0", "Line 2: Function \"AddPicture\": Clipboard error."},
+        {"1", "Zeile 2: Funktion \"AddPicture\": Fehler in der Zwischenablage."},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.language);
+        RunResult const named = zkgraph({"--call", "zkGR_SetLanguage", c.language, "--call", "zkGR_DrawChart",
+                                         "OpenDrawing(300;200)\nAddPicture(100;150;;;clipboard)\nCloseDrawing()",
+                                         "--call", "zkGR_GetErrorMessage", "113"});
+        EXPECT_EQ(named.status, kExitOk) << named.err;
+        std::vector<std::string> const out = lines(named.out);
+        ASSERT_GE(out.size(), 4u) << named.out;
+        EXPECT_EQ(out[1], c.message);
+        EXPECT_EQ(out[3], std::string("1150: ") + c.message);
+
+        RunResult const unnamed = zkgraph({"--call", "zkGR_SetLanguage", c.language, "--call", "zkGR_DrawChart",
+                                           "OpenDrawing(300;200)\nAddPicture(100;100)\nCloseDrawing()",
+                                           "--call", "zkGR_GetErrorMessage", "113"});
+        EXPECT_EQ(unnamed.status, kExitOk) << unnamed.err;
+        EXPECT_NE(unnamed.out.find("SIZE 300 200"), std::string::npos) << unnamed.out;
+        EXPECT_EQ(lines(unnamed.out).back(), "0") << "no error to read back";
+    }
+    unsetenv("ZKGRAPH_PASTEBOARD");
+}
+
 TEST(Zkgraph, BlankScriptDrawsNothingAndSucceeds)
 {
     TempFolder folder;

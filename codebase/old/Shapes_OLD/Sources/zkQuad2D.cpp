@@ -1,5 +1,7 @@
 #include "zkQuad2D.h"
 
+#include <algorithm>
+
 #include "zkAssign.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
@@ -308,7 +310,8 @@ void zkQuad2D::assignPicture(zkAssign* a)
         setError(zkError::kOutOfMemory, mClassName + L"/assignAddPicture/1");
         return;
     }
-    // A size taken from the picture needs a picture that can tell it.
+    // A picture that cannot tell its size (an empty clipboard) is no error: it draws nothing
+    // and takes no room, rather than a room of -1 by -1.
     auto sizeOf = [&](long index, bool horizontal, float& out) {
         if (!a->isEmpty(index)) {
             out = a->getFloat(index);
@@ -319,11 +322,7 @@ void zkQuad2D::assignPicture(zkAssign* a)
             setError(image->getError());
             return false;
         }
-        if (pixels < 0) {
-            setError(zkError::kOutOfMemory, mClassName + L"/assignAddPicture/1");
-            return false;
-        }
-        out = float(pixels);
+        out = float(std::max(pixels, 0L));
         return true;
     };
     float width = 0, height = 0;

@@ -132,11 +132,13 @@ TEST_F(zkQuad2D_Test, StatementsLoseOneUnit)
     EXPECT_TRUE(shaded.hasShadow());
 }
 
-// A picture that cannot tell its size must not become a quadrilateral of width -1.
-TEST_F(zkQuad2D_Test, PictureWithoutSourceIsAnError)
+// A picture that cannot tell its size is no error, and no allocation failure either: it takes
+// no room at its corner instead of a room of -1 by -1.
+TEST_F(zkQuad2D_Test, PictureThatCannotTellItsSizeTakesNoRoom)
 {
     zkQuad2D q(&statement(zkFunction::kAddPicture, {{10.5f}, {20.4f}, {}, {}, {3}, {}}));
-    EXPECT_TRUE(q.isError());
+    EXPECT_FALSE(q.isError());
+    EXPECT_EQ(boundsOf(q), (Bounds{11, 20, 11, 20}));
 }
 
 TEST_F(zkQuad2D_Test, PictureWithItsSizeGivenRoundsTheCorner)

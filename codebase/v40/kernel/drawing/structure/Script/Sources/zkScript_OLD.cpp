@@ -334,6 +334,7 @@ void zkScript_OLD::evaluateArguments()
         if (isError())
             return;
     }
+    verifyClipboardWithoutSourceName();
 }
 
 void zkScript_OLD::evaluateArgument(short type)

@@ -168,6 +168,7 @@ private:
     void evaluateDataItem();
     void evaluateDataArray();
     void evaluateSourceName();
+    void verifyClipboardWithoutSourceName();
     void evaluateTargetName();
     void evaluateColor();
     void evaluatePolygon();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "zkArgument.h"
 #include "zkAssign.h"
 #include "zkError.h"
 #include "zkExternal.h"
@@ -120,6 +121,19 @@ void zkScript_OLD::evaluateTargetName()
         return;
     mAssign->addString(name);
     takeOverAssignError();
+}
+
+// A picture statement that ends with the clipboard as its source type has no source name to
+// evaluate, yet draws from the clipboard all the same: it needs the picture the name's
+// evaluator asks for.
+void zkScript_OLD::verifyClipboardWithoutSourceName()
+{
+    long const n = static_cast<long>(mArguments.size());
+    if (n < 1 || n >= getNumOfArguments(mFnIndex) ||
+        getArgType(mFnIndex, n) != zkArgument::kSourceName)
+        return;
+    if (mAssign->getShort(n - 1) == zkExternal::kClipboard && !zkReadClipboard_MAC::verifyType())
+        setError(zkError::kClipboardError, mLineNumber, mFnName, std::wstring());
 }
 
 void zkScript_OLD::evaluateSourceName()

@@ -132,6 +132,37 @@ TEST_F(Names, AnEmptyClipboardStopsTheScriptWithoutArgumentIndex)
     EXPECT_EQ(h.message().find(L"Argument"), std::wstring::npos);
 }
 
+// A statement that ends on the clipboard as its source type draws from the clipboard too: it
+// needs a picture there, as a statement with a source name does. Without a source type the
+// interpreter has nothing to check.
+TEST_F(Names, TheClipboardWithoutASourceNameNeedsAPicture)
+{
+    struct Case {
+        const wchar_t* statement;
+        short withoutPicture;
+    };
+    const Case cases[] = {
+        {L"AddPicture(100;150;;;clipboard)", zkError::kClipboardError},
+        {L"AddPicture(100;150;;;1)", zkError::kClipboardError},
+        {L"BackgroundPict(clipboard)", zkError::kClipboardError},
+        {L"PictureStyle(1;clipboard)", zkError::kClipboardError},
+        {L"AddPicture(100;100)", 0},
+        {L"AddPicture(100;150;;;)", 0},
+        {L"AddPicture(100;150;;;resource)", 0},
+    };
+    for (const Case& c : cases) {
+        std::wstring const script = std::wstring(L"OpenDrawing(300;200)\n") + c.statement;
+        putOnClipboard(nullptr);
+        EXPECT_EQ(h.run(script), c.withoutPicture) << script << L" " << h.message();
+        if (c.withoutPicture != 0) {
+            EXPECT_EQ(h.message().rfind(L"1150: Line 2: ", 0), 0u) << h.message();
+            EXPECT_EQ(h.message().find(L"Argument"), std::wstring::npos) << h.message();
+        }
+        putOnClipboard("JPEG");
+        EXPECT_EQ(h.run(script), 0) << script << L" " << h.message();
+    }
+}
+
 TEST_F(Names, AStreamSourceKeepsTheArgumentsBehindItInPlace)
 {
     ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nBackgroundPict(4;\"stream\";centercenter;tile;on)"), 0)
