@@ -157,19 +157,21 @@ bool isGrey(std::array<int, 3> const& c)
     return std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
 }
 
-// The example script as a user runs it: its three series show in three colours, each over a
-// good part of the picture, and the PDF (drawn by poppler) and the returned JPEG show those
-// colours at the same pixels as the PNG.
-TEST(ZkgraphOutput, TheBarChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+// An example script as a user runs it: each of its series shows in a colour of its own over
+// at least minPixels pixels of the PNG, and the PDF (drawn by poppler) and the returned JPEG
+// show those colours at the same pixels as the PNG. Lines are thin, so their JPEG pixels are
+// mostly edges: a script of lines asks for the PNG and the PDF only.
+void expectSeriesColours(std::string const& example, std::string const& statement,
+                         std::size_t series, std::size_t minPixels, bool jpeg)
 {
     DrawingFolder folder;
-    std::ifstream example(fs::path(ZK_SOURCE_DIR) / "examples" / "bar.zkg", std::ios::binary);
-    std::string const script((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
-    ASSERT_NE(script.find("BarChart()"), std::string::npos);
-    Drawn const d = folder.draw("bar.zkg", script);
+    std::ifstream file(fs::path(ZK_SOURCE_DIR) / "examples" / (example + ".zkg"), std::ios::binary);
+    std::string const script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_NE(script.find(statement), std::string::npos) << example;
+    Drawn const d = folder.draw(example + ".zkg", script);
     ASSERT_EQ(d.status, kExitOk) << d.err << d.out;
 
-    zkplatform::RgbaImage const png = decoded(folder / "bar.png");
+    zkplatform::RgbaImage const png = decoded(folder / (example + ".png"));
     ASSERT_EQ(png.width, 640);
     ASSERT_EQ(png.height, 480);
     std::size_t const count = std::size_t(png.width) * std::size_t(png.height);
@@ -181,35 +183,46 @@ TEST(ZkgraphOutput, TheBarChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
     for (auto const& [colour, n] : colours)
         ranked.push_back({n, colour});
     std::sort(ranked.rbegin(), ranked.rend());
-    ASSERT_GE(ranked.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_GT(ranked[k].first, count / 50) << "series colour " << k;
+    ASSERT_GE(ranked.size(), series) << example;
+    for (std::size_t k = 0; k < series; ++k)
+        EXPECT_GT(ranked[k].first, minPixels) << example << " series colour " << k;
 
     std::string const page = (folder / "page").string();
-    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / "bar.pdf").string() + "' '" + page +
-                           "' 2>&1").c_str()),
+    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / (example + ".pdf")).string() +
+                           "' '" + page + "' 2>&1").c_str()),
               0);
-    zkplatform::RgbaImage const pdf = decoded(page + ".png");
-    zkplatform::RgbaImage const jpeg = decoded(folder / "bar.jpg");  // the container's JPEG stream
-    for (auto const& [picture, tolerance, name] :
-         {std::tuple{&pdf, 2, "PDF"}, std::tuple{&jpeg, 40, "JPEG"}}) {
-        ASSERT_EQ(picture->width, 640) << name;
-        ASSERT_EQ(picture->height, 480) << name;
-        for (std::size_t k = 0; k < 3; ++k) {
+    std::vector<std::tuple<zkplatform::RgbaImage, int, std::string>> pictures;
+    pictures.emplace_back(decoded(page + ".png"), 2, "PDF");
+    if (jpeg)
+        pictures.emplace_back(decoded(folder / (example + ".jpg")), 40, "JPEG");  // the container's JPEG stream
+    for (auto const& [picture, tolerance, name] : pictures) {
+        ASSERT_EQ(picture.width, 640) << name;
+        ASSERT_EQ(picture.height, 480) << name;
+        for (std::size_t k = 0; k < series; ++k) {
             std::size_t same = 0;
             for (std::size_t i = 0; i < count; ++i) {
                 if (onPaper(png, i) != ranked[k].second)
                     continue;
-                auto const c = onPaper(*picture, i);
+                auto const c = onPaper(picture, i);
                 bool close = true;
                 for (int j = 0; j < 3; ++j)
                     close = close && std::abs(c[j] - ranked[k].second[j]) <= tolerance;
                 same += close ? 1 : 0;
             }
-            // Edges may be drawn a pixel apart; the inside of every bar agrees.
-            EXPECT_GT(same, ranked[k].first * 9 / 10) << name << " series colour " << k;
+            // Edges may be drawn a pixel apart; the inside of every shape agrees.
+            EXPECT_GT(same, ranked[k].first * 9 / 10) << example << " " << name << " series colour " << k;
         }
     }
+}
+
+TEST(ZkgraphOutput, TheBarChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("bar", "BarChart()", 3, 640 * 480 / 50, true);
+}
+
+TEST(ZkgraphOutput, TheLineChartExampleShowsItsSeriesColoursInPngAndPdf)
+{
+    expectSeriesColours("line", "LineChart(", 3, 1000, false);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "zkGridManager.h"
 #include "zkLayerManager.h"
 #include "zkLegend.h"
+#include "zkLineChart1D.h"
 #include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
@@ -287,6 +288,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
     switch (statement->getFnIndex()) {
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
+    case zkFunction::kLineChart1D:
+        return std::make_unique<zkLineChart1D>(statement);
     default:
         return nullptr;
     }
@@ -528,6 +531,9 @@ void zkChart::createChart(const zkBaseChart* other)
         switch (other->getChartID()) {
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
+            break;
+        case kLineChart1D:
+            mChart = std::make_unique<zkLineChart1D>(static_cast<const zkLineChart1D*>(other));
             break;
         default:
             return;

@@ -4,7 +4,7 @@
 // A category bar chart with its data and style managers and scalings that a test supplies
 // in place of the axes.
 
-#include "../../../Data/Sources/zkDataTestSupport.h"
+#include "../../Core/Sources/zkSeriesChartTestSupport.h"
 #include "zkAxisScaling.h"
 #include "zkBarChart1D.h"
 #include "zkStyleManager.h"
@@ -21,17 +21,6 @@ public:
     zkAxisScaling* xScaling = nullptr;
     zkAxisScaling* yScaling = nullptr;
 };
-
-inline void zkScale(zkAxisScaling& s, double lo, double hi, float dcLo, float dcHi, bool reversed)
-{
-    s.setType(zkAxisScaling::kLinear);
-    s.setMinUC(lo);
-    s.setMaxUC(hi);
-    s.setMinDC(dcLo);
-    s.setMaxDC(dcHi);
-    s.setDoReverseScaling(reversed);
-    s.calculateScalingFactor();
-}
 
 // Plot 0..400 across and 0..300 down. The category axis runs 0..items over its length, the
 // value axis 0..100 (larger values higher up, as the axes leave an unreversed y axis).

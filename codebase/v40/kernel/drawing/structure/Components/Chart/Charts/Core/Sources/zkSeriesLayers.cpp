@@ -1,0 +1,107 @@
+#include "zkSeriesLayers.h"
+
+#include "zkBaseChart.h"
+#include "zkLabel_OLD.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkPath2D_OLD.h"
+#include "zkStroke_OLD.h"
+
+#include <utility>
+
+bool zkSeriesLayers::handOver(zkBaseChart& chart, zkLayerManager* layers, zkLayer_OLD& layer)
+{
+    if (layer.isEmpty() || layers == nullptr)
+        return false;
+    layers->addLayer(std::move(layer));
+    return chart.isError(layers);
+}
+
+bool zkSeriesLayers::addPathLayer(zkBaseChart& chart, zkLayerManager* layers, long type, long s,
+                                  const float* clip, std::unique_ptr<zkPath2D_OLD> path)
+{
+    if (!path)
+        return false;
+    zkLayer_OLD layer(type, s, clip);
+    layer.addPath(std::move(path));
+    if (chart.isError(layer))
+        return true;
+    return handOver(chart, layers, layer);
+}
+
+std::unique_ptr<zkPath2D_OLD> zkSeriesLayers::createLinePath(const zkBaseChart& chart, long s,
+                                                             bool shadow, long capacity)
+{
+    auto path = std::make_unique<zkPath2D_OLD>(chart.getUserSettings(), capacity);
+    path->setBorderStroke(chart.getLineStroke(s));
+    path->setBorderPaint(shadow ? chart.getShadowPaint(s) : chart.getLinePaint(s));
+    if (zkStroke_OLD* stroke = path->getBorderStroke())
+        stroke->setLineCap(zkStroke_OLD::kCapFlat);
+    return path;
+}
+
+std::unique_ptr<zkPath2D_OLD> zkSeriesLayers::createOutlinePath(const zkBaseChart& chart, long s,
+                                                                Outline outline, bool shadow,
+                                                                long capacity)
+{
+    if (outline == Outline::Line)
+        return createLinePath(chart, s, shadow, capacity);
+    auto path = std::make_unique<zkPath2D_OLD>(chart.getUserSettings(), capacity);
+    if (outline == Outline::Fill) {
+        path->setFillPaint(shadow ? chart.getShadowPaint(s) : chart.getFillPaint(s));
+    } else {
+        path->setBorderStroke(chart.getBorderStroke(s));
+        path->setBorderPaint(shadow ? chart.getShadowPaint(s) : chart.getBorderPaint(s));
+    }
+    return path;
+}
+
+bool zkSeriesLayers::hasOutline(const zkBaseChart& chart, long s, Outline outline, bool shadow)
+{
+    switch (outline) {
+    case Outline::Fill:
+        return shadow ? chart.hasFillShadows(s) : chart.hasFills(s);
+    case Outline::Border:
+        return shadow ? chart.hasBorderShadows(s) : chart.hasBorders(s);
+    default:
+        return shadow ? chart.hasLineShadows(s) : chart.hasLines(s);
+    }
+}
+
+bool zkSeriesLayers::isInsideAxes(const zkBaseChart& chart, long s, long i)
+{
+    if (!chart.isValidItem(s, i))
+        return false;
+    double values[2] = {0.0, 0.0};
+    chart.getItem(s, i, values);
+    return chart.isVisibleValue(0, values[0]) && chart.isVisibleValue(1, values[1]);
+}
+
+void zkSeriesLayers::addShadowOffsets(const zkBaseChart& chart, long s, std::vector<float>& xs,
+                                      std::vector<float>& ys)
+{
+    float offsets[2];
+    chart.getShadowOffsets(s, offsets);
+    for (float& x : xs)
+        x += offsets[0];
+    for (float& y : ys)
+        y += offsets[1];
+}
+
+bool zkSeriesLayers::addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
+                              long s, long i, const std::wstring& text, short location,
+                              float* point)
+{
+    if (source == nullptr)
+        return false;
+    zkLabel_OLD label(source);
+    label.setString(text);
+    if (chart.isError(label))
+        return true;
+    chart.fineTuneLabelPosition(s, i, location, point);
+    float offsets[2];
+    chart.getLabelOffsets(s, i, offsets);
+    label.setPosition(location, point, offsets, true);
+    layer.addLabel(label);
+    return chart.isError(layer);
+}

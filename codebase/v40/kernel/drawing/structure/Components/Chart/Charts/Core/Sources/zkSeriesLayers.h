@@ -1,0 +1,178 @@
+#ifndef ZKSERIESLAYERS_H
+#define ZKSERIESLAYERS_H
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zkBaseChart.h"
+#include "zkBaseChartParameters.h"
+#include "zkError.h"
+#include "zkLayer_OLD.h"
+#include "zkPath2D_OLD.h"
+
+class zkLabel_OLD;
+class zkLayerManager;
+
+// Steps of the series layers that the kinds drawing lines, areas and price ranges share.
+// Each takes the chart whose styles it reads and into which it copies any error; those
+// that answer a bool answer true when the chart reports an error afterwards, so that the
+// caller stops.
+class zkSeriesLayers {
+public:
+    // What an outline path of a series draws: the fill, the border or the line.
+    enum class Outline { Fill, Border, Line };
+
+    // Hands a layer that holds something to the layer manager, which takes its objects;
+    // an empty layer is dropped.
+    static bool handOver(zkBaseChart& chart, zkLayerManager* layers, zkLayer_OLD& layer);
+
+    // A layer of one path for series s; nothing for a null path.
+    static bool addPathLayer(zkBaseChart& chart, zkLayerManager* layers, long type, long s,
+                             const float* clip, std::unique_ptr<zkPath2D_OLD> path);
+
+    // An empty path with room for capacity points, stroked with the line style of series s
+    // in the line's paint or, for a shadow, the shadow's paint. Its ends are cut flat: the
+    // line ends exactly at its first and last item.
+    static std::unique_ptr<zkPath2D_OLD> createLinePath(const zkBaseChart& chart, long s,
+                                                        bool shadow, long capacity);
+
+    // The same for the fill (the fill paint) or the border (border stroke and paint) of
+    // series s, a shadow in the shadow's paint.
+    static std::unique_ptr<zkPath2D_OLD> createOutlinePath(const zkBaseChart& chart, long s,
+                                                           Outline outline, bool shadow,
+                                                           long capacity);
+
+    // Whether series s has the style of the outline (and a shadow, for a shadow).
+    static bool hasOutline(const zkBaseChart& chart, long s, Outline outline, bool shadow);
+
+    // Whether item i of series s is valid and its x value (value 0) lies within the range of
+    // the x axis and its y value (value 1) within that of the y axis.
+    static bool isInsideAxes(const zkBaseChart& chart, long s, long i);
+
+    // Moves every point by the shadow offsets of series s.
+    static void addShadowOffsets(const zkBaseChart& chart, long s, std::vector<float>& xs,
+                                 std::vector<float>& ys);
+
+    // Runs the steps for every series from the last to the first, all steps of a series
+    // before the next series; stops at the first error.
+    template <class Chart, class... Steps>
+    static bool forEachSeries(Chart& chart, Steps... steps)
+    {
+        for (long s = chart.getNumOfChartSeries() - 1; s >= 0; --s)
+            if (!((steps(s), !chart.isError()) && ...))
+                return true;
+        return false;
+    }
+
+    // Runs layer steps of the chart one after the other; stops at the first error.
+    template <class Chart>
+    static bool runSteps(Chart& chart, zkLayerManager* layers,
+                         std::initializer_list<void (Chart::*)(zkLayerManager*)> steps)
+    {
+        for (auto step : steps) {
+            (chart.*step)(layers);
+            if (chart.isError())
+                return true;
+        }
+        return false;
+    }
+
+    // The line layer (or line shadow layer) of series s when it has lines (and shadows, for
+    // a shadow): one path per run of at least two valid items, so that a missing value
+    // breaks the line. setUpPolygon() fills xs and ys, which a shadow moves by its offsets;
+    // addRun(path, item, position, count) adds the run that starts at the item, position
+    // counting the valid items before it.
+    template <class SetUpPolygon, class AddRun>
+    static void addLineRuns(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
+                            std::vector<float>& xs, std::vector<float>& ys,
+                            SetUpPolygon setUpPolygon, AddRun addRun)
+    {
+        if (!hasOutline(chart, s, Outline::Line, shadow))
+            return;
+        try {
+            setUpPolygon();
+            if (chart.isError())
+                return;
+            if (shadow)
+                addShadowOffsets(chart, s, xs, ys);
+            zkLayer_OLD layer(shadow ? zkLayer_OLD::kSeriesLineShadows : zkLayer_OLD::kSeriesLines,
+                              s, shadow ? chart.getShadowClipRect() : chart.getPlotClipRect());
+            long position = 0;
+            for (long i = 0; i < chart.getNumOfItems(s);) {
+                long const run = chart.getNumOfContinuousItems(s, i);
+                if (run > 1) {
+                    std::unique_ptr<zkPath2D_OLD> path = createLinePath(chart, s, shadow, run + 1);
+                    addRun(*path, i, position, run);
+                    if (chart.isError())
+                        return;
+                    layer.addPath(std::move(path));
+                    if (chart.isError(layer))
+                        return;
+                    i += run;
+                } else {
+                    ++i;
+                }
+                position += run;
+            }
+            handOver(chart, layers, layer);
+        } catch (...) {
+            chart.setError(zkError::kOutOfMemory,
+                           chart.getClassName() + (shadow ? L"/addLineShadows/1" : L"/addLines/1"));
+        }
+    }
+
+    // A copy of the label template with the text, placed at point by the location (moved off
+    // the symbol of series s first) and the label offsets of item i; nothing without a template.
+    static bool addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
+                         long s, long i, const std::wstring& text, short location, float* point);
+
+    // The value labels of every series, from the last to the first, one layer each: at the
+    // point of every item that show(s, i) admits, the item's label with the y value (value 1).
+    template <class Show>
+    static void addItemLabels(zkBaseChart& chart, zkLayerManager* layers, Show show)
+    {
+        chart.setUpLabelClipRect();
+        try {
+            for (long s = chart.getNumOfChartSeries() - 1; s >= 0; --s) {
+                zkLayer_OLD layer(zkLayer_OLD::kSeriesLabels, s, chart.getLabelClipRect());
+                for (long i = 0; i < chart.getNumOfItems(s); ++i) {
+                    if (!show(s, i))
+                        continue;
+                    std::wstring const text = chart.evaluateLabelString(s, i, {1});
+                    if (chart.isError())
+                        return;
+                    if (text.empty())
+                        continue;
+                    float point[2];
+                    chart.getPointDC(s, i, point);
+                    if (addLabel(chart, layer, chart.getLabel(s, i), s, i, text,
+                                 chart.getLabelLocation(s, i), point))
+                        return;
+                }
+                if (handOver(chart, layers, layer))
+                    return;
+            }
+        } catch (...) {
+            chart.setError(zkError::kOutOfMemory, chart.getClassName() + L"/addLabels/1");
+        }
+    }
+
+    // Gives a new chart the parameters of the chart it copies (the base part copies none, so
+    // the copy would neither look nor read its data like the original) and the rest through
+    // the kind's set; a failed copy ends with an exception.
+    template <class Kind>
+    static void copyChart(Kind& chart, const Kind* other)
+    {
+        if (other != nullptr)
+            *chart.getBasicParameters() = *other->getBasicParameters();
+        chart.set(other);
+        if (chart.isError())
+            throw std::runtime_error("the chart could not be copied");
+    }
+};
+
+#endif
