@@ -225,4 +225,10 @@ TEST(ZkgraphOutput, TheLineChartExampleShowsItsSeriesColoursInPngAndPdf)
     expectSeriesColours("line", "LineChart(", 3, 1000, false);
 }
 
+// Its x values are dates.
+TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
+{
+    expectSeriesColours("line2d", "LineChart2D(", 2, 1000, false);
+}
+
 } // namespace

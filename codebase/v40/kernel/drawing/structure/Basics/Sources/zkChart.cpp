@@ -25,6 +25,7 @@
 #include "zkLayerManager.h"
 #include "zkLegend.h"
 #include "zkLineChart1D.h"
+#include "zkLineChart2D.h"
 #include "zkLogFile.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
@@ -290,6 +291,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkBarChart1D>(statement);
     case zkFunction::kLineChart1D:
         return std::make_unique<zkLineChart1D>(statement);
+    case zkFunction::kLineChart2D:
+        return std::make_unique<zkLineChart2D>(statement);
     default:
         return nullptr;
     }
@@ -534,6 +537,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kLineChart1D:
             mChart = std::make_unique<zkLineChart1D>(static_cast<const zkLineChart1D*>(other));
+            break;
+        case kLineChart2D:
+            mChart = std::make_unique<zkLineChart2D>(static_cast<const zkLineChart2D*>(other));
             break;
         default:
             return;

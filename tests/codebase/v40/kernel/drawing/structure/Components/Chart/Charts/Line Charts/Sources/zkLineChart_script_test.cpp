@@ -59,6 +59,22 @@ TEST(LineChartScripts, AChartWithOptionsAndStylesFillsItsLayers)
                             {L::kSeriesLabels, 1}, {L::kSeriesLabels, 0}}));
 }
 
+// Dates on the x axis: each pair of data series is one line at its dates.
+TEST(LineChartScripts, AChartAtDatesFillsItsLayers)
+{
+    Drawn const d = run(L"OpenDrawing(400;300)\n"
+                        L"ChartData(3/1/2010 3/2/2010 3/5/2010;10 20 15;"
+                        L"3/1/2010 3/3/2010 3/4/2010;5 null 25)\n"
+                        L"LineChart2D(symbol)\n"
+                        L"LineChartOptions(20)\n"
+                        L"CloseDrawing()");
+    ASSERT_EQ(d.code, 0) << d.english;
+    using L = zkLayer_OLD;
+    // The second pair's missing value leaves it no run of two: no line, two symbols.
+    EXPECT_EQ(d.series, (std::vector<std::pair<long, long>>{
+                            {L::kSeriesSymbols, 1}, {L::kSeriesLines, 0}, {L::kSeriesSymbols, 0}}));
+}
+
 TEST(LineChartScripts, ScriptErrorsStopTheDrawingInBothLanguages)
 {
     struct Case {
@@ -75,6 +91,10 @@ TEST(LineChartScripts, ScriptErrorsStopTheDrawingInBothLanguages)
         {L"ChartData(1 2) LineChartOptions(5) LineChart()", 1242, L"No chart function defined.",
          L"Keine Chartfunktion definiert."},
         {L"LineChart()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // The x values need their y values.
+        {L"ChartData(1 2 3) LineChart2D()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        {L"ChartData(1 2;3 4) LineChart2D(0;1)", 1101, L"Too many arguments.",
+         L"Zu viele Argumente."},
     };
     for (const Case& c : cases) {
         Drawn const d = run(L"OpenDrawing(300;200)\n" + c.statements + L"\nCloseDrawing()");
