@@ -225,6 +225,11 @@ TEST(ZkgraphOutput, TheLineChartExampleShowsItsSeriesColoursInPngAndPdf)
     expectSeriesColours("line", "LineChart(", 3, 1000, false);
 }
 
+TEST(ZkgraphOutput, TheAreaChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("area", "AreaChart(", 3, 640 * 480 / 50, true);
+}
+
 // Its x values are dates.
 TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
 {

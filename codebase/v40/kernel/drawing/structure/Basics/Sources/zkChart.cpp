@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zkAreaChart1D.h"
 #include "zkAssign.h"
 // The axis classes hold one another by value-owning pointers: complete types first.
 #include "zkAxisLabel.h"
@@ -287,6 +288,8 @@ void zkChart::assign(zkAssign* statement)
 std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
 {
     switch (statement->getFnIndex()) {
+    case zkFunction::kAreaChart1D:
+        return std::make_unique<zkAreaChart1D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
     case zkFunction::kLineChart1D:
@@ -532,6 +535,9 @@ void zkChart::createChart(const zkBaseChart* other)
         return;
     try {
         switch (other->getChartID()) {
+        case kAreaChart1D:
+            mChart = std::make_unique<zkAreaChart1D>(static_cast<const zkAreaChart1D*>(other));
+            break;
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
             break;

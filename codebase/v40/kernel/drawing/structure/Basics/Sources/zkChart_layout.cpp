@@ -3,6 +3,7 @@
 // after the chart's own layers.
 #include "zkChart.h"
 
+#include "zkAreaChart1D.h"
 #include "zkBaseChart.h"
 #include "zkChartBox.h"
 #include "zkError.h"
@@ -225,9 +226,12 @@ void zkChart::setUpLegendEntry(zkLegendItem* item, long s) const
                 item->setFillPaint(line->getPaint());
             }
         } else {
-            // An area chart that outlines with its line styles is not built; every other kind
-            // outlines with its border styles.
+            // An area chart drawing lines along its values outlines its entry with the line
+            // styles; every other kind outlines with its border styles.
+            const auto* area = dynamic_cast<const zkAreaChart1D*>(mChart.get());
             const zkLineStyle* outline = mChart->getBorderStyle(s);
+            if (area && area->getUseLineStyles())
+                outline = mChart->getLineStyle(s);
             if (outline && outline->isVisible()) {
                 item->setBorderStroke(outline->getStroke());
                 item->setBorderPaint(outline->getPaint());

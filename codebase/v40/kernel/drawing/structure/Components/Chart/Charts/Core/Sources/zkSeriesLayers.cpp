@@ -68,6 +68,30 @@ bool zkSeriesLayers::hasOutline(const zkBaseChart& chart, long s, Outline outlin
     }
 }
 
+long zkSeriesLayers::getOutlineLayerType(Outline outline, bool shadow)
+{
+    switch (outline) {
+    case Outline::Fill:
+        return shadow ? zkLayer_OLD::kSeriesFillShadows : zkLayer_OLD::kSeriesFills;
+    case Outline::Border:
+        return shadow ? zkLayer_OLD::kSeriesBorderShadows : zkLayer_OLD::kSeriesBorders;
+    default:
+        return shadow ? zkLayer_OLD::kSeriesLineShadows : zkLayer_OLD::kSeriesLines;
+    }
+}
+
+const wchar_t* zkSeriesLayers::getOutlineStep(Outline outline, bool shadow)
+{
+    switch (outline) {
+    case Outline::Fill:
+        return shadow ? L"addFillShadows" : L"addFills";
+    case Outline::Border:
+        return shadow ? L"addBorderShadows" : L"addBorders";
+    default:
+        return shadow ? L"addLineShadows" : L"addLines";
+    }
+}
+
 bool zkSeriesLayers::isInsideAxes(const zkBaseChart& chart, long s, long i)
 {
     if (!chart.isValidItem(s, i))

@@ -49,6 +49,42 @@ public:
     // Whether series s has the style of the outline (and a shadow, for a shadow).
     static bool hasOutline(const zkBaseChart& chart, long s, Outline outline, bool shadow);
 
+    // The layer type of an outline or its shadow, and the name of the step that adds them.
+    static long getOutlineLayerType(Outline outline, bool shadow);
+    static const wchar_t* getOutlineStep(Outline outline, bool shadow);
+
+    // The outline layers of every series from the last to the first, one path each: for a
+    // series that setUpPolygon(s) admits, its polygon in xs and ys (a shadow's moved by the
+    // offsets) becomes a path of the outline's look, which addOutline(path, s) shapes.
+    template <class SetUpPolygon, class AddOutline>
+    static void addOutlineLayers(zkBaseChart& chart, zkLayerManager* layers, Outline outline,
+                                 bool shadow, std::vector<float>& xs, std::vector<float>& ys,
+                                 SetUpPolygon setUpPolygon, AddOutline addOutline)
+    {
+        const float* clip = shadow ? chart.getShadowClipRect() : chart.getPlotClipRect();
+        try {
+            for (long s = chart.getNumOfChartSeries() - 1; s >= 0; --s) {
+                bool const admitted = setUpPolygon(s);
+                if (chart.isError())
+                    return;
+                if (!admitted)
+                    continue;
+                if (shadow)
+                    addShadowOffsets(chart, s, xs, ys);
+                std::unique_ptr<zkPath2D_OLD> path = createOutlinePath(
+                    chart, s, outline, shadow, static_cast<long>(xs.size()) + 1);
+                addOutline(*path, s);
+                if (chart.isError() ||
+                    addPathLayer(chart, layers, getOutlineLayerType(outline, shadow), s, clip,
+                                 std::move(path)))
+                    return;
+            }
+        } catch (...) {
+            chart.setError(zkError::kOutOfMemory, chart.getClassName() + L"/" +
+                                                      getOutlineStep(outline, shadow) + L"/1");
+        }
+    }
+
     // Whether item i of series s is valid and its x value (value 0) lies within the range of
     // the x axis and its y value (value 1) within that of the y axis.
     static bool isInsideAxes(const zkBaseChart& chart, long s, long i);
