@@ -230,6 +230,11 @@ TEST(ZkgraphOutput, TheAreaChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
     expectSeriesColours("area", "AreaChart(", 3, 640 * 480 / 50, true);
 }
 
+TEST(ZkgraphOutput, TheAreaChartAtXValuesExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("area2d", "AreaChart2D(", 2, 640 * 480 / 50, true);
+}
+
 // Its x values are dates.
 TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
 {

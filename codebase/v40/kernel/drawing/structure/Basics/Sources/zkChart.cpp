@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zkAreaChart1D.h"
+#include "zkAreaChart2D.h"
 #include "zkAssign.h"
 // The axis classes hold one another by value-owning pointers: complete types first.
 #include "zkAxisLabel.h"
@@ -290,6 +291,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
     switch (statement->getFnIndex()) {
     case zkFunction::kAreaChart1D:
         return std::make_unique<zkAreaChart1D>(statement);
+    case zkFunction::kAreaChart2D:
+        return std::make_unique<zkAreaChart2D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
     case zkFunction::kLineChart1D:
@@ -537,6 +540,9 @@ void zkChart::createChart(const zkBaseChart* other)
         switch (other->getChartID()) {
         case kAreaChart1D:
             mChart = std::make_unique<zkAreaChart1D>(static_cast<const zkAreaChart1D*>(other));
+            break;
+        case kAreaChart2D:
+            mChart = std::make_unique<zkAreaChart2D>(static_cast<const zkAreaChart2D*>(other));
             break;
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));

@@ -156,6 +156,12 @@ TEST(AreaChartScripts, ScriptErrorsStopTheDrawingInBothLanguages)
         {L"ChartData(1 2) AreaChartOptions(1) AreaChart()", 1242, L"No chart function defined.",
          L"Keine Chartfunktion definiert."},
         {L"AreaChart()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+        // At x values: fills to no axis, the x axis or the y axis only; x values need y values.
+        {L"ChartData(1 2;3 4) AreaChart2D(0;3)", 1120, L"Value out of range.",
+         L"Wert ausserhalb des gueltigen Bereichs."},
+        {L"ChartData(1 2;3 4) AreaChart2D(0;1;0)", 1101, L"Too many arguments.",
+         L"Zu viele Argumente."},
+        {L"ChartData(1 2) AreaChart2D()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
     };
     for (const Case& c : cases) {
         Drawn const d = run(c.statements);
