@@ -50,6 +50,8 @@ void dropAlpha(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
 void premultiply(uint8_t* pixels, std::size_t pixelCount);
 // Premultiplied RGBA composited over opaque white -> packed RGB, 3 bytes per pixel.
 void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
+// The same, 4 bytes per pixel: RGB and an opaque alpha.
+void compositeOverWhiteRGBX(uint8_t const* src, uint8_t* rgbx, std::size_t pixelCount);
 
 // Adler-32 (the zlib stream's checksum) of n more bytes, as zlib's adler32 computes it.
 unsigned long adlerChecksum(unsigned long adler, const uint8_t* p, std::size_t n);

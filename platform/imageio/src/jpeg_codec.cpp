@@ -162,9 +162,10 @@ struct JpegWriter {
   bool created;
 };
 
-// Premultiplied RGBA rows, each laid over white into the row buffer (3 x width bytes) as it
-// is written, so no second picture is made. Rows of opaque pixels are what they would be over
-// white: where the library reads four-byte pixels itself, they go to it as they are.
+// Premultiplied RGBA rows, each laid over white into the row buffer as it is written, so no
+// second picture is made. Rows of opaque pixels are what they would be over white: they go
+// to the library as they are. Where the library reads four-byte pixels itself the row buffer
+// holds 4 x width bytes, else 3 x width.
 int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, int height, int quality,
               bool fullChroma, bool opaque) {
   installErrors(&writer->errors);
@@ -181,14 +182,12 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
   writer->info.image_height = static_cast<JDIMENSION>(height);
 #if defined(JCS_EXTENSIONS)
   bool const direct = opaque;
+  writer->info.input_components = 4;
+  writer->info.in_color_space = JCS_EXT_RGBX;
 #else
   bool const direct = false;
   (void)opaque;
-#endif
-  writer->info.input_components = direct ? 4 : 3;
-#if defined(JCS_EXTENSIONS)
-  writer->info.in_color_space = direct ? JCS_EXT_RGBX : JCS_RGB;
-#else
+  writer->info.input_components = 3;
   writer->info.in_color_space = JCS_RGB;
 #endif
   jpeg_set_defaults(&writer->info);
@@ -213,8 +212,12 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
     jpeg_write_scanlines(&writer->info, rows, count);
   }
   while (writer->info.next_scanline < writer->info.image_height) {
-    compositeOverWhite(rgba + static_cast<std::size_t>(writer->info.next_scanline) * width * 4, row,
-                       static_cast<std::size_t>(width));
+    uint8_t const* source = rgba + static_cast<std::size_t>(writer->info.next_scanline) * rowBytes;
+#if defined(JCS_EXTENSIONS)
+    compositeOverWhiteRGBX(source, row, static_cast<std::size_t>(width));
+#else
+    compositeOverWhite(source, row, static_cast<std::size_t>(width));
+#endif
     JSAMPROW scanline = row;
     jpeg_write_scanlines(&writer->info, &scanline, 1);
   }
@@ -261,7 +264,7 @@ int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
 }
 
 int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out) {
-  std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+  std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 4);
   JpegWriter* writer = static_cast<JpegWriter*>(std::calloc(1, sizeof(JpegWriter)));
   if (writer == nullptr) return kImageMemoryFull;
   bool const opaque = isOpaque(image.pixels.data(), static_cast<std::size_t>(image.width) * image.height);

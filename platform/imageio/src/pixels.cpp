@@ -1,6 +1,10 @@
 #include <cstring>
 #include "codecs.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 
 #include <new>
@@ -212,6 +216,29 @@ void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount
     for (int c = 0; c < 3; ++c) {
       unsigned v = src[c] + back;
       rgb[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+  }
+}
+
+void compositeOverWhiteRGBX(uint8_t const* src, uint8_t* rgbx, std::size_t pixelCount) {
+  // Each byte gains 255 - alpha, saturated: the colours as compositeOverWhite makes them, and
+  // the alpha byte 255. A page is mostly empty or opaque pixels, so four pixels go at once.
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  __m128i const ones = _mm_set1_epi32(-1);
+  for (; i + 4 <= pixelCount; i += 4) {
+    __m128i const pixels = _mm_loadu_si128(reinterpret_cast<__m128i const*>(src + i * 4));
+    __m128i const back = _mm_srli_epi32(_mm_xor_si128(pixels, ones), 24);
+    __m128i const spread = _mm_or_si128(_mm_or_si128(back, _mm_slli_epi32(back, 8)),
+                                        _mm_or_si128(_mm_slli_epi32(back, 16), _mm_slli_epi32(back, 24)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rgbx + i * 4), _mm_adds_epu8(pixels, spread));
+  }
+#endif
+  for (; i < pixelCount; ++i) {
+    unsigned back = 255u - src[i * 4 + 3];
+    for (int c = 0; c < 4; ++c) {
+      unsigned v = src[i * 4 + c] + back;
+      rgbx[i * 4 + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
     }
   }
 }

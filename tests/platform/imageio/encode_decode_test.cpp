@@ -262,20 +262,43 @@ TEST(EncodeImage, PngKeepsRunsOfClearOpaqueAndPartlyCoveredPixels) {
   EXPECT_EQ(back.pixels, source.pixels);
 }
 
-TEST(EncodeImage, OpaqueJpegIsTheSameAsItsTwinOverWhite) {
-  // An opaque picture goes to the compressor without being laid over white first; a picture
-  // with a clear pixel that shows white there must come out byte for byte the same.
-  RgbaImage opaque = makeImage(40, 24, true);
-  std::memset(opaque.pixels.data(), 255, 4);
-  RgbaImage twin = opaque;
-  std::memset(twin.pixels.data(), 0, 4);
-  for (int quality : {kCodecNormalQuality, kCodecMaxQuality}) {
-    std::vector<uint8_t> fromOpaque, fromTwin;
-    ExportOptions options;
-    options.codecQuality = quality;
-    ASSERT_EQ(encodeImage(opaque, kTypeJPEG, fromOpaque, options), kImageOk);
-    ASSERT_EQ(encodeImage(twin, kTypeJPEG, fromTwin, options), kImageOk);
-    EXPECT_EQ(fromOpaque, fromTwin) << "codec quality " << quality;
+// A picture that is not opaque is laid over white as it is encoded; it must give the bytes of
+// its opaque twin, made here by the same rule: colour + 255 - alpha.
+RgbaImage overWhite(RgbaImage const& picture) {
+  RgbaImage twin = picture;
+  for (std::size_t i = 0; i < twin.pixels.size(); i += 4) {
+    unsigned const back = 255u - twin.pixels[i + 3];
+    for (int c = 0; c < 3; ++c) twin.pixels[i + c] = uint8_t(std::min(255u, twin.pixels[i + c] + back));
+    twin.pixels[i + 3] = 255;
+  }
+  return twin;
+}
+
+TEST(EncodeImage, JpegOfAPictureWithAlphaIsItsTwinOverWhite) {
+  // An opaque picture goes to the compressor as it is; one clear pixel is laid over white.
+  RgbaImage oneClear = makeImage(40, 24, true);
+  std::memset(oneClear.pixels.data(), 0, 4);
+  // Every alpha with colours up to it, 67 pixels a row (the last ones outside a group of four).
+  RgbaImage covered{67, 12, {}};
+  covered.pixels.resize(std::size_t(covered.width) * covered.height * 4);
+  for (std::size_t i = 0; i < covered.pixels.size() / 4; ++i) {
+    unsigned const a = (i * 7) % 256;
+    uint8_t const pixel[4] = {uint8_t(a), uint8_t(a / 2), uint8_t((a * i) % (a + 1)), uint8_t(a)};
+    std::memcpy(&covered.pixels[i * 4], pixel, 4);
+  }
+  struct Case {
+    char const* name;
+    RgbaImage const& picture;
+  } const cases[] = {{"one clear pixel", oneClear}, {"every alpha", covered}};
+  for (Case const& c : cases) {
+    for (int quality : {kCodecNormalQuality, kCodecMaxQuality}) {
+      std::vector<uint8_t> fromPicture, fromTwin;
+      ExportOptions options;
+      options.codecQuality = quality;
+      ASSERT_EQ(encodeImage(c.picture, kTypeJPEG, fromPicture, options), kImageOk);
+      ASSERT_EQ(encodeImage(overWhite(c.picture), kTypeJPEG, fromTwin, options), kImageOk);
+      EXPECT_EQ(fromPicture, fromTwin) << c.name << ", codec quality " << quality;
+    }
   }
 }
 

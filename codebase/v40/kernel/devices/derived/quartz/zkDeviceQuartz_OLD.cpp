@@ -137,11 +137,6 @@ zkplatform::ImageTypeCode exporterOf(short format)
     }
 }
 
-bool hasNoAlpha(short format)
-{
-    return format == zkImage_OLD::kJPG || format == zkImage_OLD::kBMP || format == zkImage_OLD::kPCT;
-}
-
 std::string toUTF8(const zkString_v3& text)
 {
     std::vector<unsigned char> bytes;
@@ -568,7 +563,7 @@ void zkDeviceQuartz_OLD::setUpBitmapStream(short format)
 
 std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertPDFToImageData(short format)
 {
-    const zkplatform::RgbaImage* page = renderedPage(hasNoAlpha(format));
+    const zkplatform::RgbaImage* page = renderedPage();
     if (page == nullptr)
         return nullptr;
     if (format == zkImage_OLD::kRaw) {
@@ -582,33 +577,39 @@ std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertPDFToImageData(
     return convertCGImage(*page, format);
 }
 
-const zkplatform::RgbaImage* zkDeviceQuartz_OLD::renderedPage(bool overWhite)
+const zkplatform::RgbaImage* zkDeviceQuartz_OLD::renderedPage()
+{
+    int const failedStep = renderPage();
+    if (failedStep != 0)
+        setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", failedStep));
+    return mRendered.get();
+}
+
+int zkDeviceQuartz_OLD::renderPage()
 {
     std::size_t width = 0, height = 0;
     getBitmapSize(width, height);
-    if (mRendered && mRenderedOverWhite == overWhite && std::size_t(mRendered->width) == width &&
-        std::size_t(mRendered->height) == height)
-        return mRendered.get();
+    if (mRendered && std::size_t(mRendered->width) == width && std::size_t(mRendered->height) == height)
+        return 0;
     releaseRenderedPage();
     std::unique_ptr<zkplatform::RgbaImage> image;
     try {
         image = std::make_unique<zkplatform::RgbaImage>();
         zkPictureDrawing::takePagePixels(*image, width, height);
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 1));
-        return nullptr;
+        return 1;
     }
-    if (!mRecording) {
-        setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 4));
-        return nullptr;
-    }
-    if (mRecording->render(image->pixels.data(), width, height, width * 4, overWhite) != zkplatform::kDrawOK) {
-        setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 2));
-        return nullptr;
+    if (!mRecording)
+        return 4;
+    // Over transparency only: the formats without alpha lay the page over white as they encode
+    // it, which gives the pixels of a page rendered over white, so one rendering serves every
+    // bitmap of the drawing.
+    if (mRecording->render(image->pixels.data(), width, height, width * 4, false) != zkplatform::kDrawOK) {
+        zkPictureDrawing::keepPagePixels(*image);
+        return 2;
     }
     mRendered = std::move(image);
-    mRenderedOverWhite = overWhite;
-    return mRendered.get();
+    return 0;
 }
 
 std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertCGImage(const zkplatform::RgbaImage& image,
@@ -655,14 +656,15 @@ void zkDeviceQuartz_OLD::writeToFile(long index)
                 return;
             target->writePDF(mPDFData.get());
         } else {
-            std::size_t width = 0, height = 0;
-            getBitmapSize(width, height);
-            // A stream of the same kind has rendered the page already.
-            if (mRendered && mRenderedOverWhite == hasNoAlpha(target->getFormatID()) &&
-                std::size_t(mRendered->width) == width && std::size_t(mRendered->height) == height)
+            // The page the streams rendered, or renders now for the files after it; where it
+            // cannot be had here the target renders it itself and reports its own failure.
+            if (renderPage() == 0) {
                 target->writeRenderedPage(*mRendered);
-            else
+            } else {
+                std::size_t width = 0, height = 0;
+                getBitmapSize(width, height);
                 target->writeBitmap(mPDFData.get(), zkplatform::DrawRect{0.0, 0.0, double(width), double(height)});
+            }
         }
     }
     if (target->isError() && target->getError())

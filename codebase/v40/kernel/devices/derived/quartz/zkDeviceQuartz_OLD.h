@@ -110,8 +110,10 @@ public:
     // The drawing rendered at the resolution factor and encoded (raw: the pixels); null
     // after recording why not.
     std::unique_ptr<std::vector<uint8_t>> convertPDFToImageData(short format);
-    // The page at the bitmap size, over white or over transparency; null with the error set.
-    const zkplatform::RgbaImage* renderedPage(bool overWhite);
+    // The page at the bitmap size over transparency; null with the error set.
+    const zkplatform::RgbaImage* renderedPage();
+    // Renders the page into mRendered unless it is there; 0, or the failed step.
+    int renderPage();
     // Drops the rendered page, its pixels kept for the next drawing's page.
     void releaseRenderedPage();
     std::unique_ptr<std::vector<uint8_t>> convertCGImage(const zkplatform::RgbaImage& image,
@@ -241,10 +243,9 @@ protected:
     bool mPDFDataPending;
     // Replays the drawing into bitmaps; registered under mPDFData for the file targets.
     std::shared_ptr<zkplatform::DrawRecording> mRecording;
-    // The last page rendered by renderedPage while closing: the bitmap streams and files of
-    // the same kind share it, so a JPEG stream and a JPEG file render the page once.
+    // The page rendered while closing: every bitmap stream and file of the drawing is
+    // encoded from it, so the page is rendered once.
     std::unique_ptr<zkplatform::RgbaImage> mRendered;
-    bool mRenderedOverWhite = false;
     std::vector<uint8_t> mBitmapData;
     unsigned long mBitmapDataSize;
     std::unique_ptr<zkplatform::DrawCanvas> mContext;

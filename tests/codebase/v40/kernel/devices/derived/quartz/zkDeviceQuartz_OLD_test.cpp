@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <memory>
@@ -24,6 +26,8 @@
 #include "zkplatform/imageio.h"
 #include "zkplatform/quartz_canvas.h"
 #include "zkplatform/quartz_pdfdoc.h"
+#include "zkplatform/quartz_recording.h"
+#include "zkplatform/quartz_status.h"
 
 namespace {
 
@@ -317,7 +321,7 @@ TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
     fs::remove_all(dir);
 }
 
-TEST(zkDeviceQuartz_OLD, FilesShareTheStreamsPageOnlyWhenTheyShowTheSameGround)
+TEST(zkDeviceQuartz_OLD, FilesAndStreamsShowTheGroundOfTheirFormat)
 {
     // The host's map makes a JPEG stream (over white); the JPEG file has the same pixels, the
     // PNG file keeps its clear ground, and a BMP file (over white) matches the stream too.
@@ -348,6 +352,89 @@ TEST(zkDeviceQuartz_OLD, FilesShareTheStreamsPageOnlyWhenTheyShowTheSameGround)
     for (zkplatform::RgbaImage* image : {&stream, &jpeg, &bmp}) {
         EXPECT_GT(pixel(*image, 50, 30)[1], 245);  // white ground
         EXPECT_EQ(pixel(*image, 50, 30)[3], 255);
+    }
+    fs::remove_all(dir);
+}
+
+// A page with partly covered pixels: a half-transparent disc over a red square and a thick
+// diagonal, so that laying the page over white is more than filling empty pixels.
+void drawEdgesAndClose(zkDeviceQuartz_OLD& device)
+{
+    device.open();
+    ASSERT_FALSE(device.isError());
+    zkplatform::DrawCanvas* c = device.getContext();
+    c->setFillRGBA(1, 0, 0, 1);
+    c->fillRect({10.5, 10.25, 20, 17});
+    c->setFillRGBA(0, 0.2f, 1, 0.5f);
+    c->beginPath();
+    c->addArc(30, 22, 14.3, 0, 6.2832, false);
+    c->fillPath(zkplatform::FillRule::NonZero);
+    c->setStrokeRGBA(0, 0.6f, 0.1f, 0.8f);
+    c->setLineWidth(3.3);
+    c->beginPath();
+    c->moveTo(2, 40);
+    c->lineTo(58, 3);
+    c->strokePath();
+    device.close();
+}
+
+TEST(zkDeviceQuartz_OLD, EveryBitmapIsEncodedFromOnePageWithTheBytesOfItsOwnRendering)
+{
+    // The bitmap streams and files of a drawing are encoded from one rendering of the page
+    // over transparency; the formats without alpha lay it over white as they encode it. Each
+    // must have the bytes it had when it rendered the page for itself, over its own ground.
+    struct Result {
+        long key;
+        short format;
+        zkplatform::ImageTypeCode type;
+        bool overWhite;
+    };
+    Result const results[] = {
+        {zkImageProperties::kImageFormatTIF, zkImage_OLD::kTIF, zkplatform::kTypeTIFF, false},
+        {zkImageProperties::kImageFormatJPG, zkImage_OLD::kJPG, zkplatform::kTypeJPEG, true},
+        {zkImageProperties::kImageFormatPNG, zkImage_OLD::kPNG, zkplatform::kTypePNG, false},
+        {zkImageProperties::kImageFormatBMP, zkImage_OLD::kBMP, zkplatform::kTypeBMP, true},
+    };
+    std::map<long, long> streams{{zkImageProperties::kImageFormatPDF, 1}};
+    for (Result const& r : results)
+        streams[r.key] = 1;
+    struct Case {
+        char const* name;
+        short rendering;
+        int scale;
+    } const cases[] = {{"vector", 0, 1}, {"bitmap", 1, 1}, {"bitmap at factor 2", 2, 2}};
+    fs::path const dir = scratchDir();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(61, 43, c.rendering, streams);
+        f.addFile(dir / "page.png", zkImage_OLD::kPNG);
+        f.addFile(dir / "page.bmp", zkImage_OLD::kBMP);
+        drawEdgesAndClose(*f.device);
+        ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+        auto const recording = zkplatform::DrawRecording::find(f.device->getPDFData());
+        ASSERT_NE(recording, nullptr);
+        std::map<short, std::vector<uint8_t>> expected;
+        for (Result const& r : results) {
+            zkplatform::RgbaImage page{61 * c.scale, 43 * c.scale, {}};
+            page.pixels.resize(std::size_t(page.width) * page.height * 4);
+            ASSERT_EQ(recording->render(page.pixels.data(), std::size_t(page.width), std::size_t(page.height),
+                                        std::size_t(page.width) * 4, r.overWhite),
+                      zkplatform::kDrawOK);
+            zkplatform::ExportOptions options;
+            if (r.format == zkImage_OLD::kJPG)
+                options.codecQuality = zkplatform::kCodecMaxQuality;
+            ASSERT_EQ(zkplatform::encodeImage(page, r.type, expected[r.format], options), zkplatform::kImageOk);
+        }
+        for (long n = 1; n < f.device->getNumOfStreams(); ++n) {
+            zkWriteStream_MAC const* stream = f.device->getNthStream(n);
+            ASSERT_NE(stream, nullptr);
+            EXPECT_EQ(*stream->getDataRef(), expected[stream->getFormatID()]) << "format " << stream->getFormatID();
+        }
+        for (auto const& [file, format] : {std::pair{"page.png", zkImage_OLD::kPNG}, {"page.bmp", zkImage_OLD::kBMP}}) {
+            std::ifstream in(dir / file, std::ios::binary);
+            std::vector<uint8_t> const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            EXPECT_EQ(bytes, expected[format]) << file;
+        }
     }
     fs::remove_all(dir);
 }
