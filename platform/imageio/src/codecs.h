@@ -21,6 +21,9 @@ int decodePict(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
 // Encoders take a non-empty image whose pixel vector holds height rows of 4 * width bytes.
 int encodePng(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out);
+// The highest quality (every quantiser 1, full chroma) by our own writer, bytes as the
+// library writes them; `opaque` when every alpha is 255.
+int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out);
 int encodeTiff(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodeBmp(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodePict(RgbaImage const& image, bool withFileHeader, std::vector<uint8_t>& out);

@@ -167,7 +167,7 @@ struct JpegWriter {
 // to the library as they are. Where the library reads four-byte pixels itself the row buffer
 // holds 4 x width bytes, else 3 x width.
 int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, int height, int quality,
-              bool fullChroma, bool opaque) {
+              bool opaque) {
   installErrors(&writer->errors);
   writer->info.err = &writer->errors.manager;
   writer->created = false;
@@ -195,12 +195,6 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
   writer->info.density_unit = 1;  // dots per inch
   writer->info.X_density = 72;
   writer->info.Y_density = 72;
-  if (fullChroma) {
-    for (int c = 0; c < 3; ++c) {
-      writer->info.comp_info[c].h_samp_factor = 1;
-      writer->info.comp_info[c].v_samp_factor = 1;
-    }
-  }
   jpeg_start_compress(&writer->info, TRUE);
   std::size_t const rowBytes = static_cast<std::size_t>(width) * 4;
   while (direct && writer->info.next_scanline < writer->info.image_height) {
@@ -225,9 +219,9 @@ int jpegWrite(JpegWriter* writer, const uint8_t* rgba, uint8_t* row, int width, 
   return kImageOk;
 }
 
-// Codec quality (0 ... 1024) -> libjpeg quality. Between the steps the lower one holds.
+// Codec quality (below the highest, which jpeg_writer.cpp writes) -> libjpeg quality. Between
+// the steps the lower one holds.
 int jpegQuality(int codecQuality) {
-  if (codecQuality >= kCodecMaxQuality) return 100;
   if (codecQuality >= kCodecHighQuality) return 90;
   if (codecQuality >= kCodecNormalQuality) return 75;
   if (codecQuality >= kCodecLowQuality) return 50;
@@ -264,12 +258,13 @@ int decodeJpeg(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
 }
 
 int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out) {
+  bool const opaque = isOpaque(image.pixels.data(), static_cast<std::size_t>(image.width) * image.height);
+  if (codecQuality >= kCodecMaxQuality) return encodeJpegFullQuality(image, opaque, out);
   std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 4);
   JpegWriter* writer = static_cast<JpegWriter*>(std::calloc(1, sizeof(JpegWriter)));
   if (writer == nullptr) return kImageMemoryFull;
-  bool const opaque = isOpaque(image.pixels.data(), static_cast<std::size_t>(image.width) * image.height);
   int status = jpegWrite(writer, image.pixels.data(), row.data(), image.width, image.height,
-                         jpegQuality(codecQuality), codecQuality >= kCodecMaxQuality, opaque);
+                         jpegQuality(codecQuality), opaque);
   if (writer->created) jpeg_destroy_compress(&writer->info);
   if (status == kImageOk) {
     try {

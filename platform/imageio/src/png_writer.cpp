@@ -6,14 +6,13 @@
 // such rows repeat.
 #include "codecs.h"
 #include "row_deflater.h"
+#include "workers.h"
 
-#include <sched.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,13 +31,6 @@ constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
 // The compressed stream is cut into chunks of at most this many bytes.
 constexpr std::size_t kIdatBytes = std::size_t{1} << 20;
-
-unsigned usableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-  return std::max(1u, std::thread::hardware_concurrency());
-}
 
 struct Band {
   uint32_t first = 0;  // rows [first, last)
@@ -141,20 +133,8 @@ int encodePng(RgbaImage const& image, std::vector<uint8_t>& out) {
   }
   bands.back().endsStream = true;
 
-  std::vector<std::thread> helpers;
-  std::vector<bool> started(count, false);
-  for (unsigned i = 1; i < count; ++i) {
-    try {
-      helpers.emplace_back(deflateBand, image.pixels.data(), width, withAlpha, std::ref(bands[i]));
-      started[i] = true;
-    } catch (...) {
-      // No thread: the band is done below on this one.
-    }
-  }
-  deflateBand(image.pixels.data(), width, withAlpha, bands[0]);
-  for (std::thread& t : helpers) t.join();
-  for (unsigned i = 1; i < count; ++i)
-    if (!started[i]) deflateBand(image.pixels.data(), width, withAlpha, bands[i]);
+  runOnWorkers(count, count - 1,
+               [&](std::size_t i) { deflateBand(image.pixels.data(), width, withAlpha, bands[i]); });
 
   std::size_t streamSize = 2 + 4;
   uLong adler = adler32(0, nullptr, 0);

@@ -5,7 +5,6 @@
 #include <tiffio.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -263,17 +262,7 @@ TEST(EncodeImage, PngKeepsRunsOfClearOpaqueAndPartlyCoveredPixels) {
 }
 
 // A picture that is not opaque is laid over white as it is encoded; it must give the bytes of
-// its opaque twin, made here by the same rule: colour + 255 - alpha.
-RgbaImage overWhite(RgbaImage const& picture) {
-  RgbaImage twin = picture;
-  for (std::size_t i = 0; i < twin.pixels.size(); i += 4) {
-    unsigned const back = 255u - twin.pixels[i + 3];
-    for (int c = 0; c < 3; ++c) twin.pixels[i + c] = uint8_t(std::min(255u, twin.pixels[i + c] + back));
-    twin.pixels[i + 3] = 255;
-  }
-  return twin;
-}
-
+// its opaque twin, made by the same rule: colour + 255 - alpha.
 TEST(EncodeImage, JpegOfAPictureWithAlphaIsItsTwinOverWhite) {
   // An opaque picture goes to the compressor as it is; one clear pixel is laid over white.
   RgbaImage oneClear = makeImage(40, 24, true);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "imageio_test_images.h"
+#include "library_jpeg.h"
 
 using namespace zkplatform;
 using namespace zkimageio_test;
@@ -95,34 +96,14 @@ TEST(ForeignPng, ColourTypesDepthsAndInterlacing) {
 // ---- JPEG made with libjpeg directly ------------------------------------------------
 
 Bytes writeJpeg(int width, int height, bool gray, bool progressive) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = gray ? 1 : 3;
-  info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  Bytes row(static_cast<std::size_t>(width) * info.input_components);
-  while (info.next_scanline < info.image_height) {
+  LibraryJpeg settings;
+  settings.components = gray ? 1 : 3;
+  settings.progressive = progressive;
+  return libraryJpeg(width, height, settings, [&](int y, uint8_t* row) {
     for (int x = 0; x < width; ++x)
-      for (int c = 0; c < info.input_components; ++c)
-        row[x * info.input_components + c] = static_cast<uint8_t>(x * 4 + c * 60 + info.next_scanline);
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
+      for (int c = 0; c < settings.components; ++c)
+        row[x * settings.components + c] = static_cast<uint8_t>(x * 4 + c * 60 + y);
+  });
 }
 
 TEST(ForeignJpeg, ProgressiveAndGrayscale) {
@@ -145,30 +126,18 @@ TEST(ForeignJpeg, ProgressiveAndGrayscale) {
 }
 
 TEST(ForeignJpeg, AdobeCmykBecomesRgb) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 16;
-  info.image_height = 8;
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);  // CMYK with the Adobe marker: values stored inverted
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  Bytes row;
-  for (int x = 0; x < 16; ++x) row.insert(row.end(), {255, 0, 0, 255});  // no cyan, full M and Y
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes jpeg(buffer, buffer + size);
-  std::free(buffer);
+  // CMYK with the Adobe marker: values stored inverted.
+  LibraryJpeg settings;
+  settings.components = 4;
+  settings.quality = 100;
+  Bytes const jpeg = libraryJpeg(16, 8, settings, [](int, uint8_t* row) {
+    for (int x = 0; x < 16; ++x, row += 4) {  // no cyan, full M and Y
+      row[0] = 255;
+      row[1] = 0;
+      row[2] = 0;
+      row[3] = 255;
+    }
+  });
   RgbaImage image;
   ASSERT_EQ(decodeImage(jpeg, image), kImageOk);
   Pixel p = pixelAt(image, 5, 3);

@@ -1,0 +1,444 @@
+// The coding of a band of block rows for the highest-quality JPEG writer; jpeg_blocks.h says
+// what it computes. jpeg_blocks_avx2.cpp compiles this file again for AVX2 processors.
+#include "jpeg_blocks.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#ifndef ZK_JPEG_BLOCKS_ISA
+#define ZK_JPEG_BLOCKS_ISA portable
+#endif
+
+namespace zkplatform::detail::ZK_JPEG_BLOCKS_ISA {
+namespace {
+
+// Position k of the zigzag scan -> index in the block's natural (row-major) order.
+constexpr uint8_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                 12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// Code and length of each symbol, from the standard tables of jpeg_writer.cpp.
+struct Codes {
+  std::array<uint32_t, 256> code{};
+  std::array<uint8_t, 256> length{};
+};
+
+Codes makeCodes(JpegHuffmanTable const& table) {
+  Codes codes;
+  unsigned code = 0;
+  std::size_t k = 0;
+  for (int length = 1; length <= 16; ++length, code <<= 1) {
+    for (int i = 0; i < table.bits[length - 1]; ++i, ++k, ++code) {
+      codes.code[table.values[k]] = code;
+      codes.length[table.values[k]] = static_cast<uint8_t>(length);
+    }
+  }
+  return codes;
+}
+
+struct CodeSet {
+  Codes dc[2], ac[2];  // luminance, chrominance
+};
+
+CodeSet const& codeSet() {
+  static CodeSet const set = [] {
+    CodeSet built;
+    for (int t = 0; t < 2; ++t) {
+      built.dc[t] = makeCodes(jpegDcTable(t));
+      built.ac[t] = makeCodes(jpegAcTable(t));
+    }
+    return built;
+  }();
+  return set;
+}
+
+// The library's integer forward transform (its "islow"): rows, then columns, leaving the
+// coefficients scaled by 8. T is one value or the values of several blocks side by side.
+constexpr int kConstBits = 13;
+constexpr int kPass1Bits = 2;
+
+template <class T>
+inline T descale(T x, int n) {
+  return (x + (1 << (n - 1))) >> n;
+}
+
+template <class T>
+inline void forwardTransform(T* data) {
+  constexpr int32_t c0_298 = 2446, c0_390 = 3196, c0_541 = 4433, c0_765 = 6270, c0_899 = 7373,
+                    c1_175 = 9633, c1_501 = 12299, c1_847 = 15137, c1_961 = 16069, c2_053 = 16819,
+                    c2_562 = 20995, c3_072 = 25172;
+  for (int pass = 0; pass < 2; ++pass) {
+    int const step = pass == 0 ? 1 : 8;  // along a row, then down a column
+    int const next = pass == 0 ? 8 : 1;
+    int const oddShift = pass == 0 ? kConstBits - kPass1Bits : kConstBits + kPass1Bits;
+    for (int line = 0; line < 8; ++line) {
+      T* d = data + line * next;
+      T const tmp0 = d[0] + d[7 * step], tmp7 = d[0] - d[7 * step];
+      T const tmp1 = d[step] + d[6 * step], tmp6 = d[step] - d[6 * step];
+      T const tmp2 = d[2 * step] + d[5 * step], tmp5 = d[2 * step] - d[5 * step];
+      T const tmp3 = d[3 * step] + d[4 * step], tmp4 = d[3 * step] - d[4 * step];
+      T const tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
+      T const tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
+      if (pass == 0) {
+        d[0] = (tmp10 + tmp11) * (1 << kPass1Bits);
+        d[4 * step] = (tmp10 - tmp11) * (1 << kPass1Bits);
+      } else {
+        d[0] = descale(tmp10 + tmp11, kPass1Bits);
+        d[4 * step] = descale(tmp10 - tmp11, kPass1Bits);
+      }
+      T const z1e = (tmp12 + tmp13) * c0_541;
+      d[2 * step] = descale(z1e + tmp13 * c0_765, oddShift);
+      d[6 * step] = descale(z1e - tmp12 * c1_847, oddShift);
+      T const z1 = tmp4 + tmp7, z2 = tmp5 + tmp6, z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
+      T const z5 = (z3 + z4) * c1_175;
+      T const n1 = z1 * -c0_899, n2 = z2 * -c2_562;
+      T const n3 = z3 * -c1_961 + z5, n4 = z4 * -c0_390 + z5;
+      d[7 * step] = descale(tmp4 * c0_298 + n1 + n3, oddShift);
+      d[5 * step] = descale(tmp5 * c2_053 + n2 + n4, oddShift);
+      d[3 * step] = descale(tmp6 * c3_072 + n2 + n3, oddShift);
+      d[step] = descale(tmp7 * c1_501 + n1 + n4, oddShift);
+    }
+  }
+}
+
+// One value of eight blocks: the blocks that are not of one colour are transformed eight
+// at a time, lane by lane, with the very arithmetic of one block.
+constexpr int kLanes = 8;
+using Lanes = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
+
+// Quantiser 1 on coefficients scaled by 8: divided by 8, halves rounded away from zero.
+inline void quantise(Lanes& x) {
+  Lanes const sign = x >> 31;
+  Lanes const magnitude = ((x ^ sign) - sign + 4) >> 3;
+  x = (magnitude ^ sign) - sign;
+}
+
+// Colour conversion in 16 fraction bits, as the library's tables hold it.
+constexpr int kScaleBits = 16;
+constexpr int32_t fix(double x) { return static_cast<int32_t>(x * (1 << kScaleBits) + 0.5); }
+constexpr int32_t kRY = fix(0.29900), kGY = fix(0.58700), kBY = fix(0.11400);
+constexpr int32_t kRCb = fix(0.16874), kGCb = fix(0.33126), kHalf = fix(0.50000);
+constexpr int32_t kGCr = fix(0.41869), kBCr = fix(0.08131);
+constexpr int32_t kRound = 1 << (kScaleBits - 1);
+// Cb and Cr round by a half less a little, so that the largest value cannot pass 255.
+constexpr int32_t kChromaRound = (128 << kScaleBits) + kRound - 1;
+
+// Eight blocks transformed side by side: their three components, quantised, in natural
+// order, lane k for the k-th block; and for each block and component which coefficients
+// (bit z for zigzag position z) are not zero.
+struct Batch {
+  Lanes coefficients[3][64];
+  uint64_t nonZero[kLanes][3];
+};
+
+// Bit k of byte z -> bit z of word k: the eight blocks' zero tests, one byte per coefficient,
+// turned into one mask per block.
+void transposeBits(uint8_t const (&bytes)[64], uint64_t (&words)[kLanes]) {
+  for (int k = 0; k < kLanes; ++k) words[k] = 0;
+  for (int group = 0; group < 8; ++group) {
+    // Eight bytes as an 8 x 8 bit matrix (row = byte), transposed in place.
+    uint64_t m;
+    std::memcpy(&m, bytes + group * 8, 8);
+    uint64_t t = (m ^ (m >> 7)) & 0x00AA00AA00AA00AAull;
+    m ^= t ^ (t << 7);
+    t = (m ^ (m >> 14)) & 0x0000CCCC0000CCCCull;
+    m ^= t ^ (t << 14);
+    t = (m ^ (m >> 28)) & 0x00000000F0F0F0F0ull;
+    m ^= t ^ (t << 28);
+    for (int k = 0; k < kLanes; ++k) words[k] |= ((m >> (8 * k)) & 0xFF) << (8 * group);
+  }
+}
+
+// Bit k set where lane k of a comparison's result is true (all ones).
+inline unsigned laneBits(Lanes test) {
+#if defined(__AVX2__)
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(reinterpret_cast<__m256i>(test))));
+#else
+  unsigned bits = 0;
+  for (int k = 0; k < kLanes; ++k) bits |= static_cast<unsigned>(test[k] & 1) << k;
+  return bits;
+#endif
+}
+
+// Pixel p (row-major within the block) of the eight blocks at the given columns: words[p],
+// lane k for block k.
+void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLanes], Lanes (&words)[64]) {
+#if defined(__AVX2__)
+  // Each block's row of eight pixels is one load; eight of them transposed give the eight
+  // pixel columns of that row.
+  for (int r = 0; r < 8; ++r) {
+    __m256i v[kLanes];
+    for (int k = 0; k < kLanes; ++k) v[k] = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + lane[k]));
+    __m256i const a0 = _mm256_unpacklo_epi32(v[0], v[1]), a1 = _mm256_unpackhi_epi32(v[0], v[1]);
+    __m256i const a2 = _mm256_unpacklo_epi32(v[2], v[3]), a3 = _mm256_unpackhi_epi32(v[2], v[3]);
+    __m256i const a4 = _mm256_unpacklo_epi32(v[4], v[5]), a5 = _mm256_unpackhi_epi32(v[4], v[5]);
+    __m256i const a6 = _mm256_unpacklo_epi32(v[6], v[7]), a7 = _mm256_unpackhi_epi32(v[6], v[7]);
+    __m256i const b0 = _mm256_unpacklo_epi64(a0, a2), b1 = _mm256_unpackhi_epi64(a0, a2);
+    __m256i const b2 = _mm256_unpacklo_epi64(a1, a3), b3 = _mm256_unpackhi_epi64(a1, a3);
+    __m256i const b4 = _mm256_unpacklo_epi64(a4, a6), b5 = _mm256_unpackhi_epi64(a4, a6);
+    __m256i const b6 = _mm256_unpacklo_epi64(a5, a7), b7 = _mm256_unpackhi_epi64(a5, a7);
+    __m256i const columns[8] = {
+        _mm256_permute2x128_si256(b0, b4, 0x20), _mm256_permute2x128_si256(b1, b5, 0x20),
+        _mm256_permute2x128_si256(b2, b6, 0x20), _mm256_permute2x128_si256(b3, b7, 0x20),
+        _mm256_permute2x128_si256(b0, b4, 0x31), _mm256_permute2x128_si256(b1, b5, 0x31),
+        _mm256_permute2x128_si256(b2, b6, 0x31), _mm256_permute2x128_si256(b3, b7, 0x31)};
+    for (int c = 0; c < 8; ++c) words[r * 8 + c] = reinterpret_cast<Lanes>(columns[c]);
+  }
+#else
+  for (int p = 0; p < 64; ++p) {
+    uint32_t const* row = rows[p / 8] + p % 8;
+    for (int k = 0; k < kLanes; ++k) words[p][k] = static_cast<int32_t>(row[lane[k]]);
+  }
+#endif
+}
+
+// The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`.
+void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, Batch& out) {
+  static_assert(std::endian::native == std::endian::little, "pixels are read as words");
+  std::size_t lane[kLanes];
+  for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
+  Lanes words[64];
+  gatherPixels(rows, lane, words);
+  for (int p = 0; p < 64; ++p) {
+    Lanes const w = words[p];
+    Lanes const r = w & 0xFF, g = (w >> 8) & 0xFF, b = (w >> 16) & 0xFF;
+    out.coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
+    out.coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
+    out.coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
+  }
+  for (int c = 0; c < 3; ++c) {
+    Lanes* values = out.coefficients[c];
+    forwardTransform(values);
+    for (int p = 0; p < 64; ++p) quantise(values[p]);
+    uint8_t zeroTests[64];
+    for (int z = 0; z < 64; ++z) zeroTests[z] = static_cast<uint8_t>(~laneBits(values[kZigzag[z]] == 0));
+    uint64_t masks[kLanes];
+    transposeBits(zeroTests, masks);
+    for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = masks[k] & ~uint64_t{1};
+  }
+}
+
+// The DC values of a block of one colour: its only coefficients.
+std::array<int, 3> uniformDc(uint32_t pixel) {
+  int32_t const r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+  int32_t const y = (r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits;
+  int32_t const cb = (b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits;
+  int32_t const cr = (r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits;
+  return {8 * (y - 128), 8 * (cb - 128), 8 * (cr - 128)};
+}
+
+// Bits most significant first into the band's buffer, with room for the block being coded.
+class BitWriter {
+ public:
+  explicit BitWriter(JpegBand& band) : mBand(band) {}
+  // Room for `blocks` more blocks: at most 3 x 64 x 27 bits each.
+  void reserveFor(std::size_t blocks) { mBand.reserve(mBand.size + blocks * 3 * 64 * 27 / 8 + 16); }
+  // count <= 32
+  void put(uint32_t bits, int count) {
+    mAcc = (mAcc << count) | bits;
+    mCount += count;
+    if (mCount >= 32) {
+      mCount -= 32;
+      uint32_t const word = static_cast<uint32_t>(mAcc >> mCount);
+      uint8_t* out = mBand.data.get() + mBand.size;
+      out[0] = uint8_t(word >> 24);
+      out[1] = uint8_t(word >> 16);
+      out[2] = uint8_t(word >> 8);
+      out[3] = uint8_t(word);
+      mBand.size += 4;
+    }
+  }
+  void finish() {
+    mBand.reserve(mBand.size + 8);
+    while (mCount >= 8) {
+      mCount -= 8;
+      mBand.data[mBand.size++] = static_cast<uint8_t>(mAcc >> mCount);
+    }
+    mBand.tail = mAcc & ((uint64_t{1} << mCount) - 1);
+    mBand.tailBits = mCount;
+  }
+
+ private:
+  JpegBand& mBand;
+  uint64_t mAcc = 0;
+  int mCount = 0;
+};
+
+struct BlockCoder {
+  CodeSet const& codes;
+  BitWriter& out;
+  int last[3];  // the DC before, per component
+
+  void dc(int component, int value) {
+    int const diff = value - last[component];
+    last[component] = value;
+    Codes const& table = codes.dc[component == 0 ? 0 : 1];
+    uint32_t const magnitude = static_cast<uint32_t>(diff < 0 ? -diff : diff);
+    int const n = std::bit_width(magnitude);
+    uint32_t const extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
+    out.put((table.code[n] << n) | extra, table.length[n] + n);
+  }
+  // Component c of lane k of a batch.
+  void block(Batch const& batch, int k, int component) {
+    Lanes const* values = batch.coefficients[component];
+    dc(component, values[0][k]);
+    Codes const& table = codes.ac[component == 0 ? 0 : 1];
+    uint64_t bits = batch.nonZero[k][component];
+    int last = 0;
+    while (bits) {
+      int const z = std::countr_zero(bits);
+      bits &= bits - 1;
+      int run = z - last - 1;
+      last = z;
+      for (; run > 15; run -= 16) out.put(table.code[0xF0], table.length[0xF0]);
+      int const v = values[kZigzag[z]][k];
+      uint32_t const magnitude = static_cast<uint32_t>(v < 0 ? -v : v);
+      int const n = std::bit_width(magnitude);
+      int const symbol = (run << 4) | n;
+      uint32_t const extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
+      out.put((table.code[symbol] << n) | extra, table.length[symbol] + n);
+    }
+    if (last != 63) out.put(table.code[0], table.length[0]);
+  }
+  // A block of one colour whose DC values are those of the block before.
+  void repeat() {
+    for (int c = 0; c < 3; ++c) {
+      int const t = c == 0 ? 0 : 1;
+      uint32_t const dc = codes.dc[t].code[0], eob = codes.ac[t].code[0];
+      int const eobLength = codes.ac[t].length[0];
+      out.put((dc << eobLength) | eob, codes.dc[t].length[0] + eobLength);
+    }
+  }
+  void uniform(std::array<int, 3> const& dcs) {
+    for (int c = 0; c < 3; ++c) {
+      dc(c, dcs[c]);
+      Codes const& table = codes.ac[c == 0 ? 0 : 1];
+      out.put(table.code[0], table.length[0]);
+    }
+  }
+};
+
+// The picture as rows of RGBX words over white, each as wide as its blocks (the last pixel
+// repeated), the last row repeated below the picture: what the library codes.
+class BlockRows {
+ public:
+  BlockRows(RgbaImage const& image, bool opaque) : mImage(image), mOpaque(opaque), mPadded(across(image) * 8) {
+    mDirect = opaque && mPadded == static_cast<std::size_t>(image.width);
+    if (!mDirect && mRows.size() < 8 * mPadded) mRows.resize(8 * mPadded);
+  }
+  static std::size_t across(RgbaImage const& image) { return (static_cast<std::size_t>(image.width) + 7) / 8; }
+
+  // The eight rows of block row `by`, as words.
+  void load(std::size_t by, uint32_t const* rows[8]) {
+    std::size_t const width = static_cast<std::size_t>(mImage.width);
+    for (int r = 0; r < 8; ++r) {
+      std::size_t const y = std::min(by * 8 + r, static_cast<std::size_t>(mImage.height) - 1);
+      uint8_t const* source = mImage.pixels.data() + y * width * 4;
+      if (mDirect) {
+        rows[r] = reinterpret_cast<uint32_t const*>(source);
+        continue;
+      }
+      uint32_t* row = mRows.data() + r * mPadded;
+      if (mOpaque)
+        std::memcpy(row, source, width * 4);
+      else
+        compositeOverWhiteRGBX(source, reinterpret_cast<uint8_t*>(row), width);
+      std::fill(row + width, row + mPadded, row[width - 1]);
+      rows[r] = row;
+    }
+  }
+
+ private:
+  RgbaImage const& mImage;
+  bool mOpaque;
+  bool mDirect = false;
+  std::size_t mPadded;
+  // The thread's rows, kept for its next band.
+  static thread_local std::vector<uint32_t> mRows;
+};
+
+thread_local std::vector<uint32_t> BlockRows::mRows;
+
+// True when the 8 x 8 words at column x are all the first one.
+inline bool isUniform(uint32_t const* const rows[8], std::size_t x) {
+#if defined(__SSE2__)
+  __m128i const first = _mm_set1_epi32(static_cast<int>(rows[0][x]));
+  __m128i differ = _mm_setzero_si128();
+  for (int r = 0; r < 8; ++r) {
+    __m128i const a = _mm_loadu_si128(reinterpret_cast<__m128i const*>(rows[r] + x));
+    __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(rows[r] + x + 4));
+    differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(a, first), _mm_xor_si128(b, first)));
+  }
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+  uint32_t differ = 0;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) differ |= rows[r][x + c] ^ rows[0][x];
+  return differ == 0;
+#endif
+}
+
+}  // namespace
+
+void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band) {
+  CodeSet const& codes = codeSet();
+  BlockRows rows(image, opaque);
+  std::size_t const across = BlockRows::across(image);
+  // Kept by the thread for its next band: fresh memory costs a page fault per page.
+  thread_local std::vector<std::size_t> mixed;  // columns of the blocks of more than one colour
+  thread_local std::vector<Batch> batches;
+  if (batches.size() < (across + kLanes - 1) / kLanes) batches.resize((across + kLanes - 1) / kLanes);
+  BitWriter writer(band);
+  BlockCoder coder{codes, writer, {0, 0, 0}};
+  uint32_t const* row[8];
+  if (first > 0) {
+    rows.load(first - 1, row);
+    std::size_t const x = (across - 1) * 8;
+    if (isUniform(row, x)) {
+      std::array<int, 3> const dc = uniformDc(row[0][x]);
+      std::copy(dc.begin(), dc.end(), coder.last);
+    } else {
+      transformBlocks(row, &x, 1, batches[0]);
+      for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].coefficients[c][0][0];
+    }
+  }
+  // After a block of one colour, the next block of that colour codes as a fixed pattern.
+  uint32_t runColour = 0;
+  bool inRun = false;
+  for (std::size_t by = first; by < end; ++by) {
+    rows.load(by, row);
+    mixed.clear();
+    for (std::size_t x = 0; x < across * 8; x += 8)
+      if (!isUniform(row, x)) mixed.push_back(x);
+    for (std::size_t i = 0; i < mixed.size(); i += kLanes)
+      transformBlocks(row, &mixed[i], static_cast<int>(std::min<std::size_t>(kLanes, mixed.size() - i)),
+                      batches[i / kLanes]);
+    writer.reserveFor(across);
+    std::size_t next = 0;
+    for (std::size_t x = 0; x < across * 8; x += 8) {
+      if (next < mixed.size() && mixed[next] == x) {
+        inRun = false;
+        for (int c = 0; c < 3; ++c) coder.block(batches[next / kLanes], static_cast<int>(next % kLanes), c);
+        ++next;
+      } else if (inRun && row[0][x] == runColour) {
+        coder.repeat();
+      } else {
+        runColour = row[0][x];
+        inRun = true;
+        coder.uniform(uniformDc(runColour));
+      }
+    }
+  }
+  writer.finish();
+}
+
+}  // namespace zkplatform::detail::ZK_JPEG_BLOCKS_ISA

@@ -1,0 +1,4 @@
+// The JPEG writer's block coding compiled for processors with AVX2 (eight blocks per vector
+// instead of four pairs); jpeg_writer.cpp uses it where the processor has them.
+#define ZK_JPEG_BLOCKS_ISA avx2
+#include "jpeg_blocks.cpp"

@@ -1,0 +1,207 @@
+// Baseline JPEG at the highest quality: every quantiser 1, full chroma, the standard Huffman
+// tables, a 72 dpi JFIF header: the bytes libjpeg-turbo writes for the same picture and
+// settings. The blocks are coded in bands of block rows (jpeg_blocks.cpp) that depend on
+// nothing of each other but the DC values they start from and the bit position they are
+// joined at, so a large picture's bands are coded on threads of their own.
+#include "jpeg_blocks.h"
+#include "workers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <initializer_list>
+#include <new>
+#include <span>
+
+namespace zkplatform::detail {
+namespace {
+
+// The standard tables (luminance, then chrominance): code counts by length, then symbols.
+constexpr uint8_t kDcLumaBits[16] = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+constexpr uint8_t kDcChromaBits[16] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+constexpr uint8_t kDcValues[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr uint8_t kAcLumaBits[16] = {0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125};
+constexpr uint8_t kAcLumaValues[162] = {
+    0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71,
+    0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0, 0x24, 0x33, 0x62, 0x72,
+    0x82, 0x09, 0x0a, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2a, 0x34, 0x35, 0x36, 0x37,
+    0x38, 0x39, 0x3a, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59,
+    0x5a, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a, 0x83,
+    0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9a, 0xa2, 0xa3,
+    0xa4, 0xa5, 0xa6, 0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3,
+    0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe1, 0xe2,
+    0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf1, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa};
+constexpr uint8_t kAcChromaBits[16] = {0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 119};
+constexpr uint8_t kAcChromaValues[162] = {
+    0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71, 0x13, 0x22,
+    0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0, 0x15, 0x62, 0x72, 0xd1,
+    0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18, 0x19, 0x1a, 0x26, 0x27, 0x28, 0x29, 0x2a, 0x35, 0x36,
+    0x37, 0x38, 0x39, 0x3a, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58,
+    0x59, 0x5a, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a,
+    0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9a,
+    0xa2, 0xa3, 0xa4, 0xa5, 0xa6, 0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba,
+    0xc2, 0xc3, 0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda,
+    0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8, 0xf9, 0xfa};
+
+}  // namespace
+
+JpegHuffmanTable jpegDcTable(int table) { return {table == 0 ? kDcLumaBits : kDcChromaBits, kDcValues}; }
+
+JpegHuffmanTable jpegAcTable(int table) {
+  return table == 0 ? JpegHuffmanTable{kAcLumaBits, kAcLumaValues} : JpegHuffmanTable{kAcChromaBits, kAcChromaValues};
+}
+
+namespace {
+
+// Bits joined at any bit position, with a zero byte after every 0xFF.
+class StuffedWriter {
+ public:
+  explicit StuffedWriter(std::vector<uint8_t>& out) : mOut(out) {}
+  void put(uint32_t bits, int count) {
+    mAcc = (mAcc << count) | bits;
+    mCount += count;
+    while (mCount >= 8) {
+      mCount -= 8;
+      putByte(static_cast<uint8_t>(mAcc >> mCount));
+    }
+  }
+  void append(JpegBand const& band) {
+    uint8_t const* p = band.data.get();
+    uint8_t const* const end = p + band.size;
+    if (mCount == 0) {
+      appendAligned(p, end);
+    } else {
+      // Four bytes at a time, stored at once unless one of them is 0xFF.
+      for (; p + 4 <= end; p += 4) {
+        uint32_t const word = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+        mAcc = (mAcc << 32) | word;
+        uint32_t const out = static_cast<uint32_t>(mAcc >> mCount);
+        uint32_t const inverted = ~out;
+        if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
+          uint8_t const bytes[4] = {uint8_t(out >> 24), uint8_t(out >> 16), uint8_t(out >> 8), uint8_t(out)};
+          mOut.insert(mOut.end(), bytes, bytes + 4);
+        } else {
+          for (int shift = 24; shift >= 0; shift -= 8) putByte(static_cast<uint8_t>(out >> shift));
+        }
+      }
+      for (; p < end; ++p) put(*p, 8);
+    }
+    if (band.tailBits) put(static_cast<uint32_t>(band.tail), band.tailBits);
+  }
+  // The last byte filled up with one bits.
+  void finish() {
+    if (mCount) put((1u << (8 - mCount)) - 1, 8 - mCount);
+  }
+
+ private:
+  void putByte(uint8_t byte) {
+    mOut.push_back(byte);
+    if (byte == 0xFF) mOut.push_back(0);
+  }
+  void appendAligned(uint8_t const* p, uint8_t const* const end) {
+    while (p < end) {
+      uint8_t const* ff = static_cast<uint8_t const*>(std::memchr(p, 0xFF, static_cast<std::size_t>(end - p)));
+      uint8_t const* stop = ff ? ff + 1 : end;
+      mOut.insert(mOut.end(), p, stop);
+      if (ff) mOut.push_back(0);
+      p = stop;
+    }
+  }
+  std::vector<uint8_t>& mOut;
+  uint64_t mAcc = 0;
+  int mCount = 0;
+};
+
+void putMarker(std::vector<uint8_t>& out, uint8_t marker, std::initializer_list<uint8_t> body) {
+  std::size_t const length = body.size() + 2;
+  uint8_t const head[4] = {0xFF, marker, uint8_t(length >> 8), uint8_t(length)};
+  out.insert(out.end(), head, head + 4);
+  out.insert(out.end(), body.begin(), body.end());
+}
+
+void putHuffmanTable(std::vector<uint8_t>& out, uint8_t classAndId, uint8_t const* bits, uint8_t const* values) {
+  std::size_t count = 0;
+  for (int i = 0; i < 16; ++i) count += bits[i];
+  std::size_t const length = 2 + 1 + 16 + count;
+  uint8_t const head[5] = {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length), classAndId};
+  out.insert(out.end(), head, head + 5);
+  out.insert(out.end(), bits, bits + 16);
+  out.insert(out.end(), values, values + count);
+}
+
+void putHeaders(std::vector<uint8_t>& out, int width, int height) {
+  out.push_back(0xFF);
+  out.push_back(0xD8);
+  // JFIF 1.01, 72 x 72 dots per inch, no thumbnail.
+  putMarker(out, 0xE0, {'J', 'F', 'I', 'F', 0, 1, 1, 1, 0, 72, 0, 72, 0, 0});
+  for (uint8_t table = 0; table < 2; ++table) {
+    std::size_t const at = out.size();
+    putMarker(out, 0xDB, {table});
+    out.insert(out.end(), 64, 1);
+    out[at + 3] = 67;  // the length with the 64 quantisers
+  }
+  uint8_t const w1 = uint8_t(width >> 8), w0 = uint8_t(width), h1 = uint8_t(height >> 8), h0 = uint8_t(height);
+  putMarker(out, 0xC0, {8, h1, h0, w1, w0, 3, 1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1});
+  putHuffmanTable(out, 0x00, kDcLumaBits, kDcValues);
+  putHuffmanTable(out, 0x10, kAcLumaBits, kAcLumaValues);
+  putHuffmanTable(out, 0x01, kDcChromaBits, kDcValues);
+  putHuffmanTable(out, 0x11, kAcChromaBits, kAcChromaValues);
+  putMarker(out, 0xDA, {3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0});
+}
+
+// Blocks per band (of 8 x 8 pixels): a band is coded in about a quarter of a millisecond.
+constexpr std::size_t kBlocksPerBand = 2048;
+// Pictures of fewer bands (about a megapixel) are coded on the calling thread alone: on a
+// machine whose processors are busy, waiting for one costs more than a small picture's bands.
+constexpr std::size_t kBandsForHelpers = 8;
+constexpr unsigned kMaxHelpers = 7;
+
+JpegBandCoder bandCoder() {
+  static JpegBandCoder const coder = __builtin_cpu_supports("avx2") ? avx2::codeJpegBand : portable::codeJpegBand;
+  return coder;
+}
+
+}  // namespace
+
+int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out) {
+  return encodeJpegFullQuality(image, opaque, out, bandCoder());
+}
+
+int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out, JpegBandCoder code) {
+  if (image.width <= 0 || image.height <= 0 || image.width > 65535 || image.height > 65535) return kImageEncodeError;
+  try {
+    std::size_t const across = (static_cast<std::size_t>(image.width) + 7) / 8;
+    std::size_t const down = (static_cast<std::size_t>(image.height) + 7) / 8;
+    std::size_t const rowsPerBand = std::max<std::size_t>(1, kBlocksPerBand / across);
+    std::size_t const bandCount = (down + rowsPerBand - 1) / rowsPerBand;
+    // The bands' buffers stay with the calling thread for its next picture.
+    // (A thread_local named in the work would be the helper's own.)
+    thread_local std::vector<JpegBand> tBands;
+    if (tBands.size() < bandCount) tBands.resize(bandCount);
+    std::span<JpegBand> const bands(tBands.data(), bandCount);
+    for (JpegBand& band : bands) band.size = 0;
+    unsigned const helpers = bandCount >= kBandsForHelpers ? std::min(usableProcessors() - 1, kMaxHelpers) : 0;
+    runOnWorkers(bandCount, helpers, [&](std::size_t b) {
+      code(image, opaque, b * rowsPerBand, std::min(down, (b + 1) * rowsPerBand), bands[b]);
+    });
+    out.clear();
+    std::size_t total = 1024;
+    for (JpegBand const& band : bands) total += band.size + band.size / 64;
+    out.reserve(total);
+    putHeaders(out, image.width, image.height);
+    StuffedWriter data(out);
+    for (JpegBand const& band : bands) data.append(band);
+    data.finish();
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return kImageOk;
+  } catch (std::bad_alloc const&) {
+    out.clear();
+    return kImageMemoryFull;
+  } catch (std::exception const&) {
+    out.clear();
+    return kImageEncodeError;
+  }
+}
+
+}  // namespace zkplatform::detail

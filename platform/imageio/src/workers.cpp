@@ -1,0 +1,114 @@
+#include "workers.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zkplatform::detail {
+namespace {
+
+struct Job {
+  std::function<void(std::size_t)> const* work;
+  std::size_t count;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  unsigned users = 0;  // kept threads inside it; under the pool's lock
+};
+
+// Claims and runs the job's items until none is left.
+void helpWith(Job& job) {
+  for (std::size_t i = job.next++; i < job.count; i = job.next++) {
+    (*job.work)(i);
+    ++job.done;
+  }
+}
+
+class Workers {
+ public:
+  void run(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
+    Job job;
+    job.work = &work;
+    job.count = count;
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      startThreads(helpers);
+      mJobs.push_back(&job);
+    }
+    mWake.notify_all();
+    helpWith(job);
+    std::unique_lock<std::mutex> lock(mMutex);
+    mFinished.wait(lock, [&] { return job.done == job.count && job.users == 0; });
+    mJobs.erase(std::find(mJobs.begin(), mJobs.end(), &job));
+  }
+
+ private:
+  // Under the lock. A thread that cannot be started leaves its share to the callers.
+  void startThreads(unsigned wanted) {
+    while (mThreads < wanted) {
+      try {
+        std::thread(&Workers::serve, this).detach();
+      } catch (...) {
+        return;
+      }
+      ++mThreads;
+    }
+  }
+
+  Job* openJob() {
+    for (Job* job : mJobs)
+      if (job->next < job->count) return job;
+    return nullptr;
+  }
+
+  void serve() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+      mWake.wait(lock, [&] { return openJob() != nullptr; });
+      Job* job = openJob();
+      ++job->users;
+      lock.unlock();
+      helpWith(*job);
+      lock.lock();
+      --job->users;
+      mFinished.notify_all();
+    }
+  }
+
+  std::mutex mMutex;
+  std::condition_variable mWake, mFinished;
+  std::deque<Job*> mJobs;
+  unsigned mThreads = 0;
+};
+
+// Never destroyed: its threads are parked until the process ends.
+Workers& workers() {
+  static Workers* const pool = new Workers;
+  return *pool;
+}
+
+}  // namespace
+
+unsigned usableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
+  if (count == 0) return;
+  helpers = std::min<unsigned>(helpers, static_cast<unsigned>(std::min<std::size_t>(count - 1, 64)));
+  if (helpers == 0) {
+    for (std::size_t i = 0; i < count; ++i) work(i);
+    return;
+  }
+  workers().run(count, helpers, work);
+}
+
+}  // namespace zkplatform::detail

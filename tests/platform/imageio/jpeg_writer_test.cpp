@@ -1,0 +1,118 @@
+// The highest-quality JPEG is written by the layer's own writer; its bytes must be those the
+// library writes for the same picture and settings, whatever the picture, its size, its bands
+// and the processor's instructions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../../../platform/imageio/src/jpeg_blocks.h"
+#include "imageio_test_images.h"
+#include "library_jpeg.h"
+
+using namespace zkplatform;
+using namespace zkimageio_test;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// The library at quality 100, full chroma, 72 dpi, fed the picture laid over white.
+Bytes libraryJpeg(RgbaImage const& picture) {
+  RgbaImage const opaque = overWhite(picture);
+  LibraryJpeg settings;
+  settings.quality = 100;
+  settings.fullChroma = true;
+  settings.dpi72 = true;
+  return libraryJpeg(picture.width, picture.height, settings, [&](int y, uint8_t* row) {
+    uint8_t const* source = opaque.pixels.data() + std::size_t(y) * picture.width * 4;
+    for (int x = 0; x < picture.width; ++x, row += 3, source += 4) std::copy(source, source + 3, row);
+  });
+}
+
+RgbaImage filled(int width, int height, uint32_t seed, int colours, bool opaque) {
+  // Runs of a few colours, some partly covered: blocks of one colour and blocks of several.
+  std::mt19937 random(seed);
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  std::vector<std::array<uint8_t, 4>> palette;
+  for (int i = 0; i < colours; ++i) {
+    uint8_t const a = opaque || i % 3 ? 255 : uint8_t(random() % 256);
+    palette.push_back({uint8_t(random() % (a + 1)), uint8_t(random() % (a + 1)), uint8_t(random() % (a + 1)), a});
+  }
+  std::size_t at = 0;
+  while (at < image.pixels.size() / 4) {
+    std::size_t const run = 1 + random() % 200;
+    auto const& colour = palette[random() % palette.size()];
+    for (std::size_t i = 0; i < run && at < image.pixels.size() / 4; ++i, ++at)
+      std::copy(colour.begin(), colour.end(), image.pixels.begin() + static_cast<std::ptrdiff_t>(at * 4));
+  }
+  return image;
+}
+
+RgbaImage noise(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+    uint8_t const a = uint8_t(random() % 256);
+    for (int c = 0; c < 3; ++c) image.pixels[i + c] = uint8_t(random() % (a + 1));
+    image.pixels[i + 3] = a;
+  }
+  return image;
+}
+
+struct Picture {
+  std::string name;
+  RgbaImage image;
+};
+
+std::vector<Picture> pictures() {
+  RgbaImage white{640, 480, std::vector<uint8_t>(640 * 480 * 4, 0)};
+  return {
+      {"one pixel", makeImage(1, 1, true)},
+      {"one block", makeImage(8, 8)},
+      {"7 x 9, edges repeated", makeImage(7, 9)},
+      {"61 x 43, partly covered", makeImage(61, 43)},
+      {"all clear: white", white},
+      {"runs of colours, opaque", filled(200, 120, 1, 5, true)},
+      {"runs of colours with alpha", filled(333, 277, 2, 9, false)},
+      {"noise", noise(129, 65, 3)},
+      // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
+      {"noise in 3 bands", noise(1000, 300, 4)},
+      {"runs in 5 bands", filled(1024, 600, 5, 4, false)},
+  };
+}
+
+TEST(JpegWriter, HighestQualityHasTheLibrarysBytes) {
+  for (Picture const& p : pictures()) {
+    Bytes ours;
+    ExportOptions options;
+    options.codecQuality = kCodecMaxQuality;
+    ASSERT_EQ(encodeImage(p.image, kTypeJPEG, ours, options), kImageOk) << p.name;
+    EXPECT_EQ(ours, libraryJpeg(p.image)) << p.name;
+  }
+}
+
+TEST(JpegWriter, EveryBandCoderWritesTheSameBytes) {
+  struct Coder {
+    char const* name;
+    detail::JpegBandCoder code;
+    bool runs;
+  } const coders[] = {{"baseline", detail::portable::codeJpegBand, true},
+                      {"AVX2", detail::avx2::codeJpegBand, bool(__builtin_cpu_supports("avx2"))}};
+  for (Picture const& p : pictures()) {
+    Bytes const expected = libraryJpeg(p.image);
+    for (Coder const& coder : coders) {
+      if (!coder.runs) continue;
+      bool const opaque = p.image.pixels.size() >= 4 && overWhite(p.image).pixels == p.image.pixels;
+      Bytes ours;
+      ASSERT_EQ(detail::encodeJpegFullQuality(p.image, opaque, ours, coder.code), kImageOk);
+      EXPECT_EQ(ours, expected) << p.name << ", " << coder.name;
+    }
+  }
+}
+
+}  // namespace
