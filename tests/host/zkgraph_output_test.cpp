@@ -235,6 +235,12 @@ TEST(ZkgraphOutput, TheAreaChartAtXValuesExampleShowsItsSeriesColoursInPngPdfAnd
     expectSeriesColours("area2d", "AreaChart2D(", 2, 640 * 480 / 50, true);
 }
 
+TEST(ZkgraphOutput, TheHighLowChartExamplesShowTheirSeriesColoursInPngAndPdf)
+{
+    expectSeriesColours("highlow", "HighLowChart(", 1, 1000, false);
+    expectSeriesColours("highlow2d", "HighLowChart2D(", 2, 1000, false);
+}
+
 // Its x values are dates.
 TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
 {

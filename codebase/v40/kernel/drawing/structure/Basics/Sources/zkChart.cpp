@@ -24,6 +24,8 @@
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkGridManager.h"
+#include "zkHighLowChart1D.h"
+#include "zkHighLowChart2D.h"
 #include "zkLayerManager.h"
 #include "zkLegend.h"
 #include "zkLineChart1D.h"
@@ -295,6 +297,10 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkAreaChart2D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
+    case zkFunction::kHighLowChart1D:
+        return std::make_unique<zkHighLowChart1D>(statement);
+    case zkFunction::kHighLowChart2D:
+        return std::make_unique<zkHighLowChart2D>(statement);
     case zkFunction::kLineChart1D:
         return std::make_unique<zkLineChart1D>(statement);
     case zkFunction::kLineChart2D:
@@ -546,6 +552,14 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
+            break;
+        case kHighLowChart1D:
+            mChart =
+                std::make_unique<zkHighLowChart1D>(static_cast<const zkHighLowChart1D*>(other));
+            break;
+        case kHighLowChart2D:
+            mChart =
+                std::make_unique<zkHighLowChart2D>(static_cast<const zkHighLowChart2D*>(other));
             break;
         case kLineChart1D:
             mChart = std::make_unique<zkLineChart1D>(static_cast<const zkLineChart1D*>(other));

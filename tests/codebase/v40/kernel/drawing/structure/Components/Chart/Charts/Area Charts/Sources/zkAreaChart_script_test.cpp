@@ -1,57 +1,14 @@
 // Whole scripts with area charts through a drawing: value labels with their shares of the
-// pile, stack totals and running totals, and the errors that stop a script.
+// pile, stack totals and running totals, the legend, and the errors that stop a script.
 #include "../../../../../../../devices/base/zkRecordingDevice_OLD.h"
+#include "../../Core/Sources/zkChartScriptTestSupport.h"
 #include "zkBasicPaint.h"
-#include "zkDrawingOLD.h"
-#include "zkError.h"
-#include "zkLabel_OLD.h"
-#include "zkLayerManager.h"
-#include "zkLayer_OLD.h"
-#include "zkLocalization.h"
-#include "zkText_OLD.h"
-#include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
-#include <vector>
 
 namespace {
-
-struct Drawn {
-    short code = 0;
-    std::wstring english;
-    std::wstring german;
-    // The texts of the labels of every label layer, in draw order.
-    std::vector<std::vector<std::wstring>> labels;
-};
-
-Drawn run(const std::wstring& statements)
-{
-    zkUserSettings settings;
-    zkDrawingOLD drawing(&settings);
-    drawing.run(L"OpenDrawing(400;300)\n" + statements + L"\nCloseDrawing()");
-    Drawn d;
-    if (drawing.isError()) {
-        d.code = drawing.getError()->getErrorCode();
-        d.english = drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"13");
-        d.german = drawing.getError()->getErrorMessage(zkLocalization::kLanguageIDGerman, L"13");
-        return d;
-    }
-    const zkLayerManager* layers = drawing.getLayerManager();
-    for (long i = 0; layers && i < layers->getNumOfLayers(); ++i) {
-        if (layers->getTypeID(i) != zkLayer_OLD::kSeriesLabels)
-            continue;
-        std::vector<std::wstring> texts;
-        const zkLayer_OLD* layer = layers->getLayer(i);
-        for (long k = 0; k < layer->getNumOfShapes(); ++k)
-            if (const auto* label = dynamic_cast<const zkLabel_OLD*>(layer->getShape(k)))
-                texts.push_back(label->getText()->getOutputString());
-        d.labels.push_back(texts);
-    }
-    return d;
-}
 
 using Texts = std::vector<std::vector<std::wstring>>;
 
@@ -59,9 +16,9 @@ using Texts = std::vector<std::vector<std::wstring>>;
 // sign into the next. An item whose pile is 0 gets no share.
 TEST(AreaChartScripts, StackedValueLabelsShowTheirShareOfThePile)
 {
-    Drawn const d = run(L"ChartData(5 10 0;15 10 0)\n"
-                        L"AreaChart(stacked+label)\n"
-                        L"LabelTexts(all;\"|i0| (|i0|%)\")");
+    zkDrawnScript const d = zkRunScript(L"ChartData(5 10 0;15 10 0)\n"
+                                        L"AreaChart(stacked+label)\n"
+                                        L"LabelTexts(all;\"|i0| (|i0|%)\")");
     ASSERT_EQ(d.code, 0) << d.english;
     EXPECT_EQ(d.labels, (Texts{{L"15 (75%)", L"10 (50%)", L"0 (|i0|%)"},
                               {L"5 (25%)", L"10 (50%)", L"0 (|i0|%)"}}));
@@ -71,9 +28,9 @@ TEST(AreaChartScripts, StackedValueLabelsShowTheirShareOfThePile)
 // item); an item whose values are all 0 has no share and gets no label.
 TEST(AreaChartScripts, ProportionalLabelsPrintTheShareThenThePercentage)
 {
-    Drawn const d = run(L"ChartData(5 0;15 0)\n"
-                        L"AreaChart(proportional+label)\n"
-                        L"LabelTexts(all;\"|f2| (|i0|%)\")");
+    zkDrawnScript const d = zkRunScript(L"ChartData(5 0;15 0)\n"
+                                        L"AreaChart(proportional+label)\n"
+                                        L"LabelTexts(all;\"|f2| (|i0|%)\")");
     ASSERT_EQ(d.code, 0) << d.english;
     EXPECT_EQ(d.labels, (Texts{{L"0.75 (75%)"}, {L"0.25 (25%)"}}));
 }
@@ -92,11 +49,11 @@ TEST(AreaChartScripts, StackTotalsAndRunningTotals)
         {L"centercenter", {}},
     };
     for (const Case& c : cases) {
-        Drawn const d = run(L"ChartData(5;3;-2)\n"
-                            L"AreaChart(stacked+label)\n"
-                            L"LabelTexts(all;\"\")\n"
-                            L"LabelOptions(stacked;" + c.location + L")\n"
-                            L"LabelTexts(stacked;\"|i0|\")");
+        zkDrawnScript const d = zkRunScript(L"ChartData(5;3;-2)\n"
+                                            L"AreaChart(stacked+label)\n"
+                                            L"LabelTexts(all;\"\")\n"
+                                            L"LabelOptions(stacked;" + c.location + L")\n"
+                                            L"LabelTexts(stacked;\"|i0|\")");
         ASSERT_EQ(d.code, 0) << d.english;
         EXPECT_EQ(d.labels, c.totals) << c.location;
     }
@@ -104,7 +61,8 @@ TEST(AreaChartScripts, StackTotalsAndRunningTotals)
 
 TEST(AreaChartScripts, WithoutTheLabelFlagNoLabels)
 {
-    Drawn const d = run(L"ChartData(5;3) AreaChart(stacked) LabelOptions(stacked;totalsout)");
+    zkDrawnScript const d =
+        zkRunScript(L"ChartData(5;3) AreaChart(stacked) LabelOptions(stacked;totalsout)");
     ASSERT_EQ(d.code, 0) << d.english;
     EXPECT_TRUE(d.labels.empty());
 }
@@ -142,33 +100,17 @@ TEST(AreaChartScripts, TheLegendOutlinesWithTheLineStyleWhenTheAreasDrawLines)
 
 TEST(AreaChartScripts, ScriptErrorsStopTheDrawingInBothLanguages)
 {
-    struct Case {
-        std::wstring statements;
-        short code;
-        std::wstring english;
-        std::wstring german;
-    } const cases[] = {
-        {L"ChartData(1 2) AreaChart(128)", 1120, L"Value out of range.",
-         L"Wert ausserhalb des gueltigen Bereichs."},
-        {L"ChartData(1 2) AreaChart(0;0;0)", 1101, L"Too many arguments.", L"Zu viele Argumente."},
-        {L"ChartData(1 2) AreaChart() AreaChartOptions(1;0;1;1)", 1101, L"Too many arguments.",
-         L"Zu viele Argumente."},
-        {L"ChartData(1 2) AreaChartOptions(1) AreaChart()", 1242, L"No chart function defined.",
-         L"Keine Chartfunktion definiert."},
-        {L"AreaChart()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
+    zkExpectScriptErrors({
+        {L"ChartData(1 2) AreaChart(128)", zkError::kOutOfRange},
+        {L"ChartData(1 2) AreaChart(0;0;0)", zkError::kTooManyArguments},
+        {L"ChartData(1 2) AreaChart() AreaChartOptions(1;0;1;1)", zkError::kTooManyArguments},
+        {L"ChartData(1 2) AreaChartOptions(1) AreaChart()", zkError::kNoChartDefined},
+        {L"AreaChart()", zkError::kNotEnoughData},
         // At x values: fills to no axis, the x axis or the y axis only; x values need y values.
-        {L"ChartData(1 2;3 4) AreaChart2D(0;3)", 1120, L"Value out of range.",
-         L"Wert ausserhalb des gueltigen Bereichs."},
-        {L"ChartData(1 2;3 4) AreaChart2D(0;1;0)", 1101, L"Too many arguments.",
-         L"Zu viele Argumente."},
-        {L"ChartData(1 2) AreaChart2D()", 1170, L"Not enough data.", L"Zu wenig Diagrammdaten."},
-    };
-    for (const Case& c : cases) {
-        Drawn const d = run(c.statements);
-        EXPECT_EQ(d.code, c.code) << c.statements;
-        EXPECT_NE(d.english.find(c.english), std::wstring::npos) << d.english;
-        EXPECT_NE(d.german.find(c.german), std::wstring::npos) << d.german;
-    }
+        {L"ChartData(1 2;3 4) AreaChart2D(0;3)", zkError::kOutOfRange},
+        {L"ChartData(1 2;3 4) AreaChart2D(0;1;0)", zkError::kTooManyArguments},
+        {L"ChartData(1 2) AreaChart2D()", zkError::kNotEnoughData},
+    });
 }
 
 } // namespace
