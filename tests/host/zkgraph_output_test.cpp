@@ -241,6 +241,13 @@ TEST(ZkgraphOutput, TheHighLowChartExamplesShowTheirSeriesColoursInPngAndPdf)
     expectSeriesColours("highlow2d", "HighLowChart2D(", 2, 1000, false);
 }
 
+// Falling prices fill their boxes in the series' colour.
+TEST(ZkgraphOutput, TheCandlestickChartExamplesShowTheirFilledBoxesInPngPdfAndJpeg)
+{
+    expectSeriesColours("candlestick", "CandlestickChart(", 1, 2000, true);
+    expectSeriesColours("candlestick2d", "CandlestickChart2D(", 1, 2000, true);
+}
+
 // Its x values are dates.
 TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
 {

@@ -14,6 +14,8 @@
 #include "zkBackgroundManager.h"
 #include "zkBarChart1D.h"
 #include "zkBaseChart.h"
+#include "zkCandlestickChart1D.h"
+#include "zkCandlestickChart2D.h"
 #include "zkCurveFittingManager.h"
 #include "zkDataManager.h"
 #include "zkDevice_OLD.h"
@@ -297,6 +299,10 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkAreaChart2D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
+    case zkFunction::kCandlestickChart1D:
+        return std::make_unique<zkCandlestickChart1D>(statement);
+    case zkFunction::kCandlestickChart2D:
+        return std::make_unique<zkCandlestickChart2D>(statement);
     case zkFunction::kHighLowChart1D:
         return std::make_unique<zkHighLowChart1D>(statement);
     case zkFunction::kHighLowChart2D:
@@ -552,6 +558,14 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
+            break;
+        case kCandlestickChart1D:
+            mChart = std::make_unique<zkCandlestickChart1D>(
+                static_cast<const zkCandlestickChart1D*>(other));
+            break;
+        case kCandlestickChart2D:
+            mChart = std::make_unique<zkCandlestickChart2D>(
+                static_cast<const zkCandlestickChart2D*>(other));
             break;
         case kHighLowChart1D:
             mChart =

@@ -11,7 +11,6 @@
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 #include "zkMath.h"
-#include "zkObjectSpecs.h"
 #include "zkRect.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
@@ -58,12 +57,8 @@ void zkHighLowChart_ABC::set(const zkHighLowChart_ABC* other)
     std::copy_n(other->mTickMarkLocations, 4, mTickMarkLocations);
 }
 
-bool zkHighLowChart_ABC::getSpecs(zkObjectSpecs* specs)
-{
-    if (specs != nullptr)
-        (void)specs->contains(getGraphBounds());
-    return false;
-}
+// Like every chart kind, it answers no hit test.
+bool zkHighLowChart_ABC::getSpecs(zkObjectSpecs*) { return false; }
 
 void zkHighLowChart_ABC::assignOptions(zkAssign*) {}
 
