@@ -505,7 +505,10 @@ void zkChart::setUpHistogramAxes()
     mAxisManager->setUpHistogramTickMarks(
         mChart->getBasicParameters(), mAxisDataTypes, mDataManager->getCategories(0, 0),
         mDataManager->getSortIndices(), mChart->getDoCountData(), mChart->getDoIncludeEnds(),
-        mChart->getDoMoveHigher());
+        mChart->getDoMoveHigher(),
+        zkDataManager::doKeepRangeEnd(mChart->getHasUserDefinedMinValue(),
+                                      mChart->getHasUserDefinedMaxValue(),
+                                      mChart->getDoMoveHigher()));
     if (isAxisError())
         return;
     mAxisManager->setUpCartesianAxisLabels(mPlotBounds);

@@ -662,7 +662,8 @@ void zkAxisItem::setUpHistogramTickMarks(const zkBaseChartParameters* params,
                                          const zkBaseChartDepthInfo* depthInfo,
                                          const std::vector<double>& categories,
                                          const std::vector<long>& sortIndices, bool doCountData,
-                                         bool doIncludeEnds, bool doMoveHigher)
+                                         bool doIncludeEnds, bool doMoveHigher,
+                                         bool doKeepRangeEnd)
 {
     if (!mScaling)
         return;
@@ -688,7 +689,7 @@ void zkAxisItem::setUpHistogramTickMarks(const zkBaseChartParameters* params,
             return;
         marks->setUpHistogramPositions(static_cast<short>(mAxisIndex), mDoRelocateAxis,
                                        mScaling.get(), mAxisLine.get(), depthInfo, sortIndices,
-                                       doCountData, doIncludeEnds, doMoveHigher);
+                                       doCountData, doIncludeEnds, doMoveHigher, doKeepRangeEnd);
         if (takeErrorOf(marks))
             return;
         marks->setUpCartesianLines(static_cast<short>(mAxisIndex), mDoRelocateAxis);

@@ -76,7 +76,8 @@ public:
                                          const zkBaseChartDepthInfo* depthInfo,
                                          const std::vector<double>& categories,
                                          const std::vector<long>& sortIndices, bool doCountData,
-                                         bool doIncludeEnds, bool doMoveHigher);
+                                         bool doIncludeEnds, bool doMoveHigher,
+                                         bool doKeepRangeEnd = false);
     virtual void setUpCartesianAxisLabel(const float* plotRect);
     virtual void setUpPolarAxisLabel(const float* centre, const float* radii, float firstAngle,
                                      bool goClockwise);

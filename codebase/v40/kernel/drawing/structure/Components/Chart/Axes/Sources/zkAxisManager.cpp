@@ -395,7 +395,7 @@ void zkAxisManager::setUpHistogramTickMarks(const zkBaseChartParameters* params,
                                             const std::vector<double>& categories,
                                             const std::vector<long>& sortIndices,
                                             bool doCountData, bool doIncludeEnds,
-                                            bool doMoveHigher)
+                                            bool doMoveHigher, bool doKeepRangeEnd)
 {
     mDoRecalcBounds = true;
     for (size_t p = 0; p < mAxes.size() && p < 2; ++p) {
@@ -403,7 +403,7 @@ void zkAxisManager::setUpHistogramTickMarks(const zkBaseChartParameters* params,
         axis->setAxisType(entry(axisTypes, p));
         if (axis->getAxisType() == zkDataConstants::kInterval)
             axis->setUpHistogramTickMarks(params, mDepthInfo, categories, sortIndices,
-                                          doCountData, doIncludeEnds, doMoveHigher);
+                                          doCountData, doIncludeEnds, doMoveHigher, doKeepRangeEnd);
         else
             axis->setUpCartesianTickMarks(params, mDepthInfo);
         if (p == 0 ? isXAxisError() : isYAxisError())

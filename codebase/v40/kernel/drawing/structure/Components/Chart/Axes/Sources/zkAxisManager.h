@@ -82,7 +82,8 @@ public:
                                          const std::vector<short>& axisTypes,
                                          const std::vector<double>& categories,
                                          const std::vector<long>& sortIndices, bool doCountData,
-                                         bool doIncludeEnds, bool doMoveHigher);
+                                         bool doIncludeEnds, bool doMoveHigher,
+                                         bool doKeepRangeEnd = false);
     virtual void setUpCartesianAxisLabels(const float* plotRect);
     virtual void setUpPolarAxisLabels();
     virtual void setUpRadarAxisLabels(bool doShiftIntervalValues, short gridShape);

@@ -783,7 +783,8 @@ void zkAxisTickMarkLabels::storeCategoryValues(const std::vector<double>& catego
 }
 
 std::wstring zkAxisTickMarkLabels::formatHistogramLabel(long i, long j, bool doIncludeEnds,
-                                                        bool doMoveHigher) const
+                                                        bool doMoveHigher,
+                                                        bool doKeepRangeEnd) const
 {
     const zkFormatSettings* fs = formatSettingsOf(mUserSettings);
     const long n = getNumOfValues();
@@ -806,8 +807,12 @@ std::wstring zkAxisTickMarkLabels::formatHistogramLabel(long i, long j, bool doI
             return std::wstring();
         const double a = x(lower), b = x(lower + 1);
         const std::wstring spec = f.find(std::vector<double>{a, b});
-        return std::wstring(1, r[doMoveHigher ? 2 : 3]) + write(a, spec) + L"," +
-               write(b, spec) + std::wstring(1, r[doMoveHigher ? 4 : 5]);
+        // Without end classes a range from the data closes its far end: the value there
+        // counts in the first class (borders counting lower) or the last (higher).
+        const bool closedFirst = doKeepRangeEnd && !doIncludeEnds && !doMoveHigher && i == 0;
+        const bool closedLast = doKeepRangeEnd && !doIncludeEnds && doMoveHigher && i == n - 2;
+        return std::wstring(1, r[doMoveHigher || closedFirst ? 2 : 3]) + write(a, spec) + L"," +
+               write(b, spec) + std::wstring(1, r[doMoveHigher && !closedLast ? 4 : 5]);
     }
     const std::wstring format = getNthFormat(j);
     zkFormatNumber_OLD f(fs);
@@ -824,7 +829,7 @@ std::wstring zkAxisTickMarkLabels::formatHistogramLabel(long i, long j, bool doI
 void zkAxisTickMarkLabels::setUpHistogramTexts(const zkAxisScaling* scaling,
                                                const std::vector<long>& sortIndices,
                                                bool doCountData, bool doIncludeEnds,
-                                               bool doMoveHigher)
+                                               bool doMoveHigher, bool doKeepRangeEnd)
 {
     const zkFormatSettings* fs = formatSettingsOf(mUserSettings);
     const bool suppress = scaling->getDoSuppressZeroLabel();
@@ -851,7 +856,7 @@ void zkAxisTickMarkLabels::setUpHistogramTexts(const zkAxisScaling* scaling,
         const double v = mValuesUC[static_cast<size_t>(i)];
         std::wstring text;
         if (!doCountData)
-            text = formatHistogramLabel(i, j, doIncludeEnds, doMoveHigher);
+            text = formatHistogramLabel(i, j, doIncludeEnds, doMoveHigher, doKeepRangeEnd);
         else if (mFormats.empty())
             text = std::wstring(1, zkFormat::kRangeCharacters[2]) +
                    zkFormatNumber_OLD(fs).toString(v) +

@@ -49,9 +49,12 @@ public:
                                     short labelOption, bool labelFlag);
     virtual void storeCategoryValues(const std::vector<double>& categories, bool doIncludeEnds);
     virtual void setUpTexts(const zkAxisScaling* scaling, short axisType);
+    // doKeepRangeEnd: the far end of the classes comes from the data and its value counts in
+    // the class beside it (zkDataManager::doKeepRangeEnd); that class is written closed there.
     virtual void setUpHistogramTexts(const zkAxisScaling* scaling,
                                      const std::vector<long>& sortIndices, bool doCountData,
-                                     bool doIncludeEnds, bool doMoveHigher);
+                                     bool doIncludeEnds, bool doMoveHigher,
+                                     bool doKeepRangeEnd = false);
     virtual void setUpCartesianPositions(short axisIndex, bool doRelocateAxis, float lineWidth,
                                          float tickLength, short tickLocation,
                                          const std::vector<float>& xDC,
@@ -123,7 +126,7 @@ public:
     bool isZeroLabel(short axisType, double value, const std::wstring& format) const;
     std::wstring prepare24HourFormat(const std::wstring& format) const;
     std::wstring formatHistogramLabel(long valueIndex, long classIndex, bool doIncludeEnds,
-                                      bool doMoveHigher) const;
+                                      bool doMoveHigher, bool doKeepRangeEnd = false) const;
     float calculateCartesianOffset(short axisIndex, float lineWidth, float tickLength,
                                    short tickLocation) const;
     float calculatePolarOffset(float lineWidth, float tickLength, short tickLocation) const;

@@ -298,14 +298,14 @@ void zkAxisTickMarks::setUpHistogramPositions(short axisIndex, bool doRelocateAx
                                               const zkBaseChartDepthInfo* depthInfo,
                                               const std::vector<long>& sortIndices,
                                               bool doCountData, bool doIncludeEnds,
-                                              bool doMoveHigher)
+                                              bool doMoveHigher, bool doKeepRangeEnd)
 {
     mDoCalculateBounds = true;
     setUpTickMarkPositions(axisIndex, doRelocateAxis, scaling, axisLine, depthInfo);
     if (isError() || !mTickMarkLabels)
         return;
     mTickMarkLabels->setUpHistogramTexts(scaling, sortIndices, doCountData, doIncludeEnds,
-                                         doMoveHigher);
+                                         doMoveHigher, doKeepRangeEnd);
     if (isLabelsError())
         return;
     mTickMarkLabels->setUpCartesianPositions(axisIndex, doRelocateAxis, lineWidthOf(axisLine),

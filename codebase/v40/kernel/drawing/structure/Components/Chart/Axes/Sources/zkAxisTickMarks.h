@@ -51,7 +51,8 @@ public:
                                          const zkLine2D_OLD* axisLine,
                                          const zkBaseChartDepthInfo* depthInfo,
                                          const std::vector<long>& sortIndices, bool doCountData,
-                                         bool doIncludeEnds, bool doMoveHigher);
+                                         bool doIncludeEnds, bool doMoveHigher,
+                                         bool doKeepRangeEnd = false);
     virtual void setUpPolarPositions(short axisType, const zkAxisScaling* hScaling,
                                      const zkAxisScaling* vScaling, const zkLine2D_OLD* axisLine,
                                      const float* centre, float angle, double originValue);

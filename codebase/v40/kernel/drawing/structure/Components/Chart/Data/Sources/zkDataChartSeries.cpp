@@ -148,10 +148,12 @@ void zkDataChartSeries::setUpDataFrequencies(const std::vector<double>& dataValu
 }
 
 void zkDataChartSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds,
-                                              double minValue, double maxValue, long numOfBins)
+                                              double minValue, double maxValue, long numOfBins,
+                                              bool doKeepRangeEnd)
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        at(i)->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, minValue, maxValue, numOfBins);
+        at(i)->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, minValue, maxValue, numOfBins,
+                                     doKeepRangeEnd);
         if (isValueSeriesError(i))
             return;
     }

@@ -27,7 +27,8 @@ public:
     virtual void attachCategories(std::vector<double>& categories);
     virtual void setUpDataFrequencies(const std::vector<double>& dataValues);
     virtual void setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds, double minValue,
-                                       double maxValue, long numOfBins);
+                                       double maxValue, long numOfBins,
+                                       bool doKeepRangeEnd = false);
     virtual long getNumOfItems() const;
     virtual long getNumOfValueSeries() const;
     virtual long getNumOfValues(long i) const;

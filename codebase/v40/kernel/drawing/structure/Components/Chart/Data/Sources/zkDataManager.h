@@ -36,6 +36,13 @@ public:
     virtual void setUpRangeFrequencies(double rangeMin, double rangeMax, bool hasUserDefinedMin,
                                        bool hasUserDefinedMax, long numOfSteps,
                                        bool doMoveHigher, bool doIncludeEnds);
+    // Whether the far end of a class range (its maximum when values on a border move higher,
+    // else its minimum) is taken from the data: the value lying there then belongs to the
+    // class beside it, as the class labels say, instead of falling out of the classes.
+    static bool doKeepRangeEnd(bool hasUserDefinedMin, bool hasUserDefinedMax, bool doMoveHigher)
+    {
+        return doMoveHigher ? !hasUserDefinedMax : !hasUserDefinedMin;
+    }
     virtual void sortDataFrequencies(long seriesIndex, short sortFlag, bool isStacked);
     virtual void setDefaults();
     virtual void set(const zkDataManager* other);

@@ -113,7 +113,9 @@ void zkDataManager::setUpRangeFrequencies(double rangeMin, double rangeMax,
                 hi = c == 0 ? at(c)->getMaxValue(v) : zkMath::max(hi, at(c)->getMaxValue(v));
         }
         for (long c = 0; c < getNumOfChartSeries(); ++c) {
-            at(c)->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, lo, hi, numOfSteps);
+            at(c)->setUpRangeFrequencies(
+                doMoveHigher, doIncludeEnds, lo, hi, numOfSteps,
+                doKeepRangeEnd(hasUserDefinedMin, hasUserDefinedMax, doMoveHigher));
             if (isChartSeriesError(c))
                 return;
         }

@@ -24,8 +24,15 @@ public:
     virtual void setUpCategories();
     virtual void attachCategories(std::vector<double>& target);
     virtual void setUpDataFrequencies(const std::vector<double>& dataValues);
+    // Counts the valid values in numOfBins classes of equal width from minValue to maxValue
+    // (plus a class below and one above with doIncludeEnds). A value on a border belongs to
+    // the higher class with doMoveHigher, else to the lower one. doKeepRangeEnd: the range
+    // was taken from the data, so without end classes the value at its far end (maxValue
+    // when borders move higher, minValue otherwise) counts in the class beside it instead of
+    // being lost.
     virtual void setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds, double minValue,
-                                       double maxValue, long numOfBins);
+                                       double maxValue, long numOfBins,
+                                       bool doKeepRangeEnd = false);
     virtual short getDataType() const;
     virtual long getNumOfValues() const;
     virtual double getValue(long index) const;

@@ -5,17 +5,20 @@
 #include <new>
 
 void zkDataValueSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds,
-                                              double minValue, double maxValue, long numOfBins)
+                                              double minValue, double maxValue, long numOfBins,
+                                              bool doKeepRangeEnd)
 {
     const std::wstring at = std::wstring(kClassName) + L"/setUpRangeFrequencies/";
+    // No class, or a range that runs backwards, has no class width to count by.
+    if (numOfBins < 1 || !(minValue <= maxValue)) {
+        setError(zkError::kIndexOutOfRange, at + L"6");
+        return;
+    }
     const double width = (maxValue - minValue) / static_cast<double>(numOfBins);
     const double tolerance = (maxValue - minValue) * 1e-9;
     const long numOfCounts = doIncludeEnds ? numOfBins + 2 : numOfBins;
-    if (numOfBins < 1 || numOfCounts < 1) {
-        // No class to count into; a class index would always lie outside the counts.
-        setError(zkError::kIndexOutOfRange, at + (doMoveHigher ? L"2" : L"3"));
-        return;
-    }
+    const long firstInner = doIncludeEnds ? 1 : 0;
+    const long lastInner = firstInner + numOfBins - 1;
     std::vector<long> counts;
     try {
         counts.assign(static_cast<size_t>(numOfCounts), 0);
@@ -42,16 +45,22 @@ void zkDataValueSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeE
         const bool below = doMoveHigher ? d < minValue : d <= minValue;
         const bool above = doMoveHigher ? d >= maxValue : d > maxValue;
         if (below || above) {
+            const bool atFarEnd = doMoveHigher ? above && v <= maxValue : below && v >= minValue;
             if (doIncludeEnds)
                 ++counts[below ? 0 : static_cast<size_t>(numOfCounts - 1)];
+            else if (doKeepRangeEnd && atFarEnd)
+                ++counts[static_cast<size_t>(doMoveHigher ? lastInner : firstInner)];
             continue;
         }
-        const double position = (d - minValue) / width + (doIncludeEnds ? 1.0 : 0.0);
-        if (!(position >= 0.0 && position < static_cast<double>(numOfCounts))) {
+        const double position = (d - minValue) / width;
+        if (!(position >= 0.0 && position <= static_cast<double>(numOfBins))) {
             setError(zkError::kIndexOutOfRange, at + (doMoveHigher ? L"2" : L"3"));
             return;
         }
-        ++counts[static_cast<size_t>(position)];
+        // A value just inside the far end may round onto the end itself: it stays in the
+        // last class.
+        const long index = firstInner + static_cast<long>(position);
+        ++counts[static_cast<size_t>(index > lastInner ? lastInner : index)];
     }
     takeCounts(counts, at + L"4");
 }

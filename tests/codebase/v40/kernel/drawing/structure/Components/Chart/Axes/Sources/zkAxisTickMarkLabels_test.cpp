@@ -312,6 +312,7 @@ TEST(zkAxisTickMarkLabels, HistogramClassTexts)
         std::vector<double> categories;
         bool includeEnds, moveHigher, countData;
         std::vector<std::wstring> texts;
+        bool keepRangeEnd = false;
     } cases[] = {
         {"open ends, lower limit closed", {2, 4, 6, 8, 10}, true, true, false,
          {L"<2", L"[2,4)", L"[4,6)", L"[6,8)", L"\u22658"}},
@@ -322,6 +323,13 @@ TEST(zkAxisTickMarkLabels, HistogramClassTexts)
         {"one category is one unit wide", {3}, false, true, false, {L"[3,4)"}},
         {"no category, no label", {}, false, true, false, {}},
         {"counted values", {3}, true, true, true, {L"[3]"}},
+        // A range from the data keeps the value at its far end in the class beside it.
+        {"data range, last class closed", {2, 4, 6}, false, true, false,
+         {L"[2,4)", L"[4,6)", L"[6,8]"}, true},
+        {"data range, first class closed", {2, 4, 6}, false, false, false,
+         {L"[2,4]", L"(4,6]", L"(6,8]"}, true},
+        {"end classes take the far end themselves", {2, 4, 6, 8}, true, true, false,
+         {L"<2", L"[2,4)", L"[4,6)", L"\u22656"}, true},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;
@@ -329,7 +337,7 @@ TEST(zkAxisTickMarkLabels, HistogramClassTexts)
         zkAxisTickMarkLabels l(&settings, zkAxisScaling::kMajor);
         l.storeScalingValues(&s, zkDataConstants::kInterval, 0, false);
         l.storeCategoryValues(c.categories, c.includeEnds);
-        l.setUpHistogramTexts(&s, {}, c.countData, c.includeEnds, c.moveHigher);
+        l.setUpHistogramTexts(&s, {}, c.countData, c.includeEnds, c.moveHigher, c.keepRangeEnd);
         ASSERT_FALSE(l.isError()) << c.name;
         EXPECT_EQ(texts(l), c.texts) << c.name;
     }

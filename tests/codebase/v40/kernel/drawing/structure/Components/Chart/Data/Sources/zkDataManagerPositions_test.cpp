@@ -78,11 +78,19 @@ TEST(DataPositions, PolarAngles)
 TEST(DataFrequencies, RangeFromTheData)
 {
     struct Case {
-        bool moveHigher;
+        bool moveHigher, includeEnds, hasUserMax;
         std::vector<double> counts;
+        std::vector<double> categories;
     };
-    // Range 1 to 3 in two steps with end classes.
-    const Case cases[] = {{true, {0, 1, 2, 1}}, {false, {1, 2, 1, 0}}};
+    // Range 1 to 3 in two steps; the largest value (or, counting down, the smallest) stays
+    // in the classes of a range from the data also without end classes.
+    const Case cases[] = {
+        {true, true, false, {0, 1, 2, 1}, {1, 2, 3, 4}},
+        {false, true, false, {1, 2, 1, 0}, {1, 2, 3, 4}},
+        {true, false, false, {1, 3}, {1, 2}},
+        {false, false, false, {3, 1}, {1, 2}},
+        {true, false, true, {1, 2}, {1, 2}},
+    };
     for (const Case& c : cases) {
         zkUserSettings settings;
         std::unique_ptr<zkDataManager> holder;
@@ -91,12 +99,16 @@ TEST(DataFrequencies, RangeFromTheData)
         p.setDoShiftIntervalValues(true);
         m->setUpRawInput(&p);
         m->setUpChartSeries(&p);
-        m->setUpRangeFrequencies(0, 0, false, false, 2, c.moveHigher, true);
+        m->setUpRangeFrequencies(0, 3, false, c.hasUserMax, 2, c.moveHigher, c.includeEnds);
         ASSERT_FALSE(m->setUp(&p)) << errorDetails(m->getError());
-        EXPECT_EQ(valuesOf(*m, 0, 1), c.counts) << c.moveHigher;
-        EXPECT_EQ(m->getCategories(0, 1), (std::vector<double>{1, 2, 3, 4}));
-        EXPECT_EQ(m->getNumOfItems(0), 4);
-        EXPECT_EQ(valuesOf(*m, 0, 0), (std::vector<double>{0.5, 1.5, 2.5, 3.5}));
+        EXPECT_EQ(valuesOf(*m, 0, 1), c.counts) << c.moveHigher << c.includeEnds << c.hasUserMax;
+        EXPECT_EQ(m->getCategories(0, 1), c.categories);
+        EXPECT_EQ(m->getNumOfItems(0), static_cast<long>(c.counts.size()));
+        // The interval positions stand in the middles of the classes.
+        std::vector<double> middles;
+        for (std::size_t k = 0; k < c.counts.size(); ++k)
+            middles.push_back(static_cast<double>(k) + 0.5);
+        EXPECT_EQ(valuesOf(*m, 0, 0), middles);
     }
 }
 

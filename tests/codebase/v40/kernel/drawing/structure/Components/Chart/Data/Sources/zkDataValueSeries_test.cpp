@@ -391,7 +391,7 @@ TEST(zkDataValueSeries, RangeFrequencies)
     }
 }
 
-TEST(zkDataValueSeries, RangeFrequenciesOfAnEmptyRangeOrNoClass)
+TEST(zkDataValueSeries, RangeFrequenciesOfAnEmptyRange)
 {
     zkDataValueSeries low = makeSeries({5, 5});
     low.setUpRangeFrequencies(false, true, 5, 5, 2);
@@ -399,11 +399,66 @@ TEST(zkDataValueSeries, RangeFrequenciesOfAnEmptyRangeOrNoClass)
     zkDataValueSeries high = makeSeries({5, 5});
     high.setUpRangeFrequencies(true, true, 5, 5, 2);
     EXPECT_EQ(high.getValues(), (std::vector<double>{0, 0, 0, 2}));
-    // No class at all is an index error, not a division by zero.
-    zkDataValueSeries none = makeSeries({1, 2});
-    none.setUpRangeFrequencies(false, false, 0, 10, 0);
-    EXPECT_EQ(none.getError()->getErrorCode(), zkError::kIndexOutOfRange);
-    EXPECT_EQ(none.getValues(), (std::vector<double>{1, 2}));
+}
+
+// No class, or a range that runs backwards, has no width to count by: an index error, and
+// the values stay as they were.
+TEST(zkDataValueSeries, RangeFrequenciesWithoutAClassWidthAreRefused)
+{
+    struct Case {
+        double min, max;
+        long bins;
+    } const cases[] = {{0, 10, 0}, {0, 10, -3}, {10, 0, 5}, {0, std::nan(""), 5}};
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries({1, 2});
+        series.setUpRangeFrequencies(true, true, c.min, c.max, c.bins);
+        ASSERT_TRUE(series.isError()) << c.min << " " << c.max << " " << c.bins;
+        EXPECT_EQ(series.getError()->getErrorCode(), zkError::kIndexOutOfRange);
+        EXPECT_NE(errorDetails(series).find(L"/setUpRangeFrequencies/6"), std::wstring::npos)
+            << errorDetails(series);
+        EXPECT_EQ(series.getValues(), (std::vector<double>{1, 2}));
+        EXPECT_FALSE(series.hasCategories());
+    }
+}
+
+// Counting down, a value that lies exactly the tolerance above the last border is measured
+// on the border itself; it stays in the last class instead of one past it.
+TEST(zkDataValueSeries, RangeFrequenciesKeepAValueOnTheFarBorderInTheLastClass)
+{
+    zkDataValueSeries series = makeSeries({10.00000001, 9});
+    series.setUpRangeFrequencies(false, false, 0, 10, 5);
+    ASSERT_FALSE(series.isError()) << errorDetails(series);
+    EXPECT_EQ(series.getValues(), (std::vector<double>{0, 0, 0, 0, 2}));
+}
+
+// A range from the data: without end classes the far end's value counts in the class beside
+// it; with end classes, and for a range the script gave, the classes stay as they are.
+TEST(zkDataValueSeries, RangeFrequenciesOfARangeFromTheData)
+{
+    struct Case {
+        bool moveHigher, includeEnds, keepEnd;
+        std::vector<double> counts;
+    } const cases[] = {
+        {true, false, true, {2, 1, 0, 1, 2}},
+        {true, false, false, {2, 1, 0, 1, 0}},
+        {false, false, true, {3, 0, 0, 1, 2}},
+        {false, false, false, {2, 0, 0, 1, 2}},
+        {true, true, true, {0, 2, 1, 0, 1, 0, 2}},
+        {false, true, true, {1, 2, 0, 0, 1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        zkDataValueSeries series = makeSeries({0, 1, 2, 7, 10, 10, kMissing});
+        series.setUpRangeFrequencies(c.moveHigher, c.includeEnds, 0, 10, 5, c.keepEnd);
+        ASSERT_FALSE(series.isError()) << errorDetails(series);
+        EXPECT_EQ(series.getValues(), c.counts) << c.moveHigher << c.includeEnds << c.keepEnd;
+    }
+    // All values alike: the one value still counts, in the first or the last class.
+    zkDataValueSeries up = makeSeries({4, 4});
+    up.setUpRangeFrequencies(true, false, 4, 4, 3, true);
+    EXPECT_EQ(up.getValues(), (std::vector<double>{0, 0, 2}));
+    zkDataValueSeries down = makeSeries({4, 4});
+    down.setUpRangeFrequencies(false, false, 4, 4, 3, true);
+    EXPECT_EQ(down.getValues(), (std::vector<double>{2, 0, 0}));
 }
 
 TEST(zkDataValueSeries, DataFrequencies)
