@@ -50,6 +50,14 @@ unsigned long zkTokenizer::getNumOfArguments()
     return static_cast<unsigned long>(mArguments.size());
 }
 
+zkString_v3 zkTokenizer::getTextBehindArguments()
+{
+    getNumOfArguments();
+    if (atEnd() || mSourceAsWString[mPosition] != kFunctionCloseChar)
+        return zkString_v3();
+    return zkString_v3(trim(mSourceAsWString.substr(mPosition + 1)));
+}
+
 bool zkTokenizer::atEnd() const
 {
     return mPosition >= mSourceAsWString.size();

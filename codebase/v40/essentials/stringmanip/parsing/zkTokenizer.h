@@ -31,6 +31,9 @@ public:
     // Extracted on first demand; the name first moves the read position behind "(".
     zkString_v3& getFunctionName();
     unsigned long getNumOfArguments();
+    // What stands behind the ")" that ended the argument list, white space trimmed; empty
+    // when the list ended otherwise. The value grammars refuse a second call written there.
+    zkString_v3 getTextBehindArguments();
 
     zkString_v3 getNextArg();
     unsigned long getNextArgAsUInt(unsigned long defaultValue);

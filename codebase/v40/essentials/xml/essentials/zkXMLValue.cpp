@@ -6,6 +6,8 @@
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
+#include "zkParsingColor.h"
+#include "zkSettings.h"
 
 namespace zkGRAPH {
 
@@ -16,65 +18,11 @@ bool isBlank(wchar_t c)
     return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
 }
 
-// Lower-cased (ASCII only: colour texts are ASCII) and trimmed at both ends.
-std::wstring colorText(std::wstring const& raw)
+// The text a value grammar or a keyword table reads: lower-cased, white space trimmed at
+// both ends and inner runs of it made one blank.
+zkString_v3 grammarText(zkString_v3 const& raw)
 {
-    std::size_t first = 0;
-    std::size_t last = raw.size();
-    while (first < last && isBlank(raw[first]))
-        ++first;
-    while (last > first && isBlank(raw[last - 1]))
-        --last;
-    std::wstring text = raw.substr(first, last - first);
-    for (wchar_t& c : text)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
-    return text;
-}
-
-int hexDigit(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return -1;
-}
-
-// The channels of a hex code (without its "#"): 3 or 4 single digits, each doubled, or 6 or 8
-// digit pairs; a fourth channel is the alpha, else the colour keeps the alpha it had.
-long readHexCode(std::wstring const& digits, zkColor& color)
-{
-    for (wchar_t c : digits)
-        if (hexDigit(c) < 0)
-            return zkErrorConstants::kInvalidHexColorCode;
-    std::size_t const width = (digits.size() == 3 || digits.size() == 4) ? 1 : 2;
-    if (digits.size() != 3 * width && digits.size() != 4 * width)
-        return zkErrorConstants::kInvalidHexColorCode;
-    unsigned long channels[4] = {0, 0, 0, 0};
-    for (std::size_t i = 0; i < digits.size() / width; ++i) {
-        int const high = hexDigit(digits[i * width]);
-        int const low = width == 1 ? high : hexDigit(digits[i * width + 1]);
-        channels[i] = static_cast<unsigned long>(16 * high + low);
-    }
-    double const alpha = digits.size() == 4 * width ? channels[3] / 255.0 : color.getAlpha();
-    color.setRGBColor(channels[0], channels[1], channels[2], alpha);
-    return 0;
-}
-
-// 0 when the text was read into `color`, else the error code of the refused text.
-long readColor(std::wstring const& text, zkColor& color)
-{
-    if (text.empty())
-        return 0;
-    if (text == L"none") {
-        color = zkColor();
-        color.setAlpha(0.0);
-        return 0;
-    }
-    if (text[0] == L'#')
-        return readHexCode(text.substr(1), color);
-    return zkErrorConstants::kInvalidColorName;
+    return raw.getLowerCase().trim(zkString_v3::kTrimExtraneous, zkString_v3::kTrimWhiteSpaces);
 }
 
 } // namespace
@@ -187,17 +135,12 @@ zkColor const& zkXMLValue::getColor() const
 void zkXMLValue::evaluateColor(zkColor const& defaultColor)
 {
     mColor.reset();
-    std::wstring const text = colorText(mRawValue.getWStringSTL());
-    zkColor color(defaultColor);
-    long const errorCode = readColor(text, color);
-    if (errorCode != 0) {
-        zkDictionary info;
-        info.addProperty(zkString_v3("errorCode"), errorCode);
-        info.addProperty(zkString_v3("argument"), zkString_v3(text));
+    zkParsingColor const grammar(mSettings->getSourceSettings(), grammarText(mRawValue),
+                                 defaultColor);
+    if (!grammar.isStatusOkay())
         throw zkException(zkErrorConstants::kXMLAttributeValueInvalid, __LINE__,
-                          "evaluateColor", __FILE__, info);
-    }
-    mColor = std::make_unique<zkColor>(color);
+                          "evaluateColor", __FILE__, grammar.getErrorInfo());
+    mColor = std::make_unique<zkColor>(grammar.getColor());
 }
 
 } // namespace zkGRAPH

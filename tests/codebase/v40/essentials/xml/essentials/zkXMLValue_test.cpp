@@ -4,6 +4,7 @@
 
 #include "zkErrorConstants.h"
 #include "zkException.h"
+#include "../../zkMarkupValueTestSupport.h"
 #include "zkSerialize.h"
 #include "zkSettings.h"
 #include "zkXMLAttributes.h"
@@ -83,31 +84,34 @@ TEST(zkXMLValue, NoneIsAColourWithoutDefinition)
     EXPECT_DOUBLE_EQ(color.getAlpha(), 0.0);
 }
 
+// Without silent fallbacks a refused text throws; with them the default colour stands in.
 TEST(zkXMLValue, RefusedColourTextsThrowAndLeaveNoColour)
 {
     struct Case {
         char const* text;
-        long errorCode;
-        char const* argument; // the text as the grammar reads it: lower case, trimmed
+        char const* info; // the grammar reads the text lower-cased and trimmed
     } const cases[] = {
-        {"#12345", zkErrorConstants::kInvalidHexColorCode, "#12345"},
-        {"#GG0000", zkErrorConstants::kInvalidHexColorCode, "#gg0000"},
-        {"#", zkErrorConstants::kInvalidHexColorCode, "#"},
-        {" Redd ", zkErrorConstants::kInvalidColorName, "redd"},
+        {"#12345", "argument: #12345\nerrorCode: 3108\n"},
+        {"#GG0000", "argument: #gg0000\nerrorCode: 3108\n"},
+        {"#", "argument: #\nerrorCode: 3108\n"},
+        {" Redd ", "argument: redd\nerrorCode: 3107\n"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.text);
-        zkXMLValue value = colorValue("#fff", kHalfBlue);
+        zkXMLValue value(zkMarkupValueTest::settings(false));
+        value.setRawValue(zkString_v3("#fff"));
+        value.evaluateColor(kHalfBlue);
         value.setRawValue(zkString_v3(c.text));
-        Thrown const thrown = thrownBy([&] { value.evaluateColor(kHalfBlue); });
-        EXPECT_EQ(thrown.errorID, zkErrorConstants::kXMLAttributeValueInvalid);
-        EXPECT_NE(thrown.dump.find("errorCode: " + std::to_string(c.errorCode) + "\n"),
-                  std::string::npos)
-            << thrown.dump;
-        EXPECT_NE(thrown.dump.find(std::string("argument: ") + c.argument + "\n"),
-                  std::string::npos);
+        zkMarkupValueTest::Failure const failure =
+            zkMarkupValueTest::failureOf([&] { value.evaluateColor(kHalfBlue); });
+        EXPECT_EQ(failure.errorID, zkErrorConstants::kXMLAttributeValueInvalid);
+        EXPECT_EQ(failure.function, "evaluateColor");
+        EXPECT_EQ(failure.info, c.info);
         // The earlier colour is gone, not left behind as if it had been read.
         EXPECT_EQ(thrownBy([&] { value.getColor(); }).errorID, zkErrorConstants::kNullPointer);
+
+        zkXMLValue const silent = colorValue(c.text, kHalfBlue);
+        EXPECT_TRUE(silent.getColor() == kHalfBlue);
     }
 }
 
