@@ -9,6 +9,7 @@
 #include "zkSerialize.h"
 #include "zkSettings.h"
 #include "zkSettingsSource.h"
+#include "zkXMLValue.h"
 
 // Settings with the silent-fallback switch on or off, and the failures of markup values
 // read back exactly: an error info dictionary as its text ("name: value" lines in name
@@ -35,6 +36,14 @@ inline zkGRAPH::zkSettings const& settings(bool doAllowSilentFallbacks)
         return s;
     }();
     return doAllowSilentFallbacks ? silent : strict;
+}
+
+// A value of that raw text, made with fallbacks on or off.
+inline zkGRAPH::zkXMLValue valueOf(std::string const& raw, bool doAllowSilentFallbacks)
+{
+    zkGRAPH::zkXMLValue value(settings(doAllowSilentFallbacks));
+    value.setRawValue(zkGRAPH::zkString_v3(raw));
+    return value;
 }
 
 inline std::string textOf(zkGRAPH::zkDictionary const& info)

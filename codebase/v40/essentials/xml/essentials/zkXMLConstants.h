@@ -5,6 +5,13 @@
 
 namespace zkGRAPH {
 
+// The scalar kinds of markup values, by the names their dumps give them.
+using tBool = bool;
+using tByte = uint8_t;
+using tUInt = uint32_t;
+using tSInt = int32_t;
+using tReal = double;
+
 // Attribute ids of the drawing markup (the ones the appearance readers look for).
 class zkXMLConstants {
 public:
