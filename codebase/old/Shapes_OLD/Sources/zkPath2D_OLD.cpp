@@ -41,10 +41,7 @@ std::wstring const& classNameText()
 
 } // namespace
 
-namespace {
-
-// Points a verb takes from the coordinate lists.
-std::size_t pointsOf(short verb)
+std::size_t zkPath2D_OLD::pointsOf(short verb)
 {
     switch (verb) {
     case zkPath2D_OLD::kVerbMoveTo:
@@ -58,8 +55,6 @@ std::size_t pointsOf(short verb)
         return 0;
     }
 }
-
-} // namespace
 
 zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
     : zkGObject2D(settings), mClassName(classNameText()), mWindingRule(kDefaultWinding),

@@ -72,6 +72,8 @@ public:
     virtual void drawSelectionKnobs(zkDevice_OLD* device);
     virtual long getNumOfVerbs() const;
     virtual long getNumOfPoints() const;
+    // Points a verb takes from the coordinate lists.
+    static std::size_t pointsOf(short verb);
     virtual std::vector<short> getVerbs() const;
     virtual std::vector<float> getX() const;
     virtual std::vector<float> getY() const;

@@ -1,32 +1,63 @@
 #include "zkDeviceSVG_OLD.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <locale>
 #include <new>
-#include <sstream>
 
+#include <cctype>
+#include <filesystem>
+
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
 #include "zkColor_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkExternal.h"
+#include "zkFile_OLD.h"
+#include "zkFont_OLD.h"
 #include "zkGObject2D.h"
+#include "zkImageMapping_OLD.h"
 #include "zkImage_OLD.h"
+#include "zkLinearGradient.h"
 #include "zkLogFile.h"
+#include "zkMath.h"
+#include "zkPath2D_OLD.h"
+#include "zkPoint.h"
+#include "zkPoint2D.h"
+#include "zkRadialGradient.h"
+#include "zkReadExternal.h"
+#include "zkReadResource.h"
+#include "zkReadURL.h"
+#include "zkRect.h"
+#include "zkRect2D.h"
+#include "zkShadow_OLD.h"
 #include "zkString_v3.h"
+#include "zkText_OLD.h"
+#include "zkTexturePaint_OLD.h"
 #include "zkWriteClipboard_MAC.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
+#include "zkplatform/files.h"
 
 namespace {
 
-// A double as the stream writes it by default: six significant digits, no trailing zeros.
+// A double as printf's "%g" writes it (six significant digits, no trailing zeros), by
+// std::to_chars so that no locale can change the decimal point.
 std::wstring generalText(double value)
 {
-    std::wostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    return text.str();
+    char buffer[64];
+    auto const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return std::wstring(buffer, end);
+}
+
+std::wstring hexText(std::uint32_t value)
+{
+    char buffer[16];
+    auto const end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
+    return std::wstring(buffer, end);
 }
 
 // Characters that XML 1.0 cannot hold, not even as character references.
@@ -40,7 +71,8 @@ bool isXMLChar(std::uint32_t c)
 
 zkDeviceSVG_OLD::zkDeviceSVG_OLD(const zkUserSettings* /*settings*/)
     : mTitle(kDefaultTitle), mDescription(kDefaultDescription), mComment(kDefaultComment),
-      mIsClipping(false), mNumOfClipPaths(0), mNumOfLinearGradients(0), mNumOfRadialGradients(0)
+      mIsClipping(false), mNumOfClipPaths(0), mNumOfLinearGradients(0), mNumOfRadialGradients(0),
+      mNumOfClipRects(0), mNumOfClipRegions(0)
 {
     mClassName = kClassName;
 }
@@ -86,20 +118,18 @@ void zkDeviceSVG_OLD::deleteTargets() { mTargets.clear(); }
 
 void zkDeviceSVG_OLD::open()
 {
-    std::wostringstream head;
-    head.imbue(std::locale::classic());
-    head << L"<?xml version=\"" << kXMLVersion << L"\" encoding=\"utf-8\"?>\n";
-    head << L"<!DOCTYPE " << kDTDPublicIdentifier << L"\n";
-    head << L"\t" << kDTDUri << L">\n\n";
-    head << L"<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 " << double(getWidth()) << L" "
-         << double(getHeight()) << L"\" xmlns=\"" << kNamespace << L"\" version=\"1.1\">\n";
+    std::wstring head = L"<?xml version=\"" + kXMLVersion + L"\" encoding=\"utf-8\"?>\n";
+    head += L"<!DOCTYPE " + kDTDPublicIdentifier + L"\n";
+    head += L"\t" + kDTDUri + L">\n\n";
+    head += L"<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 " + generalText(getWidth()) + L" " +
+            generalText(getHeight()) + L"\" xmlns=\"" + kNamespace + L"\" version=\"1.1\">\n";
     if (!mTitle.empty())
-        head << L"<title>" << convertString(mTitle) << L"</title>\n";
+        head += L"<title>" + convertString(mTitle) + L"</title>\n";
     if (!mDescription.empty())
-        head << L"<desc>" << convertString(mDescription) << L"</desc>\n";
+        head += L"<desc>" + convertString(mDescription) + L"</desc>\n";
     if (!mComment.empty())
-        head << L"<!-- " << convertString(mComment) << L" -->\n";
-    mDocument += head.str();
+        head += L"<!-- " + convertString(mComment) + L" -->\n";
+    mDocument += head;
 }
 
 void zkDeviceSVG_OLD::close()
@@ -195,27 +225,24 @@ std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
         // A character XML cannot hold would make the whole document unreadable.
         if (!isXMLChar(c))
             c = 0xFFFD;
-        std::wstring hex;
+        result += L"&#x";
         for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-            hex += kDigits[(c >> shift) & 0xFu];
-        result += L"&#x" + hex + L";";
+            result += kDigits[(c >> shift) & 0xFu];
+        result += L';';
     }
     return result;
 }
 
 std::wstring zkDeviceSVG_OLD::toString(double value)
 {
-    if (std::fabs(value) < 0.000001)
+    // Not a number or infinite has no SVG form; such a coordinate is written as 0.
+    if (!std::isfinite(value) || std::fabs(value) < 0.000001)
         return L"0";
-    std::wstring text = generalText(value);
-    if (text.find(L'e') == std::wstring::npos)
-        return text;
-    std::wostringstream fixed;
-    fixed.imbue(std::locale::classic());
-    fixed.setf(std::ios::fixed, std::ios::floatfield);
-    fixed.precision(6);
-    fixed << value;
-    return fixed.str();
+    char buffer[400];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    if (std::find(buffer, end, 'e') != end)
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+    return std::wstring(buffer, end);
 }
 
 std::wstring zkDeviceSVG_OLD::getRGBColor(const zkColor_OLD* color)
@@ -252,4 +279,1061 @@ void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
                      zkGRAPH::zkString_v3(mDescription));
     zkLogFile::write(zkGRAPH::zkString_v3(L"wstring comment:     "), zkGRAPH::zkString_v3(mComment));
     zkDevice_OLD::dump(frame.getSubLevel(), frame.getPath());
+}
+
+// Coordinates
+
+namespace {
+
+void addNumber(std::wstring& text, float value)
+{
+    text += zkDeviceSVG_OLD::toString(double(value));
+}
+
+// name="value" followed by one blank.
+void addAttribute(std::wstring& text, const wchar_t* name, float value)
+{
+    text += name;
+    text += L"=\"";
+    addNumber(text, value);
+    text += L"\" ";
+}
+
+// Two coordinates count as the same when their single-precision difference is no larger
+// than the engine's epsilon.
+bool differs(float a, float b)
+{
+    return double(std::fabs(a - b)) > zkGRAPH::zkMath::kEpsilon;
+}
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
+                                            const std::vector<float>& xs,
+                                            const std::vector<float>& ys, float dx, float dy)
+{
+    std::wstring text = L"d=\"";
+    std::size_t const available = std::min(xs.size(), ys.size());
+    std::size_t j = 0;
+    float rx = 0.0f, ry = 0.0f, sx = 0.0f, sy = 0.0f;
+    auto point = [&](std::size_t k) {
+        addNumber(text, xs[k] + dx);
+        text += L' ';
+        addNumber(text, ys[k] + dy);
+        text += L' ';
+    };
+    for (short const verb : verbs) {
+        // A verb whose points the lists do not hold ends the path: reading on would take
+        // coordinates that do not exist.
+        if (j + zkPath2D_OLD::pointsOf(verb) > available)
+            break;
+        switch (verb) {
+        case zkPath2D_OLD::kVerbMoveTo:
+            text += L"M ";
+            point(j);
+            rx = sx = xs[j];
+            ry = sy = ys[j];
+            ++j;
+            break;
+        case zkPath2D_OLD::kVerbLineTo:
+            if (!differs(xs[j], rx)) {
+                text += L"V ";
+                addNumber(text, ys[j] + dy);
+                text += L' ';
+            } else if (!differs(ys[j], ry)) {
+                text += L"H ";
+                addNumber(text, xs[j] + dx);
+                text += L' ';
+            } else {
+                text += L"L ";
+                point(j);
+            }
+            rx = xs[j];
+            ry = ys[j];
+            ++j;
+            break;
+        case zkPath2D_OLD::kVerbQuadraticTo:
+            text += L"Q ";
+            point(j);
+            point(j + 1);
+            rx = xs[j + 1];
+            ry = ys[j + 1];
+            j += 2;
+            break;
+        case zkPath2D_OLD::kVerbCubicTo:
+            text += L"C ";
+            point(j);
+            point(j + 1);
+            point(j + 2);
+            rx = xs[j + 2];
+            ry = ys[j + 2];
+            j += 3;
+            break;
+        case zkPath2D_OLD::kVerbClose:
+            text += L'Z';
+            rx = sx;
+            ry = sy;
+            break;
+        default:
+            break;
+        }
+    }
+    return text + L"\" ";
+}
+
+std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
+                                               const std::vector<float>& ys, float dx, float dy,
+                                               bool close)
+{
+    std::size_t const n = std::min(xs.size(), ys.size());
+    if (n < 2)
+        return L"";
+    std::wstring text = L"d=\"";
+    for (std::size_t i = 0; i < n; ++i) {
+        text += i == 0 ? L"M " : L"L ";
+        addNumber(text, xs[i] + dx);
+        text += L' ';
+        addNumber(text, ys[i] + dy);
+        text += L' ';
+    }
+    if (close)
+        text += L'Z';
+    return text + L"\" ";
+}
+
+namespace {
+
+template <std::size_t N>
+std::wstring attributes(const wchar_t* const (&names)[N], const float (&values)[N])
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < N; ++i)
+        addAttribute(text, names[i], values[i]);
+    return text;
+}
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::getLineCoords(float x1, float y1, float x2, float y2)
+{
+    return attributes({L"x1", L"y1", L"x2", L"y2"}, {x1, y1, x2, y2});
+}
+
+std::wstring zkDeviceSVG_OLD::getCircleCoords(float cx, float cy, float r)
+{
+    return attributes({L"cx", L"cy", L"r"}, {cx, cy, r});
+}
+
+std::wstring zkDeviceSVG_OLD::getEllipseCoords(float cx, float cy, float rx, float ry)
+{
+    return attributes({L"cx", L"cy", L"rx", L"ry"}, {cx, cy, rx, ry});
+}
+
+std::wstring zkDeviceSVG_OLD::getRectCoords(float x, float y, float width, float height)
+{
+    return attributes({L"x", L"y", L"width", L"height"}, {x, y, width, height});
+}
+
+std::wstring zkDeviceSVG_OLD::getRect(float x, float y, float width, float height)
+{
+    std::wstring text = getRectCoords(x, y, width, height);
+    text.pop_back();
+    return text;
+}
+
+// Styles
+
+namespace {
+
+// Paint colour and opacity declarations: "fill" or "stroke" with its "-opacity".
+std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint,
+                               const std::wstring& linearID, const std::wstring& radialID,
+                               bool patternOpacity)
+{
+    std::wstring text;
+    switch (paint->getID()) {
+    case zkPaint_OLD::kBasic: {
+        auto* basic = static_cast<zkBasicPaint*>(paint);
+        text = std::wstring(property) + L": " + zkDeviceSVG_OLD::getRGBColor(basic->getColor());
+        if (!basic->isOpaque())
+            text += std::wstring(property) + L"-opacity: " + generalText(basic->getAlphaFactor()) + L"; ";
+        else if (patternOpacity && basic->hasPattern())
+            text += std::wstring(property) + L"-opacity: 0.5; ";
+        break;
+    }
+    case zkPaint_OLD::kLinearGradient:
+        text = std::wstring(property) + L": url(#" + linearID + L"); ";
+        break;
+    case zkPaint_OLD::kRadialGradient:
+        text = std::wstring(property) + L": url(#" + radialID + L"); ";
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+bool isBasic(zkStroke_OLD* stroke)
+{
+    return stroke->getID() == zkStroke_OLD::kBasic;
+}
+
+// A font name inside the style's quoted CSS string: a quote or backslash of the name would
+// end the string and let the name add declarations of its own.
+std::wstring cssString(const std::wstring& name)
+{
+    std::wstring text;
+    for (wchar_t const c : name) {
+        if (c == L'\'' || c == L'\\') {
+            text += L'\\';
+            text += c;
+        } else if (static_cast<std::uint32_t>(c) < 0x20 || c == 0x7F) {
+            text += L'\\' + hexText(static_cast<std::uint32_t>(c)) + L' ';
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::getStrokeColor(zkPaint_OLD* paint) const
+{
+    return paintDeclarations(L"stroke", paint,
+                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
+                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             false);
+}
+
+std::wstring zkDeviceSVG_OLD::getStrokeWidth(zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke) || !differs(stroke->getLineWidth(), 1.0f))
+        return L"";
+    return L"stroke-width: " + toString(stroke->getLineWidth()) + L"; ";
+}
+
+std::wstring zkDeviceSVG_OLD::getDashStyle(zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke))
+        return L"";
+    auto* basic = static_cast<zkBasicStroke*>(stroke);
+    short const n = basic->hasDashStyle() ? basic->getNumOfDashSegments() : short(0);
+    if (n <= 0)
+        return L"";
+    std::wstring text = L"stroke-dasharray: ";
+    for (short i = 0; i < n; ++i) {
+        if (i > 0)
+            text += L' ';
+        text += toString(basic->getNthDashSegment(i));
+    }
+    return text + L"; ";
+}
+
+std::wstring zkDeviceSVG_OLD::getLineCap(zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke) || static_cast<zkBasicStroke*>(stroke)->hasDashStyle())
+        return L"";
+    switch (stroke->getLineCap()) {
+    case zkStroke_OLD::kCapRound:
+        return L"stroke-linecap: round; ";
+    case zkStroke_OLD::kCapSquare:
+        return L"stroke-linecap: square; ";
+    default:
+        return L"";
+    }
+}
+
+std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke))
+        return L"";
+    switch (stroke->getLineJoin()) {
+    case zkStroke_OLD::kJoinMiter:
+        if (!differs(stroke->getMiterLimit(), kDefaultMiterLimit))
+            return L"";
+        return L"stroke-miterlimit: " + generalText(stroke->getMiterLimit()) + L"; ";
+    case zkStroke_OLD::kJoinRound:
+        return L"stroke-linejoin: round; ";
+    case zkStroke_OLD::kJoinBevel:
+        return L"stroke-linejoin: bevel; ";
+    default:
+        return L"";
+    }
+}
+
+std::wstring zkDeviceSVG_OLD::getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
+{
+    return L"style=\"" + getClipPath() + getStrokeColor(paint) + getStrokeWidth(stroke) +
+           getDashStyle(stroke) + getLineCap(stroke) + getLineJoin(stroke) + L"fill: none;\" ";
+}
+
+std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
+{
+    return getLineStyle(stroke, paint);
+}
+
+std::wstring zkDeviceSVG_OLD::getFill(zkPaint_OLD* paint) const
+{
+    return paintDeclarations(L"fill", paint,
+                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
+                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             true);
+}
+
+std::wstring zkDeviceSVG_OLD::getFillStyle(zkPaint_OLD* paint, short rule) const
+{
+    return L"style=\"" + getClipPath() + getFill(paint) + getWindingRule(rule) + L"\" ";
+}
+
+std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
+{
+    return paintDeclarations(L"fill", paint,
+                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
+                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             false);
+}
+
+std::wstring zkDeviceSVG_OLD::getTextStyle(zkFont_OLD* font, zkPaint_OLD* paint,
+                                           short hAlignment) const
+{
+    std::wstring text = L"style=\"" + getClipPath() + L"font-family: '" +
+                        convertString(cssString(font->getName())) + L"'; font-size: " +
+                        toString(font->getSize()) + L"px; ";
+    if (font->isBold())
+        text += L"font-weight: bold; ";
+    if (font->isItalic())
+        text += L"font-style: italic; ";
+    if (font->isUnderline())
+        text += L"text-decoration: underline; ";
+    if (hAlignment == zkText_OLD::kHCenter)
+        text += L"text-anchor: middle; ";
+    else if (hAlignment == zkText_OLD::kHRight)
+        text += L"text-anchor: end; ";
+    return text + getTextColor(paint) + L"stroke: none;\" ";
+}
+
+// Definitions
+
+namespace {
+
+std::wstring quotedID(const std::wstring& prefix, long number)
+{
+    return L"\"" + prefix + std::to_wstring(number) + L"\"";
+}
+
+std::wstring hexColor(const zkColor_OLD* color)
+{
+    std::wstring text = zkDeviceSVG_OLD::getRGBColor(color);
+    return text.substr(0, text.size() - 2);
+}
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::getLinearGradientDefID()
+{
+    return quotedID(kLinearGradientDefTagName, ++mNumOfLinearGradients);
+}
+
+std::wstring zkDeviceSVG_OLD::getRadialGradientDefID()
+{
+    return quotedID(kRadialGradientDefTagName, ++mNumOfRadialGradients);
+}
+
+std::wstring zkDeviceSVG_OLD::getClipPathDefID()
+{
+    return quotedID(kClipPathDefTagName, ++mNumOfClipPaths);
+}
+
+void zkDeviceSVG_OLD::setUpStyleDefinition(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds)
+{
+    switch (paint->getID()) {
+    case zkPaint_OLD::kLinearGradient:
+        defineLinearGradient(static_cast<zkLinearGradient*>(paint), bounds);
+        break;
+    case zkPaint_OLD::kRadialGradient:
+        defineRadialGradient(static_cast<zkRadialGradient*>(paint));
+        break;
+    case zkPaint_OLD::kTexture: {
+        auto* texture = static_cast<zkTexturePaint_OLD*>(paint);
+        if (zkImage_OLD* image = texture->getImage()) {
+            setUpTextureMapping(texture, bounds);
+            drawImage(image);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The stops in offset order: a renderer takes each offset as at least the one before, so
+// stops listed in falling order would paint a single colour.
+std::vector<long> stopOrder(zkGradientPaint* gradient)
+{
+    std::vector<long> order(std::size_t(std::max(0L, gradient->getNumOfColors())));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = long(i);
+    std::stable_sort(order.begin(), order.end(), [gradient](long a, long b) {
+        return gradient->getNthOffset(a) < gradient->getNthOffset(b);
+    });
+    return order;
+}
+
+void addStops(std::wstring& text, zkGradientPaint* gradient)
+{
+    for (long const i : stopOrder(gradient))
+        text += L"\t" + zkDeviceSVG_OLD::getNthGradientStop(gradient, i) + L"\n";
+}
+
+} // namespace
+
+void zkDeviceSVG_OLD::defineLinearGradient(zkLinearGradient* gradient,
+                                           const zkGRAPH::zkRect2D& bounds)
+{
+    std::wstring text = L"<defs>\n<linearGradient id=" + getLinearGradientDefID() + L"\n";
+    text += L"\tgradientUnits=\"userSpaceOnUse\"\n";
+    text += L"\t" + getTransitionRect(gradient, bounds) + L"\n";
+    text += L"\t" + getGradientSpread(gradient) + L">\n";
+    addStops(text, gradient);
+    mDocument += text + L"</linearGradient>\n</defs>\n\n";
+}
+
+void zkDeviceSVG_OLD::defineRadialGradient(zkRadialGradient* gradient)
+{
+    std::wstring text = L"<defs>\n<radialGradient id=" + getRadialGradientDefID() + L"\n";
+    text += L"\t" + getTransitionCircle(gradient) + getFocalPoint(gradient) + L"\n";
+    text += L"\t" + getGradientSpread(gradient) + L">\n";
+    addStops(text, gradient);
+    mDocument += text + L"</radialGradient>\n</defs>\n\n";
+}
+
+std::wstring zkDeviceSVG_OLD::getTransitionRect(zkLinearGradient* gradient,
+                                                const zkGRAPH::zkRect2D& bounds)
+{
+    zkGRAPH::zkPoint2D start, end;
+    gradient->map(bounds, start, end);
+    return getLineCoords(float(start.getX()), float(start.getY()), float(end.getX()),
+                         float(end.getY()));
+}
+
+std::wstring zkDeviceSVG_OLD::getTransitionCircle(zkRadialGradient* gradient)
+{
+    zkGRAPH::zkPoint2D const& centre = gradient->getCenterPoint();
+    return L"cx=\"" + toString(centre.getX()) + L"\" cy=\"" + toString(centre.getY()) + L"\" r=\"" +
+           toString(gradient->getRadius() * 0.707) + L"\" ";
+}
+
+std::wstring zkDeviceSVG_OLD::getFocalPoint(zkRadialGradient* gradient)
+{
+    zkGRAPH::zkPoint2D const& focal = gradient->getFocalPoint();
+    return L"fx=\"" + toString(focal.getX()) + L"\" fy=\"" + toString(focal.getY()) + L"\" ";
+}
+
+std::wstring zkDeviceSVG_OLD::getNthGradientStop(zkGradientPaint* gradient, long n)
+{
+    zkColor_OLD const* color = gradient->getNthColor(n);
+    std::wstring text = L"<stop offset=\"" + toString(gradient->getNthOffset(n)) + L"\" stop-color=\"" +
+                        hexColor(color) + L"\" ";
+    if (color->getAlpha() < 255)
+        text += L"stop-opacity=\"" + generalText(color->getAlphaFactor()) + L"\" ";
+    return text + L"/>";
+}
+
+std::wstring zkDeviceSVG_OLD::getGradientSpread(zkGradientPaint* gradient)
+{
+    switch (gradient->getSpread()) {
+    case zkGradientPaint::kPad:
+        return L"spreadMethod=\"pad\"";
+    case zkGradientPaint::kRepeat:
+        return L"spreadMethod=\"repeat\"";
+    case zkGradientPaint::kReflect:
+        return L"spreadMethod=\"reflect\"";
+    default:
+        return L"";
+    }
+}
+
+void zkDeviceSVG_OLD::setUpTextureMapping(zkTexturePaint_OLD* paint,
+                                          const zkGRAPH::zkRect2D& bounds)
+{
+    zkImage_OLD* image = paint->getImage();
+    zkImageMapping_OLD* mapping = image ? image->getMapping() : nullptr;
+    if (!mapping)
+        return;
+    float const destination[4] = {float(bounds.getLeft()), float(bounds.getTop()),
+                                  float(bounds.getRight()), float(bounds.getBottom())};
+    if (paint->doStackImage())
+        mapping->setUpDestinationRect(destination, paint->getAnchorBounds(), paint->getAlignment());
+    else
+        mapping->setUpDestinationRect(destination);
+}
+
+// Clips
+
+void zkDeviceSVG_OLD::setClipRect(float x, float y, float width, float height, short /*mode*/)
+{
+    if (!zkRect::isOutOfRange(x, y, width, height))
+        defineClipRect(x, y, width, height);
+}
+
+void zkDeviceSVG_OLD::setClipRegion(const std::vector<short>& verbs, const std::vector<float>& xs,
+                                    const std::vector<float>& ys, short /*winding*/,
+                                    short /*mode*/)
+{
+    defineClipPath(verbs, xs, ys);
+}
+
+void zkDeviceSVG_OLD::defineClipRect(float x, float y, float width, float height)
+{
+    std::wstring text = L"<defs>\n<clipPath id=" + getClipPathDefID() + L">\n";
+    text += L"\t<rect id=" + quotedID(L"rect", ++mNumOfClipRects) + L"\n";
+    text += L"\t\t" + getRect(x, y, width, height) + L"/>\n";
+    mDocument += text + L"</clipPath>\n</defs>\n\n";
+    mIsClipping = true;
+}
+
+void zkDeviceSVG_OLD::defineClipPath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                                     const std::vector<float>& ys)
+{
+    std::wstring text = L"<defs>\n<clipPath id=" + getClipPathDefID() + L">\n";
+    text += L"\t<path id=" + quotedID(L"path", ++mNumOfClipRegions) + L"\n";
+    text += L"\t\t" + getPathCoords(verbs, xs, ys, 0.0f, 0.0f) + L"/>\n";
+    mDocument += text + L"</clipPath>\n</defs>\n\n";
+    mIsClipping = true;
+}
+
+// Pictures
+
+void zkDeviceSVG_OLD::drawImage(zkImage_OLD* image)
+{
+    zkImageMapping_OLD* mapping = image ? image->getMapping() : nullptr;
+    if (!mapping || image->hasBitmap() || !image->hasSource())
+        return;
+    float destination[4], anchor[4];
+    mapping->getDestinationRect(destination);
+    mapping->getAnchorRect(anchor);
+    zkReadExternal* source = image->getSource();
+    switch (source->getSourceID()) {
+    case zkExternal::kClipboard:
+        break;
+    case zkExternal::kFile:
+        drawFilePicture(image, destination, anchor);
+        break;
+    case zkExternal::kResource:
+        drawResourcePicture(image, destination, anchor);
+        break;
+    case zkExternal::kURL:
+        if (auto* url = dynamic_cast<zkReadURL*>(source))
+            url->draw(destination, anchor);
+        break;
+    default:
+        return;
+    }
+    if (source->isError()) {
+        image->setError(source->getError());
+        setError(image->getError());
+    }
+}
+
+namespace {
+
+// The picture file as an absolute file: address. A relative reference would resolve
+// against wherever the document is later opened from.
+std::wstring fileAddress(zkReadExternal* source)
+{
+    std::string posix;
+    if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(source->getInfo()), posix) !=
+        zkplatform::kFileNoError)
+        return L"";
+    std::error_code error;
+    std::string const path = std::filesystem::absolute(posix, error).string();
+    if (error)
+        return L"";
+    static char const kDigits[] = "0123456789ABCDEF";
+    std::wstring address = L"file://";
+    for (unsigned char const c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            address += wchar_t(c);
+        } else {
+            address += L'%';
+            address += wchar_t(kDigits[c >> 4]);
+            address += wchar_t(kDigits[c & 0xF]);
+        }
+    }
+    return address;
+}
+
+bool inside(const float* tile, const float* destination)
+{
+    return tile[0] >= destination[0] - 0.001f && tile[1] >= destination[1] - 0.001f &&
+           tile[2] <= destination[2] + 0.001f && tile[3] <= destination[3] + 0.001f;
+}
+
+} // namespace
+
+void zkDeviceSVG_OLD::drawFilePicture(zkImage_OLD* image, const float* destination,
+                                      const float* anchor)
+{
+    zkReadExternal* source = image->getSource();
+    std::wstring const address = fileAddress(source);
+    if (address.empty())
+        return;
+    float origin[2] = {0.0f, 0.0f};
+    long counts[2] = {0, 0};
+    source->prepareMapping(destination, anchor, origin, counts);
+    float const w = anchor[2] - anchor[0];
+    float const h = anchor[3] - anchor[1];
+    std::wstring const reference = convertString(address);
+    std::wstring tiles;
+    bool clipped = false;
+    for (long row = 0; row < counts[0]; ++row) {
+        for (long column = 0; column < counts[1]; ++column) {
+            float const tile[4] = {origin[0] + float(column) * w, origin[1] + float(row) * h,
+                                   origin[0] + float(column + 1) * w, origin[1] + float(row + 1) * h};
+            float common[4];
+            if (!zkRect::intersectRect(tile, destination, common))
+                continue;
+            // A tile that reaches past the destination is drawn whole and cut by the
+            // viewport below; cut to size it would show the whole picture shrunk.
+            clipped = clipped || !inside(tile, destination);
+            tiles += L"<image xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"" + reference +
+                     L"\"\n\t" + getRectCoords(tile[0], tile[1], w, h) + L"/>\n\n";
+        }
+    }
+    if (!clipped) {
+        mDocument += tiles;
+        return;
+    }
+    float const width = destination[2] - destination[0];
+    float const height = destination[3] - destination[1];
+    std::wstring viewBox;
+    for (float const v : {destination[0], destination[1], width, height})
+        viewBox += (viewBox.empty() ? L"" : L" ") + toString(v);
+    mDocument += L"<svg " + getRectCoords(destination[0], destination[1], width, height) +
+                 L"viewBox=\"" + viewBox + L"\">\n" + tiles + L"</svg>\n\n";
+}
+
+void zkDeviceSVG_OLD::drawResourcePicture(zkImage_OLD* image, const float* destination,
+                                          const float* anchor)
+{
+    auto* resource = dynamic_cast<zkReadResource*>(image->getSource());
+    if (!resource)
+        return;
+    float origin[2] = {0.0f, 0.0f};
+    long counts[2] = {0, 0};
+    resource->prepareMapping(destination, anchor, origin, counts);
+    if (destination[2] - destination[0] < 1.0f || destination[3] - destination[1] < 1.0f) {
+        setError(zkError::kDivisionByZero, mClassName + L"/drawImage/1");
+        return;
+    }
+    std::vector<double> p;
+    short const kind = zkReadResource::resourceToGradient(resource->getResourceID(), p);
+    auto component = [&p](std::size_t i) { return short(p[i]); };
+    std::unique_ptr<zkGradientPaint> gradient;
+    std::size_t firstStop = 0;
+    if (kind == zkPaint_OLD::kLinearGradient && p.size() >= 11) {
+        gradient = std::make_unique<zkLinearGradient>(p[0], true);
+        firstStop = 1;
+    } else if (kind == zkPaint_OLD::kRadialGradient && p.size() >= 15) {
+        auto radial = std::make_unique<zkRadialGradient>(zkGRAPH::zkPoint2D(p[0], p[1]), p[2], true);
+        radial->setFocalPoint(zkGRAPH::zkPoint2D(p[3], p[4]));
+        gradient = std::move(radial);
+        firstStop = 5;
+    } else {
+        return;
+    }
+    for (std::size_t at : {firstStop, firstStop + 5})
+        gradient->addColor(component(at + 1), component(at + 2), component(at + 3),
+                           component(at + 4), float(p[at]));
+    float const w = anchor[2] - anchor[0];
+    float const h = anchor[3] - anchor[1];
+    std::vector<short> const verbs = {zkPath2D_OLD::kVerbMoveTo, zkPath2D_OLD::kVerbLineTo,
+                                      zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbLineTo,
+                                      zkPath2D_OLD::kVerbClose};
+    for (long row = 0; row < counts[0]; ++row) {
+        for (long column = 0; column < counts[1]; ++column) {
+            float const tile[4] = {origin[0] + float(column) * w, origin[1] + float(row) * h,
+                                   origin[0] + float(column + 1) * w, origin[1] + float(row + 1) * h};
+            float common[4];
+            zkRect::intersectRect(tile, destination, common);
+            fillPath2D(gradient.get(), verbs, {common[0], common[2], common[2], common[0]},
+                       {common[1], common[1], common[3], common[3]}, common,
+                       zkGObject2D::kWindingEvenOdd);
+        }
+    }
+}
+
+// Drawing operations
+
+namespace {
+
+// The rectangle a paint's definition spans: the bounds, grown by 0.707 of the line width on
+// every side for a stroke; without bounds, the empty rectangle.
+zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
+{
+    if (!bounds)
+        return zkGRAPH::zkRect2D();
+    zkGRAPH::zkRect2D rect(bounds[0], bounds[1], std::max(0.0f, bounds[2] - bounds[0]),
+                           std::max(0.0f, bounds[3] - bounds[1]));
+    if (lineWidth != 0.0f)
+        rect.indent(-0.707 * double(lineWidth));
+    return rect;
+}
+
+
+} // namespace
+
+void zkDeviceSVG_OLD::appendShape(const wchar_t* element, const std::wstring& coords,
+                                  const std::wstring& style)
+{
+    mDocument += element;
+    mDocument += L"\n\t" + coords + L"\n\t" + style + L"/>\n\n";
+}
+
+void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1,
+                                 float x2, float y2, const float* bounds)
+{
+    if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
+        return;
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    mDocument += L"<line " + getLineCoords(x1, y1, x2, y2) + L"\n\t" + getLineStyle(stroke, paint) +
+                 L"/>\n\n";
+}
+
+void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1,
+                                 float x2, float y2, const float* bounds)
+{
+    if (!stroke->isVisible() || !shadow->hasShadow())
+        return;
+    float const dx = shadow->getXOffset(), dy = shadow->getYOffset();
+    drawLine2D(stroke, shadow->getPaint(), x1 + dx, y1 + dy, x2 + dx, y2 + dy, bounds);
+}
+
+void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                     const std::vector<float>& xs, const std::vector<float>& ys,
+                                     float dx, float dy, const float* bounds)
+{
+    // Points pair up as segments; a last point without a partner draws nothing.
+    std::size_t const segments = std::min(xs.size(), ys.size()) / 2;
+    if (segments == 0)
+        return;
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    std::wstring text = L"<g " + getLineStyle(stroke, paint) + L">\n";
+    for (std::size_t j = 0; j < segments; ++j)
+        text += L"\t<line " +
+                getLineCoords(xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx, ys[2 * j + 1] + dy) +
+                L"/>\n";
+    mDocument += text + L"</g>\n";
+}
+
+void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                      const std::vector<float>& xs, const std::vector<float>& ys,
+                                      const float* bounds)
+{
+    if (stroke->isVisible() && !paint->isTransparent())
+        writeLineArray(stroke, paint, xs, ys, 0.0f, 0.0f, bounds);
+}
+
+void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                      const std::vector<float>& xs, const std::vector<float>& ys,
+                                      const float* bounds)
+{
+    if (stroke->isVisible() && shadow->hasShadow())
+        writeLineArray(stroke, shadow->getPaint(), xs, ys, shadow->getXOffset(),
+                       shadow->getYOffset(), bounds);
+}
+
+void zkDeviceSVG_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds, bool closed)
+{
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    appendShape(L"<path", getPolygonCoords(xs, ys, 0.0f, 0.0f, closed),
+                getBorderStyle(stroke, paint));
+}
+
+void zkDeviceSVG_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                    const std::vector<float>& xs, const std::vector<float>& ys,
+                                    const float* bounds, bool closed)
+{
+    zkPaint_OLD* paint = shadow->getPaint();
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    appendShape(L"<path",
+                getPolygonCoords(xs, ys, shadow->getXOffset(), shadow->getYOffset(), closed),
+                getBorderStyle(stroke, paint));
+}
+
+void zkDeviceSVG_OLD::drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds)
+{
+    zkImage_OLD* image = paint->getImage();
+    if (!image || !image->getMapping())
+        return;
+    setUpTextureMapping(paint, bounds);
+    drawImage(image);
+}
+
+void zkDeviceSVG_OLD::fillShape(zkPaint_OLD* paint, const std::wstring& coords,
+                                const float* bounds, short winding)
+{
+    zkGRAPH::zkRect2D const rect = definitionRect(bounds);
+    if (paint->getID() == zkPaint_OLD::kTexture) {
+        drawTexture(static_cast<zkTexturePaint_OLD*>(paint), rect);
+        return;
+    }
+    setUpStyleDefinition(paint, rect);
+    appendShape(L"<path", coords, getFillStyle(paint, winding));
+}
+
+void zkDeviceSVG_OLD::fillPolygon2D(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                    const std::vector<float>& ys, const float* bounds,
+                                    short winding)
+{
+    fillShape(paint, getPolygonCoords(xs, ys, 0.0f, 0.0f, true), bounds, winding);
+}
+
+void zkDeviceSVG_OLD::fillPolygon2D(zkShadow_OLD* shadow, const std::vector<float>& xs,
+                                    const std::vector<float>& ys, const float* bounds,
+                                    short winding)
+{
+    fillShape(shadow->getPaint(),
+              getPolygonCoords(xs, ys, shadow->getXOffset(), shadow->getYOffset(), true), bounds,
+              winding);
+}
+
+void zkDeviceSVG_OLD::drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                 const std::vector<short>& verbs, const std::vector<float>& xs,
+                                 const std::vector<float>& ys, const float* bounds)
+{
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    appendShape(L"<path", getPathCoords(verbs, xs, ys, 0.0f, 0.0f), getBorderStyle(stroke, paint));
+}
+
+void zkDeviceSVG_OLD::drawPath2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
+                                 const std::vector<short>& verbs, const std::vector<float>& xs,
+                                 const std::vector<float>& ys, const float* bounds)
+{
+    zkPaint_OLD* paint = shadow->getPaint();
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    appendShape(L"<path",
+                getPathCoords(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()),
+                getBorderStyle(stroke, paint));
+}
+
+void zkDeviceSVG_OLD::fillPath2D(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                                 const std::vector<float>& xs, const std::vector<float>& ys,
+                                 const float* bounds, short winding)
+{
+    fillShape(paint, getPathCoords(verbs, xs, ys, 0.0f, 0.0f), bounds, winding);
+}
+
+void zkDeviceSVG_OLD::fillPath2D(zkShadow_OLD* shadow, const std::vector<short>& verbs,
+                                 const std::vector<float>& xs, const std::vector<float>& ys,
+                                 const float* bounds, short winding)
+{
+    fillShape(shadow->getPaint(),
+              getPathCoords(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()), bounds,
+              winding);
+}
+
+void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
+                                 const float* bounds, short hAlignment, short /*vAlignment*/,
+                                 float orientation, float /*x*/, float /*y*/)
+{
+    // Positions and the centre of rotation come from the bounds alone.
+    if (!bounds)
+        return;
+    setUpStyleDefinition(paint, definitionRect(bounds));
+    float const cx = (bounds[0] + bounds[2]) * 0.5f;
+    float const cy = (bounds[1] + bounds[3]) * 0.5f;
+    float const lineHeight = font->getLineHeight();
+    float const x = hAlignment == zkText_OLD::kHCenter  ? cx
+                    : hAlignment == zkText_OLD::kHRight ? bounds[2]
+                                                        : bounds[0];
+    float y = bounds[1] + lineHeight - font->getDescent();
+    std::wstring rotation;
+    if (doRotate(orientation))
+        rotation = L"transform=\"rotate(" + generalText(orientation * 57.295779513082323) + L"," +
+                   generalText(cx) + L"," + generalText(cy) + L")\" ";
+    std::wstring const style = getTextStyle(font, paint, hAlignment) + L">\n";
+    std::wstring const start = L"<text x=\"" + generalText(x) + L"\" y=\"";
+    std::wstring block;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t end = text.find(L'\r', from);
+        if (end == std::wstring::npos)
+            end = text.size();
+        if (end > from) {
+            block += start + generalText(y) + L"\" " + rotation + L"\n" + style +
+                     convertString(text.substr(from, end - from)) + L"\n</text>\n";
+            y += lineHeight;
+        }
+        from = end + 1;
+    }
+    mDocument += block + L"\n";
+}
+
+// Marker symbols
+
+namespace {
+
+enum class SymbolFamily { kNone, kLines, kFilled, kOutline };
+
+struct SymbolShape {
+    SymbolFamily family = SymbolFamily::kNone;
+    bool circle = false;
+    std::vector<float> xs, ys;  // polygon corners, or line end points in pairs
+    zkGRAPH::zkRect2D bounds;   // what a paint's definition spans
+};
+
+// The corners of the filled and outline kinds; the hollow kinds repeat kinds 3 to 6.
+bool symbolPolygon(short type, float x, float y, float h, SymbolShape& shape)
+{
+    float const l = x - h, r = x + h, t = y - h, b = y + h;
+    switch (type) {
+    case zkBasicSymbol::kSquare:
+        shape.xs = {l, r, r, l};
+        shape.ys = {b, b, t, t};
+        return true;
+    case zkBasicSymbol::kDiamond:
+        shape.xs = {x, r, x, l};
+        shape.ys = {t, y, b, y};
+        return true;
+    case zkBasicSymbol::kDownTriangle:
+        shape.xs = {l, r, x};
+        shape.ys = {t, t, b};
+        return true;
+    case zkBasicSymbol::kUpTriangle:
+        shape.xs = {x, r, l};
+        shape.ys = {t, b, b};
+        return true;
+    default:
+        return false;
+    }
+}
+
+SymbolShape symbolShape(short type, float size, float x, float y, float lw)
+{
+    SymbolShape shape;
+    float const h = size / 2.0f;
+    float const l = x - h, r = x + h, t = y - h, b = y + h;
+    shape.bounds = zkGRAPH::zkRect2D(l, t, size, size);
+    auto lines = [&shape](std::vector<float> xs, std::vector<float> ys) {
+        shape.family = SymbolFamily::kLines;
+        shape.xs = std::move(xs);
+        shape.ys = std::move(ys);
+    };
+    auto bar = [&](std::vector<float> xs, std::vector<float> ys, zkGRAPH::zkRect2D band) {
+        lines(std::move(xs), std::move(ys));
+        shape.bounds = band;
+    };
+    switch (type) {
+    case zkBasicSymbol::kCross:
+        lines({l, r, r, l}, {t, b, t, b});
+        break;
+    case zkBasicSymbol::kPlus:
+        lines({x, x, l, r}, {t, b, y, y});
+        break;
+    case zkBasicSymbol::kBullet:
+    case zkBasicSymbol::kCircle:
+        shape.family = type == zkBasicSymbol::kBullet ? SymbolFamily::kFilled : SymbolFamily::kOutline;
+        shape.circle = true;
+        break;
+    case zkBasicSymbol::kHBar:
+        bar({l, r}, {y, y}, zkGRAPH::zkRect2D(l, y - lw / 2, size, lw));
+        break;
+    case zkBasicSymbol::kVBar:
+        bar({x, x}, {t, b}, zkGRAPH::zkRect2D(x - lw / 2, t, lw, size));
+        break;
+    case zkBasicSymbol::kLeftBar:
+        bar({x - size, x}, {y, y}, zkGRAPH::zkRect2D(x - size, y - lw / 2, size, lw));
+        break;
+    case zkBasicSymbol::kRightBar:
+        bar({x, x + size}, {y, y}, zkGRAPH::zkRect2D(x, y - lw / 2, size, lw));
+        break;
+    case zkBasicSymbol::kTopBar:
+        bar({x, x}, {y - size, y}, zkGRAPH::zkRect2D(x - lw / 2, y - size, lw, size));
+        break;
+    case zkBasicSymbol::kBottomBar:
+        bar({x, x}, {y, y + size}, zkGRAPH::zkRect2D(x - lw / 2, y, lw, size));
+        break;
+    default:
+        if (symbolPolygon(type, x, y, h, shape))
+            shape.family = SymbolFamily::kFilled;
+        else if (symbolPolygon(short(type - 6), x, y, h, shape) && type >= zkBasicSymbol::kHollowSquare)
+            shape.family = SymbolFamily::kOutline;
+        break;
+    }
+    return shape;
+}
+
+bool isShown(zkPaint_OLD* paint)
+{
+    return paint && !paint->isTransparent();
+}
+
+} // namespace
+
+void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
+                                 zkPaint_OLD* fillPaint, short type, float size, float x, float y)
+{
+    if (!stroke->isVisible())
+        return;
+    SymbolShape const shape = symbolShape(type, size, x, y, stroke->getLineWidth());
+    std::wstring const coords = shape.circle ? getCircleCoords(x, y, size * 0.5f)
+                                             : getPolygonCoords(shape.xs, shape.ys, 0.0f, 0.0f, true);
+    const wchar_t* const element = shape.circle ? L"<circle" : L"<path";
+    switch (shape.family) {
+    case SymbolFamily::kLines: {
+        if (!isShown(borderPaint))
+            return;
+        setUpStyleDefinition(borderPaint, shape.bounds);
+        // The lines of a marker end flat. The caller's stroke is left as it is: it goes on
+        // to draw the same layers on every other device of the drawing.
+        std::unique_ptr<zkBasicStroke> flat;
+        zkStroke_OLD* lineStroke = stroke;
+        if (stroke->getID() == zkStroke_OLD::kBasic) {
+            flat = std::make_unique<zkBasicStroke>(static_cast<zkBasicStroke*>(stroke));
+            flat->setLineCap(zkStroke_OLD::kCapFlat);
+            lineStroke = flat.get();
+        }
+        std::wstring const style = getLineStyle(lineStroke, borderPaint);
+        std::wstring text;
+        for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2)
+            text += L"<line " + getLineCoords(shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]) +
+                    L"\n\t" + style + L"/>\n\n";
+        mDocument += text;
+        break;
+    }
+    case SymbolFamily::kFilled:
+        if (fillPaint)
+            setUpStyleDefinition(fillPaint, shape.bounds);
+        if (isShown(fillPaint))
+            appendShape(element, coords, getFillStyle(fillPaint, zkGObject2D::kWindingEvenOdd));
+        if (isShown(borderPaint)) {
+            // The outline names a definition of its own paint, written after the fill.
+            setUpStyleDefinition(borderPaint, shape.bounds);
+            appendShape(element, coords, getBorderStyle(stroke, borderPaint));
+        }
+        break;
+    case SymbolFamily::kOutline:
+        if (!isShown(borderPaint))
+            return;
+        setUpStyleDefinition(borderPaint, shape.bounds);
+        appendShape(element, coords, getBorderStyle(stroke, borderPaint));
+        break;
+    case SymbolFamily::kNone:
+        break;
+    }
+}
+
+void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkShadow_OLD* shadow, short type,
+                                 float size, float x, float y)
+{
+    if (!stroke->isVisible() || !shadow->hasShadow())
+        return;
+    zkPaint_OLD* paint = shadow->getPaint();
+    drawSymbol(stroke, paint, paint, type, size, x + shadow->getXOffset(), y + shadow->getYOffset());
 }

@@ -6,8 +6,9 @@
 // text that comes from a script enters the document escaped to character references, so the
 // document is pure ASCII.
 //
-// This is the device's frame: targets, document head and tail, delivery, the text builders.
-// Clip paths, definitions and the drawing operations add nothing to the document yet.
+// Each drawing call becomes element text at once, so element order is drawing order; a
+// gradient, clip path or texture picture is written just before the element that uses it,
+// with an id from a counter that only grows.
 
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@
 #include "zkDevice_OLD.h"
 
 class zkColor_OLD;
+class zkGradientPaint;
+class zkLinearGradient;
+class zkRadialGradient;
+class zkTexturePaint_OLD;
 class zkUserSettings;
 
 class zkDeviceSVG_OLD : public zkDevice_OLD {
@@ -48,74 +53,51 @@ public:
     void resetClipRegion() override;
     void setClipRect(const float*) override {}
     void setClipRect(const float* rect, short mode) override;
-    void setClipRect(float, float, float, float, short) override {}
-    void setClipRegion(const std::vector<short>&, const std::vector<float>&,
-                       const std::vector<float>&, short, short) override
-    {
-    }
+    void setClipRect(float x, float y, float width, float height, short mode) override;
+    void setClipRegion(const std::vector<short>& verbs, const std::vector<float>& xs,
+                       const std::vector<float>& ys, short winding, short mode) override;
 
-    void drawLine2D(zkStroke_OLD*, zkPaint_OLD*, float, float, float, float,
-                    const float*) override
-    {
-    }
-    void drawLine2D(zkStroke_OLD*, zkShadow_OLD*, float, float, float, float,
-                    const float*) override
-    {
-    }
-    void drawLineArray2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<float>&,
-                         const std::vector<float>&, const float*) override
-    {
-    }
-    void drawLineArray2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<float>&,
-                         const std::vector<float>&, const float*) override
-    {
-    }
-    void drawPolygon2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<float>&,
-                       const std::vector<float>&, const float*, bool) override
-    {
-    }
-    void drawPolygon2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<float>&,
-                       const std::vector<float>&, const float*, bool) override
-    {
-    }
-    void fillPolygon2D(zkPaint_OLD*, const std::vector<float>&, const std::vector<float>&,
-                       const float*, short) override
-    {
-    }
-    void fillPolygon2D(zkShadow_OLD*, const std::vector<float>&, const std::vector<float>&,
-                       const float*, short) override
-    {
-    }
-    void drawPath2D(zkStroke_OLD*, zkPaint_OLD*, const std::vector<short>&,
-                    const std::vector<float>&, const std::vector<float>&, const float*) override
-    {
-    }
-    void drawPath2D(zkStroke_OLD*, zkShadow_OLD*, const std::vector<short>&,
-                    const std::vector<float>&, const std::vector<float>&, const float*) override
-    {
-    }
-    void fillPath2D(zkPaint_OLD*, const std::vector<short>&, const std::vector<float>&,
-                    const std::vector<float>&, const float*, short) override
-    {
-    }
-    void fillPath2D(zkShadow_OLD*, const std::vector<short>&, const std::vector<float>&,
-                    const std::vector<float>&, const float*, short) override
-    {
-    }
-    void drawText2D(const std::wstring&, zkFont_OLD*, zkPaint_OLD*, const float*, short, short,
-                    float, float, float) override
-    {
-    }
+    void drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1, float x2,
+                    float y2, const float* bounds) override;
+    void drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1, float x2,
+                    float y2, const float* bounds) override;
+    void drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                         const std::vector<float>& ys, const float* bounds) override;
+    void drawLineArray2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, const std::vector<float>& xs,
+                         const std::vector<float>& ys, const float* bounds) override;
+    void drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                       const std::vector<float>& ys, const float* bounds, bool closed) override;
+    void drawPolygon2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, const std::vector<float>& xs,
+                       const std::vector<float>& ys, const float* bounds, bool closed) override;
+    void fillPolygon2D(zkPaint_OLD* paint, const std::vector<float>& xs,
+                       const std::vector<float>& ys, const float* bounds, short winding) override;
+    void fillPolygon2D(zkShadow_OLD* shadow, const std::vector<float>& xs,
+                       const std::vector<float>& ys, const float* bounds, short winding) override;
+    void drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<short>& verbs,
+                    const std::vector<float>& xs, const std::vector<float>& ys,
+                    const float* bounds) override;
+    void drawPath2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, const std::vector<short>& verbs,
+                    const std::vector<float>& xs, const std::vector<float>& ys,
+                    const float* bounds) override;
+    void fillPath2D(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                    const std::vector<float>& xs, const std::vector<float>& ys,
+                    const float* bounds, short winding) override;
+    void fillPath2D(zkShadow_OLD* shadow, const std::vector<short>& verbs,
+                    const std::vector<float>& xs, const std::vector<float>& ys,
+                    const float* bounds, short winding) override;
+    void drawText2D(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
+                    const float* bounds, short hAlignment, short vAlignment, float orientation,
+                    float x, float y) override;
+    // Texts cast no shadow in the document.
     void drawText2D(const std::wstring&, zkFont_OLD*, zkShadow_OLD*, const float*, short, short,
                     float, float, float) override
     {
     }
-    void drawSymbol(zkStroke_OLD*, zkPaint_OLD*, zkPaint_OLD*, short, float, float,
-                    float) override
-    {
-    }
-    void drawSymbol(zkStroke_OLD*, zkShadow_OLD*, short, float, float, float) override {}
-    void drawImage(zkImage_OLD*) override {}
+    void drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint, zkPaint_OLD* fillPaint,
+                    short type, float size, float x, float y) override;
+    void drawSymbol(zkStroke_OLD* stroke, zkShadow_OLD* shadow, short type, float size, float x,
+                    float y) override;
+    void drawImage(zkImage_OLD* image) override;
     void drawSelectionKnobs(zkSelectionKnobs*) override {}
 
     long getNumOfStreams() const override;
@@ -139,6 +121,50 @@ public:
     static std::wstring getWindingRule(short rule);
     std::wstring getClipPath() const;
 
+    // Attribute texts of the elements. Geometry texts end with one blank (getRect's does
+    // not); numbers go through toString.
+    static std::wstring getPathCoords(const std::vector<short>& verbs, const std::vector<float>& xs,
+                                      const std::vector<float>& ys, float dx, float dy);
+    static std::wstring getPolygonCoords(const std::vector<float>& xs, const std::vector<float>& ys,
+                                         float dx, float dy, bool close);
+    static std::wstring getLineCoords(float x1, float y1, float x2, float y2);
+    static std::wstring getCircleCoords(float cx, float cy, float r);
+    static std::wstring getEllipseCoords(float cx, float cy, float rx, float ry);
+    static std::wstring getRectCoords(float x, float y, float width, float height);
+    static std::wstring getRect(float x, float y, float width, float height);
+
+    // Declarations of the style attribute, each "name: value; ".
+    std::wstring getStrokeColor(zkPaint_OLD* paint) const;
+    static std::wstring getStrokeWidth(zkStroke_OLD* stroke);
+    static std::wstring getDashStyle(zkStroke_OLD* stroke);
+    static std::wstring getLineCap(zkStroke_OLD* stroke);
+    static std::wstring getLineJoin(zkStroke_OLD* stroke);
+    std::wstring getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
+    std::wstring getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
+    std::wstring getFill(zkPaint_OLD* paint) const;
+    std::wstring getFillStyle(zkPaint_OLD* paint, short rule) const;
+    std::wstring getTextColor(zkPaint_OLD* paint) const;
+    std::wstring getTextStyle(zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment) const;
+
+    // Definitions: each is written into the document just before the element naming it.
+    void setUpStyleDefinition(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
+    void defineLinearGradient(zkLinearGradient* gradient, const zkGRAPH::zkRect2D& bounds);
+    void defineRadialGradient(zkRadialGradient* gradient);
+    std::wstring getLinearGradientDefID();
+    std::wstring getRadialGradientDefID();
+    std::wstring getClipPathDefID();
+    static std::wstring getTransitionRect(zkLinearGradient* gradient,
+                                          const zkGRAPH::zkRect2D& bounds);
+    static std::wstring getTransitionCircle(zkRadialGradient* gradient);
+    static std::wstring getFocalPoint(zkRadialGradient* gradient);
+    static std::wstring getNthGradientStop(zkGradientPaint* gradient, long n);
+    static std::wstring getGradientSpread(zkGradientPaint* gradient);
+    void setUpTextureMapping(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
+    void setUpFontDefinition(zkFont_OLD*, zkPaint_OLD*) {}
+    void defineClipRect(float x, float y, float width, float height);
+    void defineClipPath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                        const std::vector<float>& ys);
+
 protected:
     std::vector<std::unique_ptr<zkWriteExternal>> mTargets;
     std::unique_ptr<zkWriteStream_MAC> mStream;
@@ -150,6 +176,19 @@ protected:
     long mNumOfClipPaths;
     long mNumOfLinearGradients;
     long mNumOfRadialGradients;
+    // Each clip shape gets an id of its own, so the document never repeats one.
+    long mNumOfClipRects;
+    long mNumOfClipRegions;
+
+private:
+    void fillShape(zkPaint_OLD* paint, const std::wstring& coords, const float* bounds,
+                   short winding);
+    void drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
+    void writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                        const std::vector<float>& ys, float dx, float dy, const float* bounds);
+    void drawFilePicture(zkImage_OLD* image, const float* destination, const float* anchor);
+    void drawResourcePicture(zkImage_OLD* image, const float* destination, const float* anchor);
+    void appendShape(const wchar_t* element, const std::wstring& coords, const std::wstring& style);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,8 @@ TEST(zkDeviceSVG_OLD, NumberTexts)
         {12.5, L"12.5"},         {100, L"100"},                {0.30000001, L"0.3"},
         {123.4567, L"123.457"},  {10000000, L"10000000.000000"}, {1234567, L"1234567.000000"},
         {-7.25, L"-7.25"},
+        // No SVG number stands for these.
+        {std::nan(""), L"0"},    {HUGE_VAL, L"0"},             {-HUGE_VAL, L"0"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;

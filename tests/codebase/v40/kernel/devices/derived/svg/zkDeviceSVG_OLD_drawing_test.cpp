@@ -1,0 +1,535 @@
+// The element texts of the SVG writer: coordinates, styles, definitions, drawing operations
+// and marker symbols, as exact text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
+#include "zkDeviceSVG_OLD.h"
+#include "zkFont_OLD.h"
+#include "zkGObject2D.h"
+#include "zkLinearGradient.h"
+#include "zkPath2D_OLD.h"
+#include "zkPoint2D.h"
+#include "zkRadialGradient.h"
+#include "zkRect2D.h"
+#include "zkShadow_OLD.h"
+#include "zkText_OLD.h"
+#include "zkTexturePaint_OLD.h"
+
+namespace {
+
+using Verbs = std::vector<short>;
+using Floats = std::vector<float>;
+
+constexpr short kMove = zkPath2D_OLD::kVerbMoveTo;
+constexpr short kLine = zkPath2D_OLD::kVerbLineTo;
+constexpr short kQuad = zkPath2D_OLD::kVerbQuadraticTo;
+constexpr short kCubic = zkPath2D_OLD::kVerbCubicTo;
+constexpr short kClose = zkPath2D_OLD::kVerbClose;
+constexpr short kArc = zkPath2D_OLD::kVerbArcTo;
+
+std::size_t count(std::wstring const& text, std::wstring const& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A document whose head is already written; tests read what the drawing calls add.
+struct Drawing {
+    zkDeviceSVG_OLD device{nullptr};
+    std::size_t head = 0;
+    Drawing()
+    {
+        device.setWidth(200);
+        device.setHeight(100);
+        device.open();
+        head = device.getDocument().size();
+    }
+    std::wstring added() const { return device.getDocument().substr(head); }
+};
+
+TEST(SvgCoordinates, PathData)
+{
+    struct Case {
+        Verbs verbs;
+        Floats xs, ys;
+        float dx, dy;
+        std::wstring expected;
+    } const cases[] = {
+        {{kMove, kLine, kLine, kClose}, {0, 10, 10}, {0, 0, 5}, 0, 0, L"d=\"M 0 0 H 10 V 5 Z\" "},
+        // The first line is compared with (0, 0); a line back to the same point is vertical.
+        {{kLine}, {0}, {7}, 0, 0, L"d=\"V 7 \" "},
+        {{kLine}, {3}, {0}, 0, 0, L"d=\"H 3 \" "},
+        {{kMove, kLine}, {4, 4}, {5, 5}, 0, 0, L"d=\"M 4 5 V 5 \" "},
+        {{kMove, kLine}, {1, 3}, {2, 4}, 0, 0, L"d=\"M 1 2 L 3 4 \" "},
+        // After a close the sub-path start is the point compared with.
+        {{kMove, kLine, kLine, kClose, kLine}, {0, 10, 10, 0}, {0, 0, 10, 30}, 0, 0,
+         L"d=\"M 0 0 H 10 V 10 ZV 30 \" "},
+        {{kMove, kQuad}, {1, 3, 5}, {2, 4, 6}, 10, 20, L"d=\"M 11 22 Q 13 24 15 26 \" "},
+        {{kMove, kCubic}, {0, 1, 2, 3}, {0, 1, 2, 3}, 0, 0, L"d=\"M 0 0 C 1 1 2 2 3 3 \" "},
+        {{kMove, kArc, kLine}, {0, 5}, {0, 5}, 0, 0, L"d=\"M 0 0 L 5 5 \" "},
+        {{}, {}, {}, 0, 0, L"d=\"\" "},
+        // Verbs that ask for more points than the lists hold end the path there.
+        {{kMove, kLine, kCubic, kLine}, {0, 9, 1}, {0, 9, 1}, 0, 0, L"d=\"M 0 0 L 9 9 \" "},
+        {{kMove, kLine}, {0, 9}, {0}, 0, 0, L"d=\"M 0 0 \" "},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkDeviceSVG_OLD::getPathCoords(c.verbs, c.xs, c.ys, c.dx, c.dy), c.expected)
+            << c.expected;
+}
+
+TEST(SvgCoordinates, PolygonsLinesCirclesAndRectangles)
+{
+    EXPECT_EQ(zkDeviceSVG_OLD::getPolygonCoords({1}, {1}, 0, 0, true), L"");
+    EXPECT_EQ(zkDeviceSVG_OLD::getPolygonCoords({0, 4}, {0, 3}, 0, 0, false), L"d=\"M 0 0 L 4 3 \" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getPolygonCoords({0, 4, 4}, {0, 3}, 0, 0, true), L"d=\"M 0 0 L 4 3 Z\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getPolygonCoords({0, 0}, {0, 3}, 1.5f, -1, true),
+              L"d=\"M 1.5 -1 L 1.5 2 Z\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getLineCoords(10, 20, 30.25f, 40), L"x1=\"10\" y1=\"20\" x2=\"30.25\" y2=\"40\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getCircleCoords(1, 2, 3.5f), L"cx=\"1\" cy=\"2\" r=\"3.5\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getEllipseCoords(1, 2, 3, 4), L"cx=\"1\" cy=\"2\" rx=\"3\" ry=\"4\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getRectCoords(0, 1e-7f, 5, 6), L"x=\"0\" y=\"0\" width=\"5\" height=\"6\" ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getRect(1, 2, 3, 4), L"x=\"1\" y=\"2\" width=\"3\" height=\"4\"");
+}
+
+TEST(SvgStyles, LineAndOutlineStyles)
+{
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicPaint half(short(255), short(128), short(0), short(128));
+    zkTexturePaint_OLD texture;
+    zkBasicStroke plain;
+    zkBasicStroke wide(2, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinRound, 1);
+    zkBasicStroke beveled(1, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinBevel, 8);
+    zkBasicStroke hairline(0, zkStroke_OLD::kCapFlat, zkStroke_OLD::kJoinMiter);
+    hairline.setMiterLimit(4);
+    struct Case {
+        zkStroke_OLD* stroke;
+        zkPaint_OLD* paint;
+        std::wstring expected;
+    } const cases[] = {
+        {&plain, &black,
+         L"style=\"stroke: #000000; stroke-linecap: square; stroke-miterlimit: 10; fill: none;\" "},
+        {&wide, &black,
+         L"style=\"stroke: #000000; stroke-width: 2; stroke-dasharray: 5 2; "
+         L"stroke-linejoin: round; fill: none;\" "},
+        {&beveled, &half,
+         L"style=\"stroke: #ff8000; stroke-opacity: 0.501961; "
+         L"stroke-dasharray: 10 2 2 2 2 2; stroke-linejoin: bevel; fill: none;\" "},
+        {&hairline, &texture, L"style=\"stroke-width: 0; fill: none;\" "},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(Drawing().device.getLineStyle(c.stroke, c.paint), c.expected);
+    zkBasicStroke dashed(1, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter, 4);
+    EXPECT_EQ(zkDeviceSVG_OLD::getDashStyle(&dashed), L"stroke-dasharray: 2 2; ");
+    EXPECT_EQ(zkDeviceSVG_OLD::getLineCap(&dashed), L"");
+}
+
+TEST(SvgStyles, FillAndTextStyles)
+{
+    Drawing d;
+    zkBasicPaint half(short(0), short(0), short(255), short(128));
+    short const components[] = {255, 0, 0};
+    zkBasicPaint patterned(3, components, 3);
+    EXPECT_EQ(d.device.getFillStyle(&half, zkGObject2D::kWindingEvenOdd),
+              L"style=\"fill: #0000ff; fill-opacity: 0.501961; fill-rule: evenodd; \" ");
+    EXPECT_EQ(d.device.getFill(&patterned), L"fill: #ff0000; fill-opacity: 0.5; ");
+    EXPECT_EQ(d.device.getTextColor(&patterned), L"fill: #ff0000; ");
+
+    zkFont_OLD plain(L"Helvetica", 12, 0);
+    EXPECT_EQ(d.device.getTextStyle(&plain, &half, zkText_OLD::kHLeft),
+              L"style=\"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) +
+                  L"'; font-size: 12px; fill: #0000ff; fill-opacity: 0.501961; stroke: none;\" ");
+    zkFont_OLD styled(L"Times", 9.5f, 7);
+    std::wstring const style = d.device.getTextStyle(&styled, &half, zkText_OLD::kHCenter);
+    EXPECT_NE(style.find(L"font-size: 9.5px; font-weight: bold; font-style: italic; "
+                         L"text-decoration: underline; text-anchor: middle; "),
+              std::wstring::npos);
+    EXPECT_NE(d.device.getTextStyle(&plain, &half, zkText_OLD::kHRight).find(L"text-anchor: end; "),
+              std::wstring::npos);
+}
+
+TEST(SvgStyles, FontNamesCannotLeaveTheirCssString)
+{
+    // Family names come from the font table; a font whose name holds CSS syntax anyway.
+    struct OddFont : zkFont_OLD {
+        OddFont() : zkFont_OLD(L"Helvetica", 10, 0) {}
+        std::wstring getName() const override { return L"A'; x: \\"; }
+    } font;
+    Drawing d;
+    zkBasicPaint black(short(0), short(0), short(0));
+    std::wstring const style = d.device.getTextStyle(&font, &black, zkText_OLD::kHLeft);
+    EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"'; "),
+              std::wstring::npos)
+        << style;
+}
+
+TEST(SvgDefinitions, GradientsAndTheirIds)
+{
+    Drawing d;
+    zkLinearGradient linear(0, false);
+    linear.addColor(255, 0, 0, 0.0f);
+    linear.addColor(255, 128, 0, 128, 0.5f);
+    zkBasicPaint black(short(0), short(0), short(0));
+    float const bounds[4] = {10, 20, 110, 70};
+    d.device.fillPolygon2D(&linear, {10, 110, 110}, {20, 20, 70}, bounds, zkGObject2D::kWindingNonZero);
+    std::wstring const first = d.added();
+    EXPECT_EQ(first.substr(0, first.find(L"<path")),
+              L"<defs>\n<linearGradient id=\"lg1\"\n"
+              L"\tgradientUnits=\"userSpaceOnUse\"\n"
+              L"\tx1=\"10\" y1=\"20\" x2=\"110\" y2=\"20\" \n"
+              L"\tspreadMethod=\"pad\">\n"
+              L"\t<stop offset=\"0\" stop-color=\"#ff0000\" />\n"
+              L"\t<stop offset=\"0.5\" stop-color=\"#ff8000\" stop-opacity=\"0.501961\" />\n"
+              L"</linearGradient>\n</defs>\n\n");
+    EXPECT_NE(first.find(L"style=\"fill: url(#lg1); fill-rule: nonzero; \" />"), std::wstring::npos);
+
+    zkRadialGradient radial(zkGRAPH::zkPoint2D(0.5, 0.25), 0.5, true);
+    radial.addColor(0, 0, 0, 0, 1.0f);
+    radial.setSpread(zkGradientPaint::kReflect);
+    std::size_t const before = d.device.getDocument().size();
+    d.device.fillPolygon2D(&radial, {0, 1, 1}, {0, 0, 1}, nullptr, zkGObject2D::kWindingEvenOdd);
+    EXPECT_EQ(d.device.getDocument().substr(before, d.device.getDocument().find(L"<path", before) - before),
+              L"<defs>\n<radialGradient id=\"rg1\"\n"
+              L"\tcx=\"0.5\" cy=\"0.25\" r=\"0.3535\" fx=\"0.5\" fy=\"0.25\" \n"
+              L"\tspreadMethod=\"reflect\">\n"
+              L"\t<stop offset=\"1\" stop-color=\"#000000\" stop-opacity=\"0\" />\n"
+              L"</radialGradient>\n</defs>\n\n");
+    d.device.fillPolygon2D(&linear, {0, 1, 1}, {0, 0, 1}, nullptr, zkGObject2D::kWindingEvenOdd);
+    EXPECT_EQ(d.device.getFill(&linear), L"fill: url(#lg2); ");
+    EXPECT_EQ(d.device.getStrokeColor(&radial), L"stroke: url(#rg1); ");
+    EXPECT_EQ(count(d.device.getDocument(), L"id=\"lg"), 2u);
+}
+
+TEST(SvgDefinitions, StopsAreWrittenInOffsetOrder)
+{
+    zkLinearGradient gradient(90, false);
+    gradient.addColor(255, 0, 0, 0.0f);
+    gradient.addColor(0, 0, 255, 1.0f);
+    gradient.reverseColorStopList();
+    Drawing d;
+    d.device.defineLinearGradient(&gradient, zkGRAPH::zkRect2D(0, 0, 10, 10));
+    std::wstring const text = d.added();
+    std::size_t const low = text.find(L"<stop offset=\"0\"");
+    std::size_t const high = text.find(L"<stop offset=\"1\"");
+    ASSERT_NE(low, std::wstring::npos);
+    ASSERT_NE(high, std::wstring::npos);
+    EXPECT_LT(low, high);
+}
+
+TEST(SvgDefinitions, ClipsGetIdsOfTheirOwnAndStylesNameTheNewest)
+{
+    Drawing d;
+    d.device.setClipRect(1, 2, 30, 40, 0);
+    float const rect[4] = {5, 5, 25, 15};
+    d.device.setClipRect(rect, 0);
+    EXPECT_EQ(d.added(),
+              L"<defs>\n<clipPath id=\"clipPath1\">\n\t<rect id=\"rect1\"\n"
+              L"\t\tx=\"1\" y=\"2\" width=\"30\" height=\"40\"/>\n</clipPath>\n</defs>\n\n"
+              L"<defs>\n<clipPath id=\"clipPath2\">\n\t<rect id=\"rect2\"\n"
+              L"\t\tx=\"5\" y=\"5\" width=\"20\" height=\"10\"/>\n</clipPath>\n</defs>\n\n");
+    EXPECT_EQ(d.device.getClipPath(), L"clip-path: url(#clipPath2); ");
+    zkBasicPaint black(short(0), short(0), short(0));
+    EXPECT_EQ(d.device.getFillStyle(&black, 1).rfind(L"style=\"clip-path: url(#clipPath2); ", 0), 0u);
+
+    // Out of range: ignored, the clip in force stays.
+    std::size_t const size = d.device.getDocument().size();
+    d.device.setClipRect(0, 0, 40000, 10, 0);
+    EXPECT_EQ(d.device.getDocument().size(), size);
+    EXPECT_EQ(d.device.getClipPath(), L"clip-path: url(#clipPath2); ");
+
+    d.device.resetClipRegion();
+    EXPECT_EQ(d.device.getClipPath(), L"");
+    d.device.setClipRegion({kMove, kLine, kLine, kClose}, {0, 10, 10}, {0, 0, 10}, 1, 0);
+    d.device.setClipRegion({kMove, kLine}, {0, 5}, {0, 5}, 1, 0);
+    EXPECT_NE(d.added().find(L"<clipPath id=\"clipPath3\">\n\t<path id=\"path1\"\n\t\td=\"M 0 0 H 10 V 10 Z\" />\n"),
+              std::wstring::npos);
+    EXPECT_NE(d.added().find(L"<clipPath id=\"clipPath4\">\n\t<path id=\"path2\"\n"), std::wstring::npos);
+    EXPECT_EQ(d.device.getClipPath(), L"clip-path: url(#clipPath4); ");
+}
+
+TEST(SvgDrawing, ALineIsThreeLines)
+{
+    Drawing d;
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    d.device.drawLine2D(&stroke, &black, 10, 20, 30, 40, nullptr);
+    EXPECT_EQ(d.added(), L"<line x1=\"10\" y1=\"20\" x2=\"30\" y2=\"40\" \n"
+                         L"\tstyle=\"stroke: #000000; stroke-linecap: square; stroke-miterlimit: 10; fill: none;\" />\n\n");
+}
+
+TEST(SvgDrawing, LinesThatDrawNothing)
+{
+    zkBasicStroke stroke;
+    zkBasicStroke invisible(0.0f);
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicPaint clear(short(0), short(0), short(0), short(0));
+    zkLinearGradient gradient(0, false);
+    gradient.addColor(0, 0, 0, 0, 0.0f);
+    struct Case {
+        zkStroke_OLD* stroke;
+        zkPaint_OLD* paint;
+        float x2;
+        bool written;
+    } const cases[] = {
+        {&stroke, &black, 10.0005f, false}, {&stroke, &black, 10.002f, true},
+        {&invisible, &black, 50, false},    {&stroke, &clear, 50, false},
+        {&stroke, &gradient, 50, false},
+    };
+    for (auto const& c : cases) {
+        Drawing d;
+        d.device.drawLine2D(c.stroke, c.paint, 10, 10, c.x2, 10, nullptr);
+        EXPECT_EQ(!d.added().empty(), c.written) << c.x2;
+    }
+    // An outline with an invisible stroke is still written.
+    Drawing d;
+    d.device.drawPolygon2D(&invisible, &black, {0, 1}, {0, 1}, nullptr, false);
+    EXPECT_EQ(count(d.added(), L"<path"), 1u);
+}
+
+TEST(SvgDrawing, LineArraysPairTheirPoints)
+{
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    struct Case {
+        Floats xs, ys;
+        std::size_t segments;
+    } const cases[] = {
+        {{}, {}, 0}, {{1}, {1}, 0}, {{0, 1}, {0, 1}, 1}, {{0, 1, 2, 3}, {0, 1, 2, 3}, 2},
+        {{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3}, 2}, {{0, 1, 2}, {0, 1, 2}, 1},
+    };
+    for (auto const& c : cases) {
+        Drawing d;
+        d.device.drawLineArray2D(&stroke, &black, c.xs, c.ys, nullptr);
+        EXPECT_EQ(count(d.added(), L"\t<line "), c.segments);
+        EXPECT_EQ(count(d.added(), L"<g style="), c.segments ? 1u : 0u);
+    }
+    Drawing d;
+    d.device.drawLineArray2D(&stroke, &black, {0, 1, 2, 3}, {0, 1, 2, 3}, nullptr);
+    EXPECT_EQ(d.added(), L"<g style=\"stroke: #000000; stroke-linecap: square; stroke-miterlimit: 10; fill: none;\" >\n"
+                         L"\t<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" />\n"
+                         L"\t<line x1=\"2\" y1=\"2\" x2=\"3\" y2=\"3\" />\n"
+                         L"</g>\n");
+}
+
+TEST(SvgDrawing, ShadowsAreTheShapeMovedInTheShadowPaint)
+{
+    zkBasicStroke stroke(2.0f);
+    zkBasicPaint gray(short(128), short(128), short(128));
+    zkShadow_OLD shadow(&gray, 3, 3);
+    Drawing d;
+    d.device.drawLine2D(&stroke, &shadow, 10, 10, 50, 10, nullptr);
+    EXPECT_EQ(d.added().rfind(L"<line x1=\"13\" y1=\"13\" x2=\"53\" y2=\"13\" \n\tstyle=\"stroke: #808080; ", 0), 0u);
+
+    Drawing fill;
+    fill.device.fillPolygon2D(&shadow, {0, 10, 10}, {0, 0, 10}, nullptr, zkGObject2D::kWindingEvenOdd);
+    EXPECT_EQ(fill.added(), L"<path\n\td=\"M 3 3 L 13 3 L 13 13 Z\" \n"
+                            L"\tstyle=\"fill: #808080; fill-rule: evenodd; \" />\n\n");
+
+    // Outlines do not ask the shadow; texts cast none.
+    zkBasicPaint clear(short(0), short(0), short(0), short(0));
+    zkShadow_OLD off(&clear, 3, 3);
+    Drawing outline;
+    outline.device.drawPolygon2D(&stroke, &off, {0, 1}, {0, 1}, nullptr, true);
+    EXPECT_EQ(count(outline.added(), L"<path"), 1u);
+    zkFont_OLD font(L"Helvetica", 12, 0);
+    float const bounds[4] = {0, 0, 50, 20};
+    Drawing text;
+    text.device.drawText2D(L"A", &font, &shadow, bounds, 1, 1, 0, 0, 0);
+    EXPECT_EQ(text.added(), L"");
+}
+
+TEST(SvgDrawing, PathsAndTexturesWithoutAPicture)
+{
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    Drawing d;
+    d.device.drawPath2D(&stroke, &black, {kMove, kLine}, {0, 5}, {0, 5}, nullptr);
+    EXPECT_EQ(d.added(), L"<path\n\td=\"M 0 0 L 5 5 \" \n\tstyle=\"stroke: #000000; stroke-linecap: square; "
+                         L"stroke-miterlimit: 10; fill: none;\" />\n\n");
+    zkTexturePaint_OLD texture;
+    Drawing t;
+    t.device.fillPath2D(&texture, {kMove, kLine}, {0, 5}, {0, 5}, nullptr, 1);
+    t.device.fillPolygon2D(&texture, {0, 5, 5}, {0, 0, 5}, nullptr, 1);
+    EXPECT_EQ(t.added(), L"");
+}
+
+TEST(SvgDrawing, TextLinesPositionsAndRotation)
+{
+    zkFont_OLD font(L"Helvetica", 12, 0);
+    zkBasicPaint black(short(0), short(0), short(0));
+    float const lineHeight = font.getLineHeight();
+    float const descent = font.getDescent();
+    float const bounds[4] = {100, 50, 180, 70};
+    struct Case {
+        std::wstring text;
+        short alignment;
+        std::size_t lines;
+        float x;
+    } const cases[] = {
+        {L"A\rB\rC", zkText_OLD::kHLeft, 3, 100},   {L"\rA\r\rB\r", zkText_OLD::kHLeft, 2, 100},
+        {L"A", zkText_OLD::kHRight, 1, 180},        {L"A", zkText_OLD::kHCenter, 1, 140},
+        {L"A", 7, 1, 100},
+    };
+    for (auto const& c : cases) {
+        Drawing d;
+        d.device.drawText2D(c.text, &font, &black, bounds, c.alignment, 1, 0, 0, 0);
+        std::wstring const text = d.added();
+        EXPECT_EQ(count(text, L"<text "), c.lines);
+        for (std::size_t i = 0; i < c.lines; ++i) {
+            wchar_t expected[64];
+            std::swprintf(expected, 64, L"<text x=\"%g\" y=\"%g\" \n", double(c.x),
+                          double(50 + lineHeight - descent + float(i) * lineHeight));
+            EXPECT_NE(text.find(expected), std::wstring::npos) << expected << text;
+        }
+        EXPECT_EQ(text.back(), L'\n');
+        EXPECT_EQ(text.substr(text.size() - 9), L"</text>\n\n");
+    }
+    Drawing line;
+    line.device.drawText2D(L"<a>\n", &font, &black, bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
+    EXPECT_NE(line.added().find(L"stroke: none;\" >\n&#x003c;&#x0061;&#x003e;&#x000a;\n</text>\n"),
+              std::wstring::npos);
+
+    Drawing slight;
+    slight.device.drawText2D(L"A", &font, &black, bounds, 1, 1, 0.0001f, 0, 0);
+    EXPECT_EQ(slight.added().find(L"transform"), std::wstring::npos);
+    Drawing turned;
+    turned.device.drawText2D(L"A\rB", &font, &black, bounds, 1, 1, 1.5707963267948966f, 0, 0);
+    EXPECT_EQ(count(turned.added(), L"\" transform=\"rotate(90,140,60)\" \n"), 2u);
+
+    // Without bounds a text has no position.
+    Drawing none;
+    none.device.drawText2D(L"A", &font, &black, nullptr, 1, 1, 0, 0, 0);
+    EXPECT_EQ(none.added(), L"");
+}
+
+TEST(SvgSymbols, GeometryOfEachFamily)
+{
+    zkBasicStroke stroke(2.0f);
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicPaint red(short(255), short(0), short(0));
+    struct Case {
+        short type;
+        float size, x, y;
+        std::vector<std::wstring> elements;
+    } const cases[] = {
+        {zkBasicSymbol::kCross, 10, 50, 40,
+         {L"<line x1=\"45\" y1=\"35\" x2=\"55\" y2=\"45\" ", L"<line x1=\"55\" y1=\"35\" x2=\"45\" y2=\"45\" "}},
+        {zkBasicSymbol::kPlus, 10, 50, 40,
+         {L"<line x1=\"50\" y1=\"35\" x2=\"50\" y2=\"45\" ", L"<line x1=\"45\" y1=\"40\" x2=\"55\" y2=\"40\" "}},
+        {zkBasicSymbol::kLeftBar, 7, 20, 30, {L"<line x1=\"13\" y1=\"30\" x2=\"20\" y2=\"30\" "}},
+        {zkBasicSymbol::kRightBar, 7, 20, 30, {L"<line x1=\"20\" y1=\"30\" x2=\"27\" y2=\"30\" "}},
+        {zkBasicSymbol::kTopBar, 7, 20, 30, {L"<line x1=\"20\" y1=\"23\" x2=\"20\" y2=\"30\" "}},
+        {zkBasicSymbol::kBottomBar, 7, 20, 30, {L"<line x1=\"20\" y1=\"30\" x2=\"20\" y2=\"37\" "}},
+        {zkBasicSymbol::kHBar, 8, 20, 30, {L"<line x1=\"16\" y1=\"30\" x2=\"24\" y2=\"30\" "}},
+        {zkBasicSymbol::kVBar, 8, 20, 30, {L"<line x1=\"20\" y1=\"26\" x2=\"20\" y2=\"34\" "}},
+        {zkBasicSymbol::kBullet, 7, 20, 20,
+         {L"<circle\n\tcx=\"20\" cy=\"20\" r=\"3.5\" \n\tstyle=\"fill: #ff0000; fill-rule: evenodd; \" />",
+          L"<circle\n\tcx=\"20\" cy=\"20\" r=\"3.5\" \n\tstyle=\"stroke: #000000; stroke-width: 2; "}},
+        {zkBasicSymbol::kSquare, 6, 10, 10, {L"d=\"M 7 13 L 13 13 L 13 7 L 7 7 Z\" \n\tstyle=\"fill: ", L"d=\"M 7 13 L 13 13 L 13 7 L 7 7 Z\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kDiamond, 6, 10, 10, {L"d=\"M 10 7 L 13 10 L 10 13 L 7 10 Z\" \n\tstyle=\"fill: ", L"\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kDownTriangle, 6, 10, 10, {L"d=\"M 7 7 L 13 7 L 10 13 Z\" \n\tstyle=\"fill: ", L"\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kUpTriangle, 6, 10, 10, {L"d=\"M 10 7 L 13 13 L 7 13 Z\" \n\tstyle=\"fill: ", L"\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kCircle, 7, 20, 20, {L"<circle\n\tcx=\"20\" cy=\"20\" r=\"3.5\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kHollowSquare, 6, 10, 10, {L"<path\n\td=\"M 7 13 L 13 13 L 13 7 L 7 7 Z\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kHollowDiamond, 6, 10, 10, {L"<path\n\td=\"M 10 7 L 13 10 L 10 13 L 7 10 Z\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kHollowDownTriangle, 6, 10, 10, {L"<path\n\td=\"M 7 7 L 13 7 L 10 13 Z\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kHollowUpTriangle, 6, 10, 10, {L"<path\n\td=\"M 10 7 L 13 13 L 7 13 Z\" \n\tstyle=\"stroke: "}},
+        {zkBasicSymbol::kNone, 6, 10, 10, {}},
+        {19, 6, 10, 10, {}},
+        {zkBasicSymbol::kBullet, 0, 10, 10, {L"cx=\"10\" cy=\"10\" r=\"0\" ", L"cx=\"10\" cy=\"10\" r=\"0\" "}},
+    };
+    for (auto const& c : cases) {
+        Drawing d;
+        d.device.drawSymbol(&stroke, &black, &red, c.type, c.size, c.x, c.y);
+        std::wstring const text = d.added();
+        EXPECT_EQ(count(text, L"/>\n\n"), c.elements.size()) << c.type << text;
+        std::size_t at = 0;
+        for (auto const& element : c.elements) {
+            at = text.find(element, at);
+            ASSERT_NE(at, std::wstring::npos) << c.type << ": " << element << "\n" << text;
+            ++at;
+        }
+    }
+}
+
+TEST(SvgSymbols, PaintsDecideWhatIsWritten)
+{
+    zkBasicStroke stroke(1.0f);
+    zkBasicStroke invisible(0.0f);
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicPaint clear(short(0), short(0), short(0), short(0));
+    struct Case {
+        zkStroke_OLD* stroke;
+        zkPaint_OLD* border;
+        zkPaint_OLD* fill;
+        short type;
+        std::size_t fills, outlines;
+    } const cases[] = {
+        {&invisible, &black, &black, zkBasicSymbol::kSquare, 0, 0},
+        {&stroke, &black, &clear, zkBasicSymbol::kBullet, 0, 1},
+        {&stroke, nullptr, &black, zkBasicSymbol::kBullet, 1, 0},
+        {&stroke, &black, nullptr, zkBasicSymbol::kHollowSquare, 0, 1},
+        {&stroke, &clear, &black, zkBasicSymbol::kHollowSquare, 0, 0},
+        {&stroke, nullptr, &black, zkBasicSymbol::kCross, 0, 0},
+    };
+    for (auto const& c : cases) {
+        Drawing d;
+        d.device.drawSymbol(c.stroke, c.border, c.fill, c.type, 6, 10, 10);
+        EXPECT_EQ(count(d.added(), L"style=\"fill: "), c.fills) << c.type;
+        EXPECT_EQ(count(d.added(), L"style=\"stroke: "), c.outlines) << c.type;
+    }
+}
+
+TEST(SvgSymbols, LineKindsEndFlatWithoutChangingTheCallersStroke)
+{
+    zkBasicStroke stroke(2, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter);
+    zkBasicPaint black(short(0), short(0), short(0));
+    Drawing d;
+    d.device.drawSymbol(&stroke, &black, &black, zkBasicSymbol::kCross, 10, 50, 40);
+    EXPECT_EQ(d.added().find(L"stroke-linecap"), std::wstring::npos);
+    EXPECT_EQ(stroke.getLineCap(), zkStroke_OLD::kCapRound);
+}
+
+TEST(SvgSymbols, GradientsOfBothPaintsAreDefinedBeforeTheirElements)
+{
+    zkBasicStroke stroke(1.0f);
+    zkLinearGradient fill(0, false);
+    fill.addColor(255, 0, 0, 0.0f);
+    zkRadialGradient border(zkGRAPH::zkPoint2D(0.5, 0.5), 1, true);
+    border.addColor(0, 0, 255, 0.0f);
+    Drawing d;
+    d.device.drawSymbol(&stroke, &border, &fill, zkBasicSymbol::kSquare, 6, 10, 10);
+    std::wstring const text = d.added();
+    std::size_t const lg = text.find(L"<linearGradient id=\"lg1\"");
+    std::size_t const filled = text.find(L"fill: url(#lg1); ");
+    std::size_t const rg = text.find(L"<radialGradient id=\"rg1\"");
+    std::size_t const outlined = text.find(L"stroke: url(#rg1); ");
+    ASSERT_NE(outlined, std::wstring::npos) << text;
+    EXPECT_LT(lg, filled);
+    EXPECT_LT(filled, rg);
+    EXPECT_LT(rg, outlined);
+}
+
+TEST(SvgSymbols, ShadowsMoveTheSymbolIntoTheShadowPaint)
+{
+    zkBasicStroke stroke(1.0f);
+    zkBasicPaint gray(short(128), short(128), short(128));
+    zkShadow_OLD shadow(&gray, 3, 3);
+    Drawing d;
+    d.device.drawSymbol(&stroke, &shadow, zkBasicSymbol::kBullet, 7, 20, 20);
+    EXPECT_EQ(count(d.added(), L"cx=\"23\" cy=\"23\" r=\"3.5\" "), 2u);
+    EXPECT_EQ(count(d.added(), L"#808080"), 2u);
+    zkBasicPaint clear(short(0), short(0), short(0), short(0));
+    zkShadow_OLD off(&clear, 3, 3);
+    Drawing none;
+    none.device.drawSymbol(&stroke, &off, zkBasicSymbol::kBullet, 7, 20, 20);
+    EXPECT_EQ(none.added(), L"");
+}
+
+} // namespace
