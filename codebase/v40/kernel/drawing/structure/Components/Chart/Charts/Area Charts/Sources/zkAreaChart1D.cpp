@@ -15,8 +15,8 @@
 #include "zkGrid.h"
 #include "zkLegend.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkPaint_OLD.h"
+#include "zkString_v3.h"
 #include "zkTexturePaint_OLD.h"
 
 zkAreaChart1D::zkAreaChart1D(zkAssign* statement) : zkBaseChart(), mUseLineStyles(false)

@@ -14,8 +14,8 @@
 #include "zkGrid.h"
 #include "zkLegend.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkSeriesLayers.h"
+#include "zkString_v3.h"
 
 zkAreaChart2D::zkAreaChart2D(zkAssign* statement)
     : zkBaseChart(), mFillAreaToAxis(kDefaultFillAreaToAxis), mUseLineStyles(kDefaultUseLineStyles)

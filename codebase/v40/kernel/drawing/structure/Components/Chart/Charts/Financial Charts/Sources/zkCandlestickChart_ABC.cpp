@@ -7,10 +7,10 @@
 #include "zkError.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkPath2D_OLD.h"
 #include "zkQuad2D.h"
 #include "zkSeriesLayers.h"
+#include "zkString_v3.h"
 
 zkCandlestickChart_ABC::zkCandlestickChart_ABC() : zkBaseChart() { setBoxDefaults(); }
 

@@ -9,11 +9,11 @@
 #include "zkLayer_OLD.h"
 #include "zkLineArray2D_OLD.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkMath.h"
 #include "zkRect.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
+#include "zkString_v3.h"
 #include "zkStroke_OLD.h"
 
 zkHighLowChart_ABC::zkHighLowChart_ABC() : zkBaseChart() { setQuantityDefaults(); }

@@ -15,10 +15,10 @@
 #include "zkLineChartLayers.h"
 #include "zkLineShape_OLD.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkPath2D_OLD.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
+#include "zkString_v3.h"
 
 zkLineChart1D::zkLineChart1D(zkAssign* statement) : zkBaseChart()
 {
@@ -173,9 +173,8 @@ void zkLineChart1D::setUpPolygonVectors()
     }
 }
 
-void zkLineChart1D::setUpSinglePoint(long s, long i, long rowStart, float* point) const
+void zkLineChart1D::setUpSinglePoint(long, long i, long rowStart, float* point) const
 {
-    (void)s;
     float const category = at(mIntervalValuesDC, i);
     float const value = at(mPositiveValuesDC, rowStart + i);
     point[0] = getIsHorizontal() ? value : category;

@@ -14,11 +14,11 @@
 #include "zkLineChartLayers.h"
 #include "zkLineShape_OLD.h"
 #include "zkLogFile.h"
-#include "zkString_v3.h"
 #include "zkPath2D_OLD.h"
 #include "zkPoint.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
+#include "zkString_v3.h"
 
 zkLineChart2D::zkLineChart2D(zkAssign* statement) : zkBaseChart()
 {
