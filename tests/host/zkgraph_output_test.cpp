@@ -254,4 +254,10 @@ TEST(ZkgraphOutput, TheLineChartAtDatesExampleShowsItsSeriesColoursInPngAndPdf)
     expectSeriesColours("line2d", "LineChart2D(", 2, 1000, false);
 }
 
+// Filled boxes in three series colours.
+TEST(ZkgraphOutput, TheBoxPlotExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("boxplot", "BoxPlot(", 3, 2000, true);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "zkBackgroundManager.h"
 #include "zkBarChart1D.h"
 #include "zkBaseChart.h"
+#include "zkBoxPlot.h"
 #include "zkCandlestickChart1D.h"
 #include "zkCandlestickChart2D.h"
 #include "zkCurveFittingManager.h"
@@ -311,6 +312,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkLineChart1D>(statement);
     case zkFunction::kLineChart2D:
         return std::make_unique<zkLineChart2D>(statement);
+    case zkFunction::kBoxPlot:
+        return std::make_unique<zkBoxPlot>(statement);
     default:
         return nullptr;
     }
@@ -580,6 +583,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kLineChart2D:
             mChart = std::make_unique<zkLineChart2D>(static_cast<const zkLineChart2D*>(other));
+            break;
+        case kBoxPlot:
+            mChart = std::make_unique<zkBoxPlot>(static_cast<const zkBoxPlot*>(other));
             break;
         default:
             return;

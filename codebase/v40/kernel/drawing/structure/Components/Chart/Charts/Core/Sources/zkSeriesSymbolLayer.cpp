@@ -6,8 +6,13 @@
 #include "zkSymbol.h"
 
 zkSeriesSymbolLayer::zkSeriesSymbolLayer(zkBaseChart& chart, long s, bool shadow)
+    : zkSeriesSymbolLayer(chart, s, shadow, s)
+{
+}
+
+zkSeriesSymbolLayer::zkSeriesSymbolLayer(zkBaseChart& chart, long s, bool shadow, long subID)
     : mChart(chart), mSeries(s), mShadow(shadow), mOffsets{0.0f, 0.0f},
-      mLayer(shadow ? zkLayer_OLD::kSeriesSymbolShadows : zkLayer_OLD::kSeriesSymbols, s,
+      mLayer(shadow ? zkLayer_OLD::kSeriesSymbolShadows : zkLayer_OLD::kSeriesSymbols, subID,
              shadow ? chart.getShadowClipRect() : chart.getPlotClipRect()),
       mMarker(chart.getUserSettings()), mSource(nullptr)
 {

@@ -16,6 +16,8 @@ class zkSymbol;
 class zkSeriesSymbolLayer {
 public:
     zkSeriesSymbolLayer(zkBaseChart& chart, long s, bool shadow);
+    // The layer under another sub id than the series index.
+    zkSeriesSymbolLayer(zkBaseChart& chart, long s, bool shadow, long subID);
     zkSeriesSymbolLayer(const zkSeriesSymbolLayer&) = delete;
     zkSeriesSymbolLayer& operator=(const zkSeriesSymbolLayer&) = delete;
 
@@ -30,10 +32,17 @@ public:
     template <class At>
     static bool addLayer(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow, At at)
     {
+        return addLayer(chart, layers, s, shadow, s, at);
+    }
+
+    template <class At>
+    static bool addLayer(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
+                         long subID, At at)
+    {
         if (shadow ? !chart.hasSymbolShadows(s) : !chart.hasSymbols(s))
             return false;
         try {
-            zkSeriesSymbolLayer symbols(chart, s, shadow);
+            zkSeriesSymbolLayer symbols(chart, s, shadow, subID);
             for (long i = 0; i < chart.getNumOfItems(s); ++i) {
                 float point[2];
                 if (at(i, point) && symbols.add(i, point))
