@@ -94,6 +94,7 @@ void zkReadFile_MAC::open()
 
 void zkReadFile_MAC::close()
 {
+    mLineChunkStart = -1;
     if (!getIsOpen())
         return;
     int const status = mFork.close();
@@ -169,14 +170,38 @@ void zkReadFile_MAC::setFilePointer(long offset, bool relative)
         setError(zkError::kFileReadError, location(L"setFilePointer", 1));
 }
 
+bool zkReadFile_MAC::readCachedLine(wchar_t separator, std::wstring& line)
+{
+    int64_t const at = mFork.position();
+    if (mLineChunkStart < 0 || at < mLineChunkStart ||
+        at >= mLineChunkStart + static_cast<int64_t>(mLineChunk.size()))
+        return false;
+    auto const begin = mLineChunk.begin() + (at - mLineChunkStart);
+    auto const end = std::find_if(begin, mLineChunk.end(),
+                                  [separator](uint8_t byte) { return static_cast<wchar_t>(byte) == separator; });
+    if (end == mLineChunk.end())
+        return false;
+    line.reserve(static_cast<std::size_t>(end - begin));
+    for (auto byte = begin; byte != end; ++byte)
+        line += zkLatin1::widen(static_cast<char>(*byte));
+    setFilePointer(static_cast<long>(mLineChunkStart + (end - mLineChunk.begin()) + 1), false);
+    return true;
+}
+
 std::wstring zkReadFile_MAC::readLine(wchar_t separator)
 {
     std::wstring line;
+    if (readCachedLine(separator, line))
+        return isError() ? std::wstring() : zkString_OLD::dropWhiteSpacesTrailing(line);
     std::vector<uint8_t> chunk;
     bool atEnd = false;
     while (!atEnd) {
+        mLineChunkStart = -1;
+        int64_t const chunkStart = mFork.position();
         if (!readChunk(chunk, atEnd, L"readLine", 1, 2))
             return std::wstring();
+        mLineChunk = chunk;
+        mLineChunkStart = chunkStart;
         for (std::size_t i = 0; i < chunk.size(); ++i) {
             if (static_cast<wchar_t>(chunk[i]) != separator) {
                 line += zkLatin1::widen(static_cast<char>(chunk[i]));

@@ -70,8 +70,16 @@ private:
     template <class Visit>
     void readToEnd(Visit visit, wchar_t const* operation, int handleStep, int readStep);
 
+    // The line of the cached chunk that starts at the position, up to its separator; false
+    // when the chunk does not hold the position or no separator follows it there.
+    bool readCachedLine(wchar_t separator, std::wstring& line);
+
     std::wstring mClassName;
     zkplatform::ForkReader mFork;
+    // The last chunk readLine read, from file position mLineChunkStart (-1: none): a file of
+    // short lines is read a chunk at a time instead of a chunk per line.
+    std::vector<uint8_t> mLineChunk;
+    int64_t mLineChunkStart = -1;
 };
 
 #endif

@@ -87,6 +87,28 @@ TEST_F(TextFile, LinesLongerThanAChunkComeOutWhole)
     EXPECT_EQ(source.readLine(L'\n'), L"last");
 }
 
+TEST_F(TextFile, ShortLinesComeOutInOrderAcrossChunksAndWhereverTheMarkIsMoved)
+{
+    // Lines are served from the chunk read for an earlier line; the mark still decides.
+    std::string content;
+    for (int i = 0; i < 3000; ++i)
+        content += std::to_string(i) + (i % 7 ? " \n" : "\n");
+    zkReadFile_MAC& source = openWith(content);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(source.readLine(L'\n'), std::to_wstring(i)) << "line " << i;
+    EXPECT_EQ(source.readLine(L'\n'), L"");
+    source.setFilePointer(0, false);
+    EXPECT_EQ(source.readLine(L'\n'), L"0");
+    source.setFilePointer(3, true);  // "1 \n" skipped
+    EXPECT_EQ(source.readLine(L'\n'), L"2");
+    source.setFilePointer(long(content.find("2999")), false);
+    EXPECT_EQ(source.readLine(L'\n'), L"2999");
+    source.setFilePointer(0, false);
+    EXPECT_EQ(source.count(L'\n'), 3000);  // from the mark to the end, which it leaves there
+    EXPECT_EQ(source.readLine(L'\n'), L"");
+    EXPECT_FALSE(source.isError());
+}
+
 TEST_F(TextFile, BytesAboveAsciiBecomeOneCharacterEach)
 {
     zkReadFile_MAC& source = openWith("\xE9\xFF;");
