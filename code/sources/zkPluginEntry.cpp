@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include <zkplatform/fontcatalog.h>
 #include <zkplatform/system.h>
 
 #include "zkCurveFittingData.h"
@@ -85,9 +86,14 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setBeepHook(forwardBeep);
         block->result = Do_PluginInit(block->extnVersion);
         Do_PluginGetFMApplicationInfo(block->parm1, uintptr_t(block->parm2));
+        // The host loads the plug-in long before its first drawing: the fonts are looked
+        // up by then.
+        if (block->result == kInitAccepted)
+            zkplatform::prepareFontCatalog();
         break;
     }
     case zkplatform::kCallShutdown:
+        zkplatform::awaitFontCatalog();
         UnRegisterExternalFunctions();
         Shutdown();
         zkplatform::setBeepHook(nullptr);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <map>
 
 #include <zkplatform/fontnames.h>
@@ -15,6 +18,12 @@ namespace {
 bool fontconfigReady() {
   static const bool ready = FcInit() == FcTrue;
   return ready;
+}
+
+// The reading started by prepareFontCatalog; never destroyed, so no thread outlives it.
+std::shared_future<void>& preparation() {
+  static auto* const ended = new std::shared_future<void>;
+  return *ended;
 }
 
 int integerOf(FcPattern* font, const char* object, int fallback) {
@@ -213,5 +222,22 @@ std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool b
 std::string systemFamilyName() { return resolveFamily(kSystemFontName).value_or(""); }
 
 std::string applicationFamilyName() { return resolveFamily(kApplicationFontName).value_or(""); }
+
+void prepareFontCatalog() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    try {
+      std::packaged_task<void()> reading([] { fontconfigReady(); });
+      preparation() = reading.get_future().share();
+      std::thread(std::move(reading)).detach();
+    } catch (...) {
+      // No thread: the first look-up reads the configuration itself.
+    }
+  });
+}
+
+void awaitFontCatalog() {
+  if (preparation().valid()) preparation().wait();
+}
 
 }  // namespace zkplatform

@@ -49,4 +49,12 @@ std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool b
 std::string systemFamilyName();
 std::string applicationFamilyName();
 
+// Starts reading the system's font configuration (a few milliseconds of parsing) on a thread
+// of its own, once per process, so that the first look-up finds it read or waits for the rest
+// of it. A program that loads the layer long before its first text calls this at start-up.
+void prepareFontCatalog();
+// Waits until a reading started by prepareFontCatalog has ended; before the code that runs it
+// is unloaded.
+void awaitFontCatalog();
+
 }  // namespace zkplatform
