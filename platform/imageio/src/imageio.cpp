@@ -1,5 +1,6 @@
 // Dispatch by type code and by content, file reading and writing, and the image source.
 #include "codecs.h"
+#include "workers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -234,6 +235,48 @@ int ImageSource::imageAtIndex(std::size_t index, RgbaImage& out) const {
     return kImageMemoryFull;
   }
   return kImageOk;
+}
+
+struct ImageEncoding::Work : detail::AsideWork {
+  Work(RgbaImage const& picture, ImageTypeCode code, ExportOptions const& exportOptions)
+      : image(picture), type(code), options(exportOptions) {}
+  void run() override { status = encodeImage(image, type, bytes, options); }
+  // True when it had not begun: it never will.
+  bool cancel() {
+    if (!claim()) return false;
+    markDone();
+    return true;
+  }
+
+  RgbaImage const& image;
+  ImageTypeCode type;
+  ExportOptions options;
+  std::vector<uint8_t> bytes;
+  int status = kImageParameterError;
+};
+
+ImageEncoding::ImageEncoding(std::shared_ptr<Work> work) : mWork(std::move(work)) {}
+
+std::unique_ptr<ImageEncoding> ImageEncoding::start(RgbaImage const& image, ImageTypeCode type,
+                                                    ExportOptions const& options) {
+  constexpr unsigned kMaxHelpers = 7;
+  auto work = std::make_shared<Work>(image, type, options);
+  detail::runAside(work, std::min(detail::usableProcessors() - 1, kMaxHelpers));
+  return std::unique_ptr<ImageEncoding>(new ImageEncoding(std::move(work)));
+}
+
+ImageEncoding::~ImageEncoding() {
+  if (mWork && !mWork->cancel()) mWork->finish();
+}
+
+int ImageEncoding::take(std::vector<uint8_t>& out) {
+  out.clear();
+  if (!mWork) return kImageParameterError;
+  mWork->finish();
+  int const status = mWork->status;
+  out.swap(mWork->bytes);
+  mWork.reset();
+  return status;
 }
 
 }  // namespace zkplatform

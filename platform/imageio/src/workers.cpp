@@ -29,8 +29,19 @@ void helpWith(Job& job) {
   }
 }
 
+}  // namespace
+
 class Workers {
  public:
+  void runAside(std::shared_ptr<AsideWork> work, unsigned helpers) {
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      startThreads(helpers);
+      mAside.push_back(std::move(work));
+    }
+    mWake.notify_one();
+  }
+
   void run(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
     Job job;
     job.work = &work;
@@ -66,25 +77,40 @@ class Workers {
     return nullptr;
   }
 
+  // Bands first: their caller waits for them, while aside work has a caller going on.
   void serve() {
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
-      mWake.wait(lock, [&] { return openJob() != nullptr; });
-      Job* job = openJob();
-      ++job->users;
+      mWake.wait(lock, [&] { return openJob() != nullptr || !mAside.empty(); });
+      if (Job* job = openJob()) {
+        ++job->users;
+        lock.unlock();
+        helpWith(*job);
+        lock.lock();
+        --job->users;
+        mFinished.notify_all();
+        continue;
+      }
+      std::shared_ptr<AsideWork> work = std::move(mAside.front());
+      mAside.pop_front();
       lock.unlock();
-      helpWith(*job);
+      if (work->claim()) {
+        work->run();
+        work->markDone();
+      }
+      work.reset();
       lock.lock();
-      --job->users;
-      mFinished.notify_all();
     }
   }
 
   std::mutex mMutex;
   std::condition_variable mWake, mFinished;
   std::deque<Job*> mJobs;
+  std::deque<std::shared_ptr<AsideWork>> mAside;
   unsigned mThreads = 0;
 };
+
+namespace {
 
 // Never destroyed: its threads are parked until the process ends.
 Workers& workers() {
@@ -109,6 +135,36 @@ void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::s
     return;
   }
   workers().run(count, helpers, work);
+}
+
+bool AsideWork::claim() {
+  std::lock_guard<std::mutex> lock(mMutex);
+  if (mState != 0) return false;
+  mState = 1;
+  return true;
+}
+
+void AsideWork::markDone() {
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mState = 2;
+  }
+  mDone.notify_all();
+}
+
+void AsideWork::finish() {
+  if (claim()) {
+    run();
+    markDone();
+    return;
+  }
+  std::unique_lock<std::mutex> lock(mMutex);
+  mDone.wait(lock, [&] { return mState == 2; });
+}
+
+void runAside(std::shared_ptr<AsideWork> work, unsigned helpers) {
+  if (helpers == 0 || !work) return;
+  workers().runAside(std::move(work), std::min(helpers, 64u));
 }
 
 }  // namespace zkplatform::detail

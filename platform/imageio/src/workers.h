@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace zkplatform::detail {
 
@@ -16,5 +19,29 @@ unsigned usableProcessors();
 // among the same threads; a caller never waits for a thread to be free: it does what is left
 // of its own work itself. `work` must not throw.
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work);
+
+// Work handed to the kept threads while the caller goes on. finish() waits for it, or does it
+// on the calling thread when no thread has begun it: the work runs exactly once, also where
+// no thread can be started.
+class AsideWork {
+ public:
+  virtual ~AsideWork() = default;
+  void finish();
+
+ protected:
+  virtual void run() = 0;
+  bool claim();  // true for the one caller that is to run it
+  void markDone();
+
+ private:
+  friend class Workers;
+  std::mutex mMutex;
+  std::condition_variable mDone;
+  int mState = 0;  // 0 waiting, 1 running, 2 done
+};
+
+// Queues the work for the kept threads (starting up to `helpers` of them); with no helpers it
+// waits for finish().
+void runAside(std::shared_ptr<AsideWork> work, unsigned helpers);
 
 }  // namespace zkplatform::detail

@@ -572,10 +572,10 @@ void zkWriteFile_MAC::writeBitmap(std::vector<unsigned char> const* pdf, zkplatf
     }
 }
 
-void zkWriteFile_MAC::writeRenderedPage(zkplatform::RgbaImage const& page)
+void zkWriteFile_MAC::writeRenderedPage(zkplatform::RgbaImage const& page, zkplatform::ImageEncoding* ahead)
 {
     try {
-        writeCGImage(page);
+        writeCGImage(page, ahead);
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"/writeBitmap/17"));
     }
@@ -644,7 +644,23 @@ void zkWriteFile_MAC::writeTransparentBitmap(unsigned char const* pixels, unsign
     }
 }
 
-short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image)
+zkplatform::ExportOptions zkWriteFile_MAC::exportOptions() const
+{
+    zkplatform::ExportOptions options;
+    options.pictHeader = zkplatform::PictHeader::With;
+    if (isJPEGFile())
+        options.codecQuality = compressionQualityToCodecQ(getCompressionQuality());
+    return options;
+}
+
+std::unique_ptr<zkplatform::ImageEncoding> zkWriteFile_MAC::encodeAhead(zkplatform::RgbaImage const& page) const
+{
+    if (getFormatID() == zkImage_OLD::kGIF)
+        return nullptr;
+    return zkplatform::ImageEncoding::start(page, mFileType, exportOptions());
+}
+
+short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatform::ImageEncoding* ahead)
 {
     if (getFormatID() == zkImage_OLD::kGIF)
         return 0;
@@ -658,12 +674,8 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image)
         setError(zkError::kFileCreateError, location(L"/writeCGImage/2"));
         return zkError::kFileCreateError;
     }
-    zkplatform::ExportOptions options;
-    options.pictHeader = zkplatform::PictHeader::With;
-    if (isJPEGFile())
-        options.codecQuality = compressionQualityToCodecQ(getCompressionQuality());
     std::vector<uint8_t> encoded;
-    int status = zkplatform::encodeImage(image, mFileType, encoded, options);
+    int status = ahead ? ahead->take(encoded) : zkplatform::encodeImage(image, mFileType, encoded, exportOptions());
     if (status != zkplatform::kImageOk) {
         wchar_t const* where = status == zkplatform::kImageNoExporter ? L"/writeCGImage/4" : L"/writeCGImage/9";
         setError(zkError::kQuickTimeError, static_cast<short>(status), location(where));

@@ -61,9 +61,13 @@ public:
                           zkplatform::DrawRect rect);
     // Page 1 of the PDF data rendered at the rectangle's size, written as an image file.
     virtual void writeBitmap(std::vector<unsigned char> const* pdf, zkplatform::DrawRect rect);
-    // The same page already rendered at the file's size (over white for the formats without
-    // alpha), as a device that rendered it for a stream hands it over.
-    void writeRenderedPage(zkplatform::RgbaImage const& page);
+    // The same page already rendered at the file's size (over transparency), as a device
+    // that rendered it for its streams hands it over; with the encoding of it that
+    // encodeAhead began, when there is one.
+    void writeRenderedPage(zkplatform::RgbaImage const& page, zkplatform::ImageEncoding* ahead = nullptr);
+    // The encoding writeRenderedPage will need of the page, begun on another thread while the
+    // device writes what comes before this file; null for a file that encodes nothing (GIF).
+    std::unique_ptr<zkplatform::ImageEncoding> encodeAhead(zkplatform::RgbaImage const& page) const;
     virtual void writeBitmap(unsigned char const* pixels, unsigned long length,
                              zkplatform::DrawRect rect);
     virtual void writeOpaqueBitmap(unsigned char const* pixels, unsigned long length,
@@ -93,7 +97,9 @@ public:
     bool isQuickTimeVersion64orHigher() const;
     // Encodes the image with the exporter of the file type and writes it with the type and
     // creator codes; answers the last status (0 on success). GIF files are not written.
-    short writeCGImage(zkplatform::RgbaImage const& image);
+    short writeCGImage(zkplatform::RgbaImage const& image, zkplatform::ImageEncoding* ahead = nullptr);
+    // What writeCGImage encodes with.
+    zkplatform::ExportOptions exportOptions() const;
     // The file the byte writers write; false after recording that it has no usable name.
     bool createCFWriteStream(zkplatform::FileSpec& spec);
     // A one-page PDF document of the rectangle's size collected in pdf; null after

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,27 @@ int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>
 // kImageIOError. Type and creator codes are the file layer's business.
 int encodeImageFile(RgbaImage const& image, ImageTypeCode type, std::string const& path,
                     ExportOptions const& options = {});
+
+// An encoding begun on one of the layer's kept threads while the caller goes on, where the
+// process may use more than one processor. The image must stay alive and unchanged until the
+// handle has taken the result or is gone. take() answers what encodeImage would have (once),
+// waiting for the thread, or encoding on the calling thread when no thread has begun; a
+// handle dropped before that waits for a begun encoding and leaves one not begun undone.
+class ImageEncoding {
+ public:
+  static std::unique_ptr<ImageEncoding> start(RgbaImage const& image, ImageTypeCode type,
+                                              ExportOptions const& options = {});
+  ~ImageEncoding();
+  ImageEncoding(ImageEncoding const&) = delete;
+  ImageEncoding& operator=(ImageEncoding const&) = delete;
+  int take(std::vector<uint8_t>& out);
+
+  struct Work;
+
+ private:
+  explicit ImageEncoding(std::shared_ptr<Work> work);
+  std::shared_ptr<Work> mWork;
+};
 
 // Kinds found by content.
 enum class ImageKind { Unknown, PDF, PNG, JPEG, GIF, TIFF, BMP, PICT };

@@ -137,6 +137,15 @@ zkplatform::ImageTypeCode exporterOf(short format)
     }
 }
 
+// The host's JPEG is of the highest quality; the other formats have no quality.
+zkplatform::ExportOptions streamOptions(short format)
+{
+    zkplatform::ExportOptions options;
+    if (format == zkImage_OLD::kJPG)
+        options.codecQuality = zkplatform::kCodecMaxQuality;
+    return options;
+}
+
 std::string toUTF8(const zkString_v3& text)
 {
     std::vector<unsigned char> bytes;
@@ -329,14 +338,50 @@ void zkDeviceQuartz_OLD::close()
             return;
     }
     releaseRenderedPage();
+    encodeBitmapsAhead();
     writeToStreams();
     if (!isError())
         writeToTargets();
     releaseRenderedPage();
 }
 
+bool zkDeviceQuartz_OLD::hasBitmapResults() const
+{
+    for (int i = kSlotTIF; i < kNumOfSlots; ++i)
+        if (mStreamFlags[i] == 1)
+            return true;
+    for (const zkWriteExternal* target : mTargets)
+        if (target->getTargetID() == zkExternal::kFile &&
+            static_cast<const zkWriteFile_MAC*>(target)->getFormatID() != zkImage_OLD::kPDF)
+            return true;
+    return false;
+}
+
+void zkDeviceQuartz_OLD::encodeBitmapsAhead()
+{
+    if (!hasBitmapResults() || renderPage() != 0)
+        return;
+    try {
+        for (int i = kSlotTIF; i < kNumOfSlots; ++i)
+            if (mStreamFlags[i] == 1 && i != kSlotRaw)
+                mStreamsAhead[std::size_t(i)] =
+                    zkplatform::ImageEncoding::start(*mRendered, exporterOf(kSlots[i].formatID), streamOptions(kSlots[i].formatID));
+        mFilesAhead.resize(mTargets.size());
+        for (std::size_t i = 0; i < mTargets.size(); ++i) {
+            auto const* file = static_cast<const zkWriteFile_MAC*>(mTargets[i]);
+            if (mTargets[i]->getTargetID() == zkExternal::kFile && file->getFormatID() != zkImage_OLD::kPDF)
+                mFilesAhead[i] = file->encodeAhead(*mRendered);
+        }
+    } catch (const std::exception&) {
+        // What was not begun is encoded where it is needed, as without this.
+    }
+}
+
 void zkDeviceQuartz_OLD::releaseRenderedPage()
 {
+    for (auto& ahead : mStreamsAhead)
+        ahead.reset();
+    mFilesAhead.clear();
     if (mRendered)
         zkPictureDrawing::keepPagePixels(*mRendered);
     mRendered.reset();
@@ -617,10 +662,12 @@ std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertCGImage(const z
 {
     try {
         auto out = std::make_unique<std::vector<uint8_t>>();
-        zkplatform::ExportOptions options;
-        if (format == zkImage_OLD::kJPG)
-            options.codecQuality = zkplatform::kCodecMaxQuality;
-        int const status = zkplatform::encodeImage(image, exporterOf(format), *out, options);
+        int const slot = slotOfFormat(format);
+        std::unique_ptr<zkplatform::ImageEncoding> ahead;
+        if (slot >= 0 && &image == mRendered.get())
+            ahead = std::move(mStreamsAhead[std::size_t(slot)]);
+        int const status = ahead ? ahead->take(*out)
+                                 : zkplatform::encodeImage(image, exporterOf(format), *out, streamOptions(format));
         if (status == zkplatform::kImageOk)
             return out;
         if (status == zkplatform::kImageNoExporter)
@@ -659,7 +706,8 @@ void zkDeviceQuartz_OLD::writeToFile(long index)
             // The page the streams rendered, or renders now for the files after it; where it
             // cannot be had here the target renders it itself and reports its own failure.
             if (renderPage() == 0) {
-                target->writeRenderedPage(*mRendered);
+                std::size_t const i = std::size_t(index);
+                target->writeRenderedPage(*mRendered, i < mFilesAhead.size() ? mFilesAhead[i].get() : nullptr);
             } else {
                 std::size_t width = 0, height = 0;
                 getBitmapSize(width, height);

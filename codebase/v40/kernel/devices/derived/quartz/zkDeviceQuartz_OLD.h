@@ -35,6 +35,7 @@ class zkWriteStream_MAC;
 namespace zkplatform {
 class DrawCanvas;
 class DrawRecording;
+class ImageEncoding;
 class PdfDocument;
 struct PdfDocumentInfo;
 struct RgbaImage;
@@ -114,8 +115,14 @@ public:
     const zkplatform::RgbaImage* renderedPage();
     // Renders the page into mRendered unless it is there; 0, or the failed step.
     int renderPage();
-    // Drops the rendered page, its pixels kept for the next drawing's page.
+    // Drops the rendered page, its pixels kept for the next drawing's page (after the
+    // encodings begun of it).
     void releaseRenderedPage();
+    // Renders the page and begins every bitmap stream's and bitmap file's encoding of it on
+    // other threads, so that they and the PDF document are made side by side; the streams
+    // and files take them in their order. Nothing when the page cannot be rendered here.
+    void encodeBitmapsAhead();
+    bool hasBitmapResults() const;
     std::unique_ptr<std::vector<uint8_t>> convertCGImage(const zkplatform::RgbaImage& image,
                                                          short format);
     void convertBitmapToPDF();
@@ -246,6 +253,9 @@ protected:
     // The page rendered while closing: every bitmap stream and file of the drawing is
     // encoded from it, so the page is rendered once.
     std::unique_ptr<zkplatform::RgbaImage> mRendered;
+    // The encodings of mRendered begun by encodeBitmapsAhead, by stream slot and by target.
+    std::array<std::unique_ptr<zkplatform::ImageEncoding>, kNumOfSlots> mStreamsAhead;
+    std::vector<std::unique_ptr<zkplatform::ImageEncoding>> mFilesAhead;
     std::vector<uint8_t> mBitmapData;
     unsigned long mBitmapDataSize;
     std::unique_ptr<zkplatform::DrawCanvas> mContext;

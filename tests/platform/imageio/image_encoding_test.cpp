@@ -1,0 +1,64 @@
+// Encodings begun on the layer's kept threads give what encoding on the caller's thread gives,
+// whatever order they are taken in, and a handle dropped untaken leaves nothing running.
+#include <gtest/gtest.h>
+
+#include <zkplatform/imageio.h>
+
+#include <memory>
+#include <vector>
+
+#include "imageio_test_images.h"
+
+using namespace zkplatform;
+using namespace zkimageio_test;
+
+namespace {
+
+struct Case {
+  char const* name;
+  ImageTypeCode type;
+  int quality;
+};
+
+Case const kCases[] = {
+    {"PNG", kTypePNG, kCodecNormalQuality},          {"JPEG, highest quality", kTypeJPEG, kCodecMaxQuality},
+    {"JPEG, normal quality", kTypeJPEG, kCodecNormalQuality}, {"TIFF", kTypeTIFF, kCodecNormalQuality},
+    {"BMP", kTypeBMP, kCodecNormalQuality},          {"PICT", kTypePICT, kCodecNormalQuality},
+    {"no exporter", imageTypeCode("GIFf"), kCodecNormalQuality},
+};
+
+TEST(ImageEncoding, GivesWhatEncodingHereGivesInAnyOrder) {
+  RgbaImage const picture = makeImage(301, 157);
+  std::vector<std::unique_ptr<ImageEncoding>> begun;
+  for (Case const& c : kCases) {
+    ExportOptions options;
+    options.codecQuality = c.quality;
+    begun.push_back(ImageEncoding::start(picture, c.type, options));
+  }
+  for (std::size_t i = begun.size(); i-- > 0;) {
+    Case const& c = kCases[i];
+    ExportOptions options;
+    options.codecQuality = c.quality;
+    std::vector<uint8_t> expected, taken;
+    int const status = encodeImage(picture, c.type, expected, options);
+    EXPECT_EQ(begun[i]->take(taken), status) << c.name;
+    EXPECT_EQ(taken, expected) << c.name;
+  }
+}
+
+TEST(ImageEncoding, AHandleDroppedUntakenLeavesThePictureFree) {
+  for (int round = 0; round < 20; ++round) {
+    auto picture = std::make_unique<RgbaImage>(makeImage(640, 480));
+    auto encoding = ImageEncoding::start(*picture, kTypeJPEG);
+    encoding.reset();
+    picture.reset();  // a thread still reading it would read freed memory
+  }
+  RgbaImage const picture = makeImage(64, 48);
+  auto encoding = ImageEncoding::start(picture, kTypePNG);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(encoding->take(bytes), kImageOk);
+  EXPECT_EQ(encoding->take(bytes), kImageParameterError);  // taken once
+  EXPECT_TRUE(bytes.empty());
+}
+
+}  // namespace
