@@ -88,6 +88,27 @@ TEST_F(AreaChart1D, StackRowsPilePositiveAndNegativeValuesApartOrTogether)
     }
 }
 
+// A proportional chart piles the shares of the larger pile: the same values 5, 3, -2, -1
+// divided by 8, on a value axis of -1..1 (v at 150 - 150v).
+TEST_F(AreaChart1D, ProportionalRowsPileTheSharesOfTheLargerPile)
+{
+    made({L"5", L"3", L"-2", L"-1"}, {L"32"});
+    scale(0, 5, -1, 1);
+    ASSERT_TRUE(draw()) << error();
+    EXPECT_TRUE(chart->getIsStacked());
+    std::vector<double> const positive = {0, 0.625, 1, 1, 1};
+    std::vector<double> const negative = {0, 0, 0, -0.25, -0.375};
+    for (long r = 0; r < 5; ++r) {
+        EXPECT_NEAR(at(chart->getPositiveValuesDC(), r, 0), 150 - 150 * positive[r], 1e-3) << r;
+        EXPECT_NEAR(at(chart->getNegativeValuesDC(), r, 0), 150 - 150 * negative[r], 1e-3) << r;
+    }
+    // Series 2 lies between the reference line and its share -0.25.
+    chart->setUpStackedSeriesPolygon(2);
+    EXPECT_EQ(chart->getYDC().size(), 2u);
+    EXPECT_NEAR(chart->getYDC()[0], 187.5, 1e-3);
+    EXPECT_NEAR(chart->getYDC()[1], 150, 1e-3);
+}
+
 // The polygon runs along the values from the first item to the last and back along the
 // base; in a stacked chart the base is the edge the series before left.
 TEST_F(AreaChart1D, ThePolygonRunsAlongTheValuesAndBackAlongTheBase)

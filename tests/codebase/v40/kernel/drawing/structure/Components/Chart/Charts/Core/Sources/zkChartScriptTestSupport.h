@@ -23,7 +23,7 @@ struct zkDrawnScript {
     short code = 0;
     std::wstring english;
     std::wstring german;
-    // Type and sub id of the series layers, in draw order.
+    // Type and sub id of the series layers and of the overlays on them, in draw order.
     std::vector<std::pair<long, long>> series;
     // The texts of the labels of every label layer, in draw order.
     std::vector<std::vector<std::wstring>> labels;
@@ -45,7 +45,8 @@ inline zkDrawnScript zkRunScript(const std::wstring& statements)
     const zkLayerManager* layers = drawing.getLayerManager();
     for (long i = 0; layers && i < layers->getNumOfLayers(); ++i) {
         long const type = layers->getTypeID(i);
-        if (type > zkLayer_OLD::kSeriesLabels)
+        bool const overlay = type >= zkLayer_OLD::kSeriesDropLines && type <= zkLayer_OLD::kSeriesMovingAverages;
+        if (type > zkLayer_OLD::kSeriesLabels && !overlay)
             continue;
         d.series.push_back({type, layers->getSubTypeID(i)});
         if (type != zkLayer_OLD::kSeriesLabels)
