@@ -260,4 +260,10 @@ TEST(ZkgraphOutput, TheBoxPlotExampleShowsItsSeriesColoursInPngPdfAndJpeg)
     expectSeriesColours("boxplot", "BoxPlot(", 3, 2000, true);
 }
 
+// Stacked bars of two series under a frequency polygon.
+TEST(ZkgraphOutput, TheHistogramExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("histogram", ";frequency)", 2, 640 * 480 / 50, true);
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include "zkGridManager.h"
 #include "zkHighLowChart1D.h"
 #include "zkHighLowChart2D.h"
+#include "zkHistogram.h"
 #include "zkLayerManager.h"
 #include "zkLegend.h"
 #include "zkLineChart1D.h"
@@ -314,6 +315,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkLineChart2D>(statement);
     case zkFunction::kBoxPlot:
         return std::make_unique<zkBoxPlot>(statement);
+    case zkFunction::kHistogram:
+        return std::make_unique<zkHistogram>(statement);
     default:
         return nullptr;
     }
@@ -586,6 +589,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBoxPlot:
             mChart = std::make_unique<zkBoxPlot>(static_cast<const zkBoxPlot*>(other));
+            break;
+        case kHistogram:
+            mChart = std::make_unique<zkHistogram>(static_cast<const zkHistogram*>(other));
             break;
         default:
             return;

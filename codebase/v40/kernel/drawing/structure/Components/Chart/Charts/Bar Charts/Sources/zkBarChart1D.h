@@ -88,13 +88,29 @@ public:
 
     // Geometry.
     void setUpBarDimensions();
+    // The bar width and the gaps, in points, that fit every category of the chart into one
+    // interval of its interval axis; false when the chart records that the bars have no room.
+    static bool measureBars(zkBaseChart& chart, float categoryGapPercent, float seriesGapPercent,
+                            float& width, float& categoryGap, float& seriesGap);
     float getIntervalOffsetDC(long series, long item) const;
+    // From interval value 0 to the bar of the series in the category, for n series.
+    static float getIntervalOffsetDC(long n, long series, long item, float categoryGap,
+                                     float seriesGap, float width);
     float getXDepthOffsetDC(long series, long item) const;
     float getYDepthOffsetDC(long series, long item) const;
     void deleteItems();
     void createItems();
     void deleteBarVectors();
     void createBarVectors();
+    // The same for the items and rectangles of any chart of bars: one slot per series and
+    // category, null or 0; a failure is recorded on the chart.
+    static void deleteItems(std::vector<zkBarChartItem*>& items);
+    static void createItems(zkBaseChart& chart, std::vector<zkBarChartItem*>& items);
+    static void deleteBarVectors(std::vector<float>& left, std::vector<float>& top,
+                                 std::vector<float>& right, std::vector<float>& bottom);
+    static void createBarVectors(zkBaseChart& chart, std::vector<float>& left,
+                                 std::vector<float>& top, std::vector<float>& right,
+                                 std::vector<float>& bottom);
     void setUpBarItems();
     void setUpStackedBarItems();
     short getBarDirection(long series, long item) const;

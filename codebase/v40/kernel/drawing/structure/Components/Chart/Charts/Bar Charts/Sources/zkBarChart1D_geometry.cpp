@@ -15,26 +15,9 @@
 
 void zkBarChart1D::setUpBarDimensions()
 {
-    long const n = getNumOfChartSeries();
-    long const m = getMaxNumOfItems();
-    double const gc = mCategoryGapPercent;
-    double const gs = mSeriesGapPercent;
-    float const units = static_cast<float>(double(m) * double(n)) +
-                        static_cast<float>(double(m) * 0.01 * gc) +
-                        static_cast<float>(double(n - 1) * 0.01 * double(m) * gs);
-    if (units < zkGRAPH::zkMath::kEpsilon) {
-        setError(zkError::kDivisionByZero, getClassName() + L"/setUpBarDimensions/1");
+    if (!measureBars(*this, mCategoryGapPercent, mSeriesGapPercent, mBarWidthDC, mCategoryGapDC,
+                     mSeriesGapDC))
         return;
-    }
-    double f = 1.0;
-    if (const zkAxisScaling* scaling = getIntervalScaling()) {
-        double const extent = scaling->getMaxUC() - scaling->getMinUC();
-        if (std::fabs(extent) > 1e-10)
-            f = double(m) / extent;
-    }
-    mBarWidthDC = static_cast<float>(double(getIntervalAxisLengthDC()) * f / units);
-    mCategoryGapDC = static_cast<float>(gc * 0.01 * mBarWidthDC);
-    mSeriesGapDC = static_cast<float>(gs * 0.01 * mBarWidthDC);
     if (mUseRelativeDepth) {
         // Drawn on the 45-degree diagonal: 0.007071 is 0.01 times cos 45 degrees.
         float const d = static_cast<float>(double(mBarWidthDC) * 0.007071 * mDepthPercent);
@@ -42,57 +25,108 @@ void zkBarChart1D::setUpBarDimensions()
     }
 }
 
+bool zkBarChart1D::measureBars(zkBaseChart& chart, float categoryGapPercent,
+                               float seriesGapPercent, float& width, float& categoryGap,
+                               float& seriesGap)
+{
+    long const n = chart.getNumOfChartSeries();
+    long const m = chart.getMaxNumOfItems();
+    double const gc = categoryGapPercent;
+    double const gs = seriesGapPercent;
+    float const units = static_cast<float>(double(m) * double(n)) +
+                        static_cast<float>(double(m) * 0.01 * gc) +
+                        static_cast<float>(double(n - 1) * 0.01 * double(m) * gs);
+    if (units < zkGRAPH::zkMath::kEpsilon) {
+        chart.setError(zkError::kDivisionByZero, chart.getClassName() + L"/setUpBarDimensions/1");
+        return false;
+    }
+    double f = 1.0;
+    if (const zkAxisScaling* scaling = chart.getIntervalScaling()) {
+        double const extent = scaling->getMaxUC() - scaling->getMinUC();
+        if (std::fabs(extent) > 1e-10)
+            f = double(m) / extent;
+    }
+    width = static_cast<float>(double(chart.getIntervalAxisLengthDC()) * f / units);
+    categoryGap = static_cast<float>(gc * 0.01 * width);
+    seriesGap = static_cast<float>(gs * 0.01 * width);
+    return true;
+}
+
 float zkBarChart1D::getIntervalOffsetDC(long series, long item) const
 {
-    long const n = getNumOfChartSeries();
-    return (static_cast<float>(item) + 0.5f) * mCategoryGapDC +
-           static_cast<float>((n - 1) * item + series) * mSeriesGapDC +
-           static_cast<float>(n * item + series) * mBarWidthDC;
+    return getIntervalOffsetDC(getNumOfChartSeries(), series, item, mCategoryGapDC, mSeriesGapDC,
+                               mBarWidthDC);
+}
+
+float zkBarChart1D::getIntervalOffsetDC(long n, long series, long item, float categoryGap,
+                                        float seriesGap, float width)
+{
+    return (static_cast<float>(item) + 0.5f) * categoryGap +
+           static_cast<float>((n - 1) * item + series) * seriesGap +
+           static_cast<float>(n * item + series) * width;
 }
 
 float zkBarChart1D::getXDepthOffsetDC(long, long) const { return 0.0f; }
 
 float zkBarChart1D::getYDepthOffsetDC(long, long) const { return 0.0f; }
 
-void zkBarChart1D::deleteItems()
-{
-    for (zkBarChartItem* item : mBarItems)
-        delete item;
-    mBarItems.clear();
-}
+void zkBarChart1D::deleteItems() { deleteItems(mBarItems); }
 
-void zkBarChart1D::createItems()
-{
-    deleteItems();
-    try {
-        mBarItems.assign(static_cast<std::size_t>(getNumOfChartSeries() * getMaxNumOfItems()),
-                         nullptr);
-    } catch (...) {
-        mBarItems.clear();
-        setError(zkError::kOutOfMemory, getClassName() + L"/createItems/1");
-    }
-}
+void zkBarChart1D::createItems() { createItems(*this, mBarItems); }
 
 void zkBarChart1D::deleteBarVectors()
 {
-    mBarLeftDC.clear();
-    mBarTopDC.clear();
-    mBarRightDC.clear();
-    mBarBottomDC.clear();
+    deleteBarVectors(mBarLeftDC, mBarTopDC, mBarRightDC, mBarBottomDC);
 }
 
 void zkBarChart1D::createBarVectors()
 {
-    deleteBarVectors();
+    createBarVectors(*this, mBarLeftDC, mBarTopDC, mBarRightDC, mBarBottomDC);
+}
+
+void zkBarChart1D::deleteItems(std::vector<zkBarChartItem*>& items)
+{
+    for (zkBarChartItem* item : items)
+        delete item;
+    items.clear();
+}
+
+void zkBarChart1D::createItems(zkBaseChart& chart, std::vector<zkBarChartItem*>& items)
+{
+    deleteItems(items);
     try {
-        auto const size = static_cast<std::size_t>(getNumOfChartSeries() * getMaxNumOfItems());
-        mBarLeftDC.assign(size, 0.0f);
-        mBarTopDC.assign(size, 0.0f);
-        mBarRightDC.assign(size, 0.0f);
-        mBarBottomDC.assign(size, 0.0f);
+        items.assign(static_cast<std::size_t>(chart.getNumOfChartSeries() * chart.getMaxNumOfItems()),
+                     nullptr);
     } catch (...) {
-        deleteBarVectors();
-        setError(zkError::kOutOfMemory, getClassName() + L"/createBarVectors/1");
+        items.clear();
+        chart.setError(zkError::kOutOfMemory, chart.getClassName() + L"/createItems/1");
+    }
+}
+
+void zkBarChart1D::deleteBarVectors(std::vector<float>& left, std::vector<float>& top,
+                                    std::vector<float>& right, std::vector<float>& bottom)
+{
+    left.clear();
+    top.clear();
+    right.clear();
+    bottom.clear();
+}
+
+void zkBarChart1D::createBarVectors(zkBaseChart& chart, std::vector<float>& left,
+                                    std::vector<float>& top, std::vector<float>& right,
+                                    std::vector<float>& bottom)
+{
+    deleteBarVectors(left, top, right, bottom);
+    try {
+        auto const size =
+            static_cast<std::size_t>(chart.getNumOfChartSeries() * chart.getMaxNumOfItems());
+        left.assign(size, 0.0f);
+        top.assign(size, 0.0f);
+        right.assign(size, 0.0f);
+        bottom.assign(size, 0.0f);
+    } catch (...) {
+        deleteBarVectors(left, top, right, bottom);
+        chart.setError(zkError::kOutOfMemory, chart.getClassName() + L"/createBarVectors/1");
     }
 }
 

@@ -39,11 +39,19 @@ public:
     static bool addLayer(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
                          long subID, At at)
     {
+        return addLayer(chart, layers, s, shadow, subID, chart.getNumOfItems(s), at);
+    }
+
+    // The same for count points, which need not be items of the series.
+    template <class At>
+    static bool addLayer(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
+                         long subID, long count, At at)
+    {
         if (shadow ? !chart.hasSymbolShadows(s) : !chart.hasSymbols(s))
             return false;
         try {
             zkSeriesSymbolLayer symbols(chart, s, shadow, subID);
-            for (long i = 0; i < chart.getNumOfItems(s); ++i) {
+            for (long i = 0; i < count; ++i) {
                 float point[2];
                 if (at(i, point) && symbols.add(i, point))
                     return true;
