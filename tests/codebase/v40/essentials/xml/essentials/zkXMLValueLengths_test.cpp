@@ -93,6 +93,43 @@ TEST(zkXMLValue, LengthsWithUnits)
     EXPECT_EQ(value.getRawValue().getStringSTL(), "12.5px");
 }
 
+// Every suffix names its unit, and a range compares the length in points.
+TEST(zkXMLValue, EveryUnitInPoints)
+{
+    struct Case {
+        char const* raw;
+        long unit;
+        double points;
+    } const cases[] = {
+        {"2ex", zkLength::kUnitEx, 2},
+        {"2em", zkLength::kUnitEm, 2},
+        {"2px", zkLength::kUnitPixel, 2},
+        {"2pt", zkLength::kUnitPoint, 2},
+        {"2pc", zkLength::kUnitPica, 24},
+        {"2mm", zkLength::kUnitMillimeter, 5.6692913385826768},
+        {"2cm", zkLength::kUnitCentimeter, 56.69291338582677},
+        {"2m", zkLength::kUnitMeter, 5669.2913385826768},
+        {"2in", zkLength::kUnitInch, 144},
+        {"2FT", zkLength::kUnitFoot, 1728},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.raw);
+        zkXMLValue value = valueOf(c.raw, false);
+        value.evaluateLength(kNumber, 0);
+        EXPECT_EQ(value.getLength().getUnitID(), c.unit);
+        EXPECT_NEAR(value.getLength().getLength(), c.points, 1e-9);
+        // Just above the length in points is out of range, just below it in range.
+        zkXMLValue inRange = valueOf(c.raw, false);
+        EXPECT_EQ(failureOf([&] { inRange.evaluateLength(kNumber, 0, 0, c.points + 1e-6); })
+                      .errorID,
+                  0);
+        zkXMLValue outOfRange = valueOf(c.raw, false);
+        EXPECT_EQ(failureOf([&] { outOfRange.evaluateLength(kNumber, 0, 0, c.points - 1e-6); })
+                      .errorID,
+                  zkErrorConstants::kIndexOutOfRange);
+    }
+}
+
 TEST(zkXMLValue, LengthRangesInPoints)
 {
     zkLengthCase const cases[] = {
