@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "zkErrorConstants.h"
+#include "zkException.h"
 #include "zkParsingXMLScript.h"
 #include "zkSettings.h"
 
@@ -43,6 +45,24 @@ TEST(zkParsingXMLScript, DumpHoldsSettingsAndTree)
     EXPECT_NE(dump.find("zkXMLTree"), std::string::npos) << dump;
     EXPECT_NE(dump.find("zkParsingXMLScript"), std::string::npos) << dump;
     EXPECT_NE(dump.find("zkSettings"), std::string::npos) << dump;
+}
+
+TEST(zkParsingXMLScript, ReadsTheMarkupIntoATree)
+{
+    zkSettings const settings;
+    zkParsingXMLScript const reader(
+        settings, zkString_v3(L"<zkgraph><drawing width=\"50\"/></zkgraph>"), {});
+    zkXMLNode const& root = reader.getXMLTree().getRootNode();
+    ASSERT_EQ(root.getNumOfChildNodes(), 1u);
+    EXPECT_DOUBLE_EQ(root.getChildNode(0).getAttributes().getLength(0).getLength(), 50);
+
+    // Malformed markup is refused with its error, not kept as text.
+    try {
+        zkParsingXMLScript const broken(settings, zkString_v3(L"<zkgraph><drawing>"), {});
+        ADD_FAILURE() << "an unclosed element was read";
+    } catch (zkException const& e) {
+        EXPECT_EQ(e.getErrorID(), zkErrorConstants::kXMLElementClosingTagMissing);
+    }
 }
 
 } // namespace
