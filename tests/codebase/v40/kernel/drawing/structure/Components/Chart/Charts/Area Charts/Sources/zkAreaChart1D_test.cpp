@@ -5,6 +5,7 @@
 
 #include "zkAlignment.h"
 #include "zkLineShape_OLD.h"
+#include "zkTexturePaint_OLD.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,21 @@ TEST_F(AreaChart1D, ProportionalRowsPileTheSharesOfTheLargerPile)
     EXPECT_EQ(chart->getYDC().size(), 2u);
     EXPECT_NEAR(chart->getYDC()[0], 187.5, 1e-3);
     EXPECT_NEAR(chart->getYDC()[1], 150, 1e-3);
+}
+
+// A picture that stands for 10 values in a pile is drawn at the length of 10 values on the
+// value axis: 30 points here (3 points a unit).
+TEST_F(AreaChart1D, AStackedPictureTakesTheLengthOfItsValues)
+{
+    made({L"10 20", L"5 5"}, {L"16"});
+    style(zkFunction::kPictureStyle, {L"1", L"2", L"17", L"10"});
+    ASSERT_TRUE(draw()) << error();
+    const auto* texture = dynamic_cast<const zkTexturePaint_OLD*>(chart->getFillPaint(0, 0));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FLOAT_EQ(texture->getStackValueDC(), 30);
+    // A series whose picture names no value keeps none.
+    const auto* other = dynamic_cast<const zkTexturePaint_OLD*>(chart->getFillPaint(1, 0));
+    EXPECT_TRUE(other == nullptr || !other->hasStackValueDC());
 }
 
 // The polygon runs along the values from the first item to the last and back along the
