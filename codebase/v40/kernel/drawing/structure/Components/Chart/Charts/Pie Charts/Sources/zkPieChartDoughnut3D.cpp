@@ -5,6 +5,7 @@
 #include "zkBasicStroke.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
+#include "zkString_v3.h"
 #include "zkMath.h"
 #include "zkPaint_OLD.h"
 #include "zkPath2D.h"
