@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -264,6 +265,88 @@ TEST(ZkgraphOutput, TheBoxPlotExampleShowsItsSeriesColoursInPngPdfAndJpeg)
 TEST(ZkgraphOutput, TheHistogramExampleShowsItsSeriesColoursInPngPdfAndJpeg)
 {
     expectSeriesColours("histogram", ";frequency)", 2, 640 * 480 / 50, true);
+}
+
+TEST(ZkgraphOutput, ThePieExampleShowsItsSliceColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("pie", "PieChart(", 4, 640 * 480 / 200, true);
+}
+
+TEST(ZkgraphOutput, TheDoughnutExampleShowsItsSliceColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("doughnut", "PieChart(", 4, 640 * 480 / 200, true);
+}
+
+// The colour at a point of a picture.
+std::array<int, 3> colourAt(zkplatform::RgbaImage const& image, double x, double y)
+{
+    auto const ix = static_cast<std::size_t>(std::lround(x));
+    auto const iy = static_cast<std::size_t>(std::lround(y));
+    return onPaper(image, iy * std::size_t(image.width) + ix);
+}
+
+// The colour of the first shape along the ray from (cx, cy) at an angle (degrees from 12
+// o'clock, clockwise), from distance `from` on: the first colour that is neither white, grey
+// nor black, taken a few points inside the shape's edge.
+std::array<int, 3> firstColourOnRay(zkplatform::RgbaImage const& image, double cx, double cy,
+                                    double degrees, double from)
+{
+    double const a = degrees * 3.141592653589793 / 180;
+    for (double r = from; r < 200; r += 1) {
+        if (!isGrey(colourAt(image, cx + r * std::sin(a), cy - r * std::cos(a))))
+            return colourAt(image, cx + (r + 5) * std::sin(a), cy - (r + 5) * std::cos(a));
+    }
+    return {-1, -1, -1};
+}
+
+// Pies of slices 10, 30 and 60 (middle angles 18, 90 and 252 degrees) on a page of 400 x 300:
+// flat, with depth and explodes, and as a labelled doughnut. Each slice shows its own colour
+// at its centre, the same in all three and in the PNG and the PDF.
+TEST(ZkgraphOutput, PiesShowTheirSliceColoursAtTheSliceCentres)
+{
+    double const middles[3] = {18, 90, 252};
+    struct Pie {
+        std::string name;
+        std::string statements;
+        double cy;    // the centre of the top face
+        double from;  // where the slices begin along the rays
+    } const pies[] = {
+        {"flat", "PieChart()", 150, 20},
+        // Depth 10 % of a pie about 250 high: its top face about 6 points up.
+        {"deep", "PieChart(;10)\nPieChartExplodes(10;2)\nPieChartExplodeDepths(30;3)", 144, 50},
+        {"ring", "PieChart(label;;50)\nPieChartCenterLabelText(\"|u|\")", 150, 20},
+    };
+    std::vector<std::array<int, 3>> colours;
+    for (auto const& pie : pies) {
+        DrawingFolder folder;
+        Drawn const d = folder.draw(pie.name + ".zkg", "OpenDrawing(400;300)\nChartData(10 30 60)\n" +
+                                                           pie.statements + "\nSaveAsPNGFile(\"" +
+                                                           pie.name + ".png\")\nSaveAsPDFFile(\"" +
+                                                           pie.name + ".pdf\")\nCloseDrawing()");
+        ASSERT_EQ(d.status, kExitOk) << pie.name << d.err << d.out;
+        zkplatform::RgbaImage const png = decoded(folder / (pie.name + ".png"));
+        std::string const page = (folder / "page").string();
+        ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / (pie.name + ".pdf")).string() +
+                               "' '" + page + "' 2>&1").c_str()),
+                  0);
+        zkplatform::RgbaImage const pdf = decoded(page + ".png");
+        ASSERT_EQ(png.width, 400);
+        ASSERT_EQ(pdf.height, 300);
+        for (std::size_t k = 0; k < 3; ++k) {
+            auto const c = firstColourOnRay(png, 200, pie.cy, middles[k], pie.from);
+            EXPECT_FALSE(isGrey(c)) << pie.name << " slice " << k;
+            if (colours.size() < 3)
+                colours.push_back(c);
+            else
+                EXPECT_EQ(c, colours[k]) << pie.name << " slice " << k;
+            auto const p = firstColourOnRay(pdf, 200, pie.cy, middles[k], pie.from);
+            for (int j = 0; j < 3; ++j)
+                EXPECT_NEAR(p[j], c[j], 2) << pie.name << " PDF slice " << k;
+        }
+        EXPECT_NE(colours[0], colours[1]);
+        EXPECT_NE(colours[1], colours[2]);
+        EXPECT_NE(colours[0], colours[2]);
+    }
 }
 
 } // namespace

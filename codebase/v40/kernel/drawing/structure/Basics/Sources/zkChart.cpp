@@ -23,6 +23,7 @@
 #include "zkDropLineManager.h"
 #include "zkErrorBarManager.h"
 #include "zkMovingAverageManager.h"
+#include "zkPieChart.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -317,6 +318,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkBoxPlot>(statement);
     case zkFunction::kHistogram:
         return std::make_unique<zkHistogram>(statement);
+    case zkFunction::kPieChart:
+        return std::make_unique<zkPieChart>(statement);
     default:
         return nullptr;
     }
@@ -592,6 +595,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kHistogram:
             mChart = std::make_unique<zkHistogram>(static_cast<const zkHistogram*>(other));
+            break;
+        case kPieChart:
+            mChart = std::make_unique<zkPieChart>(static_cast<const zkPieChart*>(other));
             break;
         default:
             return;

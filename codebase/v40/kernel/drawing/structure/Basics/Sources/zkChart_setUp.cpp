@@ -194,8 +194,7 @@ bool zkChart::isPlotAreaTooSmall()
 }
 
 // Without a chart type there is nothing to lay out: the rectangles stay as the script gave
-// them, and asking for them never starts a calculation on a missing chart type. A pie
-// (which has no axes) is not built in this build.
+// them, and asking for them never starts a calculation on a missing chart type.
 void zkChart::calculateBounds()
 {
     if (!hasChart()) {

@@ -109,7 +109,7 @@ TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {zkFunction::kPieChart, L"The statement piechart(...) is not available in this version."},
+        {zkFunction::kContourPlot, L"The statement contourplot(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);
