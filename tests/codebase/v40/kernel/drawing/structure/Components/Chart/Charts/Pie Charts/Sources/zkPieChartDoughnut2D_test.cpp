@@ -19,12 +19,6 @@ using namespace zkPieTest;
 const zkRect2D kOuter(0, 0, 100, 100);
 const zkRect2D kInner(25, 25, 50, 50);
 
-struct Paints {
-    zkBasicStroke stroke{2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter};
-    zkBasicPaint border{short(0), short(0), short(0)};
-    zkBasicPaint fill{short(255), short(0), short(0)};
-};
-
 TEST(PieDoughnut2D, TheOutlineRunsOutAlongTheOuterArcAndBackAlongTheHole)
 {
     zkPieChartDoughnut2D const slice(kOuter, kInner, 0, zkMath::kPi050);

@@ -30,17 +30,6 @@ const zkRect2D kOuter(0, 0, 200, 100);
 const zkRect2D kHole(50, 25, 100, 50);
 const zkRect2D kSmallHole(80, 40, 40, 20);
 
-struct Paints {
-    zkBasicStroke stroke{2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter};
-    zkBasicPaint border{short(0), short(0), short(0)};
-    zkBasicPaint fill{short(255), short(0), short(0)};
-};
-
-std::vector<long> flags(long drawing, long front = 0, long split = 0)
-{
-    return {drawing, 4, front, split};
-}
-
 D slice(double start, double arc, bool smallHole = false, const zkPoint2D& lift = zkPoint2D())
 {
     return D(kOuter, smallHole ? kSmallHole : kHole, start, arc, zkPoint2D(0, kDepth), lift);
@@ -112,13 +101,7 @@ std::string faceOf(const D& d, const zkPath2D_OLD& path)
 
 std::string facesOf(const D& d, const zkPaint_OLD* fill, const std::vector<long>& flags)
 {
-    Paints p;
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesPies, kClip);
-    d.addToLayer(layer, &p.stroke, nullptr, &p.border, nullptr, fill, flags);
-    std::string faces;
-    for (long k = 0; k < layer.getNumOfShapes(); ++k)
-        faces += (k ? " " : "") + faceOf(d, *pathAt(layer, k));
-    return faces;
+    return zkPieTest::facesOf(d, fill, flags, faceOf);
 }
 
 struct FaceCase {

@@ -23,12 +23,6 @@ const std::vector<long> kBorder = {2, 4, 0, 0};
 const std::vector<long> kBoth = {3, 4, 0, 0};
 const std::vector<long> kNothing = {0, 4, 0, 0};
 
-struct Paints {
-    zkBasicStroke stroke{2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter};
-    zkBasicPaint border{short(0), short(0), short(0)};
-    zkBasicPaint fill{short(255), short(0), short(0)};
-};
-
 TEST(PieWedge2D, TheOutlineRunsAlongTheArcToTheCentreAndCloses)
 {
     zkPieChartWedge2D const wedge(zkRect2D(0, 0, 200, 100), 0, zkMath::kPi050);

@@ -23,17 +23,6 @@ using namespace zkPieTest;
 constexpr double kPi = zkMath::kPi100;
 using W = zkPieChartWedge3D;
 
-struct Paints {
-    zkBasicStroke stroke{2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter};
-    zkBasicPaint border{short(0), short(0), short(0)};
-    zkBasicPaint fill{short(255), short(0), short(0)};
-};
-
-std::vector<long> flags(long drawing, long front = 0, long split = 0)
-{
-    return {drawing, 4, front, split};
-}
-
 TEST(PieWedge3D, AFrontRimRunsAlongTheBottomAndBackAlongTheTop)
 {
     Paints p;
@@ -237,13 +226,9 @@ std::string faceOf(const W& wedge, const zkPath2D_OLD& path, double depth)
 
 std::string facesOf(const W& wedge, const zkPaint_OLD* fill, const std::vector<long>& flags)
 {
-    Paints p;
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesPies, kClip);
-    wedge.addToLayer(layer, &p.stroke, nullptr, &p.border, nullptr, fill, flags);
-    std::string faces;
-    for (long k = 0; k < layer.getNumOfShapes(); ++k)
-        faces += (k ? " " : "") + faceOf(wedge, *pathAt(layer, k), 20);
-    return faces;
+    return zkPieTest::facesOf(wedge, fill, flags, [](const W& w, const zkPath2D_OLD& path) {
+        return faceOf(w, path, 20);
+    });
 }
 
 struct FaceCase {

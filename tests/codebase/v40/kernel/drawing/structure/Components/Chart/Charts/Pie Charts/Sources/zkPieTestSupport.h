@@ -5,6 +5,7 @@
 // points and verbs, and the colours of their paints.
 
 #include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
 #include "zkColor_OLD.h"
 #include "zkGradientPaint.h"
 #include "zkLayer_OLD.h"
@@ -86,6 +87,33 @@ inline std::unique_ptr<zkRadialGradient> redToBlue(short alpha = 255)
     gradient->addColor(255, 0, 0, alpha, 0.0f);
     gradient->addColor(0, 0, 255, alpha, 1.0f);
     return gradient;
+}
+
+// The strokes and paints a slice is drawn with in the tests.
+struct Paints {
+    zkBasicStroke stroke{2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter};
+    zkBasicPaint border{short(0), short(0), short(0)};
+    zkBasicPaint fill{short(255), short(0), short(0)};
+};
+
+// The four flags the pie chart hands to a slice: drawing, outline, front part, split top.
+inline std::vector<long> flags(long drawing, long front = 0, long split = 0)
+{
+    return {drawing, 4, front, split};
+}
+
+// The faces a slice's face pass adds, each named by faceOf(shape, path), in their order.
+template <class Shape, class Namer>
+std::string facesOf(const Shape& shape, const zkPaint_OLD* fill, const std::vector<long>& flags,
+                    Namer faceOf)
+{
+    Paints p;
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesPies, kClip);
+    shape.addToLayer(layer, &p.stroke, nullptr, &p.border, nullptr, fill, flags);
+    std::string faces;
+    for (long k = 0; k < layer.getNumOfShapes(); ++k)
+        faces += (k ? " " : "") + faceOf(shape, *pathAt(layer, k));
+    return faces;
 }
 
 // The non-zero winding number of a point in a path, its curves flattened.
