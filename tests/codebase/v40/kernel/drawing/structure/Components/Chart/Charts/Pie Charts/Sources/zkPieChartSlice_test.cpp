@@ -1,5 +1,9 @@
 // The slice bases: arc types and pieces, the flags, and the face rules of slices with depth.
+#include "zkPieChartDoughnut2D.h"
+#include "zkPieChartDoughnut3D.h"
 #include "zkPieChartSlice3D_ABC.h"
+#include "zkPieChartWedge2D.h"
+#include "zkPieChartWedge3D.h"
 #include "zkPieTestSupport.h"
 
 #include "zkBasicStroke.h"
@@ -7,9 +11,12 @@
 #include "zkMath.h"
 #include "zkRect2D.h"
 #include "zkSerialize.h"
+#include "zkShadow_OLD.h"
 #include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -349,6 +356,48 @@ TEST(PieSlice, SerializingListsTheAnglesOffsetsAndProfile)
                              "mDepthOffset", "mDarkenProfile", "zkPieChartSlice_ABC",
                              "mStartAngle", "mArcAngle"})
         EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
+}
+
+// The layers are drawn long after the slices that filled them are gone: every path a slice
+// adds keeps one bundle of settings, still readable then.
+TEST(PieSlice, LayerPathsOutliveTheirSlices)
+{
+    using namespace zkGRAPH;
+    zkRect2D const outer(0, 0, 200, 100);
+    zkRect2D const hole(50, 25, 100, 50);
+    zkPoint2D const depth(0, 20);
+    std::function<std::unique_ptr<zkPieChartSlice_ABC>()> const makers[] = {
+        [&] { return std::make_unique<zkPieChartWedge2D>(outer, 1.0, 2.0); },
+        [&] { return std::make_unique<zkPieChartWedge3D>(outer, 1.0, 2.0, depth, zkPoint2D()); },
+        [&] { return std::make_unique<zkPieChartDoughnut2D>(outer, hole, 1.0, 2.0); },
+        [&] {
+            return std::make_unique<zkPieChartDoughnut3D>(outer, hole, 1.0, 2.0, depth,
+                                                          zkPoint2D());
+        },
+    };
+    const zkUserSettings* shared = nullptr;
+    for (std::size_t k = 0; k < std::size(makers); ++k) {
+        Paints p;
+        zkShadow_OLD shadow;
+        zkLayer_OLD faces(zkLayer_OLD::kSeriesPies, kClip);
+        zkLayer_OLD shadows(zkLayer_OLD::kSeriesPieShadows, kClip);
+        {
+            std::unique_ptr<zkPieChartSlice_ABC> const slice = makers[k]();
+            slice->addToLayer(faces, &p.stroke, nullptr, &p.border, nullptr, &p.fill, flags(3));
+            slice->addToLayer(shadows, &p.stroke, nullptr, &shadow, flags(1));
+        }
+        ASSERT_GT(faces.getNumOfShapes(), 0) << k;
+        ASSERT_GT(shadows.getNumOfShapes(), 0) << k;
+        for (const zkLayer_OLD* layer : {&faces, &shadows})
+            for (long i = 0; i < layer->getNumOfShapes(); ++i) {
+                const zkPath2D_OLD* path = pathAt(*layer, i);
+                ASSERT_NE(path, nullptr) << k;
+                if (shared == nullptr)
+                    shared = path->getUserSettings();
+                EXPECT_EQ(path->getUserSettings(), shared) << k;
+                EXPECT_NE(path->getFormatSettings(), nullptr) << k;
+            }
+    }
 }
 
 } // namespace

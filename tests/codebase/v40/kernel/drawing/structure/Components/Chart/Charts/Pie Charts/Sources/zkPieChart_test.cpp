@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using zkGRAPH::zkMath;
@@ -139,6 +141,33 @@ TEST_F(PieChart, DepthsAreCycledByTheItemASliceShows)
     EXPECT_TRUE(chart->hasDepth());
     ASSERT_TRUE(setUp({0, {0}}, {L"1 2"})) << error();
     EXPECT_FALSE(chart->hasDepth());
+}
+
+// A label stands at the depth of the slice it belongs to, which goes by the item the slice
+// shows: with a value dropped, the labels sit as on the pie of the remaining values alone.
+TEST_F(PieChart, LabelsTakeTheDepthOfTheItemTheirSliceShows)
+{
+    auto labelBoxes = [this](const Statement& s, const std::wstring& values) {
+        std::vector<std::array<float, 4>> boxes;
+        EXPECT_TRUE(setUp(s, {values})) << error();
+        if (chart->getLabels() == nullptr)
+            return boxes;
+        for (long i = 0; i < static_cast<long>(chart->getValues().size()); ++i) {
+            std::array<float, 4> box{};
+            chart->getLabels()->getNthOuterLabel(i)->getBounds(box.data());
+            boxes.push_back(box);
+        }
+        return boxes;
+    };
+    // Items 0 and 2 of a depth list of two both take its first depth; the label of item 2,
+    // on a slice at the back, stands above the top face by that depth.
+    std::vector<std::array<float, 4>> const dropped = labelBoxes({2, {10, 40}}, L"20 -5 10");
+    std::vector<std::array<float, 4>> const alone = labelBoxes({2, {10}}, L"20 10");
+    ASSERT_EQ(dropped.size(), 2u);
+    ASSERT_EQ(alone.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t j = 0; j < 4; ++j)
+            EXPECT_NEAR(dropped[k][j], alone[k][j], 0.01f) << k << " " << j;
 }
 
 TEST_F(PieChart, ThePieIsFittedIntoThePlotArea)
