@@ -5,6 +5,7 @@
 
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
+#include "zkException.h"
 #include "../../zkMarkupValueTestSupport.h"
 #include "zkXMLConstants.h"
 #include "zkXMLData.h"
@@ -212,4 +213,43 @@ TEST(zkXMLData, ExcerptMarksComeFromTheSettings)
     });
     EXPECT_EQ(failure.info,
               "10000: 1\n10003: [cut] " + std::string(82, 'x') + "  >>&b<< ad; y</zkgraph>\n");
+}
+
+// Each reading error tells what went wrong in words of its own.
+TEST(zkXMLData, ErrorMessages)
+{
+    struct Case {
+        std::string text;
+        char const* message;
+    } const cases[] = {
+        {"<!doctype html>", "XML syntax error."},
+        {"<foo/>", "XML element opening tag invalid."},
+        {"<zkgraph", "XML element opening tag not terminated."},
+        {"<zkgraph></foo>", "XML element closing tag invalid."},
+        {"<zkgraph></drawing>", "XML element closing tag missing."},
+        {"<zkgraph></zkgraph", "XML element closing tag not terminated."},
+        {"<Zkgraph>", "XML element name case mismatch."},
+        {"<drawing id=\"a\" id=\"b\">", "XML attribute redefined."},
+        {"<drawing foo=\"a\">", "XML attribute name invalid."},
+        {"<drawing ID=\"a\">", "XML attribute name case mismatch."},
+        {"<drawing id", "XML attribute value missing."},
+        {"<drawing id=a>", "XML attribute value quotes missing."},
+        {"<!-- a -- b -->", "XML comment contains double hyphen."},
+        {"<!-- a - b", "XML comment not terminated."},
+        {"<![CDATA[ abc", "XML CDATA not terminated."},
+        {"<!DOCTYPE abc", "XML DOCTYPE not terminated."},
+        {"<zkgraph>&nbsp;</zkgraph>", "XML entity invalid."},
+        {"<zkgraph><", "XML end of data reached."},
+    };
+    for (auto const& c : cases) {
+        std::string message;
+        try {
+            zkXMLData data(settings(true), zkString_v3(c.text));
+            while (data.evaluateNextToken() != zkXMLConstants::kTokenEndOfData) {
+            }
+        } catch (zkException const& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message) << c.text;
+    }
 }
