@@ -22,9 +22,14 @@ build: configure
 	@$(MAKE) --no-print-directory examples
 
 # Every script of examples/ drawn by the host into $(BUILD)/examples: the files its save
-# statements name and the pictures the drawing call returns.
+# statements name, an SVG of the same drawing (<name>.svg) and the pictures the drawing call
+# returns.
 examples:
-	@rm -rf $(BUILD)/examples && mkdir -p $(BUILD)/examples && cp examples/*.zkg $(BUILD)/examples/
+	@rm -rf $(BUILD)/examples && mkdir -p $(BUILD)/examples
+	@for script in examples/*.zkg; do \
+	  name=$$(basename "$$script" .zkg); \
+	  sed "s/^CloseDrawing()/SaveAsSVGFile(\"$$name.svg\";replace)\n&/" "$$script" > $(BUILD)/examples/$$name.zkg; \
+	done
 	@for script in $(BUILD)/examples/*.zkg; do \
 	  $(BUILD)/bin/zkgraph "$$script" > /dev/null || { echo "example $$script failed"; exit 1; }; \
 	done

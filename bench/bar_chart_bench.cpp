@@ -1,5 +1,5 @@
 // Times one bar chart (12 categories x 3 series, 640 x 480) drawn a few hundred times in one
-// process, for PNG, PDF and JPEG, and gnuplot drawing the same chart in the same run. Every
+// process, for PNG, PDF, JPEG and SVG, and gnuplot drawing the same chart in the same run. Every
 // measurement runs in a fresh process of its own so that its peak memory is its own.
 //
 //   zkbench_bar [COUNT] [GNUPLOT_DIR] [OUT_DIR]
@@ -42,6 +42,7 @@ constexpr Format kFormats[] = {
     {"png", L"SaveAsPNGFile", L"zkgraph_bar.png", zkImage_OLD::kPNG},
     {"pdf", L"SaveAsPDFFile", L"zkgraph_bar.pdf", zkImage_OLD::kPDF},
     {"jpg", L"SaveAsJPGFile", L"zkgraph_bar.jpg", zkImage_OLD::kJPG},
+    {"svg", L"SaveAsSVGFile", L"zkgraph_bar.svg", zkImage_OLD::kSVG},
 };
 
 // The chart of gnuplot-bar/bar.dat.
@@ -188,7 +189,7 @@ int main(int argc, char** argv)
             std::printf("       (test chart drawn through the device: %s)\n",
                         ours.output.substr(5, ours.output.find('\n') - 5).c_str());
     }
-    std::printf("speed-up: gnuplot's time / zkgraph's (targets: PNG >= 3, PDF >= 2); memory: zkgraph's peak / "
+    std::printf("speed-up: gnuplot's time / zkgraph's (targets: PNG >= 3, PDF and SVG >= 2); memory: zkgraph's peak / "
                 "gnuplot's (target <= 1); files in %s\n",
                 outDir.c_str());
     return failures == 0 ? 0 : 1;

@@ -118,6 +118,9 @@ void zkDeviceSVG_OLD::deleteTargets() { mTargets.clear(); }
 
 void zkDeviceSVG_OLD::open()
 {
+    // Room for a chart of a few hundred elements from the start, so that the document is
+    // not copied again and again while it grows.
+    mDocument.reserve(mDocument.size() + kInitialCapacity);
     std::wstring head = L"<?xml version=\"" + kXMLVersion + L"\" encoding=\"utf-8\"?>\n";
     head += L"<!DOCTYPE " + kDTDPublicIdentifier + L"\n";
     head += L"\t" + kDTDUri + L">\n\n";

@@ -166,6 +166,8 @@ public:
                         const std::vector<float>& ys);
 
 protected:
+    static constexpr std::size_t kInitialCapacity = 1 << 15;
+
     std::vector<std::unique_ptr<zkWriteExternal>> mTargets;
     std::unique_ptr<zkWriteStream_MAC> mStream;
     std::wstring mDocument;

@@ -1,0 +1,161 @@
+// SVG saves through the host: each file is read by xmllint and drawn by librsvg, and the
+// drawing must show what the engine's own PNG of the same script shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "zkgraph.h"
+#include "zkplatform/imageio.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool haveTool(char const* name)
+{
+    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class SvgThroughHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (char const* tool : {"xmllint", "rsvg-convert"})
+            if (!haveTool(tool))
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+        char pattern[] = "/tmp/zkgraph_svg_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+    }
+    void TearDown() override
+    {
+        if (!mFolder.empty())
+            fs::remove_all(mFolder);
+    }
+
+    // Draws the script with a PNG and an SVG save of the same drawing added at its end.
+    void draw(std::string script)
+    {
+        std::size_t const end = script.rfind("CloseDrawing()");
+        ASSERT_NE(end, std::string::npos);
+        // Plain names land beside the script.
+        script.insert(end, "SaveAsPNGFile(\"own.png\";replace)\n"
+                           "SaveAsSVGFile(\"chart.svg\";replace;\"????\";\"<T&>\")\n");
+        std::ofstream(mFolder / "chart.zkg") << script;
+        std::ostringstream out, err;
+        int const status = zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, path("chart.zkg")},
+                                       ZK_HOST_EXECUTABLE, out, err);
+        ASSERT_EQ(status, kExitOk) << err.str();
+    }
+    std::string path(std::string const& name) const { return (mFolder / name).string(); }
+    std::string svgText() const
+    {
+        std::ifstream in(mFolder / "chart.svg", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    zkplatform::RgbaImage decoded(std::string const& name) const
+    {
+        zkplatform::RgbaImage image;
+        EXPECT_EQ(zkplatform::decodeImageFile(path(name), image), zkplatform::kImageOk) << name;
+        return image;
+    }
+
+    // The SVG is valid and librsvg draws it as the engine draws its PNG: every sampled point
+    // that lies inside a region of one colour in the PNG (away from edges and text, where
+    // the two rasterisers may place anti-aliasing differently) has that colour in the SVG's
+    // rendering too.
+    void expectSameDrawing(int minimumPoints)
+    {
+        std::string const text = svgText();
+        for (unsigned char c : text)
+            ASSERT_LT(c, 0x80) << "script texts reach the file only as references";
+        EXPECT_EQ(std::system(("xmllint --noout --nonet '" + path("chart.svg") + "'").c_str()), 0);
+        ASSERT_EQ(std::system(("rsvg-convert '" + path("chart.svg") + "' -o '" + path("svg.png") + "'").c_str()), 0);
+        zkplatform::RgbaImage const own = decoded("own.png");
+        zkplatform::RgbaImage const svg = decoded("svg.png");
+        ASSERT_EQ(svg.width, own.width);
+        ASSERT_EQ(svg.height, own.height);
+        auto at = [](zkplatform::RgbaImage const& image, int x, int y, int c) {
+            return int(image.pixels[std::size_t(y) * image.rowBytes() + std::size_t(x) * 4 + std::size_t(c)]);
+        };
+        int compared = 0;
+        for (int y = 3; y < own.height - 3; y += 5) {
+            for (int x = 3; x < own.width - 3; x += 5) {
+                bool flat = true;
+                for (int dy = -3; dy <= 3 && flat; ++dy)
+                    for (int dx = -3; dx <= 3 && flat; ++dx)
+                        for (int c = 0; c < 4 && flat; ++c)
+                            flat = std::abs(at(own, x + dx, y + dy, c) - at(own, x, y, c)) <= 6;
+                if (!flat)
+                    continue;
+                ++compared;
+                for (int c = 0; c < 4; ++c)
+                    ASSERT_NEAR(at(svg, x, y, c), at(own, x, y, c), 12)
+                        << "pixel (" << x << ", " << y << ") channel " << c;
+            }
+        }
+        EXPECT_GE(compared, minimumPoints);
+    }
+
+    fs::path mFolder;
+};
+
+TEST_F(SvgThroughHost, TheBarChartExample)
+{
+    std::ifstream in(fs::path(ZK_SOURCE_DIR) / "examples" / "bar.zkg");
+    std::ostringstream script;
+    script << in.rdbuf();
+    std::string text = script.str();
+    // The example's own saves land beside it; only the two added here are read.
+    for (char const* save : {"SaveAsPNGFile(\"bar.png\"", "SaveAsPDFFile(\"bar.pdf\""})
+        if (std::size_t const at = text.find(save); at != std::string::npos)
+            text.erase(at, text.find('\n', at) + 1 - at);
+    ASSERT_NO_FATAL_FAILURE(draw(text));
+    expectSameDrawing(2000);
+    EXPECT_NE(svgText().find("<title>&#x003c;&#x0054;&#x0026;&#x003e;</title>"), std::string::npos);
+}
+
+TEST_F(SvgThroughHost, TitleLegendGradientClippedTextsAndTiles)
+{
+    // A picture of 20 x 10 (red left half, green right half) tiled into 55 x 25: the last
+    // column and row of tiles are cut at the frame.
+    zkplatform::RgbaImage tile;
+    tile.width = 20;
+    tile.height = 10;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            for (uint8_t v : {uint8_t(x < 10 ? 255 : 0), uint8_t(x < 10 ? 0 : 128), uint8_t(0), uint8_t(255)})
+                tile.pixels.push_back(v);
+    ASSERT_EQ(zkplatform::encodeImageFile(tile, zkplatform::kTypePNG, path("tile.png")), zkplatform::kImageOk);
+    std::string picture = path("tile.png").substr(1);
+    for (char& c : picture)
+        if (c == '/')
+            c = ':';
+    ASSERT_NO_FATAL_FAILURE(draw("OpenDrawing(400;300)\n"
+         "ChartData(50 62 72 75; 60 57 50 40; 30 33 36 39)\n"
+         "BarChart()\n"
+         "TitleText(\"Units by month <&>\";\"Three regions\")\n"
+         "LegendTexts(\"North\";\"South\";\"East\")\n"
+         "FillStyle(1;1 90 0 0 255 0 0 255 1 0 0 255 255)\n"
+         "AddClipRect(1;40;200;120;40)\n"
+         "AddText(20;230;\"Clipped <text> & more\";Helvetica;28;bold;0 128 0)\n"
+         "AddClipReset()\n"
+         "AddText(20;290;\"Free\";Helvetica;12;plain;black)\n"
+         "AddPicture(250;200;55;25;file;\"" + picture + "\";;tile)\n"
+         "CloseDrawing()"));
+    expectSameDrawing(1500);
+    std::string const text = svgText();
+    EXPECT_NE(text.find("<linearGradient id=\"lg1\""), std::string::npos);
+    EXPECT_NE(text.find("style=\"clip-path: url(#clipPath1); font-family: "), std::string::npos);
+    EXPECT_NE(text.find("<svg x=\"250\" y=\"200\" width=\"55\" height=\"25\" viewBox=\"250 200 55 25\">"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Clipped"), std::string::npos);
+}
+
+} // namespace
