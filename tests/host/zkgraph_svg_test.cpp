@@ -132,8 +132,8 @@ TEST_F(SvgThroughHost, TitleLegendGradientClippedTextsAndTiles)
         for (int x = 0; x < 20; ++x)
             for (uint8_t v : {uint8_t(x < 10 ? 255 : 0), uint8_t(x < 10 ? 0 : 128), uint8_t(0), uint8_t(255)})
                 tile.pixels.push_back(v);
-    ASSERT_EQ(zkplatform::encodeImageFile(tile, zkplatform::kTypePNG, path("tile.png")), zkplatform::kImageOk);
-    std::string picture = path("tile.png").substr(1);
+    ASSERT_EQ(zkplatform::encodeImageFile(tile, zkplatform::kTypePNG, path("my tile.png")), zkplatform::kImageOk);
+    std::string picture = path("my tile.png").substr(1);
     for (char& c : picture)
         if (c == '/')
             c = ':';
@@ -148,6 +148,7 @@ TEST_F(SvgThroughHost, TitleLegendGradientClippedTextsAndTiles)
          "AddClipReset()\n"
          "AddText(20;290;\"Free\";Helvetica;12;plain;black)\n"
          "AddPicture(250;200;55;25;file;\"" + picture + "\";;tile)\n"
+         "AddPicture(320;200;60;40;resource;\"5\")\n"
          "CloseDrawing()"));
     expectSameDrawing(1500);
     std::string const text = svgText();
@@ -156,6 +157,13 @@ TEST_F(SvgThroughHost, TitleLegendGradientClippedTextsAndTiles)
     EXPECT_NE(text.find("<svg x=\"250\" y=\"200\" width=\"55\" height=\"25\" viewBox=\"250 200 55 25\">"),
               std::string::npos);
     EXPECT_EQ(text.find("Clipped"), std::string::npos);
+    // The picture is named by an absolute file: address, its blank percent-encoded.
+    std::string address;
+    for (char c : "file://" + path("my%20tile.png"))
+        address += "&#x00" + std::string(1, "0123456789abcdef"[(c >> 4) & 0xF]) + "0123456789abcdef"[c & 0xF] + ";";
+    EXPECT_NE(text.find("xlink:href=\"" + address + "\""), std::string::npos);
+    // A built-in gradient picture is a gradient-filled rectangle.
+    EXPECT_NE(text.find("\td=\"M 320 200 H 380 V 240 H 320 Z\" \n\tstyle=\"fill: url(#lg"), std::string::npos);
 }
 
 } // namespace
