@@ -39,6 +39,7 @@ public:
         : zkPieChartSlice3D_ABC(start, arc, zkPoint2D(0, 10), zkPoint2D(0, 0))
     {
     }
+    using zkPieChartSlice_ABC::getSharedSettings;
     zkPieChartSlice_ABC* clone() const override { return new Slice(*this); }
     void addToLayer(zkLayer_OLD&, const zkStroke_OLD*, const zkStroke_OLD*, const zkPaint_OLD*,
                     const zkPaint_OLD*, const zkPaint_OLD*, const std::vector<long>&) const override
@@ -359,7 +360,7 @@ TEST(PieSlice, SerializingListsTheAnglesOffsetsAndProfile)
 }
 
 // The layers are drawn long after the slices that filled them are gone: every path a slice
-// adds keeps one bundle of settings, still readable then.
+// adds points at the one bundle of settings that lives as long as the program.
 TEST(PieSlice, LayerPathsOutliveTheirSlices)
 {
     using namespace zkGRAPH;
@@ -375,7 +376,8 @@ TEST(PieSlice, LayerPathsOutliveTheirSlices)
                                                           zkPoint2D());
         },
     };
-    const zkUserSettings* shared = nullptr;
+    const zkUserSettings* shared = Slice::getSharedSettings();
+    ASSERT_NE(shared, nullptr);
     for (std::size_t k = 0; k < std::size(makers); ++k) {
         Paints p;
         zkShadow_OLD shadow;
@@ -392,8 +394,6 @@ TEST(PieSlice, LayerPathsOutliveTheirSlices)
             for (long i = 0; i < layer->getNumOfShapes(); ++i) {
                 const zkPath2D_OLD* path = pathAt(*layer, i);
                 ASSERT_NE(path, nullptr) << k;
-                if (shared == nullptr)
-                    shared = path->getUserSettings();
                 EXPECT_EQ(path->getUserSettings(), shared) << k;
                 EXPECT_NE(path->getFormatSettings(), nullptr) << k;
             }
