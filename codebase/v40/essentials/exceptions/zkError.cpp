@@ -101,12 +101,47 @@ short readLevel(std::wstring const& format)
 
 } // namespace
 
+struct zkError::Details {
+    std::unique_ptr<zkParsingError> parsing;
+    std::unique_ptr<zkRuntimeError> runtime;
+    std::wstring messagePrefix;
+    std::wstring location;
+    std::wstring addlInfo;
+};
+
+void zkError::DetailsDeleter::operator()(Details* details) const { delete details; }
+
+bool zkError::isBlank(Details const& details)
+{
+    return !details.parsing && !details.runtime && details.messagePrefix.empty() &&
+           details.location.empty() && details.addlInfo.empty();
+}
+
+zkError::Details& zkError::details()
+{
+    if (!mDetails)
+        mDetails.reset(new Details);
+    return *mDetails;
+}
+
+void zkError::clearTexts()
+{
+    mErrorCode = kNoError;
+    if (mDetails) {
+        mDetails->messagePrefix.clear();
+        mDetails->location.clear();
+        mDetails->addlInfo.clear();
+    }
+}
+
 // An empty record allocates nothing (its texts are empty and its class name is the constant).
 zkError::zkError(zkError const* other)
     : zkError()
 {
     set(other);
 }
+
+zkError::~zkError() = default;
 
 zkError& zkError::operator=(zkError const& other)
 {
@@ -135,7 +170,7 @@ std::wstring zkError::getDescription(short languageID) const
 std::wstring zkError::getErrorMessage(short languageID, std::wstring const& format) const
 {
     if (mErrorCode == kErrorWorkaround)
-        return mAddlInfo;
+        return mDetails ? mDetails->addlInfo : std::wstring();
 
     bool const showCode = !format.empty() && format[0] == L'1';
     short const level = readLevel(format);
@@ -153,18 +188,20 @@ std::wstring zkError::getErrorMessage(short languageID, std::wstring const& form
 
 std::wstring zkError::getBody(short languageID, short level) const
 {
+    zkParsingError const* parsing = mDetails ? mDetails->parsing.get() : nullptr;
+    zkRuntimeError const* runtime = mDetails ? mDetails->runtime.get() : nullptr;
     std::wstring body;
-    if (mParsingError) {
+    if (parsing) {
         if (level >= 2)
-            body += mParsingError->getLocation(languageID);
+            body += parsing->getLocation(languageID);
         body += getDescription(languageID) + kLineEnd;
-        std::wstring const part = mParsingError->getErrScriptPart();
+        std::wstring const part = parsing->getErrScriptPart();
         if (level >= 3 && !part.empty())
             body += part + kLineEnd;
-    } else if (mRuntimeError) {
+    } else if (runtime) {
         body += getDescription(languageID);
-        if (mRuntimeError->getErrorCode() != zkRuntimeError::kNoError)
-            body += L' ' + mRuntimeError->getDescription(languageID);
+        if (runtime->getErrorCode() != zkRuntimeError::kNoError)
+            body += L' ' + runtime->getDescription(languageID);
         body += kLineEnd;
     } else {
         body += getDescription(languageID) + kLineEnd;
@@ -175,23 +212,24 @@ std::wstring zkError::getBody(short languageID, short level) const
 std::wstring zkError::getInternalDetails(short level) const
 {
     std::wstring details;
-    if (level >= 4 && !mLocation.empty())
-        details += mLocation + kLineEnd;
-    if (level == 5 && !mAddlInfo.empty())
-        details += mAddlInfo + kLineEnd;
+    if (!mDetails)
+        return details;
+    if (level >= 4 && !mDetails->location.empty())
+        details += mDetails->location + kLineEnd;
+    if (level == 5 && !mDetails->addlInfo.empty())
+        details += mDetails->addlInfo + kLineEnd;
     return details;
 }
 
 void zkError::setDefaults()
 {
-    if (mParsingError)
-        mParsingError->setDefaults();
-    if (mRuntimeError)
-        mRuntimeError->setDefaults();
-    mErrorCode = kNoError;
-    mMessagePrefix.clear();
-    mLocation.clear();
-    mAddlInfo.clear();
+    if (mDetails) {
+        if (mDetails->parsing)
+            mDetails->parsing->setDefaults();
+        if (mDetails->runtime)
+            mDetails->runtime->setDefaults();
+    }
+    clearTexts();
 }
 
 void zkError::setFrom(zkError const* other)
@@ -213,37 +251,48 @@ void zkError::copyFrom(zkError const& other)
         clearTexts();
         return;
     }
-    if (other.mParsingError) {
+    Details const* from = other.mDetails.get();
+    if (from && from->parsing) {
         createParsingError();
-        if (!mParsingError)
+        if (!mDetails || !mDetails->parsing)
             return; // out of memory: keep that error rather than a copy without its details
-        mParsingError->set(other.mParsingError.get());
+        mDetails->parsing->set(from->parsing.get());
     }
-    if (other.mRuntimeError) {
+    if (from && from->runtime) {
         createRuntimeError();
-        if (!mRuntimeError)
+        if (!mDetails || !mDetails->runtime)
             return;
-        mRuntimeError->set(other.mRuntimeError.get());
+        mDetails->runtime->set(from->runtime.get());
     }
     mErrorCode = other.mErrorCode;
-    mMessagePrefix = other.mMessagePrefix;
-    mLocation = other.mLocation;
-    mAddlInfo = other.mAddlInfo;
+    if (from) {
+        Details& to = details();
+        to.messagePrefix = from->messagePrefix;
+        to.location = from->location;
+        to.addlInfo = from->addlInfo;
+    } else {
+        clearTexts();
+        mErrorCode = other.mErrorCode;
+    }
 }
 
 void zkError::set(zkErrorSettings const* settings)
 {
-    if (settings == nullptr)
-        mMessagePrefix.clear();
-    else
-        mMessagePrefix = settings->getMessagePrefix();
+    if (settings == nullptr) {
+        if (mDetails)
+            mDetails->messagePrefix.clear();
+        return;
+    }
+    std::wstring prefix = settings->getMessagePrefix();
+    if (!prefix.empty() || mDetails)
+        details().messagePrefix = std::move(prefix);
 }
 
 void zkError::set(std::wstring const& text)
 {
     reset();
     mErrorCode = kErrorWorkaround;
-    mAddlInfo = text;
+    details().addlInfo = text;
 }
 
 void zkError::set(short code)
@@ -256,15 +305,16 @@ void zkError::set(short code, std::wstring const& location)
 {
     reset();
     mErrorCode = code;
-    mLocation = location;
+    details().location = location;
 }
 
 void zkError::set(short code, std::wstring const& location, std::wstring const& addlInfo)
 {
     reset();
     mErrorCode = code;
-    mLocation = location;
-    mAddlInfo = addlInfo;
+    Details& d = details();
+    d.location = location;
+    d.addlInfo = addlInfo;
 }
 
 void zkError::set(short code, short subCode)
@@ -272,18 +322,18 @@ void zkError::set(short code, short subCode)
     reset();
     mErrorCode = code;
     createRuntimeError();
-    if (mRuntimeError)
-        mRuntimeError->set(subCode);
+    if (mDetails && mDetails->runtime)
+        mDetails->runtime->set(subCode);
 }
 
 void zkError::set(short code, short subCode, std::wstring const& location)
 {
     reset();
     mErrorCode = code;
-    mLocation = location;
+    details().location = location;
     createRuntimeError();
-    if (mRuntimeError)
-        mRuntimeError->set(subCode);
+    if (mDetails && mDetails->runtime)
+        mDetails->runtime->set(subCode);
 }
 
 void zkError::set(short code, short subCode, std::wstring const& location,
@@ -291,11 +341,12 @@ void zkError::set(short code, short subCode, std::wstring const& location,
 {
     reset();
     mErrorCode = code;
-    mLocation = location;
-    mAddlInfo = addlInfo;
+    Details& d = details();
+    d.location = location;
+    d.addlInfo = addlInfo;
     createRuntimeError();
-    if (mRuntimeError)
-        mRuntimeError->set(subCode);
+    if (mDetails && mDetails->runtime)
+        mDetails->runtime->set(subCode);
 }
 
 void zkError::set(short code, long line, std::wstring const& errScriptPart)
@@ -303,8 +354,8 @@ void zkError::set(short code, long line, std::wstring const& errScriptPart)
     reset();
     mErrorCode = code;
     createParsingError();
-    if (mParsingError)
-        mParsingError->set(line, errScriptPart);
+    if (mDetails && mDetails->parsing)
+        mDetails->parsing->set(line, errScriptPart);
 }
 
 void zkError::set(short code, long line, std::wstring const& fnName,
@@ -313,8 +364,8 @@ void zkError::set(short code, long line, std::wstring const& fnName,
     reset();
     mErrorCode = code;
     createParsingError();
-    if (mParsingError)
-        mParsingError->set(line, fnName, errScriptPart);
+    if (mDetails && mDetails->parsing)
+        mDetails->parsing->set(line, fnName, errScriptPart);
 }
 
 void zkError::set(short code, long line, std::wstring const& fnName, long argIndex,
@@ -323,8 +374,8 @@ void zkError::set(short code, long line, std::wstring const& fnName, long argInd
     reset();
     mErrorCode = code;
     createParsingError();
-    if (mParsingError)
-        mParsingError->set(line, fnName, argIndex, errScriptPart);
+    if (mDetails && mDetails->parsing)
+        mDetails->parsing->set(line, fnName, argIndex, errScriptPart);
 }
 
 void zkError::set(short code, long line, std::wstring const& fnName,
@@ -332,29 +383,35 @@ void zkError::set(short code, long line, std::wstring const& fnName,
 {
     reset();
     mErrorCode = code;
-    mLocation = location;
+    details().location = location;
     createParsingError();
-    if (mParsingError)
-        mParsingError->set(line, fnName, errScriptPart);
+    if (mDetails && mDetails->parsing)
+        mDetails->parsing->set(line, fnName, errScriptPart);
 }
 
 void zkError::resetAll()
 {
     mErrorCode = kNoError;
-    mMessagePrefix.clear();
-    mLocation.clear();
-    mAddlInfo.clear();
-    deleteParsingError();
-    deleteRuntimeError();
+    mDetails.reset();
+}
+
+void zkError::setOutOfMemory(wchar_t const* where)
+{
+    try {
+        set(kOutOfMemory, std::wstring(kClassName) + where);
+    } catch (...) {
+        resetAll();
+        mErrorCode = kOutOfMemory;
+    }
 }
 
 void zkError::createParsingError()
 {
     deleteParsingError();
     try {
-        mParsingError = std::make_unique<zkParsingError>();
+        details().parsing = std::make_unique<zkParsingError>();
     } catch (...) {
-        set(kOutOfMemory, std::wstring(kClassName) + L"/createParsingError/1");
+        setOutOfMemory(L"/createParsingError/1");
     }
 }
 
@@ -362,20 +419,22 @@ void zkError::createRuntimeError()
 {
     deleteRuntimeError();
     try {
-        mRuntimeError = std::make_unique<zkRuntimeError>();
+        details().runtime = std::make_unique<zkRuntimeError>();
     } catch (...) {
-        set(kOutOfMemory, std::wstring(kClassName) + L"/createRuntimeError/1");
+        setOutOfMemory(L"/createRuntimeError/1");
     }
 }
 
 void zkError::deleteParsingError()
 {
-    mParsingError.reset();
+    if (mDetails)
+        mDetails->parsing.reset();
 }
 
 void zkError::deleteRuntimeError()
 {
-    mRuntimeError.reset();
+    if (mDetails)
+        mDetails->runtime.reset();
 }
 
 void zkError::dump(short level, std::wstring const& parentPath) const
@@ -386,13 +445,15 @@ void zkError::dump(short level, std::wstring const& parentPath) const
         zkLogFile::write(L"zkError::errorCode: ", mErrorCode);
         return;
     }
+    static std::wstring const kNone;
+    Details const* d = mDetails.get();
     zkDumpFrame frame(level, parentPath, "zkError");
     zkLogFile::write(L"short errorCode:       ", mErrorCode);
-    zkLogFile::write(L"wstring messagePrefix: ", mMessagePrefix);
-    zkLogFile::write(L"wstring location:      ", mLocation);
-    zkLogFile::write(L"wstring addlInfo:      ", mAddlInfo);
-    if (mParsingError)
-        mParsingError->dump(frame.getSubLevel(), frame.getPath());
-    if (mRuntimeError)
-        mRuntimeError->dump(frame.getSubLevel(), frame.getPath());
+    zkLogFile::write(L"wstring messagePrefix: ", d ? d->messagePrefix : kNone);
+    zkLogFile::write(L"wstring location:      ", d ? d->location : kNone);
+    zkLogFile::write(L"wstring addlInfo:      ", d ? d->addlInfo : kNone);
+    if (d && d->parsing)
+        d->parsing->dump(frame.getSubLevel(), frame.getPath());
+    if (d && d->runtime)
+        d->runtime->dump(frame.getSubLevel(), frame.getPath());
 }

@@ -130,7 +130,9 @@ public:
     static constexpr short kErrorWorkaround = -32768;
 
     // Records are made, copied, polled and reset by the thousand in every chart (one in every
-    // old object) and almost all stay blank: those paths are inline and touch nothing more.
+    // old object, kept as long as the object) and almost all stay blank: those paths are
+    // inline, and a record's texts and sub-records live apart, made when first needed, so a
+    // blank record is a code and a null pointer.
     zkError() : mErrorCode(kNoError) {}
     explicit zkError(zkError const* other);
     zkError(zkError const& other) : mErrorCode(kNoError)
@@ -140,7 +142,7 @@ public:
     }
     // A deep copy: afterwards this record equals other and owns its own sub-records.
     zkError& operator=(zkError const& other);
-    virtual ~zkError() = default;
+    virtual ~zkError();
 
     virtual bool isError() const { return mErrorCode != kNoError; }
     virtual short getErrorCode() const;
@@ -193,31 +195,29 @@ public:
     void deleteRuntimeError();
 
 private:
+    struct Details;
+    struct DetailsDeleter {
+        void operator()(Details* details) const;
+    };
+
     static bool isBlank(zkError const& record)
     {
-        return record.mErrorCode == kNoError && !record.mParsingError && !record.mRuntimeError &&
-               record.mMessagePrefix.empty() && record.mLocation.empty() &&
-               record.mAddlInfo.empty();
+        return record.mErrorCode == kNoError && (!record.mDetails || isBlank(*record.mDetails));
     }
-    void clearTexts()
-    {
-        mErrorCode = kNoError;
-        mMessagePrefix.clear();
-        mLocation.clear();
-        mAddlInfo.clear();
-    }
+    static bool isBlank(Details const& details);
+    void clearTexts();
+    // The record's details, made when missing (std::bad_alloc when they cannot be).
+    Details& details();
     void setFrom(zkError const* other);
     void resetAll();
     void copyFrom(zkError const& other);
+    // The code with its location (or with none when not even that can be kept).
+    void setOutOfMemory(wchar_t const* where);
     std::wstring getBody(short languageID, short level) const;
     std::wstring getInternalDetails(short level) const;
 
-    std::unique_ptr<zkParsingError> mParsingError;
-    std::unique_ptr<zkRuntimeError> mRuntimeError;
     short mErrorCode;
-    std::wstring mMessagePrefix;
-    std::wstring mLocation;
-    std::wstring mAddlInfo;
+    std::unique_ptr<Details, DetailsDeleter> mDetails;
 };
 
 #endif
