@@ -36,6 +36,7 @@
 #include "zkLineChart1D.h"
 #include "zkLineChart2D.h"
 #include "zkLogFile.h"
+#include "zkScatterChart1D.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
 #include "zkTitle.h"
@@ -320,6 +321,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkHistogram>(statement);
     case zkFunction::kPieChart:
         return std::make_unique<zkPieChart>(statement);
+    case zkFunction::kScatterChart1D:
+        return std::make_unique<zkScatterChart1D>(statement);
     default:
         return nullptr;
     }
@@ -598,6 +601,10 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kPieChart:
             mChart = std::make_unique<zkPieChart>(static_cast<const zkPieChart*>(other));
+            break;
+        case kScatterChart1D:
+            mChart =
+                std::make_unique<zkScatterChart1D>(static_cast<const zkScatterChart1D*>(other));
             break;
         default:
             return;

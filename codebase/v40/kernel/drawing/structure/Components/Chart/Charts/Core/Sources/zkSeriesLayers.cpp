@@ -1,6 +1,8 @@
 #include "zkSeriesLayers.h"
 
 #include "zkBaseChart.h"
+#include "zkDataConstants.h"
+#include "zkGrid.h"
 #include "zkLabel_OLD.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -96,9 +98,10 @@ bool zkSeriesLayers::isInsideAxes(const zkBaseChart& chart, long s, long i)
 {
     if (!chart.isValidItem(s, i))
         return false;
-    double values[2] = {0.0, 0.0};
-    chart.getItem(s, i, values);
-    return chart.isVisibleValue(0, values[0]) && chart.isVisibleValue(1, values[1]);
+    // Value by value: an item may hold more values (a bubble's size) than two.
+    long const x = chart.getIsHorizontal() ? 1 : 0;
+    return chart.isVisibleValue(0, chart.getValue(s, x, i)) &&
+           chart.isVisibleValue(1, chart.getValue(s, 1 - x, i));
 }
 
 void zkSeriesLayers::addShadowOffsets(const zkBaseChart& chart, long s, std::vector<float>& xs,
@@ -128,4 +131,18 @@ bool zkSeriesLayers::addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLa
     label.setPosition(location, point, offsets, true);
     layer.addLabel(label);
     return chart.isError(layer);
+}
+
+void zkSeriesLayers::setCartesianKind(zkBaseChart& chart, short id, long dimensions,
+                                      long intervalAxes, long minDataSeries)
+{
+    chart.setChartID(id);
+    chart.setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
+    chart.setGridShape(zkGrid::kRect);
+    chart.setNumOfDimensions(dimensions);
+    chart.setNumOfIntervalAxes(intervalAxes);
+    chart.setMinNumOfDataSeries(minDataSeries);
+    chart.setNumOfSubValues(1);
+    chart.setHasReferenceValue(false);
+    chart.setReferenceValue(0.0);
 }

@@ -86,7 +86,8 @@ public:
     }
 
     // Whether item i of series s is valid and its x value (value 0) lies within the range of
-    // the x axis and its y value (value 1) within that of the y axis.
+    // the x axis and its y value (value 1) within that of the y axis; a horizontal chart
+    // shows value 0 on the y axis and value 1 on the x axis.
     static bool isInsideAxes(const zkBaseChart& chart, long s, long i);
 
     // Moves every point by the shadow offsets of series s.
@@ -166,36 +167,55 @@ public:
     static bool addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
                          long s, long i, const std::wstring& text, short location, float* point);
 
+    // The value labels of series s in one layer: at every item that at(i, point) places, the
+    // item's label with value v put in. True when the chart then reports an error.
+    template <class At>
+    static bool addSeriesLabels(zkBaseChart& chart, zkLayerManager* layers, long s, long v, At at)
+    {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLabels, s, chart.getLabelClipRect());
+        for (long i = 0; i < chart.getNumOfItems(s); ++i) {
+            float point[2];
+            if (!at(i, point))
+                continue;
+            std::wstring const text = chart.evaluateLabelString(s, i, {v});
+            if (chart.isError())
+                return true;
+            if (text.empty())
+                continue;
+            if (addLabel(chart, layer, chart.getLabel(s, i), s, i, text,
+                         chart.getLabelLocation(s, i), point))
+                return true;
+        }
+        return handOver(chart, layers, layer);
+    }
+
     // The value labels of every series, from the last to the first, one layer each: at the
-    // point of every item that show(s, i) admits, the item's label with the y value (value 1).
+    // point of every item that show(s, i) admits, the item's label with value v (the y value
+    // unless told otherwise).
     template <class Show>
-    static void addItemLabels(zkBaseChart& chart, zkLayerManager* layers, Show show)
+    static void addItemLabels(zkBaseChart& chart, zkLayerManager* layers, Show show, long v = 1)
     {
         chart.setUpLabelClipRect();
         try {
             for (long s = chart.getNumOfChartSeries() - 1; s >= 0; --s) {
-                zkLayer_OLD layer(zkLayer_OLD::kSeriesLabels, s, chart.getLabelClipRect());
-                for (long i = 0; i < chart.getNumOfItems(s); ++i) {
-                    if (!show(s, i))
-                        continue;
-                    std::wstring const text = chart.evaluateLabelString(s, i, {1});
-                    if (chart.isError())
-                        return;
-                    if (text.empty())
-                        continue;
-                    float point[2];
-                    chart.getPointDC(s, i, point);
-                    if (addLabel(chart, layer, chart.getLabel(s, i), s, i, text,
-                                 chart.getLabelLocation(s, i), point))
-                        return;
-                }
-                if (handOver(chart, layers, layer))
+                if (addSeriesLabels(chart, layers, s, v, [&](long i, float* point) {
+                        if (!show(s, i))
+                            return false;
+                        chart.getPointDC(s, i, point);
+                        return true;
+                    }))
                     return;
             }
         } catch (...) {
             chart.setError(zkError::kOutOfMemory, chart.getClassName() + L"/addLabels/1");
         }
     }
+
+    // Makes the chart a cartesian kind on a rectangular grid with one sub-value per item and
+    // no reference value: its id, its dimensions, its interval axes and how many data series
+    // make one chart series.
+    static void setCartesianKind(zkBaseChart& chart, short id, long dimensions,
+                                 long intervalAxes, long minDataSeries);
 
     // Gives a new chart the parameters of the chart it copies (the base part copies none, so
     // the copy would neither look nor read its data like the original) and the rest through

@@ -5,7 +5,7 @@
 
 class zkLayerManager;
 
-// The layer order that both line charts share. Shadows come first, every series from the
+// The layer order that both line charts and the scatter chart over categories share. Shadows come first, every series from the
 // last to the first; then the plain layers in the same order; the labels lie over all.
 // Within a series the line comes before its overlays and its symbols.
 struct zkLineChartLayers {

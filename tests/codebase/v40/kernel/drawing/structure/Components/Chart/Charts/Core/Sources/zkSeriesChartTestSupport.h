@@ -10,6 +10,7 @@
 #include "zkLayer_OLD.h"
 #include "zkPath2D_OLD.h"
 #include "zkStyleManager.h"
+#include "zkSymbol.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,26 @@ inline void zkScale(zkAxisScaling& s, double lo, double hi, float dcLo, float dc
     s.setMaxDC(dcHi);
     s.setDoReverseScaling(reversed);
     s.calculateScalingFactor();
+}
+
+// The points of a path, one pair per point, and its verbs.
+struct zkPathPoints {
+    std::vector<std::pair<float, float>> points;
+    std::vector<short> verbs;
+};
+
+inline zkPathPoints zkPointsOf(const zkGObject_OLD* shape)
+{
+    zkPathPoints result;
+    const auto* path = dynamic_cast<const zkPath2D_OLD*>(shape);
+    if (path == nullptr)
+        return result;
+    const std::vector<float> xs = path->getX();
+    const std::vector<float> ys = path->getY();
+    for (std::size_t k = 0; k < xs.size() && k < ys.size(); ++k)
+        result.points.push_back({xs[k], ys[k]});
+    result.verbs = path->getVerbs();
+    return result;
 }
 
 template <class Kind>
@@ -131,26 +152,30 @@ struct zkSeriesChartFixture {
                 return layers.getLayer(i);
         return nullptr;
     }
-};
 
-// The points of a path, one pair per point, and its verbs.
-struct zkPathPoints {
-    std::vector<std::pair<float, float>> points;
-    std::vector<short> verbs;
-};
-
-inline zkPathPoints zkPointsOf(const zkGObject_OLD* shape)
-{
-    zkPathPoints result;
-    const auto* path = dynamic_cast<const zkPath2D_OLD*>(shape);
-    if (path == nullptr)
+    // The points of every path of that layer.
+    std::vector<zkPathPoints> paths(long type, long sub) const
+    {
+        std::vector<zkPathPoints> result;
+        if (const zkLayer_OLD* l = layer(type, sub))
+            for (long k = 0; k < l->getNumOfShapes(); ++k)
+                result.push_back(zkPointsOf(l->getShape(k)));
         return result;
-    const std::vector<float> xs = path->getX();
-    const std::vector<float> ys = path->getY();
-    for (std::size_t k = 0; k < xs.size() && k < ys.size(); ++k)
-        result.points.push_back({xs[k], ys[k]});
-    result.verbs = path->getVerbs();
-    return result;
-}
+    }
+
+    // The centre of every symbol of that layer ((-1, -1) for a shape of another kind).
+    std::vector<std::pair<float, float>> centres(long type, long sub) const
+    {
+        std::vector<std::pair<float, float>> result;
+        if (const zkLayer_OLD* l = layer(type, sub))
+            for (long k = 0; k < l->getNumOfShapes(); ++k) {
+                float c[2] = {-1, -1};
+                if (auto* symbol = dynamic_cast<zkSymbol*>(const_cast<zkGObject_OLD*>(l->getShape(k))))
+                    symbol->getBoundsCenter(c);
+                result.push_back({c[0], c[1]});
+            }
+        return result;
+    }
+};
 
 #endif

@@ -24,15 +24,6 @@ struct LineChart1D : ::testing::Test, zkSeriesChartFixture<zkLineChart1D> {
         scale(0, 5, 0, 100);
         ASSERT_TRUE(draw()) << error();
     }
-
-    std::vector<zkPathPoints> paths(long type, long s) const
-    {
-        std::vector<zkPathPoints> result;
-        if (const zkLayer_OLD* l = layer(type, s))
-            for (long k = 0; k < l->getNumOfShapes(); ++k)
-                result.push_back(zkPointsOf(l->getShape(k)));
-        return result;
-    }
 };
 
 TEST_F(LineChart1D, TheStatementSetsAppearanceShiftAndLegendMarkers)
