@@ -15,6 +15,7 @@
 #include "zkBarChart1D.h"
 #include "zkBaseChart.h"
 #include "zkBoxPlot.h"
+#include "zkBubbleChart1D.h"
 #include "zkCandlestickChart1D.h"
 #include "zkCandlestickChart2D.h"
 #include "zkCurveFittingManager.h"
@@ -303,6 +304,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkAreaChart2D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
+    case zkFunction::kBubbleChart1D:
+        return std::make_unique<zkBubbleChart1D>(statement);
     case zkFunction::kCandlestickChart1D:
         return std::make_unique<zkCandlestickChart1D>(statement);
     case zkFunction::kCandlestickChart2D:
@@ -605,6 +608,9 @@ void zkChart::createChart(const zkBaseChart* other)
         case kScatterChart1D:
             mChart =
                 std::make_unique<zkScatterChart1D>(static_cast<const zkScatterChart1D*>(other));
+            break;
+        case kBubbleChart1D:
+            mChart = std::make_unique<zkBubbleChart1D>(static_cast<const zkBubbleChart1D*>(other));
             break;
         default:
             return;

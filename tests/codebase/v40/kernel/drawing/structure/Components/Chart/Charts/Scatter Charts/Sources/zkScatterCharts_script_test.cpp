@@ -23,6 +23,14 @@ TEST(ScatterChartScripts, ChartsWithOptionsAndStylesFillTheirLayers)
           {L::kSeriesLines, 0}, {L::kSeriesSymbols, 0},
           {L::kSeriesLabels, 1}, {L::kSeriesLabels, 0}}},
         {L"ChartData(10 20 30)\nScatterChart(horizontal+stacked)", {{L::kSeriesSymbols, 0}}},
+        // Values and sizes in pairs: a size of 0 has no bubble but keeps its symbol.
+        {L"ChartData(10 20 30;4 0 2;30 40 50;1 1 1)\n"
+         L"BubbleChart(symbol+label+shadow)\nBubbleChartOptions(40;diameterprop)",
+         {{L::kSeriesBubbleShadows, 1}, {L::kSeriesSymbolShadows, 1},
+          {L::kSeriesBubbleShadows, 0}, {L::kSeriesSymbolShadows, 0},
+          {L::kSeriesBubbles, 1}, {L::kSeriesSymbols, 1},
+          {L::kSeriesBubbles, 0}, {L::kSeriesSymbols, 0},
+          {L::kSeriesLabels, 1}, {L::kSeriesLabels, 0}}},
     };
     for (const Case& c : cases) {
         zkDrawnScript const d = zkRunScript(c.statements);
@@ -38,6 +46,13 @@ TEST(ScatterChartScripts, ScriptErrorsStopTheDrawingInBothLanguages)
         {L"ChartData(1 2) ScatterChart(0;1;1)", zkError::kTooManyArguments},
         {L"ChartData(1 2) ScatterChart() ScatterChartOptions(on;2;3)", zkError::kTooManyArguments},
         {L"ScatterChart()", zkError::kNotEnoughData},
+        {L"ChartData(1 2;3 4) BubbleChart(128)", zkError::kOutOfRange},
+        {L"ChartData(1 2;3 4) BubbleChart(0;1;1)", zkError::kTooManyArguments},
+        {L"ChartData(1 2;3 4) BubbleChart() BubbleChartOptions(2000)", zkError::kOutOfRange},
+        {L"ChartData(1 2;3 4) BubbleChart() BubbleChartOptions(30;3)", zkError::kOutOfRange},
+        {L"ChartData(1 2;3 4) BubbleChart() BubbleChartOptions(30;1;on)",
+         zkError::kTooManyArguments},
+        {L"ChartData(1 2) BubbleChart()", zkError::kNotEnoughData},
     });
 }
 
