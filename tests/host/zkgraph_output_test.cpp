@@ -349,4 +349,16 @@ TEST(ZkgraphOutput, PiesShowTheirSliceColoursAtTheSliceCentres)
     }
 }
 
+// Symbols of two series in their colours; the x/y example also draws its fitted lines.
+TEST(ZkgraphOutput, TheScatterChartExamplesShowTheirSymbolsInPngAndPdf)
+{
+    expectSeriesColours("scatter", "ScatterChart(", 2, 500, false);
+    expectSeriesColours("scatter2d", "ScatterChart2D(", 2, 250, false);
+}
+
+TEST(ZkgraphOutput, TheBubbleChartExampleShowsItsBubblesInPngPdfAndJpeg)
+{
+    expectSeriesColours("bubble", "BubbleChart(", 2, 3000, true);
+}
+
 } // namespace

@@ -328,6 +328,32 @@ TEST(HostCalculator, FixedTableAndNothingElse)
     EXPECT_EQ(noDatabase.evaluate(zkplatform::HostText(u"Get(FilePath)"), result), zkplatform::kHostUnknownCalculation);
 }
 
+// The x/y scatter example with a fitted line per car: the host reads back the coefficient of
+// determination, the constant and the slope of each least-squares line.
+TEST(Zkgraph, TheScatterChartExampleHandsItsFittedLinesToTheHost)
+{
+    TempFolder folder;
+    std::ifstream example(fs::path(ZK_SOURCE_DIR) / "examples" / "scatter2d.zkg", std::ios::binary);
+    fs::path const script = folder.file(
+        "scatter2d.zkg",
+        std::string((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>()));
+    std::vector<std::string> args = {"--db", script.string(), "--call", "zkGR_DrawChart",
+                                     "@" + script.string()};
+    for (char const* series : {"1", "2"})
+        for (char const* index : {"1", "2", "3"})
+            args.insert(args.end(), {"--call", "zkGR_GetCFValue", "1", series, "1", index});
+    RunResult const r = zkgraph(args);
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_GE(out.size(), 6u) << r.out;
+    // Computed from the example's data apart from the engine.
+    double const expected[6] = {0.995428, 3.191111, 0.044833, 0.994356, 3.524444, 0.0565};
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_NEAR(std::stod(out[out.size() - 6 + k]), expected[k], 1e-5) << k;
+    EXPECT_TRUE(fs::exists(folder.path() / "scatter2d.png"));
+    EXPECT_TRUE(fs::exists(folder.path() / "scatter2d.pdf"));
+}
+
 // A drawing with the line of a named series, then the host's questions about that line: the
 // correlation value, the constant and the slope.
 TEST(Zkgraph, CurveFittingsOfTheDrawingAreReadBack)

@@ -16,6 +16,7 @@
 #include "zkBaseChart.h"
 #include "zkBoxPlot.h"
 #include "zkBubbleChart1D.h"
+#include "zkBubbleChart2D.h"
 #include "zkCandlestickChart1D.h"
 #include "zkCandlestickChart2D.h"
 #include "zkCurveFittingManager.h"
@@ -38,6 +39,7 @@
 #include "zkLineChart2D.h"
 #include "zkLogFile.h"
 #include "zkScatterChart1D.h"
+#include "zkScatterChart2D.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
 #include "zkTitle.h"
@@ -306,6 +308,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkBarChart1D>(statement);
     case zkFunction::kBubbleChart1D:
         return std::make_unique<zkBubbleChart1D>(statement);
+    case zkFunction::kBubbleChart2D:
+        return std::make_unique<zkBubbleChart2D>(statement);
     case zkFunction::kCandlestickChart1D:
         return std::make_unique<zkCandlestickChart1D>(statement);
     case zkFunction::kCandlestickChart2D:
@@ -326,6 +330,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkPieChart>(statement);
     case zkFunction::kScatterChart1D:
         return std::make_unique<zkScatterChart1D>(statement);
+    case zkFunction::kScatterChart2D:
+        return std::make_unique<zkScatterChart2D>(statement);
     default:
         return nullptr;
     }
@@ -609,8 +615,15 @@ void zkChart::createChart(const zkBaseChart* other)
             mChart =
                 std::make_unique<zkScatterChart1D>(static_cast<const zkScatterChart1D*>(other));
             break;
+        case kScatterChart2D:
+            mChart =
+                std::make_unique<zkScatterChart2D>(static_cast<const zkScatterChart2D*>(other));
+            break;
         case kBubbleChart1D:
             mChart = std::make_unique<zkBubbleChart1D>(static_cast<const zkBubbleChart1D*>(other));
+            break;
+        case kBubbleChart2D:
+            mChart = std::make_unique<zkBubbleChart2D>(static_cast<const zkBubbleChart2D*>(other));
             break;
         default:
             return;

@@ -1,5 +1,6 @@
 #include "zkSeriesLayers.h"
 
+#include "zkAxisScaling.h"
 #include "zkBaseChart.h"
 #include "zkDataConstants.h"
 #include "zkGrid.h"
@@ -9,6 +10,7 @@
 #include "zkPath2D_OLD.h"
 #include "zkStroke_OLD.h"
 
+#include <cstddef>
 #include <utility>
 
 bool zkSeriesLayers::handOver(zkBaseChart& chart, zkLayerManager* layers, zkLayer_OLD& layer)
@@ -102,6 +104,26 @@ bool zkSeriesLayers::isInsideAxes(const zkBaseChart& chart, long s, long i)
     long const x = chart.getIsHorizontal() ? 1 : 0;
     return chart.isVisibleValue(0, chart.getValue(s, x, i)) &&
            chart.isVisibleValue(1, chart.getValue(s, 1 - x, i));
+}
+
+void zkSeriesLayers::setUpValidPoints(const zkBaseChart& chart, long s, std::vector<float>& xs,
+                                      std::vector<float>& ys)
+{
+    xs.clear();
+    ys.clear();
+    const zkAxisScaling* x = chart.getIntervalScaling();
+    const zkAxisScaling* y = chart.getValueScaling();
+    if (x == nullptr || y == nullptr)
+        return;
+    long const n = chart.getNumOfItems(s);
+    xs.reserve(static_cast<std::size_t>(n));
+    ys.reserve(static_cast<std::size_t>(n));
+    for (long i = 0; i < n; ++i) {
+        if (!chart.isValidItem(s, i))
+            continue;
+        xs.push_back(x->mapValue(chart.getValue(s, 0, i)));
+        ys.push_back(y->mapValue(chart.getValue(s, 1, i)));
+    }
 }
 
 void zkSeriesLayers::addShadowOffsets(const zkBaseChart& chart, long s, std::vector<float>& xs,

@@ -90,6 +90,12 @@ public:
     // shows value 0 on the y axis and value 1 on the x axis.
     static bool isInsideAxes(const zkBaseChart& chart, long s, long i);
 
+    // The device points of the valid items of series s in item order: x (value 0) by the
+    // interval scaling, y (value 1) by the value scaling; none without both scalings. Throws
+    // when there is no room for them.
+    static void setUpValidPoints(const zkBaseChart& chart, long s, std::vector<float>& xs,
+                                 std::vector<float>& ys);
+
     // Moves every point by the shadow offsets of series s.
     static void addShadowOffsets(const zkBaseChart& chart, long s, std::vector<float>& xs,
                                  std::vector<float>& ys);
@@ -116,6 +122,38 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // The line layer (or line shadow layer) of series s when it has lines (and shadows, for
+    // a shadow): one path through all points, which joins its neighbours across a missing
+    // value. setUpPoints() fills xs and ys, which a shadow moves by its offsets; addLine(path)
+    // adds the line. The layer holds the path also when it stays empty.
+    template <class SetUpPoints, class AddLine>
+    static void addLinePath(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
+                            std::vector<float>& xs, std::vector<float>& ys,
+                            SetUpPoints setUpPoints, AddLine addLine)
+    {
+        if (!hasOutline(chart, s, Outline::Line, shadow))
+            return;
+        try {
+            setUpPoints();
+            if (chart.isError())
+                return;
+            if (shadow)
+                addShadowOffsets(chart, s, xs, ys);
+            std::unique_ptr<zkPath2D_OLD> path =
+                createLinePath(chart, s, shadow, static_cast<long>(xs.size()) + 1);
+            addLine(*path);
+            if (chart.isError())
+                return;
+            addPathLayer(chart, layers,
+                         shadow ? zkLayer_OLD::kSeriesLineShadows : zkLayer_OLD::kSeriesLines, s,
+                         shadow ? chart.getShadowClipRect() : chart.getPlotClipRect(),
+                         std::move(path));
+        } catch (...) {
+            chart.setError(zkError::kOutOfMemory,
+                           chart.getClassName() + (shadow ? L"/addLineShadows/1" : L"/addLines/1"));
+        }
     }
 
     // The line layer (or line shadow layer) of series s when it has lines (and shadows, for

@@ -96,21 +96,8 @@ void zkLineChart2D::deleteSeriesPolygon()
 
 void zkLineChart2D::setUpSeriesPolygon(long s)
 {
-    deleteSeriesPolygon();
-    const zkAxisScaling* xs = getIntervalScaling();
-    const zkAxisScaling* ys = getValueScaling();
-    if (!xs || !ys)
-        return;
-    long const n = getNumOfItems(s);
     try {
-        mXDC.reserve(static_cast<std::size_t>(n));
-        mYDC.reserve(static_cast<std::size_t>(n));
-        for (long i = 0; i < n; ++i) {
-            if (!isValidItem(s, i))
-                continue;
-            mXDC.push_back(xs->mapValue(getValue(s, 0, i)));
-            mYDC.push_back(ys->mapValue(getValue(s, 1, i)));
-        }
+        zkSeriesLayers::setUpValidPoints(*this, s, mXDC, mYDC);
     } catch (...) {
         deleteSeriesPolygon();
         setError(zkError::kOutOfMemory, getClassName() + L"/setUpSeriesPolygon/1");

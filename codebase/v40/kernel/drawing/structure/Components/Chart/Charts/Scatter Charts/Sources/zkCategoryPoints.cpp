@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <utility>
 
 namespace {
 
@@ -173,27 +172,9 @@ void zkCategoryPoints::addSingleLine(zkBaseChart& chart, zkPath2D_OLD& path, lon
 
 void zkCategoryPoints::addLines(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow)
 {
-    using Outline = zkSeriesLayers::Outline;
-    if (!zkSeriesLayers::hasOutline(chart, s, Outline::Line, shadow))
-        return;
-    try {
-        setUpSeriesPoints(chart, s);
-        if (chart.isError())
-            return;
-        if (shadow)
-            zkSeriesLayers::addShadowOffsets(chart, s, xDC, yDC);
-        auto path = zkSeriesLayers::createLinePath(chart, s, shadow,
-                                                   static_cast<long>(xDC.size()) + 1);
-        addSingleLine(chart, *path, s);
-        if (chart.isError())
-            return;
-        zkSeriesLayers::addPathLayer(
-            chart, layers, shadow ? zkLayer_OLD::kSeriesLineShadows : zkLayer_OLD::kSeriesLines,
-            s, shadow ? chart.getShadowClipRect() : chart.getPlotClipRect(), std::move(path));
-    } catch (...) {
-        chart.setError(zkError::kOutOfMemory,
-                       chart.getClassName() + (shadow ? L"/addLineShadows/1" : L"/addLines/1"));
-    }
+    zkSeriesLayers::addLinePath(
+        chart, layers, s, shadow, xDC, yDC, [&] { setUpSeriesPoints(chart, s); },
+        [&](zkPath2D_OLD& path) { addSingleLine(chart, path, s); });
 }
 
 void zkCategoryPoints::addSymbols(zkBaseChart& chart, zkLayerManager* layers, long s,
