@@ -361,4 +361,10 @@ TEST(ZkgraphOutput, TheBubbleChartExampleShowsItsBubblesInPngPdfAndJpeg)
     expectSeriesColours("bubble", "BubbleChart(", 2, 3000, true);
 }
 
+// The polygons of two series filled in their colours, the first over the second.
+TEST(ZkgraphOutput, TheRadarChartExampleShowsItsPolygonsInPngPdfAndJpeg)
+{
+    expectSeriesColours("radar", "RadarChart(", 2, 3000, true);
+}
+
 } // namespace

@@ -38,6 +38,7 @@
 #include "zkLineChart1D.h"
 #include "zkLineChart2D.h"
 #include "zkLogFile.h"
+#include "zkRadarChart.h"
 #include "zkScatterChart1D.h"
 #include "zkScatterChart2D.h"
 #include "zkSelectionKnobs.h"
@@ -328,6 +329,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkHistogram>(statement);
     case zkFunction::kPieChart:
         return std::make_unique<zkPieChart>(statement);
+    case zkFunction::kRadarChart:
+        return std::make_unique<zkRadarChart>(statement);
     case zkFunction::kScatterChart1D:
         return std::make_unique<zkScatterChart1D>(statement);
     case zkFunction::kScatterChart2D:
@@ -610,6 +613,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kPieChart:
             mChart = std::make_unique<zkPieChart>(static_cast<const zkPieChart*>(other));
+            break;
+        case kRadarChart:
+            mChart = std::make_unique<zkRadarChart>(static_cast<const zkRadarChart*>(other));
             break;
         case kScatterChart1D:
             mChart =

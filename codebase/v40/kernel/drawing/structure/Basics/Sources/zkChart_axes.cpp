@@ -557,22 +557,7 @@ void zkChart::setUpCircularAxisParts(bool radar)
     isAxisError();
 }
 
-// The value under the centre of the circle: the first horizontal scaling read linearly at the
-// centre's x.
-double zkChart::getCenterValue() const
-{
-    const zkAxisScaling* scaling = mAxisManager->getHScaling(0);
-    if (scaling == nullptr)
-        return 0.0;
-    float centre[2] = {0.0f, 0.0f};
-    mAxisManager->getCenterPointDC(centre);
-    const double d0 = scaling->getMinDC() - centre[0];
-    const double d1 = scaling->getMaxDC() - centre[0];
-    // A scaling without length has one value everywhere.
-    if (d0 == d1)
-        return scaling->getMinUC();
-    return (scaling->getMaxUC() * d0 - scaling->getMinUC() * d1) / (d0 - d1);
-}
+double zkChart::getCenterValue() const { return mAxisManager->getCenterValue(); }
 
 void zkChart::setUpAxisBounds()
 {

@@ -811,6 +811,18 @@ float zkAxisManager::getMaxDC(long p) const
     return s ? s->getMaxDC() : 0.0f;
 }
 
+double zkAxisManager::getCenterValue() const
+{
+    const zkAxisScaling* scaling = getHScaling(0);
+    if (scaling == nullptr)
+        return 0.0;
+    const double d0 = static_cast<double>(scaling->getMinDC()) - mCenterPointDC[0];
+    const double d1 = static_cast<double>(scaling->getMaxDC()) - mCenterPointDC[0];
+    if (zkMath::abs(d0 - d1) < zkMath::kEpsilon)
+        return scaling->getMinUC();
+    return (scaling->getMaxUC() * d0 - scaling->getMinUC() * d1) / (d0 - d1);
+}
+
 float zkAxisManager::getAxisAngle(long p) const
 {
     const zkAxisItem* axis = getAxis(p);

@@ -105,6 +105,9 @@ public:
     virtual long getNumOfAxes() const { return static_cast<long>(mAxes.size()); }
     virtual short getCoordinateSystem() const { return mCoordinateSystem; }
     virtual void getCenterPointDC(float* point) const;
+    // The user value under the centre point: the first horizontal scaling read linearly at the
+    // centre's x. A scaling without length has its minimum everywhere.
+    virtual double getCenterValue() const;
     virtual void getOvalRadiusDC(float* radii) const;
     virtual float getOvalWidthDC() const { return mOvalRadiusDC[0]; }
     virtual float getOvalHeightDC() const { return mOvalRadiusDC[1]; }

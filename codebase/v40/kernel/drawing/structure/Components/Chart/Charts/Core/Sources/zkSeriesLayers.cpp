@@ -141,6 +141,15 @@ bool zkSeriesLayers::addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLa
                               long s, long i, const std::wstring& text, short location,
                               float* point)
 {
+    float offsets[2];
+    chart.getLabelOffsets(s, i, offsets);
+    return addLabel(chart, layer, source, s, i, text, location, point, offsets, true);
+}
+
+bool zkSeriesLayers::addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
+                              long s, long i, const std::wstring& text, short location,
+                              float* point, const float* offsets, bool addGap)
+{
     if (source == nullptr)
         return false;
     zkLabel_OLD label(source);
@@ -148,9 +157,7 @@ bool zkSeriesLayers::addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLa
     if (chart.isError(label))
         return true;
     chart.fineTuneLabelPosition(s, i, location, point);
-    float offsets[2];
-    chart.getLabelOffsets(s, i, offsets);
-    label.setPosition(location, point, offsets, true);
+    label.setPosition(location, point, offsets, addGap);
     layer.addLabel(label);
     return chart.isError(layer);
 }

@@ -204,6 +204,10 @@ public:
     // the symbol of series s first) and the label offsets of item i; nothing without a template.
     static bool addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
                          long s, long i, const std::wstring& text, short location, float* point);
+    // The same with the given offsets, with or without the gap a label keeps from its point.
+    static bool addLabel(zkBaseChart& chart, zkLayer_OLD& layer, const zkLabel_OLD* source,
+                         long s, long i, const std::wstring& text, short location, float* point,
+                         const float* offsets, bool addGap);
 
     // The value labels of series s in one layer: at every item that at(i, point) places, the
     // item's label with value v put in. True when the chart then reports an error.
