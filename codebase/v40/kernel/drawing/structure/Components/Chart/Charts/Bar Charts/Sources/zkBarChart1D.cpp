@@ -339,10 +339,6 @@ void zkBarChart1D::addErrorBarShadows(zkLayerManager* layers, long series)
     makeErrorBarOffsetsDC(series, xOffsets, yOffsets);
     zkBaseChart::addErrorBarShadows(layers, series, xOffsets, yOffsets);
 }
-void zkBarChart1D::addBarShadows(zkLayerManager*, long) {}
-void zkBarChart1D::addBarSymbolShadows(zkLayerManager*, long) {}
-void zkBarChart1D::addBarSymbols(zkLayerManager*, long) {}
-void zkBarChart1D::addLabels(zkLayerManager*) {}
 void zkBarChart1D::addConnectingLines(zkLayerManager*) {}
 void zkBarChart1D::addConnectingLineShadows(zkLayerManager*) {}
 

@@ -7,6 +7,7 @@
 #include "zkBaseChart.h"
 
 class zkBarChartItem;
+class zkFormatNumber_OLD;
 
 // The bar chart over categories ("BarChart"): one bar per series and category, side by side
 // or stacked (optionally proportional), vertical or horizontal, flat or with depth. Set-up
@@ -130,12 +131,20 @@ public:
     void addNonStacked3DBarsRegular(zkLayer_OLD& layer);
     void addNonStacked3DBarsReversed(zkLayer_OLD& layer);
 
-    // Shadows, symbols, labels and connecting lines of the bars. In this build they add no
-    // layer; the layer order of the chart already calls them in their places.
+    // The bar of the series in the category, null where none was made.
+    zkBarChartItem* getBarItem(long series, long item) const;
+    // The centre of the symbol of a drawn bar: the middle of its value end; false for an item
+    // without a drawn bar.
+    bool getSymbolCenterDC(long series, long item, float* point) const;
+
+    // Shadows, symbols, labels and connecting lines of the bars, each in its place of the
+    // chart's layer order. Totals and connecting lines add no layer in this build.
     void addBarShadows(zkLayerManager* layers, long series);
     void addBarSymbolShadows(zkLayerManager* layers, long series);
     void addBarSymbols(zkLayerManager* layers, long series);
     void addLabels(zkLayerManager* layers);
+    void addNonStackedLabels(zkLayerManager* layers);
+    void addStackedLabels(zkLayerManager* layers);
     void addConnectingLines(zkLayerManager* layers);
     void addConnectingLineShadows(zkLayerManager* layers);
 
@@ -161,6 +170,12 @@ private:
     bool areValuesReversed() const;
     void addDepthLayer(zkLayerManager* layers, bool stacked);
     void addFlatBars(zkLayerManager* layers, bool withOverlays, const wchar_t* operation);
+    void addBarSymbolLayer(zkLayerManager* layers, long series, bool shadow);
+    double getLabelValue(long series, long item) const;
+    bool isLabelledValue(long series, long item, double v) const;
+    std::wstring makeLabelText(long series, long item, zkFormatNumber_OLD& format);
+    bool getLabelRect(long series, long item, const float* plot, float width,
+                      float* rect) const;
 
     std::vector<zkBarChartItem*> mBarItems;
     float mCategoryGapPercent;

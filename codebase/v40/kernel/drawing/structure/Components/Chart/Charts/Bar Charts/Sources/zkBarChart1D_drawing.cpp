@@ -11,6 +11,8 @@
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkMath.h"
+#include "zkSeriesLayers.h"
+#include "zkSeriesSymbolLayer.h"
 
 bool zkBarChart1D::isDrawnValue(long series, long item) const
 {
@@ -20,12 +22,17 @@ bool zkBarChart1D::isDrawnValue(long series, long item) const
 }
 
 // Slots are checked: a set-up that stopped early leaves fewer items than the data has.
-void zkBarChart1D::drawItem(zkLayer_OLD& layer, long series, long item)
+zkBarChartItem* zkBarChart1D::getBarItem(long series, long item) const
 {
     long const index = series * getMaxNumOfItems() + item;
-    if (index < 0 || index >= static_cast<long>(mBarItems.size()))
-        return;
-    zkBarChartItem* bar = mBarItems[static_cast<std::size_t>(index)];
+    if (item < 0 || index < 0 || index >= static_cast<long>(mBarItems.size()))
+        return nullptr;
+    return mBarItems[static_cast<std::size_t>(index)];
+}
+
+void zkBarChart1D::drawItem(zkLayer_OLD& layer, long series, long item)
+{
+    zkBarChartItem* bar = getBarItem(series, item);
     if (!bar)
         return;
     long const k = getStyleIndex(series, item);
@@ -174,3 +181,59 @@ void zkBarChart1D::addDepthLayer(zkLayerManager* layers, bool stacked)
 void zkBarChart1D::addStacked3DBars(zkLayerManager* layers) { addDepthLayer(layers, true); }
 
 void zkBarChart1D::addNonStacked3DBars(zkLayerManager* layers) { addDepthLayer(layers, false); }
+
+// Bars with depth cast their shadows in plain item order: a shadow layer has no faces that
+// could hide one another. Shadows keep the series' own style, also with split colours.
+void zkBarChart1D::addBarShadows(zkLayerManager* layers, long series)
+{
+    try {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, series, getShadowClipRect());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        for (long i = 0; i < getNumOfItems(series); ++i) {
+            zkBarChartItem* bar = getBarItem(series, i);
+            if (bar && isDrawnValue(series, i))
+                bar->addToLayer(layer, getBorderStroke(series, i), getShadow(series, i),
+                                getDrawingFlag(series));
+        }
+        zkSeriesLayers::handOver(*this, layers, layer);
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addBarShadows/1");
+    }
+}
+
+// A symbol sits centred on the value end of its bar, whichever side of the reference line the
+// value lies on.
+bool zkBarChart1D::getSymbolCenterDC(long series, long item, float* point) const
+{
+    auto const k = static_cast<std::size_t>(series * getMaxNumOfItems() + item);
+    if (item < 0 || k >= mBarLeftDC.size() || !isDrawnValue(series, item))
+        return false;
+    bool const reversed = getIsHorizontal() ? getDoReverseXScaling() : getDoReverseYScaling();
+    bool const atOrAbove = getValue(series, 1, item) >= getReferenceValue();
+    bool const lowEdge = atOrAbove == reversed;
+    if (getIsHorizontal()) {
+        point[0] = lowEdge ? mBarLeftDC[k] : mBarRightDC[k];
+        point[1] = (mBarTopDC[k] + mBarBottomDC[k]) * 0.5f;
+    } else {
+        point[0] = (mBarLeftDC[k] + mBarRightDC[k]) * 0.5f;
+        point[1] = lowEdge ? mBarTopDC[k] : mBarBottomDC[k];
+    }
+    return true;
+}
+
+void zkBarChart1D::addBarSymbolLayer(zkLayerManager* layers, long series, bool shadow)
+{
+    zkSeriesSymbolLayer::addLayer(*this, layers, series, shadow, [&](long i, float* point) {
+        return getSymbolCenterDC(series, i, point);
+    });
+}
+
+void zkBarChart1D::addBarSymbols(zkLayerManager* layers, long series)
+{
+    addBarSymbolLayer(layers, series, false);
+}
+
+void zkBarChart1D::addBarSymbolShadows(zkLayerManager* layers, long series)
+{
+    addBarSymbolLayer(layers, series, true);
+}

@@ -101,11 +101,15 @@ TEST_F(BarChartScript, AStackedChartWithOptionsDrawsItsSeries)
     zkLayerManager layers(&settings);
     chart->setUpLayers(&layers);
     ASSERT_FALSE(chart->isError()) << zkDataTest::errorDetails(chart->getError());
-    ASSERT_EQ(layers.getNumOfLayers(), 2);
-    EXPECT_EQ(layers.getLayer(0)->getSubTypeID(), 1);
-    EXPECT_EQ(layers.getLayer(1)->getSubTypeID(), 0);
-    EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 3);
-    EXPECT_EQ(layers.getLayer(1)->getNumOfShapes(), 3);
+    // The bar shadows of both series come first, then the bars.
+    ASSERT_EQ(layers.getNumOfLayers(), 4);
+    long const types[] = {zkLayer_OLD::kSeriesBarShadows, zkLayer_OLD::kSeriesBarShadows,
+                          zkLayer_OLD::kSeriesBars, zkLayer_OLD::kSeriesBars};
+    for (long k = 0; k < 4; ++k) {
+        EXPECT_EQ(layers.getLayer(k)->getTypeID(), types[k]);
+        EXPECT_EQ(layers.getLayer(k)->getSubTypeID(), 1 - k % 2);
+        EXPECT_EQ(layers.getLayer(k)->getNumOfShapes(), 3);
+    }
 }
 
 TEST_F(BarChartScript, AHorizontalChartWithFixedDepthDrawsBoxes)
