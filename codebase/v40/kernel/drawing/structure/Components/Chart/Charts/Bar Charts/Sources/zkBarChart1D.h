@@ -115,6 +115,8 @@ public:
     void setUpBarItems();
     void setUpStackedBarItems();
     short getBarDirection(long series, long item) const;
+    // The direction of every bar on one side of the reference value.
+    short getSideDirection(bool atOrAbove) const;
     void calculateImageStackValueDC(long series, long item);
     bool isValidBarValue(long series, long item) const;
     bool isVisibleBarValue(long series, long item) const;
@@ -138,13 +140,16 @@ public:
     bool getSymbolCenterDC(long series, long item, float* point) const;
 
     // Shadows, symbols, labels and connecting lines of the bars, each in its place of the
-    // chart's layer order. Totals and connecting lines add no layer in this build.
+    // chart's layer order. Connecting lines add no layer in this build.
     void addBarShadows(zkLayerManager* layers, long series);
     void addBarSymbolShadows(zkLayerManager* layers, long series);
     void addBarSymbols(zkLayerManager* layers, long series);
     void addLabels(zkLayerManager* layers);
     void addNonStackedLabels(zkLayerManager* layers);
     void addStackedLabels(zkLayerManager* layers);
+    // For a location of the totals of stacks: whether it asks for running totals and the bar
+    // location the totals are placed at; false for any other location.
+    static bool getTotalsPlacement(short location, bool& running, short& barLocation);
     void addConnectingLines(zkLayerManager* layers);
     void addConnectingLineShadows(zkLayerManager* layers);
 
@@ -176,6 +181,8 @@ private:
     std::wstring makeLabelText(long series, long item, zkFormatNumber_OLD& format);
     bool getLabelRect(long series, long item, const float* plot, float width,
                       float* rect) const;
+    void growStackSide(float* side, const float* bar, bool atOrAbove) const;
+    void getTotalsOffsets(short direction, const float* depth, float* offsets) const;
 
     std::vector<zkBarChartItem*> mBarItems;
     float mCategoryGapPercent;

@@ -176,7 +176,11 @@ void zkBarChart1D::setUpBarRect(long series, long item, float* rect) const
 
 short zkBarChart1D::getBarDirection(long series, long item) const
 {
-    bool const above = getValue(series, 1, item) >= getReferenceValue();
+    return getSideDirection(getValue(series, 1, item) >= getReferenceValue());
+}
+
+short zkBarChart1D::getSideDirection(bool above) const
+{
     if (!getIsHorizontal())
         return getDoReverseYScaling() == above ? zkAlignment::kBarDirectionTop
                                                : zkAlignment::kBarDirectionBottom;

@@ -136,6 +136,3 @@ void zkBarChart1D::addNonStackedLabels(zkLayerManager* layers)
         setError(zkError::kOutOfMemory, getClassName() + L"/addNonStackedLabels/1");
     }
 }
-
-// Totals of the stacks are not drawn in this build.
-void zkBarChart1D::addStackedLabels(zkLayerManager*) {}
