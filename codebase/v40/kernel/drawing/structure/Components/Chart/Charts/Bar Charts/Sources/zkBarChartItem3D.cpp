@@ -12,6 +12,7 @@
 #include "zkLogFile.h"
 #include "zkPaint_OLD.h"
 #include "zkPath2D_OLD.h"
+#include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
 #include "zkString_v3.h"
 
@@ -71,9 +72,81 @@ void zkBarChartItem3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
     }
 }
 
-// Shadows of bars with depth are not drawn in this build.
-void zkBarChartItem3D::addToLayer(zkLayer_OLD&, const zkStroke_OLD*, const zkShadow_OLD*, short)
+void zkBarChartItem3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                                  const zkShadow_OLD* shadow, short flags)
 {
+    if (!shadow || flags == 0)
+        return;
+    switch (getBarProfileType()) {
+    case zkGRAPH::zkBarProfile::kRect:
+        addRectBarShadow(layer, borderStroke, shadow, flags);
+        break;
+    case zkGRAPH::zkBarProfile::kOval:
+        addOvalBarShadow(layer, borderStroke, shadow, flags);
+        break;
+    case zkGRAPH::zkBarProfile::kPlate:
+        addPlateBarShadow(layer, borderStroke, shadow, flags);
+        break;
+    default:
+        addMultigonBarShadow(layer, borderStroke, shadow, flags);
+        break;
+    }
+}
+
+void zkBarChartItem3D::addRectBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                                        const zkShadow_OLD* shadow, short flags)
+{
+    addShadowPath(layer, borderStroke, shadow, flags, true, L"addRectBarShadow");
+}
+
+void zkBarChartItem3D::addOvalBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                                        const zkShadow_OLD* shadow, short flags)
+{
+    addShadowPath(layer, borderStroke, shadow, flags, false, L"addOvalBarShadow");
+}
+
+void zkBarChartItem3D::addPlateBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                                         const zkShadow_OLD* shadow, short flags)
+{
+    addShadowPath(layer, borderStroke, shadow, flags, false, L"addPlateBarShadow");
+}
+
+void zkBarChartItem3D::addMultigonBarShadow(zkLayer_OLD& layer,
+                                            const zkStroke_OLD* borderStroke,
+                                            const zkShadow_OLD* shadow, short flags)
+{
+    addShadowPath(layer, borderStroke, shadow, flags, false, L"addMultigonBarShadow");
+}
+
+// The shadow paint is used as it is: a shadow is not lit.
+void zkBarChartItem3D::addShadowPath(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                                     const zkShadow_OLD* shadow, short flags, bool backFace,
+                                     const wchar_t* operation)
+{
+    try {
+        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
+        if (backFace) {
+            path->moveTo(mXDC[0], mYDC[0]);
+            for (int k = 1; k < 4; ++k)
+                path->lineTo(mXDC[k], mYDC[k]);
+            path->close();
+        }
+        path->translate(shadow->getXOffset(), shadow->getYOffset());
+        if (hasFill(flags))
+            path->setFillPaint(shadow->getPaint());
+        if (hasBorder(flags)) {
+            path->setBorderStroke(borderStroke);
+            zkStroke_OLD* stroke = path->getBorderStroke();
+            if (stroke && backFace) {
+                stroke->setLineJoin(zkStroke_OLD::kJoinRound);
+                stroke->setLineCap(zkStroke_OLD::kCapRound);
+            }
+            path->setBorderPaint(shadow->getPaint());
+        }
+        addPathToLayer(layer, std::move(path));
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
+    }
 }
 
 void zkBarChartItem3D::addRectBar(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,

@@ -49,6 +49,16 @@ public:
                      const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
     void addMultigonBar(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
                         const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint, short flags);
+    // The shadow of a box is its back face moved by the shadow's offsets; the other kinds add
+    // one object that draws nothing.
+    void addRectBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                          const zkShadow_OLD* shadow, short flags);
+    void addOvalBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                          const zkShadow_OLD* shadow, short flags);
+    void addPlateBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                           const zkShadow_OLD* shadow, short flags);
+    void addMultigonBarShadow(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                              const zkShadow_OLD* shadow, short flags);
 
     const float* getXDC() const { return mXDC; }
     const float* getYDC() const { return mYDC; }
@@ -60,6 +70,9 @@ private:
                  const zkStroke_OLD* borderStroke, const zkPaint_OLD* borderPaint,
                  const zkPaint_OLD* fillPaint, short flags, const wchar_t* operation);
     void addEmptyPath(zkLayer_OLD& layer, const wchar_t* operation);
+    void addShadowPath(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
+                       const zkShadow_OLD* shadow, short flags, bool backFace,
+                       const wchar_t* operation);
 
     const zkBaseChartDepthInfo* mDepthInfo;
     std::vector<zkGRAPH::zkPoint2D> mCornerPoints;
