@@ -339,8 +339,6 @@ void zkBarChart1D::addErrorBarShadows(zkLayerManager* layers, long series)
     makeErrorBarOffsetsDC(series, xOffsets, yOffsets);
     zkBaseChart::addErrorBarShadows(layers, series, xOffsets, yOffsets);
 }
-void zkBarChart1D::addConnectingLines(zkLayerManager*) {}
-void zkBarChart1D::addConnectingLineShadows(zkLayerManager*) {}
 
 void zkBarChart1D::dump(short level, const std::wstring& parentPath) const
 {

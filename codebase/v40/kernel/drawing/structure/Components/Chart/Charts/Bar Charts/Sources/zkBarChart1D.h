@@ -140,7 +140,7 @@ public:
     bool getSymbolCenterDC(long series, long item, float* point) const;
 
     // Shadows, symbols, labels and connecting lines of the bars, each in its place of the
-    // chart's layer order. Connecting lines add no layer in this build.
+    // chart's layer order.
     void addBarShadows(zkLayerManager* layers, long series);
     void addBarSymbolShadows(zkLayerManager* layers, long series);
     void addBarSymbols(zkLayerManager* layers, long series);
@@ -152,6 +152,13 @@ public:
     static bool getTotalsPlacement(short location, bool& running, short& barLocation);
     void addConnectingLines(zkLayerManager* layers);
     void addConnectingLineShadows(zkLayerManager* layers);
+
+    // The sides of a bar rectangle: along the items where the bar begins and ends, across them
+    // its value end and its base. False for an item without a rectangle slot.
+    struct BarSides {
+        float entry, exit, value, base;
+    };
+    bool getBarSides(long series, long item, BarSides& sides) const;
 
 private:
     void setFieldDefaults();
@@ -182,6 +189,10 @@ private:
     bool getLabelRect(long series, long item, const float* plot, float width,
                       float* rect) const;
     void growStackSide(float* side, const float* bar, bool atOrAbove) const;
+    // Each true when the chart then reports an error.
+    bool addSeriesConnectingLine(zkLayer_OLD& layer, long series, bool shadow);
+    bool addBaseLine(zkLayer_OLD& layer, bool shadow);
+    void addConnectingLineLayer(zkLayerManager* layers, bool shadow);
     void getTotalsOffsets(short direction, const float* depth, float* offsets) const;
 
     std::vector<zkBarChartItem*> mBarItems;

@@ -101,14 +101,18 @@ TEST_F(BarChartScript, AStackedChartWithOptionsDrawsItsSeries)
     zkLayerManager layers(&settings);
     chart->setUpLayers(&layers);
     ASSERT_FALSE(chart->isError()) << zkDataTest::errorDetails(chart->getError());
-    // The bar shadows of both series come first, then the bars.
-    ASSERT_EQ(layers.getNumOfLayers(), 4);
-    long const types[] = {zkLayer_OLD::kSeriesBarShadows, zkLayer_OLD::kSeriesBarShadows,
-                          zkLayer_OLD::kSeriesBars, zkLayer_OLD::kSeriesBars};
-    for (long k = 0; k < 4; ++k) {
-        EXPECT_EQ(layers.getLayer(k)->getTypeID(), types[k]);
-        EXPECT_EQ(layers.getLayer(k)->getSubTypeID(), 1 - k % 2);
-        EXPECT_EQ(layers.getLayer(k)->getNumOfShapes(), 3);
+    // The shadows of the connecting lines and of the bars of both series come first, then
+    // the connecting lines and the bars.
+    ASSERT_EQ(layers.getNumOfLayers(), 6);
+    struct Layer {
+        long type, sub;
+    } const expected[] = {{zkLayer_OLD::kSeriesLineShadows, 0}, {zkLayer_OLD::kSeriesBarShadows, 1},
+                          {zkLayer_OLD::kSeriesBarShadows, 0}, {zkLayer_OLD::kSeriesLines, 0},
+                          {zkLayer_OLD::kSeriesBars, 1},       {zkLayer_OLD::kSeriesBars, 0}};
+    for (long k = 0; k < 6; ++k) {
+        EXPECT_EQ(layers.getLayer(k)->getTypeID(), expected[k].type) << k;
+        EXPECT_EQ(layers.getLayer(k)->getSubTypeID(), expected[k].sub) << k;
+        EXPECT_EQ(layers.getLayer(k)->getNumOfShapes(), 3) << k; // base line and two lines
     }
 }
 
