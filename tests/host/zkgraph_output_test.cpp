@@ -158,6 +158,20 @@ bool isGrey(std::array<int, 3> const& c)
     return std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
 }
 
+// The colours of an image that are not grey, with their pixel counts, the commonest first.
+std::vector<std::pair<std::size_t, std::array<int, 3>>> rankedColours(zkplatform::RgbaImage const& image)
+{
+    std::map<std::array<int, 3>, std::size_t> colours;
+    for (std::size_t i = 0; i < std::size_t(image.width) * std::size_t(image.height); ++i)
+        if (auto const c = onPaper(image, i); !isGrey(c))
+            ++colours[c];
+    std::vector<std::pair<std::size_t, std::array<int, 3>>> ranked;
+    for (auto const& [colour, n] : colours)
+        ranked.push_back({n, colour});
+    std::sort(ranked.rbegin(), ranked.rend());
+    return ranked;
+}
+
 // An example script as a user runs it: each of its series shows in a colour of its own over
 // at least minPixels pixels of the PNG, and the PDF (drawn by poppler) and the returned JPEG
 // show those colours at the same pixels as the PNG. Lines are thin, so their JPEG pixels are
@@ -176,14 +190,7 @@ void expectSeriesColours(std::string const& example, std::string const& statemen
     ASSERT_EQ(png.width, 640);
     ASSERT_EQ(png.height, 480);
     std::size_t const count = std::size_t(png.width) * std::size_t(png.height);
-    std::map<std::array<int, 3>, std::size_t> colours;
-    for (std::size_t i = 0; i < count; ++i)
-        if (auto const c = onPaper(png, i); !isGrey(c))
-            ++colours[c];
-    std::vector<std::pair<std::size_t, std::array<int, 3>>> ranked;
-    for (auto const& [colour, n] : colours)
-        ranked.push_back({n, colour});
-    std::sort(ranked.rbegin(), ranked.rend());
+    auto const ranked = rankedColours(png);
     ASSERT_GE(ranked.size(), series) << example;
     for (std::size_t k = 0; k < series; ++k)
         EXPECT_GT(ranked[k].first, minPixels) << example << " series colour " << k;
@@ -365,6 +372,40 @@ TEST(ZkgraphOutput, TheBubbleChartExampleShowsItsBubblesInPngPdfAndJpeg)
 TEST(ZkgraphOutput, TheRadarChartExampleShowsItsPolygonsInPngPdfAndJpeg)
 {
     expectSeriesColours("radar", "RadarChart(", 2, 3000, true);
+}
+
+} // namespace
+
+namespace {
+
+// Stacked bars with depth: each series shows its front colour, and beside it the colour of its
+// side faces (darkened by a quarter); the top of the stacks shows the top faces (darkened by
+// 0.13). The PDF shows the same colours where the PNG does.
+TEST(ZkgraphOutput, TheBarsWithDepthExampleShowsTheFacesInTheirShadedColours)
+{
+    expectSeriesColours("bar3d", "BarChart(stacked+label+shadow;60;;40)", 2, 640 * 480 / 50, true);
+    DrawingFolder folder;
+    std::ifstream file(fs::path(ZK_SOURCE_DIR) / "examples" / "bar3d.zkg", std::ios::binary);
+    std::string const script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(folder.draw("bar3d.zkg", script).status, kExitOk);
+    auto const ranked = rankedColours(decoded(folder / "bar3d.png"));
+    ASSERT_GE(ranked.size(), 2u);
+    auto pixelsNear = [&](std::array<int, 3> const& front, double factor) {
+        std::size_t n = 0;
+        for (auto const& [count, colour] : ranked) {
+            bool close = true;
+            for (int j = 0; j < 3; ++j)
+                close = close && std::abs(colour[j] - front[j] * (1.0 - factor)) <= 2.0;
+            n += close ? count : 0;
+        }
+        return n;
+    };
+    std::size_t tops = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_GT(pixelsNear(ranked[k].second, 0.25), 1000u) << "side faces of colour " << k;
+        tops += pixelsNear(ranked[k].second, 0.13);
+    }
+    EXPECT_GT(tops, 500u) << "top faces";
 }
 
 } // namespace
