@@ -368,8 +368,11 @@ void zkDeviceQuartz_OLD::encodeBitmapsAhead()
                     zkplatform::ImageEncoding::start(*mRendered, exporterOf(kSlots[i].formatID), streamOptions(kSlots[i].formatID));
         mFilesAhead.resize(mTargets.size());
         for (std::size_t i = 0; i < mTargets.size(); ++i) {
+            // A clipboard target is no file: look at its kind before treating it as one.
+            if (mTargets[i]->getTargetID() != zkExternal::kFile)
+                continue;
             auto const* file = static_cast<const zkWriteFile_MAC*>(mTargets[i]);
-            if (mTargets[i]->getTargetID() == zkExternal::kFile && file->getFormatID() != zkImage_OLD::kPDF)
+            if (file->getFormatID() != zkImage_OLD::kPDF)
                 mFilesAhead[i] = file->encodeAhead(*mRendered);
         }
     } catch (const std::exception&) {
