@@ -67,7 +67,7 @@ zkBasicPaint::zkBasicPaint() : mClassName(classNameText()), mPatternIndex(kNoPat
 zkBasicPaint::zkBasicPaint(const zkColor_OLD* color) : zkBasicPaint() { set(color); }
 
 zkBasicPaint::zkBasicPaint(const zkBasicPaint* other)
-    : zkPaint_OLD(other ? other->getShadow() : zkGRAPH::zkFilterDropShadow_OLD()),
+    : zkPaint_OLD(static_cast<const zkPaint_OLD*>(other)),
       mClassName(classNameText()), mPatternIndex(kNoPattern)
 {
     set(other);

@@ -26,7 +26,7 @@ zkGradientPaint::zkGradientPaint()
 }
 
 zkGradientPaint::zkGradientPaint(const zkGradientPaint* other)
-    : zkPaint_OLD(other ? other->getShadow() : zkGRAPH::zkFilterDropShadow_OLD()),
+    : zkPaint_OLD(static_cast<const zkPaint_OLD*>(other)),
       mClassName(kClassName), mPatternIndex(0), mSpread(kPad), mUseGammaCorrection(false)
 {
 }

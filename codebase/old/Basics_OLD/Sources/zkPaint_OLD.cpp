@@ -10,17 +10,27 @@ std::wstring const& classNameText()
 
 } // namespace
 
+const zkGRAPH::zkFilterDropShadow_OLD& zkPaint_OLD::noShadow()
+{
+    static const zkGRAPH::zkFilterDropShadow_OLD shadow;
+    return shadow;
+}
+
 zkPaint_OLD::zkPaint_OLD() : mClassName(classNameText()) {}
 
-zkPaint_OLD::zkPaint_OLD(const zkGRAPH::zkFilterDropShadow_OLD& shadow)
-    : mClassName(classNameText()), mShadow(shadow)
+zkPaint_OLD::zkPaint_OLD(const zkPaint_OLD* other)
+    : mClassName(classNameText()),
+      mShadow(other && other->mShadow ? std::make_unique<zkGRAPH::zkFilterDropShadow_OLD>(*other->mShadow)
+                                      : nullptr)
 {
 }
 
 void zkPaint_OLD::setShadow(const zkGRAPH::zkColor& color, const zkGRAPH::zkPoint2D& offsets,
                             double blur)
 {
-    mShadow.setColor(color);
-    mShadow.setOffsets(offsets);
-    mShadow.setBlur(blur);
+    if (!mShadow)
+        mShadow = std::make_unique<zkGRAPH::zkFilterDropShadow_OLD>();
+    mShadow->setColor(color);
+    mShadow->setOffsets(offsets);
+    mShadow->setBlur(blur);
 }

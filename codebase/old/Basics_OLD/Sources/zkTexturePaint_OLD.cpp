@@ -35,7 +35,7 @@ zkTexturePaint_OLD::zkTexturePaint_OLD(zkAssign* statement) : mClassName(kClassN
 }
 
 zkTexturePaint_OLD::zkTexturePaint_OLD(const zkTexturePaint_OLD* other)
-    : zkPaint_OLD(other ? other->getShadow() : zkGRAPH::zkFilterDropShadow_OLD()),
+    : zkPaint_OLD(static_cast<const zkPaint_OLD*>(other)),
       mClassName(kClassName)
 {
     init();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 
 #include "zkBasicPaint.h"
+#include "zkLinearGradient.h"
+#include "zkTexturePaint_OLD.h"
 #include "zkColor_OLD.h"
 #include "zkError.h"
 #include "zkPaint_v3.h"
@@ -134,6 +139,39 @@ TEST(zkBasicPaint, CopyKeepsTheDropShadow)
     zkBasicPaint copy(&paint);
     EXPECT_TRUE(copy.getShadow() == paint.getShadow());
     EXPECT_TRUE(copy.getShadow().hasShadow());
+}
+
+// Paints without a shadow of their own share the default one: a shadow set on one paint,
+// its copy or a fresh paint reaches no other, of any kind.
+TEST(zkBasicPaint, AShadowSetOnOnePaintReachesNoOther)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<zkPaint_OLD>(const zkPaint_OLD*)> copy;
+    } const cases[] = {
+        {"basic", [](const zkPaint_OLD* p) { return std::make_unique<zkBasicPaint>(static_cast<const zkBasicPaint*>(p)); }},
+        {"linear gradient",
+         [](const zkPaint_OLD* p) { return std::make_unique<zkLinearGradient>(static_cast<const zkLinearGradient*>(p)); }},
+        {"texture",
+         [](const zkPaint_OLD* p) { return std::make_unique<zkTexturePaint_OLD>(static_cast<const zkTexturePaint_OLD*>(p)); }},
+    };
+    zkGRAPH::zkColor const grey(0.5, 0.5, 0.5, 1.0);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<zkPaint_OLD> const original = c.copy(nullptr);
+        std::unique_ptr<zkPaint_OLD> const copy = c.copy(original.get());
+        copy->setShadow(grey, zkGRAPH::zkPoint2D(2, 3), 4.0);
+        EXPECT_TRUE(copy->getShadow().hasShadow());
+        EXPECT_FALSE(original->getShadow().hasShadow());
+        EXPECT_FALSE(c.copy(nullptr)->getShadow().hasShadow());
+
+        original->setShadow(grey, zkGRAPH::zkPoint2D(-1, 1), 0.0);
+        std::unique_ptr<zkPaint_OLD> const second = c.copy(original.get());
+        EXPECT_TRUE(second->getShadow() == original->getShadow());
+        second->setShadow(grey, zkGRAPH::zkPoint2D(5, 5), 1.0);
+        EXPECT_DOUBLE_EQ(original->getShadow().getOffsetX(), -1.0);
+        EXPECT_DOUBLE_EQ(copy->getShadow().getOffsetX(), 2.0);
+    }
 }
 
 } // namespace
