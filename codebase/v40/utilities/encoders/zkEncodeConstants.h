@@ -20,7 +20,7 @@ public:
     // The line length that turns off line breaks in text encodings.
     static constexpr uint32_t kInsertNoLineBreaks = 0;
 
-    static long cBase64() { return kBase64; }
+    static constexpr long cBase64() { return kBase64; }
 };
 
 } // namespace zkGRAPH

@@ -36,12 +36,12 @@ public:
     static constexpr char const* kAlignYNames[kNumOfAlignTextYConst] = {"center", "top", "bottom",
                                                                        "baseline"};
 
-    static int32_t cCenter() { return kCenter; }
-    static int32_t cLeft() { return kLeft; }
-    static int32_t cRight() { return kRight; }
-    static int32_t cTop() { return kTop; }
-    static int32_t cBottom() { return kBottom; }
-    static int32_t cTextBaseline() { return kTextBaseline; }
+    static constexpr int32_t cCenter() { return kCenter; }
+    static constexpr int32_t cLeft() { return kLeft; }
+    static constexpr int32_t cRight() { return kRight; }
+    static constexpr int32_t cTop() { return kTop; }
+    static constexpr int32_t cBottom() { return kBottom; }
+    static constexpr int32_t cTextBaseline() { return kTextBaseline; }
 };
 
 } // namespace zkGRAPH

@@ -8,6 +8,7 @@
 #include "zkXMLConstants.h"
 #include "zkXMLGroupCore.h"
 #include "zkXMLGroupMetadata.h"
+#include "zkXMLGroupObjects.h"
 #include "zkXMLGroupScripts.h"
 #include "zkXMLGroupSettings.h"
 #include "zkXMLValue.h"
@@ -397,9 +398,9 @@ long zkXMLElement::getElementID(zkString_v3 const& name) const
     return zkXMLConstants::kElementNameUnknown;
 }
 
-// The group at level 0 answers for its elements. The groups of drawing objects and their
-// appearance have no class yet: their elements accept no attribute, evaluate nothing and
-// admit no child.
+// The group at level 0 answers for its elements; the drawing objects' router hands the
+// questions on by level 1. The groups without a class yet accept no attribute, evaluate
+// nothing and admit no child.
 long zkXMLElement::getAttributeID(zkString_v3 const& name) const
 {
     switch (mGroupPath[0]) {
@@ -411,6 +412,8 @@ long zkXMLElement::getAttributeID(zkString_v3 const& name) const
         return zkXMLGroupSettings::getAttributeID(mElementID, name);
     case kGroupScripts:
         return zkXMLGroupScripts::getAttributeID(mElementID, name);
+    case kGroupObjects:
+        return zkXMLGroupObjects::getAttributeID(getGroupPath(), mElementID, name);
     default:
         return zkXMLConstants::kAttributeNameUnknown;
     }
@@ -427,6 +430,8 @@ void zkXMLElement::evaluateValue(long attributeID, zkXMLValue& value) const
         return zkXMLGroupSettings::evaluateValue(mElementID, attributeID, value);
     case kGroupScripts:
         return zkXMLGroupScripts::evaluateValue(mElementID, attributeID, value);
+    case kGroupObjects:
+        return zkXMLGroupObjects::evaluateValue(getGroupPath(), mElementID, attributeID, value);
     default:
         return;
     }
@@ -443,6 +448,8 @@ long zkXMLElement::verifyChildElement(std::vector<long> const& childIDs) const
         return zkXMLGroupSettings::verifyChildElement(mElementID, childIDs);
     case kGroupScripts:
         return zkXMLGroupScripts::verifyChildElement(mElementID, childIDs);
+    case kGroupObjects:
+        return zkXMLGroupObjects::verifyChildElement(getGroupPath(), mElementID, childIDs);
     default:
         return zkErrorConstants::kXMLElementChildInvalid;
     }
@@ -465,8 +472,7 @@ zkString_v3 zkXMLElement::serialize(long target, long what, long depth, long ind
     writer.addOpenClass(out, path, __FILE__);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mElementID", mElementID);
-        writer.addVariable(out, "std::vector<tSInt>", "mGroupPath",
-                           std::vector<long>(mGroupPath, mGroupPath + kNumOfGroupLevels));
+        writer.addVariable(out, "std::vector<tSInt>", "mGroupPath", getGroupPath());
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -233,6 +233,12 @@ public:
     long findElementID(zkString_v3 const& name) const;
     long getElementID(zkString_v3 const& name) const;
 
+    // The element's groups, level 0 first.
+    std::vector<long> getGroupPath() const
+    {
+        return std::vector<long>(mGroupPath, mGroupPath + kNumOfGroupLevels);
+    }
+
     long getAttributeID(zkString_v3 const& name) const;
     void evaluateValue(long attributeID, zkXMLValue& value) const;
     long verifyChildElement(std::vector<long> const& childIDs) const;

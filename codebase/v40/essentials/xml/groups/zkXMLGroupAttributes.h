@@ -1,10 +1,14 @@
 #ifndef ZK_XML_GROUP_ATTRIBUTES_H
 #define ZK_XML_GROUP_ATTRIBUTES_H
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "zkString_v3.h"
+#include "zkErrorConstants.h"
 #include "zkXMLConstants.h"
+#include "zkXMLElement.h"
 
 namespace zkGRAPH {
 
@@ -29,6 +33,25 @@ inline long zkXMLFindAttributeID(std::initializer_list<zkXMLAttributePair> accep
         if (lower == zkString_v3(pair.name))
             return zkXMLConstants::kAttributeNameCaseMismatch;
     return zkXMLConstants::kAttributeNameUnknown;
+}
+
+inline bool zkXMLIsAmong(long id, std::initializer_list<long> ids)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The answer for the newest child (the last id) of an element that admits the children of
+// `once` at most once each and those of `many` any number of times.
+inline long zkXMLVerifyChild(std::vector<long> const& childIDs, std::initializer_list<long> once,
+                             std::initializer_list<long> many)
+{
+    long const child = childIDs.empty() ? zkXMLElement::kUndefined : childIDs.back();
+    if (zkXMLIsAmong(child, once))
+        return zkXMLElement::isUnique(childIDs) ? zkErrorConstants::kNoError
+                                                : zkErrorConstants::kXMLElementChildAmbiguous;
+    if (zkXMLIsAmong(child, many))
+        return zkErrorConstants::kNoError;
+    return zkErrorConstants::kXMLElementChildInvalid;
 }
 
 } // namespace zkGRAPH

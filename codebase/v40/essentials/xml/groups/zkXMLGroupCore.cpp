@@ -1,7 +1,5 @@
 #include "zkXMLGroupCore.h"
 
-#include <algorithm>
-
 #include "zkDrawing.h"
 #include "zkErrorConstants.h"
 #include "zkSession.h"
@@ -17,9 +15,15 @@ namespace {
 using E = zkXMLElement;
 using C = zkXMLConstants;
 
-bool isAmong(long id, std::initializer_list<long> ids)
+// A drawing and a layer hold any number of drawing objects; `once` are the parts of the
+// parent that stand at most once.
+long verifyDrawingObject(std::vector<long> const& childIDs, std::initializer_list<long> once)
 {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return zkXMLVerifyChild(childIDs, once,
+                            {E::kView2D, E::kGroup2D, E::kChart, E::kTable, E::kCalendar,
+                             E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kImage, E::kLine2D,
+                             E::kMarker2D, E::kPath2D, E::kPolygon2D, E::kPolyline2D, E::kRect2D,
+                             E::kText, E::kWedge2D, E::kSymbol});
 }
 
 } // namespace
@@ -74,29 +78,22 @@ void zkXMLGroupCore::evaluateValue(long elementID, long attributeID, zkXMLValue&
 
 long zkXMLGroupCore::verifyChildElement(long elementID, std::vector<long> const& childIDs)
 {
-    long const child = childIDs.empty() ? E::kUndefined : childIDs.back();
-    long const ambiguous = zkXMLElement::isUnique(childIDs)
-                               ? zkErrorConstants::kNoError
-                               : zkErrorConstants::kXMLElementChildAmbiguous;
     switch (elementID) {
     case E::kZKGRAPH:
-        if (isAmong(child, {E::kDrawing, E::kExports, E::kSettings, E::kScripts}))
-            return ambiguous;
-        break;
+        return zkXMLVerifyChild(
+            childIDs, {E::kDrawing, E::kExports, E::kSettings, E::kScripts, E::kMetadata}, {});
     case E::kDrawing:
-        if (isAmong(child, {E::kTooltips, E::kBackground, E::kAnimation, E::kStates, E::kEvents,
-                            E::kMetadata}))
-            return ambiguous;
-        if (isAmong(child, {E::kView2D, E::kGroup2D, E::kChart, E::kTable, E::kCalendar,
-                            E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kImage, E::kLine2D,
-                            E::kMarker2D, E::kPath2D, E::kPolygon2D, E::kPolyline2D, E::kRect2D,
-                            E::kText, E::kWedge2D}))
+        // Layers and symbol definitions stand only here, any number of them.
+        if (zkXMLIsAmong(childIDs.empty() ? E::kUndefined : childIDs.back(),
+                         {E::kLayer, E::kSymbolDef}))
             return zkErrorConstants::kNoError;
-        break;
+        return verifyDrawingObject(childIDs, {E::kTooltips, E::kBackground, E::kAnimation,
+                                              E::kStates, E::kEvents, E::kMetadata});
+    case E::kLayer:
+        return verifyDrawingObject(childIDs, {});
     default:
-        break;
+        return zkErrorConstants::kXMLElementChildInvalid;
     }
-    return zkErrorConstants::kXMLElementChildInvalid;
 }
 
 } // namespace zkGRAPH

@@ -188,18 +188,23 @@ TEST(zkXMLTree, DocumentErrors)
         {"<zkgraph/><![CDATA[x]]>", zkErrorConstants::kXMLCDATAOutsideRootElement, "10000: 1\n"},
         {"<zkgraph><drawing>", zkErrorConstants::kXMLElementClosingTagMissing,
          "10000: 1\n10004: </drawing>\n"},
-        {"<zkgraph><metadata/></zkgraph>", zkErrorConstants::kXMLElementChildInvalid,
-         "10000: 1\n10004: metadata zkgraph\n"},
-        {"<zkgraph><metadata></metadata></zkgraph>", zkErrorConstants::kXMLElementChildInvalid,
-         "10000: 1\n10004: <zkgraph> has an invalid child element: <metadata>\n"},
+        {"<zkgraph><rect/></zkgraph>", zkErrorConstants::kXMLElementChildInvalid,
+         "10000: 1\n10004: rect zkgraph\n"},
+        {"<zkgraph><rect></rect></zkgraph>", zkErrorConstants::kXMLElementChildInvalid,
+         "10000: 1\n10004: <zkgraph> has an invalid child element: <rect>\n"},
         {"<zkgraph><settings></settings><drawing></drawing><settings></settings></zkgraph>",
          zkErrorConstants::kXMLElementChildAmbiguous,
          "10000: 1\n10004: <zkgraph> has more than one child element: <settings> <drawing> "
          "<settings> \n"},
         {"<zkgraph><scripts><script_code/>\n<script_code/></scripts></zkgraph>",
          zkErrorConstants::kXMLElementChildInvalid, "10000: 2\n10004: script_code scripts\n"},
-        {"<zkgraph><drawing><layer/></drawing></zkgraph>",
-         zkErrorConstants::kXMLElementChildInvalid, "10000: 1\n10004: layer drawing\n"},
+        {"<zkgraph><drawing><group><group/></group></drawing></zkgraph>",
+         zkErrorConstants::kXMLElementChildInvalid, "10000: 1\n10004: group group\n"},
+        {"<zkgraph><drawing><layer><view><background></background><rect/>"
+         "<background></background></view></layer></drawing></zkgraph>",
+         zkErrorConstants::kXMLElementChildAmbiguous,
+         "10000: 1\n10004: <view> has more than one child element: <background> <rect> "
+         "<background> \n"},
         {"<zkgraph><drawing width=\"0.5\" resize=\"none\"/></zkgraph>", 0, ""},
     };
     for (auto const& c : cases) {

@@ -3,43 +3,36 @@
 #include <string>
 #include <vector>
 
-#include "zkErrorConstants.h"
-#include "../../zkMarkupValueTestSupport.h"
-#include "zkXMLConstants.h"
-#include "zkXMLElement.h"
+#include "zkLength.h"
+#include "zkXMLGroupTestSupport.h"
 
 using namespace zkGRAPH;
-using zkMarkupValueTest::failureOf;
-using zkMarkupValueTest::valueOf;
 using E = zkXMLElement;
-
-namespace {
-
-long const kOk = zkErrorConstants::kNoError;
-long const kInvalid = zkErrorConstants::kXMLElementChildInvalid;
-long const kAmbiguous = zkErrorConstants::kXMLElementChildAmbiguous;
-
-} // namespace
+using C = zkXMLConstants;
+using namespace zkXMLGroupTest;
 
 // The frame of a document: which children its elements admit, and how often.
 TEST(zkXMLGroups, DocumentChildRules)
 {
-    struct Case {
-        long parent;
-        std::vector<long> children; // the last one is the new child
-        long answer;
-    } const cases[] = {
+    expectChildren({
         {E::kZKGRAPH, {E::kSettings}, kOk},
         {E::kZKGRAPH, {E::kSettings, E::kDrawing, E::kSettings}, kAmbiguous},
         {E::kZKGRAPH, {E::kDrawing, E::kDrawing}, kAmbiguous},
         {E::kZKGRAPH, {E::kExports, E::kScripts}, kOk},
-        {E::kZKGRAPH, {E::kMetadata}, kInvalid},
+        {E::kZKGRAPH, {E::kMetadata}, kOk},
+        {E::kZKGRAPH, {E::kMetadata, E::kDrawing, E::kMetadata}, kAmbiguous},
+        {E::kZKGRAPH, {E::kLayer}, kInvalid},
         {E::kDrawing, {E::kMetadata, E::kMetadata}, kAmbiguous},
         {E::kDrawing, {E::kRect2D, E::kRect2D, E::kText}, kOk},
         {E::kDrawing, {E::kTooltips, E::kChart, E::kTooltips}, kAmbiguous},
-        {E::kDrawing, {E::kLayer}, kInvalid},
-        {E::kDrawing, {E::kSymbolDef}, kInvalid},
-        {E::kLayer, {E::kRect2D}, kInvalid},
+        {E::kDrawing, {E::kLayer, E::kRect2D, E::kLayer}, kOk},
+        {E::kDrawing, {E::kSymbolDef, E::kSymbolDef}, kOk},
+        {E::kDrawing, {E::kSymbol, E::kSymbol}, kOk},
+        {E::kDrawing, {E::kLabel}, kInvalid},
+        {E::kLayer, {E::kRect2D, E::kGroup2D, E::kSymbol, E::kRect2D}, kOk},
+        {E::kLayer, {E::kBackground}, kInvalid},
+        {E::kLayer, {E::kLayer}, kInvalid},
+        {E::kLayer, {E::kSymbolDef}, kInvalid},
         {E::kSettings, {E::kRect2D, E::kRect2D}, kOk},
         {E::kSettingsText, {E::kLayer}, kOk},
         {E::kMetadata, {E::kDictionary, E::kDictionary}, kOk},
@@ -49,89 +42,56 @@ TEST(zkXMLGroups, DocumentChildRules)
         {E::kScripts, {E::kScriptReference, E::kScriptCode, E::kScriptReference}, kOk},
         {E::kScripts, {E::kScriptCode, E::kScriptReference, E::kScriptCode}, kAmbiguous},
         {E::kScriptCode, {E::kScriptReference}, kInvalid},
-    };
-    for (auto const& c : cases)
-        EXPECT_EQ(zkXMLElement(c.parent).verifyChildElement(c.children), c.answer)
-            << zkString_v3(zkXMLElement::getName(c.parent)).getStringSTL() << " "
-            << c.children.size();
+    });
 }
 
 TEST(zkXMLGroups, DocumentAttributeNames)
 {
-    struct Case {
-        long element;
-        char const* name;
-        long id;
-    } const cases[] = {
-        {E::kDrawing, "width", zkXMLConstants::kAttrConstWidth},
-        {E::kDrawing, "Width", zkXMLConstants::kAttributeNameCaseMismatch},
-        {E::kDrawing, "size", zkXMLConstants::kAttributeNameUnknown},
-        {E::kDrawing, "id", zkXMLConstants::kAttrConstID},
-        {E::kZKGRAPH, "xmlns", zkXMLConstants::kAttrConstXMLNamespace},
-        {E::kXMLDeclaration, "encoding", zkXMLConstants::kAttrConstXMLEncoding},
-        {E::kLayer, "id", zkXMLConstants::kAttributeNameUnknown},
-        {E::kSettingsText, "size", zkXMLConstants::kAttributeNameUnknown},
-        {E::kProperty, "id", zkXMLConstants::kAttrConstID},
-        {E::kScriptReference, "href", zkXMLConstants::kAttrConstHRef},
-        {E::kScriptReference, "url", zkXMLConstants::kAttributeNameUnknown},
-        {E::kScriptReference, "ENABLED", zkXMLConstants::kAttributeNameCaseMismatch},
-        {E::kScriptCode, "id", zkXMLConstants::kAttributeNameUnknown},
-    };
-    for (auto const& c : cases)
-        EXPECT_EQ(zkXMLElement(c.element).getAttributeID(zkString_v3(c.name)), c.id) << c.name;
+    expectNames({
+        {E::kDrawing, "width", C::kAttrConstWidth},
+        {E::kDrawing, "Width", C::kAttributeNameCaseMismatch},
+        {E::kDrawing, "size", C::kAttributeNameUnknown},
+        {E::kDrawing, "id", C::kAttrConstID},
+        {E::kZKGRAPH, "xmlns", C::kAttrConstXMLNamespace},
+        {E::kXMLDeclaration, "encoding", C::kAttrConstXMLEncoding},
+        {E::kLayer, "id", C::kAttributeNameUnknown},
+        {E::kSettingsText, "size", C::kAttributeNameUnknown},
+        {E::kProperty, "id", C::kAttrConstID},
+        {E::kScriptReference, "href", C::kAttrConstHRef},
+        {E::kScriptReference, "url", C::kAttributeNameUnknown},
+        {E::kScriptReference, "ENABLED", C::kAttributeNameCaseMismatch},
+        {E::kScriptCode, "id", C::kAttributeNameUnknown},
+    });
 }
 
 TEST(zkXMLGroups, DocumentAttributeValues)
 {
-    struct Case {
-        long element;
-        long attribute;
-        char const* raw;
-        bool silent;
-        double result; // the keyword index, the number or the length in points
-        long errorID;
-    } const cases[] = {
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLEncoding, "UTF-8 ", false, 0, 0},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLEncoding, "utf8", false, 1, 0},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLEncoding, "utf-16", true, 0, 0},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLEncoding, "utf-16", false, 0,
-         zkErrorConstants::kXMLAttributeValueInvalid},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLVersion, "1.1", false, 1.1, 0},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLVersion, "2.0", true, 1.1, 0},
-        {E::kXMLDeclaration, zkXMLConstants::kAttrConstXMLVersion, "2.0", false, 0,
-         zkErrorConstants::kIndexOutOfRange},
-        {E::kZKGRAPH, zkXMLConstants::kAttrConstXMLNamespace,
-         "HTTP://www.zkgraph.example/dtd/zkgraph40.dtd", false, 0, 0},
-        {E::kZKGRAPH, zkXMLConstants::kAttrConstXMLNamespace, "urn:other", false, 0,
-         zkErrorConstants::kXMLAttributeValueInvalid},
-        {E::kDrawing, zkXMLConstants::kAttrConstResize, "Proportional", false, 4, 0},
-        {E::kDrawing, zkXMLConstants::kAttrConstWidth, "0.5", true, 1, 0},
-        {E::kDrawing, zkXMLConstants::kAttrConstHeight, "", false, 100, 0},
-        {E::kDrawing, zkXMLConstants::kAttrConstHeight, "300in", false, 0,
-         zkErrorConstants::kIndexOutOfRange},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(std::string(c.raw) + (c.silent ? " silent" : " strict"));
-        zkXMLValue value = valueOf(c.raw, c.silent);
-        auto const failure =
-            failureOf([&] { zkXMLElement(c.element).evaluateValue(c.attribute, value); });
-        EXPECT_EQ(failure.errorID, c.errorID);
-        if (c.errorID != 0)
-            continue;
-        if (c.attribute == zkXMLConstants::kAttrConstWidth ||
-            c.attribute == zkXMLConstants::kAttrConstHeight)
-            EXPECT_DOUBLE_EQ(value.getLength().getLength(), c.result);
-        else if (c.attribute == zkXMLConstants::kAttrConstXMLVersion)
-            EXPECT_DOUBLE_EQ(value.getRealValue(), c.result);
-        else
-            EXPECT_EQ(value.getSIntValue(), c.result);
-    }
+    long const number = zkLength::kUnitNumber;
+    expectValues({
+        {E::kXMLDeclaration, C::kAttrConstXMLEncoding, "UTF-8 ", false, Kind::Keyword, 0, 0, 0},
+        {E::kXMLDeclaration, C::kAttrConstXMLEncoding, "utf8", false, Kind::Keyword, 1, 0, 0},
+        {E::kXMLDeclaration, C::kAttrConstXMLEncoding, "utf-16", true, Kind::Keyword, 0, 0, 0},
+        {E::kXMLDeclaration, C::kAttrConstXMLEncoding, "utf-16", false, Kind::Keyword, 0, 0,
+         kNoKeyword},
+        {E::kXMLDeclaration, C::kAttrConstXMLVersion, "1.1", false, Kind::Real, 1.1, 0, 0},
+        {E::kXMLDeclaration, C::kAttrConstXMLVersion, "2.0", true, Kind::Real, 1.1, 0, 0},
+        {E::kXMLDeclaration, C::kAttrConstXMLVersion, "2.0", false, Kind::Real, 0, 0,
+         kOutOfRange},
+        {E::kZKGRAPH, C::kAttrConstXMLNamespace, "HTTP://www.zkgraph.example/dtd/zkgraph40.dtd",
+         false, Kind::Keyword, 0, 0, 0},
+        {E::kZKGRAPH, C::kAttrConstXMLNamespace, "urn:other", false, Kind::Keyword, 0, 0,
+         kNoKeyword},
+        {E::kDrawing, C::kAttrConstResize, "Proportional", false, Kind::Keyword, 4, 0, 0},
+        {E::kDrawing, C::kAttrConstWidth, "0.5", true, Kind::Length, 1, number, 0},
+        {E::kDrawing, C::kAttrConstHeight, "", false, Kind::Length, 100, number, 0},
+        {E::kDrawing, C::kAttrConstHeight, "300in", false, Kind::Length, 0, 0, kOutOfRange},
+    });
 
     // "id" on "drawing" is not evaluated: no typed text.
     zkXMLValue id = valueOf("d1", false);
-    zkXMLElement(E::kDrawing).evaluateValue(zkXMLConstants::kAttrConstID, id);
+    zkXMLElement(E::kDrawing).evaluateValue(C::kAttrConstID, id);
     EXPECT_EQ(failureOf([&] { id.getString(); }).errorID, zkErrorConstants::kNullPointer);
     zkXMLValue enabled = valueOf("maybe", true);
-    zkXMLElement(E::kScriptReference).evaluateValue(zkXMLConstants::kAttrConstEnabled, enabled);
+    zkXMLElement(E::kScriptReference).evaluateValue(C::kAttrConstEnabled, enabled);
     EXPECT_TRUE(enabled.getBoolValue());
 }
