@@ -6,17 +6,20 @@
 #include "zkXMLGroupBackground.h"
 #include "zkXMLGroupContainers.h"
 #include "zkXMLGroupImage.h"
+#include "zkXMLGroupShapes.h"
 #include "zkXMLGroupSymbol.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (shapes, texts, markers, clipping, and the
+// The level-1 groups without rules of their own (texts, markers, clipping, and the
 // charts, tables and calendars) accept no attribute and admit no child.
 
 long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long elementID,
                                        zkString_v3 const& name)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupShapes:
+        return zkXMLGroupShapes::getAttributeID(elementID, name);
     case zkXMLElement::kGroupBackground:
         return zkXMLGroupBackground::getAttributeID(elementID, name);
     case zkXMLElement::kGroupContainers:
@@ -34,6 +37,8 @@ void zkXMLGroupObjects::evaluateValue(std::vector<long> const& groupPath, long e
                                       long attributeID, zkXMLValue& value)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupShapes:
+        return zkXMLGroupShapes::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupBackground:
         return zkXMLGroupBackground::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupContainers:
@@ -51,6 +56,8 @@ long zkXMLGroupObjects::verifyChildElement(std::vector<long> const& groupPath, l
                                            std::vector<long> const& childIDs)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupShapes:
+        return zkXMLGroupShapes::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupBackground:
         return zkXMLGroupBackground::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupContainers:
