@@ -6,6 +6,7 @@
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLConstants.h"
+#include "zkXMLGroupAppearance.h"
 #include "zkXMLGroupCore.h"
 #include "zkXMLGroupMetadata.h"
 #include "zkXMLGroupObjects.h"
@@ -398,8 +399,8 @@ long zkXMLElement::getElementID(zkString_v3 const& name) const
     return zkXMLConstants::kElementNameUnknown;
 }
 
-// The group at level 0 answers for its elements; the drawing objects' router hands the
-// questions on by level 1. The groups without a class yet accept no attribute, evaluate
+// The group at level 0 answers for its elements; the routers of the drawing objects and
+// their appearance hand the questions on by level 1. The groups without a class yet accept no attribute, evaluate
 // nothing and admit no child.
 long zkXMLElement::getAttributeID(zkString_v3 const& name) const
 {
@@ -414,6 +415,8 @@ long zkXMLElement::getAttributeID(zkString_v3 const& name) const
         return zkXMLGroupScripts::getAttributeID(mElementID, name);
     case kGroupObjects:
         return zkXMLGroupObjects::getAttributeID(getGroupPath(), mElementID, name);
+    case kGroupAppearance:
+        return zkXMLGroupAppearance::getAttributeID(getGroupPath(), mElementID, name);
     default:
         return zkXMLConstants::kAttributeNameUnknown;
     }
@@ -432,6 +435,8 @@ void zkXMLElement::evaluateValue(long attributeID, zkXMLValue& value) const
         return zkXMLGroupScripts::evaluateValue(mElementID, attributeID, value);
     case kGroupObjects:
         return zkXMLGroupObjects::evaluateValue(getGroupPath(), mElementID, attributeID, value);
+    case kGroupAppearance:
+        return zkXMLGroupAppearance::evaluateValue(getGroupPath(), mElementID, attributeID, value);
     default:
         return;
     }
@@ -450,6 +455,8 @@ long zkXMLElement::verifyChildElement(std::vector<long> const& childIDs) const
         return zkXMLGroupScripts::verifyChildElement(mElementID, childIDs);
     case kGroupObjects:
         return zkXMLGroupObjects::verifyChildElement(getGroupPath(), mElementID, childIDs);
+    case kGroupAppearance:
+        return zkXMLGroupAppearance::verifyChildElement(getGroupPath(), mElementID, childIDs);
     default:
         return zkErrorConstants::kXMLElementChildInvalid;
     }

@@ -4,6 +4,7 @@
 #include "zkXMLConstants.h"
 #include "zkXMLElement.h"
 #include "zkXMLGroupBackground.h"
+#include "zkXMLGroupClipping.h"
 #include "zkXMLGroupContainers.h"
 #include "zkXMLGroupImage.h"
 #include "zkXMLGroupShapes.h"
@@ -11,7 +12,7 @@
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (texts, markers, clipping, and the
+// The level-1 groups without rules of their own (texts, markers, and the
 // charts, tables and calendars) accept no attribute and admit no child.
 
 long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long elementID,
@@ -24,6 +25,8 @@ long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long 
         return zkXMLGroupBackground::getAttributeID(elementID, name);
     case zkXMLElement::kGroupContainers:
         return zkXMLGroupContainers::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupClipping:
+        return zkXMLGroupClipping::getAttributeID(elementID, name);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::getAttributeID(elementID, name);
     case zkXMLElement::kGroupSymbol:
@@ -43,6 +46,8 @@ void zkXMLGroupObjects::evaluateValue(std::vector<long> const& groupPath, long e
         return zkXMLGroupBackground::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupContainers:
         return zkXMLGroupContainers::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupClipping:
+        return zkXMLGroupClipping::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupSymbol:
@@ -62,6 +67,8 @@ long zkXMLGroupObjects::verifyChildElement(std::vector<long> const& groupPath, l
         return zkXMLGroupBackground::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupContainers:
         return zkXMLGroupContainers::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupClipping:
+        return zkXMLGroupClipping::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupSymbol:

@@ -1,0 +1,53 @@
+#include "zkXMLGroupAppearance.h"
+
+#include "zkErrorConstants.h"
+#include "zkXMLConstants.h"
+#include "zkXMLElement.h"
+#include "zkXMLGroupFills.h"
+#include "zkXMLGroupLines.h"
+
+namespace zkGRAPH {
+
+// The level-1 groups without rules of their own (paints, strokes and effects) accept no
+// attribute and admit no child.
+
+long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, long elementID,
+                                          zkString_v3 const& name)
+{
+    switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupFills:
+        return zkXMLGroupFills::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupLines:
+        return zkXMLGroupLines::getAttributeID(elementID, name);
+    default:
+        return zkXMLConstants::kAttributeNameUnknown;
+    }
+}
+
+void zkXMLGroupAppearance::evaluateValue(std::vector<long> const& groupPath, long elementID,
+                                         long attributeID, zkXMLValue& value)
+{
+    switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupFills:
+        return zkXMLGroupFills::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupLines:
+        return zkXMLGroupLines::evaluateValue(elementID, attributeID, value);
+    default:
+        return;
+    }
+}
+
+long zkXMLGroupAppearance::verifyChildElement(std::vector<long> const& groupPath, long elementID,
+                                              std::vector<long> const& childIDs)
+{
+    switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupFills:
+        return zkXMLGroupFills::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupLines:
+        return zkXMLGroupLines::verifyChildElement(elementID, childIDs);
+    default:
+        return zkErrorConstants::kXMLElementChildInvalid;
+    }
+}
+
+} // namespace zkGRAPH
