@@ -5,10 +5,11 @@
 #include "zkXMLElement.h"
 #include "zkXMLGroupFills.h"
 #include "zkXMLGroupLines.h"
+#include "zkXMLGroupStrokes.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (paints, strokes and effects) accept no
+// The level-1 groups without rules of their own (paints and effects) accept no
 // attribute and admit no child.
 
 long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, long elementID,
@@ -19,6 +20,8 @@ long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, lo
         return zkXMLGroupFills::getAttributeID(elementID, name);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupStrokes:
+        return zkXMLGroupStrokes::getAttributeID(elementID, name);
     default:
         return zkXMLConstants::kAttributeNameUnknown;
     }
@@ -32,6 +35,8 @@ void zkXMLGroupAppearance::evaluateValue(std::vector<long> const& groupPath, lon
         return zkXMLGroupFills::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupStrokes:
+        return zkXMLGroupStrokes::evaluateValue(elementID, attributeID, value);
     default:
         return;
     }
@@ -45,6 +50,8 @@ long zkXMLGroupAppearance::verifyChildElement(std::vector<long> const& groupPath
         return zkXMLGroupFills::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupStrokes:
+        return zkXMLGroupStrokes::verifyChildElement(elementID, childIDs);
     default:
         return zkErrorConstants::kXMLElementChildInvalid;
     }
