@@ -5,11 +5,12 @@
 #include "zkXMLElement.h"
 #include "zkXMLGroupFills.h"
 #include "zkXMLGroupLines.h"
+#include "zkXMLGroupPaints.h"
 #include "zkXMLGroupStrokes.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (paints and effects) accept no
+// The level-1 groups without rules of their own (effects) accept no
 // attribute and admit no child.
 
 long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, long elementID,
@@ -20,6 +21,8 @@ long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, lo
         return zkXMLGroupFills::getAttributeID(elementID, name);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupPaints:
+        return zkXMLGroupPaints::getAttributeID(elementID, name);
     case zkXMLElement::kGroupStrokes:
         return zkXMLGroupStrokes::getAttributeID(elementID, name);
     default:
@@ -35,6 +38,8 @@ void zkXMLGroupAppearance::evaluateValue(std::vector<long> const& groupPath, lon
         return zkXMLGroupFills::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupPaints:
+        return zkXMLGroupPaints::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupStrokes:
         return zkXMLGroupStrokes::evaluateValue(elementID, attributeID, value);
     default:
@@ -50,6 +55,8 @@ long zkXMLGroupAppearance::verifyChildElement(std::vector<long> const& groupPath
         return zkXMLGroupFills::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupLines:
         return zkXMLGroupLines::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupPaints:
+        return zkXMLGroupPaints::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupStrokes:
         return zkXMLGroupStrokes::verifyChildElement(elementID, childIDs);
     default:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "zkColor.h"
+#include "zkLength.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -35,6 +37,19 @@ public:
         "white",  "gray10", "gray20", "gray30", "gray40", "gray50",
         "gray60", "gray70", "gray80", "gray90", "black"};
     static constexpr int32_t kPatternDefault = kGray50;
+
+    static constexpr double kOriginXValueDefault = 0.5;
+    static constexpr double kOriginXValueMin = -100000.0;
+    static constexpr double kOriginXValueMax = 100000.0;
+    static constexpr long kOriginXTypeDefault = zkLength::kUnitNumber;
+    static constexpr double kOriginYValueDefault = 0.5;
+    static constexpr double kOriginYValueMin = -100000.0;
+    static constexpr double kOriginYValueMax = 100000.0;
+    static constexpr long kOriginYTypeDefault = zkLength::kUnitNumber;
+    static constexpr long kBackColorDefault = zkColor::kWhite;
+    static constexpr long kForeColorDefault = zkColor::kBlack;
+    static constexpr double kBackOpacityDefault = 1.0;
+    static constexpr double kForeOpacityDefault = 1.0;
 
     // Predefined pattern n (1 to 64) at index n - 1, its top row first.
     static constexpr uint8_t kPredefinedPatterns[kNumOfPredefinedPatterns]
