@@ -61,14 +61,16 @@ long zkXMLGroupContainers::verifyChildElement(long elementID, std::vector<long> 
                                  E::kTooltips, E::kMetadata},
                                 {E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kImage, E::kLine2D,
                                  E::kMarker2D, E::kPath2D, E::kPolygon2D, E::kPolyline2D,
-                                 E::kRect2D, E::kWedge2D, E::kText, E::kView2D, E::kSymbol});
+                                 E::kRect2D, E::kWedge2D, E::kText, E::kTextFlow, E::kTextPath,
+                                 E::kTextShape, E::kView2D, E::kSymbol});
     if (elementID == E::kGroup2D)
         return zkXMLVerifyChild(childIDs,
                                 {E::kFill, E::kStroke, E::kEffects, E::kAnimation, E::kClipping,
                                  E::kStates, E::kEvents, E::kMetadata},
                                 {E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kImage, E::kLine2D,
                                  E::kMarker2D, E::kPath2D, E::kPolygon2D, E::kPolyline2D,
-                                 E::kRect2D, E::kWedge2D, E::kText, E::kView2D, E::kSymbol});
+                                 E::kRect2D, E::kWedge2D, E::kText, E::kTextFlow, E::kTextPath,
+                                 E::kTextShape, E::kView2D, E::kSymbol});
     return zkErrorConstants::kXMLElementChildInvalid;
 }
 

@@ -23,7 +23,8 @@ long verifyDrawingObject(std::vector<long> const& childIDs, std::initializer_lis
                             {E::kView2D, E::kGroup2D, E::kChart, E::kTable, E::kCalendar,
                              E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kImage, E::kLine2D,
                              E::kMarker2D, E::kPath2D, E::kPolygon2D, E::kPolyline2D, E::kRect2D,
-                             E::kText, E::kWedge2D, E::kSymbol});
+                             E::kText, E::kTextFlow, E::kTextPath, E::kTextShape, E::kWedge2D,
+                             E::kSymbol});
 }
 
 } // namespace

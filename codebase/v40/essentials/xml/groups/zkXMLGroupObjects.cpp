@@ -9,10 +9,11 @@
 #include "zkXMLGroupImage.h"
 #include "zkXMLGroupShapes.h"
 #include "zkXMLGroupSymbol.h"
+#include "zkXMLGroupTexts.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (texts, markers, and the
+// The level-1 groups without rules of their own (markers and marker shapes, and the
 // charts, tables and calendars) accept no attribute and admit no child.
 
 long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long elementID,
@@ -31,6 +32,9 @@ long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long 
         return zkXMLGroupImage::getAttributeID(elementID, name);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupText:
+    case zkXMLElement::kGroupLabel:
+        return zkXMLGroupTexts::getAttributeID(elementID, name);
     default:
         return zkXMLConstants::kAttributeNameUnknown;
     }
@@ -52,6 +56,9 @@ void zkXMLGroupObjects::evaluateValue(std::vector<long> const& groupPath, long e
         return zkXMLGroupImage::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupText:
+    case zkXMLElement::kGroupLabel:
+        return zkXMLGroupTexts::evaluateValue(elementID, attributeID, value);
     default:
         return;
     }
@@ -73,6 +80,9 @@ long zkXMLGroupObjects::verifyChildElement(std::vector<long> const& groupPath, l
         return zkXMLGroupImage::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupText:
+    case zkXMLElement::kGroupLabel:
+        return zkXMLGroupTexts::verifyChildElement(elementID, childIDs);
     default:
         return zkErrorConstants::kXMLElementChildInvalid;
     }

@@ -75,7 +75,7 @@ long zkXMLGroupSymbol::verifyChildElement(long elementID, std::vector<long> cons
                                  E::kEvents, E::kMetadata},
                                 {E::kArc2D, E::kCircle2D, E::kEllipse2D, E::kLine2D, E::kPath2D,
                                  E::kPolygon2D, E::kPolyline2D, E::kRect2D, E::kWedge2D,
-                                 E::kText});
+                                 E::kText, E::kTextFlow, E::kTextPath, E::kTextShape});
     return zkErrorConstants::kXMLElementChildInvalid;
 }
 

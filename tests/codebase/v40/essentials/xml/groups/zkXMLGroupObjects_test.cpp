@@ -92,7 +92,6 @@ TEST(zkXMLGroupObjects, ContainerAndBackgroundAttributes)
         {E::kBackground, "roundings", C::kAttributeNameUnknown},
         {E::kConnector, "id", C::kAttributeNameUnknown},
         {E::kBorderBar, "id", C::kAttributeNameUnknown},
-        {E::kLabel, "id", C::kAttributeNameUnknown},
         {E::kChart, "id", C::kAttributeNameUnknown},
     });
     expectValues({

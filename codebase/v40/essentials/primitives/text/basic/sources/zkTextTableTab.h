@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "zkLength.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -20,6 +21,9 @@ public:
     static constexpr char const* kAlignNames[kNumOfAlignConst] = {"left", "center", "right",
                                                                   "decimal"};
     static constexpr int32_t kAlignDefault = kAlignLeft;
+
+    static constexpr double kPositionLengthDefault = 0.0;
+    static constexpr long kPositionTypeDefault = zkLength::kUnitNumber;
 
     zkTextTableTab() = delete;
 

@@ -12,6 +12,9 @@ namespace zkGRAPH {
 // geometry of the element come with the drawing objects.
 class zkObjTextElement_ABC {
 public:
+    static constexpr double kSpaceYLengthDefault = 0.0;
+    static constexpr long kSpaceYTypeDefault = zkLength::kUnitNumber;
+
     virtual ~zkObjTextElement_ABC();
 
     virtual double getHeight() const = 0;

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "zkAlignment2D.h"
+#include "zkLength.h"
 #include "zkObjTextElement_ABC.h"
 
 namespace zkGRAPH {
@@ -12,6 +14,22 @@ namespace zkGRAPH {
 // the geometry of the object come with the drawing objects.
 class zkObjText {
 public:
+    static constexpr double kXLengthDefault = 0.0;
+    static constexpr long kXTypeDefault = zkLength::kUnitNumber;
+    static constexpr double kYLengthDefault = 0.0;
+    static constexpr long kYTypeDefault = zkLength::kUnitNumber;
+    // Automatic: as wide as the text.
+    static constexpr double kWidthLengthDefault = -1.0;
+    static constexpr double kWidthLengthMin = 0.0;
+    static constexpr double kWidthLengthMax = 14400.0;
+    static constexpr long kWidthTypeDefault = zkLength::kAutomatic;
+    static constexpr double kHeightLengthDefault = 1.0;
+    static constexpr double kHeightLengthMin = 0.0;
+    static constexpr double kHeightLengthMax = 14400.0;
+    static constexpr long kHeightTypeDefault = zkLength::kUnitPercent;
+    static constexpr int32_t kAlignXDefault = zkAlignment2D::cLeft();
+    static constexpr int32_t kAlignYDefault = zkAlignment2D::cTop();
+
     zkObjText();
     zkObjText(zkObjText const&) = delete;
     zkObjText& operator=(zkObjText const&) = delete;
