@@ -7,13 +7,14 @@
 #include "zkXMLGroupClipping.h"
 #include "zkXMLGroupContainers.h"
 #include "zkXMLGroupImage.h"
+#include "zkXMLGroupMarkerShapes.h"
 #include "zkXMLGroupShapes.h"
 #include "zkXMLGroupSymbol.h"
 #include "zkXMLGroupTexts.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (markers and marker shapes, and the
+// The level-1 groups without rules of their own (markers, and the
 // charts, tables and calendars) accept no attribute and admit no child.
 
 long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long elementID,
@@ -30,6 +31,8 @@ long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long 
         return zkXMLGroupClipping::getAttributeID(elementID, name);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupMarkerShapes:
+        return zkXMLGroupMarkerShapes::getAttributeID(elementID, name);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::getAttributeID(elementID, name);
     case zkXMLElement::kGroupText:
@@ -54,6 +57,8 @@ void zkXMLGroupObjects::evaluateValue(std::vector<long> const& groupPath, long e
         return zkXMLGroupClipping::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupMarkerShapes:
+        return zkXMLGroupMarkerShapes::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupText:
@@ -78,6 +83,8 @@ long zkXMLGroupObjects::verifyChildElement(std::vector<long> const& groupPath, l
         return zkXMLGroupClipping::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupImage:
         return zkXMLGroupImage::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupMarkerShapes:
+        return zkXMLGroupMarkerShapes::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupText:
