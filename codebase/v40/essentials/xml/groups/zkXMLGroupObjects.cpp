@@ -8,14 +8,15 @@
 #include "zkXMLGroupContainers.h"
 #include "zkXMLGroupImage.h"
 #include "zkXMLGroupMarkerShapes.h"
+#include "zkXMLGroupMarkers.h"
 #include "zkXMLGroupShapes.h"
 #include "zkXMLGroupSymbol.h"
 #include "zkXMLGroupTexts.h"
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (markers, and the
-// charts, tables and calendars) accept no attribute and admit no child.
+// The level-1 groups without rules of their own (the charts, tables and calendars) accept no
+// attribute and admit no child.
 
 long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long elementID,
                                        zkString_v3 const& name)
@@ -33,6 +34,8 @@ long zkXMLGroupObjects::getAttributeID(std::vector<long> const& groupPath, long 
         return zkXMLGroupImage::getAttributeID(elementID, name);
     case zkXMLElement::kGroupMarkerShapes:
         return zkXMLGroupMarkerShapes::getAttributeID(elementID, name);
+    case zkXMLElement::kGroupMarkers:
+        return zkXMLGroupMarkers::getAttributeID(elementID, name);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::getAttributeID(elementID, name);
     case zkXMLElement::kGroupText:
@@ -59,6 +62,8 @@ void zkXMLGroupObjects::evaluateValue(std::vector<long> const& groupPath, long e
         return zkXMLGroupImage::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupMarkerShapes:
         return zkXMLGroupMarkerShapes::evaluateValue(elementID, attributeID, value);
+    case zkXMLElement::kGroupMarkers:
+        return zkXMLGroupMarkers::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupText:
@@ -85,6 +90,8 @@ long zkXMLGroupObjects::verifyChildElement(std::vector<long> const& groupPath, l
         return zkXMLGroupImage::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupMarkerShapes:
         return zkXMLGroupMarkerShapes::verifyChildElement(elementID, childIDs);
+    case zkXMLElement::kGroupMarkers:
+        return zkXMLGroupMarkers::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupSymbol:
         return zkXMLGroupSymbol::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupText:
