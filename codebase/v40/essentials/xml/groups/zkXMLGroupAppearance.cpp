@@ -3,6 +3,7 @@
 #include "zkErrorConstants.h"
 #include "zkXMLConstants.h"
 #include "zkXMLElement.h"
+#include "zkXMLGroupEffects.h"
 #include "zkXMLGroupFills.h"
 #include "zkXMLGroupLines.h"
 #include "zkXMLGroupPaints.h"
@@ -10,13 +11,12 @@
 
 namespace zkGRAPH {
 
-// The level-1 groups without rules of their own (effects) accept no
-// attribute and admit no child.
-
 long zkXMLGroupAppearance::getAttributeID(std::vector<long> const& groupPath, long elementID,
                                           zkString_v3 const& name)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupEffects:
+        return zkXMLGroupEffects::getAttributeID(elementID, name);
     case zkXMLElement::kGroupFills:
         return zkXMLGroupFills::getAttributeID(elementID, name);
     case zkXMLElement::kGroupLines:
@@ -34,6 +34,8 @@ void zkXMLGroupAppearance::evaluateValue(std::vector<long> const& groupPath, lon
                                          long attributeID, zkXMLValue& value)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupEffects:
+        return zkXMLGroupEffects::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupFills:
         return zkXMLGroupFills::evaluateValue(elementID, attributeID, value);
     case zkXMLElement::kGroupLines:
@@ -51,6 +53,8 @@ long zkXMLGroupAppearance::verifyChildElement(std::vector<long> const& groupPath
                                               std::vector<long> const& childIDs)
 {
     switch (groupPath.at(1)) {
+    case zkXMLElement::kGroupEffects:
+        return zkXMLGroupEffects::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupFills:
         return zkXMLGroupFills::verifyChildElement(elementID, childIDs);
     case zkXMLElement::kGroupLines:
