@@ -8,10 +8,13 @@
 #include "zkXMLConstants.h"
 #include "zkXMLGroupAppearance.h"
 #include "zkXMLGroupCore.h"
+#include "zkXMLGroupEvents.h"
 #include "zkXMLGroupMetadata.h"
 #include "zkXMLGroupObjects.h"
 #include "zkXMLGroupScripts.h"
 #include "zkXMLGroupSettings.h"
+#include "zkXMLGroupStates.h"
+#include "zkXMLGroupTooltips.h"
 #include "zkXMLValue.h"
 
 namespace zkGRAPH {
@@ -413,6 +416,12 @@ long zkXMLElement::getAttributeID(zkString_v3 const& name) const
         return zkXMLGroupSettings::getAttributeID(mElementID, name);
     case kGroupScripts:
         return zkXMLGroupScripts::getAttributeID(mElementID, name);
+    case kGroupEvents:
+        return zkXMLGroupEvents::getAttributeID(mElementID, name);
+    case kGroupStates:
+        return zkXMLGroupStates::getAttributeID(mElementID, name);
+    case kGroupTooltips:
+        return zkXMLGroupTooltips::getAttributeID(mElementID, name);
     case kGroupObjects:
         return zkXMLGroupObjects::getAttributeID(getGroupPath(), mElementID, name);
     case kGroupAppearance:
@@ -433,6 +442,12 @@ void zkXMLElement::evaluateValue(long attributeID, zkXMLValue& value) const
         return zkXMLGroupSettings::evaluateValue(mElementID, attributeID, value);
     case kGroupScripts:
         return zkXMLGroupScripts::evaluateValue(mElementID, attributeID, value);
+    case kGroupEvents:
+        return zkXMLGroupEvents::evaluateValue(mElementID, attributeID, value);
+    case kGroupStates:
+        return zkXMLGroupStates::evaluateValue(mElementID, attributeID, value);
+    case kGroupTooltips:
+        return zkXMLGroupTooltips::evaluateValue(mElementID, attributeID, value);
     case kGroupObjects:
         return zkXMLGroupObjects::evaluateValue(getGroupPath(), mElementID, attributeID, value);
     case kGroupAppearance:
@@ -453,6 +468,12 @@ long zkXMLElement::verifyChildElement(std::vector<long> const& childIDs) const
         return zkXMLGroupSettings::verifyChildElement(mElementID, childIDs);
     case kGroupScripts:
         return zkXMLGroupScripts::verifyChildElement(mElementID, childIDs);
+    case kGroupEvents:
+        return zkXMLGroupEvents::verifyChildElement(mElementID, childIDs);
+    case kGroupStates:
+        return zkXMLGroupStates::verifyChildElement(mElementID, childIDs);
+    case kGroupTooltips:
+        return zkXMLGroupTooltips::verifyChildElement(mElementID, childIDs);
     case kGroupObjects:
         return zkXMLGroupObjects::verifyChildElement(getGroupPath(), mElementID, childIDs);
     case kGroupAppearance:

@@ -40,6 +40,12 @@ inline bool zkXMLIsAmong(long id, std::initializer_list<long> ids)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// "marker_arrow" to "marker_triangle" stand together in the element table.
+inline bool zkXMLIsMarkerShape(long elementID)
+{
+    return elementID >= zkXMLElement::kMarkerArrow && elementID <= zkXMLElement::kMarkerTriangle;
+}
+
 // The answer for the newest child (the last id) of an element that admits the children of
 // `once` at most once each and those of `many` any number of times.
 inline long zkXMLVerifyChild(std::vector<long> const& childIDs, std::initializer_list<long> once,

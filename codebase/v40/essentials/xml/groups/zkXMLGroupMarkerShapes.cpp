@@ -20,11 +20,6 @@ namespace {
 using E = zkXMLElement;
 using C = zkXMLConstants;
 
-bool isMarkerShape(long elementID)
-{
-    return elementID >= E::kMarkerArrow && elementID <= E::kMarkerTriangle;
-}
-
 template <class Shape>
 void evaluateVariant(long attributeID, zkXMLValue& value)
 {
@@ -187,7 +182,7 @@ void zkXMLGroupMarkerShapes::evaluateValue(long elementID, long attributeID, zkX
 
 long zkXMLGroupMarkerShapes::verifyChildElement(long elementID, std::vector<long> const& childIDs)
 {
-    return isMarkerShape(elementID) && childIDs.empty()
+    return zkXMLIsMarkerShape(elementID) && childIDs.empty()
                ? zkErrorConstants::kNoError
                : zkErrorConstants::kXMLElementChildInvalid;
 }

@@ -98,9 +98,8 @@ TEST(zkXMLElement, DeclarationDispatchesToTheCore)
 // Ids that stand for no element, and elements whose group has no class, accept nothing.
 TEST(zkXMLElement, ElementsWithoutAGroupAcceptNothing)
 {
-    for (long const id : {-6L, -5L, -4L, -2L, -1L, long(zkXMLElement::kLabel),
-                          long(zkXMLElement::kChart), long(zkXMLElement::kTable),
-                          long(zkXMLElement::kCalendar)}) {
+    for (long const id : {-6L, -5L, -4L, -2L, -1L, long(zkXMLElement::kChart),
+                          long(zkXMLElement::kTable), long(zkXMLElement::kCalendar)}) {
         zkXMLElement const element(id);
         EXPECT_EQ(element.getAttributeID(zkString_v3("id")), zkXMLConstants::kAttributeNameUnknown)
             << id;
