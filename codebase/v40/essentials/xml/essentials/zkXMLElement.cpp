@@ -9,6 +9,7 @@
 #include "zkXMLGroupAppearance.h"
 #include "zkXMLGroupCore.h"
 #include "zkXMLGroupEvents.h"
+#include "zkXMLGroupExports.h"
 #include "zkXMLGroupMetadata.h"
 #include "zkXMLGroupObjects.h"
 #include "zkXMLGroupScripts.h"
@@ -422,6 +423,8 @@ long zkXMLElement::getAttributeID(zkString_v3 const& name) const
         return zkXMLGroupStates::getAttributeID(mElementID, name);
     case kGroupTooltips:
         return zkXMLGroupTooltips::getAttributeID(mElementID, name);
+    case kGroupExports:
+        return zkXMLGroupExports::getAttributeID(mElementID, name);
     case kGroupObjects:
         return zkXMLGroupObjects::getAttributeID(getGroupPath(), mElementID, name);
     case kGroupAppearance:
@@ -448,6 +451,8 @@ void zkXMLElement::evaluateValue(long attributeID, zkXMLValue& value) const
         return zkXMLGroupStates::evaluateValue(mElementID, attributeID, value);
     case kGroupTooltips:
         return zkXMLGroupTooltips::evaluateValue(mElementID, attributeID, value);
+    case kGroupExports:
+        return zkXMLGroupExports::evaluateValue(mElementID, attributeID, value);
     case kGroupObjects:
         return zkXMLGroupObjects::evaluateValue(getGroupPath(), mElementID, attributeID, value);
     case kGroupAppearance:
@@ -474,6 +479,8 @@ long zkXMLElement::verifyChildElement(std::vector<long> const& childIDs) const
         return zkXMLGroupStates::verifyChildElement(mElementID, childIDs);
     case kGroupTooltips:
         return zkXMLGroupTooltips::verifyChildElement(mElementID, childIDs);
+    case kGroupExports:
+        return zkXMLGroupExports::verifyChildElement(mElementID, childIDs);
     case kGroupObjects:
         return zkXMLGroupObjects::verifyChildElement(getGroupPath(), mElementID, childIDs);
     case kGroupAppearance:
