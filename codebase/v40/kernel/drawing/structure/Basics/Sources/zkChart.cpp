@@ -29,6 +29,7 @@
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGanttChart.h"
 #include "zkGridManager.h"
 #include "zkHighLowChart1D.h"
 #include "zkHighLowChart2D.h"
@@ -335,6 +336,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkScatterChart1D>(statement);
     case zkFunction::kScatterChart2D:
         return std::make_unique<zkScatterChart2D>(statement);
+    case zkFunction::kGanttChart:
+        return std::make_unique<zkGanttChart>(statement);
     default:
         return nullptr;
     }
@@ -630,6 +633,8 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBubbleChart2D:
             mChart = std::make_unique<zkBubbleChart2D>(static_cast<const zkBubbleChart2D*>(other));
+        case kGanttChart:
+            mChart = std::make_unique<zkGanttChart>(static_cast<const zkGanttChart*>(other));
             break;
         default:
             return;

@@ -1,0 +1,426 @@
+// The Gantt chart: its statements and reference value, the slots and rectangles of its periods
+// in both orientations and under every axis reversal, whole days, the period order, the bars,
+// shadows and labels on their layers.
+#include "../../Core/Sources/zkSeriesChartTestSupport.h"
+#include "zkGanttChart.h"
+
+#include "zkAlignment.h"
+#include "zkBarChartItem.h"
+#include "zkChart.h"
+#include "zkDataConstants.h"
+#include "zkError.h"
+#include "zkLabel_OLD.h"
+#include "zkLimits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zkGRAPH::zkDataConstants;
+
+struct Gantt : ::testing::Test, zkSeriesChartFixture<zkGanttChart> {
+    // Tasks 0..n along the task axis, values lo..hi along the time axis; the plot is 0..400
+    // across and 0..300 down.
+    void axes(double lo, double hi, bool revX, bool revY)
+    {
+        double const n = double(chart->getNumOfChartSeries());
+        const float plot[4] = {0, 0, 400, 300};
+        const float view[4] = {-50, -50, 450, 350};
+        chart->setPlotBounds(plot);
+        chart->setPlotClipRect(plot);
+        chart->setViewClipRect(view);
+        if (chart->getIsHorizontal()) {
+            zkScale(x, lo, hi, 0, 400, revX);
+            zkScale(y, 0, n, 0, 300, revY);
+        } else {
+            zkScale(x, 0, n, 0, 400, revX);
+            zkScale(y, lo, hi, 0, 300, revY);
+        }
+        styles.setUp();
+    }
+
+    // A chart of the statement's appearance over the tasks, set up but not drawn.
+    void setUp(const std::vector<std::wstring>& tasks, const std::wstring& appearance = L"0",
+               double lo = 0, double hi = 20, bool revX = false, bool revY = false)
+    {
+        make(zkFunction::kGanttChart, {appearance});
+        ASSERT_TRUE(give(tasks)) << error();
+        axes(lo, hi, revX, revY);
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << error();
+    }
+
+    void options(const std::vector<std::wstring>& arguments)
+    {
+        chart->assignOptions(
+            zkDataTest::statement(settings, zkFunction::kGanttChartOptions, arguments).get());
+    }
+
+    long slot(long s, long k) const { return s * (chart->getMaxNumOfItems() / 2) + k; }
+
+    std::vector<float> rect(long at) const
+    {
+        auto const k = static_cast<std::size_t>(at);
+        return {chart->getBarLeftDC()[k], chart->getBarTopDC()[k], chart->getBarRightDC()[k],
+                chart->getBarBottomDC()[k]};
+    }
+
+    const zkBarChartItem* item(long at) const
+    {
+        return chart->getBarItems()[static_cast<std::size_t>(at)];
+    }
+};
+
+void expectNear(const std::vector<float>& got, const std::vector<float>& want, const std::string& what)
+{
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t k = 0; k < got.size(); ++k)
+        EXPECT_NEAR(got[k], want[k], 0.01) << what << " coordinate " << k;
+}
+
+TEST_F(Gantt, TheStatementReadsItsArgumentsByPosition)
+{
+    struct Case {
+        std::vector<std::wstring> arguments;
+        bool horizontal, shadow, label;
+        float categoryGap, depth;
+        short shape;
+        bool relative;
+    } const cases[] = {
+        {{}, true, false, false, 100, 0, 1, true},
+        // "horizontal" turns the chart into a vertical one.
+        {{L"8"}, false, false, false, 100, 0, 1, true},
+        // The symbol flag is cleared, shadow and label stay.
+        {{L"7"}, true, true, true, 100, 0, 1, true},
+        {{L"0", L"50", L"20", L"2"}, true, false, false, 50, 20, 2, true},
+        // Without relative depth the depth argument is no percentage.
+        {{L"0", L"", L"20", L"", L"0"}, true, false, false, 100, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart, c.arguments);
+        std::string const what = "arguments " + std::to_string(c.arguments.size());
+        EXPECT_EQ(chart->getID(), zkChart::kGanttChart) << what;
+        EXPECT_EQ(chart->getIsHorizontal(), c.horizontal) << what;
+        EXPECT_EQ(chart->getHasShadow(), c.shadow) << what;
+        EXPECT_EQ(chart->getHasLabel(), c.label) << what;
+        EXPECT_FALSE(chart->getHasSymbol()) << what;
+        EXPECT_FALSE(chart->getIsStacked()) << what;
+        EXPECT_FLOAT_EQ(chart->getCategoryGapPercent(), c.categoryGap) << what;
+        EXPECT_FLOAT_EQ(chart->getDepthPercent(), c.depth) << what;
+        EXPECT_EQ(chart->getBarShape(), c.shape) << what;
+        EXPECT_EQ(chart->getUseRelativeDepth(), c.relative) << what;
+        EXPECT_EQ(chart->getNumOfSubValues(), 2) << what;
+        EXPECT_EQ(chart->getDefaultLabelLocation(), zkAlignment::kBarSmartCenter) << what;
+        EXPECT_FALSE(chart->getShowConnectingLines()) << what;
+    }
+}
+
+TEST_F(Gantt, TheReferenceTextBecomesTheReferenceValue)
+{
+    double const april = [&] {
+        make(zkFunction::kGanttChart);
+        EXPECT_TRUE(give({L"04/01/2009 04/02/2009"})) << error();
+        return chart->getValue(0, 1, 0);
+    }();
+    struct Case {
+        std::vector<std::wstring> arguments;
+        bool lines, hasReference;
+        double reference;
+        long error;
+    } const cases[] = {
+        {{}, false, false, 0, zkError::kNoError},
+        // "null" sets the most negative double, which the chart parameters then report as
+        // no reference at all: it lies beyond every value and off every axis.
+        {{L"1", L"null"}, true, false, -zkLimits::kMaxDoubleValue, zkError::kNoError},
+        {{L"0", L"5.5"}, false, true, 5.5, zkError::kNoError},
+        // A date in the user's date order, month first here.
+        {{L"", L"04/01/2009"}, false, true, april, zkError::kNoError},
+        {{L"", L"2009-04-01"}, false, false, 0, zkError::kSyntaxError},
+        // Neither "null" nor a number nor a date: the reference stays as it was.
+        {{L"1", L"soon"}, true, false, 0, zkError::kSyntaxError},
+        // "null" is exact.
+        {{L"1", L"NULL"}, true, false, 0, zkError::kSyntaxError},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart);
+        ASSERT_TRUE(give({L"04/01/2009 04/02/2009"})) << error();
+        options(c.arguments);
+        chart->setUpReferenceValue();
+        std::string const what = "case " + std::to_string(&c - cases);
+        EXPECT_EQ(chart->getShowConnectingLines(), c.lines) << what;
+        EXPECT_EQ(chart->getHasReferenceValue(), c.hasReference) << what;
+        EXPECT_DOUBLE_EQ(chart->getReferenceValue(), c.reference) << what;
+        EXPECT_EQ(chart->getError()->getErrorCode(), c.error) << what;
+        if (c.error != zkError::kNoError) {
+            EXPECT_NE(error().find(L"zkGanttChart/setUpReferenceValue/1"), std::wstring::npos);
+        }
+    }
+}
+
+// Two tasks over a task axis 0..2: bars of a quarter of the axis, gaps of the same width,
+// task 0 half a gap from the start of the axis.
+TEST_F(Gantt, PeriodsLieInTheirTaskRowBetweenTheirEnds)
+{
+    struct Case {
+        const char* what;
+        std::wstring appearance;
+        bool revX, revY;
+        std::vector<float> first, second, other;
+        short direction;
+    } const cases[] = {
+        {"horizontal", L"0", false, false, {60, 37.5, 160, 112.5}, {200, 37.5, 240, 112.5},
+         {100, 187.5, 120, 262.5}, zkAlignment::kBarDirectionRight},
+        {"horizontal, time reversed", L"0", true, false, {240, 37.5, 340, 112.5},
+         {160, 37.5, 200, 112.5}, {280, 187.5, 300, 262.5}, zkAlignment::kBarDirectionLeft},
+        {"horizontal, tasks reversed", L"0", false, true, {60, 187.5, 160, 262.5},
+         {200, 187.5, 240, 262.5}, {100, 37.5, 120, 112.5}, zkAlignment::kBarDirectionRight},
+        {"vertical", L"8", false, false, {50, 45, 150, 120}, {50, 150, 150, 180},
+         {250, 75, 350, 90}, zkAlignment::kBarDirectionBottom},
+        {"vertical, time reversed", L"8", false, true, {50, 180, 150, 255}, {50, 120, 150, 150},
+         {250, 210, 350, 225}, zkAlignment::kBarDirectionTop},
+        {"vertical, tasks reversed", L"8", true, false, {250, 45, 350, 120}, {250, 150, 350, 180},
+         {50, 75, 150, 90}, zkAlignment::kBarDirectionBottom},
+    };
+    for (const Case& c : cases) {
+        setUp({L"3 8 10 12", L"5 6"}, c.appearance, 0, 20, c.revX, c.revY);
+        bool const horizontal = chart->getIsHorizontal();
+        float const length = horizontal ? 300.0f : 400.0f;
+        EXPECT_FLOAT_EQ(chart->getBarWidthDC(), length / 4) << c.what;
+        EXPECT_FLOAT_EQ(chart->getCategoryGapDC(), length / 4) << c.what;
+        ASSERT_EQ(chart->getBarItems().size(), 4u) << c.what;
+        // Periods sort along the device: backwards where the time axis runs against it.
+        long const first = (horizontal ? c.revX : !c.revY) ? 1 : 0;
+        expectNear(rect(slot(0, first)), c.first, std::string(c.what) + ", period 0");
+        expectNear(rect(slot(0, 1 - first)), c.second, std::string(c.what) + ", period 1");
+        expectNear(rect(slot(1, 0)), c.other, std::string(c.what) + ", task 1");
+        ASSERT_NE(item(slot(0, first)), nullptr) << c.what;
+        EXPECT_EQ(item(slot(0, first))->getBarDirection(), c.direction) << c.what;
+        // Task 1 has one period: its second slot stays empty.
+        EXPECT_EQ(item(slot(1, 1)), nullptr) << c.what;
+        expectNear(rect(slot(1, 1)), {0, 0, 0, 0}, c.what);
+    }
+}
+
+// Each period's direction follows its own start value against the reference value.
+TEST_F(Gantt, EachPeriodTakesItsDirectionFromItsOwnStart)
+{
+    make(zkFunction::kGanttChart);
+    ASSERT_TRUE(give({L"3 8 10 12"})) << error();
+    options({L"0", L"9"});
+    axes(0, 20, false, false);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << error();
+    EXPECT_EQ(chart->getBarDirection(0, 0), zkAlignment::kBarDirectionLeft);
+    EXPECT_EQ(chart->getBarDirection(0, 1), zkAlignment::kBarDirectionRight);
+    EXPECT_EQ(item(slot(0, 1))->getBarDirection(), zkAlignment::kBarDirectionRight);
+
+    // "null" puts the reference below every value.
+    make(zkFunction::kGanttChart);
+    ASSERT_TRUE(give({L"-3 8 10 12"})) << error();
+    options({L"0", L"null"});
+    axes(-5, 20, false, false);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << error();
+    EXPECT_EQ(chart->getBarDirection(0, 0), zkAlignment::kBarDirectionRight);
+    EXPECT_EQ(chart->getBarDirection(0, 1), zkAlignment::kBarDirectionRight);
+}
+
+TEST_F(Gantt, OnlyValidAndVisiblePeriodsGetABar)
+{
+    struct Case {
+        const char* what;
+        std::wstring values;
+        bool wholeDays;
+        bool drawn;
+        float left, right;
+    } const cases[] = {
+        {"a period", L"3 8", false, true, 60, 160},
+        {"end before start", L"8 3", false, true, 60, 160},
+        {"no length", L"5 5", false, false, 0, 0},
+        {"no length, whole days: one day", L"5 5", true, true, 100, 120},
+        {"whole days: the later end gains the day", L"9 6", true, true, 120, 200},
+        {"wholly before the axis", L"-8 -3", false, false, 0, 0},
+        {"wholly after the axis", L"21 25", false, false, 0, 0},
+        {"across the start", L"-3 4", false, true, -60, 80},
+        {"across the end", L"18 25", false, true, 360, 500},
+        {"a missing end", L"3 null", false, false, 0, 0},
+        // The odd last value belongs to no period.
+        {"an odd value", L"3 8 9", false, true, 60, 160},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart);
+        ASSERT_TRUE(give({c.values})) << c.what << ": " << error();
+        chart->setHasOnlyDateComponents(c.wholeDays);
+        axes(0, 20, false, false);
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << c.what << ": " << error();
+        ASSERT_FALSE(chart->getBarItems().empty()) << c.what;
+        EXPECT_EQ(item(0) != nullptr, c.drawn) << c.what;
+        EXPECT_NEAR(rect(0)[0], c.left, 0.01) << c.what;
+        EXPECT_NEAR(rect(0)[2], c.right, 0.01) << c.what;
+    }
+}
+
+// Whole dates: a period of one date covers that day, the axis counts days from its minimum.
+TEST_F(Gantt, DatedPeriodsEndAtTheEndOfTheirLastDay)
+{
+    make(zkFunction::kGanttChart);
+    ASSERT_TRUE(give({L"02.04.2009 02.04.2009 05.04.2009 03.04.2009"})) << error();
+    ASSERT_EQ(chart->getDataType(1), zkDataConstants::kDateTime);
+    double const first = chart->getValue(0, 1, 0);
+    EXPECT_DOUBLE_EQ(chart->getValue(0, 1, 2) - first, 3.0);
+    chart->setHasOnlyDateComponents(true);
+    // Twenty days of 20 points each, from the day before the first date.
+    axes(first - 1, first + 19, false, false);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << error();
+    expectNear(rect(slot(0, 0)), {20, 75, 40, 225}, "one day");
+    expectNear(rect(slot(0, 1)), {40, 75, 100, 225}, "three days, given backwards");
+}
+
+TEST_F(Gantt, PeriodsAreSortedOnlyWhenBothEndsAgree)
+{
+    struct Case {
+        std::wstring values;
+        std::wstring appearance;
+        std::vector<long> order;
+    } const cases[] = {
+        {L"3 8 10 12", L"0", {0, 1}},
+        {L"10 12 3 8", L"0", {1, 0}},
+        {L"12 10 8 3", L"0", {1, 0}},
+        {L"3 8 3 5", L"0", {0, 1}},
+        {L"2 12 3 8", L"0", {0, 1}},
+        {L"10 12 5 6 1 2", L"0", {2, 1, 0}},
+        // A vertical chart whose time axis runs down the device sorts the other way.
+        {L"3 8 10 12", L"8", {1, 0}},
+    };
+    for (const Case& c : cases) {
+        setUp({c.values}, c.appearance);
+        std::vector<long> order;
+        chart->sortPeriods(0, order);
+        EXPECT_EQ(order, c.order);
+        // Period p lives in the slot of its place in the order.
+        for (std::size_t p = 0; p < order.size(); ++p) {
+            auto const* bar = item(slot(0, order[p]));
+            ASSERT_NE(bar, nullptr);
+        }
+    }
+}
+
+TEST_F(Gantt, NoTasksLeaveNoRoomForBars)
+{
+    make(zkFunction::kGanttChart);
+    chart->setUpBarDimensions();
+    EXPECT_EQ(chart->getError()->getErrorCode(), zkError::kDivisionByZero);
+    EXPECT_NE(error().find(L"zkGanttChart/setUpBarDimensions/1"), std::wstring::npos);
+}
+
+TEST_F(Gantt, ShadowsBarsAndLabelsArriveInLayerOrder)
+{
+    setUp({L"3 8 10 12", L"5 6"}, L"3");
+    chart->setUpLayers(&layers);
+    ASSERT_FALSE(chart->isError()) << error();
+    std::vector<std::pair<long, long>> const want = {
+        {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
+        {zkLayer_OLD::kSeriesBars, 1},       {zkLayer_OLD::kSeriesBars, 0},
+        {zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined}};
+    EXPECT_EQ(order(), want);
+    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, 0)->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
+    EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined)->getNumOfShapes(), 3);
+}
+
+TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
+{
+    make(zkFunction::kGanttChart, {L"0", L"1000"});
+    ASSERT_TRUE(give({L"1 2", L"3 4", L"5 6"})) << error();
+    axes(0, 20, false, false);
+    const float plot[4] = {0, 0, 400, 150};
+    chart->setPlotBounds(plot);
+    ASSERT_TRUE(draw()) << error();
+    EXPECT_LT(chart->getBarWidthDC(), 5.0f);
+    for (long s = 0; s < 3; ++s)
+        EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, s)->getUseFractionalMetricsFlag(),
+                  zkLayer_OLD::kOn);
+}
+
+// Reset charts keep their items but no rectangles: drawing them adds nothing.
+TEST_F(Gantt, AResetChartDrawsNothing)
+{
+    setUp({L"3 8 10 12", L"5 6"}, L"3");
+    chart->setDefaults();
+    chart->setHasLabel(true);
+    chart->setHasShadow(true);
+    chart->setUpLayers(&layers);
+    EXPECT_FALSE(chart->isError()) << error();
+    EXPECT_EQ(layers.getNumOfLayers(), 0);
+}
+
+TEST_F(Gantt, ACopyDrawsTheSameBars)
+{
+    setUp({L"3 8 10 12", L"5 6"}, L"2");
+    options({L"1", L"4"});
+    zkScaled<zkGanttChart> copy(chart.get());
+    EXPECT_TRUE(copy.getHasLabel());
+    EXPECT_TRUE(copy.getIsHorizontal());
+    EXPECT_TRUE(copy.getShowConnectingLines());
+    EXPECT_EQ(copy.getReferenceArgument(), L"4");
+    EXPECT_EQ(copy.getBarLeftDC(), chart->getBarLeftDC());
+    EXPECT_TRUE(copy.getBarItems().empty());
+}
+
+TEST_F(Gantt, ALabelShowsTheDurationOrBothEnds)
+{
+    make(zkFunction::kGanttChart);
+    ASSERT_TRUE(give({L"3 8"})) << error();
+    double const day = 2454923.0; // 02.04.2009
+    struct Case {
+        const char* what;
+        short type;
+        double start, end;
+        std::wstring format, text;
+        long error;
+    } const cases[] = {
+        {"no format", zkDataConstants::kNumber, 3, 8, L"", L"", zkError::kNoError},
+        {"number, default", zkDataConstants::kNumber, 3, 8, L"DEFAULT_FORMAT", L"5", zkError::kNoError},
+        {"number, one specifier", zkDataConstants::kNumber, 3, 8, L"<|u| h>", L"<5 h>", zkError::kNoError},
+        {"number, two specifiers", zkDataConstants::kNumber, 3, 8, L"|u| to |u|", L"3 to 8", zkError::kNoError},
+        {"number, bad format", zkDataConstants::kNumber, 3, 8, L"|q|", L"", zkError::kInvalidNumberFormat},
+        {"interval: the text itself", zkDataConstants::kInterval, 3, 8, L"|u|", L"|u|", zkError::kNoError},
+        {"whole days, default: both days count", zkDataConstants::kDateTime, day, day + 1, L"DEFAULT_FORMAT", L"2", zkError::kNoError},
+        {"whole days, one specifier counts days", zkDataConstants::kDateTime, day, day + 1, L"|u| days", L"2 days", zkError::kNoError},
+        {"date, bad format", zkDataConstants::kDateTime, day, day + 1, L"|YYYY", L"", zkError::kInvalidDateTimeFormat},
+    };
+    for (const Case& c : cases) {
+        chart->resetError();
+        EXPECT_EQ(chart->formatLabel(c.type, c.start, c.end, c.format), c.text) << c.what;
+        EXPECT_EQ(chart->getError()->getErrorCode(), c.error) << c.what;
+    }
+    EXPECT_NE(error().find(L"zkGanttChart/formatLabel/2"), std::wstring::npos);
+}
+
+TEST_F(Gantt, LabelsSkipEmptyPeriodsAndBarsOutsideThePlot)
+{
+    make(zkFunction::kGanttChart, {L"2"});
+    // Zero length, a period seen on the axis but beyond the plot, and one inside.
+    ASSERT_TRUE(give({L"4 4 17 19 3 8"})) << error();
+    chart->setHasOnlyDateComponents(false);
+    axes(0, 20, false, false);
+    const float plot[4] = {0, 0, 300, 300};
+    chart->setPlotBounds(plot);
+    ASSERT_TRUE(draw()) << error();
+    const zkLayer_OLD* labels = layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined);
+    ASSERT_NE(labels, nullptr);
+    ASSERT_EQ(labels->getNumOfShapes(), 1);
+    float c[2];
+    const_cast<zkGObject_OLD*>(labels->getShape(0))->getBoundsCenter(c);
+    EXPECT_NEAR(c[0], 110, 1.0);
+}
+
+TEST_F(Gantt, NoLabelAppearanceNoLabelLayer)
+{
+    setUp({L"3 8"}, L"0");
+    chart->setUpLayers(&layers);
+    EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined), nullptr);
+}
+
+} // namespace
