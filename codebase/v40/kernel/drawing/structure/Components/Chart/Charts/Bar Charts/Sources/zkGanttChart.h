@@ -122,6 +122,8 @@ private:
     // Whether the period has a bar; its rectangle into rect (the four bar vectors at its slot).
     bool getPeriodRect(long series, long period, const std::vector<long>& order,
                        float* rect) const;
+    // The rectangle in the slot; false for a slot outside what set-up made or without an item.
+    bool getSlotRect(long slot, float* rect) const;
     zkBarChartItem* getPeriodItem(long series, long period, const std::vector<long>& order) const;
     void addConnectingLineLayer(zkLayerManager* layers, bool shadow);
 

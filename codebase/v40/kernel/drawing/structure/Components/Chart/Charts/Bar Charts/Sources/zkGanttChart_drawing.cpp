@@ -43,19 +43,26 @@ zkBarChartItem* zkGanttChart::getPeriodItem(long s, long p, const std::vector<lo
     return mBarItems[static_cast<std::size_t>(slot)];
 }
 
-bool zkGanttChart::getPeriodRect(long s, long p, const std::vector<long>& order,
-                                 float* rect) const
+bool zkGanttChart::getSlotRect(long slot, float* rect) const
 {
-    long const slot = getSlot(s, p, order);
     rect[0] = rect[1] = rect[2] = rect[3] = 0.0f;
-    if (slot < 0)
+    if (slot < 0 || slot >= static_cast<long>(mBarItems.size()) ||
+        slot >= static_cast<long>(mBarLeftDC.size()) ||
+        mBarItems[static_cast<std::size_t>(slot)] == nullptr)
         return false;
     auto const k = static_cast<std::size_t>(slot);
     rect[0] = mBarLeftDC[k];
     rect[1] = mBarTopDC[k];
     rect[2] = mBarRightDC[k];
     rect[3] = mBarBottomDC[k];
-    return isValidPeriod(s, p) && isVisiblePeriod(s, p);
+    return true;
+}
+
+bool zkGanttChart::getPeriodRect(long s, long p, const std::vector<long>& order,
+                                 float* rect) const
+{
+    return getSlotRect(getSlot(s, p, order), rect) && isValidPeriod(s, p) &&
+           isVisiblePeriod(s, p);
 }
 
 void zkGanttChart::addBars(zkLayerManager* layers)

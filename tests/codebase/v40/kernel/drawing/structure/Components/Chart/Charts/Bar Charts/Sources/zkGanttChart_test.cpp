@@ -11,6 +11,7 @@
 #include "zkError.h"
 #include "zkLabel_OLD.h"
 #include "zkLimits.h"
+#include "zkLineShape_OLD.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ struct Gantt : ::testing::Test, zkSeriesChartFixture<zkGanttChart> {
             zkScale(y, lo, hi, 0, 300, revY);
         }
         styles.setUp();
+        // Each case draws afresh.
+        layers.deleteLayers();
     }
 
     // A chart of the statement's appearance over the tasks, set up but not drawn.
@@ -421,6 +424,124 @@ TEST_F(Gantt, NoLabelAppearanceNoLabelLayer)
     setUp({L"3 8"}, L"0");
     chart->setUpLayers(&layers);
     EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined), nullptr);
+}
+
+// The points of the path of task s in the line layer (the base line comes first).
+std::vector<float> linePoints(const zkLayer_OLD* layer, long shape)
+{
+    std::vector<float> result;
+    if (layer == nullptr || shape >= layer->getNumOfShapes())
+        return result;
+    for (auto [px, py] : zkPointsOf(layer->getShape(shape)).points) {
+        result.push_back(px);
+        result.push_back(py);
+    }
+    return result;
+}
+
+// Task 0 has periods at 60..160 and 200..240 in the row 37.5..112.5, task 1 one at 100..120 in
+// the row 187.5..262.5; the line crosses a row at each period's later end.
+TEST_F(Gantt, ConnectingLinesCrossTheBandAtEveryPeriodsEnd)
+{
+    struct Case {
+        const char* what;
+        short type;
+        std::vector<float> task0;
+    } const cases[] = {
+        {"poly", zkLineShape_OLD::kPoly, {240, 37.5, 240, 112.5, 160, 37.5, 160, 112.5}},
+        {"step", zkLineShape_OLD::kStep,
+         {240, 37.5, 240, 112.5, 240, 75, 160, 75, 160, 37.5, 160, 112.5}},
+        {"jump", zkLineShape_OLD::kJump,
+         {240, 37.5, 240, 112.5, 240, 75, 160, 75, 160, 37.5, 160, 112.5}},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart);
+        ASSERT_TRUE(give({L"10 12 3 8", L"5 6"})) << error();
+        options({L"1"});
+        axes(0, 20, false, false);
+        for (long k = 0; k < 3; ++k)
+            chart->getLineShape(k)->setType(c.type);
+        ASSERT_TRUE(draw()) << error();
+        const zkLayer_OLD* lines = layer(zkLayer_OLD::kSeriesLines, 0);
+        ASSERT_NE(lines, nullptr) << c.what;
+        ASSERT_EQ(lines->getNumOfShapes(), 3) << c.what;
+        // The line follows the periods in the order of the data, the later one first here.
+        for (long k = 0; k < 3; ++k)
+            ASSERT_EQ(chart->getLineShape(k)->getType(), c.type) << c.what;
+        expectNear(linePoints(lines, 2), c.task0, std::string(c.what) + ", task 0");
+        expectNear(linePoints(lines, 1), {120, 187.5, 120, 262.5}, std::string(c.what) + ", task 1");
+    }
+}
+
+TEST_F(Gantt, TheBaseLineAndTheShadowsOfConnectingLines)
+{
+    make(zkFunction::kGanttChart, {L"1"});
+    ASSERT_TRUE(give({L"3 8 10 12", L"5 6"})) << error();
+    options({L"1"});
+    axes(0, 20, false, false);
+    ASSERT_TRUE(draw()) << error();
+    const zkLayer_OLD* lines = layer(zkLayer_OLD::kSeriesLines, 0);
+    ASSERT_NE(lines, nullptr);
+    float bounds[4];
+    const_cast<zkGObject_OLD*>(lines->getShape(0))->getBounds(bounds);
+    // At the base of task 0's first slot, across its band.
+    EXPECT_NEAR(bounds[0], 60, 0.5);
+    EXPECT_NEAR(bounds[2], 60, 0.5);
+    EXPECT_NEAR(bounds[1], 37.5, 0.5);
+    EXPECT_NEAR(bounds[3], 112.5, 0.5);
+
+    const zkLayer_OLD* shadows = layer(zkLayer_OLD::kSeriesLineShadows, zkLayer_OLD::kUndefined);
+    ASSERT_NE(shadows, nullptr);
+    ASSERT_EQ(shadows->getNumOfShapes(), lines->getNumOfShapes());
+    float offsets[2];
+    chart->getShadowOffsets(1, offsets);
+    std::vector<float> moved = linePoints(lines, 2);
+    for (std::size_t k = 0; k < moved.size(); ++k)
+        moved[k] += offsets[k % 2];
+    expectNear(linePoints(shadows, 2), moved, "task 0 shadow");
+
+    std::vector<std::pair<long, long>> const want = {
+        {zkLayer_OLD::kSeriesLineShadows, zkLayer_OLD::kUndefined},
+        {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
+        {zkLayer_OLD::kSeriesLines, 0},
+        {zkLayer_OLD::kSeriesBars, 1},       {zkLayer_OLD::kSeriesBars, 0}};
+    EXPECT_EQ(order(), want);
+}
+
+TEST_F(Gantt, ATaskWithoutALastPeriodOrALineStyleGetsNoLine)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> tasks;
+        short type;
+        long paths;
+    } const cases[] = {
+        {"off by default", {L"3 8"}, zkLineShape_OLD::kPoly, -1},
+        {"last period beyond the axis", {L"3 8 25 30"}, zkLineShape_OLD::kPoly, 1},
+        {"a period in between beyond the axis is bridged", {L"3 8 25 30 10 12"}, zkLineShape_OLD::kPoly, 2},
+        {"no line shape", {L"3 8"}, zkLineShape_OLD::kNone, 0},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart);
+        ASSERT_TRUE(give(c.tasks)) << error();
+        if (c.paths >= 0)
+            options({L"1"});
+        axes(0, 20, false, false);
+        for (long k = 0; k < 2; ++k)
+            chart->getLineShape(k)->setType(c.type);
+        ASSERT_TRUE(draw()) << c.what << ": " << error();
+        const zkLayer_OLD* lines = layer(zkLayer_OLD::kSeriesLines, 0);
+        if (c.paths <= 0) {
+            EXPECT_EQ(lines, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(lines, nullptr) << c.what;
+        EXPECT_EQ(lines->getNumOfShapes(), c.paths) << c.what;
+        // The bridge runs from the first period straight to the third.
+        if (c.paths == 2)
+            expectNear(linePoints(lines, 1), {160, 75, 160, 225, 240, 75, 240, 225},
+                       c.what);
+    }
 }
 
 } // namespace
