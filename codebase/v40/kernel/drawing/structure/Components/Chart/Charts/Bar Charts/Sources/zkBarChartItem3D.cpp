@@ -1,5 +1,6 @@
 #include "zkBarChartItem3D.h"
 
+#include <cmath>
 #include <memory>
 
 #include "zkBarProfile.h"
@@ -9,6 +10,8 @@
 #include "zkError.h"
 #include "zkGradientPaint.h"
 #include "zkLayer_OLD.h"
+#include "zkLinearGradient.h"
+#include "zkMath.h"
 #include "zkLogFile.h"
 #include "zkPaint_OLD.h"
 #include "zkPath2D_OLD.h"
@@ -172,28 +175,28 @@ void zkBarChartItem3D::addRectLeft(zkLayer_OLD& layer, const zkStroke_OLD* s,
                                    const zkPaint_OLD* b, const zkPaint_OLD* f, short flags)
 {
     static constexpr int kCorners[4] = {4, 0, 3, 7};
-    addFace(layer, kCorners, PaintRule::Side, 0.25f, s, b, f, flags, L"addRectLeft");
+    addFace(layer, kCorners, PaintRule::Left, 0.25f, s, b, f, flags, L"addRectLeft");
 }
 
 void zkBarChartItem3D::addRectBottom(zkLayer_OLD& layer, const zkStroke_OLD* s,
                                      const zkPaint_OLD* b, const zkPaint_OLD* f, short flags)
 {
     static constexpr int kCorners[4] = {4, 5, 1, 0};
-    addFace(layer, kCorners, PaintRule::Side, 0.25f, s, b, f, flags, L"addRectBottom");
+    addFace(layer, kCorners, PaintRule::Bottom, 0.25f, s, b, f, flags, L"addRectBottom");
 }
 
 void zkBarChartItem3D::addRectRight(zkLayer_OLD& layer, const zkStroke_OLD* s,
                                     const zkPaint_OLD* b, const zkPaint_OLD* f, short flags)
 {
     static constexpr int kCorners[4] = {5, 1, 2, 6};
-    addFace(layer, kCorners, PaintRule::Side, 0.25f, s, b, f, flags, L"addRectRight");
+    addFace(layer, kCorners, PaintRule::Right, 0.25f, s, b, f, flags, L"addRectRight");
 }
 
 void zkBarChartItem3D::addRectTop(zkLayer_OLD& layer, const zkStroke_OLD* s, const zkPaint_OLD* b,
                                   const zkPaint_OLD* f, short flags)
 {
     static constexpr int kCorners[4] = {7, 6, 2, 3};
-    addFace(layer, kCorners, PaintRule::Side, 0.13f, s, b, f, flags, L"addRectTop");
+    addFace(layer, kCorners, PaintRule::Top, 0.13f, s, b, f, flags, L"addRectTop");
 }
 
 void zkBarChartItem3D::addRectFront(zkLayer_OLD& layer, const zkStroke_OLD* s,
@@ -236,13 +239,8 @@ void zkBarChartItem3D::addFace(zkLayer_OLD& layer, const int* corners, PaintRule
         for (int k = 1; k < 4; ++k)
             path->lineTo(mXDC[corners[k]], mYDC[corners[k]]);
         path->close();
-        // The face's own version of a lent paint: edge-on faces cannot show a radial
-        // gradient. Linear gradients are used as they are in this build.
-        auto facePaint = [rule](const zkPaint_OLD* paint) -> std::unique_ptr<zkPaint_OLD> {
-            if (rule == PaintRule::Unchanged || !paint ||
-                paint->getID() != zkPaint_OLD::kRadialGradient)
-                return nullptr;
-            return solidOfLastColor(paint);
+        auto facePaint = [this, rule](const zkPaint_OLD* paint) {
+            return makeFacePaint(paint, rule);
         };
         if (hasFill(flags)) {
             auto const made = facePaint(fillPaint);
@@ -265,6 +263,125 @@ void zkBarChartItem3D::addFace(zkLayer_OLD& layer, const int* corners, PaintRule
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
     }
+}
+
+// Edge-on faces cannot show a radial gradient; a side face shows the part of a linear gradient
+// that the front face shows along their common edge.
+std::unique_ptr<zkPaint_OLD> zkBarChartItem3D::makeFacePaint(const zkPaint_OLD* paint,
+                                                             PaintRule rule) const
+{
+    if (rule == PaintRule::Unchanged || !paint)
+        return nullptr;
+    if (paint->getID() == zkPaint_OLD::kRadialGradient)
+        return solidOfLastColor(paint);
+    if (rule == PaintRule::Back || paint->getID() != zkPaint_OLD::kLinearGradient)
+        return nullptr;
+    auto const* gradient = dynamic_cast<const zkLinearGradient*>(paint);
+    return gradient ? cutLinearGradient(*gradient, rule) : nullptr;
+}
+
+namespace {
+
+std::unique_ptr<zkPaint_OLD> solidOf(const zkColor_OLD* color)
+{
+    return color ? std::make_unique<zkBasicPaint>(color) : nullptr;
+}
+
+std::unique_ptr<zkPaint_OLD> turned(const zkLinearGradient& gradient, double angle)
+{
+    auto copy = std::make_unique<zkLinearGradient>(&gradient);
+    copy->setIsAngleScalable(false);
+    copy->setAngle(angle);
+    return copy;
+}
+
+// The ways of laying the part of a gradient between 0 and t, or t and 1, over a whole face.
+enum class Remap { KeepEnd, KeepStart, KeepStartReversed, KeepEndReversed };
+
+} // namespace
+
+std::unique_ptr<zkPaint_OLD> zkBarChartItem3D::cutLinearGradient(const zkLinearGradient& gradient,
+                                                                 PaintRule rule) const
+{
+    using zkGRAPH::zkMath;
+    double const w = zkMath::abs(mXDC[7] - mXDC[6]);
+    double const h = zkMath::abs(mYDC[5] - mYDC[6]);
+    double const a = gradient.getIsAngleScalable() ? gradient.getScaledAngle(w, h)
+                                                   : gradient.getAngle();
+    bool const across = rule == PaintRule::Top || rule == PaintRule::Bottom;
+    if (zkMath::isEqual01(a, 0.0) || zkMath::isEqual01(a, zkMath::kPi100) ||
+        zkMath::isEqual01(a, zkMath::kPi200)) {
+        bool const back = zkMath::isEqual01(a, zkMath::kPi100);
+        if (across)
+            return turned(gradient, back ? zkMath::kPi125 : zkMath::kPi025);
+        bool const last = (rule == PaintRule::Right) != back;
+        return solidOf(last ? gradient.getLastColor() : gradient.getFirstColor());
+    }
+    if (zkMath::isEqual01(a, zkMath::kPi050) || zkMath::isEqual01(a, zkMath::kPi150)) {
+        bool const down = zkMath::isEqual01(a, zkMath::kPi150);
+        if (!across)
+            return turned(gradient, down ? zkMath::kPi125 : zkMath::kPi025);
+        bool const last = (rule == PaintRule::Top) == down;
+        return solidOf(last ? gradient.getLastColor() : gradient.getFirstColor());
+    }
+    int quadrant = 2;
+    double b = a - zkMath::kPi050;
+    if (a > zkMath::kPi150) {
+        quadrant = 4;
+        b = a - zkMath::kPi150;
+    } else if (a > zkMath::kPi100) {
+        quadrant = 3;
+        b = a - zkMath::kPi100;
+    } else if (a <= zkMath::kPi050) {
+        quadrant = 1;
+        b = a;
+    }
+    double const c = std::cos(b);
+    double const s = std::sin(b);
+    double const cuts[4] = {w * c / (h * s + w * c), h * s / (h * s + w * c),
+                            h * c / (h * c + w * s), w * s / (h * c + w * s)};
+    // Per face (left, bottom, right, top) and quadrant: the cut value T1 to T4 and the remapping.
+    static constexpr int kCut[4][4] = {{2, 4, 1, 3}, {2, 3, 1, 4}, {1, 3, 2, 4}, {1, 4, 2, 3}};
+    static constexpr Remap kRemap[4][4] = {
+        {Remap::KeepStart, Remap::KeepEnd, Remap::KeepEndReversed, Remap::KeepStartReversed},
+        {Remap::KeepEnd, Remap::KeepEndReversed, Remap::KeepStartReversed, Remap::KeepStart},
+        {Remap::KeepEnd, Remap::KeepStart, Remap::KeepStartReversed, Remap::KeepEndReversed},
+        {Remap::KeepStart, Remap::KeepStartReversed, Remap::KeepEndReversed, Remap::KeepEnd}};
+    int const face = static_cast<int>(rule) - static_cast<int>(PaintRule::Left);
+    double const t = cuts[kCut[face][quadrant - 1] - 1];
+    Remap const remap = kRemap[face][quadrant - 1];
+    bool const keepsEnd = remap == Remap::KeepEnd || remap == Remap::KeepEndReversed;
+    // A front face without width or height leaves no part to stretch: the face shows the one
+    // colour at the end the cut keeps.
+    if (keepsEnd ? !(t < 1.0 - zkMath::kEpsilon) : !(t > zkMath::kEpsilon))
+        return solidOf(keepsEnd ? gradient.getLastColor() : gradient.getFirstColor());
+    auto copy = std::make_unique<zkLinearGradient>(&gradient);
+    switch (remap) {
+    case Remap::KeepEnd:
+        copy->clipColorStops(t, 1.0);
+        copy->shiftOffsets(-t);
+        copy->scaleOffsets(1.0 / (1.0 - t));
+        break;
+    case Remap::KeepStart:
+        copy->clipColorStops(0.0, t);
+        copy->scaleOffsets(1.0 / t);
+        break;
+    case Remap::KeepStartReversed:
+        copy->clipColorStops(0.0, t);
+        copy->shiftOffsets(-t);
+        copy->scaleOffsets(-1.0 / t);
+        copy->reverseColorStopList();
+        break;
+    case Remap::KeepEndReversed:
+        copy->clipColorStops(t, 1.0);
+        copy->shiftOffsets(-1.0);
+        copy->scaleOffsets(1.0 / (t - 1.0));
+        copy->reverseColorStopList();
+        break;
+    }
+    copy->setIsAngleScalable(false);
+    copy->setAngle(zkMath::kPi025);
+    return copy;
 }
 
 void zkBarChartItem3D::dump(short level, const std::wstring& parentPath) const

@@ -1,6 +1,7 @@
 #ifndef ZKBARCHARTITEM3D_H
 #define ZKBARCHARTITEM3D_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "zkPoint2D.h"
 
 class zkBaseChartDepthInfo;
+class zkLinearGradient;
+class zkPaint_OLD;
 class zkPath2D_OLD;
 
 // A bar of a chart with depth: a box of eight corners (0 to 3 the back face, 4 to 7 the front
@@ -65,7 +68,11 @@ public:
     const std::vector<zkGRAPH::zkPoint2D>& getCornerPoints() const { return mCornerPoints; }
 
 private:
-    enum class PaintRule { Unchanged, Back, Side };
+    enum class PaintRule { Unchanged, Back, Left, Bottom, Right, Top };
+    // The face's own version of a lent paint, or null when the face shows the paint itself.
+    std::unique_ptr<zkPaint_OLD> makeFacePaint(const zkPaint_OLD* paint, PaintRule rule) const;
+    std::unique_ptr<zkPaint_OLD> cutLinearGradient(const zkLinearGradient& gradient,
+                                                   PaintRule rule) const;
     void addFace(zkLayer_OLD& layer, const int* corners, PaintRule rule, float darkening,
                  const zkStroke_OLD* borderStroke, const zkPaint_OLD* borderPaint,
                  const zkPaint_OLD* fillPaint, short flags, const wchar_t* operation);

@@ -6,6 +6,8 @@
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
 #include "zkLayer_OLD.h"
+#include "zkLinearGradient.h"
+#include "zkMath.h"
 #include "zkPath2D_OLD.h"
 #include "zkShadow_OLD.h"
 #include "zkUserSettings.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,6 +69,117 @@ TEST_F(DepthBar, FacesAreShadedByHowTheyFaceTheLight)
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(rgb(face->getFillPaint()), expected[static_cast<std::size_t>(k)]) << k;
     }
+}
+
+// A gradient from red to blue at angle a over the bar (10, 100, 30, 200): its front face is
+// 20 wide and 100 high.
+struct GradientBar : DepthBar {
+    std::vector<const zkPaint_OLD*> faces(double angle)
+    {
+        makeGradient(angle);
+        layer = std::make_unique<zkLayer_OLD>(zkLayer_OLD::kSeriesBars, kClip);
+        zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
+        bar.addToLayer(*layer, &stroke, &border, gradient.get(), 1);
+        std::vector<const zkPaint_OLD*> paints;
+        for (long k = 0; k < layer->getNumOfShapes(); ++k)
+            paints.push_back(dynamic_cast<const zkPath2D_OLD*>(layer->getShape(k))->getFillPaint());
+        return paints;
+    }
+
+    void makeGradient(double angle)
+    {
+        gradient = std::make_unique<zkLinearGradient>(angle, false);
+        gradient->addColor(255, 0, 0, 0.0f);
+        gradient->addColor(0, 0, 255, 1.0f);
+    }
+
+    std::unique_ptr<zkLinearGradient> gradient;
+    std::unique_ptr<zkLayer_OLD> layer;
+};
+
+enum Face { kBack, kLeft, kBottom, kRight, kTop, kFront };
+
+std::array<short, 3> rgbOf(const zkColor_OLD* c)
+{
+    return c ? std::array<short, 3>{c->getRed(), c->getGreen(), c->getBlue()}
+             : std::array<short, 3>{-1, -1, -1};
+}
+
+TEST_F(GradientBar, AtHorizontalAndVerticalAnglesSideFacesShowAnEndColourOrTurnTheGradient)
+{
+    using zkGRAPH::zkMath;
+    std::array<short, 3> const red = {191, 0, 0}, blue = {0, 0, 191}; // darkened by a quarter
+    struct Case {
+        double angle;
+        Face solidFace;
+        std::array<short, 3> colour;
+        Face turnedFace;
+        double turnedTo;
+    } const cases[] = {
+        {0.0, kRight, blue, kTop, zkMath::kPi025},
+        {0.005, kLeft, red, kBottom, zkMath::kPi025},
+        {zkMath::kPi100, kRight, red, kTop, zkMath::kPi125},
+        {zkMath::kPi050, kBottom, blue, kLeft, zkMath::kPi025},
+        {1.58, kBottom, blue, kRight, zkMath::kPi025},
+        {zkMath::kPi150, kBottom, red, kRight, zkMath::kPi125},
+    };
+    for (const Case& c : cases) {
+        auto const paints = faces(c.angle);
+        ASSERT_EQ(paints.size(), 6u);
+        EXPECT_EQ(rgb(paints[c.solidFace]), c.colour) << c.angle;
+        auto const* turned = dynamic_cast<const zkLinearGradient*>(paints[c.turnedFace]);
+        ASSERT_NE(turned, nullptr) << c.angle;
+        EXPECT_NEAR(turned->getAngle(), c.turnedTo, 1e-9) << c.angle;
+        EXPECT_FALSE(turned->getIsAngleScalable());
+        // The front face keeps the gradient as it is.
+        auto const* front = dynamic_cast<const zkLinearGradient*>(paints[kFront]);
+        ASSERT_NE(front, nullptr);
+        EXPECT_NEAR(front->getAngle(), c.angle, 1e-9);
+    }
+}
+
+// At pi/4 the cut lies at 1/6: the top face shows the gradient from 0 to 1/6, the right face
+// the rest, each stretched over the face and turned to pi/4.
+TEST_F(GradientBar, AtOtherAnglesSideFacesShowTheirCutOfTheGradient)
+{
+    auto const paints = faces(zkGRAPH::zkMath::kPi025);
+    ASSERT_EQ(paints.size(), 6u);
+    auto const* top = dynamic_cast<const zkLinearGradient*>(paints[kTop]);
+    auto const* right = dynamic_cast<const zkLinearGradient*>(paints[kRight]);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(right, nullptr);
+    zkColor_OLD const cut = gradient->getColor(1.0f / 6.0f);
+    auto darkened = [](const zkColor_OLD& c, double f) {
+        return std::array<short, 3>{short(c.getRed() * (1 - f)), short(c.getGreen() * (1 - f)),
+                                    short(c.getBlue() * (1 - f))};
+    };
+    EXPECT_EQ(rgbOf(top->getFirstColor()), (std::array<short, 3>{221, 0, 0}));
+    auto near = [](std::array<short, 3> a, std::array<short, 3> b) {
+        for (int j = 0; j < 3; ++j)
+            if (std::abs(a[j] - b[j]) > 1)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(near(rgbOf(top->getLastColor()), darkened(cut, 0.13)));
+    EXPECT_TRUE(near(rgbOf(right->getFirstColor()), darkened(cut, 0.25)));
+    EXPECT_EQ(rgbOf(right->getLastColor()), (std::array<short, 3>{0, 0, 191}));
+    EXPECT_NEAR(top->getAngle(), zkGRAPH::zkMath::kPi025, 1e-9);
+}
+
+// A bar without width leaves no part of the gradient to stretch: its faces show the end
+// colour their cut keeps, never a gradient divided by zero.
+TEST_F(GradientBar, AFrontFaceWithoutWidthGivesTheSideFacesASolidEndColour)
+{
+    const float flat[4] = {10, 100, 10, 200};
+    makeGradient(zkGRAPH::zkMath::kPi025);
+    zkLayer_OLD target(zkLayer_OLD::kSeriesBars, kClip);
+    zkBarChartItem3D bar(&settings, flat, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
+    bar.addToLayer(target, &stroke, &border, gradient.get(), 1);
+    ASSERT_EQ(target.getNumOfShapes(), 6);
+    // Quadrant 1, w = 0: the top face keeps 0 to T1 = 0, the right face T1 to 1.
+    auto fill = [&](long k) { return dynamic_cast<const zkPath2D_OLD*>(target.getShape(k))->getFillPaint(); };
+    EXPECT_EQ(rgb(fill(kTop)), (std::array<short, 3>{221, 0, 0}));
+    EXPECT_NE(dynamic_cast<const zkLinearGradient*>(fill(kRight)), nullptr);
 }
 
 TEST_F(DepthBar, ABoxCastsItsBackFaceMovedByTheShadowOffsets)
