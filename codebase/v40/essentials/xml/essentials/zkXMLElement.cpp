@@ -6,6 +6,7 @@
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLConstants.h"
+#include "zkXMLGroupAnimation.h"
 #include "zkXMLGroupAppearance.h"
 #include "zkXMLGroupCore.h"
 #include "zkXMLGroupEvents.h"
@@ -404,8 +405,8 @@ long zkXMLElement::getElementID(zkString_v3 const& name) const
 }
 
 // The group at level 0 answers for its elements; the routers of the drawing objects and
-// their appearance hand the questions on by level 1. The groups without a class yet accept no attribute, evaluate
-// nothing and admit no child.
+// their appearance hand the questions on by level 1. The groups without rules of their own
+// (charts, tables and calendars) accept no attribute, evaluate nothing and admit no child.
 long zkXMLElement::getAttributeID(zkString_v3 const& name) const
 {
     switch (mGroupPath[0]) {
@@ -425,6 +426,8 @@ long zkXMLElement::getAttributeID(zkString_v3 const& name) const
         return zkXMLGroupTooltips::getAttributeID(mElementID, name);
     case kGroupExports:
         return zkXMLGroupExports::getAttributeID(mElementID, name);
+    case kGroupAnimation:
+        return zkXMLGroupAnimation::getAttributeID(mElementID, name);
     case kGroupObjects:
         return zkXMLGroupObjects::getAttributeID(getGroupPath(), mElementID, name);
     case kGroupAppearance:
@@ -453,6 +456,8 @@ void zkXMLElement::evaluateValue(long attributeID, zkXMLValue& value) const
         return zkXMLGroupTooltips::evaluateValue(mElementID, attributeID, value);
     case kGroupExports:
         return zkXMLGroupExports::evaluateValue(mElementID, attributeID, value);
+    case kGroupAnimation:
+        return zkXMLGroupAnimation::evaluateValue(mElementID, attributeID, value);
     case kGroupObjects:
         return zkXMLGroupObjects::evaluateValue(getGroupPath(), mElementID, attributeID, value);
     case kGroupAppearance:
@@ -481,6 +486,8 @@ long zkXMLElement::verifyChildElement(std::vector<long> const& childIDs) const
         return zkXMLGroupTooltips::verifyChildElement(mElementID, childIDs);
     case kGroupExports:
         return zkXMLGroupExports::verifyChildElement(mElementID, childIDs);
+    case kGroupAnimation:
+        return zkXMLGroupAnimation::verifyChildElement(mElementID, childIDs);
     case kGroupObjects:
         return zkXMLGroupObjects::verifyChildElement(getGroupPath(), mElementID, childIDs);
     case kGroupAppearance:
