@@ -284,6 +284,12 @@ TEST(ZkgraphOutput, TheDoughnutExampleShowsItsSliceColoursInPngPdfAndJpeg)
     expectSeriesColours("doughnut", "PieChart(", 4, 640 * 480 / 200, true);
 }
 
+// Two filled outlines around the centre, the inner day over the outer one.
+TEST(ZkgraphOutput, ThePolarExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("polar", "PolarChart(", 2, 640 * 480 / 50, true);
+}
+
 // The colour at a point of a picture.
 std::array<int, 3> colourAt(zkplatform::RgbaImage const& image, double x, double y)
 {

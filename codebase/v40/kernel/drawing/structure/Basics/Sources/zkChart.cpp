@@ -26,6 +26,7 @@
 #include "zkErrorBarManager.h"
 #include "zkMovingAverageManager.h"
 #include "zkPieChart.h"
+#include "zkPolarChart.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -338,6 +339,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkScatterChart2D>(statement);
     case zkFunction::kGanttChart:
         return std::make_unique<zkGanttChart>(statement);
+    case zkFunction::kPolarChart:
+        return std::make_unique<zkPolarChart>(statement);
     default:
         return nullptr;
     }
@@ -633,8 +636,12 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBubbleChart2D:
             mChart = std::make_unique<zkBubbleChart2D>(static_cast<const zkBubbleChart2D*>(other));
+            break;
         case kGanttChart:
             mChart = std::make_unique<zkGanttChart>(static_cast<const zkGanttChart*>(other));
+            break;
+        case kPolarChart:
+            mChart = std::make_unique<zkPolarChart>(static_cast<const zkPolarChart*>(other));
             break;
         default:
             return;
