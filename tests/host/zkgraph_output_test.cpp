@@ -412,6 +412,8 @@ TEST(ZkgraphOutput, TheBarsWithDepthExampleShowsTheFacesInTheirShadedColours)
         tops += pixelsNear(ranked[k].second, 0.13);
     }
     EXPECT_GT(tops, 500u) << "top faces";
+}
+
 // Dated tasks: three rows of bars in three colours, one row in two parts.
 TEST(ZkgraphOutput, TheGanttChartExampleShowsItsTaskColoursInPngPdfAndJpeg)
 {
