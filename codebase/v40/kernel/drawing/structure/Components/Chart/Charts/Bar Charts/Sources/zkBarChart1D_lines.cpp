@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "zkBarConnector.h"
 #include "zkError.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -38,48 +39,6 @@ bool zkBarChart1D::getBarSides(long series, long item, BarSides& sides) const
     return true;
 }
 
-namespace {
-
-// Points given along the items (a) and across them (b), turned into device x and y.
-struct AxisPath {
-    zkPath2D_OLD& path;
-    bool horizontal;
-    float dx, dy;
-
-    float x(float a, float b) const { return (horizontal ? b : a) + dx; }
-    float y(float a, float b) const { return (horizontal ? a : b) + dy; }
-    void moveTo(float a, float b) { path.moveTo(x(a, b), y(a, b)); }
-    void lineTo(float a, float b) { path.lineTo(x(a, b), y(a, b)); }
-
-    void connect(short type, float t, float aa, float ba, float ab, float bb)
-    {
-        float const ah = 0.5f * (aa + ab);
-        switch (type) {
-        case zkLineShape_OLD::kJump:
-            lineTo(ah, ba);
-            moveTo(ah, bb);
-            lineTo(ab, bb);
-            break;
-        case zkLineShape_OLD::kStep:
-            lineTo(ah, ba);
-            lineTo(ah, bb);
-            lineTo(ab, bb);
-            break;
-        case zkLineShape_OLD::kSmooth: {
-            float const c1[2] = {x(aa + 0.5f * t * (ab - aa), ba), y(aa + 0.5f * t * (ab - aa), ba)};
-            float const c2[2] = {x(ab - 0.5f * t * (ab - aa), bb), y(ab - 0.5f * t * (ab - aa), bb)};
-            float const p[2] = {x(ab, bb), y(ab, bb)};
-            path.cubicTo(c1, c2, p);
-            break;
-        }
-        default:
-            lineTo(ab, bb);
-            break;
-        }
-    }
-};
-
-} // namespace
 
 // An item in the middle of the series without a bar is bridged: the line goes on from the
 // last drawn item to the next one. A series whose last item draws no bar gets no line.
@@ -98,7 +57,7 @@ bool zkBarChart1D::addSeriesConnectingLine(zkLayer_OLD& layer, long series, bool
     zkPath2D_OLD path(getUserSettings(), 4 * n);
     path.setBorderStroke(getLineStroke(k));
     path.setBorderPaint(shadow ? getShadowPaint(k) : getLinePaint(k));
-    AxisPath line{path, getIsHorizontal(), offsets[0], offsets[1]};
+    zkBarConnector line{path, getIsHorizontal(), offsets[0], offsets[1]};
     bool started = false;
     BarSides last{};
     for (long i = 0; i < n; ++i) {

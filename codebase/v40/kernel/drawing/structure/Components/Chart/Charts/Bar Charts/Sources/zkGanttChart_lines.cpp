@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "zkBarConnector.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
 #include "zkLine2D_OLD.h"
@@ -20,65 +21,6 @@ namespace {
 struct Sides {
     float entry, exit, value, base;
 };
-
-// One line under construction: its points moved by the shadow offsets, if any.
-class Tracer {
-public:
-    Tracer(zkPath2D_OLD& path, const float* offsets) : mPath(path), mDx(offsets[0]), mDy(offsets[1]) {}
-    void moveTo(float x, float y) { mPath.moveTo(x + mDx, y + mDy); }
-    void lineTo(float x, float y) { mPath.lineTo(x + mDx, y + mDy); }
-    void cubicTo(float ax, float ay, float bx, float by, float x, float y)
-    {
-        mPath.cubicTo(ax + mDx, ay + mDy, bx + mDx, by + mDy, x + mDx, y + mDy);
-    }
-
-private:
-    zkPath2D_OLD& mPath;
-    float mDx;
-    float mDy;
-};
-
-// From (xa, ya) to (xb, yb) by the line shape; items run along x in a vertical chart and along
-// y in a horizontal one.
-void addConnector(Tracer& line, short type, float tension, bool horizontal, float xa, float ya,
-                  float xb, float yb)
-{
-    float const xh = 0.5f * (xa + xb);
-    float const yh = 0.5f * (ya + yb);
-    switch (type) {
-    case zkLineShape_OLD::kJump:
-        if (horizontal) {
-            line.lineTo(xa, yh);
-            line.moveTo(xb, yh);
-        } else {
-            line.lineTo(xh, ya);
-            line.moveTo(xh, yb);
-        }
-        line.lineTo(xb, yb);
-        break;
-    case zkLineShape_OLD::kStep:
-        if (horizontal) {
-            line.lineTo(xa, yh);
-            line.lineTo(xb, yh);
-        } else {
-            line.lineTo(xh, ya);
-            line.lineTo(xh, yb);
-        }
-        line.lineTo(xb, yb);
-        break;
-    case zkLineShape_OLD::kSmooth:
-        if (horizontal)
-            line.cubicTo(xa, ya + 0.5f * tension * (yb - ya), xb, yb - 0.5f * tension * (yb - ya),
-                         xb, yb);
-        else
-            line.cubicTo(xa + 0.5f * tension * (xb - xa), ya, xb - 0.5f * tension * (xb - xa), yb,
-                         xb, yb);
-        break;
-    default:
-        line.lineTo(xb, yb);
-        break;
-    }
-}
 
 } // namespace
 
@@ -187,33 +129,23 @@ void zkGanttChart::addConnectingLineLayer(zkLayerManager* layers, bool shadow)
             offsetsOf(s + 1, offsets);
             std::unique_ptr<zkPath2D_OLD> path =
                 zkSeriesLayers::createLinePath(*this, s + 1, shadow, 4 * periods + 1);
-            Tracer line(*path, offsets);
+            zkBarConnector line{*path, horizontal, offsets[0], offsets[1]};
             bool started = false;
-            float xc = 0.0f, yc = 0.0f;
             Sides previous{};
             for (long p = 0; p < periods; ++p) {
                 if (!getPeriodRect(s, p, order, rect))
                     continue;
                 Sides const sides = sidesOf(rect, startsAtOrAbove(s, p));
-                float const xb = horizontal ? sides.value : sides.entry;
-                float const yb = horizontal ? sides.entry : sides.value;
                 if (!started) {
-                    line.moveTo(xb, yb);
+                    line.moveTo(sides.entry, sides.value);
                     started = true;
                 } else {
-                    float const xa = horizontal ? xc : previous.exit;
-                    float const ya = horizontal ? previous.exit : yc;
-                    line.lineTo(xa, ya);
-                    addConnector(line, type, tension, horizontal, xa, ya, xb, yb);
+                    line.lineTo(previous.exit, previous.value);
+                    line.connect(type, tension, previous.exit, previous.value, sides.entry, sides.value);
                 }
-                xc = xb;
-                yc = yb;
                 previous = sides;
             }
-            if (horizontal)
-                line.lineTo(xc, previous.exit);
-            else
-                line.lineTo(previous.exit, yc);
+            line.lineTo(previous.exit, previous.value);
             layer.addPath(std::move(path));
             if (isError(layer))
                 return;
