@@ -81,7 +81,6 @@ void zkGanttChart::addConnectingLineLayer(zkLayerManager* layers, bool shadow)
                           shadow ? zkLayer_OLD::kUndefined : 0,
                           shadow ? getShadowClipRect() : getPlotClipRect());
         long const n = getNumOfChartSeries();
-        long const h = getMaxNumOfItems() / 2;
         auto slotRect = [&](long slot, float* rect) { return getSlotRect(slot, rect); };
 
         // The base line spans the band of the first task, from its first slot with a bar to
