@@ -414,6 +414,29 @@ TEST(ZkgraphOutput, TheBarsWithDepthExampleShowsTheFacesInTheirShadedColours)
     EXPECT_GT(tops, 500u) << "top faces";
 }
 
+// Cylinders: each series shows its front colour where PNG, PDF and JPEG agree, and the end
+// ovals on top of the cylinders show it darkened by 0.13.
+TEST(ZkgraphOutput, TheOvalBarsExampleShowsCylindersInTheirShadedColours)
+{
+    expectSeriesColours("baroval", "BarChart(;60;;40;2)", 2, 640 * 480 / 50, true);
+    DrawingFolder folder;
+    std::ifstream file(fs::path(ZK_SOURCE_DIR) / "examples" / "baroval.zkg", std::ios::binary);
+    std::string const script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(folder.draw("baroval.zkg", script).status, kExitOk);
+    auto const ranked = rankedColours(decoded(folder / "baroval.png"));
+    ASSERT_GE(ranked.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        std::size_t tops = 0;
+        for (auto const& [count, colour] : ranked) {
+            bool close = true;
+            for (int j = 0; j < 3; ++j)
+                close = close && std::abs(colour[j] - ranked[k].second[j] * 0.87) <= 2.0;
+            tops += close ? count : 0;
+        }
+        EXPECT_GT(tops, 300u) << "top ovals of colour " << k;
+    }
+}
+
 // Dated tasks: three rows of bars in three colours, one row in two parts.
 TEST(ZkgraphOutput, TheGanttChartExampleShowsItsTaskColoursInPngPdfAndJpeg)
 {

@@ -64,7 +64,7 @@ void zkBarChartItem3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
         addRectBar(layer, borderStroke, borderPaint, fillPaint, flags);
         break;
     case zkGRAPH::zkBarProfile::kOval:
-        // Cylinders are not drawn in this build.
+        addOvalBar(layer, borderStroke, borderPaint, fillPaint, flags);
         break;
     case zkGRAPH::zkBarProfile::kPlate:
         addPlateBar(layer, borderStroke, borderPaint, fillPaint, flags);
@@ -239,29 +239,38 @@ void zkBarChartItem3D::addFace(zkLayer_OLD& layer, const int* corners, PaintRule
         for (int k = 1; k < 4; ++k)
             path->lineTo(mXDC[corners[k]], mYDC[corners[k]]);
         path->close();
-        auto facePaint = [this, rule](const zkPaint_OLD* paint) {
-            return makeFacePaint(paint, rule);
-        };
-        if (hasFill(flags)) {
-            auto const made = facePaint(fillPaint);
-            path->setFillPaint(made ? made.get() : fillPaint);
-            if (path->getFillPaint() && darkening > 0.0f)
-                path->getFillPaint()->darken(darkening);
-        }
-        if (hasBorder(flags)) {
-            path->setBorderStroke(borderStroke);
-            if (zkStroke_OLD* stroke = path->getBorderStroke()) {
-                stroke->setLineJoin(zkStroke_OLD::kJoinRound);
-                stroke->setLineCap(zkStroke_OLD::kCapRound);
-            }
-            auto const made = facePaint(borderPaint);
-            path->setBorderPaint(made ? made.get() : borderPaint);
-            if (path->getBorderPaint() && darkening > 0.0f)
-                path->getBorderPaint()->darken(darkening);
-        }
+        dressFace(*path, flags, borderStroke, borderPaint, fillPaint,
+                  [this, rule, darkening](const zkPaint_OLD* paint, bool, float& shade) {
+                      shade = darkening;
+                      return makeFacePaint(paint, rule);
+                  });
         addPathToLayer(layer, std::move(path));
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
+    }
+}
+
+void zkBarChartItem3D::dressFace(zkPath2D_OLD& path, short flags,
+                                 const zkStroke_OLD* borderStroke, const zkPaint_OLD* borderPaint,
+                                 const zkPaint_OLD* fillPaint, const FacePaints& paints) const
+{
+    float shade = 0.0f;
+    if (hasFill(flags)) {
+        auto const made = paints(fillPaint, false, shade);
+        path.setFillPaint(made ? made.get() : fillPaint);
+        if (path.getFillPaint() && shade > 0.0f)
+            path.getFillPaint()->darken(shade);
+    }
+    if (hasBorder(flags)) {
+        path.setBorderStroke(borderStroke);
+        if (zkStroke_OLD* stroke = path.getBorderStroke()) {
+            stroke->setLineJoin(zkStroke_OLD::kJoinRound);
+            stroke->setLineCap(zkStroke_OLD::kCapRound);
+        }
+        auto const made = paints(borderPaint, true, shade);
+        path.setBorderPaint(made ? made.get() : borderPaint);
+        if (path.getBorderPaint() && shade > 0.0f)
+            path.getBorderPaint()->darken(shade);
     }
 }
 

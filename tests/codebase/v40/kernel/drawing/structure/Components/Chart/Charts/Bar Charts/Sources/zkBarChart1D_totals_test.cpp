@@ -93,4 +93,39 @@ TEST(BarChartTotals, RunningTotalsOnTheEdgeStandAtTheEndOfTheirSection)
     }
 }
 
+// Oval bars show their top face beyond the value end: a total above or to the right of its
+// stack moves left by half the visible x depth, and towards its stack by a quarter of the
+// visible y depth above a stack, down by the whole of it beside one. Totals below or to the
+// left stay. The depth is 20 points with the indent factor 0.25: 15 points show. Labels stand
+// on whole device units.
+TEST(BarChartTotals, TotalsOfOvalBarsMoveOffTheTopFace)
+{
+    struct Case {
+        const wchar_t* appearance;
+        float positive[2];
+    } const cases[] = {
+        {L"stacked+label", {-7.5f, 3.75f}},
+        {L"stacked+label+horizontal", {-7.5f, 15.0f}},
+    };
+    for (const Case& c : cases) {
+        auto centres = [&](int shape) {
+            auto const layers = labelCentres(
+                std::wstring(L"ChartData(30 -10;10 -5)\nBarChart(") + c.appearance +
+                L";;;20;" + std::to_wstring(shape) +
+                L";off)\nLabelTexts(all;\"\") LabelTexts(stacked;\"|i0|\")"
+                L" LabelOptions(stacked;totalsout)");
+            return layers.empty() ? std::vector<std::pair<float, float>>() : layers.back();
+        };
+        auto const box = centres(1);
+        auto const oval = centres(2);
+        // Stack 0 grows to 40, stack 1 down to -15.
+        ASSERT_EQ(box.size(), 2u) << c.appearance;
+        ASSERT_EQ(oval.size(), 2u) << c.appearance;
+        EXPECT_NEAR(oval[0].first - box[0].first, c.positive[0], 1.0) << c.appearance;
+        EXPECT_NEAR(oval[0].second - box[0].second, c.positive[1], 1.0) << c.appearance;
+        EXPECT_NEAR(oval[1].first, box[1].first, 0.01) << c.appearance;
+        EXPECT_NEAR(oval[1].second, box[1].second, 0.01) << c.appearance;
+    }
+}
+
 } // namespace
