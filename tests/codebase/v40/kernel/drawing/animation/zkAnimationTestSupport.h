@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../../../essentials/zkMarkupValueTestSupport.h"
 #include "zkXMLNode.h"
@@ -40,6 +41,14 @@ inline zkGRAPH::zkXMLNode const& elementAt(zkGRAPH::zkXMLTree const& tree,
         node = found;
     }
     return *node;
+}
+
+inline std::vector<std::string> texts(std::vector<zkGRAPH::zkString_v3> const& values)
+{
+    std::vector<std::string> result;
+    for (zkGRAPH::zkString_v3 const& value : values)
+        result.push_back(value.getStringSTL());
+    return result;
 }
 
 } // namespace zkAnimationTest

@@ -13,6 +13,7 @@
 using namespace zkGRAPH;
 using zkAnimationTest::documentOf;
 using zkAnimationTest::elementAt;
+using zkAnimationTest::texts;
 using zkMarkupValueTest::failureOf;
 
 namespace {
@@ -23,14 +24,6 @@ std::string timingMarkup(std::string const& attributes)
 {
     return "<animation><animation_extended><animation_color><animation_timing" + attributes +
            "/></animation_color></animation_extended></animation>";
-}
-
-std::vector<std::string> texts(std::vector<zkString_v3> const& values)
-{
-    std::vector<std::string> result;
-    for (zkString_v3 const& value : values)
-        result.push_back(value.getStringSTL());
-    return result;
 }
 
 std::string repeated(std::string const& text, int count)
