@@ -122,6 +122,26 @@ TEST(ZkgraphOutput, EverySaveStatementWritesAFileThatOpens)
     EXPECT_EQ(folder.clipboardFlavours(), (std::vector<std::string>{"01-com.adobe.pdf", "02-public.jpeg"}));
 }
 
+// Barcodes and tables take their place among the view's objects but leave no mark.
+TEST(ZkgraphOutput, BarcodesAndTablesRunAndDrawNothing)
+{
+    DrawingFolder folder;
+    Drawn const d = folder.draw("codes.zkg", "OpenDrawing(200;100)\n"
+                                             "SaveAsPNGFile(\"c.png\")\n"
+                                             "Barcode1D(\"590123412345\";10;10;80;80;4)\n"
+                                             "Barcode2D(\"PDF417\";110;10;80;80;1)\n"
+                                             "OpenTableBeta()\nCloseTableBeta()\n"
+                                             "CloseDrawing()");
+    ASSERT_EQ(d.status, kExitOk) << d.err;
+    zkplatform::RgbaImage const image = decoded(folder / "c.png");
+    ASSERT_EQ(image.width, 200);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        ASSERT_TRUE(std::equal(image.pixels.begin() + static_cast<long>(i),
+                               image.pixels.begin() + static_cast<long>(i) + 4,
+                               image.pixels.begin()))
+            << "pixel " << i / 4;
+}
+
 TEST(ZkgraphOutput, BitmapDrawingsScaleByTheirFactorAndMakeNoPdfStream)
 {
     DrawingFolder folder;

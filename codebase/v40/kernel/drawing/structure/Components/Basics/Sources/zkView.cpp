@@ -7,6 +7,8 @@
 
 #include "zkAssign.h"
 #include "zkBackground.h"
+#include "zkBarcode1D.h"
+#include "zkBarcode2D.h"
 #include "zkCalendar.h"
 #include "zkChart.h"
 #include "zkClip2D.h"
@@ -647,12 +649,14 @@ void zkView::assignBackground(zkAssign* statement)
     isBackgroundError();
 }
 
-// Barcodes have no drawing object in this build.
+// Barcodes keep their rectangle in the view's objects but draw nothing.
 std::unique_ptr<zkGObject_OLD> zkView::createAddition(zkAssign* statement)
 {
     const long fn = statement->getFnIndex();
-    if (fn == zkFunction::kBarcode1D || fn == zkFunction::kBarcode2D)
-        return nullptr;
+    if (fn == zkFunction::kBarcode1D)
+        return std::make_unique<zkGRAPH::zkBarcode1D>(statement);
+    if (fn == zkFunction::kBarcode2D)
+        return std::make_unique<zkGRAPH::zkBarcode2D>(statement);
     return zkLayer_OLD::createShape(statement);
 }
 

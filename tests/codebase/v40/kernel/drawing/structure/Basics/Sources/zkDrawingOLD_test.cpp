@@ -54,8 +54,6 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
     const Case cases[] = {
         {L"OpenDrawing(300;200)\nContourPlot()",
          L"The statement contourplot(...) is not available in this version."},
-        {L"OpenDrawing(300;200)\nBarcode1D(\"12345\";10;10;100;40;1)",
-         L"The statement barcode1d(...) is not available in this version."},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;

@@ -283,14 +283,16 @@ TEST_F(ViewBackgrounds, PrimitivesAreRelativeToTheirView)
     EXPECT_FLOAT_EQ(sub->getObject(0)->getTop(), 60);
 }
 
-TEST_F(ViewBackgrounds, BarcodesAreRefusedByName)
+TEST_F(ViewBackgrounds, BarcodesJoinTheViewsObjects)
 {
-    record.init(zkFunction::kBarcode1D);
-    main.assign(&record);
-    ASSERT_TRUE(main.isError());
-    EXPECT_EQ(main.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
-              L"The statement barcode1d(...) is not available in this version.");
-    EXPECT_EQ(main.getNumOfObjects(), 0);
+    for (long fn : {zkFunction::kBarcode1D, zkFunction::kBarcode2D}) {
+        record.init(fn);
+        main.assign(&record);
+        ASSERT_FALSE(main.isError());
+    }
+    ASSERT_EQ(main.getNumOfObjects(), 2);
+    EXPECT_EQ(main.getObject(0)->getID(), zkGObject_OLD::kBarcode1D);
+    EXPECT_EQ(main.getObject(1)->getID(), zkGObject_OLD::kBarcode2D);
 }
 
 } // namespace
