@@ -60,6 +60,26 @@ TEST(Table, MovesAndScalesFromItsSmallestCoordinates)
     EXPECT_EQ(table.getWidth(), 0.0f);
 }
 
+// However it was built, a table's point test answers for its current corners.
+TEST(Table, ThePointTestAnswersForTheCurrentCorners)
+{
+    zkUserSettings settings;
+    zkAssign statement(&settings, zkFunction::kOpenTable);
+    zkTable_OLD fromSettings(&settings);
+    zkTable_OLD fromStatement(&statement);
+    zkTable_OLD copy(&fromSettings);
+    for (zkTable_OLD* table : {&fromSettings, &fromStatement, &copy}) {
+        EXPECT_TRUE(table->contains(0.0f, 0.0f));
+        table->setRect(10, 20, 100, 50);
+        EXPECT_FALSE(table->contains(0.0f, 0.0f));
+        EXPECT_TRUE(table->contains(110.0f, 70.0f));
+        float centre[2];
+        table->getBoundsCenter(centre);
+        EXPECT_FLOAT_EQ(centre[0], 60);
+        EXPECT_FLOAT_EQ(centre[1], 45);
+    }
+}
+
 TEST(Table, ACopyTakesOnlyTheSettings)
 {
     zkUserSettings settings;

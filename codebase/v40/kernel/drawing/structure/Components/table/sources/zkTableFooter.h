@@ -1,0 +1,26 @@
+#ifndef ZKTABLEFOOTER_H
+#define ZKTABLEFOOTER_H
+
+#include "zkString_v3.h"
+#include "zkTableRow.h"
+
+namespace zkGRAPH {
+
+// The footer row of a table.
+class zkTableFooter {
+public:
+    zkTableFooter();
+    explicit zkTableFooter(zkTableRow const& row);
+
+    zkTableRow const& getRow() const { return mRow; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    zkTableRow mRow;
+};
+
+} // namespace zkGRAPH
+
+#endif
