@@ -457,6 +457,12 @@ TEST(ZkgraphOutput, TheOvalBarsExampleShowsCylindersInTheirShadedColours)
     }
 }
 
+// Bars at dates: two series colours where PNG, PDF and JPEG agree.
+TEST(ZkgraphOutput, TheBarsAtDatesExampleShowsItsSeriesColoursInPngPdfAndJpeg)
+{
+    expectSeriesColours("bar2d", "BarChart2D(", 2, 640 * 480 / 50, true);
+}
+
 // Dated tasks: three rows of bars in three colours, one row in two parts.
 TEST(ZkgraphOutput, TheGanttChartExampleShowsItsTaskColoursInPngPdfAndJpeg)
 {

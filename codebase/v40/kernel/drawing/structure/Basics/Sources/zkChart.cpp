@@ -13,6 +13,7 @@
 #include "zkAxisManager.h"
 #include "zkBackgroundManager.h"
 #include "zkBarChart1D.h"
+#include "zkBarChart2D.h"
 #include "zkBaseChart.h"
 #include "zkBoxPlot.h"
 #include "zkBubbleChart1D.h"
@@ -309,6 +310,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkAreaChart2D>(statement);
     case zkFunction::kBarChart1D:
         return std::make_unique<zkBarChart1D>(statement);
+    case zkFunction::kBarChart2D:
+        return std::make_unique<zkBarChart2D>(statement);
     case zkFunction::kBubbleChart1D:
         return std::make_unique<zkBubbleChart1D>(statement);
     case zkFunction::kBubbleChart2D:
@@ -588,6 +591,9 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kBarChart1D:
             mChart = std::make_unique<zkBarChart1D>(static_cast<const zkBarChart1D*>(other));
+            break;
+        case kBarChart2D:
+            mChart = std::make_unique<zkBarChart2D>(static_cast<const zkBarChart2D*>(other));
             break;
         case kCandlestickChart1D:
             mChart = std::make_unique<zkCandlestickChart1D>(

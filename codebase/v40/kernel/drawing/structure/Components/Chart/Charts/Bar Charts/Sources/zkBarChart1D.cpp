@@ -26,6 +26,18 @@ constexpr short kAreaAndSymbolMarkers = 1 + 2;
 zkBarChart1D::zkBarChart1D(zkAssign* statement) : zkBaseChart()
 {
     setClassName(kClassName);
+    readStatement(statement);
+}
+
+zkBarChart1D::zkBarChart1D() : zkBaseChart()
+{
+    setClassName(kClassName);
+    setFieldDefaults();
+    setKindParameters();
+}
+
+void zkBarChart1D::readStatement(zkAssign* statement)
+{
     setUserSettings(statement->getUserSettings());
     zkBaseChart::setDefaults();
     setFieldDefaults();

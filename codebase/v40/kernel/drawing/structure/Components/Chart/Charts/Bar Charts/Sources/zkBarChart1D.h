@@ -88,12 +88,17 @@ public:
     short getDrawingFlag(long series) const;
 
     // Geometry.
-    void setUpBarDimensions();
+    virtual void setUpBarDimensions();
     // The bar width and the gaps, in points, that fit every category of the chart into one
     // interval of its interval axis; false when the chart records that the bars have no room.
     static bool measureBars(zkBaseChart& chart, float categoryGapPercent, float seriesGapPercent,
                             float& width, float& categoryGap, float& seriesGap);
-    float getIntervalOffsetDC(long series, long item) const;
+    // The same for a given number of categories; a failure is recorded at the location.
+    static bool measureBars(zkBaseChart& chart, long categories, const wchar_t* location,
+                            float categoryGapPercent, float seriesGapPercent, float& width,
+                            float& categoryGap, float& seriesGap);
+    // From the interval origin to the bar of the series at the item.
+    virtual float getIntervalOffsetDC(long series, long item) const;
     // From interval value 0 to the bar of the series in the category, for n series.
     static float getIntervalOffsetDC(long n, long series, long item, float categoryGap,
                                      float seriesGap, float width);
@@ -160,11 +165,23 @@ public:
     };
     bool getBarSides(long series, long item, BarSides& sides) const;
 
-private:
-    void setFieldDefaults();
+protected:
+    // For charts that place the same bars elsewhere: an empty chart of this class's defaults.
+    zkBarChart1D();
+    // Reads a bar chart statement's arguments into a chart in its defaults.
+    void readStatement(zkAssign* statement);
     // What makes the chart a bar chart: id, coordinate system, layout and reference value.
     void setKindParameters();
     void copyAppearanceAndDepth(const zkBarChart1D* other);
+    // The bar width and gaps for the number of categories, and the relative depth.
+    bool measureBarDimensions(long categories, const wchar_t* location);
+    // The interval value at which the bars of the first category begin.
+    virtual double getIntervalOriginUC() const;
+    // Whether the item has a place along the interval axis at all.
+    virtual bool hasIntervalPlace(long series, long item) const;
+
+private:
+    void setFieldDefaults();
     bool prepareBarItems();
     void setUpBarRect(long series, long item, float* rect) const;
     void setUpIntervalEdges(long series, long item, float* rect) const;

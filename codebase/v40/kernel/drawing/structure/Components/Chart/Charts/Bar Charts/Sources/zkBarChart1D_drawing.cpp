@@ -16,7 +16,7 @@
 
 bool zkBarChart1D::isDrawnValue(long series, long item) const
 {
-    return isValidValue(series, 1, item) &&
+    return isValidValue(series, 1, item) && hasIntervalPlace(series, item) &&
            zkGRAPH::zkMath::abs(getValue(series, 1, item) - getReferenceValue()) >
                zkGRAPH::zkMath::kEpsilon;
 }

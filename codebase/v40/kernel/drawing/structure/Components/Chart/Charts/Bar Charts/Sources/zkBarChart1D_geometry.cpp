@@ -15,29 +15,42 @@
 
 void zkBarChart1D::setUpBarDimensions()
 {
-    if (!measureBars(*this, mCategoryGapPercent, mSeriesGapPercent, mBarWidthDC, mCategoryGapDC,
-                     mSeriesGapDC))
-        return;
+    measureBarDimensions(getMaxNumOfItems(), L"/setUpBarDimensions/1");
+}
+
+bool zkBarChart1D::measureBarDimensions(long categories, const wchar_t* location)
+{
+    if (!measureBars(*this, categories, location, mCategoryGapPercent, mSeriesGapPercent,
+                     mBarWidthDC, mCategoryGapDC, mSeriesGapDC))
+        return false;
     if (mUseRelativeDepth) {
         // Drawn on the 45-degree diagonal: 0.007071 is 0.01 times cos 45 degrees.
         float const d = static_cast<float>(double(mBarWidthDC) * 0.007071 * mDepthPercent);
         setDepth(d, d);
     }
+    return true;
 }
 
 bool zkBarChart1D::measureBars(zkBaseChart& chart, float categoryGapPercent,
                                float seriesGapPercent, float& width, float& categoryGap,
                                float& seriesGap)
 {
+    return measureBars(chart, chart.getMaxNumOfItems(), L"/setUpBarDimensions/1",
+                       categoryGapPercent, seriesGapPercent, width, categoryGap, seriesGap);
+}
+
+bool zkBarChart1D::measureBars(zkBaseChart& chart, long m, const wchar_t* location,
+                               float categoryGapPercent, float seriesGapPercent, float& width,
+                               float& categoryGap, float& seriesGap)
+{
     long const n = chart.getNumOfChartSeries();
-    long const m = chart.getMaxNumOfItems();
     double const gc = categoryGapPercent;
     double const gs = seriesGapPercent;
     float const units = static_cast<float>(double(m) * double(n)) +
                         static_cast<float>(double(m) * 0.01 * gc) +
                         static_cast<float>(double(n - 1) * 0.01 * double(m) * gs);
     if (units < zkGRAPH::zkMath::kEpsilon) {
-        chart.setError(zkError::kDivisionByZero, chart.getClassName() + L"/setUpBarDimensions/1");
+        chart.setError(zkError::kDivisionByZero, chart.getClassName() + location);
         return false;
     }
     double f = 1.0;
@@ -65,6 +78,10 @@ float zkBarChart1D::getIntervalOffsetDC(long n, long series, long item, float ca
            static_cast<float>((n - 1) * item + series) * seriesGap +
            static_cast<float>(n * item + series) * width;
 }
+
+double zkBarChart1D::getIntervalOriginUC() const { return 0.0; }
+
+bool zkBarChart1D::hasIntervalPlace(long, long) const { return true; }
 
 float zkBarChart1D::getXDepthOffsetDC(long, long) const { return 0.0f; }
 
@@ -133,7 +150,7 @@ void zkBarChart1D::createBarVectors(zkBaseChart& chart, std::vector<float>& left
 // The extent along the category axis; rect is left, top, right, bottom.
 void zkBarChart1D::setUpIntervalEdges(long series, long item, float* rect) const
 {
-    float const origin = getIntervalScaling()->mapValue(0.0);
+    float const origin = getIntervalScaling()->mapValue(getIntervalOriginUC());
     float const offset = getIntervalOffsetDC(series, item);
     if (!getIsHorizontal()) {
         if (!getDoReverseXScaling()) {
@@ -226,7 +243,7 @@ void zkBarChart1D::setUpBarItems()
     long const n = getNumOfChartSeries();
     for (long s = 0; s < n; ++s) {
         for (long i = 0; i < getNumOfItems(s); ++i) {
-            if (!isValidValue(s, 1, i))
+            if (!isValidValue(s, 1, i) || !hasIntervalPlace(s, i))
                 continue;
             float rect[4] = {0, 0, 0, 0};
             setUpBarRect(s, i, rect);
@@ -249,7 +266,7 @@ void zkBarChart1D::setUpStackedBarItems()
         float positive = values->mapValue(r);
         float negative = positive;
         for (long s = 0; s < n; ++s) {
-            if (i >= getNumOfItems(s) || !isValidValue(s, 1, i))
+            if (i >= getNumOfItems(s) || !isValidValue(s, 1, i) || !hasIntervalPlace(s, i))
                 continue;
             double const c =
                 getIsProportional() ? getProportionalValue(s, i) : getStackedValue(s, i);
