@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include <zkplatform/files.h>
 #include <zkplatform/imageio.h>
 
 #include "HostCalculator.h"
@@ -204,10 +205,11 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
         }
         int const count = ++seen[type];
         std::string const name = stem + (count > 1 ? "-" + std::to_string(count) : "") + extensionOf(type);
-        std::ofstream file(folder / name, std::ios::binary);
-        file.write(reinterpret_cast<char const*>(entry.bytes.data()), std::streamsize(entry.bytes.size()));
-        if (!file)
-            throw std::runtime_error("cannot write " + (folder / name).string());
+        // Replaced in one step, as the engine saves its files: a failed write keeps the last
+        // chart's file, and truncating the old file would make the file system write it out.
+        zkplatform::FileSpec const spec{(folder / name).string()};
+        if (zkplatform::replaceFileSafely(spec, entry.bytes.data(), entry.bytes.size()) != zkplatform::kFileNoError)
+            throw std::runtime_error("cannot write " + spec.path);
         out << type << " " << entry.bytes.size() << " " << name << "\n";
     }
 }

@@ -279,6 +279,7 @@ TEST(Zkgraph, ContainerEntriesBecomeFilesBesideTheScript)
     data.add(zkplatform::TypeCode::fromText("JPEG"), 3, "j22");
     data.addSIZEData(400, 300);
     data.addFNAMData(zkplatform::HostText(u"chart"));
+    std::ofstream(folder.path() / "bar.pdf", std::ios::binary) << "the last chart's longer PDF";
     std::ostringstream out;
     zkgraphWriteContainer(data, folder.path(), "bar", out);
     EXPECT_EQ(lines(out.str()), (std::vector<std::string>{"PDF  4 bar.pdf", "JPEG 2 bar.jpg", "JPEG 3 bar-2.jpg",
@@ -290,6 +291,13 @@ TEST(Zkgraph, ContainerEntriesBecomeFilesBesideTheScript)
     EXPECT_EQ(content("bar.pdf"), "%PDF");
     EXPECT_EQ(content("bar-2.jpg"), "j22");
     EXPECT_FALSE(fs::exists(folder.path() / "bar.SIZE"));
+
+    // A file that cannot be written is reported, and what had the name stays.
+    fs::remove(folder.path() / "bar.jpg");
+    fs::create_directories(folder.path() / "bar.jpg" / "kept");
+    EXPECT_THROW(zkgraphWriteContainer(data, folder.path(), "bar", out), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(folder.path() / "bar.jpg" / "kept"));
+    EXPECT_EQ(content("bar.pdf"), "%PDF");
 }
 
 TEST(HostCalculator, FixedTableAndNothingElse)

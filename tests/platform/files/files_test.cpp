@@ -239,6 +239,71 @@ TEST_F(Volume, WritersTruncateAndSafeReplaceKeepsTheOldFileOnFailure)
     }
 }
 
+// Whatever stands at the target's name, the safe replace ends like a rename of the new file
+// over it: a plain file (also one with a second name) or a link is replaced by the new file, a
+// folder refuses and stays as it was, and no temporary file is left beside it.
+TEST_F(Volume, SafeReplaceTakesThePlaceOfWhateverHasTheName)
+{
+    enum class Before { Nothing, PlainFile, SecondName, LinkToFile, Folder };
+    struct Case {
+        char const* name;
+        Before before;
+        int status;
+        char const* content;  // of the target after the call; nullptr: the target is a folder
+    };
+    Case const cases[] = {
+        {"nothing", Before::Nothing, kFileNoError, "new"},
+        {"plain file", Before::PlainFile, kFileNoError, "new"},
+        {"file with a second name", Before::SecondName, kFileNoError, "new"},
+        {"link to a file", Before::LinkToFile, kFileNoError, "new"},
+        {"folder", Before::Folder, kFileNotAFile, nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(disk("Folder"));
+        fs::create_directories(disk("Folder"));
+        std::string const target = disk("Folder/out.svg");
+        std::string const other = disk("Folder/other.svg");
+        switch (c.before) {
+        case Before::Nothing:
+            break;
+        case Before::PlainFile:
+            writeFile(target, "old content");
+            ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+            break;
+        case Before::SecondName:
+            writeFile(target, "old content");
+            fs::create_hard_link(target, other);
+            break;
+        case Before::LinkToFile:
+            writeFile(other, "old content");
+            fs::create_symlink(other, target);
+            break;
+        case Before::Folder:
+            fs::create_directories(target + "/inside");
+            break;
+        }
+        EXPECT_EQ(replaceFileSafely(FileSpec{target}, "new", 3), c.status);
+        if (c.content) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(readFile(target), c.content);
+        } else {
+            EXPECT_TRUE(fs::is_directory(target + "/inside"));
+        }
+        if (c.before == Before::PlainFile) {
+            struct stat info {};
+            ASSERT_EQ(stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0640u);
+        }
+        if (c.before == Before::SecondName || c.before == Before::LinkToFile) {
+            EXPECT_EQ(readFile(other), "old content");  // the other name keeps the old file
+        }
+        for (auto const& entry : fs::directory_iterator(disk("Folder"))) {
+            EXPECT_EQ(entry.path().filename().string().rfind(".zkgraph", 0), std::string::npos) << entry.path();
+        }
+    }
+}
+
 TEST_F(Volume, ForkReaderReadsAtTheMarkAndReportsTheEnd)
 {
     FileSpec spec{disk("Folder/data.txt")};

@@ -103,8 +103,9 @@ private:
     int mFd = -1;
 };
 
-// Writes into a temporary file beside the target and renames it over the target, so the
-// old content stays whole until the new one is complete.
+// Writes into a temporary file beside the target and puts it in the target's place in one
+// step, so the old content stays whole until the new one is complete and a failed write
+// leaves it untouched. The new file keeps the old one's permissions.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
 
 // The numbered-name scheme for a file that must not overwrite another: chart.png becomes
