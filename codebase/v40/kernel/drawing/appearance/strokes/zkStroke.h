@@ -32,6 +32,10 @@ public:
     static constexpr double kOpacityMin = 0.0;
     static constexpr double kOpacityMax = 1.0;
 
+    static constexpr int32_t kLineCapAutomatic = 0;
+    static constexpr int32_t kLineCapFlat = 1;
+    static constexpr int32_t kLineCapSquare = 2;
+    static constexpr int32_t kLineCapRound = 3;
     static constexpr int32_t kNumOfLineCapConst = 9;
     static constexpr char const* kLineCapNames[kNumOfLineCapConst] = {
         "auto", "flat", "square", "round", "triangle", "anchorsquare", "anchorround",
