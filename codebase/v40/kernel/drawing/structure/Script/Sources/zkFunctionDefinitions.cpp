@@ -281,6 +281,8 @@ zkFunction::Row const kChartOptionRows[] = {
     {zkFunction::kContourPlotOptions, zkArgument::kShort, 0, 10, 1, false, zkConstants::kNoConst},
     {zkFunction::kContourPlotOptions, zkArgument::kShort, 1, 3, 1, false, zkConstants::kNoConst},
     {zkFunction::kContourPlotOptions, zkArgument::kFloat, 0, 100, 1, false, zkConstants::kNoConst},
+    {zkFunction::kGanttChartOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
+    {zkFunction::kGanttChartOptions, zkArgument::kDataItem, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
     {zkFunction::kHistogramOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
     {zkFunction::kHistogramOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},
     {zkFunction::kHistogramOptions, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},

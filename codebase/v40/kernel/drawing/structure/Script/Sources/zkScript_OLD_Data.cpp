@@ -88,6 +88,9 @@ void zkScript_OLD::evaluateDataItem()
     zkString_OLD::commaToPoint(text);
     if (zkDouble::verifySyntax(text) == zkError::kNoError) {
         mAssign->addDouble(zkDouble::toValue(text));
+        // A number keeps no text beside it: a date text that an earlier statement left at this
+        // place must not stand for it.
+        mAssign->addAuxData(mArgIndex, std::wstring());
         takeOverAssignError();
         return;
     }

@@ -88,7 +88,7 @@ long zkScript_OLD::getLastLineNumber() const
 }
 
 // A lone slash is data in dates of chart data and of the scaling limits and in the
-// category separators of two chart option commands.
+// reference values of three chart option commands.
 bool zkScript_OLD::isSlashData() const
 {
     if (!mInArgumentList)
@@ -101,6 +101,7 @@ bool zkScript_OLD::isSlashData() const
         return argument == 3 || argument == 4;
     case zkFunction::kBarChartOptions:
     case zkFunction::kAreaChartOptions:
+    case zkFunction::kGanttChartOptions:
         return argument == 2;
     default:
         return false;

@@ -154,7 +154,8 @@ TEST(ChartStatements, RepeatingTailsAndRequiredArguments)
     EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn(1)")), 0) << h.message();
     EXPECT_EQ(h.run(zkInDrawing(L"PieChartAddOn(1;)")), zkError::kNotEnoughData);
     EXPECT_EQ(h.run(zkInDrawing(L"PieChartCenterLabelText(\"a\";\"b\")")), zkError::kTooManyArguments);
-    EXPECT_EQ(h.run(zkInDrawing(L"GanttChartOptions(1)")), zkError::kTooManyArguments);
+    EXPECT_EQ(h.run(zkInDrawing(L"GanttChartOptions(1;5)")), 0) << h.message();
+    EXPECT_EQ(h.run(zkInDrawing(L"GanttChartOptions(1;5;1)")), zkError::kTooManyArguments);
     EXPECT_EQ(h.run(zkInDrawing(L"LineChart2D(1;1)")), zkError::kTooManyArguments);
 }
 

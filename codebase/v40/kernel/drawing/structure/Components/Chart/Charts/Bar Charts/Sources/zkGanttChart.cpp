@@ -1,7 +1,10 @@
 #include "zkGanttChart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 
 #include "zkAlignment.h"
@@ -32,6 +35,30 @@ using zkGRAPH::zkMath;
 namespace {
 
 constexpr short kRectGrid = 1;
+
+// A number as the script reads it, or as a value writes itself in general notation.
+bool isNumberText(const std::wstring& text)
+{
+    if (zkDouble::verifySyntax(text) == zkError::kNoError)
+        return true;
+    std::wistringstream stream(text);
+    stream.imbue(std::locale::classic());
+    double value = 0.0;
+    stream >> value;
+    return !text.empty() && !stream.fail() && stream.eof();
+}
+
+// The shortest text that reads back to the same value, without a sign in the exponent.
+std::wstring toExactText(double value)
+{
+    char buffer[64];
+    auto const result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::wstring text(buffer, result.ptr);
+    std::size_t const plus = text.find(L"e+");
+    if (plus != std::wstring::npos)
+        text.erase(plus + 1, 1);
+    return text;
+}
 
 } // namespace
 
@@ -157,8 +184,18 @@ void zkGanttChart::assignOptions(zkAssign* statement)
         return;
     long const o = statement->getArgumentOffset();
     mShowConnectingLines = statement->getBoolean(o, kDefaultShowConnectingLines);
-    if (!statement->isEmpty(o + 1))
-        mReferenceArgument = statement->getString(o + 1);
+    if (statement->isEmpty(o + 1))
+        return;
+    // A script's date arrives as a day count with its text as written beside it: the reference
+    // is read from that text, in the user's date order. A number arrives as its value, whose
+    // short text would lose digits: it is written out in full.
+    std::wstring const written = statement->getAuxData(o + 1);
+    if (!written.empty()) {
+        mReferenceArgument = written;
+        return;
+    }
+    std::wstring const text = statement->getString(o + 1);
+    mReferenceArgument = isNumberText(text) ? toExactText(statement->getDouble(o + 1)) : text;
 }
 
 bool zkGanttChart::getUseRelativeDepth() const { return mUseRelativeDepth; }
