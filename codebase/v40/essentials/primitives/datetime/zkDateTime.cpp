@@ -84,12 +84,16 @@ long zkDateTime::getMilliSecondCount()
 
 zkString_v3 zkDateTime::getTimeStamp()
 {
-    std::time_t const now = std::time(nullptr);
+    return getTimeStamp(std::time(nullptr));
+}
+
+zkString_v3 zkDateTime::getTimeStamp(std::time_t moment)
+{
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     std::tm utc{};
     int64_t offset = 0;
-    if (gmtime_r(&now, &utc) != nullptr)
+    if (gmtime_r(&moment, &utc) != nullptr)
         offset = getMinutesOf(local) - getMinutesOf(utc);
     int64_t const size = offset < 0 ? -offset : offset;
     char text[64];

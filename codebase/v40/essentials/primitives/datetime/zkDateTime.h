@@ -1,6 +1,8 @@
 #ifndef ZK_DATE_TIME_H
 #define ZK_DATE_TIME_H
 
+#include <ctime>
+
 #include "zkDate.h"
 #include "zkString_v3.h"
 #include "zkTime.h"
@@ -44,6 +46,8 @@ public:
     static long getMilliSecondCount();
     // "yyyymmddhhmmss+hh'mm'": the local time and its offset from UTC.
     static zkString_v3 getTimeStamp();
+    // The same for a given moment in seconds since the epoch.
+    static zkString_v3 getTimeStamp(std::time_t moment);
 
     bool operator==(zkDateTime const& other) const;
     bool operator!=(zkDateTime const& other) const;
