@@ -13,6 +13,11 @@ void zkWriteStream_MAC::storeData(std::vector<uint8_t> const& bytes)
     mData = bytes;
 }
 
+void zkWriteStream_MAC::storeData(std::vector<uint8_t>&& bytes)
+{
+    mData = std::move(bytes);
+}
+
 void zkWriteStream_MAC::storeData(std::wstring const& text)
 {
     std::vector<uint8_t> bytes;

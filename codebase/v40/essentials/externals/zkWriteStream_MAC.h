@@ -22,6 +22,8 @@ public:
 
     // Keeps a copy of the bytes in place of the data kept before.
     void storeData(std::vector<uint8_t> const& bytes);
+    // The same, taking the bytes over instead of copying them.
+    void storeData(std::vector<uint8_t>&& bytes);
     // Keeps one byte per character, the low 8 bits of each.
     void storeData(std::wstring const& text);
     void deleteDataRef();

@@ -598,7 +598,7 @@ void zkDeviceQuartz_OLD::setUpBitmapStream(short format)
         return;
     try {
         auto stream = std::make_unique<zkWriteStream_MAC>();
-        stream->storeData(*data);
+        stream->storeData(std::move(*data));
         stream->setWidth(float(width));
         stream->setHeight(float(height));
         stream->setFormatID(format);

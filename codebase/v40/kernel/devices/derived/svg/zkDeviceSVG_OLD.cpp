@@ -132,12 +132,12 @@ void zkDeviceSVG_OLD::open()
         head += L"<desc>" + convertString(mDescription) + L"</desc>\n";
     if (!mComment.empty())
         head += L"<!-- " + convertString(mComment) + L" -->\n";
-    mDocument += head;
+    append(head);
 }
 
 void zkDeviceSVG_OLD::close()
 {
-    mDocument += L"</svg>\n\n";
+    append(L"</svg>\n\n");
     writeToTargets();
 }
 
@@ -202,7 +202,7 @@ void zkDeviceSVG_OLD::writeToStream()
     mStream.reset();
     try {
         auto stream = std::make_unique<zkWriteStream_MAC>();
-        stream->storeData(mDocument);
+        stream->storeData(std::vector<uint8_t>(mDocument.begin(), mDocument.end()));
         stream->setWidth(getWidth());
         stream->setHeight(getHeight());
         stream->setFormatID(zkImage_OLD::kSVG);
@@ -701,7 +701,7 @@ void zkDeviceSVG_OLD::defineLinearGradient(zkLinearGradient* gradient,
     text += L"\t" + getTransitionRect(gradient, bounds) + L"\n";
     text += L"\t" + getGradientSpread(gradient) + L">\n";
     addStops(text, gradient);
-    mDocument += text + L"</linearGradient>\n</defs>\n\n";
+    append(text + L"</linearGradient>\n</defs>\n\n");
 }
 
 void zkDeviceSVG_OLD::defineRadialGradient(zkRadialGradient* gradient)
@@ -710,7 +710,7 @@ void zkDeviceSVG_OLD::defineRadialGradient(zkRadialGradient* gradient)
     text += L"\t" + getTransitionCircle(gradient) + getFocalPoint(gradient) + L"\n";
     text += L"\t" + getGradientSpread(gradient) + L">\n";
     addStops(text, gradient);
-    mDocument += text + L"</radialGradient>\n</defs>\n\n";
+    append(text + L"</radialGradient>\n</defs>\n\n");
 }
 
 std::wstring zkDeviceSVG_OLD::getTransitionRect(zkLinearGradient* gradient,
@@ -794,7 +794,7 @@ void zkDeviceSVG_OLD::defineClipRect(float x, float y, float width, float height
     std::wstring text = L"<defs>\n<clipPath id=" + getClipPathDefID() + L">\n";
     text += L"\t<rect id=" + quotedID(L"rect", ++mNumOfClipRects) + L"\n";
     text += L"\t\t" + getRect(x, y, width, height) + L"/>\n";
-    mDocument += text + L"</clipPath>\n</defs>\n\n";
+    append(text + L"</clipPath>\n</defs>\n\n");
     mIsClipping = true;
 }
 
@@ -804,7 +804,7 @@ void zkDeviceSVG_OLD::defineClipPath(const std::vector<short>& verbs, const std:
     std::wstring text = L"<defs>\n<clipPath id=" + getClipPathDefID() + L">\n";
     text += L"\t<path id=" + quotedID(L"path", ++mNumOfClipRegions) + L"\n";
     text += L"\t\t" + getPathCoords(verbs, xs, ys, 0.0f, 0.0f) + L"/>\n";
-    mDocument += text + L"</clipPath>\n</defs>\n\n";
+    append(text + L"</clipPath>\n</defs>\n\n");
     mIsClipping = true;
 }
 
@@ -907,7 +907,7 @@ void zkDeviceSVG_OLD::drawFilePicture(zkImage_OLD* image, const float* destinati
         }
     }
     if (!clipped) {
-        mDocument += tiles;
+        append(tiles);
         return;
     }
     float const width = destination[2] - destination[0];
@@ -915,8 +915,8 @@ void zkDeviceSVG_OLD::drawFilePicture(zkImage_OLD* image, const float* destinati
     std::wstring viewBox;
     for (float const v : {destination[0], destination[1], width, height})
         viewBox += (viewBox.empty() ? L"" : L" ") + toString(v);
-    mDocument += L"<svg " + getRectCoords(destination[0], destination[1], width, height) +
-                 L"viewBox=\"" + viewBox + L"\">\n" + tiles + L"</svg>\n\n";
+    append(L"<svg " + getRectCoords(destination[0], destination[1], width, height) +
+                 L"viewBox=\"" + viewBox + L"\">\n" + tiles + L"</svg>\n\n");
 }
 
 void zkDeviceSVG_OLD::drawResourcePicture(zkImage_OLD* image, const float* destination,
@@ -989,11 +989,26 @@ zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
 
 } // namespace
 
+void zkDeviceSVG_OLD::append(std::wstring_view text)
+{
+    // Every target takes the low eight bits of each character, so the document keeps those
+    // alone: a quarter of the memory of the wide text, and nothing to narrow when it is written.
+    std::size_t const at = mDocument.size();
+    mDocument.resize(at + text.size());
+    char* out = mDocument.data() + at;
+    for (wchar_t c : text)
+        *out++ = static_cast<char>(static_cast<uint32_t>(c) & 0xFFu);
+}
+
 void zkDeviceSVG_OLD::appendShape(const wchar_t* element, const std::wstring& coords,
                                   const std::wstring& style)
 {
-    mDocument += element;
-    mDocument += L"\n\t" + coords + L"\n\t" + style + L"/>\n\n";
+    append(element);
+    append(L"\n\t");
+    append(coords);
+    append(L"\n\t");
+    append(style);
+    append(L"/>\n\n");
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1,
@@ -1002,8 +1017,8 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    mDocument += L"<line " + getLineCoords(x1, y1, x2, y2) + L"\n\t" + getLineStyle(stroke, paint) +
-                 L"/>\n\n";
+    append(L"<line " + getLineCoords(x1, y1, x2, y2) + L"\n\t" + getLineStyle(stroke, paint) +
+                 L"/>\n\n");
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1,
@@ -1029,7 +1044,7 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
         text += L"\t<line " +
                 getLineCoords(xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx, ys[2 * j + 1] + dy) +
                 L"/>\n";
-    mDocument += text + L"</g>\n";
+    append(text + L"</g>\n");
 }
 
 void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -1175,7 +1190,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         }
         from = end + 1;
     }
-    mDocument += block + L"\n";
+    append(block + L"\n");
 }
 
 // Marker symbols
@@ -1307,7 +1322,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2)
             text += L"<line " + getLineCoords(shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]) +
                     L"\n\t" + style + L"/>\n\n";
-        mDocument += text;
+        append(text);
         break;
     }
     case SymbolFamily::kFilled:

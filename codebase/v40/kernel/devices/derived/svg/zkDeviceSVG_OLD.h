@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zkDevice_OLD.h"
@@ -107,7 +108,11 @@ public:
     void setTitle(const std::wstring& title) { mTitle = title; }
     void setDescription(const std::wstring& description) { mDescription = description; }
     void setComment(const std::wstring& comment) { mComment = comment; }
-    const std::wstring& getDocument() const { return mDocument; }
+    std::wstring getDocument() const
+    {
+        return std::wstring(reinterpret_cast<const unsigned char*>(mDocument.data()),
+                            reinterpret_cast<const unsigned char*>(mDocument.data()) + mDocument.size());
+    }
 
     void deleteTargets();
     void writeToTargets();
@@ -170,7 +175,8 @@ protected:
 
     std::vector<std::unique_ptr<zkWriteExternal>> mTargets;
     std::unique_ptr<zkWriteStream_MAC> mStream;
-    std::wstring mDocument;
+    // The document as its targets receive it: one byte per character.
+    std::string mDocument;
     std::wstring mTitle;
     std::wstring mDescription;
     std::wstring mComment;
@@ -190,6 +196,7 @@ private:
                         const std::vector<float>& ys, float dx, float dy, const float* bounds);
     void drawFilePicture(zkImage_OLD* image, const float* destination, const float* anchor);
     void drawResourcePicture(zkImage_OLD* image, const float* destination, const float* anchor);
+    void append(std::wstring_view text);
     void appendShape(const wchar_t* element, const std::wstring& coords, const std::wstring& style);
 };
 

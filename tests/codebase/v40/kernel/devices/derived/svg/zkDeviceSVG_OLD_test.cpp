@@ -240,7 +240,10 @@ TEST(zkDeviceSVG_OLD, AStreamOnlyWhenAsked)
     EXPECT_EQ(stream->getFormatID(), zkImage_OLD::kSVG);
     EXPECT_EQ(stream->getWidth(), 10.0f);
     EXPECT_EQ(stream->getHeight(), 20.0f);
-    EXPECT_EQ(stream->getNumOfBytes(), long(device.getDocument().size()));
+    std::wstring const document = device.getDocument();
+    ASSERT_EQ(stream->getNumOfBytes(), long(document.size()));
+    auto const* bytes = reinterpret_cast<char const*>(stream->getBytePointer());
+    EXPECT_EQ(std::string(bytes, bytes + document.size()), std::string(document.begin(), document.end()));
 }
 
 } // namespace
