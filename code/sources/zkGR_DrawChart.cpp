@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -93,7 +94,7 @@ short answerStreams(zkInterface const& facade, zkplatform::CalcEnv const& env, z
     code = zkAddStreams(&facade, data, env);
     zkLogFile::write(L"[zkGR_DrawChart] PASSED: zkAddStreams()");
     if (code == 0) {
-        result.setBinaryData(data, true);
+        result.setBinaryData(std::move(data), true);
     } else {
         gError->set(std::wstring(kStreamErrorMessage));
         zkSetTextResult(result, kStreamErrorMessage);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace zkplatform {
 
@@ -127,6 +128,13 @@ void HostData::setBinaryData(ContainerData const& data, bool /*forceByRef*/)
     *this = HostData();
     mKind = Kind::Binary;
     mBinary = data;
+}
+
+void HostData::setBinaryData(ContainerData&& data, bool /*forceByRef*/)
+{
+    *this = HostData();
+    mKind = Kind::Binary;
+    mBinary = std::move(data);
 }
 
 HostData const& HostDataList::at(uint32_t position) const

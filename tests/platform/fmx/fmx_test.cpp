@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zkplatform/fmx.h>
@@ -130,6 +131,15 @@ TEST(HostData, TextViewOfNumbersAndStoredValuesReplaceEachOther)
     EXPECT_EQ(d.getAsText().getSize(), 0u);
     d.setAsText(HostText(u"t"), d.getLocale(), HostData::kNativeText);
     EXPECT_EQ(d.getBinaryData().getCount(), 0) << "the text replaced the container";
+
+    // A container handed over holds what a copied one holds, and replaces the text too.
+    ContainerData handed = c;
+    d.setBinaryData(std::move(handed), true);
+    EXPECT_EQ(d.getKind(), HostData::Kind::Binary);
+    ASSERT_EQ(d.getBinaryData().getCount(), 1);
+    EXPECT_EQ(d.getBinaryData().entries()[0].type, TypeCode::fromText("JPEG"));
+    EXPECT_EQ(d.getBinaryData().entries()[0].bytes, (std::vector<uint8_t>{'a', 'b'}));
+    EXPECT_EQ(d.getAsText().getSize(), 0u);
 }
 
 TEST(ContainerData, EntriesInOrderWithSizeAndFileName)

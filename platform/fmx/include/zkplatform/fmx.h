@@ -150,6 +150,8 @@ public:
     void setAsNumber(HostFixed const& number, int nativeType);
     // Replaces the value by the container data.
     void setBinaryData(ContainerData const& data, bool forceByRef);
+    // The same, taking the entries over instead of copying them.
+    void setBinaryData(ContainerData&& data, bool forceByRef);
 
 private:
     Kind mKind = Kind::Empty;
