@@ -310,6 +310,12 @@ TEST(ZkgraphOutput, ThePolarExampleShowsItsSeriesColoursInPngPdfAndJpeg)
     expectSeriesColours("polar", "PolarChart(", 2, 640 * 480 / 50, true);
 }
 
+// Thick arrows with filled heads, one colour per station.
+TEST(ZkgraphOutput, TheVectorPlotExampleShowsItsSeriesColoursInPngAndPdf)
+{
+    expectSeriesColours("vector", "VectorPlot(", 2, 1000, false);
+}
+
 // The colour at a point of a picture.
 std::array<int, 3> colourAt(zkplatform::RgbaImage const& image, double x, double y)
 {

@@ -44,6 +44,8 @@
 #include "zkRadarChart.h"
 #include "zkScatterChart1D.h"
 #include "zkScatterChart2D.h"
+#include "zkVectorPlot1D.h"
+#include "zkVectorPlot2D.h"
 #include "zkSelectionKnobs.h"
 #include "zkStyleManager.h"
 #include "zkTitle.h"
@@ -344,6 +346,10 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkGanttChart>(statement);
     case zkFunction::kPolarChart:
         return std::make_unique<zkPolarChart>(statement);
+    case zkFunction::kVectorPlot1D:
+        return std::make_unique<zkVectorPlot1D>(statement);
+    case zkFunction::kVectorPlot2D:
+        return std::make_unique<zkVectorPlot2D>(statement);
     default:
         return nullptr;
     }
@@ -648,6 +654,12 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kPolarChart:
             mChart = std::make_unique<zkPolarChart>(static_cast<const zkPolarChart*>(other));
+            break;
+        case kVectorPlot1D:
+            mChart = std::make_unique<zkVectorPlot1D>(static_cast<const zkVectorPlot1D*>(other));
+            break;
+        case kVectorPlot2D:
+            mChart = std::make_unique<zkVectorPlot2D>(static_cast<const zkVectorPlot2D*>(other));
             break;
         default:
             return;
