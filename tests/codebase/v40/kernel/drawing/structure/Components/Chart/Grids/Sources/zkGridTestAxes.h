@@ -5,6 +5,8 @@
 #include "zkAxisScaling.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 using Point = std::array<float, 2>;
@@ -28,6 +30,12 @@ public:
     Point centre{0, 0};
     std::vector<float> angles;
     std::vector<std::array<float, 4>> majorFrames;
+    std::vector<std::array<float, 4>> minorFrames;
+    // The sense of the axes, when set; else the manager's own.
+    std::optional<bool> clockwise;
+    // Polar values lie this far from the centre per unit, angle 0 straight up, growing
+    // towards +x.
+    float pointsPerUnit = 50.0f;
     // The scaling every axis answers with, when set.
     const zkAxisScaling* scaling = nullptr;
 
@@ -50,6 +58,23 @@ public:
         const auto& f = majorFrames.at(static_cast<size_t>(k));
         for (int i = 0; i < 4; ++i)
             rect[i] = f[static_cast<size_t>(i)];
+    }
+
+    void getMinorTickMarkFrameDC(long k, float* rect) const override
+    {
+        const auto& f = minorFrames.at(static_cast<size_t>(k));
+        for (int i = 0; i < 4; ++i)
+            rect[i] = f[static_cast<size_t>(i)];
+    }
+    bool goClockwise() const override
+    {
+        return clockwise ? *clockwise : zkAxisManager::goClockwise();
+    }
+    using zkAxisManager::mapPolarValue;
+    void mapPolarValue(double angle, double value, float* point, double) const override
+    {
+        point[0] = centre[0] + static_cast<float>(value * pointsPerUnit * std::sin(angle));
+        point[1] = centre[1] - static_cast<float>(value * pointsPerUnit * std::cos(angle));
     }
 
     long getNumOfAxes() const override { return static_cast<long>(axes.size()); }
