@@ -89,8 +89,9 @@ void zkBarChart2D::setUpBarDimensions()
     if (scaling != nullptr && scaling->getHasDateComponents()) {
         // The whole days between the axis limits.
         double const days = scaling->getMaxUC() - scaling->getMinUC();
-        m = static_cast<long>(std::floor(std::min(std::fabs(days) + zkGRAPH::zkMath::relEpsilon(days),
-                                                  kMaxIntervalIndex)));
+        double const whole = std::fabs(days) + zkGRAPH::zkMath::relEpsilon(days);
+        // Limits that are no numbers count as the widest axis, never as an undefined count.
+        m = static_cast<long>(std::floor(whole < kMaxIntervalIndex ? whole : kMaxIntervalIndex));
     }
     if (!measureBarDimensions(m, L"/setUpBarDimensions/2"))
         return;
