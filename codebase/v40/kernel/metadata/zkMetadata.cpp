@@ -1,5 +1,7 @@
 #include "zkMetadata.h"
 
+#include <string>
+
 #include "zkErrorConstants.h"
 #include "zkException.h"
 #include "zkObjectCounter.h"
@@ -66,14 +68,14 @@ void zkMetadata::addDictionary(zkXMLNode const& node)
     mDictionaries.insert_or_assign(key, std::move(dictionary));
 }
 
+// Collected as wide text: a narrow stream would drop every character beyond Latin-1.
 zkString_v3 zkMetadata::toString() const
 {
-    zkStreamStringOut out;
-    for (auto const& [key, dictionary] : mDictionaries) {
-        out << "Dictionary ID: " << key << std::endl;
-        out << dictionary.toString() << std::endl;
-    }
-    return out.getString();
+    std::wstring text;
+    for (auto const& [key, dictionary] : mDictionaries)
+        text += L"Dictionary ID: " + key.getWStringSTL() + L"\n" +
+                dictionary.toString().getWStringSTL() + L"\n";
+    return zkString_v3(text, zkString_v3::kEncodingUndefined);
 }
 
 zkString_v3 zkMetadata::serialize(long target, long what, long levels, long indent,

@@ -63,6 +63,10 @@ TEST(zkMetadata, DictionariesAreListedByIdAndALaterOneReplacesItsNamesake)
          L"<dictionary id='a'><property id='new'>2</property></dictionary>"
          L"</metadata></zkgraph>",
          "Dictionary ID: a\nnew: 2\n\n"},
+        {"text beyond Latin-1",
+         L"<zkgraph><metadata><dictionary id='\u03a9'>"
+         L"<property id='title'>\u65e5\u672c</property></dictionary></metadata></zkgraph>",
+         "Dictionary ID: \u03a9\ntitle: \u65e5\u672c\n\n"},
         {"capitals before small letters",
          L"<zkgraph><metadata><dictionary id='pdf'/><dictionary id='SVG'/></metadata></zkgraph>",
          "Dictionary ID: SVG\n\nDictionary ID: pdf\n\n"},
@@ -72,7 +76,8 @@ TEST(zkMetadata, DictionariesAreListedByIdAndALaterOneReplacesItsNamesake)
         zkObjectCounter counter;
         zkMetadata const metadata(document.settings(), counter, metadataOf(document));
         EXPECT_TRUE(metadata.hasDictionaries()) << c.name;
-        EXPECT_EQ(metadata.toString().getStringSTL(), c.text) << c.name;
+        std::vector<unsigned char> const utf8 = metadata.toString().getUTF8();
+        EXPECT_EQ(std::string(utf8.begin(), utf8.end()), c.text) << c.name;
     }
 }
 
