@@ -1,0 +1,125 @@
+#include "zkVertex2D.h"
+
+#include "zkMath.h"
+#include "zkRect2D.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
+#include "zkStringParameter.h"
+
+namespace zkGRAPH {
+
+// Measured from a, so large coordinates keep their precision.
+bool zkVertex2D::isCounterClockwise(zkVertex2D const& a, zkVertex2D const& b,
+                                    zkVertex2D const& c)
+{
+    return (b.mX - a.mX) * (c.mY - a.mY) - (b.mY - a.mY) * (c.mX - a.mX) > 0.0;
+}
+
+bool zkVertex2D::isCounterClockwise(zkVertex2D const& b, zkVertex2D const& c) const
+{
+    return isCounterClockwise(*this, b, c);
+}
+
+double zkVertex2D::calculateDeterminant(double a, double b, double c, double d, double e,
+                                        double f, double g, double h, double i)
+{
+    return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+}
+
+bool zkVertex2D::isOutOfOrder(zkVertex2D const& a, zkVertex2D const& b)
+{
+    if (zkMath::abs(a.mX - b.mX) > zkMath::getRealEpsilon())
+        return a.mX > b.mX;
+    return a.mY > b.mY;
+}
+
+// The 4 x 4 lifted determinant, reduced to 3 x 3 by moving d to the origin.
+bool zkVertex2D::isWithinCircle(zkVertex2D const* a, zkVertex2D const* b, zkVertex2D const* c,
+                                zkVertex2D const* d)
+{
+    if (a == nullptr || b == nullptr || c == nullptr || d == nullptr)
+        return false;
+    if (d == a || d == b || d == c)
+        return false;
+    double const ax = a->mX - d->mX, ay = a->mY - d->mY;
+    double const bx = b->mX - d->mX, by = b->mY - d->mY;
+    double const cx = c->mX - d->mX, cy = c->mY - d->mY;
+    return calculateDeterminant(ax, ay, ax * ax + ay * ay, bx, by, bx * bx + by * by, cx, cy,
+                                cx * cx + cy * cy) > 0.0;
+}
+
+bool zkVertex2D::isWithinCircle(zkVertex2D const* b, zkVertex2D const* c,
+                                zkVertex2D const* d) const
+{
+    return isWithinCircle(this, b, c, d);
+}
+
+void zkVertex2D::mergeSort(std::vector<zkVertex2D>& list, std::size_t first, std::size_t end)
+{
+    if (end > list.size())
+        end = list.size();
+    if (end <= first || end - first < 2)
+        return;
+    if (end - first == 2) {
+        if (isOutOfOrder(list[first], list[first + 1]))
+            std::swap(list[first], list[first + 1]);
+        return;
+    }
+    std::size_t const mid = first + (end - first) / 2;
+    mergeSort(list, first, mid);
+    mergeSort(list, mid, end);
+    std::vector<zkVertex2D> merged;
+    merged.reserve(end - first);
+    std::size_t left = first, right = mid;
+    while (left < mid && right < end) {
+        if (isOutOfOrder(list[left], list[right]))
+            merged.push_back(list[right++]);
+        else
+            merged.push_back(list[left++]);
+    }
+    merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(left),
+                  list.begin() + static_cast<std::ptrdiff_t>(mid));
+    merged.insert(merged.end(), list.begin() + static_cast<std::ptrdiff_t>(right),
+                  list.begin() + static_cast<std::ptrdiff_t>(end));
+    std::copy(merged.begin(), merged.end(), list.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+std::vector<zkVertex2D> zkVertex2D::createRandomVertices(uint32_t count, zkRect2D const& rect)
+{
+    std::vector<zkVertex2D> vertices;
+    vertices.reserve(count);
+    for (uint32_t k = 1; k <= count; ++k) {
+        double const y = zkMath::getRandomReal(rect.getTop(), rect.getBottom());
+        double const x = zkMath::getRandomReal(rect.getLeft(), rect.getRight());
+        vertices.emplace_back(k, x, y);
+    }
+    return vertices;
+}
+
+zkString_v3 zkVertex2D::toString(zkString_v3 const& pattern) const
+{
+    zkStringParameter parameters;
+    parameters.add("%1", static_cast<double>(mID), "|u|");
+    parameters.add("%2", mX, "|u|");
+    parameters.add("%3", mY, "|u|");
+    return parameters.evaluate(pattern, 0);
+}
+
+zkString_v3 zkVertex2D::serialize(long target, long what, long levels, long indent,
+                                  zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize writer(target, what, indent);
+    writer.addOpenClass(out, path, "codebase/v40/essentials/geometry/sources/zkVertex2D");
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tUInt", "mID", static_cast<unsigned long>(mID));
+        writer.addVariable(out, "tReal", "mX", mX);
+        writer.addVariable(out, "tReal", "mY", mY);
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
+} // namespace zkGRAPH
