@@ -316,6 +316,12 @@ TEST(ZkgraphOutput, TheVectorPlotExampleShowsItsSeriesColoursInPngAndPdf)
     expectSeriesColours("vector", "VectorPlot(", 2, 1000, false);
 }
 
+// Lines of equal height around a hill, in the red of the line style, over the grey mesh.
+TEST(ZkgraphOutput, TheContourExampleShowsItsLinesInPngAndPdf)
+{
+    expectSeriesColours("contour", "ContourPlot(", 1, 640 * 480 / 100, false);
+}
+
 // The colour at a point of a picture.
 std::array<int, 3> colourAt(zkplatform::RgbaImage const& image, double x, double y)
 {
@@ -336,6 +342,60 @@ std::array<int, 3> firstColourOnRay(zkplatform::RgbaImage const& image, double c
             return colourAt(image, cx + (r + 5) * std::sin(a), cy - (r + 5) * std::cos(a));
     }
     return {-1, -1, -1};
+}
+
+// A peak whose one contour line rings its top: in the PNG and in the PDF the line's colour
+// surrounds the middle of the ring on every side, and the middle itself stays paper.
+TEST(ZkgraphOutput, AContourLineRingsThePeakInPngAndPdf)
+{
+    DrawingFolder folder;
+    Drawn const d = folder.draw(
+        "peak.zkg",
+        "OpenDrawing(400;300)\n"
+        "ChartData(4.4 6.7 6.9 2.1 9.5 13.2 10.3 6.8 3.3 0.6 5.3 8.45 11.5 13.8 12.9 11;\n"
+        "          14 15.25 12.8 11.1 14.9 11.9 12.3 9.5 7.7 5.1 2.4 4.7 9.6 7.3 3.1 1.1;\n"
+        "          51 46 73 55 47 48 69 98 74 37 50 77 75 50 38 33)\n"
+        "ContourPlot()\n"
+        "ContourPlotOptions(85;0;0)\n"
+        "LineStyle(1;poly;3;blue)\n"
+        "SaveAsPNGFile(\"peak.png\";replace)\n"
+        "SaveAsPDFFile(\"peak.pdf\";replace)\n"
+        "CloseDrawing()\n");
+    ASSERT_EQ(d.status, kExitOk) << d.err << d.out;
+    std::string const page = (folder / "page").string();
+    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / "peak.pdf").string() +
+                           "' '" + page + "' 2>&1").c_str()),
+              0);
+    for (auto const& [picture, name] :
+         {std::pair{decoded(folder / "peak.png"), "PNG"}, std::pair{decoded(page + ".png"), "PDF"}}) {
+        ASSERT_EQ(picture.width, 400) << name;
+        // The ring is the only blue line: its box gives its middle.
+        double left = 400, right = 0, top = 300, bottom = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                auto const c = colourAt(picture, x, y);
+                if (c[2] > 200 && c[0] < 80 && c[1] < 80) {
+                    left = std::min<double>(left, x);
+                    right = std::max<double>(right, x);
+                    top = std::min<double>(top, y);
+                    bottom = std::max<double>(bottom, y);
+                }
+            }
+        ASSERT_LT(left, right) << name << ": no blue line";
+        EXPECT_LT(right - left, 200) << name << ": the ring is small";
+        double const cx = (left + right) / 2, cy = (top + bottom) / 2;
+        EXPECT_TRUE(isGrey(colourAt(picture, cx, cy))) << name;
+        // Every ray from the middle meets the line (its anti-aliased edge first).
+        for (double degrees = 0; degrees < 360; degrees += 45) {
+            double const a = degrees * 3.141592653589793 / 180;
+            bool met = false;
+            for (double r = 0; r < 200 && !met; r += 0.5) {
+                auto const c = colourAt(picture, cx + r * std::sin(a), cy - r * std::cos(a));
+                met = c[2] > 200 && c[0] < 120 && c[1] < 120;
+            }
+            EXPECT_TRUE(met) << name << " at " << degrees << " degrees";
+        }
+    }
 }
 
 // Pies of slices 10, 30 and 60 (middle angles 18, 90 and 252 degrees) on a page of 400 x 300:

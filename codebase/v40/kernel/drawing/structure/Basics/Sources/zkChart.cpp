@@ -28,6 +28,7 @@
 #include "zkMovingAverageManager.h"
 #include "zkPieChart.h"
 #include "zkPolarChart.h"
+#include "zkContourPlot.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
@@ -350,6 +351,8 @@ std::unique_ptr<zkBaseChart> zkChart::createChartType(zkAssign* statement)
         return std::make_unique<zkVectorPlot1D>(statement);
     case zkFunction::kVectorPlot2D:
         return std::make_unique<zkVectorPlot2D>(statement);
+    case zkFunction::kContourPlot:
+        return std::make_unique<zkGRAPH::zkContourPlot>(statement);
     default:
         return nullptr;
     }
@@ -660,6 +663,10 @@ void zkChart::createChart(const zkBaseChart* other)
             break;
         case kVectorPlot2D:
             mChart = std::make_unique<zkVectorPlot2D>(static_cast<const zkVectorPlot2D*>(other));
+            break;
+        case kContourPlot:
+            mChart = std::make_unique<zkGRAPH::zkContourPlot>(
+                static_cast<const zkGRAPH::zkContourPlot*>(other));
             break;
         default:
             return;

@@ -244,6 +244,7 @@ public:
     void setUpRadarAxisLimits();
     void setUpBoxPlotAxisLimits();
     void setUpVectorPlotAxisLimits();
+    void setUpContourPlotAxisLimits();
     void setUpAxisItems();
     void setUpDepthInfo();
     void setUpCartesianAxes();

@@ -201,6 +201,9 @@ void zkChart::setUpAxisLimits()
     case kVectorPlot2D:
         setUpVectorPlotAxisLimits();
         break;
+    case kContourPlot:
+        setUpContourPlotAxisLimits();
+        break;
     default:
         setUpCartesianAxisLimits();
         break;
@@ -238,6 +241,16 @@ void zkChart::setUpCartesianAxisLimits()
     setAxisLimits(0, x.min, x.max, mDataManager->getDataType(0));
     const Range y = mChart->getIsStacked() ? getStackedRange(*mDataManager)
                                            : getYRange(*mDataManager, *mChart);
+    setAxisLimits(1, y.min, y.max, mDataManager->getDataType(1));
+}
+
+// A contour plot's points lie at x and y; the third value is the height the lines follow,
+// which no axis shows.
+void zkChart::setUpContourPlotAxisLimits()
+{
+    const Range x = getValueRange(*mDataManager, 0);
+    setAxisLimits(0, x.min, x.max, mDataManager->getDataType(0));
+    const Range y = getValueRange(*mDataManager, 1);
     setAxisLimits(1, y.min, y.max, mDataManager->getDataType(1));
 }
 

@@ -102,23 +102,29 @@ TEST_F(ChartStatements, OptionsBeforeTheChartCommandFail)
     EXPECT_NE(message().find(L"No chart function defined."), std::wstring::npos);
 }
 
-TEST_F(ChartStatements, KindsAndPartsNotBuiltAreRefusedByName)
+// Every chart command now has its kind; only the tag cloud leaves the chart without one, and
+// without an error.
+TEST_F(ChartStatements, EveryChartCommandMakesItsKindButTheTagCloud)
 {
     struct Case {
         long fnIndex;
-        const wchar_t* text;
+        short chartID;
     };
     const Case cases[] = {
-        {zkFunction::kContourPlot, L"The statement contourplot(...) is not available in this version."},
+        {zkFunction::kContourPlot, zkChart::kContourPlot},
+        {zkFunction::kVectorPlot1D, zkChart::kVectorPlot1D},
+        {zkFunction::kVectorPlot2D, zkChart::kVectorPlot2D},
+        {zkFunction::kTagCloud, -1},
     };
     for (const Case& c : cases) {
         TestingChart fresh(&settings);
         zkAssign statement(&settings, c.fnIndex);
         fresh.assign(&statement);
-        ASSERT_TRUE(fresh.isError()) << c.text;
-        EXPECT_EQ(fresh.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"03"),
-                  c.text);
-        EXPECT_FALSE(fresh.hasChart());
+        EXPECT_FALSE(fresh.isError()) << c.fnIndex;
+        EXPECT_EQ(c.chartID != -1, fresh.hasChart()) << c.fnIndex;
+        if (fresh.hasChart()) {
+            EXPECT_EQ(c.chartID, fresh.getChart()->getChartID()) << c.fnIndex;
+        }
     }
 }
 

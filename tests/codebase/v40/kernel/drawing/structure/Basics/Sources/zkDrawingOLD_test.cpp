@@ -52,8 +52,7 @@ TEST(DrawingOLD, StatementsWithoutTheirSceneYetStopTheRunWithAClearError)
         const wchar_t* message;
     };
     const Case cases[] = {
-        {L"OpenDrawing(300;200)\nContourPlot()",
-         L"The statement contourplot(...) is not available in this version."},
+        {L"OpenDrawing(300;200)\nContourPlot()", L"Not enough data.\n"},
     };
     for (const Case& c : cases) {
         zkUserSettings settings;

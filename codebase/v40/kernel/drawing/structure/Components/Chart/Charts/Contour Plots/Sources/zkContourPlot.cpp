@@ -1,0 +1,437 @@
+#include "zkContourPlot.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "zkAlignment.h"
+#include "zkAssign.h"
+#include "zkAxisScaling.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
+#include "zkDataConstants.h"
+#include "zkDumpFrame.h"
+#include "zkError.h"
+#include "zkException.h"
+#include "zkFunction.h"
+#include "zkGObject_OLD.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLegend.h"
+#include "zkLogFile.h"
+#include "zkPath2D.h"
+#include "zkPath2D_OLD.h"
+#include "zkSeriesLayers.h"
+#include "zkSeriesSymbolLayer.h"
+#include "zkSerialize.h"
+#include "zkStroke_OLD.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+// A path object stroked with the given stroke and paint, its ends cut flat.
+std::unique_ptr<zkPath2D_OLD> createStrokedPath(zkBaseChart const& chart, zkStroke_OLD* stroke,
+                                                zkPaint_OLD* paint)
+{
+    auto object = std::make_unique<zkPath2D_OLD>(chart.getUserSettings());
+    object->setBorderStroke(stroke);
+    object->setBorderPaint(paint);
+    if (zkStroke_OLD* own = object->getBorderStroke())
+        own->setLineCap(zkStroke_OLD::kCapFlat);
+    return object;
+}
+
+} // namespace
+
+zkContourPlot::zkContourPlot(zkAssign* statement) : zkBaseChart()
+{
+    setClassName(kClassName);
+    setUserSettings(statement->getUserSettings());
+    zkBaseChart::setDefaults();
+    assignAppearance(statement);
+    filterAppearance(kAppearanceFlagFilter);
+    setKindParameters();
+}
+
+zkContourPlot::zkContourPlot(const zkContourPlot* other) : zkBaseChart()
+{
+    setClassName(kClassName);
+    setKindParameters();
+    zkSeriesLayers::copyChart(*this, other);
+}
+
+zkContourPlot::~zkContourPlot() = default;
+
+void zkContourPlot::setKindParameters()
+{
+    zkSeriesLayers::setCartesianKind(*this, kChartID, 2, 0, 3);
+    setDefaultLegendMarkerType(zkLegend::kMarkerTypeArea);
+    setDefaultLabelLocation(zkAlignment::kTopRight);
+}
+
+short zkContourPlot::getID() const { return kChartID; }
+
+bool zkContourPlot::getSpecs(zkObjectSpecs*) { return false; }
+
+// The contour options stay as the statements gave them.
+void zkContourPlot::setDefaults() { zkBaseChart::setDefaults(); }
+
+// A copy draws the same plot: besides the base part and the lines it takes the levels and the
+// options; its mesh is built again by its own set-up.
+void zkContourPlot::set(const zkContourPlot* other)
+{
+    if (other == nullptr) {
+        setDefaults();
+        return;
+    }
+    setBase(other);
+    if (isError())
+        return;
+    try {
+        mContourLines = other->mContourLines;
+        mContourValues = other->mContourValues;
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/set/1");
+        return;
+    }
+    mMeshDisplay = other->mMeshDisplay;
+    mLineSmoothness = other->mLineSmoothness;
+    mMaxNumOfSubdivisions = other->mMaxNumOfSubdivisions;
+    mInterpolationMethod = other->mInterpolationMethod;
+    mMinimumPointDistance = other->mMinimumPointDistance;
+}
+
+// Every statement sets all six options: one left out returns to its default, and one
+// without levels returns to automatic levels.
+void zkContourPlot::assignOptions(zkAssign* statement)
+{
+    if (statement->getFnIndex() != zkFunction::kContourPlotOptions)
+        return;
+    long const o = statement->getArgumentOffset();
+    try {
+        mContourValues.clear();
+        long const n = statement->getNumOfItems(o);
+        for (long k = 0; k < n; ++k)
+            mContourValues.push_back(statement->getNthDouble(o, k));
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/assignOptions/1");
+        return;
+    }
+    mMeshDisplay = statement->getShort(o + 1, kMeshDisplayNone);
+    mLineSmoothness = statement->getFloat(o + 2, static_cast<float>(kDefaultLineSmoothness));
+    mMaxNumOfSubdivisions = statement->getShort(o + 3, zkContourMesh::kSubdivisionsNone);
+    mInterpolationMethod = statement->getShort(o + 4, zkContourMesh::kInterpolationLinear);
+    mMinimumPointDistance =
+        statement->getFloat(o + 5, static_cast<float>(zkContourMesh::kMinimumPointDistance));
+}
+
+void zkContourPlot::setUp()
+{
+    setUpBasics();
+    if (isError())
+        return;
+    setUpComponents();
+    if (isError())
+        return;
+    setUpMesh();
+}
+
+void zkContourPlot::setUpMesh()
+{
+    zkAxisScaling* x = getXScaling();
+    zkAxisScaling* y = getYScaling();
+    try {
+        std::vector<zkPoint2D> points = mMesh.getTestVertices();
+        for (zkPoint2D& point : points) {
+            double const placedY = y != nullptr ? y->mapValue(point.getY()) : point.getY();
+            double const placedX = x != nullptr ? x->mapValue(point.getX()) : point.getX();
+            point.set(placedX, placedY);
+        }
+        mMesh.setVertices(points);
+        mMesh.setNeighborVertices(mMesh.getTestNeighborVertices());
+        mMesh.calculateEdges();
+        mMesh.calculateTriangles();
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/setUpMesh/1");
+        return;
+    }
+    if (zkLogFile::mDoDebug)
+        zkLogFile::write(zkString_v3("mMesh: ") +
+                         mMesh.serialize(zkSerialize::kTargetDebug, zkSerialize::kAddVariablesOnly,
+                                         zkSerialize::kAddAllSubLevels, 0, zkString_v3()));
+}
+
+void zkContourPlot::calculateAutomaticLevels(long s)
+{
+    zkAxisScaling scaling(getUserSettings());
+    scaling.setMaxNumOfMajorIntervals(kMaxNumOfAutomaticIntervals);
+    double const min = getMinValue(s, 2);
+    double const max = getMaxValue(s, 2);
+    scaling.setMinDataUC(min);
+    scaling.setMaxDataUC(max);
+    scaling.setMinDC(static_cast<float>(min));
+    scaling.setMaxDC(static_cast<float>(max));
+    scaling.setUp(kChartID, zkDataConstants::kNumber);
+    for (long i = 0; i < scaling.getNumOfMajorValues(); ++i)
+        mContourValues.push_back(scaling.getMajorValueUC(i));
+}
+
+// The mesh has one vertex per value: the first valid items give its heights, and an item
+// beyond its vertices has no place in it. The mesh's errors, an index beyond a list or a
+// division by zero, end here as the plot's error.
+void zkContourPlot::calculateContourLines(long s)
+{
+    std::wstring const location = getClassName() + L"/calculateContourLines/1";
+    try {
+        std::size_t const vertices = mMesh.getVerticesX().size();
+        std::vector<double> values;
+        std::vector<double> item(static_cast<std::size_t>(getNumOfValueSeries() + 3), 0.0);
+        for (long i = 0; i < getNumOfItems(s) && values.size() < vertices; ++i) {
+            if (!isValidItem(s, i))
+                continue;
+            if (getItem(s, i, item.data()) > 2)
+                values.push_back(item[2]);
+        }
+        if (values.size() < vertices) {
+            setError(zkError::kNotEnoughData, location);
+            return;
+        }
+        if (mContourValues.empty())
+            calculateAutomaticLevels(s);
+        zkLogFile::write(L"mContourValues: ", mContourValues);
+        mMesh.setDoKeepSubTriangles(mMeshDisplay >= kMeshDisplaySubTriangles);
+        mMesh.calculateContourLines(values, mContourValues, mContourLines, mMinimumPointDistance,
+                                    static_cast<int32_t>(mMaxNumOfSubdivisions),
+                                    static_cast<int32_t>(mInterpolationMethod));
+    } catch (zkException const& e) {
+        // The mesh's error ids (division by zero, a refused setting) are the old codes.
+        setError(static_cast<short>(e.getErrorID()), location);
+    } catch (std::out_of_range const&) {
+        setError(zkError::kNotEnoughData, location);
+    } catch (...) {
+        setError(zkError::kOutOfMemory, location);
+    }
+}
+
+void zkContourPlot::setUpLayers(zkLayerManager* layers)
+{
+    long const n = getNumOfChartSeries();
+    setUpPlotClipRect();
+    calculateContourLines(0);
+    if (isError())
+        return;
+    if (getHasShadow()) {
+        setUpShadowClipRect();
+        if (isError())
+            return;
+        for (long s = n - 1; s >= 0; --s) {
+            addSymbolShadows(layers, s);
+            if (isError())
+                return;
+        }
+    }
+    addMesh(layers);
+    addSubTriangleMesh(layers);
+    if (isError())
+        return;
+    for (long s = n - 1; s >= 0; --s) {
+        addContourLines(layers, s);
+        if (isError())
+            return;
+        addSymbols(layers, s);
+        if (isError())
+            return;
+    }
+    addLabels(layers);
+}
+
+void zkContourPlot::addMesh(zkLayerManager* layers)
+{
+    if (mMeshDisplay < kMeshDisplayEdges)
+        return;
+    try {
+        std::unique_ptr<zkPath2D_OLD> object =
+            createStrokedPath(*this, getBorderStroke(0), getBorderPaint(0));
+        zkPath2D path(zkPath2D::kFillRuleNonZero);
+        mMesh.getMeshPath(path);
+        object->setPath_CONVERT(path.getVerbs(), path.getPoints());
+        if (isError(*object))
+            return;
+        zkSeriesLayers::addPathLayer(*this, layers, zkLayer_OLD::kSeriesLines, 0,
+                                     getPlotClipRect(), std::move(object));
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addMesh/1");
+    }
+}
+
+void zkContourPlot::addSubTriangleMesh(zkLayerManager* layers)
+{
+    if (mMeshDisplay < kMeshDisplaySubTriangles)
+        return;
+    try {
+        zkBasicPaint const grey(200, 200, 200, 255);
+        zkBasicStroke const thin(1.0f);
+        unsigned long count = 0;
+        for (zkContourLine const& line : mContourLines) {
+            std::vector<zkPath2D> outlines;
+            line.getTestSubTriangles(outlines);
+            for (zkPath2D const& outline : outlines) {
+                zkPath2D_OLD object(getUserSettings());
+                object.setBorderPaint(&grey);
+                object.setBorderStroke(&thin);
+                object.setPath_CONVERT(outline.getVerbs(), outline.getPoints());
+                zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, getPlotClipRect());
+                layer.addPath(object);
+                if (isError(layer) || layer.isEmpty())
+                    return;
+                layers->addLayer(layer);
+                if (isError(layers))
+                    return;
+                ++count;
+            }
+        }
+        zkLogFile::write(L"numOfTriangles: ", count);
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addSubTriangleMesh/1");
+    }
+}
+
+// A level that the values never reach has an empty line: it adds no layer, and the lines
+// after it are still drawn.
+void zkContourPlot::addContourLines(zkLayerManager* layers, long s)
+{
+    try {
+        for (zkContourLine const& line : mContourLines) {
+            zkPath2D path(zkPath2D::kFillRuleNonZero);
+            line.getPath(path, mLineSmoothness);
+            if (path.isEmpty())
+                continue;
+            std::unique_ptr<zkPath2D_OLD> object =
+                createStrokedPath(*this, getLineStroke(s), getLinePaint(s));
+            object->setPath_CONVERT(path.getVerbs(), path.getPoints());
+            if (isError(*object) ||
+                zkSeriesLayers::addPathLayer(*this, layers, zkLayer_OLD::kSeriesLines, s,
+                                             getPlotClipRect(), std::move(object)))
+                return;
+        }
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addContourLines/1");
+        return;
+    }
+    addContourPoints(layers, s);
+}
+
+// Every point of every line marked by a small translucent blue copy of the series' symbol.
+void zkContourPlot::addContourPoints(zkLayerManager* layers, long s)
+{
+    zkSymbol const* source = getSymbol(s, 0);
+    if (source == nullptr || source->getID() != zkGObject_OLD::kBasicSymbol)
+        return;
+    try {
+        zkBasicSymbol marker(static_cast<zkBasicSymbol const*>(source));
+        zkBasicPaint const blue(0, 0, 200, 150);
+        marker.setFillPaint(&blue);
+        marker.setBorderPaint(&blue);
+        marker.setSize(3.0f);
+        if (isError(marker))
+            return;
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesSymbols, s, getPlotClipRect());
+        for (zkContourLine const& line : mContourLines) {
+            std::vector<zkPoint2D> points;
+            line.getPoints(points);
+            for (zkPoint2D const& point : points) {
+                marker.setCenter(static_cast<float>(point.getX()), static_cast<float>(point.getY()));
+                layer.addSymbol(marker);
+                if (isError(layer))
+                    return;
+            }
+        }
+        zkSeriesLayers::handOver(*this, layers, layer);
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addContourLines/2");
+    }
+}
+
+bool zkContourPlot::doShowItem(long s, long i) const
+{
+    if (!isValidItem(s, i))
+        return false;
+    std::vector<double> item(static_cast<std::size_t>(getNumOfValueSeries() + 3), 0.0);
+    if (getItem(s, i, item.data()) < 2)
+        return false;
+    return isVisibleValue(0, item[0]) && isVisibleValue(1, item[1]);
+}
+
+void zkContourPlot::addSymbols(zkLayerManager* layers, long s)
+{
+    zkSeriesSymbolLayer::addLayer(*this, layers, s, false, [&](long i, float* point) {
+        if (!doShowItem(s, i))
+            return false;
+        getPointDC(s, i, point);
+        return true;
+    });
+}
+
+// Labels name the items by their number, counted from 0.
+void zkContourPlot::addLabels(zkLayerManager* layers)
+{
+    if (!getHasLabel())
+        return;
+    setUpLabelClipRect();
+    long const d = getNumOfIntervalAxes();
+    try {
+        for (long s = getNumOfChartSeries() - 1; s >= 0; --s) {
+            zkLayer_OLD layer(zkLayer_OLD::kSeriesLabels, s, getLabelClipRect());
+            std::vector<double> item(static_cast<std::size_t>(getNumOfValueSeries() + 3), 0.0);
+            for (long i = 0; i < getNumOfItems(s); ++i) {
+                if (!isValidItem(s, i))
+                    continue;
+                long const k = getItem(s, i, item.data());
+                if (k < 2 || !isVisibleValue(0, item[0]) || !isVisibleValue(1, item[1]))
+                    continue;
+                bool valid = true;
+                for (long v = d; v < k && valid; ++v)
+                    valid = isValidLabel(s, item[static_cast<std::size_t>(v)]);
+                if (!valid)
+                    continue;
+                if (isError())
+                    return;
+                float point[2];
+                getPointDC(s, i, point);
+                if (zkSeriesLayers::addLabel(*this, layer, getLabel(s, i), s, i,
+                                             std::to_wstring(i), getLabelLocation(s, i), point))
+                    return;
+            }
+            if (zkSeriesLayers::handOver(*this, layers, layer))
+                return;
+        }
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/addLabels/1");
+    }
+}
+
+void zkContourPlot::addMeshShadows(zkLayerManager*) {}
+
+void zkContourPlot::addContourLineShadows(zkLayerManager*, long) {}
+
+void zkContourPlot::addSymbolShadows(zkLayerManager*, long s) { (void)hasSymbolShadows(s); }
+
+void zkContourPlot::dump(short level, const std::wstring& parentPath) const
+{
+    zkDumpFrame frame(level, parentPath, __FILE__);
+    if (!frame.isActive())
+        return;
+    zkLogFile::write(L"vector<double> mContourValues:", mContourValues);
+    zkLogFile::write(L"short mMeshDisplay:", mMeshDisplay);
+    zkLogFile::write(L"tReal mLineSmoothness:", mLineSmoothness);
+    zkLogFile::write(L"long  mMaxNumOfSubdivisions:", mMaxNumOfSubdivisions);
+    zkLogFile::write(L"long  mInterpolationMethod:", mInterpolationMethod);
+    zkLogFile::write(L"tReal mMinimumPointDistance:", mMinimumPointDistance);
+    zkLogFile::write(L"long  numOfContourLines:", static_cast<long>(mContourLines.size()));
+    zkBaseChart::dump(level, frame.getPath());
+}
+
+} // namespace zkGRAPH
