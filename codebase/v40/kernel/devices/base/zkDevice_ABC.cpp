@@ -7,7 +7,10 @@
 
 #include "zkImageProperties.h"
 #include "zkRect2D.h"
+#include "zkSerialize.h"
+#include "zkSettings.h"
 #include "zkStreamBinary.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -54,6 +57,67 @@ std::string zkDevice_ABC::formatNumber(double value, double shown)
     fixed.imbue(std::locale::classic());
     fixed << std::fixed << std::setprecision(6) << value;
     return fixed.str();
+}
+
+zkSettingsText const& zkDevice_ABC::getTextSettings() const
+{
+    return mSettings.getTextSettings();
+}
+
+zkSettingsGraphics const& zkDevice_ABC::getGraphicsSettings() const
+{
+    return mSettings.getGraphicsSettings();
+}
+
+zkString_v3 zkDevice_ABC::serialize(long target, long what, long levels, long indent,
+                                    zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    static constexpr char const* kSourceName = "zkDevice_ABC";
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, kSourceName);
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tSInt", "kDeviceGDIPlus", kDeviceGDIPlus);
+        writer.addConstant(out, "tSInt", "kDeviceQuartz ", kDeviceQuartz);
+        writer.addConstant(out, "tSInt", "kDeviceLinux  ", kDeviceLinux);
+        writer.addConstant(out, "tSInt", "kDevicePDF    ", kDevicePDF);
+        writer.addConstant(out, "tSInt", "kDeviceSVG    ", kDeviceSVG);
+        writer.addConstant(out, "tSInt", "kDeviceSWF    ", kDeviceSWF);
+        writer.addConstant(out, "tSInt", "kDeviceXAML   ", kDeviceXAML);
+        writer.addConstant(out, "tSInt", "kDeviceJS     ", kDeviceJS);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "zkSize2D", "mDrawingSize     ", mDrawingSize);
+        writer.addVariable(out, "zkSize2D", "mReferenceSize   ", mReferenceSize);
+        writer.addVariable(out, "tBool   ", "mIsBitmap        ", mIsBitmap);
+        writer.addVariable(out, "zkSize2D", "mBitmapResolution", mBitmapResolution);
+        writer.addVariable(out, "zkMetadata", "mMetadata", mMetadata.toString());
+        out << mSettings.serialize(target, what, levels - 1, indent + 1,
+                                   writer.getNewPath(path, kSourceName));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
+std::wstring zkDevice_ABC::toCommentText(std::wstring const& text, bool isMarkup)
+{
+    std::wstring result;
+    result.reserve(text.size());
+    for (wchar_t const ch : text) {
+        wchar_t c = isXMLChar(static_cast<std::uint32_t>(ch)) ? ch : wchar_t(0xFFFD);
+        wchar_t const last = result.empty() ? L'\0' : result.back();
+        // "--" may not stand in a markup comment; "*/" ends a script comment, and "</" or
+        // "<!" in a script would end or confuse the page element that embeds it.
+        bool const breaks = isMarkup ? (last == L'-' && c == L'-')
+                                     : ((last == L'*' && c == L'/') ||
+                                        (last == L'<' && (c == L'/' || c == L'!')));
+        if (breaks)
+            result += L' ';
+        result += c;
+    }
+    return result;
 }
 
 void zkDevice_ABC::getGeneratorTexts(std::wstring& name, std::wstring& address) const

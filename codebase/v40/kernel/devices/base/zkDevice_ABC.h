@@ -2,15 +2,16 @@
 #define ZKDEVICE_ABC_H
 
 // The output device of the v40 generation: one drawing in, one document or image out,
-// collected with getOutput. Only what the converting device uses is here so far: the life
-// cycle, the output and the drawing size; the drawing operations are declared for the
-// devices to implement.
+// collected with getOutput. The drawing operations are declared for the devices to
+// implement; a device writes its document between open and close.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "zkDictionary.h"
 #include "zkSize2D.h"
+#include "zkString_v3.h"
 
 namespace zkGRAPH {
 
@@ -23,6 +24,8 @@ class zkObjTextShape;
 class zkObjView2D;
 class zkRect2D;
 class zkSettings;
+class zkSettingsGraphics;
+class zkSettingsText;
 class zkStreamBinary;
 
 class zkDevice_ABC {
@@ -69,6 +72,11 @@ public:
     double getHorizontalBitmapResolution() const { return mBitmapResolution.getWidth(); }
     double getVerticalBitmapResolution() const { return mBitmapResolution.getHeight(); }
     void setBitmapResolution(zkSize2D const& resolution) { mBitmapResolution = resolution; }
+    zkSettingsText const& getTextSettings() const;
+    zkSettingsGraphics const& getGraphicsSettings() const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
 
     // "0" below a millionth; else the shown value with six significant digits; where that
     // needs an exponent, the value in fixed notation with six decimals.
@@ -78,6 +86,20 @@ protected:
     // The product name (and its version) and the web address a generator comment names,
     // from the metadata; both empty when it names none.
     void getGeneratorTexts(std::wstring& name, std::wstring& address) const;
+    // A metadata text made safe inside a comment that ends with the given closer ("-->" or
+    // "*/"): a blank breaks every run of characters that would end the comment early, and
+    // characters no document may hold become U+FFFD.
+    static std::wstring toCommentText(std::wstring const& text, bool isMarkup);
+
+public:
+    // Characters that XML 1.0 cannot hold, not even as character references.
+    static bool isXMLChar(std::uint32_t c)
+    {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+               (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+    }
+
+protected:
     // The document bytes with the device's format and the drawing size in whole units.
     void fillOutput(zkStreamBinary& stream, long imageFormat,
                     std::vector<unsigned char> const& bytes) const;

@@ -1,12 +1,15 @@
 #include "zkDeviceJS.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "zkImageProperties.h"
 #include "zkPath2D.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
+#include "zkSerialize.h"
 #include "zkStreamBinary.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -87,9 +90,9 @@ void zkDeviceJS::addGeneratorComment()
         return;
     std::wstring comment = L"/* Generator:";
     if (!name.empty())
-        comment += L" " + name;
+        comment += L" " + toCommentText(name, false);
     if (!address.empty())
-        comment += L" - " + address;
+        comment += L" - " + toCommentText(address, false);
     comment += L" */\n";
     append(mScript, zkString_v3(comment));
 }
@@ -99,8 +102,9 @@ void zkDeviceJS::addComment(zkDictionary const& metadata)
     if (mDoMinify || !metadata.hasProperty(zkDictionary::kKeyCanvasComment) ||
         metadata.getProperty(zkDictionary::kKeyCanvasComment).isEmpty())
         return;
-    append(mScript, text("/* ") + metadata.getProperty(zkDictionary::kKeyCanvasComment) +
-                        text(" */\n"));
+    std::wstring const comment = toCommentText(
+        metadata.getProperty(zkDictionary::kKeyCanvasComment).getWStringSTL(), false);
+    append(mScript, text("/* ") + zkString_v3(comment) + text(" */\n"));
 }
 
 void zkDeviceJS::addContextVariable(zkDictionary const& metadata)
@@ -110,10 +114,34 @@ void zkDeviceJS::addContextVariable(zkDictionary const& metadata)
         !metadata.getProperty(zkDictionary::kKeyCanvasElementID).isEmpty())
         id = metadata.getProperty(zkDictionary::kKeyCanvasElementID);
     append(mScript, text("var ") + mContextName + text(mDoMinify ? "=" : " = ") +
-                        text("document.getElementById(\"") + id +
+                        text("document.getElementById(\"") +
+                        zkString_v3(toStringLiteral(id.getWStringSTL())) +
                         text("\").getContext(\"2d\");"));
     if (!mDoMinify)
         append(mScript, text("\n\n"));
+}
+
+std::wstring zkDeviceJS::toStringLiteral(std::wstring const& text)
+{
+    static wchar_t const kDigits[] = L"0123456789ABCDEF";
+    std::wstring result;
+    result.reserve(text.size());
+    for (wchar_t const ch : text) {
+        auto c = static_cast<std::uint32_t>(ch);
+        if (!isXMLChar(c) && c >= 0x20)
+            c = 0xFFFD;  // a lone surrogate or a value beyond Unicode has no UTF-8 form
+        if (c == L'"' || c == L'\\') {
+            result += L'\\';
+            result += wchar_t(c);
+        } else if (c < 0x20 || c == L'<' || c == 0x2028 || c == 0x2029) {
+            result += L"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                result += kDigits[(c >> shift) & 0xFu];
+        } else {
+            result += wchar_t(c);
+        }
+    }
+    return result;
 }
 
 void zkDeviceJS::addPathGeometry(zkPath2D const& path)
@@ -177,6 +205,33 @@ void zkDeviceJS::close()
 void zkDeviceJS::getOutput(zkStreamBinary& stream) const
 {
     fillOutput(stream, zkImageProperties::kImageFormatJS, mScript);
+}
+
+zkString_v3 zkDeviceJS::serialize(long target, long what, long levels, long indent,
+                                  zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    static constexpr char const* kSourceName = "zkDeviceJS";
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, kSourceName);
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tChar", "kDefaultFunctionHeader[]", kDefaultFunctionHeader);
+        writer.addConstant(out, "tChar", "kDefaultCanvasName[]    ", kDefaultCanvasName);
+        writer.addConstant(out, "tChar", "kDefaultContextName[]   ", kDefaultContextName);
+        writer.addConstant(out, "tBool", "kDefaultAddGeneratorComment", kDefaultAddGeneratorComment);
+        writer.addConstant(out, "tBool", "kDefaultDoMinify           ", kDefaultDoMinify);
+    }
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "zkString_v3", "mContextName", mContextName);
+        writer.addVariable(out, "tBool", "mAddGeneratorComment", mAddGeneratorComment);
+        writer.addVariable(out, "tBool", "mDoMinify           ", mDoMinify);
+        out << zkDevice_ABC::serialize(target, what, levels - 1, indent + 1,
+                                       writer.getNewPath(path, kSourceName));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

@@ -2,7 +2,9 @@
 #define ZKDEVICEJS_H
 
 // Writes a drawing as a block of script for the 2D context of an HTML canvas: the context
-// variable and a clip to the drawing rectangle. Its drawing operations write nothing.
+// variable and a clip to the drawing rectangle. Its drawing operations write nothing. The
+// element id is written as a script string literal and comments are kept closed, so no
+// metadata text can end the block or the page element around it.
 
 #include <string>
 #include <vector>
@@ -48,6 +50,13 @@ public:
     void addPathGeometry(zkPath2D const& path);
 
     bool getDoMinify() const { return mDoMinify; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+    // The text inside double quotes of a script string: quotes, backslashes, line ends,
+    // controls and "<" as escapes.
+    static std::wstring toStringLiteral(std::wstring const& text);
 
     // Rounded to the given decimals, then at most six significant digits; tiny values 0;
     // fixed notation with six decimals where the short form would need an exponent.

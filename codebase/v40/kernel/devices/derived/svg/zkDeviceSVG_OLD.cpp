@@ -13,6 +13,7 @@
 #include "zkBasicStroke.h"
 #include "zkBasicSymbol.h"
 #include "zkColor_OLD.h"
+#include "zkDevice_ABC.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkExternal.h"
@@ -60,12 +61,7 @@ std::wstring hexText(std::uint32_t value)
     return std::wstring(buffer, end);
 }
 
-// Characters that XML 1.0 cannot hold, not even as character references.
-bool isXMLChar(std::uint32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
+using zkGRAPH::zkDevice_ABC;
 
 } // namespace
 
@@ -226,7 +222,7 @@ std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
     for (wchar_t const ch : text) {
         auto c = static_cast<std::uint32_t>(ch);
         // A character XML cannot hold would make the whole document unreadable.
-        if (!isXMLChar(c))
+        if (!zkDevice_ABC::isXMLChar(c))
             c = 0xFFFD;
         result += L"&#x";
         for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)

@@ -1,7 +1,9 @@
 #include "zkDeviceXAML.h"
 
 #include "zkImageProperties.h"
+#include "zkSerialize.h"
 #include "zkStreamBinary.h"
+#include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
 
@@ -16,7 +18,7 @@ zkString_v3 text(std::string const& narrow)
 
 zkDeviceXAML::zkDeviceXAML(zkSettings const& settings, zkSize2D const& drawingSize,
                            zkDictionary const& metadata)
-    : zkDevice_ABC(settings, drawingSize, metadata), mNumOfOpenViews(0)
+    : zkDevice_ABC(settings, drawingSize, metadata)
 {
 }
 
@@ -55,9 +57,9 @@ zkString_v3 zkDeviceXAML::getGeneratorComment() const
         return zkString_v3();
     std::wstring comment = L"<!-- Generator:";
     if (!name.empty())
-        comment += L" " + name;
+        comment += L" " + toCommentText(name, true);
     if (!address.empty())
-        comment += L" - " + address;
+        comment += L" - " + toCommentText(address, true);
     comment += L" -->\n";
     return zkString_v3(comment);
 }
@@ -67,7 +69,9 @@ zkString_v3 zkDeviceXAML::getComment(zkDictionary const& metadata) const
     if (!metadata.hasProperty(zkDictionary::kKeyXAMLComment) ||
         metadata.getProperty(zkDictionary::kKeyXAMLComment).isEmpty())
         return zkString_v3();
-    return text("<!-- ") + metadata.getProperty(zkDictionary::kKeyXAMLComment) + text(" -->\n");
+    std::wstring const comment =
+        toCommentText(metadata.getProperty(zkDictionary::kKeyXAMLComment).getWStringSTL(), true);
+    return text("<!-- ") + zkString_v3(comment) + text(" -->\n");
 }
 
 zkString_v3 zkDeviceXAML::getOpenPage() const
@@ -100,22 +104,36 @@ void zkDeviceXAML::open()
     add(getOpenCanvas());
 }
 
-void zkDeviceXAML::openView(zkObjView2D const*)
+void zkDeviceXAML::openView(zkObjView2D const* view)
 {
-    // Views carry their bounds in the drawing objects, which do not reach this device yet.
+    // No drawing object of this system carries its bounds to a device yet, so a view
+    // opens its canvas through openCanvas once it does.
+    (void)view;
+}
+
+void zkDeviceXAML::openCanvas(zkRect2D const& bounds)
+{
+    if (bounds.isEmpty())
+        return;
+    auto number = [](double value) { return text(toNumberText(value)); };
+    add(text("<Canvas") + getPropertyValuePair(text("Canvas.Left"), number(bounds.getLeft())) +
+        getPropertyValuePair(text("Canvas.Top"), number(bounds.getTop())) +
+        getPropertyValuePair(text("Width"), number(bounds.getWidth())) +
+        getPropertyValuePair(text("Height"), number(bounds.getHeight())) + text(">\n"));
+    mOpenViews.push_back(bounds);
 }
 
 void zkDeviceXAML::closeView()
 {
-    if (mNumOfOpenViews == 0)
+    if (mOpenViews.empty())
         return;
     add(getCloseCanvas());
-    --mNumOfOpenViews;
+    mOpenViews.pop_back();
 }
 
 void zkDeviceXAML::close()
 {
-    while (mNumOfOpenViews > 0)
+    while (!mOpenViews.empty())
         closeView();
     add(getCloseCanvas());
     add(getClosePage());
@@ -124,6 +142,29 @@ void zkDeviceXAML::close()
 void zkDeviceXAML::getOutput(zkStreamBinary& stream) const
 {
     fillOutput(stream, zkImageProperties::kImageFormatXAML, mDocument);
+}
+
+zkString_v3 zkDeviceXAML::serialize(long target, long what, long levels, long indent,
+                                    zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    static constexpr char const* kSourceName = "zkDeviceXAML";
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, kSourceName);
+    if (writer.doAddConstants()) {
+        writer.addConstant(out, "tChar", "kXMLVersion[]   ", kXMLVersion);
+        writer.addConstant(out, "tChar", "kXMLEncoding[]  ", kXMLEncoding);
+        writer.addConstant(out, "tChar", "kXAMLNamespace[]", kXAMLNamespace);
+        writer.addConstant(out, "tChar", "kWPFNamespace[] ", kWPFNamespace);
+        writer.addConstant(out, "tBool", "kDoAddGeneratorComment", kDoAddGeneratorComment);
+    }
+    if (writer.doAddVariables())
+        out << zkDevice_ABC::serialize(target, what, levels - 1, indent + 1,
+                                       writer.getNewPath(path, kSourceName));
+    writer.addCloseClass(out);
+    return out.getString();
 }
 
 } // namespace zkGRAPH

@@ -3,12 +3,14 @@
 
 // Writes a drawing as a XAML document: declaration, optional comments, a page and a canvas
 // of the drawing's size with one nested canvas per open view. Its drawing operations write
-// nothing, so a document holds the frame.
+// nothing, so a document holds the frame. Metadata texts reach the comments made safe for
+// them, so a document always stays well-formed.
 
 #include <string>
 #include <vector>
 
 #include "zkDevice_ABC.h"
+#include "zkRect2D.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -48,6 +50,13 @@ public:
     zkString_v3 getClosePage() const;
     zkString_v3 getPropertyValuePair(zkString_v3 const& name, zkString_v3 const& value) const;
 
+    // The nested canvas of a view with these bounds; views with empty bounds add nothing.
+    void openCanvas(zkRect2D const& bounds);
+    long getNumOfOpenViews() const { return long(mOpenViews.size()); }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
     // Six significant digits, whole numbers without a point, tiny values 0; fixed notation
     // with six decimals where the short form would need an exponent.
     static std::string toNumberText(double value);
@@ -56,7 +65,8 @@ private:
     void add(zkString_v3 const& text);
 
     std::vector<unsigned char> mDocument;
-    long mNumOfOpenViews;
+    // The bounds of every view opened and not yet closed, innermost last.
+    std::vector<zkRect2D> mOpenViews;
 };
 
 } // namespace zkGRAPH

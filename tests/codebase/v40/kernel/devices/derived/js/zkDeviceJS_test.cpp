@@ -71,6 +71,72 @@ TEST(zkDeviceJS, ElementIdAndNumberTexts)
     EXPECT_EQ(zkDeviceJS::toNumberText(1234.56789, 4), "1234.57");
     EXPECT_EQ(zkDeviceJS::toNumberText(0.00004, 4), "0");
     EXPECT_EQ(zkDeviceJS::toNumberText(1234567.0, 4), "1234567.000000");
+    // Rounding keeps coordinates beyond the 32-bit range of scaled values.
+    EXPECT_EQ(zkDeviceJS::toNumberText(250000.0, 4), "250000");
+    EXPECT_EQ(zkDeviceJS::toNumberText(-250000.25, 4), "-250000");
+}
+
+TEST(zkDeviceJS, AnEmptyDrawingClipsToItsOriginAndACloseAloneIsTheBrace)
+{
+    zkSettings settings;
+    zkDeviceJS empty(settings, zkSize2D(0, 0), zkDictionary());
+    EXPECT_NE(scriptOf(empty).find("c.beginPath();\nc.moveTo(0,0);\nc.lineTo(0,0);\nc.lineTo(0,0);\n"
+                                   "c.lineTo(0,0);\nc.closePath();\nc.clip();\n\n}\n"),
+              std::string::npos);
+    zkDeviceJS closed(settings, zkSize2D(10, 10), zkDictionary());
+    closed.close();
+    zkStreamBinary stream;
+    closed.getOutput(stream);
+    EXPECT_EQ(std::string(stream.getData().begin(), stream.getData().end()), "}\n");
+}
+
+TEST(zkDeviceJS, TheElementIdIsAScriptStringThatCannotEndTheBlockOrThePage)
+{
+    struct Case {
+        std::wstring id;
+        char const* written;
+    } const cases[] = {
+        {L"chart-2", "\"chart-2\""},
+        {L"a\"b", "\"a\\\"b\""},
+        {L"x\");alert(1);(\"", "\"x\\\");alert(1);(\\\"\""},
+        {L"back\\slash", "\"back\\\\slash\""},
+        {L"</script><script>", "\"\\u003C/script>\\u003Cscript>\""},
+        {L"line\nend\u2028", "\"line\\u000Aend\\u2028\""},
+    };
+    zkSettings settings;
+    for (auto const& c : cases) {
+        zkDictionary metadata;
+        metadata.addProperty(zkDictionary::kKeyCanvasElementID, zkString_v3(c.id));
+        zkDeviceJS device(settings, zkSize2D(10, 10), metadata);
+        EXPECT_NE(scriptOf(device).find(std::string("document.getElementById(") + c.written +
+                                        ").getContext(\"2d\");"),
+                  std::string::npos)
+            << c.written;
+    }
+}
+
+TEST(zkDeviceJS, CommentsStayClosed)
+{
+    struct Case {
+        long key;
+        std::wstring text;
+        char const* line;
+    } const cases[] = {
+        {zkDictionary::kKeyCanvasComment, L"plain \"note\"", "/* plain \"note\" */\n"},
+        {zkDictionary::kKeyCanvasComment, L"a */ alert(1) /*", "/* a * / alert(1) /* */\n"},
+        {zkDictionary::kKeyCanvasComment, L"**/", "/* ** / */\n"},
+        {zkDictionary::kKeyCanvasComment, L"</script> <!-- x", "/* < /script> < !-- x */\n"},
+        {zkDictionary::kKeyProductName, L"Charts */", "/* Generator: Charts * / */\n"},
+    };
+    zkSettings settings;
+    for (auto const& c : cases) {
+        zkDictionary metadata;
+        metadata.addProperty(c.key, zkString_v3(c.text));
+        zkDeviceJS device(settings, zkSize2D(10, 10), metadata);
+        std::string const script = scriptOf(device);
+        EXPECT_EQ(script.substr(0, 3 + std::string(c.line).size()), "\n{\n" + std::string(c.line))
+            << c.line;
+    }
 }
 
 } // namespace

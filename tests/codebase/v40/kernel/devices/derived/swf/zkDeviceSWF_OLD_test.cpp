@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "zkDeviceSWF_OLD.h"
@@ -10,6 +11,7 @@
 #include "zkImage_OLD.h"
 #include "zkWriteFile.h"
 #include "zkWriteFile_MAC.h"
+#include "zkplatform/pasteboard.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +77,37 @@ TEST_F(SwfDevice, AnExistingFileWithTheThrowErrorFlagIsAnErrorAndTheNextTargetIs
     device.close();
     EXPECT_TRUE(device.isError());
     EXPECT_FALSE(second->isError());
+}
+
+// What the folder and the clipboard hold: every file's name and bytes.
+std::string listing(fs::path const& root)
+{
+    std::string all;
+    for (auto const& entry : fs::recursive_directory_iterator(root)) {
+        all += entry.path().string() + "\n";
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return all;
+}
+
+TEST_F(SwfDevice, AnExistingFileWithTheAddCounterFlagGetsAFreeNameAndStillNoFile)
+{
+    std::ofstream("chart.swf") << "kept";
+    zkplatform::Pasteboard clipboard;
+    ASSERT_EQ(clipboard.clear(), 0);
+    ASSERT_EQ(clipboard.putFlavor(1, "public.utf8-plain-text", {'k', 'e', 'p', 't'}), 0);
+    std::string const before = listing(mRoot);
+    zkDeviceSWF_OLD device(nullptr);
+    zkWriteFile_MAC* target = addFile(device, L"chart.swf", zkWriteFile::kAddCounter);
+    device.addTarget(zkExternal::kClipboard);
+    device.open();
+    device.close();
+    EXPECT_FALSE(device.isError());
+    EXPECT_NE(target->getFileName().find(L"chart-1.swf"), std::wstring::npos);
+    EXPECT_EQ(listing(mRoot), before);
 }
 
 TEST_F(SwfDevice, OneTargetIsReportedWhateverIsAdded)

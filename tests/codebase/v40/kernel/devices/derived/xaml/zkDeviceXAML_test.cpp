@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "zkDeviceXAML.h"
 #include "zkImageProperties.h"
+#include "zkRect2D.h"
 #include "zkSettings.h"
 #include "zkStreamBinary.h"
 
@@ -51,6 +53,14 @@ TEST(zkDeviceXAML, GeneratorCommentFromTheMetadata)
          "<!-- Generator: Charts 2.0 -->\n"},
         {{zkDictionary::kKeyCompanyURL, 0}, {"example.org", nullptr}, "<!-- Generator: - example.org -->\n"},
         {{zkDictionary::kKeyProductVersion, 0}, {"2.0", nullptr}, ""},
+        // A product address given empty still hides the maker's.
+        {{zkDictionary::kKeyProductURL, zkDictionary::kKeyCompanyURL},
+         {"", "example.org"},
+         ""},
+        // Markup characters may stand in a comment; a hyphen pair may not.
+        {{zkDictionary::kKeyProductName, zkDictionary::kKeyProductURL},
+         {"<Charts & Co>", "http://x.org/a--b"},
+         "<!-- Generator: <Charts & Co> - http://x.org/a- -b -->\n"},
     };
     zkSettings settings;
     for (auto const& c : cases) {
@@ -61,6 +71,54 @@ TEST(zkDeviceXAML, GeneratorCommentFromTheMetadata)
         zkDeviceXAML device(settings, zkSize2D(10, 10), metadata);
         EXPECT_EQ(device.getGeneratorComment().getStringSTL(), c.comment);
     }
+}
+
+TEST(zkDeviceXAML, MetadataCommentsStayWellFormed)
+{
+    struct Case {
+        std::wstring comment;
+        char const* line;
+    } const cases[] = {
+        {L"", ""},
+        {L"plain <b> & text", "<!-- plain <b> & text -->\n"},
+        {L"a--b", "<!-- a- -b -->\n"},
+        {L"--->", "<!-- - - -> -->\n"},
+        {L"bell\u0007 and \U0001F600", "<!-- bell\xEF\xBF\xBD and \xF0\x9F\x98\x80 -->\n"},
+    };
+    zkSettings settings;
+    for (auto const& c : cases) {
+        zkDictionary metadata;
+        metadata.addProperty(zkDictionary::kKeyXAMLComment, zkString_v3(c.comment));
+        zkDeviceXAML device(settings, zkSize2D(10, 10), metadata);
+        std::vector<unsigned char> const bytes = device.getComment(metadata).getUTF8();
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.line);
+        std::string const document = documentOf(device);
+        EXPECT_EQ(document.find("?>\n" + std::string(c.line) + "<Page\n"), 36u);
+    }
+}
+
+TEST(zkDeviceXAML, ViewsNestCanvasesAndCloseClosesThemAll)
+{
+    zkSettings settings;
+    zkDeviceXAML device(settings, zkSize2D(300, 200), zkDictionary());
+    device.open();
+    device.closeView();  // nothing open: nothing written
+    device.openCanvas(zkRect2D(10, 20, 0, 0));  // empty bounds
+    EXPECT_EQ(device.getNumOfOpenViews(), 0);
+    device.openCanvas(zkRect2D(10, 20.5, 100, 50));
+    device.openCanvas(zkRect2D(0, 0, 12.25, 1234567));
+    EXPECT_EQ(device.getNumOfOpenViews(), 2);
+    device.close();
+    EXPECT_EQ(device.getNumOfOpenViews(), 0);
+    zkStreamBinary stream;
+    device.getOutput(stream);
+    std::string const document(stream.getData().begin(), stream.getData().end());
+    std::string const head = "<Canvas Width=\"300\" Height=\"200\">\n";
+    ASSERT_NE(document.find(head), std::string::npos);
+    EXPECT_EQ(document.substr(document.find(head) + head.size()),
+              "<Canvas Canvas.Left=\"10\" Canvas.Top=\"20.5\" Width=\"100\" Height=\"50\">\n"
+              "<Canvas Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"12.25\" Height=\"1234567.000000\">\n"
+              "</Canvas>\n</Canvas>\n</Canvas>\n</Page>\n");
 }
 
 TEST(zkDeviceXAML, NumbersAndRoundedSizes)
