@@ -2,39 +2,20 @@
 // drawing must show what the engine's own PNG of the same script shows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "zkgraph.h"
-#include "zkplatform/imageio.h"
-
-namespace fs = std::filesystem;
+#include "zkHostFolder.h"
 
 namespace {
 
-bool haveTool(char const* name)
-{
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-class SvgThroughHost : public ::testing::Test {
+class SvgThroughHost : public zkHostFolder {
 protected:
     void SetUp() override
     {
         for (char const* tool : {"xmllint", "rsvg-convert"})
             if (!haveTool(tool))
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
-        char pattern[] = "/tmp/zkgraph_svg_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mFolder = pattern;
-    }
-    void TearDown() override
-    {
-        if (!mFolder.empty())
-            fs::remove_all(mFolder);
+        zkHostFolder::SetUp();
     }
 
     // Draws the script with a PNG and an SVG save of the same drawing added at its end.
@@ -45,26 +26,9 @@ protected:
         // Plain names land beside the script.
         script.insert(end, "SaveAsPNGFile(\"own.png\";replace)\n"
                            "SaveAsSVGFile(\"chart.svg\";replace;\"????\";\"<T&>\")\n");
-        std::ofstream(mFolder / "chart.zkg") << script;
-        std::ostringstream out, err;
-        int const status = zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, path("chart.zkg")},
-                                       ZK_HOST_EXECUTABLE, out, err);
-        ASSERT_EQ(status, kExitOk) << err.str();
+        run(script);
     }
-    std::string path(std::string const& name) const { return (mFolder / name).string(); }
-    std::string svgText() const
-    {
-        std::ifstream in(mFolder / "chart.svg", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    zkplatform::RgbaImage decoded(std::string const& name) const
-    {
-        zkplatform::RgbaImage image;
-        EXPECT_EQ(zkplatform::decodeImageFile(path(name), image), zkplatform::kImageOk) << name;
-        return image;
-    }
+    std::string svgText() const { return text("chart.svg"); }
 
     // The SVG is valid and librsvg draws it as the engine draws its PNG: every sampled point
     // that lies inside a region of one colour in the PNG (away from edges and text, where
@@ -81,41 +45,15 @@ protected:
         zkplatform::RgbaImage const svg = decoded("svg.png");
         ASSERT_EQ(svg.width, own.width);
         ASSERT_EQ(svg.height, own.height);
-        auto at = [](zkplatform::RgbaImage const& image, int x, int y, int c) {
-            return int(image.pixels[std::size_t(y) * image.rowBytes() + std::size_t(x) * 4 + std::size_t(c)]);
-        };
-        int compared = 0;
-        for (int y = 3; y < own.height - 3; y += 5) {
-            for (int x = 3; x < own.width - 3; x += 5) {
-                bool flat = true;
-                for (int dy = -3; dy <= 3 && flat; ++dy)
-                    for (int dx = -3; dx <= 3 && flat; ++dx)
-                        for (int c = 0; c < 4 && flat; ++c)
-                            flat = std::abs(at(own, x + dx, y + dy, c) - at(own, x, y, c)) <= 6;
-                if (!flat)
-                    continue;
-                ++compared;
-                for (int c = 0; c < 4; ++c)
-                    ASSERT_NEAR(at(svg, x, y, c), at(own, x, y, c), 12)
-                        << "pixel (" << x << ", " << y << ") channel " << c;
-            }
-        }
+        int const compared = compareFlatRegions(own, svg, 0, 4, 12);
         EXPECT_GE(compared, minimumPoints);
     }
-
-    fs::path mFolder;
 };
 
 TEST_F(SvgThroughHost, TheBarChartExample)
 {
-    std::ifstream in(fs::path(ZK_SOURCE_DIR) / "examples" / "bar.zkg");
-    std::ostringstream script;
-    script << in.rdbuf();
-    std::string text = script.str();
-    // The example's own saves land beside it; only the two added here are read.
-    for (char const* save : {"SaveAsPNGFile(\"bar.png\"", "SaveAsPDFFile(\"bar.pdf\""})
-        if (std::size_t const at = text.find(save); at != std::string::npos)
-            text.erase(at, text.find('\n', at) + 1 - at);
+    // The example without its own saves; only the two added here are written.
+    std::string const text = exampleWithoutSaves("bar.zkg");
     ASSERT_NO_FATAL_FAILURE(draw(text));
     expectSameDrawing(2000);
     EXPECT_NE(svgText().find("<title>&#x003c;&#x0054;&#x0026;&#x003e;</title>"), std::string::npos);
