@@ -1,31 +1,23 @@
 #include "zkDeviceJS.h"
 
-#include <cmath>
-#include <cstdint>
-
+#include "zkColor.h"
 #include "zkImageProperties.h"
+#include "zkJSFormat.h"
 #include "zkPath2D.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkSerialize.h"
 #include "zkStreamBinary.h"
 #include "zkStreamStringOut.h"
+#include "zkTransform2D.h"
 
 namespace zkGRAPH {
 
 namespace {
 
-constexpr unsigned long kDecimals = 4;
-
 zkString_v3 text(std::string const& narrow)
 {
     return zkString_v3(narrow, zkString_v3::kEncodingUndefined);
-}
-
-std::string pointText(zkPoint2D const& p)
-{
-    return zkDeviceJS::toNumberText(p.getX(), kDecimals) + "," +
-           zkDeviceJS::toNumberText(p.getY(), kDecimals);
 }
 
 } // namespace
@@ -43,14 +35,6 @@ zkDeviceJS::zkDeviceJS(zkSettings const& settings, zkSize2D const& drawingSize,
 zkDeviceJS::~zkDeviceJS() = default;
 
 long zkDeviceJS::getClassID() const { return kDeviceJS; }
-
-std::string zkDeviceJS::toNumberText(double value, unsigned long decimals)
-{
-    // Halves away from zero, without the 32-bit bound of the engine's rounding, which
-    // would write every coordinate beyond 214748 as 214748.
-    double const scale = std::pow(10.0, double(decimals));
-    return formatNumber(value, std::round(value * scale) / scale);
-}
 
 void zkDeviceJS::append(std::vector<unsigned char>& buffer, zkString_v3 const& piece)
 {
@@ -115,33 +99,10 @@ void zkDeviceJS::addContextVariable(zkDictionary const& metadata)
         id = metadata.getProperty(zkDictionary::kKeyCanvasElementID);
     append(mScript, text("var ") + mContextName + text(mDoMinify ? "=" : " = ") +
                         text("document.getElementById(\"") +
-                        zkString_v3(toStringLiteral(id.getWStringSTL())) +
+                        zkString_v3(zkJSFormat::toStringLiteral(id.getWStringSTL())) +
                         text("\").getContext(\"2d\");"));
     if (!mDoMinify)
         append(mScript, text("\n\n"));
-}
-
-std::wstring zkDeviceJS::toStringLiteral(std::wstring const& text)
-{
-    static wchar_t const kDigits[] = L"0123456789ABCDEF";
-    std::wstring result;
-    result.reserve(text.size());
-    for (wchar_t const ch : text) {
-        auto c = static_cast<std::uint32_t>(ch);
-        if (!isXMLChar(c) && c >= 0x20)
-            c = 0xFFFD;  // a lone surrogate or a value beyond Unicode has no UTF-8 form
-        if (c == L'"' || c == L'\\') {
-            result += L'\\';
-            result += wchar_t(c);
-        } else if (c < 0x20 || c == L'<' || c == 0x2028 || c == 0x2029) {
-            result += L"\\u";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                result += kDigits[(c >> shift) & 0xFu];
-        } else {
-            result += wchar_t(c);
-        }
-    }
-    return result;
 }
 
 void zkDeviceJS::addPathGeometry(zkPath2D const& path)
@@ -157,21 +118,21 @@ void zkDeviceJS::addPathGeometry(zkPath2D const& path)
             if (!has(1))
                 return;
             addFunction(text(verb == zkPath2D::kVerbMoveTo ? "moveTo(" : "lineTo(") +
-                        text(pointText(points[k]) + ")"));
+                        text(zkJSFormat::toString(points[k]) + ")"));
             k += 1;
             break;
         case zkPath2D::kVerbQuadraticTo:
             if (!has(2))
                 return;
-            addFunction(text("quadraticCurveTo(" + pointText(points[k]) + "," +
-                             pointText(points[k + 1]) + ")"));
+            addFunction(text("quadraticCurveTo(" + zkJSFormat::toString(points[k]) + "," +
+                             zkJSFormat::toString(points[k + 1]) + ")"));
             k += 2;
             break;
         case zkPath2D::kVerbCubicTo:
             if (!has(3))
                 return;
-            addFunction(text("bezierCurveTo(" + pointText(points[k]) + "," +
-                             pointText(points[k + 1]) + "," + pointText(points[k + 2]) + ")"));
+            addFunction(text("bezierCurveTo(" + zkJSFormat::toString(points[k]) + "," +
+                             zkJSFormat::toString(points[k + 1]) + "," + zkJSFormat::toString(points[k + 2]) + ")"));
             k += 3;
             break;
         case zkPath2D::kVerbClose:
@@ -182,6 +143,39 @@ void zkDeviceJS::addPathGeometry(zkPath2D const& path)
         }
     }
 }
+
+void zkDeviceJS::addAssignment(zkString_v3 const& name, zkString_v3 const& value)
+{
+    append(mBody, mContextName + text(".") + name + text(zkJSFormat::toAssignment(mDoMinify)) +
+                      value + text(";"));
+    addLineBreak(mBody);
+}
+
+void zkDeviceJS::addGlobalAlpha(double alpha)
+{
+    if (!zkColor::isOpaque(alpha))
+        addAssignment(text("globalAlpha"), text(zkJSFormat::toString(alpha)));
+}
+
+void zkDeviceJS::addFillRule(zkPath2D const& path)
+{
+    if (path.getFillRule() == zkPath2D::kFillRuleNonZero)
+        addAssignment(text("fillRule"), text("\"nonzero\""));
+}
+
+void zkDeviceJS::addTransform(zkTransform2D const& transform)
+{
+    if (!transform.isIdentity())
+        addFunction(text("transform" + zkJSFormat::toTransform(transform)));
+}
+
+void zkDeviceJS::addString(zkString_v3 const& piece) { append(mBody, piece); }
+
+void zkDeviceJS::addLineBreak() { addLineBreak(mBody); }
+
+void zkDeviceJS::addFunctionHeader(zkDictionary const&) {}
+
+zkString_v3 zkDeviceJS::getHeader() const { return zkString_v3(); }
 
 void zkDeviceJS::open()
 {

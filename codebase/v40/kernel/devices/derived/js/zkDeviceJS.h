@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "zkDevice_ABC.h"
+#include "zkJSGradient.h"
+#include "zkJSImage.h"
+#include "zkJSPattern.h"
+#include "zkJSText.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
 
 class zkPath2D;
+class zkTransform2D;
 
 class zkDeviceJS : public zkDevice_ABC {
 public:
@@ -49,18 +54,29 @@ public:
     void addContextVariable(zkDictionary const& metadata);
     void addPathGeometry(zkPath2D const& path);
 
+    // Drawing statements, appended to the body.
+    void addAssignment(zkString_v3 const& name, zkString_v3 const& value);
+    // Nothing for an opaque alpha.
+    void addGlobalAlpha(double alpha);
+    // The non-zero rule is set; the even-odd rule is the context's own.
+    void addFillRule(zkPath2D const& path);
+    // Nothing for the identity.
+    void addTransform(zkTransform2D const& transform);
+    void addString(zkString_v3 const& text);
+    void addLineBreak();
+    void addFunctionHeader(zkDictionary const& metadata);
+    zkString_v3 getHeader() const;
+
+    zkJSGradient& getGradientWriter() { return mGradient; }
+    zkJSPattern& getPatternWriter() { return mPattern; }
+    zkJSImage& getImageWriter() { return mImage; }
+    zkJSText const& getTextWriter() const { return mText; }
+    zkString_v3 const& getContextName() const { return mContextName; }
+
     bool getDoMinify() const { return mDoMinify; }
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
-
-    // The text inside double quotes of a script string: quotes, backslashes, line ends,
-    // controls and "<" as escapes.
-    static std::wstring toStringLiteral(std::wstring const& text);
-
-    // Rounded to the given decimals, then at most six significant digits; tiny values 0;
-    // fixed notation with six decimals where the short form would need an exponent.
-    static std::string toNumberText(double value, unsigned long decimals);
 
 private:
     static void append(std::vector<unsigned char>& buffer, zkString_v3 const& text);
@@ -68,6 +84,10 @@ private:
 
     std::vector<unsigned char> mScript;
     std::vector<unsigned char> mBody;
+    zkJSGradient mGradient;
+    zkJSPattern mPattern;
+    zkJSImage mImage;
+    zkJSText mText;
     zkString_v3 mContextName;
     bool mAddGeneratorComment;
     bool mDoMinify;

@@ -1,9 +1,11 @@
 #include "zkDeviceXAML.h"
 
 #include "zkImageProperties.h"
+#include "zkPath2D.h"
 #include "zkSerialize.h"
 #include "zkStreamBinary.h"
 #include "zkStreamStringOut.h"
+#include "zkXAMLFormat.h"
 
 namespace zkGRAPH {
 
@@ -25,11 +27,6 @@ zkDeviceXAML::zkDeviceXAML(zkSettings const& settings, zkSize2D const& drawingSi
 zkDeviceXAML::~zkDeviceXAML() = default;
 
 long zkDeviceXAML::getClassID() const { return kDeviceXAML; }
-
-std::string zkDeviceXAML::toNumberText(double value)
-{
-    return formatNumber(value, value);
-}
 
 void zkDeviceXAML::add(zkString_v3 const& piece)
 {
@@ -84,8 +81,8 @@ zkString_v3 zkDeviceXAML::getOpenPage() const
 zkString_v3 zkDeviceXAML::getOpenCanvas() const
 {
     return text("<Canvas") +
-           getPropertyValuePair(text("Width"), text(toNumberText(getDrawingWidth()))) +
-           getPropertyValuePair(text("Height"), text(toNumberText(getDrawingHeight()))) +
+           getPropertyValuePair(text("Width"), text(zkXAMLFormat::toString(getDrawingWidth()))) +
+           getPropertyValuePair(text("Height"), text(zkXAMLFormat::toString(getDrawingHeight()))) +
            text(">\n");
 }
 
@@ -115,7 +112,7 @@ void zkDeviceXAML::openCanvas(zkRect2D const& bounds)
 {
     if (bounds.isEmpty())
         return;
-    auto number = [](double value) { return text(toNumberText(value)); };
+    auto number = [](double value) { return text(zkXAMLFormat::toString(value)); };
     add(text("<Canvas") + getPropertyValuePair(text("Canvas.Left"), number(bounds.getLeft())) +
         getPropertyValuePair(text("Canvas.Top"), number(bounds.getTop())) +
         getPropertyValuePair(text("Width"), number(bounds.getWidth())) +
@@ -137,6 +134,19 @@ void zkDeviceXAML::close()
         closeView();
     add(getCloseCanvas());
     add(getClosePage());
+}
+
+void zkDeviceXAML::writePathOpen() { add(text("<Path>\n")); }
+
+void zkDeviceXAML::writePathClose() { add(text("</Path>\n")); }
+
+void zkDeviceXAML::writePathGeometry(zkPath2D const& path)
+{
+    zkString_v3 geometry = text("<Path.Data>\n<PathGeometry");
+    if (path.getFillRule() == zkPath2D::kFillRuleNonZero)
+        geometry = geometry + getPropertyValuePair(text("FillRule"), text("NonZero"));
+    add(geometry + getPropertyValuePair(text("Figures"), text(zkXAMLFormat::toPathMarkup(path))) +
+        text("/>\n</Path.Data>\n"));
 }
 
 void zkDeviceXAML::getOutput(zkStreamBinary& stream) const

@@ -15,6 +15,8 @@
 
 namespace zkGRAPH {
 
+class zkPath2D;
+
 class zkDeviceXAML : public zkDevice_ABC {
 public:
     static constexpr char kXMLVersion[] = "1.0";
@@ -57,9 +59,11 @@ public:
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
-    // Six significant digits, whole numbers without a point, tiny values 0; fixed notation
-    // with six decimals where the short form would need an exponent.
-    static std::string toNumberText(double value);
+    // A path element's start and end, and its geometry with the fill rule and the path
+    // markup, appended to the document.
+    void writePathOpen();
+    void writePathClose();
+    void writePathGeometry(zkPath2D const& path);
 
 private:
     void add(zkString_v3 const& text);

@@ -5,9 +5,11 @@
 
 #include "zkDeviceXAML.h"
 #include "zkImageProperties.h"
+#include "zkPath2D.h"
 #include "zkRect2D.h"
 #include "zkSettings.h"
 #include "zkStreamBinary.h"
+#include "zkXAMLFormat.h"
 
 using namespace zkGRAPH;
 
@@ -97,6 +99,17 @@ TEST(zkDeviceXAML, MetadataCommentsStayWellFormed)
     }
 }
 
+// What a device of 300 by 200 wrote after the start of its drawing canvas.
+std::string afterTheDrawingCanvas(zkDeviceXAML const& device)
+{
+    zkStreamBinary stream;
+    device.getOutput(stream);
+    std::string const document(stream.getData().begin(), stream.getData().end());
+    std::string const head = "<Canvas Width=\"300\" Height=\"200\">\n";
+    std::size_t const at = document.find(head);
+    return at == std::string::npos ? "(no drawing canvas)" : document.substr(at + head.size());
+}
+
 TEST(zkDeviceXAML, ViewsNestCanvasesAndCloseClosesThemAll)
 {
     zkSettings settings;
@@ -110,24 +123,49 @@ TEST(zkDeviceXAML, ViewsNestCanvasesAndCloseClosesThemAll)
     EXPECT_EQ(device.getNumOfOpenViews(), 2);
     device.close();
     EXPECT_EQ(device.getNumOfOpenViews(), 0);
-    zkStreamBinary stream;
-    device.getOutput(stream);
-    std::string const document(stream.getData().begin(), stream.getData().end());
-    std::string const head = "<Canvas Width=\"300\" Height=\"200\">\n";
-    ASSERT_NE(document.find(head), std::string::npos);
-    EXPECT_EQ(document.substr(document.find(head) + head.size()),
+    EXPECT_EQ(afterTheDrawingCanvas(device),
               "<Canvas Canvas.Left=\"10\" Canvas.Top=\"20.5\" Width=\"100\" Height=\"50\">\n"
               "<Canvas Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"12.25\" Height=\"1234567.000000\">\n"
               "</Canvas>\n</Canvas>\n</Canvas>\n</Page>\n");
 }
 
+TEST(zkDeviceXAML, PathElementsGoInsideTheCanvas)
+{
+    zkSettings settings;
+    zkDeviceXAML device(settings, zkSize2D(300, 200), zkDictionary());
+    device.open();
+    zkPath2D triangle(zkPath2D::kFillRuleNonZero);
+    triangle.moveTo(zkPoint2D(0, 0));
+    triangle.lineTo(zkPoint2D(100.5, 0));
+    triangle.lineTo(zkPoint2D(50, 80));
+    triangle.close();
+    device.writePathOpen();
+    device.writePathGeometry(triangle);
+    device.writePathClose();
+    device.writePathOpen();
+    zkPath2D square(zkPath2D::kFillRuleEvenOdd);
+    for (zkPoint2D const& p : {zkPoint2D(10, 10), zkPoint2D(10, 30), zkPoint2D(30, 30), zkPoint2D(30, 10)})
+        square.getNumOfPoints() == 0 ? square.moveTo(p) : square.lineTo(p);
+    square.close();
+    device.writePathGeometry(square);
+    device.writePathClose();
+    device.close();
+    EXPECT_EQ(afterTheDrawingCanvas(device),
+              "<Path>\n<Path.Data>\n"
+              "<PathGeometry FillRule=\"NonZero\" Figures=\"M 0,0 H 100.5 L 50,80 Z\"/>\n"
+              "</Path.Data>\n</Path>\n"
+              "<Path>\n<Path.Data>\n<PathGeometry Figures=\"M 10,10 V 30 H 30 V 10 Z\"/>\n"
+              "</Path.Data>\n</Path>\n"
+              "</Canvas>\n</Page>\n");
+}
+
 TEST(zkDeviceXAML, NumbersAndRoundedSizes)
 {
-    EXPECT_EQ(zkDeviceXAML::toNumberText(300.0), "300");
-    EXPECT_EQ(zkDeviceXAML::toNumberText(12.3456789), "12.3457");
-    EXPECT_EQ(zkDeviceXAML::toNumberText(0.0000001), "0");
-    EXPECT_EQ(zkDeviceXAML::toNumberText(1234567.0), "1234567.000000");
-    EXPECT_EQ(zkDeviceXAML::toNumberText(0.00002), "0.000020");
+    EXPECT_EQ(zkXAMLFormat::toString(300.0), "300");
+    EXPECT_EQ(zkXAMLFormat::toString(12.3456789), "12.3457");
+    EXPECT_EQ(zkXAMLFormat::toString(0.0000001), "0");
+    EXPECT_EQ(zkXAMLFormat::toString(1234567.0), "1234567.000000");
+    EXPECT_EQ(zkXAMLFormat::toString(0.00002), "0.000020");
 
     zkSettings settings;
     zkDeviceXAML device(settings, zkSize2D(299.5, 200.4), zkDictionary());

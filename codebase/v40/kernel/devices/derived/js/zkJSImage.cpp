@@ -1,0 +1,76 @@
+#include "zkJSImage.h"
+
+#include "zkImageProperties.h"
+#include "zkJSFormat.h"
+#include "zkSerialize.h"
+#include "zkStreamStringOut.h"
+
+namespace zkGRAPH {
+
+std::string zkJSImage::getName() const { return kName + std::to_string(mID); }
+
+std::string zkJSImage::getNewImage(bool doMinify)
+{
+    ++mID;
+    return "var " + getName() + zkJSFormat::toAssignment(doMinify) + "new Image();" +
+           zkJSFormat::toLineEnd(doMinify);
+}
+
+std::string zkJSImage::getSourcePrefix(bool doMinify) const
+{
+    return getName() + ".src" + zkJSFormat::toAssignment(doMinify) + "\"";
+}
+
+std::string zkJSImage::getBase64Prefix(long imageFormat)
+{
+    char const* type = "";
+    switch (imageFormat) {
+    case zkImageProperties::kImageFormatPDF: type = "pdf"; break;
+    case zkImageProperties::kImageFormatBMP: type = "bmp"; break;
+    case zkImageProperties::kImageFormatGIF: type = "gif"; break;
+    case zkImageProperties::kImageFormatPNG: type = "png"; break;
+    case zkImageProperties::kImageFormatTIF: type = "tiff"; break;
+    case zkImageProperties::kImageFormatJPG: type = "jpeg"; break;
+    default: break;
+    }
+    return std::string("data:image/") + type + ";base64,";
+}
+
+std::string zkJSImage::getSourcePostfix(bool doMinify)
+{
+    return doMinify ? "\";" : "\";\n\n";
+}
+
+std::string zkJSImage::getDrawImage(double x, double y) const
+{
+    return "drawImage(" + getName() + "," + zkJSFormat::toString(x) + "," +
+           zkJSFormat::toString(y) + ")";
+}
+
+std::string zkJSImage::getDrawImage(double x, double y, double width, double height) const
+{
+    return "drawImage(" + getName() + "," + zkJSFormat::toString(x) + "," +
+           zkJSFormat::toString(y) + "," + zkJSFormat::toString(width) + "," +
+           zkJSFormat::toString(height) + ")";
+}
+
+zkString_v3 zkJSImage::serialize(long target, long what, long levels, long indent,
+                                 zkString_v3 const& path) const
+{
+    if (levels == 0)
+        return zkString_v3();
+    zkStreamStringOut out;
+    zkSerialize const writer(target, what, indent);
+    writer.addOpenClass(out, path, "zkJSImage");
+    if (writer.doAddConstants())
+        writer.addConstant(out, "char", "kName[]", kName);
+    if (writer.doAddVariables()) {
+        writer.addVariable(out, "tUInt", "mID", static_cast<unsigned long>(mID));
+        writer.addVariable(out, "std::vector<tByte>", "mData",
+                           static_cast<unsigned long>(mData.size()));
+    }
+    writer.addCloseClass(out);
+    return out.getString();
+}
+
+} // namespace zkGRAPH

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zkColor.h"
+#include "zkPaint_ABC.h"
+#include "zkPath2D.h"
+#include "zkPoint2D.h"
+#include "zkRect2D.h"
+#include "zkXAMLFormat.h"
+#include "zkXAMLGradient.h"
+
+using namespace zkGRAPH;
+
+namespace {
+
+zkColor rgba(unsigned long r, unsigned long g, unsigned long b, double alpha)
+{
+    return zkColor(r, g, b, alpha);
+}
+
+zkPath2D pathOf(std::initializer_list<std::pair<long, std::vector<zkPoint2D>>> steps)
+{
+    zkPath2D path;
+    for (auto const& [verb, points] : steps) {
+        switch (verb) {
+        case zkPath2D::kVerbMoveTo: path.moveTo(points[0]); break;
+        case zkPath2D::kVerbLineTo: path.lineTo(points[0]); break;
+        case zkPath2D::kVerbQuadraticTo: path.quadraticTo(points[0], points[1]); break;
+        case zkPath2D::kVerbCubicTo: path.cubicTo(points[0], points[1], points[2]); break;
+        default: path.close(); break;
+        }
+    }
+    return path;
+}
+
+TEST(zkXAMLFormat, PathMarkup)
+{
+    long const M = zkPath2D::kVerbMoveTo, L = zkPath2D::kVerbLineTo,
+               Q = zkPath2D::kVerbQuadraticTo, C = zkPath2D::kVerbCubicTo,
+               Z = zkPath2D::kVerbClose;
+    struct Case {
+        zkPath2D path;
+        char const* data;
+    } const cases[] = {
+        {zkPath2D(), "Data=\"\""},
+        {zkPath2D(zkRect2D(0, 0, 300, 200)), "Data=\"M 0,0 V 200 H 300 V 0 Z\""},
+        // A line to the same point, and one that moves less than a ten-thousandth across.
+        {pathOf({{M, {{5, 5}}}, {L, {{5, 5}}}, {L, {{5.00005, 9}}}}), "Data=\"M 5,5 V 5 V 9 \""},
+        {pathOf({{M, {{0, 0}}}, {L, {{10, 20}}}, {Q, {{15, 25}, {20, 20}}},
+                 {C, {{1, 2}, {3, 4}, {5.5, 6}}}}),
+         "Data=\"M 0,0 L 10,20 Q 15,25 20,20 C 1,2 3,4 5.5,6 \""},
+        // After a close the figure's start is the current point.
+        {pathOf({{M, {{1, 1}}}, {L, {{9, 1}}}, {L, {{9, 9}}}, {Z, {}}, {L, {{1, 7}}}}),
+         "Data=\"M 1,1 H 9 V 9 ZV 7 \""},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkXAMLFormat::toPath(c.path), c.data);
+    EXPECT_EQ(zkXAMLFormat::toRect(zkRect2D(1, 2.5, 300, 0.00002)), "Rect=\"1,2.5,300,0.000020\"");
+    EXPECT_EQ(zkXAMLFormat::toHexCode({0x3c, 0x0a}), "&#x003c;&#x000a;");
+}
+
+TEST(zkXAMLGradient, AttributeTexts)
+{
+    EXPECT_EQ(zkXAMLGradient::getTransitionCircle(50, 25.5, 100),
+              "Center=\"50,25.5\" RadiusX=\"70.7\" RadiusY=\"70.7\"");
+    EXPECT_EQ(zkXAMLGradient::getFocalPoint(0.25, 0.5), "GradientOrigin=\"0.25,0.5\"");
+    EXPECT_EQ(zkXAMLGradient::getOffset(0.333333333), "Offset=\"0.333333\"");
+    EXPECT_EQ(zkXAMLGradient::getColor(rgba(255, 0, 128, 0.5)), "Color=\"#80ff0080\"");
+    struct Case {
+        long spread;
+        char const* text;
+    } const spreads[] = {
+        {zkPaint_ABC::kSpreadRepeat, "SpreadMethod=\"Repeat\""},
+        {zkPaint_ABC::kSpreadReflect, "SpreadMethod=\"Reflect\""},
+        {zkPaint_ABC::kSpreadPad, "SpreadMethod=\"Pad\""},
+        {99, "SpreadMethod=\"Pad\""},
+    };
+    for (auto const& c : spreads)
+        EXPECT_EQ(zkXAMLGradient::getSpread(c.spread), c.text);
+}
+
+} // namespace
