@@ -645,6 +645,9 @@ void zkPath2D::addArc(zkArc2D const& arc)
 {
     zkBezierCubic2D bezier;
     convertArcOf(bezier, arc);
+    // An arc too small to draw has no curve; a pie of it would be a line from the origin.
+    if (bezier.isEmpty())
+        return;
     if (arc.getArcShape() == zkArc2D::kShapePie) {
         addCubicBezier(bezier, kFirstPointMoveTo, kLastPointRegular);
         lineTo(zkPoint2D(arc.getLeft() + arc.getWidth() / 2.0,

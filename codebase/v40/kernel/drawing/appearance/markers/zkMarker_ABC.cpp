@@ -89,6 +89,17 @@ void zkMarker_ABC::addCountConstants(zkSerialize const& writer, zkStreamStringOu
     writer.addConstant(out, "tReal", "kAngleDefault", angleDefault);
 }
 
+void zkMarker_ABC::addLengthConstants(zkSerialize const& writer, zkStreamStringOut& out,
+                                      char const* stem, double min, double max, double value,
+                                      long unit)
+{
+    zkString_v3 const name(stem);
+    writer.addConstant(out, "tReal", name + "LengthMin", min);
+    writer.addConstant(out, "tReal", name + "LengthMax", max);
+    writer.addConstant(out, "tReal", name + "LengthDefault", value);
+    writer.addConstant(out, "tSInt", name + "TypeDefault", unit);
+}
+
 zkPoint2D zkMarker_ABC::getPointAt(zkPoint2D const& centre, double distance, double angle)
 {
     return zkPoint2D(centre.x + distance * std::sin(angle), centre.y - distance * std::cos(angle));

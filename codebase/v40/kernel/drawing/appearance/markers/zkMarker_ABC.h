@@ -86,6 +86,11 @@ protected:
     static void addCountConstants(zkSerialize const& writer, zkStreamStringOut& out,
                                   unsigned long numOfCounts, char const* const* countNames,
                                   unsigned long countDefault, double angleDefault);
+    // The limits, default and unit default of a length attribute: <stem>LengthMin,
+    // <stem>LengthMax, <stem>LengthDefault and <stem>TypeDefault.
+    static void addLengthConstants(zkSerialize const& writer, zkStreamStringOut& out,
+                                   char const* stem, double min, double max, double value,
+                                   long unit);
     // The point at a distance from the centre in a direction: angle 0 towards smaller y,
     // a growing angle turning towards larger x.
     static zkPoint2D getPointAt(zkPoint2D const& centre, double distance, double angle);

@@ -138,6 +138,19 @@ TEST(zkPath2DArcs, ArcObjectsCloseByTheirShape)
     }
 }
 
+// An arc too small to draw has no curve, and none of its shapes adds anything: a pie must
+// not become a line from the origin to the centre.
+TEST(zkPath2DArcs, ArcObjectsTooSmallToDrawAddNothing)
+{
+    for (long arcShape : {zkArc2D::kShapeOpen, zkArc2D::kShapePie, zkArc2D::kShapeChord}) {
+        for (double size : {0.0, 0.05}) {
+            zkPath2D path;
+            path.addArc(zkArc2D(zkRect2D(10, 20, size, size), 0.0, 1.5, 0.0, arcShape));
+            EXPECT_TRUE(path.isEmpty()) << arcShape << " " << size;
+        }
+    }
+}
+
 TEST(zkPath2DArcs, EndPointArcsRunBetweenTheirEnds)
 {
     zkPath2D path;

@@ -4,9 +4,17 @@
 #include <string>
 #include <typeinfo>
 
+#include "zkMarkerArrow.h"
+#include "zkMarkerCircle.h"
+#include "zkMarkerCrosshair.h"
+#include "zkMarkerImage.h"
+#include "zkMarkerPath.h"
+#include "zkMarkerSpokes.h"
 #include "zkMarkerSquare.h"
 #include "zkMarkerStar.h"
+#include "zkMarkerSymbol.h"
 #include "zkMarkerTestSupport.h"
+#include "zkMarkerText.h"
 #include "zkMarkerTriangle.h"
 #include "zkMath.h"
 #include "zkSerialize.h"
@@ -27,8 +35,16 @@ TEST(zkMarkerFactory, EachMarkerElementBuildsItsKind)
         bool differ;
     };
     Case const cases[] = {
+        {"marker_arrow", typeid(zkMarkerArrow), zkMarker_ABC::kArrow, false},
+        {"marker_circle", typeid(zkMarkerCircle), zkMarker_ABC::kCircle, true},
+        {"marker_crosshair", typeid(zkMarkerCrosshair), zkMarker_ABC::kCrosshair, true},
+        {"marker_image", typeid(zkMarkerImage), zkMarker_ABC::kImage, false},
+        {"marker_path", typeid(zkMarkerPath), zkMarker_ABC::kPath, false},
+        {"marker_spokes", typeid(zkMarkerSpokes), zkMarker_ABC::kSpokes, false},
         {"marker_square", typeid(zkMarkerSquare), zkMarker_ABC::kSquare, false},
         {"marker_star", typeid(zkMarkerStar), zkMarker_ABC::kStar, false},
+        {"marker_symbol", typeid(zkMarkerSymbol), zkMarker_ABC::kSymbol, false},
+        {"marker_text", typeid(zkMarkerText), zkMarker_ABC::kText, false},
         {"marker_triangle", typeid(zkMarkerTriangle), zkMarker_ABC::kTriangle, false},
     };
     for (Case const& c : cases) {
@@ -83,7 +99,11 @@ TEST(zkMarker_ABC, DefaultIdsCountPerElementAndRefIdsFollowTheCounter)
 TEST(zkMarker_ABC, ClonesAndCopiesKeepIdsAndOutliveTheirSource)
 {
     char const* const elements[] = {
+        "<marker_arrow variant='tip3' width='0.5'/>", "<marker_circle variant='half2'/>",
+        "<marker_crosshair variant='square6'/>", "<marker_image source='dot.png'/>",
+        "<marker_path data='M 0 0 L 4 0 L 4 2 Z'/>", "<marker_spokes count='3'/>",
         "<marker_square variant='diamond'/>", "<marker_star count='7' indent='0.2'/>",
+        "<marker_symbol href='#s' ref_x='3'/>", "<marker_text text='A' font='Times'/>",
         "<marker_triangle variant='left'/>"};
     for (char const* element : elements) {
         SCOPED_TRACE(element);

@@ -64,7 +64,9 @@ TEST(zkMarkerSquare, VariantsOnTheirNumbers)
            {10 - q + 2, 20 + q},
            {10 - q, 20 + q},
            {10 - q, 20 + q - 2}}},
-         {"<marker_square variant='diamond'/>", "MLLLZ", {{10, 14.4}, {15.6, 20}, {10, 25.6}, {4.4, 20}}},
+         {"<marker_square variant='diamond'/>",
+          "MLLLZ",
+          {{10, 14.4}, {15.6, 20}, {10, 25.6}, {4.4, 20}}},
          {"<marker_square variant='rounddiamond'/>",
           "MQLQLQLQZ",
           {{10 - cut, 20 - k + cut},
@@ -86,7 +88,8 @@ TEST(zkMarkerTriangle, EachDirectionAboutItsCentroid)
 {
     double const h = 5.0;
     double const r = 5.0 * zkMath::kSqrt3 / 3.0;
-    expectOutlines({{"<marker_triangle/>", "MLLZ", {{10, 20 - 2 * r}, {10 + h, 20 + r}, {10 - h, 20 + r}}},
+    expectOutlines({{"<marker_triangle/>", "MLLZ",
+                     {{10, 20 - 2 * r}, {10 + h, 20 + r}, {10 - h, 20 + r}}},
                     {"<marker_triangle variant='down'/>", "MLLZ",
                      {{10, 20 + 2 * r}, {10 - h, 20 - r}, {10 + h, 20 - r}}},
                     {"<marker_triangle variant='left'/>", "MLLZ",
