@@ -1,3 +1,4 @@
+#include "Fields.h"
 #include "FunctionGroups.h"
 #include "Signatures.h"
 #include "TopicTree.h"
@@ -11,15 +12,6 @@
 using namespace catalogue;
 
 namespace {
-
-std::vector<std::string> fields(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
-    result.push_back(text.substr(start, comma - start));
-  result.push_back(text.substr(start));
-  return result;
-}
 
 // Group name, member count, first and last member, as the group list shows them.
 struct GroupCase {

@@ -1,3 +1,4 @@
+#include "Fields.h"
 #include "Signatures.h"
 #include "Text.h"
 
@@ -14,14 +15,7 @@ namespace {
 // A line end that no signature holds, so that the lines can be told apart.
 constexpr std::string_view kLineEnd = "\r";
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(kLineEnd, start)) != std::string::npos; start = end + kLineEnd.size())
-    result.push_back(text.substr(start, end - start));
-  result.push_back(text.substr(start));
-  return result;
-}
+std::vector<std::string> lines(const std::string& text) { return fields(text, kLineEnd); }
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
