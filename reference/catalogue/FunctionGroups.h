@@ -3,6 +3,7 @@
 // chart-script function. A group row shows the group's name and carries its members as one
 // text joined by ",", which the list expands into member rows.
 #include <array>
+#include <string_view>
 
 namespace catalogue {
 
@@ -17,5 +18,9 @@ struct FunctionGroups {
 
 extern const FunctionGroups englishFunctionGroups;
 extern const FunctionGroups germanFunctionGroups;
+
+// The key a selected row hands to the content routines: its text less the last two characters
+// (the "()" of a function); the empty text for a shorter text.
+std::string_view functionKeyOf(std::string_view displayText);
 
 }  // namespace catalogue

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include "FunctionGroups.h"
+
 namespace catalogue {
 
 namespace {
@@ -34,6 +36,12 @@ std::size_t byteOffsetOfCharacter(std::string_view text, std::size_t count) {
     }
   }
   return text.size();
+}
+
+std::string_view functionKeyOf(std::string_view displayText) {
+  const std::size_t characters = characterCount(displayText);
+  if (characters < 2) return {};
+  return displayText.substr(0, byteOffsetOfCharacter(displayText, characters - 2));
 }
 
 }  // namespace catalogue

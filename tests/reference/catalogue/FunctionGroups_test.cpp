@@ -73,14 +73,33 @@ TEST(FunctionGroups, EveryFunctionOnceAndEveryKeyHasItsSignatureInGroupOrder) {
       ASSERT_GE(member.size(), 3u);
       EXPECT_EQ(member.substr(member.size() - 2), "()");
       EXPECT_TRUE(seen.insert(member).second);
-      // The key is the display text less its last two characters.
-      const std::string key = member.substr(0, member.size() - 2);
-      EXPECT_EQ(std::string(findSignature(englishSignatures, key)),
+      EXPECT_EQ(std::string(findSignature(englishSignatures, functionKeyOf(member))),
                 std::string(englishSignatures[position]));
       ++position;
     }
   }
   EXPECT_EQ(seen.size(), 160u);
+}
+
+TEST(FunctionGroups, KeyOfARowIsItsTextLessTwoCharacters) {
+  const struct {
+    const char* text;
+    const char* key;
+  } cases[] = {
+      {"OpenDrawing()", "OpenDrawing"},
+      {"Axes", "Ax"},
+      {"Title", "Tit"},
+      {"()", ""},
+      // Shorter texts, as when no row is selected, give no key.
+      {"x", ""},
+      {"", ""},
+      // Characters, not bytes.
+      {"Gr\u00f6\u00dfe", "Gr\u00f6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(functionKeyOf(c.text), c.key);
+  }
 }
 
 TEST(FunctionGroups, GermanEditionOrdersTheSameGroupsByTheirGermanNames) {
