@@ -1,0 +1,76 @@
+#pragma once
+// The browser's application object and the run time under it.
+//
+// A program makes one GuiRuntime first (it owns the toolkit's application and its event loop),
+// then its one Application. Menu items reach their code by name through the handlers the
+// program installs; the application's EnableMenuItems event runs each time a menu is about to
+// open and whenever the keyboard focus moves, after the library has set the automatic state of
+// every item. quit() ends the event loop; tests read quitRequested() instead of running one.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace zkplatform {
+
+class MenuBar;
+class Window;
+
+class GuiRuntime {
+public:
+  GuiRuntime(int& argc, char** argv);
+  ~GuiRuntime();
+  GuiRuntime(const GuiRuntime&) = delete;
+  GuiRuntime& operator=(const GuiRuntime&) = delete;
+  // Runs the event loop until the application quits; returns its exit code.
+  int run();
+
+private:
+  std::unique_ptr<QApplication> mApp;
+};
+
+class Application {
+public:
+  Application();
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The registered application object, or null before one exists.
+  static Application* current();
+
+  void setMenuBar(MenuBar* bar) { mMenuBar = bar; }
+  MenuBar* menuBar() const { return mMenuBar; }
+
+  // The handler runs whichever window is in front; its result says whether it took the command.
+  void installMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  bool hasMenuHandler(const std::string& itemName) const;
+  bool runMenuHandler(const std::string& itemName);
+
+  // Raises Event_Open once.
+  void open();
+  // Sets every item's automatic state, then raises the application's and the front window's
+  // EnableMenuItems events.
+  void enableMenuItems();
+
+  void setFrontWindow(Window* window) { mFrontWindow = window; }
+  Window* frontWindow() const { return mFrontWindow; }
+
+  void quit();
+  bool quitRequested() const { return mQuitRequested; }
+
+protected:
+  virtual void Event_Open() {}
+  virtual void Event_EnableMenuItems() {}
+
+private:
+  MenuBar* mMenuBar = nullptr;
+  Window* mFrontWindow = nullptr;
+  std::map<std::string, std::function<bool()>> mHandlers;
+  bool mOpened = false;
+  bool mQuitRequested = false;
+};
+
+}  // namespace zkplatform

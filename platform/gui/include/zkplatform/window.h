@@ -1,0 +1,48 @@
+#pragma once
+// Document windows. Sizes are those of the content area below the menu bar, in points (one
+// point a pixel). Opening raises Event_Open once, after the program has built the controls;
+// closing raises Event_Close.
+#include <memory>
+#include <string>
+
+class QMainWindow;
+class QWidget;
+
+namespace zkplatform {
+
+class MenuBar;
+
+class Window {
+public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void setTitle(const std::string& title);
+  std::string title() const;
+  void setMenuBar(MenuBar* bar);
+  void setSize(int width, int height);
+  int width() const;
+  int height() const;
+
+  // Raises Event_Open the first time, then shows the window and makes it the front window.
+  void show();
+  void close();
+  bool visible() const;
+
+  // The toolkit's widgets: the window and the content area the controls sit in.
+  QWidget* widget() const;
+  QWidget* content() const;
+
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual void Event_EnableMenuItems() {}
+
+private:
+  class Frame;
+  std::unique_ptr<Frame> mFrame;
+  bool mOpened = false;
+};
+
+}  // namespace zkplatform

@@ -1,0 +1,68 @@
+#include "zkplatform/window.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "zkplatform/application.h"
+#include "zkplatform/menubar.h"
+
+namespace zkplatform {
+
+class Window::Frame : public QMainWindow {
+public:
+  explicit Frame(Window& owner) : mOwner(owner) { setCentralWidget(new QWidget(this)); }
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    mOwner.Event_Close();
+  }
+
+private:
+  Window& mOwner;
+};
+
+Window::Window() : mFrame(std::make_unique<Frame>(*this)) {}
+
+Window::~Window() {
+  Application* app = Application::current();
+  if (app && app->frontWindow() == this) app->setFrontWindow(nullptr);
+}
+
+void Window::setTitle(const std::string& title) { mFrame->setWindowTitle(QString::fromStdString(title)); }
+
+std::string Window::title() const { return mFrame->windowTitle().toStdString(); }
+
+void Window::setMenuBar(MenuBar* bar) {
+  auto* qbar = new QMenuBar(mFrame.get());
+  qbar->setNativeMenuBar(false);
+  for (std::size_t i = 0; bar && i < bar->count(); ++i) qbar->addMenu(bar->menu(i).menu());
+  mFrame->setMenuBar(qbar);
+}
+
+void Window::setSize(int width, int height) {
+  const int bar = mFrame->menuWidget() ? mFrame->menuWidget()->sizeHint().height() : 0;
+  mFrame->resize(width, height + bar);
+}
+
+int Window::width() const { return mFrame->centralWidget()->width(); }
+
+int Window::height() const { return mFrame->centralWidget()->height(); }
+
+void Window::show() {
+  if (!mOpened) {
+    mOpened = true;
+    Event_Open();
+  }
+  mFrame->show();
+  if (Application* app = Application::current()) app->setFrontWindow(this);
+}
+
+void Window::close() { mFrame->close(); }
+
+bool Window::visible() const { return mFrame->isVisible(); }
+
+QWidget* Window::widget() const { return mFrame.get(); }
+
+QWidget* Window::content() const { return mFrame->centralWidget(); }
+
+}  // namespace zkplatform

@@ -1,0 +1,25 @@
+#include "App.h"
+
+#include <zkplatform/menubar.h>
+
+#include "Edition.h"
+
+std::string App::getVersion() const {
+  return std::to_string(3) + "." + std::to_string(4) + "." + std::to_string(6);
+}
+
+void App::Event_Open() { maxCharsPerLine = currentEdition() == Edition::German ? 78 : 73; }
+
+void App::Event_EnableMenuItems() {
+  if (zkplatform::MenuItem* about = HelpAbout()) about->setEnabled(true);
+}
+
+// The About box comes with its own window class; until it exists the command does nothing.
+bool App::_HelpAbout_Action() { return false; }
+
+App& TheApp() { return static_cast<App&>(*zkplatform::Application::current()); }
+
+zkplatform::MenuItem* HelpAbout() {
+  zkplatform::Application* app = zkplatform::Application::current();
+  return app && app->menuBar() ? app->menuBar()->find("HelpAbout") : nullptr;
+}

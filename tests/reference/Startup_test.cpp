@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include "App.h"
+#include "Edition.h"
+#include "Menu.h"
+#include "Startup.h"
+
+namespace {
+
+struct EditionScope {
+  explicit EditionScope(Edition e) { setEdition(e); }
+  ~EditionScope() { setEdition(Edition::English); }
+};
+
+struct ItemCase {
+  std::size_t menu, item;  // item == npos: the menu itself
+  const char* name;
+  const char* english;
+  const char* german;
+  const char* shortcut;
+  bool autoEnable;
+};
+constexpr std::size_t kMenu = std::size_t(-1);
+
+const ItemCase kItems[] = {
+    {0, kMenu, "FileMenu", "&File", "Ablage", "", false},
+    {0, 0, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
+    {1, kMenu, "EditMenu", "&Edit", "Bearbeiten", "", false},
+    {1, 0, "EditUndo", "&Undo", "Kein R\u00fcckg\u00e4ngig", "Cmd+Z", true},
+    {1, 1, "UntitledMenu2", "-", "-", "", false},
+    {1, 2, "EditCut", "Cu&t", "Ausschneiden", "Cmd+X", true},
+    {1, 3, "EditCopy", "&Copy", "Kopieren", "Cmd+C", true},
+    {1, 4, "EditPaste", "&Paste", "Einsetzen", "Cmd+V", true},
+    {1, 5, "EditClear", "&Delete", "L\u00f6schen", "", true},
+    {1, 6, "UntitledSeparator", "-", "-", "", true},
+    {1, 7, "EditSelectAll", "Select &All", "Alles Ausw\u00e4hlen", "Cmd+A", true},
+    {2, kMenu, "HelpMenu", "Help", "Hilfe", "", false},
+    {2, 0, "HelpAbout", "About zkReference\u2026", "\u00dcber zkReferenz\u2026", "", true},
+};
+
+TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
+  for (Edition edition : {Edition::English, Edition::German}) {
+    EditionScope scope(edition);
+    Menu menu;
+    ASSERT_EQ(menu.count(), 3u);
+    EXPECT_EQ(menu.menu(0).count(), 1u);
+    EXPECT_EQ(menu.menu(1).count(), 8u);
+    EXPECT_EQ(menu.menu(2).count(), 1u);
+    for (const ItemCase& c : kItems) {
+      SCOPED_TRACE(c.name);
+      const zkplatform::MenuItem& item = c.item == kMenu ? menu.menu(c.menu) : menu.menu(c.menu).item(c.item);
+      EXPECT_EQ(item.name(), c.name);
+      EXPECT_EQ(item.text(), edition == Edition::German ? c.german : c.english);
+      EXPECT_EQ(item.shortcut(), c.shortcut);
+      EXPECT_EQ(item.autoEnable(), c.autoEnable);
+      EXPECT_EQ(menu.find(c.name), &item);
+    }
+    EXPECT_EQ(menu.find("FileQuit")->kind(), zkplatform::MenuItemKind::Quit);
+    EXPECT_EQ(menu.find("HelpAbout")->kind(), zkplatform::MenuItemKind::About);
+    EXPECT_TRUE(menu.find("UntitledMenu2")->action()->isSeparator());
+    // Command is the Control key; the access letter stays for the toolkit.
+    EXPECT_EQ(menu.find("FileQuit")->action()->shortcut().toString(), "Ctrl+Q");
+  }
+}
+
+TEST(BrowserMenu, AboutTextEndsInOneEllipsisCharacter) {
+  Menu menu;
+  const QString text = menu.find("HelpAbout")->action()->text();
+  EXPECT_TRUE(text.endsWith(QChar(0x2026)));
+  EXPECT_FALSE(text.contains("..."));
+}
+
+TEST(BrowserApp, OpenSetsTheLineWidthOfTheEditionAndTheVersionIsFixed) {
+  const struct { Edition edition; int32_t width; } cases[] = {{Edition::English, 73}, {Edition::German, 78}};
+  for (const auto& c : cases) {
+    EditionScope scope(c.edition);
+    App app;
+    EXPECT_EQ(app.maxCharsPerLine, 0);
+    app.open();
+    EXPECT_EQ(app.maxCharsPerLine, c.width);
+    EXPECT_EQ(app.getVersion(), "3.4.6");
+  }
+}
+
+TEST(BrowserStartup, ShowsTheMainWindowWithTheSharedMenuBar) {
+  Browser browser = startBrowser();
+  EXPECT_EQ(&TheApp(), browser.app.get());
+  EXPECT_EQ(browser.app->menuBar(), &Menu::shared());
+  EXPECT_EQ(browser.app->maxCharsPerLine, 73);
+  EXPECT_TRUE(browser.window->visible());
+  EXPECT_EQ(browser.window->title(), "zkGRAPH 3.4 Reference");
+  EXPECT_EQ(HelpAbout(), Menu::shared().find("HelpAbout"));
+}
+
+TEST(BrowserStartup, MenuEnablingEnablesAboutAndQuitButNoEditCommandWithoutATextField) {
+  Browser browser = startBrowser();
+  HelpAbout()->setEnabled(false);
+  Menu::shared().find("EditCopy")->setEnabled(true);
+  Menu::shared().menu(2).menu()->aboutToShow();
+  EXPECT_TRUE(HelpAbout()->enabled());
+  EXPECT_TRUE(Menu::shared().find("FileQuit")->enabled());
+  EXPECT_FALSE(Menu::shared().find("EditCopy")->enabled());
+  EXPECT_FALSE(Menu::shared().find("EditPaste")->enabled());
+}
+
+TEST(BrowserStartup, QuitItemAndClosingTheMainWindowEndTheProgram) {
+  {
+    Browser browser = startBrowser();
+    EXPECT_FALSE(browser.app->quitRequested());
+    Menu::shared().find("FileQuit")->action()->trigger();
+    EXPECT_TRUE(browser.app->quitRequested());
+  }
+  Browser browser = startBrowser();
+  browser.window->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(browser.window->visible());
+  EXPECT_TRUE(browser.app->quitRequested());
+}
+
+}  // namespace
