@@ -7,4 +7,5 @@ public:
   wnReference();
 
   void Event_Close() override;
+  bool Event_KeyDown(const std::string& key) override;
 };

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTest>
+#include <QWidget>
 
 #include "App.h"
 #include "Edition.h"
@@ -119,6 +121,40 @@ TEST(BrowserStartup, QuitItemAndClosingTheMainWindowEndTheProgram) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(browser.window->visible());
   EXPECT_TRUE(browser.app->quitRequested());
+}
+
+TEST(BrowserWindow, SizeStaysWithinItsLimits) {
+  const struct { int width, height, expectedWidth, expectedHeight; } cases[] = {
+      {817, 400, 817, 400},   // the launch size
+      {2000, 500, 817, 500},  // never wider than at launch
+      {500, 300, 500, 300},
+      {100, 100, 278, 216},   // the minimum
+  };
+  Browser browser = startBrowser();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    browser.window->setSize(c.width, c.height);
+    QTest::qWait(0);
+    EXPECT_EQ(browser.window->width(), c.expectedWidth);
+    EXPECT_EQ(browser.window->height(), c.expectedHeight);
+  }
+}
+
+TEST(BrowserWindow, CommandWQuitsAndOtherKeysDoNot) {
+  const struct { Qt::Key key; Qt::KeyboardModifiers modifiers; bool quits; } cases[] = {
+      {Qt::Key_W, Qt::ControlModifier, true},
+      {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, true},
+      {Qt::Key_W, Qt::NoModifier, false},
+      {Qt::Key_W, Qt::AltModifier, false},
+      {Qt::Key_E, Qt::ControlModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers.toInt());
+    Browser browser = startBrowser();
+    QTest::keyClick(browser.window->widget(), c.key, c.modifiers);
+    EXPECT_EQ(browser.app->quitRequested(), c.quits);
+    EXPECT_TRUE(browser.window->visible());  // quitting ends the event loop, not the window
+  }
 }
 
 }  // namespace

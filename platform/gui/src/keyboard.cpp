@@ -1,6 +1,7 @@
 #include "zkplatform/keyboard.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <chrono>
 
@@ -19,6 +20,20 @@ bool modifierDown(Qt::KeyboardModifier modifier) {
 }
 
 }  // namespace
+
+std::string keyText(const QKeyEvent& event) {
+  static const struct { int key; char code; } kControlKeys[] = {
+      {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
+      {Qt::Key_Home, 1},  {Qt::Key_End, 4},    {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12}};
+  for (const auto& row : kControlKeys)
+    if (event.key() == row.key) return std::string(1, row.code);
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z &&
+      (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    const char letter = static_cast<char>('a' + (event.key() - Qt::Key_A));
+    return std::string(1, event.modifiers().testFlag(Qt::ShiftModifier) ? letter - 'a' + 'A' : letter);
+  }
+  return event.text().toStdString();
+}
 
 KeyEventScope::KeyEventScope(const Qt::KeyboardModifiers& modifiers) : mPrevious(gEventModifiers) {
   gEventModifiers = &modifiers;

@@ -8,19 +8,6 @@
 
 namespace zkplatform {
 
-namespace {
-
-// The character a key without text of its own is delivered as.
-std::string keyText(const QKeyEvent& event) {
-  static const struct { int key; char code; } kControlKeys[] = {
-      {Qt::Key_Left, 28}, {Qt::Key_Right, 29}, {Qt::Key_Up, 30}, {Qt::Key_Down, 31},
-      {Qt::Key_Home, 1},  {Qt::Key_End, 4},    {Qt::Key_PageUp, 11}, {Qt::Key_PageDown, 12}};
-  for (const auto& row : kControlKeys)
-    if (event.key() == row.key) return std::string(1, row.code);
-  return event.text().toStdString();
-}
-
-}  // namespace
 
 class Listbox::View : public QTreeWidget {
 public:

@@ -1,11 +1,13 @@
 #include "zkplatform/window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 
 #include "zkplatform/application.h"
 #include "zkplatform/menubar.h"
+#include "keyevent.h"
 
 namespace zkplatform {
 
@@ -15,6 +17,14 @@ public:
   void closeEvent(QCloseEvent* event) override {
     event->accept();
     mOwner.Event_Close();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    KeyEventScope scope(modifiers);
+    if (mOwner.Event_KeyDown(keyText(*event)))
+      event->accept();
+    else
+      QMainWindow::keyPressEvent(event);
   }
 
 private:
@@ -39,10 +49,13 @@ void Window::setMenuBar(MenuBar* bar) {
   mFrame->setMenuBar(qbar);
 }
 
-void Window::setSize(int width, int height) {
-  const int bar = mFrame->menuWidget() ? mFrame->menuWidget()->sizeHint().height() : 0;
-  mFrame->resize(width, height + bar);
-}
+int Window::menuBarHeight() const { return mFrame->menuWidget() ? mFrame->menuWidget()->sizeHint().height() : 0; }
+
+void Window::setSize(int width, int height) { mFrame->resize(width, height + menuBarHeight()); }
+
+void Window::setMinimumSize(int width, int height) { mFrame->setMinimumSize(width, height + menuBarHeight()); }
+
+void Window::setMaximumSize(int width, int height) { mFrame->setMaximumSize(width, height + menuBarHeight()); }
 
 int Window::width() const { return mFrame->centralWidget()->width(); }
 

@@ -25,6 +25,9 @@ public:
   void setSize(int width, int height);
   int width() const;
   int height() const;
+  // Limits of the content size; the user cannot drag the window beyond them.
+  void setMinimumSize(int width, int height);
+  void setMaximumSize(int width, int height);
 
   // Raises Event_Open the first time, then shows the window and makes it the front window.
   void show();
@@ -38,8 +41,12 @@ public:
   virtual void Event_Open() {}
   virtual void Event_Close() {}
   virtual void Event_EnableMenuItems() {}
+  // Keys that no control consumed, with their text as list boxes receive it; true consumes.
+  virtual bool Event_KeyDown(const std::string& key) { (void)key; return false; }
 
 private:
+  int menuBarHeight() const;
+
   class Frame;
   std::unique_ptr<Frame> mFrame;
   bool mOpened = false;
