@@ -1,6 +1,9 @@
 #include "App.h"
 
 #include <zkplatform/menubar.h>
+#include <zkplatform/picture.h>
+
+#include <memory>
 
 #include "Edition.h"
 
@@ -22,4 +25,13 @@ App& TheApp() { return static_cast<App&>(*zkplatform::Application::current()); }
 zkplatform::MenuItem* HelpAbout() {
   zkplatform::Application* app = zkplatform::Application::current();
   return app && app->menuBar() ? app->menuBar()->find("HelpAbout") : nullptr;
+}
+
+zkplatform::Picture* AboutPicture() {
+  static std::unique_ptr<zkplatform::Picture> held;
+  if (!held) {
+    const std::string folder = zkplatform::ResourcesFolder();
+    if (!folder.empty()) held = zkplatform::Picture::open(folder + "/" + editionText("About_E.png", "About_D.png"));
+  }
+  return held.get();
 }

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-namespace zkplatform { class MenuItem; }
+namespace zkplatform {
+class MenuItem;
+class Picture;
+}
 
 class App : public zkplatform::Application {
 public:
@@ -24,3 +27,6 @@ protected:
 App& TheApp();
 // The item "HelpAbout" of the application's menu bar.
 zkplatform::MenuItem* HelpAbout();
+// The About picture of the edition from the Resources folder, read on first use and held for
+// the rest of the run; null while it cannot be had (the next call tries again).
+zkplatform::Picture* AboutPicture();

@@ -3,8 +3,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <zkplatform/picture.h>
 
 #include "App.h"
 #include "Edition.h"
@@ -121,6 +127,26 @@ TEST(BrowserStartup, QuitItemAndClosingTheMainWindowEndTheProgram) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(browser.window->visible());
   EXPECT_TRUE(browser.app->quitRequested());
+}
+
+TEST(BrowserApp, AboutPictureIsReadOnceFoundAndRetriedUntilThen) {
+  QTemporaryDir root;
+  const std::string resources = (root.path() + "/Resources").toStdString();
+  zkplatform::setResourcesFolderForTests(resources);
+  EXPECT_EQ(AboutPicture(), nullptr);  // no Resources folder
+  ASSERT_TRUE(QDir(root.path()).mkdir("Resources"));
+  EXPECT_EQ(AboutPicture(), nullptr);  // no picture in it
+  const QString file = QString::fromStdString(resources) + "/About_E.png";
+  QImage image(7, 5, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(file));
+  zkplatform::Picture* picture = AboutPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 7);
+  EXPECT_EQ(picture->height(), 5);
+  ASSERT_TRUE(QFile::remove(file));
+  EXPECT_EQ(AboutPicture(), picture);  // held, not read again
+  zkplatform::setResourcesFolderForTests("");
 }
 
 TEST(BrowserWindow, SizeStaysWithinItsLimits) {

@@ -19,7 +19,17 @@ bool modifierDown(Qt::KeyboardModifier modifier) {
   return mods.testFlag(modifier);
 }
 
-}  // namespace
+// The keyboard state reads these modifiers while a key event is delivered.
+class ModifierScope {
+public:
+  explicit ModifierScope(const Qt::KeyboardModifiers& modifiers) : mPrevious(gEventModifiers) { gEventModifiers = &modifiers; }
+  ~ModifierScope() { gEventModifiers = mPrevious; }
+  ModifierScope(const ModifierScope&) = delete;
+  ModifierScope& operator=(const ModifierScope&) = delete;
+
+private:
+  const Qt::KeyboardModifiers* mPrevious;
+};
 
 std::string keyText(const QKeyEvent& event) {
   static const struct { int key; char code; } kControlKeys[] = {
@@ -35,11 +45,15 @@ std::string keyText(const QKeyEvent& event) {
   return event.text().toStdString();
 }
 
-KeyEventScope::KeyEventScope(const Qt::KeyboardModifiers& modifiers) : mPrevious(gEventModifiers) {
-  gEventModifiers = &modifiers;
-}
+}  // namespace
 
-KeyEventScope::~KeyEventScope() { gEventModifiers = mPrevious; }
+bool offerKey(QKeyEvent& event, const std::function<bool(const std::string&)>& handler) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  ModifierScope scope(modifiers);
+  const bool consumed = handler(keyText(event));
+  if (consumed) event.accept();
+  return consumed;
+}
 
 bool Keyboard::CommandKey() { return modifierDown(Qt::ControlModifier); }
 bool Keyboard::OptionKey() { return modifierDown(Qt::AltModifier); }

@@ -1,25 +1,17 @@
 #pragma once
-// Inside the layer: while a key event is delivered, the keyboard state reads its modifiers.
+// Inside the layer: how controls and windows hand their key events to the program.
 #include <Qt>
+#include <functional>
 #include <string>
 
 class QKeyEvent;
 
 namespace zkplatform {
 
-// The text a key is delivered with: keys without a character of their own arrive as control
-// characters, and a letter typed with Command or Control as the letter itself.
-std::string keyText(const QKeyEvent& event);
-
-class KeyEventScope {
-public:
-  explicit KeyEventScope(const Qt::KeyboardModifiers& modifiers);
-  ~KeyEventScope();
-  KeyEventScope(const KeyEventScope&) = delete;
-  KeyEventScope& operator=(const KeyEventScope&) = delete;
-
-private:
-  const Qt::KeyboardModifiers* mPrevious;
-};
+// Offers a key event to a handler of key texts, with the keyboard state reading the event's
+// modifiers meanwhile. Keys without a character of their own arrive as control characters, a
+// letter typed with Command or Control as the letter itself. Returns whether the handler
+// consumed the key; the event is then accepted.
+bool offerKey(QKeyEvent& event, const std::function<bool(const std::string&)>& handler);
 
 }  // namespace zkplatform

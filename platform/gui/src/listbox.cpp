@@ -21,11 +21,7 @@ public:
   // The list's own search by typed text would compete with the owner's key handling.
   void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    KeyEventScope scope(modifiers);
-    if (mOwner.Event_KeyDown(keyText(*event)))
-      event->accept();
-    else
+    if (!offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); }))
       QTreeWidget::keyPressEvent(event);
   }
   QTreeWidgetItem* row(int index) const { return index >= 0 ? topLevelItem(index) : nullptr; }

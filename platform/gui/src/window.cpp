@@ -19,11 +19,7 @@ public:
     mOwner.Event_Close();
   }
   void keyPressEvent(QKeyEvent* event) override {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    KeyEventScope scope(modifiers);
-    if (mOwner.Event_KeyDown(keyText(*event)))
-      event->accept();
-    else
+    if (!offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); }))
       QMainWindow::keyPressEvent(event);
   }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures read from files, and the program's Resources folder beside its executable.
+#include <memory>
+#include <string>
+
+class QImage;
+
+namespace zkplatform {
+
+class Picture {
+public:
+  // The picture in that file, or null when it cannot be read.
+  static std::unique_ptr<Picture> open(const std::string& path);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  int width() const;
+  int height() const;
+  const QImage& image() const { return *mImage; }
+
+private:
+  explicit Picture(std::unique_ptr<QImage> image);
+  std::unique_ptr<QImage> mImage;
+};
+
+// "<folder of the executable>/Resources", or empty when there is no such folder.
+std::string ResourcesFolder();
+// Tests point the Resources folder elsewhere; an empty text restores the real one.
+void setResourcesFolderForTests(const std::string& folder);
+
+}  // namespace zkplatform

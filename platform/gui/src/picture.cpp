@@ -1,0 +1,36 @@
+#include "zkplatform/picture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+namespace zkplatform {
+
+namespace {
+std::string gResourcesOverride;
+}
+
+std::unique_ptr<Picture> Picture::open(const std::string& path) {
+  auto image = std::make_unique<QImage>();
+  if (path.empty() || !image->load(QString::fromStdString(path))) return nullptr;
+  return std::unique_ptr<Picture>(new Picture(std::move(image)));
+}
+
+Picture::Picture(std::unique_ptr<QImage> image) : mImage(std::move(image)) {}
+
+Picture::~Picture() = default;
+
+int Picture::width() const { return mImage->width(); }
+
+int Picture::height() const { return mImage->height(); }
+
+std::string ResourcesFolder() {
+  const QString folder = gResourcesOverride.empty()
+                             ? QCoreApplication::applicationDirPath() + "/Resources"
+                             : QString::fromStdString(gResourcesOverride);
+  return QDir(folder).exists() ? folder.toStdString() : std::string();
+}
+
+void setResourcesFolderForTests(const std::string& folder) { gResourcesOverride = folder; }
+
+}  // namespace zkplatform
