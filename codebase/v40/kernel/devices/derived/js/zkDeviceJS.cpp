@@ -36,31 +36,25 @@ zkDeviceJS::~zkDeviceJS() = default;
 
 long zkDeviceJS::getClassID() const { return kDeviceJS; }
 
-void zkDeviceJS::append(std::vector<unsigned char>& buffer, zkString_v3 const& piece)
-{
-    std::vector<unsigned char> const& bytes = piece.getUTF8();
-    buffer.insert(buffer.end(), bytes.begin(), bytes.end());
-}
-
-void zkDeviceJS::addLineBreak(std::vector<unsigned char>& buffer) const
+void zkDeviceJS::addLineBreak(zkJSStream& buffer) const
 {
     if (!mDoMinify)
-        buffer.push_back('\n');
+        buffer.addLineBreak();
 }
 
 void zkDeviceJS::addFunctionOpen()
 {
-    append(mScript, text(mDoMinify ? "{" : "\n{\n"));
+    mScript.addString(text(mDoMinify ? "{" : "\n{\n"));
 }
 
 void zkDeviceJS::addFunctionClose()
 {
-    append(mScript, text(mDoMinify ? "}" : "}\n"));
+    mScript.addString(text(mDoMinify ? "}" : "}\n"));
 }
 
 void zkDeviceJS::addFunction(zkString_v3 const& call)
 {
-    append(mBody, mContextName + text(".") + call + text(";"));
+    mBody.addString(mContextName + text(".") + call + text(";"));
     addLineBreak(mBody);
 }
 
@@ -78,7 +72,7 @@ void zkDeviceJS::addGeneratorComment()
     if (!address.empty())
         comment += L" - " + toCommentText(address, false);
     comment += L" */\n";
-    append(mScript, zkString_v3(comment));
+    mScript.addString(zkString_v3(comment));
 }
 
 void zkDeviceJS::addComment(zkDictionary const& metadata)
@@ -88,7 +82,7 @@ void zkDeviceJS::addComment(zkDictionary const& metadata)
         return;
     std::wstring const comment = toCommentText(
         metadata.getProperty(zkDictionary::kKeyCanvasComment).getWStringSTL(), false);
-    append(mScript, text("/* ") + zkString_v3(comment) + text(" */\n"));
+    mScript.addString(text("/* ") + zkString_v3(comment) + text(" */\n"));
 }
 
 void zkDeviceJS::addContextVariable(zkDictionary const& metadata)
@@ -97,12 +91,12 @@ void zkDeviceJS::addContextVariable(zkDictionary const& metadata)
     if (metadata.hasProperty(zkDictionary::kKeyCanvasElementID) &&
         !metadata.getProperty(zkDictionary::kKeyCanvasElementID).isEmpty())
         id = metadata.getProperty(zkDictionary::kKeyCanvasElementID);
-    append(mScript, text("var ") + mContextName + text(mDoMinify ? "=" : " = ") +
+    mScript.addString(text("var ") + mContextName + text(mDoMinify ? "=" : " = ") +
                         text("document.getElementById(\"") +
                         zkString_v3(zkJSFormat::toStringLiteral(id.getWStringSTL())) +
                         text("\").getContext(\"2d\");"));
     if (!mDoMinify)
-        append(mScript, text("\n\n"));
+        mScript.addString(text("\n\n"));
 }
 
 void zkDeviceJS::addPathGeometry(zkPath2D const& path)
@@ -146,7 +140,7 @@ void zkDeviceJS::addPathGeometry(zkPath2D const& path)
 
 void zkDeviceJS::addAssignment(zkString_v3 const& name, zkString_v3 const& value)
 {
-    append(mBody, mContextName + text(".") + name + text(zkJSFormat::toAssignment(mDoMinify)) +
+    mBody.addString(mContextName + text(".") + name + text(zkJSFormat::toAssignment(mDoMinify)) +
                       value + text(";"));
     addLineBreak(mBody);
 }
@@ -169,7 +163,7 @@ void zkDeviceJS::addTransform(zkTransform2D const& transform)
         addFunction(text("transform" + zkJSFormat::toTransform(transform)));
 }
 
-void zkDeviceJS::addString(zkString_v3 const& piece) { append(mBody, piece); }
+void zkDeviceJS::addString(zkString_v3 const& piece) { mBody.addString(piece); }
 
 void zkDeviceJS::addLineBreak() { addLineBreak(mBody); }
 
@@ -192,13 +186,13 @@ void zkDeviceJS::open()
 
 void zkDeviceJS::close()
 {
-    mScript.insert(mScript.end(), mBody.begin(), mBody.end());
+    mScript.addData(mBody.getData());
     addFunctionClose();
 }
 
 void zkDeviceJS::getOutput(zkStreamBinary& stream) const
 {
-    fillOutput(stream, zkImageProperties::kImageFormatJS, mScript);
+    fillOutput(stream, zkImageProperties::kImageFormatJS, mScript.getData());
 }
 
 zkString_v3 zkDeviceJS::serialize(long target, long what, long levels, long indent,

@@ -13,6 +13,7 @@
 #include "zkJSGradient.h"
 #include "zkJSImage.h"
 #include "zkJSPattern.h"
+#include "zkJSStream.h"
 #include "zkJSText.h"
 #include "zkString_v3.h"
 
@@ -79,11 +80,10 @@ public:
                           zkString_v3 const& path) const;
 
 private:
-    static void append(std::vector<unsigned char>& buffer, zkString_v3 const& text);
-    void addLineBreak(std::vector<unsigned char>& buffer) const;
+    void addLineBreak(zkJSStream& buffer) const;
 
-    std::vector<unsigned char> mScript;
-    std::vector<unsigned char> mBody;
+    zkJSStream mScript;
+    zkJSStream mBody;
     zkJSGradient mGradient;
     zkJSPattern mPattern;
     zkJSImage mImage;

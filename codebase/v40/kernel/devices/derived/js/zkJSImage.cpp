@@ -1,5 +1,8 @@
 #include "zkJSImage.h"
 
+#include "zkEncodeBase64.h"
+#include "zkEncodeConstants.h"
+#include "zkEncodePNG.h"
 #include "zkImageProperties.h"
 #include "zkJSFormat.h"
 #include "zkSerialize.h"
@@ -39,6 +42,26 @@ std::string zkJSImage::getBase64Prefix(long imageFormat)
 std::string zkJSImage::getSourcePostfix(bool doMinify)
 {
     return doMinify ? "\";" : "\";\n\n";
+}
+
+std::vector<unsigned char> const& zkJSImage::getSource(bool doMinify,
+                                                      std::vector<unsigned char> const& pixels,
+                                                      zkImageProperties const& layout)
+{
+    std::vector<unsigned char> png;
+    zkEncodePNG().encode(png, pixels, layout);
+    std::string const head = getSourcePrefix(doMinify) + getBase64Prefix(zkImageProperties::kImageFormatPNG);
+    std::vector<unsigned char> statement(head.begin(), head.end());
+    zkEncodeBase64().encode(statement, png, 0, zkEncodeConstants::kInsertNoLineBreaks);
+    std::string const tail = getSourcePostfix(doMinify);
+    statement.insert(statement.end(), tail.begin(), tail.end());
+    mData = std::move(statement);
+    return mData;
+}
+
+std::vector<unsigned char> const& zkJSImage::getSource(bool, zkTextureImage const*) const
+{
+    return mData;
 }
 
 std::string zkJSImage::getDrawImage(double x, double y) const

@@ -28,11 +28,7 @@ zkDeviceXAML::~zkDeviceXAML() = default;
 
 long zkDeviceXAML::getClassID() const { return kDeviceXAML; }
 
-void zkDeviceXAML::add(zkString_v3 const& piece)
-{
-    std::vector<unsigned char> const bytes = piece.getUTF8();
-    mDocument.insert(mDocument.end(), bytes.begin(), bytes.end());
-}
+void zkDeviceXAML::add(zkString_v3 const& piece) { mDocument.addString(piece); }
 
 zkString_v3 zkDeviceXAML::getPropertyValuePair(zkString_v3 const& name,
                                                zkString_v3 const& value) const
@@ -151,7 +147,7 @@ void zkDeviceXAML::writePathGeometry(zkPath2D const& path)
 
 void zkDeviceXAML::getOutput(zkStreamBinary& stream) const
 {
-    fillOutput(stream, zkImageProperties::kImageFormatXAML, mDocument);
+    fillOutput(stream, zkImageProperties::kImageFormatXAML, mDocument.getData());
 }
 
 zkString_v3 zkDeviceXAML::serialize(long target, long what, long levels, long indent,

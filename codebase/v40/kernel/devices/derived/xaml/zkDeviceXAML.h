@@ -12,6 +12,7 @@
 #include "zkDevice_ABC.h"
 #include "zkRect2D.h"
 #include "zkString_v3.h"
+#include "zkXAMLStream.h"
 
 namespace zkGRAPH {
 
@@ -68,7 +69,7 @@ public:
 private:
     void add(zkString_v3 const& text);
 
-    std::vector<unsigned char> mDocument;
+    zkXAMLStream mDocument;
     // The bounds of every view opened and not yet closed, innermost last.
     std::vector<zkRect2D> mOpenViews;
 };

@@ -48,4 +48,19 @@ std::string zkXAMLGradient::getTransitionCircle(double cx, double cy, double rad
            quoted("RadiusX", r) + " " + quoted("RadiusY", r);
 }
 
+std::string zkXAMLGradient::getTransitionRect(zkPoint2D const& start, zkPoint2D const& end)
+{
+    return quoted("StartPoint", zkXAMLFormat::toString(start)) + " " +
+           quoted("EndPoint", zkXAMLFormat::toString(end));
+}
+
+std::string zkXAMLGradient::getBrush(char const* element, std::string const& geometry,
+                                     long spread, std::vector<Stop> const& stops)
+{
+    std::string brush = std::string("<") + element + " " + geometry + " " + getSpread(spread) + ">\n";
+    for (Stop const& stop : stops)
+        brush += "\t<GradientStop " + getColor(stop.color) + " " + getOffset(stop.offset) + "/>\n";
+    return brush + "</" + element + ">\n";
+}
+
 } // namespace zkGRAPH

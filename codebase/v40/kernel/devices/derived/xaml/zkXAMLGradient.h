@@ -4,10 +4,13 @@
 // The attribute texts of XAML gradient brushes.
 
 #include <string>
+#include <vector>
+
+#include "zkColor.h"
 
 namespace zkGRAPH {
 
-class zkColor;
+class zkPoint2D;
 
 class zkXAMLGradient {
 public:
@@ -18,6 +21,18 @@ public:
     static std::string getFocalPoint(double x, double y);
     // The centre and both radii, each the radius times 0.707.
     static std::string getTransitionCircle(double cx, double cy, double radius);
+    // The ends of a linear gradient's axis, mapped onto the unit square.
+    static std::string getTransitionRect(zkPoint2D const& start, zkPoint2D const& end);
+
+    struct Stop {
+        zkColor color;
+        double offset;
+    };
+    // A brush element: the start tag with the geometry attributes and the spread, one
+    // GradientStop line per colour stop in order, the end tag. The gradient paints give their
+    // geometry, spread and stops to it.
+    static std::string getBrush(char const* element, std::string const& geometry, long spread,
+                                std::vector<Stop> const& stops);
 };
 
 } // namespace zkGRAPH

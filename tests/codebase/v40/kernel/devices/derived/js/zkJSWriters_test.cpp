@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "zkColor.h"
 #include "zkColorGradientLinear_v3.h"
 #include "zkColorGradientRadial_v3.h"
 #include "zkColorGradientStop_v3.h"
+#include "zkDeviceJS.h"
+#include "zkEncodeBase64.h"
+#include "zkEncodePNG.h"
+#include "zkSettings.h"
+#include "zkStreamBinary.h"
 #include "zkFill_v3.h"
 #include "zkImageProperties.h"
 #include "zkJSFormat.h"
@@ -151,20 +160,138 @@ TEST(zkJSText, FontsAndTextsAreScriptStrings)
     }
 }
 
-TEST(zkJSText, GlyphsAtTheirPositions)
+// A run split into glyphs laid along a line from (10, 20).
+zkTextRun glyphRunOf(std::wstring const& text, std::vector<zkString_v3> const& families, long style)
 {
-    zkTextRun run = runOf(L"ab", {zkString_v3("Helvetica")}, zkFontStyle::kPlain);
+    zkTextRun run = runOf(text, families, style);
     run.setDoSplitIntoGlyphs(true);
     run.calculateRelativeGlyphBounds();
     zkPath2D path;
     path.moveTo(zkPoint2D(10, 20));
     path.lineTo(zkPoint2D(500, 20));
     run.calculateAbsoluteGlyphBounds(path, zkPoint2D(0, 0), 0);
+    return run;
+}
+
+TEST(zkJSText, GlyphsAtTheirPositions)
+{
+    zkTextRun const run = glyphRunOf(L"ab", {zkString_v3("Helvetica")}, zkFontStyle::kPlain);
     zkPoint2D const second = run.getGlyphLine(0).getPosition(1);
     EXPECT_EQ(zkJSText::getGlyphFill(run, 0, 0), "fillText(\"a\",10,20)");
     EXPECT_EQ(zkJSText::getGlyphStroke(run, 0, 1),
               "strokeText(\"b\"," + zkJSFormat::toString(second) + ")");
     EXPECT_GT(second.getX(), 10.0);
+}
+
+zkImageProperties rgbLayout(unsigned long width, unsigned long height)
+{
+    zkImageProperties layout;
+    layout.setWidth(width);
+    layout.setHeight(height);
+    layout.setColorTypeID(zkImageProperties::kColorTypeRGB);
+    layout.setBitsPerComponent(8);
+    layout.setBitsPerPixel(24);
+    layout.setBitsPerByte(8);
+    return layout;
+}
+
+TEST(zkJSImage, ABitmapSourceIsAPNGDataAddressAndATextureKeepsTheLastOne)
+{
+    std::vector<unsigned char> const pixels = {255, 0, 0, 0, 0, 255};  // red, blue
+    zkJSImage image;
+    image.getNewImage(false);
+    std::vector<unsigned char> const statement = image.getSource(false, pixels, rgbLayout(2, 1));
+    std::string const text(statement.begin(), statement.end());
+    std::string const head = "image1.src = \"data:image/png;base64,";
+    ASSERT_EQ(text.substr(0, head.size()), head);
+    ASSERT_EQ(text.substr(text.size() - 4), "\";\n\n");
+    std::string const payload = text.substr(head.size(), text.size() - head.size() - 4);
+    std::vector<unsigned char> png, decoded;
+    zkEncodeBase64().decode(png, std::vector<unsigned char>(payload.begin(), payload.end()), 0);
+    zkEncodePNG().decode(decoded, png);
+    EXPECT_EQ(decoded, pixels);
+    EXPECT_EQ(image.getSource(false, nullptr), statement);
+    std::vector<unsigned char> const minified = image.getSource(true, pixels, rgbLayout(2, 1));
+    EXPECT_EQ(std::string(minified.begin(), minified.end()).substr(0, 36),
+              "image1.src=\"data:image/png;base64,iV");
+    EXPECT_EQ(minified.back(), ';');
+}
+
+// A block holding every kind of statement the writers make, plain and minified, is a
+// script that a real JavaScript engine parses.
+TEST(zkJSWriters, EveryStatementKindParsesWithNode)
+{
+    if (std::system("command -v node >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "node is not installed (scripts/install-deps installs nodejs)";
+    auto text = [](std::string const& s) { return zkString_v3(s, zkString_v3::kEncodingUTF8); };
+    zkColorGradientLinear_v3 const linear(stop(255, 0, 0, 1, 0), stop(0, 0, 255, 0.5, 1), 0.0,
+                                          true, zkFill_v3(), zkMetadata_v3());
+    zkColorGradientRadial_v3 const radial(stop(255, 255, 255, 1, 0), stop(0, 0, 0, 1, 0.75),
+                                          zkPoint2D(0.5, 0.5), zkPoint2D(0.25, 0.5), 1.0, false,
+                                          zkFill_v3(), zkMetadata_v3());
+    zkTextRun const run = glyphRunOf(L"Sales \"2024\" </script>",
+                                     {zkString_v3("O'Neil\\"), zkString_v3("sans-serif")},
+                                     zkFontStyle::kBold | zkFontStyle::kItalic);
+    for (bool const minify : {false, true}) {
+        zkSettings settings;
+        zkDictionary metadata;
+        if (minify)
+            metadata.addProperty(zkString_v3("DO_MINIFY"), zkString_v3("true"));
+        metadata.addProperty(zkDictionary::kKeyCanvasComment, zkString_v3("a */ b"));
+        metadata.addProperty(zkDictionary::kKeyProductName, zkString_v3("Charts"));
+        metadata.addProperty(zkDictionary::kKeyCanvasElementID, zkString_v3("x\");alert(1);//"));
+        zkDeviceJS device(settings, zkSize2D(300, 200), metadata);
+        zkRect2D const box(10, 10, 100, 50);
+        device.open();
+        device.addGlobalAlpha(0.5);
+        device.addTransform(zkTransform2D(2, 0.5, -0.5, 2, 10, 20));
+        zkPath2D shape(zkPath2D::kFillRuleNonZero);
+        shape.moveTo(zkPoint2D(0, 0));
+        shape.lineTo(zkPoint2D(100, 0));
+        shape.quadraticTo(zkPoint2D(120, 20), zkPoint2D(100, 40));
+        shape.cubicTo(zkPoint2D(100, 50), zkPoint2D(50, 100), zkPoint2D(0, 100));
+        shape.close();
+        device.addFillRule(shape);
+        device.addPathGeometry(shape);
+        zkJSGradient& gradients = device.getGradientWriter();
+        for (int i = 0; i < 2; ++i) {
+            device.addString(text(i == 0 ? gradients.getCreateGradient(minify, device.getContextName(), linear, box)
+                                         : gradients.getCreateGradient(minify, device.getContextName(), radial, box)));
+            device.addString(text(gradients.getColorStops(minify, i == 0 ? linear.getGradients()
+                                                                          : radial.getGradients())));
+            device.addAssignment(text("fillStyle"), text(gradients.getName()));
+            device.addFunction(text("fill()"));
+        }
+        zkJSImage& image = device.getImageWriter();
+        device.addString(text(image.getNewImage(minify)));
+        std::vector<unsigned char> const source = image.getSource(minify, {1, 2, 3}, rgbLayout(1, 1));
+        device.addString(text(std::string(source.begin(), source.end())));
+        device.addFunction(text(image.getDrawImage(5, 6)));
+        device.addFunction(text(image.getDrawImage(5, 6, 7, 8)));
+        device.addString(text(device.getPatternWriter().getCreatePattern(minify, device.getContextName(),
+                                                                          image.getName())));
+        device.addAssignment(text("strokeStyle"), text(device.getPatternWriter().getName()));
+        device.addAssignment(text("lineWidth"), text(zkJSFormat::toString(2.5)));
+        device.addAssignment(text("strokeStyle"), text(zkJSFormat::toColor(zkColor(0ul, 0ul, 255ul, 0.25))));
+        device.addFunction(text("stroke()"));
+        device.addFunction(text("fillRect" + zkJSFormat::toRect(box)));
+        device.addAssignment(text("font"), text(zkJSText::getFont(run)));
+        device.addFunction(text(zkJSText::getTextFill(run, 0)));
+        device.addFunction(text(zkJSText::getTextStroke(run, 0)));
+        device.addFunction(text(zkJSText::getGlyphFill(run, 0, 0)));
+        device.addFunction(text(zkJSText::getGlyphStroke(run, 0, 1)));
+        device.addLineBreak();
+        device.close();
+        zkStreamBinary stream;
+        device.getOutput(stream);
+        std::string const script(stream.getData().begin(), stream.getData().end());
+        std::filesystem::path const file = std::filesystem::temp_directory_path() /
+                                           ("zkcanvas-" + std::to_string(::getpid()) + ".js");
+        std::ofstream(file, std::ios::binary) << script;
+        int const status = std::system(("node --check '" + file.string() + "'").c_str());
+        std::filesystem::remove(file);
+        EXPECT_EQ(status, 0) << script;
+    }
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "zkColor.h"
+#include "zkDeviceXAML.h"
+#include "zkSettings.h"
+#include "zkStreamBinary.h"
 #include "zkPaint_ABC.h"
 #include "zkPath2D.h"
 #include "zkPoint2D.h"
@@ -78,6 +85,75 @@ TEST(zkXAMLGradient, AttributeTexts)
     };
     for (auto const& c : spreads)
         EXPECT_EQ(zkXAMLGradient::getSpread(c.spread), c.text);
+}
+
+TEST(zkXAMLGradient, Brushes)
+{
+    std::vector<zkXAMLGradient::Stop> const stops = {{rgba(255, 0, 0, 1.0), 0.0},
+                                                      {rgba(0, 0, 255, 0.5), 0.75}};
+    EXPECT_EQ(zkXAMLGradient::getTransitionRect(zkPoint2D(0, 0), zkPoint2D(1, 0.5)),
+              "StartPoint=\"0,0\" EndPoint=\"1,0.5\"");
+    EXPECT_EQ(zkXAMLGradient::getBrush("LinearGradientBrush",
+                                       zkXAMLGradient::getTransitionRect(zkPoint2D(0, 0), zkPoint2D(1, 0)),
+                                       zkPaint_ABC::kSpreadReflect, stops),
+              "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0\" SpreadMethod=\"Reflect\">\n"
+              "\t<GradientStop Color=\"#ffff0000\" Offset=\"0\"/>\n"
+              "\t<GradientStop Color=\"#800000ff\" Offset=\"0.75\"/>\n"
+              "</LinearGradientBrush>\n");
+    // Without stops a brush is its start and end lines.
+    EXPECT_EQ(zkXAMLGradient::getBrush("RadialGradientBrush",
+                                       zkXAMLGradient::getTransitionCircle(0.5, 0.5, 100) + " " +
+                                           zkXAMLGradient::getFocalPoint(0.25, 0.5),
+                                       7, {}),
+              "<RadialGradientBrush Center=\"0.5,0.5\" RadiusX=\"70.7\" RadiusY=\"70.7\" "
+              "GradientOrigin=\"0.25,0.5\" SpreadMethod=\"Pad\">\n</RadialGradientBrush>\n");
+}
+
+// Path elements and brushes inside the device's own document make a well-formed file.
+TEST(zkXAMLWriters, ElementsInTheDocumentAreReadByXmllint)
+{
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed (scripts/install-deps installs it)";
+    zkSettings settings;
+    zkDeviceXAML device(settings, zkSize2D(300, 200), zkDictionary());
+    device.open();
+    long const M = zkPath2D::kVerbMoveTo, L = zkPath2D::kVerbLineTo,
+               Q = zkPath2D::kVerbQuadraticTo, C = zkPath2D::kVerbCubicTo,
+               Z = zkPath2D::kVerbClose;
+    zkPath2D const paths[] = {
+        zkPath2D(zkRect2D(10, 10, 280, 180)),
+        pathOf({{M, {{0, 0}}}, {L, {{10, 20}}}, {Q, {{15, 25}, {20, 20}}},
+                {C, {{1, 2}, {3, 4}, {5.5, 6}}}, {Z, {}}}),
+        zkPath2D(),
+    };
+    for (zkPath2D const& path : paths) {
+        device.writePathOpen();
+        device.writePathGeometry(path);
+        device.writePathClose();
+    }
+    device.close();
+    zkStreamBinary stream;
+    device.getOutput(stream);
+    std::string document(stream.getData().begin(), stream.getData().end());
+    std::vector<zkXAMLGradient::Stop> const stops = {{rgba(255, 255, 255, 1.0), 0.0},
+                                                      {rgba(0, 0, 0, 0.25), 1.0}};
+    std::string const brushes =
+        zkXAMLGradient::getBrush("LinearGradientBrush",
+                                 zkXAMLGradient::getTransitionRect(zkPoint2D(0, 0), zkPoint2D(0, 1)),
+                                 zkPaint_ABC::kSpreadRepeat, stops) +
+        zkXAMLGradient::getBrush("RadialGradientBrush",
+                                 zkXAMLGradient::getTransitionCircle(0.5, 0.5, 0.5) + " " +
+                                     zkXAMLGradient::getFocalPoint(0.5, 0.5),
+                                 zkPaint_ABC::kSpreadPad, stops);
+    std::size_t const end = document.rfind("</Canvas>\n</Page>\n");
+    ASSERT_NE(end, std::string::npos);
+    document.insert(end, brushes);
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zkxaml-" + std::to_string(::getpid()) + ".xaml");
+    std::ofstream(file, std::ios::binary) << document;
+    int const status = std::system(("xmllint --nonet --noout '" + file.string() + "'").c_str());
+    std::filesystem::remove(file);
+    EXPECT_EQ(status, 0) << document;
 }
 
 } // namespace
