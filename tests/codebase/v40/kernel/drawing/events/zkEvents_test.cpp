@@ -45,19 +45,38 @@ TEST(zkEvents, EachEventElementGivesItsKind)
     struct Case {
         char const* element;
         long type;
+        long value;
     };
+    // Every kind, each element with the number of its kind.
     Case const cases[] = {
-        {"event_abort", zkEvents::kEventAbort},
-        {"event_animation_repeat", zkEvents::kEventAnimationRepeat},
-        {"event_click", zkEvents::kEventClick},
-        {"event_drag_end", zkEvents::kEventDragEnd},
-        {"event_drop", zkEvents::kEventDrop},
-        {"event_focus_out", zkEvents::kEventFocusOut},
-        {"event_key_up", zkEvents::kEventKeyUp},
-        {"event_load", zkEvents::kEventLoad},
-        {"event_mouse_over", zkEvents::kEventMouseOver},
-        {"event_unload", zkEvents::kEventUnload},
-        {"event_zoom", zkEvents::kEventZoom},
+        {"event_abort", zkEvents::kEventAbort, 1},
+        {"event_activate", zkEvents::kEventActivate, 2},
+        {"event_animation_begin", zkEvents::kEventAnimationBegin, 3},
+        {"event_animation_end", zkEvents::kEventAnimationEnd, 4},
+        {"event_animation_repeat", zkEvents::kEventAnimationRepeat, 5},
+        {"event_click", zkEvents::kEventClick, 6},
+        {"event_drag", zkEvents::kEventDrag, 7},
+        {"event_drag_end", zkEvents::kEventDragEnd, 8},
+        {"event_drag_enter", zkEvents::kEventDragEnter, 9},
+        {"event_drag_leave", zkEvents::kEventDragLeave, 10},
+        {"event_drag_over", zkEvents::kEventDragOver, 11},
+        {"event_drag_start", zkEvents::kEventDragStart, 12},
+        {"event_drop", zkEvents::kEventDrop, 13},
+        {"event_error", zkEvents::kEventError, 14},
+        {"event_focus_in", zkEvents::kEventFocusIn, 15},
+        {"event_focus_out", zkEvents::kEventFocusOut, 16},
+        {"event_key_down", zkEvents::kEventKeyDown, 17},
+        {"event_key_press", zkEvents::kEventKeyPress, 18},
+        {"event_key_up", zkEvents::kEventKeyUp, 19},
+        {"event_load", zkEvents::kEventLoad, 20},
+        {"event_mouse_down", zkEvents::kEventMouseDown, 21},
+        {"event_mouse_move", zkEvents::kEventMouseMove, 22},
+        {"event_mouse_over", zkEvents::kEventMouseOver, 23},
+        {"event_mouse_up", zkEvents::kEventMouseUp, 24},
+        {"event_resize", zkEvents::kEventResize, 25},
+        {"event_scroll", zkEvents::kEventScroll, 26},
+        {"event_unload", zkEvents::kEventUnload, 27},
+        {"event_zoom", zkEvents::kEventZoom, 28},
     };
     for (Case const& c : cases) {
         std::string const element(c.element);
@@ -65,6 +84,7 @@ TEST(zkEvents, EachEventElementGivesItsKind)
         Document const document(drawingWith(L"<events><" + tag + L" script='run()'/></events>"));
         zkObjectCounter counter;
         zkEvents const events(document.settings(), counter, eventsOf(document));
+        EXPECT_EQ(c.type, c.value) << c.element;
         ASSERT_EQ(typesOf(events), std::vector<long>{c.type}) << c.element;
         EXPECT_EQ(events.getEvent(c.type).getScript().getStringSTL(), "run()") << c.element;
         EXPECT_EQ(events.getEvent(c.type).getID().getStringSTL(), "_" + element + "-1");
