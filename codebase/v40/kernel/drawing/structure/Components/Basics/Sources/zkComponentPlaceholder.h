@@ -57,6 +57,8 @@ public:
 protected:
     explicit zkComponentPlaceholder(const zkUserSettings* settings);
     const zkViewCorners& getCorners() const { return mCorners; }
+    // Bounds that hold no point until the corners are first measured.
+    void setEmptyBounds() { mCorners.setEmptyBounds(); }
 
 private:
     zkViewCorners mCorners;

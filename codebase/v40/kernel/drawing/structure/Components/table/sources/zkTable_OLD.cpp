@@ -17,17 +17,25 @@ zkTable_OLD::zkTable_OLD(zkAssign* statement)
     : zkComponentPlaceholder(statement ? statement->getUserSettings() : nullptr)
 {
     mClassName = kClassName;
+    setEmptyBounds();
 }
 
 zkTable_OLD::zkTable_OLD(const zkTable_OLD* other)
     : zkComponentPlaceholder(other ? other->getUserSettings() : nullptr)
 {
     mClassName = kClassName;
+    setEmptyBounds();
 }
 
 zkTable_OLD::~zkTable_OLD() = default;
 
 short zkTable_OLD::getID() const { return static_cast<short>(kTable); }
+
+bool zkTable_OLD::contains(float x, float y)
+{
+    const float* b = getCorners().getLastBounds();
+    return b[0] <= x && x <= b[2] && b[1] <= y && y <= b[3];
+}
 void zkTable_OLD::set(const zkTable_OLD*) {}
 
 void zkTable_OLD::dump(short level, const std::wstring& parentPath) const

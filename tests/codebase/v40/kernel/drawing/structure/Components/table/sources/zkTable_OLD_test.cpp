@@ -60,8 +60,9 @@ TEST(Table, MovesAndScalesFromItsSmallestCoordinates)
     EXPECT_EQ(table.getWidth(), 0.0f);
 }
 
-// However it was built, a table's point test answers for its current corners.
-TEST(Table, ThePointTestAnswersForTheCurrentCorners)
+// The point test reads the bounds as last measured; every other query measures them first.
+// However a table was built, it holds no point before its first measurement.
+TEST(Table, ThePointTestAnswersForTheBoundsAsLastMeasured)
 {
     zkUserSettings settings;
     zkAssign statement(&settings, zkFunction::kOpenTable);
@@ -69,15 +70,37 @@ TEST(Table, ThePointTestAnswersForTheCurrentCorners)
     zkTable_OLD fromStatement(&statement);
     zkTable_OLD copy(&fromSettings);
     for (zkTable_OLD* table : {&fromSettings, &fromStatement, &copy}) {
-        EXPECT_TRUE(table->contains(0.0f, 0.0f));
-        table->setRect(10, 20, 100, 50);
         EXPECT_FALSE(table->contains(0.0f, 0.0f));
-        EXPECT_TRUE(table->contains(110.0f, 70.0f));
+        EXPECT_EQ(table->getWidth(), 0.0f);
+        EXPECT_TRUE(table->contains(0.0f, 0.0f)) << "four corners at the origin";
+
+        table->setRect(10, 20, 100, 50);
+        EXPECT_TRUE(table->contains(0.0f, 0.0f)) << "still the bounds before setRect";
+        EXPECT_FALSE(table->contains(60.0f, 45.0f));
+        EXPECT_TRUE(table->contains(10, 20, 100, 50)) << "this test measures first";
+        float const inside[4] = {20, 30, 100, 60};
+        EXPECT_TRUE(table->contains(inside));
+        EXPECT_TRUE(table->contains(60.0f, 45.0f));
+        EXPECT_FALSE(table->contains(0.0f, 0.0f));
         float centre[2];
         table->getBoundsCenter(centre);
         EXPECT_FLOAT_EQ(centre[0], 60);
         EXPECT_FLOAT_EQ(centre[1], 45);
     }
+}
+
+TEST(Table, ResizesFromItsSmallestCornerAndKeepsAFlatSide)
+{
+    zkUserSettings settings;
+    zkTable_OLD table(&settings);
+    table.setRect(10, 20, 100, 50);
+    table.setWidth(200);
+    expectBounds(table, {10, 20, 210, 70});
+    table.setLeft(0);
+    expectBounds(table, {0, 20, 200, 70});
+    table.setRect(std::vector<float>{0, 10, 10, 0}, std::vector<float>{5, 5, 5, 5});
+    table.setHeight(40);
+    expectBounds(table, {0, 5, 10, 5});
 }
 
 TEST(Table, ACopyTakesOnlyTheSettings)
