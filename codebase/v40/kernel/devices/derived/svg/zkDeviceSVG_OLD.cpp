@@ -232,16 +232,31 @@ std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
     return result;
 }
 
-std::wstring zkDeviceSVG_OLD::toString(double value)
+namespace {
+
+// The characters of toString's text, into a buffer large enough for any double in fixed
+// form; answers the end.
+char* numberText(char* buffer, std::size_t size, double value)
 {
     // Not a number or infinite has no SVG form; such a coordinate is written as 0.
-    if (!std::isfinite(value) || std::fabs(value) < 0.000001)
-        return L"0";
-    char buffer[400];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    if (!std::isfinite(value) || std::fabs(value) < 0.000001) {
+        *buffer = '0';
+        return buffer + 1;
+    }
+    char* end = std::to_chars(buffer, buffer + size, value, std::chars_format::general, 6).ptr;
     if (std::find(buffer, end, 'e') != end)
-        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
-    return std::wstring(buffer, end);
+        end = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, 6).ptr;
+    return end;
+}
+
+constexpr std::size_t kNumberTextSize = 400;
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::toString(double value)
+{
+    char buffer[kNumberTextSize];
+    return std::wstring(buffer, numberText(buffer, sizeof buffer, value));
 }
 
 std::wstring zkDeviceSVG_OLD::getRGBColor(const zkColor_OLD* color)
@@ -284,9 +299,12 @@ void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
 
 namespace {
 
+// As toString writes it, without a text of its own: paths hold thousands of numbers.
 void addNumber(std::wstring& text, float value)
 {
-    text += zkDeviceSVG_OLD::toString(double(value));
+    char buffer[kNumberTextSize];
+    char const* const end = numberText(buffer, sizeof buffer, double(value));
+    text.append(static_cast<const char*>(buffer), end);
 }
 
 // name="value" followed by one blank.
@@ -445,9 +463,9 @@ std::wstring zkDeviceSVG_OLD::getRect(float x, float y, float width, float heigh
 namespace {
 
 // Paint colour and opacity declarations: "fill" or "stroke" with its "-opacity".
-std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint,
-                               const std::wstring& linearID, const std::wstring& radialID,
-                               bool patternOpacity)
+// The gradient ids are the prefixes with the numbers of the last gradients defined.
+std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint, long linearNumber,
+                               long radialNumber, bool patternOpacity)
 {
     std::wstring text;
     switch (paint->getID()) {
@@ -461,10 +479,12 @@ std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint,
         break;
     }
     case zkPaint_OLD::kLinearGradient:
-        text = std::wstring(property) + L": url(#" + linearID + L"); ";
+        text = std::wstring(property) + L": url(#" + zkDeviceSVG_OLD::kLinearGradientDefTagName +
+               std::to_wstring(linearNumber) + L"); ";
         break;
     case zkPaint_OLD::kRadialGradient:
-        text = std::wstring(property) + L": url(#" + radialID + L"); ";
+        text = std::wstring(property) + L": url(#" + zkDeviceSVG_OLD::kRadialGradientDefTagName +
+               std::to_wstring(radialNumber) + L"); ";
         break;
     default:
         break;
@@ -500,8 +520,7 @@ std::wstring cssString(const std::wstring& name)
 std::wstring zkDeviceSVG_OLD::getStrokeColor(zkPaint_OLD* paint) const
 {
     return paintDeclarations(L"stroke", paint,
-                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
-                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             mNumOfLinearGradients, mNumOfRadialGradients,
                              false);
 }
 
@@ -575,8 +594,7 @@ std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* 
 std::wstring zkDeviceSVG_OLD::getFill(zkPaint_OLD* paint) const
 {
     return paintDeclarations(L"fill", paint,
-                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
-                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             mNumOfLinearGradients, mNumOfRadialGradients,
                              true);
 }
 
@@ -588,8 +606,7 @@ std::wstring zkDeviceSVG_OLD::getFillStyle(zkPaint_OLD* paint, short rule) const
 std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
 {
     return paintDeclarations(L"fill", paint,
-                             kLinearGradientDefTagName + std::to_wstring(mNumOfLinearGradients),
-                             kRadialGradientDefTagName + std::to_wstring(mNumOfRadialGradients),
+                             mNumOfLinearGradients, mNumOfRadialGradients,
                              false);
 }
 

@@ -214,6 +214,11 @@ void zkOutput_MAC::closeNthDevice(long n)
 void zkOutput_MAC::write(zkLayerManager* layers)
 {
     for (long n = 0; n < getNumOfDevices(); ++n) {
+        // The default device is there even when every target has a device of its own: with
+        // no target and no stream of its own nothing would read what it draws.
+        zkDevice_OLD const* device = getNthDevice(n);
+        if (device->getNumOfTargets() == 0 && device->getNumOfStreams() == 0)
+            continue;
         openNthDevice(n);
         if (isError())
             return;

@@ -242,6 +242,62 @@ TEST(zkOutput_MAC, AFailedDrawingWritesNoFile)
     fs::remove_all(folder);
 }
 
+// Remembers the devices it is drawn on, in order.
+class zkCountingLayers : public zkLayerManager {
+public:
+    zkCountingLayers() : zkLayerManager(static_cast<const zkUserSettings*>(nullptr)) {}
+    void draw(zkDevice_OLD* device) override { drawnOn.push_back(device->getID()); }
+    std::vector<short> drawnOn;
+};
+
+TEST(zkOutput_MAC, TheDefaultDeviceDrawsOnlyForATargetOrAStreamOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        bool streams;        // the host asks for the PDF and JPEG streams
+        bool defaultTarget;  // a PNG file goes to the default device
+        std::vector<short> drawnOn;
+    };
+    Case const cases[] = {
+        {"svg alone", false, false, {zkDevice_OLD::kSVG}},
+        {"svg and the host's streams", true, false, {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG}},
+        {"svg and a png file", false, true, {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG}},
+    };
+    for (Case const& c : cases) {
+        fs::path const folder = fs::temp_directory_path() / ("zkoutput-default-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        zkUserSettings settings;
+        if (c.streams)
+            settings.setOutputStreamsInfo(
+                {{zkImageProperties::kImageFormatPDF, 1}, {zkImageProperties::kImageFormatJPG, 1}});
+        zkOutput_MAC output(&settings);
+        output.addDefaultDevice();
+        if (c.defaultTarget) {
+            zkDevice_OLD* device = output.getDefaultDevice();
+            device->addTarget(zkExternal::kFile);
+            auto* png = static_cast<zkWriteFile_MAC*>(device->getLastTarget());
+            png->setFileName((folder / "a.png").wstring());
+            png->setFormatID(zkImage_OLD::kPNG);
+            png->setFileType(zkImage_OLD::kPNG);
+        }
+        output.addDevice(zkImage_OLD::kSVG);
+        zkDevice_OLD* svg = output.getLastDevice();
+        svg->addTarget(zkExternal::kFile);
+        auto* file = static_cast<zkWriteFile_MAC*>(svg->getLastTarget());
+        file->setFileName((folder / "a.svg").wstring());
+        file->setFormatID(zkImage_OLD::kSVG);
+        zkDrawingSpecs const specs(20, 20, 0);
+        output.setUp(&specs);
+        zkCountingLayers layers;
+        output.write(&layers);
+        EXPECT_FALSE(output.isError()) << c.name;
+        EXPECT_EQ(layers.drawnOn, c.drawnOn) << c.name;
+        EXPECT_TRUE(fs::exists(folder / "a.svg")) << c.name;
+        EXPECT_EQ(fs::exists(folder / "a.png"), c.defaultTarget) << c.name;
+        fs::remove_all(folder);
+    }
+}
+
 // The chart of examples/bar.zkg, saved as PNG, JPEG and PDF.
 std::wstring barChartScript(std::wstring const& open)
 {
