@@ -39,6 +39,7 @@ public:
     char const* getFunctionName() const { return mFunctionName; }
     char const* getFileName() const { return mFileName; }
     char const* where() const { return mWhere; }
+    zkDictionary const& getInfo() const { return mInfo; }
 
     void setInfo(zkDictionary const& info);
 
