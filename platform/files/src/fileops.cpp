@@ -158,8 +158,20 @@ int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
     return kFileNoError;
 }
 
+int checkReplaceable(std::string const& posixPath)
+{
+    struct stat info {};
+    if (stat(posixPath.c_str(), &info) != 0) {
+        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
+    }
+    return S_ISREG(info.st_mode) ? kFileNoError : kFileNotAFile;
+}
+
 int exchangeFiles(FileSpec const& a, FileSpec const& b)
 {
+    if (checkReplaceable(a.path) == kFileNotAFile || checkReplaceable(b.path) == kFileNotAFile) {
+        return kFileNotAFile;
+    }
     if (renameat2(AT_FDCWD, a.path.c_str(), AT_FDCWD, b.path.c_str(), RENAME_EXCHANGE) == 0) {
         return kFileNoError;
     }
@@ -237,21 +249,43 @@ namespace {
 // existing file makes ext4 write the new file out before the rename returns (its guard for
 // programs that replace files without syncing), a wait of one to four milliseconds per file
 // here, longer than drawing a chart. Swapping the two names and deleting the old file is just
-// as atomic and does not wait. Anything but a plain file in the place (a folder, a link, no
-// file) takes the rename, whose answers for those stay as they were.
+// as atomic and does not wait. A link takes the rename, which replaces the link itself.
+// What has the name is looked at before the move and, after a swap, again: something other
+// than a plain file that took the name in between is swapped back and refused, and a free
+// name is taken only while it stays free, so no device or pipe is ever replaced.
 int moveIntoPlace(std::string const& complete, std::string const& path)
 {
-    struct stat entry {};
-    if (lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode) &&
-        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        if (::unlink(complete.c_str()) == 0 || errno != EISDIR) {
-            return kFileNoError;
+    // Another writer may take a free name in the moment between the look and the move; the
+    // look is then made again (a few times: each round needs a new file to appear).
+    for (int round = 0; round < 4; ++round) {
+        if (int status = checkReplaceable(path); status != kFileNoError) {
+            return status;
         }
-        // A folder took the file's place after the look: put it back and refuse, as rename would.
-        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-        return kFileNotAFile;
+        struct stat entry {};
+        if (lstat(path.c_str(), &entry) != 0) {
+            if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+                return kFileNoError;
+            }
+            if (errno == EEXIST) {
+                continue;
+            }
+            if (errno != EINVAL && errno != ENOSYS) {
+                return statusFromErrno(errno);
+            }
+        } else if (S_ISREG(entry.st_mode) &&
+                   renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+            struct stat old {};
+            if (lstat(complete.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+                ::unlink(complete.c_str());
+                return kFileNoError;
+            }
+            renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+            return kFileNotAFile;
+        }
+        // A link, or a file system that can neither swap nor refuse to replace.
+        return ::rename(complete.c_str(), path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
     }
-    return ::rename(complete.c_str(), path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
+    return kFileExists;
 }
 
 }  // namespace
@@ -260,6 +294,9 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
 {
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
+    }
+    if (int status = checkReplaceable(spec.path); status != kFileNoError) {
+        return status;
     }
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when

@@ -9,6 +9,12 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "../../zkSpecialNodes.h"
+
 namespace {
 
 using namespace zkplatform;
@@ -216,6 +222,14 @@ TEST_F(Volume, TemporaryFileExchangesWithItsTargetOnTheSameVolume)
     EXPECT_EQ(readFile(temporary.path), "old picture");
     ASSERT_EQ(deleteFile(temporary), kFileNoError);
     EXPECT_EQ(deleteFile(temporary), kFileNotFound);
+
+    // Only files are exchanged: a pipe in the target's place stays there.
+    FileSpec pipe{disk("Folder/pipe.pct")};
+    ASSERT_TRUE(zkMakeNode(pipe.path, zkNodeKind::Pipe));
+    ASSERT_EQ(createTemporaryFile(pipe, temporary), kFileNoError);
+    EXPECT_EQ(exchangeFiles(temporary, pipe), kFileNotAFile);
+    EXPECT_TRUE(zkNodeIsIntact(pipe.path, zkNodeKind::Pipe));
+    EXPECT_TRUE(fs::is_regular_file(temporary.path));
 }
 
 TEST_F(Volume, WritersTruncateAndSafeReplaceKeepsTheOldFileOnFailure)
@@ -240,23 +254,31 @@ TEST_F(Volume, WritersTruncateAndSafeReplaceKeepsTheOldFileOnFailure)
 }
 
 // Whatever stands at the target's name, the safe replace ends like a rename of the new file
-// over it: a plain file (also one with a second name) or a link is replaced by the new file, a
-// folder refuses and stays as it was, and no temporary file is left beside it.
-TEST_F(Volume, SafeReplaceTakesThePlaceOfWhateverHasTheName)
+// over it where that is safe: a plain file (also one with a second name) or a link to one,
+// or a link leading nowhere, is replaced by the new file. A folder, a named pipe, a socket or
+// a device node, or a link to one of them, refuses before anything is written and stays as
+// it was. No temporary file is left beside it.
+TEST_F(Volume, SafeReplaceTakesThePlaceOfFilesOnly)
 {
-    enum class Before { Nothing, PlainFile, SecondName, LinkToFile, Folder };
+    enum class Before { Nothing, PlainFile, SecondName, LinkToFile, LinkToNothing, Folder, Node, LinkToNode };
     struct Case {
         char const* name;
         Before before;
+        zkNodeKind node;  // for Node and LinkToNode
         int status;
-        char const* content;  // of the target after the call; nullptr: the target is a folder
     };
     Case const cases[] = {
-        {"nothing", Before::Nothing, kFileNoError, "new"},
-        {"plain file", Before::PlainFile, kFileNoError, "new"},
-        {"file with a second name", Before::SecondName, kFileNoError, "new"},
-        {"link to a file", Before::LinkToFile, kFileNoError, "new"},
-        {"folder", Before::Folder, kFileNotAFile, nullptr},
+        {"nothing", Before::Nothing, {}, kFileNoError},
+        {"plain file", Before::PlainFile, {}, kFileNoError},
+        {"file with a second name", Before::SecondName, {}, kFileNoError},
+        {"link to a file", Before::LinkToFile, {}, kFileNoError},
+        {"link leading nowhere", Before::LinkToNothing, {}, kFileNoError},
+        {"folder", Before::Folder, {}, kFileNotAFile},
+        {"named pipe", Before::Node, zkNodeKind::Pipe, kFileNotAFile},
+        {"socket", Before::Node, zkNodeKind::Socket, kFileNotAFile},
+        {"device node", Before::Node, zkNodeKind::Device, kFileNotAFile},
+        {"link to a named pipe", Before::LinkToNode, zkNodeKind::Pipe, kFileNotAFile},
+        {"link to a device node", Before::LinkToNode, zkNodeKind::Device, kFileNotAFile},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +286,7 @@ TEST_F(Volume, SafeReplaceTakesThePlaceOfWhateverHasTheName)
         fs::create_directories(disk("Folder"));
         std::string const target = disk("Folder/out.svg");
         std::string const other = disk("Folder/other.svg");
+        std::string const node = c.before == Before::Node ? target : other;
         switch (c.before) {
         case Before::Nothing:
             break;
@@ -279,16 +302,32 @@ TEST_F(Volume, SafeReplaceTakesThePlaceOfWhateverHasTheName)
             writeFile(other, "old content");
             fs::create_symlink(other, target);
             break;
+        case Before::LinkToNothing:
+            fs::create_symlink(other, target);
+            break;
         case Before::Folder:
             fs::create_directories(target + "/inside");
             break;
+        case Before::Node:
+        case Before::LinkToNode:
+            if (!zkMakeNode(node, c.node)) {
+                ASSERT_EQ(errno, EPERM) << std::strerror(errno);
+                std::cout << "[  NOTE    ] " << c.name << ": not checked, this user may not make device nodes\n";
+                continue;
+            }
+            if (c.before == Before::LinkToNode)
+                fs::create_symlink(other, target);
+            break;
         }
         EXPECT_EQ(replaceFileSafely(FileSpec{target}, "new", 3), c.status);
-        if (c.content) {
+        if (c.status == kFileNoError) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
-            EXPECT_EQ(readFile(target), c.content);
-        } else {
+            EXPECT_EQ(readFile(target), "new");
+        } else if (c.before == Before::Folder) {
             EXPECT_TRUE(fs::is_directory(target + "/inside"));
+        } else {
+            EXPECT_TRUE(zkNodeIsIntact(node, c.node));
+            EXPECT_EQ(c.before == Before::LinkToNode, fs::is_symlink(fs::symlink_status(target)));
         }
         if (c.before == Before::PlainFile) {
             struct stat info {};

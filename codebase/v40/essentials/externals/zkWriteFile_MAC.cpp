@@ -147,8 +147,20 @@ void zkWriteFile_MAC::prepareFileName()
             setError(zkError::kFileExistError, location(L"/prepareFileName/3"));
         break;
     default:  // replace, append and unknown flags write under the name as it is
+        refuseNonFile(name, L"/prepareFileName/5");
         break;
     }
+}
+
+bool zkWriteFile_MAC::refuseNonFile(std::wstring const& name, wchar_t const* failureLocation)
+{
+    std::string posix;
+    if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(name), posix) != zkplatform::kFileNoError ||
+        zkplatform::checkReplaceable(posix) != zkplatform::kFileNotAFile)
+        return false;
+    setError(zkError::kFileCreateError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
+             name);
+    return true;
 }
 
 namespace {
@@ -259,6 +271,10 @@ void zkWriteFile_MAC::createNewFile()
         createUnderNumberedName(name);
         break;
     case kReplace:
+        if (refuseNonFile(name, L"/createNewFile/6")) {
+            deleteTempFile();
+            break;
+        }
         mFileSpec = spec;
         zkplatform::setFinderCodes(spec, zkplatform::FinderCodes{mFileType, mCreator});
         break;
@@ -440,7 +456,9 @@ void zkWriteFile_MAC::writeBytes(uint8_t const* bytes, std::size_t size, wchar_t
     if (!createCFWriteStream(spec))
         return;
     int const status = storeBytes(spec, bytes, size);
-    if (status == zkplatform::kFileIOError)
+    if (status == zkplatform::kFileNotAFile)
+        setError(zkError::kFileCreateError, static_cast<short>(status), location(openLocation), getFileName());
+    else if (status == zkplatform::kFileIOError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
     else if (status != zkplatform::kFileNoError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation));
@@ -682,6 +700,10 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatfo
         return static_cast<short>(status);
     }
     status = storeBytes(spec, encoded.data(), encoded.size());
+    if (status == zkplatform::kFileNotAFile) {
+        setError(zkError::kFileCreateError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
+        return static_cast<short>(status);
+    }
     if (status != zkplatform::kFileNoError) {
         setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"/writeCGImage/9"));
         return static_cast<short>(status);

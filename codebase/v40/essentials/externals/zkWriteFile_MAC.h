@@ -117,6 +117,9 @@ private:
     void deleteTempFile();
     void createUnderNumberedName(std::wstring const& name);
     void createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
+    // Records kFileCreateError, naming the file, when something other than a file (a folder,
+    // a device, a pipe, a socket) has the name: a save never puts a file in its place.
+    bool refuseNonFile(std::wstring const& name, wchar_t const* failureLocation);
     // Writes beside the target and renames over it (or fills an open PICT target's
     // temporary file); failures keep the former content.
     bool writesIntoTempFile() const;

@@ -80,7 +80,8 @@ int deleteFile(FileSpec const& spec);
 // A new, uniquely named empty file on the same volume as `near` (in its folder, hidden),
 // typed 'trsh'.
 int createTemporaryFile(FileSpec const& near, FileSpec& temporary);
-// Swaps the contents of two existing files.
+// Swaps the contents of two existing files; kFileNotAFile when either is something that
+// checkReplaceable refuses.
 int exchangeFiles(FileSpec const& a, FileSpec const& b);
 
 // Creates or truncates the file and writes all bytes; never appends.
@@ -103,9 +104,17 @@ private:
     int mFd = -1;
 };
 
+// Whether a save may put a new file in the place of what has the POSIX path: kFileNoError
+// when nothing is there (a link leading nowhere included), a regular file or a link to one;
+// kFileNotAFile for a folder, a device, a pipe or a socket, or a link to one of them, which
+// a save must leave as they are (a device node replaced by a file breaks the machine).
+int checkReplaceable(std::string const& posixPath);
+
 // Writes into a temporary file beside the target and puts it in the target's place in one
 // step, so the old content stays whole until the new one is complete and a failed write
-// leaves it untouched. The new file keeps the old one's permissions.
+// leaves it untouched. The new file keeps the old one's permissions. What checkReplaceable
+// refuses is refused before anything is written (kFileNotAFile), and stays refused when it
+// takes the target's place while the new file is written.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
 
 // The numbered-name scheme for a file that must not overwrite another: chart.png becomes

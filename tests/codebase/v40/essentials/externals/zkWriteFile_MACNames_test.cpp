@@ -4,6 +4,11 @@
 #include "zkImage_OLD.h"
 #include "zkplatform/system.h"
 
+#include <cerrno>
+#include <iostream>
+
+#include "../../../../zkSpecialNodes.h"
+
 namespace {
 
 using zkExternalsTest::World;
@@ -172,6 +177,63 @@ TEST_F(World, ReplaceAndThrowErrorKeepTheName)
     zkWriteFile_MAC fresh(L"Disk:Folder:other.png", zkWriteFile::kThrowError, zkImage_OLD::kPNG);
     fresh.prepareFileName();
     EXPECT_FALSE(fresh.isError());
+}
+
+// A folder, device, pipe or socket of the target's name is never replaced: writing under the
+// name fails the target with the creation error naming the file before anything is written,
+// and even a writer called without the name's preparation leaves the node as it was. A
+// numbered name steps past the node as past a file.
+TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
+{
+    struct Case {
+        char const* name;
+        bool folder;
+        zkNodeKind node;
+    };
+    Case const cases[] = {
+        {"folder", true, {}},
+        {"named pipe", false, zkNodeKind::Pipe},
+        {"socket", false, zkNodeKind::Socket},
+        {"device node", false, zkNodeKind::Device},
+    };
+    std::wstring const name = L"Disk:Folder:chart.png";
+    std::string const path = disk("Folder/chart.png");
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkExternalsTest::fs::remove_all(path);
+        if (c.folder) {
+            zkExternalsTest::fs::create_directories(path);
+        } else if (!zkMakeNode(path, c.node)) {
+            ASSERT_EQ(errno, EPERM);
+            std::cout << "[  NOTE    ] " << c.name << ": not checked, this user may not make device nodes\n";
+            continue;
+        }
+        auto const intact = [&] { return c.folder ? zkExternalsTest::fs::is_directory(path) : zkNodeIsIntact(path, c.node); };
+        for (short flag : {zkWriteFile::kReplace, zkWriteFile::kAppend}) {
+            zkWriteFile_MAC target(name, flag, zkImage_OLD::kPNG);
+            target.prepareFileName();
+            EXPECT_EQ(errorCode(target), zkError::kFileCreateError) << flag;
+            EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/prepareFileName/5"));
+            std::wstring const message = target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
+            EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos) << message.size();
+            EXPECT_NE(message.find(name), std::wstring::npos);
+        }
+        zkWriteFile_MAC unprepared(name, zkWriteFile::kReplace, zkImage_OLD::kTXT);
+        unprepared.writeString(std::string("data"));
+        EXPECT_EQ(errorCode(unprepared), zkError::kFileCreateError);
+        zkWriteFile_MAC picture(name, zkWriteFile::kReplace, zkImage_OLD::kPCT);
+        picture.open();
+        picture.writeString(std::string("data"));
+        picture.close();
+        EXPECT_EQ(errorCode(picture), zkError::kFileCreateError);
+        EXPECT_TRUE(intact());
+
+        zkWriteFile_MAC numbered(name, zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
+        numbered.prepareFileName();
+        EXPECT_FALSE(numbered.isError());
+        EXPECT_EQ(numbered.getFileName(), L"Disk:Folder:chart-1.png");
+        EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside the node";
+    }
 }
 
 TEST_F(World, SystemPathTargetsAreNumberedAndRefusedLikeVolumePaths)
