@@ -32,23 +32,35 @@ public:
     static constexpr double kOpacityMin = 0.0;
     static constexpr double kOpacityMax = 1.0;
 
+    // A pen's own cap outline; it has no name, the markup gives it by its element.
+    static constexpr int32_t kLineCapCustom = -1;
     static constexpr int32_t kLineCapAutomatic = 0;
     static constexpr int32_t kLineCapFlat = 1;
     static constexpr int32_t kLineCapSquare = 2;
     static constexpr int32_t kLineCapRound = 3;
+    static constexpr int32_t kLineCapTriangle = 4;
+    static constexpr int32_t kLineCapAnchorSquare = 5;
+    static constexpr int32_t kLineCapAnchorRound = 6;
+    static constexpr int32_t kLineCapAnchorDiamond = 7;
+    static constexpr int32_t kLineCapAnchorArrow = 8;
     static constexpr int32_t kNumOfLineCapConst = 9;
     static constexpr char const* kLineCapNames[kNumOfLineCapConst] = {
         "auto", "flat", "square", "round", "triangle", "anchorsquare", "anchorround",
         "anchordiamond", "anchorarrow"};
+    static constexpr int32_t kLineJoinAutomatic = 0;
+    static constexpr int32_t kLineJoinMiter = 1;
+    static constexpr int32_t kLineJoinRound = 2;
+    static constexpr int32_t kLineJoinBevel = 3;
     static constexpr int32_t kNumOfLineJoinConst = 4;
     static constexpr char const* kLineJoinNames[kNumOfLineJoinConst] = {"auto", "miter", "round",
                                                                         "bevel"};
     static constexpr double kMiterLimitMin = 1.0;
     static constexpr double kMiterLimitMax = 100.0;
+    static constexpr double kMiterLimit = 10.0;
 
-    static constexpr int32_t cLineCapAutomatic() { return 0; }
-    static constexpr int32_t cLineJoinAutomatic() { return 0; }
-    static constexpr double cMiterLimit() { return 10.0; }
+    static constexpr int32_t cLineCapAutomatic() { return kLineCapAutomatic; }
+    static constexpr int32_t cLineJoinAutomatic() { return kLineJoinAutomatic; }
+    static constexpr double cMiterLimit() { return kMiterLimit; }
 };
 
 } // namespace zkGRAPH
