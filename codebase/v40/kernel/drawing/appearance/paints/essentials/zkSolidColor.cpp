@@ -1,5 +1,6 @@
 #include "zkSolidColor.h"
 
+#include "zkAppearanceParts.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
@@ -69,14 +70,8 @@ zkString_v3 zkSolidColor::serialize(long target, long what, long levels, long in
     writer.addOpenClass(out, path, __FILE__);
     if (writer.doAddVariables()) {
         mIdentity.addVariables(writer, out);
-        if (mColor)
-            writer.addVariable(out, "zkColor*", "mColor", *mColor);
-        else
-            writer.addVariable(out, "zkColor*", "mColor", "ZK_NULL_PTR");
-        if (mOpacity)
-            writer.addVariable(out, "tReal*", "mOpacity", *mOpacity);
-        else
-            writer.addVariable(out, "tReal*", "mOpacity", "ZK_NULL_PTR");
+        zkAppearanceParts::addOptional(writer, out, "zkColor*", "mColor", mColor);
+        zkAppearanceParts::addOptional(writer, out, "tReal*", "mOpacity", mOpacity);
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -1,5 +1,6 @@
 #include "zkTextureImage.h"
 
+#include "zkAppearanceParts.h"
 #include "zkColor.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
@@ -13,15 +14,7 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-template <typename T>
-std::unique_ptr<T> cloneOf(std::unique_ptr<T> const& part)
-{
-    return std::unique_ptr<T>(part ? part->clone() : nullptr);
-}
-
-} // namespace
+using zkAppearanceParts::cloneOf;
 
 zkTextureImage::zkTextureImage(zkSettings const& settings, zkObjectCounter& counter,
                                zkXMLNode const& node)
