@@ -2,22 +2,31 @@
 #define ZK_PATTERN_BITMAP_H
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "zkColor.h"
+#include "zkImageProperties.h"
 #include "zkLength.h"
+#include "zkPaint_ABC.h"
+#include "zkSolidColor.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
 
-// The bitmap pattern paint. So far it holds the shared rule for bitmap masks that the markup
-// reads its "pattern" values with: the predefined and the named patterns, the mask tests and
-// the two converters. A mask holds the pixels of a square pattern row by row, eight to a
-// byte, the first pixel in the highest bit; a clear bit shows the fore colour, a set bit the
-// back colour. The constants are compile-time values, so no start-up order matters.
-class zkPatternBitmap {
+class zkStreamBinary;
+
+// The bitmap pattern paint: a square two-colour mask of 8, 16 or 32 pixels repeated like a
+// tile. It also holds the shared rule for bitmap masks that the markup reads its "pattern"
+// values with: the predefined and the named patterns, the mask tests and the two converters.
+// A mask holds the pixels row by row, eight to a byte, the first pixel in the highest bit; a
+// clear bit shows the fore colour, a set bit the back colour. The constants are compile-time
+// values, so no start-up order matters.
+class zkPatternBitmap : public zkPaint_ABC {
 public:
     static constexpr uint32_t kBitsPerByte = 8;
+    static constexpr uint32_t kBitsPerComponent = 1;
+    static constexpr uint32_t kBitsPerPixel = 1;
     static constexpr uint32_t kPredefinedPatternNumOfBytes = 8;
     static constexpr uint32_t kNumOfPredefinedPatterns = 64;
 
@@ -120,7 +129,37 @@ public:
         {0x7D, 0xBB, 0xC6, 0xBB, 0x7D, 0xFE, 0xFE, 0xFE}, // 64
     };
 
-    zkPatternBitmap() = delete;
+    zkPatternBitmap(zkSettings const& settings, zkObjectCounter& counter, zkXMLNode const& node);
+    zkPatternBitmap(zkPatternBitmap const& other);
+    zkPatternBitmap& operator=(zkPatternBitmap const& other);
+    ~zkPatternBitmap() override;
+
+    zkPatternBitmap* clone() const override;
+    long getClassID() const override { return kPatternBitmap; }
+
+    void setUp(zkXMLNode const& node);
+
+    std::vector<uint8_t> const& getByteMask() const { return mByteMask; }
+    // The side of the square mask: 8, 16 or 32 for 8, 32 or 128 bytes.
+    unsigned long getWidth() const;
+    unsigned long getHeight() const { return getWidth(); }
+    // The mask as a 1-bit stencil, described afresh after every change.
+    zkImageProperties const& getProperties() const;
+    // Opaque black and opaque white unless written; a written opacity replaces the alpha.
+    zkColor getForeColor() const;
+    zkColor getBackColor() const;
+    bool hasForeColor() const { return mForeColor && mForeColor->hasColor(); }
+    bool hasBackColor() const { return mBackColor && mBackColor->hasColor(); }
+    bool hasForeOpacity() const { return mForeColor && mForeColor->hasOpacity(); }
+    bool hasBackOpacity() const { return mBackColor && mBackColor->hasOpacity(); }
+    double getOriginX() const { return mOriginX.getLength(getRefLengthX()); }
+    double getOriginY() const { return mOriginY.getLength(getRefLengthY()); }
+    long getPatternUnits() const { return mPatternUnits; }
+
+    // The pattern in its two colours as straight RGBA pixels, raw or PNG, plain or Base64
+    // without line breaks; kInvalidImageFormat or kInvalidEncodeFormat for anything else,
+    // the target untouched.
+    void getAsImageStream(zkStreamBinary& target, long imageFormatID, long encodingID) const;
 
     // The predefined pattern of a named pattern; kIndexOutOfRange from kNumOfPatternConst on.
     static long getPatternID(unsigned long index);
@@ -139,6 +178,21 @@ public:
     // The bits eight to a byte, the first in the highest bit, each inverted: a true bit is a
     // fore-colour pixel and so a clear bit of the mask.
     static std::vector<uint8_t> toByteMask(std::vector<bool> const& bits);
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    void calculateProperties() const;
+
+    std::vector<uint8_t> mByteMask;
+    zkLength mOriginX;
+    zkLength mOriginY;
+    int32_t mPatternUnits;
+    std::unique_ptr<zkSolidColor> mForeColor;
+    std::unique_ptr<zkSolidColor> mBackColor;
+    mutable zkImageProperties mProperties;
+    mutable bool mDoRecalcProperties;
 };
 
 } // namespace zkGRAPH

@@ -41,7 +41,8 @@ TEST(zkPatternBitmap, PredefinedPatterns)
         SCOPED_TRACE(id);
         auto const failure = failureOf([id] { zkPatternBitmap::getPredefinedPattern(id); });
         EXPECT_EQ(failure.errorID, zkErrorConstants::kIndexOutOfRange);
-        EXPECT_EQ(failure.info, "kNumOfPredefinedPatterns: 64\n");
+        EXPECT_EQ(failure.info,
+                  "kNumOfPredefinedPatterns: 64\npatternID: " + std::to_string(id - 1) + "\n");
     }
 }
 
