@@ -354,12 +354,21 @@ void zkBarChart1D::addErrorBarShadows(zkLayerManager* layers, long series)
 
 void zkBarChart1D::dump(short level, const std::wstring& parentPath) const
 {
-    zkDumpFrame frame(level, parentPath, __FILE__);
+    dumpAs(level, parentPath, __FILE__, nullptr, nullptr);
+}
+
+void zkBarChart1D::dumpAs(short level, const std::wstring& parentPath, const char* unit,
+                          const std::function<void()>& afterDepth,
+                          const std::function<void()>& last) const
+{
+    zkDumpFrame frame(level, parentPath, unit);
     if (!frame.isActive())
         return;
     zkLogFile::write(L"float categoryGapPercent: ", mCategoryGapPercent);
     zkLogFile::write(L"float seriesGapPercent: ", mSeriesGapPercent);
     zkLogFile::write(L"float depthPercent: ", mDepthPercent);
+    if (afterDepth)
+        afterDepth();
     zkLogFile::write(L"float barWidthDC: ", mBarWidthDC);
     zkLogFile::write(L"float categoryGapDC: ", mCategoryGapDC);
     zkLogFile::write(L"float seriesGapDC: ", mSeriesGapDC);
@@ -371,6 +380,8 @@ void zkBarChart1D::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"bool useRelativeDepth: ", mUseRelativeDepth);
     zkLogFile::write(L"bool showConnectingLines: ", mShowConnectingLines);
     zkLogFile::write(L"bool doSplitColors: ", mDoSplitColors);
+    if (last)
+        last();
     for (const zkBarChartItem* item : mBarItems)
         if (item)
             item->dump(frame.getSubLevel(), frame.getPath());

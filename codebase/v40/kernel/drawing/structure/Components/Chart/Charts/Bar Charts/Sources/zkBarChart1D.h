@@ -1,6 +1,7 @@
 #ifndef ZKBARCHART1D_H
 #define ZKBARCHART1D_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,10 @@ protected:
     virtual double getIntervalOriginUC() const;
     // Whether the item has a place along the interval axis at all.
     virtual bool hasIntervalPlace(long series, long item) const;
+    // The dump of a chart with this class's fields under the unit of the class that dumps;
+    // afterDepth and last write that class's own fields where they stand among these.
+    void dumpAs(short level, const std::wstring& parentPath, const char* unit,
+                const std::function<void()>& afterDepth, const std::function<void()>& last) const;
 
 private:
     void setFieldDefaults();

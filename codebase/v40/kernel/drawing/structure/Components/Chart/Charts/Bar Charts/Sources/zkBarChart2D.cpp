@@ -6,7 +6,6 @@
 
 #include "zkAssign.h"
 #include "zkAxisScaling.h"
-#include "zkDumpFrame.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkString_v3.h"
@@ -127,10 +126,8 @@ float zkBarChart2D::getIntervalOffsetDC(long series, long item) const
 
 void zkBarChart2D::dump(short level, const std::wstring& parentPath) const
 {
-    zkDumpFrame frame(level, parentPath, __FILE__);
-    if (!frame.isActive())
-        return;
-    zkLogFile::write(L"float mIntervalWidthDC: ", mIntervalWidthDC);
-    zkLogFile::write(L"double mMinIntervalValueUC: ", mMinIntervalValueUC);
-    zkBarChart1D::dump(level, frame.getPath());
+    dumpAs(
+        level, parentPath, __FILE__,
+        [this] { zkLogFile::write(L"float mIntervalWidthDC: ", mIntervalWidthDC); },
+        [this] { zkLogFile::write(L"double mMinIntervalValueUC: ", mMinIntervalValueUC); });
 }

@@ -1,5 +1,6 @@
 // The bar chart at x values: its kind, the width of one x unit, the unit each bar stands in,
 // date axes counted in whole days, copies through the chart frame, and whole scripts.
+#include "../../../../../../../../essentials/exceptions/zkTraceCapture.h"
 #include "../../Core/Sources/zkChartScriptTestSupport.h"
 #include "../../Core/Sources/zkSeriesChartTestSupport.h"
 
@@ -177,6 +178,29 @@ TEST_F(BarChart2D, XValuesThatAreMissingOrHugeGiveNoBarOrOneFarAway)
     styles.setUp();
     chart->setUpLayers(&layers);
     EXPECT_FALSE(chart->isError()) << error();
+}
+
+// The chart dumps as one class: the x unit after the depth, the smallest x value last, then its
+// items and its base part, all under its own unit.
+TEST_F(BarChart2D, TheDumpWritesTheTwoFieldsAmongTheBarChartFields)
+{
+    make();
+    ASSERT_TRUE(give({L"3 4 6", L"10 20 30"}, 2, 7)) << error();
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << error();
+    EXPECT_TRUE(captureTrace([&] { chart->dump(0, L"chart"); }).empty());
+    std::wstring const trace = captureTrace([&] { chart->dump(1, L"chart"); });
+    std::vector<std::size_t> at;
+    for (const wchar_t* label :
+         {L"Bar Charts/Sources/zkBarChart2D.cpp", L"float depthPercent: ", L"float mIntervalWidthDC: 100",
+          L"float barWidthDC: ", L"bool doSplitColors: ", L"double mMinIntervalValueUC: 3",
+          L"zkBaseChart"}) {
+        at.push_back(trace.find(label));
+        EXPECT_NE(at.back(), std::wstring::npos) << label << "\n" << trace;
+    }
+    for (std::size_t k = 1; k < at.size(); ++k)
+        EXPECT_LT(at[k - 1], at[k]) << k << "\n" << trace;
+    EXPECT_EQ(trace.find(L"zkBarChart1D.cpp"), std::wstring::npos) << trace;
 }
 
 TEST(BarChart2DCopy, TheChartFrameCopiesTheChartWithItsArguments)
