@@ -1,5 +1,6 @@
 #include "zkAnimationItem_ABC.h"
 
+#include "zkAppearanceParts.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
 #include "zkException.h"
@@ -14,12 +15,6 @@
 namespace zkGRAPH {
 
 namespace {
-
-template <typename T>
-std::unique_ptr<T> cloneOf(std::unique_ptr<T> const& part)
-{
-    return std::unique_ptr<T>(part ? part->clone() : nullptr);
-}
 
 template <typename T>
 void addPart(zkStreamStringOut& out, zkSerialize const& writer, std::unique_ptr<T> const& part,
@@ -46,16 +41,16 @@ zkAnimationItem_ABC::zkAnimationItem_ABC(zkSettings const& settings, zkObjectCou
 zkAnimationItem_ABC::zkAnimationItem_ABC(zkAnimationItem_ABC const& other)
     : mSettings(other.mSettings), mCounter(other.mCounter), mRefID(other.mRefID),
       mID(other.mID), mKeyTimes(other.mKeyTimes), mIsAdditive(other.mIsAdditive),
-      mIsCumulative(other.mIsCumulative), mEasing(cloneOf(other.mEasing)),
-      mTiming(cloneOf(other.mTiming))
+      mIsCumulative(other.mIsCumulative), mEasing(zkAppearanceParts::cloneOf(other.mEasing)),
+      mTiming(zkAppearanceParts::cloneOf(other.mTiming))
 {
 }
 
 zkAnimationItem_ABC& zkAnimationItem_ABC::operator=(zkAnimationItem_ABC const& other)
 {
     if (this != &other) {
-        std::unique_ptr<zkAnimationEasing> easing = cloneOf(other.mEasing);
-        std::unique_ptr<zkAnimationTiming> timing = cloneOf(other.mTiming);
+        std::unique_ptr<zkAnimationEasing> easing = zkAppearanceParts::cloneOf(other.mEasing);
+        std::unique_ptr<zkAnimationTiming> timing = zkAppearanceParts::cloneOf(other.mTiming);
         std::vector<double> keyTimes = other.mKeyTimes;
         mID = other.mID;
         mRefID = other.mRefID;
