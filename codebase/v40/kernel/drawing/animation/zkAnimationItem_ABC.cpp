@@ -14,21 +14,6 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-template <typename T>
-void addPart(zkStreamStringOut& out, zkSerialize const& writer, std::unique_ptr<T> const& part,
-             char const* type, char const* name, long target, long what, long levels,
-             long indent, zkString_v3 const& path)
-{
-    if (part)
-        out << part->serialize(target, what, levels - 1, indent + 1, path);
-    else
-        writer.addVariable(out, type, name, "ZK_NULL_PTR");
-}
-
-} // namespace
-
 zkAnimationItem_ABC::zkAnimationItem_ABC(zkSettings const& settings, zkObjectCounter& counter,
                                          zkXMLNode const& node)
     : mSettings(settings), mCounter(counter),
@@ -152,10 +137,11 @@ zkString_v3 zkAnimationItem_ABC::serialize(long target, long what, long levels, 
         writer.addVariable(out, "tBool", "mIsCumulative", mIsCumulative);
         writer.addVariable(out, "std::vector<tReal>", "mKeyTimes", mKeyTimes);
         zkString_v3 const childPath = writer.getNewPath(path, __FILE__);
-        addPart(out, writer, mEasing, "zkAnimationEasing*", "mEasing", target, what, levels,
-                indent, childPath);
-        addPart(out, writer, mTiming, "zkAnimationTiming*", "mTiming", target, what, levels,
-                indent, childPath);
+        using zkAppearanceParts::addPart;
+        addPart(writer, out, "zkAnimationEasing*", "mEasing", mEasing.get(), target, what,
+                levels, indent, childPath);
+        addPart(writer, out, "zkAnimationTiming*", "mTiming", mTiming.get(), target, what,
+                levels, indent, childPath);
     }
     writer.addCloseClass(out);
     return out.getString();
