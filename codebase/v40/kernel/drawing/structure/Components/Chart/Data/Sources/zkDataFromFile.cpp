@@ -65,7 +65,7 @@ void zkDataFromFile::setDefaults()
     mDoTranspose = false;
     mSeriesSeparator = zkCharacter::kNewLine;
     mElementSeparator = zkCharacter::kTab;
-    mSeriesIndices.clear();
+    deleteSeriesIndices();
 }
 
 void zkDataFromFile::assign(zkAssign* a)
@@ -95,7 +95,11 @@ void zkDataFromFile::createInputFile()
 }
 
 void zkDataFromFile::deleteInputFile() { mInputFile.reset(); }
-void zkDataFromFile::deleteSeriesIndices() { mSeriesIndices.clear(); }
+void zkDataFromFile::deleteSeriesIndices()
+{
+    mSeriesIndices.clear();
+    mIsSelected.clear();
+}
 
 bool zkDataFromFile::isInputFileError()
 {
@@ -164,15 +168,17 @@ void zkDataFromFile::setUpSeriesIndices(long numOfSeries)
     try {
         for (long i = 0; i < numOfSeries; ++i)
             mSeriesIndices.push_back(i);
+        mIsSelected.assign(static_cast<size_t>(std::max(numOfSeries, 0L)), true);
     } catch (const std::bad_alloc&) {
+        deleteSeriesIndices();
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpSeriesIndices/1");
     }
 }
 
 bool zkDataFromFile::isSelected(long series) const
 {
-    return std::find(mSeriesIndices.begin(), mSeriesIndices.end(), series) !=
-           mSeriesIndices.end();
+    return series >= 0 && static_cast<size_t>(series) < mIsSelected.size() &&
+           mIsSelected[static_cast<size_t>(series)];
 }
 
 std::vector<std::wstring> zkDataFromFile::splitRecord(const std::wstring& record) const

@@ -53,6 +53,9 @@ private:
     wchar_t mSeriesSeparator;
     wchar_t mElementSeparator;
     std::vector<long> mSeriesIndices;
+    // Whether each series is among the indices: a file of a million lines asks a million
+    // times, so the answer may not depend on the number of indices.
+    std::vector<bool> mIsSelected;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,29 @@ TEST_F(Files, RecordsAndFieldsBecomeRawTexts)
         EXPECT_FALSE(m.isError()) << c.bytes << errorDetails(m.getError());
         EXPECT_EQ(texts, c.texts) << c.bytes;
     }
+}
+
+// Every line of a long file is its own series, in order, transposed or not; the same file
+// read again gives the same texts (how long a read takes is the benchmark's business).
+TEST_F(Files, EveryLineOfALongFileIsRead)
+{
+    constexpr int kLines = 3000;
+    std::string bytes;
+    for (int i = 0; i < kLines; ++i)
+        bytes += std::to_string(i) + "\t" + std::to_string(i % 7) + "\n";
+    put("long.txt", bytes);
+    zkDataManager m(&settings);
+    const std::vector<std::wstring> texts = read(m, "long.txt");
+    ASSERT_FALSE(m.isError()) << errorDetails(m.getError());
+    ASSERT_EQ(texts.size(), size_t(kLines));
+    for (int i : {0, 1, 1234, kLines - 1})
+        EXPECT_EQ(texts[size_t(i)], std::to_wstring(i) + L" " + std::to_wstring(i % 7)) << i;
+    EXPECT_EQ(read(m, "long.txt"), texts);
+
+    const std::vector<std::wstring> columns = read(m, "long.txt", {L"1"});
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(std::count(columns[0].begin(), columns[0].end(), L' '), kLines - 1);
+    EXPECT_EQ(columns[1].substr(0, 7), L"0 1 2 3");
 }
 
 TEST_F(Files, ReadingDropsEarlierDataAndLaterDataReplacesIt)
