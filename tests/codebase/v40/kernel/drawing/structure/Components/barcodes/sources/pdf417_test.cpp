@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -193,6 +194,17 @@ TEST(Pdf417, CompactsDigitsTextAndBytes)
         expected.insert(expected.end(), c.data.begin(), c.data.end());
         EXPECT_EQ(e.data(), expected) << c.text;
     }
+}
+
+// The segments go to the trace log, never into the output of the program that draws.
+TEST(Pdf417, WritesNothingToTheStandardOutput)
+{
+    Encoder e("ABC1234567890123DEF\xC8");
+    testing::internal::CaptureStdout();
+    paintCode(&e.p);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(e.p.error, kEncodeOk);
 }
 
 TEST(Pdf417, ChoosesSizeAndLevel)

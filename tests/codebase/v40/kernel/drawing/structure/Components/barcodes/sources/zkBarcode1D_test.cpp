@@ -78,6 +78,37 @@ TEST(Barcode1D, ScalesItsBarsAboutTheirCentres)
     EXPECT_DOUBLE_EQ(bar.getMidX(), before.front().getMidX());
 }
 
+// Each call maps its own bars from the rectangle's left edge into its width, spaces and
+// bars alike; bars of earlier calls stay where they were.
+TEST(Barcode1D, FitsEachSymbolIntoTheRectangleFromItsLeftEdge)
+{
+    // "123" in Interleaved 2 of 5 is 46 thirds of a unit: in 46 points each third is one.
+    zkBarcodeStatement s(zkFunction::kBarcode1D, 50, 5, 46, 10);
+    zkBarcode1D code(&s.statement);
+    code.setText(zkGRAPH::zkString_v3("123"));
+    code.setUpCode_i25();
+    std::vector<zkRect2D> const first = code.getBars();
+    ASSERT_EQ(first.size(), 14u);
+    EXPECT_DOUBLE_EQ(first.front().getLeft(), 50);
+    EXPECT_NEAR(first.front().getWidth(), 1, 1e-9);
+    EXPECT_DOUBLE_EQ(first.front().getTop(), 5);
+    EXPECT_DOUBLE_EQ(first.front().getHeight(), 10);
+    // The stop's wide bar takes three points, and a narrow space ends the symbol.
+    EXPECT_NEAR(first[12].getLeft(), 90, 1e-9);
+    EXPECT_NEAR(first[12].getWidth(), 3, 1e-9);
+    EXPECT_NEAR(first.back().getRight(), 95, 1e-9);
+    std::string const m = zkModulesOf(first, 50, 1, 46);
+    EXPECT_EQ(m.substr(0, 4), "1010");
+    EXPECT_EQ(m.substr(40), "111010");
+    code.setUpCode_i25();
+    ASSERT_EQ(code.getBars().size(), 28u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_DOUBLE_EQ(code.getBars()[i].getLeft(), first[i].getLeft()) << i;
+        EXPECT_DOUBLE_EQ(code.getBars()[i].getWidth(), first[i].getWidth()) << i;
+        EXPECT_DOUBLE_EQ(code.getBars()[i + 14].getLeft(), first[i].getLeft()) << i;
+    }
+}
+
 TEST(Barcode1D, EanAndUpcAppendTheirCheckDigit)
 {
     struct Case {

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "pdf417.h"
 #include "zkAssign.h"
 #include "zkException.h"
 #include "zkFunction.h"
@@ -22,6 +23,10 @@
 #include "zkSerialize.h"
 #include "zkUserSettings.h"
 #include "zkplatform/imageio.h"
+
+#ifdef ZK_HAVE_ZXING
+#include <ReadBarcode.h>
+#endif
 
 struct zkBarcodeStatement {
     zkUserSettings settings;
@@ -74,10 +79,10 @@ inline std::string zkModulesOf(std::vector<zkGRAPH::zkRect2D> const& bars, doubl
 
 inline bool zkHasBarcodeReader() { return std::system("command -v zbarimg > /dev/null 2>&1") == 0; }
 
-// Paints the rows of dark cells (true) into a PNG, each cell scale pixels square,
-// framed by quiet light cells on every side.
-inline std::string zkPaintCells(std::vector<std::vector<bool>> const& rows, int scale,
-                                int quiet, int rowHeight, std::string const& name)
+// The rows of dark cells (true) as a picture, each cell scale pixels square, framed by
+// quiet light cells on every side.
+inline zkplatform::RgbaImage zkCellImage(std::vector<std::vector<bool>> const& rows, int scale,
+                                         int quiet, int rowHeight)
 {
     int const columns = static_cast<int>(rows.front().size());
     zkplatform::RgbaImage image;
@@ -97,9 +102,19 @@ inline std::string zkPaintCells(std::vector<std::vector<bool>> const& rows, int 
                     p[0] = p[1] = p[2] = 0;
                 }
         }
+    return image;
+}
+
+// The cells painted into a PNG file for a decoder that reads files.
+inline std::string zkPaintCells(std::vector<std::vector<bool>> const& rows, int scale,
+                                int quiet, int rowHeight, std::string const& name)
+{
     std::string const path = testing::TempDir() + "zkbarcode-" + std::to_string(getpid()) +
                              "-" + name + ".png";
-    EXPECT_EQ(zkplatform::encodeImageFile(image, zkplatform::kTypePNG, path), 0) << path;
+    EXPECT_EQ(zkplatform::encodeImageFile(zkCellImage(rows, scale, quiet, rowHeight),
+                                          zkplatform::kTypePNG, path),
+              0)
+        << path;
     return path;
 }
 
@@ -131,6 +146,50 @@ inline std::string zkScanBars(std::vector<zkGRAPH::zkRect2D> const& bars, long m
     for (char c : m)
         row[0].push_back(c == '1');
     return zkReadBarcode(zkPaintCells(row, scale, 36 / scale, 90 / scale, name), options);
+}
+
+// Debian's zbar reads no PDF417: the symbol goes to a second decoder, zxing-cpp, where the
+// build found it.
+inline bool zkHasPdf417Reader()
+{
+#ifdef ZK_HAVE_ZXING
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The modules of a painted PDF417 symbol, row by row, true for a bar.
+inline std::vector<std::vector<bool>> zkPdf417Rows(pdf417params const& p)
+{
+    int32_t const bytesPerRow = (p.bitsPerRow - 1) / 8 + 1;
+    std::vector<std::vector<bool>> rows(static_cast<std::size_t>(p.rowCount));
+    for (int32_t r = 0; r < p.rowCount; ++r)
+        for (int32_t m = 0; m < p.bitsPerRow; ++m)
+            rows[static_cast<std::size_t>(r)].push_back(
+                (p.bitmap[r * bytesPerRow + m / 8] >> (7 - m % 8) & 1) != 0);
+    return rows;
+}
+
+// The bytes a decoder reads in the painted symbol, rows rowHeight modules high; empty when
+// it reads nothing.
+inline std::string zkReadPdf417(std::vector<std::vector<bool>> const& rows, int rowHeight)
+{
+#ifdef ZK_HAVE_ZXING
+    zkplatform::RgbaImage const image = zkCellImage(rows, 3, 2, rowHeight);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    ZXing::Result const result = ZXing::ReadBarcode(
+        ZXing::ImageView(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::RGBX),
+        hints);
+    if (!result.isValid())
+        return {};
+    return std::string(result.bytes().begin(), result.bytes().end());
+#else
+    (void)rows;
+    (void)rowHeight;
+    return {};
+#endif
 }
 
 #endif
