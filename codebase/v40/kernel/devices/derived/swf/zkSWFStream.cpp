@@ -177,4 +177,12 @@ void zkSWFStream::addTagHeader(unsigned long code, unsigned long length)
     addData(header.getData());
 }
 
+std::vector<unsigned char> zkSWFStream::toTag(unsigned long code, zkSWFStream const& body)
+{
+    zkSWFStream tag;
+    tag.addTagHeader(code, body.getNumOfBytes());
+    tag.addData(body.getData());
+    return tag.getData();
+}
+
 } // namespace zkGRAPH

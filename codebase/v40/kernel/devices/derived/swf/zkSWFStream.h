@@ -49,6 +49,8 @@ public:
     void addMatrix(zkTransform2D const& transform);
     // The tag code in the upper 10 bits of the header.
     void addTagHeader(unsigned long code, unsigned long length);
+    // A whole tag: the header for the body's length, then the body.
+    static std::vector<unsigned char> toTag(unsigned long code, zkSWFStream const& body);
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const
