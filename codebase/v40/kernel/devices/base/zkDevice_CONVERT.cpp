@@ -7,6 +7,7 @@
 #include "zkColor.h"
 #include "zkColor_OLD.h"
 #include "zkDeviceJS.h"
+#include "zkDeviceSWF.h"
 #include "zkDeviceXAML.h"
 #include "zkDevice_ABC.h"
 #include "zkError.h"
@@ -113,9 +114,12 @@ void zkDevice_CONVERT::open()
     case zkDevice_ABC::kDeviceJS:
         mDevice = std::make_unique<zkGRAPH::zkDeviceJS>(mSettings, size, mMetadata);
         break;
+    case zkDevice_ABC::kDeviceSWF:
+        mDevice = std::make_unique<zkGRAPH::zkDeviceSWF>(mSettings, size, mMetadata);
+        break;
     default:
-        // The PDF, SVG and SWF devices of the v40 family are not part of this system yet;
-        // no caller sets their ids.
+        // The PDF and SVG devices of the v40 family are not part of this system yet; no
+        // caller sets their ids.
         mDevice.reset();
         return;
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "zkBasicSymbol.h"
 #include "zkDevice_ABC.h"
@@ -86,6 +87,94 @@ TEST_F(ConvertingDevice, XamlAndHtmlFilesHoldTheirDevicesFrames)
     std::string const script = read("chart.html");
     EXPECT_NE(script.find("c.lineTo(300,200);"), std::string::npos);
     EXPECT_EQ(script.substr(script.size() - 2), "}\n");
+}
+
+// Reads a movie file as the format defines it, independently of the engine's writers: bit
+// fields most significant bit first, integers little-endian, tags until End.
+struct MovieFile {
+    std::string signature;
+    unsigned version = 0;
+    unsigned long fileLength = 0;
+    long frame[4] = {};  // Xmin, Xmax, Ymin, Ymax in twips
+    double frameRate = 0;
+    unsigned frameCount = 0;
+    std::vector<unsigned> tagCodes;
+    bool tagsFitTheFile = true;
+    bool endIsLast = false;
+
+    explicit MovieFile(std::string const& bytes)
+    {
+        auto byte = [&](std::size_t i) { return i < bytes.size() ? (unsigned char)bytes[i] : 0u; };
+        auto u16 = [&](std::size_t i) { return byte(i) | byte(i + 1) << 8; };
+        signature = bytes.substr(0, 3);
+        version = byte(3);
+        fileLength = u16(4) | (unsigned long)u16(6) << 16;
+        std::size_t bit = 8 * 8;
+        auto bits = [&](unsigned n) {
+            unsigned long v = 0;
+            for (unsigned k = 0; k < n; ++k, ++bit)
+                v = v << 1 | ((byte(bit / 8) >> (7 - bit % 8)) & 1u);
+            return v;
+        };
+        unsigned const nbits = unsigned(bits(5));
+        for (long& field : frame) {
+            unsigned long const v = bits(nbits);
+            field = (nbits && v >> (nbits - 1)) ? long(v) - (1L << nbits) : long(v);
+        }
+        std::size_t at = (bit + 7) / 8;
+        frameRate = byte(at + 1) + byte(at) / 256.0;
+        frameCount = u16(at + 2);
+        at += 4;
+        while (at + 2 <= bytes.size()) {
+            unsigned const header = u16(at);
+            unsigned long length = header & 0x3F;
+            at += 2;
+            if (length == 0x3F) {
+                length = u16(at) | (unsigned long)u16(at + 2) << 16;
+                at += 4;
+            }
+            tagCodes.push_back(header >> 6);
+            if (at + length > bytes.size()) {
+                tagsFitTheFile = false;
+                return;
+            }
+            at += length;
+            if (header >> 6 == 0) {
+                endIsLast = at == bytes.size();
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(ConvertingDevice, TheSWFIdWritesAMovieFileOfOneEmptyFrame)
+{
+    struct Case {
+        float width, height;
+    } const cases[] = {{300, 200}, {640, 480}, {1, 1}};
+    for (auto const& c : cases) {
+        zkDevice_CONVERT device(nullptr);
+        setUp(device, zkGRAPH::zkDevice_ABC::kDeviceSWF, L"chart.swf", zkImage_OLD::kSWF);
+        device.setWidth(c.width);
+        device.setHeight(c.height);
+        device.open();
+        device.close();
+        EXPECT_FALSE(device.isError());
+        std::string const bytes = read("chart.swf");
+        MovieFile const movie(bytes);
+        EXPECT_EQ(movie.signature, "FWS");
+        EXPECT_EQ(movie.version, 8u);
+        EXPECT_EQ(movie.fileLength, bytes.size());
+        EXPECT_EQ(movie.frame[0], 0);
+        EXPECT_EQ(movie.frame[1], long(c.width * 20));
+        EXPECT_EQ(movie.frame[2], 0);
+        EXPECT_EQ(movie.frame[3], long(c.height * 20));
+        EXPECT_EQ(movie.frameRate, 12.0);
+        EXPECT_EQ(movie.frameCount, 1u);
+        EXPECT_TRUE(movie.tagsFitTheFile);
+        EXPECT_TRUE(movie.endIsLast);
+        EXPECT_EQ(movie.tagCodes, (std::vector<unsigned>{69, 1, 0}));
+    }
 }
 
 TEST_F(ConvertingDevice, TargetErrorsReachTheDeviceAndNoTargetIsNoCrash)
