@@ -196,13 +196,11 @@ std::vector<std::pair<std::size_t, std::array<int, 3>>> rankedColours(zkplatform
 // at least minPixels pixels of the PNG, and the PDF (drawn by poppler) and the returned JPEG
 // show those colours at the same pixels as the PNG. Lines are thin, so their JPEG pixels are
 // mostly edges: a script of lines asks for the PNG and the PDF only.
-void expectSeriesColours(std::string const& example, std::string const& statement,
+// The same for a script that saves <example>.png and <example>.pdf.
+void expectScriptColours(std::string const& example, std::string const& script,
                          std::size_t series, std::size_t minPixels, bool jpeg)
 {
     DrawingFolder folder;
-    std::ifstream file(fs::path(ZK_SOURCE_DIR) / "examples" / (example + ".zkg"), std::ios::binary);
-    std::string const script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_NE(script.find(statement), std::string::npos) << example;
     Drawn const d = folder.draw(example + ".zkg", script);
     ASSERT_EQ(d.status, kExitOk) << d.err << d.out;
 
@@ -241,6 +239,15 @@ void expectSeriesColours(std::string const& example, std::string const& statemen
             EXPECT_GT(same, ranked[k].first * 9 / 10) << example << " " << name << " series colour " << k;
         }
     }
+}
+
+void expectSeriesColours(std::string const& example, std::string const& statement,
+                         std::size_t series, std::size_t minPixels, bool jpeg)
+{
+    std::ifstream file(fs::path(ZK_SOURCE_DIR) / "examples" / (example + ".zkg"), std::ios::binary);
+    std::string const script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_NE(script.find(statement), std::string::npos) << example;
+    expectScriptColours(example, script, series, minPixels, jpeg);
 }
 
 TEST(ZkgraphOutput, TheBarChartExampleShowsItsSeriesColoursInPngPdfAndJpeg)
@@ -527,6 +534,19 @@ TEST(ZkgraphOutput, TheOvalBarsExampleShowsCylindersInTheirShadedColours)
 TEST(ZkgraphOutput, TheBarsAtDatesExampleShowsItsSeriesColoursInPngPdfAndJpeg)
 {
     expectSeriesColours("bar2d", "BarChart2D(", 2, 640 * 480 / 50, true);
+}
+
+// Bars at numbers, the unit of 5 left empty: two series colours where PNG, PDF and JPEG agree.
+TEST(ZkgraphOutput, BarsAtNumbersShowTheirSeriesColoursInPngPdfAndJpeg)
+{
+    expectScriptColours("numbers",
+                        "OpenDrawing(640;480)\n"
+                        "ChartData(3 4 6 7;42 55 61 48;3 4 6 7;18 24 30 36)\n"
+                        "BarChart2D(label;50)\n"
+                        "SaveAsPNGFile(\"numbers.png\")\n"
+                        "SaveAsPDFFile(\"numbers.pdf\")\n"
+                        "CloseDrawing()",
+                        2, 640 * 480 / 50, true);
 }
 
 // Dated tasks: three rows of bars in three colours, one row in two parts.
