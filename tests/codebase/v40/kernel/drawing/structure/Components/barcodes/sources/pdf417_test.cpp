@@ -183,6 +183,8 @@ TEST(Pdf417, CompactsDigitsTextAndBytes)
         {"\xE9" "ABCDE", {913, 233, 1, 63, 149}},
         // Lower, then the comma from Mixed, then back to Lower.
         {"a,b", {810, 853, 811}},
+        // Three punctuation marks latch to Punctuation; the letter after them costs 29 first.
+        {"A;<>B", {28, 750, 32, 871}},
         {bytes12, {924, 215, 312, 558, 104, 768, 215, 312, 558, 104, 768}},
         {bytes13, {901, 215, 312, 558, 104, 768, 215, 312, 558, 104, 768, 128}},
     };

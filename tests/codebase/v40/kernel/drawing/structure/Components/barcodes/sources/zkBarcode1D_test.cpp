@@ -267,6 +267,14 @@ TEST(Barcode1D, Interleaved2Of5AndCodabarFrameTheirDigits)
     codabar.code.setUpCode_Codabar();
     EXPECT_EQ(codabar.code.getBars().size(), 8u);
     EXPECT_DOUBLE_EQ(codabar.code.getBars().front().getLeft(), 0.0);
+    // Lower-case letters are upper-cased with the start and stop characters around them.
+    Symbol lower("a12b", 10);
+    lower.code.setUpCode_Codabar();
+    Symbol upper("A12B", 10);
+    upper.code.setUpCode_Codabar();
+    EXPECT_EQ(lower.code.getBars().size(), 6 * 4u);
+    EXPECT_EQ(zkModulesOf(lower.code.getBars(), 0, 0.01, 1000),
+              zkModulesOf(upper.code.getBars(), 0, 0.01, 1000));
 }
 
 TEST(Barcode1D, EncodersNameTheCharacterTheyCannotEncode)
