@@ -1,11 +1,124 @@
 #pragma once
-// The browser's document window.
+// The browser's document window: on the left one of four lists, chosen by the popup (functions
+// by group, functions by name, constants, topics), with the open/close-all triangle; on the
+// right either the panes of the chosen function (signature, arguments, examples, description)
+// or the text of the chosen topic. The content routines that fill lists and panes from the
+// catalogue are methods of this window as well; they keep no state of their own.
+#include <zkplatform/bevelbutton.h>
+#include <zkplatform/listbox.h>
+#include <zkplatform/popupmenu.h>
+#include <zkplatform/statictext.h>
+#include <zkplatform/textarea.h>
 #include <zkplatform/window.h>
+
+#include <cstdint>
+#include <string>
+
+#include "zkTriangle.h"
+#include "zkTypeAheadListBox.h"
 
 class wnReference : public zkplatform::Window {
 public:
+  // The popup's views.
+  enum View { kViewByGroup = 0, kViewByName = 1, kViewConstants = 3, kViewMiscellaneous = 4 };
+
+  // Builds the controls and runs their open events; showing the window runs its own.
   wnReference();
 
+  // The controls, in the order of their creation.
+  zkplatform::TextArea txMiscellaneous;
+  zkplatform::Listbox lsConstants;
+  zkplatform::StaticText stFunctionHeader;
+  zkplatform::StaticText stMiscellaneous;
+  zkplatform::Listbox lsMiscellaneous;
+  zkplatform::Listbox lsFunctionsByGroup;
+  zkplatform::PopupMenu ppDispatcher;
+  zkTypeAheadListBox lsFunctionsByName;
+  zkTriangle btOpenCloseAll;
+  zkplatform::TextArea txFunctionHeader;
+  zkplatform::Listbox lsArguments;
+  zkplatform::TextArea txExamples;
+  zkplatform::TextArea txDescription;
+  zkplatform::BevelButton BevelButton1;
+  zkplatform::BevelButton BevelButton2;
+  zkplatform::BevelButton BevelButton3;
+  zkplatform::BevelButton BevelButton4;
+  zkplatform::StaticText stDescription;
+  zkplatform::StaticText stExamples;
+  zkplatform::StaticText stNote;
+  zkplatform::StaticText stDefault;
+  zkplatform::StaticText stRange;
+  zkplatform::StaticText stType;
+  zkplatform::StaticText stRequired;
+  zkplatform::StaticText stArguments;
+
+  // Window events.
+  void Event_Open() override;
   void Event_Close() override;
   bool Event_KeyDown(const std::string& key) override;
+  void Event_Resizing() override;
+  void Event_Deactivate() override;
+  void Event_EnableMenuItems() override;
+
+  // Control events.
+  void lsConstants_Open();
+  void lsMiscellaneous_Open();
+  void lsFunctionsByGroup_Open();
+  void lsFunctionsByName_Open();
+  void btOpenCloseAll_Open();
+  void expandRow(zkplatform::Listbox& list, int row);
+  void collapseRow(zkplatform::Listbox& list, int row, int folderRows);
+  void doubleClick(zkplatform::Listbox& list);
+  void lsFunctionsByGroup_Change();
+  void lsFunctionsByName_Change();
+  void lsMiscellaneous_Change();
+  void ppDispatcher_Change();
+  void btOpenCloseAll_Action();
+
+  // The font pass of the window's open event.
+  void setUpWindow();
+
+  // Showing and hiding the lists and panes of a view.
+  void showHideFunctionsByGroupList(bool show);
+  void showHideFunctionsByNameList(bool show);
+  void showHideConstantList(bool show);
+  void showHideMiscellaneousList(bool show);
+  void showHideFunctionFields(bool show);
+  void showHideMiscellaneousFields(bool show);
+
+  // Carrying the selection from one function list to the other.
+  void setUpFunctionsByNameList();
+  void functionsByNameSelect();
+  void functionsByGroupSelect();
+  void selectFunctionByNameItem(const std::string& text);
+  void selectFunctionByGroupItem(const std::string& text);
+  // Selects the row of that text in the list on screen, opening the folder that holds it.
+  void selectRowOfView(const std::string& text);
+
+  // The panes.
+  void fillFunctionPanes(const std::string& name);
+  void initArguments(int32_t count);
+  void storeArguments(int32_t row, const std::string& name, const std::string& required, const std::string& type,
+                      const std::string& range, const std::string& defaultValue, const std::string& note);
+  std::string auxBreakFunctionHeader(const std::string& text) const;
+  static std::string auxCreateChars(const std::string& text, int32_t count);
+
+  // The content routines, filled from the catalogue.
+  void setUpFunctionsByGroupList();
+  void setUpConstantList();
+  void setUpMiscellaneousList();
+  void setUpFunctionHeader(const std::string& name);
+  void setUpArguments(const std::string& name);
+  void setUpExamples(const std::string& name);
+  void setUpDescription(const std::string& name);
+  void setUpMiscellaneous(const std::string& parent, const std::string& topic);
+
+private:
+  void CreateControls();
+  void attachHandlers();
+  // Sets the triangle as the program's own change, which must not rebuild a list. An
+  // unchanged value raises no action, so the flag is cleared only for a real change.
+  void setTriangle(bool open);
+  zkplatform::Listbox* listOfView(int view);
+  static int folderRowsOf(int view);
 };

@@ -23,12 +23,17 @@ std::string breakSignature(std::string_view text, int maxCharsPerLine, std::stri
   while (characterCount(remains) > width) {
     const std::size_t fits = byteOffsetOfCharacter(remains, width);
     const std::size_t semicolon = fits == 0 ? std::string::npos : remains.rfind(';', fits - 1);
-    // Nowhere to break (or only blanks of the indentation fit): the rest stays one line,
-    // since re-indenting it would never make it shorter.
-    if (semicolon == std::string::npos) break;
-    result.append(remains, 0, semicolon + 1);
+    std::size_t cut = semicolon == std::string::npos ? std::string::npos : semicolon + 1;
+    // No ";" within the width: the line is cut at the width, as long as a cut line is
+    // longer than the indentation that continues it; otherwise no break would ever shorten
+    // the rest, and it stays one line.
+    if (cut == std::string::npos) {
+      if (indentation >= width) break;
+      cut = fits;
+    }
+    result.append(remains, 0, cut);
     result += lineEnd;
-    remains = indent + remains.substr(semicolon + 1);
+    remains = indent + remains.substr(cut);
   }
   result += remains;
   return result;

@@ -19,7 +19,8 @@ std::string_view findSignature(const SignatureTable& table, std::string_view nam
 
 // The signature as shown at a width of maxCharsPerLine characters (code points, not bytes):
 // broken after the last ";" that fits, continued lines indented to stand under the first
-// argument, lines joined by lineEnd. A remainder with no ";" to break at stays one line.
+// argument, lines joined by lineEnd. A line with no ";" within the width is cut at the width;
+// a remainder that its indentation alone would fill stays one line.
 std::string breakSignature(std::string_view text, int maxCharsPerLine, std::string_view lineEnd);
 
 }  // namespace catalogue

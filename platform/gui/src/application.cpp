@@ -1,6 +1,7 @@
 #include "zkplatform/application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -84,6 +85,7 @@ bool editCommandApplies(const std::string& name, bool run) {
 }
 
 void setAutomaticState(MenuItem& item, const Application& app) {
+  item.setEnabled(true);
   for (std::size_t i = 0; i < item.count(); ++i) {
     MenuItem& child = item.item(i);
     if (child.isSeparator()) continue;
@@ -93,9 +95,18 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
+// The Mac's font names, to the families that stand in for them here.
+void substituteFonts() {
+  static const struct { const char* mac; const char* here; } kFonts[] = {
+      {"System", "DejaVu Sans"}, {"Geneva", "DejaVu Sans"},  {"Verdana", "DejaVu Sans"},
+      {"Courier", "Liberation Mono"}, {"Monaco", "DejaVu Sans Mono"}};
+  for (const auto& font : kFonts) QFont::insertSubstitution(font.mac, font.here);
+}
+
 }  // namespace
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedApplication>(argc, argv)) {
+  substituteFonts();
   QObject::connect(mApp.get(), &QApplication::focusChanged, [] {
     if (gApplication) gApplication->enableMenuItems();
   });

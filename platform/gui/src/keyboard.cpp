@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 
 #include "keyevent.h"
@@ -61,6 +62,19 @@ bool Keyboard::AltKey() { return modifierDown(Qt::AltModifier); }
 bool Keyboard::ControlKey() { return modifierDown(Qt::MetaModifier); }
 bool Keyboard::ShiftKey() { return modifierDown(Qt::ShiftModifier); }
 
+namespace {
+
+bool launchModifier(const char* name, Qt::KeyboardModifier modifier) {
+  const QByteArray named = qgetenv("ZKGRAPH_LAUNCH_MODIFIERS");
+  if (!named.isNull()) return QString::fromLatin1(named).split(',').contains(QLatin1String(name), Qt::CaseInsensitive);
+  return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
+}
+
+}  // namespace
+
+bool Keyboard::AsyncShiftKey() { return launchModifier("shift", Qt::ShiftModifier); }
+bool Keyboard::AsyncControlKey() { return launchModifier("control", Qt::MetaModifier); }
+
 int32_t TickClock::Ticks() {
   if (gTickSource) return gTickSource();
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -68,16 +82,5 @@ int32_t TickClock::Ticks() {
 }
 
 void TickClock::setSource(std::function<int32_t()> source) { gTickSource = std::move(source); }
-
-int CompareText(const std::string& a, const std::string& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
-}
-
-std::string LeftChars(const std::string& text, std::size_t n) {
-  const std::u32string chars = QString::fromStdString(text).toStdU32String();
-  return QString::fromStdU32String(chars.substr(0, n)).toStdString();
-}
-
-std::size_t CharCount(const std::string& text) { return QString::fromStdString(text).toStdU32String().size(); }
 
 }  // namespace zkplatform

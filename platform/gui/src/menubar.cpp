@@ -22,7 +22,10 @@ void MenuItem::setShortcut(const std::string& shortcut) {
 
 void MenuItem::setEnabled(bool on) { action()->setEnabled(on); }
 
-bool MenuItem::enabled() const { return mAction ? mAction->isEnabled() : true; }
+bool MenuItem::enabled() const {
+  if (mMenu) return mMenu->menuAction()->isEnabled();
+  return mAction ? mAction->isEnabled() : true;
+}
 
 void MenuItem::append(std::unique_ptr<MenuItem> item) {
   menu()->addAction(item->action());

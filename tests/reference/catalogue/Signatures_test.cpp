@@ -120,17 +120,18 @@ TEST(Signatures, WrappingCountsCharactersNotBytes) {
   EXPECT_EQ(characterCount("gr\u00f6\u00dfe"), 5u);
 }
 
-TEST(Signatures, RemaindersWithNowhereToBreakStayWhole) {
+TEST(Signatures, LinesWithoutASemicolonAreCutAtTheWidthAndEveryWrapEnds) {
   const struct {
     const char* text;
     int width;
     std::vector<std::string> shown;
   } cases[] = {
       {"", 73, {""}},
-      // No ";" within the width.
-      {"Name(averyveryverylongargument;b)", 10, {"Name(averyveryverylongargument;b)"}},
+      // No ";" within the width: cut at the width, continued under the first argument.
+      {"Name(averyveryverylongargument;b)", 10,
+       {"Name(avery", blanks(5) + "veryv", blanks(5) + "erylo", blanks(5) + "ngarg", blanks(5) + "ument", blanks(5) + ";b)"}},
       // Broken once, then the remainder has no ";" within the width.
-      {"F(a;bbbbbbbbbbbb)", 5, {"F(a;", "  bbbbbbbbbbbb)"}},
+      {"F(a;bbbbbbbbbbbb)", 5, {"F(a;", "  bbb", "  bbb", "  bbb", "  bbb", "  )"}},
       // A ";" before the "(" allows one break; then the indentation alone fills the width.
       {"a;bcdefgh(x;y)", 4, {"a;", blanks(10) + "bcdefgh(x;y)"}},
       // The indentation leaves room: every remainder breaks again.

@@ -1,5 +1,5 @@
 #pragma once
-// The keyboard state, the tick clock and the text functions the browser's controls use.
+// The keyboard state and the tick clock.
 //
 // Modifier keys are read from the key event being delivered when there is one, otherwise from
 // the toolkit's last known state. Command is the Control key here, Option and Alt are Alt, and
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "zkplatform/textfunctions.h"
 
 namespace zkplatform {
 
@@ -16,6 +18,10 @@ struct Keyboard {
   static bool AltKey();
   static bool ControlKey();
   static bool ShiftKey();
+  // The keys held when the program started, whatever event is being delivered; tests name
+  // them in ZKGRAPH_LAUNCH_MODIFIERS ("shift,control").
+  static bool AsyncShiftKey();
+  static bool AsyncControlKey();
 };
 
 // Ticks are sixtieths of a second since an arbitrary start.
@@ -24,12 +30,5 @@ struct TickClock {
   // Tests replace the clock; an empty function restores the real one.
   static void setSource(std::function<int32_t()> source);
 };
-
-// Comparisons disregard letter case: negative, zero or positive as a sorts before, equal to or
-// after b.
-int CompareText(const std::string& a, const std::string& b);
-// The first n characters (not bytes) of a UTF-8 text, and its number of characters.
-std::string LeftChars(const std::string& text, std::size_t n);
-std::size_t CharCount(const std::string& text);
 
 }  // namespace zkplatform

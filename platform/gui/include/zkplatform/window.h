@@ -1,15 +1,19 @@
 #pragma once
 // Document windows. Sizes are those of the content area below the menu bar, in points (one
 // point a pixel). Opening raises Event_Open once, after the program has built the controls;
-// closing raises Event_Close.
+// closing raises Event_Close. The window's controls keep their distances to the edges they are
+// locked to while its height changes, before Event_Resizing runs. Losing the front raises
+// Event_Deactivate.
 #include <memory>
 #include <string>
+#include <vector>
 
 class QMainWindow;
 class QWidget;
 
 namespace zkplatform {
 
+class Control;
 class MenuBar;
 
 class Window {
@@ -34,6 +38,16 @@ public:
   void close();
   bool visible() const;
 
+  // Places a control in the content area; the control stays the program's.
+  void addControl(Control& control);
+  // The name of the control that has the keyboard, empty when none has.
+  std::string focusedControlName() const;
+  // Leaves no control with the keyboard.
+  void clearFocus();
+  // Waits, handling events, until the window is drawn on its screen (at most timeoutMs), then
+  // saves it as a PNG file as it is on screen, menu bar included. False when either fails.
+  bool saveScreenshot(const std::string& path, int timeoutMs = 5000) const;
+
   // The toolkit's widgets: the window and the content area the controls sit in.
   QWidget* widget() const;
   QWidget* content() const;
@@ -41,14 +55,20 @@ public:
   virtual void Event_Open() {}
   virtual void Event_Close() {}
   virtual void Event_EnableMenuItems() {}
+  virtual void Event_Resizing() {}
+  virtual void Event_Deactivate() {}
   // Keys that no control consumed, with their text as list boxes receive it; true consumes.
   virtual bool Event_KeyDown(const std::string& key) { (void)key; return false; }
 
 private:
   int menuBarHeight() const;
+  void contentResized(int height);
 
   class Frame;
+  class Content;
   std::unique_ptr<Frame> mFrame;
+  std::vector<Control*> mControls;
+  int mLaidOutHeight = 0;
   bool mOpened = false;
 };
 

@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPalette>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <zkplatform/menubar.h>
+#include <zkplatform/textfunctions.h>
+
+#include "Edition.h"
+#include "Menu.h"
+#include "Startup.h"
+
+namespace {
+
+using zkplatform::EndOfLine;
+using zkplatform::Listbox;
+
+struct EditionScope {
+  explicit EditionScope(Edition e) { setEdition(e); }
+  ~EditionScope() { setEdition(Edition::English); }
+};
+
+std::vector<std::string> rows(const Listbox& list) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < list.ListCount(); ++row) texts.push_back(list.Cell(row, 0));
+  return texts;
+}
+
+int rowOf(const Listbox& list, const std::string& text) {
+  for (int row = 0; row < list.ListCount(); ++row)
+    if (list.Cell(row, 0) == text) return row;
+  return -1;
+}
+
+// Clicks and double-clicks as the user makes them, at a row's text or its triangle.
+QPoint pointOf(const Listbox& list, int row, bool triangle) {
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  const QRect cell = view->visualItemRect(view->topLevelItem(row));
+  return QPoint(cell.left() + (triangle ? 6 : 40), cell.center().y());
+}
+
+void click(const Listbox& list, int row, bool triangle = false) {
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  view->scrollToItem(view->topLevelItem(row));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(list, row, triangle));
+}
+
+void doubleClick(const Listbox& list, int row) {
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  view->scrollToItem(view->topLevelItem(row));
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pointOf(list, row, false));
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mBrowser = startBrowser();
+    QTest::qWait(0);
+  }
+  wnReference& w() { return *mBrowser.window; }
+  void chooseView(int view) { w().ppDispatcher.setListIndex(view); }
+  bool panesEmpty() {
+    return w().txFunctionHeader.Text().empty() && w().lsArguments.ListCount() == 0 && w().txExamples.Text().empty() &&
+           w().txDescription.Text().empty();
+  }
+  Browser mBrowser;
+};
+
+TEST_F(MainWindow, StartsInTheGroupViewWithCollapsedListsAndEmptyPanes) {
+  EXPECT_EQ(w().ppDispatcher.ListIndex(), 0);
+  const std::vector<std::string> items = {"Functions by Group", "Functions by Name", "-", "Constants", "Miscellaneous"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w().ppDispatcher.List(i), items[i]);
+
+  EXPECT_TRUE(w().lsFunctionsByGroup.Visible());
+  ASSERT_EQ(w().lsFunctionsByGroup.ListCount(), 16);
+  for (int row = 0; row < 16; ++row) {
+    EXPECT_TRUE(w().lsFunctionsByGroup.RowIsFolder(row));
+    EXPECT_FALSE(w().lsFunctionsByGroup.Expanded(row));
+    EXPECT_TRUE(w().lsFunctionsByGroup.CellBold(row, 0));
+  }
+  EXPECT_EQ(w().lsFunctionsByGroup.Cell(0, 0), "Axes");
+  EXPECT_EQ(w().lsFunctionsByGroup.Cell(15, 0), "Title");
+
+  EXPECT_FALSE(w().lsFunctionsByName.Visible());
+  EXPECT_EQ(w().lsFunctionsByName.ListCount(), 160);
+  EXPECT_FALSE(w().lsConstants.Visible());
+  EXPECT_EQ(w().lsConstants.ListCount(), 61);
+  // The topic list starts fully expanded, though hidden.
+  EXPECT_FALSE(w().lsMiscellaneous.Visible());
+  EXPECT_EQ(w().lsMiscellaneous.ListCount(), 13);
+
+  for (const Listbox* list : std::initializer_list<const Listbox*>{&w().lsFunctionsByGroup, &w().lsFunctionsByName,
+                                                                    &w().lsConstants, &w().lsMiscellaneous})
+    EXPECT_EQ(list->ListIndex(), -1);
+  EXPECT_TRUE(panesEmpty());
+  EXPECT_TRUE(w().txFunctionHeader.Visible());
+  EXPECT_TRUE(w().stExamples.Visible());
+  EXPECT_FALSE(w().txMiscellaneous.Visible());
+  EXPECT_EQ(w().txMiscellaneous.Top(), 420);
+  EXPECT_FALSE(w().btOpenCloseAll.Value());
+  EXPECT_TRUE(w().btOpenCloseAll.Enabled());
+  EXPECT_TRUE(w().btOpenCloseAll.doRunActionEvent);
+  for (const auto* button : {&w().BevelButton1, &w().BevelButton2, &w().BevelButton3, &w().BevelButton4})
+    EXPECT_FALSE(button->Visible());
+  EXPECT_EQ(w().focusedControlName(), "");
+}
+
+TEST_F(MainWindow, NameListSortsEveryFunctionWithoutRegardToCase) {
+  const std::vector<std::string> names = rows(w().lsFunctionsByName);
+  EXPECT_EQ(names.front(), "AddArc()");
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [](const std::string& a, const std::string& b) { return zkplatform::CompareText(a, b) < 0; }));
+  EXPECT_LT(rowOf(w().lsFunctionsByName, "ErrorBars()"), rowOf(w().lsFunctionsByName, "ErrorBarStyle()"));
+  EXPECT_LT(rowOf(w().lsFunctionsByName, "ErrorBarStyle()"), rowOf(w().lsFunctionsByName, "ErrorBarStyle2D()"));
+}
+
+TEST_F(MainWindow, ControlsStandWhereTheEditionPutsThem) {
+  const struct {
+    Edition edition;
+    const zkplatform::Control* (*control)(wnReference&);
+    int left, top, width, height;
+    const char* text;
+  } cases[] = {
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.ppDispatcher; }, 36, 11, 228, 20, ""},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.btOpenCloseAll; }, 19, 10, 12, 20, ""},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.lsArguments; }, 278, 101, 525, 101, ""},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stFunctionHeader; }, 281, 24, 100, 15, "Function:"},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 426, 85, 40, 15, "type"},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stExamples; }, 280, 207, 100, 15, "Examples:"},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stMiscellaneous; }, 280, 24, 100, 15, "Details:"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stFunctionHeader; }, 280, 24, 100, 15, "Funktion:"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 426, 85, 50, 15, "Typ"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stExamples; }, 280, 205, 100, 15, "Beispiele:"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stDefault; }, 565, 85, 74, 15, "Voreinstellung"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.BevelButton3; }, 603, 9, 90, 22, ""},
+  };
+  for (const auto& c : cases) {
+    EditionScope scope(c.edition);
+    Browser browser = startBrowser();
+    const zkplatform::Control& control = *c.control(*browser.window);
+    SCOPED_TRACE(control.name());
+    EXPECT_EQ(control.Left(), c.left);
+    EXPECT_EQ(control.Top(), c.top);
+    EXPECT_EQ(control.Width(), c.width);
+    EXPECT_EQ(control.Height(), c.height);
+    if (auto* label = dynamic_cast<const zkplatform::StaticText*>(&control)) {
+      EXPECT_EQ(label->Text(), c.text);
+    }
+  }
+  EXPECT_EQ(w().lsArguments.ColumnCount(), 6);
+  const int widths[] = {120, 25, 50, 90, 80, 150};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(w().lsArguments.ColumnWidth(c), widths[c]);
+}
+
+TEST_F(MainWindow, FoldersOpenBeneathThemselvesAndCloseWithTheTriangleFollowing) {
+  Listbox& list = w().lsFunctionsByGroup;
+  const int curveFitting = rowOf(list, "Curve Fitting");
+  list.setExpanded(curveFitting, true);
+  EXPECT_EQ(list.ListCount(), 19);
+  EXPECT_EQ(list.Cell(curveFitting + 1, 0), "CurveFitting()");
+  EXPECT_EQ(list.Cell(curveFitting + 2, 0), "CurveFittingLineStyle()");
+  EXPECT_EQ(list.Cell(curveFitting + 3, 0), "CurveFittingOptions()");
+  EXPECT_FALSE(list.CellBold(curveFitting + 1, 0));
+  EXPECT_EQ(list.Cell(curveFitting + 1, 1), "");
+  EXPECT_EQ(list.Cell(curveFitting + 4, 0), "Data");
+  // The program opened the triangle; that did not rebuild the list.
+  EXPECT_TRUE(w().btOpenCloseAll.Value());
+  EXPECT_TRUE(w().btOpenCloseAll.doRunActionEvent);
+
+  const int dropLines = rowOf(list, "Drop Lines");
+  click(list, dropLines, true);
+  EXPECT_EQ(list.Cell(dropLines + 1, 0), "DropLineStyle()");
+  EXPECT_EQ(list.Cell(dropLines + 4, 0), "DropLineReferenceSeries()");
+  EXPECT_EQ(list.ListIndex(), -1);  // the triangle of a row does not select it
+
+  list.setExpanded(curveFitting, false);  // one of two open groups: the triangle stays open
+  EXPECT_EQ(list.ListCount(), 20);
+  EXPECT_TRUE(w().btOpenCloseAll.Value());
+  doubleClick(list, rowOf(list, "Drop Lines"));  // the last open group
+  EXPECT_EQ(list.ListCount(), 16);
+  EXPECT_FALSE(w().btOpenCloseAll.Value());
+  EXPECT_TRUE(w().btOpenCloseAll.doRunActionEvent);
+
+  doubleClick(list, rowOf(list, "Legend"));
+  EXPECT_EQ(list.ListCount(), 20);
+  doubleClick(list, rowOf(list, "LegendStyle()"));  // a row without children: nothing
+  EXPECT_EQ(list.ListCount(), 20);
+}
+
+TEST_F(MainWindow, TheTriangleRebuildsTheListOnScreenOnlyWhenTheUserClicksIt) {
+  const struct {
+    int view;
+    const Listbox* (*list)(wnReference&);
+    int folders, all;
+  } cases[] = {
+      {0, [](wnReference& w) -> const Listbox* { return &w.lsFunctionsByGroup; }, 16, 176},
+      {4, [](wnReference& w) -> const Listbox* { return &w.lsMiscellaneous; }, 4, 13},
+      {3, [](wnReference& w) -> const Listbox* { return &w.lsConstants; }, 61, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    chooseView(c.view);
+    const Listbox& list = *c.list(w());
+    if (list.ListCount() > c.folders) QTest::mouseClick(w().btOpenCloseAll.widget(), Qt::LeftButton);  // start closed
+    ASSERT_FALSE(w().btOpenCloseAll.Value());
+    click(list, 0);
+    QTest::mouseClick(w().btOpenCloseAll.widget(), Qt::LeftButton);
+    EXPECT_TRUE(w().btOpenCloseAll.Value());
+    if (c.all > 0) {
+      EXPECT_EQ(list.ListCount(), c.all);
+    }
+    EXPECT_GT(list.ListCount(), c.folders);
+    for (int row = 0; row < list.ListCount(); ++row) {
+      if (list.RowIsFolder(row)) {
+        EXPECT_TRUE(list.Expanded(row));
+      }
+    }
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_TRUE(list.Visible());
+    QTest::mouseClick(w().btOpenCloseAll.widget(), Qt::LeftButton);
+    EXPECT_EQ(list.ListCount(), c.folders);
+    EXPECT_TRUE(w().btOpenCloseAll.doRunActionEvent);
+  }
+}
+
+TEST_F(MainWindow, ChoosingAFunctionFillsThePanesAndAGroupRowEmptiesThem) {
+  Listbox& list = w().lsFunctionsByGroup;
+  list.setExpanded(rowOf(list, "Data"), true);
+  click(list, rowOf(list, "ChartDataWrite()"));
+  const std::string shown = w().txFunctionHeader.Text();
+  EXPECT_EQ(shown, "ChartDataWrite(fileName;fileFlag;creatorType;doTranspose;seriesSeparator;" + EndOfLine() +
+                       std::string(15, ' ') + "elementSeparator;formatSpecifier1;formatSpecifier2...)");
+  EXPECT_EQ(w().txFunctionHeader.shownText().find('\r'), std::string::npos);  // line feeds on screen
+  EXPECT_EQ(w().txFunctionHeader.ScrollPosition(), 0);
+
+  click(list, rowOf(list, "Data"));
+  EXPECT_TRUE(panesEmpty());
+  click(list, rowOf(list, "ChartData()"));
+  EXPECT_EQ(w().txFunctionHeader.Text().rfind("ChartData(", 0), 0u);
+  list.setListIndex(-1);
+  EXPECT_TRUE(panesEmpty());
+}
+
+// A rebuild or a collapse takes the selected row away: the list reports no selection and the
+// panes empty, rather than reading a row that is gone.
+TEST_F(MainWindow, ASelectionThatVanishesEmptiesThePanes) {
+  Listbox& list = w().lsFunctionsByGroup;
+  const int title = rowOf(list, "Title");
+  list.setExpanded(title, true);
+  click(list, rowOf(list, "TitleText()"));
+  ASSERT_FALSE(w().txFunctionHeader.Text().empty());
+  click(list, title, true);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_TRUE(panesEmpty());
+
+  list.setExpanded(title, true);
+  click(list, rowOf(list, "TitleStyle()"));
+  ASSERT_FALSE(w().txFunctionHeader.Text().empty());
+  QTest::mouseClick(w().btOpenCloseAll.widget(), Qt::LeftButton);  // closed: a rebuild, all collapsed
+  QTest::mouseClick(w().btOpenCloseAll.widget(), Qt::LeftButton);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_TRUE(panesEmpty());
+}
+
+TEST_F(MainWindow, TheSelectionCarriesOverBetweenTheTwoFunctionLists) {
+  Listbox& groups = w().lsFunctionsByGroup;
+  groups.setExpanded(rowOf(groups, "Graphics Primitives"), true);
+  click(groups, rowOf(groups, "AddArc()"));
+  chooseView(1);
+  EXPECT_EQ(w().lsFunctionsByName.Cell(w().lsFunctionsByName.ListIndex(), 0), "AddArc()");
+  EXPECT_EQ(w().txFunctionHeader.Text().rfind("AddArc(", 0), 0u);
+  EXPECT_FALSE(w().btOpenCloseAll.Enabled());
+  EXPECT_FALSE(w().btOpenCloseAll.Value());
+  EXPECT_EQ(w().focusedControlName(), "lsFunctionsByName");
+
+  chooseView(0);
+  click(groups, rowOf(groups, "Graphics Primitives"));
+  chooseView(1);
+  EXPECT_EQ(w().lsFunctionsByName.ListIndex(), -1);
+  EXPECT_TRUE(panesEmpty());
+
+  // A function of a collapsed group: the group opens and its row is chosen.
+  w().lsFunctionsByName.setListIndex(rowOf(w().lsFunctionsByName, "TitleText()"));
+  chooseView(0);
+  const int title = rowOf(groups, "Title");
+  EXPECT_TRUE(groups.Expanded(title));
+  EXPECT_EQ(groups.Cell(groups.ListIndex(), 0), "TitleText()");
+  EXPECT_TRUE(w().btOpenCloseAll.Value());
+  EXPECT_TRUE(w().btOpenCloseAll.Enabled());
+  EXPECT_EQ(w().txFunctionHeader.Text(), "TitleText(title;subTitle)");
+}
+
+TEST_F(MainWindow, ViewsShowTheirListAndPaneAndConstantsLeaveTheRightSideAlone) {
+  chooseView(3);
+  EXPECT_TRUE(w().lsConstants.Visible());
+  EXPECT_FALSE(w().lsFunctionsByGroup.Visible());
+  EXPECT_TRUE(w().txFunctionHeader.Visible());  // left as it was
+  EXPECT_FALSE(w().txMiscellaneous.Visible());
+  EXPECT_EQ(w().focusedControlName(), "lsConstants");
+
+  chooseView(4);
+  EXPECT_TRUE(w().lsMiscellaneous.Visible());
+  EXPECT_TRUE(w().txMiscellaneous.Visible());
+  EXPECT_EQ(w().txMiscellaneous.Top(), 40);
+  EXPECT_FALSE(w().txFunctionHeader.Visible());
+  EXPECT_TRUE(w().btOpenCloseAll.Value());  // the topic list is fully open
+
+  chooseView(3);
+  EXPECT_TRUE(w().txMiscellaneous.Visible());
+  EXPECT_FALSE(w().txFunctionHeader.Visible());
+  EXPECT_FALSE(w().btOpenCloseAll.Value());
+
+  // The separator cannot be chosen.
+  chooseView(2);
+  EXPECT_EQ(w().ppDispatcher.ListIndex(), 3);
+}
+
+TEST_F(MainWindow, ListsAndTheDescriptionFollowTheWindowHeightAndExamplesHideAtItsLowest) {
+  const struct { int height; bool examples; int list, description; } cases[] = {
+      {300, true, 245, 0},
+      {218, true, 163, 0},
+      {217, false, 162, 0},
+      {450, true, 395, 139},
+      {400, true, 345, 89},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    w().setSize(817, c.height);
+    QTest::qWait(0);
+    ASSERT_EQ(w().height(), c.height);
+    EXPECT_EQ(w().stExamples.Visible(), c.examples);
+    EXPECT_EQ(w().lsFunctionsByGroup.Height(), c.list);
+    EXPECT_EQ(w().lsConstants.Height(), c.list);
+    EXPECT_EQ(w().txDescription.Height(), c.description);  // never below 0, restored when the window grows
+    EXPECT_EQ(w().txExamples.Height(), 48);
+    EXPECT_EQ(w().txMiscellaneous.Top(), 420);
+  }
+  // Showing the function panes shows the label at any height until the next resize.
+  w().setSize(817, 217);
+  QTest::qWait(0);
+  chooseView(4);
+  chooseView(0);
+  EXPECT_TRUE(w().stExamples.Visible());
+}
+
+TEST_F(MainWindow, EditMenuIsOffWithAListOrNothingFocused) {
+  zkplatform::MenuItem* edit = Menu::shared().find("EditMenu");
+  Menu::shared().menu(1).menu()->aboutToShow();
+  EXPECT_FALSE(edit->enabled());
+  EXPECT_FALSE(Menu::shared().find("EditSelectAll")->enabled());
+
+  chooseView(1);  // the name list has the focus
+  Menu::shared().menu(1).menu()->aboutToShow();
+  EXPECT_FALSE(Menu::shared().find("EditSelectAll")->enabled());
+
+  w().lsFunctionsByName.setListIndex(0);
+  w().txFunctionHeader.setFocus();
+  QApplication::setActiveWindow(w().widget());
+  Menu::shared().menu(1).menu()->aboutToShow();
+  EXPECT_EQ(w().focusedControlName(), "txFunctionHeader");
+  EXPECT_TRUE(edit->enabled());
+  EXPECT_TRUE(Menu::shared().find("EditSelectAll")->enabled());
+  EXPECT_FALSE(Menu::shared().find("EditPaste")->enabled());  // read-only
+}
+
+TEST_F(MainWindow, DeactivationKeepsTheSignatureAndExamplesLookingActive) {
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(w().widget(), &deactivate);
+  for (const zkplatform::Control* area : {&w().txFunctionHeader, &w().txExamples}) {
+    const QPalette look = area->widget()->palette();
+    EXPECT_EQ(look.color(QPalette::Inactive, QPalette::Highlight), look.color(QPalette::Active, QPalette::Highlight));
+  }
+}
+
+TEST(MainWindowLaunch, ShiftAndControlHeldAtLaunchChangeOnlyTheTitle) {
+  const struct { const char* held; const char* title; } cases[] = {
+      {"shift,control", "zkGRAPH zkReference"}, {"shift", "zkGRAPH 3.4 Reference"}, {"", "zkGRAPH 3.4 Reference"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    qputenv("ZKGRAPH_LAUNCH_MODIFIERS", c.held);
+    Browser browser = startBrowser();
+    EXPECT_EQ(browser.window->title(), c.title);
+    EXPECT_EQ(browser.window->lsFunctionsByGroup.ListCount(), 16);
+  }
+  qunsetenv("ZKGRAPH_LAUNCH_MODIFIERS");
+}
+
+TEST(MainWindowGerman, GroupsInGermanOrderAndTheNameListFollowsTheGroupList) {
+  EditionScope scope(Edition::German);
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  EXPECT_EQ(w.title(), "zkGRAPH 3.4 Referenz");
+  EXPECT_EQ(w.lsFunctionsByGroup.Cell(0, 0), "Achsen");
+  EXPECT_EQ(w.lsFunctionsByGroup.Cell(1, 0), "Ausgabe");
+  EXPECT_EQ(w.ppDispatcher.List(4), "Diverses");
+  EXPECT_EQ(w.lsMiscellaneous.Cell(0, 0), "Syntax");
+  w.lsFunctionsByGroup.setExpanded(1, true);
+  w.lsFunctionsByGroup.setListIndex(2);
+  EXPECT_EQ(w.lsFunctionsByGroup.Cell(2, 0), "SaveAsBMPFile()");
+  EXPECT_EQ(w.lsFunctionsByName.Cell(w.lsFunctionsByName.ListIndex(), 0), "SaveAsBMPFile()");
+}
+
+TEST(MainWindowPanes, ArgumentRowsAreCentredInTheirMiddleCellsAndCharsRepeat) {
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  w.initArguments(3);
+  ASSERT_EQ(w.lsArguments.ListCount(), 3);
+  for (int column = 0; column < 6; ++column)
+    EXPECT_EQ(w.lsArguments.Alignment(2, column),
+              column >= 1 && column <= 4 ? zkplatform::CellAlignment::Center : zkplatform::CellAlignment::Default);
+  w.storeArguments(1, "seriesIndex", "\u2022", "int", "  1..1000", "1", "");
+  EXPECT_EQ(w.lsArguments.Cell(1, 3), "  1..1000");
+  w.storeArguments(7, "beyond", "", "", "", "", "");  // no such row: ignored
+  EXPECT_EQ(w.lsArguments.ListCount(), 3);
+  w.initArguments(-2);
+  EXPECT_EQ(w.lsArguments.ListCount(), 0);
+
+  EXPECT_EQ(wnReference::auxCreateChars(" ", 15), std::string(15, ' '));
+  EXPECT_EQ(wnReference::auxCreateChars("ab", 2), "abab");
+  EXPECT_EQ(wnReference::auxCreateChars(" ", 0), "");
+}
+
+// A text with nowhere to break, or an indentation as wide as the line, still ends.
+TEST(MainWindowPanes, WrappingEndsForEveryText) {
+  Browser browser = startBrowser();
+  const wnReference& w = *browser.window;
+  const std::string exact(73, 'x'), longer = "F(" + std::string(80, 'x') + ")";
+  EXPECT_EQ(w.auxBreakFunctionHeader(exact), exact);
+  EXPECT_EQ(w.auxBreakFunctionHeader(longer), longer.substr(0, 73) + EndOfLine() + "  " + longer.substr(73));
+  const std::string deep = std::string(80, 'y') + "(a;b)";
+  EXPECT_EQ(w.auxBreakFunctionHeader(deep), deep);
+}
+
+}  // namespace
