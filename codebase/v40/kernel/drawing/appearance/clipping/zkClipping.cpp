@@ -1,6 +1,5 @@
 #include "zkClipping.h"
 
-#include <string>
 #include <vector>
 
 #include "zkAppearanceParts.h"
@@ -274,9 +273,7 @@ zkString_v3 zkClipping::serialize(long target, long what, long levels, long inde
                            static_cast<long>(kUnitsObjectBoundingBox));
         writer.addConstant(out, "tUInt", "kNumOfUnitsConst",
                            static_cast<unsigned long>(kNumOfUnitsConst));
-        for (int32_t i = 0; i < kNumOfUnitsConst; ++i)
-            writer.addConstant(out, "tChar", ("kUnitsNames[" + std::to_string(i) + "]").c_str(),
-                               kUnitsNames[i]);
+        writer.addConstant(out, "tChar", "kUnitsNames", kNumOfUnitsConst, kUnitsNames);
         writer.addConstant(out, "tSInt", "kUnitsDefault", static_cast<long>(kUnitsDefault));
         writer.addEmptyLine(out, 1);
     }
