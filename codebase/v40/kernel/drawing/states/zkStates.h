@@ -11,6 +11,9 @@ class zkStates {
 public:
     zkStates() = delete;
 
+    // Statuses without a name: an object removed from its view but kept, and a locked one.
+    static constexpr int32_t kDeleted = -2;
+    static constexpr int32_t kLocked = -1;
     static constexpr int32_t kHidden = 0;
     static constexpr int32_t kDisabled = 1;
     static constexpr int32_t kNormal = 2;
@@ -21,6 +24,7 @@ public:
     static constexpr int32_t kNumOfStatesBasicConst = 4;
     static constexpr int32_t kNumOfStatesExtendedConst = 7;
     static constexpr int32_t kStatesDefault = kNormal;
+    static constexpr int32_t cNormal() { return kNormal; }
     static constexpr char const* kStatesNames[kNumOfStatesExtendedConst] = {
         "hidden", "disabled", "normal", "selected", "pushed", "hovernormal", "hoverselected"};
 
