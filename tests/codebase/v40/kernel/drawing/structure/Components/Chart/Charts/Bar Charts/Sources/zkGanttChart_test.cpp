@@ -6,6 +6,7 @@
 
 #include "zkAlignment.h"
 #include "zkBarChartItem.h"
+#include "zkBarChartItem3D.h"
 #include "zkChart.h"
 #include "zkDataConstants.h"
 #include "zkError.h"
@@ -14,6 +15,8 @@
 #include "zkLineShape_OLD.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -228,6 +231,34 @@ TEST_F(Gantt, EachPeriodTakesItsDirectionFromItsOwnStart)
     EXPECT_EQ(chart->getBarDirection(0, 1), zkAlignment::kBarDirectionRight);
 }
 
+// The end cap lies at the end its direction names: a period starting below the reference
+// value points to the left, one starting above it to the right; the base stays straight.
+TEST_F(Gantt, EndCapsPointTheWayOfTheirPeriodsOwnDirection)
+{
+    make(zkFunction::kGanttChart);
+    ASSERT_TRUE(give({L"3 8 10 12"})) << error();
+    options({L"0", L"9"});
+    axes(0, 20, false, false);
+    // A pike of 10 % of the bar width at the value end, a straight base.
+    style(zkFunction::kBarStyle, {L"1", L"0", L"0", L"1", L"10"});
+    ASSERT_TRUE(draw()) << error();
+    std::vector<zkPathPoints> const bars = paths(zkLayer_OLD::kSeriesBars, 0);
+    ASSERT_EQ(bars.size(), 2u);
+    struct Want {
+        float tip, base;
+    } const wants[] = {{60, 160}, {240, 200}};
+    for (std::size_t p = 0; p < 2; ++p) {
+        auto at = [&](float x) {
+            long n = 0;
+            for (auto const& [px, py] : bars[p].points)
+                n += std::fabs(px - x) < 1e-3f ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(at(wants[p].tip), 1) << "period " << p << ": the pike's tip alone";
+        EXPECT_EQ(at(wants[p].base), 2) << "period " << p << ": both corners of the base";
+    }
+}
+
 TEST_F(Gantt, OnlyValidAndVisiblePeriodsGetABar)
 {
     struct Case {
@@ -330,6 +361,52 @@ TEST_F(Gantt, ShadowsBarsAndLabelsArriveInLayerOrder)
     EXPECT_EQ(order(), want);
     EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, 0)->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
     EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined)->getNumOfShapes(), 3);
+}
+
+// Bars with depth are cylinders of the statement's bar shape, clipped by the plot's clip
+// rectangle (which reaches around the depth), not by the plot. They arrive from the lowest or
+// leftmost task row on the device, so that each bar covers the depth of the one before it.
+TEST_F(Gantt, BarsWithDepthArriveFromTheLowestOrLeftmostTaskRow)
+{
+    struct Case {
+        const char* what;
+        std::wstring appearance;
+        bool revX, revY;
+        std::vector<long> tasks;
+    } const cases[] = {
+        {"horizontal", L"0", false, false, {1, 0}},
+        {"horizontal, tasks reversed", L"0", false, true, {0, 1}},
+        {"vertical", L"8", false, false, {0, 1}},
+        {"vertical, tasks reversed", L"8", true, false, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart, {c.appearance, L"", L"20", L"2"});
+        ASSERT_TRUE(give({L"3 8", L"5 6"})) << error();
+        axes(0, 20, c.revX, c.revY);
+        ASSERT_TRUE(draw()) << c.what << " " << error();
+        ASSERT_TRUE(chart->hasDepth()) << c.what;
+        const float* clip = chart->getPlotClipRect();
+        const float* plot = chart->getPlotBounds();
+        EXPECT_TRUE(clip[0] != plot[0] || clip[1] != plot[1] || clip[2] != plot[2] ||
+                    clip[3] != plot[3])
+            << c.what;
+        std::vector<long> tasks;
+        for (auto const& [type, sub] : order())
+            if (type == zkLayer_OLD::kSeriesBars)
+                tasks.push_back(sub);
+        EXPECT_EQ(tasks, c.tasks) << c.what;
+        for (long s = 0; s < 2; ++s) {
+            auto const* bar = dynamic_cast<const zkBarChartItem3D*>(item(slot(s, 0)));
+            ASSERT_NE(bar, nullptr) << c.what;
+            EXPECT_EQ(bar->getBarProfileType(), 2) << c.what;
+            const zkLayer_OLD* bars = layer(zkLayer_OLD::kSeriesBars, s);
+            ASSERT_NE(bars, nullptr) << c.what;
+            // The hidden half, two end ovals, the visible half and the closing empty path.
+            EXPECT_EQ(bars->getNumOfShapes(), 5) << c.what;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_FLOAT_EQ(bars->getClipRect()[k], clip[k]) << c.what;
+        }
+    }
 }
 
 TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
