@@ -1,9 +1,15 @@
 // Whole scripts with labelled category bar charts: which bars carry labels, their texts in
 // side-by-side, stacked and proportional charts, the layer order with shadows and symbols,
-// and the script errors in English and in German.
+// where they stand against their bars, and the script errors in English and in German.
 #include "../../Core/Sources/zkChartScriptTestSupport.h"
 
+#include "zkLabel_OLD.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,108 @@ TEST(BarChartLabelScripts, LabelsShowTheValuesOfTheDrawnBars)
         zkDrawnScript const d = zkRunScript(L"ChartData(30 0 -10;10 20 30)\n" + c.statements);
         ASSERT_EQ(d.code, 0) << d.english;
         EXPECT_EQ(d.labels, c.labels) << c.statements;
+    }
+}
+
+// Left, top, right, bottom of every shape of the first layer of a type.
+using Boxes = std::vector<std::array<float, 4>>;
+
+Boxes boundsOf(const zkLayerManager* layers, long type)
+{
+    Boxes boxes;
+    for (long i = 0; layers && i < layers->getNumOfLayers(); ++i) {
+        if (layers->getTypeID(i) != type)
+            continue;
+        const zkLayer_OLD* layer = layers->getLayer(i);
+        for (long k = 0; k < layer->getNumOfShapes(); ++k) {
+            std::array<float, 4> box{};
+            const_cast<zkGObject_OLD*>(layer->getShape(k))->getBounds(box.data());
+            boxes.push_back(box);
+        }
+        break;
+    }
+    return boxes;
+}
+
+// One series 60 -40 on a value axis from -100 to 100 (-40 to 60 where the bars reach the plot's
+// edge), upwards and downwards or to the right and to the left. Each label keeps to its side of
+// the value end or the base by its location, centred across the bar.
+TEST(BarChartLabelScripts, LabelsStandInsideOrOutsideTheirBarsByTheirLocation)
+{
+    enum Where { Beyond, InsideAtValue, Centre, InsideAtBase, OnEdge };
+    struct Case {
+        const char* location;
+        bool horizontal;
+        double top;
+        Where where;
+    } const cases[] = {
+        {"out", false, 100, Beyond},
+        {"out", true, 100, Beyond},
+        {"end", false, 100, InsideAtValue},
+        {"end", true, 100, InsideAtValue},
+        {"center", false, 100, Centre},
+        {"begin", false, 100, InsideAtBase},
+        {"begin", true, 100, InsideAtBase},
+        {"edge", false, 100, OnEdge},
+        {"smartout", false, 100, Beyond},
+        // No room up to the plot's edge: inside at the value end.
+        {"smartout", false, 60, InsideAtValue},
+    };
+    for (const Case& c : cases) {
+        std::string const what = c.location;
+        std::wstring const script =
+            std::wstring(L"OpenDrawing(400;300)\nChartData(60 -40)\nBarChart(") +
+            (c.horizontal ? L"label+horizontal" : L"label") + L")\nScaling(y;linear;" +
+            (c.top < 100 ? L"-40;" : L"-100;") + std::to_wstring(int(c.top)) +
+            L")\nLabelOptions(all;" + std::wstring(what.begin(), what.end()) + L")\nCloseDrawing()";
+        zkUserSettings settings;
+        zkDrawingOLD drawing(&settings);
+        drawing.run(script);
+        ASSERT_FALSE(drawing.isError()) << script;
+        Boxes const bars = boundsOf(drawing.getLayerManager(), zkLayer_OLD::kSeriesBars);
+        Boxes const labels = boundsOf(drawing.getLayerManager(), zkLayer_OLD::kSeriesLabels);
+        ASSERT_EQ(bars.size(), 2u) << script;
+        ASSERT_EQ(labels.size(), 2u) << script;
+        for (std::size_t k = 0; k < 2; ++k) {
+            // Along the bar: a is the axis across which the value end lies; the value end of
+            // the positive bar is its top (or right) side, of the negative one its bottom (or
+            // left) side, and "ahead" means away from the base.
+            int const lo = c.horizontal ? 0 : 1, hi = c.horizontal ? 2 : 3;
+            bool const up = k == 0;
+            float const sign = (up != c.horizontal) ? -1.0f : 1.0f;
+            auto const& bar = bars[k];
+            auto const& label = labels[k];
+            float const value = up == !c.horizontal ? bar[lo] : bar[hi];
+            float const base = up == !c.horizontal ? bar[hi] : bar[lo];
+            float const labelNear = sign < 0 ? label[hi] : label[lo]; // side facing the base
+            float const labelFar = sign < 0 ? label[lo] : label[hi];  // side facing ahead
+            float const middle = 0.5f * (label[lo] + label[hi]);
+            float const size = label[hi] - label[lo];
+            std::string const at = what + (c.horizontal ? " horizontal" : "") + " bar " + std::to_string(k);
+            switch (c.where) {
+            case Beyond:
+                EXPECT_GT(sign * (labelNear - value), 0.0f) << at;
+                EXPECT_LT(sign * (labelNear - value), size) << at;
+                break;
+            case InsideAtValue:
+                EXPECT_LT(sign * (labelFar - value), 0.0f) << at;
+                EXPECT_GT(sign * (middle - 0.5f * (value + base)), 0.0f) << at;
+                break;
+            case InsideAtBase:
+                EXPECT_GT(sign * (labelNear - base), 0.0f) << at;
+                EXPECT_LT(sign * (middle - 0.5f * (value + base)), 0.0f) << at;
+                break;
+            case Centre:
+                EXPECT_NEAR(middle, 0.5f * (value + base), 1.0f) << at;
+                break;
+            case OnEdge:
+                EXPECT_NEAR(middle, value, 1.0f) << at;
+                break;
+            }
+            // Across the bar every label is centred on it.
+            int const across0 = c.horizontal ? 1 : 0, across1 = c.horizontal ? 3 : 2;
+            EXPECT_NEAR(label[across0] + label[across1], bar[across0] + bar[across1], 2.0f) << at;
+        }
     }
 }
 
