@@ -365,8 +365,9 @@ TEST_F(PolarStripes, TangentialOvalRingsAreDiscsOrAnnuli)
             EXPECT_NEAR(left, 200 - 50 * (s + 1), c.wedge ? 1.0 : 0.01) << c.wedge << s;
         }
         // A pie sector closes at the centre.
-        if (c.wedge)
+        if (c.wedge) {
             EXPECT_EQ(corners(layer->getShape(0)).back(), (Point{200, 150}));
+        }
     }
 }
 

@@ -179,6 +179,10 @@ TEST(zkContourMesh, CrossingPositionsFollowTheLineOrTheCubic)
     // f(x) = x^3 - 3x has a flat point at 1.
     EXPECT_DOUBLE_EQ(1.0, mesh.interpolateCubic(0.0, -3.0, 0.0, 1.0));
     EXPECT_NEAR(2.0, mesh.interpolateCubic(-2.0, 0.0, 0.0, 2.5), 1e-4);
+    // Newton's steps on x^3 - 2x + 2 from 0 jump between 0 and 1 for ever: the search gives
+    // up after its step limit with the estimate it holds.
+    double const settled = mesh.interpolateCubic(0.0, -2.0, 2.0, 0.0);
+    EXPECT_TRUE(settled == 0.0 || settled == 1.0) << settled;
 }
 
 TEST(zkContourMesh, CoincidentValuesOrPointsThrowDivisionByZero)
@@ -380,6 +384,53 @@ TEST(zkContourMesh, BadInputStopsTheTracingWithAnError)
     mesh.calculateContourLines({}, {1.0}, lines, 2.0, 0, 1);
     ASSERT_EQ(1u, lines.size());
     EXPECT_TRUE(lines[0].getSegments().empty());
+}
+
+// Rings that do not agree with each other: vertex 1 claims the triangles (1, 2, 3) and
+// (1, 3, 2) on both sides of its edges, so a walk that enters them from the border edge 0-1
+// crosses between the edges 1-2 and 1-3 and never reaches the start or the border again.
+TEST(zkContourMesh, AWalkThatNeverComesBackEndsAsAnOpenPieceAfterTwiceTheEdges)
+{
+    zkContourMesh mesh({0, 10, 0, 10}, {0, 0, 10, 10}, {{1, 2, -1}, {2, 3, 2}, {-1}, {-1}});
+    mesh.calculateEdges();
+    ASSERT_EQ(4u, mesh.getEdges().size());
+    std::vector<zkContourLine> lines;
+    mesh.calculateContourLines({10, 0, 10, 10}, {5.0}, lines, 2.0, 0,
+                               zkContourMesh::kInterpolationLinear);
+    ASSERT_EQ(1u, lines.size());
+    ASSERT_EQ(1u, lines[0].getSegments().size());
+    auto const& segment = lines[0].getSegments()[0];
+    EXPECT_FALSE(segment.getIsClosed());
+    EXPECT_EQ(2 * mesh.getEdges().size(), segment.getPoints().size());
+    EXPECT_DOUBLE_EQ(5.0, segment.getPoints().front().getX()) << "entered through edge 0-1";
+    EXPECT_DOUBLE_EQ(0.0, segment.getPoints().front().getY());
+    EXPECT_TRUE(mesh.getContourEdges().empty());
+    EXPECT_TRUE(mesh.getContourBorderEdges().empty());
+}
+
+// Two triangles that share no side, (0, 3, 65541) and (1, 4, 5): their sides 0-65541 and 1-5
+// would have the same key if a vertex number had to fit in 16 bits.
+TEST(zkContourMesh, VertexNumbersAbove65535KeepTheirTrianglesApart)
+{
+    int32_t const far = 65541;
+    zkContourMesh::Rings rings(static_cast<std::size_t>(far) + 1, std::vector<int32_t>{-1});
+    rings[0] = {3, far, -1};
+    rings[3] = {far, 0, -1};
+    rings[static_cast<std::size_t>(far)] = {0, 3, -1};
+    rings[1] = {4, 5, -1};
+    rings[4] = {5, 1, -1};
+    rings[5] = {1, 4, -1};
+    std::vector<double> const zeros(rings.size(), 0.0);
+    zkContourMesh mesh(zeros, zeros, rings);
+    mesh.calculateEdges();
+    mesh.calculateTriangles();
+    EXPECT_EQ(6u, mesh.getEdges().size());
+    ASSERT_EQ(2u, mesh.getTriangles().size());
+    EXPECT_EQ((std::vector<int32_t>{0, 3, far}), mesh.getTriangles()[0].mVertices);
+    EXPECT_EQ((std::vector<int32_t>{1, 4, 5}), mesh.getTriangles()[1].mVertices);
+    for (auto const& triangle : mesh.getTriangles())
+        EXPECT_EQ((std::vector<int32_t>{-1, -1, -1}), triangle.mNeighborTriangles);
+    EXPECT_EQ((std::vector<int32_t>{0, 1}), mesh.getBorderTriangles());
 }
 
 TEST(zkContourLine, PathsArePolygonsOrSmoothCurves)
