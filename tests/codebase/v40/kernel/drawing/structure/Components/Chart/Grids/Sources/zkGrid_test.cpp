@@ -15,6 +15,7 @@
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLocalization.h"
+#include "zkPath2D_OLD.h"
 #include "zkUserSettings.h"
 #include "zkStroke_OLD.h"
 #include "zkView.h"
@@ -33,11 +34,12 @@ struct ChartScript {
     zkUserSettings settings;
     zkDrawingOLD drawing{&settings};
 
-    explicit ChartScript(const std::wstring& statements)
+    explicit ChartScript(const std::wstring& statements, const std::wstring& data = L"12 56 34",
+                         const std::wstring& kind = L"BarChart()\n")
     {
-        drawing.run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(12 56 34)\n"
-                    L"ChartBackground(1;255 255 0)\n" +
-                    statements + L"BarChart()\nCloseChart()\nCloseDrawing()");
+        drawing.run(L"OpenDrawing(400;300)\nOpenChart(0;0;400;300)\nChartData(" + data +
+                    L")\nChartBackground(1;255 255 0)\n" + statements + kind +
+                    L"CloseChart()\nCloseDrawing()");
     }
 
     std::wstring error() const
@@ -193,6 +195,75 @@ TEST(GridScript, StripesAlternateBetweenTheValueTicksUnderTheLines)
         const auto [low, high] = std::minmax_element(fills[k].ys.begin(), fills[k].ys.end());
         EXPECT_NEAR(*high, std::max(ticks[k], ticks[k + 1]), 0.01);
         EXPECT_NEAR(*low, std::min(ticks[k], ticks[k + 1]), 0.01);
+    }
+}
+
+// Around a centre the first direction fills the sectors between neighbouring spokes and the
+// second the rings between the ticks of the radial scale: curved on the oval grid of a polar
+// chart, straight on a radar chart's polygonal grid. Red and blue alternate from spoke 0 and
+// from the centre outwards, and every stripe lies under the lines.
+TEST(GridScript, PolarAndRadarChartsStripeSectorsAndRings)
+{
+    struct Case {
+        const char* name;
+        std::wstring data, kind;
+        bool sectors, curved;
+    } const cases[] = {
+        {"polar sectors", L"2 3 -1 -2;1 -2 -3 2", L"PolarChart()\nPolarChartOptions(;;;;6)\n", true, true},
+        {"polar rings", L"2 3 -1 -2;1 -2 -3 2", L"PolarChart()\nPolarChartOptions(;;;;6)\n", false, true},
+        {"radar sectors", L"3 5 2 4 6", L"RadarChart()\nRadarChartOptions(;2)\n", true, false},
+        {"radar rings", L"3 5 2 4 6", L"RadarChart()\nRadarChartOptions(;2)\n", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring stripes = c.sectors ? L"MajorGridStripeColors(1;2;255 0 0;0 0 255)\n"
+                                               : L"MajorGridStripeColors(2;1;255 0 0;0 0 255)\n";
+        ChartScript script(stripes + L"MajorGridLineColors(0;0;0 255 0)\n", c.data, c.kind);
+        ASSERT_FALSE(script.drawing.isError()) << script.error();
+        const long grid = script.find(zkLayer_OLD::kGrid);
+        ASSERT_GE(grid, 0);
+        const zkAxisManager* axes = script.chart()->getAxisManager();
+        const long expected = c.sectors ? axes->getNumOfAxes() : axes->getNumOfMajorTickMarks(0) - 1;
+        ASSERT_GE(expected, 2);
+        float centre[2];
+        axes->getCenterPointDC(centre);
+        std::vector<zkRecordingDevice_OLD::Call> fills;
+        bool lineSeen = false;
+        for (const auto& call : script.calls(grid)) {
+            lineSeen = lineSeen || call.name == "drawPath2D" || call.name == "drawLine2D";
+            if (call.name != "fillPath2D")
+                continue;
+            EXPECT_FALSE(lineSeen) << "a stripe over a line";
+            fills.push_back(call);
+        }
+        ASSERT_EQ(static_cast<long>(fills.size()), expected);
+        float previous = 0.0f;
+        for (size_t k = 0; k < fills.size(); ++k) {
+            SCOPED_TRACE(k);
+            const auto* paint = dynamic_cast<const zkBasicPaint*>(fills[k].paint);
+            ASSERT_NE(paint, nullptr);
+            EXPECT_EQ(paint->getRed(), k % 2 == 0 ? 255 : 0);
+            const auto& verbs = fills[k].verbs;
+            EXPECT_EQ(c.curved, std::find(verbs.begin(), verbs.end(), zkPath2D_OLD::kVerbCubicTo) != verbs.end());
+            const auto [left, right] = std::minmax_element(fills[k].xs.begin(), fills[k].xs.end());
+            const auto [top, bottom] = std::minmax_element(fills[k].ys.begin(), fills[k].ys.end());
+            if (c.sectors) {
+                // Each sector reaches from the centre to its two spokes' ends.
+                EXPECT_LE(*left, centre[0] + 0.01f);
+                EXPECT_GE(*right, centre[0] - 0.01f);
+                EXPECT_LE(*top, centre[1] + 0.01f);
+                EXPECT_GE(*bottom, centre[1] - 0.01f);
+                continue;
+            }
+            // Rings lie around the centre, each reaching further out than the one inside it.
+            const float reach = std::max(centre[0] - *left, *right - centre[0]);
+            EXPECT_GT(reach, previous);
+            previous = reach;
+            if (c.curved) {
+                EXPECT_NEAR(*left + *right, 2 * centre[0], 0.05);
+                EXPECT_NEAR(*top + *bottom, 2 * centre[1], 0.05);
+            }
+        }
     }
 }
 
