@@ -7,8 +7,9 @@
 // placeholders {WIDTH}, {HEIGHT}, {DATA}, {SAVE} and {FILE}, and <kind>.gp, gnuplot's side,
 // called as  gnuplot -c <kind>.gp DATA COLUMNS FORMAT WIDTH HEIGHT OUTFILE COUNT  and printing
 // "... <ms> ms per chart" when COUNT > 1. A line "// columns: C" in the script says how many
-// values a line of the data file holds (1 when missing). The kinds folder's "formats" file lists
-// the output formats.
+// values a line of the data file holds (1 when missing), and a line "// rows: ROW,..." names the
+// only rows a kind can draw (all when missing). The kinds folder's "formats" file lists the
+// output formats.
 //
 //   zkbench_host [--runs R] [--rows ROW,...] [--kinds KIND,...] [--formats FORMAT,...]
 //                [--scale F] KINDS_DIR OUT_DIR
@@ -72,6 +73,7 @@ struct Kind {
     std::string script;  // the template
     fs::path gnuplot;
     int columns = 1;
+    std::vector<std::string> rows;  // the only rows the kind can draw; all when empty
 };
 
 std::string readText(fs::path const& path)
@@ -129,6 +131,11 @@ std::vector<Kind> readKinds(fs::path const& folder)
         std::size_t const at = kind.script.find("// columns:");
         if (at != std::string::npos)
             kind.columns = std::max(1, std::atoi(kind.script.c_str() + at + 11));
+        if (std::size_t const r = kind.script.find("// rows:"); r != std::string::npos) {
+            std::string list = kind.script.substr(r + 8, kind.script.find('\n', r) - r - 8);
+            list.erase(std::remove(list.begin(), list.end(), ' '), list.end());
+            kind.rows = splitList(list);
+        }
         if (fs::exists(kind.gnuplot))
             kinds.push_back(kind);
         else
@@ -239,7 +246,7 @@ int runAll(Options const& options)
         fs::path const folder = fs::absolute(options.outDir / kind.name);
         fs::create_directories(folder);
         for (Row const& row : kRows) {
-            if (!wanted(options.rows, row.name))
+            if (!wanted(options.rows, row.name) || !wanted(kind.rows, row.name))
                 continue;
             for (Format const& format : formats) {
                 if (!wanted(options.formats, format.name) || !(format.bitmap ? row.bitmaps : row.vectors))
