@@ -247,13 +247,6 @@ void zkChart::drawSelectionKnobs(zkDevice_OLD* device)
     device->drawSelectionKnobs(getSelectionKnobs());
 }
 
-// Only curves of named series have results; a chart without them takes no chart index.
-void zkChart::collectCurveFittingData(zkCurveFittingData* data)
-{
-    if (mCurveFittingManager)
-        mCurveFittingManager->collectData(data);
-}
-
 void zkChart::assign(zkAssign* statement)
 {
     if (statement == nullptr)
@@ -408,6 +401,16 @@ bool takeOver(zkChart& chart, const Part* part)
 }
 
 } // namespace
+
+// Only curves of named series have results; a chart without them takes no chart index. A
+// result that could not be kept stops the drawing.
+void zkChart::collectCurveFittingData(zkCurveFittingData* data)
+{
+    if (!mCurveFittingManager)
+        return;
+    mCurveFittingManager->collectData(data);
+    takeOver(*this, mCurveFittingManager.get());
+}
 
 // A manager is made by its first statement; its error becomes the chart's.
 template <class Part>

@@ -549,13 +549,17 @@ void zkView::setUpLayers(zkLayerManager* layerManager)
     layerManager->addLayer(std::move(run));
 }
 
+// The first chart whose results cannot be kept ends the collection with its error.
 void zkView::collectCurveFittingData(zkCurveFittingData* data)
 {
-    for (auto& object : mObjects) {
+    for (long i = 0; i < getNumOfObjects(); ++i) {
+        zkGObject_OLD* object = getObject(i);
         if (object->getID() == kView)
-            static_cast<zkView*>(object.get())->collectCurveFittingData(data);
+            static_cast<zkView*>(object)->collectCurveFittingData(data);
         else if (object->getID() == kChart)
-            static_cast<zkChart*>(object.get())->collectCurveFittingData(data);
+            static_cast<zkChart*>(object)->collectCurveFittingData(data);
+        if (isObjectError(i))
+            return;
     }
 }
 

@@ -23,14 +23,16 @@ void zkCurveFittingData::set(zkCurveFittingData const* other)
         attachItem(item.get());
 }
 
-void zkCurveFittingData::attachItem(zkCurveFittingDataItem const* item)
+bool zkCurveFittingData::attachItem(zkCurveFittingDataItem const* item)
 {
     if (!item)
-        return;
+        return false;
     try {
         mItems.push_back(std::make_unique<zkCurveFittingDataItem>(item));
     } catch (std::bad_alloc const&) {
+        return false;
     }
+    return true;
 }
 
 zkCurveFittingDataItem const* zkCurveFittingData::getNthItem(long n) const

@@ -22,8 +22,9 @@ public:
     virtual long getNextChartIndex() const;
     // Copies of the other's entries replace this record's; null empties it.
     virtual void set(zkCurveFittingData const* other);
-    // Appends a copy; a copy that cannot be made is dropped.
-    virtual void attachItem(zkCurveFittingDataItem const* item);
+    // Appends a copy; false when there is none to append or it cannot be made, so that the
+    // caller can report the loss instead of the host reading 0.0 for the missing result.
+    virtual bool attachItem(zkCurveFittingDataItem const* item);
     virtual zkCurveFittingDataItem const* getNthItem(long n) const;
     virtual double getCorrCoefficient(long chartIndex, long seriesIndex, short type) const;
     virtual double getNthCoefficient(long chartIndex, long seriesIndex, short type, long n) const;

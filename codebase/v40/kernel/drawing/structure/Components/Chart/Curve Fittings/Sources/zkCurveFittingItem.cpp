@@ -63,6 +63,7 @@ void zkCurveFittingItem::setUp(const zkDataManager* dataManager, const zkAxisMan
 {
     mDataManager = dataManager;
     mAxisManager = axisManager;
+    mReadSeries = -1;
 }
 
 void zkCurveFittingItem::setDefaults()
@@ -88,7 +89,7 @@ void zkCurveFittingItem::createDefaultLineStyle()
     }
 }
 
-// The normalisation table stays: it belongs to the series the item has read.
+// What the item read of its series is read again from the data the copy takes.
 bool zkCurveFittingItem::set(const zkCurveFittingItem* other)
 {
     if (other == nullptr) {
@@ -99,6 +100,7 @@ bool zkCurveFittingItem::set(const zkCurveFittingItem* other)
         return isError();
     mUserSettings = other->mUserSettings;
     mDataManager = other->mDataManager;
+    mReadSeries = -1;
     mAxisManager = other->mAxisManager;
     mSeriesIndex = other->mSeriesIndex;
     mDoSwitchAxes = other->mDoSwitchAxes;
@@ -192,7 +194,22 @@ zkDataManager* zkCurveFittingItem::dataManager() const
 
 long zkCurveFittingItem::getNumOfItems() const
 {
-    return mDataManager ? mDataManager->getNumOfItems(getChartSeries()) : 0;
+    return static_cast<long>(getValidItems().size());
+}
+
+// Missing values would turn every sum of the fit into a number that is none.
+const std::vector<long>& zkCurveFittingItem::getValidItems() const
+{
+    forgetOtherSeries();
+    if (mHasValidItems)
+        return mValidItems;
+    mValidItems.clear();
+    long const n = mDataManager ? mDataManager->getNumOfItems(getChartSeries()) : 0;
+    for (long i = 0; i < n; ++i)
+        if (mDataManager->isValidPoint(getChartSeries(), i))
+            mValidItems.push_back(i);
+    mHasValidItems = true;
+    return mValidItems;
 }
 
 bool zkCurveFittingItem::isDateDimension(long dimension) const
@@ -201,12 +218,31 @@ bool zkCurveFittingItem::isDateDimension(long dimension) const
            mDataManager->getDataType(dimension) == zkGRAPH::zkDataConstants::kDateTime;
 }
 
+// Day numbers count from the first date of the series being fitted: an item drawn for another
+// series (the all-series curve lent to each in turn) reads that series afresh.
+void zkCurveFittingItem::forgetOtherSeries() const
+{
+    if (mReadSeries == mSeriesIndex)
+        return;
+    mNormalization.clear();
+    mValidItems.clear();
+    mHasValidItems = false;
+    mReadSeries = mSeriesIndex;
+}
+
 double zkCurveFittingItem::normalize(long dimension, double value) const
 {
+    forgetOtherSeries();
     auto entry = mNormalization.find(dimension);
     if (entry == mNormalization.end()) {
-        double const first =
-            zkDateTime_OLD::toDecimal(dataManager()->getMinValue(getChartSeries(), dimension));
+        double earliest = 0.0;
+        bool found = false;
+        for (long i : getValidItems()) {
+            double const v = mDataManager->getValue(getChartSeries(), dimension, i);
+            earliest = found ? std::min(earliest, v) : v;
+            found = true;
+        }
+        double const first = zkDateTime_OLD::toDecimal(earliest);
         entry = mNormalization.emplace(dimension, std::vector<double>{1.0, 1.0 - first}).first;
     }
     return zkDateTime_OLD::toDecimal(value) * entry->second[0] + entry->second[1];
@@ -214,6 +250,7 @@ double zkCurveFittingItem::normalize(long dimension, double value) const
 
 double zkCurveFittingItem::denormalize(long dimension, double value) const
 {
+    forgetOtherSeries();
     auto const entry = mNormalization.find(dimension);
     if (entry == mNormalization.end())
         return value;
@@ -222,17 +259,23 @@ double zkCurveFittingItem::denormalize(long dimension, double value) const
 
 double zkCurveFittingItem::getValue(long dimension, long item) const
 {
-    if (mDataManager == nullptr)
+    std::vector<long> const& items = getValidItems();
+    if (item < 0 || item >= static_cast<long>(items.size()))
         return 0.0;
-    double const value = mDataManager->getValue(getChartSeries(), dimension, item);
+    double const value =
+        mDataManager->getValue(getChartSeries(), dimension, items[static_cast<size_t>(item)]);
     return isDateDimension(dimension) ? normalize(dimension, value) : value;
 }
 
 double zkCurveFittingItem::getMean(long dimension) const
 {
-    if (mDataManager == nullptr)
+    std::vector<long> const& items = getValidItems();
+    if (items.empty())
         return 0.0;
-    double const mean = dataManager()->getMean(getChartSeries(), dimension);
+    double sum = 0.0;
+    for (long i : items)
+        sum += mDataManager->getValue(getChartSeries(), dimension, i);
+    double const mean = sum / static_cast<double>(items.size());
     return isDateDimension(dimension) ? normalize(dimension, mean) : mean;
 }
 

@@ -61,13 +61,16 @@ public:
     virtual bool getDoSwitchAxes() const;
     virtual bool getDoExtrapolate() const;
     virtual bool getDoForceThruZero() const;
+    // The points the fit reads: the items of the series whose position and value are both
+    // given, in item order; item k of the fit is the k-th of them.
     virtual long getNumOfItems() const;
     virtual long getNumOfCoefficients() const;
     // Copies the coefficients of the last fit into out; answers their number.
     virtual long getCoefficients(double* out) const = 0;
     virtual const double* getCoefficients() const = 0;
     virtual double getCorrCoefficient() const;
-    // Dimension 0 holds the series' positions, 1 its values; dates come as day numbers.
+    // Dimension 0 holds the series' positions, 1 its values; dates come as day numbers. The
+    // mean is that of the points the fit reads.
     virtual double getMean(long dimension) const;
     virtual double getValue(long dimension, long item) const;
     virtual void getXLimits(double* limits) const = 0;
@@ -130,6 +133,9 @@ private:
     // Back from a day number to the date value; unchanged when the dimension was never
     // normalised.
     double denormalize(long dimension, double value) const;
+    void forgetOtherSeries() const;
+    // The data manager's item numbers of the points the fit reads.
+    const std::vector<long>& getValidItems() const;
     bool isDateDimension(long dimension) const;
     zkDataManager* dataManager() const;
 
@@ -145,8 +151,12 @@ private:
     bool mDoForceThruZero;
     long mNumOfCoefficients;
     double mCorrCoefficient;
-    // dimension -> {scale, offset}, made on first use and kept for the item's life.
+    // Made on first use for the series mReadSeries of the data manager given by setUp:
+    // dimension -> {scale, offset}, and the item numbers of the points the fit reads.
     mutable std::map<long, std::vector<double>> mNormalization;
+    mutable std::vector<long> mValidItems;
+    mutable bool mHasValidItems = false;
+    mutable long mReadSeries = -1;
 };
 
 #endif

@@ -169,17 +169,22 @@ void zkCurveFittingManager::setUpLayer(zkLayerManager* layerManager, long series
     setUpSeriesLayer(layerManager, seriesIndex, isHorizontal);
 }
 
+// A result that cannot be kept would read back as 0.0, as if it were one: the drawing stops.
 void zkCurveFittingManager::collectData(zkCurveFittingData* record)
 {
     if (record == nullptr || getNumOfItems() <= 1)
         return;
     long const chartIndex = record->getNextChartIndex();
     for (long i = 1; i < getNumOfItems(); ++i) {
+        bool attached = false;
         try {
             std::unique_ptr<zkCurveFittingDataItem> entry = getItem(i)->createDataItem(chartIndex);
-            record->attachItem(entry.get());
+            attached = record->attachItem(entry.get());
         } catch (const std::bad_alloc&) {
-            // As in the record itself: an entry that cannot be made is dropped.
+        }
+        if (!attached) {
+            setError(zkError::kOutOfMemory, mClassName + L"/collectData/1");
+            return;
         }
     }
 }

@@ -23,9 +23,10 @@ TEST(zkCurveFittingData, LookupsByChartSeriesAndType)
     zkCurveFittingDataItem const first = line(1, 1, 0.9, {2.0, 3.0});
     zkCurveFittingDataItem const twin = line(1, 1, 0.1, {7.0, 8.0});
     zkCurveFittingDataItem const spline(2, 1, {1, 2}, {3, 4}, {5, 6});
-    data.attachItem(&first);
-    data.attachItem(&twin);
-    data.attachItem(&spline);
+    EXPECT_TRUE(data.attachItem(&first));
+    EXPECT_TRUE(data.attachItem(&twin));
+    EXPECT_TRUE(data.attachItem(&spline));
+    EXPECT_FALSE(data.attachItem(nullptr)) << "nothing to keep";
     EXPECT_EQ(data.getNumOfItems(), 3);
     EXPECT_EQ(data.getNextChartIndex(), 3);
 

@@ -3,6 +3,7 @@
 #include "../../zkChartScriptSupport.h"
 #include "zkCurveFittingData.h"
 #include "zkCurveFittingItem.h"
+#include "zkView.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,16 @@ TEST_F(CurveFittingKindScript, AnExponentialCurveFollowsItsSeriesBars)
     EXPECT_NEAR(results().getCorrCoefficient(1, 1, kind), 1.0, 1e-9);
 }
 
+// A missing value is left out of the fit: the rest still double from item to item.
+TEST_F(CurveFittingKindScript, AMissingValueIsLeftOutOfAnExponentialFit)
+{
+    runChart(L"10 null 40 80", L"CurveFitting(1;exp)");
+    ASSERT_FALSE(drawing->isError()) << message();
+    const short kind = zkCurveFittingItem::kExponential;
+    EXPECT_NEAR(results().getNthCoefficient(1, 1, kind, 1), std::log(2.0), 1e-9);
+    EXPECT_NEAR(results().getCorrCoefficient(1, 1, kind), 1.0, 1e-9);
+}
+
 TEST_F(CurveFittingKindScript, APSplineLeavesItsCentresSmoothedAndFittedValues)
 {
     runChart(L"3 1 4 1 5 9 2 6",
@@ -62,6 +73,28 @@ TEST_F(CurveFittingKindScript, LogarithmicValuesBelowOneTenBillionthStopTheScrip
     runChart(L"10 0 40", L"CurveFitting(1;log)");
     EXPECT_FALSE(drawing->isError()) << message();
     EXPECT_EQ(indicesOf(zkLayer_OLD::kSeriesCurveFittings).size(), 1u);
+}
+
+// A record that keeps no more results.
+struct FullRecord : zkCurveFittingData {
+    bool attachItem(zkCurveFittingDataItem const*) override { return false; }
+};
+
+// A result that cannot be kept would read back as 0.0, as if the fit had found it: the chart
+// and its view report the loss instead, and the drawing stops with it.
+TEST_F(CurveFittingKindScript, AResultThatCannotBeKeptStopsTheCollection)
+{
+    runChart(L"10 20 40 80", L"CurveFitting(1;exp)");
+    ASSERT_FALSE(drawing->isError()) << message();
+    zkView* view = drawing->getView();
+    FullRecord full;
+    view->collectCurveFittingData(&full);
+    ASSERT_TRUE(view->getObject(0)->isError()) << "the chart";
+    ASSERT_TRUE(view->isError());
+    EXPECT_EQ(view->getError()->getErrorCode(), zkError::kOutOfMemory);
+    std::wstring const details =
+        view->getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"15");
+    EXPECT_NE(details.find(L"zkCurveFittingManager/collectData/1"), std::wstring::npos) << details;
 }
 
 } // namespace

@@ -347,6 +347,69 @@ TEST_F(Polynomials, DatesAreFittedAsDayNumbersFromTheFirstDate)
     EXPECT_FLOAT_EQ(path->getNthX(path->getNumOfPoints() - 1), float(data->getValue(0, 0, 2)));
 }
 
+// Items whose position or value is missing are left out of the fit: of its count, its sums,
+// its mean and the first date its day numbers count from.
+TEST_F(Polynomials, MissingValuesAreLeftOutOfTheFit)
+{
+    struct Case {
+        const wchar_t* positions;
+        const wchar_t* values;
+        short order;
+        long points;
+        double slope;  // of the exact fit; 0: too few points for the order
+    } const cases[] = {
+        {L"1 2 null 4 5", L"2 4 7 8 10", 1, 4, 2.0},
+        {L"1 2 3 4", L"2 null 6 8", 1, 3, 2.0},
+        {L"2009-03-01 2009-03-02 2009-03-05 2009-03-09", L"null 1 4 8", 1, 3, 1.0},
+        {L"1 2 null", L"1 4 9", 2, 2, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.positions << " / " << c.values);
+        give(c.positions, c.values);
+        auto item = fit(c.order);
+        if (c.slope == 0.0) {
+            ASSERT_TRUE(item->isError());
+            EXPECT_EQ(item->getError()->getErrorCode(), zkError::kCurveFittingError);
+            EXPECT_TRUE(locatedAt(item->getError(), L"/setUpNumOfCoefficients/1"));
+            continue;
+        }
+        ASSERT_FALSE(item->isError()) << errorDetails(item->getError());
+        EXPECT_EQ(item->getNumOfItems(), c.points);
+        EXPECT_NEAR(item->getCoefficients()[0], 0.0, 1e-9);
+        EXPECT_NEAR(item->getCoefficients()[1], c.slope, 1e-9);
+        EXPECT_NEAR(item->getCorrCoefficient(), 1.0, 1e-9);
+        EXPECT_NEAR(item->getValue(0, 0), 1.0, 1e-9) << "the first point read";
+    }
+}
+
+// An item lent to another series (as the all-series curve is) counts that series' days from
+// its own first date, not from the first date of the series it fitted before.
+TEST_F(Polynomials, DayNumbersCountFromTheFirstDateOfTheSeriesFitted)
+{
+    data = std::make_unique<zkDataManager>(&settings);
+    data->assign(statement(settings, zkFunction::kChartData,
+                           {L"2009-03-10 2009-03-12 2009-03-15", L"1 2 3",
+                            L"2009-03-02 2009-03-05 2009-03-09", L"1 4 8"})
+                     .get());
+    ASSERT_TRUE(setUp(*data, parameters(2))) << errorDetails(data->getError());
+    ASSERT_EQ(data->getNumOfChartSeries(), 2);
+    auto item = fit(1);
+    ASSERT_FALSE(item->isError()) << errorDetails(item->getError());
+    EXPECT_NEAR(item->getValue(0, 2), 6.0, 1e-9);
+    item->setSeriesIndex(2);
+    item->setUp(data.get(), &axes);
+    layers.deleteLayers();
+    item->setUpLayer(&layers, false);
+    ASSERT_FALSE(item->isError()) << errorDetails(item->getError());
+    EXPECT_NEAR(item->getValue(0, 0), 1.0, 1e-9);
+    EXPECT_NEAR(item->getValue(0, 2), 8.0, 1e-9);
+    EXPECT_NEAR(item->getCoefficients()[0], 0.0, 1e-9);
+    EXPECT_NEAR(item->getCoefficients()[1], 1.0, 1e-9);
+    const zkPath2D_OLD* path = curve();
+    ASSERT_NE(path, nullptr);
+    EXPECT_FLOAT_EQ(path->getNthX(0), float(data->getValue(1, 0, 0)));
+}
+
 TEST_F(Polynomials, OptionsLeftEmptyAreOff)
 {
     zkCurveFittingPolynomial item(&settings, 1, 2);
