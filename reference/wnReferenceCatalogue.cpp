@@ -1,6 +1,7 @@
 // The window's content routines: the lists and panes filled from the catalogue.
 #include <zkplatform/textfunctions.h>
 
+#include "catalogue/ArgumentTables.h"
 #include "catalogue/ConstantCatalogue.h"
 #include "catalogue/FunctionGroups.h"
 #include "catalogue/Signatures.h"
@@ -50,13 +51,24 @@ void wnReference::setUpMiscellaneousList() {
 
 void wnReference::setUpFunctionHeader(const std::string& name) {
   txFunctionHeader.setScrollPosition(0);
-  txFunctionHeader.setText(german() ? std::string() : std::string(catalogue::findSignature(catalogue::englishSignatures, name)));
+  const catalogue::SignatureTable& signatures = german() ? catalogue::germanSignatures : catalogue::englishSignatures;
+  txFunctionHeader.setText(std::string(catalogue::findSignature(signatures, name)));
   txFunctionHeader.setText(auxBreakFunctionHeader(txFunctionHeader.Text()));
 }
 
 void wnReference::setUpArguments(const std::string& name) {
-  (void)name;
-  initArguments(0);
+  const catalogue::ArgumentTable* table = catalogue::findArgumentTable(name);
+  if (!table) {
+    initArguments(0);
+    return;
+  }
+  const int language = german() ? catalogue::kGerman : catalogue::kEnglish;
+  initArguments(static_cast<int32_t>(table->rows.size()));
+  for (std::size_t i = 0; i < table->rows.size(); ++i) {
+    const catalogue::ArgumentRow& row = table->rows[i];
+    storeArguments(static_cast<int32_t>(i), row.name[language], std::string(catalogue::requiredMark(row)), row.type,
+                   catalogue::rangeText(*table, i), row.defaultValue[language], row.note[language]);
+  }
 }
 
 void wnReference::setUpExamples(const std::string& name) {

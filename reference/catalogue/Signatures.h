@@ -12,6 +12,7 @@ constexpr int kNumOfFunctions = 160;
 using SignatureTable = std::array<const char*, kNumOfFunctions>;
 
 extern const SignatureTable englishSignatures;
+extern const SignatureTable germanSignatures;
 
 // The signature whose function name (the text before its "(") equals name without regard to
 // ASCII letter case; the empty text when there is none.

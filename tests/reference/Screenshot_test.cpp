@@ -52,8 +52,8 @@ TEST(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
   EXPECT_EQ(shot.pixel(795, menuBar + 70), qRgb(255, 255, 255));
   EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 43, 500, 15)), 100);
   EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 58, 200, 15)), 30);
-  // The empty argument list.
-  EXPECT_EQ(darkPixels(shot, QRect(285, menuBar + 110, 500, 80)), 0);
+  // The argument list, a row for each of AddArc's nine arguments.
+  EXPECT_GT(darkPixels(shot, QRect(285, menuBar + 104, 500, 90)), 300);
 }
 
 }  // namespace

@@ -405,6 +405,32 @@ TEST(MainWindowGerman, GroupsInGermanOrderAndTheNameListFollowsTheGroupList) {
   EXPECT_EQ(w.lsFunctionsByName.Cell(w.lsFunctionsByName.ListIndex(), 0), "SaveAsBMPFile()");
 }
 
+TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsInTheEditionsLanguage) {
+  const struct { Edition edition; std::vector<std::string> row2; const char* signature; } cases[] = {
+      {Edition::English, {"type", "", "int", "-1..1    ", "0", "see description"},
+       "OpenDrawing(width;height;type;antialiasing;targetName)"},
+      {Edition::German, {"typ", "", "int", "-1..1    ", "0", "siehe Beschr."},
+       "OpenDrawing(breite;h\u00f6he;typ;gl\u00e4ttung;dateiname)"},
+  };
+  for (const auto& c : cases) {
+    EditionScope scope(c.edition);
+    Browser browser = startBrowser();
+    wnReference& w = *browser.window;
+    w.ppDispatcher.setListIndex(1);
+    w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "LegendOptions()"));
+    EXPECT_EQ(w.lsArguments.ListCount(), 13);
+    w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "OpenDrawing()"));
+    EXPECT_EQ(w.txFunctionHeader.Text(), c.signature);
+    ASSERT_EQ(w.lsArguments.ListCount(), 5);
+    EXPECT_EQ(w.lsArguments.ScrollPosition(), 0);
+    for (int column = 0; column < 6; ++column) EXPECT_EQ(w.lsArguments.Cell(2, column), c.row2[column]);
+    EXPECT_EQ(w.lsArguments.Cell(0, 1), "\u2022");
+    EXPECT_EQ(w.lsArguments.Alignment(0, 3), zkplatform::CellAlignment::Center);
+    w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "CloseDrawing()"));
+    EXPECT_EQ(w.lsArguments.ListCount(), 0);
+  }
+}
+
 TEST(MainWindowPanes, ArgumentRowsAreCentredInTheirMiddleCellsAndCharsRepeat) {
   Browser browser = startBrowser();
   wnReference& w = *browser.window;

@@ -144,3 +144,48 @@ TEST(Signatures, LinesWithoutASemicolonAreCutAtTheWidthAndEveryWrapEnds) {
     EXPECT_EQ(lines(breakSignature(c.text, c.width, kLineEnd)), c.shown);
   }
 }
+
+TEST(GermanSignatures, HoldTheSameFunctionsWithGermanArgumentNames) {
+  const struct { const char* name; const char* signature; } cases[] = {
+      {"opendrawing", "OpenDrawing(breite;h\u00f6he;typ;gl\u00e4ttung;dateiname)"},
+      {"ChartData", "ChartData(serie1;serie2...)"},
+      {"ErrorBars", "ErrorBars(serienindex;achsenindex;fehlerrichtung;typ;wert1;wert2;wert3;wert4)"},
+      {"PieChart", "PieChart(darstellung;3DH\u00f6he;innenradius;startwinkel;\u00f6ffnungswinkel)"},
+      {"SaveAsPDFFile", "SaveAsPDFFile(dateiname;dateiflag;dateityp;titel;subject;author;creator;keywords)"},
+      {"ChartDataWrite",
+       "ChartDataWrite(dateiname;dateiflag;dateityp;istTransponiert;serientrennzeichen;elementtrennzeichen;format1;format2...)"},
+      {"PieChartInnerLabelStyle",
+       "PieChartInnerLabelStyle(schrift;gr\u00f6\u00dfe;stil;farbe;ausrichtung;neigungswinkel;maxBreite;maxH\u00f6he;auslassungsPosition);"},
+      {"SendToClipboard", "SendToClipboard()"},
+      {"Ax", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(findSignature(germanSignatures, c.name), c.signature) << c.name;
+  for (std::size_t i = 0; i < englishSignatures.size(); ++i) {
+    const std::string_view english = englishSignatures[i], german = germanSignatures[i];
+    EXPECT_EQ(english.substr(0, english.find('(')), german.substr(0, german.find('(')));
+    EXPECT_EQ(fields(std::string(english), ";").size(), fields(std::string(german), ";").size() - (german.back() == ';'));
+  }
+}
+
+TEST(GermanSignatures, WrapAtSeventyEightCharactersIntoTheirNumbersOfLines) {
+  std::map<std::size_t, int> byLines;
+  std::size_t shortest = 1000, longest = 0;
+  for (std::string_view signature : germanSignatures) {
+    ++byLines[lines(breakSignature(signature, 78, kLineEnd)).size()];
+    shortest = std::min(shortest, characterCount(signature));
+    longest = std::max(longest, characterCount(signature));
+  }
+  EXPECT_EQ(byLines, (std::map<std::size_t, int>{{1, 100}, {2, 49}, {3, 9}, {4, 2}}));
+  EXPECT_EQ(shortest, 11u);
+  EXPECT_EQ(longest, 221u);
+
+  const std::string bar(findSignature(germanSignatures, "BarChart2D"));
+  EXPECT_EQ(characterCount(bar), 78u);
+  EXPECT_EQ(breakSignature(bar, 78, kLineEnd), bar);
+  EXPECT_EQ(lines(breakSignature(findSignature(germanSignatures, "PieChartInnerLabelStyle"), 78, kLineEnd)).back(),
+            blanks(24) + "maxBreite;maxH\u00f6he;auslassungsPosition);");
+  const auto write = lines(breakSignature(findSignature(germanSignatures, "ChartDataWrite"), 78, kLineEnd));
+  ASSERT_EQ(write.size(), 2u);
+  EXPECT_TRUE(write[0].ends_with("istTransponiert;"));
+  EXPECT_EQ(write[1], blanks(15) + "serientrennzeichen;elementtrennzeichen;format1;format2...)");
+}
