@@ -1,11 +1,11 @@
 #include "zkJSImage.h"
 
-#include "zkEncodeBase64.h"
 #include "zkEncodeConstants.h"
-#include "zkEncodePNG.h"
 #include "zkImageProperties.h"
 #include "zkJSFormat.h"
+#include "zkPatternBitmap.h"
 #include "zkSerialize.h"
+#include "zkStreamBinary.h"
 #include "zkStreamStringOut.h"
 
 namespace zkGRAPH {
@@ -44,22 +44,20 @@ std::string zkJSImage::getSourcePostfix(bool doMinify)
     return doMinify ? "\";" : "\";\n\n";
 }
 
-std::vector<unsigned char> const& zkJSImage::getSource(bool doMinify,
-                                                      std::vector<unsigned char> const& pixels,
-                                                      zkImageProperties const& layout)
+std::vector<unsigned char> const& zkJSImage::getSource(bool doMinify, zkPatternBitmap const& pattern)
 {
-    std::vector<unsigned char> png;
-    zkEncodePNG().encode(png, pixels, layout);
+    zkStreamBinary png;
+    pattern.getAsImageStream(png, zkImageProperties::kImageFormatPNG, zkEncodeConstants::kBase64);
     std::string const head = getSourcePrefix(doMinify) + getBase64Prefix(zkImageProperties::kImageFormatPNG);
-    std::vector<unsigned char> statement(head.begin(), head.end());
-    zkEncodeBase64().encode(statement, png, 0, zkEncodeConstants::kInsertNoLineBreaks);
     std::string const tail = getSourcePostfix(doMinify);
+    std::vector<unsigned char> statement(head.begin(), head.end());
+    statement.insert(statement.end(), png.getData().begin(), png.getData().end());
     statement.insert(statement.end(), tail.begin(), tail.end());
     mData = std::move(statement);
     return mData;
 }
 
-std::vector<unsigned char> const& zkJSImage::getSource(bool, zkTextureImage const*) const
+std::vector<unsigned char> const& zkJSImage::getSource(bool, zkTextureImage const&) const
 {
     return mData;
 }

@@ -12,7 +12,7 @@
 
 namespace zkGRAPH {
 
-class zkImageProperties;
+class zkPatternBitmap;
 class zkTextureImage;
 
 class zkJSImage {
@@ -26,13 +26,11 @@ public:
     // page cannot show as a picture.
     static std::string getBase64Prefix(long imageFormat);
     static std::string getSourcePostfix(bool doMinify);
-    // The source statement of a bitmap, given as pixels laid out as the properties say: a PNG
-    // data address in Base64. It is kept as the last source statement.
-    std::vector<unsigned char> const& getSource(bool doMinify,
-                                                std::vector<unsigned char> const& pixels,
-                                                zkImageProperties const& layout);
+    // The source statement of a bitmap pattern: its tile in its two colours as a PNG data
+    // address in Base64. It is kept as the last source statement.
+    std::vector<unsigned char> const& getSource(bool doMinify, zkPatternBitmap const& pattern);
     // A texture image brings no statement of its own: the last one stays.
-    std::vector<unsigned char> const& getSource(bool doMinify, zkTextureImage const* texture) const;
+    std::vector<unsigned char> const& getSource(bool doMinify, zkTextureImage const& texture) const;
     std::string getDrawImage(double x, double y) const;
     std::string getDrawImage(double x, double y, double width, double height) const;
 

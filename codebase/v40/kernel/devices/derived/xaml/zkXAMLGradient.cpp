@@ -1,8 +1,12 @@
 #include "zkXAMLGradient.h"
 
 #include "zkColor.h"
+#include "zkGradientLinear.h"
+#include "zkGradientRadial.h"
+#include "zkGradientStop.h"
 #include "zkPaint_ABC.h"
 #include "zkPoint2D.h"
+#include "zkRect2D.h"
 #include "zkXAMLFormat.h"
 
 namespace zkGRAPH {
@@ -12,6 +16,15 @@ namespace {
 std::string quoted(char const* name, std::string const& value)
 {
     return std::string(name) + "=\"" + value + "\"";
+}
+
+std::vector<zkXAMLGradient::Stop> stopsOf(std::vector<zkGradientStop> const& stops)
+{
+    std::vector<zkXAMLGradient::Stop> result;
+    result.reserve(stops.size());
+    for (zkGradientStop const& stop : stops)
+        result.push_back({stop.getColor(), stop.getOffset()});
+    return result;
 }
 
 } // namespace
@@ -46,6 +59,27 @@ std::string zkXAMLGradient::getTransitionCircle(double cx, double cy, double rad
     std::string const r = zkXAMLFormat::toString(radius * 0.707);
     return quoted("Center", zkXAMLFormat::toString(zkPoint2D(cx, cy))) + " " +
            quoted("RadiusX", r) + " " + quoted("RadiusY", r);
+}
+
+std::string zkXAMLGradient::getTransitionRect(zkGradientLinear const& gradient)
+{
+    zkPoint2D start, end;
+    gradient.map(zkRect2D(0.0, 0.0, 1.0, 1.0), start, end);
+    return getTransitionRect(start, end);
+}
+
+std::string zkXAMLGradient::getBrush(zkGradientLinear const& gradient)
+{
+    return getBrush("LinearGradientBrush", getTransitionRect(gradient), gradient.getSpread(),
+                    stopsOf(gradient.getColorStops()));
+}
+
+std::string zkXAMLGradient::getBrush(zkGradientRadial const& gradient)
+{
+    return getBrush("RadialGradientBrush",
+                    getTransitionCircle(gradient.getCx(), gradient.getCy(), gradient.getR()) + " " +
+                        getFocalPoint(gradient.getFx(), gradient.getFy()),
+                    gradient.getSpread(), stopsOf(gradient.getColorStops()));
 }
 
 std::string zkXAMLGradient::getTransitionRect(zkPoint2D const& start, zkPoint2D const& end)

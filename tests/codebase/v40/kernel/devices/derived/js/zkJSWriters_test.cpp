@@ -10,6 +10,7 @@
 #include "zkColor.h"
 #include "zkColorGradientLinear_v3.h"
 #include "zkColorGradientRadial_v3.h"
+#include "../../../drawing/zkMarkupTestSupport.h"
 #include "zkColorGradientStop_v3.h"
 #include "zkDeviceJS.h"
 #include "zkEncodeBase64.h"
@@ -25,10 +26,13 @@
 #include "zkJSText.h"
 #include "zkLength.h"
 #include "zkMetadata_v3.h"
+#include "zkObjectCounter.h"
 #include "zkPath2D.h"
+#include "zkPatternBitmap.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkTextRun.h"
+#include "zkTextureImage.h"
 #include "zkTransform2D.h"
 
 using namespace zkGRAPH;
@@ -183,35 +187,46 @@ TEST(zkJSText, GlyphsAtTheirPositions)
     EXPECT_GT(second.getX(), 10.0);
 }
 
-zkImageProperties rgbLayout(unsigned long width, unsigned long height)
-{
-    zkImageProperties layout;
-    layout.setWidth(width);
-    layout.setHeight(height);
-    layout.setColorTypeID(zkImageProperties::kColorTypeRGB);
-    layout.setBitsPerComponent(8);
-    layout.setBitsPerPixel(24);
-    layout.setBitsPerByte(8);
-    return layout;
-}
+// A paint built from its markup element, with the counter it was built by.
+template <typename T>
+struct Paint {
+    explicit Paint(std::string const& element, std::string const& attributes = "",
+                   std::string const& children = "")
+        : tree(zkMarkupTest::treeOf("<drawing><circle><fill><" + element + attributes + ">" +
+                                    children + "</" + element + "></fill></circle></drawing>")),
+          value(settings, counter, zkMarkupTest::elementFrom(tree, "drawing/circle/fill/" + element))
+    {
+    }
+    zkSettings settings;
+    zkObjectCounter counter;
+    zkXMLTree tree;
+    T value;
+};
 
-TEST(zkJSImage, ABitmapSourceIsAPNGDataAddressAndATextureKeepsTheLastOne)
+TEST(zkJSImage, APatternSourceIsAPNGDataAddressAndATextureKeepsTheLastOne)
 {
-    std::vector<unsigned char> const pixels = {255, 0, 0, 0, 0, 255};  // red, blue
+    Paint<zkPatternBitmap> const pattern("pattern_bitmap", " pattern=\"17\"",
+                                         "<pattern_bitmap_forecolor color=\"#FF0000\"/>");
     zkJSImage image;
     image.getNewImage(false);
-    std::vector<unsigned char> const statement = image.getSource(false, pixels, rgbLayout(2, 1));
+    std::vector<unsigned char> const statement = image.getSource(false, pattern.value);
     std::string const text(statement.begin(), statement.end());
     std::string const head = "image1.src = \"data:image/png;base64,";
     ASSERT_EQ(text.substr(0, head.size()), head);
     ASSERT_EQ(text.substr(text.size() - 4), "\";\n\n");
     std::string const payload = text.substr(head.size(), text.size() - head.size() - 4);
-    std::vector<unsigned char> png, decoded;
+    std::vector<unsigned char> png, rgb;
     zkEncodeBase64().decode(png, std::vector<unsigned char>(payload.begin(), payload.end()), 0);
-    zkEncodePNG().decode(decoded, png);
-    EXPECT_EQ(decoded, pixels);
-    EXPECT_EQ(image.getSource(false, nullptr), statement);
-    std::vector<unsigned char> const minified = image.getSource(true, pixels, rgbLayout(2, 1));
+    zkEncodePNG().decode(rgb, png);
+    ASSERT_EQ(rgb.size(), 8u * 8u * 3u);
+    // The top row of pattern 17 is 0x11: its first pixel's bit is clear, the fore colour red;
+    // its fourth pixel's is set, the back colour white.
+    using Bytes = std::vector<unsigned char>;
+    EXPECT_EQ(Bytes(rgb.begin(), rgb.begin() + 3), (Bytes{255, 0, 0}));
+    EXPECT_EQ(Bytes(rgb.begin() + 9, rgb.begin() + 12), (Bytes{255, 255, 255}));
+    Paint<zkTextureImage> const texture("texture_image");
+    EXPECT_EQ(image.getSource(false, texture.value), statement);
+    std::vector<unsigned char> const minified = image.getSource(true, pattern.value);
     EXPECT_EQ(std::string(minified.begin(), minified.end()).substr(0, 36),
               "image1.src=\"data:image/png;base64,iV");
     EXPECT_EQ(minified.back(), ';');
@@ -264,7 +279,8 @@ TEST(zkJSWriters, EveryStatementKindParsesWithNode)
         }
         zkJSImage& image = device.getImageWriter();
         device.addString(text(image.getNewImage(minify)));
-        std::vector<unsigned char> const source = image.getSource(minify, {1, 2, 3}, rgbLayout(1, 1));
+        Paint<zkPatternBitmap> const pattern("pattern_bitmap");
+        std::vector<unsigned char> const source = image.getSource(minify, pattern.value);
         device.addString(text(std::string(source.begin(), source.end())));
         device.addFunction(text(image.getDrawImage(5, 6)));
         device.addFunction(text(image.getDrawImage(5, 6, 7, 8)));

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "../../../drawing/zkMarkupTestSupport.h"
 #include "zkColor.h"
+#include "zkGradientLinear.h"
+#include "zkGradientRadial.h"
+#include "zkObjectCounter.h"
 #include "zkDeviceXAML.h"
 #include "zkSettings.h"
 #include "zkStreamBinary.h"
@@ -109,6 +113,39 @@ TEST(zkXAMLGradient, Brushes)
               "GradientOrigin=\"0.25,0.5\" SpreadMethod=\"Pad\">\n</RadialGradientBrush>\n");
 }
 
+// A gradient built from its markup element, with the counter it was built by.
+template <typename T>
+struct Gradient {
+    Gradient(std::string const& element, std::string const& attributes, std::string const& stops)
+        : tree(zkMarkupTest::treeOf("<drawing><circle><fill><" + element + attributes + ">" + stops +
+                                    "</" + element + "></fill></circle></drawing>")),
+          value(settings, counter, zkMarkupTest::elementFrom(tree, "drawing/circle/fill/" + element))
+    {
+    }
+    zkSettings settings;
+    zkObjectCounter counter;
+    zkXMLTree tree;
+    T value;
+};
+
+TEST(zkXAMLGradient, BrushesOfTheGradientPaints)
+{
+    std::string const stops = "<gradient_stop offset=\"0\" color=\"#FF0000\"/>"
+                              "<gradient_stop offset=\"0.75\" color=\"#0000FF\" opacity=\"0.5\"/>";
+    Gradient<zkGradientLinear> const vertical("gradient_linear",
+                                              " x2=\"0\" y2=\"1\" spread=\"reflect\"", stops);
+    EXPECT_EQ(zkXAMLGradient::getTransitionRect(vertical.value), "StartPoint=\"0,0\" EndPoint=\"0,1\"");
+    EXPECT_EQ(zkXAMLGradient::getBrush(vertical.value),
+              "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"0,1\" SpreadMethod=\"Reflect\">\n"
+              "\t<GradientStop Color=\"#ffff0000\" Offset=\"0\"/>\n"
+              "\t<GradientStop Color=\"#800000ff\" Offset=\"0.75\"/>\n"
+              "</LinearGradientBrush>\n");
+    Gradient<zkGradientRadial> const radial("gradient_radial", " fx=\"25%\" spread=\"repeat\"", "");
+    EXPECT_EQ(zkXAMLGradient::getBrush(radial.value),
+              "<RadialGradientBrush Center=\"0.5,0.5\" RadiusX=\"0.3535\" RadiusY=\"0.3535\" "
+              "GradientOrigin=\"0.25,0.5\" SpreadMethod=\"Repeat\">\n</RadialGradientBrush>\n");
+}
+
 // Path elements and brushes inside the device's own document make a well-formed file.
 TEST(zkXAMLWriters, ElementsInTheDocumentAreReadByXmllint)
 {
@@ -135,16 +172,11 @@ TEST(zkXAMLWriters, ElementsInTheDocumentAreReadByXmllint)
     zkStreamBinary stream;
     device.getOutput(stream);
     std::string document(stream.getData().begin(), stream.getData().end());
-    std::vector<zkXAMLGradient::Stop> const stops = {{rgba(255, 255, 255, 1.0), 0.0},
-                                                      {rgba(0, 0, 0, 0.25), 1.0}};
+    std::string const stops = "<gradient_stop offset=\"0\" color=\"#FFFFFF\"/>"
+                              "<gradient_stop offset=\"1\" opacity=\"0.25\"/>";
     std::string const brushes =
-        zkXAMLGradient::getBrush("LinearGradientBrush",
-                                 zkXAMLGradient::getTransitionRect(zkPoint2D(0, 0), zkPoint2D(0, 1)),
-                                 zkPaint_ABC::kSpreadRepeat, stops) +
-        zkXAMLGradient::getBrush("RadialGradientBrush",
-                                 zkXAMLGradient::getTransitionCircle(0.5, 0.5, 0.5) + " " +
-                                     zkXAMLGradient::getFocalPoint(0.5, 0.5),
-                                 zkPaint_ABC::kSpreadPad, stops);
+        zkXAMLGradient::getBrush(Gradient<zkGradientLinear>("gradient_linear", "", stops).value) +
+        zkXAMLGradient::getBrush(Gradient<zkGradientRadial>("gradient_radial", "", stops).value);
     std::size_t const end = document.rfind("</Canvas>\n</Page>\n");
     ASSERT_NE(end, std::string::npos);
     document.insert(end, brushes);
