@@ -47,8 +47,9 @@ protected:
     }
 
     // series counts from 0 as the chart counts; the items count from 1. While item 0 is alone
-    // it is lent the series for the call. Otherwise the series' own items are drawn in order and
-    // the first that fails stops the drawing (its error becomes the manager's).
+    // it is lent the series for the call, its error of an earlier series cleared, so a series
+    // it cannot draw leaves the others theirs. Otherwise the series' own items are drawn in
+    // order and the first that fails stops the drawing (its error becomes the manager's).
     template <class Draw>
     void drawSeriesItems(long series, Draw draw)
     {
@@ -58,6 +59,7 @@ protected:
             Item* item = mItems.front().get();
             long const saved = item->getSeriesIndex();
             item->setSeriesIndex(series + 1);
+            item->resetError();
             draw(*item);
             item->setSeriesIndex(saved);
             return;

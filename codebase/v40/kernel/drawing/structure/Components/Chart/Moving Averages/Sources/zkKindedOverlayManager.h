@@ -82,16 +82,11 @@ protected:
     using zkOverlayItemList<Item>::getItemYLimits;
     using zkOverlayItemList<Item>::dumpItems;
 
-    // series counts from 0 as the chart counts. The all-series item's error is cleared before
-    // each series, so a series it cannot draw leaves the others their items.
+    // series counts from 0 as the chart counts.
     void setUpSeriesLayer(zkLayerManager* layerManager, long series, bool isHorizontal)
     {
-        bool const alone = getNumOfItems() == 1;
-        this->drawSeriesItems(series, [&](Item& item) {
-            if (alone)
-                item.resetError();
-            item.setUpLayer(layerManager, isHorizontal);
-        });
+        this->drawSeriesItems(
+            series, [&](Item& item) { item.setUpLayer(layerManager, isHorizontal); });
     }
 };
 
