@@ -339,11 +339,17 @@ void zkErrorBars::assignErrorBarStyle2D(zkAssign* statement)
 }
 
 // The data manager works its statistics out on demand, so they are not const.
+long zkErrorBars::getDataDimension(short dimension) const
+{
+    return mExchangeDimensions ? 1 - dimension : dimension;
+}
+
 double zkErrorBars::getMean(short dimension) const
 {
     if (mDataManager == nullptr)
         return 0.0;
-    return const_cast<zkDataManager*>(mDataManager)->getMean(mSeriesIndex - 1, dimension);
+    return const_cast<zkDataManager*>(mDataManager)->getMean(mSeriesIndex - 1,
+                                                              getDataDimension(dimension));
 }
 
 double zkErrorBars::getStatistic(short dimension, bool standardError) const
@@ -351,8 +357,9 @@ double zkErrorBars::getStatistic(short dimension, bool standardError) const
     if (mDataManager == nullptr)
         return 0.0;
     auto* data = const_cast<zkDataManager*>(mDataManager);
-    return standardError ? data->getStandardError(mSeriesIndex - 1, dimension)
-                         : data->getStandardDeviation(mSeriesIndex - 1, dimension);
+    long const d = getDataDimension(dimension);
+    return standardError ? data->getStandardError(mSeriesIndex - 1, d)
+                         : data->getStandardDeviation(mSeriesIndex - 1, d);
 }
 
 double zkErrorBars::getErrorValue(long item, short d)
@@ -368,7 +375,7 @@ double zkErrorBars::getErrorValue(long item, short d)
     case kPercentValue:
         if (mDataManager == nullptr)
             return 0.0;
-        return mDataManager->getValue(mSeriesIndex - 1, dimension, item) *
+        return mDataManager->getValue(mSeriesIndex - 1, getDataDimension(dimension), item) *
                (mPercentFactor[d] * 0.01);
     case kConstantValue:
         return mConstantFactor[d];

@@ -159,9 +159,11 @@ public:
 
 private:
     static bool isDirection(short direction);
-    // The statistics of the series' values in one dimension (0 without data).
+    // The statistics of the series' values along one device dimension (0 without data): the
+    // data dimension drawn along it, which a horizontal chart exchanges.
     double getMean(short dimension) const;
     double getStatistic(short dimension, bool standardError) const;
+    long getDataDimension(short dimension) const;
     void assignTemplate(std::unique_ptr<zkLine2D_OLD>& line, bool isX, zkAssign* statement);
     void setStyle(short positive, bool firstFlag, bool secondFlag, float firstLength,
                   float secondLength);
@@ -201,6 +203,9 @@ private:
     // X minimum, X maximum, Y minimum, Y maximum of the axes.
     double mScalingLimits[4];
     float mHalfCapLengths[kNumOfDirections];
+    // While a horizontal chart's layer is built: its points are exchanged, so the X bars run
+    // along the values and the Y bars along the positions.
+    bool mExchangeDimensions = false;
 };
 
 #endif

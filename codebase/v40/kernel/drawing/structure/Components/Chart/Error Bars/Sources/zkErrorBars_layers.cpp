@@ -136,6 +136,11 @@ void zkErrorBars::setUpLayer(zkLayerManager* layerManager, bool isHorizontal,
 {
     if (layerManager == nullptr)
         return;
+    mExchangeDimensions = isHorizontal;
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } const restore{mExchangeDimensions};
     try {
         zkLayer_OLD layer(zkLayer_OLD::kSeriesErrorBars, mSeriesIndex,
                           layerManager->getCurrentClipRect());

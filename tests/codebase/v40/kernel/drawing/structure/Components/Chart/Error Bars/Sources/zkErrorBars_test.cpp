@@ -293,6 +293,47 @@ TEST_F(ErrorBarLayers, OffsetsMoveTheBarsAndPercentErrorsKeepTheSign)
     EXPECT_EQ(segment(layer, 2), (S{3.5f, -30, 3.5f, -33})) << "a negative value points down";
 }
 
+// A horizontal chart exchanges the points, so its X bars run along the values: their percent
+// bases, means and deviations are those of the values, its Y bars' those of the positions.
+TEST_F(ErrorBarLayers, AHorizontalChartsBarsTakeTheErrorsOfTheDimensionTheyRunAlong)
+{
+    using S = std::array<float, 4>;
+    struct Case {
+        std::vector<std::wstring> args;
+        S first;  // the bar of item 0, at value 10 and position 1
+    } const cases[] = {
+        // "ErrorBars(all;x;plus;percent;10)": 10 % of the value 10.
+        {{L"0", L"1", L"1", L"3", L"10"}, S{10, 1, 11, 1}},
+        // "ErrorBars(all;y;plus;percent;;;50)": 50 % of the position 1.
+        {{L"0", L"2", L"1", L"3", L"", L"", L"50"}, S{10, 1, 10, 1.5f}},
+        // Standard deviations along x stand around the values' mean 0.
+        {{L"0", L"1", L"3", L"2"}, S{float(-std::sqrt(1400.0 / 3.0)), 1, float(std::sqrt(1400.0 / 3.0)), 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        zkErrorBarManager bars(&settings);
+        bars.assign(statement(settings, zkFunction::kErrorBars, c.args).get());
+        bars.assign(statement(settings, zkFunction::kErrorBarStyle, {L"0", L"0", L"", L"0"}).get());
+        bars.setUp(&data, &axes);
+        layers.deleteLayers();
+        bars.setUpLayer(&layers, 0, true, {});
+        ASSERT_EQ(layers.getNumOfLayers(), 1);
+        const S bar = segment(layers.getLayer(0), 0);
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(bar[k], c.first[k], 1e-4) << k;
+        // Drawn upright afterwards, the same item reads its own dimensions again.
+        layers.deleteLayers();
+        bars.setUpLayer(&layers, 0, false, {});
+        ASSERT_EQ(layers.getNumOfLayers(), 1);
+        if (c.args[1] == L"1") {
+            const S upright = segment(layers.getLayer(0), 0);
+            EXPECT_NEAR(upright[1], 10, 1e-4);
+            EXPECT_LT(std::fabs(upright[2] - upright[0]), 2.0f * std::sqrt(1400.0f / 3.0f) - 1.0f)
+                << "errors of the positions, not of the values";
+        }
+    }
+}
+
 TEST_F(ErrorBarLayers, BarsStopAtTheAxisRangeWithoutACap)
 {
     send(zkFunction::kErrorBars, {L"0", L"2", L"1", L"4", L"", L"", L"85"});
