@@ -208,9 +208,13 @@ bool hasMinorScaling(const zkAxisManager* axes, long p)
 
 } // namespace
 
+// Without axes to read there is nothing to decide by: the items stay as the statements made
+// them.
 void zkGrid::createDefaultMinorGridLines()
 {
-    const short system = mAxisManager ? mAxisManager->getCoordinateSystem() : 0;
+    if (mAxisManager == nullptr || mAxisManager->getNumOfAxes() <= 0)
+        return;
+    const short system = mAxisManager->getCoordinateSystem();
     bool flags[2] = {false, false};
     if (system == zkGRAPH::zkDataConstants::kPolar) {
         flags[0] = mAxisManager->getNumOfRadialMinorIntervals(0) > 1;

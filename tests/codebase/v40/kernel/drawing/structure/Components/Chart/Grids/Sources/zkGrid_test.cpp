@@ -356,6 +356,27 @@ TEST(Grid, AStatementForAnotherDirectionChangesNothing)
     EXPECT_NE(grid.getMinorGridLines(zkGrid::kDirection2), nullptr);
 }
 
+// Minor lines a statement asked for stay when the set-up has no axes to decide by.
+TEST(Grid, WithoutAxesTheMinorItemsStayAsTheStatementsMadeThem)
+{
+    zkUserSettings settings;
+    zkAssign statement(&settings, zkFunction::kMinorGridLineColors);
+    statement.addShort(1);
+    statement.addShort(2);
+    statement.setArgumentOffset(2);
+    zkGridTestAxes none(&settings);
+    none.axes.clear();
+    for (const zkAxisManager* axes : {static_cast<const zkAxisManager*>(nullptr),
+                                      static_cast<const zkAxisManager*>(&none)}) {
+        zkGrid grid(&settings, zkChart::kXYPlaneIndex);
+        grid.assign(zkGrid::kDirection2, &statement);
+        ASSERT_NE(grid.getMinorGridLines(zkGrid::kDirection2), nullptr);
+        grid.setUp(nullptr, axes);
+        EXPECT_FALSE(grid.isError());
+        EXPECT_NE(grid.getMinorGridLines(zkGrid::kDirection2), nullptr) << (axes ? "no axes" : "no manager");
+    }
+}
+
 // Nothing of a grid whose items fail reaches the layer manager.
 TEST(Grid, AFailingItemDiscardsTheWholeLayer)
 {
