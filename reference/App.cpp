@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Edition.h"
+#include "wnAbout.h"
 
 std::string App::getVersion() const {
   return std::to_string(3) + "." + std::to_string(4) + "." + std::to_string(6);
@@ -17,8 +18,15 @@ void App::Event_EnableMenuItems() {
   if (zkplatform::MenuItem* about = HelpAbout()) about->setEnabled(true);
 }
 
-// The About box comes with its own window class; until it exists the command does nothing.
-bool App::_HelpAbout_Action() { return false; }
+App::App() = default;
+
+App::~App() = default;
+
+bool App::_HelpAbout_Action() {
+  mAbout.reset();
+  mAbout = std::make_unique<wnAbout>();
+  return true;
+}
 
 App& TheApp() { return static_cast<App&>(*zkplatform::Application::current()); }
 

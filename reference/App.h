@@ -3,6 +3,7 @@
 #include <zkplatform/application.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zkplatform {
@@ -10,17 +11,31 @@ class MenuItem;
 class Picture;
 }
 
+class wnAbout;
+
 class App : public zkplatform::Application {
 public:
+  // The maker's web site, opened from the About box, and the notice line the box shows.
+  static constexpr const char* kMakerURL = "https://zkgraph.example.org/";
+  static constexpr const char* kNotice = "\u00a9 2026 zkGRAPH developers";
+
+  App();
+  ~App() override;
+
   // Line width, in characters, at which function signatures are wrapped.
   int32_t maxCharsPerLine = 0;
 
   std::string getVersion() const;
+  // Opens a new About box; the one of the last command, closed by then, goes.
   bool _HelpAbout_Action();
+  wnAbout* aboutBox() const { return mAbout.get(); }
 
 protected:
   void Event_Open() override;
   void Event_EnableMenuItems() override;
+
+private:
+  std::unique_ptr<wnAbout> mAbout;
 };
 
 // The registered application object.

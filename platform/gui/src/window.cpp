@@ -1,5 +1,7 @@
 #include "zkplatform/window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -8,12 +10,17 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 
 #include "zkplatform/application.h"
 #include "zkplatform/control.h"
 #include "zkplatform/menubar.h"
+#include "zkplatform/picture.h"
 #include "keyevent.h"
 
 namespace zkplatform {
@@ -24,6 +31,18 @@ public:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     mOwner.contentResized(event->size().height());
+  }
+  void paintEvent(QPaintEvent* event) override {
+    if (mOwner.mHasBackdrop) {
+      QPainter painter(this);
+      painter.fillRect(rect(), Qt::white);
+      if (mOwner.mBackdrop) painter.drawImage(0, 0, mOwner.mBackdrop->image());
+    }
+    QWidget::paintEvent(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    if (!mOwner.Event_MouseDown(at.x(), at.y())) QWidget::mousePressEvent(event);
   }
 
 private:
@@ -36,6 +55,7 @@ public:
   void closeEvent(QCloseEvent* event) override {
     event->accept();
     mOwner.Event_Close();
+    mOwner.leaveFront();
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (!offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); }))
@@ -50,11 +70,53 @@ private:
   Window& mOwner;
 };
 
-Window::Window() : mFrame(std::make_unique<Frame>(*this)) {}
+namespace {
+
+// Every window that exists, so a window handing the front back never names a deleted one.
+std::vector<Window*>& liveWindows() {
+  static std::vector<Window*> windows;
+  return windows;
+}
+
+}  // namespace
+
+Window::Window() : mFrame(std::make_unique<Frame>(*this)) { liveWindows().push_back(this); }
 
 Window::~Window() {
+  auto& windows = liveWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  for (Window* other : windows)
+    if (other->mPreviousFront == this) other->mPreviousFront = nullptr;
   Application* app = Application::current();
   if (app && app->frontWindow() == this) app->setFrontWindow(nullptr);
+}
+
+void Window::setModalDialog(bool on) {
+  mIsModalDialog = on;
+  if (on) {
+    mFrame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    mFrame->setWindowModality(Qt::ApplicationModal);
+  } else {
+    mFrame->setWindowFlags(Qt::Window);
+    mFrame->setWindowModality(Qt::NonModal);
+  }
+}
+
+void Window::setBackdrop(const Picture* picture) {
+  mHasBackdrop = true;
+  mBackdrop = picture;
+  // Opaque controls take the ground's colour.
+  QPalette palette = content()->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  content()->setPalette(palette);
+  content()->update();
+}
+
+void Window::leaveFront() {
+  Application* app = Application::current();
+  if (!app || app->frontWindow() != this) return;
+  app->setFrontWindow(mPreviousFront);
+  mPreviousFront = nullptr;
 }
 
 void Window::setTitle(const std::string& title) { mFrame->setWindowTitle(QString::fromStdString(title)); }
@@ -127,8 +189,17 @@ void Window::show() {
     mOpened = true;
     Event_Open();
   }
+  Application* app = Application::current();
+  Window* front = app ? app->frontWindow() : nullptr;
+  if (mIsModalDialog && front && front != this) {
+    const QRect over = front->widget()->frameGeometry();
+    mFrame->move(over.center() - QPoint(mFrame->width() / 2, mFrame->height() / 2));
+  }
   mFrame->show();
-  if (Application* app = Application::current()) app->setFrontWindow(this);
+  if (app && front != this) {
+    mPreviousFront = front;
+    app->setFrontWindow(this);
+  }
 }
 
 void Window::close() { mFrame->close(); }

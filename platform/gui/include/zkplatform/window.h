@@ -15,6 +15,7 @@ namespace zkplatform {
 
 class Control;
 class MenuBar;
+class Picture;
 
 class Window {
 public:
@@ -33,8 +34,17 @@ public:
   void setMinimumSize(int width, int height);
   void setMaximumSize(int width, int height);
 
+  // A modal dialog blocks the program's other windows while it is shown, has no close,
+  // minimise or maximise button and opens centred over the front window. Set before show.
+  void setModalDialog(bool on);
+  bool isModalDialog() const { return mIsModalDialog; }
+  // A white ground with the picture at its top left (white alone for none); the picture
+  // stays the program's.
+  void setBackdrop(const Picture* picture);
+
   // Raises Event_Open the first time, then shows the window and makes it the front window.
   void show();
+  // Hands the front back to the window that was in front when this one was shown.
   void close();
   bool visible() const;
 
@@ -59,10 +69,13 @@ public:
   virtual void Event_Deactivate() {}
   // Keys that no control consumed, with their text as list boxes receive it; true consumes.
   virtual bool Event_KeyDown(const std::string& key) { (void)key; return false; }
+  // A mouse press in the content area, in its coordinates; true consumes it.
+  virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
 
 private:
   int menuBarHeight() const;
   void contentResized(int height);
+  void leaveFront();
 
   class Frame;
   class Content;
@@ -70,6 +83,10 @@ private:
   std::vector<Control*> mControls;
   int mLaidOutHeight = 0;
   bool mOpened = false;
+  bool mIsModalDialog = false;
+  bool mHasBackdrop = false;
+  const Picture* mBackdrop = nullptr;
+  Window* mPreviousFront = nullptr;
 };
 
 }  // namespace zkplatform
