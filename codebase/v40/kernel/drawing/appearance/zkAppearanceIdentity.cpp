@@ -5,6 +5,7 @@
 #include "zkStreamStringOut.h"
 #include "zkXMLAttributes.h"
 #include "zkXMLConstants.h"
+#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -18,6 +19,14 @@ zkAppearanceIdentity::zkAppearanceIdentity(zkSettings const& settings, zkObjectC
     for (unsigned long i = 0; i < attributes.getNumOfAttributes(); ++i)
         if (attributes.getID(i) == zkXMLConstants::kAttrConstID)
             mID = attributes.getString(i);
+}
+
+zkAppearanceIdentity::zkAppearanceIdentity(zkSettings const& settings, zkObjectCounter& counter,
+                                           long elementID)
+    : mSettings(settings), mCounter(counter),
+      mRefID(static_cast<int32_t>(counter.getNewRefID())),
+      mID(counter.getDefaultID(elementID, zkString_v3(zkXMLElement::getName(elementID))))
+{
 }
 
 zkAppearanceIdentity& zkAppearanceIdentity::operator=(zkAppearanceIdentity const& other)

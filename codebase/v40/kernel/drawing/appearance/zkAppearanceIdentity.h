@@ -21,6 +21,8 @@ class zkAppearanceIdentity {
 public:
     zkAppearanceIdentity(zkSettings const& settings, zkObjectCounter& counter,
                          zkXMLNode const& node);
+    // A value made without an element takes the default id an element of that id would.
+    zkAppearanceIdentity(zkSettings const& settings, zkObjectCounter& counter, long elementID);
     zkAppearanceIdentity(zkAppearanceIdentity const& other) = default;
     zkAppearanceIdentity& operator=(zkAppearanceIdentity const& other);
     ~zkAppearanceIdentity() = default;

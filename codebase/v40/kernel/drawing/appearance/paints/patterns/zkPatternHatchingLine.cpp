@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "zkAppearanceParts.h"
 #include "zkMath.h"
 #include "zkPoint2D.h"
 #include "zkSerialize.h"
 #include "zkSize2D.h"
 #include "zkStreamStringOut.h"
+#include "zkStroke.h"
 #include "zkXMLAttributes.h"
 #include "zkXMLConstants.h"
+#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -18,9 +21,30 @@ zkPatternHatchingLine::zkPatternHatchingLine(zkSettings const& settings,
                                              zkObjectCounter& counter, zkXMLNode const& node)
     : mIdentity(settings, counter, node), mAngle(kAngleDefault),
       mGap(kGapValueDefault, kGapTypeDefault), mOffset(kOffsetValueDefault, kOffsetTypeDefault),
-      mRefLength(1.0)
+      mStroke(std::make_unique<zkStroke>(settings, counter, node)), mRefLength(1.0)
 {
     setUp(node);
+}
+
+zkPatternHatchingLine::zkPatternHatchingLine(zkPatternHatchingLine const& other)
+    : mIdentity(other.mIdentity), mAngle(other.mAngle), mGap(other.mGap),
+      mOffset(other.mOffset), mStroke(zkAppearanceParts::cloneOf(other.mStroke)),
+      mRefLength(other.mRefLength)
+{
+}
+
+zkPatternHatchingLine& zkPatternHatchingLine::operator=(zkPatternHatchingLine const& other)
+{
+    if (this != &other) {
+        std::unique_ptr<zkStroke> stroke = zkAppearanceParts::cloneOf(other.mStroke);
+        mIdentity = other.mIdentity;
+        mAngle = other.mAngle;
+        mGap = other.mGap;
+        mOffset = other.mOffset;
+        mStroke = std::move(stroke);
+        mRefLength = other.mRefLength;
+    }
+    return *this;
 }
 
 zkPatternHatchingLine::~zkPatternHatchingLine() = default;
@@ -49,6 +73,20 @@ void zkPatternHatchingLine::setUp(zkXMLNode const& node)
             break;
         }
     }
+    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i)
+        if (node.getChildNode(i).getElementID() == zkXMLElement::kStroke)
+            setStroke(node.getChildNode(i));
+}
+
+void zkPatternHatchingLine::setStroke(zkXMLNode const& node)
+{
+    mStroke.reset();
+    mStroke = std::make_unique<zkStroke>(getSettings(), getCounter(), node);
+}
+
+zkStroke const& zkPatternHatchingLine::getStroke() const
+{
+    return zkAppearanceParts::partOf(mStroke, "getStroke", __FILE__, __LINE__);
 }
 
 void zkPatternHatchingLine::setRefSize(zkSize2D const& size)
@@ -117,6 +155,8 @@ zkString_v3 zkPatternHatchingLine::serialize(long target, long what, long levels
         writer.addVariable(out, "zkLength", "mGap", mGap);
         writer.addVariable(out, "zkLength", "mOffset", mOffset);
         writer.addVariable(out, "tReal", "mRefLength", mRefLength);
+        zkAppearanceParts::addPart(writer, out, "zkStroke*", "mStroke", mStroke.get(), target,
+                                   what, levels, indent, writer.getNewPath(path, __FILE__));
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -1,6 +1,8 @@
 #ifndef ZK_PATTERN_HATCHING_LINE_H
 #define ZK_PATTERN_HATCHING_LINE_H
 
+#include <memory>
+
 #include "zkAppearanceIdentity.h"
 #include "zkLength.h"
 #include "zkPath2D.h"
@@ -9,11 +11,13 @@
 namespace zkGRAPH {
 
 class zkSize2D;
+class zkStroke;
 
 // One family of parallel lines of a hatching: their angle, the gap between neighbours and
 // the offset of the family. The lines are anchored in user space, line k at the distance
 // offset + k * gap from the origin along the lines' normal, so two shapes hatched alike show
-// continuous lines.
+// continuous lines. Each family is drawn with a stroke of its own: its "stroke" child, or
+// one read from the family's own element.
 class zkPatternHatchingLine {
 public:
     static constexpr double kAngleDefault = 0.0;
@@ -35,13 +39,14 @@ public:
                           zkXMLNode const& node);
     // A copy keeps the reference id of its source; an assignment keeps this line's settings
     // and counter.
-    zkPatternHatchingLine(zkPatternHatchingLine const& other) = default;
-    zkPatternHatchingLine& operator=(zkPatternHatchingLine const& other) = default;
+    zkPatternHatchingLine(zkPatternHatchingLine const& other);
+    zkPatternHatchingLine& operator=(zkPatternHatchingLine const& other);
     ~zkPatternHatchingLine();
 
     zkPatternHatchingLine* clone() const;
 
     void setUp(zkXMLNode const& node);
+    void setStroke(zkXMLNode const& node);
 
     zkSettings const& getSettings() const { return mIdentity.getSettings(); }
     zkObjectCounter& getCounter() const { return mIdentity.getCounter(); }
@@ -51,8 +56,12 @@ public:
     double getAngle() const { return mAngle; }
     double getGap() const { return mGap.getLength(mRefLength); }
     double getOffset() const { return mOffset.getLength(mRefLength); }
+    bool hasStroke() const { return mStroke != nullptr; }
+    // kNullPointer without a stroke.
+    zkStroke const& getStroke() const;
 
-    // The reference length of percentages: the size's normalised diagonal.
+    // The reference length of percentages: the size's normalised diagonal. The stroke keeps
+    // its own.
     void setRefSize(zkSize2D const& size);
 
     // One move and line per line crossing the rectangle, each spanning it, in order of
@@ -68,6 +77,7 @@ private:
     double mAngle;
     zkLength mGap;
     zkLength mOffset;
+    std::unique_ptr<zkStroke> mStroke;
     double mRefLength;
 };
 

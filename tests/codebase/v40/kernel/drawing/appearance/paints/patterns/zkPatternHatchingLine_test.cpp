@@ -11,6 +11,7 @@
 #include "zkPoint2D.h"
 #include "zkSettings.h"
 #include "zkSize2D.h"
+#include "zkStroke.h"
 
 using namespace zkGRAPH;
 using zkMarkupTest::elementFrom;
@@ -163,4 +164,33 @@ TEST(zkPatternHatchingLine, CopiesKeepTheirValues)
                            1, 0, "").getStringSTL();
     for (char const* name : {"kGapValueMax", "mOffset", "mRefLength"})
         EXPECT_NE(dump.find(name), std::string::npos) << name;
+}
+
+// A family always has a stroke: its "stroke" child, or one read from its own element.
+TEST(zkPatternHatchingLine, EveryFamilyHasAStroke)
+{
+    zkSettings const settings;
+    zkObjectCounter counter;
+    zkXMLTree const plain = hatching("");
+    zkPatternHatchingLine const own(settings, counter, elementFrom(plain, kPath));
+    ASSERT_TRUE(own.hasStroke());
+    EXPECT_EQ(own.getStroke().getThickness(), 1.0);
+    EXPECT_EQ(own.getStroke().getSolidColor(), zkColor(zkColor::kBlack, 1.0));
+
+    zkXMLTree const withStroke =
+        treeOf("<drawing><ellipse><fill><pattern_hatching><pattern_hatching_line>"
+               "<stroke thickness=\"3\" color=\"#FF0000\"/></pattern_hatching_line>"
+               "</pattern_hatching></fill></ellipse></drawing>");
+    auto source = std::make_unique<zkPatternHatchingLine>(settings, counter,
+                                                          elementFrom(withStroke, kPath));
+    zkPatternHatchingLine copy = *source;
+    source.reset();
+    ASSERT_TRUE(copy.hasStroke());
+    EXPECT_EQ(copy.getStroke().getThickness(), 3.0);
+    EXPECT_EQ(copy.getStroke().getSolidColor().getRGBRed255(), 255ul);
+    std::string const dump =
+        copy.serialize(zkSerialize::kTargetDebug, zkSerialize::kAddVariablesAndConstants,
+                       zkSerialize::kAddAllSubLevels, 0, "")
+            .getStringSTL();
+    EXPECT_NE(dump.find("zkStroke.cpp"), std::string::npos);
 }
