@@ -3,20 +3,27 @@
 
 // Replaces the including executable's global operator new so that it refuses one allocation
 // of an armed size: set gRefusedSize, and the next allocation of exactly that many bytes
-// throws std::bad_alloc and disarms it; nothing else changes. Include it in one source of an
-// executable only.
+// throws std::bad_alloc and disarms it; nothing else changes. With gRefusedAlways set, every
+// allocation of that size is refused until the size is reset, as memory that is not there
+// stays missing when asked again; gRefusedFrom refuses every allocation of at least that many
+// bytes until it is reset. Include it in one source of an executable only.
 
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::size_t gRefusedSize = 0;
+bool gRefusedAlways = false;
+std::size_t gRefusedFrom = 0;
+int gRefusals = 0;
 }
 
 void* operator new(std::size_t size)
 {
-    if (gRefusedSize != 0 && size == gRefusedSize) {
-        gRefusedSize = 0;
+    if ((gRefusedSize != 0 && size == gRefusedSize) || (gRefusedFrom != 0 && size >= gRefusedFrom)) {
+        if (!gRefusedAlways)
+            gRefusedSize = 0;
+        ++gRefusals;
         throw std::bad_alloc();
     }
     if (void* memory = std::malloc(size != 0 ? size : 1))

@@ -102,7 +102,9 @@ int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() < image.rowBytes() * static_cast<std::size_t>(image.height))
     return kImageParameterError;
-  if (detail::checkImageSize(image.width, image.height) != kImageOk) return kImageParameterError;
+  // The pixel-count cap guards decoders against forged headers; an image in memory has its
+  // pixels already, so only the formats' own dimension limit applies.
+  if (image.width > kMaxImageDimension || image.height > kMaxImageDimension) return kImageParameterError;
   int status;
   try {
     if (type == kTypeJPEG) status = detail::encodeJpeg(image, options.codecQuality, out);

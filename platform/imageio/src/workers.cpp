@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,12 +20,26 @@ struct Job {
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   unsigned users = 0;  // kept threads inside it; under the pool's lock
+  // The first item that threw (memory running out while a band is coded): the caller gets it
+  // once every item has ended, and the items not begun by then are passed over.
+  std::atomic<bool> failed{false};
+  std::mutex failureMutex;
+  std::exception_ptr failure;
 };
 
-// Claims and runs the job's items until none is left.
+// Claims and runs the job's items until none is left. An exception must not leave a kept
+// thread (it would end the process): it is kept for the caller.
 void helpWith(Job& job) {
   for (std::size_t i = job.next++; i < job.count; i = job.next++) {
-    (*job.work)(i);
+    if (!job.failed) {
+      try {
+        (*job.work)(i);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(job.failureMutex);
+        if (!job.failure) job.failure = std::current_exception();
+        job.failed = true;
+      }
+    }
     ++job.done;
   }
 }
@@ -56,6 +71,8 @@ class Workers {
     std::unique_lock<std::mutex> lock(mMutex);
     mFinished.wait(lock, [&] { return job.done == job.count && job.users == 0; });
     mJobs.erase(std::find(mJobs.begin(), mJobs.end(), &job));
+    lock.unlock();
+    if (job.failure) std::rethrow_exception(job.failure);
   }
 
  private:
@@ -79,6 +96,11 @@ class Workers {
 
   // Bands first: their caller waits for them, while aside work has a caller going on.
   void serve() {
+    // The module's thread-local storage is made for a thread on its first use, and the C
+    // library ends the process when it cannot be made. Used here, it is made while the thread
+    // starts, just after its stack could be had, instead of in the middle of a picture when
+    // memory may have run out.
+    tKeptThread = true;
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
       mWake.wait(lock, [&] { return openJob() != nullptr || !mAside.empty(); });
@@ -103,12 +125,15 @@ class Workers {
     }
   }
 
+  static thread_local bool tKeptThread;
   std::mutex mMutex;
   std::condition_variable mWake, mFinished;
   std::deque<Job*> mJobs;
   std::deque<std::shared_ptr<AsideWork>> mAside;
   unsigned mThreads = 0;
 };
+
+thread_local bool Workers::tKeptThread = false;
 
 namespace {
 

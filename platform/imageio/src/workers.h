@@ -17,7 +17,8 @@ unsigned usableProcessors();
 // Runs work(0) ... work(count - 1), each once, on the calling thread and on up to `helpers`
 // kept threads, and returns when all have run. Work of several callers at once is shared out
 // among the same threads; a caller never waits for a thread to be free: it does what is left
-// of its own work itself. `work` must not throw.
+// of its own work itself. When an item throws, the items not yet begun are passed over and
+// the first exception is thrown to the caller once every item has ended.
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work);
 
 // Work handed to the kept threads while the caller goes on. finish() waits for it, or does it

@@ -214,6 +214,24 @@ TEST_F(DrawChart, FailureAfterTheFacadeExistsIsAnsweredAsOutOfMemory)
     EXPECT_EQ(text, lastMessage(1, L"03"));
 }
 
+// A page's bitmap that cannot be had (here the host's JPEG of the page) fails the call as out
+// of memory, however often the page's buffers of that size are asked for again; nothing is
+// drawn into what was not allocated.
+TEST_F(DrawChart, APageBitmapThatCannotBeAllocatedIsOutOfMemory)
+{
+    gRefusals = 0;
+    gRefusedAlways = true;
+    gRefusedSize = std::size_t(333) * 222 * 4;
+    std::string const text = drawText("OpenDrawing(333;222)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()");
+    gRefusedSize = 0;
+    gRefusedAlways = false;
+    ASSERT_GT(gRefusals, 0) << "no buffer of the page's size was asked for";
+    ASSERT_TRUE(gError->isError());
+    EXPECT_EQ(gError->getErrorCode(), zkError::kOutOfMemory) << lastMessage(1, L"05");
+    EXPECT_EQ(text, lastMessage(1, L"03"));
+    EXPECT_EQ(text.rfind("Out of memory.", 0), 0u) << text;
+}
+
 // The host reads the curve of a named series after the drawing call: the correlation value,
 // then the coefficients from the constant up.
 TEST_F(DrawChart, TheHostReadsTheCurvesOfTheDrawnScript)

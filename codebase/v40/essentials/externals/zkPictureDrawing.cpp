@@ -114,9 +114,10 @@ bool isOpaqueFormat(short formatID)
 int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::size_t height,
                     bool opaque, zkplatform::RgbaImage& bitmap)
 {
+    // A page is as large as its drawing allows; memory that cannot be had fails the
+    // allocation below, which the writers report as out of memory.
     if (width > std::size_t(zkplatform::kMaxImageDimension) ||
-        height > std::size_t(zkplatform::kMaxImageDimension) ||
-        width * height > zkplatform::kMaxImagePixels)
+        height > std::size_t(zkplatform::kMaxImageDimension))
         return 11;
     takePagePixels(bitmap, width, height);
     // Data a device made from a drawing it still holds is rendered from that drawing.

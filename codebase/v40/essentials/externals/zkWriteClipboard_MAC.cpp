@@ -227,6 +227,10 @@ std::unique_ptr<std::vector<uint8_t>> zkWriteClipboard_MAC::convertCGImage(unsig
     if (getFormatID() == zkImage_OLD::kJPG)
         options.codecQuality = compressionQualityToCodecQ(100);
     int const status = zkplatform::encodeImage(image, getExportFormatType(), *out, options);
+    if (status == zkplatform::kImageMemoryFull) {
+        setError(zkError::kOutOfMemory, location(L"convertCGImage", 1));
+        return nullptr;
+    }
     if (status != zkplatform::kImageOk) {
         int const step = status == zkplatform::kImageNoExporter ? 3 : 7;
         setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"convertCGImage", step));

@@ -694,6 +694,11 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatfo
     }
     std::vector<uint8_t> encoded;
     int status = ahead ? ahead->take(encoded) : zkplatform::encodeImage(image, mFileType, encoded, exportOptions());
+    if (status == zkplatform::kImageMemoryFull) {
+        // The exporter's memory ran out: the drawing is too large for this machine.
+        setError(zkError::kOutOfMemory, location(L"/writeCGImage/9"));
+        return static_cast<short>(status);
+    }
     if (status != zkplatform::kImageOk) {
         wchar_t const* where = status == zkplatform::kImageNoExporter ? L"/writeCGImage/4" : L"/writeCGImage/9";
         setError(zkError::kQuickTimeError, static_cast<short>(status), location(where));

@@ -47,7 +47,9 @@ enum ImageStatus : int {
 
 // Decoders refuse images larger than this in either dimension or in total pixel count
 // (64 Mi pixels, 256 MiB of RGBA), so a small forged header cannot claim gigabytes
-// (kImageInvalidData); encoders refuse such images as kImageParameterError.
+// (kImageInvalidData). Encoders take any image whose pixels are in memory and refuse only
+// one beyond kMaxImageDimension either way (kImageParameterError): the largest drawing,
+// 10,000 points square, has 100 million pixels.
 constexpr int kMaxImageDimension = 32768;
 constexpr std::size_t kMaxImagePixels = std::size_t{1} << 26;
 
@@ -99,8 +101,9 @@ struct ExportOptions {
 //   'BMPf'  over white; 24-bit BI_RGB, bottom-up, rows padded to 4 bytes, 72 dpi
 //   'PICT'  over white; version 2 picture of 32-bit DirectBitsRect opcodes, 72 dpi; at most
 //           32767 pixels each way (kImageEncodeError beyond)
-// Every other code answers kImageNoExporter; an empty, short or oversized image
-// kImageParameterError. On failure `out` is empty.
+// Every other code answers kImageNoExporter; an empty or short image, or one beyond
+// kMaxImageDimension, kImageParameterError; memory that runs out kImageMemoryFull. On
+// failure `out` is empty.
 int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>& out,
                 ExportOptions const& options = {});
 // Encodes to a file (created or replaced). Same statuses, plus kImageFolderMissing and

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../../zkRefusedAllocation.h"
 #include "zkExternalsTestSupport.h"
 #include "zkImage_OLD.h"
 #include "zkPictureFixtures.h"
@@ -194,6 +195,23 @@ TEST_F(World, ExporterFailuresAreMediaToolkitErrors)
     gif.writeBitmap(&pdf, zkplatform::DrawRect{0, 0, 20, 10});
     EXPECT_FALSE(gif.isError());
     zkplatform::clearSystemFactOverrides();
+    EXPECT_TRUE(entries(disk("Folder")).empty());
+}
+
+// An exporter whose memory runs out makes the drawing too large for the machine: out of
+// memory, not an exporter's fault, and the file is not written.
+TEST_F(World, AnExporterOutOfMemoryIsOutOfMemory)
+{
+    zkplatform::RgbaImage page;
+    page.width = 200;
+    page.height = 100;
+    page.pixels.assign(std::size_t(200) * 100 * 4, 0x80);
+    zkWriteFile_MAC target(L"Disk:Folder:c.bmp", zkWriteFile::kReplace, zkImage_OLD::kBMP);
+    gRefusedFrom = 200 * 100 * 3;  // the picture's own bytes, not the page's pixels
+    target.writeRenderedPage(page, nullptr);
+    gRefusedFrom = 0;
+    EXPECT_EQ(errorCode(target), zkError::kOutOfMemory);
+    EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/writeCGImage/9"));
     EXPECT_TRUE(entries(disk("Folder")).empty());
 }
 

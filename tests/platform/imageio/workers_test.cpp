@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "../../../platform/imageio/src/workers.h"
+
+namespace {
+
+using zkplatform::detail::runOnWorkers;
+
+// Every item runs once, on the caller and the kept threads alike.
+TEST(Workers, EveryItemRunsOnce)
+{
+    std::vector<std::atomic<int>> runs(64);
+    runOnWorkers(runs.size(), 3, [&](std::size_t i) { ++runs[i]; });
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i].load(), 1) << i;
+}
+
+// An item that throws (memory running out in a band) reaches the caller as that exception,
+// with or without kept threads, after every item has ended; the process goes on, and the
+// threads serve the next caller.
+TEST(Workers, AnItemThatThrowsReachesTheCaller)
+{
+    for (unsigned helpers : {0u, 3u}) {
+        SCOPED_TRACE(helpers);
+        std::atomic<int> ended{0};
+        auto const work = [&](std::size_t i) {
+            ++ended;
+            if (i == 5)
+                throw std::bad_alloc();
+        };
+        EXPECT_THROW(runOnWorkers(32, helpers, work), std::bad_alloc);
+        EXPECT_GE(ended.load(), 6);
+        std::atomic<int> next{0};
+        runOnWorkers(16, helpers, [&](std::size_t) { ++next; });
+        EXPECT_EQ(next.load(), 16);
+    }
+    EXPECT_THROW(runOnWorkers(8, 2, [](std::size_t) { throw std::runtime_error("band"); }), std::runtime_error);
+}
+
+}  // namespace
