@@ -7,6 +7,7 @@
 #include <zkplatform/imageio.h>
 #include <zkplatform/quartz_bitmap.h>
 
+#include "../../zkCanvasTestSupport.h"
 #include "zkMarkerTestSupport.h"
 
 using namespace zkGRAPH;
@@ -17,46 +18,14 @@ namespace {
 
 constexpr int kSide = 40;
 
-void addToCanvas(zkplatform::DrawCanvas& canvas, zkPath2D const& path)
-{
-    std::vector<zkPoint2D> const& p = path.getPoints();
-    std::size_t k = 0;
-    for (long verb : path.getVerbs()) {
-        if (verb == zkPath2D::kVerbMoveTo) {
-            canvas.moveTo(p[k].x, p[k].y);
-            k += 1;
-        } else if (verb == zkPath2D::kVerbLineTo) {
-            canvas.lineTo(p[k].x, p[k].y);
-            k += 1;
-        } else if (verb == zkPath2D::kVerbQuadraticTo) {
-            canvas.quadTo(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
-            k += 2;
-        } else if (verb == zkPath2D::kVerbCubicTo) {
-            canvas.cubicTo(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, p[k + 2].x, p[k + 2].y);
-            k += 3;
-        } else if (verb == zkPath2D::kVerbClose) {
-            canvas.closePath();
-        }
-    }
-}
-
 // The fill path painted black with its fill rule on white, in y-down user space, written as
 // PNG and read back.
 zkplatform::RgbaImage paintedPNG(zkPath2D const& fill)
 {
-    zkplatform::DrawColorSpace const space =
-        *zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
-    auto canvas = zkplatform::BitmapCanvas::create(nullptr, kSide, kSide, 0, &space);
-    canvas->setFillRGBA(1, 1, 1, 1);
-    canvas->fillRect({0, 0, double(kSide), double(kSide)});
-    canvas->translate(0, kSide);
-    canvas->scale(1, -1);
-    canvas->setFillRGBA(0, 0, 0, 1);
+    auto canvas = zkCanvasTest::whiteCanvas(kSide);
     canvas->beginPath();
-    addToCanvas(*canvas, fill);
-    canvas->fillPath(fill.getFillRule() == zkPath2D::kFillRuleEvenOdd
-                         ? zkplatform::FillRule::EvenOdd
-                         : zkplatform::FillRule::NonZero);
+    zkCanvasTest::addToCanvas(*canvas, fill);
+    canvas->fillPath(zkCanvasTest::fillRuleOf(fill));
     zkplatform::RgbaImage drawn;
     drawn.width = kSide;
     drawn.height = kSide;
