@@ -496,9 +496,11 @@ struct Ink {
 Ink inkOf(DrawingDevice& device, int w, int h)
 {
     Ink ink;
+    // Read once: every read of the device converts its whole bitmap.
+    std::vector<Pixel> const all = device.pixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (!device.isWhite(x, y)) {
+            if (!DrawingDevice::near(all[std::size_t(y) * std::size_t(w) + std::size_t(x)], {255, 255, 255, 255}, 8)) {
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
                 ink.top = std::min(ink.top, y);
@@ -640,14 +642,17 @@ TEST_F(QuartzText, GradientShowsOnlyInsideTheGlyphs)
                        0, 0.0f, 0, 0);
     Ink const ink = inkOf(mDevice, 200, 200);
     ASSERT_FALSE(ink.empty());
+    std::vector<Pixel> const all = mDevice.pixels();
+    auto at = [&all](int x, int y) { return all[std::size_t(y) * 200 + std::size_t(x)]; };
+    auto isWhite = [&at](int x, int y) { return DrawingDevice::near(at(x, y), {255, 255, 255, 255}, 8); };
     Pixel first{}, last{};
     bool found = false;
     for (int x = ink.left; x <= ink.right; ++x)
         for (int y = ink.top; y <= ink.bottom; ++y)
-            if (mDevice.at(x, y).a == 255 && !mDevice.isWhite(x, y)) {
+            if (at(x, y).a == 255 && !isWhite(x, y)) {
                 if (!found)
-                    first = mDevice.at(x, y);
-                last = mDevice.at(x, y);
+                    first = at(x, y);
+                last = at(x, y);
                 found = true;
             }
     ASSERT_TRUE(found);
@@ -656,7 +661,7 @@ TEST_F(QuartzText, GradientShowsOnlyInsideTheGlyphs)
     // Between the letters the ground stays white.
     int white = 0;
     for (int x = ink.left; x <= ink.right; ++x)
-        white += mDevice.isWhite(x, (ink.top + ink.bottom) / 2);
+        white += isWhite(x, (ink.top + ink.bottom) / 2);
     EXPECT_GT(white, 0);
 }
 
