@@ -33,6 +33,14 @@ std::vector<std::unique_ptr<T>> clonesOf(std::vector<std::unique_ptr<T>> const& 
     return copies;
 }
 
+template <typename T>
+void appendClones(std::vector<std::unique_ptr<T>>& parts,
+                  std::vector<std::unique_ptr<T>> const& others)
+{
+    for (std::unique_ptr<T>& copy : clonesOf(others))
+        parts.push_back(std::move(copy));
+}
+
 // The part a getter answers; kNullPointer, named after the getter, when it is absent.
 template <typename T>
 T const& partOf(std::unique_ptr<T> const& part, char const* getter, char const* file, long line)

@@ -69,8 +69,7 @@ void zkPenMarker::addMarker(zkXMLNode const& node)
 
 void zkPenMarker::copyMarkers(std::vector<std::unique_ptr<zkMarker_ABC>> const& markers)
 {
-    for (std::unique_ptr<zkMarker_ABC>& copy : zkAppearanceParts::clonesOf(markers))
-        mMarkers.push_back(std::move(copy));
+    zkAppearanceParts::appendClones(mMarkers, markers);
 }
 
 zkString_v3 zkPenMarker::serialize(long target, long what, long levels, long indent,

@@ -156,7 +156,8 @@ TEST(zkPenMarker, MarkersInDocumentOrder)
     EXPECT_EQ(pen.value.getOrientation().getAngle(), 0.0);
 
     zkPenMarker copy = pen.value;
-    copy = copy;
+    zkPenMarker const& same = copy;
+    copy = same; // assigning a pen to itself keeps its markers
     EXPECT_EQ(copy.getMarkers().size(), 3u);
     copy.copyMarkers(pen.value.getMarkers());
     EXPECT_EQ(copy.getMarkers().size(), 6u);
