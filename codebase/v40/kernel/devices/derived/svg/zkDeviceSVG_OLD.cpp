@@ -262,13 +262,16 @@ std::wstring zkDeviceSVG_OLD::toString(double value)
 std::wstring zkDeviceSVG_OLD::getRGBColor(const zkColor_OLD* color)
 {
     static wchar_t const kDigits[] = L"0123456789abcdef";
-    std::wstring result = L"#";
+    std::wstring result;
+    result.reserve(9);
+    result += L'#';
     for (short component : {color->getRed(), color->getGreen(), color->getBlue()}) {
         auto const c = static_cast<unsigned>(component) & 0xFFu;
         result += kDigits[c >> 4];
         result += kDigits[c & 0xFu];
     }
-    return result + L"; ";
+    result += L"; ";
+    return result;
 }
 
 std::wstring zkDeviceSVG_OLD::getWindingRule(short rule)
@@ -329,7 +332,10 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
                                             const std::vector<float>& xs,
                                             const std::vector<float>& ys, float dx, float dy)
 {
-    std::wstring text = L"d=\"";
+    std::wstring text;
+    // About a dozen characters a number: one text from the start instead of many on the way.
+    text.reserve(8 + verbs.size() * 28);
+    text += L"d=\"";
     std::size_t const available = std::min(xs.size(), ys.size());
     std::size_t j = 0;
     float rx = 0.0f, ry = 0.0f, sx = 0.0f, sy = 0.0f;
@@ -395,7 +401,8 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             break;
         }
     }
-    return text + L"\" ";
+    text += L"\" ";
+    return text;
 }
 
 std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
@@ -405,7 +412,9 @@ std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
     std::size_t const n = std::min(xs.size(), ys.size());
     if (n < 2)
         return L"";
-    std::wstring text = L"d=\"";
+    std::wstring text;
+    text.reserve(8 + n * 28);
+    text += L"d=\"";
     for (std::size_t i = 0; i < n; ++i) {
         text += i == 0 ? L"M " : L"L ";
         addNumber(text, xs[i] + dx);
@@ -415,7 +424,8 @@ std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
     }
     if (close)
         text += L'Z';
-    return text + L"\" ";
+    text += L"\" ";
+    return text;
 }
 
 namespace {
@@ -424,6 +434,7 @@ template <std::size_t N>
 std::wstring attributes(const wchar_t* const (&names)[N], const float (&values)[N])
 {
     std::wstring text;
+    text.reserve(N * 20);
     for (std::size_t i = 0; i < N; ++i)
         addAttribute(text, names[i], values[i]);
     return text;
@@ -471,11 +482,19 @@ std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint, long
     switch (paint->getID()) {
     case zkPaint_OLD::kBasic: {
         auto* basic = static_cast<zkBasicPaint*>(paint);
-        text = std::wstring(property) + L": " + zkDeviceSVG_OLD::getRGBColor(basic->getColor());
-        if (!basic->isOpaque())
-            text += std::wstring(property) + L"-opacity: " + generalText(basic->getAlphaFactor()) + L"; ";
-        else if (patternOpacity && basic->hasPattern())
-            text += std::wstring(property) + L"-opacity: 0.5; ";
+        text.reserve(48);
+        text += property;
+        text += L": ";
+        text += zkDeviceSVG_OLD::getRGBColor(basic->getColor());
+        if (!basic->isOpaque()) {
+            text += property;
+            text += L"-opacity: ";
+            text += generalText(basic->getAlphaFactor());
+            text += L"; ";
+        } else if (patternOpacity && basic->hasPattern()) {
+            text += property;
+            text += L"-opacity: 0.5; ";
+        }
         break;
     }
     case zkPaint_OLD::kLinearGradient:
@@ -582,8 +601,14 @@ std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
 
 std::wstring zkDeviceSVG_OLD::getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
 {
-    return L"style=\"" + getClipPath() + getStrokeColor(paint) + getStrokeWidth(stroke) +
-           getDashStyle(stroke) + getLineCap(stroke) + getLineJoin(stroke) + L"fill: none;\" ";
+    std::wstring text;
+    text.reserve(96);
+    text += L"style=\"";
+    for (std::wstring const& part : {getClipPath(), getStrokeColor(paint), getStrokeWidth(stroke),
+                                     getDashStyle(stroke), getLineCap(stroke), getLineJoin(stroke)})
+        text += part;
+    text += L"fill: none;\" ";
+    return text;
 }
 
 std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
@@ -600,7 +625,14 @@ std::wstring zkDeviceSVG_OLD::getFill(zkPaint_OLD* paint) const
 
 std::wstring zkDeviceSVG_OLD::getFillStyle(zkPaint_OLD* paint, short rule) const
 {
-    return L"style=\"" + getClipPath() + getFill(paint) + getWindingRule(rule) + L"\" ";
+    std::wstring text;
+    text.reserve(80);
+    text += L"style=\"";
+    text += getClipPath();
+    text += getFill(paint);
+    text += getWindingRule(rule);
+    text += L"\" ";
+    return text;
 }
 
 std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
