@@ -3,6 +3,7 @@
 
 #include "catalogue/ArgumentTables.h"
 #include "catalogue/ConstantCatalogue.h"
+#include "catalogue/Examples.h"
 #include "catalogue/FunctionGroups.h"
 #include "catalogue/Signatures.h"
 #include "catalogue/TopicTree.h"
@@ -72,9 +73,10 @@ void wnReference::setUpArguments(const std::string& name) {
 }
 
 void wnReference::setUpExamples(const std::string& name) {
-  (void)name;
   txExamples.setScrollPosition(0);
-  txExamples.setText("");
+  const catalogue::ExampleEntry* entry =
+      catalogue::findExamples(german() ? catalogue::germanExamples : catalogue::englishExamples, name);
+  txExamples.setText(entry ? catalogue::joinedExamples(*entry, zkplatform::EndOfLine()) : std::string());
 }
 
 void wnReference::setUpDescription(const std::string& name) {

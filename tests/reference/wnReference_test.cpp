@@ -405,7 +405,7 @@ TEST(MainWindowGerman, GroupsInGermanOrderAndTheNameListFollowsTheGroupList) {
   EXPECT_EQ(w.lsFunctionsByName.Cell(w.lsFunctionsByName.ListIndex(), 0), "SaveAsBMPFile()");
 }
 
-TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsInTheEditionsLanguage) {
+TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsAndExamplesInTheEditionsLanguage) {
   const struct { Edition edition; std::vector<std::string> row2; const char* signature; } cases[] = {
       {Edition::English, {"type", "", "int", "-1..1    ", "0", "see description"},
        "OpenDrawing(width;height;type;antialiasing;targetName)"},
@@ -426,8 +426,11 @@ TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsInTheEditionsLanguage) {
     for (int column = 0; column < 6; ++column) EXPECT_EQ(w.lsArguments.Cell(2, column), c.row2[column]);
     EXPECT_EQ(w.lsArguments.Cell(0, 1), "\u2022");
     EXPECT_EQ(w.lsArguments.Alignment(0, 3), zkplatform::CellAlignment::Center);
+    EXPECT_EQ(w.txExamples.Text(), "OpenDrawing(300;200)" + EndOfLine() + "OpenDrawing(400;300;1;2)");
+    EXPECT_EQ(w.txExamples.ScrollPosition(), 0);
     w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "CloseDrawing()"));
     EXPECT_EQ(w.lsArguments.ListCount(), 0);
+    EXPECT_EQ(w.txExamples.Text(), "CloseDrawing()");
   }
 }
 
