@@ -160,6 +160,13 @@ TEST(zkStrokeOutline, AClosedSquareHasAnOuterAndAnInnerContour)
     EXPECT_EQ(path.getVerbs(), (std::vector<long>{M, L, L, L, L, Z, M, L, L, L, L, Z}));
     expectPoints(path, {{1, 1}, {9, 1}, {9, 9}, {1, 9}, {1, 1},
                         {-1, -1}, {11, -1}, {11, 11}, {-1, 11}, {-1, -1}});
+    // A closed triangle: the outer and the inner offset triangle, even-odd.
+    zkPath2D const triangle = pathOf({M, L, L, Z}, {{0, 0}, {40, 0}, {0, 30}});
+    zkPath2D const t = zkStrokeOutline(triangle, &stroke.value).getOutlinePath(0);
+    EXPECT_EQ(t.getFillRule(), zkPath2D::kFillRuleEvenOdd);
+    EXPECT_EQ(t.getVerbs(), (std::vector<long>{M, L, L, L, Z, M, L, L, L, Z}));
+    EXPECT_EQ(t.getPoint(0), zkPoint2D(1, 1));        // inner corner at the start
+    EXPECT_EQ(t.getPoint(4), zkPoint2D(-1, -1));      // outer corner at the start
     // A closing line drawn out ends in the same outline.
     zkPath2D const drawnOut =
         pathOf({M, L, L, L, L, Z}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
