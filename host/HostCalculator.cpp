@@ -27,7 +27,27 @@ void setNumber(zkplatform::HostData& result, double value)
     result.setAsNumber(number, zkplatform::HostData::kNativeNumber);
 }
 
+bool isWindowCalculation(std::string const& e)
+{
+    namespace calc = zkplatform::calculations;
+    for (wchar_t const* c : {calc::kWindowLeft, calc::kWindowTop, calc::kWindowZoomLevel, calc::kWindowHeight,
+                             calc::kWindowContentHeight, calc::kStatusAreaState, calc::kLayoutViewState,
+                             calc::kTextRulerVisible})
+        if (e == narrow(c))
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool HostCalculator::windowMouse(int16_t& h, int16_t& v) const
+{
+    if (!mWindow)
+        return false;
+    h = int16_t(long(mMouse.x - mWindow->left));
+    v = int16_t(long(mMouse.y - mWindow->top - kTitleHeight));
+    return true;
+}
 
 short HostCalculator::evaluate(zkplatform::HostText const& expression, zkplatform::HostData& result) const
 {
@@ -47,16 +67,18 @@ short HostCalculator::evaluate(zkplatform::HostText const& expression, zkplatfor
         setNumber(result, 1);
     } else if (e == narrow(calc::kSystemVersion)) {
         setText(result, "10.6.0");
+    } else if (!mWindow && isWindowCalculation(e)) {
+        return zkplatform::kHostUnknownCalculation;
     } else if (e == narrow(calc::kWindowLeft)) {
-        setNumber(result, mWindow.left);
+        setNumber(result, mWindow->left);
     } else if (e == narrow(calc::kWindowTop)) {
-        setNumber(result, mWindow.top);
+        setNumber(result, mWindow->top);
     } else if (e == narrow(calc::kWindowZoomLevel)) {
-        setText(result, std::to_string(long(mWindow.zoomLevel)));
+        setText(result, std::to_string(long(mWindow->zoomLevel)));
     } else if (e == narrow(calc::kWindowHeight)) {
-        setNumber(result, mWindow.height);
+        setNumber(result, mWindow->height);
     } else if (e == narrow(calc::kWindowContentHeight)) {
-        setNumber(result, mWindow.contentHeight);
+        setNumber(result, mWindow->contentHeight);
     } else if (e == narrow(calc::kStatusAreaState) || e == narrow(calc::kLayoutViewState) ||
                e == narrow(calc::kTextRulerVisible)) {
         setText(result, "0");

@@ -1,6 +1,8 @@
 #pragma once
 // The host's calculator: a fixed table of the calculations the plug-in asks for. It runs
 // nothing else: any other expression fails with one error code.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <zkplatform/fmx.h>
@@ -15,10 +17,24 @@ public:
         double contentHeight = 560;
     };
 
+    // Where the mouse is on the screen, in pixels. The front window's content starts
+    // kTitleHeight pixels below the window's top.
+    struct Mouse {
+        double x = 0;
+        double y = 0;
+    };
+    static constexpr double kTitleHeight = 44;
+
     // The database file whose path the plug-in asks for; empty: the path is unknown.
     void setDatabasePath(std::string const& path) { mDatabasePath = path; }
     void setVersion(std::string const& version) { mVersion = version; }
     void setWindow(Window const& window) { mWindow = window; }
+    // No front window: the window calculations fail and the window has no mouse position.
+    void removeWindow() { mWindow.reset(); }
+    void setMouse(Mouse const& mouse) { mMouse = mouse; }
+    Mouse const& getMouse() const { return mMouse; }
+    // The mouse in the front window's content, in whole pixels; false without a window.
+    bool windowMouse(int16_t& h, int16_t& v) const;
     std::string const& getVersion() const { return mVersion; }
 
     short evaluate(zkplatform::HostText const& expression, zkplatform::HostData& result) const;
@@ -26,5 +42,6 @@ public:
 private:
     std::string mDatabasePath;
     std::string mVersion = "Pro 12.0";
-    Window mWindow;
+    std::optional<Window> mWindow = Window{};
+    Mouse mMouse;
 };

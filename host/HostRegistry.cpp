@@ -14,6 +14,8 @@ HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
     mServices.unregisterFunction = unregisterFunction;
     mServices.evaluate = evaluate;
     mServices.beep = beep;
+    mServices.windowMouse = windowMouse;
+    mServices.screenMouse = screenMouse;
     mBlock.host = &mServices;
 }
 
@@ -157,4 +159,16 @@ short HostRegistry::evaluate(void* context, zkplatform::HostText const& expressi
 void HostRegistry::beep(void*, short duration)
 {
     zkplatform::beep(duration);
+}
+
+bool HostRegistry::windowMouse(void* context, int16_t& h, int16_t& v)
+{
+    return static_cast<HostRegistry*>(context)->mCalculator.windowMouse(h, v);
+}
+
+void HostRegistry::screenMouse(void* context, double& x, double& y)
+{
+    HostCalculator::Mouse const& mouse = static_cast<HostRegistry*>(context)->mCalculator.getMouse();
+    x = mouse.x;
+    y = mouse.y;
 }

@@ -61,6 +61,8 @@ private:
     static short evaluate(void* context, zkplatform::HostText const& expression,
                           zkplatform::HostData& result);
     static void beep(void* context, short duration);
+    static bool windowMouse(void* context, int16_t& h, int16_t& v);
+    static void screenMouse(void* context, double& x, double& y);
 
     void send(uint8_t whichCall);
 

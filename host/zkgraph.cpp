@@ -36,6 +36,8 @@ struct Options {
     bool info = false;
     std::string database;
     std::optional<HostCalculator::Window> window;
+    bool noWindow = false;
+    std::optional<HostCalculator::Mouse> mouse;
     std::string outDir;
     std::string script;
     std::vector<std::string> containers;
@@ -69,6 +71,15 @@ HostCalculator::Window parseWindow(std::string const& text)
     return HostCalculator::Window{values[0], values[1], values[2], values[3], values[4]};
 }
 
+HostCalculator::Mouse parseMouse(std::string const& text)
+{
+    std::size_t const comma = text.find(',');
+    if (comma == std::string::npos)
+        throw UsageError("--mouse needs X,Y");
+    return HostCalculator::Mouse{double(parseLong(text.substr(0, comma), "mouse x")),
+                                 double(parseLong(text.substr(comma + 1), "mouse y"))};
+}
+
 Options parseOptions(std::vector<std::string> const& args)
 {
     Options options;
@@ -96,7 +107,12 @@ Options parseOptions(std::vector<std::string> const& args)
         } else if (a == "--db") {
             options.database = next(i);
         } else if (a == "--window") {
-            options.window = parseWindow(next(i));
+            std::string const& window = next(i);
+            options.noWindow = window == "none";
+            if (!options.noWindow)
+                options.window = parseWindow(window);
+        } else if (a == "--mouse") {
+            options.mouse = parseMouse(next(i));
         } else if (a == "--out") {
             options.outDir = next(i);
         } else if (a == "--call") {
@@ -334,6 +350,10 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
         calculator.setDatabasePath(options.script.empty() ? options.database : options.script);
         if (options.window)
             calculator.setWindow(*options.window);
+        if (options.noWindow)
+            calculator.removeWindow();
+        if (options.mouse)
+            calculator.setMouse(*options.mouse);
         HostRegistry registry(calculator);
         std::string reason;
         if (!registry.load(modulePathOf(options, executablePath), reason)) {

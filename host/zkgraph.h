@@ -9,6 +9,11 @@
 //
 // Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
 // with the file as its one stream) or bin: (an empty container).
+//
+// The front window: --window LEFT,TOP,ZOOM,HEIGHT,CONTENTHEIGHT (screen pixels, zoom in
+// percent) or --window none (no window: its calculations fail); --mouse X,Y puts the mouse
+// at a screen position, whose place in the window's content lies 44 pixels (the title) below
+// the window's top.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

@@ -68,12 +68,33 @@ void setErrorFlags(wchar_t const* text)
     gErrorFlags[n] = 0;
 }
 
+zkplatform::HostServices const* hostServices()
+{
+    return gFMX_ExternCallPtr ? gFMX_ExternCallPtr->host : nullptr;
+}
+
 // The alert sound goes to the host, which alone can make one.
 void forwardBeep(short duration)
 {
-    zkplatform::HostServices const* host = gFMX_ExternCallPtr ? gFMX_ExternCallPtr->host : nullptr;
+    zkplatform::HostServices const* host = hostServices();
     if (host && host->beep)
         host->beep(host->context, duration);
+}
+
+// So does the mouse: the host alone knows its windows and the screen.
+bool forwardWindowMouse(zkplatform::WindowMouse& where)
+{
+    zkplatform::HostServices const* host = hostServices();
+    return host && host->windowMouse && host->windowMouse(host->context, where.h, where.v);
+}
+
+zkplatform::ScreenMouse forwardScreenMouse()
+{
+    zkplatform::ScreenMouse where;
+    zkplatform::HostServices const* host = hostServices();
+    if (host && host->screenMouse)
+        host->screenMouse(host->context, where.x, where.y);
+    return where;
 }
 
 void handleCall(zkplatform::PluginCallBlock* block)
@@ -84,6 +105,8 @@ void handleCall(zkplatform::PluginCallBlock* block)
             zkCreatePluginGlobals();
         *gAppType = short(block->parm1);
         zkplatform::setBeepHook(forwardBeep);
+        zkplatform::setWindowMouseHook(forwardWindowMouse);
+        zkplatform::setScreenMouseHook(forwardScreenMouse);
         block->result = Do_PluginInit(block->extnVersion);
         Do_PluginGetFMApplicationInfo(block->parm1, uintptr_t(block->parm2));
         // The host loads the plug-in long before its first drawing: the fonts are looked
@@ -97,6 +120,8 @@ void handleCall(zkplatform::PluginCallBlock* block)
         UnRegisterExternalFunctions();
         Shutdown();
         zkplatform::setBeepHook(nullptr);
+        zkplatform::setWindowMouseHook(nullptr);
+        zkplatform::setScreenMouseHook(nullptr);
         break;
     case zkplatform::kCallPreferences:
         // The preferences window is not available in this build.

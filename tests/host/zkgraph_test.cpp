@@ -334,6 +334,43 @@ TEST(HostCalculator, FixedTableAndNothingElse)
     HostCalculator noDatabase;
     zkplatform::HostData result;
     EXPECT_EQ(noDatabase.evaluate(zkplatform::HostText(u"Get(FilePath)"), result), zkplatform::kHostUnknownCalculation);
+
+    // Without a window its calculations fail and it has no mouse position.
+    calculator.removeWindow();
+    EXPECT_EQ(calculator.evaluate(zkplatform::HostText(u"Get(WindowTop)"), result), zkplatform::kHostUnknownCalculation);
+    int16_t h = 0;
+    int16_t v = 0;
+    EXPECT_FALSE(calculator.windowMouse(h, v));
+}
+
+// The mouse over a drawn chart, as the host's layout sees it: the screen position less the
+// window's place, title and header, at 100 percent zoom, for each host version; none without
+// a window.
+TEST(Zkgraph, TheMousePositionIsAnsweredInLayoutCoordinates)
+{
+    struct Case {
+        char const* version;
+        char const* window;
+        char const* answer;
+    };
+    Case const cases[] = {
+        {"Pro 12.0", "100,50,100,600,560", "(x=419; y=250)"},  // header 40 less the toolbar's 37
+        {"Pro 11.0", "100,50,200,600,560", "(x=210; y=125)"},  // at 200 percent
+        {"Pro 10.0", "100,50,100,600,560", "(x=419; y=253)"},  // in the window's content
+        {"Pro 9.0", "100,50,50,600,560", "(x=838; y=506)"},    // at 50 percent
+        {"Pro 12.0", "none", ""},
+        {"Pro 9.0", "none", ""},
+    };
+    for (Case const& c : cases) {
+        RunResult const r = zkgraph({"--fm-version", c.version, "--window", c.window, "--mouse", "519,347", "--call",
+                                     "zkGR_DrawChart", "OpenDrawing(300;200) ChartData(1 2 3) BarChart() CloseDrawing()",
+                                     "--call", "zkGR_GetMouse", "(x=%1; y=%2)"});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        std::vector<std::string> const out = lines(r.out);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), c.answer) << c.version << " " << c.window;
+    }
+    EXPECT_EQ(zkgraph({"--mouse", "5"}).status, kExitUsage);
 }
 
 // The x/y scatter example with a fitted line per car: the host reads back the coefficient of

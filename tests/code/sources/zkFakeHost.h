@@ -33,6 +33,12 @@ struct zkFakeHost {
     std::map<std::string, std::string> answers;  // calculation -> text
     std::vector<std::string> asked;
     int beeps = 0;
+    // The front window's mouse (none without a window) and the screen's.
+    bool hasWindow = true;
+    int16_t windowH = 0;
+    int16_t windowV = 0;
+    double screenX = 0;
+    double screenY = 0;
 
     zkFakeHost()
     {
@@ -64,6 +70,16 @@ struct zkFakeHost {
             return 0;
         };
         services.beep = [](void* c, short) { ++static_cast<zkFakeHost*>(c)->beeps; };
+        services.windowMouse = [](void* c, int16_t& h, int16_t& v) {
+            auto const* self = static_cast<zkFakeHost*>(c);
+            h = self->windowH;
+            v = self->windowV;
+            return self->hasWindow;
+        };
+        services.screenMouse = [](void* c, double& x, double& y) {
+            x = static_cast<zkFakeHost*>(c)->screenX;
+            y = static_cast<zkFakeHost*>(c)->screenY;
+        };
         block.host = &services;
     }
 
