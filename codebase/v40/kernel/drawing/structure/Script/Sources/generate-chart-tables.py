@@ -4,10 +4,14 @@ script and checks them on the way:
 
     zkChartConstants.txt -> zkChartConstantsTables.cpp and the table constants of
                             zkChartConstants.h
+    zkChartFunction.txt  -> zkChartFunctionTables.cpp (names, groups, the argument records
+                            of every group's init function) and the index and group
+                            constants of zkChartFunction.h
 
 Run it after editing a text file; it rewrites the generated files and the generated blocks
 of the headers and stops with a message, writing nothing, when a table breaks a rule the
-lookups rely on (counts, lower-case unique names, sorted colours, combinable values)."""
+lookups rely on (counts, lower-case unique names, sorted colours, combinable values, sorted
+command names, every command in one group, argument lines that fit their command)."""
 
 import re
 import sys
@@ -145,16 +149,158 @@ def keyword_source(tables):
     return "".join(out)
 
 
+# ---- commands ----------------------------------------------------------------------------
+
+INDEX = re.compile(r"(\d+) `k(\w+)`")
+EXCEPTION = re.compile(r'^\| (\d+) \| `k(\w+)` \| "([^"]*)" \|$')
+GROUP = re.compile(r"^- `kGroup(\w+)` \((\d+)\): (.*)$")
+HEADER = re.compile(r"^Group `kGroup(\w+)` \((\d+)\), built by `(init\w+)`:$")
+COMMAND = re.compile(r"^- `([a-z0-9]+)` \(index (\d+)\): (.*)$")
+ARGUMENT = re.compile(r"^(\d+) (k\w+) (\S+?)\.\.(\S+?)(?: x(\d+))?(, required)?"
+                      r"(?:, keywords (k\w+))?$")
+NUMBER = re.compile(r"-?\d+(\.\d+)?(e\d+)?")
+
+
+def argument_types():
+    header = (HERE / "zkChartArgument.h").read_text()
+    return dict(re.findall(r"static constexpr short (k\w+) = (\d+);", header))
+
+
+def read_commands(tables):
+    types = argument_types()
+    keyword_tables = {f"k{t['stem']}Const" for t in tables}
+    constants, exceptions, groups, inits = [], {}, [], []
+    for line in data_lines("zkChartFunction.txt"):
+        if (m := EXCEPTION.match(line)):
+            exceptions[int(m[1])] = (m[2], m[3])
+        elif (m := GROUP.match(line)):
+            members = [] if m[3] == "no command" else [int(i) for i in m[3].split(", ")]
+            groups.append((m[1], int(m[2]), members))
+        elif (m := HEADER.match(line)):
+            inits.append(dict(group=m[1], number=int(m[2]), init=m[3], commands=[]))
+        elif (m := COMMAND.match(line)):
+            check(inits, f"argument line before its group: {line[:60]}")
+            arguments = [] if m[3] == "no arguments" else m[3].split("; ")
+            inits[-1]["commands"].append((m[1], int(m[2]), arguments, types, keyword_tables))
+        elif INDEX.match(line):
+            constants += [(int(i), name) for i, name in INDEX.findall(line)]
+        else:
+            fail(f"unreadable line: {line[:60]}")
+    check([i for i, _ in constants] == list(range(len(constants))), "indices must count from 0")
+    names = [name.lower() for _, name in constants]
+    for index, (constant, stored) in exceptions.items():
+        check(constants[index][1] == constant, f"exception {index} names k{constant}")
+        check(stored != names[index], f"exception {index} keeps its name")
+        names[index] = stored
+    check(all(a < b for a, b in zip(names, names[1:])), "the command names must be sorted")
+    check(all(len(n) <= 39 for n in names), "a command name is longer than a lookup reads")
+    check([g[1] for g in groups] == list(range(len(groups))), "groups must count from 0")
+    group_of = {}
+    for name, number, members in groups:
+        for i in members:
+            check(i not in group_of and 0 <= i < len(names), f"command {i} in two groups")
+            group_of[i] = number
+    check(len(group_of) == len(names), "a command is in no group")
+    commands = dict(constants=constants, names=names, groups=groups, group_of=group_of,
+                    inits=inits)
+    for init in inits:
+        init["commands"] = [parse_command(commands, init, *c) for c in init["commands"]]
+    seen = [c["index"] for init in inits for c in init["commands"]]
+    check(len(seen) == len(set(seen)), "a command has two argument lines")
+    check(len({i["init"] for i in inits}) == len(inits), "an init function builds two groups")
+    return commands
+
+
+def parse_command(commands, init, name, index, arguments, types, keyword_tables):
+    check(0 <= index < len(commands["names"]) and commands["names"][index] == name,
+          f"{name} is not the command at {index}")
+    check(commands["group_of"][index] == init["number"], f"{name} is not of {init['group']}")
+    records = []
+    for position, text in enumerate(arguments, 1):
+        m = ARGUMENT.match(text)
+        check(m and int(m[1]) == position, f"{name}: unreadable argument {text!r}")
+        check(m[2] in types, f"{name}: unknown type {m[2]}")
+        check(NUMBER.fullmatch(m[3]) and NUMBER.fullmatch(m[4]), f"{name}: bad range {text!r}")
+        check(m[7] is None or m[7] in keyword_tables, f"{name}: unknown table {m[7]}")
+        records.append(dict(type=m[2], min=m[3], max=m[4], repeat=m[5] or "1",
+                            required=bool(m[6]), table=m[7] or "kNoConst"))
+    constant = commands["constants"][index][1]
+    return dict(name=name, index=index, constant=f"k{constant}", records=records)
+
+
+def command_header_block(commands):
+    out = [f"    static constexpr long kNumOfFunctions = {len(commands['names'])};\n", "\n"]
+    for name, number, _ in commands["groups"]:
+        out.append(f"    static constexpr long kGroup{name} = {number};\n")
+    out.append("\n")
+    for index, name in commands["constants"]:
+        out.append(f"    static constexpr long k{name} = {index};\n")
+    out.append("\n    // Sorted by character code: the name lookup searches by halves.\n")
+    out.append("    static wchar_t const* const kFunctionNames[kNumOfFunctions];\n")
+    out.append("    static long const kGroupIndices[kNumOfFunctions];\n")
+    return "".join(out)
+
+
+def init_function(init):
+    commands = init["commands"]
+    records = [r for c in commands for r in c["records"]]
+    head = f"void zkChartFunction::{init['init']}(long index)\n{{\n"
+    if not records:
+        return f"void zkChartFunction::{init['init']}(long /*index*/) {{}}\n"
+    out = [head, "    static constexpr Record kRecords[] = {\n"]
+    for c in commands:
+        if c["records"]:
+            out.append(f"        // {c['name']}\n")
+        for r in c["records"]:
+            required = "true" if r["required"] else "false"
+            out.append(f"        {{A::{r['type']}, {r['min']}, {r['max']}, {r['repeat']}, "
+                       f"{required}, K::{r['table']}}},\n")
+    out.append("    };\n    static constexpr Command kCommands[] = {\n")
+    first = 0
+    for c in commands:
+        count = len(c["records"])
+        out.append(f"        {{{c['constant']}, {first}, {count}}},\n")
+        first += count
+    out.append("    };\n    append(index, kCommands, kRecords);\n}\n")
+    return "".join(out)
+
+
+def command_source(commands):
+    out = ["// Generated by generate-chart-tables.py from zkChartFunction.txt; do not edit"
+           " by hand.\n", "\n", '#include "zkChartFunction.h"\n', "\n",
+           '#include "zkChartArgument.h"\n', '#include "zkChartConstants.h"\n', "\n",
+           "namespace zkGRAPH {\n", "\n", "namespace {\n", "using A = zkChartArgument;\n",
+           "using K = zkChartConstants;\n", "} // namespace\n", "\n",
+           "wchar_t const* const zkChartFunction::kFunctionNames[] = {\n",
+           wrapped([wide(n) for n in commands["names"]], "    ", ""), "};\n", "\n",
+           "long const zkChartFunction::kGroupIndices[] = {\n"]
+    group_names = {number: name for name, number, _ in commands["groups"]}
+    out.append(wrapped([f"kGroup{group_names[commands['group_of'][i]]}"
+                        for i in range(len(commands["names"]))], "    ", ""))
+    out.append("};\n")
+    for init in commands["inits"]:
+        out += ["\n", init_function(init)]
+    out.append("\n} // namespace zkGRAPH\n")
+    return "".join(out)
+
+
 def main():
     writes = []
     tables = read_keyword_tables()
     check_keyword_tables(tables)
     writes.append(replace_block("zkChartConstants.h", keyword_header_block(tables)))
     writes.append((HERE / "zkChartConstantsTables.cpp", keyword_source(tables)))
+    commands = read_commands(tables)
+    writes.append(replace_block("zkChartFunction.h", command_header_block(commands)))
+    writes.append((HERE / "zkChartFunctionTables.cpp", command_source(commands)))
     for path, text in writes:
         path.write_text(text)
     print(f"{len(tables)} keyword tables, {sum(t['count'] for t in tables)} keywords, "
           f"{sum(t['combinable'] for t in tables)} combinable")
+    listed = [c for init in commands["inits"] for c in init["commands"]]
+    print(f"{len(commands['names'])} commands in {len(commands['groups'])} groups, "
+          f"{len(listed)} with an argument line, "
+          f"{sum(len(c['records']) for c in listed)} argument records")
 
 
 if __name__ == "__main__":
