@@ -97,21 +97,500 @@ long const zkChartFunction::kGroupIndices[] = {
     kGroupTitle
 };
 
-void zkChartFunction::initChartBackgroundFunctions(long /*index*/) {}
+void zkChartFunction::initChartBackgroundFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // chartbackground
+        {A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // chartbackgroundoptions
+        {A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        // chartbackgroundpict
+        {A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+        {A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+        {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 9, 1, false, K::kLocationConst},
+        {A::kShort, 1, 5, 1, false, K::kPictAdjustmentConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kChartBackground, 0, 9},
+        {kChartBackgroundOptions, 9, 2},
+        {kChartBackgroundPict, 11, 6},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initLayoutFunctions(long /*index*/) {}
+void zkChartFunction::initLayoutFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // openchart
+        {A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // opendrawing
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+        {A::kShort, -1, 1, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kNoConst},
+        {A::kString, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kNoConst},
+        // openview
+        {A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+        {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kCloseChart, 0, 0},
+        {kCloseDrawing, 0, 0},
+        {kCloseView, 0, 0},
+        {kOpenChart, 0, 5},
+        {kOpenDrawing, 5, 6},
+        {kOpenView, 11, 4},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initDropLineFunctions(long /*index*/) {}
+void zkChartFunction::initDropLineFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // droplinereferenceline
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // droplinereferencepoint
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kShort, 0, 18, 1, false, K::kSymbolConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // droplinereferenceseries
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLong, 0, 10000, 1000, false, K::kNoConst},
+        // droplinestyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kDropLineReferenceLine, 0, 8},
+        {kDropLineReferencePoint, 8, 8},
+        {kDropLineReferenceSeries, 16, 2},
+        {kDropLineStyle, 18, 5},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initGridFunctions(long /*index*/) {}
+void zkChartFunction::initGridFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // gridframe
+        {A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // gridlocation
+        {A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+        {A::kShort, 0, 2, 1, false, K::kGridLocationConst},
+        // majorgridlinecolors
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1000, false, K::kColorConst},
+        // majorgridlinepatterns
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kPattern, 1, 128, 1000, false, K::kPatternConst},
+        // majorgridlinewidths
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kStroke, 0, 100, 1000, false, K::kNoConst},
+        // majorgridstripecolors
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1000, false, K::kColorConst},
+        // majorgridstripepatterns
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kPattern, 1, 128, 1000, false, K::kPatternConst},
+        // minorgridlinecolors
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1000, false, K::kColorConst},
+        // minorgridlinepatterns
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kPattern, 1, 128, 1000, false, K::kPatternConst},
+        // minorgridlinewidths
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kStroke, 0, 100, 1000, false, K::kNoConst},
+        // minorgridstripecolors
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1000, false, K::kColorConst},
+        // minorgridstripepatterns
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kPattern, 1, 128, 1000, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kGridFrame, 0, 4},
+        {kGridLocation, 4, 2},
+        {kMajorGridLineColors, 6, 3},
+        {kMajorGridLinePatterns, 9, 3},
+        {kMajorGridLineWidths, 12, 3},
+        {kMajorGridStripeColors, 15, 3},
+        {kMajorGridStripePatterns, 18, 3},
+        {kMinorGridLineColors, 21, 3},
+        {kMinorGridLinePatterns, 24, 3},
+        {kMinorGridLineWidths, 27, 3},
+        {kMinorGridStripeColors, 30, 3},
+        {kMinorGridStripePatterns, 33, 3},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initAxisFunctions(long /*index*/) {}
+void zkChartFunction::initAxisFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // axislabelbackground
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // axislabelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // axislabeloptions
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 9, 1, false, K::kLocationConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        // axislabelstyle
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // axislabeltext
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+        // axisline
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // axismajorticklabelbackground
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // axismajorticklabelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // axismajorticklabeloptions
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 1, 3, 1, false, K::kTickMarkLocationConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kLongArray, 1, 1000000, 1, false, K::kNoConst},
+        {A::kLong, 1, 1000000, 1, false, K::kNoConst},
+        // axismajorticklabelstyle
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // axismajorticklabeltexts
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+        // axismajorticks
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShort, 1, 3, 1, false, K::kTickMarkLocationConst},
+        // axisminorticklabelbackground
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // axisminorticklabelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // axisminorticklabeloptions
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 1, 3, 1, false, K::kTickMarkLocationConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kLongArray, 1, 1000000, 1, false, K::kNoConst},
+        {A::kLong, 1, 1000000, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // axisminorticklabelstyle
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // axisminorticklabeltexts
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+        // axisminorticks
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShort, 1, 3, 1, false, K::kTickMarkLocationConst},
+        // axisoptions
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 2, 1, false, K::kAxisLocationConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // scaling
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 1, 3, 1, false, K::kScalingTypeConst},
+        {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kLong, -18, 1000, 1, false, K::kDateTimeScalingConst},
+        {A::kLong, -18, 1000, 1, false, K::kDateTimeScalingConst},
+        {A::kDouble, 1.0001, 9e99, 1, false, K::kMathConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // scalingoptions
+        {A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kAxisLabelBackground, 0, 9},
+        {kAxisLabelBackgroundOptions, 9, 3},
+        {kAxisLabelOptions, 12, 4},
+        {kAxisLabelStyle, 16, 10},
+        {kAxisLabelText, 26, 2},
+        {kAxisLine, 28, 4},
+        {kAxisMajorTickLabelBackground, 32, 9},
+        {kAxisMajorTickLabelBackgroundOptions, 41, 3},
+        {kAxisMajorTickLabelOptions, 44, 6},
+        {kAxisMajorTickLabelStyle, 50, 10},
+        {kAxisMajorTickLabelTexts, 60, 2},
+        {kAxisMajorTicks, 62, 6},
+        {kAxisMinorTickLabelBackground, 68, 9},
+        {kAxisMinorTickLabelBackgroundOptions, 77, 3},
+        {kAxisMinorTickLabelOptions, 80, 7},
+        {kAxisMinorTickLabelStyle, 87, 10},
+        {kAxisMinorTickLabelTexts, 97, 2},
+        {kAxisMinorTicks, 99, 6},
+        {kAxisOptions, 105, 3},
+        {kScaling, 108, 8},
+        {kScalingOptions, 116, 4},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initDataFunctions(long /*index*/) {}
+void zkChartFunction::initDataFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // chartdata
+        {A::kDataArray, -9e99, 9e99, 10000, false, K::kNoConst},
+        // chartdatalowerlimits
+        {A::kDouble, -9e99, 9e99, 10000, false, K::kNoConst},
+        // chartdataoptions
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        // chartdataread
+        {A::kSourceName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kString, 1, 1, 1, false, K::kNoConst},
+        {A::kString, 1, 1, 1, false, K::kNoConst},
+        // chartdatatypes
+        {A::kShort, 1, 3, 1, false, K::kAngleUnitConst},
+        // chartdataupperlimits
+        {A::kDouble, -9e99, 9e99, 10000, false, K::kNoConst},
+        // chartdatawrite
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kString, 1, 1, 1, false, K::kNoConst},
+        {A::kString, 1, 1, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kChartData, 0, 1},
+        {kChartDataLowerLimits, 1, 1},
+        {kChartDataOptions, 2, 1},
+        {kChartDataRead, 3, 4},
+        {kChartDataTypes, 7, 1},
+        {kChartDataUpperLimits, 8, 1},
+        {kChartDataWrite, 9, 7},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initTitleFunctions(long /*index*/) {}
+void zkChartFunction::initTitleFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // titlebackground
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // titlebackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // titleoptions
+        {A::kShort, 0, 9, 1, false, K::kLocationConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        // titlestyle
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // titlesubstyle
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // titletext
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kTitleBackground, 0, 8},
+        {kTitleBackgroundOptions, 8, 3},
+        {kTitleOptions, 11, 6},
+        {kTitleStyle, 17, 9},
+        {kTitleSubStyle, 26, 9},
+        {kTitleText, 35, 2},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initLegendFunctions(long /*index*/) {}
+void zkChartFunction::initLegendFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // legendbackground
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // legendbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // legendoptions
+        {A::kShort, 0, 9, 1, false, K::kLocationConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kShortArray, -1, 1000, 7, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kLegendMarkerConst},
+        {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kShort, 1, 9, 1, false, K::kLocationConst},
+        {A::kShort, 1, 6, 1, false, K::kNoConst},
+        // legendstyle
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // legendtexts
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kLegendBackground, 0, 8},
+        {kLegendBackgroundOptions, 8, 3},
+        {kLegendOptions, 11, 13},
+        {kLegendStyle, 24, 9},
+        {kLegendTexts, 33, 1},
+    };
+    append(index, kCommands, kRecords);
+}
 
 void zkChartFunction::initMovingAveragesFunctions(long /*index*/) {}
 

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zkChartConstants.h"
+#include "zkChartFunction.h"
+#include "zkSerialize.h"
+#include "zkString_v3.h"
+
+namespace {
+
+using zkGRAPH::zkChartArgument;
+using zkGRAPH::zkChartConstants;
+using zkGRAPH::zkChartFunction;
+using A = zkChartArgument;
+using F = zkChartFunction;
+using K = zkChartConstants;
+
+// A command's definition as a client builds it: under the group of its index.
+F definitionOf(long index) { return F(F::getGroupIndex(index), index); }
+
+struct Count {
+    long index;
+    long records;
+};
+
+// How many records each command with a line has, by group.
+constexpr Count kCounts[] = {
+    // chart background
+    {65, 9}, {66, 2}, {67, 6},
+    // layout
+    {76, 0}, {77, 0}, {79, 0}, {134, 5}, {135, 6}, {137, 4},
+    // drop lines
+    {85, 8}, {86, 8}, {87, 2}, {88, 5},
+    // grids
+    {96, 4}, {97, 2}, {118, 3}, {119, 3}, {120, 3}, {121, 3}, {122, 3}, {123, 3}, {124, 3},
+    {125, 3}, {126, 3}, {127, 3},
+    // axes
+    {30, 9}, {31, 3}, {32, 4}, {33, 10}, {34, 2}, {35, 4}, {36, 9}, {37, 3}, {38, 6}, {39, 10},
+    {40, 2}, {41, 6}, {42, 9}, {43, 3}, {44, 7}, {45, 10}, {46, 2}, {47, 6}, {48, 3}, {170, 8},
+    {171, 4},
+    // data
+    {68, 1}, {69, 1}, {70, 1}, {71, 4}, {72, 1}, {73, 1}, {74, 7},
+    // title
+    {182, 8}, {183, 3}, {184, 6}, {185, 9}, {186, 9}, {187, 2},
+    // legend
+    {109, 8}, {110, 3}, {111, 13}, {112, 9}, {113, 1},
+};
+
+struct Rec {
+    short type;
+    double minValue;
+    double maxValue;
+    long maxRepeat;
+    bool isRequired;
+    short constantType;
+};
+
+void expectRecords(long index, std::vector<Rec> const& expected)
+{
+    F const definition = definitionOf(index);
+    ASSERT_EQ(definition.getNumOfArguments(), long(expected.size())) << index;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        zkChartArgument const* record = definition.getArgument(i);
+        ASSERT_NE(record, nullptr);
+        Rec const& e = expected[i];
+        EXPECT_EQ(record->getType(), e.type) << index << " " << i;
+        EXPECT_EQ(record->getMinValue(), e.minValue) << index << " " << i;
+        EXPECT_EQ(record->getMaxValue(), e.maxValue) << index << " " << i;
+        EXPECT_EQ(record->getMaxRepeat(), e.maxRepeat) << index << " " << i;
+        EXPECT_EQ(record->getIsRequired(), e.isRequired) << index << " " << i;
+        EXPECT_EQ(record->getConstantType(), e.constantType) << index << " " << i;
+    }
+}
+
+TEST(ChartFunctionArguments, EveryCommandHasItsNumberOfRecords)
+{
+    long total = 0;
+    for (Count const& c : kCounts) {
+        EXPECT_EQ(definitionOf(c.index).getNumOfArguments(), c.records) << c.index;
+        total += c.records;
+    }
+    EXPECT_EQ(total, 298);
+}
+
+TEST(ChartFunctionArguments, RecordsNameKnownTypesKeywordTablesAndOrderedRanges)
+{
+    for (long index = 0; index < F::kNumOfFunctions; ++index) {
+        F const definition = definitionOf(index);
+        for (long i = 0; i < definition.getNumOfArguments(); ++i) {
+            zkChartArgument const* record = definition.getArgument(i);
+            EXPECT_GE(record->getType(), A::kString) << index << " " << i;
+            EXPECT_LE(record->getType(), A::kIndexArray) << index << " " << i;
+            EXPECT_LE(record->getMinValue(), record->getMaxValue()) << index << " " << i;
+            EXPECT_GE(record->getMaxRepeat(), 1) << index << " " << i;
+            short const table = record->getConstantType();
+            if (table != K::kNoConst) {
+                EXPECT_GT(K::getNumOfConstants(table), 0) << index << " " << i;
+            }
+        }
+    }
+}
+
+TEST(ChartFunctionArguments, LayoutCommands)
+{
+    expectRecords(F::kOpenDrawing, {{A::kFloat, 1, 10000, 1, true, K::kNoConst},
+                                    {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+                                    {A::kShort, -1, 1, 1, false, K::kNoConst},
+                                    {A::kShort, 0, 3, 1, false, K::kNoConst},
+                                    {A::kString, 0, 100, 1, false, K::kNoConst},
+                                    {A::kShort, 0, 1, 1, false, K::kNoConst}});
+    expectRecords(F::kOpenChart, {{A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+                                  {A::kFloat, -10000, 10000, 1, true, K::kNoConst},
+                                  {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+                                  {A::kFloat, 1, 10000, 1, true, K::kNoConst},
+                                  {A::kShort, 0, 1, 1, false, K::kFlagConst}});
+    for (long index : {F::kCloseChart, F::kCloseDrawing, F::kCloseView})
+        EXPECT_EQ(definitionOf(index).getNumOfArguments(), 0) << index;
+}
+
+TEST(ChartFunctionArguments, TheLastRecordAnswersForEveryFurtherPosition)
+{
+    F const drawing(F::kGroupLayout, F::kOpenDrawing);
+    EXPECT_EQ(drawing.getArgType(0), A::kFloat);
+    EXPECT_TRUE(drawing.getArgIsRequired(1));
+    EXPECT_EQ(drawing.getArgType(5), A::kShort);
+    for (long i : {6L, 100L, -1L}) {
+        EXPECT_EQ(drawing.getArgType(i), A::kShort) << i;
+        EXPECT_EQ(drawing.getArgMaxValue(i), 1.0) << i;
+        EXPECT_FALSE(drawing.getArgIsRequired(i)) << i;
+    }
+    EXPECT_EQ(drawing.getArgument(6), nullptr);
+
+    F const data(F::kGroupData, F::kChartData);
+    EXPECT_EQ(data.getNumOfArguments(), 1);
+    EXPECT_EQ(data.getArgMaxRepeat(0), 10000);
+    EXPECT_EQ(data.getArgMaxRepeat(3), 10000);
+    EXPECT_EQ(data.getArgType(3), A::kDataArray);
+    EXPECT_EQ(data.getArgMinValue(3), -9e99);
+}
+
+TEST(ChartFunctionArguments, DataCommands)
+{
+    expectRecords(F::kChartDataRead, {{A::kSourceName, 1, 1000, 1, true, K::kNoConst},
+                                      {A::kShort, 0, 1, 1, false, K::kFlagConst},
+                                      {A::kString, 1, 1, 1, false, K::kNoConst},
+                                      {A::kString, 1, 1, 1, false, K::kNoConst}});
+    expectRecords(F::kChartDataWrite, {{A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+                                       {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+                                       {A::kString, 4, 4, 1, false, K::kNoConst},
+                                       {A::kShort, 0, 1, 1, false, K::kFlagConst},
+                                       {A::kString, 1, 1, 1, false, K::kNoConst},
+                                       {A::kString, 1, 1, 1, false, K::kNoConst},
+                                       {A::kString, 0, 1000, 10000, false, K::kNoConst}});
+    for (long index : {F::kChartDataLowerLimits, F::kChartDataUpperLimits})
+        expectRecords(index, {{A::kDouble, -9e99, 9e99, 10000, false, K::kNoConst}});
+    expectRecords(F::kChartDataTypes, {{A::kShort, 1, 3, 1, false, K::kAngleUnitConst}});
+}
+
+TEST(ChartFunctionArguments, GridAxisAndLegendCommands)
+{
+    for (long index = F::kMajorGridLineColors; index <= F::kMinorGridStripePatterns; ++index) {
+        F const grid = definitionOf(index);
+        ASSERT_EQ(grid.getNumOfArguments(), 3) << index;
+        EXPECT_EQ(grid.getArgConstantType(0), K::kAxisIndexConst) << index;
+        EXPECT_EQ(grid.getArgMaxRepeat(2), 1000) << index;
+    }
+    expectRecords(F::kGridLocation, {{A::kShort, 0, 3, 1, false, K::kPlaneIndexConst},
+                                     {A::kShort, 0, 2, 1, false, K::kGridLocationConst}});
+    expectRecords(F::kScaling, {{A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+                                {A::kShort, 1, 3, 1, false, K::kScalingTypeConst},
+                                {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+                                {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+                                {A::kLong, -18, 1000, 1, false, K::kDateTimeScalingConst},
+                                {A::kLong, -18, 1000, 1, false, K::kDateTimeScalingConst},
+                                {A::kDouble, 1.0001, 9e99, 1, false, K::kMathConst},
+                                {A::kShort, 0, 1, 1, false, K::kFlagConst}});
+    // The axis text styles lead with an axis index and end with their kShort 0..4.
+    expectRecords(F::kAxisLabelStyle, {{A::kLong, 0, 10000, 1, false, K::kAxisIndexConst},
+                                       {A::kFontName, 0, 255, 1, false, K::kNoConst},
+                                       {A::kShort, 0, 127, 1, false, K::kNoConst},
+                                       {A::kShort, 0, 7, 1, false, K::kStyleConst},
+                                       {A::kColor, 0, 255, 1, false, K::kColorConst},
+                                       {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+                                       {A::kAngle, -360, 360, 1, false, K::kNoConst},
+                                       {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+                                       {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+                                       {A::kShort, 0, 4, 1, false, K::kNoConst}});
+    F const legend = definitionOf(F::kLegendOptions);
+    ASSERT_EQ(legend.getNumOfArguments(), 13);
+    EXPECT_EQ(legend.getArgType(4), A::kShortArray);
+    EXPECT_EQ(legend.getArgMinValue(4), -1.0);
+    EXPECT_EQ(legend.getArgMaxValue(4), 1000.0);
+    EXPECT_EQ(legend.getArgMaxRepeat(4), 7);
+    EXPECT_EQ(legend.getArgConstantType(5), K::kLegendMarkerConst);
+    EXPECT_EQ(legend.getArgType(12), A::kShort);
+    EXPECT_EQ(legend.getArgMinValue(12), 1.0);
+    EXPECT_EQ(legend.getArgMaxValue(12), 6.0);
+    expectRecords(F::kTitleText, {{A::kString, 0, 1000, 1, false, K::kNoConst},
+                                  {A::kString, 0, 1000, 1, false, K::kNoConst}});
+}
+
+TEST(ChartFunctionArguments, DumpHoldsOneBlockPerRecordOneLevelDeeper)
+{
+    using zkGRAPH::zkSerialize;
+    using zkGRAPH::zkString_v3;
+    F const drawing(F::kGroupLayout, F::kOpenDrawing);
+    zkString_v3 const none("", zkString_v3::kEncodingUndefined);
+    EXPECT_TRUE(drawing.serialize(zkSerialize::kTargetXML, 3, 0, 0, none).isEmpty());
+    // One level: the records' blocks are empty.
+    EXPECT_EQ(drawing.serialize(zkSerialize::kTargetXML, 3, 1, 0, none).getStringSTL(),
+              "<class name=\"zkChartFunction\">\n</class>\n");
+    std::string expected = "<class name=\"zkChartFunction\">\n";
+    for (int i = 0; i < 6; ++i)
+        expected += "   <class name=\"zkChartArgument\">\n   </class>\n";
+    expected += "</class>\n";
+    EXPECT_EQ(drawing.serialize(zkSerialize::kTargetXML, 1, 2, 0, none).getStringSTL(), expected);
+    // Constants only: no records.
+    EXPECT_EQ(drawing.serialize(zkSerialize::kTargetXML, 2, 2, 0, none).getStringSTL(),
+              "<class name=\"zkChartFunction\">\n</class>\n");
+    std::string const debug =
+        drawing.serialize(zkSerialize::kTargetDebug, 3, -1, 0, none).getStringSTL();
+    EXPECT_NE(debug.find("zkChartFunction/zkChartArgument\n"), std::string::npos) << debug;
+}
+
+} // namespace
