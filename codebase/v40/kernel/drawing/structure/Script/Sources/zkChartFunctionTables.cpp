@@ -592,15 +592,384 @@ void zkChartFunction::initLegendFunctions(long index)
     append(index, kCommands, kRecords);
 }
 
-void zkChartFunction::initMovingAveragesFunctions(long /*index*/) {}
+void zkChartFunction::initMovingAveragesFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // movingaverage
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLong, 1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kMACalculationConst},
+        {A::kDoubleArray, -9e99, 9e99, 1, false, K::kNoConst},
+        // movingaveragelinestyle
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLong, 1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kMACalculationConst},
+        {A::kLineShape, 0, 5, 1, false, K::kLineShapeConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // movingaverageoptions
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLong, 1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kMACalculationConst},
+        {A::kShort, 1, 4, 1, false, K::kMADirectionConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // movingaveragesymbolstyle
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLong, 1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kMACalculationConst},
+        {A::kShort, 0, 18, 1, false, K::kSymbolConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kMovingAverage, 0, 4},
+        {kMovingAverageLineStyle, 4, 7},
+        {kMovingAverageOptions, 11, 9},
+        {kMovingAverageSymbolStyle, 20, 8},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initCurveFittingFunctions(long /*index*/) {}
+void zkChartFunction::initCurveFittingFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // curvefitting
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, -5, 10, 1, false, K::kCurveFittingConst},
+        // curvefittinglinestyle
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, -5, 10, 1, false, K::kCurveFittingConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // curvefittingoptions
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, -5, 10, 1, false, K::kCurveFittingConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kLong, 10, 1000, 1, false, K::kNoConst},
+        // curvefittingsymbolstyle
+        {A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, -5, 10, 1, false, K::kCurveFittingConst},
+        {A::kShort, 0, 18, 1, false, K::kSymbolConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kCurveFitting, 0, 2},
+        {kCurveFittingLineStyle, 2, 5},
+        {kCurveFittingOptions, 7, 6},
+        {kCurveFittingSymbolStyle, 13, 7},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initErrorBarFunctions(long /*index*/) {}
+void zkChartFunction::initErrorBarFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // errorbardata
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kDoubleArray, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDoubleArray, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDoubleArray, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDoubleArray, -9e99, 9e99, 1, false, K::kNoConst},
+        // errorbars
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kErrorBarDirectionConst},
+        {A::kShort, 0, 5, 1, false, K::kErrorBarTypeConst},
+        {A::kDouble, 0, 9e99, 4, false, K::kNoConst},
+        // errorbarstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+        {A::kShortArray, 0, 1, 1, false, K::kFlagConst},
+        {A::kFloatArray, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // errorbarstyle2d
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 2, 1, false, K::kErrorBarShapeConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kErrorBarData, 0, 5},
+        {kErrorBars, 5, 5},
+        {kErrorBarStyle, 10, 7},
+        {kErrorBarStyle2D, 17, 7},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initBackgroundFunctions(long /*index*/) {}
+void zkChartFunction::initBackgroundFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // background
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // backgroundpict
+        {A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+        {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 9, 1, false, K::kLocationConst},
+        {A::kShort, 1, 5, 1, false, K::kPictAdjustmentConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kBackground, 0, 8},
+        {kBackgroundOptions, 8, 0},
+        {kBackgroundPict, 8, 5},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initPrimitiveFunctions(long /*index*/) {}
+void zkChartFunction::initPrimitiveFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // addarc
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addarrow
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShort, 0, 3, 1, false, K::kArrowHeadLocationConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, -1000, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // addclipoval
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        // addclippath
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        // addclippolygon
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        // addcliprect
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        // addcliproundrect
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        // addclipslice
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        // addclipsmoothpolygon
+        {A::kShort, 1, 3, 1, false, K::kClippingConst},
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        // addellipse
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addframe
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addline
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addoval
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addpath
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addpicture
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+        {A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+        {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 9, 1, false, K::kLocationConst},
+        {A::kShort, 1, 5, 1, false, K::kPictAdjustmentConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // addpolygon
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addpolyline
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addrect
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addroundframe
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addroundrect
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addslice
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addsmoothpolygon
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addsmoothpolyline
+        {A::kShort, 1, 2, 1, false, K::kScanConst},
+        {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addsymbol
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kShort, 0, 18, 1, false, K::kSymbolConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // addtext
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kString, 0, 10000, 1, false, K::kNoConst},
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 1023, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kShort, 1, 4, 1, false, K::kVTextAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kAddArc, 0, 9},
+        {kAddArrow, 9, 12},
+        {kAddClipOval, 21, 5},
+        {kAddClipPath, 26, 2},
+        {kAddClipPolygon, 28, 3},
+        {kAddClipRect, 31, 5},
+        {kAddClipReset, 36, 0},
+        {kAddClipRoundRect, 36, 7},
+        {kAddClipSlice, 43, 8},
+        {kAddClipSmoothPolygon, 51, 3},
+        {kAddEllipse, 54, 7},
+        {kAddFrame, 61, 7},
+        {kAddLine, 68, 7},
+        {kAddOval, 75, 6},
+        {kAddPath, 81, 9},
+        {kAddPicture, 90, 9},
+        {kAddPolygon, 99, 4},
+        {kAddPolyline, 103, 5},
+        {kAddRect, 108, 6},
+        {kAddRoundFrame, 114, 9},
+        {kAddRoundRect, 123, 8},
+        {kAddSlice, 131, 9},
+        {kAddSmoothPolygon, 140, 4},
+        {kAddSmoothPolyline, 144, 5},
+        {kAddSymbol, 149, 7},
+        {kAddText, 156, 13},
+    };
+    append(index, kCommands, kRecords);
+}
 
 void zkChartFunction::initStyleFunctions(long /*index*/) {}
 

@@ -46,6 +46,18 @@ constexpr Count kCounts[] = {
     {182, 8}, {183, 3}, {184, 6}, {185, 9}, {186, 9}, {187, 2},
     // legend
     {109, 8}, {110, 3}, {111, 13}, {112, 9}, {113, 1},
+    // moving averages
+    {128, 4}, {129, 7}, {130, 9}, {131, 8},
+    // curve fittings
+    {80, 2}, {81, 5}, {82, 6}, {83, 7},
+    // error bars
+    {89, 5}, {90, 5}, {91, 7}, {92, 7},
+    // background
+    {49, 8}, {50, 0}, {51, 5},
+    // primitives
+    {0, 9}, {1, 12}, {2, 5}, {3, 2}, {4, 3}, {5, 5}, {6, 0}, {7, 7}, {8, 8}, {9, 3}, {10, 7},
+    {11, 7}, {12, 7}, {13, 6}, {14, 9}, {15, 9}, {16, 4}, {17, 5}, {18, 6}, {19, 9}, {20, 8},
+    {21, 9}, {22, 4}, {23, 5}, {24, 7}, {25, 13},
 };
 
 struct Rec {
@@ -81,7 +93,7 @@ TEST(ChartFunctionArguments, EveryCommandHasItsNumberOfRecords)
         EXPECT_EQ(definitionOf(c.index).getNumOfArguments(), c.records) << c.index;
         total += c.records;
     }
-    EXPECT_EQ(total, 298);
+    EXPECT_EQ(total, 552);
 }
 
 TEST(ChartFunctionArguments, RecordsNameKnownTypesKeywordTablesAndOrderedRanges)
@@ -199,6 +211,118 @@ TEST(ChartFunctionArguments, GridAxisAndLegendCommands)
     EXPECT_EQ(legend.getArgMaxValue(12), 6.0);
     expectRecords(F::kTitleText, {{A::kString, 0, 1000, 1, false, K::kNoConst},
                                   {A::kString, 0, 1000, 1, false, K::kNoConst}});
+}
+
+TEST(ChartFunctionArguments, OverlayAndBackgroundCommands)
+{
+    EXPECT_EQ(definitionOf(F::kBackgroundOptions).getNumOfArguments(), 0);
+    expectRecords(F::kMovingAverageOptions,
+                  {{A::kLong, 0, 10000, 1, false, K::kSeriesIndexConst},
+                   {A::kLong, 1, 10000, 1, false, K::kNoConst},
+                   {A::kShort, 0, 3, 1, false, K::kMACalculationConst},
+                   {A::kShort, 1, 4, 1, false, K::kMADirectionConst},
+                   {A::kShort, 0, 1, 1, false, K::kFlagConst},
+                   {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+                   {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+                   {A::kShort, 0, 1, 1, false, K::kFlagConst},
+                   {A::kShort, 0, 1, 1, false, K::kFlagConst}});
+    F const line = definitionOf(F::kMovingAverageLineStyle);
+    EXPECT_EQ(line.getArgType(3), A::kLineShape);
+    EXPECT_EQ(line.getArgMaxValue(3), 5.0);
+    for (long index = F::kCurveFitting; index <= F::kCurveFittingSymbolStyle; ++index) {
+        F const fitting = definitionOf(index);
+        EXPECT_EQ(fitting.getArgMinValue(1), -5.0) << index;
+        EXPECT_EQ(fitting.getArgMaxValue(1), 10.0) << index;
+        EXPECT_EQ(fitting.getArgConstantType(1), K::kCurveFittingConst) << index;
+    }
+    F const options = definitionOf(F::kCurveFittingOptions);
+    ASSERT_EQ(options.getNumOfArguments(), 6);
+    EXPECT_EQ(options.getArgType(5), A::kLong);
+    EXPECT_EQ(options.getArgMinValue(5), 10.0);
+    EXPECT_EQ(options.getArgMaxValue(5), 1000.0);
+    expectRecords(F::kErrorBars, {{A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+                                  {A::kShort, 0, 3, 1, false, K::kAxisIndexConst},
+                                  {A::kShort, 0, 3, 1, false, K::kErrorBarDirectionConst},
+                                  {A::kShort, 0, 5, 1, false, K::kErrorBarTypeConst},
+                                  {A::kDouble, 0, 9e99, 4, false, K::kNoConst}});
+    expectRecords(F::kBackgroundPict, {{A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+                                       {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+                                       {A::kShort, 1, 9, 1, false, K::kLocationConst},
+                                       {A::kShort, 1, 5, 1, false, K::kPictAdjustmentConst},
+                                       {A::kShort, 0, 1, 1, false, K::kFlagConst}});
+    // Nothing of these groups is required, and only the error values repeat.
+    for (long group : {F::kGroupMovingAverages, F::kGroupCurveFittings, F::kGroupErrorBars,
+                       F::kGroupBackground}) {
+        for (long index = 0; index < F::kNumOfFunctions; ++index) {
+            if (F::getGroupIndex(index) != group)
+                continue;
+            F const definition(group, index);
+            for (long i = 0; i < definition.getNumOfArguments(); ++i) {
+                EXPECT_FALSE(definition.getArgIsRequired(i)) << index << " " << i;
+                long const repeat = index == F::kErrorBars && i == 4 ? 4 : 1;
+                EXPECT_EQ(definition.getArgMaxRepeat(i), repeat) << index << " " << i;
+            }
+        }
+    }
+}
+
+TEST(ChartFunctionArguments, PrimitiveCommands)
+{
+    EXPECT_EQ(definitionOf(F::kAddClipReset).getNumOfArguments(), 0);
+    expectRecords(F::kAddText, {{A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+                                {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+                                {A::kString, 0, 10000, 1, false, K::kNoConst},
+                                {A::kFontName, 0, 255, 1, false, K::kNoConst},
+                                {A::kShort, 0, 1023, 1, false, K::kNoConst},
+                                {A::kShort, 0, 7, 1, false, K::kStyleConst},
+                                {A::kColor, 0, 255, 1, false, K::kColorConst},
+                                {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+                                {A::kShort, 1, 4, 1, false, K::kVTextAlignmentConst},
+                                {A::kAngle, -360, 360, 1, false, K::kNoConst},
+                                {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+                                {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+                                {A::kShort, 0, 4, 1, false, K::kNoConst}});
+    expectRecords(F::kAddPicture, {{A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+                                   {A::kFloat, -9e99, 9e99, 1, true, K::kNoConst},
+                                   {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+                                   {A::kFloat, 0, 10000, 1, false, K::kNoConst},
+                                   {A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+                                   {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+                                   {A::kShort, 1, 9, 1, false, K::kLocationConst},
+                                   {A::kShort, 1, 5, 1, false, K::kPictAdjustmentConst},
+                                   {A::kShort, 0, 1, 1, false, K::kFlagConst}});
+    expectRecords(F::kAddClipSmoothPolygon,
+                  {{A::kShort, 1, 3, 1, false, K::kClippingConst},
+                   {A::kShort, 1, 2, 1, false, K::kScanConst},
+                   {A::kPolygon, -9e99, 9e99, 1, true, K::kNoConst}});
+    // Whole-range coordinates and outlines are required, nothing else; nothing repeats; the
+    // path alone starts with its outline and carries a shadow.
+    for (long index = F::kAddArc; index <= F::kAddText; ++index) {
+        F const definition(F::kGroupPrimitives, index);
+        for (long i = 0; i < definition.getNumOfArguments(); ++i) {
+            short const type = definition.getArgType(i);
+            bool const whole = definition.getArgMinValue(i) == -9e99 &&
+                               (type == A::kFloat || type == A::kPolygon);
+            EXPECT_EQ(definition.getArgIsRequired(i), whole) << index << " " << i;
+            EXPECT_EQ(definition.getArgMaxRepeat(i), 1) << index << " " << i;
+            EXPECT_EQ(type == A::kShadow, index == F::kAddPath && i == 6) << index << " " << i;
+        }
+        if (definition.getNumOfArguments() > 0) {
+            EXPECT_EQ(definition.getArgType(0) == A::kPolygon, index == F::kAddPath) << index;
+        }
+    }
+}
+
+TEST(ChartFunctionArguments, AnInitFunctionAppendsOnlyTheCommandsOfItsGroup)
+{
+    F definition(F::kGroupTables, F::kOpenTable);
+    definition.initMovingAveragesFunctions(F::kAddArc);
+    definition.initPrimitiveFunctions(F::kBackground);
+    definition.initBackgroundFunctions(F::kBackgroundOptions);
+    EXPECT_EQ(definition.getNumOfArguments(), 0);
+    definition.initMovingAveragesFunctions(F::kMovingAverage);
+    EXPECT_EQ(definition.getNumOfArguments(), 4);
+    EXPECT_EQ(definition.getArgType(3), A::kDoubleArray);
 }
 
 TEST(ChartFunctionArguments, DumpHoldsOneBlockPerRecordOneLevelDeeper)
