@@ -13,6 +13,7 @@
 #include "zkLayer_OLD.h"
 #include "zkLimits.h"
 #include "zkLocalization.h"
+#include "zkObjectSpecs.h"
 #include "zkPath2D_OLD.h"
 #include "zkUserSettings.h"
 #include "zkView.h"
@@ -281,6 +282,83 @@ TEST_F(ViewBackgrounds, PrimitivesAreRelativeToTheirView)
     ASSERT_EQ(sub->getNumOfObjects(), 1);
     EXPECT_FLOAT_EQ(sub->getObject(0)->getLeft(), 110);
     EXPECT_FLOAT_EQ(sub->getObject(0)->getTop(), 60);
+}
+
+// A transform moves a sub-view's background and every primitive, never the view's own
+// corners; the main view's background stays where the drawing put it; a rotation too small
+// to see does nothing at all.
+TEST_F(ViewBackgrounds, TransformsMoveTheViewsPartsNotItsCorners)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    background(&main, 1);
+    zkView* sub = send(&main, zkFunction::kOpenView, {100, 50, 100, 100});
+    background(sub, 2);
+    send(sub, zkFunction::kAddRect, {10, 10, 20, 20});
+    send(&main, zkFunction::kAddRect, {5, 5, 10, 10});
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    ASSERT_FALSE(main.isError());
+    const auto subBackground = rectOf(sub->getBackground());
+    const auto mainBackground = rectOf(main.getBackground());
+
+    sub->translate(5.0f, 7.0f);
+    expectRect(sub->getBounds(), {100, 50, 200, 150});
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getLeft(), 115);
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getTop(), 67);
+    EXPECT_FLOAT_EQ(rectOf(sub->getBackground())[0], subBackground[0] + 5);
+    EXPECT_FLOAT_EQ(rectOf(sub->getBackground())[1], subBackground[1] + 7);
+
+    // The main view moves its primitives and its sub-views' parts, never its own background.
+    main.translate(3.0f, 0.0f);
+    EXPECT_EQ(rectOf(main.getBackground()), mainBackground);
+    zkGObject_OLD* mainRect = main.getObject(main.getNumOfObjects() - 1);
+    EXPECT_FLOAT_EQ(mainRect->getLeft(), 8);
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getLeft(), 118);
+
+    sub->rotate(0.0001f, 0, 0);
+    EXPECT_FLOAT_EQ(sub->getObject(0)->getLeft(), 118);
+    const float right = sub->getObject(0)->getLeft() + sub->getObject(0)->getWidth();
+    sub->rotate(3.14159265f, 150, 100);  // half a turn about the view's centre
+    EXPECT_NEAR(sub->getObject(0)->getLeft(), 300 - right, 0.01);
+    expectRect(sub->getBounds(), {100, 50, 200, 150});
+}
+
+// The hit test asks the primitives from the last to the first, then the background, and
+// answers for the view itself at a point inside it; a point outside the view finds nothing.
+TEST_F(ViewBackgrounds, TheHitTestFindsTheTopmostPartThenTheView)
+{
+    send(&main, zkFunction::kOpenDrawing, {300, 200});
+    send(&main, zkFunction::kAddRect, {10, 10, 50, 40});
+    send(&main, zkFunction::kAddOval, {30, 30, 50, 40});
+    ASSERT_FALSE(main.isError());
+    const short rect = main.getObject(0)->getID();
+    const short oval = main.getObject(1)->getID();
+    ASSERT_NE(rect, oval);
+    struct Case {
+        float x, y;
+        bool found;
+        short id;
+    };
+    const Case cases[] = {
+        {15, 15, true, rect},                       // the rectangle alone
+        {40, 40, true, oval},                       // both: the later one
+        {250, 150, true, short(zkGObject_OLD::kView)},  // the view itself
+        {300, 200, true, short(zkGObject_OLD::kView)},  // its edge
+        {301, 100, false, 0},
+    };
+    for (const Case& c : cases) {
+        zkObjectSpecs specs(c.x, c.y);
+        EXPECT_EQ(main.getSpecs(&specs), c.found) << c.x << "," << c.y;
+        if (c.found) {
+            EXPECT_EQ(specs.getID(), c.id) << c.x << "," << c.y;
+        }
+    }
+    background(&main, 1);
+    const float all[4] = {0, 0, 300, 200};
+    main.setUp(all);
+    zkObjectSpecs specs(250, 150);
+    ASSERT_TRUE(main.getSpecs(&specs));
+    EXPECT_EQ(specs.getID(), main.getBackground()->getID()) << "the background before the view";
 }
 
 TEST_F(ViewBackgrounds, BarcodesJoinTheViewsObjects)
