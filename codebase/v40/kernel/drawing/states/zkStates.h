@@ -2,14 +2,23 @@
 #define ZK_STATES_H
 
 #include <cstdint>
+#include <map>
+
+#include "zkAppearanceIdentity.h"
+#include "zkStatusItem.h"
+#include "zkString_v3.h"
 
 namespace zkGRAPH {
 
-// The states an object can be shown in and the selection handles it shows. Shapes and
-// images take only the first four states; a view takes all seven.
+class zkObjectCounter;
+class zkSettings;
+class zkXMLNode;
+
+// The statuses of the object model and the selection handles, and an object's states part:
+// the look it takes in each status it names, at most one item per status, kept in status
+// order. Shapes and images take only the first four statuses; a view takes all seven.
 class zkStates {
 public:
-    zkStates() = delete;
 
     // Statuses without a name: an object removed from its view but kept, and a locked one.
     static constexpr int32_t kDeleted = -2;
@@ -46,6 +55,38 @@ public:
         "all"};
 
     static constexpr bool kIsEnabledDefault = true;
+
+    zkStates(zkSettings const& settings, zkObjectCounter& counter, zkXMLNode const& node);
+    // A copy keeps the reference id and holds copies of the items.
+    zkStates(zkStates const& other);
+    // Keeps this part's settings and counter.
+    zkStates& operator=(zkStates const& other);
+    ~zkStates();
+
+    zkStates* clone() const;
+
+    void setUp(zkXMLNode const& node);
+    // A status element adds its item unless its status has one already; the first stays.
+    void setStatus(zkXMLNode const& node);
+
+    zkSettings const& getSettings() const { return mIdentity.getSettings(); }
+    zkObjectCounter& getCounter() const { return mIdentity.getCounter(); }
+    long getRefID() const { return mIdentity.getRefID(); }
+    zkString_v3 const& getID() const { return mIdentity.getID(); }
+    bool getIsEnabled() const { return mIsEnabled; }
+
+    bool hasStates() const { return !mStatusItems.empty(); }
+    bool hasStatus(long status) const;
+    // kIndexOutOfRange with the status as "type" when it has no item; no other status stands in.
+    zkStatusItem const& getStatus(long status) const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    zkAppearanceIdentity mIdentity;
+    bool mIsEnabled;
+    std::map<int32_t, zkStatusItem> mStatusItems;
 };
 
 } // namespace zkGRAPH
