@@ -971,14 +971,510 @@ void zkChartFunction::initPrimitiveFunctions(long index)
     append(index, kCommands, kRecords);
 }
 
-void zkChartFunction::initStyleFunctions(long /*index*/) {}
+void zkChartFunction::initStyleFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // arrowstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShort, 0, 3, 1, false, K::kArrowHeadLocationConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, -1000, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // barstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 10, 1, false, K::kBarCapConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 10, 1, false, K::kBarCapConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 12, 1, false, K::kBarProfileConst},
+        {A::kFloat, -60, 60, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kNoConst},
+        // borderstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLineShape, 0, 4, 1, false, K::kLineShapeConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // fillstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // labelbackground
+        {A::kIndexArray, -1, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // labelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // labeloptions
+        {A::kIndexArray, -1, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 9, 1, false, K::kLabelLocationConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        // labelstyle
+        {A::kIndexArray, -1, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -2, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -2, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // labeltexts
+        {A::kIndexArray, -1, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+        // linestyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kLineShape, 0, 4, 1, false, K::kLineShapeConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // picturestyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 1, 4, 1, false, K::kPictSourceTypeConst},
+        {A::kSourceName, 0, 1000, 1, false, K::kNoConst},
+        {A::kDouble, 0, 9e99, 1, false, K::kNoConst},
+        // shadowstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // symbolstyle
+        {A::kIndexArray, 0, 10000, 1, false, K::kSeriesIndexConst},
+        {A::kShort, 0, 18, 1, false, K::kSymbolConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kArrowStyle, 0, 9},
+        {kBarStyle, 9, 8},
+        {kBorderStyle, 17, 5},
+        {kFillStyle, 22, 3},
+        {kLabelBackground, 25, 9},
+        {kLabelBackgroundOptions, 34, 3},
+        {kLabelOptions, 37, 6},
+        {kLabelStyle, 43, 10},
+        {kLabelTexts, 53, 2},
+        {kLineStyle, 55, 5},
+        {kPictureStyle, 60, 4},
+        {kShadowStyle, 64, 4},
+        {kSymbolStyle, 68, 6},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initChartOptionFunctions(long /*index*/) {}
+void zkChartFunction::initChartOptionFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // areachartoptions
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // barchartoptions
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // boxplotoptions
+        {A::kFloat, -100, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kDouble, 0, 99.9999, 1, false, K::kNoConst},
+        {A::kFloat, 0, 50, 1, false, K::kNoConst},
+        // bubblechartoptions
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 2, 1, false, K::kBubbleTypeConst},
+        // histogramoptions
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 3, 1, false, K::kFrequencyLineConst},
+        {A::kLong, -10000, 10000, 1, false, K::kNoConst},
+        // histogramrange
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kDouble, -9e99, 9e99, 1, false, K::kNoConst},
+        {A::kLong, 1, 10000, 1, false, K::kNoConst},
+        // linechartoptions
+        {A::kDataItem, -9e99, 9e99, 1, false, K::kNoConst},
+        // piechartaddon
+        {A::kShort, 0, 1, 1, false, K::kAbsRelConst},
+        {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+        {A::kShort, 1, 4, 1, false, K::kNoConst},
+        {A::kShort, 1, 2, 1, false, K::kNoConst},
+        {A::kLong, 1, 1000, 1000, false, K::kNoConst},
+        // piechartauxlines
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kVAlignmentConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // piechartcenterlabelbackground
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // piechartcenterlabelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // piechartcenterlabeloptions
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        // piechartcenterlabelstyle
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // piechartcenterlabeltext
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        // piechartexplodedepths
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kLong, -3, 1000, 1000, false, K::kExplodeConst},
+        // piechartexplodes
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kLong, -3, 1000, 1000, false, K::kExplodeConst},
+        // piechartinnerlabelbackground
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kStroke, 0, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        {A::kShadow, -100, 100, 1, false, K::kNoConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kPattern, 1, 128, 1, false, K::kPatternConst},
+        // piechartinnerlabelbackgroundoptions
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        // piechartinnerlabeloptions
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -10000, 10000, 1, false, K::kNoConst},
+        // piechartinnerlabelstyle
+        {A::kFontName, 0, 255, 1, false, K::kNoConst},
+        {A::kShort, 0, 127, 1, false, K::kNoConst},
+        {A::kShort, 0, 7, 1, false, K::kStyleConst},
+        {A::kColor, 0, 255, 1, false, K::kColorConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kAngle, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kFloat, -1, 10000, 1, false, K::kNoConst},
+        {A::kShort, 0, 4, 1, false, K::kNoConst},
+        // piechartinnerlabeltexts
+        {A::kString, 0, 1000, 10000, false, K::kNoConst},
+        // piechartlabeloptions
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kFloat, -100, 100, 1, false, K::kNoConst},
+        {A::kFloat, -100, 100, 1, false, K::kNoConst},
+        // piechartoptions
+        {A::kShort, 0, 3, 1, false, K::kNoConst},
+        // polarchartoptions
+        {A::kLongArray, -1, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kGridShapeConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kLong, 2, 100, 1, false, K::kNoConst},
+        // radarchartoptions
+        {A::kLongArray, -1, 1000, 1, false, K::kNoConst},
+        {A::kShort, 0, 3, 1, false, K::kGridShapeConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kAreaChartOptions, 0, 3},
+        {kBarChartOptions, 3, 4},
+        {kBoxPlotOptions, 7, 10},
+        {kBubbleChartOptions, 17, 2},
+        {kCandlestickChartOptions, 19, 0},
+        {kGanttChartOptions, 19, 0},
+        {kHighLowChartOptions, 19, 0},
+        {kHistogramOptions, 19, 5},
+        {kHistogramRange, 24, 3},
+        {kLineChartOptions, 27, 1},
+        {kPieChartAddOn, 28, 5},
+        {kPieChartAuxLines, 33, 6},
+        {kPieChartCenterLabelBackground, 39, 8},
+        {kPieChartCenterLabelBackgroundOptions, 47, 3},
+        {kPieChartCenterLabelOptions, 50, 2},
+        {kPieChartCenterLabelStyle, 52, 9},
+        {kPieChartCenterLabelText, 61, 1},
+        {kPieChartExplodeDepths, 62, 2},
+        {kPieChartExplodeRadials, 64, 2},
+        {kPieChartInnerLabelBackground, 66, 8},
+        {kPieChartInnerLabelBackgroundOptions, 74, 3},
+        {kPieChartInnerLabelOptions, 77, 2},
+        {kPieChartInnerLabelStyle, 79, 9},
+        {kPieChartInnerLabelTexts, 88, 1},
+        {kPieChartLabelOptions, 89, 3},
+        {kPieChartOptions, 92, 1},
+        {kPolarChartOptions, 93, 5},
+        {kRadarChartOptions, 98, 6},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initChartFunctions(long /*index*/) {}
+void zkChartFunction::initChartFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // areachart
+        {A::kShort, 0, 127, 1, false, K::kAreaChart1DAppConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // areachart2d
+        {A::kShort, 0, 127, 1, false, K::kAreaChart2DAppConst},
+        {A::kShort, 0, 2, 1, false, K::kNoConst},
+        // barchart
+        {A::kShort, 0, 127, 1, false, K::kBarChart1DAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, -100, 1000, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 2, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // barchart2d
+        {A::kShort, 0, 127, 1, false, K::kBarChart2DAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, -100, 1000, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 2, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // boxplot
+        {A::kShort, 0, 127, 1, false, K::kBoxPlotAppConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        // bubblechart
+        {A::kShort, 0, 127, 1, false, K::kBubbleChart1DAppConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // bubblechart2d
+        {A::kShort, 0, 127, 1, false, K::kBubbleChart2DAppConst},
+        // candlestickchart
+        {A::kShort, 0, 127, 1, false, K::kCandlestickChart1DAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        // candlestickchart2d
+        {A::kShort, 0, 127, 1, false, K::kCandlestickChart2DAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        // ganttchart
+        {A::kShort, 0, 127, 1, false, K::kGanttChartAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloatArray, 0, 1000, 1, false, K::kNoConst},
+        {A::kShort, 1, 2, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // highlowchart
+        {A::kShort, 0, 127, 1, false, K::kHighLowChart1DAppConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        {A::kShort, 1, 3, 1, false, K::kHighLowTypeConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        // highlowchart2d
+        {A::kShort, 0, 127, 1, false, K::kHighLowChart2DAppConst},
+        {A::kShort, 1, 3, 1, false, K::kHighLowTypeConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+        // histogram
+        {A::kShort, 0, 127, 1, false, K::kHistogramAppConst},
+        {A::kFloat, 0, 1000, 1, false, K::kNoConst},
+        {A::kFloat, -100, 1000, 1, false, K::kNoConst},
+        // linechart
+        {A::kShort, 0, 127, 1, false, K::kLineChart1DAppConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // linechart2d
+        {A::kShort, 0, 127, 1, false, K::kLineChart2DAppConst},
+        // piechart
+        {A::kShort, 0, 127, 1, false, K::kPieChartAppConst},
+        {A::kFloatArray, 0, 200, 1, false, K::kNoConst},
+        {A::kFloat, 0, 100, 1, false, K::kNoConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        // polarchart
+        {A::kShort, 0, 127, 1, false, K::kPolarChartAppConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        // radarchart
+        {A::kShort, 0, 127, 1, false, K::kRadarChartAppConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        {A::kFloat, -360, 360, 1, false, K::kNoConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // scatterchart
+        {A::kShort, 0, 127, 1, false, K::kScatterChart1DAppConst},
+        {A::kShort, 0, 1, 1, false, K::kFlagConst},
+        // scatterchart2d
+        {A::kShort, 0, 127, 1, false, K::kScatterChart2DAppConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kAreaChart1D, 0, 2},
+        {kAreaChart2D, 2, 2},
+        {kBarChart1D, 4, 6},
+        {kBarChart2D, 10, 6},
+        {kBoxPlot, 16, 5},
+        {kBubbleChart1D, 21, 2},
+        {kBubbleChart2D, 23, 1},
+        {kCandlestickChart1D, 24, 6},
+        {kCandlestickChart2D, 30, 6},
+        {kGanttChart, 36, 5},
+        {kHighLowChart1D, 41, 11},
+        {kHighLowChart2D, 52, 10},
+        {kHistogram, 62, 3},
+        {kLineChart1D, 65, 2},
+        {kLineChart2D, 67, 1},
+        {kPieChart, 68, 5},
+        {kPolarChart, 73, 3},
+        {kRadarChart, 76, 4},
+        {kScatterChart1D, 80, 2},
+        {kScatterChart2D, 82, 1},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initMiscFunctions(long /*index*/) {}
+void zkChartFunction::initMiscFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // datetimeoptions
+        {A::kShort, 1, 3, 1, false, K::kDateOrderConst},
+        {A::kShort, 1, 7, 1, false, K::kNoConst},
+        // numberoptions
+        {A::kString, 1, 1, 1, false, K::kNoConst},
+        {A::kString, 0, 1, 1, false, K::kNoConst},
+        {A::kShortArray, 0, 10, 1, false, K::kNoConst},
+        // setdateformat
+        {A::kString, 0, 100, 1, false, K::kNoConst},
+        // setdecimalpoint
+        {A::kString, 1, 1, 1, true, K::kNoConst},
+        // setthousandssep
+        {A::kString, 0, 1, 1, true, K::kNoConst},
+        {A::kShortArray, 0, 10, 1, false, K::kNoConst},
+        // settimeformat
+        {A::kString, 0, 100, 1, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kDateTimeOptions, 0, 2},
+        {kNumberOptions, 2, 3},
+        {kSetDateFormat, 5, 1},
+        {kSetDecimalPoint, 6, 1},
+        {kSetThousandsSep, 7, 2},
+        {kSetTimeFormat, 9, 1},
+    };
+    append(index, kCommands, kRecords);
+}
 
-void zkChartFunction::initOutputFunctions(long /*index*/) {}
+void zkChartFunction::initOutputFunctions(long index)
+{
+    static constexpr Record kRecords[] = {
+        // saveasbmpfile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        // saveasemffile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        // saveasgiffile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        // saveasjpgfile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        {A::kShort, 1, 5, 1, false, K::kJPEGCompressionConst},
+        // saveaspdffile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        {A::kString, 0, 1000, 1, false, K::kNoConst},
+        // saveaspictfile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        // saveaspngfile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        // saveassvgfile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        {A::kString, 1, 1000, 1, false, K::kNoConst},
+        {A::kString, 1, 1000, 1, false, K::kNoConst},
+        {A::kString, 1, 1000, 1, false, K::kNoConst},
+        // saveasswffile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+        // saveastiffile
+        {A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+        {A::kShort, 1, 3, 1, false, K::kFileFlagConst},
+        {A::kString, 4, 4, 1, false, K::kNoConst},
+    };
+    static constexpr Command kCommands[] = {
+        {kSaveAsBMPFile, 0, 3},
+        {kSaveAsEMFFile, 3, 2},
+        {kSaveAsGIFFile, 5, 3},
+        {kSaveAsJPGFile, 8, 4},
+        {kSaveAsPDFFile, 12, 8},
+        {kSaveAsPCTFile, 20, 3},
+        {kSaveAsPNGFile, 23, 3},
+        {kSaveAsSVGFile, 26, 6},
+        {kSaveAsSWFFile, 32, 3},
+        {kSaveAsTIFFile, 35, 3},
+        {kSendToClipboard, 38, 0},
+    };
+    append(index, kCommands, kRecords);
+}
 
 } // namespace zkGRAPH

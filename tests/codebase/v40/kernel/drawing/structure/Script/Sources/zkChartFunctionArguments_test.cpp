@@ -58,6 +58,22 @@ constexpr Count kCounts[] = {
     {0, 9}, {1, 12}, {2, 5}, {3, 2}, {4, 3}, {5, 5}, {6, 0}, {7, 7}, {8, 8}, {9, 3}, {10, 7},
     {11, 7}, {12, 7}, {13, 6}, {14, 9}, {15, 9}, {16, 4}, {17, 5}, {18, 6}, {19, 9}, {20, 8},
     {21, 9}, {22, 4}, {23, 5}, {24, 7}, {25, 13},
+    // styles
+    {29, 9}, {55, 8}, {56, 5}, {93, 3}, {104, 9}, {105, 3}, {106, 6}, {107, 10}, {108, 2}, {117, 5},
+    {138, 4}, {180, 4}, {181, 6},
+    // chart options
+    {28, 3}, {54, 4}, {58, 10}, {61, 2}, {64, 0}, {95, 0}, {100, 0}, {102, 5}, {103, 3}, {116, 1},
+    {140, 5}, {141, 6}, {142, 8}, {143, 3}, {144, 2}, {145, 9}, {146, 1}, {147, 2}, {148, 2},
+    {149, 8}, {150, 3}, {151, 2}, {152, 9}, {153, 1}, {154, 3}, {155, 1}, {157, 5}, {159, 6},
+    // charts
+    {26, 2}, {27, 2}, {52, 6}, {53, 6}, {57, 5}, {59, 2}, {60, 1}, {62, 6}, {63, 6}, {94, 5},
+    {98, 11}, {99, 10}, {101, 3}, {114, 2}, {115, 1}, {139, 5}, {156, 3}, {158, 4}, {172, 2},
+    {173, 1},
+    // misc
+    {84, 2}, {132, 3}, {176, 1}, {177, 1}, {178, 2}, {179, 1},
+    // output
+    {160, 3}, {161, 2}, {162, 3}, {163, 4}, {164, 8}, {165, 3}, {166, 3}, {167, 6}, {168, 3},
+    {169, 3}, {175, 0},
 };
 
 struct Rec {
@@ -86,14 +102,38 @@ void expectRecords(long index, std::vector<Rec> const& expected)
     }
 }
 
+// Calls check(index, position, record) for every record of every command of the group.
+template <class Check>
+void forEachRecordOf(long group, Check check)
+{
+    for (long index = 0; index < F::kNumOfFunctions; ++index) {
+        if (F::getGroupIndex(index) != group)
+            continue;
+        F const definition(group, index);
+        for (long i = 0; i < definition.getNumOfArguments(); ++i)
+            check(index, i, *definition.getArgument(i));
+    }
+}
+
 TEST(ChartFunctionArguments, EveryCommandHasItsNumberOfRecords)
 {
     long total = 0;
+    bool listed[F::kNumOfFunctions] = {};
     for (Count const& c : kCounts) {
         EXPECT_EQ(definitionOf(c.index).getNumOfArguments(), c.records) << c.index;
+        EXPECT_FALSE(listed[c.index]) << c.index;
+        listed[c.index] = true;
         total += c.records;
     }
-    EXPECT_EQ(total, 552);
+    EXPECT_EQ(std::size(kCounts), 183u);
+    EXPECT_EQ(total, 861);
+    // The table and calendar commands and the scatter chart options have no line at all.
+    long const unlisted[] = {F::kCloseCalendar, F::kCloseTable, F::kOpenCalendar, F::kOpenTable,
+                             F::kScatterChartOptions};
+    for (long index : unlisted) {
+        EXPECT_FALSE(listed[index]) << index;
+        EXPECT_EQ(definitionOf(index).getNumOfArguments(), 0) << index;
+    }
 }
 
 TEST(ChartFunctionArguments, RecordsNameKnownTypesKeywordTablesAndOrderedRanges)
@@ -253,16 +293,11 @@ TEST(ChartFunctionArguments, OverlayAndBackgroundCommands)
     // Nothing of these groups is required, and only the error values repeat.
     for (long group : {F::kGroupMovingAverages, F::kGroupCurveFittings, F::kGroupErrorBars,
                        F::kGroupBackground}) {
-        for (long index = 0; index < F::kNumOfFunctions; ++index) {
-            if (F::getGroupIndex(index) != group)
-                continue;
-            F const definition(group, index);
-            for (long i = 0; i < definition.getNumOfArguments(); ++i) {
-                EXPECT_FALSE(definition.getArgIsRequired(i)) << index << " " << i;
-                long const repeat = index == F::kErrorBars && i == 4 ? 4 : 1;
-                EXPECT_EQ(definition.getArgMaxRepeat(i), repeat) << index << " " << i;
-            }
-        }
+        forEachRecordOf(group, [](long index, long i, zkChartArgument const& record) {
+            EXPECT_FALSE(record.getIsRequired()) << index << " " << i;
+            long const repeat = index == F::kErrorBars && i == 4 ? 4 : 1;
+            EXPECT_EQ(record.getMaxRepeat(), repeat) << index << " " << i;
+        });
     }
 }
 
@@ -311,6 +346,159 @@ TEST(ChartFunctionArguments, PrimitiveCommands)
             EXPECT_EQ(definition.getArgType(0) == A::kPolygon, index == F::kAddPath) << index;
         }
     }
+}
+
+TEST(ChartFunctionArguments, StyleAndChartOptionCommands)
+{
+    for (long index : {F::kCandlestickChartOptions, F::kGanttChartOptions,
+                       F::kHighLowChartOptions})
+        EXPECT_EQ(definitionOf(index).getNumOfArguments(), 0) << index;
+    expectRecords(F::kPieChartAddOn, {{A::kShort, 0, 1, 1, false, K::kAbsRelConst},
+                                      {A::kDouble, -9e99, 9e99, 1, true, K::kNoConst},
+                                      {A::kShort, 1, 4, 1, false, K::kNoConst},
+                                      {A::kShort, 1, 2, 1, false, K::kNoConst},
+                                      {A::kLong, 1, 1000, 1000, false, K::kNoConst}});
+    // Only the add-on's threshold is required; these repeat.
+    struct Repeat {
+        long index;
+        long position;
+        long count;
+    };
+    Repeat const repeats[] = {{F::kLabelTexts, 1, 10000},
+                              {F::kPieChartAddOn, 4, 1000},
+                              {F::kPieChartExplodeDepths, 1, 1000},
+                              {F::kPieChartExplodeRadials, 1, 1000},
+                              {F::kPieChartInnerLabelTexts, 0, 10000}};
+    for (long group : {F::kGroupStyles, F::kGroupChartOptions}) {
+        forEachRecordOf(group, [&](long index, long i, zkChartArgument const& record) {
+            EXPECT_EQ(record.getIsRequired(), index == F::kPieChartAddOn && i == 1)
+                << index << " " << i;
+            long repeat = 1;
+            for (Repeat const& r : repeats)
+                if (r.index == index && r.position == i)
+                    repeat = r.count;
+            EXPECT_EQ(record.getMaxRepeat(), repeat) << index << " " << i;
+        });
+    }
+    expectRecords(F::kPieChartCenterLabelText, {{A::kString, 0, 1000, 1, false, K::kNoConst}});
+    EXPECT_EQ(definitionOf(F::kBoxPlotOptions).getArgMaxValue(8), 99.9999);
+    EXPECT_EQ(definitionOf(F::kBoxPlotOptions).getArgMaxValue(0), 1000.0);
+    EXPECT_EQ(definitionOf(F::kBarStyle).getArgMaxValue(5), 12.0);
+    EXPECT_EQ(definitionOf(F::kPictureStyle).getArgMaxValue(1), 4.0);
+    expectRecords(F::kLabelStyle, {{A::kIndexArray, -1, 10000, 1, false, K::kSeriesIndexConst},
+                                   {A::kFontName, 0, 255, 1, false, K::kNoConst},
+                                   {A::kShort, 0, 127, 1, false, K::kNoConst},
+                                   {A::kShort, 0, 7, 1, false, K::kStyleConst},
+                                   {A::kColor, 0, 255, 1, false, K::kColorConst},
+                                   {A::kShort, 1, 3, 1, false, K::kHAlignmentConst},
+                                   {A::kAngle, -360, 360, 1, false, K::kNoConst},
+                                   {A::kFloat, -2, 10000, 1, false, K::kNoConst},
+                                   {A::kFloat, -2, 10000, 1, false, K::kNoConst},
+                                   {A::kShort, 0, 4, 1, false, K::kNoConst}});
+    for (long index : {F::kPieChartCenterLabelStyle, F::kPieChartInnerLabelStyle}) {
+        F const style = definitionOf(index);
+        ASSERT_EQ(style.getNumOfArguments(), 9) << index;
+        EXPECT_EQ(style.getArgMaxValue(1), 127.0) << index;
+        EXPECT_EQ(style.getArgMinValue(6), -1.0) << index;
+        EXPECT_EQ(style.getArgMinValue(7), -1.0) << index;
+    }
+    F const radar = definitionOf(F::kRadarChartOptions);
+    EXPECT_EQ(radar.getArgType(4), A::kShort);
+    EXPECT_EQ(radar.getArgConstantType(4), K::kFlagConst);
+    F const polar = definitionOf(F::kPolarChartOptions);
+    ASSERT_EQ(polar.getNumOfArguments(), 5);
+    EXPECT_EQ(polar.getArgType(4), A::kLong);
+    EXPECT_EQ(polar.getArgMinValue(4), 2.0);
+    EXPECT_EQ(polar.getArgMaxValue(4), 100.0);
+}
+
+TEST(ChartFunctionArguments, ChartCommandsLeadWithTheirAppearanceTable)
+{
+    struct Chart {
+        long index;
+        short table;
+    };
+    Chart const charts[] = {
+        {F::kAreaChart1D, K::kAreaChart1DAppConst},
+        {F::kAreaChart2D, K::kAreaChart2DAppConst},
+        {F::kBarChart1D, K::kBarChart1DAppConst},
+        {F::kBarChart2D, K::kBarChart2DAppConst},
+        {F::kBoxPlot, K::kBoxPlotAppConst},
+        {F::kBubbleChart1D, K::kBubbleChart1DAppConst},
+        {F::kBubbleChart2D, K::kBubbleChart2DAppConst},
+        {F::kCandlestickChart1D, K::kCandlestickChart1DAppConst},
+        {F::kCandlestickChart2D, K::kCandlestickChart2DAppConst},
+        {F::kGanttChart, K::kGanttChartAppConst},
+        {F::kHighLowChart1D, K::kHighLowChart1DAppConst},
+        {F::kHighLowChart2D, K::kHighLowChart2DAppConst},
+        {F::kHistogram, K::kHistogramAppConst},
+        {F::kLineChart1D, K::kLineChart1DAppConst},
+        {F::kLineChart2D, K::kLineChart2DAppConst},
+        {F::kPieChart, K::kPieChartAppConst},
+        {F::kPolarChart, K::kPolarChartAppConst},
+        {F::kRadarChart, K::kRadarChartAppConst},
+        {F::kScatterChart1D, K::kScatterChart1DAppConst},
+        {F::kScatterChart2D, K::kScatterChart2DAppConst},
+    };
+    for (Chart const& c : charts) {
+        F const chart = definitionOf(c.index);
+        ASSERT_GE(chart.getNumOfArguments(), 1) << c.index;
+        EXPECT_EQ(chart.getArgType(0), A::kShort) << c.index;
+        EXPECT_EQ(chart.getArgMinValue(0), 0.0) << c.index;
+        EXPECT_EQ(chart.getArgMaxValue(0), 127.0) << c.index;
+        EXPECT_EQ(chart.getArgConstantType(0), c.table) << c.index;
+        for (long i = 0; i < chart.getNumOfArguments(); ++i)
+            EXPECT_FALSE(chart.getArgIsRequired(i)) << c.index << " " << i;
+    }
+    for (long index : {F::kBubbleChart2D, F::kLineChart2D, F::kScatterChart2D})
+        EXPECT_EQ(definitionOf(index).getNumOfArguments(), 1) << index;
+    // The 2-D high-low chart is the 1-D one without the flag at position 2.
+    F const high1 = definitionOf(F::kHighLowChart1D);
+    F const high2 = definitionOf(F::kHighLowChart2D);
+    ASSERT_EQ(high1.getNumOfArguments(), 11);
+    ASSERT_EQ(high2.getNumOfArguments(), 10);
+    EXPECT_EQ(high1.getArgConstantType(1), K::kFlagConst);
+    for (long i = 1; i < 10; ++i) {
+        EXPECT_EQ(high2.getArgType(i), high1.getArgType(i + 1)) << i;
+        EXPECT_EQ(high2.getArgMaxValue(i), high1.getArgMaxValue(i + 1)) << i;
+        EXPECT_EQ(high2.getArgConstantType(i), high1.getArgConstantType(i + 1)) << i;
+    }
+    EXPECT_EQ(definitionOf(F::kCandlestickChart1D).getArgMaxValue(1), 1000.0);
+    EXPECT_EQ(definitionOf(F::kBoxPlot).getArgType(4), A::kFloat);
+}
+
+TEST(ChartFunctionArguments, MiscAndOutputCommands)
+{
+    expectRecords(F::kSetDecimalPoint, {{A::kString, 1, 1, 1, true, K::kNoConst}});
+    expectRecords(F::kSetThousandsSep, {{A::kString, 0, 1, 1, true, K::kNoConst},
+                                        {A::kShortArray, 0, 10, 1, false, K::kNoConst}});
+    expectRecords(F::kDateTimeOptions, {{A::kShort, 1, 3, 1, false, K::kDateOrderConst},
+                                        {A::kShort, 1, 7, 1, false, K::kNoConst}});
+    EXPECT_EQ(definitionOf(F::kSendToClipboard).getNumOfArguments(), 0);
+    expectRecords(F::kSaveAsEMFFile, {{A::kTargetName, 1, 1000, 1, true, K::kNoConst},
+                                      {A::kShort, 1, 3, 1, false, K::kFileFlagConst}});
+    for (long index = F::kSaveAsBMPFile; index <= F::kSaveAsTIFFile; ++index) {
+        F const save(F::kGroupOutput, index);
+        EXPECT_EQ(save.getArgType(0), A::kTargetName) << index;
+        EXPECT_TRUE(save.getArgIsRequired(0)) << index;
+        EXPECT_EQ(save.getArgConstantType(1), K::kFileFlagConst) << index;
+        if (index != F::kSaveAsEMFFile) {
+            EXPECT_EQ(save.getArgType(2), A::kString) << index;
+            EXPECT_EQ(save.getArgMinValue(2), 4.0) << index;
+            EXPECT_EQ(save.getArgMaxValue(2), 4.0) << index;
+        }
+        for (long i = 1; i < save.getNumOfArguments(); ++i)
+            EXPECT_FALSE(save.getArgIsRequired(i)) << index << " " << i;
+    }
+    F const pdf = definitionOf(F::kSaveAsPDFFile);
+    ASSERT_EQ(pdf.getNumOfArguments(), 8);
+    for (long i = 3; i < 8; ++i)
+        EXPECT_EQ(pdf.getArgMinValue(i), 0.0) << i;
+    F const svg = definitionOf(F::kSaveAsSVGFile);
+    ASSERT_EQ(svg.getNumOfArguments(), 6);
+    for (long i = 3; i < 6; ++i)
+        EXPECT_EQ(svg.getArgMinValue(i), 1.0) << i;
+    EXPECT_EQ(definitionOf(F::kSaveAsJPGFile).getArgConstantType(3), K::kJPEGCompressionConst);
 }
 
 TEST(ChartFunctionArguments, AnInitFunctionAppendsOnlyTheCommandsOfItsGroup)
