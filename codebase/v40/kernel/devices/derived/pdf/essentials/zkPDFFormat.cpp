@@ -3,6 +3,7 @@
 #include <cmath>
 #include <locale>
 #include <sstream>
+#include <string>
 
 #include "zkPDFConstants.h"
 #include "zkStreamStringOut.h"
@@ -90,6 +91,28 @@ zkString_v3 zkPDFFormat::toPDFString(zkString_v3 const& text)
     escaped.replace(zkString_v3("("), zkString_v3("\\("));
     escaped.replace(zkString_v3(")"), zkString_v3("\\)"));
     return "(" + escaped + zkString_v3(")");
+}
+
+zkString_v3 zkPDFFormat::toPDFName(zkString_v3 const& text)
+{
+    static char const kHexDigits[] = "0123456789ABCDEF";
+    static std::string const kDelimiters = "()<>[]{}/%#";
+    std::vector<unsigned char> const& bytes = text.getUTF8();
+    std::string name = "/";
+    auto byte = bytes.begin();
+    if (byte != bytes.end() && *byte == '/')
+        ++byte;
+    for (; byte != bytes.end(); ++byte) {
+        unsigned char const c = *byte;
+        if (c < '!' || c > '~' || kDelimiters.find(static_cast<char>(c)) != std::string::npos) {
+            name += '#';
+            name += kHexDigits[c >> 4];
+            name += kHexDigits[c & 0x0F];
+        } else {
+            name += static_cast<char>(c);
+        }
+    }
+    return zkString_v3(name);
 }
 
 zkString_v3 zkPDFFormat::toFilter(long filter)

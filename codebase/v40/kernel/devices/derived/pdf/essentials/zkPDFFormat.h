@@ -31,6 +31,10 @@ public:
     static zkString_v3 toStream(zkString_v3 const& text);
     // A literal string: backslashes doubled, then parentheses escaped, all in parentheses.
     static zkString_v3 toPDFString(zkString_v3 const& text);
+    // A PDF name: "/" and the text's UTF-8 bytes, those outside "!" to "~", the delimiters and
+    // "#" written as "#" and two hexadecimal digits, so that no text ends the name early. A text
+    // that is a name already keeps its one leading "/".
+    static zkString_v3 toPDFName(zkString_v3 const& text);
     // The " /Filter /..." entry of a zkPDFStream filter id; empty for none and unknown ids.
     static zkString_v3 toFilter(long filter);
 };

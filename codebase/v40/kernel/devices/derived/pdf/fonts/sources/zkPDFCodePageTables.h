@@ -1,0 +1,26 @@
+// Written by zkPDFCodePageTables.py from its grids: edit the grids there and run it again.
+
+#ifndef ZKPDFCODEPAGETABLES_H
+#define ZKPDFCODEPAGETABLES_H
+
+// The glyph names of the single-byte code pages that a PDF font encoding can map: the lower
+// half (codes 0x00 to 0x7F) that all of them share and one upper half (0x80 to 0xFF) per code
+// page, indexed by the code less 0x80. A null name marks a code the code page leaves
+// undefined, which gets no entry in a map; ".notdef" marks a control code.
+namespace zkGRAPH::zkPDFCodePageTables {
+
+constexpr unsigned long kNumOfHalfCodes = 128;
+
+extern char const* const kLowerHalf[kNumOfHalfCodes];
+extern char const* const kISO_8859_1[kNumOfHalfCodes]; // ISO 8859-1 (Latin-1)
+extern char const* const kISO_8859_2[kNumOfHalfCodes]; // ISO 8859-2 (Latin-2)
+extern char const* const kISO_8859_4[kNumOfHalfCodes]; // ISO 8859-4 (Latin-4)
+extern char const* const kISO_8859_5[kNumOfHalfCodes]; // ISO 8859-5 (Cyrillic)
+extern char const* const kISO_8859_7[kNumOfHalfCodes]; // ISO 8859-7 (Greek, 1987 edition)
+extern char const* const kISO_8859_9[kNumOfHalfCodes]; // ISO 8859-9 (Latin-5): Latin-1 with the Turkish letters
+extern char const* const kKOI8_U[kNumOfHalfCodes]; // KOI8-U (Ukrainian)
+extern char const* const kCP1252[kNumOfHalfCodes]; // Windows-1252 (Western)
+
+} // namespace zkGRAPH::zkPDFCodePageTables
+
+#endif

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zkPDFFontEncoding.h"
+
+using zkGRAPH::zkPDFFontEncoding;
+using zkGRAPH::zkString_v3;
+
+namespace {
+
+using zkCodeMap = std::map<long, zkString_v3>;
+using Fill = void (zkPDFFontEncoding::*)();
+
+// One code page: what its Part fixes, and how it departs from what the standard and the glyph
+// list alone would give.
+struct zkMapCase {
+    char const* title;
+    long mapID;
+    Fill fill;
+    char const* iconvName;
+    unsigned long entries;
+    std::vector<long> absent;
+    std::map<long, char const*> names;
+    // Names that are not the glyph list's name of the decoded character.
+    std::map<long, char const*> departures;
+    // Codes the standard's table assigns but the map leaves without an entry.
+    std::set<long> leftOut;
+};
+
+std::vector<zkMapCase> const& mapCases()
+{
+    static std::vector<zkMapCase> const cases = {
+        {"Windows-1252", zkPDFFontEncoding::kEncoding_CP1252, &zkPDFFontEncoding::setUpEncodingMap_CP1252,
+         "CP1252", 251, {0x81, 0x8D, 0x8F, 0x90, 0x9D},
+         {{0x80, "Euro"}, {0x83, "florin"}, {0x88, "circumflex"}, {0x8A, "Scaron"}, {0x8E, "Zcaron"},
+          {0x91, "quoteleft"}, {0x92, "quoteright"}, {0x95, "bullet"}, {0x98, "tilde"},
+          {0x9E, "zcaron"}, {0x9F, "Ydieresis"}, {0xA0, "space"}, {0xAD, "hyphen"}, {0xB5, "mu"},
+          {0xB7, "periodcentered"}, {0xDF, "germandbls"}, {0xFF, "ydieresis"}},
+         {}, {}},
+        {"ISO 8859-1", zkPDFFontEncoding::kEncoding_ISO_8859_1, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1,
+         "ISO-8859-1", 256, {},
+         {{0x80, ".notdef"}, {0x9F, ".notdef"}, {0xA0, "space"}, {0xAD, "hyphen"}, {0xB5, "mu"},
+          {0xD0, "Eth"}, {0xFF, "ydieresis"}},
+         {}, {}},
+        {"ISO 8859-2", zkPDFFontEncoding::kEncoding_ISO_8859_2, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_2,
+         "ISO-8859-2", 256, {},
+         {{0xA2, "breve"}, {0xAA, "Scedilla"}, {0xB2, "ogonek"}, {0xB7, "caron"}, {0xBD, "hungarumlaut"},
+          {0xD0, "Dcroat"}, {0xDE, "Tcommaaccent"}, {0xF0, "dcroat"}, {0xFF, "dotaccent"}},
+         {}, {}},
+        {"ISO 8859-4", zkPDFFontEncoding::kEncoding_ISO_8859_4, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_4,
+         "ISO-8859-4", 256, {},
+         {{0xA2, "kgreenlandic"}, {0xA3, "Rcommaaccent"}, {0xB2, "ogonek"}, {0xB7, "caron"},
+          {0xBD, "Eng"}, {0xBF, "eng"}, {0xFF, "dotaccent"}},
+         {}, {}},
+        {"ISO 8859-5", zkPDFFontEncoding::kEncoding_ISO_8859_5, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5,
+         "ISO-8859-5", 256, {},
+         {{0xA0, "space"}, {0xA1, "afii10023"}, {0xAD, "hyphen"}, {0xB0, "afii10017"}, {0xD0, "afii10065"},
+          {0xEF, "afii10097"}, {0xF0, "afii61352"}, {0xFD, "section"}, {0xFF, "afii10193"}},
+         {}, {}},
+        {"ISO 8859-7", zkPDFFontEncoding::kEncoding_ISO_8859_7, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7,
+         "ISO-8859-7", 250, {0xA4, 0xA5, 0xAA, 0xAE, 0xD2, 0xFF},
+         {{0xA1, "quoteleft"}, {0xAF, "afii00208"}, {0xB5, "dieresistonos"}, {0xB7, "periodcentered"},
+          {0xBA, "Iotatonos"}, {0xDF, "iotatonos"}, {0xF2, "sigma1"}, {0xF3, "sigma"}},
+         {{0xC4, "Delta"}, {0xD9, "Omega"}, {0xEC, "mu"}},
+         // Added by the 2003 edition: euro, drachma, ypogegrammeni.
+         {0xA4, 0xA5, 0xAA}},
+        {"ISO 8859-9", zkPDFFontEncoding::kEncoding_ISO_8859_9, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9,
+         "ISO-8859-9", 256, {},
+         {{0xD0, "Gbreve"}, {0xDD, "Idotaccent"}, {0xDE, "Scedilla"}, {0xF0, "gbreve"}, {0xFD, "dotlessi"},
+          {0xFE, "scedilla"}, {0xFF, "ydieresis"}},
+         {}, {}},
+        {"KOI8-U", zkPDFFontEncoding::kEncoding_KOI8_U, &zkPDFFontEncoding::setUpEncodingMap_KOI8_U,
+         "KOI8-U", 256, {},
+         {{0x80, "SF100000"}, {0x9A, "space"}, {0x9E, "periodcentered"}, {0xAD, "afii10098"},
+          {0xC1, "afii10065"}, {0xE1, "afii10017"}},
+         {{0x95, "bullet"}}, {}},
+    };
+    return cases;
+}
+
+// The ids that select no map of their own.
+long const kIdsWithoutMap[] = {0, -1, 1256, 12345};
+
+zkCodeMap filled(Fill fill)
+{
+    zkPDFFontEncoding encoding;
+    encoding.setEncodingMap(zkPDFFontEncoding::kEncoding_ISO_8859_1, zkCodeMap());
+    (encoding.*fill)();
+    return encoding.getEncodingMap();
+}
+
+std::string nameAt(zkCodeMap const& map, long code)
+{
+    auto const entry = map.find(code);
+    return entry == map.end() ? std::string("(no entry)") : entry->second.getStringSTL();
+}
+
+// The glyph lists of Debian's aglfn: the list for new fonts and the full list.
+struct zkGlyphLists {
+    std::map<char32_t, std::string> forNewFonts;
+    std::map<char32_t, std::vector<std::string>> full;
+};
+
+zkGlyphLists const& glyphLists()
+{
+    static zkGlyphLists const lists = [] {
+        zkGlyphLists result;
+        std::ifstream newFonts("/usr/share/aglfn/aglfn.txt");
+        std::ifstream full("/usr/share/aglfn/glyphlist.txt");
+        std::string line;
+        while (std::getline(newFonts, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string code, name;
+            std::getline(fields, code, ';');
+            std::getline(fields, name, ';');
+            result.forNewFonts[static_cast<char32_t>(std::stoul(code, nullptr, 16))] = name;
+        }
+        while (std::getline(full, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::string const name = line.substr(0, line.find(';'));
+            std::string const codes = line.substr(line.find(';') + 1);
+            if (codes.find(' ') != std::string::npos)
+                continue;
+            result.full[static_cast<char32_t>(std::stoul(codes, nullptr, 16))].push_back(name);
+        }
+        return result;
+    }();
+    return lists;
+}
+
+// The character glibc's converter decodes a byte of the code page to, none for an undefined
+// byte.
+class zkDecoder {
+public:
+    explicit zkDecoder(char const* page) : mHandle(iconv_open("UTF-32LE", page)) {}
+    ~zkDecoder()
+    {
+        if (isOpen())
+            iconv_close(mHandle);
+    }
+    zkDecoder(zkDecoder const&) = delete;
+    zkDecoder& operator=(zkDecoder const&) = delete;
+
+    bool isOpen() const { return mHandle != reinterpret_cast<iconv_t>(-1); }
+
+    std::optional<char32_t> decode(unsigned char byte)
+    {
+        iconv(mHandle, nullptr, nullptr, nullptr, nullptr);
+        char in[1] = {static_cast<char>(byte)};
+        char* inPlace = in;
+        std::size_t inLeft = 1;
+        unsigned char out[16] = {};
+        char* outPlace = reinterpret_cast<char*>(out);
+        std::size_t outLeft = sizeof(out);
+        if (iconv(mHandle, &inPlace, &inLeft, &outPlace, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        // Converters that combine characters hold a base letter back until they are flushed.
+        iconv(mHandle, nullptr, nullptr, &outPlace, &outLeft);
+        if (sizeof(out) - outLeft != 4)
+            return std::nullopt;
+        return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+    }
+
+private:
+    iconv_t mHandle;
+};
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Empty when the name is the one the glyph lists give the character, else what is wrong.
+std::string glyphListMismatch(char32_t c, std::string const& name)
+{
+    char code[16];
+    std::snprintf(code, sizeof(code), "U+%04X", static_cast<unsigned>(c));
+    zkGlyphLists const& lists = glyphLists();
+    auto const forNewFonts = lists.forNewFonts.find(c);
+    if (forNewFonts != lists.forNewFonts.end())
+        return forNewFonts->second == name ? "" : std::string(code) + " is " + forNewFonts->second;
+    auto const full = lists.full.find(c);
+    if (full == lists.full.end())
+        return std::string(code) + " has no name in the glyph list";
+    bool hasAfii = false;
+    bool found = false;
+    for (std::string const& candidate : full->second) {
+        hasAfii = hasAfii || candidate.rfind("afii", 0) == 0;
+        found = found || candidate == name;
+    }
+    if (!found)
+        return std::string(code) + " is " + full->second.front();
+    if (hasAfii && name.rfind("afii", 0) != 0)
+        return std::string(code) + " takes its afii name";
+    return "";
+}
+
+} // namespace
+
+TEST(zkPDFFontEncodingMaps, FreshMapsHoldTheirCodePage)
+{
+    for (zkMapCase const& c : mapCases()) {
+        SCOPED_TRACE(c.title);
+        zkPDFFontEncoding const encoding(zkPDFFontEncoding::kImplicitBaseEncoding, c.mapID);
+        zkCodeMap const& map = encoding.getEncodingMap();
+        EXPECT_EQ(map.size(), c.entries);
+        std::vector<long> absent;
+        for (long code = 0; code < 256; ++code)
+            if (map.count(code) == 0)
+                absent.push_back(code);
+        EXPECT_EQ(absent, c.absent);
+        EXPECT_EQ(map.begin()->first, 0);
+        EXPECT_LE(map.rbegin()->first, 255);
+        for (auto const& [code, name] : c.names)
+            EXPECT_EQ(nameAt(map, code), name) << "code " << code;
+        for (auto const& [code, name] : c.departures)
+            EXPECT_EQ(nameAt(map, code), name) << "code " << code;
+        // The lower half is alike in every map.
+        for (auto const& [code, name] : std::map<long, char const*>{
+                 {0x00, ".notdef"}, {0x09, ".notdef"}, {0x1F, ".notdef"}, {0x20, "space"},
+                 {0x27, "quotesingle"}, {0x2D, "hyphen"}, {0x41, "A"}, {0x60, "grave"},
+                 {0x7E, "asciitilde"}, {0x7F, ".notdef"}})
+            EXPECT_EQ(nameAt(map, code), name) << "code " << code;
+        for (auto const& [code, name] : map) {
+            EXPECT_EQ(name.getEncoding(), zkString_v3::kEncodingUndefined) << code;
+            EXPECT_EQ(name.getTextDirectionFlag(), zkString_v3::kTextDirectionDefault) << code;
+            EXPECT_TRUE(name == zkString_v3(name.getStringSTL().c_str(), zkString_v3::kEncodingUndefined));
+        }
+        // The fill member is what the id selects.
+        EXPECT_EQ(map, filled(c.fill));
+    }
+}
+
+TEST(zkPDFFontEncodingMaps, MapsAgreeWithTheStandardAndTheGlyphList)
+{
+    ASSERT_FALSE(glyphLists().full.empty()) << "the aglfn package is missing";
+    ASSERT_FALSE(glyphLists().forNewFonts.empty()) << "the aglfn package is missing";
+    for (zkMapCase const& c : mapCases()) {
+        SCOPED_TRACE(c.title);
+        zkDecoder decoder(c.iconvName);
+        ASSERT_TRUE(decoder.isOpen()) << c.iconvName;
+        zkCodeMap const map = filled(c.fill);
+        for (long code = 0; code < 256; ++code) {
+            std::optional<char32_t> const character = decoder.decode(static_cast<unsigned char>(code));
+            std::string const name = nameAt(map, code);
+            if (!character || c.leftOut.count(code)) {
+                EXPECT_EQ(name, "(no entry)") << "code " << code;
+                continue;
+            }
+            auto const departure = c.departures.find(code);
+            if (departure != c.departures.end()) {
+                EXPECT_EQ(name, departure->second) << "code " << code;
+            } else if (isControl(*character)) {
+                EXPECT_EQ(name, ".notdef") << "code " << code;
+            } else if (*character == 0xA0) {
+                EXPECT_EQ(name, "space") << "code " << code;
+            } else if (*character == 0xAD) {
+                EXPECT_EQ(name, "hyphen") << "code " << code;
+            } else {
+                EXPECT_EQ(glyphListMismatch(*character, name), "") << "code " << code << " " << name;
+            }
+        }
+    }
+}
+
+TEST(zkPDFFontEncodingMaps, EveryIdSelectsItsMap)
+{
+    std::map<long, Fill> expected;
+    for (zkMapCase const& c : mapCases())
+        expected[c.mapID] = c.fill;
+    long const allIds[] = {
+        zkPDFFontEncoding::kEncoding_CP874, zkPDFFontEncoding::kEncoding_CP1250,
+        zkPDFFontEncoding::kEncoding_CP1251, zkPDFFontEncoding::kEncoding_CP1252,
+        zkPDFFontEncoding::kEncoding_CP1253, zkPDFFontEncoding::kEncoding_CP1254,
+        zkPDFFontEncoding::kEncoding_CP1255, zkPDFFontEncoding::kEncoding_CP1257,
+        zkPDFFontEncoding::kEncoding_CP1258, zkPDFFontEncoding::kEncoding_ISO_8859_1,
+        zkPDFFontEncoding::kEncoding_ISO_8859_2, zkPDFFontEncoding::kEncoding_ISO_8859_4,
+        zkPDFFontEncoding::kEncoding_ISO_8859_5, zkPDFFontEncoding::kEncoding_ISO_8859_7,
+        zkPDFFontEncoding::kEncoding_ISO_8859_9, zkPDFFontEncoding::kEncoding_ISO_8859_11,
+        zkPDFFontEncoding::kEncoding_ISO_8859_15, zkPDFFontEncoding::kEncoding_ISO_8859_16,
+        zkPDFFontEncoding::kEncoding_KOI8_R, zkPDFFontEncoding::kEncoding_KOI8_U,
+        0, -1, 1256, 12345,
+    };
+    for (long const id : allIds) {
+        SCOPED_TRACE(id);
+        zkPDFFontEncoding const encoding(zkPDFFontEncoding::kStandardEncoding, id);
+        EXPECT_EQ(encoding.getEncodingMapID(), id);
+        auto const fill = expected.find(id);
+        // Code pages without a map of their own hold Windows-1252.
+        Fill const selected = fill == expected.end() ? &zkPDFFontEncoding::setUpEncodingMap_CP1252 : fill->second;
+        EXPECT_EQ(encoding.getEncodingMap(), filled(selected));
+    }
+}
+
+TEST(zkPDFFontEncodingMaps, FillsWriteOverAPreparedMapWithoutEmptyingIt)
+{
+    zkCodeMap prepared;
+    for (long code = -1; code <= 300; ++code)
+        prepared[code] = zkString_v3("old");
+    for (zkMapCase const& c : mapCases()) {
+        SCOPED_TRACE(c.title);
+        zkPDFFontEncoding encoding;
+        encoding.setEncodingMap(c.mapID, prepared);
+        (encoding.*c.fill)();
+        zkCodeMap const& map = encoding.getEncodingMap();
+        zkCodeMap const fresh = filled(c.fill);
+        EXPECT_EQ(map.size(), prepared.size());
+        for (auto const& [code, name] : map) {
+            auto const written = fresh.find(code);
+            EXPECT_EQ(name.getStringSTL(), written == fresh.end() ? "old" : written->second.getStringSTL())
+                << "code " << code;
+        }
+        // A second fill changes nothing.
+        zkCodeMap const once = map;
+        (encoding.*c.fill)();
+        EXPECT_EQ(encoding.getEncodingMap(), once);
+        EXPECT_EQ(encoding.getEncodingMapID(), c.mapID);
+    }
+}
+
+TEST(zkPDFFontEncodingMaps, SwitchingCodePagesGivesTheFreshMap)
+{
+    std::vector<long> ids;
+    for (zkMapCase const& c : mapCases())
+        ids.push_back(c.mapID);
+    ids.push_back(1256);
+    for (long const from : ids) {
+        for (long const to : ids) {
+            SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+            zkPDFFontEncoding encoding(zkPDFFontEncoding::kWinAnsiEncoding, from);
+            encoding.setEncodingMap(to);
+            EXPECT_EQ(encoding.getEncodingMapID(), to);
+            EXPECT_TRUE(encoding == zkPDFFontEncoding(zkPDFFontEncoding::kWinAnsiEncoding, to));
+        }
+    }
+    // KOI8-U's box piece at 0x81 does not stay behind in a Windows-1252 map, nor Windows-1252's
+    // names at the codes ISO 8859-7 leaves out.
+    zkPDFFontEncoding koi8(zkPDFFontEncoding::kImplicitBaseEncoding, zkPDFFontEncoding::kEncoding_KOI8_U);
+    koi8.setEncodingMap(zkPDFFontEncoding::kEncoding_CP1252);
+    EXPECT_EQ(koi8.getEncodingMap().count(0x81), 0UL);
+    EXPECT_EQ(koi8.getEncodingMap().size(), 251UL);
+    zkPDFFontEncoding greek;
+    greek.setEncodingMap(zkPDFFontEncoding::kEncoding_ISO_8859_7);
+    EXPECT_EQ(greek.getEncodingMap().size(), 250UL);
+    EXPECT_EQ(greek.getEncodingMap().count(0xA4), 0UL);
+}
+
+TEST(zkPDFFontEncodingMaps, TurkishIsLatin1WithSixLetters)
+{
+    zkCodeMap const latin1 = filled(&zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1);
+    zkCodeMap const turkish = filled(&zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9);
+    std::vector<long> differing;
+    for (long code = 0; code < 256; ++code)
+        if (nameAt(latin1, code) != nameAt(turkish, code))
+            differing.push_back(code);
+    EXPECT_EQ(differing, (std::vector<long>{0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE}));
+}
