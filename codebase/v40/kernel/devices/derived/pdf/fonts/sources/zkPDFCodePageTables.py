@@ -89,12 +89,125 @@ KOI8_U = """
 0xF0 afii10033 afii10049 afii10034 afii10035 afii10036 afii10037 afii10024 afii10019 afii10046 afii10045 afii10025 afii10042 afii10047 afii10043 afii10041 afii10044
 """
 
+# The Thai block in code order, alike in ISO 8859-11 and Windows-874.
+THAI = """
+0xA0 space kokaithai khokhaithai khokhuatthai khokhwaithai khokhonthai khorakhangthai ngonguthai chochanthai chochingthai chochangthai sosothai chochoethai yoyingthai dochadathai topatakthai
+0xB0 thothanthai thonangmonthothai thophuthaothai nonenthai dodekthai totaothai thothungthai thothahanthai thothongthai nonuthai bobaimaithai poplathai phophungthai fofathai phophanthai fofanthai
+0xC0 phosamphaothai momathai yoyakthai roruathai ruthai lolingthai luthai wowaenthai sosalathai sorusithai sosuathai hohipthai lochulathai oangthai honokhukthai paiyannoithai
+0xD0 saraathai maihanakatthai saraaathai saraamthai saraithai saraiithai sarauethai saraueethai sarauthai sarauuthai phinthuthai - - - - bahtthai
+0xE0 saraethai saraaethai saraothai saraaimaimuanthai saraaimaimalaithai lakkhangyaothai maiyamokthai maitaikhuthai maiekthai maithothai maitrithai maichattawathai thanthakhatthai nikhahitthai yamakkanthai fongmanthai
+0xF0 zerothai onethai twothai threethai fourthai fivethai sixthai seventhai eightthai ninethai angkhankhuthai khomutthai - - - -
+"""
+
+LATIN_10 = C1_CONTROLS + """
+0xA0 space Aogonek aogonek Lslash Euro quotedblbase Scaron section scaron copyright Scommaaccent guillemotleft Zacute hyphen zacute Zdotaccent
+0xB0 degree plusminus Ccaron lslash Zcaron quotedblright paragraph periodcentered zcaron ccaron scommaaccent guillemotright OE oe Ydieresis zdotaccent
+0xC0 Agrave Aacute Acircumflex Abreve Adieresis Cacute AE Ccedilla Egrave Eacute Ecircumflex Edieresis Igrave Iacute Icircumflex Idieresis
+0xD0 Dcroat Nacute Ograve Oacute Ocircumflex Ohungarumlaut Odieresis Sacute Uhungarumlaut Ugrave Uacute Ucircumflex Udieresis Eogonek Tcommaaccent germandbls
+0xE0 agrave aacute acircumflex abreve adieresis cacute ae ccedilla egrave eacute ecircumflex edieresis igrave iacute icircumflex idieresis
+0xF0 dcroat nacute ograve oacute ocircumflex ohungarumlaut odieresis sacute uhungarumlaut ugrave uacute ucircumflex udieresis eogonek tcommaaccent ydieresis
+"""
+
+KOI8_R = """
+0x80 SF100000 SF110000 SF010000 SF030000 SF020000 SF040000 SF080000 SF090000 SF060000 SF070000 SF050000 upblock dnblock block lfblock rtblock
+0x90 ltshade shade dkshade integraltp filledbox periodcentered radical approxequal lessequal greaterequal space integralbt degree twosuperior periodcentered divide
+0xA0 SF430000 SF240000 SF510000 afii10071 SF520000 SF390000 SF220000 SF210000 SF250000 SF500000 SF490000 SF380000 SF280000 SF270000 SF260000 SF360000
+0xB0 SF370000 SF420000 SF190000 afii10023 SF200000 SF230000 SF470000 SF480000 SF410000 SF450000 SF460000 SF400000 SF540000 SF530000 SF440000 copyright
+0xC0 afii10096 afii10065 afii10066 afii10088 afii10069 afii10070 afii10086 afii10068 afii10087 afii10074 afii10075 afii10076 afii10077 afii10078 afii10079 afii10080
+0xD0 afii10081 afii10097 afii10082 afii10083 afii10084 afii10085 afii10072 afii10067 afii10094 afii10093 afii10073 afii10090 afii10095 afii10091 afii10089 afii10092
+0xE0 afii10048 afii10017 afii10018 afii10040 afii10021 afii10022 afii10038 afii10020 afii10039 afii10026 afii10027 afii10028 afii10029 afii10030 afii10031 afii10032
+0xF0 afii10033 afii10049 afii10034 afii10035 afii10036 afii10037 afii10024 afii10019 afii10046 afii10045 afii10025 afii10042 afii10047 afii10043 afii10041 afii10044
+"""
+
 # WinAnsiEncoding at every code Windows-1252 assigns; its bullets at unassigned codes are left
 # out, as unassigned codes have no glyph.
 WESTERN = """
 0x80 Euro - quotesinglbase florin quotedblbase ellipsis dagger daggerdbl circumflex perthousand Scaron guilsinglleft OE - Zcaron -
 0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash tilde trademark scaron guilsinglright oe - zcaron Ydieresis
 """ + LATIN_1_PRINTABLE
+
+
+THAI_WINDOWS = """
+0x80 Euro - - - - ellipsis - - - - - - - - - -
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash - - - - - - - -
+""" + THAI
+
+CENTRAL_EUROPEAN = """
+0x80 Euro - quotesinglbase - quotedblbase ellipsis dagger daggerdbl - perthousand Scaron guilsinglleft Sacute Tcaron Zcaron Zacute
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash - trademark scaron guilsinglright sacute tcaron zcaron zacute
+0xA0 space caron breve Lslash currency Aogonek brokenbar section dieresis copyright Scedilla guillemotleft logicalnot hyphen registered Zdotaccent
+0xB0 degree plusminus ogonek lslash acute mu paragraph periodcentered cedilla aogonek scedilla guillemotright Lcaron hungarumlaut lcaron zdotaccent
+0xC0 Racute Aacute Acircumflex Abreve Adieresis Lacute Cacute Ccedilla Ccaron Eacute Eogonek Edieresis Ecaron Iacute Icircumflex Dcaron
+0xD0 Dcroat Nacute Ncaron Oacute Ocircumflex Ohungarumlaut Odieresis multiply Rcaron Uring Uacute Uhungarumlaut Udieresis Yacute Tcommaaccent germandbls
+0xE0 racute aacute acircumflex abreve adieresis lacute cacute ccedilla ccaron eacute eogonek edieresis ecaron iacute icircumflex dcaron
+0xF0 dcroat nacute ncaron oacute ocircumflex ohungarumlaut odieresis divide rcaron uring uacute uhungarumlaut udieresis yacute tcommaaccent dotaccent
+"""
+
+CYRILLIC_WINDOWS = """
+0x80 afii10051 afii10052 quotesinglbase afii10100 quotedblbase ellipsis dagger daggerdbl Euro perthousand afii10058 guilsinglleft afii10059 afii10061 afii10060 afii10145
+0x90 afii10099 quoteleft quoteright quotedblleft quotedblright bullet endash emdash - trademark afii10106 guilsinglright afii10107 afii10109 afii10108 afii10193
+0xA0 space afii10062 afii10110 afii10057 currency afii10050 brokenbar section afii10023 copyright afii10053 guillemotleft logicalnot hyphen registered afii10056
+0xB0 degree plusminus afii10055 afii10103 afii10098 mu paragraph periodcentered afii10071 afii61352 afii10101 guillemotright afii10105 afii10054 afii10102 afii10104
+0xC0 afii10017 afii10018 afii10019 afii10020 afii10021 afii10022 afii10024 afii10025 afii10026 afii10027 afii10028 afii10029 afii10030 afii10031 afii10032 afii10033
+0xD0 afii10034 afii10035 afii10036 afii10037 afii10038 afii10039 afii10040 afii10041 afii10042 afii10043 afii10044 afii10045 afii10046 afii10047 afii10048 afii10049
+0xE0 afii10065 afii10066 afii10067 afii10068 afii10069 afii10070 afii10072 afii10073 afii10074 afii10075 afii10076 afii10077 afii10078 afii10079 afii10080 afii10081
+0xF0 afii10082 afii10083 afii10084 afii10085 afii10086 afii10087 afii10088 afii10089 afii10090 afii10091 afii10092 afii10093 afii10094 afii10095 afii10096 afii10097
+"""
+
+GREEK_WINDOWS = """
+0x80 Euro - quotesinglbase florin quotedblbase ellipsis dagger daggerdbl - perthousand - guilsinglleft - - - -
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash - trademark - guilsinglright - - - -
+0xA0 space dieresistonos Alphatonos sterling currency yen brokenbar section dieresis copyright - guillemotleft logicalnot hyphen registered afii00208
+0xB0 degree plusminus twosuperior threesuperior tonos mu paragraph periodcentered Epsilontonos Etatonos Iotatonos guillemotright Omicrontonos onehalf Upsilontonos Omegatonos
+0xC0 iotadieresistonos Alpha Beta Gamma Delta Epsilon Zeta Eta Theta Iota Kappa Lambda Mu Nu Xi Omicron
+0xD0 Pi Rho - Sigma Tau Upsilon Phi Chi Psi Omega Iotadieresis Upsilondieresis alphatonos epsilontonos etatonos iotatonos
+0xE0 upsilondieresistonos alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron
+0xF0 pi rho sigma1 sigma tau upsilon phi chi psi omega iotadieresis upsilondieresis omicrontonos upsilontonos omegatonos -
+"""
+
+TURKISH_WINDOWS = """
+0x80 Euro - quotesinglbase florin quotedblbase ellipsis dagger daggerdbl circumflex perthousand Scaron guilsinglleft OE - - -
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash tilde trademark scaron guilsinglright oe - - Ydieresis
+0xA0 space exclamdown cent sterling currency yen brokenbar section dieresis copyright ordfeminine guillemotleft logicalnot hyphen registered macron
+0xB0 degree plusminus twosuperior threesuperior acute mu paragraph periodcentered cedilla onesuperior ordmasculine guillemotright onequarter onehalf threequarters questiondown
+0xC0 Agrave Aacute Acircumflex Atilde Adieresis Aring AE Ccedilla Egrave Eacute Ecircumflex Edieresis Igrave Iacute Icircumflex Idieresis
+0xD0 Gbreve Ntilde Ograve Oacute Ocircumflex Otilde Odieresis multiply Oslash Ugrave Uacute Ucircumflex Udieresis Idotaccent Scedilla germandbls
+0xE0 agrave aacute acircumflex atilde adieresis aring ae ccedilla egrave eacute ecircumflex edieresis igrave iacute icircumflex idieresis
+0xF0 gbreve ntilde ograve oacute ocircumflex otilde odieresis divide oslash ugrave uacute ucircumflex udieresis dotlessi scedilla ydieresis
+"""
+
+HEBREW = """
+0x80 Euro - quotesinglbase florin quotedblbase ellipsis dagger daggerdbl circumflex perthousand - guilsinglleft - - - -
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash tilde trademark - guilsinglright - - - -
+0xA0 space exclamdown cent sterling afii57636 yen brokenbar section dieresis copyright multiply guillemotleft logicalnot sfthyphen registered macron
+0xB0 degree plusminus twosuperior threesuperior acute mu paragraph middot cedilla onesuperior divide guillemotright onequarter onehalf threequarters questiondown
+0xC0 afii57799 afii57801 afii57800 afii57802 afii57793 afii57794 afii57795 afii57798 afii57797 afii57806 - afii57796 afii57807 afii57839 afii57645 afii57841
+0xD0 afii57842 afii57804 afii57803 afii57658 afii57716 afii57717 afii57718 gereshhebrew gershayimhebrew - - - - - - -
+0xE0 afii57664 afii57665 afii57666 afii57667 afii57668 afii57669 afii57670 afii57671 afii57672 afii57673 afii57674 afii57675 afii57676 afii57677 afii57678 afii57679
+0xF0 afii57680 afii57681 afii57682 afii57683 afii57684 afii57685 afii57686 afii57687 afii57688 afii57689 afii57690 - - afii299 afii300 -
+"""
+
+BALTIC = """
+0x80 Euro - quotesinglbase - quotedblbase ellipsis dagger daggerdbl - perthousand - guilsinglleft - dieresis caron cedilla
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash - trademark - guilsinglright - macron ogonek -
+0xA0 space - cent sterling currency - brokenbar section Oslash copyright Rcommaaccent guillemotleft logicalnot hyphen registered AE
+0xB0 degree plusminus twosuperior threesuperior acute mu paragraph periodcentered oslash onesuperior rcommaaccent guillemotright onequarter onehalf threequarters ae
+0xC0 Aogonek Iogonek Amacron Cacute Adieresis Aring Eogonek Emacron Ccaron Eacute Zacute Edotaccent Gcommaaccent Kcommaaccent Imacron Lcommaaccent
+0xD0 Scaron Nacute Ncommaaccent Oacute Omacron Otilde Odieresis multiply Uogonek Lslash Sacute Umacron Udieresis Zdotaccent Zcaron germandbls
+0xE0 aogonek iogonek amacron cacute adieresis aring eogonek emacron ccaron eacute zacute edotaccent gcommaaccent kcommaaccent imacron lcommaaccent
+0xF0 scaron nacute ncommaaccent oacute omacron otilde odieresis divide uogonek lslash sacute umacron udieresis zdotaccent zcaron dotaccent
+"""
+
+VIETNAMESE = """
+0x80 Euro - quotesinglbase florin quotedblbase ellipsis dagger daggerdbl circumflex perthousand - guilsinglleft OE - - -
+0x90 - quoteleft quoteright quotedblleft quotedblright bullet endash emdash tilde trademark - guilsinglright oe - - Ydieresis
+0xA0 space exclamdown cent sterling currency yen brokenbar section dieresis copyright ordfeminine guillemotleft logicalnot hyphen registered macron
+0xB0 degree plusminus twosuperior threesuperior acute mu paragraph periodcentered cedilla onesuperior ordmasculine guillemotright onequarter onehalf threequarters questiondown
+0xC0 Agrave Aacute Acircumflex Abreve Adieresis Aring AE Ccedilla Egrave Eacute Ecircumflex Edieresis gravecomb Iacute Icircumflex Idieresis
+0xD0 Dcroat Ntilde hookabovecomb Oacute Ocircumflex Ohorn Odieresis multiply Oslash Ugrave Uacute Ucircumflex Udieresis Uhorn tildecomb germandbls
+0xE0 agrave aacute acircumflex abreve adieresis aring ae ccedilla egrave eacute ecircumflex edieresis acutecomb iacute icircumflex idieresis
+0xF0 dcroat ntilde dotbelowcomb oacute ocircumflex ohorn odieresis divide oslash ugrave uacute ucircumflex udieresis uhorn dong ydieresis
+"""
 
 
 def grid(text):
@@ -140,6 +253,7 @@ ISO_PAGES = [
 
 WINDOWS_PAGES = [
     ("kCP1252", "Windows-1252 (Western)", grid(WESTERN)),
+    ("kCP1258", "Windows-1258 (Vietnamese)", grid(VIETNAMESE)),
 ]
 
 NOTICE = "// Written by zkPDFCodePageTables.py from its grids: edit the grids there and run it again.\n"

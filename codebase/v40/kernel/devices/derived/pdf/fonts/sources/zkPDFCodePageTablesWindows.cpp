@@ -16,4 +16,16 @@ char const* const kCP1252[kNumOfHalfCodes] = {
     /* 0xF0 */ "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute", "thorn", "ydieresis",
 };
 
+// Windows-1258 (Vietnamese)
+char const* const kCP1258[kNumOfHalfCodes] = {
+    /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", nullptr, "guilsinglleft", "OE", nullptr, nullptr, nullptr,
+    /* 0x90 */ nullptr, "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash", "tilde", "trademark", nullptr, "guilsinglright", "oe", nullptr, nullptr, "Ydieresis",
+    /* 0xA0 */ "space", "exclamdown", "cent", "sterling", "currency", "yen", "brokenbar", "section", "dieresis", "copyright", "ordfeminine", "guillemotleft", "logicalnot", "hyphen", "registered", "macron",
+    /* 0xB0 */ "degree", "plusminus", "twosuperior", "threesuperior", "acute", "mu", "paragraph", "periodcentered", "cedilla", "onesuperior", "ordmasculine", "guillemotright", "onequarter", "onehalf", "threequarters", "questiondown",
+    /* 0xC0 */ "Agrave", "Aacute", "Acircumflex", "Abreve", "Adieresis", "Aring", "AE", "Ccedilla", "Egrave", "Eacute", "Ecircumflex", "Edieresis", "gravecomb", "Iacute", "Icircumflex", "Idieresis",
+    /* 0xD0 */ "Dcroat", "Ntilde", "hookabovecomb", "Oacute", "Ocircumflex", "Ohorn", "Odieresis", "multiply", "Oslash", "Ugrave", "Uacute", "Ucircumflex", "Udieresis", "Uhorn", "tildecomb", "germandbls",
+    /* 0xE0 */ "agrave", "aacute", "acircumflex", "abreve", "adieresis", "aring", "ae", "ccedilla", "egrave", "eacute", "ecircumflex", "edieresis", "acutecomb", "iacute", "icircumflex", "idieresis",
+    /* 0xF0 */ "dcroat", "ntilde", "dotbelowcomb", "oacute", "ocircumflex", "ohorn", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "uhorn", "dong", "ydieresis",
+};
+
 } // namespace zkGRAPH::zkPDFCodePageTables

@@ -287,6 +287,9 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_KOI8_U:
         setUpEncodingMap_KOI8_U();
         break;
+    case kEncoding_CP1258:
+        setUpEncodingMap_CP1258();
+        break;
     default:
         setUpEncodingMap_CP1252();
         break;
@@ -318,6 +321,7 @@ void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCod
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1258() { fillEncodingMap(zkPDFCodePageTables::kCP1258); }
 
 zkString_v3 zkPDFFontEncoding::serialize(long target, long what, long levels, long indent,
                                          zkString_v3 const& path) const

@@ -96,6 +96,7 @@ public:
     void setUpEncodingMap_ISO_8859_7();
     void setUpEncodingMap_ISO_8859_9();
     void setUpEncodingMap_KOI8_U();
+    void setUpEncodingMap_CP1258();
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

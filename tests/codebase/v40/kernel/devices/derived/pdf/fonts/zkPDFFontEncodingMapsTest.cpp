@@ -85,6 +85,13 @@ std::vector<zkMapCase> const& mapCases()
          {{0x80, "SF100000"}, {0x9A, "space"}, {0x9E, "periodcentered"}, {0xAD, "afii10098"},
           {0xC1, "afii10065"}, {0xE1, "afii10017"}},
          {{0x95, "bullet"}}, {}},
+        {"Windows-1258", zkPDFFontEncoding::kEncoding_CP1258, &zkPDFFontEncoding::setUpEncodingMap_CP1258,
+         "CP1258", 247, {0x81, 0x8A, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9D, 0x9E},
+         {{0x60, "grave"}, {0x80, "Euro"}, {0x88, "circumflex"}, {0x98, "tilde"}, {0xA0, "space"},
+          {0xAD, "hyphen"}, {0xB4, "acute"}, {0xCC, "gravecomb"}, {0xD0, "Dcroat"}, {0xD2, "hookabovecomb"},
+          {0xDE, "tildecomb"}, {0xEC, "acutecomb"}, {0xF0, "dcroat"}, {0xF2, "dotbelowcomb"}, {0xFE, "dong"},
+          {0xFF, "ydieresis"}},
+         {}, {}},
     };
     return cases;
 }
