@@ -9,6 +9,12 @@ public:
     // The one line end of every file the library writes.
     static constexpr char const* kEndOfLine = "\r\n";
 
+    // The producer text of the document information.
+    static constexpr char const* kProducer = "zkPDFLib 4.0.3";
+    // The header's version: 1.4, because soft masks and constant alpha need it.
+    static constexpr long kPDFMajorVersion = 1;
+    static constexpr long kPDFMinorVersion = 4;
+
     // The object number of an object that has none yet.
     static constexpr long kUndefined = -1;
 
