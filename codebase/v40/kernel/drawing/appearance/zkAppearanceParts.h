@@ -41,6 +41,16 @@ void appendClones(std::vector<std::unique_ptr<T>>& parts,
         parts.push_back(std::move(copy));
 }
 
+// A part built anew from its element with the holder's settings and counter; the part it
+// replaces is gone first, so a build that fails leaves none.
+template <typename T, typename Settings, typename Counter, typename Node>
+void rebuild(std::unique_ptr<T>& part, Settings const& settings, Counter& counter,
+             Node const& node)
+{
+    part.reset();
+    part = std::make_unique<T>(settings, counter, node);
+}
+
 // The part a getter answers; kNullPointer, named after the getter, when it is absent.
 template <typename T>
 T const& partOf(std::unique_ptr<T> const& part, char const* getter, char const* file, long line)

@@ -88,20 +88,17 @@ void zkStatusItem::setUp(zkXMLNode const& node)
 
 void zkStatusItem::setFill(zkXMLNode const& node)
 {
-    mFill.reset();
-    mFill = std::make_unique<zkFill>(getSettings(), getCounter(), node);
+    zkAppearanceParts::rebuild(mFill, getSettings(), getCounter(), node);
 }
 
 void zkStatusItem::setStroke(zkXMLNode const& node)
 {
-    mStroke.reset();
-    mStroke = std::make_unique<zkStroke>(getSettings(), getCounter(), node);
+    zkAppearanceParts::rebuild(mStroke, getSettings(), getCounter(), node);
 }
 
 void zkStatusItem::setEffects(zkXMLNode const& node)
 {
-    mEffects.reset();
-    mEffects = std::make_unique<zkEffects>(getSettings(), getCounter(), node);
+    zkAppearanceParts::rebuild(mEffects, getSettings(), getCounter(), node);
 }
 
 zkTransformations const& zkStatusItem::getTransformations() const
