@@ -309,6 +309,8 @@ void wnReference::Event_Deactivate() {
   }
 }
 
+zkplatform::MenuItem* wnReference::menuItem(const char* name) { return Menu::shared().find(name); }
+
 // Lists take no edit command: with one of them, or nothing, focused the Edit menu is off.
 void wnReference::Event_EnableMenuItems() {
   static const char* const kLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "lsArguments", "lsConstants",
@@ -317,7 +319,7 @@ void wnReference::Event_EnableMenuItems() {
   bool off = focused.empty();
   for (const char* list : kLists) off = off || focused == list;
   if (!off) return;
-  zkplatform::MenuItem* edit = Menu::shared().find("EditMenu");
+  zkplatform::MenuItem* edit = EditMenu();
   if (!edit) return;
   edit->setEnabled(false);
   for (std::size_t i = 0; i < edit->count(); ++i) edit->item(i).setEnabled(false);

@@ -6,6 +6,7 @@
 // catalogue are methods of this window as well; they keep no state of their own.
 #include <zkplatform/bevelbutton.h>
 #include <zkplatform/listbox.h>
+#include <zkplatform/menubar.h>
 #include <zkplatform/popupmenu.h>
 #include <zkplatform/statictext.h>
 #include <zkplatform/textarea.h>
@@ -51,6 +52,22 @@ public:
   zkplatform::StaticText stType;
   zkplatform::StaticText stRequired;
   zkplatform::StaticText stArguments;
+
+  // The items of the window's menu bar, by name; UntitledMenu3 names none.
+  zkplatform::MenuItem* HelpMenu() const { return menuItem("HelpMenu"); }
+  zkplatform::MenuItem* HelpAbout() const { return menuItem("HelpAbout"); }
+  zkplatform::MenuItem* EditMenu() const { return menuItem("EditMenu"); }
+  zkplatform::MenuItem* EditSelectAll() const { return menuItem("EditSelectAll"); }
+  zkplatform::MenuItem* UntitledSeparator() const { return menuItem("UntitledSeparator"); }
+  zkplatform::MenuItem* EditClear() const { return menuItem("EditClear"); }
+  zkplatform::MenuItem* EditPaste() const { return menuItem("EditPaste"); }
+  zkplatform::MenuItem* EditCopy() const { return menuItem("EditCopy"); }
+  zkplatform::MenuItem* EditCut() const { return menuItem("EditCut"); }
+  zkplatform::MenuItem* UntitledMenu2() const { return menuItem("UntitledMenu2"); }
+  zkplatform::MenuItem* EditUndo() const { return menuItem("EditUndo"); }
+  zkplatform::MenuItem* FileMenu() const { return menuItem("FileMenu"); }
+  zkplatform::MenuItem* FileQuit() const { return menuItem("FileQuit"); }
+  zkplatform::MenuItem* UntitledMenu3() const { return menuItem("UntitledMenu3"); }
 
   // Window events.
   void Event_Open() override;
@@ -114,6 +131,7 @@ public:
   void setUpMiscellaneous(const std::string& parent, const std::string& topic);
 
 private:
+  static zkplatform::MenuItem* menuItem(const char* name);
   void CreateControls();
   void attachHandlers();
   // Sets the triangle as the program's own change, which must not rebuild a list. An

@@ -349,7 +349,10 @@ TEST_F(MainWindow, ListsAndTheDescriptionFollowTheWindowHeightAndExamplesHideAtI
 }
 
 TEST_F(MainWindow, EditMenuIsOffWithAListOrNothingFocused) {
-  zkplatform::MenuItem* edit = Menu::shared().find("EditMenu");
+  zkplatform::MenuItem* edit = w().EditMenu();
+  EXPECT_EQ(edit, Menu::shared().find("EditMenu"));
+  EXPECT_EQ(w().FileQuit(), Menu::shared().find("FileQuit"));
+  EXPECT_EQ(w().UntitledMenu3(), nullptr);
   Menu::shared().menu(1).menu()->aboutToShow();
   EXPECT_FALSE(edit->enabled());
   EXPECT_FALSE(Menu::shared().find("EditSelectAll")->enabled());
