@@ -1,0 +1,39 @@
+#pragma once
+// The checks that hold in both editions, over the edition's table kMembers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DescriptionShape.h"
+#include "Descriptions.h"
+
+TEST(Descriptions, EveryMemberHasItsParagraphsAndLines) {
+  for (const Member& m : kMembers) {
+    SCOPED_TRACE(m.name);
+    const std::string text = m.text();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(shapeOf(text), (Shape{m.paragraphs, m.lines, true}));
+    EXPECT_EQ(text, m.text());  // built alike at every call
+    EXPECT_EQ(text.find('\t'), std::string::npos);
+    EXPECT_EQ(text.find('@'), std::string::npos);
+    EXPECT_EQ(text.find("endOfLine"), std::string::npos);
+  }
+}
+
+TEST(Descriptions, MembersThatShareATextReturnTheSame) {
+  EXPECT_EQ(Descriptions::getDescChartDataLowerLimits(), Descriptions::getDescChartDataUpperLimits());
+  EXPECT_EQ(Descriptions::getDescPieChartInnerLabelStyle(), Descriptions::getDescPieChartInnerLabelTexts());
+  EXPECT_EQ(Descriptions::getDescPieChartInnerLabelBackground(), Descriptions::getDescPieChartInnerLabelTexts());
+  EXPECT_EQ(Descriptions::getDescPieChartCenterLabelStyle(), Descriptions::getDescPieChartCenterLabelText());
+  EXPECT_EQ(Descriptions::getDescPieChartCenterLabelBackground(), Descriptions::getDescPieChartCenterLabelText());
+  EXPECT_NE(Descriptions::getDescPieChart(), Descriptions::getDescPieChartExplodes());
+}
+
+TEST(Descriptions, ParagraphsAreJoinedByTwoLineEndsAndLinesByOne) {
+  const std::string& end = zkplatform::EndOfLine();
+  const std::string closing = Descriptions::getDescCloseDrawing();
+  EXPECT_EQ(closing.find(end + end), std::string::npos);
+  EXPECT_NE(closing.find(end), std::string::npos);
+  EXPECT_EQ(Descriptions::getDescCloseView().find(end), std::string::npos);
+  EXPECT_EQ(Descriptions::getDescCloseChart().find(end), std::string::npos);
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../DescriptionShape.h"
+#include "Descriptions.h"
+
+namespace {
+
+struct Member {
+  const char* name;
+  std::string (*text)();
+  std::size_t paragraphs, lines;
+};
+
+const Member kMembers[] = {
+      {"AddArc", Descriptions::getDescAddArc, 2, 2},
+      {"OpenDrawing", Descriptions::getDescOpenDrawing, 6, 11},
+      {"CloseDrawing", Descriptions::getDescCloseDrawing, 1, 2},
+      {"OpenView", Descriptions::getDescOpenView, 2, 2},
+      {"CloseView", Descriptions::getDescCloseView, 1, 1},
+      {"OpenChart", Descriptions::getDescOpenChart, 2, 2},
+      {"CloseChart", Descriptions::getDescCloseChart, 1, 1},
+      {"ChartData", Descriptions::getDescChartData, 14, 34},
+      {"ChartDataOptions", Descriptions::getDescChartDataOptions, 3, 3},
+      {"ChartDataUpperLimits", Descriptions::getDescChartDataUpperLimits, 3, 4},
+      {"ChartDataLowerLimits", Descriptions::getDescChartDataLowerLimits, 3, 4},
+      {"ChartDataRead", Descriptions::getDescChartDataRead, 7, 7},
+      {"ChartDataWrite", Descriptions::getDescChartDataWrite, 8, 8},
+      {"ScatterChart", Descriptions::getDescScatterChart, 3, 4},
+      {"ScatterChart2D", Descriptions::getDescScatterChart2D, 3, 3},
+      {"LineChart", Descriptions::getDescLineChart, 4, 5},
+      {"LineChart2D", Descriptions::getDescLineChart2D, 3, 3},
+      {"AreaChart", Descriptions::getDescAreaChart, 6, 6},
+      {"AreaChartOptions", Descriptions::getDescAreaChartOptions, 4, 5},
+      {"BarChart", Descriptions::getDescBarChart, 8, 9},
+      {"BarChartOptions", Descriptions::getDescBarChartOptions, 3, 3},
+      {"GanttChart", Descriptions::getDescGanttChart, 4, 5},
+      {"BubbleChart", Descriptions::getDescBubbleChart, 3, 4},
+      {"BubbleChartOptions", Descriptions::getDescBubbleChartOptions, 3, 3},
+      {"BubbleChart2D", Descriptions::getDescBubbleChart2D, 3, 3},
+      {"PieChart", Descriptions::getDescPieChart, 6, 8},
+      {"PieChartExplodes", Descriptions::getDescPieChartExplodes, 4, 5},
+      {"PieChartAuxLines", Descriptions::getDescPieChartAuxLines, 5, 5},
+      {"PieChartLabelOptions", Descriptions::getDescPieChartLabelOptions, 2, 2},
+      {"PieChartInnerLabelTexts", Descriptions::getDescPieChartInnerLabelTexts, 2, 2},
+      {"PieChartInnerLabelStyle", Descriptions::getDescPieChartInnerLabelStyle, 2, 2},
+      {"PieChartInnerLabelBackground", Descriptions::getDescPieChartInnerLabelBackground, 2, 2},
+      {"PieChartCenterLabelText", Descriptions::getDescPieChartCenterLabelText, 2, 2},
+      {"PieChartCenterLabelStyle", Descriptions::getDescPieChartCenterLabelStyle, 2, 2},
+      {"PieChartCenterLabelBackground", Descriptions::getDescPieChartCenterLabelBackground, 2, 2},
+};
+
+}  // namespace
+
+#include "../CommonTests.h"
+
+TEST(Descriptions, EnglishTextsKeepTheirListsExamplesAndCharacters) {
+  const auto drawing = paragraphsOf(Descriptions::getDescOpenDrawing());
+  EXPECT_EQ(drawing[3], (std::vector<std::string>{"     0: no antialiasing", "     1: geometric objects", "     2: texts",
+                                                  "     3: geometric objects and texts (default)"}));
+  EXPECT_EQ(drawing[4][0], "Comments:");
+  const auto data = paragraphsOf(Descriptions::getDescChartData());
+  EXPECT_EQ(data[1][7], "     ChartData(1,234.56 12.345,67) // invalid!");
+  EXPECT_EQ(data[9][1], "     2...mdy: the order is: month, day, year (default). E.g.: 8/14/2012");
+  EXPECT_EQ(data[13], (std::vector<std::string>{"     DateTimeOptions(mdy) // American",
+                                               "     ChartData(1/2/2012 12/4/2012) // Jan. 2, Dec. 4"}));
+  EXPECT_NE(Descriptions::getDescChartData().find("(\u2019 \u2018)"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescAddArc().find("\u00b1360"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescPieChart().find("360\u00b0"), std::string::npos);
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescScatterChart())[0][0],
+            "The ScatterChart() function serves to draw one-dimensional scatter charts.");
+  for (const char* fact : {"\"categoryGap=100\"", "\"categoryGap=400\"", "\"seriesGap=-100\""})
+    EXPECT_NE(Descriptions::getDescBarChart().find(fact), std::string::npos) << fact;
+  for (const std::string& text : {Descriptions::getDescChartDataRead(), Descriptions::getDescChartDataWrite()})
+    EXPECT_NE(text.find("\"\\n\" and a tab \"\\t\""), std::string::npos);
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../DescriptionShape.h"
+#include "Descriptions.h"
+
+namespace {
+
+struct Member {
+  const char* name;
+  std::string (*text)();
+  std::size_t paragraphs, lines;
+};
+
+const Member kMembers[] = {
+      {"AddArc", Descriptions::getDescAddArc, 2, 2},
+      {"OpenDrawing", Descriptions::getDescOpenDrawing, 7, 12},
+      {"CloseDrawing", Descriptions::getDescCloseDrawing, 1, 2},
+      {"OpenView", Descriptions::getDescOpenView, 2, 2},
+      {"CloseView", Descriptions::getDescCloseView, 1, 1},
+      {"OpenChart", Descriptions::getDescOpenChart, 2, 2},
+      {"CloseChart", Descriptions::getDescCloseChart, 1, 1},
+      {"ChartData", Descriptions::getDescChartData, 14, 33},
+      {"ChartDataOptions", Descriptions::getDescChartDataOptions, 3, 3},
+      {"ChartDataUpperLimits", Descriptions::getDescChartDataUpperLimits, 3, 4},
+      {"ChartDataLowerLimits", Descriptions::getDescChartDataLowerLimits, 3, 4},
+      {"ChartDataRead", Descriptions::getDescChartDataRead, 7, 7},
+      {"ChartDataWrite", Descriptions::getDescChartDataWrite, 8, 8},
+      {"ScatterChart", Descriptions::getDescScatterChart, 3, 4},
+      {"ScatterChart2D", Descriptions::getDescScatterChart2D, 3, 3},
+      {"LineChart", Descriptions::getDescLineChart, 4, 5},
+      {"LineChart2D", Descriptions::getDescLineChart2D, 3, 3},
+      {"AreaChart", Descriptions::getDescAreaChart, 6, 6},
+      {"AreaChartOptions", Descriptions::getDescAreaChartOptions, 4, 5},
+      {"BarChart", Descriptions::getDescBarChart, 8, 9},
+      {"BarChartOptions", Descriptions::getDescBarChartOptions, 3, 3},
+      {"GanttChart", Descriptions::getDescGanttChart, 4, 5},
+      {"BubbleChart", Descriptions::getDescBubbleChart, 3, 4},
+      {"BubbleChartOptions", Descriptions::getDescBubbleChartOptions, 3, 3},
+      {"BubbleChart2D", Descriptions::getDescBubbleChart2D, 3, 3},
+      {"PieChart", Descriptions::getDescPieChart, 6, 8},
+      {"PieChartExplodes", Descriptions::getDescPieChartExplodes, 4, 4},
+      {"PieChartAuxLines", Descriptions::getDescPieChartAuxLines, 5, 5},
+      {"PieChartLabelOptions", Descriptions::getDescPieChartLabelOptions, 2, 2},
+      {"PieChartInnerLabelTexts", Descriptions::getDescPieChartInnerLabelTexts, 2, 2},
+      {"PieChartInnerLabelStyle", Descriptions::getDescPieChartInnerLabelStyle, 2, 2},
+      {"PieChartInnerLabelBackground", Descriptions::getDescPieChartInnerLabelBackground, 2, 2},
+      {"PieChartCenterLabelText", Descriptions::getDescPieChartCenterLabelText, 2, 2},
+      {"PieChartCenterLabelStyle", Descriptions::getDescPieChartCenterLabelStyle, 2, 2},
+      {"PieChartCenterLabelBackground", Descriptions::getDescPieChartCenterLabelBackground, 2, 2},
+};
+
+}  // namespace
+
+#include "../CommonTests.h"
+
+TEST(Descriptions, GermanTextsUseGermanNamesAndKeepDecomposedUmlauts) {
+  const auto drawing = paragraphsOf(Descriptions::getDescOpenDrawing());
+  EXPECT_EQ(drawing[4][0], "     0...keine Gl\u00e4ttung");
+  EXPECT_EQ(drawing[5][0], "Anmerkungen:");
+  const std::string data = Descriptions::getDescChartData();
+  EXPECT_NE(data.find("u\u0308bergibt"), std::string::npos);
+  EXPECT_NE(data.find("ChartData(1.1.2012 17.3.2012 18.3.2012 22.10.2012)"), std::string::npos);
+  EXPECT_NE(data.find("DateTimeOptions(dmy) // amerikanische Schreibweise"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescChartDataUpperLimits().find("\u0308"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescPieChart().find("\u0308"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescPieChart().find("SymbolStyle()"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescChartDataWrite().find("zkReferenz.pdf"), std::string::npos);
+  EXPECT_EQ(Descriptions::getDescPieChartExplodes().find("PieChartExplodeDepths"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescAreaChartOptions().find("AreaChart() bzw. AreaChart2D()"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescScatterChart().find("\"darstellung=shadow\""), std::string::npos);
+}
