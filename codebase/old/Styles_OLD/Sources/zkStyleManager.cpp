@@ -203,12 +203,15 @@ bool zkStyleManager::isStyleError(std::vector<std::unique_ptr<T>>& list, long p)
 }
 
 template <class T>
-T* zkStyleManager::schemeStyle(std::unique_ptr<T>& style, const zkColorScheme& scheme,
-                               long series) const
+T* zkStyleManager::schemeStyle(std::map<long, std::unique_ptr<T>>& styles, const zkColorScheme& scheme,
+                               long series, bool& made) const
 {
-    if (!style)
+    std::unique_ptr<T>& style = styles[series];
+    made = !style;
+    if (made) {
         style = std::make_unique<T>(mUserSettings, series);
-    style->setPaint(scheme.getPaintOLD(series >= 1 ? (unsigned long)(series - 1) : 0));
+        style->setPaint(scheme.getPaintOLD(series >= 1 ? (unsigned long)(series - 1) : 0));
+    }
     return style.get();
 }
 
@@ -260,7 +263,10 @@ zkArrowStyle* zkStyleManager::getArrowStyle(long series) const
     zkArrowStyle* base = baseOf(mArrow, series);
     if (!mArrowColorScheme.isAvailable() || hasUserDefinedArrowPaint(series))
         return base;
-    zkArrowStyle* style = schemeStyle(mArrowSchemeStyle, mArrowColorScheme, series);
+    bool made = false;
+    zkArrowStyle* style = schemeStyle(mArrowSchemeStyles, mArrowColorScheme, series, made);
+    if (!made)
+        return style;
     const zkLine2D_OLD* line = base ? base->getArrow() : nullptr;
     // The line keeps its heads in the order they were added, so the first one is the head
     // of the first end that has one; the location tells which ends do.
@@ -451,8 +457,9 @@ bool zkStyleManager::hasSymbols(long series) const
 zkSymbolStyle* zkStyleManager::getSymbolStyle(long series) const
 {
     if (mSymbolColorScheme.isAvailable() && !hasUserDefinedSymbolPaint(series)) {
-        zkSymbolStyle* style = schemeStyle(mSymbolSchemeStyle, mSymbolColorScheme, series);
-        if (const zkSymbolStyle* base = baseOf(mSymbol, series)) {
+        bool made = false;
+        zkSymbolStyle* style = schemeStyle(mSymbolSchemeStyles, mSymbolColorScheme, series, made);
+        if (const zkSymbolStyle* base = made ? baseOf(mSymbol, series) : nullptr) {
             style->setType(base->getType());
             style->setSize(base->getSize());
             style->setStroke(base->getStroke());
@@ -470,11 +477,12 @@ float zkStyleManager::getMaxSymbolSize() const
 
 namespace {
 
-// Line and border scheme styles keep the series' own stroke and line shape.
+// Line and border scheme styles keep the series' own stroke and line shape, taken when the
+// scheme style is made.
 template <class T>
-T* shapeLike(T* style, const T* base)
+T* shapeLike(T* style, bool made, const T* base)
 {
-    if (base) {
+    if (made && base) {
         style->setStroke(base->getStroke());
         style->setShape(base->getShape());
     }
@@ -500,8 +508,11 @@ bool zkStyleManager::hasItemLineStyle(long series) const { return hasItemStyle(m
 zkLineStyle* zkStyleManager::getLineStyle(long series) const
 {
     if (mLineColorScheme.isAvailable() && !hasUserDefinedLinePaint(series))
-        return shapeLike(schemeStyle(mLineSchemeStyle, mLineColorScheme, series),
-                         baseOf(mLine, series));
+    {
+        bool made = false;
+        zkLineStyle* style = schemeStyle(mLineSchemeStyles, mLineColorScheme, series, made);
+        return shapeLike(style, made, baseOf(mLine, series));
+    }
     return baseOf(mLine, series);
 }
 
@@ -533,8 +544,11 @@ bool zkStyleManager::hasItemBorderStyle(long series) const { return hasItemStyle
 zkBorderStyle* zkStyleManager::getBorderStyle(long series) const
 {
     if (mBorderColorScheme.isAvailable() && !hasUserDefinedBorderPaint(series))
-        return shapeLike(schemeStyle(mBorderSchemeStyle, mBorderColorScheme, series),
-                         baseOf(mBorder, series));
+    {
+        bool made = false;
+        zkBorderStyle* style = schemeStyle(mBorderSchemeStyles, mBorderColorScheme, series, made);
+        return shapeLike(style, made, baseOf(mBorder, series));
+    }
     return baseOf(mBorder, series);
 }
 
@@ -564,7 +578,10 @@ zkFillStyle* zkStyleManager::getFillStyle(long series) const
     if (zkFillStyle* first = firstScriptOf(mFill, series))
         return first;
     if (mFillColorScheme.isAvailable())
-        return schemeStyle(mFillSchemeStyle, mFillColorScheme, series);
+    {
+        bool made = false;
+        return schemeStyle(mFillSchemeStyles, mFillColorScheme, series, made);
+    }
     return defaultOf(mFill, series);
 }
 
@@ -605,6 +622,8 @@ void zkStyleManager::getMaxShadowOffsets(float* out) const
 
 void zkStyleManager::assign(zkAssign* statement)
 {
+    // Scheme styles take parts of the series' own styles, which a statement may change.
+    dropSchemeStyles();
     switch (statement->getFnIndex()) {
     case zkFunction::kSymbolColorScheme:
     case zkFunction::kLineColorScheme:
@@ -853,19 +872,40 @@ void zkStyleManager::assignColorScheme(zkAssign* statement)
     }
 }
 
+void zkStyleManager::dropSchemeStyles()
+{
+    mSymbolSchemeStyles.clear();
+    mLineSchemeStyles.clear();
+    mBorderSchemeStyles.clear();
+    mFillSchemeStyles.clear();
+    mArrowSchemeStyles.clear();
+}
+
+// A scheme set anew drops the styles made from the one before.
 void zkStyleManager::setSymbolColorScheme(unsigned long s, unsigned long v)
 {
     mSymbolColorScheme.set(s, v);
+    dropSchemeStyles();
 }
-void zkStyleManager::setLineColorScheme(unsigned long s, unsigned long v) { mLineColorScheme.set(s, v); }
+void zkStyleManager::setLineColorScheme(unsigned long s, unsigned long v)
+{
+    mLineColorScheme.set(s, v);
+    dropSchemeStyles();
+}
 void zkStyleManager::setBorderColorScheme(unsigned long s, unsigned long v)
 {
     mBorderColorScheme.set(s, v);
+    dropSchemeStyles();
 }
-void zkStyleManager::setFillColorScheme(unsigned long s, unsigned long v) { mFillColorScheme.set(s, v); }
+void zkStyleManager::setFillColorScheme(unsigned long s, unsigned long v)
+{
+    mFillColorScheme.set(s, v);
+    dropSchemeStyles();
+}
 void zkStyleManager::setArrowColorScheme(unsigned long s, unsigned long v)
 {
     mArrowColorScheme.set(s, v);
+    dropSchemeStyles();
 }
 
 // ---- errors and dump ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef ZKSTYLEMANAGER_H
 #define ZKSTYLEMANAGER_H
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,9 +240,12 @@ private:
                   zkAssign* statement, const wchar_t* location);
     template <class T>
     void applyTo(T& style, zkAssign* statement);
+    void dropSchemeStyles();
+    // A series' scheme style, made with its scheme paint at the first lookup and kept, so that
+    // the parts one lookup returns stay valid through the next ones; made says it is new.
     template <class T>
-    T* schemeStyle(std::unique_ptr<T>& style, const zkGRAPH::zkColorScheme& scheme,
-                   long series) const;
+    T* schemeStyle(std::map<long, std::unique_ptr<T>>& styles, const zkGRAPH::zkColorScheme& scheme,
+                   long series, bool& made) const;
 
     std::wstring mClassName;
     std::unique_ptr<zkError> mError;
@@ -253,11 +257,11 @@ private:
     zkGRAPH::zkColorScheme mBorderColorScheme;
     zkGRAPH::zkColorScheme mFillColorScheme;
     zkGRAPH::zkColorScheme mArrowColorScheme;
-    mutable std::unique_ptr<zkSymbolStyle> mSymbolSchemeStyle;
-    mutable std::unique_ptr<zkLineStyle> mLineSchemeStyle;
-    mutable std::unique_ptr<zkBorderStyle> mBorderSchemeStyle;
-    mutable std::unique_ptr<zkFillStyle> mFillSchemeStyle;
-    mutable std::unique_ptr<zkArrowStyle> mArrowSchemeStyle;
+    mutable std::map<long, std::unique_ptr<zkSymbolStyle>> mSymbolSchemeStyles;
+    mutable std::map<long, std::unique_ptr<zkLineStyle>> mLineSchemeStyles;
+    mutable std::map<long, std::unique_ptr<zkBorderStyle>> mBorderSchemeStyles;
+    mutable std::map<long, std::unique_ptr<zkFillStyle>> mFillSchemeStyles;
+    mutable std::map<long, std::unique_ptr<zkArrowStyle>> mArrowSchemeStyles;
     Table<zkBarStyle> mBar;
     Table<zkSymbolStyle> mSymbol;
     Table<zkLineStyle> mLine;

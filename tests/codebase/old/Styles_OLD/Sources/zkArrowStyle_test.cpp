@@ -60,5 +60,7 @@ TEST(zkArrowStyle, ArrowColourSchemeKeepsTheSeriesHeads)
     auto const* head = dynamic_cast<const zkArrowSymbol*>(style->getArrow()->getNthSymbol(0));
     ASSERT_NE(head, nullptr);
     EXPECT_FLOAT_EQ(head->getHeadLength(), 20);
-    EXPECT_EQ(manager.getArrowStyle(1), manager.getArrowStyle(2));
+    // Each series has a scheme arrow of its own, the same at every lookup.
+    EXPECT_NE(manager.getArrowStyle(1), style);
+    EXPECT_EQ(manager.getArrowStyle(2), style);
 }

@@ -169,8 +169,9 @@ TEST_F(ManagerFixture, FillColourScheme)
     const zkFillStyle* s1 = manager.getFillStyle(1);
     EXPECT_EQ(rgbaPattern(s1->getPaint()), (RGBAP{0x3E, 0x76, 0x9B, 255, 0}));
     const zkFillStyle* s2 = manager.getFillStyle(2);
-    EXPECT_EQ(s1, s2);
     EXPECT_EQ(rgbaPattern(s2->getPaint()), (RGBAP{0xBB, 0xD0, 0xDF, 255, 0}));
+    // The first series keeps its colour after the second one was looked up.
+    EXPECT_EQ(rgbaPattern(s1->getPaint()), (RGBAP{0x3E, 0x76, 0x9B, 255, 0}));
 
     run(zkFunction::kFillStyle, {{2}, {255, 0, 0}});
     EXPECT_EQ(rgbaPattern(manager.getFillStyle(2)->getPaint()), (RGBAP{255, 0, 0, 255, 0}));
@@ -207,6 +208,29 @@ TEST_F(ManagerFixture, SymbolAndBorderColourSchemes)
     EXPECT_EQ(symbol->getType(), 3);
     EXPECT_EQ(rgbaPattern(symbol->getSymbol()->getFillPaint()), (RGBAP{0x6E, 0x12, 0x5A, 255, 0}));
     EXPECT_EQ(rgbaPattern(manager.getBorderStyle(1)->getPaint()), (RGBAP{0xDB, 0x63, 0x19, 255, 0}));
+}
+
+// A chart asks for a series' border stroke, then for its paint: the stroke it holds must not
+// be replaced by the second lookup.
+TEST_F(ManagerFixture, SchemeStylesKeepTheirPartsFromOneLookupToTheNext)
+{
+    run(zkFunction::kBorderColorScheme, {{1}});
+    run(zkFunction::kLineColorScheme, {{1}});
+    run(zkFunction::kFillColorScheme, {{1}});
+    for (long series : {1L, 2L}) {
+        const zkStroke_OLD* stroke = manager.getBorderStyle(series)->getStroke();
+        const zkPaint_OLD* paint = manager.getBorderStyle(series)->getPaint();
+        EXPECT_EQ(manager.getBorderStyle(series)->getStroke(), stroke);
+        EXPECT_EQ(manager.getBorderStyle(series)->getPaint(), paint);
+        const zkStroke_OLD* line = manager.getLineStyle(series)->getStroke();
+        EXPECT_EQ(manager.getLineStyle(series)->getStroke(), line);
+        const zkPaint_OLD* fill = manager.getFillStyle(series)->getPaint();
+        EXPECT_EQ(manager.getFillStyle(series)->getPaint(), fill);
+    }
+    EXPECT_NE(manager.getBorderStyle(1), manager.getBorderStyle(2));
+    // A later statement still reaches the scheme style.
+    run(zkFunction::kBorderStyle, {{1}, {}, {5}});
+    EXPECT_FLOAT_EQ(manager.getBorderStyle(1)->getLineWidth(), 5);
 }
 
 TEST_F(ManagerFixture, SetUpZeroesHiddenLines)
