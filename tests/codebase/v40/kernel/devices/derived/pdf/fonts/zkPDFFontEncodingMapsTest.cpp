@@ -92,6 +92,18 @@ std::vector<zkMapCase> const& mapCases()
           {0xDE, "tildecomb"}, {0xEC, "acutecomb"}, {0xF0, "dcroat"}, {0xF2, "dotbelowcomb"}, {0xFE, "dong"},
           {0xFF, "ydieresis"}},
          {}, {}},
+        {"Windows-1253", zkPDFFontEncoding::kEncoding_CP1253, &zkPDFFontEncoding::setUpEncodingMap_CP1253,
+         "CP1253", 239,
+         {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xAA, 0xD2, 0xFF},
+         {{0xA1, "dieresistonos"}, {0xAF, "afii00208"}, {0xB4, "tonos"}, {0xB5, "mu"}, {0xC0, "iotadieresistonos"},
+          {0xD1, "Rho"}, {0xD3, "Sigma"}, {0xBA, "Iotatonos"}, {0xDF, "iotatonos"}, {0xF2, "sigma1"},
+          {0xF3, "sigma"}, {0xFE, "omegatonos"}},
+         {{0xC4, "Delta"}, {0xD9, "Omega"}, {0xEC, "mu"}}, {}},
+        {"Windows-1254", zkPDFFontEncoding::kEncoding_CP1254, &zkPDFFontEncoding::setUpEncodingMap_CP1254,
+         "CP1254", 249, {0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E},
+         {{0xD0, "Gbreve"}, {0xDD, "Idotaccent"}, {0xDE, "Scedilla"}, {0xF0, "gbreve"}, {0xFD, "dotlessi"},
+          {0xFE, "scedilla"}, {0xFF, "ydieresis"}, {0x8A, "Scaron"}, {0x9A, "scaron"}},
+         {}, {}},
     };
     return cases;
 }
@@ -375,4 +387,36 @@ TEST(zkPDFFontEncodingMaps, TurkishIsLatin1WithSixLetters)
         if (nameAt(latin1, code) != nameAt(turkish, code))
             differing.push_back(code);
     EXPECT_EQ(differing, (std::vector<long>{0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE}));
+}
+
+// A fill member called on a filled map writes over it and keeps what the new page leaves out;
+// switching the map id, by contrast, gives the fresh map of the new id.
+TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
+{
+    struct {
+        long from;
+        long to;
+        unsigned long mergedEntries;
+        std::map<long, char const*> kept;
+    } const cases[] = {
+        {1254, 1258, 249, {{0x8A, "Scaron"}, {0x9A, "scaron"}, {0xD0, "Dcroat"}}},
+        {1252, 1253, 251, {{0x88, "circumflex"}, {0xD2, "Ograve"}, {0xFF, "ydieresis"}, {0xC1, "Alpha"}}},
+        {1252, 1254, 251, {{0x8E, "Zcaron"}, {0x9E, "zcaron"}, {0xD0, "Gbreve"}}},
+    };
+    std::map<long, Fill> fills;
+    for (zkMapCase const& c : mapCases())
+        fills[c.mapID] = c.fill;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        ASSERT_EQ(fills.count(c.to), 1UL);
+        zkPDFFontEncoding merged(zkPDFFontEncoding::kImplicitBaseEncoding, c.from);
+        (merged.*fills[c.to])();
+        EXPECT_EQ(merged.getEncodingMap().size(), c.mergedEntries);
+        for (auto const& [code, name] : c.kept)
+            EXPECT_EQ(nameAt(merged.getEncodingMap(), code), name) << "code " << code;
+
+        zkPDFFontEncoding switched(zkPDFFontEncoding::kImplicitBaseEncoding, c.from);
+        switched.setEncodingMap(c.to);
+        EXPECT_EQ(switched.getEncodingMap(), filled(fills[c.to]));
+    }
 }
