@@ -19,6 +19,7 @@ extern char const* const kISO_8859_5[kNumOfHalfCodes]; // ISO 8859-5 (Cyrillic)
 extern char const* const kISO_8859_7[kNumOfHalfCodes]; // ISO 8859-7 (Greek, 1987 edition)
 extern char const* const kISO_8859_9[kNumOfHalfCodes]; // ISO 8859-9 (Latin-5): Latin-1 with the Turkish letters
 extern char const* const kKOI8_U[kNumOfHalfCodes]; // KOI8-U (Ukrainian)
+extern char const* const kCP874[kNumOfHalfCodes]; // Windows-874 (Thai)
 extern char const* const kCP1252[kNumOfHalfCodes]; // Windows-1252 (Western)
 extern char const* const kCP1253[kNumOfHalfCodes]; // Windows-1253 (Greek)
 extern char const* const kCP1254[kNumOfHalfCodes]; // Windows-1254 (Turkish)

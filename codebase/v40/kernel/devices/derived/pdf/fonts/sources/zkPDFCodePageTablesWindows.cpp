@@ -4,6 +4,18 @@
 
 namespace zkGRAPH::zkPDFCodePageTables {
 
+// Windows-874 (Thai)
+char const* const kCP874[kNumOfHalfCodes] = {
+    /* 0x80 */ "Euro", nullptr, nullptr, nullptr, nullptr, "ellipsis", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 0x90 */ nullptr, "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 0xA0 */ "space", "kokaithai", "khokhaithai", "khokhuatthai", "khokhwaithai", "khokhonthai", "khorakhangthai", "ngonguthai", "chochanthai", "chochingthai", "chochangthai", "sosothai", "chochoethai", "yoyingthai", "dochadathai", "topatakthai",
+    /* 0xB0 */ "thothanthai", "thonangmonthothai", "thophuthaothai", "nonenthai", "dodekthai", "totaothai", "thothungthai", "thothahanthai", "thothongthai", "nonuthai", "bobaimaithai", "poplathai", "phophungthai", "fofathai", "phophanthai", "fofanthai",
+    /* 0xC0 */ "phosamphaothai", "momathai", "yoyakthai", "roruathai", "ruthai", "lolingthai", "luthai", "wowaenthai", "sosalathai", "sorusithai", "sosuathai", "hohipthai", "lochulathai", "oangthai", "honokhukthai", "paiyannoithai",
+    /* 0xD0 */ "saraathai", "maihanakatthai", "saraaathai", "saraamthai", "saraithai", "saraiithai", "sarauethai", "saraueethai", "sarauthai", "sarauuthai", "phinthuthai", nullptr, nullptr, nullptr, nullptr, "bahtthai",
+    /* 0xE0 */ "saraethai", "saraaethai", "saraothai", "saraaimaimuanthai", "saraaimaimalaithai", "lakkhangyaothai", "maiyamokthai", "maitaikhuthai", "maiekthai", "maithothai", "maitrithai", "maichattawathai", "thanthakhatthai", "nikhahitthai", "yamakkanthai", "fongmanthai",
+    /* 0xF0 */ "zerothai", "onethai", "twothai", "threethai", "fourthai", "fivethai", "sixthai", "seventhai", "eightthai", "ninethai", "angkhankhuthai", "khomutthai", nullptr, nullptr, nullptr, nullptr,
+};
+
 // Windows-1252 (Western)
 char const* const kCP1252[kNumOfHalfCodes] = {
     /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", "Scaron", "guilsinglleft", "OE", nullptr, "Zcaron", nullptr,

@@ -296,6 +296,9 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_CP1254:
         setUpEncodingMap_CP1254();
         break;
+    case kEncoding_CP874:
+        setUpEncodingMap_CP874();
+        break;
     default:
         setUpEncodingMap_CP1252();
         break;
@@ -327,6 +330,7 @@ void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCod
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
+void zkPDFFontEncoding::setUpEncodingMap_CP874() { fillEncodingMap(zkPDFCodePageTables::kCP874); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1254() { fillEncodingMap(zkPDFCodePageTables::kCP1254); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1253() { fillEncodingMap(zkPDFCodePageTables::kCP1253); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1258() { fillEncodingMap(zkPDFCodePageTables::kCP1258); }

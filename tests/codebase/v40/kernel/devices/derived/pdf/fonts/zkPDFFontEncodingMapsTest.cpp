@@ -104,6 +104,14 @@ std::vector<zkMapCase> const& mapCases()
          {{0xD0, "Gbreve"}, {0xDD, "Idotaccent"}, {0xDE, "Scedilla"}, {0xF0, "gbreve"}, {0xFD, "dotlessi"},
           {0xFE, "scedilla"}, {0xFF, "ydieresis"}, {0x8A, "Scaron"}, {0x9A, "scaron"}},
          {}, {}},
+        {"Windows-874", zkPDFFontEncoding::kEncoding_CP874, &zkPDFFontEncoding::setUpEncodingMap_CP874,
+         "CP874", 225,
+         {0x81, 0x82, 0x83, 0x84, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98, 0x99,
+          0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xDB, 0xDC, 0xDD, 0xDE, 0xFC, 0xFD, 0xFE, 0xFF},
+         {{0x80, "Euro"}, {0x85, "ellipsis"}, {0x91, "quoteleft"}, {0x97, "emdash"}, {0xA0, "space"},
+          {0xA1, "kokaithai"}, {0xAD, "yoyingthai"}, {0xDA, "phinthuthai"}, {0xDF, "bahtthai"},
+          {0xE4, "saraaimaimalaithai"}, {0xF0, "zerothai"}, {0xF9, "ninethai"}, {0xFB, "khomutthai"}},
+         {}, {}},
     };
     return cases;
 }
@@ -376,6 +384,22 @@ TEST(zkPDFFontEncodingMaps, SwitchingCodePagesGivesTheFreshMap)
     greek.setEncodingMap(zkPDFFontEncoding::kEncoding_ISO_8859_7);
     EXPECT_EQ(greek.getEncodingMap().size(), 250UL);
     EXPECT_EQ(greek.getEncodingMap().count(0xA4), 0UL);
+}
+
+// Code c of the Thai block holds U+0E00 + (c - 0xA0).
+TEST(zkPDFFontEncodingMaps, ThaiCodesFollowTheThaiBlock)
+{
+    zkCodeMap const thai = filled(&zkPDFFontEncoding::setUpEncodingMap_CP874);
+    std::set<std::string> names;
+    for (long code = 0xA1; code <= 0xFB; ++code) {
+        auto const entry = thai.find(code);
+        if (entry == thai.end())
+            continue;
+        std::string const name = entry->second.getStringSTL();
+        EXPECT_EQ(glyphListMismatch(static_cast<char32_t>(0x0E00 + code - 0xA0), name), "") << code;
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+    }
+    EXPECT_EQ(names.size(), 87UL);
 }
 
 TEST(zkPDFFontEncodingMaps, TurkishIsLatin1WithSixLetters)
