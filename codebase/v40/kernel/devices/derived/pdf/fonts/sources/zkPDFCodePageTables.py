@@ -248,6 +248,10 @@ ISO_PAGES = [
     ("kISO_8859_9", "ISO 8859-9 (Latin-5): Latin-1 with the Turkish letters",
      changed(grid(LATIN_1), {0xD0: "Gbreve", 0xDD: "Idotaccent", 0xDE: "Scedilla",
                              0xF0: "gbreve", 0xFD: "dotlessi", 0xFE: "scedilla"})),
+    ("kISO_8859_11", "ISO 8859-11 (Thai)", grid(C1_CONTROLS + THAI)),
+    ("kISO_8859_15", "ISO 8859-15 (Latin-9): Latin-1 with the euro, the carons, the ligatures and Y with diaeresis",
+     changed(grid(LATIN_1), {0xA4: "Euro", 0xA6: "Scaron", 0xA8: "scaron", 0xB4: "Zcaron",
+                             0xB8: "zcaron", 0xBC: "OE", 0xBD: "oe", 0xBE: "Ydieresis"})),
     ("kKOI8_U", "KOI8-U (Ukrainian)", grid(KOI8_U)),
 ]
 

@@ -88,6 +88,30 @@ char const* const kISO_8859_9[kNumOfHalfCodes] = {
     /* 0xF0 */ "gbreve", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "dotlessi", "scedilla", "ydieresis",
 };
 
+// ISO 8859-11 (Thai)
+char const* const kISO_8859_11[kNumOfHalfCodes] = {
+    /* 0x80 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0x90 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0xA0 */ "space", "kokaithai", "khokhaithai", "khokhuatthai", "khokhwaithai", "khokhonthai", "khorakhangthai", "ngonguthai", "chochanthai", "chochingthai", "chochangthai", "sosothai", "chochoethai", "yoyingthai", "dochadathai", "topatakthai",
+    /* 0xB0 */ "thothanthai", "thonangmonthothai", "thophuthaothai", "nonenthai", "dodekthai", "totaothai", "thothungthai", "thothahanthai", "thothongthai", "nonuthai", "bobaimaithai", "poplathai", "phophungthai", "fofathai", "phophanthai", "fofanthai",
+    /* 0xC0 */ "phosamphaothai", "momathai", "yoyakthai", "roruathai", "ruthai", "lolingthai", "luthai", "wowaenthai", "sosalathai", "sorusithai", "sosuathai", "hohipthai", "lochulathai", "oangthai", "honokhukthai", "paiyannoithai",
+    /* 0xD0 */ "saraathai", "maihanakatthai", "saraaathai", "saraamthai", "saraithai", "saraiithai", "sarauethai", "saraueethai", "sarauthai", "sarauuthai", "phinthuthai", nullptr, nullptr, nullptr, nullptr, "bahtthai",
+    /* 0xE0 */ "saraethai", "saraaethai", "saraothai", "saraaimaimuanthai", "saraaimaimalaithai", "lakkhangyaothai", "maiyamokthai", "maitaikhuthai", "maiekthai", "maithothai", "maitrithai", "maichattawathai", "thanthakhatthai", "nikhahitthai", "yamakkanthai", "fongmanthai",
+    /* 0xF0 */ "zerothai", "onethai", "twothai", "threethai", "fourthai", "fivethai", "sixthai", "seventhai", "eightthai", "ninethai", "angkhankhuthai", "khomutthai", nullptr, nullptr, nullptr, nullptr,
+};
+
+// ISO 8859-15 (Latin-9): Latin-1 with the euro, the carons, the ligatures and Y with diaeresis
+char const* const kISO_8859_15[kNumOfHalfCodes] = {
+    /* 0x80 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0x90 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0xA0 */ "space", "exclamdown", "cent", "sterling", "Euro", "yen", "Scaron", "section", "scaron", "copyright", "ordfeminine", "guillemotleft", "logicalnot", "hyphen", "registered", "macron",
+    /* 0xB0 */ "degree", "plusminus", "twosuperior", "threesuperior", "Zcaron", "mu", "paragraph", "periodcentered", "zcaron", "onesuperior", "ordmasculine", "guillemotright", "OE", "oe", "Ydieresis", "questiondown",
+    /* 0xC0 */ "Agrave", "Aacute", "Acircumflex", "Atilde", "Adieresis", "Aring", "AE", "Ccedilla", "Egrave", "Eacute", "Ecircumflex", "Edieresis", "Igrave", "Iacute", "Icircumflex", "Idieresis",
+    /* 0xD0 */ "Eth", "Ntilde", "Ograve", "Oacute", "Ocircumflex", "Otilde", "Odieresis", "multiply", "Oslash", "Ugrave", "Uacute", "Ucircumflex", "Udieresis", "Yacute", "Thorn", "germandbls",
+    /* 0xE0 */ "agrave", "aacute", "acircumflex", "atilde", "adieresis", "aring", "ae", "ccedilla", "egrave", "eacute", "ecircumflex", "edieresis", "igrave", "iacute", "icircumflex", "idieresis",
+    /* 0xF0 */ "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute", "thorn", "ydieresis",
+};
+
 // KOI8-U (Ukrainian)
 char const* const kKOI8_U[kNumOfHalfCodes] = {
     /* 0x80 */ "SF100000", "SF110000", "SF010000", "SF030000", "SF020000", "SF040000", "SF080000", "SF090000", "SF060000", "SF070000", "SF050000", "upblock", "dnblock", "block", "lfblock", "rtblock",

@@ -299,6 +299,12 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_CP874:
         setUpEncodingMap_CP874();
         break;
+    case kEncoding_ISO_8859_11:
+        setUpEncodingMap_ISO_8859_11();
+        break;
+    case kEncoding_ISO_8859_15:
+        setUpEncodingMap_ISO_8859_15();
+        break;
     default:
         setUpEncodingMap_CP1252();
         break;
@@ -330,6 +336,8 @@ void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCod
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
+void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_15); }
+void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_11() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_11); }
 void zkPDFFontEncoding::setUpEncodingMap_CP874() { fillEncodingMap(zkPDFCodePageTables::kCP874); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1254() { fillEncodingMap(zkPDFCodePageTables::kCP1254); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1253() { fillEncodingMap(zkPDFCodePageTables::kCP1253); }

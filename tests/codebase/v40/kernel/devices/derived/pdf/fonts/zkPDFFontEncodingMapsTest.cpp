@@ -112,6 +112,16 @@ std::vector<zkMapCase> const& mapCases()
           {0xA1, "kokaithai"}, {0xAD, "yoyingthai"}, {0xDA, "phinthuthai"}, {0xDF, "bahtthai"},
           {0xE4, "saraaimaimalaithai"}, {0xF0, "zerothai"}, {0xF9, "ninethai"}, {0xFB, "khomutthai"}},
          {}, {}},
+        {"ISO 8859-11", zkPDFFontEncoding::kEncoding_ISO_8859_11, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_11,
+         "ISO-8859-11", 248, {0xDB, 0xDC, 0xDD, 0xDE, 0xFC, 0xFD, 0xFE, 0xFF},
+         {{0x80, ".notdef"}, {0x9F, ".notdef"}, {0xA0, "space"}, {0xAD, "yoyingthai"}, {0xDF, "bahtthai"},
+          {0xF0, "zerothai"}, {0xFB, "khomutthai"}},
+         {}, {}},
+        {"ISO 8859-15", zkPDFFontEncoding::kEncoding_ISO_8859_15, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15,
+         "ISO-8859-15", 256, {},
+         {{0x80, ".notdef"}, {0xA0, "space"}, {0xA4, "Euro"}, {0xA6, "Scaron"}, {0xAD, "hyphen"},
+          {0xBE, "Ydieresis"}, {0xFF, "ydieresis"}},
+         {}, {}},
     };
     return cases;
 }
@@ -402,15 +412,34 @@ TEST(zkPDFFontEncodingMaps, ThaiCodesFollowTheThaiBlock)
     EXPECT_EQ(names.size(), 87UL);
 }
 
-TEST(zkPDFFontEncodingMaps, TurkishIsLatin1WithSixLetters)
+// Pages given as another page with a few codes changed differ from it at exactly those codes.
+TEST(zkPDFFontEncodingMaps, PagesBuiltOnAnotherDifferOnlyWhereTheyChangeIt)
 {
-    zkCodeMap const latin1 = filled(&zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1);
-    zkCodeMap const turkish = filled(&zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9);
-    std::vector<long> differing;
-    for (long code = 0; code < 256; ++code)
-        if (nameAt(latin1, code) != nameAt(turkish, code))
-            differing.push_back(code);
-    EXPECT_EQ(differing, (std::vector<long>{0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE}));
+    struct {
+        char const* title;
+        Fill base;
+        Fill page;
+        std::vector<long> differing;
+    } const cases[] = {
+        {"ISO 8859-9", &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9,
+         {0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE}},
+        {"ISO 8859-15", &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15,
+         {0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE}},
+        // The two Thai pages differ only among the C1 codes.
+        {"ISO 8859-11", &zkPDFFontEncoding::setUpEncodingMap_CP874, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_11,
+         {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F,
+          0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.title);
+        zkCodeMap const base = filled(c.base);
+        zkCodeMap const page = filled(c.page);
+        std::vector<long> differing;
+        for (long code = 0; code < 256; ++code)
+            if (nameAt(base, code) != nameAt(page, code))
+                differing.push_back(code);
+        EXPECT_EQ(differing, c.differing);
+    }
 }
 
 // A fill member called on a filled map writes over it and keeps what the new page leaves out;
@@ -426,6 +455,8 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {1254, 1258, 249, {{0x8A, "Scaron"}, {0x9A, "scaron"}, {0xD0, "Dcroat"}}},
         {1252, 1253, 251, {{0x88, "circumflex"}, {0xD2, "Ograve"}, {0xFF, "ydieresis"}, {0xC1, "Alpha"}}},
         {1252, 1254, 251, {{0x8E, "Zcaron"}, {0x9E, "zcaron"}, {0xD0, "Gbreve"}}},
+        {885911, 874, 248, {{0x81, ".notdef"}, {0x9F, ".notdef"}, {0x80, "Euro"}, {0x91, "quoteleft"}}},
+        {874, 885911, 248, {{0x80, ".notdef"}, {0xDB, "(no entry)"}}},
     };
     std::map<long, Fill> fills;
     for (zkMapCase const& c : mapCases())
