@@ -20,6 +20,8 @@ extern char const* const kISO_8859_7[kNumOfHalfCodes]; // ISO 8859-7 (Greek, 198
 extern char const* const kISO_8859_9[kNumOfHalfCodes]; // ISO 8859-9 (Latin-5): Latin-1 with the Turkish letters
 extern char const* const kISO_8859_11[kNumOfHalfCodes]; // ISO 8859-11 (Thai)
 extern char const* const kISO_8859_15[kNumOfHalfCodes]; // ISO 8859-15 (Latin-9): Latin-1 with the euro, the carons, the ligatures and Y with diaeresis
+extern char const* const kISO_8859_16[kNumOfHalfCodes]; // ISO 8859-16 (Latin-10)
+extern char const* const kKOI8_R[kNumOfHalfCodes]; // KOI8-R (Russian)
 extern char const* const kKOI8_U[kNumOfHalfCodes]; // KOI8-U (Ukrainian)
 extern char const* const kCP874[kNumOfHalfCodes]; // Windows-874 (Thai)
 extern char const* const kCP1252[kNumOfHalfCodes]; // Windows-1252 (Western)

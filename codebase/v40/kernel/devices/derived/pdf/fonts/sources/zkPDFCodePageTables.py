@@ -252,6 +252,8 @@ ISO_PAGES = [
     ("kISO_8859_15", "ISO 8859-15 (Latin-9): Latin-1 with the euro, the carons, the ligatures and Y with diaeresis",
      changed(grid(LATIN_1), {0xA4: "Euro", 0xA6: "Scaron", 0xA8: "scaron", 0xB4: "Zcaron",
                              0xB8: "zcaron", 0xBC: "OE", 0xBD: "oe", 0xBE: "Ydieresis"})),
+    ("kISO_8859_16", "ISO 8859-16 (Latin-10)", grid(LATIN_10)),
+    ("kKOI8_R", "KOI8-R (Russian)", grid(KOI8_R)),
     ("kKOI8_U", "KOI8-U (Ukrainian)", grid(KOI8_U)),
 ]
 

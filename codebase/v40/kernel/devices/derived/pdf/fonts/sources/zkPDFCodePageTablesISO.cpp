@@ -112,6 +112,30 @@ char const* const kISO_8859_15[kNumOfHalfCodes] = {
     /* 0xF0 */ "eth", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "yacute", "thorn", "ydieresis",
 };
 
+// ISO 8859-16 (Latin-10)
+char const* const kISO_8859_16[kNumOfHalfCodes] = {
+    /* 0x80 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0x90 */ ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef", ".notdef",
+    /* 0xA0 */ "space", "Aogonek", "aogonek", "Lslash", "Euro", "quotedblbase", "Scaron", "section", "scaron", "copyright", "Scommaaccent", "guillemotleft", "Zacute", "hyphen", "zacute", "Zdotaccent",
+    /* 0xB0 */ "degree", "plusminus", "Ccaron", "lslash", "Zcaron", "quotedblright", "paragraph", "periodcentered", "zcaron", "ccaron", "scommaaccent", "guillemotright", "OE", "oe", "Ydieresis", "zdotaccent",
+    /* 0xC0 */ "Agrave", "Aacute", "Acircumflex", "Abreve", "Adieresis", "Cacute", "AE", "Ccedilla", "Egrave", "Eacute", "Ecircumflex", "Edieresis", "Igrave", "Iacute", "Icircumflex", "Idieresis",
+    /* 0xD0 */ "Dcroat", "Nacute", "Ograve", "Oacute", "Ocircumflex", "Ohungarumlaut", "Odieresis", "Sacute", "Uhungarumlaut", "Ugrave", "Uacute", "Ucircumflex", "Udieresis", "Eogonek", "Tcommaaccent", "germandbls",
+    /* 0xE0 */ "agrave", "aacute", "acircumflex", "abreve", "adieresis", "cacute", "ae", "ccedilla", "egrave", "eacute", "ecircumflex", "edieresis", "igrave", "iacute", "icircumflex", "idieresis",
+    /* 0xF0 */ "dcroat", "nacute", "ograve", "oacute", "ocircumflex", "ohungarumlaut", "odieresis", "sacute", "uhungarumlaut", "ugrave", "uacute", "ucircumflex", "udieresis", "eogonek", "tcommaaccent", "ydieresis",
+};
+
+// KOI8-R (Russian)
+char const* const kKOI8_R[kNumOfHalfCodes] = {
+    /* 0x80 */ "SF100000", "SF110000", "SF010000", "SF030000", "SF020000", "SF040000", "SF080000", "SF090000", "SF060000", "SF070000", "SF050000", "upblock", "dnblock", "block", "lfblock", "rtblock",
+    /* 0x90 */ "ltshade", "shade", "dkshade", "integraltp", "filledbox", "periodcentered", "radical", "approxequal", "lessequal", "greaterequal", "space", "integralbt", "degree", "twosuperior", "periodcentered", "divide",
+    /* 0xA0 */ "SF430000", "SF240000", "SF510000", "afii10071", "SF520000", "SF390000", "SF220000", "SF210000", "SF250000", "SF500000", "SF490000", "SF380000", "SF280000", "SF270000", "SF260000", "SF360000",
+    /* 0xB0 */ "SF370000", "SF420000", "SF190000", "afii10023", "SF200000", "SF230000", "SF470000", "SF480000", "SF410000", "SF450000", "SF460000", "SF400000", "SF540000", "SF530000", "SF440000", "copyright",
+    /* 0xC0 */ "afii10096", "afii10065", "afii10066", "afii10088", "afii10069", "afii10070", "afii10086", "afii10068", "afii10087", "afii10074", "afii10075", "afii10076", "afii10077", "afii10078", "afii10079", "afii10080",
+    /* 0xD0 */ "afii10081", "afii10097", "afii10082", "afii10083", "afii10084", "afii10085", "afii10072", "afii10067", "afii10094", "afii10093", "afii10073", "afii10090", "afii10095", "afii10091", "afii10089", "afii10092",
+    /* 0xE0 */ "afii10048", "afii10017", "afii10018", "afii10040", "afii10021", "afii10022", "afii10038", "afii10020", "afii10039", "afii10026", "afii10027", "afii10028", "afii10029", "afii10030", "afii10031", "afii10032",
+    /* 0xF0 */ "afii10033", "afii10049", "afii10034", "afii10035", "afii10036", "afii10037", "afii10024", "afii10019", "afii10046", "afii10045", "afii10025", "afii10042", "afii10047", "afii10043", "afii10041", "afii10044",
+};
+
 // KOI8-U (Ukrainian)
 char const* const kKOI8_U[kNumOfHalfCodes] = {
     /* 0x80 */ "SF100000", "SF110000", "SF010000", "SF030000", "SF020000", "SF040000", "SF080000", "SF090000", "SF060000", "SF070000", "SF050000", "upblock", "dnblock", "block", "lfblock", "rtblock",

@@ -305,6 +305,12 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_ISO_8859_15:
         setUpEncodingMap_ISO_8859_15();
         break;
+    case kEncoding_ISO_8859_16:
+        setUpEncodingMap_ISO_8859_16();
+        break;
+    case kEncoding_KOI8_R:
+        setUpEncodingMap_KOI8_R();
+        break;
     default:
         setUpEncodingMap_CP1252();
         break;
@@ -336,6 +342,8 @@ void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCod
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
+void zkPDFFontEncoding::setUpEncodingMap_KOI8_R() { fillEncodingMap(zkPDFCodePageTables::kKOI8_R); }
+void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_16() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_16); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_15); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_11() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_11); }
 void zkPDFFontEncoding::setUpEncodingMap_CP874() { fillEncodingMap(zkPDFCodePageTables::kCP874); }

@@ -122,6 +122,17 @@ std::vector<zkMapCase> const& mapCases()
          {{0x80, ".notdef"}, {0xA0, "space"}, {0xA4, "Euro"}, {0xA6, "Scaron"}, {0xAD, "hyphen"},
           {0xBE, "Ydieresis"}, {0xFF, "ydieresis"}},
          {}, {}},
+        {"ISO 8859-16", zkPDFFontEncoding::kEncoding_ISO_8859_16, &zkPDFFontEncoding::setUpEncodingMap_ISO_8859_16,
+         "ISO-8859-16", 256, {},
+         {{0x80, ".notdef"}, {0xA0, "space"}, {0xA4, "Euro"}, {0xAA, "Scommaaccent"}, {0xAD, "hyphen"},
+          {0xBA, "scommaaccent"}, {0xD0, "Dcroat"}, {0xD5, "Ohungarumlaut"}, {0xF0, "dcroat"}, {0xFF, "ydieresis"}},
+         // T and t with comma below take the names the glyph list gives T and t with cedilla.
+         {{0xDE, "Tcommaaccent"}, {0xFE, "tcommaaccent"}}, {}},
+        {"KOI8-R", zkPDFFontEncoding::kEncoding_KOI8_R, &zkPDFFontEncoding::setUpEncodingMap_KOI8_R,
+         "KOI8-R", 256, {},
+         {{0x80, "SF100000"}, {0x9A, "space"}, {0x9E, "periodcentered"}, {0x9F, "divide"}, {0xA3, "afii10071"},
+          {0xB3, "afii10023"}, {0xBE, "SF440000"}, {0xC0, "afii10096"}, {0xE1, "afii10017"}, {0xFF, "afii10044"}},
+         {{0x95, "periodcentered"}}, {}},
     };
     return cases;
 }
@@ -384,6 +395,9 @@ TEST(zkPDFFontEncodingMaps, SwitchingCodePagesGivesTheFreshMap)
             EXPECT_TRUE(encoding == zkPDFFontEncoding(zkPDFFontEncoding::kWinAnsiEncoding, to));
         }
     }
+    zkPDFFontEncoding russian(zkPDFFontEncoding::kImplicitBaseEncoding, zkPDFFontEncoding::kEncoding_KOI8_R);
+    russian.setEncodingMap(zkPDFFontEncoding::kEncoding_CP1252);
+    EXPECT_EQ(russian.getEncodingMap().count(0x81), 0UL);
     // KOI8-U's box piece at 0x81 does not stay behind in a Windows-1252 map, nor Windows-1252's
     // names at the codes ISO 8859-7 leaves out.
     zkPDFFontEncoding koi8(zkPDFFontEncoding::kImplicitBaseEncoding, zkPDFFontEncoding::kEncoding_KOI8_U);
@@ -457,6 +471,8 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {1252, 1254, 251, {{0x8E, "Zcaron"}, {0x9E, "zcaron"}, {0xD0, "Gbreve"}}},
         {885911, 874, 248, {{0x81, ".notdef"}, {0x9F, ".notdef"}, {0x80, "Euro"}, {0x91, "quoteleft"}}},
         {874, 885911, 248, {{0x80, ".notdef"}, {0xDB, "(no entry)"}}},
+        {81, 1252, 256, {{0x81, "SF110000"}, {0x8D, "block"}, {0x80, "Euro"}}},
+        {1252, 81, 256, {{0x81, "SF110000"}, {0x9D, "twosuperior"}}},
     };
     std::map<long, Fill> fills;
     for (zkMapCase const& c : mapCases())
