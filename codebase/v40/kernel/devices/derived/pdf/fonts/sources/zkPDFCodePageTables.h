@@ -24,6 +24,7 @@ extern char const* const kISO_8859_16[kNumOfHalfCodes]; // ISO 8859-16 (Latin-10
 extern char const* const kKOI8_R[kNumOfHalfCodes]; // KOI8-R (Russian)
 extern char const* const kKOI8_U[kNumOfHalfCodes]; // KOI8-U (Ukrainian)
 extern char const* const kCP874[kNumOfHalfCodes]; // Windows-874 (Thai)
+extern char const* const kCP1250[kNumOfHalfCodes]; // Windows-1250 (Central European)
 extern char const* const kCP1252[kNumOfHalfCodes]; // Windows-1252 (Western)
 extern char const* const kCP1253[kNumOfHalfCodes]; // Windows-1253 (Greek)
 extern char const* const kCP1254[kNumOfHalfCodes]; // Windows-1254 (Turkish)

@@ -133,6 +133,14 @@ std::vector<zkMapCase> const& mapCases()
          {{0x80, "SF100000"}, {0x9A, "space"}, {0x9E, "periodcentered"}, {0x9F, "divide"}, {0xA3, "afii10071"},
           {0xB3, "afii10023"}, {0xBE, "SF440000"}, {0xC0, "afii10096"}, {0xE1, "afii10017"}, {0xFF, "afii10044"}},
          {{0x95, "periodcentered"}}, {}},
+        {"Windows-1250", zkPDFFontEncoding::kEncoding_CP1250, &zkPDFFontEncoding::setUpEncodingMap_CP1250,
+         "CP1250", 251, {0x81, 0x83, 0x88, 0x90, 0x98},
+         {{0x80, "Euro"}, {0x8D, "Tcaron"}, {0x8F, "Zacute"}, {0x9D, "tcaron"}, {0xA1, "caron"}, {0xA2, "breve"},
+          {0xA3, "Lslash"}, {0xAA, "Scedilla"}, {0xB2, "ogonek"}, {0xB3, "lslash"}, {0xB5, "mu"},
+          {0xB7, "periodcentered"}, {0xBA, "scedilla"}, {0xBD, "hungarumlaut"}, {0xD0, "Dcroat"},
+          {0xD5, "Ohungarumlaut"}, {0xDB, "Uhungarumlaut"}, {0xDE, "Tcommaaccent"}, {0xF0, "dcroat"},
+          {0xFE, "tcommaaccent"}, {0xFF, "dotaccent"}},
+         {}, {}},
     };
     return cases;
 }
@@ -473,6 +481,8 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {874, 885911, 248, {{0x80, ".notdef"}, {0xDB, "(no entry)"}}},
         {81, 1252, 256, {{0x81, "SF110000"}, {0x8D, "block"}, {0x80, "Euro"}}},
         {1252, 81, 256, {{0x81, "SF110000"}, {0x9D, "twosuperior"}}},
+        {1250, 1252, 254, {{0x8D, "Tcaron"}, {0x8F, "Zacute"}, {0x9D, "tcaron"}, {0x81, "(no entry)"}}},
+        {1252, 1250, 254, {{0x83, "florin"}, {0x88, "circumflex"}, {0x98, "tilde"}, {0x90, "(no entry)"}}},
     };
     std::map<long, Fill> fills;
     for (zkMapCase const& c : mapCases())
