@@ -260,6 +260,7 @@ ISO_PAGES = [
 WINDOWS_PAGES = [
     ("kCP874", "Windows-874 (Thai)", grid(THAI_WINDOWS)),
     ("kCP1250", "Windows-1250 (Central European)", grid(CENTRAL_EUROPEAN)),
+    ("kCP1251", "Windows-1251 (Cyrillic)", grid(CYRILLIC_WINDOWS)),
     ("kCP1252", "Windows-1252 (Western)", grid(WESTERN)),
     ("kCP1253", "Windows-1253 (Greek)", grid(GREEK_WINDOWS)),
     ("kCP1254", "Windows-1254 (Turkish)", grid(TURKISH_WINDOWS)),

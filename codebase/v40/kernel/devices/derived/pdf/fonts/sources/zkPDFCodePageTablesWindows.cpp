@@ -28,6 +28,18 @@ char const* const kCP1250[kNumOfHalfCodes] = {
     /* 0xF0 */ "dcroat", "nacute", "ncaron", "oacute", "ocircumflex", "ohungarumlaut", "odieresis", "divide", "rcaron", "uring", "uacute", "uhungarumlaut", "udieresis", "yacute", "tcommaaccent", "dotaccent",
 };
 
+// Windows-1251 (Cyrillic)
+char const* const kCP1251[kNumOfHalfCodes] = {
+    /* 0x80 */ "afii10051", "afii10052", "quotesinglbase", "afii10100", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "Euro", "perthousand", "afii10058", "guilsinglleft", "afii10059", "afii10061", "afii10060", "afii10145",
+    /* 0x90 */ "afii10099", "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash", nullptr, "trademark", "afii10106", "guilsinglright", "afii10107", "afii10109", "afii10108", "afii10193",
+    /* 0xA0 */ "space", "afii10062", "afii10110", "afii10057", "currency", "afii10050", "brokenbar", "section", "afii10023", "copyright", "afii10053", "guillemotleft", "logicalnot", "hyphen", "registered", "afii10056",
+    /* 0xB0 */ "degree", "plusminus", "afii10055", "afii10103", "afii10098", "mu", "paragraph", "periodcentered", "afii10071", "afii61352", "afii10101", "guillemotright", "afii10105", "afii10054", "afii10102", "afii10104",
+    /* 0xC0 */ "afii10017", "afii10018", "afii10019", "afii10020", "afii10021", "afii10022", "afii10024", "afii10025", "afii10026", "afii10027", "afii10028", "afii10029", "afii10030", "afii10031", "afii10032", "afii10033",
+    /* 0xD0 */ "afii10034", "afii10035", "afii10036", "afii10037", "afii10038", "afii10039", "afii10040", "afii10041", "afii10042", "afii10043", "afii10044", "afii10045", "afii10046", "afii10047", "afii10048", "afii10049",
+    /* 0xE0 */ "afii10065", "afii10066", "afii10067", "afii10068", "afii10069", "afii10070", "afii10072", "afii10073", "afii10074", "afii10075", "afii10076", "afii10077", "afii10078", "afii10079", "afii10080", "afii10081",
+    /* 0xF0 */ "afii10082", "afii10083", "afii10084", "afii10085", "afii10086", "afii10087", "afii10088", "afii10089", "afii10090", "afii10091", "afii10092", "afii10093", "afii10094", "afii10095", "afii10096", "afii10097",
+};
+
 // Windows-1252 (Western)
 char const* const kCP1252[kNumOfHalfCodes] = {
     /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", "Scaron", "guilsinglleft", "OE", nullptr, "Zcaron", nullptr,

@@ -141,6 +141,12 @@ std::vector<zkMapCase> const& mapCases()
           {0xD5, "Ohungarumlaut"}, {0xDB, "Uhungarumlaut"}, {0xDE, "Tcommaaccent"}, {0xF0, "dcroat"},
           {0xFE, "tcommaaccent"}, {0xFF, "dotaccent"}},
          {}, {}},
+        {"Windows-1251", zkPDFFontEncoding::kEncoding_CP1251, &zkPDFFontEncoding::setUpEncodingMap_CP1251,
+         "CP1251", 255, {0x98},
+         {{0x80, "afii10051"}, {0x88, "Euro"}, {0xA0, "space"}, {0xA8, "afii10023"}, {0xAD, "hyphen"},
+          {0xB5, "mu"}, {0xB7, "periodcentered"}, {0xB8, "afii10071"}, {0xB9, "afii61352"}, {0xC0, "afii10017"},
+          {0xC6, "afii10024"}, {0xDF, "afii10049"}, {0xE0, "afii10065"}, {0xFF, "afii10097"}},
+         {}, {}},
     };
     return cases;
 }
@@ -482,6 +488,9 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {81, 1252, 256, {{0x81, "SF110000"}, {0x8D, "block"}, {0x80, "Euro"}}},
         {1252, 81, 256, {{0x81, "SF110000"}, {0x9D, "twosuperior"}}},
         {1250, 1252, 254, {{0x8D, "Tcaron"}, {0x8F, "Zacute"}, {0x9D, "tcaron"}, {0x81, "(no entry)"}}},
+        {1251, 1252, 256,
+         {{0x81, "afii10052"}, {0x8D, "afii10061"}, {0x8F, "afii10145"}, {0x90, "afii10099"}, {0x9D, "afii10109"}}},
+        {1252, 1251, 256, {{0x98, "tilde"}, {0x80, "afii10051"}}},
         {1252, 1250, 254, {{0x83, "florin"}, {0x88, "circumflex"}, {0x98, "tilde"}, {0x90, "(no entry)"}}},
     };
     std::map<long, Fill> fills;
