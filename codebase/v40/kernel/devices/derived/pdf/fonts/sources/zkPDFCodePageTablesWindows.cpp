@@ -76,6 +76,18 @@ char const* const kCP1254[kNumOfHalfCodes] = {
     /* 0xF0 */ "gbreve", "ntilde", "ograve", "oacute", "ocircumflex", "otilde", "odieresis", "divide", "oslash", "ugrave", "uacute", "ucircumflex", "udieresis", "dotlessi", "scedilla", "ydieresis",
 };
 
+// Windows-1255 (Hebrew)
+char const* const kCP1255[kNumOfHalfCodes] = {
+    /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", nullptr, "guilsinglleft", nullptr, nullptr, nullptr, nullptr,
+    /* 0x90 */ nullptr, "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash", "tilde", "trademark", nullptr, "guilsinglright", nullptr, nullptr, nullptr, nullptr,
+    /* 0xA0 */ "space", "exclamdown", "cent", "sterling", "afii57636", "yen", "brokenbar", "section", "dieresis", "copyright", "multiply", "guillemotleft", "logicalnot", "sfthyphen", "registered", "macron",
+    /* 0xB0 */ "degree", "plusminus", "twosuperior", "threesuperior", "acute", "mu", "paragraph", "middot", "cedilla", "onesuperior", "divide", "guillemotright", "onequarter", "onehalf", "threequarters", "questiondown",
+    /* 0xC0 */ "afii57799", "afii57801", "afii57800", "afii57802", "afii57793", "afii57794", "afii57795", "afii57798", "afii57797", "afii57806", nullptr, "afii57796", "afii57807", "afii57839", "afii57645", "afii57841",
+    /* 0xD0 */ "afii57842", "afii57804", "afii57803", "afii57658", "afii57716", "afii57717", "afii57718", "gereshhebrew", "gershayimhebrew", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 0xE0 */ "afii57664", "afii57665", "afii57666", "afii57667", "afii57668", "afii57669", "afii57670", "afii57671", "afii57672", "afii57673", "afii57674", "afii57675", "afii57676", "afii57677", "afii57678", "afii57679",
+    /* 0xF0 */ "afii57680", "afii57681", "afii57682", "afii57683", "afii57684", "afii57685", "afii57686", "afii57687", "afii57688", "afii57689", "afii57690", nullptr, nullptr, "afii299", "afii300", nullptr,
+};
+
 // Windows-1258 (Vietnamese)
 char const* const kCP1258[kNumOfHalfCodes] = {
     /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", nullptr, "guilsinglleft", "OE", nullptr, nullptr, nullptr,

@@ -317,6 +317,9 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_CP1251:
         setUpEncodingMap_CP1251();
         break;
+    case kEncoding_CP1255:
+        setUpEncodingMap_CP1255();
+        break;
     default:
         setUpEncodingMap_CP1252();
         break;
@@ -348,6 +351,7 @@ void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCod
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1255() { fillEncodingMap(zkPDFCodePageTables::kCP1255); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1251() { fillEncodingMap(zkPDFCodePageTables::kCP1251); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1250() { fillEncodingMap(zkPDFCodePageTables::kCP1250); }
 void zkPDFFontEncoding::setUpEncodingMap_KOI8_R() { fillEncodingMap(zkPDFCodePageTables::kKOI8_R); }

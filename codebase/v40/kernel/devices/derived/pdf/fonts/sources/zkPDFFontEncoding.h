@@ -96,6 +96,7 @@ public:
     void setUpEncodingMap_ISO_8859_7();
     void setUpEncodingMap_ISO_8859_9();
     void setUpEncodingMap_KOI8_U();
+    void setUpEncodingMap_CP1255();
     void setUpEncodingMap_CP1251();
     void setUpEncodingMap_CP1250();
     void setUpEncodingMap_KOI8_R();

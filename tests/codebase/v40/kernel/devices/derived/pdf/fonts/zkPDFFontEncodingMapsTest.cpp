@@ -147,6 +147,15 @@ std::vector<zkMapCase> const& mapCases()
           {0xB5, "mu"}, {0xB7, "periodcentered"}, {0xB8, "afii10071"}, {0xB9, "afii61352"}, {0xC0, "afii10017"},
           {0xC6, "afii10024"}, {0xDF, "afii10049"}, {0xE0, "afii10065"}, {0xFF, "afii10097"}},
          {}, {}},
+        {"Windows-1255", zkPDFFontEncoding::kEncoding_CP1255, &zkPDFFontEncoding::setUpEncodingMap_CP1255,
+         "CP1255", 233,
+         {0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xCA, 0xD9, 0xDA, 0xDB, 0xDC,
+          0xDD, 0xDE, 0xDF, 0xFB, 0xFC, 0xFF},
+         {{0x88, "circumflex"}, {0x98, "tilde"}, {0xA0, "space"}, {0xA4, "afii57636"}, {0xAA, "multiply"},
+          {0xBA, "divide"}, {0xC0, "afii57799"}, {0xC4, "afii57793"}, {0xC9, "afii57806"}, {0xCB, "afii57796"},
+          {0xD8, "gershayimhebrew"}, {0xE0, "afii57664"}, {0xFA, "afii57690"}, {0xFD, "afii299"}, {0xFE, "afii300"}},
+         // This page alone names the soft hyphen and the middle dot by their own glyph-list names.
+         {{0xAD, "sfthyphen"}, {0xB7, "middot"}}, {}},
     };
     return cases;
 }
@@ -491,6 +500,9 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {1251, 1252, 256,
          {{0x81, "afii10052"}, {0x8D, "afii10061"}, {0x8F, "afii10145"}, {0x90, "afii10099"}, {0x9D, "afii10109"}}},
         {1252, 1251, 256, {{0x98, "tilde"}, {0x80, "afii10051"}}},
+        {1252, 1255, 251,
+         {{0x8A, "Scaron"}, {0xCA, "Ecircumflex"}, {0xD9, "Ugrave"}, {0xDF, "germandbls"}, {0xFF, "ydieresis"},
+          {0x81, "(no entry)"}}},
         {1252, 1250, 254, {{0x83, "florin"}, {0x88, "circumflex"}, {0x98, "tilde"}, {0x90, "(no entry)"}}},
     };
     std::map<long, Fill> fills;
