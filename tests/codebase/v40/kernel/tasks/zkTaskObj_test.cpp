@@ -7,6 +7,8 @@
 #include "zkDeviceXAML.h"
 #include "zkErrorConstants.h"
 #include "zkObjGeo_ABC.h"
+#include "zkObjectCounter.h"
+#include "zkSettings.h"
 #include "zkTaskObjAdd.h"
 #include "zkTaskObjOutput.h"
 #include "zkTaskObjRemove.h"
@@ -22,18 +24,35 @@ namespace {
 // test sees every copy, every deletion and whose object it reads.
 class zkTestObject : public zkObjGeo_ABC {
 public:
-    explicit zkTestObject(std::string name) : mName(std::move(name)) { ++sAlive; }
+    explicit zkTestObject(std::string name)
+        : zkObjGeo_ABC(nullptr, settings(), counter()), mName(std::move(name))
+    {
+        ++sAlive;
+    }
     zkTestObject(zkTestObject const& other) : zkObjGeo_ABC(other), mName(other.mName)
     {
         ++sAlive;
     }
     ~zkTestObject() override { --sAlive; }
     zkTestObject* clone() const override { return new zkTestObject(*this); }
+    long getClassID() const override { return kRect2D; }
+    void calculateBounds(zkRect2D& bounds) const override { bounds = zkRect2D(); }
 
     std::string const& name() const { return mName; }
     static int alive() { return sAlive; }
 
 private:
+    static zkSettings const& settings()
+    {
+        static zkSettings const theSettings;
+        return theSettings;
+    }
+    static zkObjectCounter& counter()
+    {
+        static zkObjectCounter theCounter;
+        return theCounter;
+    }
+
     std::string mName;
     static int sAlive;
 };

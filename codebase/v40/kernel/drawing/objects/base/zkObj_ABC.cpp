@@ -29,6 +29,9 @@ zkObj_ABC::zkObj_ABC(zkObj_ABC const* parent, zkSettings const& settings,
       mRefID(static_cast<int32_t>(counter.getNewRefID())), mID(counter.getDefaultID(node))
 {
     setUp(node);
+    // Only a geometric parent has a reference size to hand on.
+    if (zkObjGeo_ABC const* geometric = getParentGeo())
+        setRefSize(geometric->getRefSize());
 }
 
 zkObj_ABC::zkObj_ABC(zkObj_ABC const* parent, zkSettings const& settings,

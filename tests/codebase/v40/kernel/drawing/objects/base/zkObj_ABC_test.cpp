@@ -22,7 +22,7 @@
 #include "zkStates.h"
 #include "zkStroke.h"
 
-#include "../../zkMarkupTestSupport.h"
+#include "../zkObjectTestSupport.h"
 
 using namespace zkGRAPH;
 using zkMarkupValueTest::failureOf;
@@ -38,37 +38,25 @@ public:
     using zkObj_ABC::setParent;
 };
 
-// An object that is geometric as well, as a view or a group is.
-class zkTestGeoObj : public zkTestObj, public zkObjGeo_ABC {
+// A geometric object, as a view or a group is.
+class zkTestGeoObj : public zkObjGeo_ABC {
 public:
-    using zkTestObj::zkTestObj;
+    using zkObjGeo_ABC::zkObjGeo_ABC;
     zkTestGeoObj* clone() const override { return new zkTestGeoObj(*this); }
+    long getClassID() const override { return kGroup; }
+    void calculateBounds(zkRect2D& bounds) const override { bounds = zkRect2D(); }
 };
 
-zkSettings const& settings()
-{
-    return zkMarkupValueTest::settings(false);
-}
+using zkObjectTest::settings;
 
-// The rectangles of a drawing, each built as an object of its own.
-struct Drawing {
-    explicit Drawing(std::string const& content)
-        : tree(zkMarkupTest::treeOf("<drawing>" + content + "</drawing>"))
-    {
-    }
-
-    zkXMLNode const& element(unsigned long index) const
-    {
-        return zkMarkupTest::elementFrom(tree, "drawing").getChildNode(index);
-    }
+// The drawing's elements built as test objects.
+struct Drawing : zkObjectTest::Drawing {
+    using zkObjectTest::Drawing::Drawing;
 
     std::unique_ptr<zkTestObj> object(unsigned long index, zkObj_ABC const* parent = nullptr)
     {
-        return std::make_unique<zkTestObj>(parent, settings(), counter, element(index));
+        return build<zkTestObj>(index, parent);
     }
-
-    zkXMLTree tree;
-    zkObjectCounter counter;
 };
 
 std::string dumpOf(zkObj_ABC const& object)
