@@ -20,10 +20,7 @@ namespace zkGRAPH {
 
 namespace {
 
-zkString_v3 text(std::string const& narrow)
-{
-    return zkString_v3(narrow, zkString_v3::kEncodingUndefined);
-}
+constexpr auto text = &zkSVGFormat::toText;
 
 std::string attribute(char const* name, std::string const& value)
 {

@@ -55,7 +55,13 @@ public:
     static zkString_v3 toCharacterData(zkString_v3 const& text);
     static zkString_v3 toAttributeValue(zkString_v3 const& text);
 
-    // The same rule in the narrow form the writers compose in.
+    // An ASCII text the writers composed, as an engine string.
+    static zkString_v3 toText(std::string const& ascii)
+    {
+        return zkString_v3(ascii, zkString_v3::kEncodingUndefined);
+    }
+
+    // The number rule in the narrow form the writers compose in.
     std::string number(double value, long decimals) const;
     std::string point(zkPoint2D const& p) const;
 

@@ -14,10 +14,7 @@ namespace zkGRAPH {
 
 namespace {
 
-zkString_v3 text(std::string const& narrow)
-{
-    return zkString_v3(narrow, zkString_v3::kEncodingUndefined);
-}
+constexpr auto text = &zkSVGFormat::toText;
 
 } // namespace
 

@@ -1,0 +1,14 @@
+#ifndef ZKFILTERINNERGLOW_H
+#define ZKFILTERINNERGLOW_H
+
+// A filter kind of the SVG effects writer that has no SVG form yet: it carries nothing,
+// and its writer answers an empty text.
+
+namespace zkGRAPH {
+
+class zkFilterInnerGlow {
+};
+
+} // namespace zkGRAPH
+
+#endif

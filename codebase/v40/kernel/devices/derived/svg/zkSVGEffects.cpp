@@ -1,0 +1,125 @@
+#include "zkSVGEffects.h"
+
+#include "zkColor.h"
+#include "zkFilterDropShadow_OLD.h"
+#include "zkPoint2D.h"
+#include "zkSVGConstants.h"
+#include "zkSVGFormat.h"
+
+namespace zkGRAPH {
+
+namespace {
+
+constexpr auto text = &zkSVGFormat::toText;
+constexpr long kGeometry = zkSVGFormat::kMaxDecimalPlacesForGeometry;
+
+} // namespace
+
+zkSVGEffects::zkSVGEffects(zkSVGFormat const& format) : mFormat(format) {}
+
+zkString_v3 zkSVGEffects::getResult(long n) const
+{
+    return mFormat.toTagID(zkSVGConstants::kTagTypeResult, static_cast<unsigned long>(n));
+}
+
+zkString_v3 zkSVGEffects::getInName(long n) const
+{
+    if (n < 1)
+        return zkString_v3();
+    return text("in=\"") + getResult(n) + text("\" ");
+}
+
+zkString_v3 zkSVGEffects::getOutName(long n) const
+{
+    if (n < 1)
+        return zkString_v3();
+    return text(" result=\"") + getResult(n) + text("\"");
+}
+
+zkString_v3 zkSVGEffects::getColorMatrix(zkColor const& color, long n) const
+{
+    zkString_v3 const lb = mFormat.optionalLineBreak();
+    auto row = [&](double value, char const* end) {
+        return text("0 0 0 " + mFormat.number(value, kGeometry) + end);
+    };
+    // The fourth column carries the shadow colour: every channel becomes that colour
+    // times the input's alpha. The rows end with a blank so they stay apart on one line.
+    return text("<feColorMatrix ") + getInName(n) + text("type=\"matrix\" values=\"") + lb +
+           row(color.getRGBRed(), " 0 ") + lb + row(color.getRGBGreen(), " 0 ") + lb +
+           row(color.getRGBBlue(), " 0 ") + lb + row(color.getAlpha(), " 0") + text("\"") + lb +
+           getOutName(n + 1) + text("/>") + lb;
+}
+
+zkString_v3 zkSVGEffects::getGaussianBlur(double deviation, long n) const
+{
+    return text("<feGaussianBlur ") + getInName(n) +
+           text("stdDeviation=\"" + mFormat.number(deviation, kGeometry) + "\"") +
+           getOutName(n + 1) + text("/>") + mFormat.optionalLineBreak();
+}
+
+zkString_v3 zkSVGEffects::getOffset(zkPoint2D const& offsets, long n) const
+{
+    return text("<feOffset ") + getInName(n) +
+           text("dx=\"" + mFormat.number(offsets.getX(), kGeometry) + "\" dy=\"" +
+                mFormat.number(offsets.getY(), kGeometry) + "\"") +
+           getOutName(n + 1) + text("/>") + mFormat.optionalLineBreak();
+}
+
+zkString_v3 zkSVGEffects::getDefinitionDropShadow(zkFilterDropShadow_OLD const* shadow,
+                                                  long n) const
+{
+    return getColorMatrix(shadow->getColor(), n) + getGaussianBlur(shadow->getBlur(), n + 1) +
+           getOffset(shadow->getOffsets(), n + 2);
+}
+
+zkString_v3 zkSVGEffects::getMerge(long n) const
+{
+    if (n < 1)
+        return zkString_v3();
+    zkString_v3 const lb = mFormat.optionalLineBreak();
+    zkString_v3 const tab = mFormat.optionalTab();
+    return text("<feMerge>") + lb + tab + text("<feMergeNode in=\"") + getResult(n) +
+           text("\"/>") + lb + tab + text("<feMergeNode in=\"SourceGraphic\"/>") + lb +
+           text("</feMerge>") + lb;
+}
+
+zkString_v3 zkSVGEffects::getDefinition(zkEffects const&)
+{
+    ++mTagIDEffects;
+    return zkString_v3();
+}
+
+zkString_v3 zkSVGEffects::getDefinitionInnerGlow(zkFilterInnerGlow const*, long) const
+{
+    return zkString_v3();
+}
+
+zkString_v3 zkSVGEffects::getDefinitionInnerShadow(zkFilterInnerShadow const*, long) const
+{
+    return zkString_v3();
+}
+
+zkString_v3 zkSVGEffects::getDefinitionBlur(zkFilterBlur const*, long) const { return zkString_v3(); }
+
+zkString_v3 zkSVGEffects::getDefinitionGlow(zkFilterGlow const*, long) const { return zkString_v3(); }
+
+zkString_v3 zkSVGEffects::getDefinitionBevel(zkFilterBevel const*, long) const
+{
+    return zkString_v3();
+}
+
+zkString_v3 zkSVGEffects::getDefinitionID() const
+{
+    return mFormat.toTagID(zkSVGConstants::kTagTypeEffects, mTagIDEffects);
+}
+
+zkString_v3 zkSVGEffects::serialize(long target, long what, long levels, long indent,
+                                    zkString_v3 const& path) const
+{
+    return zkSVGFormat::serializeCounter(
+        target, what, levels, indent, path,
+        "codebase/v40/kernel/devices/derived/svg/sources/zkSVGEffects", "mTagIDEffects",
+        mTagIDEffects);
+}
+
+} // namespace zkGRAPH
