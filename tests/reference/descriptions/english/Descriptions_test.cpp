@@ -49,6 +49,31 @@ const Member kMembers[] = {
       {"PieChartCenterLabelText", Descriptions::getDescPieChartCenterLabelText, 2, 2},
       {"PieChartCenterLabelStyle", Descriptions::getDescPieChartCenterLabelStyle, 2, 2},
       {"PieChartCenterLabelBackground", Descriptions::getDescPieChartCenterLabelBackground, 2, 2},
+      {"PolarChart", Descriptions::getDescPolarChart, 4, 5},
+      {"PolarChartOptions", Descriptions::getDescPolarChartOptions, 7, 7},
+      {"RadarChart", Descriptions::getDescRadarChart, 5, 6},
+      {"RadarChartOptions", Descriptions::getDescRadarChartOptions, 6, 6},
+      {"HighLowChart", Descriptions::getDescHighLowChart, 6, 6},
+      {"CandlestickChart", Descriptions::getDescCandlestickChart, 4, 5},
+      {"Histogram", Descriptions::getDescHistogram, 2, 2},
+      {"HistogramRange", Descriptions::getDescHistogramRange, 2, 2},
+      {"HistogramOptions", Descriptions::getDescHistogramOptions, 5, 5},
+      {"BoxPlot", Descriptions::getDescBoxPlot, 4, 5},
+      {"BoxPlotOptions", Descriptions::getDescBoxPlotOptions, 9, 9},
+      {"FillStyle", Descriptions::getDescFillStyle, 1, 2},
+      {"PictureStyle", Descriptions::getDescPictureStyle, 5, 11},
+      {"BorderStyle", Descriptions::getDescBorderStyle, 3, 7},
+      {"LineStyle", Descriptions::getDescLineStyle, 4, 17},
+      {"SymbolStyle", Descriptions::getDescSymbolStyle, 3, 3},
+      {"ShadowStyle", Descriptions::getDescShadowStyle, 1, 1},
+      {"ArrowStyle", Descriptions::getDescArrowStyle, 1, 2},
+      {"LabelStyle", Descriptions::getDescLabelStyle, 6, 10},
+      {"LabelTexts", Descriptions::getDescLabelTexts, 3, 4},
+      {"LabelBackground", Descriptions::getDescLabelBackground, 1, 1},
+      {"LabelOptions", Descriptions::getDescLabelOptions, 7, 13},
+      {"Background", Descriptions::getDescBackground, 4, 4},
+      {"BackgroundPict", Descriptions::getDescBackgroundPict, 5, 11},
+      {"ChartBackground", Descriptions::getDescChartBackground, 1, 1},
 };
 
 }  // namespace
@@ -74,4 +99,29 @@ TEST(Descriptions, EnglishTextsKeepTheirListsExamplesAndCharacters) {
     EXPECT_NE(Descriptions::getDescBarChart().find(fact), std::string::npos) << fact;
   for (const std::string& text : {Descriptions::getDescChartDataRead(), Descriptions::getDescChartDataWrite()})
     EXPECT_NE(text.find("\"\\n\" and a tab \"\\t\""), std::string::npos);
+}
+
+TEST(Descriptions, EnglishStyleAndLabelTextsKeepTheirListsStatementsAndHeadings) {
+  const auto line = paragraphsOf(Descriptions::getDescLineStyle());
+  EXPECT_EQ(line[1][0], "     0...none: hide the line");
+  EXPECT_TRUE(line[2][0].ends_with("Examples:"));
+  EXPECT_EQ(line[2][4], "     LineStyle(all;smooth 0.5) // Error, not allowed!");
+  EXPECT_EQ(line[3][4], "     LineStyle(all;poly;2 9 4 2 4) // dash-dotted line");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescBorderStyle())[1][1], "     1...jump: (not supported)");
+  const auto label = paragraphsOf(Descriptions::getDescLabelStyle());
+  EXPECT_TRUE(label[3][0].ends_with("Five options are available:"));
+  EXPECT_EQ(label[4][3], "     ellipsisPosition=3: at the end (text...) (default)");
+  EXPECT_NE(Descriptions::getDescLabelStyle().find("\u2013"), std::string::npos);
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescPictureStyle())[1][0], "\u2022 Clipboard: (sourceType=clipboard)");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescBackgroundPict())[3][0], "\u2022 Resource: (sourceType=resource)");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescLabelOptions())[2][0], "\u2022 Location of the labels on stacked charts:");
+  for (const std::string& text : {Descriptions::getDescHighLowChart(), Descriptions::getDescLabelOptions()})
+    EXPECT_NE(text.find("\u2014"), std::string::npos);
+  for (const std::string& text : {Descriptions::getDescPolarChart(), Descriptions::getDescRadarChart()}) {
+    EXPECT_NE(text.find("\u00b1360"), std::string::npos);
+    EXPECT_NE(text.find("360\u00b0"), std::string::npos);
+  }
+  EXPECT_NE(Descriptions::getDescLabelTexts().find("\"\\n\""), std::string::npos);  // the two characters
+  EXPECT_NE(Descriptions::getDescBoxPlot().find("\"appearanceOptions=symbol\""), std::string::npos);
+  EXPECT_NE(Descriptions::getDescHighLowChart().find("high-MarkerAlignment"), std::string::npos);
 }

@@ -49,6 +49,31 @@ const Member kMembers[] = {
       {"PieChartCenterLabelText", Descriptions::getDescPieChartCenterLabelText, 2, 2},
       {"PieChartCenterLabelStyle", Descriptions::getDescPieChartCenterLabelStyle, 2, 2},
       {"PieChartCenterLabelBackground", Descriptions::getDescPieChartCenterLabelBackground, 2, 2},
+      {"PolarChart", Descriptions::getDescPolarChart, 4, 5},
+      {"PolarChartOptions", Descriptions::getDescPolarChartOptions, 7, 7},
+      {"RadarChart", Descriptions::getDescRadarChart, 5, 6},
+      {"RadarChartOptions", Descriptions::getDescRadarChartOptions, 6, 6},
+      {"HighLowChart", Descriptions::getDescHighLowChart, 6, 6},
+      {"CandlestickChart", Descriptions::getDescCandlestickChart, 4, 5},
+      {"Histogram", Descriptions::getDescHistogram, 2, 2},
+      {"HistogramRange", Descriptions::getDescHistogramRange, 2, 2},
+      {"HistogramOptions", Descriptions::getDescHistogramOptions, 6, 6},
+      {"BoxPlot", Descriptions::getDescBoxPlot, 4, 5},
+      {"BoxPlotOptions", Descriptions::getDescBoxPlotOptions, 10, 10},
+      {"FillStyle", Descriptions::getDescFillStyle, 1, 2},
+      {"PictureStyle", Descriptions::getDescPictureStyle, 5, 13},
+      {"BorderStyle", Descriptions::getDescBorderStyle, 3, 7},
+      {"LineStyle", Descriptions::getDescLineStyle, 4, 19},
+      {"SymbolStyle", Descriptions::getDescSymbolStyle, 3, 3},
+      {"ShadowStyle", Descriptions::getDescShadowStyle, 1, 1},
+      {"ArrowStyle", Descriptions::getDescArrowStyle, 1, 2},
+      {"LabelStyle", Descriptions::getDescLabelStyle, 6, 11},
+      {"LabelTexts", Descriptions::getDescLabelTexts, 3, 4},
+      {"LabelBackground", Descriptions::getDescLabelBackground, 1, 1},
+      {"LabelOptions", Descriptions::getDescLabelOptions, 7, 13},
+      {"Background", Descriptions::getDescBackground, 4, 4},
+      {"BackgroundPict", Descriptions::getDescBackgroundPict, 5, 13},
+      {"ChartBackground", Descriptions::getDescChartBackground, 1, 1},
 };
 
 }  // namespace
@@ -70,4 +95,23 @@ TEST(Descriptions, GermanTextsUseGermanNamesAndKeepDecomposedUmlauts) {
   EXPECT_EQ(Descriptions::getDescPieChartExplodes().find("PieChartExplodeDepths"), std::string::npos);
   EXPECT_NE(Descriptions::getDescAreaChartOptions().find("AreaChart() bzw. AreaChart2D()"), std::string::npos);
   EXPECT_NE(Descriptions::getDescScatterChart().find("\"darstellung=shadow\""), std::string::npos);
+}
+
+TEST(Descriptions, GermanStyleAndLabelTextsFollowTheirOwnForms) {
+  const auto line = paragraphsOf(Descriptions::getDescLineStyle());
+  EXPECT_EQ(line[2][1], "Beispiele:");
+  EXPECT_EQ(line[2][5], "     LineStyle(all;smooth 0.5) // nicht erlaubt!");
+  EXPECT_EQ(line[3][1], "Beispiele:");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescPictureStyle())[1][0], "\u2022 Zwischenablage: (quelle=clipboard)");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescPictureStyle())[2][0], "\u2022 Datei: (quelle=file)");
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescLabelOptions())[1][0].rfind("\u2022 Platzierung der Beschriftung bei", 0), 0u);
+  const std::string pictures = Descriptions::getDescBackgroundPict();
+  std::size_t noBreak = 0;
+  for (std::size_t at = pictures.find("\u00a0"); at != std::string::npos; at = pictures.find("\u00a0", at + 1)) ++noBreak;
+  EXPECT_EQ(noBreak, 3u);
+  EXPECT_NE(Descriptions::getDescRadarChart().find("\u0308"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescBoxPlotOptions().find("\u0308"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescHistogramOptions().find("sortierindex"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescCandlestickChart().find("das 4. und 5. Argument"), std::string::npos);
+  EXPECT_NE(Descriptions::getDescLineStyle().find("\"zkReferenz\""), std::string::npos);
 }
