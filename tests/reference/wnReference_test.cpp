@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <zkplatform/keyboard.h>
 #include <zkplatform/menubar.h>
 #include <zkplatform/textfunctions.h>
 
@@ -293,6 +294,30 @@ TEST_F(MainWindow, TheSelectionCarriesOverBetweenTheTwoFunctionLists) {
   EXPECT_TRUE(w().btOpenCloseAll.Value());
   EXPECT_TRUE(w().btOpenCloseAll.Enabled());
   EXPECT_EQ(w().txFunctionHeader.Text(), "TitleText(title;subTitle)");
+}
+
+// The name list selects by typed prefixes; an arrow key is no typing and moves the selection.
+TEST_F(MainWindow, TypingInTheNameListChoosesAFunctionAndFillsThePanes) {
+  int32_t now = 5000;
+  zkplatform::TickClock::setSource([&now] { return now; });
+  chooseView(1);
+  QWidget* list = w().lsFunctionsByName.widget();
+  QTest::keyClick(list, 'a');
+  now += 10;
+  QTest::keyClick(list, 'd');
+  EXPECT_EQ(w().lsFunctionsByName.Cell(w().lsFunctionsByName.ListIndex(), 0), "AddArc()");
+  EXPECT_EQ(w().txFunctionHeader.Text().rfind("AddArc(", 0), 0u);
+  now += 5;
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(w().lsFunctionsByName.Cell(w().lsFunctionsByName.ListIndex(), 0), "AddArrow()");
+  EXPECT_EQ(w().txFunctionHeader.Text().rfind("AddArrow(", 0), 0u);
+  now += 5;
+  QTest::keyClick(list, 'l');  // a new sequence, not the arrow's character and "l"
+  EXPECT_EQ(w().lsFunctionsByName.Cell(w().lsFunctionsByName.ListIndex(), 0), "LabelBackground()");
+  now += 100;
+  QTest::keyClick(list, 'w', Qt::ControlModifier);  // Command+W still reaches the window
+  EXPECT_TRUE(mBrowser.app->quitRequested());
+  zkplatform::TickClock::setSource(nullptr);
 }
 
 TEST_F(MainWindow, ViewsShowTheirListAndPaneAndConstantsLeaveTheRightSideAlone) {
