@@ -30,6 +30,7 @@ extern char const* const kCP1252[kNumOfHalfCodes]; // Windows-1252 (Western)
 extern char const* const kCP1253[kNumOfHalfCodes]; // Windows-1253 (Greek)
 extern char const* const kCP1254[kNumOfHalfCodes]; // Windows-1254 (Turkish)
 extern char const* const kCP1255[kNumOfHalfCodes]; // Windows-1255 (Hebrew)
+extern char const* const kCP1257[kNumOfHalfCodes]; // Windows-1257 (Baltic)
 extern char const* const kCP1258[kNumOfHalfCodes]; // Windows-1258 (Vietnamese)
 
 } // namespace zkGRAPH::zkPDFCodePageTables

@@ -265,6 +265,7 @@ WINDOWS_PAGES = [
     ("kCP1253", "Windows-1253 (Greek)", grid(GREEK_WINDOWS)),
     ("kCP1254", "Windows-1254 (Turkish)", grid(TURKISH_WINDOWS)),
     ("kCP1255", "Windows-1255 (Hebrew)", grid(HEBREW)),
+    ("kCP1257", "Windows-1257 (Baltic)", grid(BALTIC)),
     ("kCP1258", "Windows-1258 (Vietnamese)", grid(VIETNAMESE)),
 ]
 

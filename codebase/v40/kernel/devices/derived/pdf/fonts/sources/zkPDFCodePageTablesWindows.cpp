@@ -88,6 +88,18 @@ char const* const kCP1255[kNumOfHalfCodes] = {
     /* 0xF0 */ "afii57680", "afii57681", "afii57682", "afii57683", "afii57684", "afii57685", "afii57686", "afii57687", "afii57688", "afii57689", "afii57690", nullptr, nullptr, "afii299", "afii300", nullptr,
 };
 
+// Windows-1257 (Baltic)
+char const* const kCP1257[kNumOfHalfCodes] = {
+    /* 0x80 */ "Euro", nullptr, "quotesinglbase", nullptr, "quotedblbase", "ellipsis", "dagger", "daggerdbl", nullptr, "perthousand", nullptr, "guilsinglleft", nullptr, "dieresis", "caron", "cedilla",
+    /* 0x90 */ nullptr, "quoteleft", "quoteright", "quotedblleft", "quotedblright", "bullet", "endash", "emdash", nullptr, "trademark", nullptr, "guilsinglright", nullptr, "macron", "ogonek", nullptr,
+    /* 0xA0 */ "space", nullptr, "cent", "sterling", "currency", nullptr, "brokenbar", "section", "Oslash", "copyright", "Rcommaaccent", "guillemotleft", "logicalnot", "hyphen", "registered", "AE",
+    /* 0xB0 */ "degree", "plusminus", "twosuperior", "threesuperior", "acute", "mu", "paragraph", "periodcentered", "oslash", "onesuperior", "rcommaaccent", "guillemotright", "onequarter", "onehalf", "threequarters", "ae",
+    /* 0xC0 */ "Aogonek", "Iogonek", "Amacron", "Cacute", "Adieresis", "Aring", "Eogonek", "Emacron", "Ccaron", "Eacute", "Zacute", "Edotaccent", "Gcommaaccent", "Kcommaaccent", "Imacron", "Lcommaaccent",
+    /* 0xD0 */ "Scaron", "Nacute", "Ncommaaccent", "Oacute", "Omacron", "Otilde", "Odieresis", "multiply", "Uogonek", "Lslash", "Sacute", "Umacron", "Udieresis", "Zdotaccent", "Zcaron", "germandbls",
+    /* 0xE0 */ "aogonek", "iogonek", "amacron", "cacute", "adieresis", "aring", "eogonek", "emacron", "ccaron", "eacute", "zacute", "edotaccent", "gcommaaccent", "kcommaaccent", "imacron", "lcommaaccent",
+    /* 0xF0 */ "scaron", "nacute", "ncommaaccent", "oacute", "omacron", "otilde", "odieresis", "divide", "uogonek", "lslash", "sacute", "umacron", "udieresis", "zdotaccent", "zcaron", "dotaccent",
+};
+
 // Windows-1258 (Vietnamese)
 char const* const kCP1258[kNumOfHalfCodes] = {
     /* 0x80 */ "Euro", nullptr, "quotesinglbase", "florin", "quotedblbase", "ellipsis", "dagger", "daggerdbl", "circumflex", "perthousand", nullptr, "guilsinglleft", "OE", nullptr, nullptr, nullptr,

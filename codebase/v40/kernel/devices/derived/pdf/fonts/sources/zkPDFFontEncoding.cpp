@@ -266,6 +266,30 @@ zkString_v3 zkPDFFontEncoding::getData() const
 void zkPDFFontEncoding::setUpEncodingMap()
 {
     switch (mEncodingMapID) {
+    case kEncoding_CP874:
+        setUpEncodingMap_CP874();
+        break;
+    case kEncoding_CP1250:
+        setUpEncodingMap_CP1250();
+        break;
+    case kEncoding_CP1251:
+        setUpEncodingMap_CP1251();
+        break;
+    case kEncoding_CP1253:
+        setUpEncodingMap_CP1253();
+        break;
+    case kEncoding_CP1254:
+        setUpEncodingMap_CP1254();
+        break;
+    case kEncoding_CP1255:
+        setUpEncodingMap_CP1255();
+        break;
+    case kEncoding_CP1257:
+        setUpEncodingMap_CP1257();
+        break;
+    case kEncoding_CP1258:
+        setUpEncodingMap_CP1258();
+        break;
     case kEncoding_ISO_8859_1:
         setUpEncodingMap_ISO_8859_1();
         break;
@@ -284,21 +308,6 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_ISO_8859_9:
         setUpEncodingMap_ISO_8859_9();
         break;
-    case kEncoding_KOI8_U:
-        setUpEncodingMap_KOI8_U();
-        break;
-    case kEncoding_CP1258:
-        setUpEncodingMap_CP1258();
-        break;
-    case kEncoding_CP1253:
-        setUpEncodingMap_CP1253();
-        break;
-    case kEncoding_CP1254:
-        setUpEncodingMap_CP1254();
-        break;
-    case kEncoding_CP874:
-        setUpEncodingMap_CP874();
-        break;
     case kEncoding_ISO_8859_11:
         setUpEncodingMap_ISO_8859_11();
         break;
@@ -311,14 +320,8 @@ void zkPDFFontEncoding::setUpEncodingMap()
     case kEncoding_KOI8_R:
         setUpEncodingMap_KOI8_R();
         break;
-    case kEncoding_CP1250:
-        setUpEncodingMap_CP1250();
-        break;
-    case kEncoding_CP1251:
-        setUpEncodingMap_CP1251();
-        break;
-    case kEncoding_CP1255:
-        setUpEncodingMap_CP1255();
+    case kEncoding_KOI8_U:
+        setUpEncodingMap_KOI8_U();
         break;
     default:
         setUpEncodingMap_CP1252();
@@ -343,25 +346,26 @@ void zkPDFFontEncoding::fillEncodingMap(char const* const* upperHalf)
     }
 }
 
+void zkPDFFontEncoding::setUpEncodingMap_CP874() { fillEncodingMap(zkPDFCodePageTables::kCP874); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1250() { fillEncodingMap(zkPDFCodePageTables::kCP1250); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1251() { fillEncodingMap(zkPDFCodePageTables::kCP1251); }
 void zkPDFFontEncoding::setUpEncodingMap_CP1252() { fillEncodingMap(zkPDFCodePageTables::kCP1252); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1253() { fillEncodingMap(zkPDFCodePageTables::kCP1253); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1254() { fillEncodingMap(zkPDFCodePageTables::kCP1254); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1255() { fillEncodingMap(zkPDFCodePageTables::kCP1255); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1257() { fillEncodingMap(zkPDFCodePageTables::kCP1257); }
+void zkPDFFontEncoding::setUpEncodingMap_CP1258() { fillEncodingMap(zkPDFCodePageTables::kCP1258); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_1() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_1); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_2() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_2); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_4() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_4); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_5() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_5); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_7() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_7); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_9() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_9); }
-void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1255() { fillEncodingMap(zkPDFCodePageTables::kCP1255); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1251() { fillEncodingMap(zkPDFCodePageTables::kCP1251); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1250() { fillEncodingMap(zkPDFCodePageTables::kCP1250); }
-void zkPDFFontEncoding::setUpEncodingMap_KOI8_R() { fillEncodingMap(zkPDFCodePageTables::kKOI8_R); }
-void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_16() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_16); }
-void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_15); }
 void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_11() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_11); }
-void zkPDFFontEncoding::setUpEncodingMap_CP874() { fillEncodingMap(zkPDFCodePageTables::kCP874); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1254() { fillEncodingMap(zkPDFCodePageTables::kCP1254); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1253() { fillEncodingMap(zkPDFCodePageTables::kCP1253); }
-void zkPDFFontEncoding::setUpEncodingMap_CP1258() { fillEncodingMap(zkPDFCodePageTables::kCP1258); }
+void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_15() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_15); }
+void zkPDFFontEncoding::setUpEncodingMap_ISO_8859_16() { fillEncodingMap(zkPDFCodePageTables::kISO_8859_16); }
+void zkPDFFontEncoding::setUpEncodingMap_KOI8_R() { fillEncodingMap(zkPDFCodePageTables::kKOI8_R); }
+void zkPDFFontEncoding::setUpEncodingMap_KOI8_U() { fillEncodingMap(zkPDFCodePageTables::kKOI8_U); }
 
 zkString_v3 zkPDFFontEncoding::serialize(long target, long what, long levels, long indent,
                                          zkString_v3 const& path) const

@@ -88,25 +88,26 @@ public:
 
     // The fills write the code page's names into the map and never empty it, so that codes the
     // page leaves undefined keep what an earlier writer left there.
+    void setUpEncodingMap_CP874();
+    void setUpEncodingMap_CP1250();
+    void setUpEncodingMap_CP1251();
     void setUpEncodingMap_CP1252();
+    void setUpEncodingMap_CP1253();
+    void setUpEncodingMap_CP1254();
+    void setUpEncodingMap_CP1255();
+    void setUpEncodingMap_CP1257();
+    void setUpEncodingMap_CP1258();
     void setUpEncodingMap_ISO_8859_1();
     void setUpEncodingMap_ISO_8859_2();
     void setUpEncodingMap_ISO_8859_4();
     void setUpEncodingMap_ISO_8859_5();
     void setUpEncodingMap_ISO_8859_7();
     void setUpEncodingMap_ISO_8859_9();
-    void setUpEncodingMap_KOI8_U();
-    void setUpEncodingMap_CP1255();
-    void setUpEncodingMap_CP1251();
-    void setUpEncodingMap_CP1250();
-    void setUpEncodingMap_KOI8_R();
-    void setUpEncodingMap_ISO_8859_16();
-    void setUpEncodingMap_ISO_8859_15();
     void setUpEncodingMap_ISO_8859_11();
-    void setUpEncodingMap_CP874();
-    void setUpEncodingMap_CP1254();
-    void setUpEncodingMap_CP1253();
-    void setUpEncodingMap_CP1258();
+    void setUpEncodingMap_ISO_8859_15();
+    void setUpEncodingMap_ISO_8859_16();
+    void setUpEncodingMap_KOI8_R();
+    void setUpEncodingMap_KOI8_U();
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

@@ -156,12 +156,15 @@ std::vector<zkMapCase> const& mapCases()
           {0xD8, "gershayimhebrew"}, {0xE0, "afii57664"}, {0xFA, "afii57690"}, {0xFD, "afii299"}, {0xFE, "afii300"}},
          // This page alone names the soft hyphen and the middle dot by their own glyph-list names.
          {{0xAD, "sfthyphen"}, {0xB7, "middot"}}, {}},
+        {"Windows-1257", zkPDFFontEncoding::kEncoding_CP1257, &zkPDFFontEncoding::setUpEncodingMap_CP1257,
+         "CP1257", 244, {0x81, 0x83, 0x88, 0x8A, 0x8C, 0x90, 0x98, 0x9A, 0x9C, 0x9F, 0xA1, 0xA5},
+         {{0x80, "Euro"}, {0x8D, "dieresis"}, {0x8E, "caron"}, {0x8F, "cedilla"}, {0x9D, "macron"},
+          {0x9E, "ogonek"}, {0xA8, "Oslash"}, {0xAF, "AE"}, {0xB8, "oslash"}, {0xBF, "ae"}, {0xCB, "Edotaccent"},
+          {0xCC, "Gcommaaccent"}, {0xCE, "Imacron"}, {0xD0, "Scaron"}, {0xEC, "gcommaaccent"}, {0xFF, "dotaccent"}},
+         {}, {}},
     };
     return cases;
 }
-
-// The ids that select no map of their own.
-long const kIdsWithoutMap[] = {0, -1, 1256, 12345};
 
 zkCodeMap filled(Fill fill)
 {
@@ -364,16 +367,25 @@ TEST(zkPDFFontEncodingMaps, EveryIdSelectsItsMap)
         zkPDFFontEncoding::kEncoding_ISO_8859_9, zkPDFFontEncoding::kEncoding_ISO_8859_11,
         zkPDFFontEncoding::kEncoding_ISO_8859_15, zkPDFFontEncoding::kEncoding_ISO_8859_16,
         zkPDFFontEncoding::kEncoding_KOI8_R, zkPDFFontEncoding::kEncoding_KOI8_U,
-        0, -1, 1256, 12345,
     };
+    for (long const id : allIds)
+        EXPECT_EQ(expected.count(id), 1UL) << id << " has no map of its own";
+    // Ids that name no code page hold Windows-1252 and keep their value.
+    long const noMapIds[] = {0, -1, 1256, 12345};
+    for (long const id : noMapIds) {
+        SCOPED_TRACE(id);
+        zkPDFFontEncoding const encoding(zkPDFFontEncoding::kStandardEncoding, id);
+        EXPECT_EQ(encoding.getEncodingMapID(), id);
+        EXPECT_EQ(encoding.getEncodingMap(), filled(&zkPDFFontEncoding::setUpEncodingMap_CP1252));
+    }
     for (long const id : allIds) {
         SCOPED_TRACE(id);
         zkPDFFontEncoding const encoding(zkPDFFontEncoding::kStandardEncoding, id);
         EXPECT_EQ(encoding.getEncodingMapID(), id);
         auto const fill = expected.find(id);
-        // Code pages without a map of their own hold Windows-1252.
-        Fill const selected = fill == expected.end() ? &zkPDFFontEncoding::setUpEncodingMap_CP1252 : fill->second;
-        EXPECT_EQ(encoding.getEncodingMap(), filled(selected));
+        if (fill != expected.end()) {
+            EXPECT_EQ(encoding.getEncodingMap(), filled(fill->second));
+        }
     }
 }
 
@@ -503,6 +515,9 @@ TEST(zkPDFFontEncodingMaps, DirectFillsMergeWhileSwitchesStartAfresh)
         {1252, 1255, 251,
          {{0x8A, "Scaron"}, {0xCA, "Ecircumflex"}, {0xD9, "Ugrave"}, {0xDF, "germandbls"}, {0xFF, "ydieresis"},
           {0x81, "(no entry)"}}},
+        {1252, 1257, 254,
+         {{0x8A, "Scaron"}, {0xD0, "Scaron"}, {0x9A, "scaron"}, {0xF0, "scaron"}, {0xA1, "exclamdown"},
+          {0xA5, "yen"}, {0x90, "(no entry)"}}},
         {1252, 1250, 254, {{0x83, "florin"}, {0x88, "circumflex"}, {0x98, "tilde"}, {0x90, "(no entry)"}}},
     };
     std::map<long, Fill> fills;
