@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <zkplatform/imageio.h>
 #include <zkplatform/system.h>
 
 HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
@@ -16,6 +17,7 @@ HostRegistry::HostRegistry(HostCalculator& calculator) : mCalculator(calculator)
     mServices.beep = beep;
     mServices.windowMouse = windowMouse;
     mServices.screenMouse = screenMouse;
+    mServices.preferences = preferences;
     mBlock.host = &mServices;
 }
 
@@ -171,4 +173,33 @@ void HostRegistry::screenMouse(void* context, double& x, double& y)
     HostCalculator::Mouse const& mouse = static_cast<HostRegistry*>(context)->mCalculator.getMouse();
     x = mouse.x;
     y = mouse.y;
+}
+
+int HostRegistry::showPreferences(std::string const& picturePath, bool& shown)
+{
+    mPrefsPicture = picturePath;
+    mPrefsShown = false;
+    mBlock.result = 0;
+    if (mEntry)
+        send(zkplatform::kCallPreferences);
+    shown = mPrefsShown;
+    return int(mBlock.result);
+}
+
+int HostRegistry::preferences(void* context, char const*, int width, int height,
+                              int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user)
+{
+    auto* self = static_cast<HostRegistry*>(context);
+    self->mPrefsShown = true;
+    if (self->mPrefsPicture.empty() || width <= 0 || height <= 0 || !draw)
+        return 0;
+    // The window's own ground, white, under the plug-in's content.
+    zkplatform::RgbaImage window;
+    window.width = width;
+    window.height = height;
+    window.pixels.assign(std::size_t(width) * std::size_t(height) * 4, 255);
+    int const status = draw(user, window.pixels.data(), int(window.rowBytes()));
+    if (status != 0)
+        return status;
+    return zkplatform::encodeImageFile(window, zkplatform::kTypePNG, self->mPrefsPicture);
 }

@@ -40,6 +40,10 @@ public:
     long init(Settings const& settings);
     // A plug-in string into a buffer of `size` units, read up to its first zero.
     zkplatform::HostText getString(uint8_t id, uint32_t size);
+    // The preferences call. The host has no screen: the window is drawn once, written as a
+    // PNG picture to `picturePath` (none when empty), and counts as clicked at once. Answers
+    // the status of showing it (0: shown) and, in `shown`, whether the plug-in showed one.
+    int showPreferences(std::string const& picturePath, bool& shown);
     // The shutdown call, then unloading. Afterwards warnings() says whether functions stayed.
     void shutdown();
 
@@ -63,6 +67,8 @@ private:
     static void beep(void* context, short duration);
     static bool windowMouse(void* context, int16_t& h, int16_t& v);
     static void screenMouse(void* context, double& x, double& y);
+    static int preferences(void* context, char const* name, int width, int height,
+                           int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user);
 
     void send(uint8_t whichCall);
 
@@ -74,6 +80,8 @@ private:
     std::u16string mVersionText;
     std::string mBundleFolder;
     std::set<short> mRefusedIds;
+    std::string mPrefsPicture;
+    bool mPrefsShown = false;
     std::vector<Function> mFunctions;
     std::vector<std::string> mWarnings;
 };

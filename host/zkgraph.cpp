@@ -38,6 +38,8 @@ struct Options {
     std::optional<HostCalculator::Window> window;
     bool noWindow = false;
     std::optional<HostCalculator::Mouse> mouse;
+    std::string prefsPicture;
+    bool prefs = false;
     std::string outDir;
     std::string script;
     std::vector<std::string> containers;
@@ -111,6 +113,9 @@ Options parseOptions(std::vector<std::string> const& args)
             options.noWindow = window == "none";
             if (!options.noWindow)
                 options.window = parseWindow(window);
+        } else if (a == "--prefs") {
+            options.prefs = true;
+            options.prefsPicture = next(i);
         } else if (a == "--mouse") {
             options.mouse = parseMouse(next(i));
         } else if (a == "--out") {
@@ -130,7 +135,7 @@ Options parseOptions(std::vector<std::string> const& args)
     }
     if (!options.calls.empty() && !options.script.empty())
         throw UsageError("give either a script or --call, not both");
-    if (options.calls.empty() && options.script.empty() && !options.info)
+    if (options.calls.empty() && options.script.empty() && !options.info && !options.prefs)
         throw UsageError("usage: zkgraph [options] SCRIPT [bin:FILE...] | --call NAME ARGS... | --info");
     return options;
 }
@@ -367,6 +372,16 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
             status = kExitInitRefused;
         } else if (options.info) {
             printInfo(registry, options.bufferSize, out);
+        }
+        if (status == kExitOk && options.prefs) {
+            bool shown = false;
+            int const shownStatus = registry.showPreferences(options.prefsPicture, shown);
+            if (!shown || shownStatus != 0) {
+                err << "zkgraph: the preferences window was not shown (status " << shownStatus << ")\n";
+                status = kExitErrorCode;
+            } else {
+                out << "preferences " << options.prefsPicture << "\n";
+            }
         }
         if (status == kExitOk && !options.calls.empty())
             status = runCalls(registry, options, out, err);

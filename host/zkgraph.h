@@ -14,6 +14,10 @@
 // percent) or --window none (no window: its calculations fail); --mouse X,Y puts the mouse
 // at a screen position, whose place in the window's content lies 44 pixels (the title) below
 // the window's top.
+//
+// --prefs OUT.png sends the preferences call; the window the plug-in shows is drawn once into
+// OUT.png (the host has no screen) and counts as clicked. It may stand alone or come with a
+// script or calls, which run after it.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

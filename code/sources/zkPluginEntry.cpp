@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <zkplatform/fontcatalog.h>
+#include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_status.h>
 #include <zkplatform/system.h>
 
 #include "zkCurveFittingData.h"
@@ -16,6 +18,7 @@
 #include "zkGR_GetMouse.h"
 #include "zkGR_Messages.h"
 #include "zkPluginTexts.h"
+#include "zkPreferences.h"
 
 zkplatform::PluginCallBlock* gFMX_ExternCallPtr = nullptr;
 
@@ -88,6 +91,30 @@ bool forwardWindowMouse(zkplatform::WindowMouse& where)
     return host && host->windowMouse && host->windowMouse(host->context, where.h, where.v);
 }
 
+// The preferences window is the host's: the plug-in draws its content into the pixels the
+// host hands over.
+int drawModalWindow(void* user, uint8_t* rgba, int bytesPerRow)
+{
+    auto const* window = static_cast<zkplatform::ModalWindow const*>(user);
+    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    auto canvas = zkplatform::BitmapCanvas::create(rgba, std::size_t(window->width), std::size_t(window->height),
+                                                   std::size_t(bytesPerRow), space ? &*space : nullptr);
+    if (!canvas || !window->draw)
+        return zkplatform::kDrawParamError;
+    int const status = window->draw(canvas.get());
+    canvas->flush();
+    return status;
+}
+
+int forwardModalWindow(zkplatform::ModalWindow const& window)
+{
+    zkplatform::HostServices const* host = hostServices();
+    if (!host || !host->preferences)
+        return 0;  // a host without windows: nothing to show
+    return host->preferences(host->context, window.name.c_str(), window.width, window.height, drawModalWindow,
+                             const_cast<zkplatform::ModalWindow*>(&window));
+}
+
 zkplatform::ScreenMouse forwardScreenMouse()
 {
     zkplatform::ScreenMouse where;
@@ -107,6 +134,7 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setBeepHook(forwardBeep);
         zkplatform::setWindowMouseHook(forwardWindowMouse);
         zkplatform::setScreenMouseHook(forwardScreenMouse);
+        zkplatform::setModalWindowHook(forwardModalWindow);
         block->result = Do_PluginInit(block->extnVersion);
         Do_PluginGetFMApplicationInfo(block->parm1, uintptr_t(block->parm2));
         // The host loads the plug-in long before its first drawing: the fonts are looked
@@ -122,9 +150,10 @@ void handleCall(zkplatform::PluginCallBlock* block)
         zkplatform::setBeepHook(nullptr);
         zkplatform::setWindowMouseHook(nullptr);
         zkplatform::setScreenMouseHook(nullptr);
+        zkplatform::setModalWindowHook(nullptr);
         break;
     case zkplatform::kCallPreferences:
-        // The preferences window is not available in this build.
+        Do_PluginPrefs();
         break;
     case zkplatform::kCallGetString: {
         zkAutoPointer(stringKey(block->parm1), reinterpret_cast<uint16_t*>(block->result),

@@ -11,6 +11,7 @@
 #include "HostCalculator.h"
 #include "HostRegistry.h"
 #include "zkgraph.h"
+#include "zkplatform/imageio.h"
 
 namespace fs = std::filesystem;
 
@@ -341,6 +342,27 @@ TEST(HostCalculator, FixedTableAndNothingElse)
     int16_t h = 0;
     int16_t v = 0;
     EXPECT_FALSE(calculator.windowMouse(h, v));
+}
+
+// The host's preferences call opens the plug-in's window; zkgraph, which has no screen, draws
+// it once into a picture: the window's 460 x 230 pixels, its dark picture with the light field
+// at the bottom right. A drawing call can follow in the same run.
+TEST(Zkgraph, ThePreferencesWindowIsDrawnIntoAPicture)
+{
+    std::filesystem::path const picture =
+        std::filesystem::temp_directory_path() / ("zkgraph_prefs_" + std::to_string(::getpid()) + ".png");
+    RunResult const r = zkgraph({"--prefs", picture.string(), "--call", "zkGR_GetVersion", "1"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(lines(r.out), (std::vector<std::string>{"preferences " + picture.string(), "zkGRAPH 3.4.6"}));
+    zkplatform::RgbaImage window;
+    ASSERT_EQ(zkplatform::decodeImageFile(picture.string(), window), zkplatform::kImageOk);
+    std::filesystem::remove(picture);
+    EXPECT_EQ(window.width, 460);
+    EXPECT_EQ(window.height, 230);
+    auto const red = [&](int x, int y) { return int(window.pixels[(std::size_t(y) * 460 + std::size_t(x)) * 4]); };
+    EXPECT_LT(red(100, 100), 80);
+    EXPECT_GT(red(450, 225), 200);
+    EXPECT_EQ(zkgraph({"--prefs"}).status, kExitUsage);
 }
 
 // The mouse over a drawn chart, as the host's layout sees it: the screen position less the

@@ -78,11 +78,12 @@ void paint(Gradient const& gradient, std::vector<unsigned char>& rgb)
     }
 }
 
-void encodeRGB(std::vector<unsigned char> const& rgb, unsigned long side, std::vector<unsigned char>& png)
+void encodeRGB(std::vector<unsigned char> const& rgb, unsigned long width, unsigned long height,
+               std::vector<unsigned char>& png)
 {
     zkGRAPH::zkImageProperties properties;
-    properties.setWidth(side);
-    properties.setHeight(side);
+    properties.setWidth(width);
+    properties.setHeight(height);
     properties.setPixelFormatID(zkGRAPH::zkImageProperties::kPixelFormat24bppRGB);
     png.clear();
     zkGRAPH::zkEncodePNG().encode(png, rgb, properties);
@@ -123,7 +124,7 @@ bool zkResourcePictures::makeGradientPNG(short pictureIndex, std::vector<unsigne
         paint(*radial, rgb);
     else
         return false;
-    encodeRGB(rgb, kSide, png);
+    encodeRGB(rgb, kSide, kSide, png);
     return !png.empty();
 }
 
@@ -136,13 +137,36 @@ bool zkResourcePictures::makeColorPatternPNG(short patternIndex, std::vector<uns
     return !png.empty();
 }
 
+bool zkResourcePictures::makePreferencesPNG(std::vector<unsigned char>& png)
+{
+    // The window's lines stand 14 points below its top and 15 above its bottom on the left
+    // (white), and from 295 points across at the bottom (black).
+    constexpr int kFieldLeft = 285;
+    constexpr int kFieldTop = kPreferencesHeight - 30;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(std::size_t(kPreferencesWidth) * kPreferencesHeight * 3);
+    for (int y = 0; y < kPreferencesHeight; ++y) {
+        for (int x = 0; x < kPreferencesWidth; ++x) {
+            bool const field = x >= kFieldLeft && y >= kFieldTop;
+            unsigned char const shade = static_cast<unsigned char>(40 + 60 * y / kPreferencesHeight);
+            rgb.push_back(field ? 232 : static_cast<unsigned char>(shade / 2));
+            rgb.push_back(field ? 232 : static_cast<unsigned char>(shade * 3 / 4));
+            rgb.push_back(field ? 236 : shade);
+        }
+    }
+    encodeRGB(rgb, kPreferencesWidth, kPreferencesHeight, png);
+    return !png.empty();
+}
+
 bool zkResourcePictures::writeAll(std::string const& folder, std::string& failedPath)
 {
-    for (std::string const& name : names()) {
+    std::vector<std::string> all = names();
+    all.push_back(kPreferencesName);
+    for (std::string const& name : all) {
         std::string const path = folder + "/" + name + ".png";
         std::vector<unsigned char> png;
         std::ofstream out;
-        if (makePNG(name, png))
+        if (name == kPreferencesName ? makePreferencesPNG(png) : makePNG(name, png))
             out.open(path, std::ios::binary | std::ios::trunc);
         if (out)
             out.write(reinterpret_cast<char const*>(png.data()), static_cast<std::streamsize>(png.size()));

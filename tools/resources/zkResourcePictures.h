@@ -18,7 +18,15 @@ public:
     // The PNG of a name of names(); false for any other name.
     static bool makePNG(std::string const& name, std::vector<unsigned char>& png);
 
-    // Writes every picture as <name>.png into the folder; false with the failing path.
+    // The picture of the plug-in's preferences window, its name and its size: a dark ground
+    // under the window's white lines with a light field at the bottom right for its black one.
+    static constexpr char kPreferencesName[] = "PrefsPanel";
+    static constexpr int kPreferencesWidth = 460;
+    static constexpr int kPreferencesHeight = 230;
+    static bool makePreferencesPNG(std::vector<unsigned char>& png);
+
+    // Writes every picture as <name>.png into the folder, the preferences picture among them;
+    // false with the failing path.
     static bool writeAll(std::string const& folder, std::string& failedPath);
 
 private:

@@ -39,6 +39,15 @@ struct zkFakeHost {
     int16_t windowV = 0;
     double screenX = 0;
     double screenY = 0;
+    // The preferences windows shown: name and size; each is drawn once into `window` over
+    // white when `drawWindows` is set.
+    bool hasWindows = true;
+    bool drawWindows = true;
+    std::vector<std::string> windows;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    std::vector<uint8_t> window;
+    int drawStatus = -1;
 
     zkFakeHost()
     {
@@ -79,6 +88,18 @@ struct zkFakeHost {
         services.screenMouse = [](void* c, double& x, double& y) {
             x = static_cast<zkFakeHost*>(c)->screenX;
             y = static_cast<zkFakeHost*>(c)->screenY;
+        };
+        services.preferences = [](void* c, char const* name, int width, int height,
+                                  int (*draw)(void*, uint8_t*, int), void* user) -> int {
+            auto* self = static_cast<zkFakeHost*>(c);
+            self->windows.push_back(name);
+            self->windowWidth = width;
+            self->windowHeight = height;
+            if (self->drawWindows) {
+                self->window.assign(std::size_t(width) * std::size_t(height) * 4, 255);
+                self->drawStatus = draw(user, self->window.data(), width * 4);
+            }
+            return 0;
         };
         block.host = &services;
     }

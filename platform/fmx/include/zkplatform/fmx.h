@@ -198,8 +198,12 @@ struct HostServices {
     // Mouse over the front window's content (false: no window) and on the screen.
     bool (*windowMouse)(void* context, int16_t& h, int16_t& v) = nullptr;
     void (*screenMouse)(void* context, double& x, double& y) = nullptr;
-    // Shows the plug-in's preferences window; `name` is the window's name.
-    int (*preferences)(void* context, char const* name) = nullptr;
+    // Shows the plug-in's preferences window, `name` by name and `width` x `height` pixels,
+    // modal for the host until the user clicks into it. Whenever its content needs drawing
+    // the host calls `draw` with `user` and the window's pixels (RGBA rows, as the graphics
+    // layer's bitmaps hold them); draw answers a status. Answers a status, 0 when shown.
+    int (*preferences)(void* context, char const* name, int width, int height,
+                       int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user) = nullptr;
 };
 
 // The expression environment of one external call.
