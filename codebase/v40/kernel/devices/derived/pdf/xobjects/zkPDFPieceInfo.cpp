@@ -1,0 +1,14 @@
+#include "zkPDFPieceInfo.h"
+
+#include "zkPDFXObjectForm.h"
+
+namespace zkGRAPH {
+
+zkString_v3 zkPDFPieceInfo::serialize(long target, long what, long levels,
+                                                  long indent, zkString_v3 const& path) const
+{
+    return zkPDFXObjectForm::serializeObjectID("zkPDFPieceInfo", mObjectID, target,
+                                               what, levels, indent, path);
+}
+
+} // namespace zkGRAPH
