@@ -74,6 +74,37 @@ const Member kMembers[] = {
       {"Background", Descriptions::getDescBackground, 4, 4},
       {"BackgroundPict", Descriptions::getDescBackgroundPict, 5, 11},
       {"ChartBackground", Descriptions::getDescChartBackground, 1, 1},
+      {"ChartBackgroundPict", Descriptions::getDescChartBackgroundPict, 1, 1},
+      {"MajorGridLineColors", Descriptions::getDescMajorGridLineColors, 3, 3},
+      {"MajorGridLinePatterns", Descriptions::getDescMajorGridLinePatterns, 3, 3},
+      {"MajorGridLineWidths", Descriptions::getDescMajorGridLineWidths, 4, 4},
+      {"MinorGridLineWidths", Descriptions::getDescMinorGridLineWidths, 1, 1},
+      {"MinorGridLineColors", Descriptions::getDescMinorGridLineColors, 1, 1},
+      {"MinorGridLinePatterns", Descriptions::getDescMinorGridLinePatterns, 1, 1},
+      {"MajorGridStripeColors", Descriptions::getDescMajorGridStripeColors, 1, 1},
+      {"MajorGridStripePatterns", Descriptions::getDescMajorGridStripePatterns, 1, 1},
+      {"MinorGridStripeColors", Descriptions::getDescMinorGridStripeColors, 1, 1},
+      {"MinorGridStripePatterns", Descriptions::getDescMinorGridStripePatterns, 1, 1},
+      {"GridFrame", Descriptions::getDescGridFrame, 1, 1},
+      {"GridLocation", Descriptions::getDescGridLocation, 1, 1},
+      {"Scaling", Descriptions::getDescScaling, 5, 5},
+      {"ScalingOptions", Descriptions::getDescScalingOptions, 3, 3},
+      {"AxisLine", Descriptions::getDescAxisLine, 1, 1},
+      {"AxisMajorTicks", Descriptions::getDescAxisMajorTicks, 1, 1},
+      {"AxisMinorTicks", Descriptions::getDescAxisMinorTicks, 1, 1},
+      {"AxisOptions", Descriptions::getDescAxisOptions, 2, 2},
+      {"AxisLabelText", Descriptions::getDescAxisLabelText, 2, 2},
+      {"AxisLabelStyle", Descriptions::getDescAxisLabelStyle, 1, 1},
+      {"AxisLabelBackground", Descriptions::getDescAxisLabelBackground, 1, 1},
+      {"AxisLabelOptions", Descriptions::getDescAxisLabelOptions, 3, 3},
+      {"AxisMajorTickLabelTexts", Descriptions::getDescAxisMajorTickLabelTexts, 1, 1},
+      {"AxisMajorTickLabelStyle", Descriptions::getDescAxisMajorTickLabelStyle, 1, 1},
+      {"AxisMajorTickLabelBackground", Descriptions::getDescAxisMajorTickLabelBackground, 1, 1},
+      {"AxisMajorTickLabelOptions", Descriptions::getDescAxisMajorTickLabelOptions, 2, 2},
+      {"AxisMinorTickLabelTexts", Descriptions::getDescAxisMinorTickLabelTexts, 1, 1},
+      {"AxisMinorTickLabelStyle", Descriptions::getDescAxisMinorTickLabelStyle, 1, 1},
+      {"AxisMinorTickLabelBackground", Descriptions::getDescAxisMinorTickLabelBackground, 1, 1},
+      {"AxisMinorTickLabelOptions", Descriptions::getDescAxisMinorTickLabelOptions, 2, 2},
 };
 
 }  // namespace
@@ -124,4 +155,25 @@ TEST(Descriptions, EnglishStyleAndLabelTextsKeepTheirListsStatementsAndHeadings)
   EXPECT_NE(Descriptions::getDescLabelTexts().find("\"\\n\""), std::string::npos);  // the two characters
   EXPECT_NE(Descriptions::getDescBoxPlot().find("\"appearanceOptions=symbol\""), std::string::npos);
   EXPECT_NE(Descriptions::getDescHighLowChart().find("high-MarkerAlignment"), std::string::npos);
+}
+
+TEST(Descriptions, EnglishGridAndAxisTextsShareTheirPassages) {
+  using namespace Descriptions;
+  const std::string& end = zkplatform::EndOfLine();
+  EXPECT_EQ(getDescMajorGridLineColors(), getDescMajorGridLinePatterns());
+  EXPECT_EQ(getDescMajorGridLineWidths().rfind(getDescMajorGridLineColors() + end + end, 0), 0u);
+  for (const std::string& text : {getDescMinorGridLineColors(), getDescMinorGridLinePatterns()})
+    EXPECT_EQ(text, getDescMinorGridLineWidths());
+  for (const std::string& text : {getDescMajorGridStripePatterns(), getDescMinorGridStripeColors(), getDescMinorGridStripePatterns()})
+    EXPECT_EQ(text, getDescMajorGridStripeColors());
+  EXPECT_EQ(getDescAxisMajorTicks(), getDescAxisMinorTicks());
+  EXPECT_EQ(getDescAxisMinorTickLabelStyle(), getDescAxisMinorTickLabelTexts());
+  EXPECT_EQ(getDescAxisMinorTickLabelBackground(), getDescAxisMinorTickLabelTexts());
+  EXPECT_EQ(getDescAxisMinorTickLabelOptions().rfind(getDescAxisMinorTickLabelTexts() + end + end, 0), 0u);
+  const std::string attributes =
+      "The attributes orientation, maxWidth, maxHeight and ellipsisPosition are discussed with the LabelStyle() function in the Styles section.";
+  EXPECT_TRUE(getDescAxisLabelStyle().ends_with(attributes));
+  EXPECT_TRUE(getDescAxisMajorTickLabelStyle().ends_with(attributes));
+  EXPECT_NE(getDescAxisLabelText().find("\"\\n\""), std::string::npos);
+  EXPECT_NE(getDescGridLocation().find("\"gridLocation=back\""), std::string::npos);
 }

@@ -74,6 +74,37 @@ const Member kMembers[] = {
       {"Background", Descriptions::getDescBackground, 4, 4},
       {"BackgroundPict", Descriptions::getDescBackgroundPict, 5, 13},
       {"ChartBackground", Descriptions::getDescChartBackground, 1, 1},
+      {"ChartBackgroundPict", Descriptions::getDescChartBackgroundPict, 1, 1},
+      {"MajorGridLineColors", Descriptions::getDescMajorGridLineColors, 3, 3},
+      {"MajorGridLinePatterns", Descriptions::getDescMajorGridLinePatterns, 3, 3},
+      {"MajorGridLineWidths", Descriptions::getDescMajorGridLineWidths, 3, 3},
+      {"MinorGridLineWidths", Descriptions::getDescMinorGridLineWidths, 1, 1},
+      {"MinorGridLineColors", Descriptions::getDescMinorGridLineColors, 1, 1},
+      {"MinorGridLinePatterns", Descriptions::getDescMinorGridLinePatterns, 1, 1},
+      {"MajorGridStripeColors", Descriptions::getDescMajorGridStripeColors, 1, 1},
+      {"MajorGridStripePatterns", Descriptions::getDescMajorGridStripePatterns, 1, 1},
+      {"MinorGridStripeColors", Descriptions::getDescMinorGridStripeColors, 1, 1},
+      {"MinorGridStripePatterns", Descriptions::getDescMinorGridStripePatterns, 1, 1},
+      {"GridFrame", Descriptions::getDescGridFrame, 2, 2},
+      {"GridLocation", Descriptions::getDescGridLocation, 3, 3},
+      {"Scaling", Descriptions::getDescScaling, 5, 5},
+      {"ScalingOptions", Descriptions::getDescScalingOptions, 3, 3},
+      {"AxisLine", Descriptions::getDescAxisLine, 1, 1},
+      {"AxisMajorTicks", Descriptions::getDescAxisMajorTicks, 1, 1},
+      {"AxisMinorTicks", Descriptions::getDescAxisMinorTicks, 1, 1},
+      {"AxisOptions", Descriptions::getDescAxisOptions, 2, 2},
+      {"AxisLabelText", Descriptions::getDescAxisLabelText, 2, 2},
+      {"AxisLabelStyle", Descriptions::getDescAxisLabelStyle, 2, 2},
+      {"AxisLabelBackground", Descriptions::getDescAxisLabelBackground, 1, 1},
+      {"AxisLabelOptions", Descriptions::getDescAxisLabelOptions, 3, 3},
+      {"AxisMajorTickLabelTexts", Descriptions::getDescAxisMajorTickLabelTexts, 1, 1},
+      {"AxisMajorTickLabelStyle", Descriptions::getDescAxisMajorTickLabelStyle, 2, 2},
+      {"AxisMajorTickLabelBackground", Descriptions::getDescAxisMajorTickLabelBackground, 1, 1},
+      {"AxisMajorTickLabelOptions", Descriptions::getDescAxisMajorTickLabelOptions, 2, 2},
+      {"AxisMinorTickLabelTexts", Descriptions::getDescAxisMinorTickLabelTexts, 1, 1},
+      {"AxisMinorTickLabelStyle", Descriptions::getDescAxisMinorTickLabelStyle, 2, 2},
+      {"AxisMinorTickLabelBackground", Descriptions::getDescAxisMinorTickLabelBackground, 1, 1},
+      {"AxisMinorTickLabelOptions", Descriptions::getDescAxisMinorTickLabelOptions, 2, 2},
 };
 
 }  // namespace
@@ -114,4 +145,14 @@ TEST(Descriptions, GermanStyleAndLabelTextsFollowTheirOwnForms) {
   EXPECT_NE(Descriptions::getDescHistogramOptions().find("sortierindex"), std::string::npos);
   EXPECT_NE(Descriptions::getDescCandlestickChart().find("das 4. und 5. Argument"), std::string::npos);
   EXPECT_NE(Descriptions::getDescLineStyle().find("\"zkReferenz\""), std::string::npos);
+}
+
+TEST(Descriptions, GermanGridAndAxisTextsShareTheirPassages) {
+  using namespace Descriptions;
+  EXPECT_EQ(getDescMajorGridLineWidths(), getDescMajorGridLineColors());
+  EXPECT_EQ(getDescMajorGridLinePatterns(), getDescMajorGridLineColors());
+  EXPECT_EQ(getDescAxisMinorTickLabelBackground(), getDescAxisMinorTickLabelTexts());
+  EXPECT_NE(getDescAxisMinorTickLabelStyle(), getDescAxisMinorTickLabelTexts());
+  EXPECT_EQ(getDescAxisMajorTicks(), getDescAxisMinorTicks());
+  EXPECT_NE(getDescScaling().find("\"feinintervallAnzahl=5\""), std::string::npos);
 }
