@@ -98,5 +98,14 @@ std::string getDescAxisMinorTickLabelTexts();
 std::string getDescAxisMinorTickLabelStyle();
 std::string getDescAxisMinorTickLabelBackground();
 std::string getDescAxisMinorTickLabelOptions();
+std::string getDescLegendTexts();
+std::string getDescLegendStyle();
+std::string getDescLegendBackground();
+std::string getDescLegendOptions();
+std::string getDescTitleText();
+std::string getDescTitleStyle();
+std::string getDescTitleSubStyle();
+std::string getDescTitleBackground();
+std::string getDescTitleOptions();
 
 }  // namespace Descriptions

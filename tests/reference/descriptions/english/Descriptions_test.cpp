@@ -105,6 +105,15 @@ const Member kMembers[] = {
       {"AxisMinorTickLabelStyle", Descriptions::getDescAxisMinorTickLabelStyle, 1, 1},
       {"AxisMinorTickLabelBackground", Descriptions::getDescAxisMinorTickLabelBackground, 1, 1},
       {"AxisMinorTickLabelOptions", Descriptions::getDescAxisMinorTickLabelOptions, 2, 2},
+      {"LegendTexts", Descriptions::getDescLegendTexts, 1, 1},
+      {"LegendStyle", Descriptions::getDescLegendStyle, 1, 1},
+      {"LegendBackground", Descriptions::getDescLegendBackground, 1, 1},
+      {"LegendOptions", Descriptions::getDescLegendOptions, 9, 14},
+      {"TitleText", Descriptions::getDescTitleText, 1, 1},
+      {"TitleStyle", Descriptions::getDescTitleStyle, 1, 1},
+      {"TitleSubStyle", Descriptions::getDescTitleSubStyle, 1, 1},
+      {"TitleBackground", Descriptions::getDescTitleBackground, 1, 1},
+      {"TitleOptions", Descriptions::getDescTitleOptions, 5, 5},
 };
 
 }  // namespace
@@ -176,4 +185,15 @@ TEST(Descriptions, EnglishGridAndAxisTextsShareTheirPassages) {
   EXPECT_TRUE(getDescAxisMajorTickLabelStyle().ends_with(attributes));
   EXPECT_NE(getDescAxisLabelText().find("\"\\n\""), std::string::npos);
   EXPECT_NE(getDescGridLocation().find("\"gridLocation=back\""), std::string::npos);
+}
+
+TEST(Descriptions, EnglishLegendAndTitleTexts) {
+  using namespace Descriptions;
+  EXPECT_EQ(getDescTitleStyle(), getDescTitleSubStyle());
+  EXPECT_TRUE(getDescLegendStyle().ends_with(
+      "The attributes orientation, maxWidth, maxHeight and ellipsisPosition are discussed with the LabelStyle() function in the Styles section."));
+  const auto options = paragraphsOf(getDescLegendOptions());
+  ASSERT_EQ(options.size(), 9u);
+  EXPECT_EQ(options[5][0], "Element [1]: Number of rows, range: -1..1000, default: 10 (-1...variable number of rows)");
+  EXPECT_EQ(options[5][5], "Element [6]: Equidistant row heights, range: 0..1, default: 0");
 }

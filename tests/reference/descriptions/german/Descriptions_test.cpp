@@ -105,6 +105,15 @@ const Member kMembers[] = {
       {"AxisMinorTickLabelStyle", Descriptions::getDescAxisMinorTickLabelStyle, 2, 2},
       {"AxisMinorTickLabelBackground", Descriptions::getDescAxisMinorTickLabelBackground, 1, 1},
       {"AxisMinorTickLabelOptions", Descriptions::getDescAxisMinorTickLabelOptions, 2, 2},
+      {"LegendTexts", Descriptions::getDescLegendTexts, 1, 1},
+      {"LegendStyle", Descriptions::getDescLegendStyle, 2, 2},
+      {"LegendBackground", Descriptions::getDescLegendBackground, 1, 1},
+      {"LegendOptions", Descriptions::getDescLegendOptions, 9, 14},
+      {"TitleText", Descriptions::getDescTitleText, 1, 1},
+      {"TitleStyle", Descriptions::getDescTitleStyle, 2, 2},
+      {"TitleSubStyle", Descriptions::getDescTitleSubStyle, 2, 2},
+      {"TitleBackground", Descriptions::getDescTitleBackground, 1, 1},
+      {"TitleOptions", Descriptions::getDescTitleOptions, 5, 5},
 };
 
 }  // namespace
@@ -155,4 +164,10 @@ TEST(Descriptions, GermanGridAndAxisTextsShareTheirPassages) {
   EXPECT_NE(getDescAxisMinorTickLabelStyle(), getDescAxisMinorTickLabelTexts());
   EXPECT_EQ(getDescAxisMajorTicks(), getDescAxisMinorTicks());
   EXPECT_NE(getDescScaling().find("\"feinintervallAnzahl=5\""), std::string::npos);
+}
+
+TEST(Descriptions, GermanLegendAndTitleTexts) {
+  using namespace Descriptions;
+  EXPECT_NE(getDescTitleStyle(), getDescTitleSubStyle());
+  EXPECT_EQ(paragraphsOf(getDescLegendOptions())[5].size(), 6u);
 }
