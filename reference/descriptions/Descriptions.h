@@ -107,5 +107,19 @@ std::string getDescTitleStyle();
 std::string getDescTitleSubStyle();
 std::string getDescTitleBackground();
 std::string getDescTitleOptions();
+std::string getDescDropLineStyle();
+std::string getDescDropLineReferencePoint();
+std::string getDescDropLineReferenceLine();
+std::string getDescDropLineReferenceSeries();
+std::string getDescMovingAverage();
+std::string getDescMovingAverageLineStyle();
+std::string getDescMovingAverageOptions();
+std::string getDescCurveFitting();
+std::string getDescCurveFittingLineStyle();
+std::string getDescCurveFittingOptions();
+std::string getDescErrorBars();
+std::string getDescErrorBarData();
+std::string getDescErrorBarStyle();
+std::string getDescErrorBarStyle2D();
 
 }  // namespace Descriptions

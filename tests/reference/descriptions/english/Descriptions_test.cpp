@@ -114,6 +114,20 @@ const Member kMembers[] = {
       {"TitleSubStyle", Descriptions::getDescTitleSubStyle, 1, 1},
       {"TitleBackground", Descriptions::getDescTitleBackground, 1, 1},
       {"TitleOptions", Descriptions::getDescTitleOptions, 5, 5},
+      {"DropLineStyle", Descriptions::getDescDropLineStyle, 2, 2},
+      {"DropLineReferencePoint", Descriptions::getDescDropLineReferencePoint, 5, 5},
+      {"DropLineReferenceLine", Descriptions::getDescDropLineReferenceLine, 3, 3},
+      {"DropLineReferenceSeries", Descriptions::getDescDropLineReferenceSeries, 1, 1},
+      {"MovingAverage", Descriptions::getDescMovingAverage, 3, 3},
+      {"MovingAverageLineStyle", Descriptions::getDescMovingAverageLineStyle, 3, 3},
+      {"MovingAverageOptions", Descriptions::getDescMovingAverageOptions, 5, 10},
+      {"CurveFitting", Descriptions::getDescCurveFitting, 2, 2},
+      {"CurveFittingLineStyle", Descriptions::getDescCurveFittingLineStyle, 2, 2},
+      {"CurveFittingOptions", Descriptions::getDescCurveFittingOptions, 4, 4},
+      {"ErrorBars", Descriptions::getDescErrorBars, 6, 6},
+      {"ErrorBarData", Descriptions::getDescErrorBarData, 4, 4},
+      {"ErrorBarStyle", Descriptions::getDescErrorBarStyle, 6, 6},
+      {"ErrorBarStyle2D", Descriptions::getDescErrorBarStyle2D, 3, 3},
 };
 
 }  // namespace
@@ -196,4 +210,13 @@ TEST(Descriptions, EnglishLegendAndTitleTexts) {
   ASSERT_EQ(options.size(), 9u);
   EXPECT_EQ(options[5][0], "Element [1]: Number of rows, range: -1..1000, default: 10 (-1...variable number of rows)");
   EXPECT_EQ(options[5][5], "Element [6]: Equidistant row heights, range: 0..1, default: 0");
+}
+
+TEST(Descriptions, EnglishMovingAverageFormulaStaysInItsParagraph) {
+  const auto options = paragraphsOf(Descriptions::getDescMovingAverageOptions());
+  ASSERT_EQ(options.size(), 5u);
+  EXPECT_TRUE(options[1][0].ends_with("using the formula:"));
+  EXPECT_EQ(options[1][1], "   w[i+1] = w[i] + a*(y[i+1]-w[i])");
+  EXPECT_EQ(options[1][4], "   w[]...exponentially weighted value");
+  EXPECT_EQ(Descriptions::getDescDropLineReferenceSeries().find(zkplatform::EndOfLine()), std::string::npos);
 }

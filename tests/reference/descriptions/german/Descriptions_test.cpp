@@ -114,6 +114,20 @@ const Member kMembers[] = {
       {"TitleSubStyle", Descriptions::getDescTitleSubStyle, 2, 2},
       {"TitleBackground", Descriptions::getDescTitleBackground, 1, 1},
       {"TitleOptions", Descriptions::getDescTitleOptions, 5, 5},
+      {"DropLineStyle", Descriptions::getDescDropLineStyle, 2, 2},
+      {"DropLineReferencePoint", Descriptions::getDescDropLineReferencePoint, 5, 5},
+      {"DropLineReferenceLine", Descriptions::getDescDropLineReferenceLine, 3, 3},
+      {"DropLineReferenceSeries", Descriptions::getDescDropLineReferenceSeries, 1, 1},
+      {"MovingAverage", Descriptions::getDescMovingAverage, 3, 3},
+      {"MovingAverageLineStyle", Descriptions::getDescMovingAverageLineStyle, 3, 3},
+      {"MovingAverageOptions", Descriptions::getDescMovingAverageOptions, 5, 10},
+      {"CurveFitting", Descriptions::getDescCurveFitting, 2, 2},
+      {"CurveFittingLineStyle", Descriptions::getDescCurveFittingLineStyle, 2, 2},
+      {"CurveFittingOptions", Descriptions::getDescCurveFittingOptions, 4, 4},
+      {"ErrorBars", Descriptions::getDescErrorBars, 6, 6},
+      {"ErrorBarData", Descriptions::getDescErrorBarData, 4, 4},
+      {"ErrorBarStyle", Descriptions::getDescErrorBarStyle, 6, 6},
+      {"ErrorBarStyle2D", Descriptions::getDescErrorBarStyle2D, 3, 3},
 };
 
 }  // namespace
