@@ -121,5 +121,14 @@ std::string getDescErrorBars();
 std::string getDescErrorBarData();
 std::string getDescErrorBarStyle();
 std::string getDescErrorBarStyle2D();
+std::string getDescAreaChart2D();
+std::string getDescPieChartExplodeDepths();
+std::string getDescBarChart2D();
+std::string getDescCandlestickChart2D();
+std::string getDescHighLowChart2D();
+std::string getDescFillColorScheme();
+std::string getDescLineColorScheme();
+std::string getDescSymbolColorScheme();
+std::string getDescBorderColorScheme();
 
 }  // namespace Descriptions

@@ -37,3 +37,9 @@ TEST(Descriptions, ParagraphsAreJoinedByTwoLineEndsAndLinesByOne) {
   EXPECT_EQ(Descriptions::getDescCloseView().find(end), std::string::npos);
   EXPECT_EQ(Descriptions::getDescCloseChart().find(end), std::string::npos);
 }
+
+TEST(Descriptions, TheColourSchemesHaveNoDescription) {
+  for (auto text : {Descriptions::getDescFillColorScheme, Descriptions::getDescLineColorScheme,
+                    Descriptions::getDescSymbolColorScheme, Descriptions::getDescBorderColorScheme})
+    EXPECT_EQ(text(), "");
+}

@@ -128,6 +128,11 @@ const Member kMembers[] = {
       {"ErrorBarData", Descriptions::getDescErrorBarData, 4, 4},
       {"ErrorBarStyle", Descriptions::getDescErrorBarStyle, 6, 6},
       {"ErrorBarStyle2D", Descriptions::getDescErrorBarStyle2D, 3, 3},
+      {"AreaChart2D", Descriptions::getDescAreaChart2D, 4, 7},
+      {"PieChartExplodeDepths", Descriptions::getDescPieChartExplodeDepths, 4, 5},
+      {"BarChart2D", Descriptions::getDescBarChart2D, 2, 2},
+      {"CandlestickChart2D", Descriptions::getDescCandlestickChart2D, 2, 2},
+      {"HighLowChart2D", Descriptions::getDescHighLowChart2D, 3, 3},
 };
 
 }  // namespace
@@ -219,4 +224,12 @@ TEST(Descriptions, EnglishMovingAverageFormulaStaysInItsParagraph) {
   EXPECT_EQ(options[1][1], "   w[i+1] = w[i] + a*(y[i+1]-w[i])");
   EXPECT_EQ(options[1][4], "   w[]...exponentially weighted value");
   EXPECT_EQ(Descriptions::getDescDropLineReferenceSeries().find(zkplatform::EndOfLine()), std::string::npos);
+}
+
+TEST(Descriptions, EnglishTwoDimensionalVariantsListTheirOptions) {
+  const auto area = paragraphsOf(Descriptions::getDescAreaChart2D());
+  ASSERT_EQ(area.size(), 4u);
+  EXPECT_EQ(area[3], (std::vector<std::string>{"     fillAreaToAxis=0: no fill to the axis (default)",
+                                               "     fillAreaToAxis=1: fill to the x-axis", "     fillAreaToAxis=2: fill to the y-axis"}));
+  EXPECT_NE(Descriptions::getDescHighLowChart2D().find("\"doShiftIntervals\""), std::string::npos);
 }

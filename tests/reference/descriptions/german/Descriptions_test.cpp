@@ -128,6 +128,11 @@ const Member kMembers[] = {
       {"ErrorBarData", Descriptions::getDescErrorBarData, 4, 4},
       {"ErrorBarStyle", Descriptions::getDescErrorBarStyle, 6, 6},
       {"ErrorBarStyle2D", Descriptions::getDescErrorBarStyle2D, 3, 3},
+      {"AreaChart2D", Descriptions::getDescAreaChart2D, 4, 7},
+      {"PieChartExplodeDepths", Descriptions::getDescPieChartExplodeDepths, 4, 5},
+      {"BarChart2D", Descriptions::getDescBarChart2D, 2, 2},
+      {"CandlestickChart2D", Descriptions::getDescCandlestickChart2D, 2, 2},
+      {"HighLowChart2D", Descriptions::getDescHighLowChart2D, 3, 3},
 };
 
 }  // namespace
