@@ -56,6 +56,11 @@ zkObjLineMarker_ABC& zkObjLineMarker_ABC::operator=(zkObjLineMarker_ABC const& o
 
 zkObjLineMarker_ABC::~zkObjLineMarker_ABC() = default;
 
+void zkObjLineMarker_ABC::calculateBounds(zkRect2D& bounds) const
+{
+    bounds = zkRect2D();
+}
+
 void zkObjLineMarker_ABC::setUp(zkXMLNode const& node)
 {
     mData.setUp(node);

@@ -35,6 +35,8 @@ public:
     ~zkObjLineMarker_ABC() override;
 
     zkObjLineMarker_ABC* clone() const override = 0;
+    // A line marker has no extent of its own: it is drawn inside its shape.
+    void calculateBounds(zkRect2D& bounds) const override;
 
     // The positions of the markers on a path, and one tangent per position.
     virtual std::vector<zkPoint2D> getMarkerPoints(zkPath2D const& path) const = 0;

@@ -12,9 +12,10 @@
 #include "zkObjLineMarker_ABC.h"
 #include "zkSerialize.h"
 
-#include "../../zkObjectTestSupport.h"
+#include "zkLineMarkerTestSupport.h"
 
 using namespace zkGRAPH;
+using zkLineMarkerTest::expectNear;
 using zkMarkupValueTest::failureOf;
 
 namespace {
@@ -25,31 +26,17 @@ public:
     using zkObjLineMarker_ABC::zkObjLineMarker_ABC;
     zkTestLineMarker* clone() const override { return new zkTestLineMarker(*this); }
     long getClassID() const override { return kLineMarkerItem; }
-    void calculateBounds(zkRect2D& bounds) const override { bounds = zkRect2D(); }
     std::vector<zkPoint2D> getMarkerPoints(zkPath2D const&) const override { return {}; }
     std::vector<zkPoint2D> getMarkerPointTangents(zkPath2D const&) const override { return {}; }
 };
 
-// The line markers of one polyline: the settings of "line_markers" and its markers.
-struct Line {
-    explicit Line(std::string const& lineMarkers)
-        : drawing("<polyline points='0 0 10 0'><line_markers" + lineMarkers +
-                  "</line_markers></polyline>"),
-          data(container())
-    {
-    }
-
-    zkXMLNode const& container() const { return drawing.element(0).getChildNode(0); }
+struct Line : zkLineMarkerTest::Line {
+    using zkLineMarkerTest::Line::Line;
 
     std::unique_ptr<zkTestLineMarker> marker(unsigned long index)
     {
-        return std::make_unique<zkTestLineMarker>(nullptr, zkObjectTest::settings(),
-                                                  drawing.counter,
-                                                  container().getChildNode(index), data);
+        return build<zkTestLineMarker>(index);
     }
-
-    zkObjectTest::Drawing drawing;
-    zkLineMarkerData data;
 };
 
 std::vector<zkPoint2D> turned(std::vector<zkPoint2D> points, zkPoint2D const& about,
@@ -62,15 +49,6 @@ std::vector<zkPoint2D> turned(std::vector<zkPoint2D> points, zkPoint2D const& ab
                       about.y + dx * std::sin(angle) + dy * std::cos(angle));
     }
     return points;
-}
-
-void expectNear(std::vector<zkPoint2D> const& actual, std::vector<zkPoint2D> const& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-9) << i;
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-9) << i;
-    }
 }
 
 } // namespace
