@@ -43,3 +43,11 @@ TEST(Descriptions, TheColourSchemesHaveNoDescription) {
                     Descriptions::getDescSymbolColorScheme, Descriptions::getDescBorderColorScheme})
     EXPECT_EQ(text(), "");
 }
+
+TEST(Descriptions, TheClippingFunctionsShareOneTextAndTheResetItsNote) {
+  using namespace Descriptions;
+  for (auto text : {getDescAddClipPolygon, getDescAddClipRect, getDescAddClipRoundRect, getDescAddClipSlice,
+                    getDescAddClipSmoothPolygon})
+    EXPECT_EQ(text(), getDescAddClipOval());
+  EXPECT_EQ(paragraphsOf(getDescAddClipReset())[0], paragraphsOf(getDescAddClipOval())[1]);
+}

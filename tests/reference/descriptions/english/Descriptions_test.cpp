@@ -133,6 +133,30 @@ const Member kMembers[] = {
       {"BarChart2D", Descriptions::getDescBarChart2D, 2, 2},
       {"CandlestickChart2D", Descriptions::getDescCandlestickChart2D, 2, 2},
       {"HighLowChart2D", Descriptions::getDescHighLowChart2D, 3, 3},
+      {"AddArrow", Descriptions::getDescAddArrow, 1, 1},
+      {"AddClipOval", Descriptions::getDescAddClipOval, 3, 3},
+      {"AddClipPolygon", Descriptions::getDescAddClipPolygon, 3, 3},
+      {"AddClipRect", Descriptions::getDescAddClipRect, 3, 3},
+      {"AddClipReset", Descriptions::getDescAddClipReset, 2, 2},
+      {"AddClipRoundRect", Descriptions::getDescAddClipRoundRect, 3, 3},
+      {"AddClipSlice", Descriptions::getDescAddClipSlice, 3, 3},
+      {"AddClipSmoothPolygon", Descriptions::getDescAddClipSmoothPolygon, 3, 3},
+      {"AddEllipse", Descriptions::getDescAddEllipse, 1, 1},
+      {"AddFrame", Descriptions::getDescAddFrame, 1, 1},
+      {"AddLine", Descriptions::getDescAddLine, 1, 1},
+      {"AddOval", Descriptions::getDescAddOval, 1, 1},
+      {"AddPath", Descriptions::getDescAddPath, 4, 14},
+      {"AddPicture", Descriptions::getDescAddPicture, 5, 5},
+      {"AddPolygon", Descriptions::getDescAddPolygon, 1, 1},
+      {"AddPolyline", Descriptions::getDescAddPolyline, 3, 3},
+      {"AddRect", Descriptions::getDescAddRect, 1, 1},
+      {"AddRoundFrame", Descriptions::getDescAddRoundFrame, 2, 2},
+      {"AddRoundRect", Descriptions::getDescAddRoundRect, 2, 2},
+      {"AddSlice", Descriptions::getDescAddSlice, 1, 1},
+      {"AddSmoothPolygon", Descriptions::getDescAddSmoothPolygon, 1, 1},
+      {"AddSmoothPolyline", Descriptions::getDescAddSmoothPolyline, 1, 1},
+      {"AddSymbol", Descriptions::getDescAddSymbol, 1, 1},
+      {"AddText", Descriptions::getDescAddText, 3, 8},
 };
 
 }  // namespace
@@ -232,4 +256,16 @@ TEST(Descriptions, EnglishTwoDimensionalVariantsListTheirOptions) {
   EXPECT_EQ(area[3], (std::vector<std::string>{"     fillAreaToAxis=0: no fill to the axis (default)",
                                                "     fillAreaToAxis=1: fill to the x-axis", "     fillAreaToAxis=2: fill to the y-axis"}));
   EXPECT_NE(Descriptions::getDescHighLowChart2D().find("\"doShiftIntervals\""), std::string::npos);
+}
+
+TEST(Descriptions, EnglishPathAndTextListsStandInTheirParagraphs) {
+  const auto path = paragraphsOf(Descriptions::getDescAddPath());
+  ASSERT_EQ(path.size(), 4u);
+  EXPECT_EQ(path[1][0], "1...close path");
+  EXPECT_EQ(path[1][5], "     e.g.: 5 25 20 75 50 100 100");
+  EXPECT_NE(path[1][8].find("\u2264 180"), std::string::npos);
+  const auto text = paragraphsOf(Descriptions::getDescAddText());
+  EXPECT_EQ(text[1][4].rfind("ellipsisPosition=3:", 0), 0u);
+  EXPECT_EQ(paragraphsOf(Descriptions::getDescAddClipReset())[0][0],
+            "Currently the clipping functions are supported only in Windows OS.");
 }
