@@ -186,11 +186,18 @@ int HostRegistry::showPreferences(std::string const& picturePath, bool& shown)
     return int(mBlock.result);
 }
 
-int HostRegistry::preferences(void* context, char const*, int width, int height,
+int HostRegistry::preferences(void* context, char const* name, int width, int height,
                               int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user)
 {
     auto* self = static_cast<HostRegistry*>(context);
     self->mPrefsShown = true;
+    using ShowWindow = int (*)(char const*, int, int, int (*)(void*, uint8_t*, int), void*, char const*);
+    if (!self->mWindows && !self->mWindowsModule.empty())
+        self->mWindows = dlopen(self->mWindowsModule.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (self->mWindows) {
+        if (auto show = reinterpret_cast<ShowWindow>(dlsym(self->mWindows, "zkgraphShowModalWindow")))
+            return show(name, width, height, draw, user, self->mPrefsPicture.c_str());
+    }
     if (self->mPrefsPicture.empty() || width <= 0 || height <= 0 || !draw)
         return 0;
     // The window's own ground, white, under the plug-in's content.

@@ -40,9 +40,14 @@ public:
     long init(Settings const& settings);
     // A plug-in string into a buffer of `size` units, read up to its first zero.
     zkplatform::HostText getString(uint8_t id, uint32_t size);
-    // The preferences call. The host has no screen: the window is drawn once, written as a
-    // PNG picture to `picturePath` (none when empty), and counts as clicked at once. Answers
-    // the status of showing it (0: shown) and, in `shown`, whether the plug-in showed one.
+    // The module of the host's windows (zkgraph_windows.so), loaded when the plug-in first
+    // shows a window.
+    void setWindowsModule(std::string const& path) { mWindowsModule = path; }
+    // The preferences call. The window the plug-in shows opens through the windows module and
+    // stays until clicked; with a picture path it is saved as a PNG picture instead, once it
+    // is on its screen, and closed (drawn straight into the picture when the windows module
+    // cannot be loaded). Answers the status of showing it (0: shown) and, in `shown`, whether
+    // the plug-in showed one.
     int showPreferences(std::string const& picturePath, bool& shown);
     // The shutdown call, then unloading. Afterwards warnings() says whether functions stayed.
     void shutdown();
@@ -81,6 +86,8 @@ private:
     std::string mBundleFolder;
     std::set<short> mRefusedIds;
     std::string mPrefsPicture;
+    std::string mWindowsModule;
+    void* mWindows = nullptr;
     bool mPrefsShown = false;
     std::vector<Function> mFunctions;
     std::vector<std::string> mWarnings;

@@ -360,6 +360,7 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
         if (options.mouse)
             calculator.setMouse(*options.mouse);
         HostRegistry registry(calculator);
+        registry.setWindowsModule((fs::path(executablePath).parent_path() / "zkgraph_windows.so").string());
         std::string reason;
         if (!registry.load(modulePathOf(options, executablePath), reason)) {
             err << "zkgraph: " << reason << "\n";

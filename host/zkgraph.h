@@ -15,9 +15,10 @@
 // at a screen position, whose place in the window's content lies 44 pixels (the title) below
 // the window's top.
 //
-// --prefs OUT.png sends the preferences call; the window the plug-in shows is drawn once into
-// OUT.png (the host has no screen) and counts as clicked. It may stand alone or come with a
-// script or calls, which run after it.
+// --prefs OUT.png sends the preferences call; the window the plug-in shows opens (as a modal
+// dialog of the widget library, offscreen without a display) and is saved into OUT.png once it
+// is on its screen, then closed. With an empty OUT it stays until it is clicked. --prefs may
+// stand alone or come with a script or calls, which run after it.
 #include <filesystem>
 #include <iosfwd>
 #include <string>

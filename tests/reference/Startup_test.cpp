@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QDir>
@@ -49,6 +50,20 @@ const ItemCase kItems[] = {
     {2, kMenu, "HelpMenu", "Help", "Hilfe", "", false},
     {2, 0, "HelpAbout", "About zkReference\u2026", "\u00dcber zkReferenz\u2026", "", true},
 };
+
+// A picture made from drawn pixels keeps them, row for row; no pixels, no picture.
+TEST(GuiPicture, FromPixelsCopiesTheRows) {
+  const unsigned char rgba[2 * 8] = {255, 0, 0, 255, 0, 0, 255, 255, 9, 9, 0, 255, 0, 255, 0, 255};
+  const std::unique_ptr<zkplatform::Picture> picture = zkplatform::Picture::fromPixels(rgba, 2, 2, 8);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 2);
+  EXPECT_EQ(picture->height(), 2);
+  EXPECT_EQ(picture->image().pixelColor(1, 0), QColor(0, 0, 255));
+  EXPECT_EQ(picture->image().pixelColor(1, 1), QColor(0, 255, 0));
+  EXPECT_EQ(zkplatform::Picture::fromPixels(rgba, 2, 2, 7), nullptr);
+  EXPECT_EQ(zkplatform::Picture::fromPixels(nullptr, 2, 2, 8), nullptr);
+  EXPECT_EQ(zkplatform::Picture::fromPixels(rgba, 0, 2, 8), nullptr);
+}
 
 TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
   for (Edition edition : {Edition::English, Edition::German}) {

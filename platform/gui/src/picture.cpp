@@ -16,6 +16,12 @@ std::unique_ptr<Picture> Picture::open(const std::string& path) {
   return std::unique_ptr<Picture>(new Picture(std::move(image)));
 }
 
+std::unique_ptr<Picture> Picture::fromPixels(const unsigned char* rgba, int width, int height, int bytesPerRow) {
+  if (!rgba || width < 1 || height < 1 || bytesPerRow < 4 * width) return nullptr;
+  auto image = std::make_unique<QImage>(QImage(rgba, width, height, bytesPerRow, QImage::Format_RGBA8888).copy());
+  return std::unique_ptr<Picture>(new Picture(std::move(image)));
+}
+
 Picture::Picture(std::unique_ptr<QImage> image) : mImage(std::move(image)) {}
 
 Picture::~Picture() = default;

@@ -11,6 +11,9 @@ class Picture {
 public:
   // The picture in that file, or null when it cannot be read.
   static std::unique_ptr<Picture> open(const std::string& path);
+  // A copy of RGBA pixels (rows of bytesPerRow bytes), or null for a size below 1 or rows
+  // shorter than 4 x width.
+  static std::unique_ptr<Picture> fromPixels(const unsigned char* rgba, int width, int height, int bytesPerRow);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;

@@ -1,0 +1,82 @@
+// The host's windows: the plug-in's preferences window, a modal dialog on the browser's
+// widget library that shows the content the plug-in draws until the user clicks into it. It
+// is a module of its own, loaded only when the plug-in shows a window, so the host starts
+// without the toolkit.
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <zkplatform/application.h>
+#include <zkplatform/picture.h>
+#include <zkplatform/window.h>
+
+namespace {
+
+class ModalWindow : public zkplatform::Window {
+public:
+    std::function<void()> clicked;
+    bool Event_MouseDown(int, int) override
+    {
+        if (clicked)
+            clicked();
+        return true;
+    }
+};
+
+bool haveScreen()
+{
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+// Shows the window `name` of width x height pixels, its content drawn by `draw` over white.
+// With a picture path the window is saved as a PNG picture once it is on its screen and
+// closed (no screen needed); otherwise it waits for a click. Answers 0 when shown, else the
+// drawing's status or -1.
+extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
+    char const* name, int width, int height, int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user,
+    char const* picturePath)
+{
+    bool const toPicture = picturePath && *picturePath;
+    if (!QApplication::instance()) {
+        if (!haveScreen()) {
+            if (!toPicture)
+                return 0;  // nowhere to show it: shown and clicked at once
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
+        static int argc = 1;
+        static char program[] = "zkgraph";
+        static char* argv[] = {program, nullptr};
+        static zkplatform::GuiRuntime* const runtime = new zkplatform::GuiRuntime(argc, argv);
+        (void)runtime;
+    }
+    if (width < 1 || height < 1 || !draw)
+        return -1;
+    std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 255);
+    if (int const status = draw(user, pixels.data(), width * 4); status != 0)
+        return status;
+    std::unique_ptr<zkplatform::Picture> const content =
+        zkplatform::Picture::fromPixels(pixels.data(), width, height, width * 4);
+    ModalWindow window;
+    window.setTitle(name ? name : "");
+    window.setSize(width, height);
+    window.setModalDialog(true);
+    window.setBackdrop(content.get());
+    window.show();
+    if (toPicture) {
+        bool const saved = window.saveScreenshot(picturePath);
+        window.close();
+        return saved ? 0 : -1;
+    }
+    QEventLoop loop;
+    window.clicked = [&loop] { loop.quit(); };
+    loop.exec();
+    window.close();
+    return 0;
+}
