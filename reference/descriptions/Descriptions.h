@@ -154,5 +154,18 @@ std::string getDescAddSmoothPolygon();
 std::string getDescAddSmoothPolyline();
 std::string getDescAddSymbol();
 std::string getDescAddText();
+std::string getDescSendToClipboard();
+std::string getDescSaveAsPDFFile();
+std::string getDescSaveAsEMFFile();
+std::string getDescSaveAsGIFFile();
+std::string getDescSaveAsPICTFile();
+std::string getDescSaveAsJPGFile();
+std::string getDescSaveAsBMPFile();
+std::string getDescSaveAsPNGFile();
+std::string getDescSaveAsTIFFile();
+std::string getDescSaveAsSVGFile();
+std::string getDescDateTimeOptions();
+std::string getDescSetDecimalPoint();
+std::string getDescSetThousandsSep();
 
 }  // namespace Descriptions

@@ -51,3 +51,21 @@ TEST(Descriptions, TheClippingFunctionsShareOneTextAndTheResetItsNote) {
     EXPECT_EQ(text(), getDescAddClipOval());
   EXPECT_EQ(paragraphsOf(getDescAddClipReset())[0], paragraphsOf(getDescAddClipOval())[1]);
 }
+
+TEST(Descriptions, TheSaveTextsOpenAlikeAndPointToTheirModel) {
+  using namespace Descriptions;
+  const auto introduction = [](const std::string& text) {
+    const auto paragraphs = paragraphsOf(text);
+    return std::vector<std::vector<std::string>>(paragraphs.begin(), paragraphs.begin() + 5);
+  };
+  const auto first = introduction(getDescSaveAsPDFFile());
+  EXPECT_EQ(first[1].size(), 2u);
+  for (auto text : {getDescSaveAsEMFFile, getDescSaveAsGIFFile, getDescSaveAsPICTFile, getDescSaveAsJPGFile,
+                    getDescSaveAsBMPFile, getDescSaveAsPNGFile, getDescSaveAsTIFFile, getDescSaveAsSVGFile})
+    EXPECT_EQ(introduction(text()), first);
+  EXPECT_NE(getDescSaveAsGIFFile().find("SaveAsEMFFile()"), std::string::npos);
+  for (auto text : {getDescSaveAsPICTFile, getDescSaveAsJPGFile, getDescSaveAsBMPFile, getDescSaveAsPNGFile,
+                    getDescSaveAsTIFFile, getDescSaveAsSVGFile})
+    EXPECT_NE(text().find("SaveAsPDFFile()"), std::string::npos);
+  EXPECT_EQ(getDescSendToClipboard().find(zkplatform::EndOfLine()), std::string::npos);
+}

@@ -157,6 +157,19 @@ const Member kMembers[] = {
       {"AddSmoothPolyline", Descriptions::getDescAddSmoothPolyline, 1, 1},
       {"AddSymbol", Descriptions::getDescAddSymbol, 1, 1},
       {"AddText", Descriptions::getDescAddText, 4, 9},
+      {"SendToClipboard", Descriptions::getDescSendToClipboard, 1, 1},
+      {"SaveAsPDFFile", Descriptions::getDescSaveAsPDFFile, 6, 10},
+      {"SaveAsEMFFile", Descriptions::getDescSaveAsEMFFile, 7, 11},
+      {"SaveAsGIFFile", Descriptions::getDescSaveAsGIFFile, 6, 7},
+      {"SaveAsPICTFile", Descriptions::getDescSaveAsPICTFile, 6, 7},
+      {"SaveAsJPGFile", Descriptions::getDescSaveAsJPGFile, 7, 8},
+      {"SaveAsBMPFile", Descriptions::getDescSaveAsBMPFile, 6, 7},
+      {"SaveAsPNGFile", Descriptions::getDescSaveAsPNGFile, 6, 7},
+      {"SaveAsTIFFile", Descriptions::getDescSaveAsTIFFile, 6, 7},
+      {"SaveAsSVGFile", Descriptions::getDescSaveAsSVGFile, 6, 7},
+      {"DateTimeOptions", Descriptions::getDescDateTimeOptions, 2, 2},
+      {"SetDecimalPoint", Descriptions::getDescSetDecimalPoint, 2, 2},
+      {"SetThousandsSep", Descriptions::getDescSetThousandsSep, 2, 2},
 };
 
 }  // namespace
