@@ -135,6 +135,20 @@ void zkDevice_ABC::getGeneratorTexts(std::wstring& name, std::wstring& address) 
         address = mMetadata.getProperty(zkDictionary::kKeyCompanyURL).getWStringSTL();
 }
 
+std::wstring zkDevice_ABC::composeGeneratorComment(bool isMarkup) const
+{
+    std::wstring name, address;
+    getGeneratorTexts(name, address);
+    if (name.empty() && address.empty())
+        return std::wstring();
+    std::wstring comment = isMarkup ? L"<!-- Generator:" : L"/* Generator:";
+    if (!name.empty())
+        comment += L" " + toCommentText(name, isMarkup);
+    if (!address.empty())
+        comment += L" - " + toCommentText(address, isMarkup);
+    return comment + (isMarkup ? L" -->" : L" */");
+}
+
 void zkDevice_ABC::fillOutput(zkStreamBinary& stream, long imageFormat,
                               std::vector<unsigned char> const& bytes) const
 {

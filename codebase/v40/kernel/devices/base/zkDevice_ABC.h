@@ -86,6 +86,9 @@ protected:
     // The product name (and its version) and the web address a generator comment names,
     // from the metadata; both empty when it names none.
     void getGeneratorTexts(std::wstring& name, std::wstring& address) const;
+    // "<!-- Generator: name - address -->" (or "/* … */" for a script), its texts made safe
+    // for the comment, without a line end; empty when the metadata names neither.
+    std::wstring composeGeneratorComment(bool isMarkup) const;
     // A metadata text made safe inside a comment that ends with the given closer ("-->" or
     // "*/"): a blank breaks every run of characters that would end the comment early, and
     // characters no document may hold become U+FFFD.

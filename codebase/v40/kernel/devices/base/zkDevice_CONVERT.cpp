@@ -7,6 +7,7 @@
 #include "zkColor.h"
 #include "zkColor_OLD.h"
 #include "zkDeviceJS.h"
+#include "zkDeviceSVG.h"
 #include "zkDeviceSWF.h"
 #include "zkDeviceXAML.h"
 #include "zkDevice_ABC.h"
@@ -117,9 +118,13 @@ void zkDevice_CONVERT::open()
     case zkDevice_ABC::kDeviceSWF:
         mDevice = std::make_unique<zkGRAPH::zkDeviceSWF>(mSettings, size, mMetadata);
         break;
+    case zkDevice_ABC::kDeviceSVG:
+        // Only while the output manager's switch for it is on; it is off.
+        mDevice = std::make_unique<zkGRAPH::zkDeviceSVG>(mSettings, size, mMetadata);
+        break;
     default:
-        // The PDF and SVG devices of the v40 family are not part of this system yet; no
-        // caller sets their ids.
+        // The PDF device of the v40 family is not part of this system yet; no caller sets
+        // its id.
         mDevice.reset();
         return;
     }

@@ -62,17 +62,9 @@ void zkDeviceJS::addGeneratorComment()
 {
     if (mDoMinify || !mAddGeneratorComment)
         return;
-    std::wstring name, address;
-    getGeneratorTexts(name, address);
-    if (name.empty() && address.empty())
-        return;
-    std::wstring comment = L"/* Generator:";
-    if (!name.empty())
-        comment += L" " + toCommentText(name, false);
-    if (!address.empty())
-        comment += L" - " + toCommentText(address, false);
-    comment += L" */\n";
-    mScript.addString(zkString_v3(comment));
+    std::wstring const comment = composeGeneratorComment(false);
+    if (!comment.empty())
+        mScript.addString(zkString_v3(comment + L"\n"));
 }
 
 void zkDeviceJS::addComment(zkDictionary const& metadata)

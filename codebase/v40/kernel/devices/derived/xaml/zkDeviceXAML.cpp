@@ -44,17 +44,8 @@ zkString_v3 zkDeviceXAML::getXMLHeader() const
 
 zkString_v3 zkDeviceXAML::getGeneratorComment() const
 {
-    std::wstring name, address;
-    getGeneratorTexts(name, address);
-    if (name.empty() && address.empty())
-        return zkString_v3();
-    std::wstring comment = L"<!-- Generator:";
-    if (!name.empty())
-        comment += L" " + toCommentText(name, true);
-    if (!address.empty())
-        comment += L" - " + toCommentText(address, true);
-    comment += L" -->\n";
-    return zkString_v3(comment);
+    std::wstring const comment = composeGeneratorComment(true);
+    return comment.empty() ? zkString_v3() : zkString_v3(comment + L"\n");
 }
 
 zkString_v3 zkDeviceXAML::getComment(zkDictionary const& metadata) const

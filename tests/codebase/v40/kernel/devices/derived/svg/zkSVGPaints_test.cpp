@@ -9,9 +9,9 @@
 #include "zkColorGradientLinear_v3.h"
 #include "zkColorGradientRadial_v3.h"
 #include "zkColorGradientStop_v3.h"
-#include "zkEncodePNG.h"
 #include "zkFill_v3.h"
 #include "zkImageProperties.h"
+#include "zkSVGTestSupport.h"
 #include "zkMetadata_v3.h"
 #include "zkPatternBitmap_v3.h"
 #include "zkPoint2D.h"
@@ -104,16 +104,7 @@ TEST(zkSVGGradient, UnitsAxisSpreadStopsAndCircles)
     EXPECT_EQ(narrow(writer.getFocalPoint(zkPoint2D(0.0000001, 1))), " fx=\"0%\" fy=\"100%\"");
 }
 
-std::vector<unsigned char> pngOf(unsigned long width, unsigned long height,
-                                 std::vector<unsigned char> const& rgb)
-{
-    zkImageProperties properties;
-    properties.setWidth(width);
-    properties.setHeight(height);
-    std::vector<unsigned char> png;
-    zkEncodePNG().encode(png, rgb, properties);
-    return png;
-}
+using zkSVGTest::pngOf;
 
 TEST(zkSVGPattern, ContentTextureAndBitmapDefinitions)
 {
