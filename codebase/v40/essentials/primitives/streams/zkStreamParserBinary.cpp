@@ -1,52 +1,73 @@
 #include "zkStreamParserBinary.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
-#include <new>
 #include <string>
-
-#include "zkDictionary.h"
-#include "zkErrorConstants.h"
-#include "zkException.h"
 
 namespace zkGRAPH {
 
-namespace {
-template <typename Element>
-void resizeFor(std::vector<Element>& buffer, unsigned long count, unsigned long offset)
-{
-    try {
-        buffer.resize(offset + count);
-    } catch (std::bad_alloc const&) {
-        zkDictionary info;
-        info.addProperty(zkString_v3("dstIndexOffset"), offset);
-        info.addProperty(zkString_v3("numOfBytes"), count);
-        throw zkException(zkErrorConstants::kOutOfMemory, __LINE__, "readBlock", __FILE__, info);
-    }
-}
-} // namespace
-
 zkStreamParserBinary::zkStreamParserBinary(zkString_v3 const& path, bool swapBytes)
-    : mFileStream(path.getStringSTL(), std::ios_base::in | std::ios_base::binary),
-      mSwapBytes(swapBytes)
+    : mSwapBytes(swapBytes)
 {
+    std::string const name = path.getStringSTL();
+    // A name with a NUL byte would open a shorter one.
+    if (name.find('\0') == std::string::npos) {
+        mFileStream.open(name, std::ios::in | std::ios::binary);
+    }
+    if (!mFileStream.is_open()) {
+        mFileStream.setstate(std::ios::failbit);
+    }
 }
 
 zkStreamParserBinary::~zkStreamParserBinary() = default;
 
+bool zkStreamParserBinary::isOpen() const
+{
+    return mFileStream.is_open();
+}
+
+bool zkStreamParserBinary::isGood() const
+{
+    return mFileStream.good();
+}
+
 void zkStreamParserBinary::close()
 {
-    if (mFileStream.is_open())
+    if (mFileStream.is_open()) {
         mFileStream.close();
+    }
+}
+
+void zkStreamParserBinary::fail()
+{
+    mFileStream.setstate(std::ios::eofbit | std::ios::failbit);
 }
 
 unsigned long zkStreamParserBinary::getSize()
 {
-    std::streampos const position = mFileStream.tellg();
-    mFileStream.seekg(0, std::ios_base::end);
-    std::streampos const end = mFileStream.tellg();
-    mFileStream.seekg(position);
-    return end < 0 ? 0 : static_cast<unsigned long>(end);
+    if (!mFileStream.is_open()) {
+        return 0;
+    }
+    std::ios::iostate const state = mFileStream.rdstate();
+    mFileStream.clear();
+    std::streampos const mark = mFileStream.tellg();
+    mFileStream.seekg(0, std::ios::end);
+    std::streamoff const end = mFileStream.tellg();
+    mFileStream.seekg(mark);
+    mFileStream.clear(state);
+    return end > 0 ? static_cast<unsigned long>(end) : 0;
+}
+
+unsigned long zkStreamParserBinary::getRemaining()
+{
+    if (!mFileStream.good()) {
+        return 0;
+    }
+    std::streamoff const mark = mFileStream.tellg();
+    unsigned long const size = getSize();
+    return mark >= 0 && static_cast<unsigned long>(mark) < size
+               ? size - static_cast<unsigned long>(mark)
+               : 0;
 }
 
 void zkStreamParserBinary::resetPointer()
@@ -57,25 +78,40 @@ void zkStreamParserBinary::resetPointer()
 
 void zkStreamParserBinary::setPointerAbs(unsigned long offset)
 {
-    mFileStream.seekg(static_cast<std::streamoff>(offset), std::ios_base::beg);
+    mFileStream.seekg(static_cast<std::streamoff>(offset), std::ios::beg);
 }
 
 void zkStreamParserBinary::setPointerRel(unsigned long delta)
 {
-    mFileStream.seekg(static_cast<std::streamoff>(delta), std::ios_base::cur);
+    mFileStream.seekg(static_cast<std::streamoff>(delta), std::ios::cur);
 }
 
-unsigned long zkStreamParserBinary::readUnsigned(unsigned count)
+bool zkStreamParserBinary::readBytes(unsigned char* bytes, unsigned long n)
 {
-    unsigned char bytes[4] = {};
-    if (!mFileStream.read(reinterpret_cast<char*>(bytes), count))
+    mFileStream.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(n));
+    if (static_cast<unsigned long>(mFileStream.gcount()) != n || !mFileStream.good()) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+uint32_t zkStreamParserBinary::readUnsigned(unsigned long n)
+{
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    if (!readBytes(bytes, n)) {
         return 0;
-    // The bytes as the machine stores a value, reversed when asked.
-    bool const bigEndianValue = (std::endian::native == std::endian::big) != mSwapBytes;
+    }
+    // The value as this machine holds those bytes, reversed on request.
     uint32_t value = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        unsigned const byte = bigEndianValue ? bytes[i] : bytes[count - 1 - i];
-        value = (value << 8) | byte;
+    bool const littleEndianMachine = [] {
+        uint16_t const probe = 1;
+        return *reinterpret_cast<unsigned char const*>(&probe) == 1;
+    }();
+    bool const bigEndianValue = littleEndianMachine == mSwapBytes;
+    for (unsigned long i = 0; i < n; ++i) {
+        unsigned long const index = bigEndianValue ? i : n - 1 - i;
+        value = (value << 8) | bytes[index];
     }
     return value;
 }
@@ -114,27 +150,36 @@ double zkStreamParserBinary::readFixed()
 {
     long const high = readSInt16();
     unsigned long const low = readUInt16();
+    if (!isGood()) {
+        return 0.0;
+    }
     return static_cast<double>(high) + static_cast<double>(low) / 65536.0;
 }
 
 zkString_v3 zkStreamParserBinary::readString(unsigned long n)
 {
-    std::string bytes(n, '\0');
-    mFileStream.read(bytes.data(), static_cast<std::streamsize>(n));
-    if (!mFileStream.good())
+    if (n > getRemaining()) {
+        fail();
         return zkString_v3();
+    }
+    std::string bytes(n, '\0');
+    if (n > 0 && !readBytes(reinterpret_cast<unsigned char*>(bytes.data()), n)) {
+        return zkString_v3();
+    }
     return zkString_v3(bytes.c_str(), zkString_v3::kEncodingUndefined);
 }
 
 zkString_v3 zkStreamParserBinary::readWString(unsigned long n)
 {
     std::wstring text;
-    for (unsigned long i = 0; i < n && mFileStream.good(); ++i) {
-        int const c = mFileStream.get();
-        if (c == std::char_traits<char>::eof())
+    for (unsigned long i = 0; i < n && isGood(); ++i) {
+        unsigned char byte = 0;
+        if (!readBytes(&byte, 1)) {
             break;
-        if (c != 0)
-            text.push_back(static_cast<wchar_t>(c));
+        }
+        if (byte != 0) {
+            text += static_cast<wchar_t>(byte);
+        }
     }
     return zkString_v3(text);
 }
@@ -142,37 +187,66 @@ zkString_v3 zkStreamParserBinary::readWString(unsigned long n)
 zkString_v3 zkStreamParserBinary::readPString()
 {
     unsigned long const length = readUInt8();
-    return isGood() ? readString(length) : zkString_v3();
+    if (!isGood()) {
+        return zkString_v3();
+    }
+    return readString(length);
+}
+
+template <typename Element>
+void zkStreamParserBinary::readBlockInto(unsigned long count, std::vector<Element>& buffer,
+                                         unsigned long offset)
+{
+    // As many elements as bytes in either form: callers of the 16-bit form pass byte lengths.
+    unsigned long const available = std::min(count, getRemaining());
+    buffer.resize(offset + available);
+    if (available > 0) {
+        mFileStream.read(reinterpret_cast<char*>(buffer.data() + offset),
+                         static_cast<std::streamsize>(available));
+    }
+    if (available < count || !mFileStream.good()) {
+        fail();
+    }
 }
 
 void zkStreamParserBinary::readBlock(unsigned long count, std::vector<unsigned char>& buffer,
                                      unsigned long offset)
 {
-    resizeFor(buffer, count, offset);
-    mFileStream.read(reinterpret_cast<char*>(buffer.data() + offset),
-                     static_cast<std::streamsize>(count));
+    readBlockInto(count, buffer, offset);
 }
 
 void zkStreamParserBinary::readBlock(unsigned long count, std::vector<unsigned short>& buffer,
                                      unsigned long offset)
 {
-    resizeFor(buffer, count, offset);
-    mFileStream.read(reinterpret_cast<char*>(buffer.data() + offset),
-                     static_cast<std::streamsize>(count));
+    readBlockInto(count, buffer, offset);
 }
 
 void zkStreamParserBinary::readAll(std::vector<unsigned char>& buffer)
 {
+    buffer.clear();
+    if (!mFileStream.is_open()) {
+        fail();
+        return;
+    }
     unsigned long const size = getSize();
+    if (size > kMaxWholeFile) {
+        fail();
+        return;
+    }
     mFileStream.clear();
-    std::streampos const position = mFileStream.tellg();
+    std::streampos const mark = mFileStream.tellg();
     mFileStream.seekg(0);
-    mFileStream.exceptions(std::ios_base::badbit | std::ios_base::failbit);
-    buffer.assign(size, 0);
-    for (unsigned long i = 0; i < size; ++i)
-        buffer[i] = static_cast<unsigned char>(mFileStream.get());
+    buffer.resize(size);
+    if (size > 0) {
+        mFileStream.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size));
+    }
+    if (static_cast<unsigned long>(mFileStream.gcount()) != size) {
+        buffer.clear();
+        fail();
+        return;
+    }
     mFileStream.clear();
-    mFileStream.seekg(position);
+    mFileStream.seekg(mark);
 }
 
 } // namespace zkGRAPH

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
 #include <fstream>
 #include <ios>
 #include <string>
@@ -10,6 +13,7 @@
 
 using zkGRAPH::zkStreamParserBinary;
 using zkGRAPH::zkString_v3;
+namespace fs = std::filesystem;
 
 namespace {
 std::string writeFile(std::vector<unsigned char> const& bytes)
@@ -68,7 +72,9 @@ TEST(zkStreamParserBinary, BlocksWholeFilesAndMissingFiles)
     std::vector<unsigned char> all = {9};
     parser.readAll(all);
     EXPECT_EQ(all, (std::vector<unsigned char>{0xB1, 0xB2, 0xB3, 0xB4}));
-    EXPECT_THROW(parser.readUInt8(), std::ios_base::failure);
+    // The whole-file read leaves no exceptions switched on.
+    EXPECT_NO_THROW(parser.readUInt32());
+    EXPECT_FALSE(parser.isGood());
 
     zkStreamParserBinary missing(zkString_v3(::testing::TempDir() + "no/such/file"), false);
     EXPECT_FALSE(missing.isOpen());
@@ -76,3 +82,135 @@ TEST(zkStreamParserBinary, BlocksWholeFilesAndMissingFiles)
     EXPECT_EQ(missing.readUInt32(), 0UL);
     missing.close();
 }
+
+namespace {
+
+class zkStreamParserBinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zkparser-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+    }
+    void TearDown() override { fs::remove_all(mFolder); }
+
+    zkString_v3 write(std::vector<unsigned char> const& bytes)
+    {
+        std::string const path = mFolder + "/data.bin";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return zkString_v3(path);
+    }
+
+    std::string mFolder;
+};
+
+TEST_F(zkStreamParserBinaryTest, ReadsPastTheEndFailAndAnswerNothing)
+{
+    zkString_v3 const path = write({0x41, 0x42, 0x43});
+    struct Case {
+        char const* what;
+        std::function<bool(zkStreamParserBinary&)> readsNothing;
+    };
+    std::vector<Case> const cases = {
+        {"string", [](zkStreamParserBinary& p) { return p.readString(5).isEmpty(); }},
+        {"uint32", [](zkStreamParserBinary& p) { return p.readUInt32() == 0; }},
+        {"sint32", [](zkStreamParserBinary& p) { return p.readSInt32() == 0; }},
+        {"fixed", [](zkStreamParserBinary& p) { p.readUInt16(); return p.readFixed() == 0.0; }},
+        {"huge string", [](zkStreamParserBinary& p) { return p.readString(0xFFFFFFFFUL).isEmpty(); }},
+    };
+    for (Case const& c : cases) {
+        zkStreamParserBinary parser(path, false);
+        EXPECT_TRUE(c.readsNothing(parser)) << c.what;
+        EXPECT_FALSE(parser.isGood()) << c.what;
+    }
+    zkStreamParserBinary parser(path, false);
+    EXPECT_EQ(std::wstring(L"ABC"), parser.readWString(10).getWStringSTL());
+    EXPECT_FALSE(parser.isGood());
+}
+
+TEST_F(zkStreamParserBinaryTest, Blocks)
+{
+    zkString_v3 const path = write({0xB1, 0xB2, 0xB3, 0xB4});
+    zkStreamParserBinary parser(path, false);
+    std::vector<unsigned char> bytes;
+    parser.readBlock(4, bytes, 2);
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 0xB1, 0xB2, 0xB3, 0xB4}), bytes);
+    EXPECT_TRUE(parser.isGood());
+
+    parser.resetPointer();
+    std::vector<unsigned short> shorts(1, 7);
+    parser.readBlock(4, shorts, 1);
+    ASSERT_EQ(5U, shorts.size());
+    EXPECT_EQ(7, shorts[0]);
+    unsigned char const* raw = reinterpret_cast<unsigned char const*>(&shorts[1]);
+    EXPECT_EQ((std::vector<unsigned char>{0xB1, 0xB2, 0xB3, 0xB4}),
+              std::vector<unsigned char>(raw, raw + 4));   // file order, not swapped
+
+    // A count from the file larger than the file reads what is there and allocates no more.
+    parser.resetPointer();
+    parser.setPointerAbs(1);
+    bytes.clear();
+    parser.readBlock(0xFFFFFFFFUL, bytes, 0);
+    EXPECT_EQ((std::vector<unsigned char>{0xB2, 0xB3, 0xB4}), bytes);
+    EXPECT_FALSE(parser.isGood());
+}
+
+TEST_F(zkStreamParserBinaryTest, SizeAndWholeFileKeepThePosition)
+{
+    zkString_v3 const path = write({1, 2, 3, 4, 5});
+    zkStreamParserBinary parser(path, false);
+    parser.setPointerAbs(2);
+    EXPECT_EQ(5UL, parser.getSize());
+    EXPECT_EQ(3UL, parser.readUInt8());
+    std::vector<unsigned char> all;
+    parser.readAll(all);
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3, 4, 5}), all);
+    EXPECT_EQ(4UL, parser.readUInt8());
+    // Exceptions stay off after the whole-file read: reading on past the end only fails.
+    EXPECT_NO_THROW(parser.readUInt32());
+    EXPECT_FALSE(parser.isGood());
+    parser.resetPointer();
+    EXPECT_TRUE(parser.isGood());
+    EXPECT_EQ(1UL, parser.readUInt8());
+}
+
+TEST_F(zkStreamParserBinaryTest, MissingFileAndClose)
+{
+    zkStreamParserBinary missing(zkString_v3(mFolder + "/none.bin"), false);
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_FALSE(missing.isGood());
+    EXPECT_EQ(0UL, missing.readUInt16());
+    EXPECT_EQ(0UL, missing.getSize());
+    std::vector<unsigned char> all{9};
+    missing.readAll(all);
+    EXPECT_TRUE(all.empty());
+
+    zkStreamParserBinary folder(zkString_v3(mFolder), false);
+    folder.readAll(all);
+    EXPECT_TRUE(all.empty());
+    EXPECT_FALSE(folder.isGood());
+
+    zkStreamParserBinary parser(write({1}), false);
+    EXPECT_TRUE(parser.isOpen());
+    parser.close();
+    EXPECT_FALSE(parser.isOpen());
+}
+
+TEST_F(zkStreamParserBinaryTest, WholeFileAboveTheCapIsRefused)
+{
+    std::string const path = mFolder + "/big.bin";
+    {
+        std::ofstream out(path, std::ios::binary);
+    }
+    // A sparse file: the size is there without writing the bytes.
+    fs::resize_file(path, zkStreamParserBinary::kMaxWholeFile + 1);
+    zkStreamParserBinary parser(zkString_v3(path), false);
+    std::vector<unsigned char> all;
+    parser.readAll(all);
+    EXPECT_TRUE(all.empty());
+    EXPECT_FALSE(parser.isGood());
+}
+
+} // namespace
