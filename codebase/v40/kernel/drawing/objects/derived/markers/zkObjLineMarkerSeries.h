@@ -2,6 +2,7 @@
 #define ZK_OBJ_LINE_MARKER_SERIES_H
 
 #include "zkLength.h"
+#include "zkLineMarkerSpacing.h"
 #include "zkObjLineMarker_ABC.h"
 
 namespace zkGRAPH {
@@ -47,8 +48,7 @@ public:
 private:
     std::vector<double> distancesOn(zkPath2D const& path) const;
 
-    zkLength mInterval;
-    zkLength mIndent;
+    zkLineMarkerSpacing mSpacing;
 };
 
 } // namespace zkGRAPH

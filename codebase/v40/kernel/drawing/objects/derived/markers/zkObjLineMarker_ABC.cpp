@@ -23,6 +23,13 @@ zkPoint2D merged(zkPoint2D a, zkPoint2D b)
     return a + b;
 }
 
+// The outline length below which no row is placed.
+constexpr double kOutlineLengthMin = 0.01;
+// The smallest share of the outline an absolute interval may step.
+constexpr double kIntervalShareMin = 0.0005;
+// How far past the end a distance may land by rounding and still be the end.
+constexpr double kEndTolerance = 1e-9;
+
 zkLength number(double value)
 {
     return zkLength(value, zkLength::kUnitNumber);
@@ -177,6 +184,35 @@ void zkObjLineMarker_ABC::cleanUpPoints(std::vector<zkPoint2D> const& points,
         outPoints.pop_back();
         outTangents.pop_back();
     }
+}
+
+bool zkObjLineMarker_ABC::isValidSpacing(double outlineLength, zkLength const& interval)
+{
+    if (outlineLength < kOutlineLengthMin)
+        return false;
+    return interval.isUnitPercent() || interval.getLength() / outlineLength > kIntervalShareMin;
+}
+
+// Each distance is the indent plus a whole number of intervals, never a running sum, so
+// rounding does not add up into a marker too many or too few at the end.
+std::vector<double> zkObjLineMarker_ABC::spacedDistances(double length, zkLength const& interval,
+                                                         zkLength const& indent)
+{
+    std::vector<double> distances;
+    if (length < kOutlineLengthMin)
+        return distances;
+    double const step = interval.getLength() * (interval.isUnitPercent() ? length : 1.0);
+    double const first = indent.getLength() * (indent.isUnitPercent() ? length : 1.0);
+    if (!(step > 0.0))
+        return distances;
+    double const end = length * (1.0 + kEndTolerance);
+    for (unsigned long k = 0;; ++k) {
+        double const d = first + static_cast<double>(k) * step;
+        if (!(d <= end))
+            break;
+        distances.push_back(std::min(d, length));
+    }
+    return distances;
 }
 
 zkString_v3 zkObjLineMarker_ABC::serialize(long target, long what, long levels, long indent,

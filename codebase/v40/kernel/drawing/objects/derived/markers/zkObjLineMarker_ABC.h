@@ -78,6 +78,15 @@ public:
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
+protected:
+    // An outline of 0.01 or more, and an absolute interval above 0.0005 of its length: so
+    // no row holds more than 2001 markers.
+    static bool isValidSpacing(double outlineLength, zkLength const& interval);
+    // The distances of a row along a length: the indent plus whole intervals, percentages
+    // taken of the length, up to its end.
+    static std::vector<double> spacedDistances(double length, zkLength const& interval,
+                                               zkLength const& indent);
+
 private:
     zkPath2D placed(zkPath2D path, zkPoint2D const& point, double angle) const;
     double angleAlong(zkPoint2D const& tangent) const;
