@@ -8,6 +8,7 @@
 #include "catalogue/Signatures.h"
 #include "catalogue/TopicTree.h"
 
+#include "DescriptionTable.h"
 #include "Edition.h"
 #include "wnReference.h"
 
@@ -80,9 +81,9 @@ void wnReference::setUpExamples(const std::string& name) {
 }
 
 void wnReference::setUpDescription(const std::string& name) {
-  (void)name;
   txDescription.setScrollPosition(0);
-  txDescription.setText("");
+  const Descriptions::DescriptionEntry* entry = Descriptions::findDescription(name);
+  txDescription.setText(entry ? entry->text() : std::string());
 }
 
 void wnReference::setUpMiscellaneous(const std::string& parent, const std::string& topic) {

@@ -52,6 +52,9 @@ TEST(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
   EXPECT_EQ(shot.pixel(795, menuBar + 70), qRgb(255, 255, 255));
   EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 43, 500, 15)), 100);
   EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 58, 200, 15)), 30);
+  // The description pane shows AddArc's text, the examples pane its three lines.
+  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 300, 510, 80)), 300);
+  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 226, 300, 42)), 100);
   // The argument list, a row for each of AddArc's nine arguments.
   EXPECT_GT(darkPixels(shot, QRect(285, menuBar + 104, 500, 90)), 300);
 }

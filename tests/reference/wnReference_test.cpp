@@ -12,6 +12,7 @@
 #include <zkplatform/menubar.h>
 #include <zkplatform/textfunctions.h>
 
+#include "Descriptions.h"
 #include "Edition.h"
 #include "Menu.h"
 #include "Startup.h"
@@ -455,10 +456,15 @@ TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsAndExamplesInTheEditionsLangu
     EXPECT_EQ(w.lsArguments.Cell(0, 1), "\u2022");
     EXPECT_EQ(w.lsArguments.Alignment(0, 3), zkplatform::CellAlignment::Center);
     EXPECT_EQ(w.txExamples.Text(), "OpenDrawing(300;200)" + EndOfLine() + "OpenDrawing(400;300;1;2)");
+    EXPECT_EQ(w.txDescription.Text(), Descriptions::getDescOpenDrawing());
+    EXPECT_FALSE(w.txDescription.Text().empty());
     EXPECT_EQ(w.txExamples.ScrollPosition(), 0);
     w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "CloseDrawing()"));
     EXPECT_EQ(w.lsArguments.ListCount(), 0);
     EXPECT_EQ(w.txExamples.Text(), "CloseDrawing()");
+    EXPECT_EQ(w.txDescription.Text(), Descriptions::getDescCloseDrawing());
+    w.lsFunctionsByName.setListIndex(rowOf(w.lsFunctionsByName, "FillColorScheme()"));
+    EXPECT_EQ(w.txDescription.Text(), "");  // a function without a description
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DescriptionShape.h"
+#include "DescriptionTable.h"
 #include "Descriptions.h"
 
 TEST(Descriptions, EveryMemberHasItsParagraphsAndLines) {
@@ -68,4 +69,16 @@ TEST(Descriptions, TheSaveTextsOpenAlikeAndPointToTheirModel) {
                     getDescSaveAsTIFFile, getDescSaveAsSVGFile})
     EXPECT_NE(text().find("SaveAsPDFFile()"), std::string::npos);
   EXPECT_EQ(getDescSendToClipboard().find(zkplatform::EndOfLine()), std::string::npos);
+}
+
+TEST(Descriptions, EveryDocumentedFunctionFindsItsOwnTextWithoutRegardToCase) {
+  for (const Member& m : kMembers) {
+    const Descriptions::DescriptionEntry* entry = Descriptions::findDescription(m.name);
+    ASSERT_NE(entry, nullptr) << m.name;
+    EXPECT_EQ(entry->text, m.text) << m.name;
+  }
+  EXPECT_EQ(Descriptions::findDescription("opendrawing")->text, Descriptions::getDescOpenDrawing);
+  EXPECT_EQ(Descriptions::findDescription("FILLCOLORSCHEME")->text, Descriptions::getDescFillColorScheme);
+  for (const char* name : {"OpenDrawing()", "", "Axes", " AddArc", "TagCloud"})
+    EXPECT_EQ(Descriptions::findDescription(name), nullptr) << name;
 }
