@@ -1,8 +1,12 @@
 #include "zkplatform/files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <dlfcn.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zkplatform {
 namespace {
@@ -18,6 +22,41 @@ bool isPlainName(std::string const& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
+}
+
+std::vector<std::string>& replacedFontFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+std::string homeFolder()
+{
+    if (char const* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    // getpwuid_r: the plug-in shares the process with the host's threads.
+    long const suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && *found->pw_dir) {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string const& a, std::string const& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 }  // namespace
@@ -49,13 +88,44 @@ std::string resourcePath(std::string const& name, std::string const& extension)
 
 std::vector<std::string> fontFolders()
 {
+    if (!replacedFontFolders().empty()) {
+        return replacedFontFolders();
+    }
     std::vector<std::string> folders;
-    if (char const* home = std::getenv("HOME"); home && *home) {
-        folders.push_back(std::string(home) + "/.local/share/fonts/");
+    if (std::string const home = homeFolder(); !home.empty()) {
+        folders.push_back(home + "/.local/share/fonts/");
     }
     folders.push_back("/usr/local/share/fonts/");
     folders.push_back("/usr/share/fonts/");
     return folders;
+}
+
+void setFontFolders(std::vector<std::string> const& folders)
+{
+    replacedFontFolders() = folders;
+}
+
+std::string findFileIgnoringCase(std::string const& folder, std::string const& name)
+{
+    if (!isPlainName(name)) {
+        return {};
+    }
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) {
+        return {};
+    }
+    std::vector<std::string> matches;
+    while (dirent const* entry = readdir(directory)) {
+        std::string const candidate = entry->d_name;
+        if (equalIgnoringCase(candidate, name) && isRegularFile(folder + candidate)) {
+            matches.push_back(candidate);
+        }
+    }
+    closedir(directory);
+    if (matches.empty()) {
+        return {};
+    }
+    return folder + *std::min_element(matches.begin(), matches.end());
 }
 
 std::string findFontFile(std::string const& key)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -438,6 +441,43 @@ TEST_F(Volume, ResourcesAndFontFilesStayInsideTheirFolders)
     EXPECT_EQ(findFontFile("no-such-font-here"), "");
     EXPECT_EQ(findFontFile("../fonts/verdana"), "");
     setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(Volume, FontFoldersFallBackToThePasswordEntryAndCanBeReplaced)
+{
+    char const* savedHome = std::getenv("HOME");
+    std::string const home = savedHome ? savedHome : "";
+    passwd const* entry = getpwuid(getuid());
+    unsetenv("HOME");
+    std::vector<std::string> folders = fontFolders();
+    if (entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir) {
+        ASSERT_EQ(folders.size(), 3U);
+        EXPECT_EQ(folders.front(), std::string(entry->pw_dir) + "/.local/share/fonts/");
+    }
+    setenv("HOME", "", 1);
+    EXPECT_EQ(fontFolders(), folders);
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(fontFolders().back(), "/usr/share/fonts/");
+
+    setFontFolders({mRoot + "/a/", mRoot + "/b/"});
+    EXPECT_EQ(fontFolders(), (std::vector<std::string>{mRoot + "/a/", mRoot + "/b/"}));
+    setFontFolders({});
+    EXPECT_EQ(fontFolders().back(), "/usr/share/fonts/");
+}
+
+TEST_F(Volume, FileNamesMatchIgnoringAsciiCase)
+{
+    std::string const folder = mRoot + "/fonts/";
+    fs::create_directories(folder + "Sub.TTF");
+    writeFile(folder + "Times New Roman.ttf", "font");
+    writeFile(folder + "times new roman.TTF", "font");
+    writeFile(folder + "\xC3\x89" "cole.ttf", "font");
+    EXPECT_EQ(findFileIgnoringCase(folder, "times new roman.ttf"), folder + "Times New Roman.ttf");
+    EXPECT_EQ(findFileIgnoringCase(folder, "TIMES NEW ROMAN.TTF"), folder + "Times New Roman.ttf");
+    EXPECT_EQ(findFileIgnoringCase(folder, "sub.ttf"), "");              // a folder
+    EXPECT_EQ(findFileIgnoringCase(folder, "\xC3\xA9" "cole.ttf"), "");     // ASCII letters only
+    EXPECT_EQ(findFileIgnoringCase(folder, "../fonts/times new roman.ttf"), "");
+    EXPECT_EQ(findFileIgnoringCase(mRoot + "/none/", "x.ttf"), "");
 }
 
 }  // namespace

@@ -153,8 +153,16 @@ private:
 std::string resourceFolder();
 std::string resourcePath(std::string const& name, std::string const& extension);
 
-// The font folders searched by file name: the user's, the local and the system's.
+// The font folders searched by file name: the user's (below HOME, else the home folder of the
+// user's password entry; left out when there is neither), the local and the system's. Each
+// ends with "/". setFontFolders replaces them for this process, so that tests need not write
+// into system folders; an empty list restores them.
 std::vector<std::string> fontFolders();
+void setFontFolders(std::vector<std::string> const& folders);
+// The path of the first regular file directly in folder (which ends with "/") whose name
+// equals name in ASCII letters of either case, the names taken in byte order; empty if none,
+// and for a name that is not a plain file name.
+std::string findFileIgnoringCase(std::string const& folder, std::string const& name);
 // The first font file named key.ttf or key.otf directly in a font folder; empty if none.
 std::string findFontFile(std::string const& key);
 

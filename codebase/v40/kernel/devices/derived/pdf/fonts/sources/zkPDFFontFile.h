@@ -1,0 +1,87 @@
+#ifndef ZKPDFFONTFILE_H
+#define ZKPDFFONTFILE_H
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "zkPDFFontAttributes.h"
+#include "zkPDFFontName.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+// The font file behind one font descriptor: found by the font's keys in the font folders,
+// read table by table into the descriptor's attributes and, when the font is embedded, kept
+// whole for the font stream. Load errors stay here; a font without a usable file keeps the
+// attributes it had (an empty font name among them), so its handle falls back to a standard
+// font.
+//
+// Font names come from scripts and font files from anywhere: a key that would leave the font
+// folders finds nothing, and every read of a file is bounded by its size.
+class zkPDFFontFile {
+public:
+    // The style a viewer must simulate because only the family's regular file was found.
+    static constexpr int32_t kAddStyleFlagNone = 0;
+    static constexpr int32_t kAddStyleFlagBold = 1;
+    static constexpr int32_t kAddStyleFlagItalic = 2;
+    static constexpr int32_t kAddStyleFlagBoldItalic = 3;
+
+    zkPDFFontFile(long fontType, zkPDFFontName const& fontName, bool doEmbedFont);
+    zkPDFFontFile(zkPDFFontFile const& other) = default;
+    zkPDFFontFile& operator=(zkPDFFontFile const& other) = default;
+    ~zkPDFFontFile() = default;
+
+    // Subtype and font name only.
+    bool operator==(zkPDFFontFile const& other) const;
+    bool operator!=(zkPDFFontFile const& other) const;
+
+    // Finds the file and loads it into attributes. TrueType fonts only.
+    void setUp(zkPDFFontAttributes& attributes);
+    // Font design units to thousandths of the em, halves away from zero.
+    int32_t scale(short value) const;
+    bool hasTable(zkString_v3 const& tag) const;
+    bool hasFontDataLength(zkString_v3 const& key) const;
+
+    zkString_v3 getFilePath() const { return mFilePath; }
+    int32_t getAddStyleFlag() const { return mAddStyleFlag; }
+    bool getIsFileCompressed() const { return mIsFileCompressed; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    // The first candidate that opens, exactly named; else the first one whose name matches
+    // without regard to letter case. Empty when none does.
+    static zkString_v3 findFirst(std::vector<zkString_v3> const& names);
+    // Every font folder joined with each key and extension, folder by folder.
+    static std::vector<zkString_v3> candidates(std::vector<zkString_v3> const& keys);
+    // ".z" in the path marks a compressed file, unless the file begins as a font does.
+    bool isCompressedFile(zkString_v3 const& path) const;
+
+    int32_t mFontType;
+    zkPDFFontName mName;
+    zkString_v3 mFilePath;
+    bool mIsFileCompressed;
+    int32_t mFilterType;
+    zkString_v3 mDecodeParms;
+    double mFontScalingFactor;
+    std::map<zkString_v3, uint32_t> mTableOffsets;
+    std::vector<unsigned char> mFontBytes;
+    std::map<zkString_v3, uint32_t> mFontDataLengths;
+    bool mDoEmbedFont;
+    bool mIsEmbeddingAllowed;
+    bool mIsCompactFontFormat;
+    bool mIsBigEndian;
+    int32_t mAddStyleFlag;
+    uint32_t mMinCharIndex;
+    uint32_t mMaxCharIndex;
+    uint32_t mNumberOfGlyphs;
+    uint32_t mNumberOfHMetrics;
+    uint32_t mIndexToLocFormat;
+    zkString_v3 mErrorMsg;
+};
+
+} // namespace zkGRAPH
+
+#endif
