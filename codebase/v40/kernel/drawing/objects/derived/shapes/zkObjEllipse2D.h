@@ -2,14 +2,14 @@
 #define ZK_OBJ_ELLIPSE_2D_H
 
 #include "zkLength.h"
+#include "zkObjShape_ABC.h"
 
 namespace zkGRAPH {
 
-// An ellipse about a centre.
-class zkObjEllipse2D {
+// An ellipse about a centre with its radii along the axes. Percentages of x and of the
+// radius along x resolve against the reference width, those of y against the height.
+class zkObjEllipse2D : public zkObjShape_ABC {
 public:
-    zkObjEllipse2D() = delete;
-
     static constexpr double kCxLengthDefault = 0.0;
     static constexpr long kCxTypeDefault = zkLength::kUnitNumber;
     static constexpr double kCyLengthDefault = 0.0;
@@ -22,6 +22,33 @@ public:
     static constexpr double kRyLengthMin = 0.0;
     static constexpr double kRyLengthMax = 10000.0;
     static constexpr long kRyTypeDefault = zkLength::kUnitNumber;
+
+    zkObjEllipse2D(zkObj_ABC const* parent, zkSettings const& settings, zkObjectCounter& counter,
+                   zkXMLNode const& node);
+    zkObjEllipse2D(zkObjEllipse2D const& other);
+    zkObjEllipse2D& operator=(zkObjEllipse2D const& other);
+    ~zkObjEllipse2D() override;
+
+    zkObjEllipse2D* clone() const override;
+    long getClassID() const override { return kEllipse2D; }
+    void calculatePath(zkPath2D& path) const override;
+
+    // "cx", "cy", "rx" and "ry".
+    void setUp(zkXMLNode const& node);
+
+    double getCx() const;
+    double getCy() const;
+    double getRx() const;
+    double getRy() const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    zkLength mCx;
+    zkLength mCy;
+    zkLength mRx;
+    zkLength mRy;
 };
 
 } // namespace zkGRAPH
