@@ -18,6 +18,12 @@ struct MenuRow {
 // In the order appended; a Menu row starts a top-level menu and the rows below it fill it.
 const MenuRow kMenuRows[] = {
     {Kind::Menu, "FileMenu", "&File", "Ablage", "", false},
+    {Kind::Item, "FileExportFunctions", "Export Functions\u2026", "Funktionen exportieren\u2026", "", true},
+    {Kind::Item, "FileExportConstantCategories", "Export Constant Categories\u2026",
+     "Konstantenkategorien exportieren\u2026", "", true},
+    // The German edition exports no constants.
+    {Kind::Item, "FileExportConstants", "Export Constants\u2026", "", "", true},
+    {Kind::Item, "FileExportSeparator", "-", "-", "", false},
     {Kind::Quit, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
     {Kind::Menu, "EditMenu", "&Edit", "Bearbeiten", "", false},
     {Kind::Item, "EditUndo", "&Undo", "Kein R\u00fcckg\u00e4ngig", "Cmd+Z", true},
@@ -68,6 +74,7 @@ void Menu::appendMenu(const char* menuName) {
   while (row != std::end(kMenuRows) && std::string(row->name) != menuName) ++row;
   if (row == std::end(kMenuRows)) return;
   auto menu = makeItem(*row);
-  for (++row; row != std::end(kMenuRows) && row->kind != Kind::Menu; ++row) menu->append(makeItem(*row));
+  for (++row; row != std::end(kMenuRows) && row->kind != Kind::Menu; ++row)
+    if (*editionText(row->english, row->german)) menu->append(makeItem(*row));
   append(std::move(menu));
 }

@@ -5,6 +5,11 @@
 // chooses view N of the popup, selects the row of that text in the view's list (opening the
 // folder that holds it), saves the window as it is on screen and ends; the exit status says
 // whether the picture was saved.
+//
+// For other programs the browser writes its catalogue export files into a folder and quits,
+// without opening a window:
+//   zkReference --export FOLDER
+// The exit status says whether every file was written; a file that was not is named.
 #include <zkplatform/application.h>
 
 #include <cstdio>
@@ -17,7 +22,7 @@
 namespace {
 
 struct Screenshot {
-  std::string path, select;
+  std::string path, select, exportFolder;
   int view = -1;
 };
 
@@ -28,6 +33,7 @@ Screenshot screenshotRequest(int argc, char** argv) {
     if (option == "--screenshot") request.path = argv[i + 1];
     if (option == "--view") request.view = std::atoi(argv[i + 1]);
     if (option == "--select") request.select = argv[i + 1];
+    if (option == "--export") request.exportFolder = argv[i + 1];
   }
   return request;
 }
@@ -51,6 +57,12 @@ int main(int argc, char** argv) {
   setEdition(Edition::English);
 #endif
   const Screenshot screenshot = screenshotRequest(argc, argv);
+  if (!screenshot.exportFolder.empty()) {
+    std::string message;
+    if (wnReference::export_ToFolder(screenshot.exportFolder, message)) return 0;
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+  }
   zkplatform::GuiRuntime runtime(argc, argv);
   Browser browser = startBrowser();
   if (!screenshot.path.empty()) return takeScreenshot(*browser.window, screenshot);

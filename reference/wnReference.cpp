@@ -212,6 +212,9 @@ void wnReference::attachHandlers() {
   lsMiscellaneous.Change = [this] { lsMiscellaneous_Change(); };
   ppDispatcher.Change = [this] { ppDispatcher_Change(); };
   btOpenCloseAll.Action = [this] { btOpenCloseAll_Action(); };
+  BevelButton1.Action = [this] { export_Functions(); };
+  BevelButton3.Action = [this] { export_ConstantCategories(); };
+  BevelButton4.Action = [this] { export_Constants(); };
 }
 
 // --- open events ---

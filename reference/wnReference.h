@@ -130,6 +130,23 @@ public:
   void setUpDescription(const std::string& name);
   void setUpMiscellaneous(const std::string& parent, const std::string& topic);
 
+  // The catalogue export: each asks for its file with the save dialog and writes it whole, or
+  // says in a message box which file could not be written.
+  void export_Functions();
+  void export_ConstantCategories();
+  void export_Constants();
+  // Without a window: the description and examples of a function in the one-line form of the
+  // export files, and the files themselves. A writer answers false with a message naming the
+  // file, which is then left as it was; export_ToFolder writes every export file of the
+  // edition under its proposed name.
+  static std::string export_getDescription(const std::string& name);
+  static std::string export_prepareDescription(const std::string& text);
+  static std::string export_getExamples(const std::string& name);
+  static bool export_writeFunctionsFile(const std::string& path, std::string& message);
+  static bool export_writeConstantCategoriesFile(const std::string& path, std::string& message);
+  static bool export_writeConstantsFile(const std::string& path, std::string& message);
+  static bool export_ToFolder(const std::string& folder, std::string& message);
+
 private:
   static zkplatform::MenuItem* menuItem(const char* name);
   void CreateControls();

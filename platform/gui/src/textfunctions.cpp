@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "zkplatform/macroman.h"
+
 namespace zkplatform {
 
 namespace {
@@ -51,6 +53,15 @@ int CountFields(const std::string& text, const std::string& separator) {
 const std::string& EndOfLine() {
   static const std::string kEnd = "\r";
   return kEnd;
+}
+
+bool ConvertToMacRoman(const std::string& text, std::string& bytes) {
+  bool complete = false;
+  // Composed first: a letter and a combining mark have one code where the letter has one.
+  bytes = encodeMacRoman(QString::fromStdString(text).normalized(QString::NormalizationForm_C).toStdU16String(), '?',
+                         &complete);
+  if (!complete) bytes.clear();
+  return complete;
 }
 
 }  // namespace zkplatform

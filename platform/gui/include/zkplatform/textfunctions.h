@@ -18,5 +18,9 @@ std::string NthField(const std::string& text, const std::string& separator, int 
 int CountFields(const std::string& text, const std::string& separator);
 // The line end of text areas: a carriage return.
 const std::string& EndOfLine();
+// The text in the Mac OS Roman encoding, one byte a character, letters with combining marks
+// composed first; false (and no bytes) when a character has no code there, for a caller that
+// must not write a substitute.
+bool ConvertToMacRoman(const std::string& text, std::string& bytes);
 
 }  // namespace zkplatform
