@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "zkImageProperties.h"
+#include "zkPDFCatalog.h"
+#include "zkPDFColorSpace.h"
+#include "zkPDFColorSpaceDeviceCMYK.h"
+#include "zkPDFColorSpaceDeviceGray.h"
+#include "zkPDFColorSpaceDeviceRGB.h"
+#include "zkPDFDocumentInfo.h"
+#include "zkPDFExtGState.h"
+#include "zkPDFPage.h"
+#include "zkPDFResources.h"
+#include "zkPDFShadingPattern.h"
+#include "zkPDFStream.h"
+#include "zkPDFTilingPattern.h"
+#include "zkPDFXObjectImage.h"
+#include "zkPDFXObjectImageFile.h"
+#include "zkplatform/imageio.h"
+
+using namespace zkGRAPH;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path scratch()
+{
+    fs::path dir = fs::temp_directory_path() / ("zkpdfstream-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string run(std::string const& command, int* status = nullptr)
+{
+    std::string out;
+    if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        int const rc = ::pclose(p);
+        if (status)
+            *status = rc;
+    }
+    return out;
+}
+
+std::vector<unsigned char> writeFile(zkPDFPage& page, zkPDFResources& resources,
+                                     zkPDFDocumentInfo const& info = zkPDFDocumentInfo())
+{
+    zkPDFStream stream;
+    stream.writeHeader();
+    stream.writePages(page);
+    stream.writeResources(resources);
+    stream.writeDocumentInfo(info);
+    stream.writeCatalog(zkPDFCatalog());
+    stream.writeXReference();
+    stream.writeTrailer();
+    return stream.getData();
+}
+
+std::string save(std::vector<unsigned char> const& bytes, fs::path const& path)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+void writePng(fs::path const& path, int width, int height, int colorType,
+              std::vector<unsigned char> const& pixels, std::vector<png_color> const& palette = {},
+              std::vector<unsigned char> const& alphas = {}, png_color_16 const* key = nullptr)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty())
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    if (!alphas.empty() || key)
+        png_set_tRNS(png, info, alphas.empty() ? nullptr : alphas.data(),
+                     static_cast<int>(alphas.size()), const_cast<png_color_16*>(key));
+    png_write_info(png, info);
+    std::size_t const rowBytes = pixels.size() / height;
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, &pixels[y * rowBytes]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+std::vector<int> pixel(zkplatform::RgbaImage const& image, int x, int y)
+{
+    uint8_t const* p = &image.pixels[(y * image.width + x) * 4];
+    return {p[0], p[1], p[2]};
+}
+
+void expectNear(std::vector<int> const& actual, std::vector<int> const& expected, int tolerance,
+                char const* what)
+{
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " channel " << i;
+}
+
+} // namespace
+
+TEST(zkPDFStream, LayoutOfAnEmptyFile)
+{
+    zkPDFPage page;
+    page.setMediaBox(zkRect2D(0, 0, 400, 300));
+    zkPDFResources resources;
+    std::vector<unsigned char> const bytes = writeFile(page, resources);
+    std::string const file(bytes.begin(), bytes.end());
+    EXPECT_EQ(file.substr(0, 17), std::string("%PDF-1.4\r\n%\x85\xE3\x91\xD3\r\n"));
+    EXPECT_EQ(file.substr(17, 9), "3 0 obj\r\n");
+    EXPECT_NE(file.find("3 0 obj\r\n<< /Type /Page /Parent 1 0 R /Resources 2 0 R /Contents 4 0 R >>"
+                        "\r\nendobj\r\n4 0 obj\r\n<< /Length 0 >>\r\nstream\r\n\r\nendstream\r\nendobj\r\n"
+                        "1 0 obj\r\n<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 400 300] >>"
+                        "\r\nendobj\r\n2 0 obj\r\n<<\r\n>>\r\nendobj\r\n5 0 obj\r\n<< /CreationDate (D:"),
+              std::string::npos);
+    EXPECT_NE(file.find("6 0 obj\r\n<< /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /FitH null]"
+                        " /PageLayout /OneColumn >>\r\nendobj\r\n"),
+              std::string::npos);
+    std::size_t const xref = file.find("xref\r\n0 7\r\n0000000000 65535 f\r\n");
+    ASSERT_NE(xref, std::string::npos);
+    // Twenty bytes per entry, in object-number order, each the position of "N 0 obj".
+    for (int n = 1; n <= 6; ++n) {
+        std::string const entry = file.substr(xref + 11 + 20 * n, 20);
+        EXPECT_EQ(entry.substr(10), " 00000 n\r\n");
+        unsigned long const offset = std::stoul(entry.substr(0, 10));
+        EXPECT_EQ(file.substr(offset, std::to_string(n).size() + 6), std::to_string(n) + " 0 obj");
+    }
+    EXPECT_EQ(file.substr(xref + 11 + 20 * 3, 10), "0000000017");
+    std::string const tail = "trailer\r\n<< /Size 7 /Root 6 0 R /Info 5 0 R >>\r\nstartxref\r\n" +
+                             std::to_string(xref) + "\r\n%%EOF\r\n";
+    EXPECT_EQ(file.substr(file.size() - tail.size()), tail);
+
+    fs::path const dir = scratch();
+    int status = 0;
+    std::string const check = run("qpdf --check '" + save(bytes, dir / "empty.pdf") + "'", &status);
+    EXPECT_EQ(status, 0) << check;
+    EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
+    fs::remove_all(dir);
+}
+
+TEST(zkPDFStream, WriterPiecesAndNumbering)
+{
+    zkPDFStream stream;
+    stream.addNewLine();
+    EXPECT_EQ(stream.getData(), std::vector<unsigned char>{'\n'});
+    stream.clear();
+    stream.openNewObject();
+    EXPECT_EQ(std::string(stream.getData().begin(), stream.getData().end()), "3 0 obj\r\n");
+    stream.closeObject();
+    EXPECT_EQ(stream.getNumOfBytes(), 9UL + 10);
+    EXPECT_EQ(stream.getObjectOffsets(), (std::vector<unsigned long>{0, 0, 0}));
+    stream.writeXReference();
+    std::string const text(stream.getData().begin(), stream.getData().end());
+    EXPECT_NE(text.find("xref\r\n0 4\r\n0000000000 65535 f\r\n0000000000 00000 n\r\n"
+                        "0000000000 00000 n\r\n0000000000 00000 n\r\n"),
+              std::string::npos);
+}
+
+TEST(zkPDFStream, ComposedPageReadsBackInRealReaders)
+{
+    fs::path const dir = scratch();
+    // PNG sources: RGB, a palette with its first entry transparent, RGBA and grey with a key.
+    writePng(dir / "rgb.png", 1, 1, PNG_COLOR_TYPE_RGB, {255, 255, 0});
+    // Halves of four pixels each, so that interpolation leaves the outer pixels alone.
+    auto const halves = [](std::vector<unsigned char> const& left, std::vector<unsigned char> const& right) {
+        std::vector<unsigned char> row;
+        for (int i = 0; i < 8; ++i)
+            row.insert(row.end(), (i < 4 ? left : right).begin(), (i < 4 ? left : right).end());
+        return row;
+    };
+    writePng(dir / "palette.png", 8, 1, PNG_COLOR_TYPE_PALETTE, halves({0}, {1}),
+             {{0, 0, 0}, {255, 0, 0}}, {0, 255});
+    writePng(dir / "rgba.png", 8, 1, PNG_COLOR_TYPE_RGBA, halves({0, 0, 255, 255}, {255, 0, 0, 0}));
+    png_color_16 key{};
+    key.gray = 0;
+    writePng(dir / "grey.png", 8, 1, PNG_COLOR_TYPE_GRAY, halves({0}, {100}), {}, {}, &key);
+
+    zkPDFResources resources;
+    resources.setProcSets(31);
+    zkString_v3 const gray = resources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceGray(false)));
+    zkString_v3 const rgb = resources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceRGB(false)));
+    zkString_v3 const cmyk = resources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceCMYK(false)));
+    zkString_v3 const half = resources.add(zkPDFExtGState(zkString_v3("/ca"), zkString_v3("0.5")));
+    zkString_v3 const shading = resources.add(zkPDFShadingPattern(
+        zkPDFShadingPattern::kTypeAxialShading, {80, 0, 100, 0},
+        {0, 1, 0, 0, 1, 1, 0, 0, 1, 1}, rgb));
+    zkString_v3 const green = resources.add(zkPDFXObjectImage(
+        1, 1, 8, 3, 0, 0, 0, zkImageProperties::kColorTypeRGB, zkPDFXObjectImage::kPDFMaskNone,
+        zkPDFStream::kFilterFlate, {0, 255, 0}, {}));
+    zkPDFTilingPattern cell(green, zkPDFTilingPattern::kColored,
+                            zkPDFTilingPattern::kConstantSpacingWithFasterTiling,
+                            zkRect2D(0, 0, 1, 1), 1, 1);
+    cell.setMatrixScale(20, 20);
+    cell.setMatrixTranslate(100, 10);
+    zkString_v3 const pattern = resources.add(cell);
+    std::vector<zkString_v3> images;
+    for (char const* name : {"rgb.png", "palette.png", "rgba.png", "grey.png"})
+        images.push_back(resources.add(
+            zkPDFXObjectImage(zkPDFXObjectImageFile(zkString_v3((dir / name).string())))));
+
+    zkPDFPage page(zkPDFStream::kFilterFlate);
+    page.setMediaBox(zkRect2D(0, 0, 240, 40));
+    auto const s = [](zkString_v3 const& t) { return t.getStringSTL(); };
+    std::string content = "q " + s(gray) + " cs 0.5 scn 0 10 20 20 re f Q\r\n" +
+                          "q " + s(rgb) + " cs 1 0 0 scn 20 10 20 20 re f Q\r\n" +
+                          "q " + s(cmyk) + " cs 1 0 0 0 scn 40 10 20 20 re f Q\r\n" +
+                          "q " + s(half) + " gs " + s(rgb) + " cs 0 0 1 scn 60 10 20 20 re f Q\r\n" +
+                          "q 80 10 20 20 re W n " + s(shading) + " sh Q\r\n" +
+                          "q /Pattern cs " + s(pattern) + " scn 100 10 20 20 re f Q\r\n";
+    for (std::size_t i = 0; i < images.size(); ++i)
+        content += "q 20 0 0 20 " + std::to_string(120 + 30 * i) + " 10 cm " + s(images[i]) + " Do Q\r\n";
+    page.write(zkString_v3(content));
+    zkPDFDocumentInfo info;
+    info.setTitle(zkString_v3(L"Colours \u2026 \u20ac"));
+    std::string const path = save(writeFile(page, resources, info), dir / "composed.pdf");
+
+    int status = 0;
+    std::string const check = run("qpdf --check '" + path + "'", &status);
+    EXPECT_EQ(status, 0) << check;
+    EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
+    std::string const pdfinfo = run("pdfinfo '" + path + "'");
+    EXPECT_NE(pdfinfo.find("Producer:        zkPDFLib 4.0.3"), std::string::npos) << pdfinfo;
+    EXPECT_NE(pdfinfo.find("Title:           Colours \u2026 \u20ac"), std::string::npos) << pdfinfo;
+    EXPECT_NE(pdfinfo.find("PDF version:     1.4"), std::string::npos) << pdfinfo;
+
+    std::string const png = (dir / "page").string();
+    run("pdftoppm -png -r 72 -singlefile '" + path + "' '" + png + "'");
+    zkplatform::RgbaImage image;
+    ASSERT_EQ(zkplatform::decodeImageFile(png + ".png", image), zkplatform::kImageOk);
+    ASSERT_EQ(image.width, 240);
+    int const y = 20;
+    expectNear(pixel(image, 10, y), {128, 128, 128}, 3, "gray");
+    expectNear(pixel(image, 30, y), {255, 0, 0}, 3, "rgb");
+    EXPECT_LT(pixel(image, 50, y)[0], 60) << "cmyk cyan";
+    EXPECT_GT(pixel(image, 50, y)[2], 200) << "cmyk cyan";
+    expectNear(pixel(image, 70, y), {128, 128, 255}, 4, "alpha");
+    EXPECT_GT(pixel(image, 82, y)[0], 200) << "shading start";
+    EXPECT_GT(pixel(image, 98, y)[2], 200) << "shading end";
+    expectNear(pixel(image, 110, y), {0, 255, 0}, 3, "tiling pattern");
+    expectNear(pixel(image, 130, y), {255, 255, 0}, 3, "rgb png");
+    expectNear(pixel(image, 151, y), {255, 255, 255}, 3, "colour key: transparent entry");
+    expectNear(pixel(image, 169, y), {255, 0, 0}, 3, "colour key: opaque entry");
+    expectNear(pixel(image, 181, y), {0, 0, 255}, 3, "soft mask: opaque");
+    expectNear(pixel(image, 199, y), {255, 255, 255}, 3, "soft mask: transparent");
+    expectNear(pixel(image, 211, y), {255, 255, 255}, 3, "grey key: transparent");
+    expectNear(pixel(image, 229, y), {100, 100, 100}, 3, "grey key: opaque");
+    if (!::testing::Test::HasFailure())
+        fs::remove_all(dir);
+}
