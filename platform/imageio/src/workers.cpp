@@ -113,6 +113,9 @@ class Workers {
         mFinished.notify_all();
         continue;
       }
+      // The job that woke this thread can have had its last items taken by its caller, which
+      // claims items without the lock, before this thread looked again.
+      if (mAside.empty()) continue;
       std::shared_ptr<AsideWork> work = std::move(mAside.front());
       mAside.pop_front();
       lock.unlock();

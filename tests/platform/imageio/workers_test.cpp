@@ -43,3 +43,17 @@ TEST(Workers, AnItemThatThrowsReachesTheCaller)
 }
 
 }  // namespace
+
+namespace {
+
+// A kept thread woken for a job whose caller takes the last items itself finds nothing open
+// when it looks again: it must go back to waiting, with no aside work to take either.
+TEST(Workers, AThreadWokenForAJobTakenMeanwhileWaitsAgain)
+{
+    std::atomic<long> total{0};
+    for (int round = 0; round < 3000; ++round)
+        runOnWorkers(2, 4, [&](std::size_t i) { total += long(i) + 1; });
+    EXPECT_EQ(total.load(), 3000L * 3);
+}
+
+} // namespace
