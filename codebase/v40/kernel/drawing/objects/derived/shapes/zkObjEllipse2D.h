@@ -3,6 +3,7 @@
 
 #include "zkLength.h"
 #include "zkObjShape_ABC.h"
+#include "zkShapeOval.h"
 
 namespace zkGRAPH {
 
@@ -36,19 +37,16 @@ public:
     // "cx", "cy", "rx" and "ry".
     void setUp(zkXMLNode const& node);
 
-    double getCx() const;
-    double getCy() const;
-    double getRx() const;
-    double getRy() const;
+    double getCx() const { return mOval.getCx(getRefLengthX()); }
+    double getCy() const { return mOval.getCy(getRefLengthY()); }
+    double getRx() const { return mOval.getRx(getRefLengthX()); }
+    double getRy() const { return mOval.getRy(getRefLengthY()); }
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
 private:
-    zkLength mCx;
-    zkLength mCy;
-    zkLength mRx;
-    zkLength mRy;
+    zkShapeOval mOval;
 };
 
 } // namespace zkGRAPH

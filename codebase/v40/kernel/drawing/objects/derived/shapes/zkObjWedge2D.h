@@ -2,15 +2,15 @@
 #define ZK_OBJ_WEDGE_2D_H
 
 #include "zkLength.h"
+#include "zkObjShape_ABC.h"
+#include "zkShapeOval.h"
 
 namespace zkGRAPH {
 
-// A wedge: a sector of an ellipse, hollowed out to an inner radius given as a share of
-// the outer one.
-class zkObjWedge2D {
+// A part of an ellipse closed through its centre into a pie slice, or with an inner radius
+// into a ring segment. An arc too small to draw gives no outline at all.
+class zkObjWedge2D : public zkObjShape_ABC {
 public:
-    zkObjWedge2D() = delete;
-
     static constexpr double kCxLengthDefault = 0.0;
     static constexpr long kCxTypeDefault = zkLength::kUnitNumber;
     static constexpr double kCyLengthDefault = 0.0;
@@ -28,6 +28,38 @@ public:
     static constexpr double kInnerRadiusDefault = 0.0;
     static constexpr double kInnerRadiusMin = 0.0;
     static constexpr double kInnerRadiusMax = 1.0;
+
+    zkObjWedge2D(zkObj_ABC const* parent, zkSettings const& settings, zkObjectCounter& counter,
+                 zkXMLNode const& node);
+    zkObjWedge2D(zkObjWedge2D const& other);
+    zkObjWedge2D& operator=(zkObjWedge2D const& other);
+    ~zkObjWedge2D() override;
+
+    zkObjWedge2D* clone() const override;
+    long getClassID() const override { return kWedge2D; }
+    void calculatePath(zkPath2D& path) const override;
+
+    // "cx", "cy", "rx", "ry", "start_angle", "arc_angle" and "inner_radius".
+    void setUp(zkXMLNode const& node);
+
+    double getCx() const { return mOval.getCx(getRefLengthX()); }
+    double getCy() const { return mOval.getCy(getRefLengthY()); }
+    double getRx() const { return mOval.getRx(getRefLengthX()); }
+    double getRy() const { return mOval.getRy(getRefLengthY()); }
+    // Radians.
+    double getStartAngle() const { return mStartAngle; }
+    double getArcAngle() const { return mArcAngle; }
+    // A share of the outer radii.
+    double getInnerRadius() const { return mInnerRadius; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    zkShapeOval mOval;
+    double mStartAngle;
+    double mArcAngle;
+    double mInnerRadius;
 };
 
 } // namespace zkGRAPH
