@@ -7,6 +7,7 @@
 #include "zkColor.h"
 #include "zkColor_OLD.h"
 #include "zkDeviceJS.h"
+#include "zkDevicePDF.h"
 #include "zkDeviceSVG.h"
 #include "zkDeviceSWF.h"
 #include "zkDeviceXAML.h"
@@ -122,9 +123,11 @@ void zkDevice_CONVERT::open()
         // Only while the output manager's switch for it is on; it is off.
         mDevice = std::make_unique<zkGRAPH::zkDeviceSVG>(mSettings, size, mMetadata);
         break;
+    case zkDevice_ABC::kDevicePDF:
+        // The output manager never asks for it: chart PDF output goes through CoreGraphics.
+        mDevice = std::make_unique<zkGRAPH::zkDevicePDF>(mSettings, size, mMetadata);
+        break;
     default:
-        // The PDF device of the v40 family is not part of this system yet; no caller sets
-        // its id.
         mDevice.reset();
         return;
     }

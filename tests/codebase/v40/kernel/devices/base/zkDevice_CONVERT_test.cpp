@@ -89,6 +89,21 @@ TEST_F(ConvertingDevice, XamlAndHtmlFilesHoldTheirDevicesFrames)
     EXPECT_EQ(script.substr(script.size() - 2), "}\n");
 }
 
+TEST_F(ConvertingDevice, PdfFileHoldsTheLibrarysPageFrame)
+{
+    // No save statement selects this device; the bridge makes it for its id alone.
+    zkDevice_CONVERT pdf(nullptr);
+    setUp(pdf, zkGRAPH::zkDevice_ABC::kDevicePDF, L"chart.pdf", zkImage_OLD::kPDF);
+    pdf.open();
+    pdf.close();
+    EXPECT_FALSE(pdf.isError());
+    std::string const document = read("chart.pdf");
+    EXPECT_EQ(document.rfind("%PDF-1.4\r\n", 0), 0u);
+    EXPECT_NE(document.find("/MediaBox [0 0 300 200]"), std::string::npos);
+    EXPECT_NE(document.find("1 0 0 -1 0 200 cm\r\n0 200 m 300 200 l 300 0 l 0 0 l h W n "),
+              std::string::npos);
+}
+
 // Reads a movie file as the format defines it, independently of the engine's writers: bit
 // fields most significant bit first, integers little-endian, tags until End.
 struct MovieFile {
