@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "zkAppearanceParts.h"
+#include "zkObjRect2D.h"
 #include "zkObjectCounter.h"
 #include "zkPolygonShape.h"
 #include "zkRoundings.h"
@@ -191,19 +192,7 @@ void zkClipping::setRect2D(zkXMLNode const& node)
 {
     zkShapeValues const v = readShape(node);
     zkPath2D shape(zkPath2D::kFillRuleNonZero);
-    if (v.roundings.getNumOfRoundings() == 0) {
-        shape.addRect(v.x, v.y, v.width, v.height);
-    } else if (v.roundings.getNumOfRoundings() == 1) {
-        double const r = v.roundings.getRounding(0);
-        shape.addRoundRect(v.x, v.y, v.width, v.height, r, r);
-    } else {
-        std::vector<zkPoint2D> const corners{{v.x, v.y},
-                                             {v.x + v.width, v.y},
-                                             {v.x + v.width, v.y + v.height},
-                                             {v.x, v.y + v.height}};
-        shape.addRoundPolygon(corners, v.roundings, zkPath2D::kFirstPointMoveTo,
-                              zkPath2D::kLastPointClose, 0, static_cast<unsigned long>(-1));
-    }
+    zkObjRect2D::addOutline(shape, zkRect2D(v.x, v.y, v.width, v.height), v.roundings);
     setShape(std::move(shape));
 }
 
