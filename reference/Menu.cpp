@@ -19,6 +19,7 @@ struct MenuRow {
 const MenuRow kMenuRows[] = {
     {Kind::Menu, "FileMenu", "&File", "Ablage", "", false},
     {Kind::Item, "FileExportFunctions", "Export Functions\u2026", "Funktionen exportieren\u2026", "", true},
+    {Kind::Item, "FileExportArguments", "Export Arguments\u2026", "Argumente exportieren\u2026", "", true},
     {Kind::Item, "FileExportConstantCategories", "Export Constant Categories\u2026",
      "Konstantenkategorien exportieren\u2026", "", true},
     // The German edition exports no constants.

@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include <utility>
+
 #include "Menu.h"
 
 Browser startBrowser() {
@@ -12,10 +14,12 @@ Browser startBrowser() {
   browser.window = std::make_unique<wnReference>();
   wnReference* window = browser.window.get();
   // The export commands of the menu do what the window's export buttons do.
-  for (zkplatform::BevelButton* button : {&window->BevelButton1, &window->BevelButton3, &window->BevelButton4}) {
-    const char* item = button == &window->BevelButton1   ? "FileExportFunctions"
-                       : button == &window->BevelButton3 ? "FileExportConstantCategories"
-                                                         : "FileExportConstants";
+  const std::pair<const char*, zkplatform::BevelButton*> exports[] = {
+      {"FileExportFunctions", &window->BevelButton1},
+      {"FileExportArguments", &window->BevelButton2},
+      {"FileExportConstantCategories", &window->BevelButton3},
+      {"FileExportConstants", &window->BevelButton4}};
+  for (const auto& [item, button] : exports) {
     browser.app->installMenuHandler(item, [button] {
       button->push();
       return true;

@@ -213,6 +213,7 @@ void wnReference::attachHandlers() {
   ppDispatcher.Change = [this] { ppDispatcher_Change(); };
   btOpenCloseAll.Action = [this] { btOpenCloseAll_Action(); };
   BevelButton1.Action = [this] { export_Functions(); };
+  BevelButton2.Action = [this] { export_Arguments(); };
   BevelButton3.Action = [this] { export_ConstantCategories(); };
   BevelButton4.Action = [this] { export_Constants(); };
 }

@@ -133,6 +133,7 @@ public:
   // The catalogue export: each asks for its file with the save dialog and writes it whole, or
   // says in a message box which file could not be written.
   void export_Functions();
+  void export_Arguments();
   void export_ConstantCategories();
   void export_Constants();
   // Without a window: the description and examples of a function in the one-line form of the
@@ -142,7 +143,19 @@ public:
   static std::string export_getDescription(const std::string& name);
   static std::string export_prepareDescription(const std::string& text);
   static std::string export_getExamples(const std::string& name);
+  // An argument row in the export's form: its index from 1, name, name again (empty in the
+  // German edition), type id, required flag, default, an empty field, the range's two bounds and
+  // the note, joined by tabs; the empty text unless index is requestedIndex.
+  static std::string export_prepareArgument(int32_t index, const std::string& name, const std::string& required,
+                                            const std::string& type, const std::string& range,
+                                            const std::string& defaultValue, const std::string& note,
+                                            int32_t requestedIndex);
+  // The number of argument rows of a function, and one of them in export form (the empty text
+  // for an unknown name or an index outside the rows).
+  static int32_t export_getNumOfArguments(const std::string& functionName);
+  static std::string export_getArgument(const std::string& functionName, int32_t requestedIndex);
   static bool export_writeFunctionsFile(const std::string& path, std::string& message);
+  static bool export_writeArgumentsFile(const std::string& path, std::string& message);
   static bool export_writeConstantCategoriesFile(const std::string& path, std::string& message);
   static bool export_writeConstantsFile(const std::string& path, std::string& message);
   static bool export_ToFolder(const std::string& folder, std::string& message);

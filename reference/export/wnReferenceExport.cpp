@@ -1,4 +1,4 @@
-// The catalogue export: the functions, constant categories and constants files, tab-separated
+// The catalogue export: the functions, arguments, constant categories and constants files, tab-separated
 // Mac OS Roman text with a header line, for import into a database. The lists come from the
 // catalogue data that fills the window's lists, not from the lists themselves, whose rows
 // shift while a folder is open; so the files are the same whatever the user has expanded.
@@ -14,6 +14,7 @@
 #include "ExportTables.h"
 #include "catalogue/ConstantCatalogue.h"
 #include "catalogue/FunctionGroups.h"
+#include "catalogue/Text.h"
 #include "wnReference.h"
 
 namespace {
@@ -128,6 +129,60 @@ bool wnReference::export_writeFunctionsFile(const std::string& path, std::string
   return file.save(path, message);
 }
 
+std::string wnReference::export_prepareArgument(int32_t index, const std::string& name, const std::string& required,
+                                                const std::string& type, const std::string& range,
+                                                const std::string& defaultValue, const std::string& note,
+                                                int32_t requestedIndex) {
+  if (index != requestedIndex) return {};
+  // An array type is the negative of its element type.
+  static const char* const kTypes[] = {"int", "num", "str", "rgba", "int[]", "num[]", "str[]", "rgba[]"};
+  int typeId = 0;
+  for (int t = 0; t < 8 && typeId == 0; ++t)
+    if (catalogue::equalsIgnoringCase(kTypes[t], type)) typeId = t < 4 ? t + 1 : -(t - 3);
+  // The bounds: the text before the first "..", and the text after it up to any further "@".
+  std::string bounds = range;
+  if (const std::size_t dots = bounds.find(".."); dots != std::string::npos) bounds.replace(dots, 2, "@");
+  return joinedFields(std::to_string(int64_t{requestedIndex} + 1), name, german() ? std::string() : name,
+                      std::to_string(typeId), required.empty() ? "0" : "1", defaultValue, "",
+                      trimmed(zkplatform::NthField(bounds, "@", 1)), trimmed(zkplatform::NthField(bounds, "@", 2)),
+                      note);
+}
+
+int32_t wnReference::export_getNumOfArguments(const std::string& functionName) {
+  return exporttables::numOfArguments(functionName);
+}
+
+std::string wnReference::export_getArgument(const std::string& functionName, int32_t requestedIndex) {
+  std::string row;
+  const std::vector<exporttables::ExportArgument> rows = exporttables::argumentRows(functionName, german());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const exporttables::ExportArgument& a = rows[i];
+    row += export_prepareArgument(static_cast<int32_t>(i), a.name, a.required, a.type, a.lowerBound + ".." + a.upperBound,
+                                  a.defaultValue, a.note, requestedIndex);
+  }
+  return row;
+}
+
+bool wnReference::export_writeArgumentsFile(const std::string& path, std::string& message) {
+  ExportFile file(joinedFields("id", "function_id", "argument_index", "argument_name", "attribute_name", "type_id",
+                               "is_required", "default", "constant_category", "min_value", "max_value", "notes"));
+  const std::vector<ExportFunction> functions = functionList();
+  int id = 1;
+  for (std::size_t i = 0; i < functions.size(); ++i) {
+    const int32_t count = export_getNumOfArguments(functions[i].name);
+    for (int32_t j = 0; j < count; ++j, ++id) {
+      const std::string row = export_getArgument(functions[i].name, j);
+      // A counter that says more rows than the table holds would give a line of two fields.
+      if (row.empty()) {
+        message = exporttables::notWrittenMessage(path);
+        return false;
+      }
+      if (!addLine(file, joinedFields(std::to_string(id), std::to_string(i + 1), row), path, message)) return false;
+    }
+  }
+  return file.save(path, message);
+}
+
 bool wnReference::export_writeConstantCategoriesFile(const std::string& path, std::string& message) {
   ExportFile file(joinedFields("id", "category_id", "category_name"));
   const std::vector<std::string> names = fieldsOf(constantCatalogue().categoryNames);
@@ -167,6 +222,7 @@ bool wnReference::export_ToFolder(const std::string& folder, std::string& messag
   // The German edition exports no constants.
   const Export exports[] = {
       {"t_functions_en.txt", "t_functions_de.txt", export_writeFunctionsFile},
+      {"t_arguments_en.txt", "t_arguments_de.txt", export_writeArgumentsFile},
       {"t_constants_categories_en.txt", "t_constants_categories_de.txt", export_writeConstantCategoriesFile},
       {"t_constants_en.txt", nullptr, export_writeConstantsFile},
   };
@@ -179,6 +235,10 @@ bool wnReference::export_ToFolder(const std::string& folder, std::string& messag
 
 void wnReference::export_Functions() {
   exportWithDialog("t_functions_en.txt", "t_functions_de.txt", export_writeFunctionsFile);
+}
+
+void wnReference::export_Arguments() {
+  exportWithDialog("t_arguments_en.txt", "t_arguments_de.txt", export_writeArgumentsFile);
 }
 
 void wnReference::export_ConstantCategories() {

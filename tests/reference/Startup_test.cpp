@@ -38,12 +38,13 @@ constexpr std::size_t kMenu = std::size_t(-1);
 const ItemCase kItems[] = {
     {0, kMenu, "FileMenu", "&File", "Ablage", "", false},
     {0, 0, "FileExportFunctions", "Export Functions\u2026", "Funktionen exportieren\u2026", "", true},
-    {0, 1, "FileExportConstantCategories", "Export Constant Categories\u2026", "Konstantenkategorien exportieren\u2026", "",
+    {0, 1, "FileExportArguments", "Export Arguments\u2026", "Argumente exportieren\u2026", "", true},
+    {0, 2, "FileExportConstantCategories", "Export Constant Categories\u2026", "Konstantenkategorien exportieren\u2026", "",
      true},
     // The German edition exports no constants: its later items move up one place.
-    {0, 2, "FileExportConstants", "Export Constants\u2026", nullptr, "", true},
-    {0, 3, "FileExportSeparator", "-", "-", "", false},
-    {0, 4, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
+    {0, 3, "FileExportConstants", "Export Constants\u2026", nullptr, "", true},
+    {0, 4, "FileExportSeparator", "-", "-", "", false},
+    {0, 5, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
     {1, kMenu, "EditMenu", "&Edit", "Bearbeiten", "", false},
     {1, 0, "EditUndo", "&Undo", "Kein R\u00fcckg\u00e4ngig", "Cmd+Z", true},
     {1, 1, "UntitledMenu2", "-", "-", "", false},
@@ -77,7 +78,7 @@ TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
     Menu menu;
     ASSERT_EQ(menu.count(), 3u);
     const bool german = edition == Edition::German;
-    EXPECT_EQ(menu.menu(0).count(), german ? 4u : 5u);
+    EXPECT_EQ(menu.menu(0).count(), german ? 5u : 6u);
     EXPECT_EQ(menu.menu(1).count(), 8u);
     EXPECT_EQ(menu.menu(2).count(), 1u);
     for (const ItemCase& c : kItems) {
@@ -86,7 +87,7 @@ TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
         EXPECT_EQ(menu.find(c.name), nullptr);
         continue;
       }
-      const std::size_t index = german && c.menu == 0 && c.item != kMenu && c.item > 2 ? c.item - 1 : c.item;
+      const std::size_t index = german && c.menu == 0 && c.item != kMenu && c.item > 3 ? c.item - 1 : c.item;
       const zkplatform::MenuItem& item = c.item == kMenu ? menu.menu(c.menu) : menu.menu(c.menu).item(index);
       EXPECT_EQ(item.name(), c.name);
       EXPECT_EQ(item.text(), german ? c.german : c.english);

@@ -49,14 +49,18 @@ TEST_F(ExportCommands, ButtonsAndMenuWriteTheFilesWhateverFoldersAreOpen) {
   for (int row : {15, 9, 2, 0}) w().lsFunctionsByGroup.setExpanded(row, true);
   for (int row : {60, 15, 0}) w().lsConstants.setExpanded(row, true);
   zkplatform::ScriptedDialogs& dialogs = zkplatform::scriptDialogs();
-  dialogs.saveAnswers = {(folder / "f.txt").string(), (folder / "c.txt").string(), (folder / "k.txt").string()};
+  dialogs.saveAnswers = {(folder / "f.txt").string(), (folder / "a.txt").string(), (folder / "c.txt").string(),
+                         (folder / "k.txt").string()};
   w().BevelButton1.push();
+  ASSERT_TRUE(mBrowser.app->runMenuHandler("FileExportArguments"));
   ASSERT_TRUE(mBrowser.app->runMenuHandler("FileExportConstantCategories"));
   ASSERT_TRUE(mBrowser.app->runMenuHandler("FileExportConstants"));
-  const std::vector<std::string> proposed = {"t_functions_en.txt", "t_constants_categories_en.txt", "t_constants_en.txt"};
+  const std::vector<std::string> proposed = {"t_functions_en.txt", "t_arguments_en.txt", "t_constants_categories_en.txt",
+                                             "t_constants_en.txt"};
   EXPECT_EQ(dialogs.proposedNames, proposed);
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(readBytes(folder / "f.txt"), expected(wnReference::export_writeFunctionsFile));
+  EXPECT_EQ(readBytes(folder / "a.txt"), expected(wnReference::export_writeArgumentsFile));
   EXPECT_EQ(readBytes(folder / "c.txt"), expected(wnReference::export_writeConstantCategoriesFile));
   EXPECT_EQ(readBytes(folder / "k.txt"), expected(wnReference::export_writeConstantsFile));
 }
@@ -81,9 +85,10 @@ TEST(ExportCommandsGerman, TheGermanEditionProposesGermanNamesAndHasNoConstantsE
     zkplatform::ScriptedDialogs& dialogs = zkplatform::scriptDialogs();
     browser.app->runMenuHandler("FileExportConstants");
     browser.window->BevelButton1.push();
+    browser.window->BevelButton2.push();
     browser.window->BevelButton3.push();
     browser.window->BevelButton4.push();
-    const std::vector<std::string> proposed = {"t_functions_de.txt", "t_constants_categories_de.txt"};
+    const std::vector<std::string> proposed = {"t_functions_de.txt", "t_arguments_de.txt", "t_constants_categories_de.txt"};
     EXPECT_EQ(dialogs.proposedNames, proposed);
     zkplatform::endScriptedDialogs();
   }

@@ -223,6 +223,8 @@ TEST_F(ExportFiles, PythonsCsvReaderReadsEveryRecordWithItsFieldCount) {
        {"140", "140", "14", "SendToClipboard", "2", "",
         wnReference::export_prepareDescription(wnReference::export_getDescription("SendToClipboard")), "", "3", "2.0",
         "2.0", "SendToClipboard()"}},
+      {"t_arguments_en.txt", 12, 775, 587,
+       {"587", "119", "3", "type", "type", "1", "0", "0", "", "-1", "1", "see description"}},
       {"t_constants_categories_en.txt", 3, 62, 6, {"6", "6", "BarChart appearance"}},
       {"t_constants_en.txt", 5, 448, 76, {"76", "16", "8", "black", "0     0     0"}},
   };
@@ -259,9 +261,9 @@ TEST_F(ExportFiles, CommandLineWritesEveryFileWithoutAWindowAndNamesAFailure) {
   const fs::path again = folder / "again";
   fs::create_directory(again);
   ASSERT_TRUE(wnReference::export_ToFolder(again.string(), message)) << message;
-  for (const char* name : {"t_functions_en.txt", "t_constants_categories_en.txt", "t_constants_en.txt"})
+  for (const char* name : {"t_functions_en.txt", "t_arguments_en.txt", "t_constants_categories_en.txt", "t_constants_en.txt"})
     EXPECT_EQ(readBytes(folder / name), readBytes(again / name)) << name;
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);
 
   const std::string missing = (folder / "missing").string();
   const std::string command = "'" + browser + "' --export '" + missing + "' 2>&1";
