@@ -19,8 +19,9 @@ Browser startBrowser() {
       {"FileExportArguments", &window->BevelButton2},
       {"FileExportConstantCategories", &window->BevelButton3},
       {"FileExportConstants", &window->BevelButton4}};
-  for (const auto& [item, button] : exports) {
-    browser.app->installMenuHandler(item, [button] {
+  for (const auto& command : exports) {
+    zkplatform::BevelButton* button = command.second;
+    browser.app->installMenuHandler(command.first, [button] {
       button->push();
       return true;
     });
