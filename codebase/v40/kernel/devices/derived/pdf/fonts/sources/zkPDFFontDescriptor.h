@@ -1,0 +1,54 @@
+#ifndef ZKPDFFONTDESCRIPTOR_H
+#define ZKPDFFONTDESCRIPTOR_H
+
+#include "zkPDFFontAttributes.h"
+#include "zkPDFFontEncoding.h"
+#include "zkPDFFontFile.h"
+#include "zkPDFFontName.h"
+#include "zkString_v3.h"
+
+namespace zkGRAPH {
+
+class zkStreamStringOut;
+
+// The /FontDescriptor of one font: the font file that fills the font's metrics once, when the
+// descriptor is built, and the dictionary that states them. The page resources write the
+// dictionary as an object of its own and then hand back its number, which the font dictionary
+// cites. A font that was not found keeps an empty font name: no data, and nothing written.
+class zkPDFFontDescriptor {
+public:
+    zkPDFFontDescriptor(long fontType, zkPDFFontName const& fontName,
+                        zkPDFFontEncoding const& encoding, bool doEmbedFont);
+    zkPDFFontDescriptor(zkPDFFontDescriptor const& other) = default;
+    zkPDFFontDescriptor& operator=(zkPDFFontDescriptor const& other) = default;
+    ~zkPDFFontDescriptor() = default;
+
+    // Font type and attributes; the object number and the font file take no part.
+    bool operator==(zkPDFFontDescriptor const& other) const;
+    bool operator!=(zkPDFFontDescriptor const& other) const;
+
+    zkPDFFontAttributes const& getFontAttributes() const { return mFontAttributes; }
+    // For the fonts whose metrics are built in rather than read from a file.
+    zkPDFFontAttributes& getFontAttributes() { return mFontAttributes; }
+    zkPDFFontFile const& getFontFile() const { return mFontFile; }
+    long getFontType() const { return mFontType; }
+    long getObjectID() const { return mObjectID; }
+    void setObjectID(long objectID) { mObjectID = objectID; }
+    bool hasData() const;
+
+    // The dictionary on one line, without the object frame; nothing without data.
+    void getData(zkStreamStringOut& out) const;
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    long mObjectID;
+    long mFontType;
+    zkPDFFontFile mFontFile;
+    zkPDFFontAttributes mFontAttributes;
+};
+
+} // namespace zkGRAPH
+
+#endif
