@@ -4,6 +4,7 @@
 
 #include <zkplatform/textfunctions.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -140,8 +141,8 @@ TEST(ExportArguments, EveryRowCarriesTheValuesOfItsArgument) {
 TEST(ExportArguments, ArgumentsFileJoinsTheFunctionsFileOnTheFunctionId) {
   const fs::path folder = fs::temp_directory_path() / ("zk-export-arguments-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  std::string message;
-  ASSERT_TRUE(wnReference::export_ToFolder(folder.string(), message)) << message;
+  // As another program gets them: from the command line, without a window.
+  ASSERT_EQ(std::system(("'" + std::string(ZK_REFERENCE_EXECUTABLE) + "' --export '" + folder.string() + "'").c_str()), 0);
   const std::string bytes = readBytes(folder / "t_arguments_en.txt");
   const std::string functionBytes = readBytes(folder / "t_functions_en.txt");
   fs::remove_all(folder);

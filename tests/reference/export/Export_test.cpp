@@ -125,7 +125,18 @@ TEST_F(ExportFiles, FunctionsFileHasAHeaderAndOneLineOfTwelveFieldsPerFunction) 
   EXPECT_EQ(fields(lines[119], "\t")[3], "OpenDrawing");
   EXPECT_NE(openDrawing.find("@@"), std::string::npos);
   EXPECT_NE(openDrawing.find("@@Comments:"), std::string::npos);
-  EXPECT_NE(openDrawing.find("@@     "), std::string::npos);
+  // The antialiasing list: its first line after the paragraph break, the other three after one
+  // line end each, all with their five blanks.
+  const std::size_t list = openDrawing.find("@@     ");
+  ASSERT_NE(list, std::string::npos);
+  std::size_t at = list + 2;
+  for (int line = 1; line < 4; ++line) {
+    at = openDrawing.find('@', at);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(openDrawing.substr(at, 6), "@     ") << line;
+    EXPECT_NE(openDrawing[at + 1 + 5], ' ');
+    ++at;
+  }
   // Every function but the four colour schemes has a description; "é" and "≤" as single bytes.
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const std::vector<std::string> f = fields(lines[k], "\t");
