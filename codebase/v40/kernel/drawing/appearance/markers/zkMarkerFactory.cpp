@@ -48,4 +48,15 @@ std::unique_ptr<zkMarker_ABC> zkMarkerFactory::createMarker(zkSettings const& se
     }
 }
 
+void zkMarkerFactory::replaceMarker(std::unique_ptr<zkMarker_ABC>& marker,
+                                    zkSettings const& settings, zkObjectCounter& counter,
+                                    zkXMLNode const& node)
+{
+    long const id = node.getElementID();
+    if (id < zkXMLElement::kMarkerArrow || id > zkXMLElement::kMarkerTriangle)
+        return;
+    marker.reset();
+    marker = createMarker(settings, counter, node);
+}
+
 } // namespace zkGRAPH

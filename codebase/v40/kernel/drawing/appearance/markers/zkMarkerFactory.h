@@ -18,6 +18,10 @@ public:
     static std::unique_ptr<zkMarker_ABC> createMarker(zkSettings const& settings,
                                                       zkObjectCounter& counter,
                                                       zkXMLNode const& node);
+    // The shape of a marker-shape element in place of the one held, which is gone first;
+    // any other node leaves the held one as it is.
+    static void replaceMarker(std::unique_ptr<zkMarker_ABC>& marker, zkSettings const& settings,
+                              zkObjectCounter& counter, zkXMLNode const& node);
 };
 
 } // namespace zkGRAPH

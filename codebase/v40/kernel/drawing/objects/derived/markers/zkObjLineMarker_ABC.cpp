@@ -8,7 +8,6 @@
 #include "zkMath.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
-#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -78,11 +77,7 @@ void zkObjLineMarker_ABC::setUp(zkXMLNode const& node)
 
 void zkObjLineMarker_ABC::setMarker(zkXMLNode const& node)
 {
-    long const id = node.getElementID();
-    if (id < zkXMLElement::kMarkerArrow || id > zkXMLElement::kMarkerTriangle)
-        return;
-    mMarker.reset();
-    mMarker = zkMarkerFactory::createMarker(getSettings(), getCounter(), node);
+    zkMarkerFactory::replaceMarker(mMarker, getSettings(), getCounter(), node);
 }
 
 zkMarker_ABC const& zkObjLineMarker_ABC::getMarker() const

@@ -19,10 +19,11 @@
 #include "zkXMLAttributes.h"
 #include "zkXMLConstants.h"
 
-#include "../../zkObjectTestSupport.h"
+#include "zkShapeTestSupport.h"
 
 using namespace zkGRAPH;
 using zkMarkupValueTest::failureOf;
+using zkShapeTest::zkRecordingDevice;
 
 namespace {
 
@@ -65,35 +66,6 @@ public:
     mutable int mNumOfCalculations = 0;
 };
 
-// A device that writes down the shapes it is asked to draw.
-class zkRecordingDevice : public zkDevice_ABC {
-public:
-    zkRecordingDevice() : zkDevice_ABC(zkObjectTest::settings(), zkSize2D(100, 100), zkDictionary())
-    {
-    }
-    long getClassID() const override { return 0; }
-    void open() override {}
-    void close() override {}
-    void openView(zkObjView2D const*) override {}
-    void closeView() override {}
-    void drawShape(zkObjShape_ABC const* shape) override { drawn.push_back(shape->getID()); }
-    void drawMarker(zkObjMarker2D const*) override { drawn.push_back(zkString_v3("marker")); }
-    void drawText(zkObjText const*) override {}
-    void drawText(zkObjTextFlow const*) override {}
-    void drawText(zkObjTextPath const*) override {}
-    void drawText(zkObjTextShape const*) override {}
-    void getOutput(zkStreamBinary&) const override {}
-
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> result;
-        for (zkString_v3 const& id : drawn)
-            result.push_back(id.getStringSTL());
-        return result;
-    }
-
-    std::vector<zkString_v3> drawn;
-};
 
 struct Drawing : zkObjectTest::Drawing {
     using zkObjectTest::Drawing::Drawing;
