@@ -128,7 +128,7 @@ public:
   void setUpArguments(const std::string& name);
   void setUpExamples(const std::string& name);
   void setUpDescription(const std::string& name);
-  void setUpMiscellaneous(const std::string& parent, const std::string& topic);
+  void setUpMiscellaneous(const std::string& topic, const std::string& subtopic);
 
   // The catalogue export: each asks for its file with the save dialog and writes it whole, or
   // says in a message box which file could not be written.

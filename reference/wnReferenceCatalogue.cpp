@@ -9,6 +9,7 @@
 #include "catalogue/TopicTree.h"
 
 #include "DescriptionTable.h"
+#include "Descriptions.h"
 #include "Edition.h"
 #include "wnReference.h"
 
@@ -25,6 +26,38 @@ void fillFolders(zkplatform::Listbox& list, int count, const char* names, const 
     list.setCell(k, 1, children[k]);
   }
   for (int row = 0; row < list.ListCount(); ++row) list.setCellBold(row, 0, true);
+}
+
+// A topic's texts by its subtopics; a subtopic names a text only under its own topic, so
+// "Definition" and "Examples" lead to different texts under each.
+struct TopicText {
+  const char* topic;
+  const char* subtopic;
+  std::string (*text)();
+};
+
+const TopicText kEnglishTopicTexts[] = {
+    {"Syntax", "Functions", Descriptions::getDescSyntaxFunctions},
+    {"Syntax", "Arguments", Descriptions::getDescSyntaxArguments},
+    {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
+};
+
+const TopicText kGermanTopicTexts[] = {
+    {"Syntax", "Funktionen", Descriptions::getDescSyntaxFunctions},
+    {"Syntax", "Argumente", Descriptions::getDescSyntaxArguments},
+    {"Syntax", "Diverses", Descriptions::getDescSyntaxMiscellaneous},
+};
+
+// The text of the first row whose topic equals topic, looked for among that topic's rows
+// alone; null when the topic or the subtopic has none.
+template <std::size_t N>
+const TopicText* findTopicText(const TopicText (&table)[N], const std::string& topic, const std::string& subtopic) {
+  const char* found = nullptr;
+  for (const TopicText& row : table) {
+    if (!found && zkplatform::CompareText(row.topic, topic) == 0) found = row.topic;
+    if (found && row.topic == found && zkplatform::CompareText(row.subtopic, subtopic) == 0) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -86,8 +119,10 @@ void wnReference::setUpDescription(const std::string& name) {
   txDescription.setText(entry ? entry->text() : std::string());
 }
 
-void wnReference::setUpMiscellaneous(const std::string& parent, const std::string& topic) {
-  (void)parent;
-  (void)topic;
+void wnReference::setUpMiscellaneous(const std::string& topic, const std::string& subtopic) {
   txMiscellaneous.setScrollPosition(0);
+  const TopicText* row = german() ? findTopicText(kGermanTopicTexts, topic, subtopic)
+                                  : findTopicText(kEnglishTopicTexts, topic, subtopic);
+  // No match keeps the text shown, now from its first line.
+  if (row) txMiscellaneous.setText(row->text());
 }

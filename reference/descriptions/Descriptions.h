@@ -168,4 +168,9 @@ std::string getDescDateTimeOptions();
 std::string getDescSetDecimalPoint();
 std::string getDescSetThousandsSep();
 
+// The topic texts of the topic area.
+std::string getDescSyntaxFunctions();
+std::string getDescSyntaxArguments();
+std::string getDescSyntaxMiscellaneous();
+
 }  // namespace Descriptions

@@ -59,4 +59,19 @@ TEST(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
   EXPECT_GT(darkPixels(shot, QRect(285, menuBar + 104, 500, 90)), 300);
 }
 
+TEST(BrowserScreenshot, ShowsTheChosenTopicsTextInTheTopicArea) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "scripts/install-deps installs xvfb";
+  QTemporaryDir folder;
+  const QImage shot = screenshot(folder.path(), {"--view", "4", "--select", "Arguments"});
+  ASSERT_FALSE(shot.isNull());
+  const int menuBar = shot.height() - 400;
+  ASSERT_GT(menuBar, 10);
+  ASSERT_LT(menuBar, 40);
+  // The topic area, right of the topic list, filled from its first line ("Arguments:") down.
+  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 42, 80, 14)), 40);
+  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 42, 480, 330)), 3000);
+  // The function panes are hidden: no signature pane beside the list.
+  EXPECT_EQ(darkPixels(shot, QRect(282, menuBar + 390, 500, 8)), 0);
+}
+
 }  // namespace

@@ -468,6 +468,71 @@ TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsAndExamplesInTheEditionsLangu
   }
 }
 
+TEST(MainWindowTopics, ASubtopicShowsItsTextFoundWithoutRegardToCase) {
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  EXPECT_EQ(w.txMiscellaneous.Text(), "");
+  const struct { const char* topic; const char* subtopic; std::string (*text)(); } cases[] = {
+      {"Syntax", "Functions", Descriptions::getDescSyntaxFunctions},
+      {"Syntax", "Arguments", Descriptions::getDescSyntaxArguments},
+      {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
+      {"SYNTAX", "functions", Descriptions::getDescSyntaxFunctions},
+      {"syntax", "ARGUMENTS", Descriptions::getDescSyntaxArguments},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.topic) + "/" + c.subtopic);
+    w.setUpMiscellaneous(c.topic, c.subtopic);
+    EXPECT_EQ(w.txMiscellaneous.Text(), c.text());
+  }
+}
+
+TEST(MainWindowTopics, NoMatchKeepsTheTextShownFromItsFirstLine) {
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  w.ppDispatcher.setListIndex(4);  // the topic area on screen, where it can scroll
+  w.setUpMiscellaneous("Syntax", "Arguments");
+  const struct { const char* topic; const char* subtopic; } cases[] = {
+      {"Syntax", "Codes"}, {"Syntax", ""}, {"Syntax", " Arguments"}, {"", "Arguments"}, {"Graphics", "Arguments"},
+      {"Syntax", "Funktionen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.topic) + "/" + c.subtopic);
+    w.txMiscellaneous.setScrollPosition(30);
+    ASSERT_GT(w.txMiscellaneous.ScrollPosition(), 0);
+    w.setUpMiscellaneous(c.topic, c.subtopic);
+    EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxArguments());
+    EXPECT_EQ(w.txMiscellaneous.ScrollPosition(), 0);
+  }
+  // The same subtopic again is shown from its first line too.
+  w.txMiscellaneous.setScrollPosition(30);
+  ASSERT_GT(w.txMiscellaneous.ScrollPosition(), 0);
+  w.setUpMiscellaneous("Syntax", "Arguments");
+  EXPECT_EQ(w.txMiscellaneous.ScrollPosition(), 0);
+}
+
+TEST(MainWindowTopics, ChoosingASubtopicRowFillsTheTopicArea) {
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  w.ppDispatcher.setListIndex(4);
+  w.lsMiscellaneous.setExpanded(0, true);
+  ASSERT_EQ(w.lsMiscellaneous.Cell(3, 0), "Miscellaneous");
+  w.lsMiscellaneous.setListIndex(3);
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
+  w.lsMiscellaneous.setListIndex(0);  // the topic row itself changes nothing
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
+}
+
+TEST(MainWindowTopics, TheGermanEditionFindsItsOwnSubtopics) {
+  EditionScope scope(Edition::German);
+  Browser browser = startBrowser();
+  wnReference& w = *browser.window;
+  w.setUpMiscellaneous("syntax", "diverses");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
+  w.setUpMiscellaneous("Syntax", "Funktionen");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
+  w.setUpMiscellaneous("Syntax", "Arguments");  // the English subtopic names nothing here
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
+}
+
 TEST(MainWindowPanes, ArgumentRowsAreCentredInTheirMiddleCellsAndCharsRepeat) {
   Browser browser = startBrowser();
   wnReference& w = *browser.window;

@@ -1,0 +1,159 @@
+// The syntax topics: laid out for the fixed-width topic area, so the tests hold the exact lines,
+// their indents and the width; the prose between them is free.
+#include <gtest/gtest.h>
+
+#include <zkplatform/textfunctions.h>
+
+#include <string>
+#include <vector>
+
+#include "../DescriptionShape.h"
+#include "Descriptions.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+  const std::string& end = zkplatform::EndOfLine();
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(end, start);
+    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return lines;
+    start = at + end.size();
+  }
+}
+
+bool holdsLine(const std::string& text, const std::string& line) {
+  for (const std::string& l : linesOf(text))
+    if (l == line) return true;
+  return false;
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+const struct Topic {
+  const char* name;
+  std::string (*text)();
+  std::size_t blocks, lines;
+  const char* first;
+  std::string last;
+} kTopics[] = {
+    {"Functions", Descriptions::getDescSyntaxFunctions, 5, 29, "Functions:", blanks(15) + "CloseDrawing()"},
+    {"Arguments", Descriptions::getDescSyntaxArguments, 21, 123, "Arguments:",
+     "     BorderStyle(all;;2 9 4 2 4) // dash-dotted line"},
+    {"Miscellaneous", Descriptions::getDescSyntaxMiscellaneous, 7, 35, "Miscellaneous:",
+     blanks(12) + R"~(zkGR_GetMouse("(x=%1; y=%2)")// returns e.g.:(x=419; y=253))~"},
+};
+
+TEST(SyntaxTopics, HeadingFirstLastExampleLastAndBlocksApart) {
+  for (const Topic& t : kTopics) {
+    SCOPED_TRACE(t.name);
+    const std::string text = t.text();
+    const std::vector<std::string> lines = linesOf(text);
+    EXPECT_EQ(lines.size(), t.lines);
+    EXPECT_EQ(lines.front(), t.first);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines.back(), t.last);
+    const Shape shape = shapeOf(text);
+    EXPECT_TRUE(shape.wellFormed);  // no empty line at either end, never two in a row
+    EXPECT_EQ(shape.paragraphs, t.blocks);
+    EXPECT_EQ(text, t.text());
+  }
+}
+
+TEST(SyntaxTopics, LinesFitTheAreaAndItemsKeepTheirIndent) {
+  for (const Topic& t : kTopics) {
+    SCOPED_TRACE(t.name);
+    const std::vector<std::string> lines = linesOf(t.text());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      SCOPED_TRACE(line);
+      EXPECT_LE(zkplatform::CharCount(line), 71u);
+      if (line.empty()) continue;
+      EXPECT_NE(line.back(), ' ');
+      EXPECT_TRUE(line.rfind("- ", 0) == 0 || line.rfind("  ", 0) == 0);
+      EXPECT_EQ(line.find('\t'), std::string::npos);
+    }
+  }
+}
+
+TEST(SyntaxTopics, ExampleNotationAndTableLinesStandExactlyAtTheirIndents) {
+  const struct { std::string (*text)(); std::string line; } cases[] = {
+      {Descriptions::getDescSyntaxFunctions, "  For example: BORDERSTYLE(all;POLY;2;darkblue) // allowed"},
+      {Descriptions::getDescSyntaxFunctions, blanks(15) + "Borderstyle(All;Poly;3;DARKBLUE) // no error"},
+      {Descriptions::getDescSyntaxFunctions, "  For example: AddSymbol(100;150;bullet;10;1;darkGray)"},
+      {Descriptions::getDescSyntaxFunctions, "  For example: OpenDrawing(400;300)"},
+      {Descriptions::getDescSyntaxFunctions, blanks(17) + "ChartData(12 45 23 -10 34)  // is ignored"},
+      {Descriptions::getDescSyntaxFunctions, blanks(17) + "FillStyle(1;red)            // is ignored"},
+      {Descriptions::getDescSyntaxFunctions, blanks(17) + R"~(AddText(200;280;"Copyright"))~"},
+      {Descriptions::getDescSyntaxArguments, "- ChartData() function:"},
+      {Descriptions::getDescSyntaxArguments, "  Examples: LegendBackground(white;;2;;;3)"},
+      {Descriptions::getDescSyntaxArguments, blanks(12) + "LegendBackground()"},
+      {Descriptions::getDescSyntaxArguments, "  For example: ChartData(12 98.3 null 8 Null NULL 7.23 -0.67)"},
+      {Descriptions::getDescSyntaxArguments, R"~(  For example: TitleText("""A""BC""") produces "A"BC".)~"},
+      {Descriptions::getDescSyntaxArguments, blanks(15) + R"~(TitleText("\"A\"BC\"") produces "A"BC".)~"},
+      {Descriptions::getDescSyntaxArguments, R"~(  For example: TitleText("Chart 1\nOverview") // "\n"...new line)~"},
+      {Descriptions::getDescSyntaxArguments, blanks(15) + "FillStyle(1;darkRed,200) // Error, not allowed!"},
+      {Descriptions::getDescSyntaxArguments, "  #RRGGBB,#rrggbb,#RRGGBBAA,#rrggbbaa."},
+      {Descriptions::getDescSyntaxArguments, "  [ 1 angle isScalableFlag offset1 r1 g1 b1 a1 offset2 r2 g2 b2 a2... ]"},
+      {Descriptions::getDescSyntaxArguments, "  [ 2 cx cy offset1 r1 g1 b1 a1 offset2 r2 g2 b2 a2... ]"},
+      {Descriptions::getDescSyntaxArguments, "  Background(1 45 1 0 255 0 0 255 .5 255 255 0 255 1 0 0 255 255;;0)"},
+      {Descriptions::getDescSyntaxArguments, "  FillStyle(1;2 .5 .5 .4 0 155 99 255 .8 0 255 255 255 1 0 155 155 255)"},
+      {Descriptions::getDescSyntaxArguments, R"~(  For example: BackgroundPict(resource;"12"))~"},
+      {Descriptions::getDescSyntaxArguments, blanks(12) + R"~(BackgroundPict(file;"Macintosh HD/Picts/Pict_01.pdf"))~"},
+      {Descriptions::getDescSyntaxArguments, "     LineStyle(1;poly;1)         // solid line (default)"},
+      {Descriptions::getDescSyntaxMiscellaneous, "- Comments:"},
+      {Descriptions::getDescSyntaxMiscellaneous, "      MajorGridLineWidths(y;x;0) /* hide vertical grid lines */"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  \t.......tab character)~"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  \r.......carriage return (\r is equivalent to \n))~"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  \\.......backslash)~"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  \".......quote (\" is equivalent to ""))~"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  \uXXXX...Unicode character (hexadecimal))~"},
+      {Descriptions::getDescSyntaxMiscellaneous, blanks(12) + R"~(LegendTexts("Category ""A""")        // Category "A")~"},
+      {Descriptions::getDescSyntaxMiscellaneous, blanks(12) + "TitleText(\"Group \\u03b1\")            // \\u03b1 = \"\u03b1\""},
+      {Descriptions::getDescSyntaxMiscellaneous, blanks(12) + "AddText(5;50;\"\\u00A9Quobe Software\") // \\u00A9 = \"\u00a9\""},
+      {Descriptions::getDescSyntaxMiscellaneous, "  zkGR_GetVersion(type) with type = 1: long version string"},
+      {Descriptions::getDescSyntaxMiscellaneous, blanks(29) + "type = 2: short version string"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  Examples: zkGR_GetVersion(1) // returns, for example: "zkGRAPH 3.4.6")~"},
+      {Descriptions::getDescSyntaxMiscellaneous, R"~(  Examples: zkGR_GetMouse("")            // returns x y, e.g.: 419 253)~"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(holdsLine(c.text(), c.line)) << c.line;
+}
+
+TEST(SyntaxTopics, EscapesStayLiteralAndTheCharactersBeyondAsciiComeOutWhole) {
+  const std::string misc = Descriptions::getDescSyntaxMiscellaneous();
+  EXPECT_EQ(misc.find('\t'), std::string::npos);
+  EXPECT_NE(misc.find(R"(\n)"), std::string::npos);
+  EXPECT_NE(misc.find("\u03b1\""), std::string::npos);
+  EXPECT_NE(misc.find("\u00a9\""), std::string::npos);
+  const std::string arguments = Descriptions::getDescSyntaxArguments();
+  EXPECT_NE(arguments.find("(\u201d\u201c)"), std::string::npos);
+  EXPECT_NE(arguments.find("\"File>FileOptions\u2026>Text\""), std::string::npos);
+  EXPECT_NE(Descriptions::getDescSyntaxFunctions().find("\u2014"), std::string::npos);
+  // Nothing beyond ASCII but the six characters the layout allows.
+  const std::u32string allowed = U"\u2014\u201d\u201c\u2026\u03b1\u00a9";
+  for (const Topic& t : kTopics) {
+    const std::string text = t.text();
+    for (std::size_t i = 0; i < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c < 0x80) { ++i; continue; }
+      const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      char32_t code = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+      for (std::size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      EXPECT_NE(allowed.find(code), std::u32string::npos) << t.name << " U+" << std::hex << static_cast<unsigned>(code);
+      i += n;
+    }
+  }
+}
+
+TEST(SyntaxTopics, BothGradientsTakeTheirColorStopsInTheSameWords) {
+  const std::vector<std::string> lines = linesOf(Descriptions::getDescSyntaxArguments());
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("Color stops") != std::string::npos) at.push_back(i);
+  ASSERT_EQ(at.size(), 2u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(lines[at[0] + k], lines[at[1] + k]);
+}
+
+}  // namespace
