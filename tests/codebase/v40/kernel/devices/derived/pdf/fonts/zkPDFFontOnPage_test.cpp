@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "zkPDFConstants.h"
+#include "zkPDFFont.h"
+#include "zkStreamStringOut.h"
+
+using namespace zkGRAPH;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string run(std::string const& command, int* status)
+{
+    std::string out;
+    if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p))
+            out += buf;
+        *status = ::pclose(p);
+    }
+    return out;
+}
+
+// A one-page file showing one line in the font, its objects numbered as the page resources
+// number them: the descriptor first and its number handed back, then the font dictionary.
+std::string writePage(zkPDFFont font, std::string const& line)
+{
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "",
+    };
+    std::string const content = "BT /F1 24 Tf 72 700 Td (" + line + ") Tj ET";
+    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\r\nstream\r\n" +
+                      content + "\r\nendstream");
+    if (font.doAttachFontDescriptor()) {
+        zkStreamStringOut descriptor;
+        font.getFontDescriptorData(descriptor);
+        objects.push_back(descriptor.getString().getStringSTL());
+        font.setFontDescriptorObjectID(static_cast<long>(objects.size()));
+    }
+    zkStreamStringOut dictionary;
+    font.getData(dictionary);
+    objects.push_back(dictionary.getString().getStringSTL());
+    font.setObjectID(static_cast<long>(objects.size()));
+    objects[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R"
+                 " /Resources << /Font << /F1 " +
+                 std::to_string(font.getObjectID()) + " 0 R >> >> >>";
+
+    std::string file = "%PDF-1.4\r\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(file.size());
+        file += std::to_string(i + 1) + " 0 obj\r\n" + objects[i] + "\r\nendobj\r\n";
+    }
+    size_t const xref = file.size();
+    file += "xref\r\n0 " + std::to_string(objects.size() + 1) + "\r\n0000000000 65535 f\r\n";
+    for (size_t offset : offsets) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", offset);
+        file += entry;
+    }
+    file += "trailer\r\n<< /Size " + std::to_string(objects.size() + 1) +
+            " /Root 1 0 R >>\r\nstartxref\r\n" + std::to_string(xref) + "\r\n%%EOF\r\n";
+    return file;
+}
+
+// The fields of pdffonts' one font line: name, type, encoding and whether it is embedded.
+struct zkListedFont {
+    std::string name, type, encoding, embedded;
+};
+
+zkListedFont listedFont(std::string const& listing)
+{
+    std::istringstream lines(listing);
+    std::string line;
+    for (int i = 0; i < 3; ++i)
+        std::getline(lines, line);
+    std::istringstream words(line);
+    std::vector<std::string> fields;
+    for (std::string word; words >> word;)
+        fields.push_back(word);
+    // Then sub, uni, object number and generation; the type may be two words.
+    if (fields.size() < 8)
+        return {};
+    size_t const n = fields.size();
+    std::string type = fields[1];
+    for (size_t i = 2; i + 6 < n; ++i)
+        type += " " + fields[i];
+    return {fields[0], type, fields[n - 6], fields[n - 5]};
+}
+
+} // namespace
+
+// Real readers take the font's objects: the file checks clean, the font is listed by name,
+// type and embedding, and the line's text comes back.
+TEST(zkPDFFontOnPage, ReadersListTheFontAndGiveTheLineBack)
+{
+    struct {
+        char const* family;
+        long mode;
+        char const* line;
+        zkListedFont listed;
+        char const* text;
+    } const cases[] = {
+        {"Helvetica", zkPDFConstants::kFontEmbedAll, "Degrees 40\260 caf\351",
+         {"Helvetica", "Type 1", "WinAnsi", "no"},
+         "Degrees 40\u00B0 caf\u00E9"},
+        {"Symbol", zkPDFConstants::kFontEmbedNone, "abg", {"Symbol", "Type 1", "Symbol", "no"},
+         "\u03B1\u03B2\u03B3"},
+    };
+    fs::path const dir = fs::temp_directory_path() / ("zkpdffontpage-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (auto const& c : cases) {
+        zkPDFFont const font(zkPDFFontName(zkString_v3(c.family), false, false),
+                             zkPDFFontEncoding(zkPDFFontEncoding::kEncoding_CP1252), c.mode);
+        std::string const path = (dir / (std::string(c.family) + ".pdf")).string();
+        std::ofstream(path, std::ios::binary) << writePage(font, c.line);
+        int status = -1;
+        std::string const check = run("qpdf --check '" + path + "'", &status);
+        EXPECT_EQ(status, 0) << check;
+        std::string const fonts = run("pdffonts '" + path + "'", &status);
+        EXPECT_EQ(status, 0);
+        zkListedFont const listed = listedFont(fonts);
+        EXPECT_EQ(listed.name, c.listed.name) << fonts;
+        EXPECT_EQ(listed.type, c.listed.type) << fonts;
+        EXPECT_EQ(listed.encoding, c.listed.encoding) << fonts;
+        EXPECT_EQ(listed.embedded, c.listed.embedded) << fonts;
+        std::string const text = run("pdftotext -enc UTF-8 '" + path + "' -", &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    }
+    fs::remove_all(dir);
+}
