@@ -79,6 +79,15 @@ struct WriterFrame {
 
 zkString_v3 zkPDFResources::add(zkPDFColorSpace const& space) { return addTo(mColorSpaces, "/Cs", space); }
 zkString_v3 zkPDFResources::add(zkPDFExtGState const& state) { return addTo(mExtGStates, "/Gs", state); }
+zkString_v3 zkPDFResources::add(zkPDFFont const& font) { return addTo(mFonts, "/F", font); }
+
+zkPDFFont const& zkPDFResources::getFont(zkString_v3 const& name) const
+{
+    static zkPDFFont const kNoFont;
+    auto const found = mFonts.find(name);
+    return found == mFonts.end() ? kNoFont : found->second;
+}
+
 zkString_v3 zkPDFResources::add(zkPDFXObjectImage const& image) { return addTo(mXObjectImages, "/Im", image); }
 zkString_v3 zkPDFResources::add(zkPDFXObjectForm const& form) { return addTo(mXObjectForms, "/Fm", form); }
 zkString_v3 zkPDFResources::add(zkPDFXObjectPostScript const& postScript)
@@ -127,7 +136,9 @@ zkString_v3 zkPDFResources::getExtGStateDictionary() const
 
 zkString_v3 zkPDFResources::getFontDictionary() const
 {
-    return zkString_v3();
+    zkStreamStringOut entries;
+    listEntries(entries, mFonts);
+    return dictionaryLine("/Font", entries);
 }
 
 zkString_v3 zkPDFResources::getXObjectDictionary() const
@@ -183,8 +194,30 @@ void zkPDFResources::getExtGStateData(Bytes& bytes, Offsets& offsets)
     }
 }
 
-void zkPDFResources::getFontData(Bytes&, Offsets&)
+void zkPDFResources::getFontData(Bytes& bytes, Offsets& offsets)
 {
+    if (mFonts.empty() || offsets.empty())
+        return;
+    WriterFrame frame{bytes, offsets, offsets.back(), bytes.size()};
+    // Every descriptor first, so that each font dictionary can cite its descriptor's number.
+    for (auto& entry : mFonts) {
+        if (!entry.second.doAttachFontDescriptor())
+            continue;
+        entry.second.setFontDescriptorObjectID(writeObject(bytes, offsets, [&](Bytes& b) {
+            zkStreamStringOut body;
+            entry.second.getFontDescriptorData(body);
+            appendText(b, body);
+        }));
+        frame.next();
+    }
+    for (auto& entry : mFonts) {
+        entry.second.setObjectID(writeObject(bytes, offsets, [&](Bytes& b) {
+            zkStreamStringOut body;
+            entry.second.getData(body);
+            appendText(b, body);
+        }));
+        frame.next();
+    }
 }
 
 void zkPDFResources::getXObjectImageData(Bytes& bytes, Offsets& offsets)
@@ -279,6 +312,7 @@ zkString_v3 zkPDFResources::serialize(long target, long what, long levels, long 
         };
         dump(mColorSpaces);
         dump(mExtGStates);
+        dump(mFonts);
         dump(mXObjectImages);
         dump(mXObjectForms);
         dump(mXObjectPostScripts);

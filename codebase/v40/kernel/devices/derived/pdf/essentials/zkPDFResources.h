@@ -6,6 +6,7 @@
 
 #include "zkPDFColorSpace.h"
 #include "zkPDFExtGState.h"
+#include "zkPDFFont.h"
 #include "zkPDFShadingPattern.h"
 #include "zkPDFTilingPattern.h"
 #include "zkPDFXObjectForm.h"
@@ -39,11 +40,15 @@ public:
 
     zkString_v3 add(zkPDFColorSpace const& space);
     zkString_v3 add(zkPDFExtGState const& state);
+    zkString_v3 add(zkPDFFont const& font);
     zkString_v3 add(zkPDFXObjectImage const& image);
     zkString_v3 add(zkPDFXObjectForm const& form);
     zkString_v3 add(zkPDFXObjectPostScript const& postScript);
     zkString_v3 add(zkPDFTilingPattern const& pattern);
     zkString_v3 add(zkPDFShadingPattern const& shading);
+
+    // The font registered under a name add returned; an empty handle for any other name.
+    zkPDFFont const& getFont(zkString_v3 const& name) const;
 
     // A sum of the procedure-set bits; the list stands in the order /PDF, /Text, /ImageB,
     // /ImageC, /ImageI.
@@ -78,6 +83,7 @@ private:
     std::vector<zkString_v3> mProcSets;
     std::map<zkString_v3, zkPDFColorSpace> mColorSpaces;
     std::map<zkString_v3, zkPDFExtGState> mExtGStates;
+    std::map<zkString_v3, zkPDFFont> mFonts;
     std::map<zkString_v3, zkPDFXObjectImage> mXObjectImages;
     std::map<zkString_v3, zkPDFXObjectForm> mXObjectForms;
     std::map<zkString_v3, zkPDFXObjectPostScript> mXObjectPostScripts;

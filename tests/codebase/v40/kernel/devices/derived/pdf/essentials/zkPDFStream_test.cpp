@@ -18,6 +18,10 @@
 #include "zkPDFColorSpaceDeviceRGB.h"
 #include "zkPDFDocumentInfo.h"
 #include "zkPDFExtGState.h"
+#include "zkPDFFormat.h"
+#include "zkPDFFont.h"
+#include "zkPDFFontEncoding.h"
+#include "zkPDFFontName.h"
 #include "zkPDFPage.h"
 #include "zkPDFResources.h"
 #include "zkPDFShadingPattern.h"
@@ -259,6 +263,39 @@ TEST(zkPDFStream, ComposedPageReadsBackInRealReaders)
     expectNear(pixel(image, 199, y), {255, 255, 255}, 3, "soft mask: transparent");
     expectNear(pixel(image, 211, y), {255, 255, 255}, 3, "grey key: transparent");
     expectNear(pixel(image, 229, y), {100, 100, 100}, 3, "grey key: opaque");
+    if (!::testing::Test::HasFailure())
+        fs::remove_all(dir);
+}
+
+TEST(zkPDFStream, StandardFontTextReadsBack)
+{
+    fs::path const dir = scratch();
+    zkPDFResources resources;
+    resources.setProcSets(31);
+    zkPDFFont const helvetica(zkPDFFontName(zkString_v3("Helvetica"), true, false),
+                              zkPDFFontEncoding(zkPDFFontEncoding::kEncoding_CP1252), 0);
+    zkString_v3 const name = resources.add(helvetica);
+    EXPECT_EQ(name.getStringSTL(), "/F1");
+    EXPECT_EQ(resources.add(helvetica).getStringSTL(), "/F1");
+    EXPECT_EQ(resources.getFont(name), helvetica);
+    EXPECT_EQ(resources.getFont(zkString_v3("/F9")).getFont(), nullptr);
+    zkPDFPage page;
+    page.setMediaBox(zkRect2D(0, 0, 200, 40));
+    // "Caf\xe9 \x80 5" in single-byte codes.
+    page.write(zkString_v3("BT " + name.getStringSTL() + " 12 Tf 10 15 Td " +
+                           zkPDFFormat::toHexCode(zkString_v3(L"Caf\u00e9 \u20ac 5")).getStringSTL() +
+                           " Tj ET\r\n"));
+    std::vector<unsigned char> const bytes = writeFile(page, resources);
+    std::string const file(bytes.begin(), bytes.end());
+    EXPECT_NE(file.find("/Font << /F1 5 0 R >>"), std::string::npos);
+    std::string const path = save(bytes, dir / "text.pdf");
+    int status = 0;
+    std::string const check = run("qpdf --check '" + path + "'", &status);
+    EXPECT_EQ(status, 0) << check;
+    std::string const fonts = run("pdffonts '" + path + "'");
+    EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
+    std::string const text = run("pdftotext '" + path + "' -");
+    EXPECT_NE(text.find("Caf\u00e9 \u20ac 5"), std::string::npos) << text;
     if (!::testing::Test::HasFailure())
         fs::remove_all(dir);
 }
