@@ -1,6 +1,7 @@
 #include "zkDeviceXAML.h"
 
 #include "zkImageProperties.h"
+#include "zkObjView2D.h"
 #include "zkPath2D.h"
 #include "zkSerialize.h"
 #include "zkStreamBinary.h"
@@ -90,9 +91,8 @@ void zkDeviceXAML::open()
 
 void zkDeviceXAML::openView(zkObjView2D const* view)
 {
-    // No drawing object of this system carries its bounds to a device yet, so a view
-    // opens its canvas through openCanvas once it does.
-    (void)view;
+    if (view)
+        openCanvas(view->getBounds());
 }
 
 void zkDeviceXAML::openCanvas(zkRect2D const& bounds)

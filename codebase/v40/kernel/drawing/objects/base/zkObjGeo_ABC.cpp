@@ -152,6 +152,12 @@ zkSize2D zkObjGeo_ABC::getSize() const
     return getBounds().getSize();
 }
 
+void zkObjGeo_ABC::setBoundsStale() const
+{
+    for (zkObjGeo_ABC const* object = this; object; object = object->getParentGeo())
+        object->mDoRecalcBounds = true;
+}
+
 bool zkObjGeo_ABC::doOutput(zkTaskObjOutput const& task) const
 {
     if (isHidden())

@@ -42,6 +42,8 @@ public:
     void setUp(zkXMLNode const& node);
 
     long getStatus() const { return mStatus; }
+    // A container flags an object it removes without deleting it.
+    void setStatus(long status) { mStatus = static_cast<int32_t>(status); }
     bool isHidden() const;
 
     zkSize2D const& getRefSize() const { return mRefSize.getSize(); }
@@ -58,6 +60,9 @@ public:
     void transformPath(zkPath2D& path) const;
 
     zkRect2D const& getBounds() const;
+    // A container whose content changed: the bounds are computed again on the next request,
+    // here and in every geometric ancestor.
+    void setBoundsStale() const;
     zkSize2D getSize() const;
     // Hidden objects are never drawn; with an update rectangle only those whose bounds meet it.
     bool doOutput(zkTaskObjOutput const& task) const;

@@ -143,6 +143,8 @@ protected:
     // looks up fill, stroke or transformations in the object it was copied from.
     void setParent(zkObj_ABC const* parent) { mParent = parent; }
     static void setParentOf(zkObj_ABC& child, zkObj_ABC const* parent) { child.mParent = parent; }
+    // An object made without an element that still takes a place among the counted ones.
+    void setRefID(long refID) { mRefID = static_cast<int32_t>(refID); }
 
 private:
     void destroyParts();

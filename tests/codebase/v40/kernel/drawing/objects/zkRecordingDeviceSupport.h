@@ -6,6 +6,7 @@
 
 #include "zkDevice_ABC.h"
 #include "zkObjShape_ABC.h"
+#include "zkTaskObjOutput.h"
 
 #include "zkObjectTestSupport.h"
 
@@ -37,6 +38,20 @@ public:
 
     std::vector<std::string> calls;
 };
+
+using Calls = std::vector<std::string>;
+
+// What an object sends a device, within the update rectangle when one is given.
+inline Calls outputOf(zkGRAPH::zkObjGeo_ABC const& object,
+                      zkGRAPH::zkRect2D const* updateRect = nullptr)
+{
+    RecordingDevice device;
+    zkGRAPH::zkTaskObjOutput task(device, zkGRAPH::zkDictionary());
+    if (updateRect)
+        task.addUpdateRect(*updateRect);
+    object.output(task);
+    return device.calls;
+}
 
 } // namespace zkObjectTest
 
