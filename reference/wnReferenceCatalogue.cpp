@@ -40,12 +40,16 @@ const TopicText kEnglishTopicTexts[] = {
     {"Syntax", "Functions", Descriptions::getDescSyntaxFunctions},
     {"Syntax", "Arguments", Descriptions::getDescSyntaxArguments},
     {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
+    {"Error codes", "General", Descriptions::getDescErrorGeneral},
+    {"Error codes", "Codes", Descriptions::getDescErrorCodes},
 };
 
 const TopicText kGermanTopicTexts[] = {
     {"Syntax", "Funktionen", Descriptions::getDescSyntaxFunctions},
     {"Syntax", "Argumente", Descriptions::getDescSyntaxArguments},
     {"Syntax", "Diverses", Descriptions::getDescSyntaxMiscellaneous},
+    {"Fehlermeldungen", "Definition", Descriptions::getDescErrorGeneral},
+    {"Fehlermeldungen", "Codes", Descriptions::getDescErrorCodes},
 };
 
 // The text of the first row whose topic equals topic, looked for among that topic's rows

@@ -172,5 +172,7 @@ std::string getDescSetThousandsSep();
 std::string getDescSyntaxFunctions();
 std::string getDescSyntaxArguments();
 std::string getDescSyntaxMiscellaneous();
+std::string getDescErrorGeneral();
+std::string getDescErrorCodes();
 
 }  // namespace Descriptions

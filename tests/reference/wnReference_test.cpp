@@ -478,6 +478,9 @@ TEST(MainWindowTopics, ASubtopicShowsItsTextFoundWithoutRegardToCase) {
       {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
       {"SYNTAX", "functions", Descriptions::getDescSyntaxFunctions},
       {"syntax", "ARGUMENTS", Descriptions::getDescSyntaxArguments},
+      {"Error codes", "General", Descriptions::getDescErrorGeneral},
+      {"Error codes", "Codes", Descriptions::getDescErrorCodes},
+      {"ERROR CODES", "codes", Descriptions::getDescErrorCodes},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.topic) + "/" + c.subtopic);
@@ -493,7 +496,7 @@ TEST(MainWindowTopics, NoMatchKeepsTheTextShownFromItsFirstLine) {
   w.setUpMiscellaneous("Syntax", "Arguments");
   const struct { const char* topic; const char* subtopic; } cases[] = {
       {"Syntax", "Codes"}, {"Syntax", ""}, {"Syntax", " Arguments"}, {"", "Arguments"}, {"Graphics", "Arguments"},
-      {"Syntax", "Funktionen"}};
+      {"Syntax", "Funktionen"}, {"Error codes", "Definition"}, {"Error codes", "Arguments"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.topic) + "/" + c.subtopic);
     w.txMiscellaneous.setScrollPosition(30);
@@ -519,6 +522,11 @@ TEST(MainWindowTopics, ChoosingASubtopicRowFillsTheTopicArea) {
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
   w.lsMiscellaneous.setListIndex(0);  // the topic row itself changes nothing
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
+  // A subtopic below the error topic row belongs to it.
+  w.lsMiscellaneous.setExpanded(w.lsMiscellaneous.ListCount() - 1, true);
+  ASSERT_EQ(w.lsMiscellaneous.Cell(w.lsMiscellaneous.ListCount() - 1, 0), "Codes");
+  w.lsMiscellaneous.setListIndex(w.lsMiscellaneous.ListCount() - 1);
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescErrorCodes());
 }
 
 TEST(MainWindowTopics, TheGermanEditionFindsItsOwnSubtopics) {
@@ -531,6 +539,12 @@ TEST(MainWindowTopics, TheGermanEditionFindsItsOwnSubtopics) {
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
   w.setUpMiscellaneous("Syntax", "Arguments");  // the English subtopic names nothing here
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
+  w.setUpMiscellaneous("Fehlermeldungen", "Definition");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescErrorGeneral());
+  w.setUpMiscellaneous("fehlermeldungen", "CODES");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescErrorCodes());
+  w.setUpMiscellaneous("Fehlermeldungen", "General");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescErrorCodes());
 }
 
 TEST(MainWindowPanes, ArgumentRowsAreCentredInTheirMiddleCellsAndCharsRepeat) {

@@ -156,4 +156,87 @@ TEST(SyntaxTopics, BothGradientsTakeTheirColorStopsInTheSameWords) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(lines[at[0] + k], lines[at[1] + k]);
 }
 
+bool isAscii(const std::string& text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+TEST(ErrorTopics, GeneralKeepsItsTableLevelsAndExamplesOnTheirLines) {
+  const std::string text = Descriptions::getDescErrorGeneral();
+  const std::vector<std::string> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), 42u);
+  EXPECT_TRUE(shapeOf(text).wellFormed);
+  EXPECT_EQ(shapeOf(text).paragraphs, 8u);
+  EXPECT_TRUE(isAscii(text));
+  for (std::size_t n = 1; n <= lines.size(); ++n) {
+    const std::string& line = lines[n - 1];
+    const bool empty = n == 2 || n == 11 || n == 14 || n == 26 || n == 32 || n == 35 || n == 40;
+    EXPECT_EQ(line.empty(), empty) << "line " << n;
+    EXPECT_LE(line.size(), 71u) << line;
+    if (!line.empty()) {
+      EXPECT_NE(line.back(), ' ') << line;
+    }
+    EXPECT_EQ(line.find('\t'), std::string::npos);
+  }
+  const struct { std::size_t line; std::string text; } exact[] = {
+      {1, "General:"},
+      {15, blanks(32) + "range" + blanks(4) + "default"},
+      {16, R"~(flags[1]:   doPlayAlertSound     0..1      "1")~"},
+      {17, R"~(flags[2]:   doShowErrorCode      0..1      "0")~"},
+      {18, R"~(flags[3]:   descriptionFlag      0..5      "3")~"},
+      {19, "flags[4..]: messagePrefix" + blanks(18) + R"("")"},
+      {20, R"~(descriptionFlag: "0"...no description)~"},
+      {21, blanks(17) + R"~("1"...basic info)~"},
+      {22, blanks(17) + R"~("2"...basic info + location)~"},
+      {23, blanks(17) + R"~("3"...basic info + location + erroneous script part)~"},
+      {24, blanks(17) + R"~("4"...reserved)~"},
+      {25, blanks(17) + R"~("5"...reserved)~"},
+      {27, "Examples:"},
+      {28, R"~(zkGR_GetErrorMessage("103")   // default.)~"},
+      {29, R"~(zkGR_GetErrorMessage("110")   // play sound and show only error code.)~"},
+      {30, R"~(zkGR_GetErrorMessage("110$$") // play sound and show error code,)~"},
+      {31, blanks(30) + "// e.g. $$1180"},
+      {41, "     English: zkGR_SetLanguage(0)"},
+      {42, "     German:  zkGR_SetLanguage(1)"},
+  };
+  for (const auto& e : exact) EXPECT_EQ(lines[e.line - 1], e.text) << "line " << e.line;
+  EXPECT_EQ(lines[16 - 1].find("doPlayAlertSound"), 12u);
+  EXPECT_EQ(lines[16 - 1].find("0..1"), 33u);
+  EXPECT_EQ(lines[16 - 1].find('"'), 43u);
+  EXPECT_TRUE(lines[13 - 1].size() >= 18 && lines[13 - 1].compare(lines[13 - 1].size() - 18, 18, "is of type string!") == 0);
+  EXPECT_NE(lines[34 - 1].find(R"((""))"), std::string::npos);
+}
+
+TEST(ErrorTopics, CodesListOneCodeALineInAscendingOrder) {
+  const std::string text = Descriptions::getDescErrorCodes();
+  const std::vector<std::string> lines = linesOf(text);
+  ASSERT_EQ(lines.size(), 59u);
+  EXPECT_TRUE(isAscii(text));
+  EXPECT_EQ(lines[0], " Error codes:");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], " 1000: Syntax error.");
+  EXPECT_EQ(lines.back(), " 5012: Index out of range.");
+  EXPECT_EQ(shapeOf(text).paragraphs, 2u);  // the one empty line is the second
+  EXPECT_EQ(text, Descriptions::getDescErrorCodes());
+  int previous = 0;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    SCOPED_TRACE(line);
+    EXPECT_LE(line.size(), 48u);
+    ASSERT_GE(line.size(), 8u);
+    EXPECT_EQ(line.substr(5, 2), ": ");
+    const int code = std::stoi(line.substr(1, 4));
+    EXPECT_GT(code, previous);
+    previous = code;
+    const bool call = code == 1201 || code == 1211;
+    EXPECT_EQ(line.substr(line.size() - (call ? 2 : 1)), call ? "()" : ".");
+  }
+  for (const char* line : {" 1150: Clipboard contains invalid data.", " 1180: Cannot find resource.",
+                           " 1220: Cannot open new view.", " 1300: Invalid axis index.", " 2000: Invalid format.",
+                           " 2400: Path error.", " 4000: File not found.", " 4014: Directory not found.",
+                           " 5000: Out of memory."})
+    EXPECT_TRUE(holdsLine(text, line)) << line;
+}
+
 }  // namespace
