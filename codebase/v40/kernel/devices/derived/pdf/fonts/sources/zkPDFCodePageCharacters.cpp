@@ -2,6 +2,8 @@
 
 #include "zkPDFCodePageCharacters.h"
 
+#include <algorithm>
+
 namespace zkGRAPH::zkPDFCodePageTables {
 
 namespace {
@@ -248,6 +250,25 @@ unsigned long getCharacter(long mapID, long code)
             page = &candidate;
     }
     return page->upperHalf[code - 0x80];
+}
+
+std::vector<unsigned long> const& getAllCharacters()
+{
+    static std::vector<unsigned long> const characters = [] {
+        std::vector<unsigned long> all;
+        for (unsigned long code = 0x20; code < 0x7F; ++code)
+            all.push_back(code);
+        for (zkCodePageCharacters const& page : kCharacters) {
+            for (unsigned short character : page.upperHalf) {
+                if (character != 0)
+                    all.push_back(character);
+            }
+        }
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    return characters;
 }
 
 } // namespace zkGRAPH::zkPDFCodePageTables

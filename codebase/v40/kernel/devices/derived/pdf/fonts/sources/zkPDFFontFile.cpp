@@ -1,9 +1,12 @@
 #include "zkPDFFontFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <zkplatform/files.h>
+#include <zlib.h>
 
+#include "zkEncodeFlate.h"
 #include "zkLogFile.h"
 #include "zkPDFFontABC.h"
 #include "zkPDFStream.h"
@@ -109,7 +112,8 @@ bool zkPDFFontFile::isCompressedFile(zkString_v3 const& path) const
 
 void zkPDFFontFile::setUp(zkPDFFontAttributes& attributes)
 {
-    (void)attributes;
+    // Each run reports its own errors, not those of an earlier one.
+    mErrorMsg = zkString_v3();
     mFilePath = zkString_v3();
     mAddStyleFlag = kAddStyleFlagNone;
     if (mFontType != zkPDFFontABC::kTrueType)
@@ -149,9 +153,35 @@ void zkPDFFontFile::setUp(zkPDFFontAttributes& attributes)
     if (mFilePath.isEmpty())
         return;
     mIsFileCompressed = isCompressedFile(mFilePath);
+    if (mErrorMsg.isEmpty())
+        parseTTFFile(attributes);
+}
+
+bool zkPDFFontFile::readFontBytes(zkStreamParserBinary& parser, std::vector<unsigned char>& bytes) const
+{
+    std::vector<unsigned char> raw;
+    parser.readAll(raw);
+    if (!parser.isGood() || raw.empty())
+        return false;
+    if (!mIsFileCompressed) {
+        bytes.swap(raw);
+        return true;
+    }
+    // Room for five times the compressed size first, then for the largest font there is.
+    zkEncodeFlate flate;
+    unsigned long const first = std::min<unsigned long>(raw.size() * 5, kMaxFontFileSize);
+    if (flate.decode(bytes, first, raw))
+        return true;
+    return first < kMaxFontFileSize && flate.getError() == Z_BUF_ERROR &&
+           flate.decode(bytes, kMaxFontFileSize, raw);
 }
 
 int32_t zkPDFFontFile::scale(short value) const
+{
+    return scaleLength(value);
+}
+
+int32_t zkPDFFontFile::scaleLength(long value) const
 {
     double const product = static_cast<double>(value) * mFontScalingFactor;
     return static_cast<int32_t>(value >= 0 ? product + 0.5 : product - 0.5);

@@ -7,6 +7,7 @@
 
 #include "zkPDFFontAttributes.h"
 #include "zkPDFFontName.h"
+#include "zkStreamParserBinary.h"
 #include "zkString_v3.h"
 
 namespace zkGRAPH {
@@ -46,11 +47,40 @@ public:
     zkString_v3 getFilePath() const { return mFilePath; }
     int32_t getAddStyleFlag() const { return mAddStyleFlag; }
     bool getIsFileCompressed() const { return mIsFileCompressed; }
+    // What the font's licensing bits say (true without an OS/2 table).
+    bool getIsEmbeddingAllowed() const { return mIsEmbeddingAllowed; }
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
+    // No whole file read is larger: a bigger one is no font this layer can use.
+    static constexpr unsigned long kMaxFontFileSize = zkStreamParserBinary::kMaxWholeFile;
+
 private:
+    class zkTableReader;
+
+    // The table parsers. Each does nothing when its table is not listed.
+    void parseTTFFile(zkPDFFontAttributes& attributes);
+    void parseTableOffsets(zkTableReader& reader);
+    bool hasAllRequiredTables() const;
+    // Selects the listed table in the reader; false when it is not listed.
+    bool selectTable(zkTableReader& reader, char const* tag) const;
+    // False for a file without an em (units per em 0).
+    bool parseTable_head(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_hhea(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_maxp(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_hmtx(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_OS2(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_name(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_cmap(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void parseTable_post(zkTableReader& reader, zkPDFFontAttributes& attributes);
+    void readGlyphNames(zkTableReader& reader, std::map<zkString_v3, uint32_t>& names);
+    // scale for any length, such as advance widths beyond the signed 16-bit range.
+    int32_t scaleLength(long value) const;
+    // The whole file, inflated when it is compressed; false when it cannot be read or
+    // inflated within kMaxFontFileSize.
+    bool readFontBytes(zkStreamParserBinary& parser, std::vector<unsigned char>& bytes) const;
+
     // The first candidate that opens, exactly named; else the first one whose name matches
     // without regard to letter case. Empty when none does.
     static zkString_v3 findFirst(std::vector<zkString_v3> const& names);
@@ -67,6 +97,10 @@ private:
     zkString_v3 mDecodeParms;
     double mFontScalingFactor;
     std::map<zkString_v3, uint32_t> mTableOffsets;
+    // The extents of the listed tables, which bound every read of them.
+    std::map<zkString_v3, uint32_t> mTableLengths;
+    // Unicode character to glyph, from the character map (code-page characters only).
+    std::map<uint32_t, uint32_t> mCharacterGlyphs;
     std::vector<unsigned char> mFontBytes;
     std::map<zkString_v3, uint32_t> mFontDataLengths;
     bool mDoEmbedFont;
