@@ -8,6 +8,7 @@
 
 #include "zkEncodeFlate.h"
 #include "zkLogFile.h"
+#include "zkPDFConstants.h"
 #include "zkPDFFontABC.h"
 #include "zkPDFStream.h"
 #include "zkSerialize.h"
@@ -51,7 +52,8 @@ zkPDFFontFile::zkPDFFontFile(long fontType, zkPDFFontName const& fontName, bool 
       mFilterType(zkPDFStream::kFilterFlate), mFontScalingFactor(1.0), mDoEmbedFont(doEmbedFont),
       mIsEmbeddingAllowed(true), mIsCompactFontFormat(false), mIsBigEndian(true),
       mAddStyleFlag(kAddStyleFlagNone), mMinCharIndex(32), mMaxCharIndex(65535),
-      mNumberOfGlyphs(0), mNumberOfHMetrics(0), mIndexToLocFormat(0)
+      mNumberOfGlyphs(0), mNumberOfHMetrics(0), mIndexToLocFormat(0),
+      mObjectID(zkPDFConstants::kUndefined)
 {
 }
 
@@ -153,27 +155,31 @@ void zkPDFFontFile::setUp(zkPDFFontAttributes& attributes)
     if (mFilePath.isEmpty())
         return;
     mIsFileCompressed = isCompressedFile(mFilePath);
+    prepareFontEmbedding();
     if (mErrorMsg.isEmpty())
         parseTTFFile(attributes);
 }
 
-bool zkPDFFontFile::readFontBytes(zkStreamParserBinary& parser, std::vector<unsigned char>& bytes) const
+zkString_v3 zkPDFFontFile::readFontBytes(zkStreamParserBinary& parser,
+                                         std::vector<unsigned char>& bytes) const
 {
     std::vector<unsigned char> raw;
     parser.readAll(raw);
-    if (!parser.isGood() || raw.empty())
-        return false;
+    if (!parser.isGood())
+        return zkString_v3("Unable to read font file: ") + mFilePath;
     if (!mIsFileCompressed) {
         bytes.swap(raw);
-        return true;
+        return zkString_v3();
     }
     // Room for five times the compressed size first, then for the largest font there is.
     zkEncodeFlate flate;
     unsigned long const first = std::min<unsigned long>(raw.size() * 5, kMaxFontFileSize);
     if (flate.decode(bytes, first, raw))
-        return true;
-    return first < kMaxFontFileSize && flate.getError() == Z_BUF_ERROR &&
-           flate.decode(bytes, kMaxFontFileSize, raw);
+        return zkString_v3();
+    if (first < kMaxFontFileSize && flate.getError() == Z_BUF_ERROR &&
+        flate.decode(bytes, kMaxFontFileSize, raw))
+        return zkString_v3();
+    return zkString_v3("Unable to decode font file: ") + mFilePath;
 }
 
 int32_t zkPDFFontFile::scale(short value) const

@@ -12,6 +12,8 @@
 
 namespace zkGRAPH {
 
+class zkStreamStringOut;
+
 // The font file behind one font descriptor: found by the font's keys in the font folders,
 // read table by table into the descriptor's attributes and, when the font is embedded, kept
 // whole for the font stream. Load errors stay here; a font without a usable file keeps the
@@ -50,6 +52,25 @@ public:
     // What the font's licensing bits say (true without an OS/2 table).
     bool getIsEmbeddingAllowed() const { return mIsEmbeddingAllowed; }
 
+    // The tables of a font with TrueType outlines and hinting, which embedding needs.
+    bool hasAllRequiredTablesForFontEmbedding() const;
+    // Requested, allowed by the font and possible.
+    bool doEmbedFont() const;
+    // The font stream is an object of its own: the resources give it its number before the
+    // descriptor that cites it is written.
+    long getObjectID() const { return mObjectID; }
+    void setObjectID(long objectID) { mObjectID = objectID; }
+    // The descriptor's font file entry citing the stream object (" /FontFile2 N 0 R"); nothing
+    // without an object number, without a stream, or for a font kind that has none.
+    void getEntry(zkStreamStringOut& out) const;
+    // The body of the stream object: its dictionary with the lengths and the filter, and the
+    // stream, Flate-compressed (or as the file is when compression fails); nothing without
+    // lengths, for a font kind without a font file entry, or for a filter it cannot write.
+    void getData(zkStreamStringOut& out) const;
+    // The stream lengths by key ("/Length", "/Length1", ...).
+    std::map<zkString_v3, uint32_t> const& getFontDataLengths() const { return mFontDataLengths; }
+    void setFilterType(int32_t filterType) { mFilterType = filterType; }
+
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
@@ -77,9 +98,12 @@ private:
     void readGlyphNames(zkTableReader& reader, std::map<zkString_v3, uint32_t>& names);
     // scale for any length, such as advance widths beyond the signed 16-bit range.
     int32_t scaleLength(long value) const;
-    // The whole file, inflated when it is compressed; false when it cannot be read or
-    // inflated within kMaxFontFileSize.
-    bool readFontBytes(zkStreamParserBinary& parser, std::vector<unsigned char>& bytes) const;
+    // The whole file, inflated when it is compressed; the error text when it cannot be read
+    // or inflated within kMaxFontFileSize, else empty.
+    zkString_v3 readFontBytes(zkStreamParserBinary& parser, std::vector<unsigned char>& bytes) const;
+    // Embedding: the file's bytes and the stream lengths, when embedding is requested.
+    void prepareFontEmbedding();
+    void setUpFontDataLengths();
 
     // The first candidate that opens, exactly named; else the first one whose name matches
     // without regard to letter case. Empty when none does.
@@ -114,6 +138,7 @@ private:
     uint32_t mNumberOfHMetrics;
     uint32_t mIndexToLocFormat;
     zkString_v3 mErrorMsg;
+    long mObjectID;
 };
 
 } // namespace zkGRAPH

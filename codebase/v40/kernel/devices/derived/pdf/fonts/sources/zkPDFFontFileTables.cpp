@@ -120,9 +120,10 @@ void zkPDFFontFile::parseTTFFile(zkPDFFontAttributes& attributes)
         return;
     }
     std::vector<unsigned char> inflated;
-    if (mIsFileCompressed && !readFontBytes(parser, inflated)) {
-        mErrorMsg = zkString_v3("Unable to decode font file: ") + mFilePath;
-        return;
+    if (mIsFileCompressed) {
+        mErrorMsg = readFontBytes(parser, inflated);
+        if (!mErrorMsg.isEmpty())
+            return;
     }
     zkTableReader reader(&parser, mIsFileCompressed ? &inflated : nullptr);
     parseTableOffsets(reader);
