@@ -4,6 +4,7 @@
 
 #include "zkAppearanceParts.h"
 #include "zkObjRect2D.h"
+#include "zkObjWedge2D.h"
 #include "zkObjectCounter.h"
 #include "zkPolygonShape.h"
 #include "zkRoundings.h"
@@ -200,8 +201,8 @@ void zkClipping::setWedge2D(zkXMLNode const& node)
 {
     zkShapeValues const v = readShape(node);
     zkPath2D shape(zkPath2D::kFillRuleNonZero);
-    shape.addWedge(v.cx - v.rx, v.cy - v.ry, 2.0 * v.rx, 2.0 * v.ry, v.startAngle, v.arcAngle,
-                   v.innerRadius);
+    zkObjWedge2D::addOutline(shape, zkRect2D(v.cx - v.rx, v.cy - v.ry, 2.0 * v.rx, 2.0 * v.ry),
+                             v.startAngle, v.arcAngle, v.innerRadius);
     setShape(std::move(shape));
 }
 

@@ -54,16 +54,21 @@ void zkObjWedge2D::setUp(zkXMLNode const& node)
 
 // An arc too small to draw leaves the outline empty, as the arc's is, instead of a line
 // from the origin to the centre.
+void zkObjWedge2D::addOutline(zkPath2D& path, zkRect2D const& rect, double startAngle,
+                              double arcAngle, double innerRadius)
+{
+    zkPath2D outer(zkPath2D::kFillRuleNonZero);
+    outer.addArc(rect, startAngle, arcAngle, 0.0, zkPath2D::kFirstPointMoveTo,
+                 zkPath2D::kLastPointRegular);
+    if (!outer.isEmpty())
+        path.addWedge(rect, startAngle, arcAngle, innerRadius);
+}
+
 void zkObjWedge2D::calculatePath(zkPath2D& path) const
 {
     path.reset();
-    zkRect2D const rect = mOval.getRect(getRefLengthX(), getRefLengthY());
-    zkPath2D outer(zkPath2D::kFillRuleNonZero);
-    outer.addArc(rect, mStartAngle, mArcAngle, 0.0, zkPath2D::kFirstPointMoveTo,
-                 zkPath2D::kLastPointRegular);
-    if (outer.isEmpty())
-        return;
-    path.addWedge(rect, mStartAngle, mArcAngle, mInnerRadius);
+    addOutline(path, mOval.getRect(getRefLengthX(), getRefLengthY()), mStartAngle, mArcAngle,
+               mInnerRadius);
 }
 
 zkString_v3 zkObjWedge2D::serialize(long target, long what, long levels, long indent,

@@ -52,6 +52,11 @@ public:
     // A share of the outer radii.
     double getInnerRadius() const { return mInnerRadius; }
 
+    // A pie slice or ring segment of the ellipse in the rectangle; nothing when the arc is
+    // too small to draw.
+    static void addOutline(zkPath2D& path, zkRect2D const& rect, double startAngle,
+                           double arcAngle, double innerRadius);
+
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 

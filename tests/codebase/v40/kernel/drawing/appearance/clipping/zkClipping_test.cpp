@@ -89,8 +89,9 @@ TEST(zkClipping, EachShapeElementGivesItsOutline)
          wedge},
         // Lengths with a unit count in points.
         {"<circle cx='1in' cy='0' r='2'/>", oval(70, -2, 4, 4)},
-        // Without attributes a circle has no extent.
+        // Without attributes a circle has no extent, and a wedge without an arc no outline.
         {"<circle/>", oval(0, 0, 0, 0)},
+        {"<wedge cx='5' cy='5' rx='5' ry='5'/>", zkPath2D(zkPath2D::kFillRuleNonZero)},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.shape);
