@@ -90,6 +90,11 @@ zkString_v3 const& zkXMLAttributes::getString(unsigned long index) const
     return valueAt(index, "getString").getString();
 }
 
+bool zkXMLAttributes::hasString(unsigned long index) const
+{
+    return valueAt(index, "hasString").hasString();
+}
+
 tBool zkXMLAttributes::getBoolValue(unsigned long index) const
 {
     return valueAt(index, "getBoolValue").getBoolValue();

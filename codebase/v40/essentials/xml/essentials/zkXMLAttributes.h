@@ -31,6 +31,7 @@ public:
 
     zkString_v3 const& getValue(unsigned long index) const;
     zkString_v3 const& getString(unsigned long index) const;
+    bool hasString(unsigned long index) const;
     tBool getBoolValue(unsigned long index) const;
     tUInt getUIntValue(unsigned long index) const;
     tSInt getSIntValue(unsigned long index) const;

@@ -50,6 +50,8 @@ public:
     tSInt getSIntValue() const { return mSIntValue; }
     tReal getRealValue() const { return mRealValue; }
     zkString_v3 const& getString() const;
+    // Whether the evaluation left a text (an alignment glyph rather than a keyword, say).
+    bool hasString() const { return mString != nullptr; }
     zkColor const& getColor() const;
     zkLength const& getLength() const;
     zkLocation2D const& getLocation2D() const;
