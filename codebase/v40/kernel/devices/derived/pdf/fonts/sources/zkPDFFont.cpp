@@ -167,6 +167,23 @@ void zkPDFFont::getFontDescriptorData(zkStreamStringOut& out) const
         mFont->getFontDescriptorData(out);
 }
 
+bool zkPDFFont::doAttachFontFile() const
+{
+    return mFont && mFont->doAttachFontFile();
+}
+
+void zkPDFFont::setFontFileObjectID(long objectID)
+{
+    if (mFont)
+        mFont->setFontFileObjectID(objectID);
+}
+
+void zkPDFFont::getFontFileData(zkStreamStringOut& out) const
+{
+    if (mFont)
+        mFont->getFontFileData(out);
+}
+
 zkString_v3 zkPDFFont::serialize(long target, long what, long levels, long indent,
                                  zkString_v3 const& path) const
 {

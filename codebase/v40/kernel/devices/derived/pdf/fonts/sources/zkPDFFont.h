@@ -50,6 +50,10 @@ public:
     bool doAttachFontDescriptor() const;
     void setFontDescriptorObjectID(long objectID);
     void getFontDescriptorData(zkStreamStringOut& out) const;
+    // The embedded font program's object, written before the descriptor objects.
+    bool doAttachFontFile() const;
+    void setFontFileObjectID(long objectID);
+    void getFontFileData(zkStreamStringOut& out) const;
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

@@ -19,6 +19,9 @@ bool zkPDFFontABC::doAttachFontDescriptor() const { return false; }
 void zkPDFFontABC::setFontDescriptorObjectID(long) {}
 bool zkPDFFontABC::hasFontDescriptorData() const { return false; }
 void zkPDFFontABC::getFontDescriptorData(zkStreamStringOut&) const {}
+bool zkPDFFontABC::doAttachFontFile() const { return false; }
+void zkPDFFontABC::setFontFileObjectID(long) {}
+void zkPDFFontABC::getFontFileData(zkStreamStringOut&) const {}
 
 bool zkPDFFontABC::operator==(zkPDFFontABC const& other) const
 {

@@ -45,6 +45,11 @@ public:
     virtual void setFontDescriptorObjectID(long objectID);
     virtual bool hasFontDescriptorData() const;
     virtual void getFontDescriptorData(zkStreamStringOut& out) const;
+    // An embedded font program is a stream object of its own, written before the descriptor
+    // that cites it. The base has none.
+    virtual bool doAttachFontFile() const;
+    virtual void setFontFileObjectID(long objectID);
+    virtual void getFontFileData(zkStreamStringOut& out) const;
 
     // Exact comparison of the doubles: a NaN never compares equal.
     bool operator==(zkPDFFontABC const& other) const;

@@ -82,6 +82,21 @@ void zkPDFFontComposite::getFontDescriptorData(zkStreamStringOut& out) const
     mFontDescriptor.getData(out);
 }
 
+bool zkPDFFontComposite::doAttachFontFile() const
+{
+    return mFontDescriptor.doAttachFontFile();
+}
+
+void zkPDFFontComposite::setFontFileObjectID(long objectID)
+{
+    mFontDescriptor.setFontFileObjectID(objectID);
+}
+
+void zkPDFFontComposite::getFontFileData(zkStreamStringOut& out) const
+{
+    mFontDescriptor.getFontFileData(out);
+}
+
 zkString_v3 zkPDFFontComposite::serialize(long target, long what, long levels, long indent,
                                           zkString_v3 const& path) const
 {

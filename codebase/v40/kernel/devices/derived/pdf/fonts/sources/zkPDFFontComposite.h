@@ -31,6 +31,9 @@ public:
     void setFontDescriptorObjectID(long objectID) override;
     bool hasFontDescriptorData() const override;
     void getFontDescriptorData(zkStreamStringOut& out) const override;
+    bool doAttachFontFile() const override;
+    void setFontFileObjectID(long objectID) override;
+    void getFontFileData(zkStreamStringOut& out) const override;
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

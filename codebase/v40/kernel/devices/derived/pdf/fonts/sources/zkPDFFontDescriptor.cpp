@@ -30,6 +30,17 @@ bool zkPDFFontDescriptor::hasData() const
     return !mFontAttributes.getFontName().isEmpty();
 }
 
+bool zkPDFFontDescriptor::doAttachFontFile() const
+{
+    return hasData() && mFontFile.doEmbedFont();
+}
+
+void zkPDFFontDescriptor::getFontFileData(zkStreamStringOut& out) const
+{
+    if (doAttachFontFile())
+        mFontFile.getData(out);
+}
+
 void zkPDFFontDescriptor::getData(zkStreamStringOut& out) const
 {
     if (!hasData())
@@ -63,6 +74,9 @@ void zkPDFFontDescriptor::getData(zkStreamStringOut& out) const
         number(" /MaxWidth ", a.getMaxCharWidth());
     if (a.hasMissingCharWidth())
         number(" /MissingWidth ", a.getMissingCharWidth());
+    // The font program is an object of its own: the entry cites its number.
+    if (mFontFile.doEmbedFont())
+        mFontFile.getEntry(out);
     text(a.hasCharSet(), " /CharSet ", a.getCharSet());
     text(a.hasStyle(), " /Style ", a.getStyle());
     text(a.hasLanguage(), " /Lang ", a.getLanguage());

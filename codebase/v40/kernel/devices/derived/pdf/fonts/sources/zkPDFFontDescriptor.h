@@ -35,6 +35,10 @@ public:
     long getObjectID() const { return mObjectID; }
     void setObjectID(long objectID) { mObjectID = objectID; }
     bool hasData() const;
+    // The embedded font program's stream object: whether there is one, its number, its body.
+    bool doAttachFontFile() const;
+    void setFontFileObjectID(long objectID) { mFontFile.setObjectID(objectID); }
+    void getFontFileData(zkStreamStringOut& out) const;
 
     // The dictionary on one line, without the object frame; nothing without data.
     void getData(zkStreamStringOut& out) const;

@@ -97,6 +97,21 @@ void zkPDFFontTrueType::getFontDescriptorData(zkStreamStringOut& out) const
     mFontDescriptor.getData(out);
 }
 
+bool zkPDFFontTrueType::doAttachFontFile() const
+{
+    return mFontDescriptor.doAttachFontFile();
+}
+
+void zkPDFFontTrueType::setFontFileObjectID(long objectID)
+{
+    mFontDescriptor.setFontFileObjectID(objectID);
+}
+
+void zkPDFFontTrueType::getFontFileData(zkStreamStringOut& out) const
+{
+    mFontDescriptor.getFontFileData(out);
+}
+
 zkString_v3 zkPDFFontTrueType::serialize(long target, long what, long levels, long indent,
                                          zkString_v3 const& path) const
 {

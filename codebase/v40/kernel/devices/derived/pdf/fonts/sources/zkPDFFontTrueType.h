@@ -33,6 +33,9 @@ public:
     void setFontDescriptorObjectID(long objectID) override;
     bool hasFontDescriptorData() const override;
     void getFontDescriptorData(zkStreamStringOut& out) const override;
+    bool doAttachFontFile() const override;
+    void setFontFileObjectID(long objectID) override;
+    void getFontFileData(zkStreamStringOut& out) const override;
 
     // Every key: whether the font is there shows in hasFontDescriptorData().
     static bool isTrueTypeFont(zkString_v3 const& key);

@@ -74,6 +74,21 @@ void zkPDFFontType1::getFontDescriptorData(zkStreamStringOut& out) const
     mFontDescriptor.getData(out);
 }
 
+bool zkPDFFontType1::doAttachFontFile() const
+{
+    return mFontDescriptor.doAttachFontFile();
+}
+
+void zkPDFFontType1::setFontFileObjectID(long objectID)
+{
+    mFontDescriptor.setFontFileObjectID(objectID);
+}
+
+void zkPDFFontType1::getFontFileData(zkStreamStringOut& out) const
+{
+    mFontDescriptor.getFontFileData(out);
+}
+
 zkString_v3 zkPDFFontType1::serialize(long target, long what, long levels, long indent,
                                       zkString_v3 const& path) const
 {

@@ -42,6 +42,10 @@ TEST(zkPDFFontABC, BaseDescriptorHooksAttachAndWriteNothing)
     zkStreamStringOut out;
     font.getFontDescriptorData(out);
     EXPECT_EQ(out.getSize(), 0UL);
+    EXPECT_FALSE(font.doAttachFontFile());
+    font.setFontFileObjectID(13);
+    font.getFontFileData(out);
+    EXPECT_EQ(out.getSize(), 0UL);
 }
 
 TEST(zkPDFFontABC, ComparesSubtypeAndUnderline)

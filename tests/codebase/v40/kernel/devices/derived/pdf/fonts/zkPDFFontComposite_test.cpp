@@ -69,7 +69,8 @@ TEST(zkPDFFontComposite, WritesTheCIDFontWithItsDescriptorReference)
     std::unique_ptr<zkPDFFontABC> const copy(font.clone());
     EXPECT_TRUE(font == static_cast<zkPDFFontComposite const&>(*copy));
     EXPECT_EQ(dictionary(*copy), dictionary(font));
-    font = font;
+    zkPDFFontComposite const& same = font;
+    font = same;
     EXPECT_TRUE(font == static_cast<zkPDFFontComposite const&>(*copy));
     EXPECT_NE(font.serialize(2, 3, 3, 0, zkString_v3("c")).getStringSTL().find("mCIDToGIDMap"),
               std::string::npos);

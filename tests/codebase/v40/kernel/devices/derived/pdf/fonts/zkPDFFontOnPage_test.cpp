@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <zkplatform/files.h>
 
 #include "zkPDFConstants.h"
 #include "zkPDFFont.h"
@@ -30,7 +32,8 @@ std::string run(std::string const& command, int* status)
 }
 
 // A one-page file showing one line in the font, its objects numbered as the page resources
-// number them: the descriptor first and its number handed back, then the font dictionary.
+// number them: the font program first, then the descriptor that cites it, then the font
+// dictionary that cites the descriptor, each number handed back before the next is written.
 std::string writePage(zkPDFFont font, std::string const& line)
 {
     std::vector<std::string> objects = {
@@ -41,6 +44,12 @@ std::string writePage(zkPDFFont font, std::string const& line)
     std::string const content = "BT /F1 24 Tf 72 700 Td (" + line + ") Tj ET";
     objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\r\nstream\r\n" +
                       content + "\r\nendstream");
+    if (font.doAttachFontFile()) {
+        zkStreamStringOut program;
+        font.getFontFileData(program);
+        objects.push_back(program.getString().getStringSTL());
+        font.setFontFileObjectID(static_cast<long>(objects.size()));
+    }
     if (font.doAttachFontDescriptor()) {
         zkStreamStringOut descriptor;
         font.getFontDescriptorData(descriptor);
@@ -81,21 +90,44 @@ struct zkListedFont {
 zkListedFont listedFont(std::string const& listing)
 {
     std::istringstream lines(listing);
-    std::string line;
-    for (int i = 0; i < 3; ++i)
-        std::getline(lines, line);
-    std::istringstream words(line);
-    std::vector<std::string> fields;
-    for (std::string word; words >> word;)
-        fields.push_back(word);
-    // Then sub, uni, object number and generation; the type may be two words.
-    if (fields.size() < 8)
+    std::string header, rule, line;
+    std::getline(lines, header);
+    std::getline(lines, rule);
+    std::getline(lines, line);
+    // The rule of dashes marks the columns; a name may hold blanks.
+    std::vector<std::string> columns;
+    for (size_t at = 0; at < rule.size();) {
+        size_t const end = std::min(rule.find(' ', at), rule.size());
+        std::string cell = at < line.size() ? line.substr(at, end - at) : std::string();
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        columns.push_back(cell);
+        at = end + 1;
+    }
+    if (columns.size() < 4)
         return {};
-    size_t const n = fields.size();
-    std::string type = fields[1];
-    for (size_t i = 2; i + 6 < n; ++i)
-        type += " " + fields[i];
-    return {fields[0], type, fields[n - 6], fields[n - 5]};
+    return {columns[0], columns[1], columns[2], columns[3]};
+}
+
+// The fixture with its PostScript name, in every record of the name table, spelt with a blank
+// and "#" (same length, so no offset moves).
+void writeRenamedCopy(std::string const& path)
+{
+    std::ifstream in(std::string(ZK_SOURCE_DIR) + "/tests/fixtures/fonts/dejavusans.ttf",
+                     std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto replaceAll = [&bytes](std::string const& from, std::string const& to) {
+        for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
+            bytes.replace(at, from.size(), to);
+    };
+    auto wide = [](std::string const& text) {
+        std::string out;
+        for (char c : text)
+            out += std::string(1, '\0') + c;
+        return out;
+    };
+    replaceAll("DejaVuSans", "Dj Vu#Sans");
+    replaceAll(wide("DejaVuSans"), wide("Dj Vu#Sans"));
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 } // namespace
@@ -116,13 +148,25 @@ TEST(zkPDFFontOnPage, ReadersListTheFontAndGiveTheLineBack)
          "Degrees 40\u00B0 caf\u00E9"},
         {"Symbol", zkPDFConstants::kFontEmbedNone, "abg", {"Symbol", "Type 1", "Symbol", "no"},
          "\u03B1\u03B2\u03B3"},
+        {"DejaVu Sans", zkPDFConstants::kFontEmbedAllButStandard, "Chart \200 caf\351",
+         {"DejaVuSans", "TrueType", "WinAnsi", "yes"}, "Chart \u20AC caf\u00E9"},
+        {"DejaVu Sans", zkPDFConstants::kFontEmbedNone, "Chart caf\351",
+         {"DejaVuSans", "TrueType", "WinAnsi", "no"}, "Chart caf\u00E9"},
+        {"My Font #1", zkPDFConstants::kFontEmbedAll, "Axis (y)",
+         {"Dj Vu#Sans", "TrueType", "WinAnsi", "yes"}, "Axis (y)"},
     };
     fs::path const dir = fs::temp_directory_path() / ("zkpdffontpage-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fs::create_directories(dir / "fonts");
+    fs::copy_file(std::string(ZK_SOURCE_DIR) + "/tests/fixtures/fonts/dejavusans.ttf",
+                  dir / "fonts" / "dejavu sans.ttf");
+    writeRenamedCopy((dir / "fonts" / "my font #1.ttf").string());
+    std::string const folder = (dir / "fonts").string() + "/";
+    zkplatform::setFontFolders({folder, folder, folder});
     for (auto const& c : cases) {
         zkPDFFont const font(zkPDFFontName(zkString_v3(c.family), false, false),
                              zkPDFFontEncoding(zkPDFFontEncoding::kEncoding_CP1252), c.mode);
-        std::string const path = (dir / (std::string(c.family) + ".pdf")).string();
+        std::string const path =
+            (dir / (std::string(c.family) + std::to_string(c.mode) + ".pdf")).string();
         std::ofstream(path, std::ios::binary) << writePage(font, c.line);
         int status = -1;
         std::string const check = run("qpdf --check '" + path + "'", &status);
@@ -138,5 +182,6 @@ TEST(zkPDFFontOnPage, ReadersListTheFontAndGiveTheLineBack)
         EXPECT_EQ(status, 0);
         EXPECT_NE(text.find(c.text), std::string::npos) << text;
     }
+    zkplatform::setFontFolders({});
     fs::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 #include <string>
 #include <unistd.h>
 #include <zkplatform/files.h>
@@ -26,6 +28,12 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         mRoot = pattern;
         zkplatform::setFontFolders({mRoot + "/", mRoot + "/", mRoot + "/"});
+    }
+    // The DejaVu Sans fixture as the family's file.
+    void addDejaVuSans()
+    {
+        fs::copy_file(std::string(ZK_SOURCE_DIR) + "/tests/fixtures/fonts/dejavusans.ttf",
+                      mRoot + "/dejavu sans.ttf");
     }
     void TearDown() override
     {
@@ -162,7 +170,8 @@ TEST_F(zkPDFFontTest, CopiesOwnTheirImplementation)
     EXPECT_DOUBLE_EQ(copy.getCharacterWidth(L'A'), 611);
     zkPDFFont const second(copy);
     EXPECT_TRUE(second == copy);
-    copy = copy;
+    zkPDFFont const& same = copy;
+    copy = same;
     EXPECT_TRUE(second == copy);
     copy = zkPDFFont();
     EXPECT_FALSE(copy.hasCharacterWidths());
@@ -199,4 +208,74 @@ TEST_F(zkPDFFontTest, TrueTypeFontWithoutAFileHasNoData)
         << text;
     std::unique_ptr<zkPDFFontABC> const copy(font.clone());
     EXPECT_TRUE(font == static_cast<zkPDFFontTrueType const&>(*copy));
+}
+
+TEST_F(zkPDFFontTest, TrueTypeFontWritesWidthsInCodeOrder)
+{
+    addDejaVuSans();
+    zkPDFFont font = makeFont("DejaVu Sans");
+    ASSERT_EQ(font.getFont()->getClassID(), zkPDFFontABC::kPDFFontTrueType);
+    auto const& trueType = static_cast<zkPDFFontTrueType const&>(*font.getFont());
+    zkPDFFontAttributes const& attributes = trueType.getFontDescriptor().getFontAttributes();
+    EXPECT_EQ(font.getFontName().getFontFamily().getStringSTL(), "DejaVu Sans");
+    EXPECT_TRUE(font.doAttachFontDescriptor());
+    font.setFontDescriptorObjectID(7);
+    std::string const text = dictionary(font);
+    std::string const head = "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans"
+                             " /FirstChar 0 /LastChar 255 /Widths [";
+    ASSERT_EQ(text.substr(0, head.size()), head) << text;
+    std::istringstream numbers(text.substr(head.size()));
+    std::vector<long> widths;
+    for (long width; numbers >> width;)
+        widths.push_back(width);
+    ASSERT_EQ(widths.size(), 256u);
+    EXPECT_NE(text.find("] /FontDescriptor 7 0 R /Encoding /WinAnsiEncoding >>"), std::string::npos);
+    // Measuring reads the same list: code 65 is the 66th number, the Euro sign code 128's.
+    EXPECT_EQ(trueType.getCharacterWidth(65), widths[65]);
+    EXPECT_DOUBLE_EQ(font.getCharacterWidth(L'\u20AC'), static_cast<double>(widths[128]));
+    EXPECT_EQ(trueType.getCharacterWidth(256), 0);
+    EXPECT_GT(widths[65], 0);
+    // Underlined with the file's values.
+    EXPECT_DOUBLE_EQ(font.getUnderlinePosition(), attributes.getUnderlinePosition());
+    EXPECT_DOUBLE_EQ(font.getUnderlineThickness(), attributes.getUnderlineThickness());
+    EXPECT_NE(attributes.getUnderlinePosition(), -100);
+}
+
+TEST_F(zkPDFFontTest, TrueTypeFontsEmbedByMode)
+{
+    addDejaVuSans();
+    struct {
+        long mode;
+        bool embedded;
+    } const cases[] = {
+        {zkPDFConstants::kFontEmbedNone, false},
+        {zkPDFConstants::kFontEmbedAll, true},
+        {zkPDFConstants::kFontEmbedAllButStandard, true},
+        {9, false},
+    };
+    for (auto const& c : cases) {
+        zkPDFFont font = makeFont("DejaVu Sans", false, false, c.mode);
+        ASSERT_EQ(font.getFont()->getClassID(), zkPDFFontABC::kPDFFontTrueType);
+        EXPECT_EQ(font.doAttachFontFile(), c.embedded) << c.mode;
+        font.setFontFileObjectID(5);
+        zkStreamStringOut descriptor;
+        font.getFontDescriptorData(descriptor);
+        std::string const text = descriptor.getString().getStringSTL();
+        EXPECT_EQ(text.find(" /FontFile2 5 0 R") != std::string::npos, c.embedded) << text;
+        zkStreamStringOut program;
+        font.getFontFileData(program);
+        EXPECT_EQ(program.getString().isEmpty(), !c.embedded) << c.mode;
+    }
+    // Standard fonts have no program to embed in any mode.
+    zkPDFFont const helvetica = makeFont("Helvetica", false, false, zkPDFConstants::kFontEmbedAll);
+    EXPECT_FALSE(helvetica.doAttachFontFile());
+}
+
+TEST_F(zkPDFFontTest, AMeasuredTrueTypeFontEqualsANewOne)
+{
+    addDejaVuSans();
+    zkPDFFont const measured = makeFont("DejaVu Sans", true, false);
+    EXPECT_GT(measured.getStringWidth(zkString_v3("Chart"), 12), 0);
+    EXPECT_TRUE(measured == makeFont("DejaVu Sans", true, false));
+    EXPECT_TRUE(measured != makeFont("DejaVu Sans"));
 }
