@@ -22,6 +22,7 @@
 #include "zkSettings.h"
 #include "zkStreamStringOut.h"
 #include "zkTextTableTab.h"
+#include "zkTokenizer.h"
 
 namespace zkGRAPH {
 
@@ -31,6 +32,21 @@ template <typename T>
 std::unique_ptr<T> copyOf(std::unique_ptr<T> const& source)
 {
     return source ? std::make_unique<T>(*source) : nullptr;
+}
+
+// Two lengths, such as "10 20%", place a location by coordinates; none for any other text.
+std::unique_ptr<zkLocation2D> coordinatesOf(zkString_v3 const& raw)
+{
+    zkTokenizer tokenizer(raw);
+    if (tokenizer.getNumOfArguments() != 2)
+        return nullptr;
+    zkLength const x = tokenizer.getNextArgAsLength(zkLength());
+    if (!tokenizer.isStatusOkay())
+        return nullptr;
+    zkLength const y = tokenizer.getNextArgAsLength(zkLength());
+    if (!tokenizer.isStatusOkay())
+        return nullptr;
+    return std::make_unique<zkLocation2D>(x, y);
 }
 
 template <typename T>
@@ -578,6 +594,14 @@ void zkXMLValue::evaluateClockValue(tReal defaultValue)
 void zkXMLValue::evaluateLocation2D(tUInt count, char const* const* names, tSInt defaultIndex)
 {
     mLocation2D.reset();
+    if (findKeyword(count, names, nullptr) < 0) {
+        mLocation2D = coordinatesOf(mRawValue);
+        if (mLocation2D) {
+            mSIntValue = defaultIndex;
+            return;
+        }
+    }
+    // A name gives its constant; any other text is refused, or the default under fallbacks.
     mSIntValue = keywordIndex(count, names, defaultIndex, nullptr, "evaluateLocation2D");
     mLocation2D = std::make_unique<zkLocation2D>(static_cast<long>(mSIntValue));
 }
