@@ -162,12 +162,14 @@ TEST(zkLayer, DocumentOnTheXAMLDevice)
     Layers drawing("<layer><rect id='a' x='10' y='20' width='30' height='40'/>"
                    "<view><circle id='b' cx='100' cy='100' r='10'/>"
                    "<view><line id='c' x1='5' y1='5' x2='15' y2='25'/></view></view></layer>"
-                   "<group><rect id='d' x='200' y='0' width='10' height='10'/></group>"
+                   "<group><rect id='d' x='200' y='0' width='10' height='10'/>"
+                   "<marker x='1' y='1' size='2'><marker_circle/></marker></group>"
                    "<polygon id='e' points='0 0 4 0 4 4'/><view/>");
     ASSERT_EQ(drawing.layers.size(), 2u);
     EXPECT_EQ(drawing.calls(),
               (Calls{"openView", "shape a", "openView", "shape b", "openView", "shape c",
-                     "closeView", "closeView", "closeView", "openView", "shape d", "shape e",
+                     "closeView", "closeView", "closeView", "openView", "shape d", "marker",
+                     "shape e",
                      "openView", "closeView", "closeView"}));
 
     zkDeviceXAML device(zkObjectTest::settings(), zkSize2D(300, 200), zkDictionary());

@@ -4,6 +4,7 @@
 #include "zkObjCircle2D.h"
 #include "zkObjEllipse2D.h"
 #include "zkObjLine2D.h"
+#include "zkObjMarker2D.h"
 #include "zkObjPath2D.h"
 #include "zkObjPolygon2D.h"
 #include "zkObjPolyline2D.h"
@@ -88,6 +89,8 @@ std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
         return make<zkObjRect2D>(parent, node);
     case zkXMLElement::kWedge2D:
         return make<zkObjWedge2D>(parent, node);
+    case zkXMLElement::kMarker2D:
+        return make<zkObjMarker2D>(parent, node);
     default:
         return nullptr;
     }

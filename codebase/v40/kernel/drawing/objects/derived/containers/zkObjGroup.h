@@ -28,7 +28,7 @@ public:
     void calculateBounds(zkRect2D& bounds) const override;
 
     void setUp(zkXMLNode const& node);
-    // The shapes and a nested view; other elements, a group among them, create nothing.
+    // The shapes, markers and a nested view; other elements, a group among them, create nothing.
     void addObject(zkXMLNode const& node);
 
     zkObjects const& getObjects() const { return mObjects; }

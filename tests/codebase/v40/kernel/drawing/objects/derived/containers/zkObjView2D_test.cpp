@@ -42,13 +42,13 @@ TEST(zkObjView2D, ChildrenUnderTheirReferenceIdsInDocumentOrder)
 {
     Drawing drawing("<view width='40' height='30' id='ignored' status='hidden'>"
                     "<rect id='r'/><image/><!-- note --><circle id='c'/>"
-                    "<rect id='r' x='9'/></view>");
+                    "<rect id='r' x='9'/><marker><marker_square/></marker></view>");
     auto const view = drawing.build<zkObjView2D>(0);
     EXPECT_EQ(view->getClassID(), 1000);
     EXPECT_EQ(view->getSize(), zkSize2D(40, 30));
     EXPECT_TRUE(view->getID().isEmpty());
     EXPECT_EQ(view->getStatus(), zkStates::kNormal);
-    ASSERT_EQ(view->getObjects().size(), 3u);
+    ASSERT_EQ(view->getObjects().size(), 4u);
     // Keys are the objects' reference ids, taken in creation order after the view's own.
     std::vector<int32_t> keys;
     for (auto const& [key, object] : view->getObjects()) {
@@ -58,11 +58,11 @@ TEST(zkObjView2D, ChildrenUnderTheirReferenceIdsInDocumentOrder)
     }
     EXPECT_EQ(view->getObjectOrder(), keys);
     EXPECT_GT(keys.front(), view->getRefID());
-    EXPECT_EQ(idsOf(*view), (std::vector<std::string>{"r", "c", "r"}));
+    EXPECT_EQ(idsOf(*view), (std::vector<std::string>{"r", "c", "r", "_marker-1"}));
     // A repeated id keeps its first key, and both objects are drawn.
     EXPECT_EQ(view->getObjectIDs().at(zkString_v3("r")), keys[0]);
     EXPECT_EQ(outputOf(*view),
-              (Calls{"openView", "shape r", "shape c", "shape r", "closeView"}));
+              (Calls{"openView", "shape r", "shape c", "shape r", "marker", "closeView"}));
 
     auto const thrown = failureOf([&] { view->verifyID(zkString_v3("c")); });
     EXPECT_EQ(thrown.errorID, zkErrorConstants::kObjectNameAmbiguous);
