@@ -40,6 +40,10 @@ const TopicText kEnglishTopicTexts[] = {
     {"Syntax", "Functions", Descriptions::getDescSyntaxFunctions},
     {"Syntax", "Arguments", Descriptions::getDescSyntaxArguments},
     {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
+    {"Number formats", "Definition", Descriptions::getDescNumberFormatDefinition},
+    {"Number formats", "Examples", Descriptions::getDescNumberFormatExamples},
+    {"Date and Time formats", "Definition", Descriptions::getDescDateTimeFormatDefinition},
+    {"Date and Time formats", "Examples", Descriptions::getDescDateTimeFormatExamples},
     {"Error codes", "General", Descriptions::getDescErrorGeneral},
     {"Error codes", "Codes", Descriptions::getDescErrorCodes},
 };
@@ -48,6 +52,10 @@ const TopicText kGermanTopicTexts[] = {
     {"Syntax", "Funktionen", Descriptions::getDescSyntaxFunctions},
     {"Syntax", "Argumente", Descriptions::getDescSyntaxArguments},
     {"Syntax", "Diverses", Descriptions::getDescSyntaxMiscellaneous},
+    {"Zahlenformate", "Definition", Descriptions::getDescNumberFormatDefinition},
+    {"Zahlenformate", "Beispiele", Descriptions::getDescNumberFormatExamples},
+    {"Datums- und Uhrzeitformate", "Definition", Descriptions::getDescDateTimeFormatDefinition},
+    {"Datums- und Uhrzeitformate", "Beispiele", Descriptions::getDescDateTimeFormatExamples},
     {"Fehlermeldungen", "Definition", Descriptions::getDescErrorGeneral},
     {"Fehlermeldungen", "Codes", Descriptions::getDescErrorCodes},
 };

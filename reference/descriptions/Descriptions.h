@@ -172,6 +172,10 @@ std::string getDescSetThousandsSep();
 std::string getDescSyntaxFunctions();
 std::string getDescSyntaxArguments();
 std::string getDescSyntaxMiscellaneous();
+std::string getDescNumberFormatDefinition();
+std::string getDescNumberFormatExamples();
+std::string getDescDateTimeFormatDefinition();
+std::string getDescDateTimeFormatExamples();
 std::string getDescErrorGeneral();
 std::string getDescErrorCodes();
 

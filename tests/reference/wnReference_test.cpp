@@ -478,6 +478,11 @@ TEST(MainWindowTopics, ASubtopicShowsItsTextFoundWithoutRegardToCase) {
       {"Syntax", "Miscellaneous", Descriptions::getDescSyntaxMiscellaneous},
       {"SYNTAX", "functions", Descriptions::getDescSyntaxFunctions},
       {"syntax", "ARGUMENTS", Descriptions::getDescSyntaxArguments},
+      {"Number formats", "Definition", Descriptions::getDescNumberFormatDefinition},
+      {"Number formats", "Examples", Descriptions::getDescNumberFormatExamples},
+      {"Date and Time formats", "Definition", Descriptions::getDescDateTimeFormatDefinition},
+      {"Date and time formats", "Examples", Descriptions::getDescDateTimeFormatExamples},  // as the list writes it
+      {"date and time formats", "DEFINITION", Descriptions::getDescDateTimeFormatDefinition},
       {"Error codes", "General", Descriptions::getDescErrorGeneral},
       {"Error codes", "Codes", Descriptions::getDescErrorCodes},
       {"ERROR CODES", "codes", Descriptions::getDescErrorCodes},
@@ -496,7 +501,8 @@ TEST(MainWindowTopics, NoMatchKeepsTheTextShownFromItsFirstLine) {
   w.setUpMiscellaneous("Syntax", "Arguments");
   const struct { const char* topic; const char* subtopic; } cases[] = {
       {"Syntax", "Codes"}, {"Syntax", ""}, {"Syntax", " Arguments"}, {"", "Arguments"}, {"Graphics", "Arguments"},
-      {"Syntax", "Funktionen"}, {"Error codes", "Definition"}, {"Error codes", "Arguments"}};
+      {"Syntax", "Funktionen"}, {"Error codes", "Definition"}, {"Error codes", "Arguments"},
+      {"Number formats", "Codes"}, {"Date and time format", "Examples"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.topic) + "/" + c.subtopic);
     w.txMiscellaneous.setScrollPosition(30);
@@ -522,7 +528,13 @@ TEST(MainWindowTopics, ChoosingASubtopicRowFillsTheTopicArea) {
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
   w.lsMiscellaneous.setListIndex(0);  // the topic row itself changes nothing
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxMiscellaneous());
-  // A subtopic below the error topic row belongs to it.
+  // Each subtopic belongs to the nearest topic row above it.
+  ASSERT_EQ(w.lsMiscellaneous.Cell(9, 0), "Examples");
+  w.lsMiscellaneous.setListIndex(9);
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescDateTimeFormatExamples());
+  ASSERT_EQ(w.lsMiscellaneous.Cell(5, 0), "Definition");
+  w.lsMiscellaneous.setListIndex(5);
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescNumberFormatDefinition());
   w.lsMiscellaneous.setExpanded(w.lsMiscellaneous.ListCount() - 1, true);
   ASSERT_EQ(w.lsMiscellaneous.Cell(w.lsMiscellaneous.ListCount() - 1, 0), "Codes");
   w.lsMiscellaneous.setListIndex(w.lsMiscellaneous.ListCount() - 1);
@@ -539,6 +551,12 @@ TEST(MainWindowTopics, TheGermanEditionFindsItsOwnSubtopics) {
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
   w.setUpMiscellaneous("Syntax", "Arguments");  // the English subtopic names nothing here
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescSyntaxFunctions());
+  w.setUpMiscellaneous("Zahlenformate", "Definition");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescNumberFormatDefinition());
+  w.setUpMiscellaneous("Datums- und Uhrzeitformate", "Definition");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescDateTimeFormatDefinition());
+  w.setUpMiscellaneous("Datums- und Uhrzeitformate", "Beispiele");
+  EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescDateTimeFormatExamples());
   w.setUpMiscellaneous("Fehlermeldungen", "Definition");
   EXPECT_EQ(w.txMiscellaneous.Text(), Descriptions::getDescErrorGeneral());
   w.setUpMiscellaneous("fehlermeldungen", "CODES");

@@ -4,7 +4,9 @@
 
 #include <zkplatform/textfunctions.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../DescriptionShape.h"
@@ -237,6 +239,106 @@ TEST(ErrorTopics, CodesListOneCodeALineInAscendingOrder) {
                            " 2400: Path error.", " 4000: File not found.", " 4014: Directory not found.",
                            " 5000: Out of memory."})
     EXPECT_TRUE(holdsLine(text, line)) << line;
+}
+
+struct Fixed {
+  const char* name;
+  std::string (*text)();
+  std::size_t lines, width;
+  std::vector<std::size_t> empty;  // line numbers, from 1
+  std::vector<std::pair<std::size_t, std::string>> exact;
+};
+
+const Fixed kFormatTopics[] = {
+    {"number definition", Descriptions::getDescNumberFormatDefinition, 29, 68, {2, 4, 8, 12, 16},
+     {{1, "General structure:"},
+      {3, R"~("[text] | [+][power]specifier precision | [text]")~"},
+      {17, "- Specifiers: (required)"},
+      {18, blanks(10) + "u  Default format. (max. 6 digits)"},
+      {21, blanks(9) + "e/E Scientific notation."},
+      {22, blanks(9) + "g/G Scientific notation is used if the exponent is"},
+      {23, blanks(13) + "less than -4 or greater than or equal to the precision;"},
+      {24, blanks(13) + "otherwise f-format is used."},
+      {26, blanks(13) + "exponents in multiples of three)."},
+      {27, "- Precision: 0..9 (required, except for u-format)"},
+      {28, "-         +: Number always displayed with a sign. (optional)"},
+      {29, "-     Power: -9..9 Multiply number by 10th power. (optional)"}}},
+    {"number examples", Descriptions::getDescNumberFormatExamples, 30, 55, {2, 16, 21, 27},
+     {{1, "Examples:"},
+      {3, "  number" + blanks(10) + "format specifier" + blanks(10) + "result"},
+      {4, "1234.5678" + blanks(13) + R"("|u|")" + blanks(17) + "1234.57"},
+      {10, blanks(22) + R"("|f0|")" + blanks(16) + "1235."},
+      {15, blanks(22) + R"("|i4|")" + blanks(16) + "0"},
+      {19, blanks(22) + R"("|+f1|")" + blanks(14) + "+1234.6"},
+      {23, blanks(22) + R"("|+1E3|")" + blanks(13) + "+1.235E+04"},
+      {25, "0.00000012345678" + blanks(6) + R"("|g4|")" + blanks(16) + "0.1235e-06"},
+      {29, "1234567.89" + blanks(12) + R"("|-6f2| Mill $")" + blanks(7) + "1.23 Mill $"},
+      {30, "12.3456" + blanks(15) + R"~("(|+f2|)")~" + blanks(13) + "(+12.35)"}}},
+    {"date definition", Descriptions::getDescDateTimeFormatDefinition, 58, 61, {2, 4, 8, 12, 17, 26, 39, 47},
+     {{1, "General structure:"},
+      {3, R"~("[text] | specifiers | [text]")~"},
+      {9, "Year specifiers:"},
+      {10, "YY   year without century"},
+      {13, "Quarter specifier:"},
+      {16, "QX quarter + English ordinal suffix, not localized, uppercase"},
+      {18, "Month specifiers:"},
+      {25, "MONTH month name, localized, uppercase"},
+      {27, "Week specifiers:"},
+      {28, "W" + blanks(7) + "weekday index (Sunday=1, Monday=2,..., Saturday=7)"},
+      {29, "WY      week of year (1..53), The starting day is defined"},
+      {30, blanks(8) + "by DateTimeOptions()"},
+      {37, "Weekday weekday name, localized"},
+      {38, "WEEKDAY weekday name, localized, uppercase"},
+      {40, "Day specifiers:"},
+      {46, "DX  English ordinal suffix, not localized, uppercase"},
+      {48, "Time specifiers:"},
+      {49, "h    hour in 24-hour format (0..23)"},
+      {58, "AMPM AM or PM (in combination with h12 or hh12)"}}},
+    {"date examples", Descriptions::getDescDateTimeFormatExamples, 12, 56, {2, 7, 11},
+     {{1, "Examples:"},
+      {3, "date/time" + blanks(10) + "format specifier" + blanks(8) + "result"},
+      {4, "7/31/2012" + blanks(10) + R"("|M/D/YY|")" + blanks(14) + "7/31/12"},
+      {6, blanks(19) + R"("|YYYYMMDD|")" + blanks(12) + "20120731"},
+      {10, blanks(19) + R"("Time:|h:mm:ss|")" + blanks(8) + "Time: 1:58:04"},
+      {12, "14:05:32" + blanks(11) + R"("|h12:mm ampm|")" + blanks(9) + "2:05 pm"}}},
+};
+
+TEST(FormatTopics, LinesEmptyLinesAndColumnsStandWhereTheLayoutPutsThem) {
+  for (const Fixed& t : kFormatTopics) {
+    SCOPED_TRACE(t.name);
+    const std::string text = t.text();
+    EXPECT_EQ(text, t.text());
+    EXPECT_TRUE(isAscii(text));
+    EXPECT_TRUE(shapeOf(text).wellFormed);
+    const std::vector<std::string> lines = linesOf(text);
+    ASSERT_EQ(lines.size(), t.lines);
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+      const std::string& line = lines[n - 1];
+      const bool empty = std::find(t.empty.begin(), t.empty.end(), n) != t.empty.end();
+      EXPECT_EQ(line.empty(), empty) << "line " << n;
+      EXPECT_LE(line.size(), t.width) << line;
+      EXPECT_EQ(line.find('\t'), std::string::npos);
+      if (!line.empty()) {
+        EXPECT_NE(line.back(), ' ') << line;
+      }
+    }
+    for (const auto& [n, line] : t.exact) EXPECT_EQ(lines[n - 1], line) << "line " << n;
+  }
+}
+
+TEST(FormatTopics, EveryResultsDigitsBeginInOneColumn) {
+  const std::vector<std::string> lines = linesOf(Descriptions::getDescNumberFormatExamples());
+  for (std::size_t n = 4; n <= lines.size(); ++n) {
+    const std::string& line = lines[n - 1];
+    if (line.empty()) continue;
+    SCOPED_TRACE(line);
+    ASSERT_GT(line.size(), 44u);
+    const bool sign = line[43] == '+';
+    EXPECT_EQ(line[42], ' ');
+    EXPECT_NE(line[44], ' ');
+    EXPECT_EQ(line[sign ? 42 : 43], ' ');
+    EXPECT_EQ(line[22], '"');
+  }
 }
 
 }  // namespace
