@@ -199,25 +199,32 @@ void zkPDFResources::getFontData(Bytes& bytes, Offsets& offsets)
     if (mFonts.empty() || offsets.empty())
         return;
     WriterFrame frame{bytes, offsets, offsets.back(), bytes.size()};
-    // Every descriptor first, so that each font dictionary can cite its descriptor's number.
-    for (auto& entry : mFonts) {
-        if (!entry.second.doAttachFontDescriptor())
-            continue;
-        entry.second.setFontDescriptorObjectID(writeObject(bytes, offsets, [&](Bytes& b) {
-            zkStreamStringOut body;
-            entry.second.getFontDescriptorData(body);
-            appendText(b, body);
-        }));
-        frame.next();
-    }
-    for (auto& entry : mFonts) {
-        entry.second.setObjectID(writeObject(bytes, offsets, [&](Bytes& b) {
-            zkStreamStringOut body;
-            entry.second.getData(body);
-            appendText(b, body);
-        }));
-        frame.next();
-    }
+    // One pass writes an object for each font that has one of that kind and hands its number
+    // back to the font.
+    auto const pass = [&](auto has, auto write, auto number) {
+        for (auto& entry : mFonts) {
+            zkPDFFont& font = entry.second;
+            if (!has(font))
+                continue;
+            number(font, writeObject(bytes, offsets, [&](Bytes& b) {
+                zkStreamStringOut body;
+                write(font, body);
+                appendText(b, body);
+            }));
+            frame.next();
+        }
+    };
+    // The embedded font programs first, so that each descriptor can cite its program's number;
+    // then every descriptor, so that each font dictionary can cite its descriptor's number.
+    pass([](zkPDFFont const& f) { return f.doAttachFontFile(); },
+         [](zkPDFFont const& f, zkStreamStringOut& out) { f.getFontFileData(out); },
+         [](zkPDFFont& f, long n) { f.setFontFileObjectID(n); });
+    pass([](zkPDFFont const& f) { return f.doAttachFontDescriptor(); },
+         [](zkPDFFont const& f, zkStreamStringOut& out) { f.getFontDescriptorData(out); },
+         [](zkPDFFont& f, long n) { f.setFontDescriptorObjectID(n); });
+    pass([](zkPDFFont const&) { return true; },
+         [](zkPDFFont const& f, zkStreamStringOut& out) { f.getData(out); },
+         [](zkPDFFont& f, long n) { f.setObjectID(n); });
 }
 
 void zkPDFResources::getXObjectImageData(Bytes& bytes, Offsets& offsets)

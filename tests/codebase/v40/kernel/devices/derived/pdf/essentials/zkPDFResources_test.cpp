@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
+#include <zkplatform/files.h>
 
 #include "zkImageProperties.h"
 #include "zkPDFColorSpace.h"
 #include "zkPDFColorSpaceDeviceGray.h"
 #include "zkPDFColorSpaceDeviceRGB.h"
 #include "zkPDFColorSpaceIndexed.h"
+#include "zkPDFConstants.h"
 #include "zkPDFExtGState.h"
+#include "zkPDFFont.h"
+#include "zkPDFFontEncoding.h"
+#include "zkPDFFontName.h"
 #include "zkPDFResources.h"
 #include "zkPDFShadingPattern.h"
 #include "zkPDFStream.h"
@@ -17,6 +25,7 @@
 #include "zkPDFXObjectImage.h"
 
 using namespace zkGRAPH;
+namespace fs = std::filesystem;
 
 namespace {
 std::string s(zkString_v3 const& t) { return t.getStringSTL(); }
@@ -122,4 +131,68 @@ TEST(zkPDFResources, EmptyRegistryWritesNothing)
     std::vector<unsigned long> none;
     resources.getColorSpaceData(bytes, none);
     EXPECT_TRUE(bytes.empty());
+}
+
+// Embedded font programs come first, then every descriptor (citing its program), then every
+// font dictionary (citing its descriptor); fonts without a program or a descriptor skip those
+// passes, and the numbers continue the objects written before.
+TEST(zkPDFResources, FontProgramsBeforeDescriptorsBeforeFonts)
+{
+    fs::path const dir = fs::temp_directory_path() / ("zkpdfresources-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(std::string(ZK_SOURCE_DIR) + "/tests/fixtures/fonts/dejavusans.ttf",
+                  dir / "dejavu sans.ttf", fs::copy_options::overwrite_existing);
+    zkplatform::setFontFolders({dir.string() + "/"});
+    auto const fileSize = fs::file_size(dir / "dejavu sans.ttf");
+    zkPDFFontEncoding const encoding(zkPDFFontEncoding::kEncoding_CP1252);
+    zkPDFFont const embedded(zkPDFFontName(zkString_v3("DejaVu Sans"), false, false), encoding,
+                             zkPDFConstants::kFontEmbedAll);
+    zkPDFFont const standard(zkPDFFontName(zkString_v3("Helvetica"), false, false), encoding,
+                             zkPDFConstants::kFontEmbedAll);
+    zkPDFFont const bold(zkPDFFontName(zkString_v3("DejaVu Sans"), true, false), encoding,
+                         zkPDFConstants::kFontEmbedNone);
+    ASSERT_TRUE(embedded.doAttachFontFile());
+    ASSERT_FALSE(bold.doAttachFontFile());
+    ASSERT_TRUE(bold.doAttachFontDescriptor());
+
+    zkPDFResources resources;
+    resources.add(zkPDFColorSpace());
+    EXPECT_EQ(s(resources.add(embedded)), "/F1");
+    EXPECT_EQ(s(resources.add(standard)), "/F2");
+    EXPECT_EQ(s(resources.add(bold)), "/F3");
+    std::vector<unsigned char> bytes(100, ' ');
+    std::vector<unsigned long> offsets = {0, 0, 0, 0, 100};
+    resources.getColorSpaceData(bytes, offsets);
+    resources.getFontData(bytes, offsets);
+    zkplatform::setFontFolders({});
+    fs::remove_all(dir);
+
+    // The space 5; the program 6; the descriptors 7 and 8; the fonts 9, 10 and 11.
+    ASSERT_EQ(offsets.size(), 12UL);
+    EXPECT_EQ(offsets.back(), bytes.size());
+    std::string const file(bytes.begin(), bytes.end());
+    auto object = [&](unsigned long n) {
+        unsigned long const end = n < 11 ? offsets[n] : bytes.size();
+        return file.substr(offsets[n - 1], end - offsets[n - 1]);
+    };
+    for (unsigned long n = 5; n < 12; ++n) {
+        std::string const head = std::to_string(n) + " 0 obj\r\n";
+        EXPECT_EQ(object(n).substr(0, head.size()), head) << n;
+        EXPECT_EQ(object(n).substr(object(n).size() - 8), "endobj\r\n") << n;
+    }
+    // The program: the whole file's length, compressed.
+    std::string const program = "6 0 obj\r\n<< /Length1 " + std::to_string(fileSize) + " /Filter /FlateDecode /Length ";
+    EXPECT_EQ(object(6).substr(0, program.size()), program);
+    EXPECT_NE(object(6).find("\r\nstream\r\n"), std::string::npos);
+    EXPECT_NE(object(6).find("endstream\r\nendobj\r\n"), std::string::npos);
+    EXPECT_NE(object(7).find("/Type /FontDescriptor"), std::string::npos) << object(7);
+    EXPECT_NE(object(7).find(" /FontFile2 6 0 R"), std::string::npos) << object(7);
+    EXPECT_NE(object(8).find("/Type /FontDescriptor"), std::string::npos) << object(8);
+    EXPECT_EQ(object(8).find("/FontFile"), std::string::npos) << object(8);
+    EXPECT_NE(object(9).find("/Subtype /TrueType"), std::string::npos) << object(9);
+    EXPECT_NE(object(9).find(" /FontDescriptor 7 0 R"), std::string::npos) << object(9);
+    EXPECT_NE(object(10).find("/BaseFont /Helvetica"), std::string::npos) << object(10);
+    EXPECT_EQ(object(10).find("/FontDescriptor"), std::string::npos) << object(10);
+    EXPECT_NE(object(11).find(" /FontDescriptor 8 0 R"), std::string::npos) << object(11);
+    EXPECT_EQ(s(resources.getFontDictionary()), "/Font << /F1 9 0 R /F2 10 0 R /F3 11 0 R >>\r\n");
 }

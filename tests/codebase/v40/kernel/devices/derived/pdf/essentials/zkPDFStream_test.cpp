@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+#include <zkplatform/files.h>
 
 #include "zkImageProperties.h"
 #include "zkPDFCatalog.h"
@@ -16,6 +20,7 @@
 #include "zkPDFColorSpaceDeviceCMYK.h"
 #include "zkPDFColorSpaceDeviceGray.h"
 #include "zkPDFColorSpaceDeviceRGB.h"
+#include "zkPDFConstants.h"
 #include "zkPDFDocumentInfo.h"
 #include "zkPDFExtGState.h"
 #include "zkPDFFormat.h"
@@ -296,6 +301,63 @@ TEST(zkPDFStream, StandardFontTextReadsBack)
     EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
     std::string const text = run("pdftotext '" + path + "' -");
     EXPECT_NE(text.find("Caf\u00e9 \u20ac 5"), std::string::npos) << text;
+    if (!::testing::Test::HasFailure())
+        fs::remove_all(dir);
+}
+
+// The registry's font objects in real readers: a TrueType font embedded as its mode says beside
+// a standard font that never is, the file checking clean and both lines read back.
+TEST(zkPDFStream, EmbeddedTrueTypeFontThroughTheRegistry)
+{
+    fs::path const dir = scratch();
+    fs::create_directories(dir / "fonts");
+    fs::copy_file(std::string(ZK_SOURCE_DIR) + "/tests/fixtures/fonts/dejavusans.ttf",
+                  dir / "fonts" / "dejavu sans.ttf", fs::copy_options::overwrite_existing);
+    zkplatform::setFontFolders({(dir / "fonts").string() + "/"});
+    struct {
+        long mode;
+        char const* embedded;
+    } const cases[] = {
+        {zkPDFConstants::kFontEmbedNone, "no"},
+        {zkPDFConstants::kFontEmbedAll, "yes"},
+        {zkPDFConstants::kFontEmbedAllButStandard, "yes"},
+    };
+    zkPDFFontEncoding const encoding(zkPDFFontEncoding::kEncoding_CP1252);
+    for (auto const& c : cases) {
+        zkPDFResources resources;
+        resources.setProcSets(zkPDFResources::kProcSetPDF | zkPDFResources::kProcSetText);
+        zkString_v3 const dejaVu = resources.add(
+            zkPDFFont(zkPDFFontName(zkString_v3("DejaVu Sans"), false, false), encoding, c.mode));
+        zkString_v3 const helvetica = resources.add(
+            zkPDFFont(zkPDFFontName(zkString_v3("Helvetica"), false, false), encoding, c.mode));
+        zkPDFPage page;
+        page.setMediaBox(zkRect2D(0, 0, 240, 60));
+        page.write(zkString_v3("BT " + dejaVu.getStringSTL() + " 12 Tf 10 35 Td " +
+                               zkPDFFormat::toHexCode(zkString_v3(L"Caf\u00e9 \u20ac 40\u00b0")).getStringSTL() +
+                               " Tj ET\r\nBT " + helvetica.getStringSTL() + " 12 Tf 10 10 Td " +
+                               zkPDFFormat::toHexCode(zkString_v3("Axis 12")).getStringSTL() +
+                               " Tj ET\r\n"));
+        std::string const path =
+            save(writeFile(page, resources), dir / ("embedded" + std::to_string(c.mode) + ".pdf"));
+        int status = -1;
+        std::string const check = run("qpdf --check '" + path + "'", &status);
+        EXPECT_EQ(status, 0) << c.mode << check;
+        // pdffonts' columns from the end: emb, sub, uni and the object number's two.
+        std::map<std::string, std::string> embedding;
+        std::istringstream lines(run("pdffonts '" + path + "'"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream cells(line);
+            std::vector<std::string> words{std::istream_iterator<std::string>(cells), {}};
+            if (words.size() >= 7)
+                embedding[words.front()] = words[words.size() - 5];
+        }
+        EXPECT_EQ(embedding["DejaVuSans"], c.embedded) << c.mode;
+        EXPECT_EQ(embedding["Helvetica"], "no") << c.mode;
+        std::string const text = run("pdftotext -enc UTF-8 '" + path + "' -");
+        EXPECT_NE(text.find("Caf\u00e9 \u20ac 40\u00b0"), std::string::npos) << c.mode << text;
+        EXPECT_NE(text.find("Axis 12"), std::string::npos) << c.mode << text;
+    }
+    zkplatform::setFontFolders({});
     if (!::testing::Test::HasFailure())
         fs::remove_all(dir);
 }
