@@ -15,6 +15,8 @@
 #include <zkplatform/files.h>
 
 #include "zkImageProperties.h"
+#include "zkPDFCodePageCharacters.h"
+#include "../fonts/zkPDFCodePageIDs.h"
 #include "zkPDFCatalog.h"
 #include "zkPDFColorSpace.h"
 #include "zkPDFColorSpaceDeviceCMYK.h"
@@ -358,6 +360,130 @@ TEST(zkPDFStream, EmbeddedTrueTypeFontThroughTheRegistry)
         EXPECT_NE(text.find("Axis 12"), std::string::npos) << c.mode << text;
     }
     zkplatform::setFontFolders({});
+    if (!::testing::Test::HasFailure())
+        fs::remove_all(dir);
+}
+
+namespace {
+std::u32string decodeUTF8(std::string const& text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char const lead = static_cast<unsigned char>(text[i]);
+        int const extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out += c;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+// The line without the embedding controls a reader puts around right-to-left runs and without
+// blanks at its ends.
+std::u32string readerForm(std::u32string const& line)
+{
+    std::u32string out;
+    for (char32_t c : line)
+        if (c < 0x202A || c > 0x202E)
+            out += c;
+    out.erase(0, out.find_first_not_of(U' '));
+    out.erase(out.find_last_not_of(U' ') + 1);
+    return out;
+}
+} // namespace
+
+// One line per code page: a font whose Differences carry the page's glyph names for the upper
+// half shows, in a text reader, the characters the page's codec decodes from those bytes.
+TEST(zkPDFStream, CodePageTextsReadBackThroughDifferences)
+{
+    auto const& pages = testfonts::kCodePageMapIDs;
+    zkPDFResources resources;
+    resources.setProcSets(zkPDFResources::kProcSetPDF | zkPDFResources::kProcSetText);
+    std::string content;
+    std::vector<std::u32string> expected;
+    int y = 600;
+    for (long id : pages) {
+        zkPDFFontEncoding encoding(zkPDFFontEncoding::kWinAnsiEncoding, id);
+        std::map<long, zkString_v3> upper;
+        std::string codes;
+        std::u32string characters;
+        for (auto const& [code, glyph] : encoding.getEncodingMap()) {
+            unsigned long const character = zkPDFCodePageTables::getCharacter(id, code);
+            if (code < 0x80 || character == 0)
+                continue;
+            upper[code] = glyph;
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(code));
+            codes += hex;
+            characters += static_cast<char32_t>(character);
+        }
+        encoding.setDifferences(upper);
+        zkString_v3 const name = resources.add(zkPDFFont(
+            zkPDFFontName(zkString_v3("Helvetica"), false, false), encoding, zkPDFConstants::kFontEmbedNone));
+        content += "BT " + name.getStringSTL() + " 5 Tf 10 " + std::to_string(y) + " Td <" + codes +
+                   "> Tj ET\r\n";
+        expected.push_back(characters);
+        y -= 20;
+    }
+    zkPDFPage page;
+    page.setMediaBox(zkRect2D(0, 0, 600, 620));
+    page.write(zkString_v3(content));
+    fs::path const dir = scratch();
+    std::string const path = save(writeFile(page, resources), dir / "codepages.pdf");
+    int status = -1;
+    std::string const check = run("qpdf --check '" + path + "'", &status);
+    EXPECT_EQ(status, 0) << check;
+    std::istringstream lines(run("pdftotext -raw -nopgbrk -enc UTF-8 '" + path + "' -"));
+    std::vector<std::u32string> shown;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            shown.push_back(decodeUTF8(line));
+    // Where the page's glyph name is not the name a reader takes for the codec's character:
+    // no-break space and soft hyphen are "space" and "hyphen" (Windows-1255's soft hyphen is
+    // "sfthyphen", the true name, which the table maps back to itself), "Delta", "Omega"
+    // and "mu" read as the signs that share those names, ISO 8859-16's T and t with comma below
+    // are "Tcommaaccent" and "tcommaaccent", KOI8-R's bullet operator "periodcentered" and
+    // KOI8-U's "bullet".
+    struct {
+        long page;  // 0: every page
+        char32_t decoded, read;
+    } const departures[] = {
+        // The first row that holds decides: a page's own rows come first.
+        {zkPDFFontEncoding::kEncoding_CP1255, 0xAD, 0xAD},
+        {zkPDFFontEncoding::kEncoding_ISO_8859_16, 0x21A, 0x162},
+        {zkPDFFontEncoding::kEncoding_ISO_8859_16, 0x21B, 0x163},
+        {zkPDFFontEncoding::kEncoding_KOI8_R, 0x2219, 0xB7},
+        {zkPDFFontEncoding::kEncoding_KOI8_U, 0x2219, 0x2022},
+        {0, 0xA0, U' '},
+        {0, 0xAD, U'-'},
+        {0, 0x394, 0x2206},
+        {0, 0x3A9, 0x2126},
+        {0, 0x3BC, 0xB5},
+    };
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        std::u32string read = expected[i];
+        for (char32_t& c : read)
+            for (auto const& d : departures)
+                if ((d.page == 0 || d.page == pages[i]) && c == d.decoded) {
+                    c = d.read;
+                    break;
+                }
+        read = readerForm(read);
+        std::u32string const got = readerForm(shown[i]);
+        std::string differences;
+        for (std::size_t k = 0; k < std::max(read.size(), got.size()); ++k) {
+            unsigned const a = k < read.size() ? read[k] : 0, b = k < got.size() ? got[k] : 0;
+            if (a != b) {
+                char entry[64];
+                std::snprintf(entry, sizeof entry, " %zu: U+%04X read U+%04X", k, a, b);
+                differences += entry;
+            }
+        }
+        EXPECT_EQ(differences, "") << "code page " << pages[i];
+    }
     if (!::testing::Test::HasFailure())
         fs::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "zkPDFCodePageCharacters.h"
+#include "zkPDFCodePageIDs.h"
 #include "zkPDFFontAttributes.h"
 #include "zkSerialize.h"
 
@@ -13,18 +14,7 @@ using namespace zkGRAPH;
 
 namespace {
 
-long const kMapIDs[] = {
-    zkPDFFontEncoding::kEncoding_CP874,       zkPDFFontEncoding::kEncoding_CP1250,
-    zkPDFFontEncoding::kEncoding_CP1251,      zkPDFFontEncoding::kEncoding_CP1252,
-    zkPDFFontEncoding::kEncoding_CP1253,      zkPDFFontEncoding::kEncoding_CP1254,
-    zkPDFFontEncoding::kEncoding_CP1255,      zkPDFFontEncoding::kEncoding_CP1257,
-    zkPDFFontEncoding::kEncoding_CP1258,      zkPDFFontEncoding::kEncoding_ISO_8859_1,
-    zkPDFFontEncoding::kEncoding_ISO_8859_2,  zkPDFFontEncoding::kEncoding_ISO_8859_4,
-    zkPDFFontEncoding::kEncoding_ISO_8859_5,  zkPDFFontEncoding::kEncoding_ISO_8859_7,
-    zkPDFFontEncoding::kEncoding_ISO_8859_9,  zkPDFFontEncoding::kEncoding_ISO_8859_11,
-    zkPDFFontEncoding::kEncoding_ISO_8859_15, zkPDFFontEncoding::kEncoding_ISO_8859_16,
-    zkPDFFontEncoding::kEncoding_KOI8_R,      zkPDFFontEncoding::kEncoding_KOI8_U,
-};
+using testfonts::kCodePageMapIDs;
 
 zkPDFFontEncoding encodingOf(long mapID)
 {
@@ -173,7 +163,7 @@ TEST(zkPDFFontAttributes, RangesAndCodesOutsideThemAreSafe)
 
 TEST(zkPDFFontAttributes, EveryCodePageMapPutsWidthsInCodeOrder)
 {
-    for (long mapID : kMapIDs) {
+    for (long mapID : kCodePageMapIDs) {
         zkPDFFontEncoding const encoding = encodingOf(mapID);
         // One glyph per name, its width telling the code it was named for first.
         std::map<zkString_v3, uint32_t> names;
@@ -199,7 +189,7 @@ TEST(zkPDFFontAttributes, EveryCodePageMapPutsWidthsInCodeOrder)
 
 TEST(zkPDFFontAttributes, FontsWithoutGlyphNamesAreMeasuredThroughTheirCharacters)
 {
-    for (long mapID : kMapIDs) {
+    for (long mapID : kCodePageMapIDs) {
         zkPDFFontEncoding const encoding = encodingOf(mapID);
         // The character map of a font that has a glyph for every character of the page.
         std::map<uint32_t, uint32_t> characters;

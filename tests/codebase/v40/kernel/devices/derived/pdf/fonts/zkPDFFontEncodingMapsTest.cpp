@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zkPDFCodePageIDs.h"
 #include "zkPDFFontEncoding.h"
 
 using zkGRAPH::zkPDFFontEncoding;
@@ -356,19 +357,7 @@ TEST(zkPDFFontEncodingMaps, EveryIdSelectsItsMap)
     std::map<long, Fill> expected;
     for (zkMapCase const& c : mapCases())
         expected[c.mapID] = c.fill;
-    long const allIds[] = {
-        zkPDFFontEncoding::kEncoding_CP874, zkPDFFontEncoding::kEncoding_CP1250,
-        zkPDFFontEncoding::kEncoding_CP1251, zkPDFFontEncoding::kEncoding_CP1252,
-        zkPDFFontEncoding::kEncoding_CP1253, zkPDFFontEncoding::kEncoding_CP1254,
-        zkPDFFontEncoding::kEncoding_CP1255, zkPDFFontEncoding::kEncoding_CP1257,
-        zkPDFFontEncoding::kEncoding_CP1258, zkPDFFontEncoding::kEncoding_ISO_8859_1,
-        zkPDFFontEncoding::kEncoding_ISO_8859_2, zkPDFFontEncoding::kEncoding_ISO_8859_4,
-        zkPDFFontEncoding::kEncoding_ISO_8859_5, zkPDFFontEncoding::kEncoding_ISO_8859_7,
-        zkPDFFontEncoding::kEncoding_ISO_8859_9, zkPDFFontEncoding::kEncoding_ISO_8859_11,
-        zkPDFFontEncoding::kEncoding_ISO_8859_15, zkPDFFontEncoding::kEncoding_ISO_8859_16,
-        zkPDFFontEncoding::kEncoding_KOI8_R, zkPDFFontEncoding::kEncoding_KOI8_U,
-    };
-    for (long const id : allIds)
+    for (long const id : zkGRAPH::testfonts::kCodePageMapIDs)
         EXPECT_EQ(expected.count(id), 1UL) << id << " has no map of its own";
     // Ids that name no code page hold Windows-1252 and keep their value.
     long const noMapIds[] = {0, -1, 1256, 12345};
@@ -378,7 +367,7 @@ TEST(zkPDFFontEncodingMaps, EveryIdSelectsItsMap)
         EXPECT_EQ(encoding.getEncodingMapID(), id);
         EXPECT_EQ(encoding.getEncodingMap(), filled(&zkPDFFontEncoding::setUpEncodingMap_CP1252));
     }
-    for (long const id : allIds) {
+    for (long const id : zkGRAPH::testfonts::kCodePageMapIDs) {
         SCOPED_TRACE(id);
         zkPDFFontEncoding const encoding(zkPDFFontEncoding::kStandardEncoding, id);
         EXPECT_EQ(encoding.getEncodingMapID(), id);
