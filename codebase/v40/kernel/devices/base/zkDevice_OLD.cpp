@@ -7,12 +7,16 @@
 #include "zkDrawingSpecs.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkExternal.h"
 #include "zkLinearGradient.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 #include "zkMath.h"
 #include "zkPaint_OLD.h"
 #include "zkRect2D.h"
+#include "zkWriteClipboard_MAC.h"
+#include "zkWriteFile_MAC.h"
+#include "zkWriteStream_MAC.h"
 
 using zkGRAPH::zkMath;
 
@@ -267,4 +271,26 @@ void zkDevice_OLD::setUpOvalGradientBoundsFloat(zkPaint_OLD* paint, std::vector<
                                                 const zkGRAPH::zkRect2D& bounds) const
 {
     turnOvalPoints(paint, xs, ys, bounds);
+}
+
+void zkDevice_OLD::appendTarget(std::vector<std::unique_ptr<zkWriteExternal>>& targets,
+                                short targetID)
+{
+    try {
+        std::unique_ptr<zkWriteExternal> target;
+        if (targetID == zkExternal::kClipboard)
+            target = std::make_unique<zkWriteClipboard_MAC>();
+        else if (targetID == zkExternal::kFile)
+            target = std::make_unique<zkWriteFile_MAC>();
+        else if (targetID == zkExternal::kStream)
+            target = std::make_unique<zkWriteStream_MAC>();
+        else
+            return;
+        targets.push_back(std::move(target));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/addTarget/1");
+        return;
+    }
+    if (targets.back()->isError())
+        setError(targets.back()->getError());
 }

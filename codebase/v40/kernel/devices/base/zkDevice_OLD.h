@@ -158,6 +158,11 @@ public:
                                       const zkGRAPH::zkRect2D& bounds) const;
 
 protected:
+    // Appends a new clipboard, file or stream target of its defaults to the list (any other
+    // kind adds nothing); the device takes over the new target's error, or records a lack of
+    // memory under its class name and "/addTarget/1".
+    void appendTarget(std::vector<std::unique_ptr<zkWriteExternal>>& targets, short targetID);
+
     std::wstring mClassName;
     std::unique_ptr<zkError> mError;
     float mWidth;

@@ -20,23 +20,7 @@ short zkDeviceSWF_OLD::getID() const { return kSWF; }
 
 void zkDeviceSWF_OLD::addTarget(short targetID)
 {
-    try {
-        std::unique_ptr<zkWriteExternal> target;
-        if (targetID == zkExternal::kClipboard)
-            target = std::make_unique<zkWriteClipboard_MAC>();
-        else if (targetID == zkExternal::kFile)
-            target = std::make_unique<zkWriteFile_MAC>();
-        else if (targetID == zkExternal::kStream)
-            target = std::make_unique<zkWriteStream_MAC>();
-        else
-            return;
-        mTargets.push_back(std::move(target));
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addTarget/1");
-        return;
-    }
-    if (mTargets.back()->isError())
-        setError(mTargets.back()->getError());
+    appendTarget(mTargets, targetID);
 }
 
 long zkDeviceSWF_OLD::getNumOfTargets() const { return 1; }
