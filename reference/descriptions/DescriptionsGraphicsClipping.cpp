@@ -240,7 +240,7 @@ std::string getDescAddOval() {
 
 std::string getDescAddPath() {
   return describe({
-      {"AddPath() ist eine sehr allgemeine und leistungsfähige Funktion zum Zeichnen zweidimensionaler Objekte; ihr 1. Argument pfaddaten legt die Form des Objekts fest, und dafür stehen sechs Pfadkonstanten (1 bis 6) zur Verfügung."},
+      {"AddPath() ist eine sehr allgemeine und leistungsfähige Funktion zum Zeichnen von 2-D-Objekten; ihr 1. Argument pfaddaten legt die Form des Objekts fest, und dafür stehen sechs Pfadkonstanten (1 bis 6) zur Verfügung."},
       {"1...Pfad schließen",
        "2...gehe zu: xPt yPt, z.B.: 2 100 100",
        "3...Linie zu: xPt yPt, z.B.: 3 100 100",

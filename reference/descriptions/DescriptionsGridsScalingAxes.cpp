@@ -202,8 +202,8 @@ std::string getDescChartBackgroundPict() {
 std::string getDescMajorGridLineColors() {
   return describe({
       {"Rasterlinien können in Farbe, Muster und Linienbreite unterschiedlich festgelegt werden; gibt es mehr Rasterlinien als festgelegte Linienbreiten, Farben oder Muster, wiederholen sich die festgelegten Werte periodisch."},
-      {"Rasterlinien werden durch eine Linienbreite von null unterdrückt. Ist weder die Richtungsachse noch die Verteilungsachse angegeben, gelten die Funktionen für alle Rasterlinien, bei zweidimensionalen kartesischen Diagrammen für die waagrechten und die senkrechten; eine bestimmte Rasterrichtung wird angesprochen, indem beide Argumente richtungsachse und verteilungsachse angegeben werden. Eine Liste von Strichlängen und Lücken nach der Linienbreite ergibt ein Strichmuster."},
-      {"Für dreidimensionale Balken- und Gantt-Diagramme steht zusätzlich die Achsenkonstante \"z\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
+      {"Rasterlinien werden durch eine Linienbreite von null unterdrückt. Ist weder die Richtungsachse noch die Verteilungsachse angegeben, gelten die Funktionen für alle Rasterlinien, bei 2-dimensionalen kartesischen Diagrammen für die waagrechten und die senkrechten; eine bestimmte Rasterrichtung wird angesprochen, indem beide Argumente richtungsachse und verteilungsachse angegeben werden. Eine Liste von Strichlängen und Lücken nach der Linienbreite ergibt ein Strichmuster."},
+      {"Für 3-dimensionale Balken- und Gantt-Diagramme steht zusätzlich die Achsenkonstante \"z\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
   });
 }
 
@@ -250,13 +250,13 @@ std::string getDescMinorGridStripePatterns() {
 std::string getDescGridFrame() {
   return describe({
       {"GridFrame() fügt einen Rahmen um das Raster hinzu, dessen Breite, Farbe und Muster verändert werden können."},
-      {"Bei zweidimensionalen Diagrammen nimmt das 1. Argument ebenenindex die Konstante \"xy\" oder \"all\"; bei dreidimensionalen Balken- und Gantt-Diagrammen stehen zusätzlich die Ebenenkonstanten \"xz\" und \"yz\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
+      {"Bei 2-dimensionalen Diagrammen nimmt das 1. Argument ebenenindex die Konstante \"xy\" oder \"all\"; bei 3-dimensionalen Balken- und Gantt-Diagrammen stehen zusätzlich die Ebenenkonstanten \"xz\" und \"yz\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
   });
 }
 
 std::string getDescGridLocation() {
   return describe({
-      {"Bei zweidimensionalen Diagrammen nimmt das 1. Argument ebenenindex die Konstante \"xy\" oder \"all\"; bei dreidimensionalen Balken- und Gantt-Diagrammen stehen zusätzlich die Ebenenkonstanten \"xz\" und \"yz\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
+      {"Bei 2-dimensionalen Diagrammen nimmt das 1. Argument ebenenindex die Konstante \"xy\" oder \"all\"; bei 3-dimensionalen Balken- und Gantt-Diagrammen stehen zusätzlich die Ebenenkonstanten \"xz\" und \"yz\" zur Verfügung; die z-Achse zeigt zum Betrachter."},
       {"Voreingestellt liegt das Raster immer im Hintergrund eines Diagramms (\"rasterposition=back\"); \"rasterposition=front\" legt es in den Vordergrund."},
       {"\"rasterposition=none\" unterdrückt alle Raster."},
   });
