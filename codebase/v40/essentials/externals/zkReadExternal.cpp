@@ -75,6 +75,12 @@ void zkReadExternal::setInfo(std::wstring const& info) { mInfo = info; }
 void zkReadExternal::prepareMapping(float const* destination, float const* anchor, float* origin,
                                     long* counts) const
 {
+    mapTiles(destination, anchor, origin, counts);
+}
+
+void zkReadExternal::mapTiles(float const* destination, float const* anchor, float* origin,
+                              long* counts)
+{
     float const dw = destination[2] - destination[0];
     float const dh = destination[3] - destination[1];
     float const aw = anchor[2] - anchor[0];

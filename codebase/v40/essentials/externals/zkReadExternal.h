@@ -30,6 +30,9 @@ public:
     // origin: the first copy's left and top; counts: rows, then columns (0, 0 for nothing).
     virtual void prepareMapping(float const* destination, float const* anchor, float* origin,
                                 long* counts) const;
+    // The grid itself, for devices that lay tiles without a source at hand.
+    static void mapTiles(float const* destination, float const* anchor, float* origin,
+                         long* counts);
 
 protected:
     // The size for the getters of the measuring sources: a size still unknown is calculated

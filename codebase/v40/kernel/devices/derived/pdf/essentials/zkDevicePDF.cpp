@@ -7,12 +7,6 @@
 #include "zkException.h"
 #include "zkImageProperties.h"
 #include "zkObjShape_ABC.h"
-#include "zkPDFColorSpaceDeviceCMYK.h"
-#include "zkPDFColorSpaceDeviceGray.h"
-#include "zkPDFColorSpaceDeviceRGB.h"
-#include "zkPDFColorSpaceIndexed.h"
-#include "zkPDFColorSpacePattern.h"
-#include "zkPDFExtGState.h"
 #include "zkPDFFormat.h"
 #include "zkPath2D.h"
 #include "zkRect2D.h"
@@ -167,33 +161,11 @@ void zkDevicePDF::writeClipToRect(zkRect2D const& rect)
                 " l h W n ");
 }
 
-zkString_v3 zkDevicePDF::addColorSpace(long type)
-{
-    switch (type) {
-    case zkPDFColorSpaceABC::kDeviceGray:
-        return mResources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceGray(false)));
-    case zkPDFColorSpaceABC::kDeviceRGB:
-        return mResources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceRGB(false)));
-    case zkPDFColorSpaceABC::kDeviceCMYK:
-        return mResources.add(zkPDFColorSpace(zkPDFColorSpaceDeviceCMYK(false)));
-    case zkPDFColorSpaceABC::kIndexed:
-        return mResources.add(zkPDFColorSpace(zkPDFColorSpaceIndexed()));
-    case zkPDFColorSpaceABC::kPattern:
-        return mResources.add(zkPDFColorSpace(zkPDFColorSpacePattern()));
-    default:
-        return zkString_v3();
-    }
-}
+zkString_v3 zkDevicePDF::addColorSpace(long type) { return mResources.addColorSpace(type); }
 
-zkString_v3 zkDevicePDF::addStrokeAlpha(double alpha)
-{
-    return mResources.add(zkPDFExtGState(zkString_v3("/CA"), zkPDFFormat::toString(alpha)));
-}
+zkString_v3 zkDevicePDF::addStrokeAlpha(double alpha) { return mResources.addStrokeAlpha(alpha); }
 
-zkString_v3 zkDevicePDF::addFillAlpha(double alpha)
-{
-    return mResources.add(zkPDFExtGState(zkString_v3("/ca"), zkPDFFormat::toString(alpha)));
-}
+zkString_v3 zkDevicePDF::addFillAlpha(double alpha) { return mResources.addFillAlpha(alpha); }
 
 zkString_v3 zkDevicePDF::serialize(long target, long what, long levels, long indent,
                                    zkString_v3 const& path) const

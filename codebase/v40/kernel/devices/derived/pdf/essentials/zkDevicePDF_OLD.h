@@ -21,6 +21,7 @@
 #include "zkPDFStream.h"
 #include "zkString_v3.h"
 
+class zkBasicPaint;
 class zkUserSettings;
 
 class zkDevicePDF_OLD : public zkDevice_OLD {
@@ -38,14 +39,15 @@ public:
     // The outcome is the device's error state: the file stays in memory either way.
     void close() override;
 
-    void resetClipRegion() override {}
-    void setClipRect(const float*) override {}
-    void setClipRect(const float*, short) override {}
-    void setClipRect(float, float, float, float, short) override {}
-    void setClipRegion(const std::vector<short>&, const std::vector<float>&,
-                       const std::vector<float>&, short, short) override
-    {
-    }
+    // Every clip replaces the one before, whatever its clip type; the drawing blocks apply
+    // it inside their own saved state.
+    void resetClipRegion() override;
+    // left, top, right, bottom; the type is an intersection.
+    void setClipRect(const float* rect) override;
+    void setClipRect(const float* rect, short clipType) override;
+    void setClipRect(float x, float y, float width, float height, short clipType) override;
+    void setClipRegion(const std::vector<short>& verbs, const std::vector<float>& xs,
+                       const std::vector<float>& ys, short windingRule, short clipType) override;
 
     void drawLine2D(zkStroke_OLD*, zkPaint_OLD*, float, float, float, float, const float*) override {}
     void drawLine2D(zkStroke_OLD*, zkShadow_OLD*, float, float, float, float, const float*) override
@@ -124,6 +126,31 @@ public:
     bool writeToFile(long n);
     void writeToClipboard(long n);
     bool writeToStream();
+
+    void resetClippingPath();
+    void writeClippingPath();
+    const zkGRAPH::zkString_v3& getClippingPath() const { return mClippingPath; }
+
+    // Path operators of an old path, each point moved by (dx, dy). A quadratic becomes the
+    // cubic that draws the same curve; the walk stops at a verb whose points are missing.
+    zkGRAPH::zkString_v3 toPDFPath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                                   const std::vector<float>& ys, float dx, float dy) const;
+    void writePath(const std::vector<short>& verbs, const std::vector<float>& xs,
+                   const std::vector<float>& ys, float dx, float dy);
+    // The colour operator of the paint's colour, without its alpha.
+    zkGRAPH::zkString_v3 getStrokeColor(const zkBasicPaint* paint) const;
+    zkGRAPH::zkString_v3 getFillColor(const zkBasicPaint* paint) const;
+    // Resource names; an empty one when nothing was registered.
+    zkGRAPH::zkString_v3 addColorSpace(long kind);
+    zkGRAPH::zkString_v3 addStrokeAlpha(double alpha);
+    zkGRAPH::zkString_v3 addFillAlpha(double alpha);
+    // The grid of tiles over bounds (left, top, right, bottom) that the picture sources lay:
+    // origin of the first tile, counts as rows, then columns.
+    void prepareMapping(const float* bounds, const float* tile, float* origin, long* counts) const;
+    // Gradients and textures stroke as the outline of the stroke, filled.
+    bool doOutlineStroke(zkPaint_OLD* paint) const;
+    // A black-and-white pattern is drawn over white.
+    bool doDrawWhiteBackground(const zkPaint_OLD* paint) const;
 
     const zkGRAPH::zkPDFPage& getPage() const { return mPage; }
     // The file's bytes once close() has run.

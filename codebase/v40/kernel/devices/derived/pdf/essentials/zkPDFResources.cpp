@@ -1,5 +1,10 @@
 #include "zkPDFResources.h"
 
+#include "zkPDFColorSpaceDeviceCMYK.h"
+#include "zkPDFColorSpaceDeviceGray.h"
+#include "zkPDFColorSpaceDeviceRGB.h"
+#include "zkPDFColorSpaceIndexed.h"
+#include "zkPDFColorSpacePattern.h"
 #include "zkPDFConstants.h"
 #include "zkPDFFormat.h"
 #include "zkSerialize.h"
@@ -79,6 +84,34 @@ struct WriterFrame {
 
 zkString_v3 zkPDFResources::add(zkPDFColorSpace const& space) { return addTo(mColorSpaces, "/Cs", space); }
 zkString_v3 zkPDFResources::add(zkPDFExtGState const& state) { return addTo(mExtGStates, "/Gs", state); }
+
+zkString_v3 zkPDFResources::addColorSpace(long kind)
+{
+    switch (kind) {
+    case zkPDFColorSpaceABC::kDeviceGray:
+        return add(zkPDFColorSpace(zkPDFColorSpaceDeviceGray(false)));
+    case zkPDFColorSpaceABC::kDeviceRGB:
+        return add(zkPDFColorSpace(zkPDFColorSpaceDeviceRGB(false)));
+    case zkPDFColorSpaceABC::kDeviceCMYK:
+        return add(zkPDFColorSpace(zkPDFColorSpaceDeviceCMYK(false)));
+    case zkPDFColorSpaceABC::kIndexed:
+        return add(zkPDFColorSpace(zkPDFColorSpaceIndexed()));
+    case zkPDFColorSpaceABC::kPattern:
+        return add(zkPDFColorSpace(zkPDFColorSpacePattern()));
+    default:
+        return zkString_v3();
+    }
+}
+
+zkString_v3 zkPDFResources::addStrokeAlpha(double alpha)
+{
+    return add(zkPDFExtGState(zkString_v3("/CA"), zkPDFFormat::toString(alpha)));
+}
+
+zkString_v3 zkPDFResources::addFillAlpha(double alpha)
+{
+    return add(zkPDFExtGState(zkString_v3("/ca"), zkPDFFormat::toString(alpha)));
+}
 zkString_v3 zkPDFResources::add(zkPDFFont const& font) { return addTo(mFonts, "/F", font); }
 
 zkPDFFont const& zkPDFResources::getFont(zkString_v3 const& name) const

@@ -47,6 +47,14 @@ public:
     zkString_v3 add(zkPDFTilingPattern const& pattern);
     zkString_v3 add(zkPDFShadingPattern const& shading);
 
+    // A colour space of a kind of zkPDFColorSpaceABC (device spaces without their flag, the
+    // indexed and pattern spaces of their defaults); an empty name, registering nothing, for
+    // a kind without a space.
+    zkString_v3 addColorSpace(long kind);
+    // A graphics state that sets the stroke (/CA) or fill (/ca) opacity.
+    zkString_v3 addStrokeAlpha(double alpha);
+    zkString_v3 addFillAlpha(double alpha);
+
     // The font registered under a name add returned; an empty handle for any other name.
     zkPDFFont const& getFont(zkString_v3 const& name) const;
 

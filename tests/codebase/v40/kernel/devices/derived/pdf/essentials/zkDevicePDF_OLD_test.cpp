@@ -3,8 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "zkBasicPaint.h"
 #include "zkDevicePDF_OLD.h"
+#include "zkGObject2D.h"
+#include "zkLinearGradient.h"
+#include "zkPDFColorSpaceABC.h"
+#include "zkPath2D_OLD.h"
+#include "zkRadialGradient.h"
+#include "zkTexturePaint_OLD.h"
 #include "zkError.h"
 #include "zkExternal.h"
 #include "zkImage_OLD.h"
@@ -171,6 +179,161 @@ TEST_F(PdfOldDevice, AFailedTargetStopsTheRest)
     EXPECT_EQ(read("first.pdf"), bytes(device));
     EXPECT_EQ(read("taken.pdf"), "kept");
     EXPECT_EQ(device.getNthStream(0), nullptr);
+}
+
+std::string text(zkGRAPH::zkString_v3 const& value) { return value.getStringSTL(); }
+
+TEST(zkDevicePDF_OLD, ClipsReplaceEachOtherWhateverTheirType)
+{
+    zkDevicePDF_OLD device(nullptr);
+    EXPECT_EQ(text(device.getClippingPath()), "");
+    std::string const rect = "10 60 m 40 60 l 40 20 l 10 20 l h W* n ";
+    for (short const type : {short(-1), short(0), short(1), short(2), short(3)}) {
+        device.setClipRect(10, 20, 30, 40, type);
+        EXPECT_EQ(text(device.getClippingPath()), rect) << type;
+    }
+    float const ltrb[] = {10, 20, 40, 60};
+    device.resetClipRegion();
+    device.setClipRect(ltrb);
+    EXPECT_EQ(text(device.getClippingPath()), rect);
+    device.setClipRect(ltrb, 2);
+    EXPECT_EQ(text(device.getClippingPath()), rect);
+
+    std::vector<short> const verbs = {zkPath2D_OLD::kVerbMoveTo, zkPath2D_OLD::kVerbLineTo,
+                                      zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbClose};
+    std::vector<float> const xs = {0, 5, 0.25f}, ys = {0, 0, 4};
+    device.setClipRegion(verbs, xs, ys, zkGObject2D::kWindingNonZero, 1);
+    EXPECT_EQ(text(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W n ");
+    device.setClipRegion(verbs, xs, ys, zkGObject2D::kWindingEvenOdd, 1);
+    EXPECT_EQ(text(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W* n ");
+
+    // The clip goes into the page where a drawing block asks for it, and nothing once reset.
+    device.setWidth(50);
+    device.setHeight(50);
+    device.open();
+    device.writeClippingPath();
+    device.resetClipRegion();
+    device.writeClippingPath();
+    zkGRAPH::zkStreamStringOut out;
+    device.getPage().getBuffer(out);
+    EXPECT_EQ(out.getBuffer()->str(), "1 0 0 -1 0 50 cm\r\n0 0 m 5 0 l 0.25 4 l h h W* n ");
+}
+
+TEST(zkDevicePDF_OLD, PathTexts)
+{
+    using P = zkPath2D_OLD;
+    struct Case {
+        char const* name;
+        std::vector<short> verbs;
+        std::vector<float> xs, ys;
+        float dx, dy;
+        char const* expected;
+    } const cases[] = {
+        {"empty", {}, {}, {}, 0, 0, ""},
+        {"moved", {P::kVerbMoveTo, P::kVerbLineTo}, {1, 2}, {3, 4}, 10, 0.5f, "11 3.5 m 12 4.5 l "},
+        // The quadratic's cubic: controls two thirds of the way from each end to its control.
+        {"quadratic", {P::kVerbMoveTo, P::kVerbQuadraticTo, P::kVerbClose}, {0, 5, 10}, {0, 5, 0},
+         0, 0, "0 0 m 3.33333 3.33333 6.66667 3.33333 10 0 c h "},
+        {"quadratic after a close starts at the subpath's start",
+         {P::kVerbMoveTo, P::kVerbLineTo, P::kVerbClose, P::kVerbQuadraticTo}, {3, 9, 3, 9},
+         {0, 0, 6, 0}, 0, 0, "3 0 m 9 0 l h 3 4 5 4 9 0 c "},
+        {"cubic", {P::kVerbMoveTo, P::kVerbCubicTo}, {0, 1, 2, 3}, {0, 1, 1, 0}, 0, 0,
+         "0 0 m 1 1 2 1 3 0 c "},
+        // Arcs, done and unknown verbs write nothing and use no point.
+        {"skipped verbs", {P::kVerbMoveTo, P::kVerbArcTo, P::kVerbDone, 17, P::kVerbLineTo},
+         {0, 7}, {0, 8}, 0, 0, "0 0 m 7 8 l "},
+        // A verb whose points are not there ends the path.
+        {"points run out", {P::kVerbMoveTo, P::kVerbCubicTo, P::kVerbLineTo}, {0, 1, 2},
+         {0, 1, 2}, 0, 0, "0 0 m "},
+        {"uneven lists", {P::kVerbMoveTo, P::kVerbLineTo}, {0, 1}, {0}, 0, 0, "0 0 m "},
+    };
+    zkDevicePDF_OLD device(nullptr);
+    for (Case const& c : cases)
+        EXPECT_EQ(text(device.toPDFPath(c.verbs, c.xs, c.ys, c.dx, c.dy)), c.expected) << c.name;
+}
+
+TEST(zkDevicePDF_OLD, ColoursAndAlpha)
+{
+    zkDevicePDF_OLD device(nullptr);
+    struct Case {
+        short r, g, b;
+        char const* fill;
+        char const* stroke;
+    } const cases[] = {
+        {128, 128, 128, "0.501961 g ", "0.501961 G "},
+        {255, 0, 0, "1 0 0 rg ", "1 0 0 RG "},
+        {0, 0, 0, "0 g ", "0 G "},
+        {51, 102, 255, "0.2 0.4 1 rg ", "0.2 0.4 1 RG "},
+    };
+    for (Case const& c : cases) {
+        zkBasicPaint const paint(c.r, c.g, c.b, 10);
+        EXPECT_EQ(text(device.getFillColor(&paint)), c.fill);
+        EXPECT_EQ(text(device.getStrokeColor(&paint)), c.stroke);
+    }
+
+    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
+    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kPattern)), "/Cs2");
+    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
+    EXPECT_EQ(text(device.addColorSpace(99)), "");
+    EXPECT_EQ(text(device.addFillAlpha(0.5)), "/Gs1");
+    EXPECT_EQ(text(device.addFillAlpha(0.5)), "/Gs1");
+    EXPECT_EQ(text(device.addStrokeAlpha(0.5)), "/Gs2");
+
+    // The registered states reach the file, which still checks clean.
+    device.setWidth(20);
+    device.setHeight(20);
+    device.open();
+    device.close();
+    std::string const pdf(device.getData().begin(), device.getData().end());
+    EXPECT_NE(pdf.find("<< /Type /ExtGState /ca 0.5 >>"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("<< /Type /ExtGState /CA 0.5 >>"), std::string::npos) << pdf;
+}
+
+TEST(zkDevicePDF_OLD, TileGrids)
+{
+    zkDevicePDF_OLD device(nullptr);
+    struct Case {
+        float bounds[4], tile[4];
+        float x, y;
+        long rows, columns;
+    } const cases[] = {
+        {{0, 0, 100, 50}, {10, 10, 40, 30}, -20, -10, 3, 4},
+        {{5, 6, 105, 56}, {50, 50, 150.0005f, 100}, 5, 6, 1, 1},
+        {{0, 0, 100, 0.4f}, {0, 0, 10, 10}, 0, 0, 0, 0},
+        {{0, 0, 100, 100}, {0, 0, 0.2f, 10}, 0, 0, 0, 0},
+    };
+    for (Case const& c : cases) {
+        float origin[2] = {-1, -1};
+        long counts[2] = {-1, -1};
+        device.prepareMapping(c.bounds, c.tile, origin, counts);
+        EXPECT_FLOAT_EQ(origin[0], c.x);
+        EXPECT_FLOAT_EQ(origin[1], c.y);
+        EXPECT_EQ(counts[0], c.rows);
+        EXPECT_EQ(counts[1], c.columns);
+    }
+}
+
+TEST(zkDevicePDF_OLD, PaintQueries)
+{
+    zkDevicePDF_OLD device(nullptr);
+    short const rgb[] = {0, 0, 255};
+    zkBasicPaint plain(3, rgb);
+    zkBasicPaint bw(3, rgb, 3);
+    zkBasicPaint colour(3, rgb, 65);
+    ASSERT_TRUE(bw.hasBWPattern());
+    ASSERT_TRUE(colour.hasColorPattern());
+    zkLinearGradient linear;
+    zkRadialGradient radial;
+    zkTexturePaint_OLD texture;
+    EXPECT_FALSE(device.doOutlineStroke(&plain));
+    EXPECT_FALSE(device.doOutlineStroke(&bw));
+    EXPECT_TRUE(device.doOutlineStroke(&linear));
+    EXPECT_TRUE(device.doOutlineStroke(&radial));
+    EXPECT_TRUE(device.doOutlineStroke(&texture));
+    EXPECT_TRUE(device.doDrawWhiteBackground(&bw));
+    EXPECT_FALSE(device.doDrawWhiteBackground(&plain));
+    EXPECT_FALSE(device.doDrawWhiteBackground(&colour));
+    EXPECT_FALSE(device.doDrawWhiteBackground(&linear));
 }
 
 } // namespace
