@@ -7,75 +7,77 @@
 
 namespace Descriptions {
 
-// Both editions show these texts in English until German ones are written.
+// The German edition shows the general text in English until its German one is written; its
+// code list words the codes as the engine's German messages do.
 
 namespace {
 
 struct ErrorCode {
   int code;
   const char* message;
+  const char* german;
 };
 
-// The codes a script can meet, with the plug-in's English messages; the clipboard, resource
-// and view messages are worded for the reader.
+// The codes a script can meet, with the plug-in's English and German messages; the English
+// clipboard, resource and view messages are worded for the reader.
 constexpr ErrorCode kErrorCodes[] = {
-    {1000, "Syntax error."},
-    {1001, "Invalid comment."},
-    {1010, "Invalid function name."},
-    {1020, "Invalid font name."},
-    {1100, "Too few arguments."},
-    {1101, "Too many arguments."},
-    {1110, "Too few elements."},
-    {1111, "Too many elements."},
-    {1112, "Invalid number of elements."},
-    {1120, "Value out of range."},
-    {1130, "Invalid String."},
-    {1131, "String too short."},
-    {1132, "String too long."},
-    {1140, "Value error."},
-    {1150, "Clipboard contains invalid data."},
-    {1160, "Invalid constant."},
-    {1170, "Not enough data."},
-    {1180, "Cannot find resource."},
-    {1200, "Function OpenDrawing(...) missing."},
-    {1201, "Multiple call of function: OpenDrawing()"},
-    {1210, "Function CloseDrawing(...) missing."},
-    {1211, "Multiple call of function: CloseDrawing()"},
-    {1220, "Cannot open new view."},
-    {1230, "Function OpenView(...) missing."},
-    {1240, "Nested chart definition."},
-    {1241, "Function OpenChart(...) missing."},
-    {1242, "No chart function defined."},
-    {1300, "Invalid axis index."},
-    {2000, "Invalid format."},
-    {2001, "Invalid number format."},
-    {2002, "Invalid date/time format."},
-    {2010, "ChartData(): Invalid value."},
-    {2020, "Invalid image dimension."},
-    {2100, "Invalid scaling values."},
-    {2200, "Frame too small to draw chart."},
-    {2300, "Curve fitting: Not enough data."},
-    {2350, "Moving Average: Not enough data."},
-    {2400, "Path error."},
-    {4000, "File not found."},
-    {4001, "File exist error."},
-    {4002, "File creation error."},
-    {4003, "File open error."},
-    {4004, "File read error."},
-    {4005, "File write error."},
-    {4006, "File close error."},
-    {4007, "File exchange error."},
-    {4008, "File delete error."},
-    {4009, "File search error."},
-    {4010, "File error. No such volume."},
-    {4011, "File name error."},
-    {4012, "File size error."},
-    {4013, "Unknown file format."},
-    {4014, "Directory not found."},
-    {5000, "Out of memory."},
-    {5010, "Division by zero."},
-    {5011, "Invalid logarithmic value."},
-    {5012, "Index out of range."},
+    {1000, "Syntax error.", "Syntaxfehler."},
+    {1001, "Invalid comment.", "Kommentar fehlerhaft."},
+    {1010, "Invalid function name.", "Funktionsname falsch."},
+    {1020, "Invalid font name.", "Ungueltiger Schriftname."},
+    {1100, "Too few arguments.", "Zu wenige Argumente."},
+    {1101, "Too many arguments.", "Zu viele Argumente."},
+    {1110, "Too few elements.", "Zu wenige Elemente."},
+    {1111, "Too many elements.", "Zu viele Elemente."},
+    {1112, "Invalid number of elements.", "Anzahl der Elemente falsch."},
+    {1120, "Value out of range.", "Wert ausserhalb des gueltigen Bereichs."},
+    {1130, "Invalid String.", "Ungueltige Zeichenkette."},
+    {1131, "String too short.", "Zeichenkette zu kurz."},
+    {1132, "String too long.", "Zeichenkette zu lang."},
+    {1140, "Value error.", "Ungueltiger Wert."},
+    {1150, "Clipboard contains invalid data.", "Fehler in der Zwischenablage."},
+    {1160, "Invalid constant.", "Konstante ungueltig."},
+    {1170, "Not enough data.", "Zu wenig Diagrammdaten."},
+    {1180, "Cannot find resource.", "Resource nicht vorhanden."},
+    {1200, "Function OpenDrawing(...) missing.", "Funktion OpenDrawing(...) fehlt."},
+    {1201, "Multiple call of function: OpenDrawing()", "Mehrfachaufruf der Funktion: OpenDrawing()"},
+    {1210, "Function CloseDrawing(...) missing.", "Funktion CloseDrawing(...) fehlt."},
+    {1211, "Multiple call of function: CloseDrawing()", "Mehrfachaufruf der Funktion: CloseDrawing()"},
+    {1220, "Cannot open new view.", "Neuer View kann nicht geoeffnet werden."},
+    {1230, "Function OpenView(...) missing.", "Funktion OpenView(...) fehlt."},
+    {1240, "Nested chart definition.", "Verschachtelte Diagrammdefinition."},
+    {1241, "Function OpenChart(...) missing.", "Funktion OpenChart(...) fehlt."},
+    {1242, "No chart function defined.", "Keine Chartfunktion definiert."},
+    {1300, "Invalid axis index.", "Ungueltiger Achsenindex."},
+    {2000, "Invalid format.", "Format ungueltig."},
+    {2001, "Invalid number format.", "Zahlenformat ungueltig."},
+    {2002, "Invalid date/time format.", "Datum/Uhrzeitformat ungueltig."},
+    {2010, "ChartData(): Invalid value.", "ChartData(): Ungueltiger Wert."},
+    {2020, "Invalid image dimension.", "Ungueltige Bilddimension."},
+    {2100, "Invalid scaling values.", "Ungueltige Skalierung."},
+    {2200, "Frame too small to draw chart.", "Zu wenig Platz um Diagramm darzustellen."},
+    {2300, "Curve fitting: Not enough data.", "Kurvenanpassung: Zu wenig Diagrammdaten."},
+    {2350, "Moving Average: Not enough data.", "Gleitender Durchschnitt: Zu wenig Diagrammdaten."},
+    {2400, "Path error.", "Fehlerhafter Pfad."},
+    {4000, "File not found.", "Datei nicht gefunden."},
+    {4001, "File exist error.", "Datei existiert bereits."},
+    {4002, "File creation error.", "Datei kann nicht erstellt werden."},
+    {4003, "File open error.", "Datei kann nicht geoeffnet werden."},
+    {4004, "File read error.", "Datei kann nicht gelesen werden."},
+    {4005, "File write error.", "Datei kann nicht gesichert werden."},
+    {4006, "File close error.", "Datei kann nicht geschlossen werden."},
+    {4007, "File exchange error.", "Datei kann nicht ausgetauscht werden."},
+    {4008, "File delete error.", "Datei kann nicht geloescht werden."},
+    {4009, "File search error.", "Datei kann nicht gefunden werden."},
+    {4010, "File error. No such volume.", "Dateifehler: Volume existiert nicht."},
+    {4011, "File name error.", "Dateinname ungueltig."},
+    {4012, "File size error.", "Dateigroesse ungueltig."},
+    {4013, "Unknown file format.", "Unbekanntes Dateiformat."},
+    {4014, "Directory not found.", "Ordner nicht gefunden."},
+    {5000, "Out of memory.", "Ungenuegend Speicher."},
+    {5010, "Division by zero.", "Fehler: Nulldivision."},
+    {5011, "Invalid logarithmic value.", "Fehler: Ungueltiger logarithmischer Wert."},
+    {5012, "Index out of range.", "Fehler: Ungueltiger Index."},
 };
 
 }  // namespace
@@ -122,12 +124,22 @@ std::string getDescErrorGeneral() {
 
 std::string getDescErrorCodes() {
   const std::string& lineEnd = zkplatform::EndOfLine();
+#ifdef ZK_EDITION_GERMAN
+  // The German lines begin with a tab, the separating line too.
+  std::string text = "\tFehlercodes:" + lineEnd + "\t";
+  for (const ErrorCode& row : kErrorCodes) {
+    char code[16];
+    std::snprintf(code, sizeof code, "\t%4d: ", row.code);
+    text += lineEnd + code + row.german;
+  }
+#else
   std::string text = " Error codes:" + lineEnd;
   for (const ErrorCode& row : kErrorCodes) {
     char code[16];
     std::snprintf(code, sizeof code, " %4d: ", row.code);
     text += lineEnd + code + row.message;
   }
+#endif
   return text;
 }
 

@@ -15,6 +15,7 @@
 #include "ArgumentTables.h"
 #include "ConstantCatalogue.h"
 #include "DescriptionTable.h"
+#include "Descriptions.h"
 #include "Examples.h"
 #include "FunctionGroups.h"
 #include "TopicTree.h"
@@ -23,6 +24,15 @@
 // German ones' layout.
 namespace EnglishDescriptions {
 const Descriptions::DescriptionEntry* findDescription(std::string_view name);
+std::string getDescSyntaxFunctions();
+std::string getDescSyntaxArguments();
+std::string getDescSyntaxMiscellaneous();
+std::string getDescNumberFormatDefinition();
+std::string getDescNumberFormatExamples();
+std::string getDescDateTimeFormatDefinition();
+std::string getDescDateTimeFormatExamples();
+std::string getDescErrorGeneral();
+std::string getDescErrorCodes();
 }  // namespace EnglishDescriptions
 
 namespace {
@@ -194,6 +204,31 @@ TEST(EditionPairs, EveryDescriptionHasItsGermanTextKeepingItsStatementsAndNumber
     const auto leftOut = kLeftOut.find(entry.function);
     EXPECT_EQ(missingTokens(e, g), leftOut == kLeftOut.end() ? "" : leftOut->second);
   }
+}
+
+TEST(EditionPairs, EveryTopicTextHasItsGermanTextKeepingItsStatementsAndNumbers) {
+  const struct {
+    const char* topic;
+    std::string (*english)();
+    std::string (*german)();
+  } topics[] = {
+      {"syntax functions", EnglishDescriptions::getDescSyntaxFunctions, Descriptions::getDescSyntaxFunctions},
+      {"syntax arguments", EnglishDescriptions::getDescSyntaxArguments, Descriptions::getDescSyntaxArguments},
+      {"syntax miscellaneous", EnglishDescriptions::getDescSyntaxMiscellaneous, Descriptions::getDescSyntaxMiscellaneous},
+      {"number definition", EnglishDescriptions::getDescNumberFormatDefinition, Descriptions::getDescNumberFormatDefinition},
+      {"number examples", EnglishDescriptions::getDescNumberFormatExamples, Descriptions::getDescNumberFormatExamples},
+      {"date definition", EnglishDescriptions::getDescDateTimeFormatDefinition, Descriptions::getDescDateTimeFormatDefinition},
+      {"date examples", EnglishDescriptions::getDescDateTimeFormatExamples, Descriptions::getDescDateTimeFormatExamples},
+      {"error general", EnglishDescriptions::getDescErrorGeneral, Descriptions::getDescErrorGeneral},
+      {"error codes", EnglishDescriptions::getDescErrorCodes, Descriptions::getDescErrorCodes},
+  };
+  for (const auto& t : topics) {
+    SCOPED_TRACE(t.topic);
+    const std::string e = t.english(), g = t.german();
+    EXPECT_FALSE(g.empty());
+    EXPECT_EQ(missingTokens(e, g), "");
+  }
+  EXPECT_NE(EnglishDescriptions::getDescErrorCodes(), Descriptions::getDescErrorCodes());
 }
 
 }  // namespace
