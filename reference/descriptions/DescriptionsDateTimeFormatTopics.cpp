@@ -8,7 +8,8 @@
 
 namespace Descriptions {
 
-// Both editions show these texts in English until German ones are written.
+// The German edition shows the definition in English until its German one is written; its
+// examples stand under German headings, the leading text worded in German.
 
 namespace {
 
@@ -33,7 +34,11 @@ constexpr Example kExamples[] = {
     {"", nullptr, ""},
     {"1:58:04", "|h:mm:ss|", "1:58:04"},
     {"", "|hh:mm|", "01:58"},
+#ifdef ZK_EDITION_GERMAN
+    {"", "Zeit:|h:mm:ss|", "Zeit: 1:58:04"},
+#else
     {"", "Time:|h:mm:ss|", "Time: 1:58:04"},
+#endif
     {"", nullptr, ""},
     {"14:05:32", "|h12:mm ampm|", "2:05 pm"},
 };
@@ -118,7 +123,11 @@ std::string getDescDateTimeFormatDefinition() {
 }
 
 std::string getDescDateTimeFormatExamples() {
+#ifdef ZK_EDITION_GERMAN
+  std::vector<std::string> lines = {"Beispiele:", "", "Datum/Zeit         Formatangabe            Ergebnis"};
+#else
   std::vector<std::string> lines = {"Examples:", "", "date/time          format specifier        result"};
+#endif
   for (const Example& e : kExamples) {
     if (!e.format) {
       lines.emplace_back();

@@ -4,7 +4,8 @@
 
 namespace Descriptions {
 
-// Both editions show these texts in English until German ones are written.
+// The German edition shows the definition in English until its German one is written; its
+// examples stand under German headings.
 
 namespace {
 
@@ -101,7 +102,11 @@ std::string getDescNumberFormatDefinition() {
 }
 
 std::string getDescNumberFormatExamples() {
+#ifdef ZK_EDITION_GERMAN
+  std::vector<std::string> lines = {"Beispiele:", "", "  Zahl            Formatangabe              Ergebnis"};
+#else
   std::vector<std::string> lines = {"Examples:", "", "  number          format specifier          result"};
+#endif
   for (const Example& e : kExamples) {
     if (!e.format) {
       lines.emplace_back();

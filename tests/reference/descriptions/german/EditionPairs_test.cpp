@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../catalogue/Fields.h"
+#include "../DescriptionShape.h"
 #include "ArgumentTables.h"
 #include "ConstantCatalogue.h"
 #include "DescriptionTable.h"
@@ -229,6 +230,48 @@ TEST(EditionPairs, EveryTopicTextHasItsGermanTextKeepingItsStatementsAndNumbers)
     EXPECT_EQ(missingTokens(e, g), "");
   }
   EXPECT_NE(EnglishDescriptions::getDescErrorCodes(), Descriptions::getDescErrorCodes());
+}
+
+// The lines of a text split at the layer's line end.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const auto& paragraph : paragraphsOf(text)) {
+    if (!lines.empty()) lines.emplace_back();
+    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+  }
+  return lines;
+}
+
+TEST(EditionPairs, TheGermanFormatExamplesStandUnderGermanHeadingsInTheEnglishColumns) {
+  const struct {
+    std::string (*english)();
+    std::string (*german)();
+    std::size_t lines;
+    const char* heading;
+    const char* columns;
+  } topics[] = {
+      {EnglishDescriptions::getDescNumberFormatExamples, Descriptions::getDescNumberFormatExamples, 30,
+       "Beispiele:", "  Zahl            Formatangabe              Ergebnis"},
+      {EnglishDescriptions::getDescDateTimeFormatExamples, Descriptions::getDescDateTimeFormatExamples, 12,
+       "Beispiele:", "Datum/Zeit         Formatangabe            Ergebnis"},
+  };
+  for (const auto& t : topics) {
+    const std::vector<std::string> english = linesOf(t.english()), german = linesOf(t.german());
+    SCOPED_TRACE(t.columns);
+    ASSERT_EQ(german.size(), t.lines);
+    ASSERT_EQ(english.size(), t.lines);
+    EXPECT_EQ(german[0], t.heading);
+    EXPECT_EQ(german[2], t.columns);
+    // The columns begin where the English ones do.
+    for (const char* word : {"Formatangabe", "Ergebnis"})
+      EXPECT_EQ(german[2].find(word), english[2].find(word == std::string("Ergebnis") ? "result" : "format"));
+    for (std::size_t i = 3; i < t.lines; ++i) {
+      if (english[i].rfind("                   \"Time:", 0) == 0)
+        EXPECT_EQ(german[i], R"~(                   "Zeit:|h:mm:ss|"        Zeit: 1:58:04)~");
+      else
+        EXPECT_EQ(german[i], english[i]);
+    }
+  }
 }
 
 }  // namespace
