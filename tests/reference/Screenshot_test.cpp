@@ -9,7 +9,7 @@ namespace {
 
 // The window's own screenshot option on a virtual display: no window manager, so the picture
 // is the content area under the menu bar.
-QImage screenshot(const QString& folder, const QStringList& options) {
+QImage screenshot(const QString& folder, const QStringList& options, const char* program = ZK_REFERENCE_EXECUTABLE) {
   const QString path = folder + "/shot.png";
   QProcess run;
   run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -20,7 +20,7 @@ QImage screenshot(const QString& folder, const QStringList& options) {
   if (environment.contains("ASAN_OPTIONS"))
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   run.setProcessEnvironment(environment);
-  run.start("xvfb-run", QStringList{"-a", "-s", "-screen 0 1280x800x24", ZK_REFERENCE_EXECUTABLE, "--screenshot", path} + options);
+  run.start("xvfb-run", QStringList{"-a", "-s", "-screen 0 1280x800x24", program, "--screenshot", path} + options);
   if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) return {};
   return QImage(path);
 }
@@ -33,45 +33,58 @@ int darkPixels(const QImage& image, const QRect& area) {
   return dark;
 }
 
-TEST(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "scripts/install-deps installs xvfb";
-  QTemporaryDir folder;
-  const QImage shot = screenshot(folder.path(), {"--view", "1", "--select", "AddArc()"});
-  ASSERT_FALSE(shot.isNull());
-  EXPECT_EQ(shot.width(), 817);
-  const int menuBar = shot.height() - 400;  // the window is 400 high below its menu bar
-  ASSERT_GT(menuBar, 10);
-  ASSERT_LT(menuBar, 40);
+// A picture of the browser on a virtual display, and the height of its menu bar above the
+// window's 400 pixels.
+class BrowserScreenshot : public testing::Test {
+protected:
+  void take(const QStringList& options, const char* program = ZK_REFERENCE_EXECUTABLE) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "scripts/install-deps installs xvfb";
+    mShot = screenshot(mFolder.path(), options, program);
+    ASSERT_FALSE(mShot.isNull());
+    mMenuBar = mShot.height() - 400;
+    ASSERT_GT(mMenuBar, 10);
+    ASSERT_LT(mMenuBar, 40);
+  }
+
+  QTemporaryDir mFolder;
+  QImage mShot;
+  int mMenuBar = 0;
+};
+
+TEST_F(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
+  ASSERT_NO_FATAL_FAILURE(take({"--view", "1", "--select", "AddArc()"}));
+  EXPECT_EQ(mShot.width(), 817);
 
   // The list's first row, "AddArc()", is selected: the highlight, bluer than it is red.
-  const QRgb selected = shot.pixel(200, menuBar + 40 + 8);
+  const QRgb selected = mShot.pixel(200, mMenuBar + 40 + 8);
   EXPECT_GT(qBlue(selected), qRed(selected) + 40);
   // The row below is not.
-  EXPECT_GT(qGray(shot.pixel(200, menuBar + 40 + 16 + 8)), 200);
+  EXPECT_GT(qGray(mShot.pixel(200, mMenuBar + 40 + 16 + 8)), 200);
   // The signature pane: white, with the two lines of the wrapped signature in it.
-  EXPECT_EQ(shot.pixel(795, menuBar + 70), qRgb(255, 255, 255));
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 43, 500, 15)), 100);
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 58, 200, 15)), 30);
+  EXPECT_EQ(mShot.pixel(795, mMenuBar + 70), qRgb(255, 255, 255));
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 43, 500, 15)), 100);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 58, 200, 15)), 30);
   // The description pane shows AddArc's text, the examples pane its three lines.
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 300, 510, 80)), 300);
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 226, 300, 42)), 100);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 300, 510, 80)), 300);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 226, 300, 42)), 100);
   // The argument list, a row for each of AddArc's nine arguments.
-  EXPECT_GT(darkPixels(shot, QRect(285, menuBar + 104, 500, 90)), 300);
+  EXPECT_GT(darkPixels(mShot, QRect(285, mMenuBar + 104, 500, 90)), 300);
 }
 
-TEST(BrowserScreenshot, ShowsTheChosenTopicsTextInTheTopicArea) {
-  ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "scripts/install-deps installs xvfb";
-  QTemporaryDir folder;
-  const QImage shot = screenshot(folder.path(), {"--view", "4", "--select", "Arguments"});
-  ASSERT_FALSE(shot.isNull());
-  const int menuBar = shot.height() - 400;
-  ASSERT_GT(menuBar, 10);
-  ASSERT_LT(menuBar, 40);
+TEST_F(BrowserScreenshot, ShowsTheChosenTopicsTextInTheTopicArea) {
+  ASSERT_NO_FATAL_FAILURE(take({"--view", "4", "--select", "Arguments"}));
   // The topic area, right of the topic list, filled from its first line ("Arguments:") down.
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 42, 80, 14)), 40);
-  EXPECT_GT(darkPixels(shot, QRect(282, menuBar + 42, 480, 330)), 3000);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 42, 80, 14)), 40);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 42, 480, 330)), 3000);
   // The function panes are hidden: no signature pane beside the list.
-  EXPECT_EQ(darkPixels(shot, QRect(282, menuBar + 390, 500, 8)), 0);
+  EXPECT_EQ(darkPixels(mShot, QRect(282, mMenuBar + 390, 500, 8)), 0);
+}
+
+TEST_F(BrowserScreenshot, TheGermanEditionShowsTheChosenFunctionsGermanDescription) {
+  ASSERT_NO_FATAL_FAILURE(take({"--view", "1", "--select", "AddArc()"}, ZK_REFERENZ_EXECUTABLE));
+  // The description pane holds AddArc's German text, the examples pane its lines.
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 300, 510, 80)), 300);
+  EXPECT_GT(darkPixels(mShot, QRect(282, mMenuBar + 226, 300, 42)), 100);
 }
 
 }  // namespace
