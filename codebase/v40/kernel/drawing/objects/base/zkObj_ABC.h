@@ -143,6 +143,15 @@ protected:
     // looks up fill, stroke or transformations in the object it was copied from.
     void setParent(zkObj_ABC const* parent) { mParent = parent; }
     static void setParentOf(zkObj_ABC& child, zkObj_ABC const* parent) { child.mParent = parent; }
+    // A clone of an owned child, with this object as its parent; none for none.
+    template <class Child>
+    std::unique_ptr<Child> cloneChild(Child const* child) const
+    {
+        std::unique_ptr<Child> copy(child ? child->clone() : nullptr);
+        if (copy)
+            setParentOf(*copy, this);
+        return copy;
+    }
     // An object made without an element that still takes a place among the counted ones.
     void setRefID(long refID) { mRefID = static_cast<int32_t>(refID); }
 

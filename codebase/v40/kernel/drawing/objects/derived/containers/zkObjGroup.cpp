@@ -22,9 +22,16 @@ namespace zkGRAPH {
 namespace {
 
 template <class Object>
+std::unique_ptr<zkObjGeo_ABC> make(zkObj_ABC const* parent, zkSettings const& settings,
+                                   zkObjectCounter& counter, zkXMLNode const& node)
+{
+    return std::make_unique<Object>(parent, settings, counter, node);
+}
+
+template <class Object>
 std::unique_ptr<zkObjGeo_ABC> make(zkObj_ABC const* parent, zkXMLNode const& node)
 {
-    return std::make_unique<Object>(parent, parent->getSettings(), parent->getCounter(), node);
+    return make<Object>(parent, parent->getSettings(), parent->getCounter(), node);
 }
 
 } // namespace
@@ -60,37 +67,42 @@ zkObjGroup* zkObjGroup::clone() const
 
 void zkObjGroup::cloneObjects(zkObjects const& objects)
 {
-    for (auto const& object : objects) {
-        std::unique_ptr<zkObjGeo_ABC> copy(object->clone());
-        setParentOf(*copy, this);
-        mObjects.push_back(std::move(copy));
-    }
+    for (auto const& object : objects)
+        mObjects.push_back(cloneChild(object.get()));
 }
 
 std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
                                                       zkXMLNode const& node)
 {
+    return createShape(parent, parent->getSettings(), parent->getCounter(), node);
+}
+
+std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
+                                                      zkSettings const& settings,
+                                                      zkObjectCounter& counter,
+                                                      zkXMLNode const& node)
+{
     switch (node.getElementID()) {
     case zkXMLElement::kArc2D:
-        return make<zkObjArc2D>(parent, node);
+        return make<zkObjArc2D>(parent, settings, counter, node);
     case zkXMLElement::kCircle2D:
-        return make<zkObjCircle2D>(parent, node);
+        return make<zkObjCircle2D>(parent, settings, counter, node);
     case zkXMLElement::kEllipse2D:
-        return make<zkObjEllipse2D>(parent, node);
+        return make<zkObjEllipse2D>(parent, settings, counter, node);
     case zkXMLElement::kLine2D:
-        return make<zkObjLine2D>(parent, node);
+        return make<zkObjLine2D>(parent, settings, counter, node);
     case zkXMLElement::kPath2D:
-        return make<zkObjPath2D>(parent, node);
+        return make<zkObjPath2D>(parent, settings, counter, node);
     case zkXMLElement::kPolygon2D:
-        return make<zkObjPolygon2D>(parent, node);
+        return make<zkObjPolygon2D>(parent, settings, counter, node);
     case zkXMLElement::kPolyline2D:
-        return make<zkObjPolyline2D>(parent, node);
+        return make<zkObjPolyline2D>(parent, settings, counter, node);
     case zkXMLElement::kRect2D:
-        return make<zkObjRect2D>(parent, node);
+        return make<zkObjRect2D>(parent, settings, counter, node);
     case zkXMLElement::kWedge2D:
-        return make<zkObjWedge2D>(parent, node);
+        return make<zkObjWedge2D>(parent, settings, counter, node);
     case zkXMLElement::kMarker2D:
-        return make<zkObjMarker2D>(parent, node);
+        return make<zkObjMarker2D>(parent, settings, counter, node);
     default:
         return nullptr;
     }

@@ -38,6 +38,11 @@ public:
     // Groups and views share it.
     static std::unique_ptr<zkObjGeo_ABC> createShape(zkObj_ABC const* parent,
                                                      zkXMLNode const& node);
+    // The same for a parent that may be none, such as a fill pattern's.
+    static std::unique_ptr<zkObjGeo_ABC> createShape(zkObj_ABC const* parent,
+                                                     zkSettings const& settings,
+                                                     zkObjectCounter& counter,
+                                                     zkXMLNode const& node);
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
