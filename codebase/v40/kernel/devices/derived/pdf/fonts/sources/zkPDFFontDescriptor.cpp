@@ -9,10 +9,23 @@ namespace zkGRAPH {
 
 zkPDFFontDescriptor::zkPDFFontDescriptor(long fontType, zkPDFFontName const& fontName,
                                          zkPDFFontEncoding const& encoding, bool doEmbedFont)
-    : mObjectID(zkPDFConstants::kUndefined), mFontType(fontType),
+    : mObjectID(zkPDFConstants::kUndefined), mFontType(fontType), mFontData(fontType, fontName),
       mFontFile(fontType, fontName, doEmbedFont), mFontAttributes(encoding)
 {
-    mFontFile.setUp(mFontAttributes);
+    setUpAttributes(mFontData.doUseHardcodedFontData());
+}
+
+void zkPDFFontDescriptor::setUpAttributes(bool useBuiltInMetrics)
+{
+    if (useBuiltInMetrics)
+        mFontData.setUp(mFontAttributes);
+    else
+        mFontFile.setUp(mFontAttributes);
+}
+
+bool zkPDFFontDescriptor::doEmbedFontFile() const
+{
+    return !mFontData.doUseHardcodedFontData() && mFontFile.doEmbedFont();
 }
 
 bool zkPDFFontDescriptor::operator==(zkPDFFontDescriptor const& other) const
@@ -32,7 +45,7 @@ bool zkPDFFontDescriptor::hasData() const
 
 bool zkPDFFontDescriptor::doAttachFontFile() const
 {
-    return hasData() && mFontFile.doEmbedFont();
+    return hasData() && doEmbedFontFile();
 }
 
 void zkPDFFontDescriptor::getFontFileData(zkStreamStringOut& out) const
@@ -75,7 +88,7 @@ void zkPDFFontDescriptor::getData(zkStreamStringOut& out) const
     if (a.hasMissingCharWidth())
         number(" /MissingWidth ", a.getMissingCharWidth());
     // The font program is an object of its own: the entry cites its number.
-    if (mFontFile.doEmbedFont())
+    if (doEmbedFontFile())
         mFontFile.getEntry(out);
     text(a.hasCharSet(), " /CharSet ", a.getCharSet());
     text(a.hasStyle(), " /Style ", a.getStyle());
@@ -97,6 +110,7 @@ zkString_v3 zkPDFFontDescriptor::serialize(long target, long what, long levels, 
         writer.addVariable(out, "tSInt", "mObjectID", mObjectID);
         writer.addVariable(out, "tSInt", "mFontType", mFontType);
         zkString_v3 const subPath = writer.getNewPath(path, __FILE__);
+        out << mFontData.serialize(target, what, levels - 1, indent + 1, subPath);
         out << mFontFile.serialize(target, what, levels - 1, indent + 1, subPath);
         out << mFontAttributes.serialize(target, what, levels - 1, indent + 1, subPath);
     }

@@ -2,6 +2,7 @@
 #define ZKPDFFONTDESCRIPTOR_H
 
 #include "zkPDFFontAttributes.h"
+#include "zkPDFFontData.h"
 #include "zkPDFFontEncoding.h"
 #include "zkPDFFontFile.h"
 #include "zkPDFFontName.h"
@@ -11,8 +12,9 @@ namespace zkGRAPH {
 
 class zkStreamStringOut;
 
-// The /FontDescriptor of one font: the font file that fills the font's metrics once, when the
-// descriptor is built, and the dictionary that states them. The page resources write the
+// The /FontDescriptor of one font: the source that fills the font's metrics once, when the
+// descriptor is built (its font file, or the built-in metrics while those are switched on),
+// and the dictionary that states them. The page resources write the
 // dictionary as an object of its own and then hand back its number, which the font dictionary
 // cites. A font that was not found keeps an empty font name: no data, and nothing written.
 class zkPDFFontDescriptor {
@@ -23,13 +25,14 @@ public:
     zkPDFFontDescriptor& operator=(zkPDFFontDescriptor const& other) = default;
     ~zkPDFFontDescriptor() = default;
 
-    // Font type and attributes; the object number and the font file take no part.
+    // Font type and attributes; the object number and the two sources take no part.
     bool operator==(zkPDFFontDescriptor const& other) const;
     bool operator!=(zkPDFFontDescriptor const& other) const;
 
     zkPDFFontAttributes const& getFontAttributes() const { return mFontAttributes; }
     // For the fonts whose metrics are built in rather than read from a file.
     zkPDFFontAttributes& getFontAttributes() { return mFontAttributes; }
+    zkPDFFontData const& getFontData() const { return mFontData; }
     zkPDFFontFile const& getFontFile() const { return mFontFile; }
     long getFontType() const { return mFontType; }
     long getObjectID() const { return mObjectID; }
@@ -46,9 +49,19 @@ public:
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 
+    // The tests fill a descriptor from the built-in metrics, which no build switches on.
+    friend struct zkPDFFontDescriptorProbe;
+
 private:
+    // The built-in metrics or the font file fill the attributes, once.
+    void setUpAttributes(bool useBuiltInMetrics);
+    // Whether the font file carries the font program: never while the built-in metrics are in
+    // use, whatever the file would allow.
+    bool doEmbedFontFile() const;
+
     long mObjectID;
     long mFontType;
+    zkPDFFontData mFontData;
     zkPDFFontFile mFontFile;
     zkPDFFontAttributes mFontAttributes;
 };

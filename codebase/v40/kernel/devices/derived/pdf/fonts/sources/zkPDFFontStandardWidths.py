@@ -117,8 +117,9 @@ def courier_widths(afm, names):
     return [600] * 256
 
 
-def format_table(name, widths):
-    lines = ["int32_t const zkPDFFontStandard::%s[256] = {" % name]
+def format_table(name, widths, owner="zkPDFFontStandard"):
+    """A table of 256 widths as a C++ definition, sixteen to a line."""
+    lines = ["int32_t const %s::%s[256] = {" % (owner, name)]
     for row in range(0, 256, 16):
         lines.append("    " + ", ".join("%d" % w for w in widths[row:row + 16]) + ",")
     lines.append("};")
@@ -136,13 +137,17 @@ def generate():
             + "\n\n".join(tables) + "\n\n} // namespace zkGRAPH\n")
 
 
-def main():
-    text = generate()
+def write_or_check(path, text):
+    """Writes text to path, or with --check exits 1 when the file holds other text."""
     if sys.argv[1:] == ["--check"]:
-        with open(OUT, encoding="ascii") as current:
+        with open(path, encoding="ascii") as current:
             sys.exit(0 if current.read() == text else 1)
-    with open(OUT, "w", encoding="ascii") as out:
+    with open(path, "w", encoding="ascii") as out:
         out.write(text)
+
+
+def main():
+    write_or_check(OUT, generate())
 
 
 if __name__ == "__main__":
