@@ -8,14 +8,14 @@ namespace zkGRAPH {
 
 zkPDFFontComposite::zkPDFFontComposite(zkPDFFontName const& name,
                                        zkPDFFontEncoding const& encoding, bool embed)
-    : zkPDFFontABC(kCIDFontType0), mFontDescriptor(kCIDFontType0, name, encoding, embed)
+    : zkPDFFontDescribedABC(kCIDFontType0, name, encoding, embed)
 {
 }
 
 bool zkPDFFontComposite::operator==(zkPDFFontComposite const& other) const
 {
     return zkPDFFontABC::operator==(other) && mBaseFontName == other.mBaseFontName &&
-           mCIDSystemInfo == other.mCIDSystemInfo && mFontDescriptor == other.mFontDescriptor &&
+           mCIDSystemInfo == other.mCIDSystemInfo && getFontDescriptor() == other.getFontDescriptor() &&
            mDefaultGlyphWidth == other.mDefaultGlyphWidth && mGlyphWidths == other.mGlyphWidths &&
            mVerticalDefaultGlyphMetrics == other.mVerticalDefaultGlyphMetrics &&
            mVerticalGlyphMetrics == other.mVerticalGlyphMetrics &&
@@ -46,7 +46,7 @@ void zkPDFFontComposite::getData(zkStreamStringOut& out) const
 {
     out << "<<" << " /Type /Font" << " /Subtype /CIDFontType0" << " /BaseFont "
         << zkPDFFormat::toPDFName(mBaseFontName) << " /CIDSystemInfo " << mCIDSystemInfo.getData()
-        << " /FontDescriptor " << mFontDescriptor.getObjectID() << " 0 R";
+        << " /FontDescriptor " << getFontDescriptor().getObjectID() << " 0 R";
     struct {
         char const* key;
         zkString_v3 const& value;
@@ -62,41 +62,6 @@ void zkPDFFontComposite::getData(zkStreamStringOut& out) const
     out << " >>";
 }
 
-bool zkPDFFontComposite::doAttachFontDescriptor() const
-{
-    return true;
-}
-
-void zkPDFFontComposite::setFontDescriptorObjectID(long objectID)
-{
-    mFontDescriptor.setObjectID(objectID);
-}
-
-bool zkPDFFontComposite::hasFontDescriptorData() const
-{
-    return mFontDescriptor.hasData();
-}
-
-void zkPDFFontComposite::getFontDescriptorData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getData(out);
-}
-
-bool zkPDFFontComposite::doAttachFontFile() const
-{
-    return mFontDescriptor.doAttachFontFile();
-}
-
-void zkPDFFontComposite::setFontFileObjectID(long objectID)
-{
-    mFontDescriptor.setFontFileObjectID(objectID);
-}
-
-void zkPDFFontComposite::getFontFileData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getFontFileData(out);
-}
-
 zkString_v3 zkPDFFontComposite::serialize(long target, long what, long levels, long indent,
                                           zkString_v3 const& path) const
 {
@@ -109,7 +74,7 @@ zkString_v3 zkPDFFontComposite::serialize(long target, long what, long levels, l
     if (writer.doAddVariables()) {
         writer.addVariable(out, "zkString_v3", "mBaseFontName", mBaseFontName);
         out << mCIDSystemInfo.serialize(target, what, levels - 1, indent + 1, subPath);
-        out << mFontDescriptor.serialize(target, what, levels - 1, indent + 1, subPath);
+        out << getFontDescriptor().serialize(target, what, levels - 1, indent + 1, subPath);
         writer.addVariable(out, "zkString_v3", "mDefaultGlyphWidth", mDefaultGlyphWidth);
         writer.addVariable(out, "zkString_v3", "mGlyphWidths", mGlyphWidths);
         writer.addVariable(out, "zkString_v3", "mVerticalDefaultGlyphMetrics",

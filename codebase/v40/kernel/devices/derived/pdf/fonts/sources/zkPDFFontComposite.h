@@ -1,9 +1,8 @@
 #ifndef ZKPDFFONTCOMPOSITE_H
 #define ZKPDFFONTCOMPOSITE_H
 
-#include "zkPDFFontABC.h"
 #include "zkPDFFontCIDSystemInfo.h"
-#include "zkPDFFontDescriptor.h"
+#include "zkPDFFontDescribedABC.h"
 #include "zkPDFFontEncoding.h"
 #include "zkPDFFontName.h"
 #include "zkString_v3.h"
@@ -13,7 +12,7 @@ namespace zkGRAPH {
 // The CIDFont (CIDFontType0) that a Type 0 font descends to, with its own descriptor. Its
 // values are ready PDF texts, written as they are; an empty one leaves its key out. It carries
 // no glyph metrics: every code measures 0. Nothing in the drawing path makes one.
-class zkPDFFontComposite : public zkPDFFontABC {
+class zkPDFFontComposite : public zkPDFFontDescribedABC {
 public:
     zkPDFFontComposite(zkPDFFontName const& name, zkPDFFontEncoding const& encoding, bool embed);
     zkPDFFontComposite(zkPDFFontComposite const& other) = default;
@@ -27,13 +26,6 @@ public:
     long getClassID() const override;
     long getCharacterWidth(unsigned long code) const override;
     void getData(zkStreamStringOut& out) const override;
-    bool doAttachFontDescriptor() const override;
-    void setFontDescriptorObjectID(long objectID) override;
-    bool hasFontDescriptorData() const override;
-    void getFontDescriptorData(zkStreamStringOut& out) const override;
-    bool doAttachFontFile() const override;
-    void setFontFileObjectID(long objectID) override;
-    void getFontFileData(zkStreamStringOut& out) const override;
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
@@ -41,7 +33,6 @@ public:
 private:
     zkString_v3 mBaseFontName;
     zkPDFFontCIDSystemInfo mCIDSystemInfo;
-    zkPDFFontDescriptor mFontDescriptor;
     zkString_v3 mDefaultGlyphWidth;
     zkString_v3 mGlyphWidths;
     zkString_v3 mVerticalDefaultGlyphMetrics;

@@ -10,15 +10,14 @@ namespace zkGRAPH {
 
 zkPDFFontTrueType::zkPDFFontTrueType(zkPDFFontName const& name, zkPDFFontEncoding const& encoding,
                                      bool embed)
-    : zkPDFFontABC(kTrueType), mFontDescriptor(kTrueType, name, encoding, embed),
-      mEncoding(encoding)
+    : zkPDFFontDescribedABC(kTrueType, name, encoding, embed), mEncoding(encoding)
 {
     setUp();
 }
 
 void zkPDFFontTrueType::setUp()
 {
-    zkPDFFontAttributes const& attributes = mFontDescriptor.getFontAttributes();
+    zkPDFFontAttributes const& attributes = getFontDescriptor().getFontAttributes();
     setUnderlinePosition(attributes.getUnderlinePosition());
     setUnderlineThickness(attributes.getUnderlineThickness());
     mEncoding.setBaseEncoding(zkPDFFontEncoding::kWinAnsiEncoding);
@@ -30,7 +29,7 @@ void zkPDFFontTrueType::setUp()
 
 bool zkPDFFontTrueType::operator==(zkPDFFontTrueType const& other) const
 {
-    return zkPDFFontABC::operator==(other) && mFontDescriptor == other.mFontDescriptor &&
+    return zkPDFFontABC::operator==(other) && getFontDescriptor() == other.getFontDescriptor() &&
            mEncoding == other.mEncoding && mMapToUnicode == other.mMapToUnicode;
 }
 
@@ -58,12 +57,12 @@ long zkPDFFontTrueType::getCharacterWidth(unsigned long code) const
 {
     if (code > 0xFFFFFFFFul)
         return 0;
-    return mFontDescriptor.getFontAttributes().getCharWidth(static_cast<uint32_t>(code));
+    return getFontDescriptor().getFontAttributes().getCharWidth(static_cast<uint32_t>(code));
 }
 
 void zkPDFFontTrueType::getData(zkStreamStringOut& out) const
 {
-    zkPDFFontAttributes const& attributes = mFontDescriptor.getFontAttributes();
+    zkPDFFontAttributes const& attributes = getFontDescriptor().getFontAttributes();
     std::vector<int32_t> const& widths = attributes.getCharWidths();
     // The font name comes from the font file: escaped, so that no byte of it ends the name.
     out << "<<" << " /Type /Font" << " /Subtype /TrueType" << " /BaseFont "
@@ -71,45 +70,10 @@ void zkPDFFontTrueType::getData(zkStreamStringOut& out) const
         << static_cast<unsigned long>(attributes.getFirstCharIndex()) << " /LastChar "
         << static_cast<unsigned long>(attributes.getLastCharIndex()) << " /Widths "
         << zkPDFFormat::toArray(std::vector<long>(widths.begin(), widths.end()))
-        << " /FontDescriptor " << mFontDescriptor.getObjectID() << " 0 R";
+        << " /FontDescriptor " << getFontDescriptor().getObjectID() << " 0 R";
     if (!mEncoding.isEmpty())
         out << " /Encoding " << mEncoding.getData();
     out << " >>";
-}
-
-bool zkPDFFontTrueType::doAttachFontDescriptor() const
-{
-    return true;
-}
-
-void zkPDFFontTrueType::setFontDescriptorObjectID(long objectID)
-{
-    mFontDescriptor.setObjectID(objectID);
-}
-
-bool zkPDFFontTrueType::hasFontDescriptorData() const
-{
-    return mFontDescriptor.hasData();
-}
-
-void zkPDFFontTrueType::getFontDescriptorData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getData(out);
-}
-
-bool zkPDFFontTrueType::doAttachFontFile() const
-{
-    return mFontDescriptor.doAttachFontFile();
-}
-
-void zkPDFFontTrueType::setFontFileObjectID(long objectID)
-{
-    mFontDescriptor.setFontFileObjectID(objectID);
-}
-
-void zkPDFFontTrueType::getFontFileData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getFontFileData(out);
 }
 
 zkString_v3 zkPDFFontTrueType::serialize(long target, long what, long levels, long indent,
@@ -122,7 +86,7 @@ zkString_v3 zkPDFFontTrueType::serialize(long target, long what, long levels, lo
     writer.addOpenClass(out, path, __FILE__);
     if (writer.doAddVariables()) {
         zkString_v3 const subPath = writer.getNewPath(path, __FILE__);
-        out << mFontDescriptor.serialize(target, what, levels - 1, indent + 1, subPath);
+        out << getFontDescriptor().serialize(target, what, levels - 1, indent + 1, subPath);
         out << mEncoding.serialize(target, what, levels - 1, indent + 1, subPath);
         out << zkPDFFontABC::serialize(target, what, levels - 1, indent + 1, subPath);
     }

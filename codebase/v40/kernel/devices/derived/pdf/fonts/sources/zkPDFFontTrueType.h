@@ -1,8 +1,7 @@
 #ifndef ZKPDFFONTTRUETYPE_H
 #define ZKPDFFONTTRUETYPE_H
 
-#include "zkPDFFontABC.h"
-#include "zkPDFFontDescriptor.h"
+#include "zkPDFFontDescribedABC.h"
 #include "zkPDFFontEncoding.h"
 #include "zkPDFFontName.h"
 #include "zkString_v3.h"
@@ -14,7 +13,7 @@ namespace zkGRAPH {
 // dictionary with the widths in byte-code order (WinAnsiEncoding) and the reference to the
 // descriptor object, which the page resources write first. A font whose file was not found has
 // no descriptor data; the handle then takes a standard font instead.
-class zkPDFFontTrueType : public zkPDFFontABC {
+class zkPDFFontTrueType : public zkPDFFontDescribedABC {
 public:
     zkPDFFontTrueType(zkPDFFontName const& name, zkPDFFontEncoding const& encoding, bool embed);
     zkPDFFontTrueType(zkPDFFontTrueType const& other) = default;
@@ -29,18 +28,10 @@ public:
     // 0 beyond the width list.
     long getCharacterWidth(unsigned long code) const override;
     void getData(zkStreamStringOut& out) const override;
-    bool doAttachFontDescriptor() const override;
-    void setFontDescriptorObjectID(long objectID) override;
-    bool hasFontDescriptorData() const override;
-    void getFontDescriptorData(zkStreamStringOut& out) const override;
-    bool doAttachFontFile() const override;
-    void setFontFileObjectID(long objectID) override;
-    void getFontFileData(zkStreamStringOut& out) const override;
 
     // Every key: whether the font is there shows in hasFontDescriptorData().
     static bool isTrueTypeFont(zkString_v3 const& key);
 
-    zkPDFFontDescriptor const& getFontDescriptor() const { return mFontDescriptor; }
     zkPDFFontEncoding const& getEncoding() const { return mEncoding; }
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
@@ -49,7 +40,6 @@ public:
 private:
     void setUp();
 
-    zkPDFFontDescriptor mFontDescriptor;
     zkPDFFontEncoding mEncoding;
     zkString_v3 mMapToUnicode;
 };

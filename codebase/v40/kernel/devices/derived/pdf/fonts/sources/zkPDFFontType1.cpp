@@ -8,8 +8,8 @@ namespace zkGRAPH {
 
 zkPDFFontType1::zkPDFFontType1(zkPDFFontName const& name, zkPDFFontEncoding const& encoding,
                                bool embed)
-    : zkPDFFontABC(kType1), mFirstChar(32), mLastChar(255),
-      mFontDescriptor(kType1, name, encoding, embed), mEncoding(encoding)
+    : zkPDFFontDescribedABC(kType1, name, encoding, embed), mFirstChar(32), mLastChar(255),
+      mEncoding(encoding)
 {
 }
 
@@ -17,7 +17,7 @@ bool zkPDFFontType1::operator==(zkPDFFontType1 const& other) const
 {
     return zkPDFFontABC::operator==(other) && mBaseFontName == other.mBaseFontName &&
            mFirstChar == other.mFirstChar && mLastChar == other.mLastChar &&
-           mWidths == other.mWidths && mFontDescriptor == other.mFontDescriptor &&
+           mWidths == other.mWidths && getFontDescriptor() == other.getFontDescriptor() &&
            mEncoding == other.mEncoding && mMapToUnicode == other.mMapToUnicode;
 }
 
@@ -48,45 +48,10 @@ void zkPDFFontType1::getData(zkStreamStringOut& out) const
         << static_cast<unsigned long>(mFirstChar) << " /LastChar "
         << static_cast<unsigned long>(mLastChar) << " /Widths "
         << zkPDFFormat::toArray(std::vector<unsigned long>(mWidths.begin(), mWidths.end()))
-        << " /FontDescriptor " << mFontDescriptor.getObjectID() << " 0 R";
+        << " /FontDescriptor " << getFontDescriptor().getObjectID() << " 0 R";
     if (!mEncoding.isEmpty())
         out << " /Encoding " << mEncoding.getData();
     out << " >>";
-}
-
-bool zkPDFFontType1::doAttachFontDescriptor() const
-{
-    return true;
-}
-
-void zkPDFFontType1::setFontDescriptorObjectID(long objectID)
-{
-    mFontDescriptor.setObjectID(objectID);
-}
-
-bool zkPDFFontType1::hasFontDescriptorData() const
-{
-    return mFontDescriptor.hasData();
-}
-
-void zkPDFFontType1::getFontDescriptorData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getData(out);
-}
-
-bool zkPDFFontType1::doAttachFontFile() const
-{
-    return mFontDescriptor.doAttachFontFile();
-}
-
-void zkPDFFontType1::setFontFileObjectID(long objectID)
-{
-    mFontDescriptor.setFontFileObjectID(objectID);
-}
-
-void zkPDFFontType1::getFontFileData(zkStreamStringOut& out) const
-{
-    mFontDescriptor.getFontFileData(out);
 }
 
 zkString_v3 zkPDFFontType1::serialize(long target, long what, long levels, long indent,

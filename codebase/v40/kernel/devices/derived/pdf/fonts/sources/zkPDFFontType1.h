@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "zkPDFFontABC.h"
-#include "zkPDFFontDescriptor.h"
+#include "zkPDFFontDescribedABC.h"
 #include "zkPDFFontEncoding.h"
 #include "zkPDFFontName.h"
 #include "zkString_v3.h"
@@ -15,7 +14,7 @@ namespace zkGRAPH {
 // A Type 1 font with explicit widths and a descriptor object of its own. Its values are those
 // it is built with, carried on by copies; it measures every code as 0. Nothing in the drawing
 // path makes one.
-class zkPDFFontType1 : public zkPDFFontABC {
+class zkPDFFontType1 : public zkPDFFontDescribedABC {
 public:
     zkPDFFontType1(zkPDFFontName const& name, zkPDFFontEncoding const& encoding, bool embed);
     zkPDFFontType1(zkPDFFontType1 const& other) = default;
@@ -29,13 +28,6 @@ public:
     long getClassID() const override;
     long getCharacterWidth(unsigned long code) const override;
     void getData(zkStreamStringOut& out) const override;
-    bool doAttachFontDescriptor() const override;
-    void setFontDescriptorObjectID(long objectID) override;
-    bool hasFontDescriptorData() const override;
-    void getFontDescriptorData(zkStreamStringOut& out) const override;
-    bool doAttachFontFile() const override;
-    void setFontFileObjectID(long objectID) override;
-    void getFontFileData(zkStreamStringOut& out) const override;
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
@@ -45,7 +37,6 @@ private:
     uint32_t mFirstChar;
     uint32_t mLastChar;
     std::vector<uint32_t> mWidths;
-    zkPDFFontDescriptor mFontDescriptor;
     zkPDFFontEncoding mEncoding;
     // A /ToUnicode map must be an object of its own; nothing fills this text, and the
     // dictionary never carries it inline.
