@@ -4,6 +4,7 @@
 #include "zkGradientRadial.h"
 #include "zkPatternBitmap.h"
 #include "zkPatternHatching.h"
+#include "zkPatternSymbol.h"
 #include "zkTextureImage.h"
 #include "zkXMLElement.h"
 #include "zkXMLNode.h"
@@ -23,6 +24,8 @@ std::unique_ptr<zkPaint_ABC> zkPaintFactory::createPaint(zkSettings const& setti
         return std::make_unique<zkPatternBitmap>(settings, counter, node);
     case zkXMLElement::kPatternHatching:
         return std::make_unique<zkPatternHatching>(settings, counter, node);
+    case zkXMLElement::kPatternSymbol:
+        return std::make_unique<zkPatternSymbol>(settings, counter, node);
     case zkXMLElement::kTextureImage:
         return std::make_unique<zkTextureImage>(settings, counter, node);
     default:
@@ -54,6 +57,9 @@ zkString_v3 zkPaintFactory::serialize(zkPaint_ABC const& paint, long target, lon
     case zkPaint_ABC::kPatternHatching:
         return static_cast<zkPatternHatching const&>(paint).serialize(target, what, levels,
                                                                       indent, path);
+    case zkPaint_ABC::kPatternSymbol:
+        return static_cast<zkPatternSymbol const&>(paint).serialize(target, what, levels, indent,
+                                                                    path);
     case zkPaint_ABC::kTextureImage:
         return static_cast<zkTextureImage const&>(paint).serialize(target, what, levels, indent,
                                                                    path);

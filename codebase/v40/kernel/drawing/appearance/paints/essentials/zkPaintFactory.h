@@ -14,9 +14,8 @@ class zkPaintFactory {
 public:
     zkPaintFactory() = delete;
 
-    // Gradients, bitmap and hatching patterns and texture images; none for any other node,
-    // and then the counter is left as it was. Symbol patterns build none yet: their symbols
-    // are drawing objects.
+    // Gradients, bitmap, hatching and symbol patterns and texture images; none for any other
+    // node, and then the counter is left as it was.
     static std::unique_ptr<zkPaint_ABC> createPaint(zkSettings const& settings,
                                                     zkObjectCounter& counter,
                                                     zkXMLNode const& node);

@@ -52,9 +52,9 @@ TEST(zkFill, ColourOpacityAndPaint)
         {" opacity=\"0.5\"", "<gradient_linear/>", false, true, 1, 1, 0.5},
         {" color=\"#FF0000\"", "<pattern_hatching/>", true, true, 1, 0, 1.0},
         {"", "<!-- a note --><texture_image/>", false, true, 1, 1, 1.0},
-        // Neither a solid colour element nor a symbol pattern paints yet.
+        {"", "<pattern_symbol/>", false, true, 1, 1, 1.0},
+        // A solid colour element paints nothing yet.
         {"", "<solid_color color=\"red\"/>", true, false, 1, 1, 1.0},
-        {"", "<pattern_symbol/>", true, false, 1, 1, 1.0},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.attributes) + c.children);

@@ -94,8 +94,7 @@ TEST(zkStroke, ColourOpacityAndPaint)
         {" color=\"#FF000080\" opacity=\"0.25\"", "", true, false, 1, 0.25},
         {"", "<gradient_linear/>", false, true, 0, 1},
         {" color=\"#FF0000\"", "<pattern_hatching/>", true, true, 1, 1},
-        // Symbol patterns are not painted yet.
-        {"", "<pattern_symbol/>", true, false, 0, 1},
+        {"", "<pattern_symbol/>", false, true, 0, 1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.attributes) + c.children);
