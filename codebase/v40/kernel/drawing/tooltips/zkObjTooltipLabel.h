@@ -2,14 +2,22 @@
 #define ZK_OBJ_TOOLTIP_LABEL_H
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "zkObj_ABC.h"
 
 namespace zkGRAPH {
 
-// One label of a tooltip: shown after a delay, in a state of the object, with modifier keys.
-class zkObjTooltipLabel {
-public:
-    zkObjTooltipLabel() = delete;
+class zkModifierKeys;
+class zkObjBackground;
+class zkTextTruncation;
 
+// One label of a tooltip: shown after a delay, in a state of the object, with modifier keys,
+// holding its own truncation rule and background. The label is the parent of its background,
+// also in every copy.
+class zkObjTooltipLabel : public zkObj_ABC {
+public:
     static constexpr double kDelayDefault = 0.0;
     static constexpr double kDelayMin = 0.0;
     static constexpr double kDelayMax = 10.0;
@@ -22,6 +30,44 @@ public:
     static constexpr int32_t kObjectStatusDefault = kObjectStatusAny;
     static constexpr char const* kObjectStatusNames[kNumOfObjectStatusConst] = {
         "any", "disabled", "normal", "selected"};
+
+    zkObjTooltipLabel(zkObj_ABC const* parent, zkSettings const& settings,
+                      zkObjectCounter& counter, zkXMLNode const& node);
+    zkObjTooltipLabel(zkObjTooltipLabel const& other);
+    zkObjTooltipLabel& operator=(zkObjTooltipLabel const& other);
+    ~zkObjTooltipLabel() override;
+
+    zkObjTooltipLabel* clone() const override;
+    long getClassID() const override { return kTooltipLabel; }
+
+    // "delay", "object_status" and "modifier_keys"; the truncation and background children.
+    void setUp(zkXMLNode const& node);
+
+    double getDelay() const { return mDelay; }
+    long getObjectStatus() const { return mObjectStatus; }
+
+    bool hasModifierKeys() const { return mModifierKeys != nullptr; }
+    bool hasTruncation() const { return mTruncation != nullptr; }
+    bool hasBackground() const { return mBackground != nullptr; }
+    // The part; kNullPointer, named after the getter, without it.
+    zkModifierKeys const& getModifierKeys() const;
+    zkTextTruncation const& getTruncation() const;
+    zkObjBackground const& getBackground() const;
+
+    // Each replaces the part it builds, the old one being gone first.
+    void setModifierKeys(std::vector<long> const& keys);
+    void setTruncation(zkXMLNode const& node);
+    void setBackground(zkXMLNode const& node);
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+private:
+    double mDelay;
+    int32_t mObjectStatus;
+    std::unique_ptr<zkModifierKeys> mModifierKeys;
+    std::unique_ptr<zkTextTruncation> mTruncation;
+    std::unique_ptr<zkObjBackground> mBackground;
 };
 
 } // namespace zkGRAPH

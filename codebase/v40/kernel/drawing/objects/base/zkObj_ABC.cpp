@@ -8,6 +8,7 @@
 #include "zkFill.h"
 #include "zkMetadata.h"
 #include "zkObjGeo_ABC.h"
+#include "zkObjTooltips.h"
 #include "zkObjectCounter.h"
 #include "zkSerialize.h"
 #include "zkStates.h"
@@ -46,7 +47,7 @@ zkObj_ABC::zkObj_ABC(zkObj_ABC const& other)
       mEvents(cloneOf(other.mEvents)), mStates(cloneOf(other.mStates)),
       mFill(cloneOf(other.mFill)), mStroke(cloneOf(other.mStroke)),
       mEffects(cloneOf(other.mEffects)), mClipping(cloneOf(other.mClipping)),
-      mAnimation(cloneOf(other.mAnimation))
+      mAnimation(cloneOf(other.mAnimation)), mTooltips(cloneOf(other.mTooltips))
 {
 }
 
@@ -61,6 +62,7 @@ zkObj_ABC& zkObj_ABC::operator=(zkObj_ABC const& other)
         std::unique_ptr<zkEffects> effects = cloneOf(other.mEffects);
         std::unique_ptr<zkClipping> clipping = cloneOf(other.mClipping);
         std::unique_ptr<zkAnimation> animation = cloneOf(other.mAnimation);
+        std::unique_ptr<zkObjTooltips> tooltips = cloneOf(other.mTooltips);
         zkString_v3 id = other.mID;
         mParent = other.mParent;
         mRefID = other.mRefID;
@@ -73,6 +75,7 @@ zkObj_ABC& zkObj_ABC::operator=(zkObj_ABC const& other)
         mEffects = std::move(effects);
         mClipping = std::move(clipping);
         mAnimation = std::move(animation);
+        mTooltips = std::move(tooltips);
     }
     return *this;
 }
@@ -93,6 +96,7 @@ void zkObj_ABC::destroyParts()
     mEffects.reset();
     mClipping.reset();
     mAnimation.reset();
+    mTooltips.reset();
 }
 
 void zkObj_ABC::setUp(zkXMLNode const& node)
@@ -127,6 +131,9 @@ void zkObj_ABC::setUp(zkXMLNode const& node)
             break;
         case zkXMLElement::kAnimation:
             setAnimation(child);
+            break;
+        case zkXMLElement::kTooltips:
+            setTooltips(child);
             break;
         default:
             break;
@@ -167,6 +174,11 @@ zkClipping const& zkObj_ABC::getClipping() const
 zkAnimation const& zkObj_ABC::getAnimation() const
 {
     return partOf(mAnimation, "getAnimation", __FILE__, __LINE__);
+}
+
+zkObjTooltips const& zkObj_ABC::getTooltips() const
+{
+    return partOf(mTooltips, "getTooltips", __FILE__, __LINE__);
 }
 
 bool zkObj_ABC::hasFill() const
@@ -241,6 +253,12 @@ void zkObj_ABC::setAnimation(zkXMLNode const& node)
     zkAppearanceParts::rebuild(mAnimation, mSettings, mCounter, node);
 }
 
+void zkObj_ABC::setTooltips(zkXMLNode const& node)
+{
+    mTooltips.reset();
+    mTooltips = std::make_unique<zkObjTooltips>(nullptr, mSettings, mCounter, node);
+}
+
 void zkObj_ABC::setFill(zkFill const& fill)
 {
     mFill.reset(fill.clone());
@@ -295,6 +313,8 @@ zkString_v3 zkObj_ABC::serialize(long target, long what, long levels, long inden
         addPart(writer, out, "zkClipping*", "mClipping", mClipping.get(), target, what, levels,
                 indent, childPath);
         addPart(writer, out, "zkAnimation*", "mAnimation", mAnimation.get(), target, what,
+                levels, indent, childPath);
+        addPart(writer, out, "zkObjTooltips*", "mTooltips", mTooltips.get(), target, what,
                 levels, indent, childPath);
     }
     writer.addCloseClass(out);

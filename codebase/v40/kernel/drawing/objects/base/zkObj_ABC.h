@@ -16,6 +16,7 @@ class zkFill;
 class zkMetadata;
 class zkObjGeo_ABC;
 class zkObjectCounter;
+class zkObjTooltips;
 class zkSettings;
 class zkSize2D;
 class zkStates;
@@ -26,6 +27,7 @@ class zkXMLNode;
 // The root of every object of the drawing markup: its parent (not owned), the drawing's
 // settings and counter, its identity and the optional parts read from its element. A missing
 // fill or stroke is looked up the parent chain; every other part belongs to the object alone.
+// The tooltips part is built without a parent, so it finds no fill or stroke of the object.
 class zkObj_ABC {
 public:
     static constexpr int32_t kDrawing = 1;
@@ -98,6 +100,7 @@ public:
     bool hasEffects() const { return mEffects != nullptr; }
     bool hasClipping() const { return mClipping != nullptr; }
     bool hasAnimation() const { return mAnimation != nullptr; }
+    bool hasTooltips() const { return mTooltips != nullptr; }
     // The object's own part; kNullPointer, named after the getter, without it.
     zkMetadata const& getMetadata() const;
     zkEvents const& getEvents() const;
@@ -105,6 +108,7 @@ public:
     zkEffects const& getEffects() const;
     zkClipping const& getClipping() const;
     zkAnimation const& getAnimation() const;
+    zkObjTooltips const& getTooltips() const;
 
     // The object's own, else the nearest ancestor's; kNullPointer when no object of the
     // chain has one.
@@ -122,6 +126,7 @@ public:
     void setEffects(zkXMLNode const& node);
     void setClipping(zkXMLNode const& node);
     void setAnimation(zkXMLNode const& node);
+    void setTooltips(zkXMLNode const& node);
     // Copies of the given values.
     void setFill(zkFill const& fill);
     void setStroke(zkStroke const& stroke);
@@ -171,6 +176,7 @@ private:
     std::unique_ptr<zkEffects> mEffects;
     std::unique_ptr<zkClipping> mClipping;
     std::unique_ptr<zkAnimation> mAnimation;
+    std::unique_ptr<zkObjTooltips> mTooltips;
 };
 
 } // namespace zkGRAPH
