@@ -9,6 +9,9 @@
 #include "zkTextLineBreaks.h"
 #include "zkTextMetrics.h"
 #include "zkTextNode.h"
+#include "zkObjectCounter.h"
+#include "zkXMLElement.h"
+#include "zkXMLNode.h"
 
 using namespace zkGRAPH;
 
@@ -65,7 +68,11 @@ TEST(zkTextLineBreaks, TheProcessorsLeaveTheNodeListAsItIs)
                                   zkTextNode::glue(3, 5, 1, 1),
                                   zkTextNode::penalty(0, 0, 100, 0)};
     zkTextMetrics const metrics(settings);
-    metrics.process(nodes, zkObjTextSpan(), 0, false);
+    zkXMLNodeCounter nodeIDs;
+    zkObjectCounter counter;
+    zkObjTextSpan const span(nullptr, settings, counter,
+                             zkXMLNode(nodeIDs, zkXMLElement::kXMLPCDATA, zkString_v3("word")));
+    metrics.process(nodes, span, 0, false);
     zkTextLineBreaks const breaks(settings);
     breaks.process(nodes, 100.0);
     breaks.process(nodes, std::vector<double>{50.0, 60.0});

@@ -21,14 +21,35 @@ using namespace zkGRAPH;
 
 namespace {
 
+zkSettings const& testSettings()
+{
+    static zkSettings const settings;
+    return settings;
+}
+
+// A "text_block" node whose only attribute is "space_y".
+zkXMLNode spacedNode(double spaceY)
+{
+    static zkXMLNodeCounter nodes;
+    zkXMLAttributes attributes;
+    zkXMLValue space(testSettings());
+    space.setRawValue(zkString_v3(std::to_string(spaceY)));
+    space.evaluateLength(zkObjTextElement_ABC::kSpaceYTypeDefault,
+                         zkObjTextElement_ABC::kSpaceYLengthDefault);
+    attributes.append(zkXMLConstants::kAttrConstSpaceY, zkString_v3("space_y"), space);
+    return zkXMLNode(nodes, zkXMLElement::kTextBlock, zkString_v3("text_block"), attributes);
+}
+
 // An element of lines of given heights that records what the truncation does to it.
 class TestElement : public zkObjTextElement_ABC {
 public:
-    TestElement(std::vector<double> lineHeights, double spaceY)
-        : zkObjTextElement_ABC(zkLength(spaceY, zkLength::kUnitNumber), 1.0),
+    TestElement(zkObjectCounter& counter, std::vector<double> lineHeights, double spaceY)
+        : zkObjTextElement_ABC(nullptr, testSettings(), counter, spacedNode(spaceY)),
           mLineHeights(std::move(lineHeights))
     {
     }
+    TestElement* clone() const override { return new TestElement(*this); }
+    long getClassID() const override { return kTextBlock; }
     double getHeight() const override
     {
         double height = 0.0;
@@ -38,6 +59,8 @@ public:
     }
     double getLineHeightAt(unsigned long index) const override { return mLineHeights.at(index); }
     unsigned long getNumOfLines() const override { return mLineHeights.size(); }
+    void attach(zkXMLNode const&) override {}
+    void breakLines(double) override {}
     void truncateLineHead(unsigned long index, zkString_v3 const& ellipsis) override
     {
         mLog += "head " + std::to_string(index) + " " + ellipsis.getStringSTL() + ";";
@@ -47,6 +70,7 @@ public:
         mLog += "tail " + std::to_string(index) + " " + ellipsis.getStringSTL() + ";";
     }
     void removeAllLines() override { mLog += "remove;"; }
+    void calculateSize(zkSize2D&, double) const override {}
 
     std::string mLog;
 
@@ -58,10 +82,13 @@ class TestText : public zkObjText {
 public:
     TestElement& add(std::vector<double> lineHeights, double spaceY)
     {
-        auto* element = new TestElement(std::move(lineHeights), spaceY);
+        auto* element = new TestElement(mCounter, std::move(lineHeights), spaceY);
         appendElement(element);
         return *element;
     }
+
+private:
+    zkObjectCounter mCounter;
 };
 
 zkTextTruncation truncationAt(long position, char const* ellipsis = ".")
