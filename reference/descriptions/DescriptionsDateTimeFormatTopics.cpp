@@ -8,8 +8,8 @@
 
 namespace Descriptions {
 
-// The German edition shows the definition in English until its German one is written; its
-// examples stand under German headings, the leading text worded in German.
+// The German examples stand under German headings in the English columns, the leading text
+// worded in German.
 
 namespace {
 
@@ -41,6 +41,19 @@ constexpr Example kExamples[] = {
 #endif
     {"", nullptr, ""},
     {"14:05:32", "|h12:mm ampm|", "2:05 pm"},
+};
+
+#ifndef ZK_EDITION_GERMAN
+
+// The lines above the groups, an empty one between blocks.
+constexpr const char* kIntroduction[] = {
+    "General structure:",
+    "",
+    R"~("[text] | specifiers | [text]")~",
+    "",
+    R"~(DateTime format specifiers stand between vertical bars "|")~",
+    "(the pipe character). A leading text before the first bar and",
+    "a trailing text after the second bar may be attached.",
 };
 
 constexpr Specifier kSpecifiers[] = {
@@ -90,21 +103,74 @@ constexpr Specifier kSpecifiers[] = {
     {"AMPM", "AM or PM (in combination with h12 or hh12)"},
 };
 
+#else
+
+constexpr const char* kIntroduction[] = {
+    "Allgemeine Struktur:",
+    "",
+    R"~("[Text] | Formatangaben | [Text]")~",
+    "",
+    R"~(DateTime-Formatangaben stehen zwischen senkrechten Strichen "|" (Pipes).)~",
+    "Vor dem ersten und nach dem zweiten Strich kann ein Text angefügt werden.",
+};
+
+// One line a specifier, the week of the year with its first day too.
+constexpr Specifier kSpecifiers[] = {
+    {nullptr, "Jahresangaben:"},
+    {"YY", "Jahr ohne Jahrhundert"},
+    {"YYYY", "Jahr mit 4 Ziffern"},
+    {nullptr, "Quartalsangabe:"},
+    {"Q", "Quartal des Jahres (1..4)"},
+    {"Qx", "Quartal + englische Ordinalendung, nicht lokalisiert"},
+    {"QX", "Quartal + englische Ordinalendung, nicht lokalisiert, Großbuchstaben"},
+    {nullptr, "Monatsangaben:"},
+    {"M", "Monat des Jahres (1..12)"},
+    {"MM", "Monat des Jahres mit führender 0 (01..12)"},
+    {"Mo", "1. Buchstabe des lokalisierten Monatsnamens, Großbuchstabe"},
+    {"Mon", "abgekürzter Monatsname, lokalisiert"},
+    {"MON", "abgekürzter Monatsname, lokalisiert, Großbuchstaben"},
+    {"Month", "Monatsname, lokalisiert"},
+    {"MONTH", "Monatsname, lokalisiert, Großbuchstaben"},
+    {nullptr, "Wochenangaben:"},
+    {"W", "Index des Wochentags (Sonntag=1, Montag=2,..., Samstag=7)"},
+    {"WY", "Woche des Jahres (1..53), Wochenbeginn laut DateTimeOptions()"},
+    {"WWY", "Woche des Jahres mit führender 0 (01..53)"},
+    {"WD1", "1. Buchstabe des lokalisierten Wochentagsnamens, Großbuchstabe"},
+    {"Wd2", "Wochentagsname auf 2 Buchstaben gekürzt, lokalisiert"},
+    {"WD2", "Wochentagsname auf 2 Buchstaben gekürzt, lokalisiert, Großbuchstaben"},
+    {"Wd3", "abgekürzter Wochentagsname, lokalisiert"},
+    {"WD3", "abgekürzter Wochentagsname, lokalisiert, Großbuchstaben"},
+    {"Weekday", "Wochentagsname, lokalisiert"},
+    {"WEEKDAY", "Wochentagsname, lokalisiert, Großbuchstaben"},
+    {nullptr, "Tagesangaben:"},
+    {"D", "Tag des Monats (1..31)"},
+    {"DD", "Tag des Monats mit führender 0 (01..31)"},
+    {"DY", "Tag des Jahres (1..366)"},
+    {"DDY", "Tag des Jahres mit führender 0 (001..366)"},
+    {"Dx", "englische Ordinalendung, nicht lokalisiert (1st..31st)"},
+    {"DX", "englische Ordinalendung, nicht lokalisiert, Großbuchstaben"},
+    {nullptr, "Zeitangaben:"},
+    {"h", "Stunde im 24-Stunden-Format (0..23)"},
+    {"hh", "Stunde im 24-Stunden-Format mit führender 0 (00..23)"},
+    {"h12", "Stunde im 12-Stunden-Format (1..12)"},
+    {"hh12", "Stunde im 12-Stunden-Format mit führender 0 (01..12)"},
+    {"m", "Minute (0..59)"},
+    {"mm", "Minute mit führender 0 (00..59)"},
+    {"s", "Sekunde (0..59)"},
+    {"ss", "Sekunde mit führender 0 (00..59)"},
+    {"ampm", "am oder pm (in Verbindung mit h12 oder hh12)"},
+    {"AMPM", "AM oder PM (in Verbindung mit h12 oder hh12)"},
+};
+
+#endif
+
 constexpr std::size_t kFormatColumn = 19;
 constexpr std::size_t kResultColumn = 43;
 
 }  // namespace
 
 std::string getDescDateTimeFormatDefinition() {
-  std::vector<std::string> lines = {
-      "General structure:",
-      "",
-      R"~("[text] | specifiers | [text]")~",
-      "",
-      R"~(DateTime format specifiers stand between vertical bars "|")~",
-      "(the pipe character). A leading text before the first bar and",
-      "a trailing text after the second bar may be attached.",
-  };
+  std::vector<std::string> lines(std::begin(kIntroduction), std::end(kIntroduction));
   // A group's meanings begin one column after its longest specifier.
   std::size_t column = 0;
   for (std::size_t i = 0; i < std::size(kSpecifiers); ++i) {

@@ -7,8 +7,7 @@
 
 namespace Descriptions {
 
-// The German edition shows the general text in English until its German one is written; its
-// code list words the codes as the engine's German messages do.
+// The German code list words the codes as the engine's German messages do.
 
 namespace {
 
@@ -82,6 +81,8 @@ constexpr ErrorCode kErrorCodes[] = {
 
 }  // namespace
 
+#ifndef ZK_EDITION_GERMAN
+
 std::string getDescErrorGeneral() {
   return describe({
       {"General:"},
@@ -121,6 +122,43 @@ std::string getDescErrorGeneral() {
        "     German:  zkGR_SetLanguage(1)"},
   });
 }
+
+#else
+
+// The German text has no heading: it opens with the two groups of errors.
+std::string getDescErrorGeneral() {
+  return describe({
+      {"zkGRAPH unterscheidet intern zwei Fehlergruppen. Parserfehler wie Tippfehler,",
+       "fehlende Klammern oder ungültige Argumente werden genau lokalisiert: mit",
+       "Zeilennummer und, wo möglich, Funktionsname und Argumentindex, damit sie",
+       "schnell gefunden und behoben werden. Laufzeitfehler entstehen beim Erstellen",
+       "des Diagramms, z.B. bei zu kleinem Diagrammrahmen oder knappem Speicher."},
+      {R"~(Die Fehlermeldung ist das Ergebnis von "zkGR_GetErrorMessage(flags)".)~",
+       R"~(Der Optionstext "flags" ist keine Zahl: er ist vom Typ String!)~",
+       "                                Bereich  Voreinstellung",
+       R"~(flags[1]:   doPlayAlertSound     0..1      "1")~",
+       R"~(flags[2]:   doShowErrorCode      0..1      "0")~",
+       R"~(flags[3]:   descriptionFlag      0..5      "3")~",
+       R"~(flags[4..]: messagePrefix                  "")~",
+       R"~(descriptionFlag: "0"...keine Beschreibung)~",
+       R"~(                 "1"...Basisinfo)~",
+       R"~(                 "2"...Basisinfo + Ort)~",
+       R"~(                 "3"...Basisinfo + Ort + fehlerhafter Skriptteil)~",
+       R"~(                 "4"...reserviert)~",
+       R"~(                 "5"...reserviert)~"},
+      {"Beispiele:",
+       R"~(zkGR_GetErrorMessage("103")   // Voreinstellung.)~",
+       R"~(zkGR_GetErrorMessage("110")   // Ton abspielen, nur Fehlercode zeigen.)~",
+       R"~(zkGR_GetErrorMessage("110$$") // Ton, Fehlercode mit Präfix, z.B. $$1180)~"},
+      {R"~(Ohne Fehler liefert "zkGR_GetErrorMessage()" einen leeren String ("").)~"},
+      {"Die Fehlermeldungen erscheinen voreingestellt englisch; die externe Funktion",
+       R"~("zkGR_SetLanguage()" wählt die Sprache; unterstützt sind Englisch und Deutsch:)~",
+       "     Englisch: zkGR_SetLanguage(0)",
+       "     Deutsch:  zkGR_SetLanguage(1)"},
+  });
+}
+
+#endif
 
 std::string getDescErrorCodes() {
   const std::string& lineEnd = zkplatform::EndOfLine();

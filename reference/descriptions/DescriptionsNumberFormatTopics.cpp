@@ -1,17 +1,41 @@
 // The topic texts on number format texts, laid out in columns for the fixed-width topic area.
+#include <iterator>
+
 #include "Descriptions.h"
 #include "DescriptionText.h"
 
 namespace Descriptions {
 
-// The German edition shows the definition in English until its German one is written; its
-// examples stand under German headings.
+// The German examples stand under German headings in the English columns.
 
 namespace {
 
 struct Specifier {
   const char* name;  // empty on a meaning's further lines
   const char* meaning;
+};
+
+#ifndef ZK_EDITION_GERMAN
+
+// The lines above the specifiers, an empty one between blocks.
+constexpr const char* kIntroduction[] = {
+    "General structure:",
+    "",
+    R"~("[text] | [+][power]specifier precision | [text]")~",
+    "",
+    R"~(The number format specifiers stand between vertical bars "|")~",
+    "(the pipe character). A leading text before the first bar and a",
+    "trailing text after the second bar may be attached.",
+    "",
+    R"~(The script function "SetDecimalPoint()" changes the decimal point)~",
+    R"~(character: after "SetDecimalPoint(",")" the number 0.00123 is)~",
+    R"~(formatted as "0,00123".)~",
+    "",
+    R"~(The script function "SetThousandsSep()" inserts a thousands)~",
+    R"~(separator: after "SetThousandsSep(",")" the number 1234567 is)~",
+    R"~(formatted as "1,234,567".)~",
+    "",
+    "- Specifiers: (required)",
 };
 
 constexpr Specifier kSpecifiers[] = {
@@ -25,6 +49,54 @@ constexpr Specifier kSpecifiers[] = {
     {"h/H", "Engineering notation. (Engineering notation shows all"},
     {"", "exponents in multiples of three)."},
 };
+
+// The parts after the specifiers, their colons in one column; the English list keeps them in
+// the specifiers' block.
+constexpr const char* kParts[] = {
+    "- Precision: 0..9 (required, except for u-format)",
+    "-         +: Number always displayed with a sign. (optional)",
+    "-     Power: -9..9 Multiply number by 10th power. (optional)",
+};
+constexpr bool kPartsInBlocksOfTheirOwn = false;
+
+#else
+
+constexpr const char* kIntroduction[] = {
+    "Allgemeine Struktur:",
+    "",
+    R"~("[Text] | [+][Potenz]Formatangabe Genauigkeit | [Text]")~",
+    "",
+    R"~(Zahlenformatangaben stehen zwischen senkrechten Strichen "|" (Pipe-Zeichen).)~",
+    "Vor dem ersten und nach dem zweiten Strich kann ein Text angefügt werden.",
+    "",
+    R"~(Die Skriptfunktion "SetDecimalPoint()" ändert das Dezimalzeichen: nach)~",
+    R"~("SetDecimalPoint(",")" wird die Zahl 0.00123 als "0,00123" formatiert.)~",
+    "",
+    R"~(Die Skriptfunktion "SetThousandsSep()" fügt ein Tausendertrennzeichen ein:)~",
+    R"~(nach "SetThousandsSep(",")" wird die Zahl 1234567 als "1,234,567" formatiert.)~",
+    "",
+    "- Formatangaben: (erforderlich)",
+};
+
+// One specifier a line but "g/G", whose meaning takes two.
+constexpr Specifier kSpecifiers[] = {
+    {"u", "Standardformat. (max. 6 Stellen)"},
+    {"i", "Ganzzahlformat."},
+    {"f", "Gleitkommaformat."},
+    {"e/E", "Wissenschaftliche Notation."},
+    {"g/G", "Wissenschaftliche Notation, wenn der Exponent kleiner als -4"},
+    {"", "oder größer oder gleich der Genauigkeit ist, sonst f-Format."},
+    {"h/H", "Technische Notation. (Alle Exponenten sind Vielfache von drei.)"},
+};
+
+constexpr const char* kParts[] = {
+    "- Genauigkeit: 0..9 (erforderlich, außer beim u-Format)",
+    "-           +: Zahl wird immer mit Vorzeichen angezeigt. (optional)",
+    "-      Potenz: -9..9 Zahl mit der 10er-Potenz multiplizieren. (optional)",
+};
+constexpr bool kPartsInBlocksOfTheirOwn = true;
+
+#endif
 
 // A row without a number formats the number above it; a row without a format separates groups.
 struct Example {
@@ -71,33 +143,16 @@ constexpr std::size_t kResultColumn = 44;
 }  // namespace
 
 std::string getDescNumberFormatDefinition() {
-  std::vector<std::string> lines = {
-      "General structure:",
-      "",
-      R"~("[text] | [+][power]specifier precision | [text]")~",
-      "",
-      R"~(The number format specifiers stand between vertical bars "|")~",
-      "(the pipe character). A leading text before the first bar and a",
-      "trailing text after the second bar may be attached.",
-      "",
-      R"~(The script function "SetDecimalPoint()" changes the decimal point)~",
-      R"~(character: after "SetDecimalPoint(",")" the number 0.00123 is)~",
-      R"~(formatted as "0,00123".)~",
-      "",
-      R"~(The script function "SetThousandsSep()" inserts a thousands)~",
-      R"~(separator: after "SetThousandsSep(",")" the number 1234567 is)~",
-      R"~(formatted as "1,234,567".)~",
-      "",
-      "- Specifiers: (required)",
-  };
+  std::vector<std::string> lines(std::begin(kIntroduction), std::end(kIntroduction));
   for (const Specifier& s : kSpecifiers) {
     const std::string name = s.name;
     const std::size_t indent = name.empty() ? 0 : name.size() == 1 ? 10 : 9;
     lines.push_back(padTo(std::string(indent, ' ') + name, kMeaningColumn) + s.meaning);
   }
-  lines.push_back("- Precision: 0..9 (required, except for u-format)");
-  lines.push_back("-         +: Number always displayed with a sign. (optional)");
-  lines.push_back("-     Power: -9..9 Multiply number by 10th power. (optional)");
+  for (const char* part : kParts) {
+    if (kPartsInBlocksOfTheirOwn) lines.emplace_back();
+    lines.push_back(part);
+  }
   return joinLines(lines);
 }
 

@@ -1,10 +1,36 @@
 #pragma once
-// The shape of a description text: its paragraphs and the lines of each, split at the layer's
-// line end.
+// The shape of a description text: its lines and paragraphs, split at the layer's line end.
 #include <zkplatform/textfunctions.h>
 
 #include <string>
 #include <vector>
+
+// Every line of a text, the empty ones between paragraphs included.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  const std::string& end = zkplatform::EndOfLine();
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(end, start);
+    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return lines;
+    start = at + end.size();
+  }
+}
+
+// The text's characters, decoded from UTF-8.
+inline std::u32string codePoints(const std::string& text) {
+  std::u32string codes;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    char32_t code = n == 1 ? c : c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    codes += code;
+    i += n;
+  }
+  return codes;
+}
 
 inline std::vector<std::vector<std::string>> paragraphsOf(const std::string& text) {
   const std::string& end = zkplatform::EndOfLine();

@@ -14,18 +14,6 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  const std::string& end = zkplatform::EndOfLine();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(end, start);
-    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return lines;
-    start = at + end.size();
-  }
-}
-
 bool holdsLine(const std::string& text, const std::string& line) {
   for (const std::string& l : linesOf(text))
     if (l == line) return true;
@@ -136,15 +124,10 @@ TEST(SyntaxTopics, EscapesStayLiteralAndTheCharactersBeyondAsciiComeOutWhole) {
   // Nothing beyond ASCII but the six characters the layout allows.
   const std::u32string allowed = U"\u2014\u201d\u201c\u2026\u03b1\u00a9";
   for (const Topic& t : kTopics) {
-    const std::string text = t.text();
-    for (std::size_t i = 0; i < text.size();) {
-      const unsigned char c = static_cast<unsigned char>(text[i]);
-      if (c < 0x80) { ++i; continue; }
-      const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-      char32_t code = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-      for (std::size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-      EXPECT_NE(allowed.find(code), std::u32string::npos) << t.name << " U+" << std::hex << static_cast<unsigned>(code);
-      i += n;
+    for (const char32_t code : codePoints(t.text())) {
+      if (code >= 0x80) {
+        EXPECT_NE(allowed.find(code), std::u32string::npos) << t.name << " U+" << std::hex << static_cast<unsigned>(code);
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 // constants, numbers and error codes of its English entry; only prose and quoted texts differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -64,17 +65,21 @@ Tokens tokensOf(const std::string& text) {
   return tokens;
 }
 
-// The English tokens missing from the German text, as one text to name in a failure.
-std::string missingTokens(const std::string& english, const std::string& german) {
-  Tokens have = tokensOf(german);
+// What the English side holds more often than the German one, as one text to name in a failure.
+std::string missingFrom(const Tokens& english, Tokens german) {
   std::string missing;
-  for (const std::string& token : tokensOf(english)) {
-    if (const auto at = have.find(token); at != have.end())
-      have.erase(at);
+  for (const std::string& token : english) {
+    if (const auto at = german.find(token); at != german.end())
+      german.erase(at);
     else
       missing += token + " ";
   }
   return missing;
+}
+
+// The English tokens missing from the German text.
+std::string missingTokens(const std::string& english, const std::string& german) {
+  return missingFrom(tokensOf(english), tokensOf(german));
 }
 
 TEST(EditionPairs, EveryGroupHasItsGermanNameAndTheSameMembers) {
@@ -207,23 +212,27 @@ TEST(EditionPairs, EveryDescriptionHasItsGermanTextKeepingItsStatementsAndNumber
   }
 }
 
+// The nine topic texts of both editions; six German ones are translations in a layout of their
+// own, while the format examples and the code list keep the English rows.
+const struct TopicPair {
+  const char* topic;
+  std::string (*english)();
+  std::string (*german)();
+  bool translated;
+} kTopicPairs[] = {
+    {"syntax functions", EnglishDescriptions::getDescSyntaxFunctions, Descriptions::getDescSyntaxFunctions, true},
+    {"syntax arguments", EnglishDescriptions::getDescSyntaxArguments, Descriptions::getDescSyntaxArguments, true},
+    {"syntax miscellaneous", EnglishDescriptions::getDescSyntaxMiscellaneous, Descriptions::getDescSyntaxMiscellaneous, true},
+    {"number definition", EnglishDescriptions::getDescNumberFormatDefinition, Descriptions::getDescNumberFormatDefinition, true},
+    {"number examples", EnglishDescriptions::getDescNumberFormatExamples, Descriptions::getDescNumberFormatExamples, false},
+    {"date definition", EnglishDescriptions::getDescDateTimeFormatDefinition, Descriptions::getDescDateTimeFormatDefinition, true},
+    {"date examples", EnglishDescriptions::getDescDateTimeFormatExamples, Descriptions::getDescDateTimeFormatExamples, false},
+    {"error general", EnglishDescriptions::getDescErrorGeneral, Descriptions::getDescErrorGeneral, true},
+    {"error codes", EnglishDescriptions::getDescErrorCodes, Descriptions::getDescErrorCodes, false},
+};
+
 TEST(EditionPairs, EveryTopicTextHasItsGermanTextKeepingItsStatementsAndNumbers) {
-  const struct {
-    const char* topic;
-    std::string (*english)();
-    std::string (*german)();
-  } topics[] = {
-      {"syntax functions", EnglishDescriptions::getDescSyntaxFunctions, Descriptions::getDescSyntaxFunctions},
-      {"syntax arguments", EnglishDescriptions::getDescSyntaxArguments, Descriptions::getDescSyntaxArguments},
-      {"syntax miscellaneous", EnglishDescriptions::getDescSyntaxMiscellaneous, Descriptions::getDescSyntaxMiscellaneous},
-      {"number definition", EnglishDescriptions::getDescNumberFormatDefinition, Descriptions::getDescNumberFormatDefinition},
-      {"number examples", EnglishDescriptions::getDescNumberFormatExamples, Descriptions::getDescNumberFormatExamples},
-      {"date definition", EnglishDescriptions::getDescDateTimeFormatDefinition, Descriptions::getDescDateTimeFormatDefinition},
-      {"date examples", EnglishDescriptions::getDescDateTimeFormatExamples, Descriptions::getDescDateTimeFormatExamples},
-      {"error general", EnglishDescriptions::getDescErrorGeneral, Descriptions::getDescErrorGeneral},
-      {"error codes", EnglishDescriptions::getDescErrorCodes, Descriptions::getDescErrorCodes},
-  };
-  for (const auto& t : topics) {
+  for (const TopicPair& t : kTopicPairs) {
     SCOPED_TRACE(t.topic);
     const std::string e = t.english(), g = t.german();
     EXPECT_FALSE(g.empty());
@@ -232,14 +241,100 @@ TEST(EditionPairs, EveryTopicTextHasItsGermanTextKeepingItsStatementsAndNumbers)
   EXPECT_NE(EnglishDescriptions::getDescErrorCodes(), Descriptions::getDescErrorCodes());
 }
 
-// The lines of a text split at the layer's line end.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  for (const auto& paragraph : paragraphsOf(text)) {
-    if (!lines.empty()) lines.emplace_back();
-    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+// Every call in a text as written, its arguments up to the closing parenthesis outside quoted
+// texts: the statements of the examples and the functions the prose names.
+std::multiset<std::string> callsOf(const std::string& text) {
+  static const std::regex kName(R"(\b[A-Za-z_][A-Za-z0-9_]*\()");
+  std::multiset<std::string> calls;
+  for (std::sregex_iterator m(text.begin(), text.end(), kName), end; m != end; ++m) {
+    std::size_t at = static_cast<std::size_t>(m->position() + m->length());
+    int depth = 1;
+    bool quoted = false;
+    for (; at < text.size() && depth > 0; ++at) {
+      const char c = text[at];
+      if (quoted && c == '\\') ++at;
+      else if (c == '"') quoted = !quoted;
+      else if (!quoted && c == '(') ++depth;
+      else if (!quoted && c == ')') --depth;
+    }
+    if (depth == 0) calls.insert(text.substr(static_cast<std::size_t>(m->position()), at - m->position()));
   }
-  return lines;
+  return calls;
+}
+
+// The specifiers of the number format definition: the lines that hold one before the meaning
+// column, past its indent.
+std::vector<std::string> numberSpecifiersOf(const std::string& text) {
+  std::vector<std::string> names;
+  for (const std::string& line : linesOf(text)) {
+    if (line.size() <= 13 || line.rfind(std::string(9, ' '), 0) != 0 || line[12] != ' ') continue;
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first < 12) names.push_back(line.substr(first, line.find(' ', first) - first));
+  }
+  return names;
+}
+
+// The specifiers of the date and time format definition: the first word of every group line
+// but the heading and the further lines of a meaning.
+std::vector<std::string> dateSpecifiersOf(const std::string& text) {
+  std::vector<std::string> names;
+  const auto blocks = paragraphsOf(text);
+  for (std::size_t b = 3; b < blocks.size(); ++b)
+    for (std::size_t i = 1; i < blocks[b].size(); ++i)
+      if (blocks[b][i][0] != ' ') names.push_back(blocks[b][i].substr(0, blocks[b][i].find(' ')));
+  return names;
+}
+
+// The German topic texts are translations, not the English ones again: their prose is German,
+// and every line the two editions share is a statement, a notation or a table row.
+TEST(EditionPairs, TheGermanTopicTextsAreTranslatedLineForLine) {
+  for (const TopicPair& t : kTopicPairs) {
+    if (!t.translated) continue;
+    SCOPED_TRACE(t.topic);
+    const std::vector<std::string> english = linesOf(t.english()), german = linesOf(t.german());
+    EXPECT_NE(german.front(), english.front());
+    std::size_t shared = 0;
+    for (const std::string& line : english) {
+      if (line.empty() || std::find(german.begin(), german.end(), line) == german.end()) continue;
+      ++shared;
+      EXPECT_NE(line.find_first_of("(\"[#="), std::string::npos) << line;
+    }
+    EXPECT_LT(shared, english.size() / 2);
+  }
+}
+
+// Every call of an English topic text, each example statement included, stands in its German
+// twin as written, with its arguments and quoted texts.
+TEST(EditionPairs, TheGermanTopicTextsKeepEveryStatementAsWritten) {
+  for (const TopicPair& t : kTopicPairs) {
+    if (!t.translated) continue;
+    SCOPED_TRACE(t.topic);
+    EXPECT_EQ(missingFrom(callsOf(t.english()), callsOf(t.german())), "");
+  }
+  EXPECT_EQ(callsOf(R"~(TitleText("""A""BC""") produces zkGR_GetMouse("(x=%1; y=%2)")// e.g.)~"),
+            (std::multiset<std::string>{R"~(TitleText("""A""BC"""))~", R"~(zkGR_GetMouse("(x=%1; y=%2)"))~"}));
+  EXPECT_EQ(callsOf(R"~(TitleText("\"A\"BC\"") and Scaling( left open)~"),
+            (std::multiset<std::string>{R"~(TitleText("\"A\"BC\""))~"}));
+}
+
+// The format definitions name the same specifiers in the same order, one German line for each
+// English specifier; the option text's rows of the error text stand alike in both.
+TEST(EditionPairs, TheGermanDefinitionsListTheEnglishSpecifiersAndOptionRows) {
+  const auto numbers = numberSpecifiersOf(EnglishDescriptions::getDescNumberFormatDefinition());
+  EXPECT_EQ(numbers, (std::vector<std::string>{"u", "i", "f", "e/E", "g/G", "h/H"}));
+  EXPECT_EQ(numberSpecifiersOf(Descriptions::getDescNumberFormatDefinition()), numbers);
+  const auto dates = dateSpecifiersOf(EnglishDescriptions::getDescDateTimeFormatDefinition());
+  EXPECT_EQ(dates.size(), 38u);
+  EXPECT_EQ(dateSpecifiersOf(Descriptions::getDescDateTimeFormatDefinition()), dates);
+  const auto optionRows = [](const std::string& text) {
+    std::vector<std::string> rows;
+    for (const std::string& line : linesOf(text))
+      if (line.rfind("flags[", 0) == 0) rows.push_back(line);
+    return rows;
+  };
+  const auto rows = optionRows(EnglishDescriptions::getDescErrorGeneral());
+  EXPECT_EQ(rows.size(), 4u);
+  EXPECT_EQ(optionRows(Descriptions::getDescErrorGeneral()), rows);
 }
 
 TEST(EditionPairs, TheGermanFormatExamplesStandUnderGermanHeadingsInTheEnglishColumns) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../DescriptionShape.h"
 #include "Descriptions.h"
 #include "zkError.h"
 #include "zkErrorTexts.h"
@@ -15,17 +16,6 @@
 namespace {
 
 std::string narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-std::vector<std::string> linesOf(const std::string& text) {
-  const std::string& end = zkplatform::EndOfLine();
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(end, start);
-    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return lines;
-    start = at + end.size();
-  }
-}
 
 TEST(ErrorCodes, EveryListedCodeHasTheEnginesGermanMessage) {
   const std::vector<std::string> lines = linesOf(Descriptions::getDescErrorCodes());
