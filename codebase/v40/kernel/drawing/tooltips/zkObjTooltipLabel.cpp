@@ -3,6 +3,7 @@
 #include "zkAppearanceParts.h"
 #include "zkModifierKeys.h"
 #include "zkObjBackground.h"
+#include "zkObjTextBlock.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkTextTruncation.h"
@@ -27,7 +28,7 @@ zkObjTooltipLabel::zkObjTooltipLabel(zkObj_ABC const* parent, zkSettings const& 
 zkObjTooltipLabel::zkObjTooltipLabel(zkObjTooltipLabel const& other)
     : zkObj_ABC(other), mDelay(other.mDelay), mObjectStatus(other.mObjectStatus),
       mModifierKeys(cloneOf(other.mModifierKeys)), mTruncation(cloneOf(other.mTruncation)),
-      mBackground(cloneChild(other.mBackground.get()))
+      mText(cloneChild(other.mText.get())), mBackground(cloneChild(other.mBackground.get()))
 {
 }
 
@@ -36,12 +37,14 @@ zkObjTooltipLabel& zkObjTooltipLabel::operator=(zkObjTooltipLabel const& other)
     if (this != &other) {
         std::unique_ptr<zkModifierKeys> keys = cloneOf(other.mModifierKeys);
         std::unique_ptr<zkTextTruncation> truncation = cloneOf(other.mTruncation);
+        std::unique_ptr<zkObjTextBlock> text = cloneChild(other.mText.get());
         std::unique_ptr<zkObjBackground> background = cloneChild(other.mBackground.get());
         zkObj_ABC::operator=(other);
         mDelay = other.mDelay;
         mObjectStatus = other.mObjectStatus;
         mModifierKeys = std::move(keys);
         mTruncation = std::move(truncation);
+        mText = std::move(text);
         mBackground = std::move(background);
     }
     return *this;
@@ -77,6 +80,9 @@ void zkObjTooltipLabel::setUp(zkXMLNode const& node)
     for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
         zkXMLNode const& child = node.getChildNode(i);
         switch (child.getElementID()) {
+        case zkXMLElement::kTextBlock:
+            setText(child);
+            break;
         case zkXMLElement::kTextTruncation:
             setTruncation(child);
             break;
@@ -99,6 +105,11 @@ zkTextTruncation const& zkObjTooltipLabel::getTruncation() const
     return partOf(mTruncation, "getTruncation", __FILE__, __LINE__);
 }
 
+zkObjTextBlock const& zkObjTooltipLabel::getText() const
+{
+    return partOf(mText, "getText", __FILE__, __LINE__);
+}
+
 zkObjBackground const& zkObjTooltipLabel::getBackground() const
 {
     return partOf(mBackground, "getBackground", __FILE__, __LINE__);
@@ -108,6 +119,12 @@ void zkObjTooltipLabel::setModifierKeys(std::vector<long> const& keys)
 {
     mModifierKeys.reset();
     mModifierKeys = std::make_unique<zkModifierKeys>(keys);
+}
+
+void zkObjTooltipLabel::setText(zkXMLNode const& node)
+{
+    mText.reset();
+    mText = std::make_unique<zkObjTextBlock>(this, getSettings(), getCounter(), node);
 }
 
 void zkObjTooltipLabel::setTruncation(zkXMLNode const& node)
@@ -158,6 +175,8 @@ zkString_v3 zkObjTooltipLabel::serialize(long target, long what, long levels, lo
                 what, levels, indent, childPath);
         addPart(writer, out, "zkTextTruncation*", "mTruncation", mTruncation.get(), target, what,
                 levels, indent, childPath);
+        addPart(writer, out, "zkObjTextBlock*", "mText", mText.get(), target, what, levels,
+                indent, childPath);
         addPart(writer, out, "zkObjBackground*", "mBackground", mBackground.get(), target, what,
                 levels, indent, childPath);
     }

@@ -11,11 +11,12 @@ namespace zkGRAPH {
 
 class zkModifierKeys;
 class zkObjBackground;
+class zkObjTextBlock;
 class zkTextTruncation;
 
 // One label of a tooltip: shown after a delay, in a state of the object, with modifier keys,
-// holding its own truncation rule and background. The label is the parent of its background,
-// also in every copy.
+// holding its own text block, truncation rule and background. The label is the parent of its
+// text block and background, also in every copy.
 class zkObjTooltipLabel : public zkObj_ABC {
 public:
     static constexpr double kDelayDefault = 0.0;
@@ -40,7 +41,8 @@ public:
     zkObjTooltipLabel* clone() const override;
     long getClassID() const override { return kTooltipLabel; }
 
-    // "delay", "object_status" and "modifier_keys"; the truncation and background children.
+    // "delay", "object_status" and "modifier_keys"; the text block, truncation and background
+    // children.
     void setUp(zkXMLNode const& node);
 
     double getDelay() const { return mDelay; }
@@ -48,14 +50,17 @@ public:
 
     bool hasModifierKeys() const { return mModifierKeys != nullptr; }
     bool hasTruncation() const { return mTruncation != nullptr; }
+    bool hasText() const { return mText != nullptr; }
     bool hasBackground() const { return mBackground != nullptr; }
     // The part; kNullPointer, named after the getter, without it.
     zkModifierKeys const& getModifierKeys() const;
     zkTextTruncation const& getTruncation() const;
+    zkObjTextBlock const& getText() const;
     zkObjBackground const& getBackground() const;
 
     // Each replaces the part it builds, the old one being gone first.
     void setModifierKeys(std::vector<long> const& keys);
+    void setText(zkXMLNode const& node);
     void setTruncation(zkXMLNode const& node);
     void setBackground(zkXMLNode const& node);
 
@@ -67,6 +72,7 @@ private:
     int32_t mObjectStatus;
     std::unique_ptr<zkModifierKeys> mModifierKeys;
     std::unique_ptr<zkTextTruncation> mTruncation;
+    std::unique_ptr<zkObjTextBlock> mText;
     std::unique_ptr<zkObjBackground> mBackground;
 };
 

@@ -8,6 +8,7 @@
 #include "zkFill.h"
 #include "zkMetadata.h"
 #include "zkObjGeo_ABC.h"
+#include "zkObjTextElement_ABC.h"
 #include "zkObjTooltips.h"
 #include "zkObjectCounter.h"
 #include "zkSerialize.h"
@@ -144,6 +145,11 @@ void zkObj_ABC::setUp(zkXMLNode const& node)
 zkObjGeo_ABC const* zkObj_ABC::getParentGeo() const
 {
     return dynamic_cast<zkObjGeo_ABC const*>(mParent);
+}
+
+zkObjTextElement_ABC const* zkObj_ABC::getParentElement() const
+{
+    return dynamic_cast<zkObjTextElement_ABC const*>(mParent);
 }
 
 zkMetadata const& zkObj_ABC::getMetadata() const

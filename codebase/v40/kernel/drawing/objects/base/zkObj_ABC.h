@@ -15,6 +15,7 @@ class zkEvents;
 class zkFill;
 class zkMetadata;
 class zkObjGeo_ABC;
+class zkObjTextElement_ABC;
 class zkObjectCounter;
 class zkObjTooltips;
 class zkSettings;
@@ -88,6 +89,8 @@ public:
     zkObj_ABC const* getParent() const { return mParent; }
     // The parent as a geometric object, or none when it is no geometric object.
     zkObjGeo_ABC const* getParentGeo() const;
+    // The parent as a text element (a text block or table), or none when it is none.
+    zkObjTextElement_ABC const* getParentElement() const;
 
     zkSettings const& getSettings() const { return mSettings; }
     zkObjectCounter& getCounter() const { return mCounter; }

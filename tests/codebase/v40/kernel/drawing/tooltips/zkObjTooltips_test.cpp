@@ -9,6 +9,7 @@
 #include "zkModifierKeys.h"
 #include "zkObjBackground.h"
 #include "zkObjRect2D.h"
+#include "zkObjTextBlock.h"
 #include "zkObjTooltipLabel.h"
 #include "zkObjTooltips.h"
 #include "zkSerialize.h"
@@ -41,6 +42,11 @@ void expectOwnParents(zkObjTooltips const& tooltips)
         EXPECT_EQ(label.getParent(), &tooltips);
         if (label.hasBackground()) {
             EXPECT_EQ(label.getBackground().getParent(), &label);
+        }
+        if (label.hasText()) {
+            EXPECT_EQ(label.getText().getParent(), &label);
+            for (zkObjTextSpan const& span : label.getText().getSpans())
+                EXPECT_EQ(span.getParent(), &label.getText());
         }
     }
     if (tooltips.hasBackground()) {
@@ -98,6 +104,7 @@ TEST(zkObjTooltips, AbsentPartsAreRefusedByName)
     EXPECT_EQ(label.getObjectStatus(), zkObjTooltipLabel::kObjectStatusAny);
     EXPECT_FALSE(label.hasModifierKeys());
     EXPECT_FALSE(label.hasTruncation());
+    EXPECT_FALSE(label.hasText());
     EXPECT_FALSE(label.hasBackground());
     struct Case {
         char const* function;
@@ -108,6 +115,7 @@ TEST(zkObjTooltips, AbsentPartsAreRefusedByName)
         {"getBackground", [&] { carrier.tooltips().getBackground(); }},
         {"getModifierKeys", [&] { label.getModifierKeys(); }},
         {"getTruncation", [&] { label.getTruncation(); }},
+        {"getText", [&] { label.getText(); }},
         {"getBackground", [&] { label.getBackground(); }},
         {"getTooltips", [&] { bare.rect->getTooltips(); }},
     };
@@ -166,14 +174,21 @@ TEST(zkObjTooltipLabel, ADelayOutsideItsRangeIsTheReadersBusiness)
     EXPECT_EQ(label.getDelay(), 10.0);
 }
 
-TEST(zkObjTooltipLabel, TruncationAndBackgroundBelongToTheLabel)
+TEST(zkObjTooltipLabel, TextTruncationAndBackgroundBelongToTheLabel)
 {
-    Carrier const carrier("<tooltips><tooltip_label><text_truncation/><background/>"
-                          "</tooltip_label></tooltips>");
+    Carrier const carrier("<tooltips><tooltip_label><text_block align='right'>"
+                          "Hello world</text_block><text_truncation/>"
+                          "<background/></tooltip_label></tooltips>");
     zkObjTooltipLabel const& label = carrier.tooltips().getLabels().front();
     EXPECT_TRUE(label.hasTruncation());
     ASSERT_TRUE(label.hasBackground());
     EXPECT_EQ(label.getBackground().getParent(), &label);
+    ASSERT_TRUE(label.hasText());
+    zkObjTextBlock const& text = label.getText();
+    EXPECT_EQ(text.getParent(), &label);
+    EXPECT_EQ(text.getAlign(), zkAlignment2D::kRight);
+    ASSERT_EQ(text.getSpans().size(), 1u);
+    EXPECT_EQ(text.getSpans()[0].getText().getStringSTL(), "Hello world");
 }
 
 // Adding labels never moves those already held, so their parts keep a valid parent.
@@ -191,7 +206,8 @@ TEST(zkObjTooltips, LabelsStayInPlaceAsMoreAreAdded)
 // backgrounds, each parented in the copy; the source can go first.
 TEST(zkObjTooltips, CopiesHoldTheirOwnReparentedParts)
 {
-    std::string const element = "<tooltips><tooltip_label id='a'><background/></tooltip_label>"
+    std::string const element = "<tooltips><tooltip_label id='a'><background/>"
+                                "<text_block>tip</text_block></tooltip_label>"
                                 "<tooltip_label id='b' delay='1'/><tooltip_anchor/><background/>"
                                 "</tooltips>";
     auto source = std::make_unique<Carrier>(element);
@@ -209,6 +225,8 @@ TEST(zkObjTooltips, CopiesHoldTheirOwnReparentedParts)
         EXPECT_EQ(copy->getLabels()[0].getID().getStringSTL(), "a");
         EXPECT_EQ(copy->getLabels()[1].getDelay(), 1.0);
         ASSERT_TRUE(copy->getLabels()[0].hasBackground());
+        ASSERT_TRUE(copy->getLabels()[0].hasText());
+        EXPECT_EQ(copy->getLabels()[0].getText().getSpans()[0].getText().getStringSTL(), "tip");
         EXPECT_NE(&copy->getAnchor(), sourceAnchor);
         expectOwnParents(*copy);
     }
@@ -232,6 +250,6 @@ TEST(zkObjTooltips, DumpsNestLabelsAndParts)
     for (char const* item :
          {"mTooltips", "zkObjTooltips.cpp", "kIsEnabledDefault", "mIsEnabled",
           "zkObjTooltipLabel.cpp", "kObjectStatusNames", "mObjectStatus", "zkModifierKeys",
-          "zkTextTruncation*", "zkTooltipAnchor*", "ZK_NULL_PTR"})
+          "zkTextTruncation*", "zkObjTextBlock*", "zkTooltipAnchor*", "ZK_NULL_PTR"})
         EXPECT_NE(dump.find(item), std::string::npos) << item;
 }

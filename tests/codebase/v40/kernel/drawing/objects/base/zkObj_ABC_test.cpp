@@ -15,6 +15,8 @@
 #include "zkFill.h"
 #include "zkMetadata.h"
 #include "zkObjGeo_ABC.h"
+#include "zkObjTextBlock.h"
+#include "zkObjTooltips.h"
 #include "zkObj_ABC.h"
 #include "zkObjectCounter.h"
 #include "zkSerialize.h"
@@ -90,7 +92,7 @@ TEST(zkObj_ABC, IdsComeFromTheCounterUnlessTheElementNamesOne)
 TEST(zkObj_ABC, EachPartElementBuildsItsPart)
 {
     Drawing drawing("<rect><!-- every part --><metadata/><events/><states/><fill/><stroke/>"
-                    "<effects/><clipping/><animation/></rect><rect/>");
+                    "<effects/><clipping/><animation/><tooltips/></rect><rect/>");
     auto const full = drawing.object(0);
     EXPECT_TRUE(full->hasMetadata());
     EXPECT_TRUE(full->hasEvents());
@@ -100,9 +102,11 @@ TEST(zkObj_ABC, EachPartElementBuildsItsPart)
     EXPECT_TRUE(full->hasEffects());
     EXPECT_TRUE(full->hasClipping());
     EXPECT_TRUE(full->hasAnimation());
+    EXPECT_TRUE(full->hasTooltips());
     // The object first, then its parts in document order.
     EXPECT_EQ(full->getMetadata().getRefID(), 2);
     EXPECT_EQ(full->getAnimation().getRefID(), 9);
+    EXPECT_EQ(full->getTooltips().getRefID(), 10);
 
     auto const empty = drawing.object(1);
     struct Case {
@@ -116,6 +120,7 @@ TEST(zkObj_ABC, EachPartElementBuildsItsPart)
         {"getEffects", [&] { empty->getEffects(); }},
         {"getClipping", [&] { empty->getClipping(); }},
         {"getAnimation", [&] { empty->getAnimation(); }},
+        {"getTooltips", [&] { empty->getTooltips(); }},
         {"getFill", [&] { empty->getFill(); }},
         {"getStroke", [&] { empty->getStroke(); }},
     };
@@ -170,15 +175,30 @@ TEST(zkObj_ABC, OnlyAGeometricParentIsGivenAsOne)
     EXPECT_EQ(plain->getParentGeo(), nullptr);
 }
 
+// Likewise a parent that is no text element is not taken for one.
+TEST(zkObj_ABC, OnlyATextElementParentIsGivenAsOne)
+{
+    Drawing drawing("<rect/><rect/><rect/>");
+    zkObjTextBlock const block(nullptr, settings(), drawing.counter);
+    auto const plain = drawing.object(0);
+    auto const underBlock = drawing.object(1, &block);
+    auto const underPlain = drawing.object(2, plain.get());
+    EXPECT_EQ(underBlock->getParentElement(), &block);
+    EXPECT_EQ(underPlain->getParentElement(), nullptr);
+    EXPECT_EQ(plain->getParentElement(), nullptr);
+}
+
 TEST(zkObj_ABC, CopiesOwnTheirPartsAndKeepTheirIds)
 {
     Drawing drawing("<rect id='r'><metadata><dictionary id='d'><property id='p'>v</property>"
                     "</dictionary></metadata><fill color='#FF0000'/><stroke thickness='3'/>"
                     "<clipping><circle cx='5' cy='5' r='5'/></clipping>"
-                    "<states><status_hover/></states></rect><rect/><rect/>");
+                    "<states><status_hover/></states><tooltips><tooltip_label/></tooltips>"
+                    "</rect><rect/><rect/>");
     auto const parent = drawing.object(1);
     auto source = drawing.object(0, parent.get());
     std::string const before = dumpOf(*source);
+    zkObjTooltips const* const sourceTooltips = &source->getTooltips();
     std::unique_ptr<zkObj_ABC> const cloned(source->clone());
     zkTestObj const copied(*source);
     auto target = drawing.object(2);
@@ -194,6 +214,8 @@ TEST(zkObj_ABC, CopiesOwnTheirPartsAndKeepTheirIds)
         EXPECT_EQ(object->getStroke().getThickness(), 3.0);
         EXPECT_FALSE(object->getClipping().getPath(zkSize2D(1, 1)).isEmpty());
         EXPECT_TRUE(object->getStates().hasStatus(zkStates::kHoverNormal));
+        EXPECT_NE(&object->getTooltips(), sourceTooltips);
+        EXPECT_EQ(object->getTooltips().getLabels().size(), 1u);
     }
     zkObj_ABC& same = *target;
     std::string const targetBefore = dumpOf(same);
@@ -219,7 +241,8 @@ TEST(zkObj_ABC, DumpWritesEveryPartOrItsAbsence)
     Drawing drawing("<rect id='d'><fill/></rect>");
     std::string const dump = dumpOf(*drawing.object(0));
     for (char const* item : {"mRefID", "\"d\"", "zkMetadata* mMetadata: \"ZK_NULL_PTR\"",
-                             "zkAnimation* mAnimation: \"ZK_NULL_PTR\"", "zkFill"})
+                             "zkAnimation* mAnimation: \"ZK_NULL_PTR\"",
+                             "zkObjTooltips* mTooltips: \"ZK_NULL_PTR\"", "zkFill"})
         EXPECT_NE(dump.find(item), std::string::npos) << item << "\n" << dump;
     EXPECT_EQ(dump.find("zkFill* mFill"), std::string::npos) << dump;
 }
