@@ -189,6 +189,17 @@ TEST(zkKernel, ADocumentWithoutDrawingOpensButHasNothingToFetch)
     }
 }
 
+// Until the factory holds a device, every fetch fails as a device does that cannot give the
+// output asked of it.
+TEST(zkKernel, WithoutAFetchDeviceAFetchFailsInGetOutput)
+{
+    zkKernel kernel(zkKernel::kNumOfSessionsUnlimited);
+    zkTaskDrawingFetch fetch = fetchTask(open(kernel));
+    kernel.run(fetch);
+    expectFailure(fetch, zkErrorConstants::kNullPointer, "getOutput", "");
+    EXPECT_TRUE(fetch.getImageStream().isEmpty());
+}
+
 TEST(zkKernel, GetAndSetDataAreAccomplishedAndChangeNothing)
 {
     zkKernel kernel(zkKernel::kNumOfSessionsUnlimited);
