@@ -9,6 +9,7 @@
 #include "zkObjPolygon2D.h"
 #include "zkObjPolyline2D.h"
 #include "zkObjRect2D.h"
+#include "zkObjText.h"
 #include "zkObjView2D.h"
 #include "zkObjWedge2D.h"
 #include "zkSerialize.h"
@@ -103,6 +104,8 @@ std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
         return make<zkObjWedge2D>(parent, settings, counter, node);
     case zkXMLElement::kMarker2D:
         return make<zkObjMarker2D>(parent, settings, counter, node);
+    case zkXMLElement::kText:
+        return make<zkObjText>(parent, settings, counter, node);
     default:
         return nullptr;
     }

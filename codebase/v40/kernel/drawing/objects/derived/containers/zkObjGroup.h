@@ -28,14 +28,15 @@ public:
     void calculateBounds(zkRect2D& bounds) const override;
 
     void setUp(zkXMLNode const& node);
-    // The shapes, markers and a nested view; other elements, a group among them, create nothing.
+    // The shapes, markers, texts and a nested view; other elements, a group among them,
+    // create nothing.
     void addObject(zkXMLNode const& node);
 
     zkObjects const& getObjects() const { return mObjects; }
     bool hasObjects() const { return !mObjects.empty(); }
 
-    // The shape an element describes, with the given parent, or none for any other element.
-    // Groups and views share it.
+    // The shape, marker or text an element describes, with the given parent, or none for any
+    // other element. Groups and views share it.
     static std::unique_ptr<zkObjGeo_ABC> createShape(zkObj_ABC const* parent,
                                                      zkXMLNode const& node);
     // The same for a parent that may be none, such as a fill pattern's.

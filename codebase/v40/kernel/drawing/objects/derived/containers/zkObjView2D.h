@@ -59,7 +59,7 @@ public:
     // "width" and "height", then the children; "id", "transform" and "status" have no effect.
     void setUp(zkXMLNode const& node);
     void setBackground(zkXMLNode const& node);
-    // The shapes, groups and nested views; other elements create nothing.
+    // The shapes, markers, texts, groups and nested views; other elements create nothing.
     void addObject(zkXMLNode const& node);
 
     double getWidth() const { return mWidth; }

@@ -104,6 +104,10 @@ protected:
                                char const* file);
 
 private:
+    // The element lists of the text objects parent the clones they keep to their owner.
+    friend class zkTextElementList;
+    void setOwner(zkObj_ABC const* owner) { setParent(owner); }
+
     zkTextFontParts mFont;
     zkLength mSpaceY;
     double mRefLength;

@@ -78,17 +78,28 @@ private:
     std::vector<double> mLineHeights;
 };
 
+zkObjectCounter& testCounter()
+{
+    static zkObjectCounter counter;
+    return counter;
+}
+
+zkXMLNode textNode()
+{
+    static zkXMLNodeCounter nodes;
+    return zkXMLNode(nodes, zkXMLElement::kText, zkString_v3("text"), zkXMLAttributes());
+}
+
 class TestText : public zkObjText {
 public:
+    TestText() : zkObjText(nullptr, testSettings(), testCounter(), textNode()) {}
+
     TestElement& add(std::vector<double> lineHeights, double spaceY)
     {
-        auto* element = new TestElement(mCounter, std::move(lineHeights), spaceY);
+        auto* element = new TestElement(testCounter(), std::move(lineHeights), spaceY);
         appendElement(element);
         return *element;
     }
-
-private:
-    zkObjectCounter mCounter;
 };
 
 zkTextTruncation truncationAt(long position, char const* ellipsis = ".")
