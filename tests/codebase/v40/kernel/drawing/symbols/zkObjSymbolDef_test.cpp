@@ -61,6 +61,7 @@ TEST(zkObjSymbolDef, TheFactoryMakesEachKindItKnows)
         {"<marker/>", zkObj_ABC::kMarker2D},
         {"<image/>", zkObj_ABC::kImage},
         {"<chart/>", zkObj_ABC::kChart},
+        {"<text>a</text>", zkObj_ABC::kText},
     };
     std::string content = "<symbol_def/><group/><view/><symbol/><layer/>";
     for (Case const& c : cases)

@@ -102,11 +102,12 @@ TEST(zkPatternSymbol, SymbolsInDocumentOrderWithoutAParent)
     Pattern const pattern("", "<circle cx='5' cy='5' r='5'/><!-- between -->"
                               "<image x='20' y='0' width='10' height='4'/>"
                               "<marker x='50%' y='-10' size='2'><marker_square/></marker>"
-                              "<rect x='0' y='0' width='100%' height='3'><fill color='red'/></rect>");
+                              "<rect x='0' y='0' width='100%' height='3'><fill color='red'/></rect>"
+                              "<text x='2' y='1'>abc</text>");
     zkPatternSymbol const& value = pattern.value();
     EXPECT_EQ(classIDsOf(value.getSymbols()),
               (std::vector<long>{zkObj_ABC::kCircle2D, zkObj_ABC::kImage, zkObj_ABC::kMarker2D,
-                                 zkObj_ABC::kRect2D}));
+                                 zkObj_ABC::kRect2D, zkObj_ABC::kText}));
     for (auto const& symbol : value.getSymbols())
         EXPECT_FALSE(symbol->hasParent());
     EXPECT_FALSE(value.getSymbols()[0]->hasFill());
