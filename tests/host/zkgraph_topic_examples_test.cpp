@@ -1,11 +1,14 @@
 // Every example of the reference browser's topic texts, found in the texts themselves: script
 // statements drawn as the catalogue's examples are, the script that spans a whole drawing drawn
 // as it stands, and the calls of the plug-in's own functions made through the host with the
-// answers their comments promise. Statements the texts mark as errors must fail.
+// answers their comments promise. Statements the texts mark as errors must fail. The format
+// examples' rows are written by a script's data file, each table's rows by one script.
 #include <gtest/gtest.h>
 
 #include <zkplatform/textfunctions.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "../reference/descriptions/DescriptionShape.h"
+#include "../reference/descriptions/FormatExampleRows.h"
 #include "Descriptions.h"
 #include "ReferenceScripts.h"
 
@@ -193,6 +197,48 @@ TEST_F(TopicExamples, EverySyntaxExampleDrawsOrFailsAsItsTextSays) {
 TEST_F(TopicExamples, EveryErrorExampleAnswersAsItsCommentSays) {
   drawEvery(Descriptions::getDescErrorGeneral);
   EXPECT_EQ(mDrawn, 5u);
+}
+
+// Each row's value is a data series of its own, written with the row's format text into the
+// data file one series a line (the values' separator left at its default): a format's result is
+// what the file holds for its series.
+TEST_F(TopicExamples, EveryFormatExampleWritesItsResultIntoTheDataFile) {
+  const struct {
+    const char* file;
+    std::string (*text)();
+    std::size_t formatColumn;
+    const std::map<std::string, std::string>& otherwise;
+    std::size_t rows;
+    bool dates;
+  } tables[] = {
+      {"numbers.txt", Descriptions::getDescNumberFormatExamples, kNumberFormatColumn, kNumberResultsOfTheEngine, 24, false},
+      {"dates.txt", Descriptions::getDescDateTimeFormatExamples, kDateFormatColumn, kDateResultsOfTheEngine, 7, true},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.file);
+    const std::vector<FormatExampleRow> rows = formatExampleRows(t.text(), t.formatColumn);
+    ASSERT_EQ(rows.size(), t.rows);
+    std::string values, formats;
+    for (const FormatExampleRow& row : rows) {
+      values += (values.empty() ? "" : "; ") + row.value;
+      formats += ";\"" + row.format + "\"";
+    }
+    const std::string script = "OpenDrawing(300;200)\nDateTimeOptions(mdy)\nChartData(" + values + ")\nChartDataWrite(\"" +
+                               t.file + R"~(";replace;;;"\n";)~" + formats + ")\nBarChart()\nCloseDrawing()\n";
+    SCOPED_TRACE(script);
+    const auto [status, message] = draw(script);
+    ASSERT_EQ(status, kExitOk) << message;
+    std::ifstream written(mFolder / t.file);
+    ASSERT_TRUE(written) << "no " << t.file;
+    for (const FormatExampleRow& row : rows) {
+      SCOPED_TRACE(row.format);
+      std::string cell;
+      ASSERT_TRUE(std::getline(written, cell));
+      // The file joins the words of a date or time with "&", so that reading it keeps one value.
+      if (t.dates) std::replace(cell.begin(), cell.end(), '&', ' ');
+      EXPECT_EQ(cell, engineResultOf(row, t.otherwise));
+    }
+  }
 }
 
 }  // namespace
