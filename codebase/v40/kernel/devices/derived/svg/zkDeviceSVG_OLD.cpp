@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include <cctype>
@@ -45,13 +46,96 @@
 
 namespace {
 
-// A double as printf's "%g" writes it (six significant digits, no trailing zeros), by
-// std::to_chars so that no locale can change the decimal point.
+// The "%g" text of a value whose first significant digit stands between 10^-4 and 10^5 (six
+// significant digits, no trailing zeros, no exponent), from the value's binary digits in
+// integers: std::to_chars takes about ten times as long, and a chart writes a thousand
+// numbers. The rounding is exact, ties to even, as std::to_chars rounds. Answers the end,
+// or null for any other value (zero, tiny, huge, not finite).
+char* shortGeneralText(char* out, double value)
+{
+    double const magnitude = std::fabs(value);
+    if (!(magnitude >= 0.00009 && magnitude < 1000000.0))
+        return nullptr;
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    std::uint64_t const mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    // magnitude = mantissa / 2^shift, with 33 <= shift <= 66 in this range.
+    int const shift = 1075 - int(bits >> 52);
+    static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
+                                               10000,     100000,     1000000,     10000000,
+                                               100000000, 1000000000, 10000000000ULL};
+    using Wide = unsigned __int128;
+    // The exponent of the first significant digit, guessed in binary and settled exactly:
+    // the six digits kept must make a whole number of six figures.
+    int exponent = magnitude >= 1.0 ? (magnitude >= 100000.0 ? 5 : magnitude >= 10000.0 ? 4
+                                       : magnitude >= 1000.0 ? 3 : magnitude >= 100.0 ? 2
+                                       : magnitude >= 10.0 ? 1 : 0)
+                                    : (magnitude >= 0.1 ? -1 : magnitude >= 0.01 ? -2
+                                       : magnitude >= 0.001 ? -3 : -4);
+    Wide scaled = 0;
+    std::uint64_t figures = 0;
+    for (;;) {
+        if (exponent < -5 || exponent > 5)
+            return nullptr;
+        scaled = Wide(mantissa) * kPowers[5 - exponent];
+        figures = std::uint64_t(scaled >> shift);
+        if (figures < 100000)
+            --exponent;
+        else if (figures >= 1000000)
+            ++exponent;
+        else
+            break;
+    }
+    if (exponent < -4)
+        return nullptr;
+    int decimals = 5 - exponent;
+    Wide const rest = scaled & ((Wide(1) << shift) - 1);
+    Wide const half = Wide(1) << (shift - 1);
+    if (rest > half || (rest == half && (figures & 1)))
+        ++figures;
+    if (figures == 1000000) {
+        // Rounded up to the next power of ten, which "%g" writes with one decimal fewer.
+        if (exponent == 5)
+            return nullptr;
+        figures = 100000;
+        --decimals;
+    }
+    char digits[6];
+    for (int i = 5; i >= 0; --i) {
+        digits[i] = char('0' + figures % 10);
+        figures /= 10;
+    }
+    int const whole = std::max(0, 6 - decimals);
+    int last = 6;
+    while (last > whole && digits[last - 1] == '0')
+        --last;
+    if (value < 0)
+        *out++ = '-';
+    if (whole > 0) {
+        out = std::copy(digits, digits + whole, out);
+        if (last > whole)
+            *out++ = '.';
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - 6, '0');
+    }
+    return std::copy(digits + whole, digits + last, out);
+}
+
+// The characters of a double as printf's "%g" writes it (six significant digits, no trailing
+// zeros), never through a locale that could change the decimal point; answers the end.
+char* generalChars(char* buffer, std::size_t size, double value)
+{
+    if (char* end = shortGeneralText(buffer, value))
+        return end;
+    return std::to_chars(buffer, buffer + size, value, std::chars_format::general, 6).ptr;
+}
+
 std::wstring generalText(double value)
 {
     char buffer[64];
-    auto const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
-    return std::wstring(buffer, end);
+    return std::wstring(buffer, generalChars(buffer, sizeof buffer, value));
 }
 
 std::wstring hexText(std::uint32_t value)
@@ -213,26 +297,38 @@ long zkDeviceSVG_OLD::getNumOfStreams() const { return mStream ? 1 : 0; }
 zkWriteStream_MAC* zkDeviceSVG_OLD::getNthStream(long /*n*/) const { return mStream.get(); }
 
 // Text builders
-
-std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
-{
-    static wchar_t const kDigits[] = L"0123456789abcdef";
-    std::wstring result;
-    result.reserve(text.size() * 8);
-    for (wchar_t const ch : text) {
-        auto c = static_cast<std::uint32_t>(ch);
-        // A character XML cannot hold would make the whole document unreadable.
-        if (!zkDevice_ABC::isXMLChar(c))
-            c = 0xFFFD;
-        result += L"&#x";
-        for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-            result += kDigits[(c >> shift) & 0xFu];
-        result += L';';
-    }
-    return result;
-}
+//
+// Elements are written into the document's bytes as they are built: a chart writes a few
+// hundred elements, and a text of its own for each attribute and declaration cost more than
+// the drawing. The texts the interface answers are those same bytes, widened.
 
 namespace {
+
+std::wstring widened(const std::string& bytes)
+{
+    auto const* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    return std::wstring(data, data + bytes.size());
+}
+
+// Each character as a character reference; one XML cannot hold becomes U+FFFD, which it can,
+// so that no text makes the whole document unreadable.
+void addEscaped(std::string& out, std::uint32_t c)
+{
+    static char const kDigits[] = "0123456789abcdef";
+    if (!zkDevice_ABC::isXMLChar(c))
+        c = 0xFFFD;
+    out += "&#x";
+    for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        out += kDigits[(c >> shift) & 0xFu];
+    out += ';';
+}
+
+void addEscaped(std::string& out, std::wstring_view text)
+{
+    out.reserve(out.size() + text.size() * 8);
+    for (wchar_t const c : text)
+        addEscaped(out, static_cast<std::uint32_t>(c));
+}
 
 // The characters of toString's text, into a buffer large enough for any double in fixed
 // form; answers the end.
@@ -243,6 +339,8 @@ char* numberText(char* buffer, std::size_t size, double value)
         *buffer = '0';
         return buffer + 1;
     }
+    if (char* end = shortGeneralText(buffer, value))
+        return end;
     char* end = std::to_chars(buffer, buffer + size, value, std::chars_format::general, 6).ptr;
     if (std::find(buffer, end, 'e') != end)
         end = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, 6).ptr;
@@ -251,7 +349,70 @@ char* numberText(char* buffer, std::size_t size, double value)
 
 constexpr std::size_t kNumberTextSize = 400;
 
+void addNumber(std::string& out, double value)
+{
+    char buffer[kNumberTextSize];
+    out.append(buffer, numberText(buffer, sizeof buffer, value));
+}
+
+void addGeneral(std::string& out, double value)
+{
+    char buffer[64];
+    out.append(buffer, generalChars(buffer, sizeof buffer, value));
+}
+
+// Every target takes the low eight bits of each character, so the document keeps those
+// alone: a quarter of the memory of the wide text, and nothing to narrow when it is written.
+void addWide(std::string& out, std::wstring_view text)
+{
+    std::size_t const at = out.size();
+    out.resize(at + text.size());
+    char* bytes = out.data() + at;
+    for (wchar_t const c : text)
+        *bytes++ = static_cast<char>(static_cast<std::uint32_t>(c) & 0xFFu);
+}
+
+void addInteger(std::string& out, long value)
+{
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// "url(#<prefix><number>); ", a definition's reference.
+void addReference(std::string& out, std::wstring_view prefix, long number)
+{
+    out += "url(#";
+    addWide(out, prefix);
+    addInteger(out, number);
+    out += "); ";
+}
+
+// "#rrggbb; "
+void addRGBColor(std::string& out, const zkColor_OLD* color)
+{
+    static char const kDigits[] = "0123456789abcdef";
+    out += '#';
+    for (short component : {color->getRed(), color->getGreen(), color->getBlue()}) {
+        auto const c = static_cast<unsigned>(component) & 0xFFu;
+        out += kDigits[c >> 4];
+        out += kDigits[c & 0xFu];
+    }
+    out += "; ";
+}
+
+const char* windingRule(short rule)
+{
+    return rule == zkGObject2D::kWindingEvenOdd ? "fill-rule: evenodd; " : "fill-rule: nonzero; ";
+}
+
 } // namespace
+
+std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
+{
+    std::string bytes;
+    addEscaped(bytes, text);
+    return widened(bytes);
+}
 
 std::wstring zkDeviceSVG_OLD::toString(double value)
 {
@@ -261,29 +422,29 @@ std::wstring zkDeviceSVG_OLD::toString(double value)
 
 std::wstring zkDeviceSVG_OLD::getRGBColor(const zkColor_OLD* color)
 {
-    static wchar_t const kDigits[] = L"0123456789abcdef";
-    std::wstring result;
-    result.reserve(9);
-    result += L'#';
-    for (short component : {color->getRed(), color->getGreen(), color->getBlue()}) {
-        auto const c = static_cast<unsigned>(component) & 0xFFu;
-        result += kDigits[c >> 4];
-        result += kDigits[c & 0xFu];
-    }
-    result += L"; ";
-    return result;
+    std::string bytes;
+    addRGBColor(bytes, color);
+    return widened(bytes);
 }
 
 std::wstring zkDeviceSVG_OLD::getWindingRule(short rule)
 {
-    return rule == zkGObject2D::kWindingEvenOdd ? L"fill-rule: evenodd; " : L"fill-rule: nonzero; ";
+    return widened(windingRule(rule));
+}
+
+void zkDeviceSVG_OLD::addClipPath(std::string& out) const
+{
+    if (!mIsClipping)
+        return;
+    out += "clip-path: ";
+    addReference(out, kClipPathDefTagName, mNumOfClipPaths);
 }
 
 std::wstring zkDeviceSVG_OLD::getClipPath() const
 {
-    if (!mIsClipping)
-        return L"";
-    return L"clip-path: url(#" + kClipPathDefTagName + std::to_wstring(mNumOfClipPaths) + L"); ";
+    std::string bytes;
+    addClipPath(bytes);
+    return widened(bytes);
 }
 
 void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
@@ -302,21 +463,21 @@ void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
 
 namespace {
 
-// As toString writes it, without a text of its own: paths hold thousands of numbers.
-void addNumber(std::wstring& text, float value)
+// name="value" followed by one blank.
+void addAttribute(std::string& out, const char* name, float value)
 {
-    char buffer[kNumberTextSize];
-    char const* const end = numberText(buffer, sizeof buffer, double(value));
-    text.append(static_cast<const char*>(buffer), end);
+    out += name;
+    out += "=\"";
+    addNumber(out, value);
+    out += "\" ";
 }
 
-// name="value" followed by one blank.
-void addAttribute(std::wstring& text, const wchar_t* name, float value)
+void addPoint(std::string& out, float x, float y)
 {
-    text += name;
-    text += L"=\"";
-    addNumber(text, value);
-    text += L"\" ";
+    addNumber(out, x);
+    out += ' ';
+    addNumber(out, y);
+    out += ' ';
 }
 
 // Two coordinates count as the same when their single-precision difference is no larger
@@ -326,25 +487,16 @@ bool differs(float a, float b)
     return double(std::fabs(a - b)) > zkGRAPH::zkMath::kEpsilon;
 }
 
-} // namespace
-
-std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
-                                            const std::vector<float>& xs,
-                                            const std::vector<float>& ys, float dx, float dy)
+void addPathCoords(std::string& out, const std::vector<short>& verbs, const std::vector<float>& xs,
+                   const std::vector<float>& ys, float dx, float dy)
 {
-    std::wstring text;
-    // About a dozen characters a number: one text from the start instead of many on the way.
-    text.reserve(8 + verbs.size() * 28);
-    text += L"d=\"";
+    // About a dozen characters a number: room from the start instead of growing on the way.
+    out.reserve(out.size() + 8 + verbs.size() * 28);
+    out += "d=\"";
     std::size_t const available = std::min(xs.size(), ys.size());
     std::size_t j = 0;
     float rx = 0.0f, ry = 0.0f, sx = 0.0f, sy = 0.0f;
-    auto point = [&](std::size_t k) {
-        addNumber(text, xs[k] + dx);
-        text += L' ';
-        addNumber(text, ys[k] + dy);
-        text += L' ';
-    };
+    auto point = [&](std::size_t k) { addPoint(out, xs[k] + dx, ys[k] + dy); };
     for (short const verb : verbs) {
         // A verb whose points the lists do not hold ends the path: reading on would take
         // coordinates that do not exist.
@@ -352,7 +504,7 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             break;
         switch (verb) {
         case zkPath2D_OLD::kVerbMoveTo:
-            text += L"M ";
+            out += "M ";
             point(j);
             rx = sx = xs[j];
             ry = sy = ys[j];
@@ -360,15 +512,15 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             break;
         case zkPath2D_OLD::kVerbLineTo:
             if (!differs(xs[j], rx)) {
-                text += L"V ";
-                addNumber(text, ys[j] + dy);
-                text += L' ';
+                out += "V ";
+                addNumber(out, ys[j] + dy);
+                out += ' ';
             } else if (!differs(ys[j], ry)) {
-                text += L"H ";
-                addNumber(text, xs[j] + dx);
-                text += L' ';
+                out += "H ";
+                addNumber(out, xs[j] + dx);
+                out += ' ';
             } else {
-                text += L"L ";
+                out += "L ";
                 point(j);
             }
             rx = xs[j];
@@ -376,7 +528,7 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             ++j;
             break;
         case zkPath2D_OLD::kVerbQuadraticTo:
-            text += L"Q ";
+            out += "Q ";
             point(j);
             point(j + 1);
             rx = xs[j + 1];
@@ -384,7 +536,7 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             j += 2;
             break;
         case zkPath2D_OLD::kVerbCubicTo:
-            text += L"C ";
+            out += "C ";
             point(j);
             point(j + 1);
             point(j + 2);
@@ -393,7 +545,7 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             j += 3;
             break;
         case zkPath2D_OLD::kVerbClose:
-            text += L'Z';
+            out += 'Z';
             rx = sx;
             ry = sy;
             break;
@@ -401,65 +553,92 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
             break;
         }
     }
-    text += L"\" ";
-    return text;
+    out += "\" ";
+}
+
+void addPolygonCoords(std::string& out, const std::vector<float>& xs, const std::vector<float>& ys,
+                      float dx, float dy, bool close)
+{
+    std::size_t const n = std::min(xs.size(), ys.size());
+    if (n < 2)
+        return;
+    out.reserve(out.size() + 8 + n * 28);
+    out += "d=\"";
+    for (std::size_t i = 0; i < n; ++i) {
+        out += i == 0 ? "M " : "L ";
+        addPoint(out, xs[i] + dx, ys[i] + dy);
+    }
+    if (close)
+        out += 'Z';
+    out += "\" ";
+}
+
+template <std::size_t N>
+void addAttributes(std::string& out, const char* const (&names)[N], const float (&values)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        addAttribute(out, names[i], values[i]);
+}
+
+void addLineCoords(std::string& out, float x1, float y1, float x2, float y2)
+{
+    addAttributes(out, {"x1", "y1", "x2", "y2"}, {x1, y1, x2, y2});
+}
+
+void addCircleCoords(std::string& out, float cx, float cy, float r)
+{
+    addAttributes(out, {"cx", "cy", "r"}, {cx, cy, r});
+}
+
+void addRectCoords(std::string& out, float x, float y, float width, float height)
+{
+    addAttributes(out, {"x", "y", "width", "height"}, {x, y, width, height});
+}
+
+template <typename Build>
+std::wstring built(Build build)
+{
+    std::string bytes;
+    build(bytes);
+    return widened(bytes);
+}
+
+} // namespace
+
+std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
+                                            const std::vector<float>& xs,
+                                            const std::vector<float>& ys, float dx, float dy)
+{
+    return built([&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); });
 }
 
 std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
                                                const std::vector<float>& ys, float dx, float dy,
                                                bool close)
 {
-    std::size_t const n = std::min(xs.size(), ys.size());
-    if (n < 2)
-        return L"";
-    std::wstring text;
-    text.reserve(8 + n * 28);
-    text += L"d=\"";
-    for (std::size_t i = 0; i < n; ++i) {
-        text += i == 0 ? L"M " : L"L ";
-        addNumber(text, xs[i] + dx);
-        text += L' ';
-        addNumber(text, ys[i] + dy);
-        text += L' ';
-    }
-    if (close)
-        text += L'Z';
-    text += L"\" ";
-    return text;
+    return built([&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, close); });
 }
-
-namespace {
-
-template <std::size_t N>
-std::wstring attributes(const wchar_t* const (&names)[N], const float (&values)[N])
-{
-    std::wstring text;
-    text.reserve(N * 20);
-    for (std::size_t i = 0; i < N; ++i)
-        addAttribute(text, names[i], values[i]);
-    return text;
-}
-
-} // namespace
 
 std::wstring zkDeviceSVG_OLD::getLineCoords(float x1, float y1, float x2, float y2)
 {
-    return attributes({L"x1", L"y1", L"x2", L"y2"}, {x1, y1, x2, y2});
+    return built([&](std::string& out) { addLineCoords(out, x1, y1, x2, y2); });
 }
 
 std::wstring zkDeviceSVG_OLD::getCircleCoords(float cx, float cy, float r)
 {
-    return attributes({L"cx", L"cy", L"r"}, {cx, cy, r});
+    return built([&](std::string& out) { addCircleCoords(out, cx, cy, r); });
 }
 
 std::wstring zkDeviceSVG_OLD::getEllipseCoords(float cx, float cy, float rx, float ry)
 {
-    return attributes({L"cx", L"cy", L"rx", L"ry"}, {cx, cy, rx, ry});
+    return built([&](std::string& out) {
+        addAttributes(out, {"cx", "cy", "rx", "ry"}, {cx, cy, rx, ry});
+    });
 }
 
 std::wstring zkDeviceSVG_OLD::getRectCoords(float x, float y, float width, float height)
 {
-    return attributes({L"x", L"y", L"width", L"height"}, {x, y, width, height});
+    return built([&](std::string& out) { addRectCoords(out, x, y, width, height); });
 }
 
 std::wstring zkDeviceSVG_OLD::getRect(float x, float y, float width, float height)
@@ -473,142 +652,172 @@ std::wstring zkDeviceSVG_OLD::getRect(float x, float y, float width, float heigh
 
 namespace {
 
-// Paint colour and opacity declarations: "fill" or "stroke" with its "-opacity".
-// The gradient ids are the prefixes with the numbers of the last gradients defined.
-std::wstring paintDeclarations(const wchar_t* property, zkPaint_OLD* paint, long linearNumber,
-                               long radialNumber, bool patternOpacity)
-{
-    std::wstring text;
-    switch (paint->getID()) {
-    case zkPaint_OLD::kBasic: {
-        auto* basic = static_cast<zkBasicPaint*>(paint);
-        text.reserve(48);
-        text += property;
-        text += L": ";
-        text += zkDeviceSVG_OLD::getRGBColor(basic->getColor());
-        if (!basic->isOpaque()) {
-            text += property;
-            text += L"-opacity: ";
-            text += generalText(basic->getAlphaFactor());
-            text += L"; ";
-        } else if (patternOpacity && basic->hasPattern()) {
-            text += property;
-            text += L"-opacity: 0.5; ";
-        }
-        break;
-    }
-    case zkPaint_OLD::kLinearGradient:
-        text = std::wstring(property) + L": url(#" + zkDeviceSVG_OLD::kLinearGradientDefTagName +
-               std::to_wstring(linearNumber) + L"); ";
-        break;
-    case zkPaint_OLD::kRadialGradient:
-        text = std::wstring(property) + L": url(#" + zkDeviceSVG_OLD::kRadialGradientDefTagName +
-               std::to_wstring(radialNumber) + L"); ";
-        break;
-    default:
-        break;
-    }
-    return text;
-}
-
 bool isBasic(zkStroke_OLD* stroke)
 {
     return stroke->getID() == zkStroke_OLD::kBasic;
 }
 
 // A font name inside the style's quoted CSS string: a quote or backslash of the name would
-// end the string and let the name add declarations of its own.
-std::wstring cssString(const std::wstring& name)
+// end the string and let the name add declarations of its own. Written escaped.
+void addCssString(std::string& out, const std::wstring& name)
 {
-    std::wstring text;
     for (wchar_t const c : name) {
+        auto const code = static_cast<std::uint32_t>(c);
         if (c == L'\'' || c == L'\\') {
-            text += L'\\';
-            text += c;
-        } else if (static_cast<std::uint32_t>(c) < 0x20 || c == 0x7F) {
-            text += L'\\' + hexText(static_cast<std::uint32_t>(c)) + L' ';
+            addEscaped(out, '\\');
+            addEscaped(out, code);
+        } else if (code < 0x20 || code == 0x7F) {
+            addEscaped(out, '\\');
+            addEscaped(out, std::wstring_view(hexText(code)));
+            addEscaped(out, ' ');
         } else {
-            text += c;
+            addEscaped(out, code);
         }
     }
-    return text;
+}
+
+void addStrokeWidth(std::string& out, zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke) || !differs(stroke->getLineWidth(), 1.0f))
+        return;
+    out += "stroke-width: ";
+    addNumber(out, stroke->getLineWidth());
+    out += "; ";
+}
+
+void addDashStyle(std::string& out, zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke))
+        return;
+    auto* basic = static_cast<zkBasicStroke*>(stroke);
+    short const n = basic->hasDashStyle() ? basic->getNumOfDashSegments() : short(0);
+    if (n <= 0)
+        return;
+    out += "stroke-dasharray: ";
+    for (short i = 0; i < n; ++i) {
+        if (i > 0)
+            out += ' ';
+        addNumber(out, basic->getNthDashSegment(i));
+    }
+    out += "; ";
+}
+
+const char* lineCap(zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke) || static_cast<zkBasicStroke*>(stroke)->hasDashStyle())
+        return "";
+    switch (stroke->getLineCap()) {
+    case zkStroke_OLD::kCapRound:
+        return "stroke-linecap: round; ";
+    case zkStroke_OLD::kCapSquare:
+        return "stroke-linecap: square; ";
+    default:
+        return "";
+    }
+}
+
+void addLineJoin(std::string& out, zkStroke_OLD* stroke)
+{
+    if (!isBasic(stroke))
+        return;
+    switch (stroke->getLineJoin()) {
+    case zkStroke_OLD::kJoinMiter:
+        if (differs(stroke->getMiterLimit(), zkDeviceSVG_OLD::kDefaultMiterLimit)) {
+            out += "stroke-miterlimit: ";
+            addGeneral(out, stroke->getMiterLimit());
+            out += "; ";
+        }
+        break;
+    case zkStroke_OLD::kJoinRound:
+        out += "stroke-linejoin: round; ";
+        break;
+    case zkStroke_OLD::kJoinBevel:
+        out += "stroke-linejoin: bevel; ";
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
 
+// Paint colour and opacity declarations: "fill" or "stroke" with its "-opacity". The
+// gradient ids are the prefixes with the numbers of the last gradients defined.
+void zkDeviceSVG_OLD::addPaint(std::string& out, const char* property, zkPaint_OLD* paint,
+                               bool patternOpacity) const
+{
+    switch (paint->getID()) {
+    case zkPaint_OLD::kBasic: {
+        auto* basic = static_cast<zkBasicPaint*>(paint);
+        out += property;
+        out += ": ";
+        addRGBColor(out, basic->getColor());
+        if (!basic->isOpaque()) {
+            out += property;
+            out += "-opacity: ";
+            addGeneral(out, basic->getAlphaFactor());
+            out += "; ";
+        } else if (patternOpacity && basic->hasPattern()) {
+            out += property;
+            out += "-opacity: 0.5; ";
+        }
+        break;
+    }
+    case zkPaint_OLD::kLinearGradient:
+        out += property;
+        out += ": ";
+        addReference(out, kLinearGradientDefTagName, mNumOfLinearGradients);
+        break;
+    case zkPaint_OLD::kRadialGradient:
+        out += property;
+        out += ": ";
+        addReference(out, kRadialGradientDefTagName, mNumOfRadialGradients);
+        break;
+    default:
+        break;
+    }
+}
+
 std::wstring zkDeviceSVG_OLD::getStrokeColor(zkPaint_OLD* paint) const
 {
-    return paintDeclarations(L"stroke", paint,
-                             mNumOfLinearGradients, mNumOfRadialGradients,
-                             false);
+    return built([&](std::string& out) { addPaint(out, "stroke", paint, false); });
 }
 
 std::wstring zkDeviceSVG_OLD::getStrokeWidth(zkStroke_OLD* stroke)
 {
-    if (!isBasic(stroke) || !differs(stroke->getLineWidth(), 1.0f))
-        return L"";
-    return L"stroke-width: " + toString(stroke->getLineWidth()) + L"; ";
+    return built([&](std::string& out) { addStrokeWidth(out, stroke); });
 }
 
 std::wstring zkDeviceSVG_OLD::getDashStyle(zkStroke_OLD* stroke)
 {
-    if (!isBasic(stroke))
-        return L"";
-    auto* basic = static_cast<zkBasicStroke*>(stroke);
-    short const n = basic->hasDashStyle() ? basic->getNumOfDashSegments() : short(0);
-    if (n <= 0)
-        return L"";
-    std::wstring text = L"stroke-dasharray: ";
-    for (short i = 0; i < n; ++i) {
-        if (i > 0)
-            text += L' ';
-        text += toString(basic->getNthDashSegment(i));
-    }
-    return text + L"; ";
+    return built([&](std::string& out) { addDashStyle(out, stroke); });
 }
 
 std::wstring zkDeviceSVG_OLD::getLineCap(zkStroke_OLD* stroke)
 {
-    if (!isBasic(stroke) || static_cast<zkBasicStroke*>(stroke)->hasDashStyle())
-        return L"";
-    switch (stroke->getLineCap()) {
-    case zkStroke_OLD::kCapRound:
-        return L"stroke-linecap: round; ";
-    case zkStroke_OLD::kCapSquare:
-        return L"stroke-linecap: square; ";
-    default:
-        return L"";
-    }
+    return widened(lineCap(stroke));
 }
 
 std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
 {
-    if (!isBasic(stroke))
-        return L"";
-    switch (stroke->getLineJoin()) {
-    case zkStroke_OLD::kJoinMiter:
-        if (!differs(stroke->getMiterLimit(), kDefaultMiterLimit))
-            return L"";
-        return L"stroke-miterlimit: " + generalText(stroke->getMiterLimit()) + L"; ";
-    case zkStroke_OLD::kJoinRound:
-        return L"stroke-linejoin: round; ";
-    case zkStroke_OLD::kJoinBevel:
-        return L"stroke-linejoin: bevel; ";
-    default:
-        return L"";
-    }
+    return built([&](std::string& out) { addLineJoin(out, stroke); });
+}
+
+void zkDeviceSVG_OLD::addLineStyle(std::string& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const
+{
+    out += "style=\"";
+    addClipPath(out);
+    addPaint(out, "stroke", paint, false);
+    addStrokeWidth(out, stroke);
+    addDashStyle(out, stroke);
+    out += lineCap(stroke);
+    addLineJoin(out, stroke);
+    out += "fill: none;\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
 {
-    std::wstring text;
-    text.reserve(96);
-    text += L"style=\"";
-    for (std::wstring const& part : {getClipPath(), getStrokeColor(paint), getStrokeWidth(stroke),
-                                     getDashStyle(stroke), getLineCap(stroke), getLineJoin(stroke)})
-        text += part;
-    text += L"fill: none;\" ";
-    return text;
+    return built([&](std::string& out) { addLineStyle(out, stroke, paint); });
 }
 
 std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
@@ -618,47 +827,56 @@ std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* 
 
 std::wstring zkDeviceSVG_OLD::getFill(zkPaint_OLD* paint) const
 {
-    return paintDeclarations(L"fill", paint,
-                             mNumOfLinearGradients, mNumOfRadialGradients,
-                             true);
+    return built([&](std::string& out) { addPaint(out, "fill", paint, true); });
+}
+
+void zkDeviceSVG_OLD::addFillStyle(std::string& out, zkPaint_OLD* paint, short rule) const
+{
+    out += "style=\"";
+    addClipPath(out);
+    addPaint(out, "fill", paint, true);
+    out += windingRule(rule);
+    out += "\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getFillStyle(zkPaint_OLD* paint, short rule) const
 {
-    std::wstring text;
-    text.reserve(80);
-    text += L"style=\"";
-    text += getClipPath();
-    text += getFill(paint);
-    text += getWindingRule(rule);
-    text += L"\" ";
-    return text;
+    return built([&](std::string& out) { addFillStyle(out, paint, rule); });
 }
 
 std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
 {
-    return paintDeclarations(L"fill", paint,
-                             mNumOfLinearGradients, mNumOfRadialGradients,
-                             false);
+    return built([&](std::string& out) { addPaint(out, "fill", paint, false); });
+}
+
+void zkDeviceSVG_OLD::addTextStyle(std::string& out, zkFont_OLD* font, zkPaint_OLD* paint,
+                                   short hAlignment) const
+{
+    out += "style=\"";
+    addClipPath(out);
+    out += "font-family: '";
+    addCssString(out, font->getName());
+    out += "'; font-size: ";
+    addNumber(out, font->getSize());
+    out += "px; ";
+    if (font->isBold())
+        out += "font-weight: bold; ";
+    if (font->isItalic())
+        out += "font-style: italic; ";
+    if (font->isUnderline())
+        out += "text-decoration: underline; ";
+    if (hAlignment == zkText_OLD::kHCenter)
+        out += "text-anchor: middle; ";
+    else if (hAlignment == zkText_OLD::kHRight)
+        out += "text-anchor: end; ";
+    addPaint(out, "fill", paint, false);
+    out += "stroke: none;\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getTextStyle(zkFont_OLD* font, zkPaint_OLD* paint,
                                            short hAlignment) const
 {
-    std::wstring text = L"style=\"" + getClipPath() + L"font-family: '" +
-                        convertString(cssString(font->getName())) + L"'; font-size: " +
-                        toString(font->getSize()) + L"px; ";
-    if (font->isBold())
-        text += L"font-weight: bold; ";
-    if (font->isItalic())
-        text += L"font-style: italic; ";
-    if (font->isUnderline())
-        text += L"text-decoration: underline; ";
-    if (hAlignment == zkText_OLD::kHCenter)
-        text += L"text-anchor: middle; ";
-    else if (hAlignment == zkText_OLD::kHRight)
-        text += L"text-anchor: end; ";
-    return text + getTextColor(paint) + L"stroke: none;\" ";
+    return built([&](std::string& out) { addTextStyle(out, font, paint, hAlignment); });
 }
 
 // Definitions
@@ -1032,28 +1250,23 @@ zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
 }
 
 
+// "<element\n\tCOORDINATES\n\tSTYLE/>\n\n", each part written by its builder.
+template <typename Coords, typename Style>
+void addShape(std::string& out, const char* element, Coords coords, Style style)
+{
+    out += element;
+    out += "\n\t";
+    coords(out);
+    out += "\n\t";
+    style(out);
+    out += "/>\n\n";
+}
+
 } // namespace
 
 void zkDeviceSVG_OLD::append(std::wstring_view text)
 {
-    // Every target takes the low eight bits of each character, so the document keeps those
-    // alone: a quarter of the memory of the wide text, and nothing to narrow when it is written.
-    std::size_t const at = mDocument.size();
-    mDocument.resize(at + text.size());
-    char* out = mDocument.data() + at;
-    for (wchar_t c : text)
-        *out++ = static_cast<char>(static_cast<uint32_t>(c) & 0xFFu);
-}
-
-void zkDeviceSVG_OLD::appendShape(const wchar_t* element, const std::wstring& coords,
-                                  const std::wstring& style)
-{
-    append(element);
-    append(L"\n\t");
-    append(coords);
-    append(L"\n\t");
-    append(style);
-    append(L"/>\n\n");
+    addWide(mDocument, text);
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1,
@@ -1062,8 +1275,11 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    append(L"<line " + getLineCoords(x1, y1, x2, y2) + L"\n\t" + getLineStyle(stroke, paint) +
-                 L"/>\n\n");
+    mDocument += "<line ";
+    addLineCoords(mDocument, x1, y1, x2, y2);
+    mDocument += "\n\t";
+    addLineStyle(mDocument, stroke, paint);
+    mDocument += "/>\n\n";
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1,
@@ -1084,12 +1300,16 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     if (segments == 0)
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    std::wstring text = L"<g " + getLineStyle(stroke, paint) + L">\n";
-    for (std::size_t j = 0; j < segments; ++j)
-        text += L"\t<line " +
-                getLineCoords(xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx, ys[2 * j + 1] + dy) +
-                L"/>\n";
-    append(text + L"</g>\n");
+    mDocument += "<g ";
+    addLineStyle(mDocument, stroke, paint);
+    mDocument += ">\n";
+    for (std::size_t j = 0; j < segments; ++j) {
+        mDocument += "\t<line ";
+        addLineCoords(mDocument, xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx,
+                      ys[2 * j + 1] + dy);
+        mDocument += "/>\n";
+    }
+    mDocument += "</g>\n";
 }
 
 void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -1109,24 +1329,29 @@ void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow
                        shadow->getYOffset(), bounds);
 }
 
+void zkDeviceSVG_OLD::outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                     const std::vector<float>& xs, const std::vector<float>& ys,
+                                     float dx, float dy, const float* bounds, bool closed)
+{
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    addShape(
+        mDocument, "<path", [&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
+        [&](std::string& out) { addLineStyle(out, stroke, paint); });
+}
+
 void zkDeviceSVG_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
                                     const std::vector<float>& xs, const std::vector<float>& ys,
                                     const float* bounds, bool closed)
 {
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    appendShape(L"<path", getPolygonCoords(xs, ys, 0.0f, 0.0f, closed),
-                getBorderStyle(stroke, paint));
+    outlinePolygon(stroke, paint, xs, ys, 0.0f, 0.0f, bounds, closed);
 }
 
 void zkDeviceSVG_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
                                     const std::vector<float>& xs, const std::vector<float>& ys,
                                     const float* bounds, bool closed)
 {
-    zkPaint_OLD* paint = shadow->getPaint();
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    appendShape(L"<path",
-                getPolygonCoords(xs, ys, shadow->getXOffset(), shadow->getYOffset(), closed),
-                getBorderStyle(stroke, paint));
+    outlinePolygon(stroke, shadow->getPaint(), xs, ys, shadow->getXOffset(), shadow->getYOffset(),
+                   bounds, closed);
 }
 
 void zkDeviceSVG_OLD::drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds)
@@ -1138,67 +1363,93 @@ void zkDeviceSVG_OLD::drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRe
     drawImage(image);
 }
 
-void zkDeviceSVG_OLD::fillShape(zkPaint_OLD* paint, const std::wstring& coords,
-                                const float* bounds, short winding)
+bool zkDeviceSVG_OLD::beginFill(zkPaint_OLD* paint, const float* bounds)
 {
     zkGRAPH::zkRect2D const rect = definitionRect(bounds);
     if (paint->getID() == zkPaint_OLD::kTexture) {
         drawTexture(static_cast<zkTexturePaint_OLD*>(paint), rect);
-        return;
+        return false;
     }
     setUpStyleDefinition(paint, rect);
-    appendShape(L"<path", coords, getFillStyle(paint, winding));
+    return true;
+}
+
+void zkDeviceSVG_OLD::fillPolygon(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                  const std::vector<float>& ys, float dx, float dy,
+                                  const float* bounds, short winding)
+{
+    if (!beginFill(paint, bounds))
+        return;
+    addShape(
+        mDocument, "<path", [&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
+        [&](std::string& out) { addFillStyle(out, paint, winding); });
 }
 
 void zkDeviceSVG_OLD::fillPolygon2D(zkPaint_OLD* paint, const std::vector<float>& xs,
                                     const std::vector<float>& ys, const float* bounds,
                                     short winding)
 {
-    fillShape(paint, getPolygonCoords(xs, ys, 0.0f, 0.0f, true), bounds, winding);
+    fillPolygon(paint, xs, ys, 0.0f, 0.0f, bounds, winding);
 }
 
 void zkDeviceSVG_OLD::fillPolygon2D(zkShadow_OLD* shadow, const std::vector<float>& xs,
                                     const std::vector<float>& ys, const float* bounds,
                                     short winding)
 {
-    fillShape(shadow->getPaint(),
-              getPolygonCoords(xs, ys, shadow->getXOffset(), shadow->getYOffset(), true), bounds,
-              winding);
+    fillPolygon(shadow->getPaint(), xs, ys, shadow->getXOffset(), shadow->getYOffset(), bounds,
+                winding);
+}
+
+void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                  const std::vector<short>& verbs, const std::vector<float>& xs,
+                                  const std::vector<float>& ys, float dx, float dy,
+                                  const float* bounds)
+{
+    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    addShape(
+        mDocument, "<path", [&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        [&](std::string& out) { addLineStyle(out, stroke, paint); });
 }
 
 void zkDeviceSVG_OLD::drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
                                  const std::vector<short>& verbs, const std::vector<float>& xs,
                                  const std::vector<float>& ys, const float* bounds)
 {
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    appendShape(L"<path", getPathCoords(verbs, xs, ys, 0.0f, 0.0f), getBorderStyle(stroke, paint));
+    outlinePath(stroke, paint, verbs, xs, ys, 0.0f, 0.0f, bounds);
 }
 
 void zkDeviceSVG_OLD::drawPath2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
                                  const std::vector<short>& verbs, const std::vector<float>& xs,
                                  const std::vector<float>& ys, const float* bounds)
 {
-    zkPaint_OLD* paint = shadow->getPaint();
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    appendShape(L"<path",
-                getPathCoords(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()),
-                getBorderStyle(stroke, paint));
+    outlinePath(stroke, shadow->getPaint(), verbs, xs, ys, shadow->getXOffset(),
+                shadow->getYOffset(), bounds);
+}
+
+void zkDeviceSVG_OLD::fillPath(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                               const std::vector<float>& xs, const std::vector<float>& ys,
+                               float dx, float dy, const float* bounds, short winding)
+{
+    if (!beginFill(paint, bounds))
+        return;
+    addShape(
+        mDocument, "<path", [&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        [&](std::string& out) { addFillStyle(out, paint, winding); });
 }
 
 void zkDeviceSVG_OLD::fillPath2D(zkPaint_OLD* paint, const std::vector<short>& verbs,
                                  const std::vector<float>& xs, const std::vector<float>& ys,
                                  const float* bounds, short winding)
 {
-    fillShape(paint, getPathCoords(verbs, xs, ys, 0.0f, 0.0f), bounds, winding);
+    fillPath(paint, verbs, xs, ys, 0.0f, 0.0f, bounds, winding);
 }
 
 void zkDeviceSVG_OLD::fillPath2D(zkShadow_OLD* shadow, const std::vector<short>& verbs,
                                  const std::vector<float>& xs, const std::vector<float>& ys,
                                  const float* bounds, short winding)
 {
-    fillShape(shadow->getPaint(),
-              getPathCoords(verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset()), bounds,
-              winding);
+    fillPath(shadow->getPaint(), verbs, xs, ys, shadow->getXOffset(), shadow->getYOffset(), bounds,
+             winding);
 }
 
 void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,
@@ -1216,26 +1467,40 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
                     : hAlignment == zkText_OLD::kHRight ? bounds[2]
                                                         : bounds[0];
     float y = bounds[1] + lineHeight - font->getDescent();
-    std::wstring rotation;
-    if (doRotate(orientation))
-        rotation = L"transform=\"rotate(" + generalText(orientation * 57.295779513082323) + L"," +
-                   generalText(cx) + L"," + generalText(cy) + L")\" ";
-    std::wstring const style = getTextStyle(font, paint, hAlignment) + L">\n";
-    std::wstring const start = L"<text x=\"" + generalText(x) + L"\" y=\"";
-    std::wstring block;
+    // What follows each line's y: the rotation, then the style, the same for every line.
+    std::string tail = "\" ";
+    if (doRotate(orientation)) {
+        tail += "transform=\"rotate(";
+        addGeneral(tail, orientation * 57.295779513082323);
+        tail += ',';
+        addGeneral(tail, cx);
+        tail += ',';
+        addGeneral(tail, cy);
+        tail += ")\" ";
+    }
+    tail += '\n';
+    addTextStyle(tail, font, paint, hAlignment);
+    tail += ">\n";
+    std::string start = "<text x=\"";
+    addGeneral(start, x);
+    start += "\" y=\"";
+    std::wstring_view const lines(text);
     std::size_t from = 0;
-    while (from <= text.size()) {
-        std::size_t end = text.find(L'\r', from);
-        if (end == std::wstring::npos)
-            end = text.size();
+    while (from <= lines.size()) {
+        std::size_t end = lines.find(L'\r', from);
+        if (end == std::wstring_view::npos)
+            end = lines.size();
         if (end > from) {
-            block += start + generalText(y) + L"\" " + rotation + L"\n" + style +
-                     convertString(text.substr(from, end - from)) + L"\n</text>\n";
+            mDocument += start;
+            addGeneral(mDocument, y);
+            mDocument += tail;
+            addEscaped(mDocument, lines.substr(from, end - from));
+            mDocument += "\n</text>\n";
             y += lineHeight;
         }
         from = end + 1;
     }
-    append(block + L"\n");
+    mDocument += '\n';
 }
 
 // Marker symbols
@@ -1345,9 +1610,13 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
     if (!stroke->isVisible())
         return;
     SymbolShape const shape = symbolShape(type, size, x, y, stroke->getLineWidth());
-    std::wstring const coords = shape.circle ? getCircleCoords(x, y, size * 0.5f)
-                                             : getPolygonCoords(shape.xs, shape.ys, 0.0f, 0.0f, true);
-    const wchar_t* const element = shape.circle ? L"<circle" : L"<path";
+    std::string coords;
+    if (shape.circle)
+        addCircleCoords(coords, x, y, size * 0.5f);
+    else
+        addPolygonCoords(coords, shape.xs, shape.ys, 0.0f, 0.0f, true);
+    auto addCoords = [&coords](std::string& out) { out += coords; };
+    const char* const element = shape.circle ? "<circle" : "<path";
     switch (shape.family) {
     case SymbolFamily::kLines: {
         if (!isShown(borderPaint))
@@ -1362,30 +1631,37 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
             flat->setLineCap(zkStroke_OLD::kCapFlat);
             lineStroke = flat.get();
         }
-        std::wstring const style = getLineStyle(lineStroke, borderPaint);
-        std::wstring text;
-        for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2)
-            text += L"<line " + getLineCoords(shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]) +
-                    L"\n\t" + style + L"/>\n\n";
-        append(text);
+        std::string style;
+        addLineStyle(style, lineStroke, borderPaint);
+        for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2) {
+            mDocument += "<line ";
+            addLineCoords(mDocument, shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]);
+            mDocument += "\n\t";
+            mDocument += style;
+            mDocument += "/>\n\n";
+        }
         break;
     }
     case SymbolFamily::kFilled:
         if (fillPaint)
             setUpStyleDefinition(fillPaint, shape.bounds);
         if (isShown(fillPaint))
-            appendShape(element, coords, getFillStyle(fillPaint, zkGObject2D::kWindingEvenOdd));
+            addShape(mDocument, element, addCoords, [&](std::string& out) {
+                addFillStyle(out, fillPaint, zkGObject2D::kWindingEvenOdd);
+            });
         if (isShown(borderPaint)) {
             // The outline names a definition of its own paint, written after the fill.
             setUpStyleDefinition(borderPaint, shape.bounds);
-            appendShape(element, coords, getBorderStyle(stroke, borderPaint));
+            addShape(mDocument, element, addCoords,
+                     [&](std::string& out) { addLineStyle(out, stroke, borderPaint); });
         }
         break;
     case SymbolFamily::kOutline:
         if (!isShown(borderPaint))
             return;
         setUpStyleDefinition(borderPaint, shape.bounds);
-        appendShape(element, coords, getBorderStyle(stroke, borderPaint));
+        addShape(mDocument, element, addCoords,
+                 [&](std::string& out) { addLineStyle(out, stroke, borderPaint); });
         break;
     case SymbolFamily::kNone:
         break;

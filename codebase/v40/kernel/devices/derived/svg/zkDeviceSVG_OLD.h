@@ -189,15 +189,38 @@ protected:
     long mNumOfClipRegions;
 
 private:
-    void fillShape(zkPaint_OLD* paint, const std::wstring& coords, const float* bounds,
-                   short winding);
+    // The style builders above, writing onto the end of a byte text (the document's, as
+    // elements are drawn straight into it).
+    void addClipPath(std::string& out) const;
+    void addPaint(std::string& out, const char* property, zkPaint_OLD* paint,
+                  bool patternOpacity) const;
+    void addLineStyle(std::string& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
+    void addFillStyle(std::string& out, zkPaint_OLD* paint, short rule) const;
+    void addTextStyle(std::string& out, zkFont_OLD* font, zkPaint_OLD* paint,
+                      short hAlignment) const;
+
+    // The shapes of the plain and shadow drawing calls, moved by (dx, dy).
+    void outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
+                        const std::vector<float>& ys, float dx, float dy, const float* bounds,
+                        bool closed);
+    void fillPolygon(zkPaint_OLD* paint, const std::vector<float>& xs,
+                     const std::vector<float>& ys, float dx, float dy, const float* bounds,
+                     short winding);
+    void outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<short>& verbs,
+                     const std::vector<float>& xs, const std::vector<float>& ys, float dx,
+                     float dy, const float* bounds);
+    void fillPath(zkPaint_OLD* paint, const std::vector<short>& verbs,
+                  const std::vector<float>& xs, const std::vector<float>& ys, float dx, float dy,
+                  const float* bounds, short winding);
+    // Writes the definition a fill's paint names; false when a texture paint drew the picture
+    // instead, and no element follows.
+    bool beginFill(zkPaint_OLD* paint, const float* bounds);
     void drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
     void writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
                         const std::vector<float>& ys, float dx, float dy, const float* bounds);
     void drawFilePicture(zkImage_OLD* image, const float* destination, const float* anchor);
     void drawResourcePicture(zkImage_OLD* image, const float* destination, const float* anchor);
     void append(std::wstring_view text);
-    void appendShape(const wchar_t* element, const std::wstring& coords, const std::wstring& style);
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -169,6 +171,34 @@ TEST(zkDeviceSVG_OLD, NumberTexts)
     };
     for (auto const& c : cases)
         EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;
+}
+
+// The six significant digits are rounded from the exact binary value, halves to even, and a
+// rounding that carries into the next power of ten drops a decimal, as the library writes them.
+TEST(zkDeviceSVG_OLD, NumberTextsRoundAsTheLibraryDoes)
+{
+    struct Case {
+        double value;
+        std::wstring expected;
+    } const cases[] = {
+        {100000.5, L"100000"},  {100001.5, L"100002"},   {12345.25, L"12345.2"},
+        {12345.75, L"12345.8"}, {-0.0001220703125, L"-0.00012207"}, {9.9999951, L"10"},
+        {99999.96, L"100000"},  {999999.4, L"999999"},   {999999.5, L"999999.500000"},
+        {0.0001, L"0.0001"},    {0.00009999995, L"0.0001"}, {0.0000999994, L"0.000100"},
+        {424.7333, L"424.733"}, {0.1, L"0.1"},           {1.0 / 3.0, L"0.333333"},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;
+    // Floats spread over every decade the short form covers, against the library's text.
+    for (double v = 0.00011; v < 2000000.0; v *= 1.0137) {
+        for (double const value : {double(float(v)), -double(float(v)), v}) {
+            char buffer[400];
+            char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+            if (std::find(buffer, end, 'e') != end)
+                end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6).ptr;
+            ASSERT_EQ(zkDeviceSVG_OLD::toString(value), std::wstring(buffer, end)) << value;
+        }
+    }
 }
 
 TEST(zkDeviceSVG_OLD, ColoursWindingRulesAndTheClipReference)
