@@ -23,20 +23,22 @@ using zkObjectTest::Calls;
 
 namespace {
 
-// A document with a background, two layers and loose objects between them, views nested in
-// views, shapes, a marker and a text.
+// A document with a background, a symbol definition, two layers and loose objects between
+// them, views nested in views, shapes, a marker and a text.
 constexpr char const* kDocument =
     "<?xml version='1.0' encoding='UTF-8'?>"
     "<zkgraph xmlns='http://www.zkgraph.example/dtd/zkgraph40.dtd'>"
     "<settings/>"
     "<drawing width='300' height='200'>"
     "<background rounding='4'><fill color='white'/></background>"
+    "<symbol_def id='mark'><rect id='unused' width='5' height='5'/></symbol_def>"
     "<layer>"
     "<rect id='frame' x='10' y='10' width='280' height='180'/>"
     "<view width='200' height='100'>"
     "<circle id='dot' cx='50' cy='50' r='10'/>"
     "<view><line id='tick' x1='0' y1='0' x2='10' y2='10'/></view>"
     "<marker x='20' y='20' size='4'><marker_circle/></marker>"
+    "<text id='label' x='20' y='40'>Sales &amp; <text_span size='8'>costs</text_span></text>"
     "</view>"
     "<polygon id='arrow' points='0 0 10 5 0 10'/>"
     "</layer>"
@@ -69,7 +71,8 @@ zkStreamBinary fetched(char const* markup)
 }
 
 // The background comes first, though it sends the device nothing of its own; then every
-// layer's view with its objects in document order, each view opened and closed.
+// layer's view with its objects in document order, each view opened and closed. The symbol
+// definition is not drawn.
 TEST(zkKernelFetch, ADocumentIsDrawnInDocumentOrder)
 {
     FetchDevice const device;
@@ -78,7 +81,7 @@ TEST(zkKernelFetch, ADocumentIsDrawnInDocumentOrder)
                                       "openView", "shape frame",
                                       "openView", "shape dot",
                                       "openView", "shape tick", "closeView",
-                                      "marker", "closeView",
+                                      "marker", "text", "closeView",
                                       "shape arrow", "closeView",
                                       "openView", "shape oval", "shape curve", "closeView",
                                       "openView", "shape slice", "closeView",
