@@ -25,11 +25,12 @@ float stepBackTo(float start, float limit, float step)
     return value;
 }
 
-// The smallest count n >= 1 with start + n step not below limit.
+// The smallest count n >= 1 with start + n step not below limit, at most kMaxSteps: no drawing
+// lays more copies in a row, and a larger count would not fit its type.
 long copiesToReach(float start, float limit, float step)
 {
     if ((static_cast<double>(limit) - start) / step > kMaxSteps)
-        return static_cast<long>(std::ceil((static_cast<double>(limit) - start) / step));
+        return static_cast<long>(kMaxSteps);
     long count = 1;
     while (limit > start + static_cast<float>(count) * step)
         ++count;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 
 #include "zkDrawingSpecs.h"
 #include "zkDumpFrame.h"
@@ -257,6 +258,39 @@ void zkDevice_OLD::setUpGradientOffsetsFloat(zkPaint_OLD* paint, const std::vect
                                              const zkGRAPH::zkRect2D& bounds) const
 {
     fitGradient(paint, xs, ys, bounds);
+}
+
+namespace {
+template <class T>
+zkPaint_OLD* fittedCopy(zkDevice_OLD const& device, zkPaint_OLD* paint, const std::vector<T>& xs,
+                        const std::vector<T>& ys, const zkGRAPH::zkRect2D& bounds,
+                        std::unique_ptr<zkPaint_OLD>& holder)
+{
+    if (!paint || paint->getID() != zkPaint_OLD::kLinearGradient)
+        return paint;
+    holder = std::make_unique<zkLinearGradient>(static_cast<zkLinearGradient*>(paint));
+    if constexpr (std::is_same_v<T, double>)
+        device.setUpGradientOffsets(holder.get(), xs, ys, bounds);
+    else
+        device.setUpGradientOffsetsFloat(holder.get(), xs, ys, bounds);
+    return holder.get();
+}
+} // namespace
+
+zkPaint_OLD* zkDevice_OLD::fitGradientCopy(zkPaint_OLD* paint, const std::vector<double>& xs,
+                                           const std::vector<double>& ys,
+                                           const zkGRAPH::zkRect2D& bounds,
+                                           std::unique_ptr<zkPaint_OLD>& holder) const
+{
+    return fittedCopy(*this, paint, xs, ys, bounds, holder);
+}
+
+zkPaint_OLD* zkDevice_OLD::fitGradientCopy(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                           const std::vector<float>& ys,
+                                           const zkGRAPH::zkRect2D& bounds,
+                                           std::unique_ptr<zkPaint_OLD>& holder) const
+{
+    return fittedCopy(*this, paint, xs, ys, bounds, holder);
 }
 
 void zkDevice_OLD::setUpOvalGradientBounds(zkPaint_OLD* paint, std::vector<double>& xs,

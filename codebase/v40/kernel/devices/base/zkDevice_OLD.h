@@ -156,6 +156,15 @@ public:
     void setUpOvalGradientBoundsFloat(zkPaint_OLD* paint, std::vector<float>& xs,
                                       std::vector<float>& ys,
                                       const zkGRAPH::zkRect2D& bounds) const;
+    // The paint to draw one shape with: for a linear gradient a copy fitted to the shape's
+    // points as setUpGradientOffsets fits it, held by holder, so that a paint that many shapes
+    // share keeps its own stops; every other paint as it is.
+    zkPaint_OLD* fitGradientCopy(zkPaint_OLD* paint, const std::vector<double>& xs,
+                                 const std::vector<double>& ys, const zkGRAPH::zkRect2D& bounds,
+                                 std::unique_ptr<zkPaint_OLD>& holder) const;
+    zkPaint_OLD* fitGradientCopy(zkPaint_OLD* paint, const std::vector<float>& xs,
+                                 const std::vector<float>& ys, const zkGRAPH::zkRect2D& bounds,
+                                 std::unique_ptr<zkPaint_OLD>& holder) const;
 
 protected:
     // Appends a new clipboard, file or stream target of its defaults to the list (any other

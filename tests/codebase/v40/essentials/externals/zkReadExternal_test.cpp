@@ -45,6 +45,9 @@ TEST(zkReadExternal, MappingLaysCopiesOverTheDestination)
         {{0, 0, 100, 100}, {-95, -95, -65, -65}, {-95, -95}, 7, 7},
         // A far-off anchor is reached in one jump.
         {{0, 0, 10, 10}, {1e9f, 1e9f, 1e9f + 64, 1e9f + 64}, {0, 0}, 1, 1},
+        // A destination that would take more copies than any drawing lays gets the most.
+        {{0, 0, 1e30f, 1e30f}, {0, 0, 1, 1}, {0, 0}, 100000, 100000},
+        {{0, 0, 1e6f, 2}, {0, 0, 1, 1}, {0, 0}, 2, 100000},
     };
     zkReadClipboard_MAC source;
     for (Case const& c : cases) {

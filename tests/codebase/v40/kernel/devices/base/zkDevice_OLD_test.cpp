@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "zkDeviceClipping.h"
@@ -110,6 +112,28 @@ TEST(zkDevice_OLD, GradientOffsetsFitTheShape)
     EXPECT_FLOAT_EQ(none.getLastOffset(), 1.0f);
     zkRadialGradient radial;
     device.setUpGradientOffsets(&radial, xs, ys, box);
+}
+
+TEST(zkDevice_OLD, GradientsAreFittedOnACopy)
+{
+    zkRecordingDevice_OLD device;
+    zkRect2D const box(0, 0, 100, 100);
+    std::vector<float> const xs = {25, 75}, ys = {25, 75};
+    zkLinearGradient shared = stops(45);
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<zkPaint_OLD> holder;
+        zkPaint_OLD* fitted = device.fitGradientCopy(&shared, xs, ys, box, holder);
+        ASSERT_EQ(fitted, holder.get());
+        EXPECT_NEAR(static_cast<zkLinearGradient*>(fitted)->getFirstOffset(), 0.25f, 1e-5) << i;
+        EXPECT_NEAR(static_cast<zkLinearGradient*>(fitted)->getLastOffset(), 0.75f, 1e-5) << i;
+    }
+    EXPECT_FLOAT_EQ(shared.getFirstOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(shared.getLastOffset(), 1.0f);
+    zkRadialGradient radial;
+    std::unique_ptr<zkPaint_OLD> holder;
+    EXPECT_EQ(device.fitGradientCopy(&radial, std::vector<double>{25}, std::vector<double>{25}, box, holder),
+              &radial);
+    EXPECT_EQ(holder, nullptr);
 }
 
 TEST(zkDevice_OLD, OvalPointsTurnWithALinearGradientOnly)
