@@ -136,9 +136,11 @@ void zkKernel::recordCount()
     mStatus.setNumOfConcurrentSessions(mSessions.size());
 }
 
+// In key order, which clear does not promise.
 void zkKernel::deleteSessions()
 {
-    mSessions.clear();
+    while (!mSessions.empty())
+        mSessions.erase(mSessions.begin());
 }
 
 void zkKernel::clear()
