@@ -71,11 +71,11 @@ void evaluateFrame(long attributeID, zkXMLValue& value)
 
 // The alignment and indent of a block or a text along a path.
 template <class Text>
-bool evaluateParagraph(long attributeID, zkXMLValue& value)
+bool evaluateParagraph(long attributeID, zkXMLValue& value, long alignDefault)
 {
     if (attributeID == C::kAttrConstAlign)
         value.evaluateValueList(zkAlignment2D::kNumOfAlignXConst, zkAlignment2D::kAlignXNames,
-                                Text::kAlignDefault);
+                                alignDefault);
     else if (attributeID == C::kAttrConstIndent)
         value.evaluateLength(Text::kIndentTypeDefault, Text::kIndentLengthDefault);
     else
@@ -182,11 +182,13 @@ void zkXMLGroupTexts::evaluateValue(long elementID, long attributeID, zkXMLValue
         if (attributeID == C::kAttrConstPathData)
             return value.evaluatePath2D();
         if (!evaluatePlacement(attributeID, value) && !evaluateFont(attributeID, value))
-            evaluateParagraph<zkObjTextPath>(attributeID, value);
+            evaluateParagraph<zkObjTextPath>(attributeID, value,
+                                             zkObjTextPath::kTextAlignDefault);
         return;
     case E::kTextBlock:
         if (!evaluateFont(attributeID, value) &&
-            !evaluateParagraph<zkObjTextBlock>(attributeID, value))
+            !evaluateParagraph<zkObjTextBlock>(attributeID, value,
+                                               zkObjTextBlock::kAlignDefault))
             evaluateLines<zkObjTextBlock>(attributeID, value);
         return;
     case E::kTextBox:

@@ -7,6 +7,8 @@
 #include "zkException.h"
 #include "zkImageProperties.h"
 #include "zkObjShape_ABC.h"
+#include "zkObjTextPath.h"
+#include "zkObjTextShape.h"
 #include "zkPDFFormat.h"
 #include "zkPath2D.h"
 #include "zkRect2D.h"
@@ -117,8 +119,19 @@ void zkDevicePDF::drawShape(zkObjShape_ABC const* shape)
 void zkDevicePDF::drawMarker(zkObjMarker2D const*) {}
 void zkDevicePDF::drawText(zkObjText const*) {}
 void zkDevicePDF::drawText(zkObjTextFlow const*) {}
-void zkDevicePDF::drawText(zkObjTextPath const*) {}
-void zkDevicePDF::drawText(zkObjTextShape const*) {}
+
+// Texts along a path and in a shape are only tested, as shapes are.
+void zkDevicePDF::drawText(zkObjTextPath const* text)
+{
+    if (text != nullptr)
+        static_cast<void>(text->getBounds().isEmpty());
+}
+
+void zkDevicePDF::drawText(zkObjTextShape const* text)
+{
+    if (text != nullptr)
+        static_cast<void>(text->getBounds().isEmpty());
+}
 
 void zkDevicePDF::getOutput(zkStreamBinary& stream) const
 {

@@ -104,8 +104,8 @@ protected:
                                char const* file);
 
 private:
-    // The element lists of the text objects parent the clones they keep to their owner.
-    friend class zkTextElementList;
+    // The content of the text objects parents the clones it keeps to their owner.
+    friend class zkTextContent;
     void setOwner(zkObj_ABC const* owner) { setParent(owner); }
 
     zkTextFontParts mFont;

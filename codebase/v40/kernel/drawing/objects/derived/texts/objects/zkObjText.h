@@ -2,13 +2,13 @@
 #define ZK_OBJ_TEXT_H
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "zkAlignment2D.h"
 #include "zkLength.h"
 #include "zkObjGeo_ABC.h"
-#include "zkTextElementList.h"
+#include "zkTextContent.h"
+#include "zkTextFrame.h"
 
 namespace zkGRAPH {
 
@@ -55,25 +55,28 @@ public:
     void setUp(zkXMLNode const& node);
 
     // Points: x and width against the reference width, y and height against its height.
-    double getX() const { return mX.getLength(getRefLengthX()); }
-    double getY() const { return mY.getLength(getRefLengthY()); }
-    double getWidth() const { return mWidth.getLength(getRefLengthX()); }
-    double getHeight() const { return mHeight.getLength(getRefLengthY()); }
-    long getAlignX() const { return mAlignX; }
-    long getAlignY() const { return mAlignY; }
+    double getX() const { return mFrame.getX().getLength(getRefLengthX()); }
+    double getY() const { return mFrame.getY().getLength(getRefLengthY()); }
+    double getWidth() const { return mFrame.getWidth().getLength(getRefLengthX()); }
+    double getHeight() const { return mFrame.getHeight().getLength(getRefLengthY()); }
+    long getAlignX() const { return mFrame.getAlignX(); }
+    long getAlignY() const { return mFrame.getAlignY(); }
 
-    bool hasTruncation() const { return mTruncation != nullptr; }
+    bool hasTruncation() const { return mContent.hasTruncation(); }
     // kNullPointer without one.
     zkTextTruncation const* getTruncation() const;
-    void setTruncation(zkXMLNode const& node);
+    void setTruncation(zkXMLNode const& node) { mContent.setTruncation(*this, node); }
 
     std::vector<zkObjTextElement_ABC*> const& getElements() const
     {
-        return mElements.getElements();
+        return mContent.getElements();
     }
-    void deleteElements() { mElements.deleteElements(); }
+    void deleteElements() { mContent.deleteElements(); }
     // Clones parented to this text; a null entry adds nothing.
-    void copyElements(std::vector<zkObjTextElement_ABC*> const& elements);
+    void copyElements(std::vector<zkObjTextElement_ABC*> const& elements)
+    {
+        mContent.copyElements(*this, elements);
+    }
 
     // Breaks every element's lines at the width; with a truncation, a height above 0.5
     // truncates, one from 0 to 0.5 removes every line, a negative one does nothing more.
@@ -87,17 +90,11 @@ public:
 
 protected:
     // Takes the element, made with this text as its parent.
-    void appendElement(zkObjTextElement_ABC* element) { mElements.append(element); }
+    void appendElement(zkObjTextElement_ABC* element) { mContent.append(element); }
 
 private:
-    zkLength mX;
-    zkLength mY;
-    zkLength mWidth;
-    zkLength mHeight;
-    int32_t mAlignX;
-    int32_t mAlignY;
-    std::unique_ptr<zkTextTruncation> mTruncation;
-    zkTextElementList mElements;
+    zkTextFrame mFrame;
+    zkTextContent mContent;
 };
 
 } // namespace zkGRAPH

@@ -2,6 +2,7 @@
 #define ZK_TEXT_TEST_SUPPORT_H
 
 #include <string>
+#include <vector>
 
 #include "zkFontFamily.h"
 #include "zkFontMetrics.h"
@@ -9,6 +10,8 @@
 #include "zkFontStyle.h"
 #include "zkLength.h"
 #include "zkObjGroup.h"
+#include "zkObjTextBlock.h"
+#include "zkObjTextTable.h"
 #include "zkSerialize.h"
 
 #include "../../zkObjectTestSupport.h"
@@ -47,6 +50,23 @@ inline std::string firstFamilyOf(zkGRAPH::zkFontFamily const& family)
 {
     return family.getFamilies().empty() ? std::string()
                                          : family.getFamilies().front().getStringSTL();
+}
+
+// The class of every element and the texts of its spans: "block(a|b)table(c)".
+inline std::string contentOf(std::vector<zkGRAPH::zkObjTextElement_ABC*> const& elements)
+{
+    std::string content;
+    for (zkGRAPH::zkObjTextElement_ABC const* element : elements) {
+        bool const isBlock = element->getClassID() == zkGRAPH::zkObj_ABC::kTextBlock;
+        std::vector<zkGRAPH::zkObjTextSpan> const& spans =
+            isBlock ? static_cast<zkGRAPH::zkObjTextBlock const*>(element)->getSpans()
+                    : static_cast<zkGRAPH::zkObjTextTable const*>(element)->getSpans();
+        content += isBlock ? "block(" : "table(";
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            content += (i ? "|" : "") + spans[i].getText().getStringSTL();
+        content += ")";
+    }
+    return content;
 }
 
 } // namespace zkTextTest

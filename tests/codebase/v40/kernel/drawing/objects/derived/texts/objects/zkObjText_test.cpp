@@ -75,21 +75,9 @@ LoggedElement& loggedAt(zkObjText const& text, unsigned long index)
     return dynamic_cast<LoggedElement&>(*text.getElements().at(index));
 }
 
-// The class of every element and the texts of its spans: "block(a|b)", "table(c)".
 std::string contentOf(zkObjText const& text)
 {
-    std::string content;
-    for (zkObjTextElement_ABC const* element : text.getElements()) {
-        std::vector<zkObjTextSpan> const& spans =
-            element->getClassID() == zkObj_ABC::kTextBlock
-                ? static_cast<zkObjTextBlock const*>(element)->getSpans()
-                : static_cast<zkObjTextTable const*>(element)->getSpans();
-        content += element->getClassID() == zkObj_ABC::kTextBlock ? "block(" : "table(";
-        for (std::size_t i = 0; i < spans.size(); ++i)
-            content += (i ? "|" : "") + spans[i].getText().getStringSTL();
-        content += ")";
-    }
-    return content;
+    return zkTextTest::contentOf(text.getElements());
 }
 
 // A device that writes down the content of every text it is asked to draw.
