@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "zkErrorConstants.h"
+#include "zkDrawing.h"
+#include "zkLayer.h"
 #include "zkObjGroup.h"
 #include "zkObjText.h"
 #include "zkObjTextBlock.h"
@@ -288,4 +290,20 @@ TEST(zkObjText, ViewsAndGroupsBuildTheirTextsAndDrawThemInPlace)
     EXPECT_EQ(device.calls,
               (Calls{"openView", "shape r", "block(first)block(second)", "openView",
                      "block(nested)", "closeView", "closeView", "table(third)", "shape c"}));
+}
+
+TEST(zkObjText, AReadDocumentsTextsReachTheDeviceWithTheirElementsInOrder)
+{
+    Drawing document("<text>loose<text_block>one</text_block></text><rect id='r'/>"
+                     "<layer><text><text_table>two</text_table>three</text></layer>"
+                     "<view><text><text_span>four</text_span></text></view>");
+    zkDrawing const drawing(zkObjectTest::settings(), document.counter,
+                            zkMarkupTest::elementFrom(document.tree, "drawing"));
+    TextRecorder device;
+    zkTaskObjOutput task(device, zkDictionary());
+    for (zkLayer const& layer : drawing.getLayers())
+        layer.output(task);
+    EXPECT_EQ(device.calls, (Calls{"openView", "block(loose)block(one)", "shape r", "closeView",
+                                   "openView", "table(two)block(three)", "closeView", "openView",
+                                   "openView", "block(four)", "closeView", "closeView"}));
 }
