@@ -3,6 +3,9 @@
 #include "zkObjChart.h"
 #include "zkObjGroup.h"
 #include "zkObjImage.h"
+#include "zkObjTextFlow.h"
+#include "zkObjTextPath.h"
+#include "zkObjTextShape.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkTaskObjOutput.h"
@@ -54,15 +57,35 @@ void zkObjSymbolDef::setUp(zkXMLNode const& node)
         addObject(node.getChildNode(i));
 }
 
+namespace {
+
+template <class Object>
+std::unique_ptr<zkObjGeo_ABC> make(zkObj_ABC const* parent, zkXMLNode const& node)
+{
+    return std::make_unique<Object>(parent, parent->getSettings(), parent->getCounter(), node);
+}
+
+} // namespace
+
+// Beyond what groups make: images, charts and the text objects of the other layouts.
 void zkObjSymbolDef::addObject(zkXMLNode const& node)
 {
     std::unique_ptr<zkObjGeo_ABC> object;
     switch (node.getElementID()) {
     case zkXMLElement::kImage:
-        object = std::make_unique<zkObjImage>(this, getSettings(), getCounter(), node);
+        object = make<zkObjImage>(this, node);
         break;
     case zkXMLElement::kChart:
-        object = std::make_unique<zkObjChart>(this, getSettings(), getCounter(), node);
+        object = make<zkObjChart>(this, node);
+        break;
+    case zkXMLElement::kTextFlow:
+        object = make<zkObjTextFlow>(this, node);
+        break;
+    case zkXMLElement::kTextShape:
+        object = make<zkObjTextShape>(this, node);
+        break;
+    case zkXMLElement::kTextPath:
+        object = make<zkObjTextPath>(this, node);
         break;
     default:
         object = zkObjGroup::createShape(this, node);

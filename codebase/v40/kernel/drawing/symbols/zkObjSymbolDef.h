@@ -30,8 +30,9 @@ public:
     void calculateBounds(zkRect2D& bounds) const override;
 
     void setUp(zkXMLNode const& node);
-    // Shapes, markers, images, charts and the text objects, with the definition as parent;
-    // any other element, the parts of the base among them, makes nothing.
+    // Shapes, markers, images, charts and the text objects of every layout, with the
+    // definition as parent; any other element, the parts of the base among them, makes
+    // nothing.
     void addObject(zkXMLNode const& node);
 
     zkObjects const& getObjects2() const { return mObjects; }

@@ -62,6 +62,9 @@ TEST(zkObjSymbolDef, TheFactoryMakesEachKindItKnows)
         {"<image/>", zkObj_ABC::kImage},
         {"<chart/>", zkObj_ABC::kChart},
         {"<text>a</text>", zkObj_ABC::kText},
+        {"<text_flow/>", zkObj_ABC::kTextFlow},
+        {"<text_shape/>", zkObj_ABC::kTextShape},
+        {"<text_path/>", zkObj_ABC::kTextPath},
     };
     std::string content = "<symbol_def/><group/><view/><symbol/><layer/>";
     for (Case const& c : cases)
@@ -78,6 +81,18 @@ TEST(zkObjSymbolDef, TheFactoryMakesEachKindItKnows)
         EXPECT_EQ(made.getClassID(), cases[i].classID) << cases[i].element;
         EXPECT_EQ(made.getParent(), definition.get()) << cases[i].element;
     }
+}
+
+// Texts reach the device through drawText, each of its own layout, in document order.
+TEST(zkObjSymbolDef, TextsInADefinitionAreDrawnInTheirPlace)
+{
+    Drawing drawing("<symbol_def><text>one</text><rect id='r' width='2' height='2'/>"
+                    "<text_flow/><text_path/><text_shape/></symbol_def>");
+    auto const definition = drawing.build<zkObjSymbolDef>(0);
+    ASSERT_EQ(definition->getObjects2().size(), 5u);
+    for (auto const& object : definition->getObjects2())
+        EXPECT_EQ(object->getParent(), definition.get());
+    EXPECT_EQ(outputOf(*definition), (Calls{"text", "shape r", "text", "text", "text"}));
 }
 
 TEST(zkObjSymbolDef, AnEmptyDefinitionHasNoBoundsAndDrawsNothing)
