@@ -1172,14 +1172,16 @@ void zkDeviceQuartz_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, fl
         rect.indent(-kLineOutdent * lw);
     // The corners of the stroked line fit a linear gradient; without a box there is nothing
     // to fit against (its diagonal would be 0). Other paints take nothing from them.
+    // The gradient is fitted on a copy: a paint that many shapes share keeps its stops.
     double const diagonal = rect.getDiagonal();
+    std::unique_ptr<zkPaint_OLD> fitted;
     if (diagonal > 0.0 && paint->getID() == zkPaint_OLD::kLinearGradient) {
         double const k = lw * 0.5 / diagonal;
         double const dx = (y2 - y1) * k;
         double const dy = (x1 - x2) * k;
         std::vector<double> const xs = {x1 + dx, x2 + dx, x2 - dx, x1 - dx};
         std::vector<double> const ys = {y1 + dy, y2 + dy, y2 - dy, y1 - dy};
-        setUpGradientOffsets(paint, xs, ys, rect);
+        paint = fitGradientCopy(paint, xs, ys, rect, fitted);
     }
     drawPath(paint, rect);
     deletePath();
@@ -1205,8 +1207,8 @@ void zkDeviceQuartz_OLD::finishStroke(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     zkGRAPH::zkRect2D rect = toRect(bounds);
     if (bounds)
         rect.indent(-outdent * stroke->getLineWidth());
-    setUpGradientOffsetsFloat(paint, xs, ys, rect);
-    drawPath(paint, rect);
+    std::unique_ptr<zkPaint_OLD> fitted;
+    drawPath(fitGradientCopy(paint, xs, ys, rect, fitted), rect);
     deletePath();
     restoreGraphicsState();
 }
@@ -1355,8 +1357,8 @@ void zkDeviceQuartz_OLD::finishFill(zkPaint_OLD* paint, const std::vector<float>
                                     const std::vector<float>& ys, const zkGRAPH::zkRect2D& rect,
                                     short winding)
 {
-    setUpGradientOffsetsFloat(paint, xs, ys, rect);
-    fillPath(paint, rect, winding);
+    std::unique_ptr<zkPaint_OLD> fitted;
+    fillPath(fitGradientCopy(paint, xs, ys, rect, fitted), rect, winding);
     deletePath();
     restoreGraphicsState();
 }
@@ -1789,25 +1791,27 @@ void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPai
     if (figure.filled && isVisiblePaint(fillPaint)) {
         // Each pass turns and fits its own copy of the corners.
         std::vector<double> xs = figure.xs, ys = figure.ys;
+        std::unique_ptr<zkPaint_OLD> fitted;
         if (figure.oval)
             setUpOvalGradientBounds(fillPaint, xs, ys, figure.bounds);
-        if (!xs.empty())
-            setUpGradientOffsets(fillPaint, xs, ys, figure.bounds);
-        fillPath(fillPaint, figure.bounds, zkGObject2D::kWindingEvenOdd);
+        zkPaint_OLD* const paint =
+            xs.empty() ? fillPaint : fitGradientCopy(fillPaint, xs, ys, figure.bounds, fitted);
+        fillPath(paint, figure.bounds, zkGObject2D::kWindingEvenOdd);
     }
     if (border) {
         std::vector<double> xs = figure.xs, ys = figure.ys;
+        std::unique_ptr<zkPaint_OLD> fitted;
         if (figure.oval)
             setUpOvalGradientBounds(borderPaint, xs, ys, figure.bounds);
-        if (!xs.empty())
-            setUpGradientOffsets(borderPaint, xs, ys, figure.bounds);
+        zkPaint_OLD* const paint =
+            xs.empty() ? borderPaint : fitGradientCopy(borderPaint, xs, ys, figure.bounds, fitted);
         if (figure.flatCap)
             stroke->setLineCap(zkStroke_OLD::kCapFlat);
         setUpStroke(stroke);
         zkGRAPH::zkRect2D grown = figure.bounds;
         if (figure.growX != 0.0 || figure.growY != 0.0)
             grown.indent(-figure.growX * lw, -figure.growY * lw);
-        drawPath(borderPaint, grown);
+        drawPath(paint, grown);
     }
     deletePath();
     restoreGraphicsState();

@@ -369,6 +369,27 @@ TEST_F(QuartzDrawing, RadialGradientInAWideBoxIsAnEllipse)
     EXPECT_GT(mDevice.at(100, 60).r, side.r);
 }
 
+// A gradient that many shapes share is fitted to each on a copy: the second of two equal
+// triangles looks as the first, and the paint keeps its stops.
+TEST_F(QuartzDrawing, SharedGradientsKeepTheirStops)
+{
+    zkLinearGradient gradient(0.785398, false);
+    gradient.addColor(255, 0, 0, 0.0f);
+    gradient.addColor(0, 0, 255, 1.0f);
+    zkBasicStroke stroke(4.0f);
+    for (float left : {0.0f, 100.0f}) {
+        float const bounds[4] = {left, 0, left + 100, 100};
+        mDevice.fillPolygon2D(&gradient, {left + 10, left + 60, left + 10}, {10, 10, 60}, bounds, 2);
+        mDevice.drawLine2D(&stroke, &gradient, left + 10, 80, left + 90, 80, bounds);
+        mDevice.drawSymbol(&stroke, &mRed, &gradient, zkBasicSymbol::kBullet, 10, left + 80, 30);
+    }
+    EXPECT_FLOAT_EQ(gradient.getFirstOffset(), 0.0f);
+    EXPECT_FLOAT_EQ(gradient.getLastOffset(), 1.0f);
+    for (auto const& p : {std::pair{20, 20}, std::pair{40, 15}, std::pair{30, 80}, std::pair{80, 30}})
+        EXPECT_TRUE(DrawingDevice::near(mDevice.at(p.first, p.second), mDevice.at(p.first + 100, p.second), 2))
+            << p.first << "," << p.second;
+}
+
 TEST_F(QuartzDrawing, GradientWithoutColoursOrWithoutBoxFillsNothing)
 {
     zkLinearGradient empty(0.0, false);
