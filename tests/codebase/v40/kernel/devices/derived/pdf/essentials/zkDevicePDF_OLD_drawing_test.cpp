@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -565,6 +566,19 @@ TEST_F(PdfOldText, GradientTextFillsItsGlyphOutlines)
     mDevice.drawText2D(L"A", &mFont, fading.get(), bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
     std::string const picture = drawn();
     EXPECT_NE(picture.find(area + "/Cs2 cs /Pa1 scn f* Q"), std::string::npos) << picture;
+    // An underline takes the gradient too, in a block of its own clipped to the bar.
+    zkFont_OLD underlined(L"Helvetica", 12, zkFont_OLD::kUnderline);
+    mDevice.drawText2D(L"A", &underlined, linear.get(), bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
+    std::string const blocks = drawn();
+    std::string const bar = text(mDevice.underlineText(L"A", &underlined, 10, 0, zkGRAPH::zkString_v3("/F1")));
+    double const y = 20 + mFont.getLineHeight() - mFont.getDescent();
+    std::istringstream numbers(bar);
+    double x0, y0, w, h;
+    numbers >> x0 >> y0 >> w >> h;
+    std::string const corners = n(x0) + " " + n(y - y0) + " m " + n(x0 + w) + " " + n(y - y0) + " l " +
+                                n(x0 + w) + " " + n(y - y0 - h) + " l " + n(x0) + " " + n(y - y0 - h) + " l ";
+    EXPECT_NE(blocks.find("Q\r\nq " + corners + "h W n " + area + "W n /Sh1 sh Q\r\n"), std::string::npos)
+        << blocks << "\n" << corners;
     // An empty text writes nothing but still registers its font and gradient.
     mDevice.drawText2D(L"", &mFont, linear.get(), bounds, 1, 1, 0, 0, 0);
     EXPECT_EQ(drawn(), "");
