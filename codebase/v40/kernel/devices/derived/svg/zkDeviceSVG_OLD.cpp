@@ -48,9 +48,9 @@ namespace {
 
 // The "%g" text of a value whose first significant digit stands between 10^-4 and 10^5 (six
 // significant digits, no trailing zeros, no exponent), from the value's binary digits in
-// integers: std::to_chars takes about ten times as long, and a chart writes a thousand
-// numbers. The rounding is exact, ties to even, as std::to_chars rounds. Answers the end,
-// or null for any other value (zero, tiny, huge, not finite).
+// integers: std::to_chars takes about ten times as long, and a chart writes hundreds of
+// numbers. The rounding is exact, ties to even, as std::to_chars rounds. Writes up to 16
+// characters; answers the end, or null for any other value (zero, tiny, huge, not finite).
 char* shortGeneralText(char* out, double value)
 {
     double const magnitude = std::fabs(value);
@@ -58,13 +58,12 @@ char* shortGeneralText(char* out, double value)
         return nullptr;
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
-    std::uint64_t const mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
     // magnitude = mantissa / 2^shift, with 33 <= shift <= 66 in this range.
-    int const shift = 1075 - int(bits >> 52);
+    int shift = 1075 - int(bits >> 52);
     static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
                                                10000,     100000,     1000000,     10000000,
                                                100000000, 1000000000, 10000000000ULL};
-    using Wide = unsigned __int128;
     // The exponent of the first significant digit, guessed in binary and settled exactly:
     // the six digits kept must make a whole number of six figures.
     int exponent = magnitude >= 1.0 ? (magnitude >= 100000.0 ? 5 : magnitude >= 10000.0 ? 4
@@ -72,26 +71,37 @@ char* shortGeneralText(char* out, double value)
                                        : magnitude >= 10.0 ? 1 : 0)
                                     : (magnitude >= 0.1 ? -1 : magnitude >= 0.01 ? -2
                                        : magnitude >= 0.001 ? -3 : -4);
-    Wide scaled = 0;
     std::uint64_t figures = 0;
-    for (;;) {
-        if (exponent < -5 || exponent > 5)
-            return nullptr;
-        scaled = Wide(mantissa) * kPowers[5 - exponent];
-        figures = std::uint64_t(scaled >> shift);
-        if (figures < 100000)
-            --exponent;
-        else if (figures >= 1000000)
-            ++exponent;
-        else
-            break;
-    }
-    if (exponent < -4)
+    bool roundUp = false;
+    // The figures as mantissa * 10^(5 - exponent) / 2^shift, rounded; Wide holds the product.
+    auto settle = [&](auto wideMantissa) {
+        using Wide = decltype(wideMantissa);
+        Wide scaled = 0;
+        for (;;) {
+            if (exponent < -5 || exponent > 5)
+                return false;
+            scaled = wideMantissa * kPowers[5 - exponent];
+            figures = std::uint64_t(scaled >> shift);
+            if (figures < 100000)
+                --exponent;
+            else if (figures >= 1000000)
+                ++exponent;
+            else
+                break;
+        }
+        Wide const rest = scaled & ((Wide(1) << shift) - 1);
+        Wide const half = Wide(1) << (shift - 1);
+        roundUp = rest > half || (rest == half && (figures & 1));
+        return true;
+    };
+    // A coordinate is mostly a float: its 24 bits times 10^10 fit 64 bits.
+    bool const settled = (mantissa & ((std::uint64_t(1) << 29) - 1)) == 0
+                             ? (mantissa >>= 29, shift -= 29, settle(mantissa))
+                             : settle(static_cast<unsigned __int128>(mantissa));
+    if (!settled || exponent < -4)
         return nullptr;
     int decimals = 5 - exponent;
-    Wide const rest = scaled & ((Wide(1) << shift) - 1);
-    Wide const half = Wide(1) << (shift - 1);
-    if (rest > half || (rest == half && (figures & 1)))
+    if (roundUp)
         ++figures;
     if (figures == 1000000) {
         // Rounded up to the next power of ten, which "%g" writes with one decimal fewer.
@@ -100,27 +110,35 @@ char* shortGeneralText(char* out, double value)
         figures = 100000;
         --decimals;
     }
-    char digits[6];
-    for (int i = 5; i >= 0; --i) {
-        digits[i] = char('0' + figures % 10);
-        figures /= 10;
-    }
-    int const whole = std::max(0, 6 - decimals);
+    static constexpr char kPairs[] = "0001020304050607080910111213141516171819"
+                                     "2021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859"
+                                     "6061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    char digits[16] = {};
+    auto const six = static_cast<std::uint32_t>(figures);
+    std::memcpy(digits, kPairs + 2 * (six / 10000), 2);
+    std::memcpy(digits + 2, kPairs + 2 * (six / 100 % 100), 2);
+    std::memcpy(digits + 4, kPairs + 2 * (six % 100), 2);
+    int const whole = decimals < 6 ? 6 - decimals : 0;
     int last = 6;
     while (last > whole && digits[last - 1] == '0')
         --last;
     if (value < 0)
         *out++ = '-';
     if (whole > 0) {
-        out = std::copy(digits, digits + whole, out);
-        if (last > whole)
-            *out++ = '.';
-    } else {
-        *out++ = '0';
-        *out++ = '.';
-        out = std::fill_n(out, decimals - 6, '0');
+        std::memcpy(out, digits, 6);
+        out += whole;
+        if (last == whole)
+            return out;
+        *out = '.';
+        std::memcpy(out + 1, digits + whole, 8);
+        return out + 1 + (last - whole);
     }
-    return std::copy(digits + whole, digits + last, out);
+    std::memcpy(out, "0.0000", 6);
+    out += 2 + (decimals - 6);
+    std::memcpy(out, digits, 8);
+    return out + last;
 }
 
 // The characters of a double as printf's "%g" writes it (six significant digits, no trailing
@@ -302,7 +320,46 @@ zkWriteStream_MAC* zkDeviceSVG_OLD::getNthStream(long /*n*/) const { return mStr
 // hundred elements, and a text of its own for each attribute and declaration cost more than
 // the drawing. The texts the interface answers are those same bytes, widened.
 
+// Appends to a byte text through a cursor of its own: the text is grown ahead a kilobyte or
+// more at a time and cut back to what was written when the writer goes, so that each piece
+// is one plain copy. Nothing else may change the text while a writer holds it.
+class zkDeviceSVG_OLD::Writer {
+public:
+    explicit Writer(std::string& text) : mText(text), mUsed(text.size()) {}
+    ~Writer() { mText.resize(mUsed); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Room for n more bytes at the cursor; advance() then takes the bytes written.
+    char* room(std::size_t n)
+    {
+        if (mText.size() - mUsed < n)
+            mText.resize(mUsed + std::max<std::size_t>(n, 1024));
+        return mText.data() + mUsed;
+    }
+    void advance(const char* end) { mUsed = std::size_t(end - mText.data()); }
+
+    Writer& operator<<(std::string_view text)
+    {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        mUsed += text.size();
+        return *this;
+    }
+    Writer& operator<<(char c)
+    {
+        *room(1) = c;
+        ++mUsed;
+        return *this;
+    }
+
+private:
+    std::string& mText;
+    std::size_t mUsed;
+};
+
 namespace {
+
+using Writer = zkDeviceSVG_OLD::Writer;
 
 std::wstring widened(const std::string& bytes)
 {
@@ -310,22 +367,36 @@ std::wstring widened(const std::string& bytes)
     return std::wstring(data, data + bytes.size());
 }
 
+template <typename Build>
+std::wstring built(Build build)
+{
+    std::string bytes;
+    {
+        Writer out(bytes);
+        build(out);
+    }
+    return widened(bytes);
+}
+
 // Each character as a character reference; one XML cannot hold becomes U+FFFD, which it can,
 // so that no text makes the whole document unreadable.
-void addEscaped(std::string& out, std::uint32_t c)
+void addEscaped(Writer& out, std::uint32_t c)
 {
     static char const kDigits[] = "0123456789abcdef";
     if (!zkDevice_ABC::isXMLChar(c))
         c = 0xFFFD;
-    out += "&#x";
+    char* at = out.room(10);
+    *at++ = '&';
+    *at++ = '#';
+    *at++ = 'x';
     for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        out += kDigits[(c >> shift) & 0xFu];
-    out += ';';
+        *at++ = kDigits[(c >> shift) & 0xFu];
+    *at++ = ';';
+    out.advance(at);
 }
 
-void addEscaped(std::string& out, std::wstring_view text)
+void addEscaped(Writer& out, std::wstring_view text)
 {
-    out.reserve(out.size() + text.size() * 8);
     for (wchar_t const c : text)
         addEscaped(out, static_cast<std::uint32_t>(c));
 }
@@ -349,55 +420,56 @@ char* numberText(char* buffer, std::size_t size, double value)
 
 constexpr std::size_t kNumberTextSize = 400;
 
-void addNumber(std::string& out, double value)
+void addNumber(Writer& out, double value)
 {
-    char buffer[kNumberTextSize];
-    out.append(buffer, numberText(buffer, sizeof buffer, value));
+    char* at = out.room(kNumberTextSize);
+    out.advance(numberText(at, kNumberTextSize, value));
 }
 
-void addGeneral(std::string& out, double value)
+void addGeneral(Writer& out, double value)
 {
-    char buffer[64];
-    out.append(buffer, generalChars(buffer, sizeof buffer, value));
+    constexpr std::size_t kSize = 64;
+    char* at = out.room(kSize);
+    out.advance(generalChars(at, kSize, value));
 }
 
 // Every target takes the low eight bits of each character, so the document keeps those
 // alone: a quarter of the memory of the wide text, and nothing to narrow when it is written.
-void addWide(std::string& out, std::wstring_view text)
+void addWide(Writer& out, std::wstring_view text)
 {
-    std::size_t const at = out.size();
-    out.resize(at + text.size());
-    char* bytes = out.data() + at;
+    char* at = out.room(text.size());
     for (wchar_t const c : text)
-        *bytes++ = static_cast<char>(static_cast<std::uint32_t>(c) & 0xFFu);
+        *at++ = static_cast<char>(static_cast<std::uint32_t>(c) & 0xFFu);
+    out.advance(at);
 }
 
-void addInteger(std::string& out, long value)
+void addInteger(Writer& out, long value)
 {
-    char buffer[24];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    constexpr std::size_t kSize = 24;
+    char* at = out.room(kSize);
+    out.advance(std::to_chars(at, at + kSize, value).ptr);
 }
 
 // "url(#<prefix><number>); ", a definition's reference.
-void addReference(std::string& out, std::wstring_view prefix, long number)
+void addReference(Writer& out, std::wstring_view prefix, long number)
 {
-    out += "url(#";
+    out << "url(#";
     addWide(out, prefix);
     addInteger(out, number);
-    out += "); ";
+    out << "); ";
 }
 
 // "#rrggbb; "
-void addRGBColor(std::string& out, const zkColor_OLD* color)
+void addRGBColor(Writer& out, const zkColor_OLD* color)
 {
     static char const kDigits[] = "0123456789abcdef";
-    out += '#';
+    out << '#';
     for (short component : {color->getRed(), color->getGreen(), color->getBlue()}) {
         auto const c = static_cast<unsigned>(component) & 0xFFu;
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0xFu];
+        out << kDigits[c >> 4];
+        out << kDigits[c & 0xFu];
     }
-    out += "; ";
+    out << "; ";
 }
 
 const char* windingRule(short rule)
@@ -409,9 +481,7 @@ const char* windingRule(short rule)
 
 std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
 {
-    std::string bytes;
-    addEscaped(bytes, text);
-    return widened(bytes);
+    return built([&](Writer& out) { addEscaped(out, text); });
 }
 
 std::wstring zkDeviceSVG_OLD::toString(double value)
@@ -422,9 +492,7 @@ std::wstring zkDeviceSVG_OLD::toString(double value)
 
 std::wstring zkDeviceSVG_OLD::getRGBColor(const zkColor_OLD* color)
 {
-    std::string bytes;
-    addRGBColor(bytes, color);
-    return widened(bytes);
+    return built([&](Writer& out) { addRGBColor(out, color); });
 }
 
 std::wstring zkDeviceSVG_OLD::getWindingRule(short rule)
@@ -432,19 +500,17 @@ std::wstring zkDeviceSVG_OLD::getWindingRule(short rule)
     return widened(windingRule(rule));
 }
 
-void zkDeviceSVG_OLD::addClipPath(std::string& out) const
+void zkDeviceSVG_OLD::addClipPath(Writer& out) const
 {
     if (!mIsClipping)
         return;
-    out += "clip-path: ";
+    out << "clip-path: ";
     addReference(out, kClipPathDefTagName, mNumOfClipPaths);
 }
 
 std::wstring zkDeviceSVG_OLD::getClipPath() const
 {
-    std::string bytes;
-    addClipPath(bytes);
-    return widened(bytes);
+    return built([&](Writer& out) { addClipPath(out); });
 }
 
 void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
@@ -464,20 +530,20 @@ void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
 namespace {
 
 // name="value" followed by one blank.
-void addAttribute(std::string& out, const char* name, float value)
+void addAttribute(Writer& out, const char* name, float value)
 {
-    out += name;
-    out += "=\"";
+    out << name;
+    out << "=\"";
     addNumber(out, value);
-    out += "\" ";
+    out << "\" ";
 }
 
-void addPoint(std::string& out, float x, float y)
+void addPoint(Writer& out, float x, float y)
 {
     addNumber(out, x);
-    out += ' ';
+    out << ' ';
     addNumber(out, y);
-    out += ' ';
+    out << ' ';
 }
 
 // Two coordinates count as the same when their single-precision difference is no larger
@@ -487,12 +553,10 @@ bool differs(float a, float b)
     return double(std::fabs(a - b)) > zkGRAPH::zkMath::kEpsilon;
 }
 
-void addPathCoords(std::string& out, const std::vector<short>& verbs, const std::vector<float>& xs,
+void addPathCoords(Writer& out, const std::vector<short>& verbs, const std::vector<float>& xs,
                    const std::vector<float>& ys, float dx, float dy)
 {
-    // About a dozen characters a number: room from the start instead of growing on the way.
-    out.reserve(out.size() + 8 + verbs.size() * 28);
-    out += "d=\"";
+    out << "d=\"";
     std::size_t const available = std::min(xs.size(), ys.size());
     std::size_t j = 0;
     float rx = 0.0f, ry = 0.0f, sx = 0.0f, sy = 0.0f;
@@ -504,7 +568,7 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             break;
         switch (verb) {
         case zkPath2D_OLD::kVerbMoveTo:
-            out += "M ";
+            out << "M ";
             point(j);
             rx = sx = xs[j];
             ry = sy = ys[j];
@@ -512,15 +576,15 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             break;
         case zkPath2D_OLD::kVerbLineTo:
             if (!differs(xs[j], rx)) {
-                out += "V ";
+                out << "V ";
                 addNumber(out, ys[j] + dy);
-                out += ' ';
+                out << ' ';
             } else if (!differs(ys[j], ry)) {
-                out += "H ";
+                out << "H ";
                 addNumber(out, xs[j] + dx);
-                out += ' ';
+                out << ' ';
             } else {
-                out += "L ";
+                out << "L ";
                 point(j);
             }
             rx = xs[j];
@@ -528,7 +592,7 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             ++j;
             break;
         case zkPath2D_OLD::kVerbQuadraticTo:
-            out += "Q ";
+            out << "Q ";
             point(j);
             point(j + 1);
             rx = xs[j + 1];
@@ -536,7 +600,7 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             j += 2;
             break;
         case zkPath2D_OLD::kVerbCubicTo:
-            out += "C ";
+            out << "C ";
             point(j);
             point(j + 1);
             point(j + 2);
@@ -545,7 +609,7 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             j += 3;
             break;
         case zkPath2D_OLD::kVerbClose:
-            out += 'Z';
+            out << 'Z';
             rx = sx;
             ry = sy;
             break;
@@ -553,54 +617,45 @@ void addPathCoords(std::string& out, const std::vector<short>& verbs, const std:
             break;
         }
     }
-    out += "\" ";
+    out << "\" ";
 }
 
-void addPolygonCoords(std::string& out, const std::vector<float>& xs, const std::vector<float>& ys,
+void addPolygonCoords(Writer& out, const std::vector<float>& xs, const std::vector<float>& ys,
                       float dx, float dy, bool close)
 {
     std::size_t const n = std::min(xs.size(), ys.size());
     if (n < 2)
         return;
-    out.reserve(out.size() + 8 + n * 28);
-    out += "d=\"";
+    out << "d=\"";
     for (std::size_t i = 0; i < n; ++i) {
-        out += i == 0 ? "M " : "L ";
+        out << (i == 0 ? "M " : "L ");
         addPoint(out, xs[i] + dx, ys[i] + dy);
     }
     if (close)
-        out += 'Z';
-    out += "\" ";
+        out << 'Z';
+    out << "\" ";
 }
 
 template <std::size_t N>
-void addAttributes(std::string& out, const char* const (&names)[N], const float (&values)[N])
+void addAttributes(Writer& out, const char* const (&names)[N], const float (&values)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         addAttribute(out, names[i], values[i]);
 }
 
-void addLineCoords(std::string& out, float x1, float y1, float x2, float y2)
+void addLineCoords(Writer& out, float x1, float y1, float x2, float y2)
 {
     addAttributes(out, {"x1", "y1", "x2", "y2"}, {x1, y1, x2, y2});
 }
 
-void addCircleCoords(std::string& out, float cx, float cy, float r)
+void addCircleCoords(Writer& out, float cx, float cy, float r)
 {
     addAttributes(out, {"cx", "cy", "r"}, {cx, cy, r});
 }
 
-void addRectCoords(std::string& out, float x, float y, float width, float height)
+void addRectCoords(Writer& out, float x, float y, float width, float height)
 {
     addAttributes(out, {"x", "y", "width", "height"}, {x, y, width, height});
-}
-
-template <typename Build>
-std::wstring built(Build build)
-{
-    std::string bytes;
-    build(bytes);
-    return widened(bytes);
 }
 
 } // namespace
@@ -609,36 +664,36 @@ std::wstring zkDeviceSVG_OLD::getPathCoords(const std::vector<short>& verbs,
                                             const std::vector<float>& xs,
                                             const std::vector<float>& ys, float dx, float dy)
 {
-    return built([&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); });
+    return built([&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); });
 }
 
 std::wstring zkDeviceSVG_OLD::getPolygonCoords(const std::vector<float>& xs,
                                                const std::vector<float>& ys, float dx, float dy,
                                                bool close)
 {
-    return built([&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, close); });
+    return built([&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, close); });
 }
 
 std::wstring zkDeviceSVG_OLD::getLineCoords(float x1, float y1, float x2, float y2)
 {
-    return built([&](std::string& out) { addLineCoords(out, x1, y1, x2, y2); });
+    return built([&](Writer& out) { addLineCoords(out, x1, y1, x2, y2); });
 }
 
 std::wstring zkDeviceSVG_OLD::getCircleCoords(float cx, float cy, float r)
 {
-    return built([&](std::string& out) { addCircleCoords(out, cx, cy, r); });
+    return built([&](Writer& out) { addCircleCoords(out, cx, cy, r); });
 }
 
 std::wstring zkDeviceSVG_OLD::getEllipseCoords(float cx, float cy, float rx, float ry)
 {
-    return built([&](std::string& out) {
+    return built([&](Writer& out) {
         addAttributes(out, {"cx", "cy", "rx", "ry"}, {cx, cy, rx, ry});
     });
 }
 
 std::wstring zkDeviceSVG_OLD::getRectCoords(float x, float y, float width, float height)
 {
-    return built([&](std::string& out) { addRectCoords(out, x, y, width, height); });
+    return built([&](Writer& out) { addRectCoords(out, x, y, width, height); });
 }
 
 std::wstring zkDeviceSVG_OLD::getRect(float x, float y, float width, float height)
@@ -659,7 +714,7 @@ bool isBasic(zkStroke_OLD* stroke)
 
 // A font name inside the style's quoted CSS string: a quote or backslash of the name would
 // end the string and let the name add declarations of its own. Written escaped.
-void addCssString(std::string& out, const std::wstring& name)
+void addCssString(Writer& out, const std::wstring& name)
 {
     for (wchar_t const c : name) {
         auto const code = static_cast<std::uint32_t>(c);
@@ -676,16 +731,16 @@ void addCssString(std::string& out, const std::wstring& name)
     }
 }
 
-void addStrokeWidth(std::string& out, zkStroke_OLD* stroke)
+void addStrokeWidth(Writer& out, zkStroke_OLD* stroke)
 {
     if (!isBasic(stroke) || !differs(stroke->getLineWidth(), 1.0f))
         return;
-    out += "stroke-width: ";
+    out << "stroke-width: ";
     addNumber(out, stroke->getLineWidth());
-    out += "; ";
+    out << "; ";
 }
 
-void addDashStyle(std::string& out, zkStroke_OLD* stroke)
+void addDashStyle(Writer& out, zkStroke_OLD* stroke)
 {
     if (!isBasic(stroke))
         return;
@@ -693,13 +748,13 @@ void addDashStyle(std::string& out, zkStroke_OLD* stroke)
     short const n = basic->hasDashStyle() ? basic->getNumOfDashSegments() : short(0);
     if (n <= 0)
         return;
-    out += "stroke-dasharray: ";
+    out << "stroke-dasharray: ";
     for (short i = 0; i < n; ++i) {
         if (i > 0)
-            out += ' ';
+            out << ' ';
         addNumber(out, basic->getNthDashSegment(i));
     }
-    out += "; ";
+    out << "; ";
 }
 
 const char* lineCap(zkStroke_OLD* stroke)
@@ -716,23 +771,23 @@ const char* lineCap(zkStroke_OLD* stroke)
     }
 }
 
-void addLineJoin(std::string& out, zkStroke_OLD* stroke)
+void addLineJoin(Writer& out, zkStroke_OLD* stroke)
 {
     if (!isBasic(stroke))
         return;
     switch (stroke->getLineJoin()) {
     case zkStroke_OLD::kJoinMiter:
         if (differs(stroke->getMiterLimit(), zkDeviceSVG_OLD::kDefaultMiterLimit)) {
-            out += "stroke-miterlimit: ";
+            out << "stroke-miterlimit: ";
             addGeneral(out, stroke->getMiterLimit());
-            out += "; ";
+            out << "; ";
         }
         break;
     case zkStroke_OLD::kJoinRound:
-        out += "stroke-linejoin: round; ";
+        out << "stroke-linejoin: round; ";
         break;
     case zkStroke_OLD::kJoinBevel:
-        out += "stroke-linejoin: bevel; ";
+        out << "stroke-linejoin: bevel; ";
         break;
     default:
         break;
@@ -743,34 +798,34 @@ void addLineJoin(std::string& out, zkStroke_OLD* stroke)
 
 // Paint colour and opacity declarations: "fill" or "stroke" with its "-opacity". The
 // gradient ids are the prefixes with the numbers of the last gradients defined.
-void zkDeviceSVG_OLD::addPaint(std::string& out, const char* property, zkPaint_OLD* paint,
+void zkDeviceSVG_OLD::addPaint(Writer& out, const char* property, zkPaint_OLD* paint,
                                bool patternOpacity) const
 {
     switch (paint->getID()) {
     case zkPaint_OLD::kBasic: {
         auto* basic = static_cast<zkBasicPaint*>(paint);
-        out += property;
-        out += ": ";
+        out << property;
+        out << ": ";
         addRGBColor(out, basic->getColor());
         if (!basic->isOpaque()) {
-            out += property;
-            out += "-opacity: ";
+            out << property;
+            out << "-opacity: ";
             addGeneral(out, basic->getAlphaFactor());
-            out += "; ";
+            out << "; ";
         } else if (patternOpacity && basic->hasPattern()) {
-            out += property;
-            out += "-opacity: 0.5; ";
+            out << property;
+            out << "-opacity: 0.5; ";
         }
         break;
     }
     case zkPaint_OLD::kLinearGradient:
-        out += property;
-        out += ": ";
+        out << property;
+        out << ": ";
         addReference(out, kLinearGradientDefTagName, mNumOfLinearGradients);
         break;
     case zkPaint_OLD::kRadialGradient:
-        out += property;
-        out += ": ";
+        out << property;
+        out << ": ";
         addReference(out, kRadialGradientDefTagName, mNumOfRadialGradients);
         break;
     default:
@@ -780,17 +835,17 @@ void zkDeviceSVG_OLD::addPaint(std::string& out, const char* property, zkPaint_O
 
 std::wstring zkDeviceSVG_OLD::getStrokeColor(zkPaint_OLD* paint) const
 {
-    return built([&](std::string& out) { addPaint(out, "stroke", paint, false); });
+    return built([&](Writer& out) { addPaint(out, "stroke", paint, false); });
 }
 
 std::wstring zkDeviceSVG_OLD::getStrokeWidth(zkStroke_OLD* stroke)
 {
-    return built([&](std::string& out) { addStrokeWidth(out, stroke); });
+    return built([&](Writer& out) { addStrokeWidth(out, stroke); });
 }
 
 std::wstring zkDeviceSVG_OLD::getDashStyle(zkStroke_OLD* stroke)
 {
-    return built([&](std::string& out) { addDashStyle(out, stroke); });
+    return built([&](Writer& out) { addDashStyle(out, stroke); });
 }
 
 std::wstring zkDeviceSVG_OLD::getLineCap(zkStroke_OLD* stroke)
@@ -800,24 +855,24 @@ std::wstring zkDeviceSVG_OLD::getLineCap(zkStroke_OLD* stroke)
 
 std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
 {
-    return built([&](std::string& out) { addLineJoin(out, stroke); });
+    return built([&](Writer& out) { addLineJoin(out, stroke); });
 }
 
-void zkDeviceSVG_OLD::addLineStyle(std::string& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const
+void zkDeviceSVG_OLD::addLineStyle(Writer& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const
 {
-    out += "style=\"";
+    out << "style=\"";
     addClipPath(out);
     addPaint(out, "stroke", paint, false);
     addStrokeWidth(out, stroke);
     addDashStyle(out, stroke);
-    out += lineCap(stroke);
+    out << lineCap(stroke);
     addLineJoin(out, stroke);
-    out += "fill: none;\" ";
+    out << "fill: none;\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
 {
-    return built([&](std::string& out) { addLineStyle(out, stroke, paint); });
+    return built([&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
 std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const
@@ -827,56 +882,56 @@ std::wstring zkDeviceSVG_OLD::getBorderStyle(zkStroke_OLD* stroke, zkPaint_OLD* 
 
 std::wstring zkDeviceSVG_OLD::getFill(zkPaint_OLD* paint) const
 {
-    return built([&](std::string& out) { addPaint(out, "fill", paint, true); });
+    return built([&](Writer& out) { addPaint(out, "fill", paint, true); });
 }
 
-void zkDeviceSVG_OLD::addFillStyle(std::string& out, zkPaint_OLD* paint, short rule) const
+void zkDeviceSVG_OLD::addFillStyle(Writer& out, zkPaint_OLD* paint, short rule) const
 {
-    out += "style=\"";
+    out << "style=\"";
     addClipPath(out);
     addPaint(out, "fill", paint, true);
-    out += windingRule(rule);
-    out += "\" ";
+    out << windingRule(rule);
+    out << "\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getFillStyle(zkPaint_OLD* paint, short rule) const
 {
-    return built([&](std::string& out) { addFillStyle(out, paint, rule); });
+    return built([&](Writer& out) { addFillStyle(out, paint, rule); });
 }
 
 std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
 {
-    return built([&](std::string& out) { addPaint(out, "fill", paint, false); });
+    return built([&](Writer& out) { addPaint(out, "fill", paint, false); });
 }
 
-void zkDeviceSVG_OLD::addTextStyle(std::string& out, zkFont_OLD* font, zkPaint_OLD* paint,
+void zkDeviceSVG_OLD::addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint,
                                    short hAlignment) const
 {
-    out += "style=\"";
+    out << "style=\"";
     addClipPath(out);
-    out += "font-family: '";
+    out << "font-family: '";
     addCssString(out, font->getName());
-    out += "'; font-size: ";
+    out << "'; font-size: ";
     addNumber(out, font->getSize());
-    out += "px; ";
+    out << "px; ";
     if (font->isBold())
-        out += "font-weight: bold; ";
+        out << "font-weight: bold; ";
     if (font->isItalic())
-        out += "font-style: italic; ";
+        out << "font-style: italic; ";
     if (font->isUnderline())
-        out += "text-decoration: underline; ";
+        out << "text-decoration: underline; ";
     if (hAlignment == zkText_OLD::kHCenter)
-        out += "text-anchor: middle; ";
+        out << "text-anchor: middle; ";
     else if (hAlignment == zkText_OLD::kHRight)
-        out += "text-anchor: end; ";
+        out << "text-anchor: end; ";
     addPaint(out, "fill", paint, false);
-    out += "stroke: none;\" ";
+    out << "stroke: none;\" ";
 }
 
 std::wstring zkDeviceSVG_OLD::getTextStyle(zkFont_OLD* font, zkPaint_OLD* paint,
                                            short hAlignment) const
 {
-    return built([&](std::string& out) { addTextStyle(out, font, paint, hAlignment); });
+    return built([&](Writer& out) { addTextStyle(out, font, paint, hAlignment); });
 }
 
 // Definitions
@@ -1252,21 +1307,23 @@ zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
 
 // "<element\n\tCOORDINATES\n\tSTYLE/>\n\n", each part written by its builder.
 template <typename Coords, typename Style>
-void addShape(std::string& out, const char* element, Coords coords, Style style)
+void addShape(std::string& document, const char* element, Coords coords, Style style)
 {
-    out += element;
-    out += "\n\t";
+    Writer out(document);
+    out << element;
+    out << "\n\t";
     coords(out);
-    out += "\n\t";
+    out << "\n\t";
     style(out);
-    out += "/>\n\n";
+    out << "/>\n\n";
 }
 
 } // namespace
 
 void zkDeviceSVG_OLD::append(std::wstring_view text)
 {
-    addWide(mDocument, text);
+    Writer out(mDocument);
+    addWide(out, text);
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float x1, float y1,
@@ -1275,11 +1332,12 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    mDocument += "<line ";
-    addLineCoords(mDocument, x1, y1, x2, y2);
-    mDocument += "\n\t";
-    addLineStyle(mDocument, stroke, paint);
-    mDocument += "/>\n\n";
+    Writer out(mDocument);
+    out << "<line ";
+    addLineCoords(out, x1, y1, x2, y2);
+    out << "\n\t";
+    addLineStyle(out, stroke, paint);
+    out << "/>\n\n";
 }
 
 void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1,
@@ -1300,16 +1358,16 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     if (segments == 0)
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    mDocument += "<g ";
-    addLineStyle(mDocument, stroke, paint);
-    mDocument += ">\n";
+    Writer out(mDocument);
+    out << "<g ";
+    addLineStyle(out, stroke, paint);
+    out << ">\n";
     for (std::size_t j = 0; j < segments; ++j) {
-        mDocument += "\t<line ";
-        addLineCoords(mDocument, xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx,
-                      ys[2 * j + 1] + dy);
-        mDocument += "/>\n";
+        out << "\t<line ";
+        addLineCoords(out, xs[2 * j] + dx, ys[2 * j] + dy, xs[2 * j + 1] + dx, ys[2 * j + 1] + dy);
+        out << "/>\n";
     }
-    mDocument += "</g>\n";
+    out << "</g>\n";
 }
 
 void zkDeviceSVG_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -1335,8 +1393,8 @@ void zkDeviceSVG_OLD::outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
     addShape(
-        mDocument, "<path", [&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
-        [&](std::string& out) { addLineStyle(out, stroke, paint); });
+        mDocument, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
+        [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
 void zkDeviceSVG_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -1381,8 +1439,8 @@ void zkDeviceSVG_OLD::fillPolygon(zkPaint_OLD* paint, const std::vector<float>& 
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, "<path", [&](std::string& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
-        [&](std::string& out) { addFillStyle(out, paint, winding); });
+        mDocument, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
+        [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 
 void zkDeviceSVG_OLD::fillPolygon2D(zkPaint_OLD* paint, const std::vector<float>& xs,
@@ -1407,8 +1465,8 @@ void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
     addShape(
-        mDocument, "<path", [&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
-        [&](std::string& out) { addLineStyle(out, stroke, paint); });
+        mDocument, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
 void zkDeviceSVG_OLD::drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -1433,8 +1491,8 @@ void zkDeviceSVG_OLD::fillPath(zkPaint_OLD* paint, const std::vector<short>& ver
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, "<path", [&](std::string& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
-        [&](std::string& out) { addFillStyle(out, paint, winding); });
+        mDocument, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 
 void zkDeviceSVG_OLD::fillPath2D(zkPaint_OLD* paint, const std::vector<short>& verbs,
@@ -1468,22 +1526,24 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
                                                         : bounds[0];
     float y = bounds[1] + lineHeight - font->getDescent();
     // What follows each line's y: the rotation, then the style, the same for every line.
-    std::string tail = "\" ";
-    if (doRotate(orientation)) {
-        tail += "transform=\"rotate(";
-        addGeneral(tail, orientation * 57.295779513082323);
-        tail += ',';
-        addGeneral(tail, cx);
-        tail += ',';
-        addGeneral(tail, cy);
-        tail += ")\" ";
+    std::string tail;
+    {
+        Writer out(tail);
+        out << "\" ";
+        if (doRotate(orientation)) {
+            out << "transform=\"rotate(";
+            addGeneral(out, orientation * 57.295779513082323);
+            out << ',';
+            addGeneral(out, cx);
+            out << ',';
+            addGeneral(out, cy);
+            out << ")\" ";
+        }
+        out << '\n';
+        addTextStyle(out, font, paint, hAlignment);
+        out << ">\n";
     }
-    tail += '\n';
-    addTextStyle(tail, font, paint, hAlignment);
-    tail += ">\n";
-    std::string start = "<text x=\"";
-    addGeneral(start, x);
-    start += "\" y=\"";
+    Writer out(mDocument);
     std::wstring_view const lines(text);
     std::size_t from = 0;
     while (from <= lines.size()) {
@@ -1491,16 +1551,18 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         if (end == std::wstring_view::npos)
             end = lines.size();
         if (end > from) {
-            mDocument += start;
-            addGeneral(mDocument, y);
-            mDocument += tail;
-            addEscaped(mDocument, lines.substr(from, end - from));
-            mDocument += "\n</text>\n";
+            out << "<text x=\"";
+            addGeneral(out, x);
+            out << "\" y=\"";
+            addGeneral(out, y);
+            out << tail;
+            addEscaped(out, lines.substr(from, end - from));
+            out << "\n</text>\n";
             y += lineHeight;
         }
         from = end + 1;
     }
-    mDocument += '\n';
+    out << '\n';
 }
 
 // Marker symbols
@@ -1611,11 +1673,14 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         return;
     SymbolShape const shape = symbolShape(type, size, x, y, stroke->getLineWidth());
     std::string coords;
-    if (shape.circle)
-        addCircleCoords(coords, x, y, size * 0.5f);
-    else
-        addPolygonCoords(coords, shape.xs, shape.ys, 0.0f, 0.0f, true);
-    auto addCoords = [&coords](std::string& out) { out += coords; };
+    {
+        Writer out(coords);
+        if (shape.circle)
+            addCircleCoords(out, x, y, size * 0.5f);
+        else
+            addPolygonCoords(out, shape.xs, shape.ys, 0.0f, 0.0f, true);
+    }
+    auto addCoords = [&coords](Writer& out) { out << coords; };
     const char* const element = shape.circle ? "<circle" : "<path";
     switch (shape.family) {
     case SymbolFamily::kLines: {
@@ -1632,13 +1697,15 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
             lineStroke = flat.get();
         }
         std::string style;
-        addLineStyle(style, lineStroke, borderPaint);
+        {
+            Writer out(style);
+            addLineStyle(out, lineStroke, borderPaint);
+        }
+        Writer out(mDocument);
         for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2) {
-            mDocument += "<line ";
-            addLineCoords(mDocument, shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]);
-            mDocument += "\n\t";
-            mDocument += style;
-            mDocument += "/>\n\n";
+            out << "<line ";
+            addLineCoords(out, shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]);
+            out << "\n\t" << style << "/>\n\n";
         }
         break;
     }
@@ -1646,14 +1713,14 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         if (fillPaint)
             setUpStyleDefinition(fillPaint, shape.bounds);
         if (isShown(fillPaint))
-            addShape(mDocument, element, addCoords, [&](std::string& out) {
+            addShape(mDocument, element, addCoords, [&](Writer& out) {
                 addFillStyle(out, fillPaint, zkGObject2D::kWindingEvenOdd);
             });
         if (isShown(borderPaint)) {
             // The outline names a definition of its own paint, written after the fill.
             setUpStyleDefinition(borderPaint, shape.bounds);
             addShape(mDocument, element, addCoords,
-                     [&](std::string& out) { addLineStyle(out, stroke, borderPaint); });
+                     [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         }
         break;
     case SymbolFamily::kOutline:
@@ -1661,7 +1728,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
             return;
         setUpStyleDefinition(borderPaint, shape.bounds);
         addShape(mDocument, element, addCoords,
-                 [&](std::string& out) { addLineStyle(out, stroke, borderPaint); });
+                 [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         break;
     case SymbolFamily::kNone:
         break;

@@ -105,6 +105,9 @@ public:
     zkWriteStream_MAC* getNthStream(long n) const override;
     void dump(short level, const std::wstring& parentPath) const override;
 
+    // Writes bytes onto the end of a text: the document's or a builder's (source file only).
+    class Writer;
+
     void setTitle(const std::wstring& title) { mTitle = title; }
     void setDescription(const std::wstring& description) { mDescription = description; }
     void setComment(const std::wstring& comment) { mComment = comment; }
@@ -191,13 +194,12 @@ protected:
 private:
     // The style builders above, writing onto the end of a byte text (the document's, as
     // elements are drawn straight into it).
-    void addClipPath(std::string& out) const;
-    void addPaint(std::string& out, const char* property, zkPaint_OLD* paint,
+    void addClipPath(Writer& out) const;
+    void addPaint(Writer& out, const char* property, zkPaint_OLD* paint,
                   bool patternOpacity) const;
-    void addLineStyle(std::string& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
-    void addFillStyle(std::string& out, zkPaint_OLD* paint, short rule) const;
-    void addTextStyle(std::string& out, zkFont_OLD* font, zkPaint_OLD* paint,
-                      short hAlignment) const;
+    void addLineStyle(Writer& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
+    void addFillStyle(Writer& out, zkPaint_OLD* paint, short rule) const;
+    void addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment) const;
 
     // The shapes of the plain and shadow drawing calls, moved by (dx, dy).
     void outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
