@@ -184,6 +184,12 @@ void appendGlyphs(std::string& out, PdfOpLog::Run const& run, PdfEmbeddedFont co
 
 }  // namespace
 
+bool pdfFacesEmbeddable(PdfOpLog const& log) {
+  for (PdfOpLog::Face const& face : log.faces())
+    if (!pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs)) return false;
+  return true;
+}
+
 int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
                    std::vector<std::uint8_t>& out) {
   out.clear();

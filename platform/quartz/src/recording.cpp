@@ -16,8 +16,9 @@
 namespace zkplatform {
 
 struct DrawRecording::Content {
-  cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points
+  cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points; null when kept as pixels
   std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
+  std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, the library's order
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
@@ -55,6 +56,25 @@ Registry& registry() {
   return r;
 }
 
+// Ends a render into the buffer behind surface: the ground, then the layer's pixel order.
+int finishRender(cairo_surface_t* surface, cairo_t* cr, bool overWhite, std::uint8_t* buffer, std::size_t width,
+                 std::size_t height, std::size_t bytesPerRow) {
+  // White goes behind the drawing afterwards: the same picture as drawing over white, while
+  // the drawing is replayed onto a clear picture, which needs no intermediate copy.
+  if (overWhite) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+  }
+  cairo_status_t const status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawLibraryError;
+  nativeToRgba(buffer, bytesPerRow, buffer, bytesPerRow, width, height);
+  return kDrawOK;
+}
+
 }  // namespace
 
 DrawRecording::DrawRecording(std::unique_ptr<Content> content, double width, double height)
@@ -70,8 +90,9 @@ int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_
       if (status == kDrawOK && pdfNeedsEncryption(info)) status = encryptPdf(out, info);
       if (status == kDrawOK) return status;
       out.clear();
-      // A face that cannot be embedded here may still be drawn by the library.
-      if (status != kDrawLibraryError) return status;
+      // A face that cannot be embedded here may still be drawn by the library, from a
+      // recording (the faces of a drawing kept as pixels were checked when it was finished).
+      if (status != kDrawLibraryError || mContent->surface == nullptr) return status;
     }
     DrawRect const box{0.0, 0.0, mWidth, mHeight};
     std::vector<std::uint8_t> bytes;
@@ -94,6 +115,7 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
   if (buffer == nullptr || width == 0 || height == 0 || bytesPerRow / 4 < width || bytesPerRow % 4 != 0 ||
       width > kMaxSide || height > kMaxSide)
     return kDrawParamError;
+  if (mContent->surface == nullptr) return renderPixels(buffer, width, height, bytesPerRow, overWhite);
   // Drawn straight into the caller's buffer in the library's pixel order, then reordered in
   // place: no second picture is made.
   cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
@@ -116,20 +138,28 @@ int DrawRecording::render(std::uint8_t* buffer, std::size_t width, std::size_t h
   cairo_set_source_surface(cr, mContent->surface, 0.0, 0.0);
   cairo_paint(cr);
   cairo_restore(cr);
-  // White goes behind the drawing afterwards: the same picture as drawing over white, while
-  // the drawing is replayed onto a clear picture, which needs no intermediate copy.
-  if (overWhite) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
-    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-    cairo_paint(cr);
+  return finishRender(surface, cr, overWhite, buffer, width, height, bytesPerRow);
+}
+
+int DrawRecording::renderPixels(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
+                                bool overWhite) const {
+  std::size_t const rowBytes = width * 4;
+  if (width != static_cast<std::size_t>(mWidth) || height != static_cast<std::size_t>(mHeight) ||
+      mContent->pixels.size() != rowBytes * height)
+    return kDrawParamError;
+  for (std::size_t y = 0; y < height; ++y)
+    std::memcpy(buffer + y * bytesPerRow, mContent->pixels.data() + y * rowBytes, rowBytes);
+  if (!overWhite) {
+    nativeToRgba(buffer, bytesPerRow, buffer, bytesPerRow, width, height);
+    return kDrawOK;
   }
-  cairo_status_t const status = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawLibraryError;
-  nativeToRgba(buffer, bytesPerRow, buffer, bytesPerRow, width, height);
-  return kDrawOK;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                                 static_cast<int>(height), static_cast<int>(bytesPerRow));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return kDrawParamError;
+  }
+  return finishRender(surface, cairo_create(surface), true, buffer, width, height, bytesPerRow);
 }
 
 std::shared_ptr<DrawRecording> DrawRecording::fromPixels(std::uint8_t const* rgba, std::size_t width,
@@ -203,6 +233,35 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double he
   });
 }
 
+std::unique_ptr<RecordingCanvas> RecordingCanvas::createOnPixels(std::size_t width, std::size_t height,
+                                                                 std::vector<std::uint8_t> pixels) {
+  return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(double(width), double(height)));
+    canvas->mPixels = std::move(pixels);
+    canvas->mPixels.resize(width * height * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(canvas->mPixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                            static_cast<int>(height), static_cast<int>(width * 4));
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_destroy(surface);  // the context keeps it
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      cairo_destroy(cr);
+      return nullptr;
+    }
+    // Cleared by the library, as a recording's render clears its picture first: the library
+    // then composes the first shapes the same way in both.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    canvas->engine().vector = true;
+    canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, double(height)});
+    canvas->mLog = std::make_unique<PdfOpLog>();
+    canvas->engine().log = canvas->mLog.get();
+    return canvas;
+  });
+}
+
 RecordingCanvas::~RecordingCanvas() = default;
 
 std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
@@ -212,6 +271,7 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
     cairo_t* cr = engine().cr;
     if (cr == nullptr) return nullptr;
     auto content = std::make_unique<DrawRecording::Content>();
+    if (!mPixels.empty()) return finishOnPixels(std::move(content));
     content->surface = cairo_surface_reference(cairo_get_target(cr));
     engine().reset(nullptr, {});
     engine().log = nullptr;
@@ -225,13 +285,39 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
   });
 }
 
+std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<DrawRecording::Content> content) {
+  cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(engine().cr));
+  cairo_status_t const status = cairo_status(engine().cr);
+  engine().reset(nullptr, {});
+  engine().log = nullptr;
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (!mLog->complete() || !pdfFacesEmbeddable(*mLog)) {
+    mNeedsRecording = true;
+    mLog.reset();
+    std::vector<std::uint8_t>().swap(mPixels);
+    return nullptr;
+  }
+  mLog->finish();
+  content->log = std::move(mLog);
+  content->pixels = std::move(mPixels);
+  return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
+}
+
 void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& rect) {
   Engine& e = engine();
   e.logIncomplete();
   if (!e.canDraw() || !std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
       !std::isfinite(rect.height) || rect.isEmpty())
     return;
-  cairo_surface_t* source = recording.mContent->surface;
+  DrawRecording::Content const& content = *recording.mContent;
+  cairo_surface_t* source =
+      content.surface != nullptr
+          ? cairo_surface_reference(content.surface)
+          : cairo_image_surface_create_for_data(const_cast<unsigned char*>(content.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                                static_cast<int>(recording.width()), static_cast<int>(recording.height()),
+                                                static_cast<int>(recording.width()) * 4);
   PathKeeper keep(e.cr);
   cairo_save(e.cr);
   // The recording runs from the top left, y down; the rectangle's top is its max y.
@@ -242,6 +328,7 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
   cairo_set_source_surface(e.cr, source, 0.0, 0.0);
   cairo_paint(e.cr);
   cairo_restore(e.cr);
+  cairo_surface_destroy(source);
 }
 
 }  // namespace zkplatform

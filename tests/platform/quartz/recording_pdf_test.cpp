@@ -398,6 +398,68 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
   }
 }
 
+std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanvas** used = nullptr) {
+  static std::unique_ptr<RecordingCanvas> canvas;
+  // Storage left over from another drawing: what it held must not show.
+  canvas = RecordingCanvas::createOnPixels(std::size_t(kPageWidth), std::size_t(kPageHeight),
+                                           Bytes(std::size_t(kPageWidth * kPageHeight * 4), 0x5a));
+  EXPECT_NE(canvas, nullptr);
+  draw(*canvas);
+  if (used != nullptr) *used = canvas.get();
+  return canvas->finish();
+}
+
+void withoutAntialiasing(RecordingCanvas& c) {
+  c.setShouldAntialias(false);
+  curvesAndArcs(c);
+  texts(c);
+}
+
+TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
+  std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
+  cases.push_back({"without antialiasing", withoutAntialiasing});
+  cases.push_back({"everything", [](RecordingCanvas& c) {
+                     for (DrawingCase const& each : kDrawingCases) each.draw(c);
+                   }});
+  for (DrawingCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto const recorded = record(c.draw);
+    auto const onPixels = recordOnPixels(c.draw);
+    ASSERT_NE(onPixels, nullptr);
+    std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+    for (bool white : {false, true}) {
+      Bytes a(w * h * 4), b(w * h * 4, 1);
+      ASSERT_EQ(recorded->render(a.data(), w, h, w * 4, white), kDrawOK);
+      ASSERT_EQ(onPixels->render(b.data(), w, h, w * 4, white), kDrawOK);
+      EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
+    }
+    EXPECT_EQ(pdfOf(*onPixels), pdfOf(*recorded));
+    // One size only: there is nothing to scale from.
+    Bytes larger(w * h * 16);
+    EXPECT_EQ(onPixels->render(larger.data(), w * 2, h * 2, w * 8, false), kDrawParamError);
+  }
+}
+
+TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {
+  std::vector<std::uint8_t> const pixels(4 * 4 * 4, 200);
+  DrawColorSpace const space = rgbSpace();
+  auto const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
+  ASSERT_NE(image, nullptr);
+  RecordingCanvas* canvas = nullptr;
+  EXPECT_NE(recordOnPixels(bars, &canvas), nullptr);
+  EXPECT_FALSE(canvas->needsRecording());
+  EXPECT_EQ(recordOnPixels([&](RecordingCanvas& c) {
+              bars(c);
+              c.drawImage(*image, {10, 10, 40, 40});
+              bars(c);
+            },
+                           &canvas),
+            nullptr);
+  EXPECT_TRUE(canvas->needsRecording());
+  EXPECT_EQ(canvas->finish(), nullptr);
+  EXPECT_EQ(RecordingCanvas::createOnPixels(0, 10), nullptr);
+}
+
 // The page's own content, inflated.
 std::string pageContent(Bytes const& pdf) {
   std::string const text(pdf.begin(), pdf.end());

@@ -2,7 +2,9 @@
 // rendered into any number of bitmaps, each straight from the recording. A bitmap made
 // this way has the pixels the PDF document would render to, without writing the document
 // and reading it back. Recordings can be found again by the PDF bytes made from them, so
-// that whoever holds only those bytes renders from the recording too.
+// that whoever holds only those bytes renders from the recording too. A drawing of plain
+// vector operations and text may instead be kept as its page's pixels and PDF operators
+// alone (RecordingCanvas::createOnPixels): it renders at that one size only.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,8 @@ class DrawRecording {
   // layer itself; anything else goes through the library's PDF writer.
   int writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const;
   // The page scaled to width x height pixels into an RGBA buffer (alpha premultiplied and
-  // last, rows from the top), over opaque white when asked, else over transparency.
+  // last, rows from the top), over opaque white when asked, else over transparency. A
+  // drawing kept as pixels renders only at their size (kDrawParamError at any other).
   int render(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
              bool overWhite) const;
 
@@ -53,6 +56,8 @@ class DrawRecording {
   friend class DrawCanvas;
   friend class RecordingCanvas;
   DrawRecording(std::unique_ptr<Content> content, double width, double height);
+  int renderPixels(std::uint8_t* buffer, std::size_t width, std::size_t height, std::size_t bytesPerRow,
+                   bool overWhite) const;
   std::unique_ptr<Content> mContent;
   double mWidth, mHeight;
 };
@@ -65,6 +70,17 @@ class RecordingCanvas : public DrawCanvas {
   // read (only bitmaps are made of it) need not keep its page in the layer's PDF form:
   // without writesPdf a document is still written when asked, by the library's writer.
   static std::unique_ptr<RecordingCanvas> create(double width, double height, bool writesPdf = true);
+  // A canvas that draws the page straight into width x height pixels (one pixel a point)
+  // while it keeps the page's PDF operators, and records nothing else: a large drawing
+  // then costs no library recording and no replay. The pixels are those a recording of the
+  // same drawing renders at that size. Only plain vector operations and text can be kept
+  // so; after anything else (see the log's list) or a face the layer's writer cannot embed,
+  // finish answers null and needsRecording true: the drawing has to be made again on a
+  // canvas from create. pixels is storage to draw into (resized, its content ignored).
+  static std::unique_ptr<RecordingCanvas> createOnPixels(std::size_t width, std::size_t height,
+                                                         std::vector<std::uint8_t> pixels = {});
+  // After finish: the drawing could not be kept as pixels and operators.
+  bool needsRecording() const { return mNeedsRecording; }
   ~RecordingCanvas() override;
   // Ends the drawing and hands over the recording; later drawing is ignored. Null when
   // called again.
@@ -72,8 +88,11 @@ class RecordingCanvas : public DrawCanvas {
 
  private:
   RecordingCanvas(double width, double height);
+  std::shared_ptr<DrawRecording> finishOnPixels(std::unique_ptr<DrawRecording::Content> content);
   double mWidth, mHeight;
   bool mFinished = false;
+  bool mNeedsRecording = false;
+  std::vector<std::uint8_t> mPixels;  // the page's pixels in the library's order; empty unless on pixels
   std::unique_ptr<PdfOpLog> mLog;  // what is drawn, in the form a PDF page says it
 };
 

@@ -283,11 +283,29 @@ void zkDeviceQuartz_OLD::createBitmapContext()
     }
 }
 
+bool zkDeviceQuartz_OLD::canDrawOnPagePixels() const
+{
+    if (!mMayDrawAgain || mDrawAgain || getBitmapResolutionFactor() > 1 || !hasBitmapResults())
+        return false;
+    // One pixel a point: a page of a fractional size renders scaled, from a recording.
+    std::size_t width = 0, height = 0;
+    getBitmapSize(width, height);
+    return double(width) == double(getWidth()) && double(height) == double(getHeight());
+}
+
 void zkDeviceQuartz_OLD::createPDFContext()
 {
     deletePDFData();
-    // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
-    mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
+    mOnPagePixels = canDrawOnPagePixels();
+    if (mOnPagePixels) {
+        std::size_t width = 0, height = 0;
+        getBitmapSize(width, height);
+        mContext = zkplatform::RecordingCanvas::createOnPixels(width, height);
+    } else {
+        // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
+        mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
+    }
+    mDrawAgain = false;
     if (!mContext)
         setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
 }
@@ -327,8 +345,13 @@ void zkDeviceQuartz_OLD::close()
         }
     } else {
         deletePDFData();
-        mRecording = static_cast<zkplatform::RecordingCanvas*>(mContext.get())->finish();
+        auto* canvas = static_cast<zkplatform::RecordingCanvas*>(mContext.get());
+        mRecording = canvas->finish();
+        mDrawAgain = !mRecording && canvas->needsRecording();
         mContext.reset();
+        mOnPagePixels = false;
+        if (mDrawAgain)
+            return;
         if (!mRecording) {
             setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
             return;

@@ -6,7 +6,10 @@
 // drawing is recorded once and replayed: into the PDF document and straight into the
 // pixels of each bitmap result, so a bitmap result never parses the PDF back. At close the
 // drawing becomes PDF data, the in-memory streams the host asked for and the targets'
-// files and clipboard item.
+// files and clipboard item. When its caller can draw the layers twice, a drawing with
+// bitmap results of the page's own size is drawn straight into the page's pixels with its
+// PDF operators beside them, without a recording; should it hold anything the operators
+// cannot say, the device asks to be drawn once more and records that drawing.
 
 #include <array>
 #include <cstdint>
@@ -189,6 +192,13 @@ public:
     void drawImage(zkImage_OLD* image) override;
     void drawSelectionKnobs(zkSelectionKnobs* knobs) override;
 
+    // Whoever opens, draws and closes the device may draw it a second time when it asks.
+    void setMayDrawAgain(bool may) { mMayDrawAgain = may; }
+    // After close: nothing was written; open, draw and close once more.
+    bool needsDrawingAgain() const { return mDrawAgain; }
+    // Between open and close: draws straight into the page's pixels (see the class comment).
+    bool drawsOnPagePixels() const { return mOnPagePixels; }
+
     // The canvas drawn into between open and close; null outside.
     zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
 
@@ -264,6 +274,10 @@ protected:
     std::unique_ptr<zkplatform::DrawPath> mSparePath;  // a deleted path's storage, kept for the next
     std::unique_ptr<zkplatform::DrawPath> mClippingPath;
     long mClipStateCount;
+    bool mMayDrawAgain = false;
+    bool mDrawAgain = false;  // the drawing on pixels needs a recording: drawn once more
+    bool mOnPagePixels = false;
+    bool canDrawOnPagePixels() const;
     bool mShapeAntialiasing;
     bool mTextAntialiasing;
 

@@ -219,15 +219,22 @@ void zkOutput_MAC::write(zkLayerManager* layers)
         zkDevice_OLD const* device = getNthDevice(n);
         if (device->getNumOfTargets() == 0 && device->getNumOfStreams() == 0)
             continue;
-        openNthDevice(n);
-        if (isError())
-            return;
-        writeToNthDevice(n, layers);
-        if (isError())
-            return;
-        closeNthDevice(n);
-        if (isError())
-            return;
+        // A device drawing straight into its page's pixels may find at close that the drawing
+        // needs a recording after all; it then wrote nothing and is drawn once more.
+        auto* quartz = dynamic_cast<zkDeviceQuartz_OLD*>(getNthDevice(n));
+        if (quartz)
+            quartz->setMayDrawAgain(true);
+        do {
+            openNthDevice(n);
+            if (isError())
+                return;
+            writeToNthDevice(n, layers);
+            if (isError())
+                return;
+            closeNthDevice(n);
+            if (isError())
+                return;
+        } while (quartz && quartz->needsDrawingAgain());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -25,6 +26,7 @@
 #include "zkWriteStream_MAC.h"
 #include "zkplatform/imageio.h"
 #include "zkplatform/quartz_canvas.h"
+#include "zkplatform/quartz_gradient.h"
 #include "zkplatform/quartz_pdfdoc.h"
 #include "zkplatform/quartz_recording.h"
 #include "zkplatform/quartz_status.h"
@@ -358,11 +360,9 @@ TEST(zkDeviceQuartz_OLD, FilesAndStreamsShowTheGroundOfTheirFormat)
 
 // A page with partly covered pixels: a half-transparent disc over a red square and a thick
 // diagonal, so that laying the page over white is more than filling empty pixels.
-void drawEdgesAndClose(zkDeviceQuartz_OLD& device)
+void drawEdges(zkplatform::DrawCanvas& canvas)
 {
-    device.open();
-    ASSERT_FALSE(device.isError());
-    zkplatform::DrawCanvas* c = device.getContext();
+    zkplatform::DrawCanvas* c = &canvas;
     c->setFillRGBA(1, 0, 0, 1);
     c->fillRect({10.5, 10.25, 20, 17});
     c->setFillRGBA(0, 0.2f, 1, 0.5f);
@@ -375,6 +375,13 @@ void drawEdgesAndClose(zkDeviceQuartz_OLD& device)
     c->moveTo(2, 40);
     c->lineTo(58, 3);
     c->strokePath();
+}
+
+void drawEdgesAndClose(zkDeviceQuartz_OLD& device)
+{
+    device.open();
+    ASSERT_FALSE(device.isError());
+    drawEdges(*device.getContext());
     device.close();
 }
 
@@ -435,6 +442,80 @@ TEST(zkDeviceQuartz_OLD, EveryBitmapIsEncodedFromOnePageWithTheBytesOfItsOwnRend
             std::vector<uint8_t> const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             EXPECT_EQ(bytes, expected[format]) << file;
         }
+    }
+    fs::remove_all(dir);
+}
+
+// The PDF bytes without the moments they were written at.
+std::string withoutDates(std::vector<uint8_t> const* pdf)
+{
+    if (pdf == nullptr)
+        return {};
+    static std::regex const dates("/(CreationDate|ModDate) \\([^)]*\\)");
+    return std::regex_replace(std::string(pdf->begin(), pdf->end()), dates, "");
+}
+
+TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
+{
+    // A caller that may draw twice lets the device draw straight into the page's pixels; the
+    // streams, files and document must be those of the drawing recorded and replayed, also
+    // when the drawing turns out to need the recording and is drawn a second time.
+    float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
+    float const locations[] = {0, 1};
+    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    auto const gradient = zkplatform::DrawGradient::create(&*space, ramp, locations, 2);
+    ASSERT_NE(gradient, nullptr);
+    struct Case {
+        char const* name;
+        short rendering;
+        bool onPixels;  // drawn on pixels at the first open
+        bool again;     // then asks for a recording
+        std::function<void(zkplatform::DrawCanvas&)> draw;
+    } const cases[] = {
+        {"plain", 0, true, false, [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
+        {"a gradient", 0, true, true,
+         [&](zkplatform::DrawCanvas& c) {
+             drawEdges(c);
+             c.drawLinearGradient(*gradient, {0, 0}, {61, 0}, {true, true});
+         }},
+        {"bitmaps at twice the size", 2, false, false, [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
+    };
+    std::map<long, long> const streams{{zkImageProperties::kImageFormatPDF, 1},
+                                       {zkImageProperties::kImageFormatJPG, 1},
+                                       {zkImageProperties::kImageFormatPNG, 1}};
+    fs::path const dir = scratchDir();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> files[2];
+        std::string documents[2];
+        std::vector<std::vector<uint8_t>> results[2];
+        for (int may = 0; may < 2; ++may) {
+            Fixture f(61, 43, c.rendering, streams);
+            f.addFile(dir / "page.png", zkImage_OLD::kPNG);
+            f.device->setMayDrawAgain(may == 1);
+            int drawings = 0;
+            do {
+                f.device->open();
+                ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+                EXPECT_EQ(f.device->drawsOnPagePixels(), may == 1 && drawings == 0 && c.onPixels);
+                c.draw(*f.device->getContext());
+                f.device->close();
+                ++drawings;
+            } while (f.device->needsDrawingAgain() && drawings < 3);
+            ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+            EXPECT_EQ(drawings, may == 1 && c.again ? 2 : 1);
+            for (long n = 0; n < f.device->getNumOfStreams(); ++n)
+                if (zkWriteStream_MAC const* stream = f.device->getNthStream(n))
+                    results[may].push_back(*stream->getDataRef());
+            documents[may] = withoutDates(f.device->getPDFData());
+            std::ifstream in(dir / "page.png", std::ios::binary);
+            files[may].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        EXPECT_EQ(results[1].size(), c.rendering == 0 ? 3u : 2u);
+        EXPECT_TRUE(results[0] == results[1]);
+        EXPECT_EQ(documents[0], documents[1]);
+        EXPECT_FALSE(files[1].empty());
+        EXPECT_TRUE(files[0] == files[1]);
     }
     fs::remove_all(dir);
 }
