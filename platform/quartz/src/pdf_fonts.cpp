@@ -35,6 +35,20 @@ std::uint16_t bigEndian16(hb_blob_t* blob, unsigned offset) {
 
 std::int16_t signed16(hb_blob_t* blob, unsigned offset) { return static_cast<std::int16_t>(bigEndian16(blob, offset)); }
 
+// The face when it can be read and has TrueType outlines, else null.
+hb_face_t* outlineFace(std::string const& file, int index) {
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+  if (blob == nullptr) return nullptr;
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
+  hb_blob_destroy(blob);
+  hb_blob_t* glyf = hb_face_reference_table(face, HB_TAG('g', 'l', 'y', 'f'));
+  bool const outlines = hb_blob_get_length(glyf) > 0;
+  hb_blob_destroy(glyf);
+  if (outlines) return face;
+  hb_face_destroy(face);
+  return nullptr;
+}
+
 struct Face {
   hb_face_t* face = nullptr;
   hb_font_t* font = nullptr;
@@ -55,14 +69,8 @@ struct Face {
   double toThousandths(double units) const { return units * 1000.0 / upem; }
 
   bool open(std::string const& file, int index) {
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
-    if (blob == nullptr) return false;
-    face = hb_face_create(blob, static_cast<unsigned>(index));
-    hb_blob_destroy(blob);
-    hb_blob_t* glyf = hb_face_reference_table(face, HB_TAG('g', 'l', 'y', 'f'));
-    bool const outlines = hb_blob_get_length(glyf) > 0;
-    hb_blob_destroy(glyf);
-    if (!outlines) return false;
+    face = outlineFace(file, index);
+    if (face == nullptr) return false;
     upem = hb_face_get_upem(face);
     glyphCount = hb_face_get_glyph_count(face);
     font = hb_font_create(face);  // scaled to font units
@@ -252,6 +260,20 @@ class FontStore {
     return made;
   }
 
+  // Without reading the face's names, metrics and characters, which only a document needs.
+  bool canOpen(std::string const& file, int index) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    auto key = std::make_pair(file, index);
+    if (auto const open = mFaces.find(key); open != mFaces.end()) return open->second != nullptr;
+    auto found = mOutlines.find(key);
+    if (found == mOutlines.end()) {
+      hb_face_t* face = outlineFace(file, index);
+      found = mOutlines.emplace(std::move(key), face != nullptr).first;
+      if (face != nullptr) hb_face_destroy(face);
+    }
+    return found->second;
+  }
+
  private:
   using SubsetKey = std::tuple<std::string, int, std::vector<std::uint32_t>>;
 
@@ -268,16 +290,23 @@ class FontStore {
 
   std::mutex mMutex;
   std::map<std::pair<std::string, int>, std::unique_ptr<Face>> mFaces;
+  std::map<std::pair<std::string, int>, bool> mOutlines;  // faces only looked at
   std::map<SubsetKey, std::shared_ptr<PdfEmbeddedFont const>> mSubsets;
   std::deque<SubsetKey> mOrder;
 };
+
+FontStore& fontStore() {
+  static FontStore store;
+  return store;
+}
 
 }  // namespace
 
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
                                                        std::vector<std::uint32_t> glyphs) {
-  static FontStore store;
-  return store.get(file, faceIndex, std::move(glyphs));
+  return fontStore().get(file, faceIndex, std::move(glyphs));
 }
+
+bool pdfFaceEmbeddable(std::string const& file, int faceIndex) { return fontStore().canOpen(file, faceIndex); }
 
 }  // namespace zkplatform

@@ -27,6 +27,10 @@ struct PdfEmbeddedFont {
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
                                                        std::vector<std::uint32_t> glyphs);
 
+// Whether the face can be read and is a TrueType outline face, as pdfEmbeddedFont needs; the
+// face is kept open for it.
+bool pdfFaceEmbeddable(std::string const& file, int faceIndex);
+
 // A zlib stream (FlateDecode) of the bytes, made for speed by the image layer's deflate;
 // empty on failure.
 std::vector<std::uint8_t> pdfDeflate(void const* data, std::size_t size);

@@ -186,7 +186,7 @@ void appendGlyphs(std::string& out, PdfOpLog::Run const& run, PdfEmbeddedFont co
 
 bool pdfFacesEmbeddable(PdfOpLog const& log) {
   for (PdfOpLog::Face const& face : log.faces())
-    if (!pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs)) return false;
+    if (!pdfFaceEmbeddable(face.file, face.faceIndex)) return false;
   return true;
 }
 

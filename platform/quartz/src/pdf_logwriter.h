@@ -18,8 +18,8 @@ class PdfOpLog;
 int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
                    std::vector<std::uint8_t>& out);
 
-// Whether writeLoggedPdf can embed every face the log shows. The subsets made to find out
-// are kept, so the document's own writing finds them ready.
+// Whether every face the log shows is one writeLoggedPdf embeds (read and an outline face;
+// only running out of memory can then keep it from being embedded).
 bool pdfFacesEmbeddable(PdfOpLog const& log);
 
 // Malformed sequences become U+FFFD: one malformed text must not cost the document.

@@ -90,9 +90,9 @@ int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_
       if (status == kDrawOK && pdfNeedsEncryption(info)) status = encryptPdf(out, info);
       if (status == kDrawOK) return status;
       out.clear();
-      // A face that cannot be embedded here may still be drawn by the library, from a
-      // recording (the faces of a drawing kept as pixels were checked when it was finished).
-      if (status != kDrawLibraryError || mContent->surface == nullptr) return status;
+      // A face that cannot be embedded here may still be drawn by the library (a drawing
+      // kept as pixels, whose faces were found embeddable, then as its pixels).
+      if (status != kDrawLibraryError) return status;
     }
     DrawRect const box{0.0, 0.0, mWidth, mHeight};
     std::vector<std::uint8_t> bytes;
@@ -184,6 +184,12 @@ std::shared_ptr<DrawRecording> DrawRecording::fromPixels(std::uint8_t const* rgb
     return std::shared_ptr<DrawRecording>(
         new DrawRecording(std::move(content), static_cast<double>(width), static_cast<double>(height)));
   });
+}
+
+std::vector<std::uint8_t> DrawRecording::releasePixels(std::shared_ptr<DrawRecording> recording) {
+  std::vector<std::uint8_t> pixels;
+  if (recording && recording.use_count() == 1) pixels.swap(recording->mContent->pixels);
+  return pixels;
 }
 
 void DrawRecording::remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording) {

@@ -440,6 +440,25 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   }
 }
 
+TEST(RecordingPdf, ADrawingOnPixelsIsDrawnElsewhereAsItsPixels) {
+  auto const onPixels = recordOnPixels([](RecordingCanvas& c) {
+    bars(c);
+    alphaAndTransforms(c);
+  });
+  ASSERT_NE(onPixels, nullptr);
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  Bytes drawn(w * h * 4, 0);
+  DrawColorSpace const space = rgbSpace();
+  {
+    auto canvas = BitmapCanvas::create(drawn.data(), w, h, w * 4, &space);
+    canvas->drawRecording(*onPixels, {0, 0, kPageWidth, kPageHeight});
+    canvas->flush();
+  }
+  Bytes rendered(w * h * 4);
+  ASSERT_EQ(onPixels->render(rendered.data(), w, h, w * 4, false), kDrawOK);
+  EXPECT_TRUE(drawn == rendered);
+}
+
 TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {
   std::vector<std::uint8_t> const pixels(4 * 4 * 4, 200);
   DrawColorSpace const space = rgbSpace();

@@ -21,8 +21,9 @@ std::unique_ptr<zkplatform::DrawImage> toDrawImage(zkplatform::RgbaImage const& 
                                                  &*space, true);
 }
 
-// Pixels of a page given back on this thread, kept for the next one.
-thread_local std::vector<uint8_t> tKeptPixels;
+// Pixels of pages given back on this thread, kept for the next ones: a drawing on its page's
+// pixels holds one buffer while its rendered page holds another.
+thread_local std::vector<uint8_t> tKeptPixels[2];
 
 // 4096 x 4096 RGBA: larger pictures are rare, and holding their memory would cost more than
 // it saves.
@@ -30,11 +31,33 @@ constexpr std::size_t kMaxKeptPixelBytes = std::size_t{64} << 20;
 
 }  // namespace
 
+std::vector<uint8_t> takePageStorage(std::size_t bytes)
+{
+    std::vector<uint8_t>* best = nullptr;
+    for (std::vector<uint8_t>& kept : tKeptPixels)
+        if (kept.capacity() >= bytes && (best == nullptr || kept.capacity() < best->capacity()))
+            best = &kept;
+    std::vector<uint8_t> storage;
+    if (best != nullptr)
+        storage.swap(*best);
+    storage.resize(bytes);
+    return storage;
+}
+
+void keepPageStorage(std::vector<uint8_t>& storage)
+{
+    std::vector<uint8_t>& smaller =
+        tKeptPixels[0].capacity() <= tKeptPixels[1].capacity() ? tKeptPixels[0] : tKeptPixels[1];
+    if (storage.capacity() <= kMaxKeptPixelBytes && storage.capacity() > smaller.capacity())
+        smaller.swap(storage);
+    std::vector<uint8_t>().swap(storage);
+}
+
 void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_t height)
 {
     std::size_t const bytes = width * height * 4;
-    if (bitmap.pixels.capacity() < bytes && tKeptPixels.capacity() >= bytes)
-        bitmap.pixels.swap(tKeptPixels);
+    if (bitmap.pixels.capacity() < bytes)
+        bitmap.pixels = takePageStorage(bytes);
     bitmap.pixels.resize(bytes);
     bitmap.width = static_cast<int>(width);
     bitmap.height = static_cast<int>(height);
@@ -42,10 +65,7 @@ void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_
 
 void keepPagePixels(zkplatform::RgbaImage& bitmap)
 {
-    if (bitmap.pixels.capacity() <= kMaxKeptPixelBytes &&
-        bitmap.pixels.capacity() > tKeptPixels.capacity())
-        tKeptPixels.swap(bitmap.pixels);
-    std::vector<uint8_t>().swap(bitmap.pixels);
+    keepPageStorage(bitmap.pixels);
     bitmap.width = 0;
     bitmap.height = 0;
 }

@@ -82,6 +82,11 @@ void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_
 // Pictures larger than a few screens are freed instead of being held between drawings.
 void keepPagePixels(zkplatform::RgbaImage& bitmap);
 
+// The same for a buffer of bytes: storage of that size, the content left as it is, and
+// storage given back (left empty). Two buffers are kept per thread.
+std::vector<uint8_t> takePageStorage(std::size_t bytes);
+void keepPageStorage(std::vector<uint8_t>& storage);
+
 // Page 1 of PDF data rendered into an RGBA bitmap of width x height pixels over a white
 // ground (opaque) or a transparent one. Answers 0, or the step that failed: 11 the size is
 // too large, 12 no bitmap, 13 no data, 14 no PDF document.

@@ -44,6 +44,10 @@ class DrawRecording {
   static std::shared_ptr<DrawRecording> fromPixels(std::uint8_t const* rgba, std::size_t width, std::size_t height,
                                                    std::size_t bytesPerRow);
 
+  // The storage of a drawing kept as pixels, for the next drawing, when the caller held the
+  // last reference to it (empty otherwise); the recording is let go of either way.
+  static std::vector<std::uint8_t> releasePixels(std::shared_ptr<DrawRecording> recording);
+
   // The recording the PDF bytes at this address were made from; the owner of the bytes
   // forgets them before it frees or changes them.
   static void remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording);

@@ -80,42 +80,59 @@ TEST(zkPictureDrawing, PagesRenderedIntoKeptPixelsAreTheSameAsOnFreshMemory)
 
 TEST(zkPictureDrawing, KeptPixelsServeTheNextPageThatFits)
 {
-    zkplatform::RgbaImage first;
-    zkPictureDrawing::takePagePixels(first, 64, 32);
-    ASSERT_EQ(first.pixels.size(), 64u * 32u * 4u);
-    EXPECT_EQ(first.width, 64);
-    EXPECT_EQ(first.height, 32);
-    uint8_t const* const memory = first.pixels.data();
-    zkPictureDrawing::keepPagePixels(first);
-    EXPECT_TRUE(first.pixels.empty());
-    EXPECT_EQ(first.width, 0);
+    // On a thread of its own: nothing is kept there yet.
+    std::thread([] {
+        zkplatform::RgbaImage first;
+        zkPictureDrawing::takePagePixels(first, 64, 32);
+        ASSERT_EQ(first.pixels.size(), 64u * 32u * 4u);
+        EXPECT_EQ(first.width, 64);
+        EXPECT_EQ(first.height, 32);
+        uint8_t const* const memory = first.pixels.data();
+        zkPictureDrawing::keepPagePixels(first);
+        EXPECT_TRUE(first.pixels.empty());
+        EXPECT_EQ(first.width, 0);
 
-    // Same size, then smaller: the same memory.
-    zkplatform::RgbaImage same;
-    zkPictureDrawing::takePagePixels(same, 64, 32);
-    EXPECT_EQ(same.pixels.data(), memory);
-    zkPictureDrawing::keepPagePixels(same);
-    zkplatform::RgbaImage smaller;
-    zkPictureDrawing::takePagePixels(smaller, 10, 10);
-    EXPECT_EQ(smaller.pixels.data(), memory);
-    EXPECT_EQ(smaller.pixels.size(), 10u * 10u * 4u);
-    zkPictureDrawing::keepPagePixels(smaller);
+        // Same size, then smaller: the same memory.
+        zkplatform::RgbaImage same;
+        zkPictureDrawing::takePagePixels(same, 64, 32);
+        EXPECT_EQ(same.pixels.data(), memory);
+        zkPictureDrawing::keepPagePixels(same);
+        zkplatform::RgbaImage smaller;
+        zkPictureDrawing::takePagePixels(smaller, 10, 10);
+        EXPECT_EQ(smaller.pixels.data(), memory);
+        EXPECT_EQ(smaller.pixels.size(), 10u * 10u * 4u);
+        zkPictureDrawing::keepPagePixels(smaller);
 
-    // A larger page needs more; the kept memory waits for a page it fits.
-    zkplatform::RgbaImage larger;
-    zkPictureDrawing::takePagePixels(larger, 128, 64);
-    EXPECT_EQ(larger.pixels.size(), 128u * 64u * 4u);
-    EXPECT_NE(larger.pixels.data(), memory);
-    zkplatform::RgbaImage fits;
-    zkPictureDrawing::takePagePixels(fits, 64, 32);
-    EXPECT_EQ(fits.pixels.data(), memory);
-    zkPictureDrawing::keepPagePixels(fits);
-    // Of two given back, the larger stays.
-    uint8_t const* const largerMemory = larger.pixels.data();
-    zkPictureDrawing::keepPagePixels(larger);
-    zkplatform::RgbaImage next;
-    zkPictureDrawing::takePagePixels(next, 128, 64);
-    EXPECT_EQ(next.pixels.data(), largerMemory);
+        // A larger page needs more; the kept memory waits for a page it fits.
+        zkplatform::RgbaImage larger;
+        zkPictureDrawing::takePagePixels(larger, 128, 64);
+        EXPECT_EQ(larger.pixels.size(), 128u * 64u * 4u);
+        EXPECT_NE(larger.pixels.data(), memory);
+        zkplatform::RgbaImage fits;
+        zkPictureDrawing::takePagePixels(fits, 64, 32);
+        EXPECT_EQ(fits.pixels.data(), memory);
+        zkPictureDrawing::keepPagePixels(fits);
+        // Two are kept (a drawing on its page's pixels and its rendered page); each page takes
+        // the smallest that fits.
+        uint8_t const* const largerMemory = larger.pixels.data();
+        zkPictureDrawing::keepPagePixels(larger);
+        zkplatform::RgbaImage next;
+        zkPictureDrawing::takePagePixels(next, 128, 64);
+        EXPECT_EQ(next.pixels.data(), largerMemory);
+        std::vector<uint8_t> storage = zkPictureDrawing::takePageStorage(64 * 32 * 4);
+        EXPECT_EQ(storage.data(), memory);
+        EXPECT_EQ(storage.size(), 64u * 32u * 4u);
+        // A third given back replaces the smaller of the two.
+        zkPictureDrawing::keepPagePixels(next);
+        std::vector<uint8_t> third(200 * 100 * 4);
+        uint8_t const* const thirdMemory = third.data();
+        zkPictureDrawing::keepPageStorage(third);
+        EXPECT_TRUE(third.empty());
+        zkplatform::RgbaImage afterThird;
+        zkPictureDrawing::takePagePixels(afterThird, 10, 10);
+        EXPECT_EQ(afterThird.pixels.data(), largerMemory);
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(10 * 10 * 4).data(), thirdMemory);
+    }).join();
 }
 
 TEST(zkPictureDrawing, HugePicturesAreNotKept)

@@ -300,7 +300,8 @@ void zkDeviceQuartz_OLD::createPDFContext()
     if (mOnPagePixels) {
         std::size_t width = 0, height = 0;
         getBitmapSize(width, height);
-        mContext = zkplatform::RecordingCanvas::createOnPixels(width, height);
+        mContext = zkplatform::RecordingCanvas::createOnPixels(width, height,
+                                                               zkPictureDrawing::takePageStorage(width * height * 4));
     } else {
         // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
         mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
@@ -490,7 +491,8 @@ void zkDeviceQuartz_OLD::forgetRecording()
 {
     if (mPDFData)
         zkplatform::DrawRecording::forget(mPDFData.get());
-    mRecording.reset();
+    std::vector<uint8_t> pixels = zkplatform::DrawRecording::releasePixels(std::move(mRecording));
+    zkPictureDrawing::keepPageStorage(pixels);
 }
 
 void zkDeviceQuartz_OLD::deleteBitmapData()
