@@ -190,7 +190,7 @@ bool pdfFacesEmbeddable(PdfOpLog const& log) {
   return true;
 }
 
-int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
+int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo const& info,
                    std::vector<std::uint8_t>& out) {
   out.clear();
   std::vector<std::shared_ptr<PdfEmbeddedFont const>> fonts;
@@ -199,15 +199,11 @@ int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocument
     if (!fonts.back()) return kDrawLibraryError;
   }
 
-  std::string content;
-  content.reserve(log.content().size() + 4096);
-  std::size_t from = 0;
-  for (PdfOpLog::Run const& run : log.runs()) {
-    content.append(log.content(), from, run.offset - from);
-    appendGlyphs(content, run, *fonts[run.face]);
-    from = run.offset;
-  }
-  content.append(log.content(), from);
+  // The runs' show operators go into the log's own content: a large page is not copied.
+  std::vector<std::string> texts(log.runs().size());
+  for (std::size_t i = 0; i < texts.size(); ++i) appendGlyphs(texts[i], log.runs()[i], *fonts[log.runs()[i].face]);
+  if (!log.placeRuns(texts)) return kDrawMemoryFull;
+  std::string_view const content = log.content();
   std::vector<std::uint8_t> const deflated = pdfDeflate(content.data(), content.size());
   if (deflated.empty() && !content.empty()) return kDrawMemoryFull;
 

@@ -15,7 +15,9 @@ class PdfOpLog;
 
 // kDrawOK, or kDrawLibraryError when a face cannot be embedded (the document is then
 // better written another way), with out empty. Passwords and permissions are not applied.
-int writeLoggedPdf(PdfOpLog const& log, double width, double height, PdfDocumentInfo const& info,
+// The runs are put into the log's content (PdfOpLog::placeRuns), so the same log is
+// written again without them.
+int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo const& info,
                    std::vector<std::uint8_t>& out);
 
 // Whether every face the log shows is one writeLoggedPdf embeds (read and an outline face;

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace zkplatform {
 
-PdfOpLog::PdfOpLog() : mContent(new char[16 * 1024]), mCapacity(16 * 1024) {}
+PdfOpLog::PdfOpLog() : mContent(static_cast<char*>(std::malloc(16 * 1024))), mCapacity(16 * 1024) {
+  if (!mContent) throw std::bad_alloc();
+}
 
 void PdfOpLog::markIncomplete() {
   mComplete = false;
@@ -187,11 +190,39 @@ void PdfOpLog::appendNumber(std::string& out, double value, int decimals) {
 
 char* PdfOpLog::grow(std::size_t count) {
   std::size_t const capacity = std::max(2 * mCapacity, mSize + count + 4096);
-  std::unique_ptr<char[]> larger(new char[capacity]);
-  if (mSize != 0) std::memcpy(larger.get(), mContent.get(), mSize);
-  mContent = std::move(larger);
+  char* larger = static_cast<char*>(std::realloc(mContent.get(), capacity));
+  if (larger == nullptr) throw std::bad_alloc();
+  mContent.release();
+  mContent.reset(larger);
   mCapacity = capacity;
   return mContent.get() + mSize;
+}
+
+bool PdfOpLog::placeRuns(std::vector<std::string> const& texts) {
+  if (texts.size() != mRuns.size()) return false;
+  std::size_t added = 0;
+  for (std::string const& t : texts) added += t.size();
+  if (mCapacity - mSize < added) {
+    try {
+      grow(added);
+    } catch (std::bad_alloc const&) {
+      return false;
+    }
+  }
+  // From the last run to the first, each stretch of content after a run moves up by the
+  // texts before it, and the run's text goes in front of it.
+  char* const base = mContent.get();
+  std::size_t end = mSize;
+  for (std::size_t i = mRuns.size(); i-- > 0;) {
+    std::size_t const at = mRuns[i].offset;
+    std::memmove(base + at + added, base + at, end - at);
+    added -= texts[i].size();
+    std::memcpy(base + at + added, texts[i].data(), texts[i].size());
+    end = at;
+  }
+  for (std::string const& t : texts) mSize += t.size();
+  mRuns.clear();
+  return true;
 }
 
 void PdfOpLog::number(double v, int decimals) {

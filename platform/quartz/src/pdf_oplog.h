@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -72,6 +73,10 @@ class PdfOpLog {
 
   // The content with every open state closed; the runs' offsets point into it.
   std::string_view content() const { return {mContent.get(), mSize}; }
+  // Puts each run's show operators (texts[i] for runs()[i]) into the content where the run
+  // goes, in place, and forgets the runs: the content is then the page's whole content.
+  // False, with the log unchanged, when there is no memory for them.
+  bool placeRuns(std::vector<std::string> const& texts);
   std::vector<Run> const& runs() const { return mRuns; }
   std::vector<Face> const& faces() const { return mFaces; }
   std::vector<float> const& fillAlphas() const { return mFillAlphas; }
@@ -115,7 +120,12 @@ class PdfOpLog {
 
   bool mComplete = true;
   bool mFinished = false;
-  std::unique_ptr<char[]> mContent;  // mCapacity bytes, of which the first mSize are written
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  // mCapacity bytes, of which the first mSize are written; grown by realloc, which moves a
+  // large block by remapping its pages rather than copying them.
+  std::unique_ptr<char, Free> mContent;
   std::size_t mSize = 0, mCapacity = 0;
   State mState;
   std::vector<State> mSaved;

@@ -19,6 +19,7 @@ struct DrawRecording::Content {
   cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points; null when kept as pixels
   std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
   std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, the library's order
+  std::mutex writing;                  // the log's runs are put into its content when it is first written
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
@@ -86,7 +87,9 @@ int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_
   out.clear();
   try {
     if (mContent->log) {
+      std::unique_lock<std::mutex> lock(mContent->writing);
       int status = writeLoggedPdf(*mContent->log, mWidth, mHeight, info, out);
+      lock.unlock();
       if (status == kDrawOK && pdfNeedsEncryption(info)) status = encryptPdf(out, info);
       if (status == kDrawOK) return status;
       out.clear();

@@ -513,6 +513,21 @@ std::string pageNumber(double v) {
   return text;
 }
 
+TEST(RecordingPdf, APageWrittenAgainHasTheSameContent) {
+  // The runs' show operators go into the log at the first writing; the second finds them there.
+  auto const recording = record([](RecordingCanvas& c) {
+    bars(c);
+    texts(c);
+    flippedText(c);
+    bars(c);
+  });
+  std::string const first = pageContent(pdfOf(*recording));
+  std::string const second = pageContent(pdfOf(*recording));
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("] TJ"), std::string::npos);
+  EXPECT_LT(first.find("] TJ"), first.rfind(" re"));  // the second bars come after the texts
+}
+
 TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
   std::vector<double> values = {0.5,        -0.5,        0.1,          -0.1,         1.0 / 3.0,     -2.0 / 3.0,
                                 0.0000004,  -0.0000004,  0.0000006,    -0.0000006,   0.0000015,     2.9999996,
