@@ -33,7 +33,8 @@ zkObjTextElement_ABC::zkObjTextElement_ABC(zkObj_ABC const* parent, zkSettings c
 }
 
 zkObjTextElement_ABC::zkObjTextElement_ABC(zkObjTextElement_ABC const& other)
-    : zkObj_ABC(other), mFont(other.mFont), mSpaceY(other.mSpaceY), mRefLength(other.mRefLength), mAnchorPoint(other.mAnchorPoint),
+    : zkObj_ABC(other), mFont(other.mFont), mSpaceY(other.mSpaceY),
+      mRefLength(other.mRefLength), mAnchorPoint(other.mAnchorPoint),
       mDoRecalcSize(other.mDoRecalcSize), mSize(other.mSize)
 {
 }

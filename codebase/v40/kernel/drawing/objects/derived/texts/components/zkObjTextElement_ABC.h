@@ -1,7 +1,6 @@
 #ifndef ZK_OBJ_TEXT_ELEMENT_ABC_H
 #define ZK_OBJ_TEXT_ELEMENT_ABC_H
 
-#include <memory>
 #include <vector>
 
 #include "zkLength.h"

@@ -46,7 +46,8 @@ zkObjTextSpan::zkObjTextSpan(zkObj_ABC const* parent, zkSettings const& settings
 }
 
 zkObjTextSpan::zkObjTextSpan(zkObjTextSpan const& other)
-    : zkObj_ABC(other), mFont(other.mFont), mText(other.mText), mDoRecalcMetrics(other.mDoRecalcMetrics), mAscent(other.mAscent),
+    : zkObj_ABC(other), mFont(other.mFont), mText(other.mText),
+      mDoRecalcMetrics(other.mDoRecalcMetrics), mAscent(other.mAscent),
       mDescent(other.mDescent), mLeading(other.mLeading), mLineHeight(other.mLineHeight),
       mStringHeight(other.mStringHeight), mStringWidth(other.mStringWidth)
 {
@@ -95,7 +96,8 @@ zkFontFamily zkObjTextSpan::getFontFamily() const
 {
     if (mFont.getFamily())
         return *mFont.getFamily();
-    zkObjTextElement_ABC const* const element = zkObjTextElement_ABC::elementAbove(*this, "getFontFamily", __FILE__);
+    zkObjTextElement_ABC const* const element =
+        zkObjTextElement_ABC::elementAbove(*this, "getFontFamily", __FILE__);
     return element ? element->getFontFamily()
                    : zkTextFontParts::defaultFamily(getSettings());
 }
@@ -104,7 +106,8 @@ zkFontSize zkObjTextSpan::getFontSize() const
 {
     if (mFont.getSize())
         return *mFont.getSize();
-    zkObjTextElement_ABC const* const element = zkObjTextElement_ABC::elementAbove(*this, "getFontSize", __FILE__);
+    zkObjTextElement_ABC const* const element =
+        zkObjTextElement_ABC::elementAbove(*this, "getFontSize", __FILE__);
     return element ? element->getFontSize() : zkTextFontParts::defaultSize(getSettings());
 }
 
@@ -112,7 +115,8 @@ zkFontStyle zkObjTextSpan::getFontStyle() const
 {
     if (mFont.getStyle())
         return *mFont.getStyle();
-    zkObjTextElement_ABC const* const element = zkObjTextElement_ABC::elementAbove(*this, "getFontStyle", __FILE__);
+    zkObjTextElement_ABC const* const element =
+        zkObjTextElement_ABC::elementAbove(*this, "getFontStyle", __FILE__);
     return element ? element->getFontStyle()
                    : zkTextFontParts::defaultStyle(getSettings());
 }

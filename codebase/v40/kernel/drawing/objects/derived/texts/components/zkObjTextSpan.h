@@ -1,7 +1,6 @@
 #ifndef ZK_OBJ_TEXT_SPAN_H
 #define ZK_OBJ_TEXT_SPAN_H
 
-#include <memory>
 
 #include "zkObj_ABC.h"
 #include "zkString_v3.h"

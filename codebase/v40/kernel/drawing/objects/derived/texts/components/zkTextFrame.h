@@ -51,8 +51,10 @@ public:
         writer.addConstant(out, "tReal", "kHeightLengthDefault", Frame::kHeightLengthDefault);
         writer.addConstant(out, "tSInt", "kHeightTypeDefault  ", Frame::kHeightTypeDefault);
         writer.addEmptyLine(out, 1);
-        writer.addConstant(out, "tSInt", "kAlignXDefault", static_cast<long>(Frame::kAlignXDefault));
-        writer.addConstant(out, "tSInt", "kAlignYDefault", static_cast<long>(Frame::kAlignYDefault));
+        writer.addConstant(out, "tSInt", "kAlignXDefault",
+                           static_cast<long>(Frame::kAlignXDefault));
+        writer.addConstant(out, "tSInt", "kAlignYDefault",
+                           static_cast<long>(Frame::kAlignYDefault));
         writer.addEmptyLine(out, 1);
     }
 

@@ -75,7 +75,8 @@ void zkObjText::typeset(double width, double height)
 
 void zkObjText::calculateElementFrames()
 {
-    double const maxWidth = mFrame.getWidth().isAutomatic() ? zkTextConstants::kNoMaxWidth : getWidth();
+    double const maxWidth =
+        mFrame.getWidth().isAutomatic() ? zkTextConstants::kNoMaxWidth : getWidth();
     double const x = getX();
     double y = getY();
     for (zkObjTextElement_ABC* element : getElements()) {

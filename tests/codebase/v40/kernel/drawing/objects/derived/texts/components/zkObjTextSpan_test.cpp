@@ -179,3 +179,17 @@ TEST(zkObjTextSpan, AssignmentCopiesTextPartsAndMeasures)
     EXPECT_EQ(clone->getText().getStringSTL(), "Other");
     EXPECT_EQ(target.serialize(zkSerialize::kTargetDebug, 3, 0, 0, "").getStringSTL(), "");
 }
+
+TEST(zkObjTextSpan, AnUnknownFamilyFallsThroughToTheSettingsFamilies)
+{
+    Drawing drawing("<text><text_block font='No Such Family' size='12'>Hello</text_block>"
+                    "<text_block size='12'>Hello</text_block></text>");
+    zkObjTextBlock const unknown(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
+                                 childOf(drawing, 0, 0));
+    zkObjTextBlock const plain(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
+                               childOf(drawing, 0, 1));
+    EXPECT_EQ(firstFamilyOf(unknown.getFontFamily()), "No Such Family");
+    EXPECT_NEAR(unknown.getSpans()[0].getStringWidth(), plain.getSpans()[0].getStringWidth(),
+                1e-9);
+    EXPECT_NEAR(unknown.getSpans()[0].getAscent(), plain.getSpans()[0].getAscent(), 1e-9);
+}
