@@ -18,7 +18,7 @@ namespace zkplatform {
 struct DrawRecording::Content {
   cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points; null when kept as pixels
   std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
-  std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, the library's order
+  std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, RGBA as render gives it
   std::mutex writing;                  // the log's runs are put into its content when it is first written
   Content() = default;
   Content(Content const&) = delete;
@@ -150,19 +150,21 @@ int DrawRecording::renderPixels(std::uint8_t* buffer, std::size_t width, std::si
   if (width != static_cast<std::size_t>(mWidth) || height != static_cast<std::size_t>(mHeight) ||
       mContent->pixels.size() != rowBytes * height)
     return kDrawParamError;
-  for (std::size_t y = 0; y < height; ++y)
-    std::memcpy(buffer + y * bytesPerRow, mContent->pixels.data() + y * rowBytes, rowBytes);
-  if (!overWhite) {
-    nativeToRgba(buffer, bytesPerRow, buffer, bytesPerRow, width, height);
-    return kDrawOK;
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* row = buffer + y * bytesPerRow;
+    std::memcpy(row, mContent->pixels.data() + y * rowBytes, rowBytes);
+    // White behind premultiplied pixels adds what their alpha leaves uncovered to each
+    // component, exactly as the library composes white behind a picture.
+    if (overWhite)
+      for (std::uint8_t* p = row; p < row + rowBytes; p += 4) {
+        std::uint8_t const uncovered = static_cast<std::uint8_t>(255 - p[3]);
+        p[0] = static_cast<std::uint8_t>(p[0] + uncovered);
+        p[1] = static_cast<std::uint8_t>(p[1] + uncovered);
+        p[2] = static_cast<std::uint8_t>(p[2] + uncovered);
+        p[3] = 255;
+      }
   }
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(buffer, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                                                 static_cast<int>(height), static_cast<int>(bytesPerRow));
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return kDrawParamError;
-  }
-  return finishRender(surface, cairo_create(surface), true, buffer, width, height, bytesPerRow);
+  return kDrawOK;
 }
 
 std::shared_ptr<DrawRecording> DrawRecording::fromPixels(std::uint8_t const* rgba, std::size_t width,
@@ -194,6 +196,16 @@ std::vector<std::uint8_t> DrawRecording::releasePixels(std::shared_ptr<DrawRecor
   if (recording && recording.use_count() == 1) pixels.swap(recording->mContent->pixels);
   return pixels;
 }
+
+bool DrawRecording::lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height) {
+  if (mContent->surface != nullptr || width != static_cast<std::size_t>(mWidth) ||
+      height != static_cast<std::size_t>(mHeight) || mContent->pixels.size() != width * height * 4)
+    return false;
+  to.swap(mContent->pixels);
+  return true;
+}
+
+void DrawRecording::takeBackPixels(std::vector<std::uint8_t>& from) { mContent->pixels.swap(from); }
 
 void DrawRecording::remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording) {
   if (pdf == nullptr) return;
@@ -310,6 +322,9 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<D
   }
   mLog->finish();
   content->log = std::move(mLog);
+  // Reordered once here: every render then copies, and a lender's picture is these pixels.
+  nativeToRgba(mPixels.data(), std::size_t(mWidth) * 4, mPixels.data(), std::size_t(mWidth) * 4, std::size_t(mWidth),
+               std::size_t(mHeight));
   content->pixels = std::move(mPixels);
   return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
 }
@@ -321,12 +336,12 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
       !std::isfinite(rect.height) || rect.isEmpty())
     return;
   DrawRecording::Content const& content = *recording.mContent;
-  cairo_surface_t* source =
-      content.surface != nullptr
-          ? cairo_surface_reference(content.surface)
-          : cairo_image_surface_create_for_data(const_cast<unsigned char*>(content.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                                static_cast<int>(recording.width()), static_cast<int>(recording.height()),
-                                                static_cast<int>(recording.width()) * 4);
+  std::size_t const pixelWidth = static_cast<std::size_t>(recording.width());
+  cairo_surface_t* source = content.surface != nullptr
+                                ? cairo_surface_reference(content.surface)
+                                : makeImageSurface(content.pixels.data(), pixelWidth,
+                                                   static_cast<std::size_t>(recording.height()), pixelWidth * 4);
+  if (source == nullptr) return;
   PathKeeper keep(e.cr);
   cairo_save(e.cr);
   // The recording runs from the top left, y down; the rectangle's top is its max y.

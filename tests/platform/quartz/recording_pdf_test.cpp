@@ -459,6 +459,25 @@ TEST(RecordingPdf, ADrawingOnPixelsIsDrawnElsewhereAsItsPixels) {
   EXPECT_TRUE(drawn == rendered);
 }
 
+TEST(RecordingPdf, ADrawingOnPixelsLendsThePixelsItRenders) {
+  auto const onPixels = recordOnPixels(texts);
+  ASSERT_NE(onPixels, nullptr);
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  Bytes rendered(w * h * 4);
+  ASSERT_EQ(onPixels->render(rendered.data(), w, h, w * 4, false), kDrawOK);
+  Bytes lent;
+  EXPECT_FALSE(onPixels->lendPixels(lent, w + 1, h));
+  EXPECT_TRUE(lent.empty());
+  ASSERT_TRUE(onPixels->lendPixels(lent, w, h));
+  EXPECT_TRUE(lent == rendered);
+  EXPECT_EQ(onPixels->render(rendered.data(), w, h, w * 4, false), kDrawParamError);
+  onPixels->takeBackPixels(lent);
+  EXPECT_TRUE(lent.empty());
+  EXPECT_EQ(onPixels->render(rendered.data(), w, h, w * 4, false), kDrawOK);
+  auto const recorded = record(texts);
+  EXPECT_FALSE(recorded->lendPixels(lent, w, h));
+}
+
 TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {
   std::vector<std::uint8_t> const pixels(4 * 4 * 4, 200);
   DrawColorSpace const space = rgbSpace();

@@ -48,6 +48,13 @@ class DrawRecording {
   // last reference to it (empty otherwise); the recording is let go of either way.
   static std::vector<std::uint8_t> releasePixels(std::shared_ptr<DrawRecording> recording);
 
+  // A drawing kept as pixels of width x height lends them, as render gives them over
+  // transparency, by swapping them into to (false, to untouched, for any other recording or
+  // size); until they are taken back it renders nothing. Whoever lends also takes back, on
+  // the same thread, before anyone else may render the recording.
+  bool lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height);
+  void takeBackPixels(std::vector<std::uint8_t>& from);
+
   // The recording the PDF bytes at this address were made from; the owner of the bytes
   // forgets them before it frees or changes them.
   static void remember(std::vector<std::uint8_t> const* pdf, std::shared_ptr<DrawRecording> recording);

@@ -409,9 +409,12 @@ void zkDeviceQuartz_OLD::releaseRenderedPage()
     for (auto& ahead : mStreamsAhead)
         ahead.reset();
     mFilesAhead.clear();
-    if (mRendered)
+    if (mRendered && mRenderedIsLent && mRecording)
+        mRecording->takeBackPixels(mRendered->pixels);
+    else if (mRendered)
         zkPictureDrawing::keepPagePixels(*mRendered);
     mRendered.reset();
+    mRenderedIsLent = false;
 }
 
 void zkDeviceQuartz_OLD::convertBitmapToPDF()
@@ -489,6 +492,7 @@ const std::vector<uint8_t>* zkDeviceQuartz_OLD::getPDFData()
 
 void zkDeviceQuartz_OLD::forgetRecording()
 {
+    releaseRenderedPage();
     if (mPDFData)
         zkplatform::DrawRecording::forget(mPDFData.get());
     std::vector<uint8_t> pixels = zkplatform::DrawRecording::releasePixels(std::move(mRecording));
@@ -668,6 +672,14 @@ int zkDeviceQuartz_OLD::renderPage()
     std::unique_ptr<zkplatform::RgbaImage> image;
     try {
         image = std::make_unique<zkplatform::RgbaImage>();
+        // A drawing on the page's pixels lends them: they are the page, not copied.
+        if (mRecording && mRecording->lendPixels(image->pixels, width, height)) {
+            image->width = int(width);
+            image->height = int(height);
+            mRendered = std::move(image);
+            mRenderedIsLent = true;
+            return 0;
+        }
         zkPictureDrawing::takePagePixels(*image, width, height);
     } catch (const std::exception&) {
         return 1;

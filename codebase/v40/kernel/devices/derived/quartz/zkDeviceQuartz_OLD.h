@@ -263,6 +263,7 @@ protected:
     // The page rendered while closing: every bitmap stream and file of the drawing is
     // encoded from it, so the page is rendered once.
     std::unique_ptr<zkplatform::RgbaImage> mRendered;
+    bool mRenderedIsLent = false;  // its pixels are mRecording's, given back when it is released
     // The encodings of mRendered begun by encodeBitmapsAhead, by stream slot and by target.
     std::array<std::unique_ptr<zkplatform::ImageEncoding>, kNumOfSlots> mStreamsAhead;
     std::vector<std::unique_ptr<zkplatform::ImageEncoding>> mFilesAhead;
