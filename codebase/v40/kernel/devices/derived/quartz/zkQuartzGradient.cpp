@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "zkColor.h"
 #include "zkConverter_MAC.h"
 #include "zkDictionary.h"
 #include "zkErrorConstants.h"
@@ -11,6 +10,7 @@
 #include "zkGradientRadial.h"
 #include "zkGradientStop.h"
 #include "zkPoint2D.h"
+#include "zkQuartzColor.h"
 #include "zkRect2D.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
@@ -67,30 +67,14 @@ void zkQuartzGradient::setUp(std::vector<zkGradientStop> const& stops)
 {
     if (!mColorSpace)
         fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUp");
-    zkplatform::ColorModel const model = mColorSpace->model();
     std::size_t const perStop = std::size_t(mColorSpace->componentCount()) + 1;
     mNumOfColorStops = stops.size();
     mColorComponents.assign(perStop * stops.size(), 0.0f);
     mLocations.assign(stops.size(), 0.0f);
     try {
         for (std::size_t i = 0; i < stops.size(); ++i) {
-            zkColor const color = stops[i].getColor();
-            std::vector<double> values;
-            switch (model) {
-            case zkplatform::ColorModel::Monochrome:
-                values = {color.getGrayValue()};
-                break;
-            case zkplatform::ColorModel::RGB:
-                values = {color.getRGBRed(), color.getRGBGreen(), color.getRGBBlue()};
-                break;
-            case zkplatform::ColorModel::CMYK:
-                values = {color.getCMYKCyan(), color.getCMYKMagenta(), color.getCMYKYellow(),
-                          color.getCMYKBlack()};
-                break;
-            default:
-                fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUp");
-            }
-            values.push_back(color.getAlpha());
+            std::vector<double> const values =
+                zkQuartzColor::componentsOf(*mColorSpace, stops[i].getColor(), "setUp");
             for (std::size_t k = 0; k < values.size(); ++k)
                 mColorComponents.at(i * perStop + k) = float(values[k]);
             mLocations.at(i) = float(stops[i].getOffset());

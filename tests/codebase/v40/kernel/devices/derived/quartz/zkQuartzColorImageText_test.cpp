@@ -1,0 +1,240 @@
+// Colours, texture images and text lines of the v40 appearance as the drawing layer's
+// objects.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <zkplatform/quartz_pdf.h>
+
+#include "zkColor.h"
+#include "zkEncodeBase64.h"
+#include "zkEncodeConstants.h"
+#include "zkErrorConstants.h"
+#include "zkException.h"
+#include "zkQuartzColor.h"
+#include "zkQuartzImage.h"
+#include "zkQuartzTestSupport.h"
+#include "../svg/zkSVGTestSupport.h"
+#include "zkQuartzText.h"
+#include "zkTextLine.h"
+#include "zkTextureImage.h"
+#include "zkTransform2D.h"
+
+using namespace zkGRAPH;
+using zkplatform::ColorSpaceName;
+using zkQuartzTest::Built;
+using zkQuartzTest::space;
+
+namespace {
+
+using Texture = Built<zkTextureImage>;
+
+struct Failure {
+    long errorID = 0;
+    std::string function, info;
+};
+
+template <typename F>
+Failure failureOf(F const& make)
+{
+    try {
+        make();
+    } catch (zkException const& e) {
+        return {e.getErrorID(), e.getFunctionName(), e.getInfo().toString().getStringSTL()};
+    }
+    return {};
+}
+
+std::string base64Of(std::vector<unsigned char> const& bytes)
+{
+    std::vector<unsigned char> text;
+    zkEncodeBase64().encode(text, bytes, 0, zkEncodeConstants::kInsertNoLineBreaks);
+    return std::string(text.begin(), text.end());
+}
+
+// A file in the test's temporary folder, removed with the object.
+struct TempFile {
+    explicit TempFile(std::string const& name, std::vector<unsigned char> const& bytes)
+        : path(testing::TempDir() + name)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~TempFile() { std::remove(path.c_str()); }
+    // As a texture names it: the volume path, ":" between its components.
+    std::string hfs() const { return hfsOf(path); }
+    static std::string hfsOf(std::string posix)
+    {
+        posix.erase(0, 1);
+        for (char& c : posix)
+            if (c == '/')
+                c = ':';
+        return posix;
+    }
+    std::string path;
+};
+
+// A one-page PDF of 30 x 20 points, filled red.
+std::vector<unsigned char> redPage()
+{
+    std::vector<unsigned char> bytes;
+    auto canvas = zkplatform::PdfCanvas::createForSink(
+        [&](std::uint8_t const* b, std::size_t n) { bytes.insert(bytes.end(), b, b + n); },
+        {0, 0, 30, 20}, {});
+    canvas->beginPage();
+    canvas->setFillRGBA(1, 0, 0, 1);
+    canvas->fillRect({0, 0, 30, 20});
+    canvas->close();
+    return bytes;
+}
+
+std::vector<unsigned char> greyPNG(unsigned long side)
+{
+    return zkSVGTest::pngOf(side, side, std::vector<unsigned char>(side * side * 3, 128));
+}
+
+} // namespace
+
+TEST(zkQuartzColor, ComponentsPerColourSpace)
+{
+    zkColor const color(0.2, 0.4, 0.6, 0.5);
+    struct Case {
+        ColorSpaceName space;
+        std::vector<double> components;
+    };
+    Case const cases[] = {
+        {ColorSpaceName::GenericRGB, {0.2, 0.4, 0.6, 0.5}},
+        {ColorSpaceName::SRGB, {0.2, 0.4, 0.6, 0.5}},
+        {ColorSpaceName::GenericCMYK,
+         {color.getCMYKCyan(), color.getCMYKMagenta(), color.getCMYKYellow(),
+          color.getCMYKBlack(), 0.5}},
+        {ColorSpaceName::GenericGray, {color.getGrayValue(), 0.5}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(int(c.space));
+        auto const colorSpace = space(c.space);
+        zkQuartzColor const quartz(colorSpace, color);
+        ASSERT_EQ(quartz.getComponents().size(), c.components.size());
+        for (std::size_t i = 0; i < c.components.size(); ++i)
+            EXPECT_FLOAT_EQ(quartz.getComponentsPtr()[i], float(c.components[i])) << i;
+        EXPECT_EQ(quartz.getColorRef().components(), quartz.getComponents());
+    }
+    std::optional<zkplatform::DrawColorSpace> const none;
+    EXPECT_EQ(failureOf([&] { zkQuartzColor(none, color); }).errorID,
+              zkErrorConstants::kInvalidColorSpace);
+}
+
+TEST(zkQuartzImage, AFileOrEmbeddedPNGAndItsOpacity)
+{
+    auto const rgb = space(ColorSpaceName::GenericRGB);
+    TempFile const file("quartz-image.png", greyPNG(10));
+    struct Case {
+        std::string attributes, children;
+        int alpha;  // of every pixel
+    };
+    Case const cases[] = {
+        {" source=\"" + file.hfs() + "\"", "", 255},
+        // 100 mask samples of 255 x 0.75 let a quarter through.
+        {" source=\"" + file.hfs() + "\" opacity=\"0.25\"", "", 64},
+        {"", "<image_data>" + base64Of(greyPNG(10)) + "</image_data>", 255},
+        {" opacity=\"0.5\"", "<image_data>" + base64Of(greyPNG(10)) + "</image_data>", 128},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.attributes + c.children.substr(0, 12));
+        Texture const texture("texture_image", c.attributes, c.children);
+        zkQuartzImage const image(rgb, &texture.value);
+        EXPECT_FALSE(image.isOpaquePDF());
+        EXPECT_EQ(image.getSize().getWidth(), 10.0);
+        EXPECT_EQ(image.getSize().getHeight(), 10.0);
+        ASSERT_EQ(image.getImageRef().pixels().size(), 400u);
+        EXPECT_NEAR(image.getImageRef().pixels()[3], c.alpha, 1);
+        EXPECT_NEAR(image.getImageRef().pixels()[399], c.alpha, 1);
+    }
+}
+
+// An opaque PDF stays a vector page; a translucent one becomes the page's pixels.
+TEST(zkQuartzImage, APDFFileIsAPageOrItsPixels)
+{
+    auto const rgb = space(ColorSpaceName::GenericRGB);
+    TempFile const file("quartz-image.pdf", redPage());
+    Texture const opaque("texture_image", " source=\"" + file.hfs() + "\"");
+    zkQuartzImage const page(rgb, &opaque.value);
+    EXPECT_TRUE(page.isOpaquePDF());
+    EXPECT_EQ(page.getPDFPageRef(), 1);
+    EXPECT_EQ(page.getSize().getWidth(), 30.0);
+    EXPECT_EQ(page.getSize().getHeight(), 20.0);
+    EXPECT_EQ(failureOf([&] { page.getImageRef(); }).errorID, zkErrorConstants::kNullPointer);
+
+    Texture const half("texture_image", " source=\"" + file.hfs() + "\" opacity=\"0.5\"");
+    zkQuartzImage const pixels(rgb, &half.value);
+    EXPECT_FALSE(pixels.isOpaquePDF());
+    ASSERT_EQ(pixels.getImageRef().width(), 30u);
+    std::vector<std::uint8_t> const& px = pixels.getImageRef().pixels();
+    EXPECT_NEAR(px[0], 128, 2);
+    EXPECT_NEAR(px[3], 128, 2);
+    EXPECT_EQ(pixels.getImageRef().height(), 20u);
+    EXPECT_NE(pixels.serialize(2, 3, 1, 0, zkString_v3()).getStringSTL().find("mOpacity"),
+              std::string::npos);
+}
+
+TEST(zkQuartzImage, FailuresNameTheirCause)
+{
+    auto const rgb = space(ColorSpaceName::GenericRGB);
+    TempFile const text("quartz-image.txt", {'h', 'e', 'l', 'l', 'o'});
+    std::vector<unsigned char> png = greyPNG(10);
+    png.resize(png.size() / 2);
+    TempFile const cut("quartz-image-cut.png", png);
+    std::string const missing = TempFile::hfsOf(testing::TempDir() + "no-such-picture.png");
+    struct Case {
+        std::string attributes, children;
+        long errorID;
+        std::string info;
+    };
+    Case const cases[] = {
+        {" source=\"" + missing + "\"", "", zkErrorConstants::kFileNotFound,
+         "source: " + missing + "\n"},
+        {" source=\"" + text.hfs() + "\"", "", zkErrorConstants::kFileUnknownType,
+         "source: " + text.hfs() + "\n"},
+        {" source=\"" + cut.hfs() + "\"", "", zkErrorConstants::kFileUnexpectedEOF,
+         "source: " + cut.hfs() + "\n"},
+        // The markup reader lets only PNG data in base64 through; those bytes must be there
+        // and be a PNG.
+        {"", "<image_data></image_data>", zkErrorConstants::kNotEnoughData, ""},
+        {"", "<image_data>QUJD</image_data>", zkErrorConstants::kNullPointer, ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.attributes + c.children);
+        Texture const texture("texture_image", c.attributes, c.children);
+        Failure const failure = failureOf([&] { zkQuartzImage(rgb, &texture.value); });
+        EXPECT_EQ(failure.errorID, c.errorID);
+        EXPECT_EQ(failure.info, c.info);
+    }
+}
+
+TEST(zkQuartzText, MatrixAndAnInvisibleDrawingMode)
+{
+    zkQuartzTest::Pixels pixels(4, 4);
+    zkplatform::DrawCanvas* context = pixels.canvas.get();
+    zkTextLine const line;
+    zkQuartzText text(line);
+    context->setTextMatrix(zkplatform::DrawTransform::scaling(1, -1));
+    text.saveTextMatrix(context);
+    text.setTextMatrix(context, zkTransform2D(2, 0, 0, 2, 5, 6));
+    zkplatform::DrawTransform const set = context->textMatrix();
+    EXPECT_DOUBLE_EQ(set.a, 2);
+    EXPECT_DOUBLE_EQ(set.d, -2);
+    EXPECT_DOUBLE_EQ(set.tx, 5);
+    EXPECT_DOUBLE_EQ(set.ty, 6);
+    text.restoreTextMatrix(context);
+    EXPECT_DOUBLE_EQ(context->textMatrix().d, -1);
+    EXPECT_DOUBLE_EQ(context->textMatrix().tx, 0);
+    text.setDrawingMode(context);
+    EXPECT_EQ(context->textDrawingMode(), zkplatform::TextDrawingMode::Invisible);
+    EXPECT_TRUE(text.useRegularDrawingMode());
+    EXPECT_NE(text.serialize(2, 3, 1, 0, zkString_v3()).getStringSTL().find(
+                  "mUseRegularDrawingMode"),
+              std::string::npos);
+}
