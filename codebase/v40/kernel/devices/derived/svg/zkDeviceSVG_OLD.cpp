@@ -910,7 +910,18 @@ void zkDeviceSVG_OLD::addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* p
     out << "style=\"";
     addClipPath(out);
     out << "font-family: '";
-    addCssString(out, font->getName());
+    // A chart's texts mostly share one family: its escaped text is made once.
+    std::wstring const family = font->getName();
+    if (!mHasFamilyText || family != mFamily) {
+        mFamilyText.clear();
+        {
+            Writer text(mFamilyText);
+            addCssString(text, family);
+        }
+        mFamily = family;
+        mHasFamilyText = true;
+    }
+    out << mFamilyText;
     out << "'; font-size: ";
     addNumber(out, font->getSize());
     out << "px; ";
@@ -1526,7 +1537,8 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
                                                         : bounds[0];
     float y = bounds[1] + lineHeight - font->getDescent();
     // What follows each line's y: the rotation, then the style, the same for every line.
-    std::string tail;
+    std::string& tail = mTextTail;
+    tail.clear();
     {
         Writer out(tail);
         out << "\" ";

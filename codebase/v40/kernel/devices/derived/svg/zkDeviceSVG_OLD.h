@@ -190,6 +190,12 @@ protected:
     // Each clip shape gets an id of its own, so the document never repeats one.
     long mNumOfClipRects;
     long mNumOfClipRegions;
+    // The last font family's escaped text, and room for a text's attributes, kept from one
+    // text to the next.
+    mutable std::wstring mFamily;
+    mutable std::string mFamilyText;
+    mutable bool mHasFamilyText = false;
+    std::string mTextTail;
 
 private:
     // The style builders above, writing onto the end of a byte text (the document's, as

@@ -167,6 +167,14 @@ TEST(SvgStyles, FontNamesCannotLeaveTheirCssString)
     EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"'; "),
               std::wstring::npos)
         << style;
+    // The next text's family is its own, and the first one's again after it.
+    zkFont_OLD plain(L"Helvetica", 10, 0);
+    std::wstring const plainStyle = d.device.getTextStyle(&plain, &black, zkText_OLD::kHLeft);
+    EXPECT_NE(plainStyle.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"'; "),
+              std::wstring::npos)
+        << plainStyle;
+    EXPECT_EQ(plainStyle.find(zkDeviceSVG_OLD::convertString(L"A\\'")), std::wstring::npos);
+    EXPECT_EQ(d.device.getTextStyle(&font, &black, zkText_OLD::kHLeft), style);
 }
 
 TEST(SvgDefinitions, GradientsAndTheirIds)
