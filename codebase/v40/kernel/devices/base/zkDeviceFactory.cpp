@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "zkDevice_ABC.h"
+#include "zkDeviceQuartz.h"
 
 namespace zkGRAPH {
 
@@ -22,7 +22,7 @@ std::unique_ptr<zkDevice_ABC> zkDeviceFactory::createFetchDevice(zkSettings cons
 {
     zkMaker const& maker = fetchDeviceMaker();
     if (!maker)
-        return nullptr;
+        return std::make_unique<zkDeviceQuartz>(settings, size, metadata);
     return maker(settings, size, metadata);
 }
 

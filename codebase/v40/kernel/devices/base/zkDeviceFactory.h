@@ -12,9 +12,9 @@ class zkSettings;
 class zkSize2D;
 
 // Where a drawing's fetch gets the device it draws on: one maker for the whole kernel, so
-// the device that writes the fetched picture can be replaced in one place. Until a maker is
-// set there is no device, and a fetch fails as a device fails that cannot give the output
-// asked of it.
+// the device that writes the fetched picture can be replaced in one place. Without a maker
+// of its own the kernel draws on the CoreGraphics device; a maker that makes no device
+// fails every fetch as a device fails that cannot give the output asked of it.
 class zkDeviceFactory {
 public:
     using zkMaker = std::function<std::unique_ptr<zkDevice_ABC>(
@@ -22,7 +22,7 @@ public:
 
     zkDeviceFactory() = delete;
 
-    // A new device of the drawing's size, owned by the caller; none without a maker.
+    // A new device of the drawing's size, owned by the caller.
     static std::unique_ptr<zkDevice_ABC> createFetchDevice(zkSettings const& settings,
                                                            zkSize2D const& size,
                                                            zkDictionary const& metadata);

@@ -18,8 +18,9 @@ namespace {
 
 constexpr double kBitmapResolution = 72.0;
 
-// Whole units, half up; negative sizes become 0 and the 32-bit range bounds the rest.
-unsigned long wholeSize(double value)
+} // namespace
+
+unsigned long zkDevice_ABC::toWholeUnits(double value)
 {
     double const whole = std::floor(value + 0.5);
     if (!(whole > 0.0))
@@ -27,7 +28,15 @@ unsigned long wholeSize(double value)
     return whole >= 4294967295.0 ? 4294967295UL : static_cast<unsigned long>(whole);
 }
 
-} // namespace
+zkDictionary zkDevice_ABC::maskedMetadata() const
+{
+    // A dump is no place for the document's passwords.
+    zkDictionary masked(mMetadata);
+    for (long const key : {zkDictionary::kKeyPDFOwnerPassword, zkDictionary::kKeyPDFUserPassword})
+        if (masked.hasProperty(key))
+            masked.addProperty(key, "********");
+    return masked;
+}
 
 zkDevice_ABC::zkDevice_ABC(zkSettings const& settings, zkSize2D const& drawingSize,
                            zkDictionary const& metadata)
@@ -93,7 +102,7 @@ zkString_v3 zkDevice_ABC::serialize(long target, long what, long levels, long in
         writer.addVariable(out, "zkSize2D", "mReferenceSize   ", mReferenceSize);
         writer.addVariable(out, "tBool   ", "mIsBitmap        ", mIsBitmap);
         writer.addVariable(out, "zkSize2D", "mBitmapResolution", mBitmapResolution);
-        writer.addVariable(out, "zkMetadata", "mMetadata", mMetadata.toString());
+        writer.addVariable(out, "zkMetadata", "mMetadata", maskedMetadata().toString());
         out << mSettings.serialize(target, what, levels - 1, indent + 1,
                                    writer.getNewPath(path, kSourceName));
     }
@@ -154,8 +163,8 @@ void zkDevice_ABC::fillOutput(zkStreamBinary& stream, long imageFormat,
 {
     zkImageProperties properties = stream.getImageProperties();
     properties.setImageFormatID(imageFormat);
-    properties.setWidth(wholeSize(getDrawingWidth()));
-    properties.setHeight(wholeSize(getDrawingHeight()));
+    properties.setWidth(toWholeUnits(getDrawingWidth()));
+    properties.setHeight(toWholeUnits(getDrawingHeight()));
     stream.setImageProperties(properties);
     stream.setData(bytes);
 }

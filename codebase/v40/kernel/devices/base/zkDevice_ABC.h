@@ -82,7 +82,13 @@ public:
     // needs an exponent, the value in fixed notation with six decimals.
     static std::string formatNumber(double value, double shown);
 
+    // Whole units of a length, half up; negative sizes become 0 and the 32-bit range bounds
+    // the rest.
+    static unsigned long toWholeUnits(double value);
+
 protected:
+    // The metadata with its passwords hidden, as dumps show it.
+    zkDictionary maskedMetadata() const;
     // The product name (and its version) and the web address a generator comment names,
     // from the metadata; both empty when it names none.
     void getGeneratorTexts(std::wstring& name, std::wstring& address) const;

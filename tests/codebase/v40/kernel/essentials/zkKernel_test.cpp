@@ -189,10 +189,13 @@ TEST(zkKernel, ADocumentWithoutDrawingOpensButHasNothingToFetch)
     }
 }
 
-// Until the factory holds a device, every fetch fails as a device does that cannot give the
+// With a maker that makes no device, every fetch fails as a device does that cannot give the
 // output asked of it.
 TEST(zkKernel, WithoutAFetchDeviceAFetchFailsInGetOutput)
 {
+    FetchDevice const none([](zkSettings const&, zkSize2D const&, zkDictionary const&) {
+        return std::unique_ptr<zkDevice_ABC>();
+    });
     zkKernel kernel(zkKernel::kNumOfSessionsUnlimited);
     zkTaskDrawingFetch fetch = fetchTask(open(kernel));
     kernel.run(fetch);

@@ -220,6 +220,9 @@ TEST(zkDrawing, FetchDrawsTheLayersInOrderOnTheFactorysDeviceOfTheDrawingSize)
 
 TEST(zkDrawing, FetchWithoutADeviceFailsAsAnOutputTheDeviceCannotGive)
 {
+    FetchDevice const none([](zkSettings const&, zkSize2D const&, zkDictionary const&) {
+        return std::unique_ptr<zkDevice_ABC>();
+    });
     Drawing const d("<drawing><rect/></drawing>");
     zkTaskDrawingFetch task = fetchTask(zkImageProperties::kImageFormatPDF);
     auto const failure = failureOf([&] { d.drawing.fetch(task); });

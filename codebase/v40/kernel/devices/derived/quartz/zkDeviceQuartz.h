@@ -1,0 +1,96 @@
+#ifndef ZK_DEVICE_QUARTZ_H
+#define ZK_DEVICE_QUARTZ_H
+
+// The device a drawing of the markup kernel is fetched from: it records the drawing as a
+// one-page PDF document, drawn either as vector operations or into RGBA pixels that become
+// the page at close, and hands out that document or the page's raw pixels. Its user space
+// is top-down, in points. The PDF takes its document information, passwords and
+// permissions from the metadata alone; the device holds none of its own.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <zkplatform/quartz_color.h>
+#include <zkplatform/quartz_geometry.h>
+
+#include "zkDeviceClipping.h"
+#include "zkDevice_ABC.h"
+#include "zkString_v3.h"
+
+namespace zkplatform {
+class DrawCanvas;
+class DrawRecording;
+struct PdfDocumentInfo;
+} // namespace zkplatform
+
+namespace zkGRAPH {
+
+class zkDeviceQuartz : public zkDevice_ABC {
+public:
+    zkDeviceQuartz(zkSettings const& settings, zkSize2D const& drawingSize,
+                   zkDictionary const& metadata);
+    ~zkDeviceQuartz() override;
+
+    long getClassID() const override { return kDeviceQuartz; }
+    void open() override;
+    void close() override;
+    void openView(zkObjView2D const* view) override;
+    void closeView() override;
+    void drawShape(zkObjShape_ABC const* shape) override;
+    void drawMarker(zkObjMarker2D const* marker) override;
+    void drawText(zkObjText const* text) override;
+    void drawText(zkObjTextFlow const* text) override;
+    void drawText(zkObjTextPath const* text) override;
+    void drawText(zkObjTextShape const* text) override;
+    void getOutput(zkStreamBinary& stream) const override;
+
+    // The kernel never draws in pixels; a caller that wants to sets this before open.
+    void setIsBitmap(bool isBitmap) { mIsBitmap = isBitmap; }
+
+    // Life cycle steps.
+    void setUpColorSpace();
+    void createPDFContext();
+    void createBitmapContext();
+    zkplatform::PdfDocumentInfo createCFPDFDocumentDictionary() const;
+    void setUpRendering();
+    void setUpCTM();
+    void convertBitmapToPDF();
+    // The page as the format's bytes: raw pixels only, null for every other format.
+    std::unique_ptr<std::vector<std::uint8_t>> convertPDFToImageData(long imageFormatID) const;
+    void deleteBitmapData();
+    void deletePDFData();
+    void saveGraphicsState();
+    void restoreGraphicsState();
+
+    // Between open and close; null outside.
+    zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
+    std::optional<zkplatform::DrawColorSpace> const& getColorSpace() const { return mColorSpace; }
+    // After close; null before.
+    std::vector<std::uint8_t> const* getPDFData() const { return mPDFData.get(); }
+    zkDeviceClipping const& getClipping() const { return mClipping; }
+
+    zkString_v3 serialize(long target, long what, long levels, long indent,
+                          zkString_v3 const& path) const;
+
+protected:
+    std::unique_ptr<zkplatform::DrawCanvas> mContext;
+    std::optional<zkplatform::DrawColorSpace> mColorSpace;
+    std::unique_ptr<std::vector<std::uint8_t>> mPDFData;
+    std::vector<std::uint8_t> mBitmapData;
+    unsigned long mBitmapDataSize = 0;
+    // What the page's pixels are rendered from: the drawing itself, or the pixels drawn.
+    std::shared_ptr<zkplatform::DrawRecording> mRecording;
+    zkDeviceClipping mClipping;
+    bool mUseFractionalMetrics = true;
+    bool mDoAddShadow = false;
+
+private:
+    zkplatform::DrawRect mediaBox() const;
+    void writePDFData(zkplatform::DrawRecording const& recording, char const* function);
+};
+
+} // namespace zkGRAPH
+
+#endif
