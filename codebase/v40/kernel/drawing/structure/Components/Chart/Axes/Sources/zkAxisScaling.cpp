@@ -612,13 +612,21 @@ double zkAxisScaling::findBestInterval(double lo, double hi, bool hasMin, bool h
     std::vector<double> wastes(steps.size());
     auto at = [nf](long row, size_t f) { return static_cast<size_t>(row - 1) * nf + f; };
 
+    // The logarithms once per count and per factor, not once for each pair: every chart's
+    // axes search here on each layout pass. A few factors' logarithms take no heap block.
+    constexpr size_t kFewFactors = 8;
+    double fewLogs[kFewFactors];
+    std::vector<double> moreLogs(nf > kFewFactors ? nf : 0);
+    double* const factorLogs = nf > kFewFactors ? moreLogs.data() : fewLogs;
+    for (size_t f = 0; f < nf; ++f)
+        factorLogs[f] = zkMath::log10(factors[f]);
     for (long n = minNum; n <= maxNum; ++n) {
         const long row = n - minNum + 1;
         const double raw = range / static_cast<double>(n);
+        const double rawLog = zkMath::log10(raw);
         for (size_t f = 0; f < nf; ++f) {
             const double c = factors[f];
-            const double step =
-                c * zkMath::pow(10.0, zkMath::ceil(zkMath::log10(raw) - zkMath::log10(c)));
+            const double step = c * zkMath::pow(10.0, zkMath::ceil(rawLog - factorLogs[f]));
             const double start = lo - alignedRemainder(lo, step, zkMath::kEpsilon);
             const double k = zkMath::ceil((hi - start) / step);
             steps[at(row, f)] = step;
