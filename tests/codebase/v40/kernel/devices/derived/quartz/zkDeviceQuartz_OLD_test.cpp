@@ -488,7 +488,8 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> files[2];
         std::string documents[2];
-        std::vector<std::vector<uint8_t>> results[2];
+        // The PDF stream carries the moment it was written, which two drawings may not share.
+        std::vector<std::string> results[2];
         for (int may = 0; may < 2; ++may) {
             Fixture f(61, 43, c.rendering, streams);
             f.addFile(dir / "page.png", zkImage_OLD::kPNG);
@@ -506,7 +507,7 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
             EXPECT_EQ(drawings, may == 1 && c.again ? 2 : 1);
             for (long n = 0; n < f.device->getNumOfStreams(); ++n)
                 if (zkWriteStream_MAC const* stream = f.device->getNthStream(n))
-                    results[may].push_back(*stream->getDataRef());
+                    results[may].push_back(withoutDates(stream->getDataRef()));
             documents[may] = withoutDates(f.device->getPDFData());
             std::ifstream in(dir / "page.png", std::ios::binary);
             files[may].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
