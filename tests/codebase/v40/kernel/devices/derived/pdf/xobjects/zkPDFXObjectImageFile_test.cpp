@@ -79,9 +79,16 @@ struct Png {
     }
 };
 
+// A file of the running test's own: the cases may run side by side, each in a process of its own.
+std::string scratchPath(char const* name)
+{
+    return ::testing::TempDir() + "zkPDFXObjectImageFile_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+}
+
 std::string save(Bytes const& bytes, char const* name = "source.png")
 {
-    std::string const path = ::testing::TempDir() + name;
+    std::string const path = scratchPath(name);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
@@ -192,7 +199,7 @@ TEST(zkPDFXObjectImageFile, AlphaPicturesAreInflatedAndUnfiltered)
         Bytes pixels(width * height * channels);
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<unsigned char>((i * 37 + i / 7) & 0xFF);
-        std::string const path = ::testing::TempDir() + "alpha.png";
+        std::string const path = scratchPath("alpha.png");
         FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
