@@ -330,22 +330,23 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
-    // Room for n more bytes at the cursor; advance() then takes the bytes written.
-    char* room(std::size_t n)
+    // Room for n more bytes at the cursor; advance() then takes the bytes written. Inlined
+    // even where the build inlines nothing else: a chart's document is thousands of pieces.
+    [[gnu::always_inline]] char* room(std::size_t n)
     {
         if (mText.size() - mUsed < n)
-            mText.resize(mUsed + std::max<std::size_t>(n, 1024));
+            grow(n);
         return mText.data() + mUsed;
     }
-    void advance(const char* end) { mUsed = std::size_t(end - mText.data()); }
+    [[gnu::always_inline]] void advance(const char* end) { mUsed = std::size_t(end - mText.data()); }
 
-    Writer& operator<<(std::string_view text)
+    [[gnu::always_inline]] Writer& operator<<(std::string_view text)
     {
         std::memcpy(room(text.size()), text.data(), text.size());
         mUsed += text.size();
         return *this;
     }
-    Writer& operator<<(char c)
+    [[gnu::always_inline]] Writer& operator<<(char c)
     {
         *room(1) = c;
         ++mUsed;
@@ -353,6 +354,8 @@ public:
     }
 
 private:
+    void grow(std::size_t n) { mText.resize(mUsed + std::max<std::size_t>(n, 1024)); }
+
     std::string& mText;
     std::size_t mUsed;
 };
