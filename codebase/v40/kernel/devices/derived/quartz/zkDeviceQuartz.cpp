@@ -39,7 +39,11 @@ zkDeviceQuartz::zkDeviceQuartz(zkSettings const& settings, zkSize2D const& drawi
 {
 }
 
-zkDeviceQuartz::~zkDeviceQuartz() = default;
+zkDeviceQuartz::~zkDeviceQuartz()
+{
+    // A drawing abandoned while open: its canvas goes before the pixels it draws into.
+    mContext.reset();
+}
 
 DrawRect zkDeviceQuartz::mediaBox() const
 {
@@ -284,8 +288,6 @@ zkString_v3 zkDeviceQuartz::serialize(long target, long what, long levels, long 
 }
 
 // Drawing
-
-void zkDeviceQuartz::drawShape(zkObjShape_ABC const* /*shape*/) {}
 
 void zkDeviceQuartz::drawMarker(zkObjMarker2D const* /*marker*/) {}
 

@@ -25,7 +25,25 @@ class DrawRecording;
 struct PdfDocumentInfo;
 } // namespace zkplatform
 
+namespace zkplatform {
+class DrawPath;
+} // namespace zkplatform
+
 namespace zkGRAPH {
+
+class zkClipping;
+class zkColor;
+class zkFill;
+class zkGradientLinear;
+class zkGradientRadial;
+class zkObjLineMarkers;
+class zkPaint_ABC;
+class zkPath2D;
+class zkPatternBitmap;
+class zkPatternHatching;
+class zkPatternSymbol;
+class zkStroke;
+class zkTextureImage;
 
 class zkDeviceQuartz : public zkDevice_ABC {
 public:
@@ -64,6 +82,42 @@ public:
     void saveGraphicsState();
     void restoreGraphicsState();
 
+    // Paths, fills, strokes and clips, in the device's top-down space. Each fill and stroke
+    // leaves the graphics state as it found it; a clip lasts until the caller restores.
+    zkplatform::DrawPath createCGPath(zkPath2D const& path) const;
+    void fillPath(zkPath2D const& path, zkFill const* fill);
+    void fillPathWithSolidColor(zkPath2D const& path, zkColor const& color);
+    void fillPathWithGradientLinear(zkPath2D const& path, zkGradientLinear const* gradient,
+                                    zkRect2D const& rect);
+    void fillPathWithGradientRadial(zkPath2D const& path, zkGradientRadial const* gradient,
+                                    zkRect2D const& rect);
+    void fillPathWithPatternBitmap(zkPath2D const& path, zkPatternBitmap const* pattern,
+                                   zkRect2D const& rect);
+    void fillPathWithPatternHatching(zkPath2D const& path, zkPatternHatching const* hatching,
+                                     zkRect2D const& rect);
+    void fillPathWithPatternSymbol(zkPath2D const& path, zkPatternSymbol const* pattern,
+                                   zkRect2D const& rect);
+    void fillPathWithTextureImage(zkPath2D const& path, zkTextureImage const* texture,
+                                  zkRect2D const& rect);
+    void strokePath(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithSolidColor(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithGradientLinear(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithGradientRadial(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithPatternBitmap(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithPatternHatching(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithPatternSymbol(zkPath2D const& path, zkStroke const* stroke);
+    void strokePathWithTextureImage(zkPath2D const& path, zkStroke const* stroke);
+    void strokeDashedPath(zkPath2D const& path, zkStroke const* stroke);
+    void strokeSolidPath(zkPath2D const& path);
+    void setUpStroke(zkStroke const* stroke);
+    void setUpStrokeEssentials(double width, long lineCaps, long lineJoins, double miterLimit);
+    void setUpStrokeEssentials(double width);
+    bool hasRegularLineCaps(zkStroke const* stroke) const;
+    void clipPath(zkClipping const* clipping, zkSize2D const& objectSize);
+
+    // Markers along a shape's path, and the places where texts would be typeset.
+    void drawLineMarkers(zkPath2D const& path, zkObjLineMarkers const* lineMarkers);
+
     // Between open and close; null outside.
     zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
     std::optional<zkplatform::DrawColorSpace> const& getColorSpace() const { return mColorSpace; }
@@ -88,6 +142,16 @@ protected:
 
 private:
     zkplatform::DrawRect mediaBox() const;
+    void addPath(zkPath2D const& path);
+    // The paint of a fill or stroke by its kind; a kind of no known id draws nothing.
+    void fillPathWithPaint(zkPath2D const& path, zkPaint_ABC const& paint, zkRect2D const& rect);
+    void strokePathWithPaint(zkPath2D const& path, zkStroke const* stroke);
+    template <typename Gradient>
+    void fillPathWithGradient(zkPath2D const& path, Gradient const* gradient, zkRect2D const& rect);
+    template <typename Gradient>
+    void strokePathWithGradient(zkPath2D const& path, zkStroke const* stroke);
+    // Fills each outline of the stroke with the fill of its paint's kind.
+    void fillStrokeOutline(zkPath2D const& path, zkStroke const* stroke);
     void writePDFData(zkplatform::DrawRecording const& recording, char const* function);
 };
 

@@ -1,4 +1,5 @@
 #include "zkDeviceQuartz_OLD.h"
+#include "zkQuartzPattern.h"
 
 #include <cmath>
 #include <new>
@@ -1097,9 +1098,7 @@ void zkDeviceQuartz_OLD::resetFill()
 zkplatform::DrawTransform
 zkDeviceQuartz_OLD::gradientPatternMatrix(const zkGRAPH::zkRect2D& rect) const
 {
-    // The half-unit shift centres the cell's pixels on the box's edges.
-    return DrawTransform::scaling(1.0, -1.0).then(DrawTransform::translation(
-        rect.getLeft() - 0.5, getHeight() - rect.getBottom() - 0.5));
+    return zkGRAPH::zkQuartzPattern::getGradientPatternMatrix(rect, getHeight());
 }
 
 void zkDeviceQuartz_OLD::drawPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& bounds)

@@ -108,6 +108,15 @@ zkplatform::DrawPattern const& zkQuartzPattern::getPatternRef() const
     return *mPattern;
 }
 
+zkplatform::DrawTransform zkQuartzPattern::getGradientPatternMatrix(zkRect2D const& rect,
+                                                                   double drawingHeight)
+{
+    using zkplatform::DrawTransform;
+    // The half-unit shift centres the cell's pixels on the box's edges.
+    return DrawTransform::scaling(1.0, -1.0).then(DrawTransform::translation(
+        rect.getLeft() - 0.5, drawingHeight - rect.getBottom() - 0.5));
+}
+
 void zkQuartzPattern::setUpProperties(zkRect2D const& rect)
 {
     // Cut, not rounded: the cell never reaches past the rectangle.

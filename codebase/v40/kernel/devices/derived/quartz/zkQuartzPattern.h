@@ -49,6 +49,10 @@ public:
     ~zkQuartzPattern();
 
     zkplatform::DrawPattern const& getPatternRef() const;
+    // Where a gradient cell, drawn top-down over the rectangle of a top-down drawing of
+    // that height, lies in the base space of the drawing's canvas.
+    static zkplatform::DrawTransform getGradientPatternMatrix(zkRect2D const& rect,
+                                                              double drawingHeight);
     zkImageProperties const& getProperties() const { return mProperties; }
 
     void setUpProperties(zkRect2D const& rect);
@@ -72,8 +76,9 @@ private:
     Context const& mContext;
     ColorSpace const& mColorSpace;
     std::unique_ptr<zkplatform::DrawPattern> mPattern;
-    std::unique_ptr<zkplatform::BitmapCanvas> mBitmapContext;
+    // Before the canvas that draws into it, so that it outlives the canvas.
     std::vector<std::uint8_t> mBitmapData;
+    std::unique_ptr<zkplatform::BitmapCanvas> mBitmapContext;
     zkImageProperties mProperties;
 };
 

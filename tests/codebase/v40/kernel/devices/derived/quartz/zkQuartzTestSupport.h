@@ -2,6 +2,14 @@
 #define ZK_QUARTZ_TEST_SUPPORT_H
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <zkplatform/imageio.h>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,8 +20,13 @@
 #include <zkplatform/quartz_color.h>
 
 #include "../../../drawing/zkMarkupTestSupport.h"
+#include "../../../drawing/objects/zkObjectTestSupport.h"
+#include "zkDictionary.h"
+#include "zkDrawing.h"
+#include "zkImageProperties.h"
 #include "zkObjectCounter.h"
 #include "zkSettings.h"
+#include "zkTaskDrawingFetch.h"
 
 // Paints read from markup as a drawing reads them, and a small canvas to paint with what
 // the Quartz classes make of them.
@@ -60,6 +73,96 @@ struct Pixels {
     std::optional<zkplatform::DrawColorSpace> rgb;
     std::vector<std::uint8_t> buffer;
     std::unique_ptr<zkplatform::BitmapCanvas> canvas;
+};
+
+// A drawing of the markup kernel fetched from the device the kernel makes, as PDF and as raw
+// pixels.
+struct Fetched {
+    explicit Fetched(std::string const& drawingElement)
+    {
+        zkGRAPH::zkXMLTree const tree = zkMarkupTest::treeOf(drawingElement);
+        zkGRAPH::zkObjectCounter counter;
+        zkGRAPH::zkDrawing const drawing(zkObjectTest::settings(), counter,
+                                         zkMarkupTest::elementFrom(tree, "drawing"));
+        raw = fetch(drawing, zkGRAPH::zkImageProperties::kImageFormatRaw, &width, &height);
+        pdf = fetch(drawing, zkGRAPH::zkImageProperties::kImageFormatPDF, nullptr, nullptr);
+    }
+
+    static std::vector<unsigned char> fetch(zkGRAPH::zkDrawing const& drawing, long format,
+                                            unsigned long* width, unsigned long* height)
+    {
+        zkGRAPH::zkImageProperties properties;
+        properties.setImageFormatID(format);
+        zkGRAPH::zkTaskDrawingFetch task(zkGRAPH::zkString_v3("session"), properties,
+                                         zkGRAPH::zkDictionary());
+        drawing.fetch(task);
+        if (width)
+            *width = task.getImageStream().getImageProperties().getWidth();
+        if (height)
+            *height = task.getImageStream().getImageProperties().getHeight();
+        return task.getImageStream().getData();
+    }
+
+    // Red, green and blue at column x and row y (from the top), as over white paper.
+    std::array<int, 3> at(unsigned long x, unsigned long y) const
+    {
+        unsigned char const* p = &raw[(y * width + x) * 4];
+        int const paper = 255 - p[3];
+        return {p[0] + paper, p[1] + paper, p[2] + paper};
+    }
+
+    std::vector<unsigned char> raw, pdf;
+    unsigned long width = 0, height = 0;
+};
+
+inline std::string run(std::string const& command, int& status)
+{
+    std::string out;
+    status = -1;
+    if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p))
+            out += buffer;
+        status = ::pclose(p);
+    }
+    return out;
+}
+
+// A PDF document checked by qpdf and rendered by pdftoppm at 72 dpi, a pixel a point, over
+// white; the password opens a protected one.
+struct RenderedPDF {
+    explicit RenderedPDF(std::vector<unsigned char> const& pdf, std::string const& password = "")
+    {
+        static int serial = 0;
+        std::string const base = testing::TempDir() + "quartz-fetch-" + std::to_string(::getpid()) +
+                                 "-" + std::to_string(++serial);
+        std::string const file = base + ".pdf";
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<char const*>(pdf.data()), std::streamsize(pdf.size()));
+        std::string const pass = password.empty() ? "" : " --password='" + password + "'";
+        int status = 0;
+        log = run("qpdf --check" + pass + " '" + file + "'", status);
+        isChecked = status == 0;
+        std::string const open = password.empty() ? "" : " -upw '" + password + "'";
+        log += run("pdftoppm -png -r 72 -singlefile" + open + " '" + file + "' '" + base + "'", status);
+        zkplatform::RgbaImage image;
+        if (status == 0 && zkplatform::decodeImageFile(base + ".png", image) == zkplatform::kImageOk) {
+            width = static_cast<unsigned long>(image.width);
+            height = static_cast<unsigned long>(image.height);
+            pixels = image.pixels;
+        }
+        std::remove(file.c_str());
+        std::remove((base + ".png").c_str());
+    }
+    std::array<int, 3> at(unsigned long x, unsigned long y) const
+    {
+        unsigned char const* p = &pixels[(y * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    bool isChecked = false;
+    std::string log;
+    unsigned long width = 0, height = 0;
+    std::vector<unsigned char> pixels;
 };
 
 } // namespace zkQuartzTest
