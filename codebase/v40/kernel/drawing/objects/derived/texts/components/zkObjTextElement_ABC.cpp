@@ -91,38 +91,19 @@ void zkObjTextElement_ABC::setFontDefaults(zkFontFamily const& family, zkFontSiz
         mFont.setStyle(style);
 }
 
-zkObjTextElement_ABC const* zkObjTextElement_ABC::elementAbove(zkObj_ABC const& object,
-                                                               char const* getter,
-                                                               char const* file)
-{
-    if (!object.hasParent())
-        throw zkException(zkErrorConstants::kNullPointer, __LINE__, getter, file, zkDictionary());
-    zkObj_ABC const* const parent = object.getParent();
-    return isTextElement(parent) ? static_cast<zkObjTextElement_ABC const*>(parent) : nullptr;
-}
-
 zkFontFamily zkObjTextElement_ABC::getFontFamily() const
 {
-    if (mFont.getFamily())
-        return *mFont.getFamily();
-    zkObjTextElement_ABC const* const parent = elementAbove(*this, "getFontFamily", __FILE__);
-    return parent ? parent->getFontFamily() : zkTextFontParts::defaultFamily(getSettings());
+    return mFont.resolveFamily(*this, __FILE__);
 }
 
 zkFontSize zkObjTextElement_ABC::getFontSize() const
 {
-    if (mFont.getSize())
-        return *mFont.getSize();
-    zkObjTextElement_ABC const* const parent = elementAbove(*this, "getFontSize", __FILE__);
-    return parent ? parent->getFontSize() : zkTextFontParts::defaultSize(getSettings());
+    return mFont.resolveSize(*this, __FILE__);
 }
 
 zkFontStyle zkObjTextElement_ABC::getFontStyle() const
 {
-    if (mFont.getStyle())
-        return *mFont.getStyle();
-    zkObjTextElement_ABC const* const parent = elementAbove(*this, "getFontStyle", __FILE__);
-    return parent ? parent->getFontStyle() : zkTextFontParts::defaultStyle(getSettings());
+    return mFont.resolveStyle(*this, __FILE__);
 }
 
 zkSize2D const& zkObjTextElement_ABC::getSize(double maxWidth) const
@@ -163,14 +144,6 @@ double zkObjTextElement_ABC::lineHeightAt(std::vector<double> const& lineHeights
                           details);
     }
     return lineHeights[index];
-}
-
-bool zkObjTextElement_ABC::isTextElement(zkObj_ABC const* object)
-{
-    if (object == nullptr)
-        return false;
-    long const classID = object->getClassID();
-    return classID == kTextBlock || classID == kTextTable;
 }
 
 zkString_v3 zkObjTextElement_ABC::serialize(long target, long what, long levels, long indent,

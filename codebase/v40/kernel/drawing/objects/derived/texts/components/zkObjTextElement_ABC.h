@@ -81,13 +81,6 @@ public:
     zkRect2D getFrame() const;
     void calculateBounds(zkRect2D& bounds) const { bounds = getFrame(); }
 
-    // Whether an object is a text block or a text table.
-    static bool isTextElement(zkObj_ABC const* object);
-    // The object's parent when it is a text element, else none; kNullPointer, named after
-    // the getter and located in the given file, when the object has no parent.
-    static zkObjTextElement_ABC const* elementAbove(zkObj_ABC const& object, char const* getter,
-                                                    char const* file);
-
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;
 

@@ -5,7 +5,6 @@
 #include "zkFontMetrics.h"
 #include "zkFontSize.h"
 #include "zkFontStyle.h"
-#include "zkObjTextElement_ABC.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkXMLAttributes.h"
@@ -94,31 +93,17 @@ void zkObjTextSpan::setUp(zkXMLNode const& node)
 
 zkFontFamily zkObjTextSpan::getFontFamily() const
 {
-    if (mFont.getFamily())
-        return *mFont.getFamily();
-    zkObjTextElement_ABC const* const element =
-        zkObjTextElement_ABC::elementAbove(*this, "getFontFamily", __FILE__);
-    return element ? element->getFontFamily()
-                   : zkTextFontParts::defaultFamily(getSettings());
+    return mFont.resolveFamily(*this, __FILE__);
 }
 
 zkFontSize zkObjTextSpan::getFontSize() const
 {
-    if (mFont.getSize())
-        return *mFont.getSize();
-    zkObjTextElement_ABC const* const element =
-        zkObjTextElement_ABC::elementAbove(*this, "getFontSize", __FILE__);
-    return element ? element->getFontSize() : zkTextFontParts::defaultSize(getSettings());
+    return mFont.resolveSize(*this, __FILE__);
 }
 
 zkFontStyle zkObjTextSpan::getFontStyle() const
 {
-    if (mFont.getStyle())
-        return *mFont.getStyle();
-    zkObjTextElement_ABC const* const element =
-        zkObjTextElement_ABC::elementAbove(*this, "getFontStyle", __FILE__);
-    return element ? element->getFontStyle()
-                   : zkTextFontParts::defaultStyle(getSettings());
+    return mFont.resolveStyle(*this, __FILE__);
 }
 
 void zkObjTextSpan::calculateMetrics() const

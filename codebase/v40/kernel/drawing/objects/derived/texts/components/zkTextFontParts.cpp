@@ -6,6 +6,8 @@
 #include "zkFontFamily.h"
 #include "zkFontSize.h"
 #include "zkFontStyle.h"
+#include "zkObjTextElement_ABC.h"
+#include "zkObj_ABC.h"
 #include "zkSerialize.h"
 #include "zkSettings.h"
 #include "zkStreamStringOut.h"
@@ -15,6 +17,23 @@
 namespace zkGRAPH {
 
 using zkAppearanceParts::cloneOf;
+
+namespace {
+
+template <class Part>
+Part resolve(std::unique_ptr<Part> const& own, zkObj_ABC const& owner,
+             Part (zkObjTextElement_ABC::*ofElement)() const,
+             Part (*byDefault)(zkSettings const&), char const* getter, char const* file)
+{
+    if (own)
+        return *own;
+    if (!owner.hasParent())
+        throw zkException(zkErrorConstants::kNullPointer, __LINE__, getter, file, zkDictionary());
+    zkObjTextElement_ABC const* const element = owner.getParentElement();
+    return element ? (element->*ofElement)() : byDefault(owner.getSettings());
+}
+
+} // namespace
 
 zkTextFontParts::zkTextFontParts() = default;
 
@@ -70,6 +89,24 @@ void zkTextFontParts::setSize(zkFontSize const& size)
 void zkTextFontParts::setStyle(zkFontStyle const& style)
 {
     mFontStyle = std::make_unique<zkFontStyle>(style);
+}
+
+zkFontFamily zkTextFontParts::resolveFamily(zkObj_ABC const& owner, char const* file) const
+{
+    return resolve(mFontFamily, owner, &zkObjTextElement_ABC::getFontFamily, defaultFamily,
+                   "getFontFamily", file);
+}
+
+zkFontSize zkTextFontParts::resolveSize(zkObj_ABC const& owner, char const* file) const
+{
+    return resolve(mFontSize, owner, &zkObjTextElement_ABC::getFontSize, defaultSize,
+                   "getFontSize", file);
+}
+
+zkFontStyle zkTextFontParts::resolveStyle(zkObj_ABC const& owner, char const* file) const
+{
+    return resolve(mFontStyle, owner, &zkObjTextElement_ABC::getFontStyle, defaultStyle,
+                   "getFontStyle", file);
 }
 
 zkFontFamily zkTextFontParts::createFamily(zkSettings const& settings, zkString_v3 const& text)

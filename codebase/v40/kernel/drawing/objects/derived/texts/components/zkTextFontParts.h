@@ -10,6 +10,7 @@ namespace zkGRAPH {
 class zkFontFamily;
 class zkFontSize;
 class zkFontStyle;
+class zkObj_ABC;
 class zkSerialize;
 class zkSettings;
 class zkStreamStringOut;
@@ -36,6 +37,14 @@ public:
     zkFontFamily const* getFamily() const { return mFontFamily.get(); }
     zkFontSize const* getSize() const { return mFontSize.get(); }
     zkFontStyle const* getStyle() const { return mFontStyle.get(); }
+
+    // The part set here, else the one of the text element that holds the owner, else the
+    // text settings' default: an owner held by no text element has no font to ask.
+    // kNullPointer, named after the getter and located in the given file, when the owner has
+    // no parent.
+    zkFontFamily resolveFamily(zkObj_ABC const& owner, char const* file) const;
+    zkFontSize resolveSize(zkObj_ABC const& owner, char const* file) const;
+    zkFontStyle resolveStyle(zkObj_ABC const& owner, char const* file) const;
 
     // The family a markup "font" names: its comma-separated names in order, then the text
     // settings' families as the last choices.
