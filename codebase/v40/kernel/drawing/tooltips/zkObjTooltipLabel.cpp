@@ -1,6 +1,7 @@
 #include "zkObjTooltipLabel.h"
 
 #include "zkAppearanceParts.h"
+#include "zkLabelParts.h"
 #include "zkModifierKeys.h"
 #include "zkObjBackground.h"
 #include "zkObjTextBlock.h"
@@ -9,7 +10,6 @@
 #include "zkTextTruncation.h"
 #include "zkXMLAttributes.h"
 #include "zkXMLConstants.h"
-#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -77,22 +77,7 @@ void zkObjTooltipLabel::setUp(zkXMLNode const& node)
             break;
         }
     }
-    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
-        zkXMLNode const& child = node.getChildNode(i);
-        switch (child.getElementID()) {
-        case zkXMLElement::kTextBlock:
-            setText(child);
-            break;
-        case zkXMLElement::kTextTruncation:
-            setTruncation(child);
-            break;
-        case zkXMLElement::kBackground:
-            setBackground(child);
-            break;
-        default:
-            break;
-        }
-    }
+    zkLabelParts::setUpParts(*this, node);
 }
 
 zkModifierKeys const& zkObjTooltipLabel::getModifierKeys() const

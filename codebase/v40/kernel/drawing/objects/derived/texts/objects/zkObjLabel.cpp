@@ -1,12 +1,12 @@
 #include "zkObjLabel.h"
 
 #include "zkAppearanceParts.h"
+#include "zkLabelParts.h"
 #include "zkObjBackground.h"
 #include "zkObjTextBlock.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkTextTruncation.h"
-#include "zkXMLElement.h"
 #include "zkXMLNode.h"
 
 namespace zkGRAPH {
@@ -22,23 +22,21 @@ zkObjLabel::zkObjLabel(zkObj_ABC const* parent, zkSettings const& settings,
 }
 
 zkObjLabel::zkObjLabel(zkObjLabel const& other)
-    : zkObjGeo_ABC(other), mTruncation(cloneOf(other.mTruncation)), mText(cloneOf(other.mText)),
-      mFrame(cloneOf(other.mFrame))
+    : zkObjGeo_ABC(other), mTruncation(cloneOf(other.mTruncation)),
+      mText(cloneChild(other.mText.get())), mFrame(cloneChild(other.mFrame.get()))
 {
-    adoptParts();
 }
 
 zkObjLabel& zkObjLabel::operator=(zkObjLabel const& other)
 {
     if (this != &other) {
         std::unique_ptr<zkTextTruncation> truncation = cloneOf(other.mTruncation);
-        std::unique_ptr<zkObjTextBlock> text = cloneOf(other.mText);
-        std::unique_ptr<zkObjBackground> frame = cloneOf(other.mFrame);
+        std::unique_ptr<zkObjTextBlock> text = cloneChild(other.mText.get());
+        std::unique_ptr<zkObjBackground> frame = cloneChild(other.mFrame.get());
         zkObjGeo_ABC::operator=(other);
         mTruncation = std::move(truncation);
         mText = std::move(text);
         mFrame = std::move(frame);
-        adoptParts();
     }
     return *this;
 }
@@ -55,32 +53,9 @@ zkObjLabel* zkObjLabel::clone() const
     return new zkObjLabel(*this);
 }
 
-void zkObjLabel::adoptParts()
-{
-    if (mText)
-        setParentOf(*mText, this);
-    if (mFrame)
-        setParentOf(*mFrame, this);
-}
-
 void zkObjLabel::setUp(zkXMLNode const& node)
 {
-    for (unsigned long i = 0; i < node.getNumOfChildNodes(); ++i) {
-        zkXMLNode const& child = node.getChildNode(i);
-        switch (child.getElementID()) {
-        case zkXMLElement::kTextBlock:
-            setText(child);
-            break;
-        case zkXMLElement::kTextTruncation:
-            setTruncation(child);
-            break;
-        case zkXMLElement::kBackground:
-            setBackground(child);
-            break;
-        default:
-            break;
-        }
-    }
+    zkLabelParts::setUpParts(*this, node);
 }
 
 void zkObjLabel::setText(zkXMLNode const& node)

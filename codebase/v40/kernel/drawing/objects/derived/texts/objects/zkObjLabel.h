@@ -48,8 +48,6 @@ public:
                           zkString_v3 const& path) const;
 
 private:
-    void adoptParts();
-
     std::unique_ptr<zkTextTruncation> mTruncation;
     std::unique_ptr<zkObjTextBlock> mText;
     std::unique_ptr<zkObjBackground> mFrame;
