@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     std::string const self = fs::canonical("/proc/self/exe").string();
 
     std::printf("bar chart, 12 categories x 3 series, 640 x 480, %d charts per measurement\n", count);
-    std::printf("%-6s %14s %12s %14s %12s %10s %10s\n", "format", "zkgraph ms", "zkgraph KB", "gnuplot ms",
-                "gnuplot KB", "speed-up", "memory");
+    std::printf("%-6s %14s %12s %14s %12s %10s %10s %10s\n", "format", "zkgraph ms", "zkgraph KB", "gnuplot ms",
+                "gnuplot KB", "speed-up", "memory", "file");
     int failures = 0;
     for (const Format& f : kFormats) {
         BenchProcess const ours = runBenchProcess({self, "--one", f.name, std::to_string(count), outDir.string()}, {});
@@ -183,14 +183,19 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        std::printf("%-6s %14.3f %12ld %14.3f %12ld %9.2fx %9.2fx\n", f.name, oursMs, ours.peakKB, peerMs,
-                    peer.peakKB, peerMs / oursMs, double(ours.peakKB) / double(peer.peakKB));
+        // The last chart's file of each side, which every chart of the run wrote alike.
+        std::error_code error;
+        auto const oursBytes = fs::file_size(outDir / f.file, error);
+        auto const peerBytes = error ? 0 : fs::file_size(outDir / ("gnuplot_bar." + terminal), error);
+        std::printf("%-6s %14.3f %12ld %14.3f %12ld %9.2fx %9.2fx %9.2fx\n", f.name, oursMs, ours.peakKB, peerMs,
+                    peer.peakKB, peerMs / oursMs, double(ours.peakKB) / double(peer.peakKB),
+                    error || peerBytes == 0 ? 0.0 : double(oursBytes) / double(peerBytes));
         if (ours.output.rfind("note ", 0) == 0)
             std::printf("       (test chart drawn through the device: %s)\n",
                         ours.output.substr(5, ours.output.find('\n') - 5).c_str());
     }
     std::printf("speed-up: gnuplot's time / zkgraph's (targets: PNG >= 3, PDF and SVG >= 2); memory: zkgraph's peak / "
-                "gnuplot's (target <= 1); files in %s\n",
+                "gnuplot's (target <= 1); file: zkgraph's bytes / gnuplot's (SVG target <= 1.5); files in %s\n",
                 outDir.c_str());
     return failures == 0 ? 0 : 1;
 }
