@@ -287,16 +287,4 @@ zkString_v3 zkDeviceQuartz::serialize(long target, long what, long levels, long 
     return out.getString();
 }
 
-// Drawing
-
-void zkDeviceQuartz::drawMarker(zkObjMarker2D const* /*marker*/) {}
-
-void zkDeviceQuartz::drawText(zkObjText const* /*text*/) {}
-
-void zkDeviceQuartz::drawText(zkObjTextFlow const* /*text*/) {}
-
-void zkDeviceQuartz::drawText(zkObjTextPath const* /*text*/) {}
-
-void zkDeviceQuartz::drawText(zkObjTextShape const* /*text*/) {}
-
 } // namespace zkGRAPH

@@ -37,6 +37,9 @@ class zkFill;
 class zkGradientLinear;
 class zkGradientRadial;
 class zkObjLineMarkers;
+class zkObjTextBlock;
+class zkObjTextTable;
+class zkObjGeo_ABC;
 class zkPaint_ABC;
 class zkPath2D;
 class zkPatternBitmap;
@@ -115,8 +118,11 @@ public:
     bool hasRegularLineCaps(zkStroke const* stroke) const;
     void clipPath(zkClipping const* clipping, zkSize2D const& objectSize);
 
-    // Markers along a shape's path, and the places where texts would be typeset.
+    // Markers along a shape's path, and the places where texts would be typeset: this
+    // device draws no glyphs.
     void drawLineMarkers(zkPath2D const& path, zkObjLineMarkers const* lineMarkers);
+    void drawTextBlock(zkObjTextBlock const* block);
+    void drawTextTable(zkObjTextTable const* table);
 
     // Between open and close; null outside.
     zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
@@ -150,6 +156,11 @@ private:
     void fillPathWithGradient(zkPath2D const& path, Gradient const* gradient, zkRect2D const& rect);
     template <typename Gradient>
     void strokePathWithGradient(zkPath2D const& path, zkStroke const* stroke);
+    // The clip, then the text's blocks and tables, in one graphics state.
+    template <typename Text>
+    void drawTextElements(Text const* text);
+    // The marker's own clip, then its fill and stroke paths, as the object has them.
+    void paintMarker(zkObjGeo_ABC const& marker, zkPath2D const& fillPath, zkPath2D const& strokePath);
     // Fills each outline of the stroke with the fill of its paint's kind.
     void fillStrokeOutline(zkPath2D const& path, zkStroke const* stroke);
     void writePDFData(zkplatform::DrawRecording const& recording, char const* function);

@@ -80,6 +80,8 @@ void zkDeviceQuartz::drawShape(zkObjShape_ABC const* shape)
         fillPath(shape->getPath(), &shape->getFill());
     if (shape->hasStroke())
         strokePath(shape->getPath(), &shape->getStroke());
+    if (shape->hasLineMarkers())
+        drawLineMarkers(shape->getPath(), shape->getLineMarkers());
     restoreGraphicsState();
 }
 

@@ -23,6 +23,7 @@
 #include "zkStreamBinary.h"
 
 #include "../../../drawing/objects/zkObjectTestSupport.h"
+#include "zkQuartzTestSupport.h"
 
 using namespace zkGRAPH;
 
@@ -251,4 +252,21 @@ TEST(zkDeviceQuartz, TheKernelFetchesFromThisDeviceByDefault)
     EXPECT_EQ(device->getClassID(), zkDevice_ABC::kDeviceQuartz);
     EXPECT_FALSE(device->getIsBitmap());
     EXPECT_EQ(device->getDrawingHeight(), 4.0);
+}
+
+// A protected document opens only with its password, and then shows the raw pixels.
+TEST(zkDeviceQuartz, AProtectedDocumentOpensWithItsPasswordAlone)
+{
+    zkDictionary locked;
+    locked.addProperty(zkDictionary::kKeyPDFUserPassword, "open sesame");
+    locked.addProperty(zkDictionary::kKeyPDFOwnerPassword, "owner");
+    RedSquare const secret(zkSize2D(8, 8), locked);
+    zkStreamBinary stream = streamOf(zkImageProperties::kImageFormatPDF);
+    secret.device.getOutput(stream);
+    EXPECT_FALSE(zkQuartzTest::RenderedPDF(stream.getData()).isChecked);
+    zkQuartzTest::RenderedPDF const opened(stream.getData(), "open sesame");
+    ASSERT_TRUE(opened.isChecked) << opened.log;
+    ASSERT_EQ(opened.width, 8ul);
+    EXPECT_EQ(opened.at(3, 4), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(opened.at(1, 1), (std::array<int, 3>{255, 255, 255}));
 }
