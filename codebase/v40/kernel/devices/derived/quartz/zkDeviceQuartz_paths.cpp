@@ -227,7 +227,8 @@ template <typename Gradient>
 void zkDeviceQuartz::fillPathWithGradient(zkPath2D const& path, Gradient const* gradient,
                                           zkRect2D const& rect)
 {
-    if (hasNoArea(rect))
+    // A gradient without colours has nothing to paint (and could not be made).
+    if (hasNoArea(rect) || gradient->getColorStops().empty())
         return;
     saveGraphicsState();
     addPath(path);
@@ -546,6 +547,8 @@ void zkDeviceQuartz::strokePathWithGradient(zkPath2D const& path, zkStroke const
         return;
     }
     auto const* gradient = static_cast<Gradient const*>(&stroke->getPaint());
+    if (gradient->getColorStops().empty())
+        return;
     zkStrokeOutline const outline(path, stroke);
     zkRect2D cell(outline.getOutlineBounds());
     cell.roundUpSize();

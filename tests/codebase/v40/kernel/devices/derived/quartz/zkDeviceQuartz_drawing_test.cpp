@@ -240,6 +240,15 @@ TEST(zkDeviceQuartzDrawing, EveryStrokeKind)
                 "<rect width='2' height='2'><fill color='#0000FF'/><stroke opacity='0'/></rect>"
                 "</pattern_symbol></stroke></path>",
          {{10, 18, kBlue, 0}, {30, 21, kBlue, 0}, {20, 12, kWhite, 0}}},
+        {"gradient without colours", line + "<stroke thickness='8'><gradient_linear/></stroke></path>"
+                                     "<rect width='20' height='20'><fill><gradient_radial/></fill>"
+                                     "<stroke opacity='0'/></rect>",
+         {{20, 20, kWhite, 0}, {10, 10, kWhite, 0}}},
+        {"texture through the outline",
+         line + "<stroke thickness='8'><texture_image><image_data>" +
+             base64Of(zkSVGTest::pngOf(2, 2, std::vector<unsigned char>(12, 128))) +
+             "</image_data></texture_image></stroke></path>",
+         {{20, 20, {128, 128, 128}, 1}, {20, 12, kWhite, 0}}},
         {"custom cap",
          line + "<stroke thickness='6' color='#0000FF'><pen_basic><line_cap_end/></pen_basic>"
                 "<dash_style pattern='2 2' units='userspace'/></stroke></path>",
@@ -304,6 +313,29 @@ TEST(zkDeviceQuartzDrawing, TexturesPlacedStretchedOrTiled)
     Fetched const placed = texture("none");
     expectColour(placed, {20, 20, kGrey, 1});
     expectColour(placed, {12, 12, kWhite, 0});
+}
+
+// A PDF file's page as a texture: its vector page at its own size, tiled rightward and
+// downward from where the mapping anchors it.
+TEST(zkDeviceQuartzDrawing, APDFPageAsTexture)
+{
+    zkQuartzTest::TempFile const file("quartz-texture.pdf", zkQuartzTest::pagePDF(6, 4));
+    auto texture = [&](char const* adjust) {
+        return page(kFrame + "<rect x='10' y='10' width='20' height='20'><stroke opacity='0'/><fill>"
+                    "<texture_image source='" + file.hfs() + "'><image_mapping adjust='" + adjust +
+                    "' align_x='left' align_y='top'/></texture_image></fill></rect>");
+    };
+    Fetched const once = texture("none");
+    expectColour(once, {11, 11, kRed, 0});
+    expectColour(once, {15, 13, kRed, 0});
+    expectColour(once, {17, 11, kWhite, 0});
+    expectColour(once, {11, 15, kWhite, 0});
+    expectThePDFShowsThePixels(once);
+    Fetched const tiled = texture("tile");
+    for (auto const& [x, y] : {std::pair{11ul, 11ul}, {17ul, 11ul}, {28ul, 28ul}, {11ul, 27ul}})
+        expectColour(tiled, {x, y, kRed, 0});
+    expectColour(tiled, {32, 20, kWhite, 0});
+    expectThePDFShowsThePixels(tiled);
 }
 
 // Fine-tuned, each side of a rectangle is dashed by itself with the middle of a dash at its

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <zkplatform/quartz_pdf.h>
 
 #include "zkColor.h"
 #include "zkEncodeBase64.h"
@@ -55,41 +54,7 @@ std::string base64Of(std::vector<unsigned char> const& bytes)
     return std::string(text.begin(), text.end());
 }
 
-// A file in the test's temporary folder, removed with the object.
-struct TempFile {
-    explicit TempFile(std::string const& name, std::vector<unsigned char> const& bytes)
-        : path(testing::TempDir() + name)
-    {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    ~TempFile() { std::remove(path.c_str()); }
-    // As a texture names it: the volume path, ":" between its components.
-    std::string hfs() const { return hfsOf(path); }
-    static std::string hfsOf(std::string posix)
-    {
-        posix.erase(0, 1);
-        for (char& c : posix)
-            if (c == '/')
-                c = ':';
-        return posix;
-    }
-    std::string path;
-};
-
-// A one-page PDF of 30 x 20 points, filled red.
-std::vector<unsigned char> redPage()
-{
-    std::vector<unsigned char> bytes;
-    auto canvas = zkplatform::PdfCanvas::createForSink(
-        [&](std::uint8_t const* b, std::size_t n) { bytes.insert(bytes.end(), b, b + n); },
-        {0, 0, 30, 20}, {});
-    canvas->beginPage();
-    canvas->setFillRGBA(1, 0, 0, 1);
-    canvas->fillRect({0, 0, 30, 20});
-    canvas->close();
-    return bytes;
-}
+using zkQuartzTest::TempFile;
 
 std::vector<unsigned char> greyPNG(unsigned long side)
 {
@@ -159,7 +124,7 @@ TEST(zkQuartzImage, AFileOrEmbeddedPNGAndItsOpacity)
 TEST(zkQuartzImage, APDFFileIsAPageOrItsPixels)
 {
     auto const rgb = space(ColorSpaceName::GenericRGB);
-    TempFile const file("quartz-image.pdf", redPage());
+    TempFile const file("quartz-image.pdf", zkQuartzTest::pagePDF(30, 20));
     Texture const opaque("texture_image", " source=\"" + file.hfs() + "\"");
     zkQuartzImage const page(rgb, &opaque.value);
     EXPECT_TRUE(page.isOpaquePDF());

@@ -18,6 +18,7 @@
 
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_color.h>
+#include <zkplatform/quartz_pdf.h>
 
 #include "../../../drawing/zkMarkupTestSupport.h"
 #include "../../../drawing/objects/zkObjectTestSupport.h"
@@ -114,6 +115,44 @@ struct Fetched {
     std::vector<unsigned char> raw, pdf;
     unsigned long width = 0, height = 0;
 };
+
+// A file in the test's temporary folder, removed with the object.
+struct TempFile {
+    TempFile(std::string const& name, std::vector<unsigned char> const& bytes)
+        : path(testing::TempDir() + name)
+    {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ~TempFile() { std::remove(path.c_str()); }
+    TempFile(TempFile const&) = delete;
+    TempFile& operator=(TempFile const&) = delete;
+    // As a texture names it: the volume path, ":" between its components.
+    std::string hfs() const { return hfsOf(path); }
+    static std::string hfsOf(std::string posix)
+    {
+        posix.erase(0, 1);
+        for (char& c : posix)
+            if (c == '/')
+                c = ':';
+        return posix;
+    }
+    std::string path;
+};
+
+// A one-page PDF document of the size in points, filled red.
+inline std::vector<unsigned char> pagePDF(double width, double height)
+{
+    std::vector<unsigned char> bytes;
+    auto canvas = zkplatform::PdfCanvas::createForSink(
+        [&](std::uint8_t const* b, std::size_t n) { bytes.insert(bytes.end(), b, b + n); },
+        {0, 0, width, height}, {});
+    canvas->beginPage();
+    canvas->setFillRGBA(1, 0, 0, 1);
+    canvas->fillRect({0, 0, width, height});
+    canvas->close();
+    return bytes;
+}
 
 inline std::string run(std::string const& command, int& status)
 {
