@@ -28,25 +28,21 @@ zkObjTextPath::zkObjTextPath(zkObj_ABC const* parent, zkSettings const& settings
 
 zkObjTextPath::zkObjTextPath(zkObjTextPath const& other)
     : zkObjGeo_ABC(other), mPath(other.mPath), mIndent(other.mIndent),
-      mTruncation(cloneOf(other.mTruncation)), mBlock(cloneOf(other.mBlock)),
+      mTruncation(cloneOf(other.mTruncation)), mBlock(cloneChild(other.mBlock.get())),
       mFont(other.mFont), mTextAlign(other.mTextAlign)
 {
-    if (mBlock)
-        setParentOf(*mBlock, this);
 }
 
 zkObjTextPath& zkObjTextPath::operator=(zkObjTextPath const& other)
 {
     if (this != &other) {
         std::unique_ptr<zkTextTruncation> truncation = cloneOf(other.mTruncation);
-        std::unique_ptr<zkObjTextBlock> block = cloneOf(other.mBlock);
+        std::unique_ptr<zkObjTextBlock> block = cloneChild(other.mBlock.get());
         zkObjGeo_ABC::operator=(other);
         mPath = other.mPath;
         mIndent = other.mIndent;
         mTruncation = std::move(truncation);
         mBlock = std::move(block);
-        if (mBlock)
-            setParentOf(*mBlock, this);
         mFont = other.mFont;
         mTextAlign = other.mTextAlign;
     }
