@@ -89,7 +89,7 @@ TEST(zkObjGeo_ABC, HiddenObjectsAndObjectsOutsideTheUpdateRectangleAreNotDrawn)
         zkRect2D update;
         bool drawn;
     };
-    for (Case const c : {Case{zkRect2D(5, 5, 20, 20), true}, Case{zkRect2D(50, 50, 5, 5), false}}) {
+    for (Case const& c : {Case{zkRect2D(5, 5, 20, 20), true}, Case{zkRect2D(50, 50, 5, 5), false}}) {
         zkTaskObjOutput part(theDevice(), zkDictionary());
         part.addUpdateRect(c.update);
         EXPECT_EQ(shown->doOutput(part), c.drawn) << c.update.getLeft();
