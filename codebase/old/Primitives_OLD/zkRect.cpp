@@ -13,19 +13,19 @@
 
 namespace
 {
-constexpr float kLimit = 32000.0f;
+constexpr float kCoordinateLimit = 32000.0f;
 constexpr double kTolerance = 0.001;
 
 template <class T>
-bool outOfRange(T v)
+bool coordinateOutOfRange(T v)
 {
-    return v < -kLimit || v > kLimit;
+    return v < -kCoordinateLimit || v > kCoordinateLimit;
 }
 
 template <class T>
 bool extentOutOfRange(T v)
 {
-    return v < 0 || v > kLimit;
+    return v < 0 || v > kCoordinateLimit;
 }
 
 bool differsBelow(float a, float b)
@@ -338,26 +338,26 @@ bool zkRect::intersectRect(float const* a, float const* b, float* out)
 
 bool zkRect::isOutOfRange(float x, float y, float width, float height)
 {
-    return outOfRange(x) || outOfRange(y) || extentOutOfRange(width) ||
+    return coordinateOutOfRange(x) || coordinateOutOfRange(y) || extentOutOfRange(width) ||
            extentOutOfRange(height);
 }
 
 bool zkRect::isOutOfRange(short x, short y, short width, short height)
 {
-    return outOfRange(x) || outOfRange(y) || extentOutOfRange(width) ||
+    return coordinateOutOfRange(x) || coordinateOutOfRange(y) || extentOutOfRange(width) ||
            extentOutOfRange(height);
 }
 
 bool zkRect::isOutOfRange(float const* rect)
 {
-    return outOfRange(rect[0]) || outOfRange(rect[1]) || outOfRange(rect[2]) ||
-           outOfRange(rect[3]);
+    return coordinateOutOfRange(rect[0]) || coordinateOutOfRange(rect[1]) ||
+           coordinateOutOfRange(rect[2]) || coordinateOutOfRange(rect[3]);
 }
 
 bool zkRect::isOutOfRange(short const* rect)
 {
-    return outOfRange(rect[0]) || outOfRange(rect[1]) || outOfRange(rect[2]) ||
-           outOfRange(rect[3]);
+    return coordinateOutOfRange(rect[0]) || coordinateOutOfRange(rect[1]) ||
+           coordinateOutOfRange(rect[2]) || coordinateOutOfRange(rect[3]);
 }
 
 bool zkRect::isEmpty(float width, float height)

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& appearanceClassName()
 {
     static std::wstring const text(zkAppearance_OLD::kClassName);
     return text;
@@ -19,7 +19,7 @@ std::wstring const& classNameText()
 } // namespace
 
 zkAppearance_OLD::zkAppearance_OLD()
-    : mClassName(classNameText()), mUserSettings(nullptr), mStateFlag(kNormal)
+    : mClassName(appearanceClassName()), mUserSettings(nullptr), mStateFlag(kNormal)
 {
     failIfError();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& basicPaintClassName()
 {
     static std::wstring const text(zkBasicPaint::kClassName);
     return text;
@@ -62,13 +62,13 @@ bool hasNoPatternArgument(long fn)
 
 } // namespace
 
-zkBasicPaint::zkBasicPaint() : mClassName(classNameText()), mPatternIndex(kNoPattern) {}
+zkBasicPaint::zkBasicPaint() : mClassName(basicPaintClassName()), mPatternIndex(kNoPattern) {}
 
 zkBasicPaint::zkBasicPaint(const zkColor_OLD* color) : zkBasicPaint() { set(color); }
 
 zkBasicPaint::zkBasicPaint(const zkBasicPaint* other)
     : zkPaint_OLD(static_cast<const zkPaint_OLD*>(other)),
-      mClassName(classNameText()), mPatternIndex(kNoPattern)
+      mClassName(basicPaintClassName()), mPatternIndex(kNoPattern)
 {
     set(other);
 }

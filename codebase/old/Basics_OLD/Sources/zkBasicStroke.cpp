@@ -14,7 +14,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& basicStrokeClassName()
 {
     static std::wstring const text(zkBasicStroke::kClassName);
     return text;
@@ -24,7 +24,7 @@ std::wstring const& classNameText()
 
 using zkGRAPH::zkMath;
 
-zkBasicStroke::zkBasicStroke() : mClassName(classNameText()) { init(); }
+zkBasicStroke::zkBasicStroke() : mClassName(basicStrokeClassName()) { init(); }
 
 zkBasicStroke::zkBasicStroke(float width) : zkBasicStroke() { setLineWidth(width); }
 

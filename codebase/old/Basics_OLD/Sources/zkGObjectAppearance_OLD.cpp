@@ -23,7 +23,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& objectAppearanceClassName()
 {
     static std::wstring const text(zkGObjectAppearance_OLD::kClassName);
     return text;
@@ -49,7 +49,7 @@ std::wstring runtimeMessage(const zkGRAPH::zkExceptionRuntime_v3& e)
 } // namespace
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
-    : mClassName(classNameText()), mUserSettings(settings)
+    : mClassName(objectAppearanceClassName()), mUserSettings(settings)
 {
     createError();
     failIfError();
@@ -57,7 +57,7 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
 }
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other)
-    : mClassName(classNameText()), mUserSettings(nullptr)
+    : mClassName(objectAppearanceClassName()), mUserSettings(nullptr)
 {
     createError();
     failIfError();

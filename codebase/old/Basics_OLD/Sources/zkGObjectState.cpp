@@ -10,7 +10,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& objectStateClassName()
 {
     static std::wstring const text(zkGObjectState::kClassName);
     return text;
@@ -19,7 +19,7 @@ std::wstring const& classNameText()
 } // namespace
 
 zkGObjectState::zkGObjectState()
-    : mClassName(classNameText()), mIsVisible(true), mIsLocked(false), mIsSelected(false)
+    : mClassName(objectStateClassName()), mIsVisible(true), mIsLocked(false), mIsSelected(false)
 {
     createError();
     if (isError())

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& paintClassName()
 {
     static std::wstring const text(zkPaint_OLD::kClassName);
     return text;
@@ -16,10 +16,10 @@ const zkGRAPH::zkFilterDropShadow_OLD& zkPaint_OLD::noShadow()
     return shadow;
 }
 
-zkPaint_OLD::zkPaint_OLD() : mClassName(classNameText()) {}
+zkPaint_OLD::zkPaint_OLD() : mClassName(paintClassName()) {}
 
 zkPaint_OLD::zkPaint_OLD(const zkPaint_OLD* other)
-    : mClassName(classNameText()),
+    : mClassName(paintClassName()),
       mShadow(other && other->mShadow ? std::make_unique<zkGRAPH::zkFilterDropShadow_OLD>(*other->mShadow)
                                       : nullptr)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& selectionKnobsClassName()
 {
     static std::wstring const text(zkSelectionKnobs::kClassName);
     return text;
@@ -22,7 +22,8 @@ std::wstring const& classNameText()
 zkSelectionKnobs::zkSelectionKnobs() : zkSelectionKnobs(true) {}
 
 zkSelectionKnobs::zkSelectionKnobs(bool showMidKnobs)
-    : mClassName(classNameText()), mDoShowMidKnobs(showMidKnobs), mNumOfKnobs(0), mX(), mY()
+    : mClassName(selectionKnobsClassName()), mDoShowMidKnobs(showMidKnobs), mNumOfKnobs(0), mX(),
+      mY()
 {
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& strokeClassName()
 {
     static std::wstring const text(zkStroke_OLD::kClassName);
     return text;
@@ -10,4 +10,4 @@ std::wstring const& classNameText()
 
 } // namespace
 
-zkStroke_OLD::zkStroke_OLD() : mClassName(classNameText()) {}
+zkStroke_OLD::zkStroke_OLD() : mClassName(strokeClassName()) {}

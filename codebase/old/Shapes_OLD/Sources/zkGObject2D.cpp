@@ -14,7 +14,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& object2DClassName()
 {
     static std::wstring const text(zkGObject2D::kClassName);
     return text;
@@ -23,7 +23,7 @@ std::wstring const& classNameText()
 } // namespace
 
 zkGObject2D::zkGObject2D(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(classNameText())
+    : zkGObject_OLD(settings), mClassName(object2DClassName())
 {
     zkGObject_OLD::setDefaults();
     deleteSymbols();

@@ -31,7 +31,7 @@ using zkGRAPH::zkMath;
 
 namespace {
 
-float clampCoordinate(float v)
+float clampLineCoordinate(float v)
 {
     return float(zkMath::clamp(v, -zkLine2D_OLD::kMaxDimension, zkLine2D_OLD::kMaxDimension));
 }
@@ -180,8 +180,8 @@ void zkLine2D_OLD::setP1(const float* p) { setP1(p[0], p[1]); }
 
 void zkLine2D_OLD::setP1(float x, float y)
 {
-    mX1 = clampCoordinate(x);
-    mY1 = clampCoordinate(y);
+    mX1 = clampLineCoordinate(x);
+    mY1 = clampLineCoordinate(y);
     placeEndMarker(0);
     mDoRecalcBounds = true;
 }
@@ -190,8 +190,8 @@ void zkLine2D_OLD::setP2(const float* p) { setP2(p[0], p[1]); }
 
 void zkLine2D_OLD::setP2(float x, float y)
 {
-    mX2 = clampCoordinate(x);
-    mY2 = clampCoordinate(y);
+    mX2 = clampLineCoordinate(x);
+    mY2 = clampLineCoordinate(y);
     placeEndMarker(1);
     mDoRecalcBounds = true;
 }

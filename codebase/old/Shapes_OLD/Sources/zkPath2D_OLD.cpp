@@ -33,7 +33,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& pathClassName()
 {
     static std::wstring const text(zkPath2D_OLD::kClassName);
     return text;
@@ -57,7 +57,7 @@ std::size_t zkPath2D_OLD::pointsOf(short verb)
 }
 
 zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(classNameText()), mWindingRule(kDefaultWinding),
+    : zkGObject2D(settings), mClassName(pathClassName()), mWindingRule(kDefaultWinding),
       mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -72,7 +72,7 @@ zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings, long capacity)
 }
 
 zkPath2D_OLD::zkPath2D_OLD(const zkPath2D_OLD* other)
-    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(classNameText()),
+    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(pathClassName()),
       mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -1296,7 +1296,7 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
 }
 
 zkPath2D_OLD::zkPath2D_OLD(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(classNameText()),
+    : zkGObject2D(statement->getUserSettings()), mClassName(pathClassName()),
       mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
 {
     emptyBounds();

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& fontClassName()
 {
     static std::wstring const text(zkFont_OLD::kClassName);
     return text;
@@ -33,7 +33,7 @@ const zkFontService_OLD& service() { return *zkFontService_OLD::getService(); }
 } // namespace
 
 zkFont_OLD::zkFont_OLD(const std::wstring& name, float size, short style)
-    : mClassName(classNameText())
+    : mClassName(fontClassName())
 {
     init();
     setDefaults();
@@ -43,7 +43,7 @@ zkFont_OLD::zkFont_OLD(const std::wstring& name, float size, short style)
 }
 
 zkFont_OLD::zkFont_OLD(const zkFontSettings* settings)
-    : mClassName(classNameText())
+    : mClassName(fontClassName())
 {
     init();
     setDefaults();
@@ -57,7 +57,7 @@ zkFont_OLD::zkFont_OLD(const zkFontSettings* settings)
 }
 
 zkFont_OLD::zkFont_OLD(zkAssign* statement)
-    : mClassName(classNameText())
+    : mClassName(fontClassName())
 {
     init();
     setDefaults();
@@ -70,7 +70,7 @@ zkFont_OLD::zkFont_OLD(zkAssign* statement)
 }
 
 zkFont_OLD::zkFont_OLD(const zkFont_OLD* other)
-    : mClassName(classNameText())
+    : mClassName(fontClassName())
 {
     init();
     // Fonts are copied by the dozen per chart: a sound font is taken over at once, as

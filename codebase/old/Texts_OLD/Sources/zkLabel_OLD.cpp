@@ -26,7 +26,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& labelClassName()
 {
     static std::wstring const text(zkLabel_OLD::kClassName);
     return text;
@@ -49,7 +49,7 @@ template <class Part> bool copyPartError(zkGObject_OLD& owner, const Part* part)
 } // namespace
 
 zkLabel_OLD::zkLabel_OLD(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(classNameText()), mUseRelativeMargins(kDefaultUseRelativeMargins),
+    : zkGObject_OLD(settings), mClassName(labelClassName()), mUseRelativeMargins(kDefaultUseRelativeMargins),
       mDoRecalcBounds(true)
 {
     std::copy_n(kDefaultMargins, 4, mMargins);
@@ -63,7 +63,7 @@ zkLabel_OLD::zkLabel_OLD(const zkUserSettings* settings)
 zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD* other) : zkLabel_OLD(*other) {}
 
 zkLabel_OLD::zkLabel_OLD(const zkLabel_OLD& other)
-    : zkGObject_OLD(other.getUserSettings()), mClassName(classNameText()),
+    : zkGObject_OLD(other.getUserSettings()), mClassName(labelClassName()),
       mUseRelativeMargins(kDefaultUseRelativeMargins), mDoRecalcBounds(true)
 {
     std::copy_n(kDefaultMargins, 4, mMargins);

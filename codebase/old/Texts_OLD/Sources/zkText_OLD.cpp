@@ -27,7 +27,7 @@
 
 namespace {
 
-std::wstring const& classNameText()
+std::wstring const& textClassName()
 {
     static std::wstring const text(zkText_OLD::kClassName);
     return text;
@@ -52,7 +52,7 @@ void emptyRect(float* r)
 } // namespace
 
 zkText_OLD::zkText_OLD(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(classNameText())
+    : zkGObject_OLD(settings), mClassName(textClassName())
 {
     init();
     createFont(getFontSettings());
@@ -61,7 +61,7 @@ zkText_OLD::zkText_OLD(const zkUserSettings* settings)
 }
 
 zkText_OLD::zkText_OLD(const zkText_OLD* other)
-    : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(classNameText())
+    : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(textClassName())
 {
     init();
     // set() below gives this text the other's font; starting from a copy of it spares
@@ -79,7 +79,7 @@ zkText_OLD::zkText_OLD(const zkText_OLD* other)
 zkText_OLD::zkText_OLD(const zkText_OLD& other) : zkText_OLD(&other) {}
 
 zkText_OLD::zkText_OLD(zkAssign* statement)
-    : zkGObject_OLD(statement->getUserSettings()), mClassName(classNameText())
+    : zkGObject_OLD(statement->getUserSettings()), mClassName(textClassName())
 {
     init();
     createFont(getFontSettings());

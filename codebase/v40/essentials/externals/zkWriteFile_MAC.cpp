@@ -399,13 +399,13 @@ void zkWriteFile_MAC::dump(short level, std::wstring const& parentPath) const
 namespace {
 
 // A size of the writers' rectangles: not positive counts as 0.
-std::size_t sideOf(double side)
+std::size_t sideInPixels(double side)
 {
     return side > 0.0 ? static_cast<std::size_t>(side) : 0;
 }
 
-std::size_t widthOf(zkplatform::DrawRect const& rect) { return sideOf(rect.width); }
-std::size_t heightOf(zkplatform::DrawRect const& rect) { return sideOf(rect.height); }
+std::size_t widthOf(zkplatform::DrawRect const& rect) { return sideInPixels(rect.width); }
+std::size_t heightOf(zkplatform::DrawRect const& rect) { return sideInPixels(rect.height); }
 
 std::optional<zkplatform::DrawColorSpace> deviceRGB()
 {

@@ -7,7 +7,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsError_OLD";
+constexpr char const* kSettingsErrorOldSourceName = "zkSettingsError_OLD";
 
 char const* truthText(bool value)
 {
@@ -35,7 +35,7 @@ zkString_v3 zkSettingsError_OLD::serialize(long target, long what, long levels, 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsErrorOldSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "long", "kOneLine", static_cast<long>(kOneLine));
         writer.addConstant(out, "bool", "kDefaultDoPlayAlertSound        ",

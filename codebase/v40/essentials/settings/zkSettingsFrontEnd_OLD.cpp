@@ -7,7 +7,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsFrontEnd_OLD";
+constexpr char const* kSettingsFrontEndOldSourceName = "zkSettingsFrontEnd_OLD";
 
 } // namespace
 
@@ -18,7 +18,7 @@ zkString_v3 zkSettingsFrontEnd_OLD::serialize(long target, long what, long level
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsFrontEndOldSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kLanguageIDEnglish ", static_cast<long>(kLanguageIDEnglish));
         writer.addConstant(out, "tSInt", "kLanguageIDJapanese", static_cast<long>(kLanguageIDJapanese));
@@ -30,7 +30,7 @@ zkString_v3 zkSettingsFrontEnd_OLD::serialize(long target, long what, long level
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mLanguageID", static_cast<long>(mLanguageID));
         out << mParentDirectory.serialize(target, what, levels - 1, indent + 1,
-                                          writer.getNewPath(path, kSourceName));
+                                          writer.getNewPath(path, kSettingsFrontEndOldSourceName));
     }
     writer.addCloseClass(out);
     return out.getString();

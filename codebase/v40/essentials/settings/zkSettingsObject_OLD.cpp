@@ -11,7 +11,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsObject_OLD";
+constexpr char const* kSettingsObjectOldSourceName = "zkSettingsObject_OLD";
 constexpr int32_t kDeleted = -1;
 
 [[noreturn]] void throwWithDetail(long errorID, unsigned long line, char const* function,
@@ -19,7 +19,7 @@ constexpr int32_t kDeleted = -1;
 {
     zkDictionary info;
     info.addProperty(key, value);
-    throw zkException(errorID, line, function, kSourceName, info);
+    throw zkException(errorID, line, function, kSettingsObjectOldSourceName, info);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ zkString_v3 zkSettingsObject_OLD::serialize(long target, long what, long levels,
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsObjectOldSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "std::vector<long>", "mIDs",
                            std::vector<long>(mIDs.begin(), mIDs.end()));

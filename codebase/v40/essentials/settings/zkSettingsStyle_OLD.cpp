@@ -7,7 +7,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsStyle_OLD";
+constexpr char const* kSettingsStyleOldSourceName = "zkSettingsStyle_OLD";
 
 } // namespace
 
@@ -20,10 +20,10 @@ zkString_v3 zkSettingsStyle_OLD::serialize(long target, long what, long levels, 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsStyleOldSourceName);
     if (writer.doAddVariables())
         out << mColorPalette.serialize(target, what, levels - 1, indent + 1,
-                                       writer.getNewPath(path, kSourceName));
+                                       writer.getNewPath(path, kSettingsStyleOldSourceName));
     writer.addCloseClass(out);
     return out.getString();
 }

@@ -14,7 +14,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsSystem_OLD";
+constexpr char const* kSettingsSystemOldSourceName = "zkSettingsSystem_OLD";
 
 // Classic systems: the first row whose lower bound the answer reaches wins.
 struct ClassicRow {
@@ -154,7 +154,7 @@ zkString_v3 zkSettingsSystem_OLD::serialize(long target, long what, long levels,
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsSystemOldSourceName);
     if (writer.doAddConstants()) {
         for (NamedID const& constant : kVersionConstants)
             writer.addConstant(out, "long", constant.name, constant.value);

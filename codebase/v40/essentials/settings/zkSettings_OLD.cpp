@@ -7,7 +7,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettings_OLD";
+constexpr char const* kSettingsOldSourceName = "zkSettings_OLD";
 
 } // namespace
 
@@ -33,9 +33,9 @@ zkString_v3 zkSettings_OLD::serialize(long target, long what, long levels, long 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsOldSourceName);
     if (writer.doAddVariables()) {
-        zkString_v3 const child = writer.getNewPath(path, kSourceName);
+        zkString_v3 const child = writer.getNewPath(path, kSettingsOldSourceName);
         out << mFrontEnd.serialize(target, what, levels - 1, indent + 1, child);
         out << mObjects.serialize(target, what, levels - 1, indent + 1, child);
         out << mNumberFormat.serialize(target, what, levels - 1, indent + 1, child);

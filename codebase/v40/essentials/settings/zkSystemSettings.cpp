@@ -55,7 +55,7 @@ wchar_t const* const kFlagLabels[] = {
 wchar_t const kVersionStringLabel[] = L"wstring versionString:         ";
 wchar_t const kVersionIDLabel[] = L"short   versionID:             ";
 wchar_t const kLanguageIDLabel[] = L"short languageID:              ";
-wchar_t const* const kNameListLabels[] = {
+wchar_t const* const kCalendarNameLabels[] = {
     L"std::vector<std::wstring> monthNames:        ",
     L"std::vector<std::wstring> shortMonthNames:   ",
     L"std::vector<std::wstring> weekdayNames:      ",
@@ -142,7 +142,7 @@ void zkSystemSettings::dump(short level, std::wstring const& parentPath) const
     std::vector<std::wstring> const* lists[] = {&mMonthNames, &mShortMonthNames, &mWeekdayNames,
                                                 &mShortWeekdayNames};
     for (std::size_t i = 0; i < std::size(lists); ++i)
-        zkLogFile::write(kNameListLabels[i], *lists[i]);
+        zkLogFile::write(kCalendarNameLabels[i], *lists[i]);
 }
 
 bool zkSystemSettings::getIsWindowsOS() const { return mIsWindowsOS; }

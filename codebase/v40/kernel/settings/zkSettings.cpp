@@ -11,7 +11,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettings";
+constexpr char const* kSettingsSourceName = "zkSettings";
 
 } // namespace
 
@@ -69,9 +69,9 @@ zkString_v3 zkSettings::serialize(long target, long what, long levels, long inde
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsSourceName);
     if (writer.doAddVariables()) {
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kSettingsSourceName);
         out << mSourceSettings.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mLocaleSettings.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mGraphicsSettings.serialize(target, what, levels - 1, indent + 1, childPath);

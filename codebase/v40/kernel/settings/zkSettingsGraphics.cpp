@@ -11,7 +11,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsGraphics";
+constexpr char const* kSettingsGraphicsSourceName = "zkSettingsGraphics";
 
 struct NamedValue {
     char const* name;
@@ -134,7 +134,7 @@ zkString_v3 zkSettingsGraphics::serialize(long target, long what, long levels, l
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsGraphicsSourceName);
     if (writer.doAddConstants()) {
         addPaddedGroup(writer, out, true,
                        {{"kPrioritizeDefault", kPrioritizeDefault},

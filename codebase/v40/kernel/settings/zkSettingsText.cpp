@@ -8,7 +8,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkSettingsText";
+constexpr char const* kSettingsTextSourceName = "zkSettingsText";
 
 } // namespace
 
@@ -37,7 +37,7 @@ zkString_v3 zkSettingsText::serialize(long target, long what, long levels, long 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kSettingsTextSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "wchar_t", "kDefaultFontNameWinOS[]",
                            zkString_v3(kDefaultFontNameWinOS).getString());

@@ -7,27 +7,27 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkUnitTime";
+constexpr char const* kUnitTimeSourceName = "zkUnitTime";
 
 // Unit sizes in milliseconds.
-constexpr double kSizes[zkUnitTime::kNumOfMetrics] = {1, 1000, 60000, 3600000};
+constexpr double kUnitMilliseconds[zkUnitTime::kNumOfMetrics] = {1, 1000, 60000, 3600000};
 
 } // namespace
 
 std::array<std::array<double, zkUnitTime::kNumOfMetrics>, zkUnitTime::kNumOfMetrics> const
     zkUnitTime::kMetricFactors =
-    zkUnitMetricText::factorTable(kSizes);
+    zkUnitMetricText::factorTable(kUnitMilliseconds);
 
 double zkUnitTime::toBase(double value, long metricID)
 {
     return zkUnitMetricText::toBase(value, metricID, kNumOfMetrics, &kMetricFactors[0][0], kBaseMetricID,
-                                    zkErrorConstants::kInvalidTimeUnit, kSourceName);
+                                    zkErrorConstants::kInvalidTimeUnit, kUnitTimeSourceName);
 }
 
 double zkUnitTime::toBase(zkString_v3 const& text)
 {
     return zkUnitMetricText::toBase(text, kMetrics, kNumOfMetrics, &kMetricFactors[0][0], kBaseMetricID,
-                                    zkErrorConstants::kInvalidTimeUnit, kSourceName);
+                                    zkErrorConstants::kInvalidTimeUnit, kUnitTimeSourceName);
 }
 
 } // namespace zkGRAPH

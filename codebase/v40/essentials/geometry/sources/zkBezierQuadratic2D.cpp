@@ -14,9 +14,9 @@ namespace zkGRAPH {
 
 namespace {
 
-zkString_v3 const kSizeKey("mPoints.size()");
+zkString_v3 const kPointsSizeKey("mPoints.size()");
 
-zkPoint2D pointAt(zkPoint2D const* p, double t)
+zkPoint2D quadraticPointAt(zkPoint2D const* p, double t)
 {
     double const u = 1.0 - t;
     double const a = u * u;
@@ -29,7 +29,7 @@ zkPoint2D pointAt(zkPoint2D const* p, double t)
     return zkPoint2D(x, y);
 }
 
-zkPoint2D tangentAt(zkPoint2D const* p, double t)
+zkPoint2D quadraticTangentAt(zkPoint2D const* p, double t)
 {
     double const a = -2.0 * (1.0 - t);
     double const b = 2.0 - 4.0 * t;
@@ -42,7 +42,7 @@ zkPoint2D tangentAt(zkPoint2D const* p, double t)
 }
 
 // Left piece (0 .. 1 - t) and right piece (1 - t .. 1) of the segment p[0..2].
-void splitSegment(zkPoint2D const* p, double t, zkPoint2D* left, zkPoint2D* right)
+void splitQuadratic(zkPoint2D const* p, double t, zkPoint2D* left, zkPoint2D* right)
 {
     double const u = 1.0 - t;
     zkPoint2D const c1 = t * p[1] + u * p[2];
@@ -60,7 +60,7 @@ void splitSegment(zkPoint2D const* p, double t, zkPoint2D* left, zkPoint2D* righ
     }
 }
 
-double segmentLength(zkPoint2D const* p, unsigned long depth)
+double quadraticLength(zkPoint2D const* p, unsigned long depth)
 {
     double const chord = p[0].distance(p[2]);
     double const polygon = p[0].distance(p[1]) + p[1].distance(p[2]);
@@ -68,20 +68,20 @@ double segmentLength(zkPoint2D const* p, unsigned long depth)
         && depth < zkBezierQuadratic2D::kMaxSubdivisionDepth) {
         zkPoint2D left[3];
         zkPoint2D right[3];
-        splitSegment(p, 0.5, left, right);
-        return segmentLength(left, depth + 1) + segmentLength(right, depth + 1);
+        splitQuadratic(p, 0.5, left, right);
+        return quadraticLength(left, depth + 1) + quadraticLength(right, depth + 1);
     }
     return (2.0 * chord + polygon) / 3.0;
 }
 
-double lengthUpTo(zkPoint2D const* p, double t)
+double quadraticLengthUpTo(zkPoint2D const* p, double t)
 {
-    zkPoint2D const piece[3] = {p[0], p[0] + t * (p[1] - p[0]), pointAt(p, t)};
-    return segmentLength(piece, 0);
+    zkPoint2D const piece[3] = {p[0], p[0] + t * (p[1] - p[0]), quadraticPointAt(p, t)};
+    return quadraticLength(piece, 0);
 }
 
-zkBezierSegmentKind const kSegment = {2, segmentLength, lengthUpTo,
-                                       zkBezierQuadratic2D::kMaxArcWalkSteps};
+zkBezierSegmentKind const kQuadraticSegment = {2, quadraticLength, quadraticLengthUpTo,
+                                                zkBezierQuadratic2D::kMaxArcWalkSteps};
 
 } // namespace
 
@@ -173,13 +173,13 @@ void zkBezierQuadratic2D::checkSegment(unsigned long offset, unsigned long line,
 zkPoint2D zkBezierQuadratic2D::getArcPoint(double t, unsigned long offset) const
 {
     checkSegment(offset, __LINE__, "getArcPoint");
-    return pointAt(&mPoints[offset], t);
+    return quadraticPointAt(&mPoints[offset], t);
 }
 
 zkPoint2D zkBezierQuadratic2D::getArcTangent(double t, unsigned long offset) const
 {
     checkSegment(offset, __LINE__, "getArcTangent");
-    return tangentAt(&mPoints[offset], t);
+    return quadraticTangentAt(&mPoints[offset], t);
 }
 
 double zkBezierQuadratic2D::getArcParameter(zkPoint2D const& p, unsigned long offset) const
@@ -193,7 +193,7 @@ void zkBezierQuadratic2D::subdivideLeft(zkBezierQuadratic2D& out, double t,
 {
     checkSegment(offset, __LINE__, "subdivideLeft");
     zkPoint2D left[3];
-    splitSegment(&mPoints[offset], t, left, nullptr);
+    splitQuadratic(&mPoints[offset], t, left, nullptr);
     out.set(left[0], left[1], left[2]);
 }
 
@@ -202,7 +202,7 @@ void zkBezierQuadratic2D::subdivideRight(zkBezierQuadratic2D& out, double t,
 {
     checkSegment(offset, __LINE__, "subdivideRight");
     zkPoint2D right[3];
-    splitSegment(&mPoints[offset], t, nullptr, right);
+    splitQuadratic(&mPoints[offset], t, nullptr, right);
     out.set(right[0], right[1], right[2]);
 }
 
@@ -236,7 +236,7 @@ void zkBezierQuadratic2D::convertToPolygon1(std::vector<zkPoint2D>& out, zkPoint
                                             unsigned long depth) const
 {
     zkPoint2D const chordMid((p[0].x + p[2].x) * 0.5, (p[0].y + p[2].y) * 0.5);
-    double const diff = chordMid.errorDiff(pointAt(p, 0.5));
+    double const diff = chordMid.errorDiff(quadraticPointAt(p, 0.5));
     if (!(diff > kPolygonMidPointTolerance) || depth >= kMaxSubdivisionDepth) {
         out.push_back(p[0]);
         out.push_back(p[2]);
@@ -244,7 +244,7 @@ void zkBezierQuadratic2D::convertToPolygon1(std::vector<zkPoint2D>& out, zkPoint
     }
     zkPoint2D left[3];
     zkPoint2D right[3];
-    splitSegment(p, 0.5, left, right);
+    splitQuadratic(p, 0.5, left, right);
     convertToPolygon1(out, left, depth + 1);
     convertToPolygon1(out, right, depth + 1);
 }
@@ -260,7 +260,7 @@ void zkBezierQuadratic2D::convertToPolygon(std::vector<zkPoint2D>& out) const
             convertToPolygon1(pieces, &mPoints[2 * k], 0);
         } catch (std::bad_alloc const&) {
             zkDictionary details;
-            details.addProperty(kSizeKey, static_cast<unsigned long>(mPoints.size()));
+            details.addProperty(kPointsSizeKey, static_cast<unsigned long>(mPoints.size()));
             details.addProperty(zkString_v3("offset"), 2 * k);
             throw zkException(zkErrorConstants::kOutOfMemory, __LINE__, "convertToPolygon1",
                               __FILE__, details);
@@ -307,7 +307,7 @@ zkRect2D const& zkBezierQuadratic2D::getControlPointBounds() const
 
 void zkBezierQuadratic2D::calculateArcLength() const
 {
-    mArcLength = zkBezierChain2D::getArcLength(mPoints, kSegment);
+    mArcLength = zkBezierChain2D::getArcLength(mPoints, kQuadraticSegment);
     mDoRecalcArcLength = false;
 }
 
@@ -320,7 +320,8 @@ double zkBezierQuadratic2D::getArcLength() const
 
 bool zkBezierQuadratic2D::findOnArc(double length, unsigned long& offset, double& t) const
 {
-    return zkBezierChain2D::findOnArc(mPoints, kSegment, getArcLength(), length, offset, t);
+    return zkBezierChain2D::findOnArc(mPoints, kQuadraticSegment, getArcLength(), length, offset,
+                                      t);
 }
 
 bool zkBezierQuadratic2D::getPointOnArc(double length, zkPoint2D& point) const
@@ -389,7 +390,7 @@ void zkBezierQuadratic2D::approxCubicBezier(zkBezierCubic2D const& cubic, unsign
     if (haveCandidate) {
         zkPoint2D const curveMid = cubic.getArcPoint(0.5, 0);
         zkPoint2D const candidate[3] = {q[0], control, q[3]};
-        zkPoint2D const quadMid = pointAt(candidate, 0.5);
+        zkPoint2D const quadMid = quadraticPointAt(candidate, 0.5);
         if (!(curveMid.errorDiff(quadMid) > kMidPointTolerance)) {
             mPoints.push_back(control);
             mPoints.push_back(q[3]);

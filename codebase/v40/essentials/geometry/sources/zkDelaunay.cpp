@@ -12,7 +12,7 @@ namespace zkGRAPH {
 
 namespace {
 
-char const* const kSourceName = "codebase/v40/essentials/geometry/sources/zkDelaunay";
+char const* const kDelaunaySourceName = "codebase/v40/essentials/geometry/sources/zkDelaunay";
 
 bool isSamePlace(zkVertex2D const& a, zkVertex2D const& b)
 {
@@ -240,7 +240,7 @@ zkString_v3 zkDelaunay::serialize(long target, long what, long levels, long inde
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kDelaunaySourceName);
     if (writer.doAddVariables()) {
         for (zkVertex2D const& vertex : mVertices)
             writer.addVariable(out, "std::vector<zkVertex2D>", "mVertices",

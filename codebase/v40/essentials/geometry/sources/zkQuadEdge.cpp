@@ -10,7 +10,7 @@ namespace zkGRAPH {
 
 namespace {
 
-char const* const kSourceName = "codebase/v40/essentials/geometry/sources/zkQuadEdge";
+char const* const kQuadEdgeSourceName = "codebase/v40/essentials/geometry/sources/zkQuadEdge";
 
 zkQuadEdge* rotOf(zkQuadEdge const* e)
 {
@@ -31,7 +31,7 @@ zkVertex2D* origOf(zkQuadEdge const* e)
 
 void zkQuadEdge::throwNullPointer(unsigned long line, char const* function)
 {
-    throw zkException(zkErrorConstants::kNullPointer, line, function, kSourceName,
+    throw zkException(zkErrorConstants::kNullPointer, line, function, kQuadEdgeSourceName,
                       zkDictionary());
 }
 
@@ -159,7 +159,7 @@ zkString_v3 zkQuadEdge::serialize(long target, long what, long levels, long inde
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kQuadEdgeSourceName);
     writer.addCloseClass(out);
     return out.getString();
 }

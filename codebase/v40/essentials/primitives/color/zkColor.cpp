@@ -16,7 +16,7 @@ namespace zkGRAPH {
 namespace {
 
 constexpr double kComponentTolerance = 0.0001;
-constexpr char const* kSourceName = "zkColor";
+constexpr char const* kColorSourceName = "zkColor";
 
 // The index constants as the diagnostic listing names them, filled to one column.
 char const* const kIndexConstantNames[zkColor::kNumOfPredefinedColors + 1] = {
@@ -187,7 +187,7 @@ int compareName(std::wstring const& name, char const* entry)
     zkDictionary info;
     info.addProperty("colorIndex", index);
     info.addProperty("kNumOfPredefinedColors", zkColor::kNumOfPredefinedColors);
-    throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, kSourceName, info);
+    throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, kColorSourceName, info);
 }
 
 // The value of a hex digit pair, or of a digit written twice, as a unit component.
@@ -1084,7 +1084,7 @@ zkString_v3 zkColor::serialize(long target, long what, long levels, long indent,
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kColorSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "char", "kHexCodeSpecifier", kHexCodeSpecifier);
         writer.addEmptyLine(out, 1);

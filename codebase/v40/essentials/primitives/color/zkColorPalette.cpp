@@ -11,14 +11,15 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkColorPalette";
+constexpr char const* kColorPaletteSourceName = "zkColorPalette";
 
 [[noreturn]] void throwOutOfRange(unsigned long line, char const* function, char const* key,
                                   long value)
 {
     zkDictionary info;
     info.addProperty(key, value);
-    throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, kSourceName, info);
+    throw zkException(zkErrorConstants::kIndexOutOfRange, line, function, kColorPaletteSourceName,
+                      info);
 }
 
 template <typename Table>
@@ -91,7 +92,7 @@ zkString_v3 zkColorPalette::serialize(long target, long what, long levels, long 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kColorPaletteSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kUserDefined", static_cast<long>(kUserDefined));
         writer.addConstant(out, "tSInt", "kClassic    ", static_cast<long>(kClassic));
@@ -107,7 +108,7 @@ zkString_v3 zkColorPalette::serialize(long target, long what, long levels, long 
         writer.addVariable(out, "tSInt", "mPaletteID", static_cast<long>(mPaletteID));
         writer.addVariable(out, "std::vector<zkColor>", "mUserDefinedColors",
                            static_cast<unsigned long>(mUserDefinedColors.size()));
-        const zkString_v3 subPath = writer.getNewPath(path, kSourceName);
+        const zkString_v3 subPath = writer.getNewPath(path, kColorPaletteSourceName);
         for (const zkColor& color : mUserDefinedColors)
             out << color.serialize(target, what, levels - 1, indent + 1, subPath);
     }

@@ -9,7 +9,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkDate";
+constexpr char const* kDateSourceName = "zkDate";
 
 constexpr int32_t kDaysBeforeMonth[2][13] = {
     {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
@@ -167,7 +167,7 @@ zkString_v3 zkDate::serialize(long target, long what, long levels, long indent,
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kDateSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mYear ", static_cast<long>(mYear));
         writer.addVariable(out, "tSInt", "mMonth", static_cast<long>(mMonth));

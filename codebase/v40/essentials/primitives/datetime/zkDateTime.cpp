@@ -12,7 +12,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkDateTime";
+constexpr char const* kDateTimeSourceName = "zkDateTime";
 constexpr int64_t kTickSecondsMask = 1048575;
 
 // Minutes since the start of year 0 of a broken-down time, enough to subtract two
@@ -121,9 +121,9 @@ zkString_v3 zkDateTime::serialize(long target, long what, long levels, long inde
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kDateTimeSourceName);
     if (writer.doAddVariables()) {
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kDateTimeSourceName);
         out << mDate.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mTime.serialize(target, what, levels - 1, indent + 1, childPath);
     }

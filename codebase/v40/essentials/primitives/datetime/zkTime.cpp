@@ -9,7 +9,7 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr char const* kSourceName = "zkTime";
+constexpr char const* kTimeSourceName = "zkTime";
 
 } // namespace
 
@@ -86,7 +86,7 @@ zkString_v3 zkTime::serialize(long target, long what, long levels, long indent,
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kTimeSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mHour       ", static_cast<long>(mHour));
         writer.addVariable(out, "tSInt", "mMinute     ", static_cast<long>(mMinute));

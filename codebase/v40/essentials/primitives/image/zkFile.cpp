@@ -15,16 +15,17 @@ namespace zkGRAPH {
 
 namespace {
 
-zkString_v3 const kGroup(zkDictionary_v3::kFile, zkString_v3::kEncodingUndefined);
+zkString_v3 const kFileGroup(zkDictionary_v3::kFile, zkString_v3::kEncodingUndefined);
 
-zkString_v3 key(char const* name) { return zkString_v3(name, zkString_v3::kEncodingUndefined); }
+zkString_v3 keyText(char const* name) { return zkString_v3(name, zkString_v3::kEncodingUndefined); }
 
-[[noreturn]] void fail(long id, unsigned long line, char const* function, char const* detail = nullptr,
-                       zkString_v3 const& value = zkString_v3())
+[[noreturn]] void throwFileError(long id, unsigned long line, char const* function,
+                                 char const* detail = nullptr,
+                                 zkString_v3 const& value = zkString_v3())
 {
     zkDictionary details;
     if (detail != nullptr)
-        details.addProperty(key(detail), value);
+        details.addProperty(keyText(detail), value);
     throw zkException(id, line, function, __FILE__, details);
 }
 
@@ -37,9 +38,9 @@ zkFile::~zkFile() = default;
 
 zkString_v3 zkFile::getFilePathPOSIX() const
 {
-    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFilePathPOSIX)))
-        fail(zkErrorConstants::kPropertyMissing, __LINE__, "getFilePathPOSIX");
-    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFilePathPOSIX));
+    if (!mMetadata.has(kFileGroup, keyText(zkMetadata_v3::kFilePathPOSIX)))
+        throwFileError(zkErrorConstants::kPropertyMissing, __LINE__, "getFilePathPOSIX");
+    return mMetadata.getAsString(kFileGroup, keyText(zkMetadata_v3::kFilePathPOSIX));
 }
 
 void zkFile::determineFileName() const
@@ -47,8 +48,8 @@ void zkFile::determineFileName() const
     std::wstring const path = getFilePathPOSIX().getWStringSTL();
     std::wstring::size_type const slash = path.rfind(L'/');
     if (slash == std::wstring::npos)
-        fail(zkErrorConstants::kFileNameError, __LINE__, "determineFileName");
-    mMetadata.set(kGroup, key(zkMetadata_v3::kFileName), zkString_v3(path.substr(slash + 1)));
+        throwFileError(zkErrorConstants::kFileNameError, __LINE__, "determineFileName");
+    mMetadata.set(kFileGroup, keyText(zkMetadata_v3::kFileName), zkString_v3(path.substr(slash + 1)));
 }
 
 void zkFile::determineFileNameExtension() const
@@ -57,9 +58,9 @@ void zkFile::determineFileNameExtension() const
     std::wstring const path = posix.getWStringSTL();
     std::wstring::size_type const dot = path.rfind(L'.');
     if (dot == std::wstring::npos)
-        fail(zkErrorConstants::kFileExtensionMissing, __LINE__, "determineFileNameExtension",
+        throwFileError(zkErrorConstants::kFileExtensionMissing, __LINE__, "determineFileNameExtension",
              "getFilePathPOSIX()", posix);
-    mMetadata.set(kGroup, key(zkMetadata_v3::kFileNameExtension), zkString_v3(path.substr(dot + 1)));
+    mMetadata.set(kFileGroup, keyText(zkMetadata_v3::kFileNameExtension), zkString_v3(path.substr(dot + 1)));
 }
 
 void zkFile::determineImageTypeID() const
@@ -80,50 +81,50 @@ void zkFile::determineImageTypeID() const
     zkString_v3 const extension = getFileNameExtension();
     for (Entry const& entry : kTable) {
         if (extension.getWStringSTL() == entry.extension) {
-            mMetadata.set(kGroup, key(zkMetadata_v3::kImageTypeID), entry.type);
+            mMetadata.set(kFileGroup, keyText(zkMetadata_v3::kImageTypeID), entry.type);
             return;
         }
     }
-    fail(zkErrorConstants::kFileExtensionUnknown, __LINE__, "determineImageTypeID", "extension", extension);
+    throwFileError(zkErrorConstants::kFileExtensionUnknown, __LINE__, "determineImageTypeID", "extension", extension);
 }
 
 void zkFile::determineImageSize() const
 {
     if (getImageTypeID() == zkImageProperties::kImageFormatPDF)
-        zkImageSize::storeSize(mMetadata, kGroup, createCGPDFDocumentRef().get(), nullptr);
+        zkImageSize::storeSize(mMetadata, kFileGroup, createCGPDFDocumentRef().get(), nullptr);
     else
-        zkImageSize::storeSize(mMetadata, kGroup, nullptr, createCGImageRef().get());
+        zkImageSize::storeSize(mMetadata, kFileGroup, nullptr, createCGImageRef().get());
 }
 
 zkString_v3 zkFile::getFileName() const
 {
-    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFileName)))
+    if (!mMetadata.has(kFileGroup, keyText(zkMetadata_v3::kFileName)))
         determineFileName();
-    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFileName));
+    return mMetadata.getAsString(kFileGroup, keyText(zkMetadata_v3::kFileName));
 }
 
 zkString_v3 zkFile::getFileNameExtension() const
 {
-    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kFileNameExtension)))
+    if (!mMetadata.has(kFileGroup, keyText(zkMetadata_v3::kFileNameExtension)))
         determineFileNameExtension();
-    return mMetadata.getAsString(kGroup, key(zkMetadata_v3::kFileNameExtension));
+    return mMetadata.getAsString(kFileGroup, keyText(zkMetadata_v3::kFileNameExtension));
 }
 
 long zkFile::getImageTypeID() const
 {
-    if (!mMetadata.has(kGroup, key(zkMetadata_v3::kImageTypeID)))
+    if (!mMetadata.has(kFileGroup, keyText(zkMetadata_v3::kImageTypeID)))
         determineImageTypeID();
-    return mMetadata.getAsSInt(kGroup, key(zkMetadata_v3::kImageTypeID));
+    return mMetadata.getAsSInt(kFileGroup, keyText(zkMetadata_v3::kImageTypeID));
 }
 
 double zkFile::getImageWidth() const
 {
-    return zkImageSize::cachedReal(mMetadata, kGroup, zkMetadata_v3::kImageWidth, [this] { determineImageSize(); });
+    return zkImageSize::cachedReal(mMetadata, kFileGroup, zkMetadata_v3::kImageWidth, [this] { determineImageSize(); });
 }
 
 double zkFile::getImageHeight() const
 {
-    return zkImageSize::cachedReal(mMetadata, kGroup, zkMetadata_v3::kImageHeight, [this] { determineImageSize(); });
+    return zkImageSize::cachedReal(mMetadata, kFileGroup, zkMetadata_v3::kImageHeight, [this] { determineImageSize(); });
 }
 
 std::unique_ptr<zkplatform::DrawImage> zkFile::createCGImageRef() const
@@ -147,12 +148,12 @@ std::unique_ptr<zkplatform::PdfDocument> zkFile::createCGPDFDocumentRef() const
     if (zkplatform::readFileBytes(std::string(path.begin(), path.end()), bytes) == zkplatform::kImageOk)
         document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
     if (!document)
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "createCGPDFDocumentRef");
+        throwFileError(zkErrorConstants::kOutOfMemory, __LINE__, "createCGPDFDocumentRef");
     // A locked document shows no pages: it is reported as locked, not as empty.
     if (!document->isUnlocked())
-        fail(zkErrorConstants::kFilePDFDocumentEncrypted, __LINE__, "createCGPDFDocumentRef", "path", posix);
+        throwFileError(zkErrorConstants::kFilePDFDocumentEncrypted, __LINE__, "createCGPDFDocumentRef", "path", posix);
     if (document->pageCount() < 1)
-        fail(zkErrorConstants::kFilePDFDocumentInvalid, __LINE__, "createCGPDFDocumentRef", "path", posix);
+        throwFileError(zkErrorConstants::kFilePDFDocumentInvalid, __LINE__, "createCGPDFDocumentRef", "path", posix);
     return document;
 }
 

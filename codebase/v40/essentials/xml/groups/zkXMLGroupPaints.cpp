@@ -59,7 +59,7 @@ bool evaluateOrigin(long attributeID, zkXMLValue& value)
 
 // The gap and angle of hatching lines and symbol patterns.
 template <class Pattern>
-bool evaluateSpacing(long attributeID, zkXMLValue& value)
+bool evaluateGapAndAngle(long attributeID, zkXMLValue& value)
 {
     if (attributeID == C::kAttrConstGap)
         value.evaluateLength(Pattern::kGapTypeDefault, Pattern::kGapValueDefault,
@@ -202,7 +202,7 @@ void zkXMLGroupPaints::evaluateValue(long elementID, long attributeID, zkXMLValu
             evaluateUnits(attributeID, value);
         return;
     case E::kPatternHatchingLine:
-        if (!evaluateSpacing<zkPatternHatchingLine>(attributeID, value) &&
+        if (!evaluateGapAndAngle<zkPatternHatchingLine>(attributeID, value) &&
             attributeID == C::kAttrConstOffset)
             value.evaluateLength(zkPatternHatchingLine::kOffsetTypeDefault,
                                  zkPatternHatchingLine::kOffsetValueDefault,
@@ -210,7 +210,7 @@ void zkXMLGroupPaints::evaluateValue(long elementID, long attributeID, zkXMLValu
                                  zkPatternHatchingLine::kOffsetValueMax);
         return;
     case E::kPatternSymbol:
-        if (evaluateSpacing<zkPatternSymbol>(attributeID, value) ||
+        if (evaluateGapAndAngle<zkPatternSymbol>(attributeID, value) ||
             evaluateOrigin<zkPatternSymbol>(attributeID, value))
             return;
         if (attributeID == C::kAttrConstStaggering)

@@ -6,11 +6,11 @@ namespace zkGRAPH {
 
 namespace {
 
-using Body = zkShapeArray2D<zkRect2D>;
+using Rects = zkShapeArray2D<zkRect2D>;
 
-zkShapeArrayNames const kNames = {"zkRectArray2D", "mRects", "mRects.size()",
-                                  "std::vector<zkRect2D>", "zkRect2D", "getRect", "getFirstRect",
-                                  "getLastRect"};
+zkShapeArrayNames const kRectNames = {"zkRectArray2D", "mRects", "mRects.size()",
+                                      "std::vector<zkRect2D>", "zkRect2D", "getRect",
+                                      "getFirstRect", "getLastRect"};
 
 } // namespace
 
@@ -24,32 +24,32 @@ zkRectArray2D& zkRectArray2D::operator=(zkRectArray2D const& other)
     return *this;
 }
 
-void zkRectArray2D::setSize(unsigned long count) { Body::setSize(mRects, count, kNames); }
-void zkRectArray2D::add(zkRect2D const& e) { Body::add(mRects, e, kNames); }
+void zkRectArray2D::setSize(unsigned long count) { Rects::setSize(mRects, count, kRectNames); }
+void zkRectArray2D::add(zkRect2D const& e) { Rects::add(mRects, e, kRectNames); }
 
 void zkRectArray2D::insert(unsigned long index, zkRect2D const& e)
 {
-    Body::insert(mRects, index, e, kNames);
+    Rects::insert(mRects, index, e, kRectNames);
 }
 
-void zkRectArray2D::remove(unsigned long index) { Body::remove(mRects, index, kNames); }
+void zkRectArray2D::remove(unsigned long index) { Rects::remove(mRects, index, kRectNames); }
 
 void zkRectArray2D::set(unsigned long index, zkRect2D const& e)
 {
-    Body::set(mRects, index, e, kNames);
+    Rects::set(mRects, index, e, kRectNames);
 }
 
 zkRect2D const& zkRectArray2D::getRect(unsigned long index) const
 {
-    return Body::get(mRects, index, kNames);
+    return Rects::get(mRects, index, kRectNames);
 }
 
-zkRect2D const& zkRectArray2D::getFirstRect() const { return Body::getFirst(mRects, kNames); }
-zkRect2D const& zkRectArray2D::getLastRect() const { return Body::getLast(mRects, kNames); }
+zkRect2D const& zkRectArray2D::getFirstRect() const { return Rects::getFirst(mRects, kRectNames); }
+zkRect2D const& zkRectArray2D::getLastRect() const { return Rects::getLast(mRects, kRectNames); }
 
 bool zkRectArray2D::operator==(zkRectArray2D const& other) const
 {
-    return Body::isEqual(mRects, other.mRects);
+    return Rects::isEqual(mRects, other.mRects);
 }
 
 bool zkRectArray2D::operator!=(zkRectArray2D const& other) const
@@ -60,7 +60,7 @@ bool zkRectArray2D::operator!=(zkRectArray2D const& other) const
 zkString_v3 zkRectArray2D::serialize(long target, long what, long levels, long indent,
                                         zkString_v3 const& path) const
 {
-    return Body::serialize(mRects, kNames, target, what, levels, indent, path);
+    return Rects::serialize(mRects, kRectNames, target, what, levels, indent, path);
 }
 
 } // namespace zkGRAPH

@@ -13,7 +13,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFColorSpace";
+constexpr char const* kPDFColorSpaceSourceName = "zkPDFColorSpace";
 
 zkPDFColorSpaceABC* kindOfSettings(long type)
 {
@@ -123,7 +123,7 @@ zkString_v3 zkPDFColorSpace::serialize(long target, long what, long levels, long
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFColorSpaceSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mObjectID", mObjectID);
         if (mColorSpace)

@@ -11,7 +11,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFColorSpaceABC";
+constexpr char const* kPDFColorSpaceABCSourceName = "zkPDFColorSpaceABC";
 
 template <typename Kind>
 bool sameKind(zkPDFColorSpaceABC const* a, zkPDFColorSpaceABC const* b)
@@ -93,7 +93,7 @@ zkString_v3 zkPDFColorSpaceABC::serialize(long target, long what, long levels, l
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFColorSpaceABCSourceName);
     if (writer.doAddConstants()) {
         static char const* const kNames[] = {"kUndefined", "kDeviceGray", "kDeviceRGB",
                                              "kDeviceCMYK", "kCalGray", "kCalRGB", "kLab",

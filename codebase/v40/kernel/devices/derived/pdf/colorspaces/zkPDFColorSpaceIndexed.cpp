@@ -13,7 +13,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFColorSpaceIndexed";
+constexpr char const* kPDFColorSpaceIndexedSourceName = "zkPDFColorSpaceIndexed";
 }
 
 zkPDFColorSpaceIndexed::zkPDFColorSpaceIndexed()
@@ -109,7 +109,7 @@ zkString_v3 zkPDFColorSpaceIndexed::serialize(long target, long what, long level
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFColorSpaceIndexedSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tUInt", "mColorTableData", static_cast<unsigned long>(mColorTableData.size()));
         writer.addVariable(out, "tSInt", "mBaseColorSpace",

@@ -10,7 +10,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFColorSpacePattern";
+constexpr char const* kPDFColorSpacePatternSourceName = "zkPDFColorSpacePattern";
 constexpr unsigned long kBaseKinds =
     zkPDFColorSpaceABC::kDeviceKinds | (1UL << zkPDFColorSpaceABC::kIndexed);
 }
@@ -94,7 +94,7 @@ zkString_v3 zkPDFColorSpacePattern::serialize(long target, long what, long level
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFColorSpacePatternSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tBool", "mHasAlpha", mHasAlpha);
         writer.addVariable(out, "tSInt", "mBaseColorSpace",

@@ -21,7 +21,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkDevicePDF";
+constexpr char const* kDevicePDFSourceName = "zkDevicePDF";
 
 unsigned long wholeUnits(double size)
 {
@@ -187,10 +187,10 @@ zkString_v3 zkDevicePDF::serialize(long target, long what, long levels, long ind
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kDevicePDFSourceName);
     if (writer.doAddVariables()) {
         // The metadata may hold passwords: only the members are dumped.
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kDevicePDFSourceName);
         out << mStream.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mCatalog.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mDocumentInfo.serialize(target, what, levels - 1, indent + 1, childPath);

@@ -27,14 +27,14 @@ using zkGRAPH::zkString_v3;
 
 namespace {
 
-void trace(unsigned long line, char const* function, char const* message)
+void traceLines(unsigned long line, char const* function, char const* message)
 {
     zkLogFile::trace(line, function, __FILE__, zkString_v3(message));
 }
 
-std::string number(double value) { return zkPDFFormat::toString(value).getStringSTL(); }
+std::string numberText(double value) { return zkPDFFormat::toString(value).getStringSTL(); }
 
-std::string point(double x, double y) { return zkPDFFormat::toString(x, y).getStringSTL(); }
+std::string pointText(double x, double y) { return zkPDFFormat::toString(x, y).getStringSTL(); }
 
 // Bounds as a paint rectangle, grown by g on every side; empty without bounds.
 zkRect2D paintRect(const float* bounds, double g = 0.0, double extra = 0.0)
@@ -56,9 +56,9 @@ std::size_t pointCount(const std::vector<float>& xs, const std::vector<float>& y
 std::string polygonPath(const std::vector<float>& xs, const std::vector<float>& ys, float dx,
                         float dy)
 {
-    std::string path = point(double(xs[0]) + dx, double(ys[0]) + dy) + " m ";
+    std::string path = pointText(double(xs[0]) + dx, double(ys[0]) + dy) + " m ";
     for (std::size_t i = 1; i < pointCount(xs, ys); ++i)
-        path += point(double(xs[i]) + dx, double(ys[i]) + dy) + " l ";
+        path += pointText(double(xs[i]) + dx, double(ys[i]) + dy) + " l ";
     return path;
 }
 
@@ -76,7 +76,7 @@ void zkDevicePDF_OLD::setUpBasicStroke(zkBasicStroke* stroke)
     std::string out;
     double const w = stroke->getLineWidth();
     if (std::fabs(w - 1.0) > 0.001)
-        out += number(w) + " w ";
+        out += numberText(w) + " w ";
     bool const dashed = stroke->hasDashStyle();
     short const cap = stroke->getLineCap();
     if (dashed)
@@ -90,15 +90,15 @@ void zkDevicePDF_OLD::setUpBasicStroke(zkBasicStroke* stroke)
         out += std::to_string(join - 1) + " j ";
     double const limit = stroke->getMiterLimit();
     if (std::fabs(limit - 10.0) > 0.001)
-        out += number(limit) + " M ";
+        out += numberText(limit) + " M ";
     if (dashed) {
         // The stroke answers a pattern that strokes nothing as no segments: a solid line,
         // where an all-zero array would be refused by readers.
         std::vector<double> lengths;
         for (short i = 0; i < stroke->getNumOfDashSegments(); ++i)
             lengths.push_back(stroke->getNthDashSegment(i));
-        out += zkPDFFormat::toArray(lengths).getStringSTL() + " " + number(stroke->getDashOffset()) +
-               " d ";
+        out += zkPDFFormat::toArray(lengths).getStringSTL() + " " +
+               numberText(stroke->getDashOffset()) + " d ";
     }
     mPage.write(zkString_v3(out));
 }
@@ -166,7 +166,7 @@ void zkDevicePDF_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke || !paint || !stroke->isVisible() || paint->isTransparent() ||
         zkPoint::isEqual(x1, y1, x2, y2))
         return;
-    trace(__LINE__, "drawLine2D", "[zkDevicePDF_OLD::drawLine2D] START:");
+    traceLines(__LINE__, "drawLine2D", "[zkDevicePDF_OLD::drawLine2D] START:");
     double const w = stroke->getLineWidth();
     zkRect2D const rect = paintRect(bounds, 0.707 * w);
     // The stroked line's outline fits a linear gradient; without bounds the line's own box
@@ -181,8 +181,9 @@ void zkDevicePDF_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     std::vector<double> const ys = {y1 + v, y2 + v, y2 - v, y1 - v};
     std::unique_ptr<zkPaint_OLD> fitted;
     zkPaint_OLD* const used = fitGradientCopy(paint, xs, ys, rect, fitted);
-    strokeBlocks(stroke, used, zkString_v3(point(x1, y1) + " m " + point(x2, y2) + " l "), rect, "S ");
-    trace(__LINE__, "drawLine2D", "[zkDevicePDF_OLD::drawLine2D] END:");
+    strokeBlocks(stroke, used, zkString_v3(pointText(x1, y1) + " m " + pointText(x2, y2) + " l "),
+                 rect, "S ");
+    traceLines(__LINE__, "drawLine2D", "[zkDevicePDF_OLD::drawLine2D] END:");
 }
 
 void zkDevicePDF_OLD::drawLine2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow, float x1, float y1,
@@ -203,8 +204,8 @@ void zkDevicePDF_OLD::strokeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     for (std::size_t i = 0; i + 1 < n; i += 2) {
         if (zkPoint::isEqual(xs[i], ys[i], xs[i + 1], ys[i + 1]))
             continue;
-        path += point(double(xs[i]) + dx, double(ys[i]) + dy) + " m " +
-                point(double(xs[i + 1]) + dx, double(ys[i + 1]) + dy) + " l ";
+        path += pointText(double(xs[i]) + dx, double(ys[i]) + dy) + " m " +
+                pointText(double(xs[i + 1]) + dx, double(ys[i + 1]) + dy) + " l ";
     }
     zkRect2D const rect = paintRect(bounds, 0.707 * stroke->getLineWidth());
     std::unique_ptr<zkPaint_OLD> fitted;
@@ -217,9 +218,9 @@ void zkDevicePDF_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     if (!stroke || !paint || !stroke->isVisible() || paint->isTransparent() || pointCount(xs, ys) < 2)
         return;
-    trace(__LINE__, "drawLineArray2D", "[zkDevicePDF_OLD::drawLineArray2D] START:");
+    traceLines(__LINE__, "drawLineArray2D", "[zkDevicePDF_OLD::drawLineArray2D] START:");
     strokeLineArray(stroke, paint, xs, ys, bounds, 0, 0);
-    trace(__LINE__, "drawLineArray2D", "[zkDevicePDF_OLD::drawLineArray2D] END:");
+    traceLines(__LINE__, "drawLineArray2D", "[zkDevicePDF_OLD::drawLineArray2D] END:");
 }
 
 void zkDevicePDF_OLD::drawLineArray2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
@@ -247,10 +248,10 @@ void zkDevicePDF_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     if (!stroke || !paint || !stroke->isVisible() || paint->isTransparent() || pointCount(xs, ys) < 2)
         return;
-    trace(__LINE__, "drawPolygon2D", "[zkDevicePDF_OLD::drawPolygon2D] START:");
+    traceLines(__LINE__, "drawPolygon2D", "[zkDevicePDF_OLD::drawPolygon2D] START:");
     strokeOutline(stroke, paint, zkString_v3(polygonPath(xs, ys, 0, 0)), xs, ys, bounds,
                   closed ? "s " : "S ");
-    trace(__LINE__, "drawPolygon2D", "[zkDevicePDF_OLD::drawPolygon2D] END:");
+    traceLines(__LINE__, "drawPolygon2D", "[zkDevicePDF_OLD::drawPolygon2D] END:");
 }
 
 void zkDevicePDF_OLD::drawPolygon2D(zkStroke_OLD* stroke, zkShadow_OLD* shadow,
@@ -270,9 +271,9 @@ void zkDevicePDF_OLD::drawPath2D(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     if (!stroke || !paint || !stroke->isVisible() || paint->isTransparent())
         return;
-    trace(__LINE__, "drawPath2D", "[zkDevicePDF_OLD::drawPath2D] START:");
+    traceLines(__LINE__, "drawPath2D", "[zkDevicePDF_OLD::drawPath2D] START:");
     strokeOutline(stroke, paint, toPDFPath(verbs, xs, ys, 0, 0), xs, ys, bounds, "S ");
-    trace(__LINE__, "drawPath2D", "[zkDevicePDF_OLD::drawPath2D] END:");
+    traceLines(__LINE__, "drawPath2D", "[zkDevicePDF_OLD::drawPath2D] END:");
 }
 
 // A gradient or texture shadow would fill the outline of the stroke, which is not made: such a

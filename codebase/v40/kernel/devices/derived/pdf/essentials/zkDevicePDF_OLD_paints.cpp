@@ -41,7 +41,7 @@ namespace {
 
 zkString_v3 text(char const* ascii) { return zkString_v3(ascii); }
 
-zkString_v3 number(double value) { return zkPDFFormat::toString(value); }
+zkString_v3 decimal(double value) { return zkPDFFormat::toString(value); }
 
 // Offset, red, green, blue and alpha of every stop, sorted by offset and kept within 0 to 1
 // (a shading's bounds must not decrease), padded with a copy of the first stop when it
@@ -85,8 +85,8 @@ bool isGradient(short kind)
 // The matrix that maps the unit square onto the rectangle.
 zkString_v3 unitSquareMatrix(const zkRect2D& rect)
 {
-    return number(rect.getWidth()) + text(" 0 0 ") + number(rect.getHeight()) + text(" ") +
-           number(rect.getLeft()) + text(" ") + number(rect.getTop()) + text(" cm ");
+    return decimal(rect.getWidth()) + text(" 0 0 ") + decimal(rect.getHeight()) + text(" ") +
+           decimal(rect.getLeft()) + text(" ") + decimal(rect.getTop()) + text(" cm ");
 }
 
 } // namespace
@@ -138,8 +138,8 @@ zkDevicePDF_OLD::PaintResult zkDevicePDF_OLD::setUpBasicPaint(zkBasicPaint* pain
         if (name.isEmpty())
             return kPaintNothing;
         out = addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kPattern) + text(space) +
-              number(paint->getRedFactor()) + text(" ") + number(paint->getGreenFactor()) +
-              text(" ") + number(paint->getBlueFactor()) + text(" ") + name + text(color);
+              decimal(paint->getRedFactor()) + text(" ") + decimal(paint->getGreenFactor()) +
+              text(" ") + decimal(paint->getBlueFactor()) + text(" ") + name + text(color);
     } else if (paint->hasColorPattern()) {
         zkString_v3 const name = setUpPNGColorPattern(
             static_cast<unsigned long>(paint->getPatternIndex() - zkBasicPaint::kNumOfBWPatterns), rect);

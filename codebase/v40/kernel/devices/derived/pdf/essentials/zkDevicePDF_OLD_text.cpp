@@ -35,9 +35,12 @@ void trace(unsigned long line, char const* message)
     zkLogFile::trace(line, "drawText2D", __FILE__, zkString_v3(message));
 }
 
-std::string number(double value) { return zkPDFFormat::toString(value).getStringSTL(); }
+std::string operand(double value) { return zkPDFFormat::toString(value).getStringSTL(); }
 
-std::string point(double x, double y) { return zkPDFFormat::toString(x, y).getStringSTL(); }
+std::string pointOperands(double x, double y)
+{
+    return zkPDFFormat::toString(x, y).getStringSTL();
+}
 
 zkRect2D textRect(const float* bounds)
 {
@@ -68,8 +71,8 @@ struct TextMatrix {
     }
     std::string numbers() const
     {
-        return number(a) + " " + number(b) + " " + number(c) + " " + number(d) + " " + number(e) +
-               " " + number(f);
+        return operand(a) + " " + operand(b) + " " + operand(c) + " " + operand(d) + " " +
+               operand(e) + " " + operand(f);
     }
     zkPoint2D map(double u, double v) const { return zkPoint2D(a * u + c * v + e, b * u + d * v + f); }
 };
@@ -100,8 +103,8 @@ double lineX(zkFont_OLD* font, const std::wstring& line, const zkRect2D& rect, s
 std::string textObject(const TextMatrix& tm, char const* mode, const zkString_v3& fontName,
                        float size, double x, double y)
 {
-    return "BT " + tm.numbers() + " Tm " + mode + fontName.getStringSTL() + " " + number(size) +
-           " Tf " + point(x, y) + " Td ";
+    return "BT " + tm.numbers() + " Tm " + mode + fontName.getStringSTL() + " " + operand(size) +
+           " Tf " + pointOperands(x, y) + " Td ";
 }
 
 } // namespace
@@ -143,8 +146,8 @@ zkString_v3 zkDevicePDF_OLD::underlineText(const std::wstring& text, zkFont_OLD*
 {
     float box[4];
     underlineBox(text, font, x, y, fontName, box);
-    return zkString_v3(point(box[0], box[1]) + " " + number(box[2]) + " " + number(-double(box[3])) +
-                       " re f ");
+    return zkString_v3(pointOperands(box[0], box[1]) + " " + operand(box[2]) + " " +
+                       operand(-double(box[3])) + " re f ");
 }
 
 void zkDevicePDF_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkPaint_OLD* paint,

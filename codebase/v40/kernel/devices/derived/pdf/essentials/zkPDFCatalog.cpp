@@ -7,7 +7,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFCatalog";
+constexpr char const* kPDFCatalogSourceName = "zkPDFCatalog";
 }
 
 zkPDFCatalog::zkPDFCatalog()
@@ -60,7 +60,7 @@ zkString_v3 zkPDFCatalog::serialize(long target, long what, long levels, long in
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFCatalogSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kZoomFullPage", kZoomFullPage);
         writer.addConstant(out, "tSInt", "kZoomFullWidth", kZoomFullWidth);
@@ -74,7 +74,7 @@ zkString_v3 zkPDFCatalog::serialize(long target, long what, long levels, long in
         writer.addVariable(out, "tSInt", "mZoomMode", mZoomMode);
         writer.addVariable(out, "tSInt", "mLayoutMode", mLayoutMode);
         out << mViewerPreferences.serialize(target, what, levels - 1, indent + 1,
-                                            writer.getNewPath(path, kSourceName));
+                                            writer.getNewPath(path, kPDFCatalogSourceName));
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -10,7 +10,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFDocumentInfo";
+constexpr char const* kPDFDocumentInfoSourceName = "zkPDFDocumentInfo";
 constexpr wchar_t kEllipsis = 0x2026;
 }
 
@@ -89,7 +89,7 @@ zkString_v3 zkPDFDocumentInfo::serialize(long target, long what, long levels, lo
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFDocumentInfoSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kTrappedUnknown", kTrappedUnknown);
         writer.addConstant(out, "tSInt", "kTrappedFalse", kTrappedFalse);

@@ -7,7 +7,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFExtGState";
+constexpr char const* kPDFExtGStateSourceName = "zkPDFExtGState";
 }
 
 zkPDFExtGState::zkPDFExtGState() : mObjectID(zkPDFConstants::kUndefined) {}
@@ -37,7 +37,7 @@ zkString_v3 zkPDFExtGState::serialize(long target, long what, long levels, long 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFExtGStateSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mObjectID", mObjectID);
         writer.addVariable(out, "zkString_v3", "mKey", mKey);

@@ -21,7 +21,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFGradient";
+constexpr char const* kPDFGradientSourceName = "zkPDFGradient";
 
 [[noreturn]] void fail(long errorID, char const* operation, unsigned long line)
 {
@@ -149,10 +149,10 @@ zkString_v3 zkPDFGradient::serialize(long target, long what, long levels, long i
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFGradientSourceName);
     if (writer.doAddVariables())
         out << zkPDFShadingPattern::serialize(target, what, levels - 1, indent + 1,
-                                              writer.getNewPath(path, kSourceName));
+                                              writer.getNewPath(path, kPDFGradientSourceName));
     writer.addCloseClass(out);
     return out.getString();
 }

@@ -12,7 +12,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFPage";
+constexpr char const* kPDFPageSourceName = "zkPDFPage";
 }
 
 zkPDFPage::zkPDFPage() : zkPDFPage(zkPDFStream::kFilterNone) {}
@@ -95,7 +95,7 @@ zkString_v3 zkPDFPage::serialize(long target, long what, long levels, long inden
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFPageSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "zkRect2D", "mMediaBox", mMediaBox);
         writer.addVariable(out, "tSInt", "mFilterType", mFilterType);

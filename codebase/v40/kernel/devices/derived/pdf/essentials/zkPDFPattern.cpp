@@ -8,7 +8,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFPattern";
+constexpr char const* kPDFPatternSourceName = "zkPDFPattern";
 }
 
 zkPDFPattern::zkPDFPattern(zkPaint_v3 const& paint, zkString_v3 const& imageName)
@@ -28,10 +28,10 @@ zkString_v3 zkPDFPattern::serialize(long target, long what, long levels, long in
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFPatternSourceName);
     if (writer.doAddVariables())
         out << zkPDFTilingPattern::serialize(target, what, levels - 1, indent + 1,
-                                             writer.getNewPath(path, kSourceName));
+                                             writer.getNewPath(path, kPDFPatternSourceName));
     writer.addCloseClass(out);
     return out.getString();
 }

@@ -13,7 +13,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFResources";
+constexpr char const* kPDFResourcesSourceName = "zkPDFResources";
 
 template <typename Object>
 zkString_v3 addTo(std::map<zkString_v3, Object>& map, char const* prefix, Object const& object)
@@ -325,7 +325,7 @@ zkString_v3 zkPDFResources::serialize(long target, long what, long levels, long 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFResourcesSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kProcSetPDF", kProcSetPDF);
         writer.addConstant(out, "tSInt", "kProcSetText", kProcSetText);
@@ -343,7 +343,7 @@ zkString_v3 zkPDFResources::serialize(long target, long what, long levels, long 
     }
     if (writer.doAddVariables()) {
         writer.addVariable(out, "zkString_v3", "mProcSets", mProcSets);
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kPDFResourcesSourceName);
         auto const dump = [&](auto const& map) {
             for (auto const& entry : map) {
                 writer.addVariable(out, "zkString_v3", "name", entry.first);

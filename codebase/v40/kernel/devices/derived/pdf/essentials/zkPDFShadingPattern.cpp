@@ -10,7 +10,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFShadingPattern";
+constexpr char const* kPDFShadingPatternSourceName = "zkPDFShadingPattern";
 
 // Pieces appended after a blank each, the first blank dropped, all between brackets.
 zkString_v3 bracketed(zkStreamStringOut const& pieces)
@@ -131,7 +131,7 @@ zkString_v3 zkPDFShadingPattern::serialize(long target, long what, long levels, 
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFShadingPatternSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kTypeFunctionBased", kTypeFunctionBased);
         writer.addConstant(out, "tSInt", "kTypeAxialShading", kTypeAxialShading);

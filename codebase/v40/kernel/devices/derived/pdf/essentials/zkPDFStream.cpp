@@ -14,7 +14,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFStream";
+constexpr char const* kPDFStreamSourceName = "zkPDFStream";
 constexpr char const* kEOL = zkPDFConstants::kEndOfLine;
 // Bytes above 127 tell transfer programs that the file is binary.
 constexpr unsigned char kMarkerLine[] = {'%', 0x85, 0xE3, 0x91, 0xD3, '\r', '\n'};
@@ -168,7 +168,7 @@ zkString_v3 zkPDFStream::serialize(long target, long what, long levels, long ind
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFStreamSourceName);
     if (writer.doAddConstants()) {
         static char const* const kNames[] = {"kFilterNone", "kFilterASCIIHex", "kFilterASCII85",
                                              "kFilterLZW", "kFilterFlate", "kFilterRunLength",

@@ -18,7 +18,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFText";
+constexpr char const* kPDFTextSourceName = "zkPDFText";
 
 // The rotation by a about (x, y) in y-down page coordinates with the glyphs' y axis flipped.
 zkString_v3 matrix(double a, double x, double y)
@@ -121,7 +121,7 @@ zkString_v3 zkPDFText::serialize(long target, long what, long levels, long inden
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFTextSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "zkString_v3", "mTransformationMatrix", mTransformationMatrix);
         writer.addVariable(out, "tBool", "mDoCalcTransformationMatrix", mDoCalcTransformationMatrix);

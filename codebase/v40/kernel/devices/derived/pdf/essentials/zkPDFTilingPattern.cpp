@@ -16,7 +16,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFTilingPattern";
+constexpr char const* kPDFTilingPatternSourceName = "zkPDFTilingPattern";
 }
 
 zkPDFTilingPattern::zkPDFTilingPattern()
@@ -117,7 +117,7 @@ zkString_v3 zkPDFTilingPattern::serialize(long target, long what, long levels, l
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFTilingPatternSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kColored", kColored);
         writer.addConstant(out, "tSInt", "kUncolored", kUncolored);

@@ -7,7 +7,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFViewerPreferences";
+constexpr char const* kPDFViewerPreferencesSourceName = "zkPDFViewerPreferences";
 }
 
 zkString_v3 zkPDFViewerPreferences::getData() const
@@ -39,7 +39,7 @@ zkString_v3 zkPDFViewerPreferences::serialize(long target, long what, long level
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFViewerPreferencesSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tBool", "mHideToolbar", mHideToolbar);
         writer.addVariable(out, "tBool", "mHideMenubar", mHideMenubar);

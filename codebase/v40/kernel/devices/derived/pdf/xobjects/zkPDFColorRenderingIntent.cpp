@@ -6,7 +6,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFColorRenderingIntent";
+constexpr char const* kPDFColorRenderingIntentSourceName = "zkPDFColorRenderingIntent";
 }
 
 zkString_v3 zkPDFColorRenderingIntent::serialize(long target, long what, long levels, long indent,
@@ -16,7 +16,7 @@ zkString_v3 zkPDFColorRenderingIntent::serialize(long target, long what, long le
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFColorRenderingIntentSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kAbsoluteColorimetric", kAbsoluteColorimetric);
         writer.addConstant(out, "tSInt", "kRelativeColorimetric", kRelativeColorimetric);

@@ -6,7 +6,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFXObjectForm";
+constexpr char const* kPDFXObjectFormSourceName = "zkPDFXObjectForm";
 }
 
 bool zkPDFXObjectForm::operator==(zkPDFXObjectForm const& other) const
@@ -24,7 +24,7 @@ zkString_v3 zkPDFXObjectForm::serialize(long target, long what, long levels, lon
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFXObjectFormSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mObjectID", mObjectID);
         writer.addVariable(out, "zkRect2D", "mBoundingBox", mBoundingBox);
@@ -33,7 +33,7 @@ zkString_v3 zkPDFXObjectForm::serialize(long target, long what, long levels, lon
         writer.addVariable(out, "zkString_v3", "mLastModified", mLastModified);
         writer.addVariable(out, "tDouble", "mMatrix", mMatrix);
         writer.addVariable(out, "tSInt", "mXUID", mXUID);
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kPDFXObjectFormSourceName);
         out << mOpenPrepressInterface.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mPieceInfo.serialize(target, what, levels - 1, indent + 1, childPath);
     }

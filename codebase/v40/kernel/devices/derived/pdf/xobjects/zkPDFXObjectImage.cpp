@@ -18,7 +18,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFXObjectImage";
+constexpr char const* kPDFXObjectImageSourceName = "zkPDFXObjectImage";
 
 void append(std::vector<unsigned char>& bytes, zkStreamStringOut const& text)
 {
@@ -372,7 +372,7 @@ zkString_v3 zkPDFXObjectImage::serialize(long target, long what, long levels, lo
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFXObjectImageSourceName);
     if (writer.doAddConstants()) {
         writer.addConstant(out, "tSInt", "kPDFMaskNone", kPDFMaskNone);
         writer.addConstant(out, "tSInt", "kPDFColorKeyMask", kPDFColorKeyMask);
@@ -409,7 +409,7 @@ zkString_v3 zkPDFXObjectImage::serialize(long target, long what, long levels, lo
         writer.addVariable(out, "tSInt", "mStructParent", s(mStructParent));
         writer.addVariable(out, "zkString_v3", "mWebCaptureID", mWebCaptureID);
         writer.addVariable(out, "zkString_v3", "mMetadata", mMetadata);
-        zkString_v3 const childPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const childPath = writer.getNewPath(path, kPDFXObjectImageSourceName);
         out << mColorRenderingIntent.serialize(target, what, levels - 1, indent + 1, childPath);
         out << mOpenPrepressInterface.serialize(target, what, levels - 1, indent + 1, childPath);
     }

@@ -10,7 +10,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFXObjectImageClipboard";
+constexpr char const* kPDFXObjectImageClipboardSourceName = "zkPDFXObjectImageClipboard";
 }
 
 zkPDFXObjectImageClipboard::zkPDFXObjectImageClipboard()
@@ -60,7 +60,7 @@ zkString_v3 zkPDFXObjectImageClipboard::serialize(long target, long what, long l
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFXObjectImageClipboardSourceName);
     if (writer.doAddVariables()) {
         auto const u = [](uint32_t v) { return static_cast<unsigned long>(v); };
         writer.addVariable(out, "tSInt", "mFormatID", static_cast<long>(mFormatID));

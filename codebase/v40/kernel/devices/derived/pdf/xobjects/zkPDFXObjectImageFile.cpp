@@ -17,7 +17,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFXObjectImageFile";
+constexpr char const* kPDFXObjectImageFileSourceName = "zkPDFXObjectImageFile";
 constexpr unsigned char kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
 // Signature, IHDR length, type and data: where the chunk scan begins.
 constexpr uint64_t kHeaderEnd = 8 + 8 + 13;
@@ -386,7 +386,7 @@ zkString_v3 zkPDFXObjectImageFile::serialize(long target, long what, long levels
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFXObjectImageFileSourceName);
     if (writer.doAddVariables()) {
         auto const u = [](uint32_t v) { return static_cast<unsigned long>(v); };
         writer.addVariable(out, "zkString_v3", "mFilePath", mFilePath);

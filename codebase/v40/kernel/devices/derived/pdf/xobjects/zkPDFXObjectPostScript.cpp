@@ -6,7 +6,7 @@
 namespace zkGRAPH {
 
 namespace {
-constexpr char const* kSourceName = "zkPDFXObjectPostScript";
+constexpr char const* kPDFXObjectPostScriptSourceName = "zkPDFXObjectPostScript";
 }
 
 zkString_v3 zkPDFXObjectPostScript::serialize(long target, long what, long levels, long indent,
@@ -16,7 +16,7 @@ zkString_v3 zkPDFXObjectPostScript::serialize(long target, long what, long level
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kPDFXObjectPostScriptSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mObjectID", mObjectID);
         writer.addVariable(out, "zkString_v3", "mContents", mContents);

@@ -6,7 +6,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartArgument";
+char const kChartArgumentSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartArgument";
 }
 
 zkString_v3 zkChartArgument::serialize(long target, long what, long levels, long indent,
@@ -16,7 +16,7 @@ zkString_v3 zkChartArgument::serialize(long target, long what, long levels, long
         return zkString_v3("", zkString_v3::kEncodingUndefined);
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceFile);
+    writer.addOpenClass(out, path, kChartArgumentSourceFile);
     writer.addCloseClass(out);
     return out.getString();
 }

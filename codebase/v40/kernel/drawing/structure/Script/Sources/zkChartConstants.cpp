@@ -7,7 +7,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartConstants";
+char const kChartConstantsSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartConstants";
 }
 
 zkChartConstants::Table const* zkChartConstants::findTable(short id)
@@ -95,7 +95,7 @@ zkString_v3 zkChartConstants::serialize(long target, long what, long levels, lon
         return zkString_v3("", zkString_v3::kEncodingUndefined);
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceFile);
+    writer.addOpenClass(out, path, kChartConstantsSourceFile);
     writer.addCloseClass(out);
     return out.getString();
 }

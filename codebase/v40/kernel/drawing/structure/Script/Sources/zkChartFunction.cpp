@@ -8,7 +8,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartFunction";
+char const kChartFunctionSourceFile[] = "codebase/v40/kernel/drawing/structure/Script/Sources/zkChartFunction";
 
 // The lower-cased name sought by halves among the sorted names.
 long findName(wchar_t* buffer)
@@ -144,9 +144,9 @@ zkString_v3 zkChartFunction::serialize(long target, long what, long levels, long
         return zkString_v3("", zkString_v3::kEncodingUndefined);
     zkStreamStringOut out;
     zkSerialize const writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceFile);
+    writer.addOpenClass(out, path, kChartFunctionSourceFile);
     if (writer.doAddVariables()) {
-        zkString_v3 const subPath = writer.getNewPath(path, kSourceFile);
+        zkString_v3 const subPath = writer.getNewPath(path, kChartFunctionSourceFile);
         for (std::unique_ptr<zkChartArgument> const& argument : mArguments)
             out << argument->serialize(target, what, levels - 1, indent + 1, subPath);
     }

@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableAnchor";
+char const kTableAnchorSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableAnchor";
 }
 
 zkTableAnchor::zkTableAnchor(zkPoint2D const& point, long horizontalAlignment,
@@ -18,7 +18,7 @@ zkTableAnchor::zkTableAnchor(zkPoint2D const& point, long horizontalAlignment,
 zkString_v3 zkTableAnchor::serialize(long target, long what, long levels, long indent,
                                      zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableAnchorSourceName,
                                 [this](zkTablePartWriter& w) {
                                     w.writer.addVariable(w.out, "zkPoint2D", "mAnchorPoint",
                                                          mAnchorPoint);

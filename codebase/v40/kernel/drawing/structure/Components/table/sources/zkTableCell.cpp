@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableCell";
+char const kTableCellSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableCell";
 }
 
 zkTableCell::zkTableCell() : mCellSpan(1) {}
@@ -18,7 +18,7 @@ zkTableCell::zkTableCell(zkTableText const& text, unsigned long cellSpan)
 zkString_v3 zkTableCell::serialize(long target, long what, long levels, long indent,
                                    zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableCellSourceName,
                                 [this](zkTablePartWriter& w) {
                                     w.writer.addVariable(w.out, "tUInt", "mCellSpan", mCellSpan);
                                     w.add(mText);

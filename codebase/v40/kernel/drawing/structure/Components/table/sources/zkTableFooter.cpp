@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableFooter";
+char const kTableFooterSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableFooter";
 }
 
 zkTableFooter::zkTableFooter() = default;
@@ -15,7 +15,7 @@ zkTableFooter::zkTableFooter(zkTableRow const& row) : mRow(row) {}
 zkString_v3 zkTableFooter::serialize(long target, long what, long levels, long indent,
                                     zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableFooterSourceName,
                                 [this](zkTablePartWriter& w) { w.add(mRow); });
 }
 

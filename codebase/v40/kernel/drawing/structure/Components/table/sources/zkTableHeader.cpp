@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableHeader";
+char const kTableHeaderSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableHeader";
 }
 
 zkTableHeader::zkTableHeader() = default;
@@ -15,7 +15,7 @@ zkTableHeader::zkTableHeader(zkTableRow const& row) : mRow(row) {}
 zkString_v3 zkTableHeader::serialize(long target, long what, long levels, long indent,
                                     zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableHeaderSourceName,
                                 [this](zkTablePartWriter& w) { w.add(mRow); });
 }
 

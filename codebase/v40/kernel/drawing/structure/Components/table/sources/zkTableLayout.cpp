@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableLayout";
+char const kTableLayoutSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableLayout";
 }
 
 zkTableLayout::zkTableLayout(zkTableAnchor const& anchor, unsigned long numOfRows,
@@ -17,7 +17,7 @@ zkTableLayout::zkTableLayout(zkTableAnchor const& anchor, unsigned long numOfRow
 zkString_v3 zkTableLayout::serialize(long target, long what, long levels, long indent,
                                      zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableLayoutSourceName,
                                 [this](zkTablePartWriter& w) {
                                     w.writer.addVariable(w.out, "tUInt", "mNumOfRows   ",
                                                          mNumOfRows);

@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableRow";
+char const kTableRowSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableRow";
 }
 
 zkTableRow::zkTableRow() = default;
@@ -14,13 +14,13 @@ zkTableRow::zkTableRow(std::vector<zkTableCell> const& cells) : mCells(cells) {}
 
 zkTableCell const& zkTableRow::getCell(unsigned long index) const
 {
-    return zkTableElementAt(mCells, index, "getCell", kSourceName, "mCells.size()");
+    return zkTableElementAt(mCells, index, "getCell", kTableRowSourceName, "mCells.size()");
 }
 
 zkString_v3 zkTableRow::serialize(long target, long what, long levels, long indent,
                                   zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableRowSourceName,
                                 [this](zkTablePartWriter& w) { w.addAll(mCells); });
 }
 

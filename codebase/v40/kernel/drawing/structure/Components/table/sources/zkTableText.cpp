@@ -5,7 +5,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableText";
+char const kTableTextSourceName[] = "codebase/v40/kernel/drawing/structure/Components/table/sources/zkTableText";
 }
 
 zkTableText::zkTableText() = default;
@@ -15,7 +15,7 @@ zkTableText::zkTableText(zkTextRun const& run) : mRun(run) {}
 zkString_v3 zkTableText::serialize(long target, long what, long levels, long indent,
                                    zkString_v3 const& path) const
 {
-    return zkSerializeTablePart(target, what, levels, indent, path, kSourceName,
+    return zkSerializeTablePart(target, what, levels, indent, path, kTableTextSourceName,
                                 [this](zkTablePartWriter& w) { w.add(mRun); });
 }
 

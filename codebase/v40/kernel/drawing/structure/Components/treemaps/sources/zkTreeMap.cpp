@@ -13,7 +13,7 @@ namespace zkGRAPH {
 
 namespace {
 
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/treemaps/sources/zkTreeMap";
+char const kTreeMapSourceName[] = "codebase/v40/kernel/drawing/structure/Components/treemaps/sources/zkTreeMap";
 
 zkTreeMapItem& at(zkTreeMap::Items& items, long i) { return items.at(static_cast<std::size_t>(i)); }
 zkTreeMapItem const& at(zkTreeMap::Items const& items, long i)
@@ -247,12 +247,12 @@ zkString_v3 zkTreeMap::serialize(long target, long what, long levels, long inden
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kTreeMapSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tSInt", "mLayoutType", static_cast<long>(mLayoutType));
         writer.addVariable(out, "zkRect2D", "mBounds", getRect());
         out << mRoot.serialize(target, what, levels - 1, indent + 1,
-                               writer.getNewPath(path, kSourceName));
+                               writer.getNewPath(path, kTreeMapSourceName));
     }
     writer.addCloseClass(out);
     return out.getString();

@@ -6,7 +6,7 @@
 namespace zkGRAPH {
 
 namespace {
-char const kSourceName[] = "codebase/v40/kernel/drawing/structure/Components/treemaps/sources/zkTreeMapItem";
+char const kTreeMapItemSourceName[] = "codebase/v40/kernel/drawing/structure/Components/treemaps/sources/zkTreeMapItem";
 }
 
 zkTreeMapItem::zkTreeMapItem() : mValue(0.0) {}
@@ -40,11 +40,11 @@ zkString_v3 zkTreeMapItem::serialize(long target, long what, long levels, long i
         return zkString_v3();
     zkStreamStringOut out;
     zkSerialize writer(target, what, indent);
-    writer.addOpenClass(out, path, kSourceName);
+    writer.addOpenClass(out, path, kTreeMapItemSourceName);
     if (writer.doAddVariables()) {
         writer.addVariable(out, "tReal", "mValue", mValue);
         writer.addVariable(out, "zkRect2D", "mBounds", mBounds);
-        zkString_v3 const subPath = writer.getNewPath(path, kSourceName);
+        zkString_v3 const subPath = writer.getNewPath(path, kTreeMapItemSourceName);
         for (zkTreeMapItem const& child : mChildren)
             out << child.serialize(target, what, levels - 1, indent + 1, subPath);
     }

@@ -22,7 +22,7 @@ using zkGRAPH::zkDataConstants;
 using zkGRAPH::zkMath;
 
 namespace {
-const std::vector<double> kNoValues;
+const std::vector<double> kNoCategories;
 }
 
 zkDataManager::zkDataManager(const zkUserSettings* settings) : mUserSettings(settings)
@@ -367,7 +367,7 @@ long zkDataManager::getNumOfCategories(long c) const
 
 const std::vector<double>& zkDataManager::getCategories(long c, long v) const
 {
-    return at(c) ? at(c)->getCategories(v) : kNoValues;
+    return at(c) ? at(c)->getCategories(v) : kNoCategories;
 }
 
 const std::vector<long>& zkDataManager::getSortIndices() const { return mSortIndices; }

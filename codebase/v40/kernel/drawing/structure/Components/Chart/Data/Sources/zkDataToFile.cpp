@@ -31,7 +31,7 @@ const short zkDataToFile::kFormatID = zkImage_OLD::kTXT;
 
 namespace {
 
-wchar_t characterOf(zkAssign* a, long i, wchar_t def)
+wchar_t separatorArgument(zkAssign* a, long i, wchar_t def)
 {
     const std::wstring text = a->getString(i, L"");
     return text.empty() ? def : text[0];
@@ -88,8 +88,8 @@ void zkDataToFile::assign(zkAssign* a)
     mFileFlag = a->getShort(off + 1, zkWriteFile::kAddCounter);
     mFileCreator = a->getString(off + 2, mFileCreator);
     mDoTranspose = a->getBoolean(off + 3, false);
-    mSeriesSeparator = characterOf(a, off + 4, mSeriesSeparator);
-    mElementSeparator = characterOf(a, off + 5, mElementSeparator);
+    mSeriesSeparator = separatorArgument(a, off + 4, mSeriesSeparator);
+    mElementSeparator = separatorArgument(a, off + 5, mElementSeparator);
     if (count <= off + 6)
         return;
     try {

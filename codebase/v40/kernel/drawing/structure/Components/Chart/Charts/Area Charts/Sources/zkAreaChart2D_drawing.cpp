@@ -15,7 +15,7 @@
 
 namespace {
 
-short typeOf(const zkLineShape_OLD* shape)
+short lineShapeType(const zkLineShape_OLD* shape)
 {
     return shape ? shape->getType() : zkLineShape_OLD::kDefaultType;
 }
@@ -30,7 +30,7 @@ short zkAreaChart2D::getDirection() const { return mFillAreaToAxis == kFillAreaT
 void zkAreaChart2D::addSingleFill(zkPath2D_OLD& path, long s)
 {
     const zkLineShape_OLD* shape = getBorderShape(s);
-    switch (typeOf(shape)) {
+    switch (lineShapeType(shape)) {
     case zkLineShape_OLD::kNone:
     case zkLineShape_OLD::kPoly:
         path.addPolygon(mXDC, mYDC, false);
@@ -58,7 +58,7 @@ void zkAreaChart2D::addSingleFill(zkPath2D_OLD& path, long s)
 // A straight border whose ends meet is closed without repeating its first point.
 void zkAreaChart2D::addSingleBorder(zkPath2D_OLD& path, long s)
 {
-    short const type = typeOf(getBorderShape(s));
+    short const type = lineShapeType(getBorderShape(s));
     if (type == zkLineShape_OLD::kPoly) {
         long const m = static_cast<long>(mXDC.size());
         if (m > 1 && zkPoint::isEqual(mXDC.front(), mYDC.front(), mXDC.back(), mYDC.back()))
@@ -74,7 +74,7 @@ void zkAreaChart2D::addSingleBorder(zkPath2D_OLD& path, long s)
 // The series line leaves out the base: it runs from the second extreme along the series.
 void zkAreaChart2D::addSingleLine(zkPath2D_OLD& path, long s)
 {
-    if (typeOf(getBorderShape(s)) == zkLineShape_OLD::kNone)
+    if (lineShapeType(getBorderShape(s)) == zkLineShape_OLD::kNone)
         return;
     addSeriesPart(path, s);
 }
@@ -83,7 +83,7 @@ void zkAreaChart2D::addSeriesPart(zkPath2D_OLD& path, long s)
 {
     const zkLineShape_OLD* border = getBorderShape(s);
     long const count = static_cast<long>(mXDC.size()) - 3;
-    switch (typeOf(border)) {
+    switch (lineShapeType(border)) {
     case zkLineShape_OLD::kJump:
         if (const zkLineShape_OLD* line = getLineShape(s))
             path.addJumpPolygon(mXDC, mYDC, 3, count, getDirection(), 0.0f, 0.0f,

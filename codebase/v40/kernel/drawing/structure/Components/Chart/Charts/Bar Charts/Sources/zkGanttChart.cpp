@@ -34,7 +34,7 @@ using zkGRAPH::zkMath;
 
 namespace {
 
-constexpr short kRectGrid = 1;
+constexpr short kRectGridShape = 1;
 
 // A number as the script reads it, or as a value writes itself in general notation.
 bool isNumberText(const std::wstring& text)
@@ -106,7 +106,7 @@ void zkGanttChart::setKindParameters()
 {
     setChartID(kChartID);
     setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
-    setGridShape(kRectGrid);
+    setGridShape(kRectGridShape);
     setNumOfDimensions(1);
     setNumOfIntervalAxes(1);
     setMinNumOfDataSeries(1);
