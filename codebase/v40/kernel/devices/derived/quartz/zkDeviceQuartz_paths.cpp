@@ -43,6 +43,9 @@ namespace {
 constexpr zkplatform::RampExtend kExtendBothEnds{true, true};
 // The size below which a picture or its destination has nothing to show.
 constexpr double kMinPictureSize = 0.001;
+// A symbol pattern's tiles step on by more than this, and an area holds at most so many.
+constexpr double kMinSymbolStep = 0.01;
+constexpr double kMaxSymbolTiles = 1000000.0;
 
 zkplatform::FillRule ruleOf(zkPath2D const& path)
 {
@@ -297,28 +300,38 @@ void zkDeviceQuartz::fillPathWithPatternSymbol(zkPath2D const& path,
     zkRect2D const& tile = pattern->getBounds();
     double const gap = pattern->getGap();
     double const dx = tile.getWidth() + gap, dy = tile.getHeight() + gap;
-    // Tiles that do not move on would repeat forever in one place.
-    if (!(dx > 0.0) || !(dy > 0.0))
+    // Tiles that barely move on would repeat all but forever in one place.
+    if (!(dx > kMinSymbolStep) || !(dy > kMinSymbolStep))
+        return;
+    std::vector<zkObjShape_ABC const*> shapes;
+    for (auto const& symbol : pattern->getSymbols()) {
+        long const id = symbol->getClassID();
+        if (id == zkObj_ABC::kMarker2D || id == zkObj_ABC::kImage || id == zkObj_ABC::kText)
+            continue;
+        auto const* shape = dynamic_cast<zkObjShape_ABC const*>(symbol.get());
+        if (shape && !shape->getPath().isEmpty() && (shape->hasFill() || shape->hasStroke()))
+            shapes.push_back(shape);
+    }
+    if (shapes.empty())
+        return;
+    double const ox = pattern->getOriginX(), oy = pattern->getOriginY();
+    double const x0 = ox + std::floor((rect.getLeft() - ox) / dx) * dx;
+    double const y0 = oy + std::floor((rect.getTop() - oy) / dy) * dy;
+    // Tiles so small that the area holds more than the cap are finer than any page shows; the
+    // pattern draws nothing rather than walking millions of them.
+    double const columns = std::ceil((rect.getRight() - x0) / dx);
+    double const rows = std::ceil((rect.getBottom() - y0) / dy);
+    if (!(columns * rows <= kMaxSymbolTiles))
         return;
     saveGraphicsState();
     addPath(path);
     mContext->clipToPath(ruleOf(path));
-    double const ox = pattern->getOriginX(), oy = pattern->getOriginY();
-    double const x0 = ox + std::floor((rect.getLeft() - ox) / dx) * dx;
-    double y = oy + std::floor((rect.getTop() - oy) / dy) * dy;
+    double y = y0;
     do {
         double x = x0;
         do {
-            for (auto const& symbol : pattern->getSymbols()) {
-                long const id = symbol->getClassID();
-                if (id == zkObj_ABC::kMarker2D || id == zkObj_ABC::kImage || id == zkObj_ABC::kText)
-                    continue;
-                auto const* shape = dynamic_cast<zkObjShape_ABC const*>(symbol.get());
-                if (!shape)
-                    continue;
+            for (zkObjShape_ABC const* shape : shapes) {
                 zkPath2D copy(shape->getPath());
-                if (copy.isEmpty())
-                    continue;
                 copy.translate(x, y);
                 if (shape->hasFill())
                     fillPath(copy, &shape->getFill());

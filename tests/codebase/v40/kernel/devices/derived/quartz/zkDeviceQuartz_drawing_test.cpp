@@ -286,9 +286,16 @@ TEST(zkDeviceQuartzDrawing, SymbolTilesFromAnyOrigin)
     expectColour(right, {1, 1, kBlue, 0});
     expectColour(right, {3, 1, kWhite, 0});
     expectColour(right, {5, 1, kBlue, 0});
-    Fetched const stuck = symbols("gap='-4' origin_x='0' origin_y='0'");
-    for (unsigned long x : {1ul, 10ul, 30ul})
-        expectColour(stuck, {x, 1, kWhite, 0});
+    // Tiles that do not move on, or move on by a hundredth of a point or less, or would be
+    // more than a million in the area (two thousand a side here) draw nothing.
+    for (char const* attributes : {"gap='-4' origin_x='0' origin_y='0'",
+                                   "gap='-3.995' origin_x='0' origin_y='0'",
+                                   "gap='-3.98' origin_x='0' origin_y='0'"}) {
+        SCOPED_TRACE(attributes);
+        Fetched const stuck = symbols(attributes);
+        for (unsigned long x : {1ul, 10ul, 30ul})
+            expectColour(stuck, {x, 1, kWhite, 0});
+    }
 }
 
 TEST(zkDeviceQuartzDrawing, TexturesPlacedStretchedOrTiled)
