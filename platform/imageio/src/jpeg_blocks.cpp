@@ -201,14 +201,27 @@ void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLane
 #endif
 }
 
-// The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`.
-void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, Batch& out) {
+// Premultiplied pixels laid over white: each byte gains 255 - alpha, saturated, as
+// compositeOverWhiteRGBX makes them.
+inline void layOverWhite(Lanes& w) {
+  Lanes const back = 255 - ((w >> 24) & 0xFF);
+  Lanes r = (w & 0xFF) + back, g = ((w >> 8) & 0xFF) + back, b = ((w >> 16) & 0xFF) + back;
+  r = r > 255 ? 255 : r;
+  g = g > 255 ? 255 : g;
+  b = b > 255 ? 255 : b;
+  w = r | (g << 8) | (b << 16);
+}
+
+// The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`, laid over
+// white first when `composite`.
+void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, Batch& out) {
   static_assert(std::endian::native == std::endian::little, "pixels are read as words");
   std::size_t lane[kLanes];
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
   Lanes words[64];
   gatherPixels(rows, lane, words);
   for (int p = 0; p < 64; ++p) {
+    if (composite) layOverWhite(words[p]);
     Lanes const w = words[p];
     Lanes const r = w & 0xFF, g = (w >> 8) & 0xFF, b = (w >> 16) & 0xFF;
     out.coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
@@ -327,13 +340,25 @@ struct BlockCoder {
   }
 };
 
-// The picture as rows of RGBX words over white, each as wide as its blocks (the last pixel
-// repeated), the last row repeated below the picture: what the library codes.
+// The picture as rows of words, each as wide as its blocks (the last pixel repeated), the
+// last row repeated below the picture: what the library codes once laid over white. A
+// picture as wide as its blocks is read in place, and only the pixels of the blocks that are
+// transformed are laid over white (`composite`): a page is mostly blocks of one colour. A
+// block of one colour before compositing is one after it; one that becomes one colour only
+// after it (clear beside white) is transformed, which codes the same bits.
 class BlockRows {
  public:
   BlockRows(RgbaImage const& image, bool opaque) : mImage(image), mOpaque(opaque), mPadded(across(image) * 8) {
-    mDirect = opaque && mPadded == static_cast<std::size_t>(image.width);
+    mDirect = mPadded == static_cast<std::size_t>(image.width);
     if (!mDirect && mRows.size() < 8 * mPadded) mRows.resize(8 * mPadded);
+  }
+  // True when the rows' pixels are still to be laid over white.
+  bool composite() const { return mDirect && !mOpaque; }
+  uint32_t colour(uint32_t pixel) const {
+    if (!composite()) return pixel;
+    uint32_t over;
+    compositeOverWhiteRGBX(reinterpret_cast<uint8_t const*>(&pixel), reinterpret_cast<uint8_t*>(&over), 1);
+    return over;
   }
   static std::size_t across(RgbaImage const& image) { return (static_cast<std::size_t>(image.width) + 7) / 8; }
 
@@ -404,10 +429,10 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
     rows.load(first - 1, row);
     std::size_t const x = (across - 1) * 8;
     if (isUniform(row, x)) {
-      std::array<int, 3> const dc = uniformDc(row[0][x]);
+      std::array<int, 3> const dc = uniformDc(rows.colour(row[0][x]));
       std::copy(dc.begin(), dc.end(), coder.last);
     } else {
-      transformBlocks(row, &x, 1, batches[0]);
+      transformBlocks(row, &x, 1, rows.composite(), batches[0]);
       for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].coefficients[c][0][0];
     }
   }
@@ -421,7 +446,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       if (!isUniform(row, x)) mixed.push_back(x);
     for (std::size_t i = 0; i < mixed.size(); i += kLanes)
       transformBlocks(row, &mixed[i], static_cast<int>(std::min<std::size_t>(kLanes, mixed.size() - i)),
-                      batches[i / kLanes]);
+                      rows.composite(), batches[i / kLanes]);
     writer.reserveFor(across);
     std::size_t next = 0;
     for (std::size_t x = 0; x < across * 8; x += 8) {
@@ -434,7 +459,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       } else {
         runColour = row[0][x];
         inRun = true;
-        coder.uniform(uniformDc(runColour));
+        coder.uniform(uniformDc(rows.colour(runColour)));
       }
     }
   }

@@ -64,6 +64,23 @@ RgbaImage noise(int width, int height, uint32_t seed) {
   return image;
 }
 
+// Blocks of pixels that differ but are all white over white (clear, opaque white, half-clear
+// grey at half its alpha), beside blocks of one such pixel each: blocks of one colour only
+// once laid over white, and runs of blocks whose pixels differ with the same colour.
+RgbaImage whitesOverWhite(int width, int height) {
+  std::array<std::array<uint8_t, 4>, 3> const whites = {{{0, 0, 0, 0}, {255, 255, 255, 255}, {128, 128, 128, 128}}};
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int const block = x / 8 + y / 8;
+      auto const& colour = block % 4 == 3 ? whites[std::size_t(x + y) % 3] : whites[std::size_t(block % 4) % 3];
+      std::copy(colour.begin(), colour.end(), image.pixels.begin() + (std::ptrdiff_t(y) * width + x) * 4);
+    }
+  // A dark mark, so that the picture is not one colour.
+  image.pixels[std::size_t(width / 2) * 4 + 3] = 255;
+  return image;
+}
+
 struct Picture {
   std::string name;
   RgbaImage image;
@@ -80,6 +97,9 @@ std::vector<Picture> pictures() {
       {"runs of colours, opaque", filled(200, 120, 1, 5, true)},
       {"runs of colours with alpha", filled(333, 277, 2, 9, false)},
       {"noise", noise(129, 65, 3)},
+      {"noise with alpha, as wide as its blocks", noise(64, 21, 6)},
+      {"whites over white", whitesOverWhite(48, 40)},
+      {"whites over white, 43 x 29", whitesOverWhite(43, 29)},
       // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
       {"noise in 3 bands", noise(1000, 300, 4)},
       {"runs in 5 bands", filled(1024, 600, 5, 4, false)},
