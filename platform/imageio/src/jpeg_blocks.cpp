@@ -395,7 +395,13 @@ thread_local std::vector<uint32_t> BlockRows::mRows;
 
 // True when the 8 x 8 words at column x are all the first one.
 inline bool isUniform(uint32_t const* const rows[8], std::size_t x) {
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+  __m256i const first = _mm256_set1_epi32(static_cast<int>(rows[0][x]));
+  __m256i differ = _mm256_setzero_si256();
+  for (int r = 0; r < 8; ++r)
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x)), first));
+  return _mm256_testz_si256(differ, differ) != 0;
+#elif defined(__SSE2__)
   __m128i const first = _mm_set1_epi32(static_cast<int>(rows[0][x]));
   __m128i differ = _mm_setzero_si128();
   for (int r = 0; r < 8; ++r) {

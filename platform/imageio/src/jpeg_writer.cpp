@@ -7,6 +7,7 @@
 #include "workers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -71,19 +72,36 @@ class StuffedWriter {
     if (mCount == 0) {
       appendAligned(p, end);
     } else {
-      // Four bytes at a time, stored at once unless one of them is 0xFF.
-      for (; p + 4 <= end; p += 4) {
-        uint32_t const word = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-        mAcc = (mAcc << 32) | word;
-        uint32_t const out = static_cast<uint32_t>(mAcc >> mCount);
-        uint32_t const inverted = ~out;
-        if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
-          uint8_t const bytes[4] = {uint8_t(out >> 24), uint8_t(out >> 16), uint8_t(out >> 8), uint8_t(out)};
-          mOut.insert(mOut.end(), bytes, bytes + 4);
-        } else {
-          for (int shift = 24; shift >= 0; shift -= 8) putByte(static_cast<uint8_t>(out >> shift));
+      // Four bytes at a time, stored at once unless one of them is 0xFF, straight into room
+      // made for a chunk's worst case (every byte stuffed) and given back after it.
+      static_assert(std::endian::native == std::endian::little, "words are stored byte-swapped");
+      constexpr std::size_t kWordsPerChunk = 1024;
+      std::size_t at = mOut.size();
+      while (end - p >= 4) {
+        std::size_t const words = std::min(static_cast<std::size_t>(end - p) / 4, kWordsPerChunk);
+        mOut.resize(at + words * 8);
+        uint8_t* o = mOut.data() + at;
+        for (std::size_t i = 0; i < words; ++i, p += 4) {
+          uint32_t word;
+          std::memcpy(&word, p, 4);
+          mAcc = (mAcc << 32) | __builtin_bswap32(word);
+          uint32_t const out = static_cast<uint32_t>(mAcc >> mCount);
+          uint32_t const inverted = ~out;
+          if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
+            uint32_t const stored = __builtin_bswap32(out);
+            std::memcpy(o, &stored, 4);
+            o += 4;
+          } else {
+            for (int shift = 24; shift >= 0; shift -= 8) {
+              uint8_t const byte = static_cast<uint8_t>(out >> shift);
+              *o++ = byte;
+              if (byte == 0xFF) *o++ = 0;
+            }
+          }
         }
+        at = static_cast<std::size_t>(o - mOut.data());
       }
+      mOut.resize(at);
       for (; p < end; ++p) put(*p, 8);
     }
     if (band.tailBits) put(static_cast<uint32_t>(band.tail), band.tailBits);
