@@ -122,6 +122,30 @@ TEST(ZkgraphOutput, EverySaveStatementWritesAFileThatOpens)
     EXPECT_EQ(folder.clipboardFlavours(), (std::vector<std::string>{"01-com.adobe.pdf", "02-public.jpeg"}));
 }
 
+// Libraries that only some outputs need are opened when a chart first asks for them: a chart
+// saved as PNG, with its container's PDF and JPEG, runs without the TIFF and GIF libraries
+// (nor the six that libtiff brings); one saved as TIFF opens them.
+TEST(ZkgraphOutput, OnlyAChartThatWritesTiffLoadsTheTiffAndGifLibraries)
+{
+    DrawingFolder folder;
+    struct Case {
+        char const* save;
+        char const* file;
+        bool loads;
+    };
+    for (Case const c : {Case{"SaveAsPNGFile(\"c.png\")", "c.png", false}, Case{"SaveAsTIFFile(\"c.tif\")", "c.tif", true}}) {
+        fs::path const script = folder / (std::string(c.file) + ".zkg");
+        std::ofstream(script, std::ios::binary)
+            << "OpenDrawing(200;100)\nChartData(1 2 3)\nBarChart()\n" << c.save << "\nCloseDrawing()\n";
+        std::string const libraries = run("LD_DEBUG=libs '" + std::string(ZK_HOST_EXECUTABLE) + "' --plugin '" +
+                                          ZK_PLUGIN_MODULE + "' '" + script.string() + "' 2>&1 >/dev/null");
+        EXPECT_NE(libraries.find("zkGRAPH.so"), std::string::npos) << "the loader reports what it opens";
+        EXPECT_EQ(decoded(folder / c.file).width, 200) << c.file;
+        for (char const* library : {"libtiff", "libgif", "libwebp", "libjbig", "libLerc", "zkpicturecodecs"})
+            EXPECT_EQ(libraries.find(library) != std::string::npos, c.loads) << c.save << ": " << library;
+    }
+}
+
 // Barcodes and tables take their place among the view's objects but leave no mark.
 TEST(ZkgraphOutput, BarcodesAndTablesRunAndDrawNothing)
 {

@@ -168,6 +168,6 @@ PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, pageC
 }  // namespace
 }  // namespace zkplatform
 
-extern "C" __attribute__((visibility("default"))) zkplatform::PdfAccess const* zkPdfAccessEntry() {
+extern "C" __attribute__((visibility("default"))) void const* zkPdfAccessEntry() {
   return &zkplatform::kAccess;
 }

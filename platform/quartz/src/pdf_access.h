@@ -41,11 +41,8 @@ struct PdfAccess {
   void (*releaseBytes)(std::uint8_t* bytes);
 };
 
-// The module's one exported entry.
+// The module's one exported entry, answering its PdfAccess table.
 #define ZK_PDF_ACCESS_ENTRY "zkPdfAccessEntry"
-extern "C" {
-using PdfAccessEntry = PdfAccess const* (*)();
-}
 
 // The module's functions, loaded on the first call; null (with pdfAccessError() saying why,
 // and one line on standard error) when the module cannot be loaded.

@@ -173,6 +173,16 @@ struct PictFrame {
 // Reads the frame of PICT data with or without the file header.
 int readPictFrame(const uint8_t* data, std::size_t size, PictFrame& frame);
 
+// TIFF (both ways) and GIF (reading) need a module of their own (zkpicturecodecs.so), opened
+// on the first such picture from beside the program or plug-in, else from where the build put
+// it. When it cannot be loaded, TIFF and GIF data answer kImageIncomplete, a TIFF export
+// kImageNoExporter, and this tells why (empty while nothing failed).
+std::string pictureCodecsError();
+// Loads the module from path instead; only before its first use (false after).
+bool setPictureCodecsModulePath(std::string const& path);
+// Whether the module is loaded (no TIFF or GIF picture yet: not).
+bool pictureCodecsLoaded();
+
 // A zlib stream of `size` bytes: header, deflate data, Adler-32 checksum (what a PDF's
 // FlateDecode streams hold), made by the deflate of the PNG exporter for speed: at about
 // the size of zlib's fastest level, in a fraction of its time. kImageOk,

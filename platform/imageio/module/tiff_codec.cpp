@@ -1,6 +1,6 @@
 // TIFF through libtiff on memory streams. libtiff reports errors through handlers (no long
 // jumps); ours stay silent and let the return values speak.
-#include "codecs.h"
+#include "picture_codecs.h"
 
 #include <tiffio.h>
 
@@ -98,7 +98,7 @@ int readPixels(TIFF* tiff, TiffStream const& stream, RgbaImage& out) {
 
 }  // namespace
 
-int decodeTiff(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
+int readTiff(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
   TiffStream stream;
   stream.data = data;
   stream.size = size;
@@ -118,7 +118,7 @@ int decodeTiff(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
   return status;
 }
 
-int encodeTiff(RgbaImage const& image, std::vector<uint8_t>& out) {
+int writeTiff(RgbaImage const& image, std::vector<uint8_t>& out) {
   TiffStream stream;
   stream.out = &out;
   TIFF* tiff = openStream(&stream, "w");

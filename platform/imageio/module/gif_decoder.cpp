@@ -1,7 +1,7 @@
 // GIF decoding through giflib: the first frame only, on a transparent canvas of the
 // logical screen size; the frame's transparent index becomes alpha 0. No encoder: the
 // platform this stands in for writes no GIF either.
-#include "codecs.h"
+#include "picture_codecs.h"
 
 #include <gif_lib.h>
 
@@ -110,7 +110,7 @@ int readFirstFrame(GifFileType* gif, GifInput const& input, RgbaImage& out) {
 
 }  // namespace
 
-int decodeGif(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
+int readGif(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height) {
   GifInput input{data, size, 0, false};
   int error = 0;
   GifFileType* gif = DGifOpen(&input, readInput, &error);
