@@ -213,14 +213,30 @@ inline void layOverWhite(Lanes& w) {
 }
 
 // The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`, laid over
-// white first when `composite`.
-void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, Batch& out) {
+// white first when `composite`. When every pixel of them is grey (red, green and blue
+// equal), their Cb and Cr are 0 everywhere (each colour's weights add up to exactly 0, and
+// Y's to exactly 1), so their chroma has no coefficients and is not transformed.
+void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, bool grey,
+                     Batch& out) {
   static_assert(std::endian::native == std::endian::little, "pixels are read as words");
   std::size_t lane[kLanes];
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
   Lanes words[64];
   gatherPixels(rows, lane, words);
-  for (int p = 0; p < 64; ++p) {
+  static_assert(kRY + kGY + kBY == 1 << kScaleBits && kHalf == kRCb + kGCb && kHalf == kGCr + kBCr &&
+                    kChromaRound >> kScaleBits == 128,
+                "grey pixels have Y = their grey and Cb = Cr = 0");
+  if (grey) {
+    for (int p = 0; p < 64; ++p) {
+      if (composite) layOverWhite(words[p]);
+      out.coefficients[0][p] = (words[p] & 0xFF) - 128;
+    }
+    for (int c = 1; c < 3; ++c) {
+      out.coefficients[c][0] = Lanes{};
+      for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = 0;
+    }
+  }
+  for (int p = 0; p < 64 && !grey; ++p) {
     if (composite) layOverWhite(words[p]);
     Lanes const w = words[p];
     Lanes const r = w & 0xFF, g = (w >> 8) & 0xFF, b = (w >> 16) & 0xFF;
@@ -228,7 +244,7 @@ void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int c
     out.coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
     out.coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
   }
-  for (int c = 0; c < 3; ++c) {
+  for (int c = 0; c < (grey ? 1 : 3); ++c) {
     Lanes* values = out.coefficients[c];
     forwardTransform(values);
     for (int p = 0; p < 64; ++p) quantise(values[p]);
@@ -393,28 +409,43 @@ class BlockRows {
 
 thread_local std::vector<uint32_t> BlockRows::mRows;
 
-// True when the 8 x 8 words at column x are all the first one.
-inline bool isUniform(uint32_t const* const rows[8], std::size_t x) {
+// What the 8 x 8 words at column x hold. Grey before compositing is grey after it (every
+// colour gains the same).
+enum class BlockKind { uniform, grey, colour };
+
+inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #if defined(__AVX2__)
   __m256i const first = _mm256_set1_epi32(static_cast<int>(rows[0][x]));
-  __m256i differ = _mm256_setzero_si256();
-  for (int r = 0; r < 8; ++r)
-    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x)), first));
-  return _mm256_testz_si256(differ, differ) != 0;
+  __m256i differ = _mm256_setzero_si256(), tint = _mm256_setzero_si256();
+  for (int r = 0; r < 8; ++r) {
+    __m256i const v = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x));
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(v, first));
+    tint = _mm256_or_si256(tint, _mm256_xor_si256(v, _mm256_srli_epi32(v, 8)));
+  }
+  if (_mm256_testz_si256(differ, differ)) return BlockKind::uniform;
+  return _mm256_testz_si256(tint, _mm256_set1_epi32(0xFFFF)) ? BlockKind::grey : BlockKind::colour;
 #elif defined(__SSE2__)
   __m128i const first = _mm_set1_epi32(static_cast<int>(rows[0][x]));
-  __m128i differ = _mm_setzero_si128();
-  for (int r = 0; r < 8; ++r) {
-    __m128i const a = _mm_loadu_si128(reinterpret_cast<__m128i const*>(rows[r] + x));
-    __m128i const b = _mm_loadu_si128(reinterpret_cast<__m128i const*>(rows[r] + x + 4));
-    differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(a, first), _mm_xor_si128(b, first)));
-  }
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
-#else
-  uint32_t differ = 0;
+  __m128i differ = _mm_setzero_si128(), tint = _mm_setzero_si128();
   for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) differ |= rows[r][x + c] ^ rows[0][x];
-  return differ == 0;
+    for (int half = 0; half < 2; ++half) {
+      __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(rows[r] + x + 4 * half));
+      differ = _mm_or_si128(differ, _mm_xor_si128(v, first));
+      tint = _mm_or_si128(tint, _mm_xor_si128(v, _mm_srli_epi32(v, 8)));
+    }
+  __m128i const zero = _mm_setzero_si128();
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, zero)) == 0xFFFF) return BlockKind::uniform;
+  tint = _mm_and_si128(tint, _mm_set1_epi32(0xFFFF));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(tint, zero)) == 0xFFFF ? BlockKind::grey : BlockKind::colour;
+#else
+  uint32_t differ = 0, tint = 0;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      differ |= rows[r][x + c] ^ rows[0][x];
+      tint |= rows[r][x + c] ^ (rows[r][x + c] >> 8);
+    }
+  if (differ == 0) return BlockKind::uniform;
+  return (tint & 0xFFFF) == 0 ? BlockKind::grey : BlockKind::colour;
 #endif
 }
 
@@ -425,20 +456,22 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   BlockRows rows(image, opaque);
   std::size_t const across = BlockRows::across(image);
   // Kept by the thread for its next band: fresh memory costs a page fault per page.
-  thread_local std::vector<std::size_t> mixed;  // columns of the blocks of more than one colour
+  // The blocks of more than one colour, grey ones and others in batches of their own: their
+  // columns, and for each in order its place (batch x lanes + lane).
+  thread_local std::vector<std::size_t> greyXs, colourXs, mixed, places;
   thread_local std::vector<Batch> batches;
-  if (batches.size() < (across + kLanes - 1) / kLanes) batches.resize((across + kLanes - 1) / kLanes);
+  if (batches.size() < (across + kLanes - 1) / kLanes + 1) batches.resize((across + kLanes - 1) / kLanes + 1);
   BitWriter writer(band);
   BlockCoder coder{codes, writer, {0, 0, 0}};
   uint32_t const* row[8];
   if (first > 0) {
     rows.load(first - 1, row);
     std::size_t const x = (across - 1) * 8;
-    if (isUniform(row, x)) {
+    if (blockKind(row, x) == BlockKind::uniform) {
       std::array<int, 3> const dc = uniformDc(rows.colour(row[0][x]));
       std::copy(dc.begin(), dc.end(), coder.last);
     } else {
-      transformBlocks(row, &x, 1, rows.composite(), batches[0]);
+      transformBlocks(row, &x, 1, rows.composite(), false, batches[0]);
       for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].coefficients[c][0][0];
     }
   }
@@ -447,18 +480,34 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   bool inRun = false;
   for (std::size_t by = first; by < end; ++by) {
     rows.load(by, row);
+    greyXs.clear();
+    colourXs.clear();
     mixed.clear();
-    for (std::size_t x = 0; x < across * 8; x += 8)
-      if (!isUniform(row, x)) mixed.push_back(x);
-    for (std::size_t i = 0; i < mixed.size(); i += kLanes)
-      transformBlocks(row, &mixed[i], static_cast<int>(std::min<std::size_t>(kLanes, mixed.size() - i)),
-                      rows.composite(), batches[i / kLanes]);
+    places.clear();
+    for (std::size_t x = 0; x < across * 8; x += 8) {
+      BlockKind const kind = blockKind(row, x);
+      if (kind == BlockKind::uniform) continue;
+      mixed.push_back(x);
+      // Colour blocks' places are counted from the first batch after the grey ones, below.
+      places.push_back(kind == BlockKind::grey ? greyXs.size() : ~colourXs.size());
+      (kind == BlockKind::grey ? greyXs : colourXs).push_back(x);
+    }
+    std::size_t const greyBatches = (greyXs.size() + kLanes - 1) / kLanes;
+    for (std::size_t& place : places)
+      if (place >= greyXs.size()) place = greyBatches * kLanes + ~place;
+    for (std::size_t i = 0; i < greyXs.size(); i += kLanes)
+      transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kLanes, greyXs.size() - i)),
+                      rows.composite(), true, batches[i / kLanes]);
+    for (std::size_t i = 0; i < colourXs.size(); i += kLanes)
+      transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kLanes, colourXs.size() - i)),
+                      rows.composite(), false, batches[greyBatches + i / kLanes]);
     writer.reserveFor(across);
     std::size_t next = 0;
     for (std::size_t x = 0; x < across * 8; x += 8) {
       if (next < mixed.size() && mixed[next] == x) {
         inRun = false;
-        for (int c = 0; c < 3; ++c) coder.block(batches[next / kLanes], static_cast<int>(next % kLanes), c);
+        std::size_t const place = places[next];
+        for (int c = 0; c < 3; ++c) coder.block(batches[place / kLanes], static_cast<int>(place % kLanes), c);
         ++next;
       } else if (inRun && row[0][x] == runColour) {
         coder.repeat();

@@ -81,6 +81,18 @@ RgbaImage whitesOverWhite(int width, int height) {
   return image;
 }
 
+// Noise in grey blocks and coloured ones, so that block rows hold runs of both of them.
+RgbaImage greyAndColourNoise(int width, int height, uint32_t seed) {
+  RgbaImage image = noise(width, height, seed);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((x / 8 + y / 8) % 11 < 7) {
+        uint8_t* pixel = image.pixels.data() + (std::size_t(y) * width + x) * 4;
+        pixel[1] = pixel[2] = pixel[0];
+      }
+  return image;
+}
+
 struct Picture {
   std::string name;
   RgbaImage image;
@@ -99,6 +111,8 @@ std::vector<Picture> pictures() {
       {"noise", noise(129, 65, 3)},
       {"noise with alpha, as wide as its blocks", noise(64, 21, 6)},
       {"whites over white", whitesOverWhite(48, 40)},
+      {"grey and coloured noise", greyAndColourNoise(200, 24, 7)},
+      {"grey and coloured noise, 75 x 19", greyAndColourNoise(75, 19, 8)},
       {"whites over white, 43 x 29", whitesOverWhite(43, 29)},
       // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
       {"noise in 3 bands", noise(1000, 300, 4)},
