@@ -115,12 +115,9 @@ inline void forwardTransform(T* data) {
 constexpr int kLanes = 8;
 using Lanes = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
 
-// Quantiser 1 on coefficients scaled by 8: divided by 8, halves rounded away from zero.
-inline void quantise(Lanes& x) {
-  Lanes const sign = x >> 31;
-  Lanes const magnitude = ((x ^ sign) - sign + 4) >> 3;
-  x = (magnitude ^ sign) - sign;
-}
+// Quantiser 1 on coefficients scaled by 8: divided by 8, halves rounded away from zero. For
+// x < 0 that is -floor((4 - x) / 8) = floor((x + 3) / 8): one shift rounding down for both.
+inline void quantise(Lanes& x) { x = (x + 4 + (x >> 31)) >> 3; }
 
 // Colour conversion in 16 fraction bits, as the library's tables hold it.
 constexpr int kScaleBits = 16;
