@@ -24,9 +24,9 @@
 
 namespace {
 
-struct EditionScope {
-  explicit EditionScope(Edition e) { setEdition(e); }
-  ~EditionScope() { setEdition(Edition::English); }
+struct ScopedEdition {
+  explicit ScopedEdition(Edition e) { setEdition(e); }
+  ~ScopedEdition() { setEdition(Edition::English); }
 };
 
 // Addresses the box asks the default browser to open, none opened for real.
@@ -49,7 +49,7 @@ QColor colourAt(QWidget* widget, int x, int y) { return widget->grab().toImage()
 
 TEST(BrowserAbout, TheCommandOpensAFixedModalBoxWithVersionAndNotice) {
   for (Edition edition : {Edition::English, Edition::German}) {
-    EditionScope scope(edition);
+    ScopedEdition scope(edition);
     Browser browser = startBrowser();
     wnAbout& box = openAbout(browser);
     SCOPED_TRACE(box.title());

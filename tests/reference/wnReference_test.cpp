@@ -22,9 +22,9 @@ namespace {
 using zkplatform::EndOfLine;
 using zkplatform::Listbox;
 
-struct EditionScope {
-  explicit EditionScope(Edition e) { setEdition(e); }
-  ~EditionScope() { setEdition(Edition::English); }
+struct TemporaryEdition {
+  explicit TemporaryEdition(Edition e) { setEdition(e); }
+  ~TemporaryEdition() { setEdition(Edition::English); }
 };
 
 std::vector<std::string> rows(const Listbox& list) {
@@ -142,7 +142,7 @@ TEST_F(MainWindow, ControlsStandWhereTheEditionPutsThem) {
       {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.BevelButton3; }, 603, 9, 90, 22, ""},
   };
   for (const auto& c : cases) {
-    EditionScope scope(c.edition);
+    TemporaryEdition scope(c.edition);
     Browser browser = startBrowser();
     const zkplatform::Control& control = *c.control(*browser.window);
     SCOPED_TRACE(control.name());
@@ -420,7 +420,7 @@ TEST(MainWindowLaunch, ShiftAndControlHeldAtLaunchChangeOnlyTheTitle) {
 }
 
 TEST(MainWindowGerman, GroupsInGermanOrderAndTheNameListFollowsTheGroupList) {
-  EditionScope scope(Edition::German);
+  TemporaryEdition scope(Edition::German);
   Browser browser = startBrowser();
   wnReference& w = *browser.window;
   EXPECT_EQ(w.title(), "zkGRAPH 3.4 Referenz");
@@ -442,7 +442,7 @@ TEST(MainWindowPanes, AFunctionShowsItsArgumentRowsAndExamplesInTheEditionsLangu
        "OpenDrawing(breite;h\u00f6he;typ;gl\u00e4ttung;dateiname)"},
   };
   for (const auto& c : cases) {
-    EditionScope scope(c.edition);
+    TemporaryEdition scope(c.edition);
     Browser browser = startBrowser();
     wnReference& w = *browser.window;
     w.ppDispatcher.setListIndex(1);
@@ -542,7 +542,7 @@ TEST(MainWindowTopics, ChoosingASubtopicRowFillsTheTopicArea) {
 }
 
 TEST(MainWindowTopics, TheGermanEditionFindsItsOwnSubtopics) {
-  EditionScope scope(Edition::German);
+  TemporaryEdition scope(Edition::German);
   Browser browser = startBrowser();
   wnReference& w = *browser.window;
   w.setUpMiscellaneous("syntax", "diverses");

@@ -52,15 +52,15 @@ std::vector<uint8_t> encoded(RgbaImage const& image, ImageTypeCode type) {
   return out;
 }
 
-void putBe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
+void patchBe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
   bytes[at] = static_cast<uint8_t>(v >> 8);
   bytes[at + 1] = static_cast<uint8_t>(v);
 }
-void putBe32(std::vector<uint8_t>& bytes, std::size_t at, uint32_t v) {
-  putBe16(bytes, at, v >> 16);
-  putBe16(bytes, at + 2, v & 0xFFFF);
+void patchBe32(std::vector<uint8_t>& bytes, std::size_t at, uint32_t v) {
+  patchBe16(bytes, at, v >> 16);
+  patchBe16(bytes, at + 2, v & 0xFFFF);
 }
-void putLe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
+void patchLe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
   bytes[at] = static_cast<uint8_t>(v);
   bytes[at + 1] = static_cast<uint8_t>(v >> 8);
 }
@@ -69,10 +69,10 @@ void putLe16(std::vector<uint8_t>& bytes, std::size_t at, unsigned v) {
 std::vector<uint8_t> forgedPng(uint32_t width, uint32_t height) {
   std::vector<uint8_t> png = encoded(uniformImage(2, 2), kTypePNG);
   // Signature (8), IHDR length (4), "IHDR" (4), then width and height.
-  putBe32(png, 16, width);
-  putBe32(png, 20, height);
+  patchBe32(png, 16, width);
+  patchBe32(png, 20, height);
   uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + 12, 17));
-  putBe32(png, 29, crc);
+  patchBe32(png, 29, crc);
   return png;
 }
 
@@ -81,8 +81,8 @@ std::vector<uint8_t> forgedJpeg(unsigned width, unsigned height) {
   std::vector<uint8_t> jpeg = encoded(uniformImage(8, 8), kTypeJPEG);
   for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-      putBe16(jpeg, i + 5, height);
-      putBe16(jpeg, i + 7, width);
+      patchBe16(jpeg, i + 5, height);
+      patchBe16(jpeg, i + 7, width);
       return jpeg;
     }
   }
@@ -93,12 +93,12 @@ std::vector<uint8_t> forgedJpeg(unsigned width, unsigned height) {
 // A one-pixel GIF whose screen and frame both claim width x height.
 std::vector<uint8_t> forgedGif(unsigned width, unsigned height) {
   std::vector<uint8_t> gif = makeGif({1, 1, 0, 0, 1, 1, false, -1, {0}});
-  putLe16(gif, 6, width);
-  putLe16(gif, 8, height);
+  patchLe16(gif, 6, width);
+  patchLe16(gif, 8, height);
   // Header (6), screen descriptor (7), four-colour table (12), then the image descriptor.
   EXPECT_EQ(gif[25], 0x2C);
-  putLe16(gif, 30, width);
-  putLe16(gif, 32, height);
+  patchLe16(gif, 30, width);
+  patchLe16(gif, 32, height);
   return gif;
 }
 
@@ -143,7 +143,7 @@ TEST(ForgedSize, HugeTextChunkBuysNoMemory) {
   std::vector<uint8_t> png = encoded(uniformImage(2, 2), kTypePNG);
   const std::size_t afterHeader = 8 + 25;  // signature, IHDR chunk
   std::vector<uint8_t> chunk(8 + 12, 'x');
-  putBe32(chunk, 0, 0x60000000u);
+  patchBe32(chunk, 0, 0x60000000u);
   std::memcpy(chunk.data() + 4, "tEXt", 4);
   png.insert(png.begin() + afterHeader, chunk.begin(), chunk.end());
   png.resize(afterHeader + chunk.size());

@@ -11,7 +11,7 @@ using namespace zkimageio_test;
 
 namespace {
 
-std::vector<uint8_t> pixelAt(RgbaImage const& image, int x, int y) {
+std::vector<uint8_t> rgbaAt(RgbaImage const& image, int x, int y) {
   auto p = image.pixels.begin() + (static_cast<std::size_t>(y) * image.width + x) * 4;
   return {p, p + 4};
 }
@@ -31,19 +31,19 @@ TEST(DecodeGif, FirstFrameWithTransparentIndex) {
   ASSERT_EQ(decodeImage(gif, image), kImageOk);
   ASSERT_EQ(image.width, 4);
   ASSERT_EQ(image.height, 3);
-  EXPECT_EQ(pixelAt(image, 0, 0), kRed);
-  EXPECT_EQ(pixelAt(image, 1, 0), kGreen);
-  EXPECT_EQ(pixelAt(image, 2, 0), kClear);  // index 2 is the transparent one
-  EXPECT_EQ(pixelAt(image, 0, 2), kClear);
-  EXPECT_EQ(pixelAt(image, 1, 2), kRed);
+  EXPECT_EQ(rgbaAt(image, 0, 0), kRed);
+  EXPECT_EQ(rgbaAt(image, 1, 0), kGreen);
+  EXPECT_EQ(rgbaAt(image, 2, 0), kClear);  // index 2 is the transparent one
+  EXPECT_EQ(rgbaAt(image, 0, 2), kClear);
+  EXPECT_EQ(rgbaAt(image, 1, 2), kRed);
 }
 
 TEST(DecodeGif, WithoutTransparencyEveryIndexIsOpaque) {
   GifSpec spec{2, 1, 0, 0, 2, 1, false, -1, {2, 3}};
   RgbaImage image;
   ASSERT_EQ(decodeImage(makeGif(spec), image), kImageOk);
-  EXPECT_EQ(pixelAt(image, 0, 0), kBlue);
-  EXPECT_EQ(pixelAt(image, 1, 0), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(rgbaAt(image, 0, 0), kBlue);
+  EXPECT_EQ(rgbaAt(image, 1, 0), (Pixel{255, 255, 255, 255}));
 }
 
 TEST(DecodeGif, InterlacedRowsLandInPlace) {
@@ -52,7 +52,7 @@ TEST(DecodeGif, InterlacedRowsLandInPlace) {
   RgbaImage image;
   ASSERT_EQ(decodeImage(makeGif(spec), image), kImageOk);
   const Pixel* expected[] = {&kRed, &kGreen, &kBlue};
-  for (int y = 0; y < 11; ++y) EXPECT_EQ(pixelAt(image, 0, y), *expected[y % 3]) << "row " << y;
+  for (int y = 0; y < 11; ++y) EXPECT_EQ(rgbaAt(image, 0, y), *expected[y % 3]) << "row " << y;
 }
 
 TEST(DecodeGif, FrameSmallerThanScreenLeavesTheRestClear) {
@@ -64,10 +64,10 @@ TEST(DecodeGif, FrameSmallerThanScreenLeavesTheRestClear) {
   EXPECT_EQ(height, 4);
   RgbaImage image;
   ASSERT_EQ(decodeImage(gif, image), kImageOk);
-  EXPECT_EQ(pixelAt(image, 2, 1), kRed);
-  EXPECT_EQ(pixelAt(image, 3, 2), kGreen);
-  EXPECT_EQ(pixelAt(image, 0, 0), kClear);
-  EXPECT_EQ(pixelAt(image, 4, 3), kClear);
+  EXPECT_EQ(rgbaAt(image, 2, 1), kRed);
+  EXPECT_EQ(rgbaAt(image, 3, 2), kGreen);
+  EXPECT_EQ(rgbaAt(image, 0, 0), kClear);
+  EXPECT_EQ(rgbaAt(image, 4, 3), kClear);
 }
 
 TEST(DecodeGif, FromFile) {
@@ -79,7 +79,7 @@ TEST(DecodeGif, FromFile) {
   std::fclose(file);
   RgbaImage image;
   ASSERT_EQ(decodeImageFile(path, image), kImageOk);
-  EXPECT_EQ(pixelAt(image, 1, 1), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(rgbaAt(image, 1, 1), (Pixel{255, 255, 255, 255}));
   std::remove(path.c_str());
 }
 

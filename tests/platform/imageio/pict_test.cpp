@@ -15,7 +15,7 @@ namespace {
 unsigned be16(std::vector<uint8_t> const& b, std::size_t at) { return (b[at] << 8) | b[at + 1]; }
 
 using Pixel = std::vector<uint8_t>;
-Pixel pixelAt(RgbaImage const& image, int x, int y) {
+Pixel colorAt(RgbaImage const& image, int x, int y) {
   auto p = image.pixels.begin() + (static_cast<std::size_t>(y) * image.width + x) * 4;
   return {p, p + 4};
 }
@@ -114,10 +114,10 @@ TEST(ReadPict, IndexedPackBitsRectWithColourTable) {
   RgbaImage image;
   ASSERT_EQ(decodeImage(b.bytes, image), kImageOk);
   const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
-  EXPECT_EQ(pixelAt(image, 0, 0), red);
-  EXPECT_EQ(pixelAt(image, 7, 0), blue);
-  EXPECT_EQ(pixelAt(image, 0, 1), blue);
-  EXPECT_EQ(pixelAt(image, 1, 1), red);
+  EXPECT_EQ(colorAt(image, 0, 0), red);
+  EXPECT_EQ(colorAt(image, 7, 0), blue);
+  EXPECT_EQ(colorAt(image, 0, 1), blue);
+  EXPECT_EQ(colorAt(image, 1, 1), red);
 }
 
 TEST(ReadPict, VersionOneBitMapInAnOffsetFrame) {
@@ -131,10 +131,10 @@ TEST(ReadPict, VersionOneBitMapInAnOffsetFrame) {
   ASSERT_EQ(image.width, 8);
   ASSERT_EQ(image.height, 2);
   const Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255};
-  EXPECT_EQ(pixelAt(image, 0, 0), black);
-  EXPECT_EQ(pixelAt(image, 4, 0), white);
-  EXPECT_EQ(pixelAt(image, 0, 1), white);
-  EXPECT_EQ(pixelAt(image, 7, 1), black);
+  EXPECT_EQ(colorAt(image, 0, 0), black);
+  EXPECT_EQ(colorAt(image, 4, 0), white);
+  EXPECT_EQ(colorAt(image, 0, 1), white);
+  EXPECT_EQ(colorAt(image, 7, 1), black);
 }
 
 TEST(ReadPict, DrawingOpcodesMakeThePictureIncomplete) {
@@ -168,7 +168,7 @@ TEST(ReadPict, StretchedBitMapCoversOnlyItsDestination) {
       {2, 2, white}, {3, 2, white}, {4, 2, black}, {5, 2, black},
       {1, 1, clear}, {6, 1, clear}, {2, 0, clear}, {5, 3, clear}, {7, 3, clear},
   };
-  for (auto const& c : cases) EXPECT_EQ(pixelAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
+  for (auto const& c : cases) EXPECT_EQ(colorAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 // Destinations reaching beyond the frame on either side are clipped to the canvas.
@@ -187,7 +187,7 @@ TEST(ReadPict, DestinationsBeyondTheFrameAreClipped) {
       {0, 0, white}, {1, 0, black}, {2, 0, black}, {0, 1, black}, {1, 1, white}, {2, 2, white},
       {4, 1, black}, {5, 2, black}, {3, 1, clear}, {4, 0, clear}, {3, 2, clear},
   };
-  for (auto const& c : cases) EXPECT_EQ(pixelAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
+  for (auto const& c : cases) EXPECT_EQ(colorAt(image, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ Bytes drawingRows(std::size_t width, std::size_t height) {
   return rows;
 }
 
-struct Case {
+struct RowsCase {
   std::string name;
   std::size_t pixelBytes;
   std::size_t rowBytes;
   Bytes data;  // whole rows
 };
 
-std::vector<Case> cases() {
-  std::vector<Case> all;
+std::vector<RowsCase> rowsCases() {
+  std::vector<RowsCase> all;
   all.push_back({"all zero", 4, 2561, Bytes(2561 * 480, 0)});
   all.push_back({"random", 4, 1001, randomBytes(1001 * 300, 1)});
   all.push_back({"one byte repeated", 3, 301, Bytes(301 * 50, 0x7F)});
@@ -132,7 +132,7 @@ std::vector<Case> cases() {
 }
 
 TEST(RowDeflater, ZlibInflatesExactlyTheRows) {
-  for (Case const& c : cases()) {
+  for (RowsCase const& c : rowsCases()) {
     SCOPED_TRACE(c.name);
     Bytes const deflated = deflateRows(c.data, c.pixelBytes, c.rowBytes);
     Inflated const back = inflateRaw(deflated, c.data.size());
@@ -204,10 +204,10 @@ TEST(RowDeflater, DrawingsShrinkToAFewPercent) {
                                   {"every row the same", 0.05},
                                   {"rows of 32768 bytes repeated", 0.34},  // the first row stays
                                   {"drawing", 0.02}};
-  std::vector<Case> const all = cases();
+  std::vector<RowsCase> const all = rowsCases();
   for (Expectation const& e : expected) {
     SCOPED_TRACE(e.name);
-    for (Case const& c : all) {
+    for (RowsCase const& c : all) {
       if (c.name != e.name) continue;
       Bytes const deflated = deflateRows(c.data, c.pixelBytes, c.rowBytes);
       EXPECT_LT(static_cast<double>(deflated.size()), e.largestShare * static_cast<double>(c.data.size()));

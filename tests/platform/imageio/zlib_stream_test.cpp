@@ -57,13 +57,13 @@ std::size_t zlibFastestSize(Bytes const& data) {
   return size;
 }
 
-struct Case {
+struct StreamCase {
   std::string name;
   Bytes data;
 };
 
-std::vector<Case> cases() {
-  std::vector<Case> all;
+std::vector<StreamCase> streamCases() {
+  std::vector<StreamCase> all;
   all.push_back({"empty", {}});
   all.push_back({"one byte", {0x41}});
   all.push_back({"three bytes", textBytes("q\nQ")});
@@ -101,7 +101,7 @@ std::vector<Case> cases() {
 }
 
 TEST(DeflateToZlib, ZlibInflatesExactlyTheBytes) {
-  for (Case const& c : cases()) {
+  for (StreamCase const& c : streamCases()) {
     SCOPED_TRACE(c.name);
     Bytes const stream = deflated(c.data);
     ASSERT_GE(stream.size(), 6u);

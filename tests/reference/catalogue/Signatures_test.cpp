@@ -13,9 +13,9 @@ using namespace catalogue;
 namespace {
 
 // A line end that no signature holds, so that the lines can be told apart.
-constexpr std::string_view kLineEnd = "\r";
+constexpr std::string_view kCarriageReturn = "\r";
 
-std::vector<std::string> lines(const std::string& text) { return fields(text, kLineEnd); }
+std::vector<std::string> lines(const std::string& text) { return fields(text, kCarriageReturn); }
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
@@ -91,14 +91,14 @@ TEST(Signatures, WrapAtTheLineWidthAfterTheLastSemicolonThatFits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(lines(breakSignature(findSignature(englishSignatures, c.name), 73, kLineEnd)), c.shown);
+    EXPECT_EQ(lines(breakSignature(findSignature(englishSignatures, c.name), 73, kCarriageReturn)), c.shown);
   }
 }
 
 TEST(Signatures, EnglishLineCountsAtTheEnglishWidth) {
   std::map<std::size_t, int> signaturesByLines;
   for (std::string_view signature : englishSignatures) {
-    const auto shown = lines(breakSignature(signature, 73, kLineEnd));
+    const auto shown = lines(breakSignature(signature, 73, kCarriageReturn));
     for (const std::string& line : shown) EXPECT_LE(line.size(), 73u) << line;
     ++signaturesByLines[shown.size()];
   }
@@ -108,12 +108,12 @@ TEST(Signatures, EnglishLineCountsAtTheEnglishWidth) {
 TEST(Signatures, WrappingCountsCharactersNotBytes) {
   // 78 characters but more bytes: stays one line at the German width.
   const std::string exact = "BarChart2D(darstellung;kategorienabstand;serienabstand;balkentiefe;balkenform)";
-  EXPECT_EQ(breakSignature(exact, 78, kLineEnd), exact);
+  EXPECT_EQ(breakSignature(exact, 78, kCarriageReturn), exact);
   // A first line of 76 characters, 80 bytes; a ";" after the ")" stays where it is.
   const std::string umlauts =
       "PieChartInnerLabelStyle(schrift;gr\u00f6\u00dfe;stil;farbe;ausrichtung;neigungswinkel;"
       "maxBreite;maxH\u00f6he;auslassungsPosition);";
-  EXPECT_EQ(lines(breakSignature(umlauts, 78, kLineEnd)),
+  EXPECT_EQ(lines(breakSignature(umlauts, 78, kCarriageReturn)),
             (std::vector<std::string>{
                 "PieChartInnerLabelStyle(schrift;gr\u00f6\u00dfe;stil;farbe;ausrichtung;neigungswinkel;",
                 blanks(24) + "maxBreite;maxH\u00f6he;auslassungsPosition);"}));
@@ -141,7 +141,7 @@ TEST(Signatures, LinesWithoutASemicolonAreCutAtTheWidthAndEveryWrapEnds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(lines(breakSignature(c.text, c.width, kLineEnd)), c.shown);
+    EXPECT_EQ(lines(breakSignature(c.text, c.width, kCarriageReturn)), c.shown);
   }
 }
 
@@ -171,7 +171,7 @@ TEST(GermanSignatures, WrapAtSeventyEightCharactersIntoTheirNumbersOfLines) {
   std::map<std::size_t, int> byLines;
   std::size_t shortest = 1000, longest = 0;
   for (std::string_view signature : germanSignatures) {
-    ++byLines[lines(breakSignature(signature, 78, kLineEnd)).size()];
+    ++byLines[lines(breakSignature(signature, 78, kCarriageReturn)).size()];
     shortest = std::min(shortest, characterCount(signature));
     longest = std::max(longest, characterCount(signature));
   }
@@ -181,10 +181,10 @@ TEST(GermanSignatures, WrapAtSeventyEightCharactersIntoTheirNumbersOfLines) {
 
   const std::string bar(findSignature(germanSignatures, "BarChart2D"));
   EXPECT_EQ(characterCount(bar), 78u);
-  EXPECT_EQ(breakSignature(bar, 78, kLineEnd), bar);
-  EXPECT_EQ(lines(breakSignature(findSignature(germanSignatures, "PieChartInnerLabelStyle"), 78, kLineEnd)).back(),
+  EXPECT_EQ(breakSignature(bar, 78, kCarriageReturn), bar);
+  EXPECT_EQ(lines(breakSignature(findSignature(germanSignatures, "PieChartInnerLabelStyle"), 78, kCarriageReturn)).back(),
             blanks(24) + "maxBreite;maxH\u00f6he;auslassungsPosition);");
-  const auto write = lines(breakSignature(findSignature(germanSignatures, "ChartDataWrite"), 78, kLineEnd));
+  const auto write = lines(breakSignature(findSignature(germanSignatures, "ChartDataWrite"), 78, kCarriageReturn));
   ASSERT_EQ(write.size(), 2u);
   EXPECT_TRUE(write[0].ends_with("istTransponiert;"));
   EXPECT_EQ(write[1], blanks(15) + "serientrennzeichen;elementtrennzeichen;format1;format2...)");

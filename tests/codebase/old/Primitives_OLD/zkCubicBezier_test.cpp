@@ -321,9 +321,9 @@ TEST(zkCubicBezierSegment, CubicToQuadraticAppendsNothing)
 
 namespace {
 
-using Points = std::vector<std::pair<float, float>>;
+using PointPairs = std::vector<std::pair<float, float>>;
 
-void expectChain(std::vector<float> const& x, std::vector<float> const& y, Points const& want)
+void expectChain(std::vector<float> const& x, std::vector<float> const& y, PointPairs const& want)
 {
     ASSERT_EQ(x.size(), want.size());
     ASSERT_EQ(y.size(), want.size());
@@ -336,15 +336,15 @@ void expectChain(std::vector<float> const& x, std::vector<float> const& y, Point
 
 TEST(zkCubicBezierSmooth, ChainsThroughThePoints)
 {
-    Points const square = {{0, 0},     {2.5f, -2.5f}, {7.5f, -2.5f}, {10, 0},  {12.5f, 2.5f},
-                           {12.5f, 7.5f}, {10, 10}, {7.5f, 12.5f}, {2.5f, 12.5f}, {0, 10},
-                           {-2.5f, 7.5f}, {-2.5f, 2.5f}, {0, 0}};
+    PointPairs const square = {{0, 0},     {2.5f, -2.5f}, {7.5f, -2.5f}, {10, 0},  {12.5f, 2.5f},
+                               {12.5f, 7.5f}, {10, 10}, {7.5f, 12.5f}, {2.5f, 12.5f}, {0, 10},
+                               {-2.5f, 7.5f}, {-2.5f, 2.5f}, {0, 0}};
     struct Case {
         char const* name;
         std::vector<float> x, y;
         bool closed;
         float factor;
-        Points chain;
+        PointPairs chain;
     } const cases[] = {
         {"open arch: the end offsets are zero", {0, 10, 20}, {0, 10, 0}, false, 1,
          {{0, 0}, {0, 0}, {5, 10}, {10, 10}, {15, 10}, {20, 0}, {20, 0}}},
@@ -394,7 +394,7 @@ TEST(zkCubicBezierSmooth, TooFewPointsAndAppending)
     struct Case {
         char const* name;
         std::vector<float> x, y;
-        Points appended;
+        PointPairs appended;
     } const cases[] = {
         {"no points", {}, {}, {}},
         {"one point, its own first and last", {3}, {4}, {}},
@@ -421,7 +421,7 @@ TEST(zkCubicBezierArc, OneSegmentOnTheEllipse)
     struct Case {
         char const* name;
         float left, top, width, height, start, sweep;
-        Points points;
+        PointPairs points;
     } const cases[] = {
         {"quarter from 12 o'clock clockwise", 0, 0, 100, 100, 0, kPi / 2,
          {{50, 0}, {77.614f, 0}, {100, 22.386f}, {100, 50}}},

@@ -14,13 +14,13 @@ namespace
 using Components = std::vector<short>;
 
 // 2026-06-15 12:00:00 UTC: the year is 2026 in every time zone.
-std::time_t fixedNow() { return 1781524800; }
+std::time_t midJune2026() { return 1781524800; }
 
 // Fixes "now" for the pivot and clock tests; the system clock comes back afterwards.
 class zkDateTime_OLDClock : public testing::Test
 {
 protected:
-    void SetUp() override { zkDateTime_OLD::setClockSource(&fixedNow); }
+    void SetUp() override { zkDateTime_OLD::setClockSource(&midJune2026); }
     void TearDown() override { zkDateTime_OLD::setClockSource(nullptr); }
 };
 
@@ -220,7 +220,7 @@ TEST_F(zkDateTime_OLDClock, TwoDigitYearPivot)
 
 TEST_F(zkDateTime_OLDClock, CurrentDateComesFromTheClockSource)
 {
-    std::time_t const now = fixedNow();
+    std::time_t const now = midJune2026();
     std::tm local{};
     localtime_r(&now, &local);
     EXPECT_EQ(zkDateTime_OLD::getCurrentYear(), 2026);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct SyntaxCase
+struct DoubleSyntaxCase
 {
     std::wstring text;
     bool valid;
@@ -16,7 +16,7 @@ struct SyntaxCase
 
 TEST(zkDouble, ExponentSyntaxTable)
 {
-    SyntaxCase const cases[] = {
+    DoubleSyntaxCase const cases[] = {
         {L"12", true},     {L"-12", true},    {L"+1.5", true},   {L".5", true},
         {L"-.5", true},    {L"1.", true},     {L"1e5", true},    {L"1.5E-3", true},
         {L"-1.e+2", true}, {L"0.0e0", true},

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct SyntaxCase
+struct FloatSyntaxCase
 {
     std::wstring text;
     short expected;
@@ -15,7 +15,7 @@ struct SyntaxCase
 
 TEST(zkFloat, DecimalSyntaxTable)
 {
-    SyntaxCase const cases[] = {
+    FloatSyntaxCase const cases[] = {
         {L"1.5", zkError::kNoError},  {L"-.5", zkError::kNoError},
         {L"5.", zkError::kNoError},   {L"+12", zkError::kNoError},
         {L".", zkError::kValueError}, {L"-.", zkError::kValueError},

@@ -11,7 +11,7 @@
 namespace
 {
 using Components = std::vector<short>;
-zkFormatSettings const* const kNoSettings = nullptr;
+zkFormatSettings const* const kNoFormatSettings = nullptr;
 
 struct PatternCase {
     Components components;
@@ -30,7 +30,7 @@ void expectPatterns(zkFormatDateTime_OLD const& format, std::vector<PatternCase>
     }
 }
 
-Components const k31July2012{2012, 7, 31, 0, 0, 0, 0, 0};
+Components const k31July2012Parts{2012, 7, 31, 0, 0, 0, 0, 0};
 Components const k1March2009{2009, 3, 1, 0, 0, 0, 0, 0};
 
 Components at(short hour, short minute, short second, short millisecond = 0)
@@ -53,22 +53,22 @@ TEST(zkFormatDateTime_OLD, SpecifierTableIsLongestFirst)
             EXPECT_LE(text.size(), std::wstring(zkFormatDateTime_OLD::kSpecifiers[id - 1]).size());
         }
     }
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     EXPECT_EQ(format.getSpecifier(zkFormatDateTime_OLD::kYY), L"YY");
     EXPECT_EQ(format.getSpecifier(zkFormatDateTime_OLD::ks), L"s");
     EXPECT_EQ(format.getSpecifier(41), L"");
     EXPECT_EQ(format.getSpecifier(-1), L"");
-    EXPECT_EQ(format.formatComponent(41, k31July2012), L"");
+    EXPECT_EQ(format.formatComponent(41, k31July2012Parts), L"");
 }
 
 TEST(zkFormatDateTime_OLD, DatesAndTimes)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     expectPatterns(format, {
-        {k31July2012, L"M/D/YY", L"7/31/12"},
-        {k31July2012, L"D.M.YYYY", L"31.7.2012"},
-        {k31July2012, L"YYYYMMDD", L"20120731"},
-        {k31July2012, L"DDY DY", L"213 213"},
+        {k31July2012Parts, L"M/D/YY", L"7/31/12"},
+        {k31July2012Parts, L"D.M.YYYY", L"31.7.2012"},
+        {k31July2012Parts, L"YYYYMMDD", L"20120731"},
+        {k31July2012Parts, L"DDY DY", L"213 213"},
         {onDay(9), L"DDY DY DD", L"009 9 09"},
         {onDay(12, 4), L"DDY", L"103"},
         {at(1, 58, 4), L"h:mm:ss", L"1:58:04"},
@@ -116,10 +116,10 @@ TEST(zkFormatDateTime_OLD, NamesComeFromTheSettings)
     expectPatterns(format, {
         {k1March2009, L"Weekday, D. Month YYYY", L"Sonntag, 1. M\u00e4rz 2009"},
         {k1March2009, L"Mon Mo", L"M\u00e4r M"},
-        {k31July2012, L"MONTH MON", L"JULI JUL"},
+        {k31July2012Parts, L"MONTH MON", L"JULI JUL"},
         {k1March2009, L"Wd3", L"So"},
         {k1March2009, L"WD3", L"SO"},
-        {k31July2012, L"WEEKDAY", L"DIENSTAG"},
+        {k31July2012Parts, L"WEEKDAY", L"DIENSTAG"},
     });
 
     // A list shorter than the month index gives no name.
@@ -139,7 +139,7 @@ TEST(zkFormatDateTime_OLD, WeekNumbersFollowTheWeekStart)
 
 TEST(zkFormatDateTime_OLD, OrdinalsQuartersAndYears)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     expectPatterns(format, {
         {onDay(1), L"DX Dx", L"1ST 1st"},   {onDay(2), L"DX Dx", L"2ND 2nd"},
         {onDay(3), L"DX Dx", L"3RD 3rd"},   {onDay(4), L"Dx", L"4th"},
@@ -159,7 +159,7 @@ TEST(zkFormatDateTime_OLD, OrdinalsQuartersAndYears)
 // Fractions are cut: 5.95 s shows as 5.9 and 5.995 s as 05.99, never as "5.10" or "05.100".
 TEST(zkFormatDateTime_OLD, FractionsOfASecondAreTruncated)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     expectPatterns(format, {
         {at(0, 0, 5, 949), L"z1", L"9"},    {at(0, 0, 5, 950), L"z1", L"9"},
         {at(0, 0, 5, 994), L"z2", L"99"},   {at(0, 0, 5, 995), L"z2", L"99"},
@@ -171,7 +171,7 @@ TEST(zkFormatDateTime_OLD, FractionsOfASecondAreTruncated)
 
 TEST(zkFormatDateTime_OLD, MissingOrInvalidDates)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     expectPatterns(format, {
         {at(5, 0, 0), L"YYYY", L""},
         {at(5, 0, 0), L"YYYY h", L" 5"},
@@ -185,7 +185,7 @@ TEST(zkFormatDateTime_OLD, MissingOrInvalidDates)
 
 TEST(zkFormatDateTime_OLD, SpecifierTests)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     EXPECT_TRUE(format.hasTimeSpecifier(L"Month"));
     EXPECT_TRUE(format.hasTimeSpecifier(L"ampm")) << "the m inside ampm";
     EXPECT_FALSE(format.hasTimeSpecifier(L"YYYY-MM-DD"));
@@ -199,7 +199,7 @@ TEST(zkFormatDateTime_OLD, SpecifierTests)
 
 TEST(zkFormatDateTime_OLD, IdsAndSeparators)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     EXPECT_EQ(zkFormatDateTime_OLD::toDateSeparatorID(L'-'), 0);
     EXPECT_EQ(zkFormatDateTime_OLD::toDateSeparatorID(L'/'), 1);
     EXPECT_EQ(zkFormatDateTime_OLD::toDateSeparatorID(L'.'), 2);
@@ -223,7 +223,7 @@ TEST(zkFormatDateTime_OLD, IdsAndSeparators)
 
 TEST(zkFormatDateTime_OLD, VerifySyntaxLooksAtSeparatorsOnly)
 {
-    zkFormatDateTime_OLD const format(kNoSettings);
+    zkFormatDateTime_OLD const format(kNoFormatSettings);
     EXPECT_EQ(format.verifySyntax(L"a|YYYY"), zkError::kInvalidNumberFormat);
     EXPECT_EQ(format.verifySyntax(L"YYYY"), zkError::kNoError);
     EXPECT_EQ(format.verifySyntax(L"|nonsense|"), zkError::kNoError);

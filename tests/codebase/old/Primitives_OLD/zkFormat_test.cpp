@@ -11,7 +11,7 @@
 namespace
 {
 // The location and detail lines of a recorded error.
-std::wstring errorDetails(zkFormat const& format)
+std::wstring detailsText(zkFormat const& format)
 {
     return format.getError()->getErrorMessage(0, L"05");
 }
@@ -74,8 +74,8 @@ TEST(zkFormat, InvalidTextRecordsStickyErrorUnderBaseName)
         ASSERT_TRUE(format.isError()) << text;
         EXPECT_EQ(format.getError()->getErrorCode(), zkError::kInvalidNumberFormat);
         // The subclass reports with the base's name: the split is the base's.
-        EXPECT_THAT(errorDetails(format), testing::HasSubstr(L"zkFormat/setFormat/1"));
-        EXPECT_THAT(errorDetails(format), testing::HasSubstr(text));
+        EXPECT_THAT(detailsText(format), testing::HasSubstr(L"zkFormat/setFormat/1"));
+        EXPECT_THAT(detailsText(format), testing::HasSubstr(text));
         EXPECT_EQ(format.getFormat(), L"<|e2|>");
 
         format.setFormat(L"|f1|");

@@ -41,7 +41,7 @@ std::vector<std::string> readLines()
     return lines;
 }
 
-std::vector<std::string> linesAfter(std::size_t skip)
+std::vector<std::string> dumpLinesAfter(std::size_t skip)
 {
     std::vector<std::string> lines = readLines();
     lines.erase(lines.begin(), lines.begin() + long(std::min(skip, lines.size())));
@@ -82,10 +82,10 @@ TEST_F(ValuesDumpChild, Values)
 {
     zkDouble(2.5).dump(0, L"");
     zkString_OLD(L"abc").dump(0, L"");
-    EXPECT_TRUE(linesAfter(mHeader).empty()) << "level 0 writes nothing";
+    EXPECT_TRUE(dumpLinesAfter(mHeader).empty()) << "level 0 writes nothing";
 
     zkDouble(2.5).dump(-1, L"chart");
-    std::vector<std::string> lines = linesAfter(mHeader);
+    std::vector<std::string> lines = dumpLinesAfter(mHeader);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[1], "   chart/codebase/old/Primitives_OLD/zkDouble.cpp");
     // The digits are the trace writer's business; the label is the dump's.
@@ -96,7 +96,7 @@ TEST_F(ValuesDumpChild, Values)
 
     std::size_t const before = readLines().size();
     zkString_OLD(L"abc").dump(1, L"");
-    lines = linesAfter(before);
+    lines = dumpLinesAfter(before);
     EXPECT_TRUE(hasLine(lines, "   wstring s:      \"abc\"")) << lines.size();
     EXPECT_TRUE(hasLine(lines, "   short encoding: 3"));
     EXPECT_FALSE(mentions(lines, "zkPrimitive.cpp")) << "the old string leaves its base out";
@@ -108,7 +108,7 @@ TEST_F(ValuesDumpChild, ArrayLabels)
     zkDoubleArray(std::vector<double>{1.5}).dump(1, L"");
     zkStringArray(std::vector<std::wstring>{L"ab", L"c"}).dump(1, L"");
     Points(std::vector<float>{1.5F}, std::vector<float>{2.5F}).dump(1, L"");
-    std::vector<std::string> lines = linesAfter(mHeader);
+    std::vector<std::string> lines = dumpLinesAfter(mHeader);
     EXPECT_TRUE(mentions(lines, "   vector<short> values: "));
     EXPECT_TRUE(mentions(lines, "   vector<double> values"));
     EXPECT_FALSE(mentions(lines, "vector<double> values:"));
@@ -123,7 +123,7 @@ TEST_F(ValuesDumpChild, ArrayLabels)
 TEST_F(ValuesDumpChild, BezierSegment)
 {
     zkCubicBezier(1, 2, 3, 4, 5, 6, 7, 8).dump(1, L"");
-    std::vector<std::string> lines = linesAfter(mHeader);
+    std::vector<std::string> lines = dumpLinesAfter(mHeader);
     EXPECT_TRUE(mentions(lines, "codebase/old/Primitives_OLD/zkCubicBezier.cpp"));
     char const* const labels[] = {"   float x1,y1:         1", "   float ctrlX1,ctrlY1: 3",
                                   "   float ctrlX2,ctrlY2: 5", "   float x2,y2:         7"};

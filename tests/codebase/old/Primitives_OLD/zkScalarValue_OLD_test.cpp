@@ -58,40 +58,41 @@ struct TextCase
     double expectedValue; // ignored unless the code is kNoError
 };
 
-constexpr short kOK = zkError::kNoError;
+constexpr short kNoError = zkError::kNoError;
 constexpr short kSyntax = zkError::kValueError;
-constexpr short kRange = zkError::kOutOfRange;
+constexpr short kOutOfRange = zkError::kOutOfRange;
 
 TEST(zkScalarValue_OLD, SetValueFromTextTable)
 {
     TextCase const cases[] = {
-        {L"12", Type::Short, kOK, 12},     {L"-12", Type::Long, kOK, -12},
-        {L"+7", Type::Float, kOK, 7},      {L"+7", Type::Double, kOK, 7},
+        {L"12", Type::Short, kNoError, 12},     {L"-12", Type::Long, kNoError, -12},
+        {L"+7", Type::Float, kNoError, 7},      {L"+7", Type::Double, kNoError, 7},
         {L"", Type::Short, kSyntax, 0},    {L"", Type::Double, kSyntax, 0},
         {L"+", Type::Long, kSyntax, 0},    {L"--1", Type::Float, kSyntax, 0},
         {L" 12", Type::Double, kSyntax, 0}, {L"12 ", Type::Short, kSyntax, 0},
         {L"NULL", Type::Double, kSyntax, 0}, {L"1.0", Type::Short, kSyntax, 0},
         {L"1.0", Type::Long, kSyntax, 0},  {L"1,5", Type::Short, kSyntax, 0},
-        {L"1,5", Type::Float, kOK, 1.5},   {L"1,5", Type::Double, kOK, 1.5},
+        {L"1,5", Type::Float, kNoError, 1.5},   {L"1,5", Type::Double, kNoError, 1.5},
         {L"1,5,5", Type::Double, kSyntax, 0}, {L"1e5", Type::Float, kSyntax, 0},
-        {L"1e5", Type::Double, kOK, 1e5},  {L"1e5", Type::Long, kSyntax, 0},
+        {L"1e5", Type::Double, kNoError, 1e5},  {L"1e5", Type::Long, kSyntax, 0},
         // Limits of the 16-bit short: the syntax passes, the value does not fit.
-        {L"32767", Type::Short, kOK, 32767}, {L"-32768", Type::Short, kOK, -32768},
-        {L"32768", Type::Short, kRange, 0}, {L"-32769", Type::Short, kRange, 0},
-        {L"40000", Type::Short, kRange, 0}, {L"99999999999999999999", Type::Short, kRange, 0},
+        {L"32767", Type::Short, kNoError, 32767}, {L"-32768", Type::Short, kNoError, -32768},
+        {L"32768", Type::Short, kOutOfRange, 0}, {L"-32769", Type::Short, kOutOfRange, 0},
+        {L"40000", Type::Short, kOutOfRange, 0}, {L"99999999999999999999", Type::Short,
+                                                  kOutOfRange, 0},
         // Limits of the 32-bit long, whatever the platform's long.
-        {L"2147483647", Type::Long, kOK, 2147483647.0},
-        {L"-2147483648", Type::Long, kOK, -2147483648.0},
-        {L"2147483648", Type::Long, kRange, 0}, {L"-2147483649", Type::Long, kRange, 0},
-        {L"99999999999999999999", Type::Long, kRange, 0},
+        {L"2147483647", Type::Long, kNoError, 2147483647.0},
+        {L"-2147483648", Type::Long, kNoError, -2147483648.0},
+        {L"2147483648", Type::Long, kOutOfRange, 0}, {L"-2147483649", Type::Long, kOutOfRange, 0},
+        {L"99999999999999999999", Type::Long, kOutOfRange, 0},
         // Limits of float and double.
-        {L"340282000000000000000000000000000000000", Type::Float, kOK, 3.40282e38},
-        {L"1000000000000000000000000000000000000000", Type::Float, kRange, 0},
-        {L"-1000000000000000000000000000000000000000", Type::Float, kRange, 0},
-        {L"1000000000000000000000000000000000000000", Type::Double, kOK, 1e39},
-        {L"1e308", Type::Double, kOK, 1e308},
-        {L"1e309", Type::Double, kRange, 0},     {L"-1e999", Type::Double, kRange, 0},
-        {L"1e-400", Type::Double, kOK, 0.0},
+        {L"340282000000000000000000000000000000000", Type::Float, kNoError, 3.40282e38},
+        {L"1000000000000000000000000000000000000000", Type::Float, kOutOfRange, 0},
+        {L"-1000000000000000000000000000000000000000", Type::Float, kOutOfRange, 0},
+        {L"1000000000000000000000000000000000000000", Type::Double, kNoError, 1e39},
+        {L"1e308", Type::Double, kNoError, 1e308},
+        {L"1e309", Type::Double, kOutOfRange, 0},     {L"-1e999", Type::Double, kOutOfRange, 0},
+        {L"1e-400", Type::Double, kNoError, 0.0},
     };
     for (auto const& c : cases) {
         auto value = make(c.type, 5);
@@ -99,7 +100,7 @@ TEST(zkScalarValue_OLD, SetValueFromTextTable)
         std::string const label =
             std::string(name(c.type)) + " '" + std::string(c.text.begin(), c.text.end()) + "'";
         EXPECT_EQ(code, c.expectedCode) << label;
-        if (c.expectedCode == kOK)
+        if (c.expectedCode == kNoError)
             EXPECT_NEAR(value->toDouble(), c.expectedValue, std::abs(c.expectedValue) * 1e-6)
                 << label;
         else
@@ -190,16 +191,16 @@ TEST(zkScalarValue_OLD, NthItemsExistOnlyAtZero)
 
 TEST(zkScalarValue_OLD, RangeChecksIncludeBothBoundsAndRejectNaN)
 {
-    EXPECT_EQ(zkLong::verifyRange(5L, 5L, 5L), kOK);
-    EXPECT_EQ(zkLong::verifyRange(6L, 1L, 5L), kRange);
-    EXPECT_EQ(zkShort::verifyRange(short(-1), 0L, 10L), kRange);
-    EXPECT_EQ(zkDouble::verifyRange(1.0, 1.0, 2.0), kOK);
-    EXPECT_EQ(zkDouble::verifyRange(2.0000001, 1.0, 2.0), kRange);
+    EXPECT_EQ(zkLong::verifyRange(5L, 5L, 5L), kNoError);
+    EXPECT_EQ(zkLong::verifyRange(6L, 1L, 5L), kOutOfRange);
+    EXPECT_EQ(zkShort::verifyRange(short(-1), 0L, 10L), kOutOfRange);
+    EXPECT_EQ(zkDouble::verifyRange(1.0, 1.0, 2.0), kNoError);
+    EXPECT_EQ(zkDouble::verifyRange(2.0000001, 1.0, 2.0), kOutOfRange);
     double const nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(zkDouble::verifyRange(nan, -1e300, 1e300), kRange);
-    EXPECT_EQ(zkFloat::verifyRange(std::nanf(""), -1.0, 1.0), kRange);
-    EXPECT_EQ(zkDouble(nan).verifyRange(-1.0, 1.0), kRange);
-    EXPECT_EQ(zkShort(7).verifyRange(0L, 7L), kOK);
+    EXPECT_EQ(zkDouble::verifyRange(nan, -1e300, 1e300), kOutOfRange);
+    EXPECT_EQ(zkFloat::verifyRange(std::nanf(""), -1.0, 1.0), kOutOfRange);
+    EXPECT_EQ(zkDouble(nan).verifyRange(-1.0, 1.0), kOutOfRange);
+    EXPECT_EQ(zkShort(7).verifyRange(0L, 7L), kNoError);
 }
 
 TEST(zkScalarValue_OLD, ObjectsCopyAndReset)

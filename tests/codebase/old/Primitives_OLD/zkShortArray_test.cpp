@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ListCase
+struct ShortListCase
 {
     std::wstring text;
     bool ok;
@@ -19,7 +19,7 @@ struct ListCase
 
 TEST(zkShortArray, ListTextTable)
 {
-    ListCase const cases[] = {
+    ShortListCase const cases[] = {
         {L"12 56 -34", true, zkError::kNoError, -1, 3},
         {L"2,5", false, zkError::kValueError, 0, 0},
         {L"1 2.0", false, zkError::kValueError, 1, 1},

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct SyntaxCase
+struct ShortSyntaxCase
 {
     std::wstring text;
     short expected;
@@ -16,7 +16,7 @@ struct SyntaxCase
 
 TEST(zkShort, IntegerSyntaxTableIsSharedWithLong)
 {
-    SyntaxCase const cases[] = {
+    ShortSyntaxCase const cases[] = {
         {L"12", zkError::kNoError},    {L"-12", zkError::kNoError},
         {L"+7", zkError::kNoError},    {L"0", zkError::kNoError},
         {L"99999", zkError::kNoError}, // the width is checked when the text is read

@@ -7,7 +7,7 @@
 
 namespace
 {
-struct SplitCase {
+struct TokenSplitCase {
     wchar_t const* name;
     std::wstring text;
     std::wstring delimiters;
@@ -29,7 +29,7 @@ std::vector<std::wstring> readTokens(zkTokenizer_OLD& tokenizer, std::size_t n)
 
 TEST(zkTokenizer_OLD, SplitsWithAndWithoutSkipping)
 {
-    SplitCase const cases[] = {
+    TokenSplitCase const cases[] = {
         {L"skip runs", L"  a  b  ", L" ", true, {L"a", L"b", L"", L""}, 2},
         {L"keep empty", L"a,,b", L",", false, {L"a", L"", L"b", L""}, 3},
         {L"keep ends", L",a,b,", L",", false, {L"", L"a", L"b", L""}, 4},
@@ -42,7 +42,7 @@ TEST(zkTokenizer_OLD, SplitsWithAndWithoutSkipping)
          {L"x", L"", L"a b", L"", L"y", L""}, 2},
         {L"empty text", L"", L",", false, {L""}, 0},
     };
-    for (SplitCase const& c : cases) {
+    for (TokenSplitCase const& c : cases) {
         SCOPED_TRACE(c.name);
         zkTokenizer_OLD reader(c.text, c.delimiters, c.skip);
         EXPECT_EQ(readTokens(reader, c.tokens.size()), c.tokens);

@@ -29,7 +29,7 @@ using Bounds = std::array<float, 4>;
 constexpr short M = zkPath2D_OLD::kVerbMoveTo, L = zkPath2D_OLD::kVerbLineTo,
                 C = zkPath2D_OLD::kVerbCubicTo, Z = zkPath2D_OLD::kVerbClose;
 
-Bounds boundsOf(zkGObject_OLD& object)
+Bounds objectBounds(zkGObject_OLD& object)
 {
     Bounds b;
     object.getBounds(b.data());
@@ -104,7 +104,7 @@ TEST_F(zkLabel_OLD_Test, NewLabelHasATextOnlyAndTheTextsBounds)
     EXPECT_EQ(label.getID(), zkGObject_OLD::kLabel);
 
     EXPECT_FLOAT_EQ(mLabel.getWidth(), mTextWidth);
-    EXPECT_EQ(boundsOf(mLabel), boundsOf(*mLabel.getText()));
+    EXPECT_EQ(objectBounds(mLabel), objectBounds(*mLabel.getText()));
 }
 
 // Relative margins are percentages of the string height, rounded to whole points; the
@@ -291,7 +291,7 @@ TEST_F(zkLabel_OLD_Test, CopiesKeepPartsCachedBoundsAndFlag)
     Bounds margins;
     copy.getMargins(margins.data());
     EXPECT_EQ(margins, (Bounds{1, 2, 3, 4}));
-    EXPECT_EQ(boundsOf(copy), boundsOf(mLabel));
+    EXPECT_EQ(objectBounds(copy), objectBounds(mLabel));
 
     zkLabel_OLD plain(&mSettings);
     plain.set(&mLabel);
@@ -315,7 +315,7 @@ TEST_F(zkLabel_OLD_Test, ACopysTextIsTheOriginalsNotOneFromTheSettings)
     EXPECT_EQ(copy.getText()->getHAlignment(), zkText_OLD::kHRight);
     EXPECT_EQ(copy.getText()->getInputString(), L"abcd");
     EXPECT_FLOAT_EQ(copy.getText()->getWidth(), mLabel.getText()->getWidth());
-    EXPECT_EQ(boundsOf(copy), boundsOf(mLabel));
+    EXPECT_EQ(objectBounds(copy), objectBounds(mLabel));
 }
 
 TEST_F(zkLabel_OLD_Test, CopyOfALabelInErrorTakesOnlyTheError)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr short kEnglish = 1;
+constexpr short kLanguageEnglish = 1;
 // Code first, every detail: shows code, sub-record, location and additional information.
 std::wstring const kAllDetails = L"15";
 
@@ -78,7 +78,7 @@ TEST(zkErrorSet, EveryOverloadStartsFromAClearRecord)
             c.apply(error);
             EXPECT_EQ(error.getErrorCode(), c.code);
             EXPECT_EQ(error.isError(), c.code != 0);
-            EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), c.message);
+            EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), c.message);
         }
     }
 }
@@ -88,7 +88,7 @@ TEST(zkErrorSet, DefaultRecordHoldsNoError)
     zkError error;
     EXPECT_FALSE(error.isError());
     EXPECT_EQ(error.getErrorCode(), zkError::kNoError);
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), L"0\n");
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), L"0\n");
 }
 
 TEST(zkErrorSet, ResetReturnsToNoError)
@@ -100,7 +100,7 @@ TEST(zkErrorSet, ResetReturnsToNoError)
         EXPECT_FALSE(error.isError());
         // A new code after the reset shows no trace of the old sub-record.
         error.set(zkError::kSyntaxError);
-        EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), L"1000: Syntax error.\n");
+        EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), L"1000: Syntax error.\n");
     }
 }
 
@@ -109,16 +109,16 @@ TEST(zkErrorSet, ParsingSubRecordOfShortFormKeepsDefaults)
     zkError error;
     error.set(zkError::kSyntaxError, 3L, L"x");
     // No function name and no argument index: only the line piece.
-    EXPECT_EQ(error.getErrorMessage(kEnglish, L"02"), L"Line 3: Syntax error.\n");
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, L"02"), L"Line 3: Syntax error.\n");
 }
 
 TEST(zkErrorSet, UndefinedLineLeavesOutTheLinePieceButOtherNegativesShow)
 {
     zkError error;
     error.set(zkError::kSyntaxError, -1L, L"F", L"");
-    EXPECT_EQ(error.getErrorMessage(kEnglish, L"02"), L"Function \"F\": Syntax error.\n");
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, L"02"), L"Function \"F\": Syntax error.\n");
     error.set(zkError::kSyntaxError, -5L, L"F", -2L, L"");
-    EXPECT_EQ(error.getErrorMessage(kEnglish, L"02"),
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, L"02"),
               L"Line -5: Function \"F\": Argument #-2: Syntax error.\n");
 }
 
@@ -138,17 +138,17 @@ TEST(zkErrorCopy, CopyConstructorMakesAnIndependentRecord)
 {
     auto source = std::make_unique<zkError>(parsingRecord());
     zkError copy(*source);
-    EXPECT_EQ(copy.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(copy.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
     source->set(zkError::kQuickDrawError, short(-1));
     source.reset(); // the copy's sub-record must outlive the source's
-    EXPECT_EQ(copy.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(copy.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
 }
 
 TEST(zkErrorCopy, ConstructionFromPointerCopiesOrDefaults)
 {
     zkError const source = parsingRecord();
     zkError fromPointer(&source);
-    EXPECT_EQ(fromPointer.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(fromPointer.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
     zkError fromNull(static_cast<zkError const*>(nullptr));
     EXPECT_FALSE(fromNull.isError());
 }
@@ -162,7 +162,8 @@ TEST(zkErrorCopy, AssignmentIsADeepCopyThatEqualsTheSource)
         target = source;
     }
     // The parsing sub-record of the target is gone: the target equals the source.
-    EXPECT_EQ(target.getErrorMessage(kEnglish, kAllDetails), L"-6000: QuickDraw error  (-108)\n");
+    EXPECT_EQ(target.getErrorMessage(kLanguageEnglish, kAllDetails),
+              L"-6000: QuickDraw error  (-108)\n");
 }
 
 TEST(zkErrorCopy, SelfAssignmentAndSelfSetChangeNothing)
@@ -170,9 +171,9 @@ TEST(zkErrorCopy, SelfAssignmentAndSelfSetChangeNothing)
     zkError error = parsingRecord();
     zkError const& alias = error;
     error = alias;
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
     error.set(&alias);
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
 }
 
 TEST(zkErrorCopy, SetFromPointerKeepsASubRecordTheSourceLacks)
@@ -181,7 +182,7 @@ TEST(zkErrorCopy, SetFromPointerKeepsASubRecordTheSourceLacks)
     zkError source;
     source.set(zkError::kSyntaxError, L"zkScript/run/1");
     error.set(&source);
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails),
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails),
               L"1000: Line 3: Function \"BarChart\": Syntax error.\nBarChart(1,2,3)\n"
               L"zkScript/run/1\n");
 }
@@ -214,9 +215,9 @@ TEST(zkErrorCopy, ABlankSourceLeavesNoError)
         c.prepare(error);
         error.set(&blank);
         EXPECT_FALSE(error.isError()) << c.name;
-        EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), L"0\n") << c.name;
+        EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), L"0\n") << c.name;
         zkError copy(error);
-        EXPECT_EQ(copy.getErrorMessage(kEnglish, kAllDetails), L"0\n") << c.name;
+        EXPECT_EQ(copy.getErrorMessage(kLanguageEnglish, kAllDetails), L"0\n") << c.name;
     }
 }
 
@@ -263,11 +264,11 @@ TEST(zkErrorSettingsPrefix, SettingsGiveThePrefixOnlyAndNullClearsIt)
     EXPECT_NE(captureTrace([&] { error.dump(1, L""); }).find(L"wstring messagePrefix: \"Chart: \"\n"),
               std::wstring::npos);
     // The prefix of the record is never part of the message.
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
 
     error.set(static_cast<zkErrorSettings const*>(nullptr));
     EXPECT_EQ(error.getErrorCode(), zkError::kTooManyArguments);
-    EXPECT_EQ(error.getErrorMessage(kEnglish, kAllDetails), kParsingMessage);
+    EXPECT_EQ(error.getErrorMessage(kLanguageEnglish, kAllDetails), kParsingMessage);
     EXPECT_NE(captureTrace([&] { error.dump(1, L""); }).find(L"wstring messagePrefix: \"\"\n"),
               std::wstring::npos);
 }

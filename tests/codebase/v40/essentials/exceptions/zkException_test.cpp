@@ -233,39 +233,42 @@ TEST_P(zkExceptionMessage, IsComposedFromTheSourceOptions)
                               .getStringSTL());
 }
 
-long const kEN = zkSettingsLocale::kLanguageIDEnglish;
-long const kDE = zkSettingsLocale::kLanguageIDGerman;
-long const kJA = zkSettingsLocale::kLanguageIDJapanese;
+long const kEnglishID = zkSettingsLocale::kLanguageIDEnglish;
+long const kGermanID = zkSettingsLocale::kLanguageIDGerman;
+long const kJapaneseID = zkSettingsLocale::kLanguageIDJapanese;
 std::string const kPosition = "Line 3: Function \"SetAxis\": Argument #2: ";
-std::string const kTail = "Value out of range.\nSetAxis(1;x)\nexpected a number\n";
+std::string const kRangeTail = "Value out of range.\nSetAxis(1;x)\nexpected a number\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Options, zkExceptionMessage,
     ::testing::Values(
-        MessageCase{"Everything", 1120, {}, kEN, "", true, "1120: " + kPosition + kTail},
-        MessageCase{"Prefix", 1120, {}, kEN, "ERR> ", true, "ERR> 1120: " + kPosition + kTail},
-        MessageCase{"German", 1120, {}, kDE, "", true,
-                    "1120: Zeile 3: Funktion \"SetAxis\": Argument 2: " + kTail},
-        MessageCase{"JapaneseHasEnglishLabels", 1120, {}, kJA, "", true,
-                    "1120: " + kPosition + kTail},
-        MessageCase{"NoLanguageIsEnglish", 1120, {}, 0, "", true, "1120: " + kPosition + kTail},
-        MessageCase{"NoDetails", 1120, {}, kDE, "", false, "1120: Value out of range.\n"},
-        MessageCase{"IdHidden", 1120, {false, true, true, true}, kEN, "", true,
-                    kPosition + kTail},
-        MessageCase{"DescriptionHidden", 1120, {true, false, true, true}, kEN, "P ", true,
+        MessageCase{"Everything", 1120, {}, kEnglishID, "", true,
+                    "1120: " + kPosition + kRangeTail},
+        MessageCase{"Prefix", 1120, {}, kEnglishID, "ERR> ", true,
+                    "ERR> 1120: " + kPosition + kRangeTail},
+        MessageCase{"German", 1120, {}, kGermanID, "", true,
+                    "1120: Zeile 3: Funktion \"SetAxis\": Argument 2: " + kRangeTail},
+        MessageCase{"JapaneseHasEnglishLabels", 1120, {}, kJapaneseID, "", true,
+                    "1120: " + kPosition + kRangeTail},
+        MessageCase{"NoLanguageIsEnglish", 1120, {}, 0, "", true,
+                    "1120: " + kPosition + kRangeTail},
+        MessageCase{"NoDetails", 1120, {}, kGermanID, "", false, "1120: Value out of range.\n"},
+        MessageCase{"IdHidden", 1120, {false, true, true, true}, kEnglishID, "", true,
+                    kPosition + kRangeTail},
+        MessageCase{"DescriptionHidden", 1120, {true, false, true, true}, kEnglishID, "P ", true,
                     "P 1120\n"},
-        MessageCase{"BothHidden", 1120, {false, false, true, true}, kEN, "P ", true, "P \n"},
-        MessageCase{"LineCodeHidden", 1120, {true, true, false, true}, kEN, "", true,
+        MessageCase{"BothHidden", 1120, {false, false, true, true}, kEnglishID, "P ", true, "P \n"},
+        MessageCase{"LineCodeHidden", 1120, {true, true, false, true}, kEnglishID, "", true,
                     "1120: " + kPosition + "Value out of range.\nexpected a number\n"},
-        MessageCase{"AddlInfoHidden", 1120, {true, true, true, false}, kEN, "", true,
+        MessageCase{"AddlInfoHidden", 1120, {true, true, true, false}, kEnglishID, "", true,
                     "1120: " + kPosition + "Value out of range.\nSetAxis(1;x)\n"},
-        MessageCase{"LineCodeAndAddlInfoHidden", 1120, {true, true, false, false}, kEN, "",
+        MessageCase{"LineCodeAndAddlInfoHidden", 1120, {true, true, false, false}, kEnglishID, "",
                     true, "1120: " + kPosition + "Value out of range.\n"},
-        MessageCase{"IdWithoutText", 1141, {}, kEN, "", false, "1141: Unknown error.\n"},
-        MessageCase{"NegativeId", -6001, {}, kEN, "", false, "-6001: QuickTime error.\n"},
-        MessageCase{"UnknownErrorIgnoresDetails", -1, {}, kDE, "P ", true,
+        MessageCase{"IdWithoutText", 1141, {}, kEnglishID, "", false, "1141: Unknown error.\n"},
+        MessageCase{"NegativeId", -6001, {}, kEnglishID, "", false, "-6001: QuickTime error.\n"},
+        MessageCase{"UnknownErrorIgnoresDetails", -1, {}, kGermanID, "P ", true,
                     std::string("P -1: ") + std::exception().what() + "\n"},
-        MessageCase{"UnknownErrorIdHidden", -1, {false, true, true, true}, kEN, "", true,
+        MessageCase{"UnknownErrorIdHidden", -1, {false, true, true, true}, kEnglishID, "", true,
                     std::string(std::exception().what()) + "\n"}),
     [](::testing::TestParamInfo<MessageCase> const& info) { return info.param.name; });
 

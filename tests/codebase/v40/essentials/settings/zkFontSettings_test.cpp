@@ -17,12 +17,12 @@ struct Platform {
     short style;
 };
 
-struct Values {
+struct FontValues {
     Platform winOS, macOSX, macOSClassic;
     short missingFont, embedPDFFont;
 };
 
-Values valuesOf(zkFontSettings const& s)
+FontValues valuesOf(zkFontSettings const& s)
 {
     return {{s.getNameWinOS(), s.getSizeWinOS(), s.getStyleWinOS()},
             {s.getNameMacOSX(), s.getSizeMacOSX(), s.getStyleMacOSX()},
@@ -38,9 +38,9 @@ void expectPlatform(Platform const& got, Platform const& want, char const* which
     EXPECT_EQ(got.style, want.style) << which;
 }
 
-void expectValues(zkFontSettings const& s, Values const& want)
+void expectValues(zkFontSettings const& s, FontValues const& want)
 {
-    Values const got = valuesOf(s);
+    FontValues const got = valuesOf(s);
     expectPlatform(got.winOS, want.winOS, "Windows");
     expectPlatform(got.macOSX, want.macOSX, "Mac OS X");
     expectPlatform(got.macOSClassic, want.macOSClassic, "Mac OS classic");
@@ -52,11 +52,11 @@ void expectValues(zkFontSettings const& s, Values const& want)
     EXPECT_EQ(s.getStyle(), got.macOSX.style);
 }
 
-Values const kDefaults = {{L"arial", 10.0f, zkFont_OLD::kPlain},
-                          {L"geneva", 9.0f, zkFont_OLD::kPlain},
-                          {L"geneva", 9.0f, zkFont_OLD::kPlain},
-                          zkFont_OLD::kUseDefaults,
-                          short(zkGRAPH::zkPDFConstants::kFontEmbedAllButStandard)};
+FontValues const kFontDefaults = {{L"arial", 10.0f, zkFont_OLD::kPlain},
+                                  {L"geneva", 9.0f, zkFont_OLD::kPlain},
+                                  {L"geneva", 9.0f, zkFont_OLD::kPlain},
+                                  zkFont_OLD::kUseDefaults,
+                                  short(zkGRAPH::zkPDFConstants::kFontEmbedAllButStandard)};
 
 // What the drawing call sets up after creating the bundle.
 void applyDrawingCallSetUp(zkFontSettings& s, std::wstring const& systemLanguage)
@@ -78,8 +78,8 @@ void applyDrawingCallSetUp(zkFontSettings& s, std::wstring const& systemLanguage
 
 TEST(zkFontSettings, Defaults)
 {
-    expectValues(zkFontSettings(), kDefaults);
-    expectValues(zkFontSettings(static_cast<zkFontSettings const*>(nullptr)), kDefaults);
+    expectValues(zkFontSettings(), kFontDefaults);
+    expectValues(zkFontSettings(static_cast<zkFontSettings const*>(nullptr)), kFontDefaults);
 }
 
 TEST(zkFontSettings, NeutralSettersWriteAllThreePlatforms)
@@ -89,7 +89,7 @@ TEST(zkFontSettings, NeutralSettersWriteAllThreePlatforms)
     settings.setSize(12);
     settings.setStyle(zkFont_OLD::kBold | zkFont_OLD::kItalic);
     Platform const all = {L"Times", 12.0f, 3};
-    expectValues(settings, {all, all, all, kDefaults.missingFont, kDefaults.embedPDFFont});
+    expectValues(settings, {all, all, all, kFontDefaults.missingFont, kFontDefaults.embedPDFFont});
 }
 
 TEST(zkFontSettings, PlatformSettersTouchOnlyTheirPlatform)
@@ -127,14 +127,14 @@ TEST(zkFontSettings, CopiesCarryEveryValueAndNullRestoresDefaults)
     zkFontSettings source;
     applyDrawingCallSetUp(source, L"Japanese");
     source.setMissingFontFlag(zkFont_OLD::kThrowError);
-    Values const set = {{L"Verdana", 10.0f, 0}, {L"Osaka", 9.0f, 0}, {L"Geneva", 9.0f, 0},
-                        zkFont_OLD::kThrowError, 0};
+    FontValues const set = {{L"Verdana", 10.0f, 0}, {L"Osaka", 9.0f, 0}, {L"Geneva", 9.0f, 0},
+                            zkFont_OLD::kThrowError, 0};
     expectValues(zkFontSettings(&source), set);
     zkFontSettings target;
     target.set(&source);
     expectValues(target, set);
     target.set(nullptr);
-    expectValues(target, kDefaults);
+    expectValues(target, kFontDefaults);
 }
 
 TEST(zkFontSettings, DumpListsEveryMember)

@@ -13,7 +13,7 @@ namespace {
 
 using Format = zkSettingsFormatDateTime_OLD;
 
-struct IdCase {
+struct DateTimeIdCase {
     short (Format::*get)() const;
     void (Format::*set)(short);
     bool (Format::*isDefined)() const;
@@ -22,7 +22,7 @@ struct IdCase {
 
 TEST(zkSettingsFormatDateTime_OLD, UndefinedIdsAnswerTheDefaults)
 {
-    IdCase const cases[] = {
+    DateTimeIdCase const cases[] = {
         {&Format::getDateOrderID, &Format::setDateOrderID, &Format::isDateOrderDefined, 2},
         {&Format::getDateSeparatorID, &Format::setDateSeparatorID, &Format::isDateSeparatorDefined, 0},
         {&Format::getTimeSeparatorID, &Format::setTimeSeparatorID, &Format::isTimeSeparatorDefined, 0},

@@ -14,7 +14,7 @@ namespace {
 
 using zkSystemSettingsTest = zkVersionAnswerTest;
 
-struct VersionCase {
+struct PackedVersionCase {
     int32_t packed;
     short id;
     wchar_t const* text;
@@ -22,7 +22,7 @@ struct VersionCase {
 
 TEST_F(zkSystemSettingsTest, PackedVersionMapsToIdAndText)
 {
-    VersionCase const cases[] = {
+    PackedVersionCase const cases[] = {
         {0x1068, zkSystemSettings::kMacOS105, L"MacOS 10.6 or greater"},
         {0x1060, zkSystemSettings::kMacOS105, L"MacOS 10.6 or greater"},
         {0x1234, zkSystemSettings::kMacOS105, L"MacOS 10.6 or greater"},
@@ -47,7 +47,7 @@ TEST_F(zkSystemSettingsTest, PackedVersionMapsToIdAndText)
         {-1, zkSystemSettings::kUnknown, L""},
         {INT32_MIN, zkSystemSettings::kUnknown, L""},
     };
-    for (VersionCase const& c : cases) {
+    for (PackedVersionCase const& c : cases) {
         answerVersion(c.packed);
         zkSystemSettings settings;
         EXPECT_EQ(settings.getVersionID(), c.id) << std::hex << c.packed;

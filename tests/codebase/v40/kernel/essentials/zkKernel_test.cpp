@@ -26,9 +26,9 @@ using zkFetchTest::callsIn;
 
 namespace {
 
-constexpr char const* kDocument = "<zkgraph><drawing><rect id='a'/></drawing></zkgraph>";
+constexpr char const* kOneRectDocument = "<zkgraph><drawing><rect id='a'/></drawing></zkgraph>";
 
-zkTaskDrawingOpen openTask(char const* markup = kDocument)
+zkTaskDrawingOpen openTask(char const* markup = kOneRectDocument)
 {
     return zkTaskDrawingOpen(zkSettings(), zkString_v3(markup), {});
 }
@@ -73,7 +73,7 @@ std::string sessionInfo(zkString_v3 const& id)
 }
 
 // Runs an open task; the id it opened.
-zkString_v3 open(zkKernel& kernel, char const* markup = kDocument)
+zkString_v3 open(zkKernel& kernel, char const* markup = kOneRectDocument)
 {
     zkTaskDrawingOpen task = openTask(markup);
     kernel.run(task);

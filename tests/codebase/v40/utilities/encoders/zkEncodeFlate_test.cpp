@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes bytesOf(std::string const& text) { return Bytes(text.begin(), text.end()); }
+Bytes textBytes(std::string const& text) { return Bytes(text.begin(), text.end()); }
 
 // Inflated by zlib itself, not by the class under test.
 Bytes inflated(Bytes const& stream, std::size_t size)
@@ -32,7 +32,7 @@ TEST(zkEncodeFlate, EncodesZlibStreamsThatRoundTrip)
     Bytes incompressible;
     for (int i = 0; i < 5000; ++i)
         incompressible.push_back(static_cast<unsigned char>((i * 7919u) >> 3));
-    std::vector<Bytes> const inputs = {{}, bytesOf("a"), Bytes(100000, 'x'), incompressible};
+    std::vector<Bytes> const inputs = {{}, textBytes("a"), Bytes(100000, 'x'), incompressible};
     for (Bytes const& in : inputs) {
         zkEncodeFlate flate;
         Bytes out{9, 9};
@@ -55,7 +55,7 @@ TEST(zkEncodeFlate, DecodeFailsWhenTheDataDoesNotFit)
     EXPECT_FALSE(flate.decode(out, 99, stream));
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(flate.getError(), Z_BUF_ERROR);
-    EXPECT_FALSE(flate.decode(out, 100, bytesOf("not zlib")));
+    EXPECT_FALSE(flate.decode(out, 100, textBytes("not zlib")));
     EXPECT_TRUE(out.empty());
 }
 
@@ -91,13 +91,13 @@ TEST(zkEncodeFlate, TextStreamsAndFilesFromAnOffset)
     zkEncodeFlate flate;
     Bytes out;
     EXPECT_TRUE(flate.encode(out, text, 5));
-    EXPECT_EQ(inflated(out, 4), bytesOf("keep"));
+    EXPECT_EQ(inflated(out, 4), textBytes("keep"));
     EXPECT_EQ(text.getSize(), 9u);
 
     std::istringstream file("0123456789");
     file.seekg(2);
     EXPECT_TRUE(flate.encodeFile(out, file, 6));
-    EXPECT_EQ(inflated(out, 4), bytesOf("6789"));
+    EXPECT_EQ(inflated(out, 4), textBytes("6789"));
     EXPECT_EQ(file.tellg(), 2);
 }
 

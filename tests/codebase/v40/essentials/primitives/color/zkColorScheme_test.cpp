@@ -16,7 +16,7 @@ using zkGRAPH::zkException;
 
 namespace {
 
-std::string hexOf(const zkColor& c) { return c.getAsRGBHexCode().getStringSTL(); }
+std::string rgbHexOf(const zkColor& c) { return c.getAsRGBHexCode().getStringSTL(); }
 
 } // namespace
 
@@ -36,7 +36,7 @@ TEST(zkColorScheme, ColoursRepeatByTheSchemesCount)
         const zkColorScheme scheme(c.scheme, zkColorScheme::kVariantSolid);
         EXPECT_TRUE(scheme.isAvailable());
         EXPECT_EQ(scheme.getNumOfColors(), c.count) << c.scheme;
-        EXPECT_EQ(hexOf(scheme.getColor(c.n)), c.rgb) << c.scheme << " " << c.n;
+        EXPECT_EQ(rgbHexOf(scheme.getColor(c.n)), c.rgb) << c.scheme << " " << c.n;
     }
 }
 
@@ -103,7 +103,7 @@ TEST(zkColorScheme, ValidatingConstructor)
 TEST(zkColorScheme, ShadedPaintRunsFromATintToTheColour)
 {
     const zkColorScheme scheme(3, zkColorScheme::kVariantShaded);
-    EXPECT_EQ(hexOf(scheme.getColor(0)), "#3979aa");
+    EXPECT_EQ(rgbHexOf(scheme.getColor(0)), "#3979aa");
     auto* gradient = dynamic_cast<zkLinearGradient*>(scheme.getPaintOLD(0));
     ASSERT_NE(gradient, nullptr);
     EXPECT_EQ(gradient->getAngle(), 0.0);

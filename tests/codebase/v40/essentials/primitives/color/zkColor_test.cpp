@@ -12,21 +12,21 @@ using zkGRAPH::zkColor;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kTolerance = 1e-12;
+constexpr double kComponentTolerance = 1e-12;
 
 void expectRGB(const zkColor& c, double r, double g, double b, const char* what)
 {
-    EXPECT_NEAR(c.getRGBRed(), r, kTolerance) << what;
-    EXPECT_NEAR(c.getRGBGreen(), g, kTolerance) << what;
-    EXPECT_NEAR(c.getRGBBlue(), b, kTolerance) << what;
+    EXPECT_NEAR(c.getRGBRed(), r, kComponentTolerance) << what;
+    EXPECT_NEAR(c.getRGBGreen(), g, kComponentTolerance) << what;
+    EXPECT_NEAR(c.getRGBBlue(), b, kComponentTolerance) << what;
 }
 
 void expectCMYK(const zkColor& c, double cy, double m, double y, double k, const char* what)
 {
-    EXPECT_NEAR(c.getCMYKCyan(), cy, kTolerance) << what;
-    EXPECT_NEAR(c.getCMYKMagenta(), m, kTolerance) << what;
-    EXPECT_NEAR(c.getCMYKYellow(), y, kTolerance) << what;
-    EXPECT_NEAR(c.getCMYKBlack(), k, kTolerance) << what;
+    EXPECT_NEAR(c.getCMYKCyan(), cy, kComponentTolerance) << what;
+    EXPECT_NEAR(c.getCMYKMagenta(), m, kComponentTolerance) << what;
+    EXPECT_NEAR(c.getCMYKYellow(), y, kComponentTolerance) << what;
+    EXPECT_NEAR(c.getCMYKBlack(), k, kComponentTolerance) << what;
 }
 
 // ---------------------------------------------------------------- Construction
@@ -285,7 +285,7 @@ TEST(zkColorTests, GrayValue)
 {
     EXPECT_EQ(zkColor(1.0, 1.0, 1.0, 1.0).getGrayValue(), 1.0);
     EXPECT_EQ(zkColor(1.0, 1.0, 1.0, 0.0).getGrayValue(), 0.0);
-    EXPECT_NEAR(zkColor(1.0, 0.0, 0.0, 0.5).getGrayValue(), 0.15, kTolerance);
+    EXPECT_NEAR(zkColor(1.0, 0.0, 0.0, 0.5).getGrayValue(), 0.15, kComponentTolerance);
 
     const struct
     {
@@ -296,7 +296,7 @@ TEST(zkColorTests, GrayValue)
         zkColor color;
         color.setGrayValue(t.gray, 1.0);
         expectRGB(color, t.level, t.level, t.level, "setGrayValue");
-        EXPECT_NEAR(color.getGrayValue(), t.level, kTolerance) << t.gray;
+        EXPECT_NEAR(color.getGrayValue(), t.level, kComponentTolerance) << t.gray;
         EXPECT_TRUE(color.hasRGBDefinition());
     }
 }

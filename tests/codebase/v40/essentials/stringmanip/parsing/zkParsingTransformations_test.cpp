@@ -13,14 +13,14 @@ using zkMarkupValueTest::textOf;
 
 namespace {
 
-zkLength number(double value)
+zkLength plain(double value)
 {
     return zkLength(value, zkLength::kUnitNumber);
 }
 
-zkLength percent(double fraction)
+zkLength fraction(double share)
 {
-    return zkLength(fraction, zkLength::kUnitPercent);
+    return zkLength(share, zkLength::kUnitPercent);
 }
 
 double radians(double degrees)
@@ -55,15 +55,15 @@ TEST(zkParsingTransformations, ReadsOneStep)
     zkStepsCase const cases[] = {
         {"", [](zkTransformations&) {}},
         {"none", [](zkTransformations&) {}},
-        {"translate(10;20)", [](zkTransformations& t) { t.addTranslate({number(10), number(20)}); }},
-        {"translate(5%)", [](zkTransformations& t) { t.addTranslate({percent(0.05)}); }},
-        {"translate()", [](zkTransformations& t) { t.addTranslate({percent(0.0)}); }},
-        {"scale(;50%)", [](zkTransformations& t) { t.addScale({percent(0.0), percent(0.5)}); }},
-        {"scale(2 3)", [](zkTransformations& t) { t.addScale({number(2), number(3)}); }},
+        {"translate(10;20)", [](zkTransformations& t) { t.addTranslate({plain(10), plain(20)}); }},
+        {"translate(5%)", [](zkTransformations& t) { t.addTranslate({fraction(0.05)}); }},
+        {"translate()", [](zkTransformations& t) { t.addTranslate({fraction(0.0)}); }},
+        {"scale(;50%)", [](zkTransformations& t) { t.addScale({fraction(0.0), fraction(0.5)}); }},
+        {"scale(2 3)", [](zkTransformations& t) { t.addScale({plain(2), plain(3)}); }},
         {"rotate(-90)", [](zkTransformations& t) { t.addRotate(radians(270)); }},
         {"rotate(450)", [](zkTransformations& t) { t.addRotate(radians(90)); }},
-        {"rotate(45;0;0)", [](zkTransformations& t) { t.addRotate(radians(45), {number(0), number(0)}); }},
-        {"rotate(45;;)", [](zkTransformations& t) { t.addRotate(radians(45), {percent(0.5), percent(0.5)}); }},
+        {"rotate(45;0;0)", [](zkTransformations& t) { t.addRotate(radians(45), {plain(0), plain(0)}); }},
+        {"rotate(45;;)", [](zkTransformations& t) { t.addRotate(radians(45), {fraction(0.5), fraction(0.5)}); }},
         {"shear(10;20)", [](zkTransformations& t) { t.addShear({radians(10), radians(20)}); }},
         {"shear(-10)", [](zkTransformations& t) { t.addShear({radians(350)}); }},
     };
@@ -116,6 +116,6 @@ TEST(zkParsingTransformations, TextBehindTheCall)
                                           zkString_v3("translate(10) rotate(45)"));
     EXPECT_TRUE(silent.isStatusOkay());
     zkTransformations expected;
-    expected.addTranslate({number(10)});
+    expected.addTranslate({plain(10)});
     expectSameSteps(silent.getTransformations(), expected);
 }

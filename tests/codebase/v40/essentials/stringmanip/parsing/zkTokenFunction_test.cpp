@@ -15,7 +15,7 @@ using namespace zkGRAPH;
 namespace {
 
 // The id and function name of the runtime exception the call throws.
-std::string failureOf(std::function<void()> const& call)
+std::string runtimeFailureOf(std::function<void()> const& call)
 {
     try {
         call();
@@ -61,18 +61,18 @@ TEST(zkTokenArgument, ValuesAndTheirIndexErrors)
     EXPECT_EQ(shorts.getNthShort(1), -5);
     EXPECT_EQ(shorts.getShorts().size(), 2u);
     EXPECT_TRUE(shorts.getLongs().empty());
-    EXPECT_EQ(failureOf([&] { shorts.getNthShort(-1); }), "5012 getNthShort");
-    EXPECT_EQ(failureOf([&] { shorts.getNthShort(2); }), "5012 getNthShort");
-    EXPECT_EQ(failureOf([&] { shorts.getNthLong(0); }), "5012 getNthLong");
+    EXPECT_EQ(runtimeFailureOf([&] { shorts.getNthShort(-1); }), "5012 getNthShort");
+    EXPECT_EQ(runtimeFailureOf([&] { shorts.getNthShort(2); }), "5012 getNthShort");
+    EXPECT_EQ(runtimeFailureOf([&] { shorts.getNthLong(0); }), "5012 getNthLong");
 
     zkTokenArgument const empty(std::vector<double>{});
-    EXPECT_EQ(failureOf([&] { empty.getNthDouble(0); }), "5012 getNthDouble");
+    EXPECT_EQ(runtimeFailureOf([&] { empty.getNthDouble(0); }), "5012 getNthDouble");
     EXPECT_EQ(zkTokenArgument(2.5f).getNthFloat(0), 2.5f);
     EXPECT_EQ(zkTokenArgument(int32_t(-7)).getNthLong(0), -7);
     zkTokenArgument const text(std::wstring(L"x"));
     EXPECT_EQ(text.getNthString(0), L"x");
-    EXPECT_EQ(failureOf([&] { text.getNthString(1); }), "5012 getNthString");
-    EXPECT_EQ(failureOf([&] { text.getNthFloat(0); }), "5012 getNthFloat");
+    EXPECT_EQ(runtimeFailureOf([&] { text.getNthString(1); }), "5012 getNthString");
+    EXPECT_EQ(runtimeFailureOf([&] { text.getNthFloat(0); }), "5012 getNthFloat");
 }
 
 TEST(zkTokenFunction, ArgumentsInOrder)
@@ -89,8 +89,8 @@ TEST(zkTokenFunction, ArgumentsInOrder)
     EXPECT_EQ(f.getNthArgument(1).getNthDouble(0), 2.5);
     EXPECT_EQ(f.getNthArgument(2).getNthString(0), L"t");
     EXPECT_EQ(f.getNthArgument(3).getLongs(), (std::vector<int32_t>{ 1, 2 }));
-    EXPECT_EQ(failureOf([&] { f.getNthArgument(4); }), "5012 getNthArgument");
-    EXPECT_EQ(failureOf([&] { f.getNthArgument(-1); }), "5012 getNthArgument");
+    EXPECT_EQ(runtimeFailureOf([&] { f.getNthArgument(4); }), "5012 getNthArgument");
+    EXPECT_EQ(runtimeFailureOf([&] { f.getNthArgument(-1); }), "5012 getNthArgument");
 
     zkTokenFunction g(f);
     EXPECT_TRUE(f.isArgEqual(g, 1));

@@ -13,7 +13,7 @@ using zkMarkupValueTest::failureOf;
 
 namespace {
 
-zkXMLValue valueOf(char const* raw)
+zkXMLValue rawValue(char const* raw)
 {
     static zkSettings const settings;
     zkXMLValue value(settings);
@@ -34,7 +34,7 @@ TEST(zkXMLValue, KeywordsGiveTheirIndexIgnoringCaseAndSpacing)
                           {"centre", 7}, {"", 7},         {"head \t and  TAIL", 3}};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.raw);
-        zkXMLValue value = valueOf(c.raw);
+        zkXMLValue value = rawValue(c.raw);
         value.evaluateValueList(4, kNames, 7);
         EXPECT_EQ(value.getSIntValue(), c.index);
         zkXMLValue const copy(value);
@@ -53,7 +53,7 @@ TEST(zkXMLValue, TruthValuesReadTrueAndFalseElseTheDefault)
                           {" true", false, false}, {"yes", true, true},   {"", false, false}};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.raw);
-        zkXMLValue value = valueOf(c.raw);
+        zkXMLValue value = rawValue(c.raw);
         value.evaluateBoolValue(c.fallback);
         EXPECT_EQ(value.getBoolValue(), c.result);
     }
@@ -92,7 +92,7 @@ TEST(zkXMLValue, KeywordsAmongAllowedEntries)
         long index;
     } const cases[] = {{"right", 2}, {"LEFT", 0}, {"center", 9}};
     for (auto const& c : cases) {
-        zkXMLValue value = valueOf(c.raw);
+        zkXMLValue value = rawValue(c.raw);
         value.evaluateValueList(3, kAlignNames, 9, allowed);
         EXPECT_EQ(value.getSIntValue(), c.index) << c.raw;
     }
@@ -141,7 +141,7 @@ TEST(zkXMLValue, TabAlignmentsAndGlyphs)
 
 TEST(zkXMLValue, TextsStayAsWritten)
 {
-    zkXMLValue value = valueOf(" Helvetica Neue ");
+    zkXMLValue value = rawValue(" Helvetica Neue ");
     value.evaluateFont();
     EXPECT_EQ(value.getString().getStringSTL(), " Helvetica Neue ");
     value.setRawValue(zkString_v3(""));
@@ -163,7 +163,7 @@ TEST(zkXMLValue, ClockValuesKeepTheirText)
         {"", true, "1.5"},         {"  ", true, "1.5"},
     };
     for (auto const& c : cases) {
-        zkXMLValue value = valueOf(c.raw);
+        zkXMLValue value = rawValue(c.raw);
         if (c.hasDefault)
             value.evaluateClockValue(1.5);
         else
@@ -176,7 +176,7 @@ TEST(zkXMLValue, ClockValuesKeepTheirText)
 TEST(zkXMLValue, LocationsOfAKeyword)
 {
     char const* const kPositions[] = {"auto", "mouse", "border"};
-    zkXMLValue value = valueOf("Mouse");
+    zkXMLValue value = rawValue("Mouse");
     value.evaluateLocation2D(3, kPositions, 0);
     EXPECT_EQ(value.getSIntValue(), 1);
     EXPECT_TRUE(value.getLocation2D().useConstant());

@@ -40,7 +40,7 @@ std::string numbersText(std::vector<T> const& numbers)
     return text;
 }
 
-long const kSyntax = zkErrorConstants::kSyntaxError;
+long const kListSyntax = zkErrorConstants::kSyntaxError;
 
 // A list read with fallbacks off and on: what each gives, as text, or the failure.
 struct zkListCase {
@@ -85,7 +85,7 @@ TEST(zkXMLValue, ColourLists)
 
     // The colours read before a failure stay.
     zkXMLValue broken = valueOf("red;blue;redd", false);
-    EXPECT_EQ(failureOf([&] { broken.evaluateColorVector(0, 10); }).errorID, kSyntax);
+    EXPECT_EQ(failureOf([&] { broken.evaluateColorVector(0, 10); }).errorID, kListSyntax);
     EXPECT_EQ(colorsText(broken.getColorVector()), "#ff3300ff #0000ddff");
 }
 
@@ -141,7 +141,7 @@ TEST(zkXMLValue, NumberLists)
     zkXMLValue broken = valueOf("0.5", false);
     broken.evaluateRealVector(0, 5, 0.0, 1.0);
     broken.setRawValue(zkString_v3("0.5;2"));
-    EXPECT_EQ(failureOf([&] { broken.evaluateRealVector(0, 5, 0.0, 1.0); }).errorID, kSyntax);
+    EXPECT_EQ(failureOf([&] { broken.evaluateRealVector(0, 5, 0.0, 1.0); }).errorID, kListSyntax);
     EXPECT_EQ(failureOf([&] { broken.getRealVector(); }).errorID, zkErrorConstants::kNullPointer);
 }
 

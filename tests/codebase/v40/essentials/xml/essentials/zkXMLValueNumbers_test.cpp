@@ -41,7 +41,7 @@ void expectCases(zkNumberCase const* cases, std::size_t count,
     }
 }
 
-long const kSyntax = zkErrorConstants::kSyntaxError;
+long const kNumberSyntax = zkErrorConstants::kSyntaxError;
 long const kRange = zkErrorConstants::kIndexOutOfRange;
 
 } // namespace
@@ -52,10 +52,10 @@ TEST(zkXMLValue, TruthValues)
         {"TRUE", false, 1, 0, ""},
         {"False", false, 0, 0, ""},
         {" true", true, 1, 0, ""},
-        {" true", false, 0, kSyntax, "mRawValue:  true\n"},
+        {" true", false, 0, kNumberSyntax, "mRawValue:  true\n"},
         {"", true, 1, 0, ""},
-        {"", false, 0, kSyntax, "mRawValue: \n"},
-        {"yes", false, 0, kSyntax, "mRawValue: yes\n"},
+        {"", false, 0, kNumberSyntax, "mRawValue: \n"},
+        {"yes", false, 0, kNumberSyntax, "mRawValue: yes\n"},
     };
     expectCases(cases, std::size(cases), [](zkXMLValue& v) { v.evaluateBoolValue(true); },
                 [](zkXMLValue const& v) { return v.getBoolValue() ? 1.0 : 0.0; });
@@ -66,8 +66,8 @@ TEST(zkXMLValue, UnsignedIntegers)
     zkNumberCase const cases[] = {
         {"7", false, 7, 0, ""},
         {"7.0", false, 7, 0, ""},
-        {"7.5", false, 0, kSyntax, "mRawValue: 7.5\n"},
-        {"", false, 0, kSyntax, "mRawValue: \n"},
+        {"7.5", false, 0, kNumberSyntax, "mRawValue: 7.5\n"},
+        {"", false, 0, kNumberSyntax, "mRawValue: \n"},
         // A negative number is 0 and then meets the range.
         {"-3", false, 0, kRange, "mUIntValue: 0\nmaxValue: 10\nminValue: 1\n"},
         {"12", false, 0, kRange, "mUIntValue: 12\nmaxValue: 10\nminValue: 1\n"},
@@ -92,7 +92,7 @@ TEST(zkXMLValue, SignedIntegers)
     zkNumberCase const cases[] = {
         {"-3", false, -3, 0, ""},
         {"+4", false, 4, 0, ""},
-        {"2.5", false, 0, kSyntax, "mRawValue: 2.5\n"},
+        {"2.5", false, 0, kNumberSyntax, "mRawValue: 2.5\n"},
         {"1e12", false, 0, kRange, "mSIntValue: 2147483647\nmaxValue: 100\nminValue: -100\n"},
         {"-3", true, -3, 0, ""},
         {" 12abc", true, 12, 0, ""},
@@ -112,7 +112,7 @@ TEST(zkXMLValue, Reals)
         {" 2.5", true, 2.5, 0, ""},
         {"abc", true, 1, 0, ""},
         {"12", false, 0, kRange, "mRealValue: 12\nmaxValue: 10\nminValue: 0\n"},
-        {"abc", false, 0, kSyntax, "mRawValue: abc\n"},
+        {"abc", false, 0, kNumberSyntax, "mRawValue: abc\n"},
     };
     expectCases(cases, std::size(cases), [](zkXMLValue& v) { v.evaluateRealValue(1, 0, 10); },
                 [](zkXMLValue const& v) { return v.getRealValue(); });
@@ -137,7 +137,7 @@ TEST(zkXMLValue, Percentages)
         {"150%", true, 1, 0, ""},
         {"150%", false, 0, kRange, "mRealValue: 1.5\nmaxValue: 1\nminValue: 0\n"},
         {"%", true, 0.5, 0, ""},
-        {"%", false, 0, kSyntax, "mRawValue: %\n"},
+        {"%", false, 0, kNumberSyntax, "mRawValue: %\n"},
         {"x%", true, 0.5, 0, ""},
     };
     expectCases(cases, std::size(cases), [](zkXMLValue& v) { v.evaluatePercent(0.5, 0, 1); },
@@ -157,7 +157,7 @@ TEST(zkXMLValue, NumberSteps)
     EXPECT_DOUBLE_EQ(strict.getReal(L"2.5 mm", 7), 2.5);
     // The failure names the whole raw text, not the part read.
     Failure const failure = failureOf([&] { strict.getReal(L"mm", 7); });
-    EXPECT_EQ(failure.errorID, kSyntax);
+    EXPECT_EQ(failure.errorID, kNumberSyntax);
     EXPECT_EQ(failure.function, "getReal");
     EXPECT_EQ(failure.info, "mRawValue: whole text\n");
     EXPECT_DOUBLE_EQ(valueOf("", true).getReal(L"mm", 7), 7);

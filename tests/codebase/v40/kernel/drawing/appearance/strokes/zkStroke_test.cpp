@@ -25,8 +25,8 @@ using zkMarkupValueTest::failureOf;
 
 namespace {
 
-struct Stroke {
-    Stroke(std::string const& attributes, std::string const& children = "")
+struct RectStroke {
+    RectStroke(std::string const& attributes, std::string const& children = "")
         : tree(treeOf("<drawing><rect><stroke" + attributes + ">" + children +
                       "</stroke></rect></drawing>")),
           value(settings, counter, elementFrom(tree, "drawing/rect/stroke"))
@@ -53,7 +53,7 @@ zkPath2D rectangle(double left, double top, double right, double bottom)
 
 TEST(zkStroke, AnEmptyElement)
 {
-    Stroke const s("");
+    RectStroke const s("");
     EXPECT_EQ(s.value.getThickness(), 1.0);
     EXPECT_EQ(s.value.getAlign(), zkStroke::kAlignAutomatic);
     EXPECT_FALSE(s.value.hasPaint());
@@ -98,7 +98,7 @@ TEST(zkStroke, ColourOpacityAndPaint)
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(std::string(c.attributes) + c.children);
-        Stroke const s(c.attributes, c.children);
+        RectStroke const s(c.attributes, c.children);
         EXPECT_EQ(s.value.useSolidColor(), c.useSolidColor);
         EXPECT_EQ(s.value.hasPaint(), c.hasPaint);
         EXPECT_NEAR(s.value.getSolidColor().getRGBRed(), c.red, 1e-9);
@@ -108,14 +108,14 @@ TEST(zkStroke, ColourOpacityAndPaint)
 
 TEST(zkStroke, PartsOfEveryKind)
 {
-    Stroke const s(" thickness=\"3\" align=\"out\"",
+    RectStroke const s(" thickness=\"3\" align=\"out\"",
                    "<pen_wave/><dash_style pattern=\"dot\"/><texture_image/>");
     EXPECT_EQ(s.value.getThickness(), 3.0);
     EXPECT_EQ(s.value.getAlign(), zkStroke::kAlignOut);
     EXPECT_EQ(s.value.getPen().getClassID(), zkPen_ABC::kWave);
     EXPECT_TRUE(s.value.isDashed());
     EXPECT_EQ(s.value.getPaint().getClassID(), zkPaint_ABC::kTextureImage);
-    Stroke const plain("", "<dash_style pattern=\"\"/>");
+    RectStroke const plain("", "<dash_style pattern=\"\"/>");
     EXPECT_TRUE(plain.value.hasDashing());
     EXPECT_FALSE(plain.value.isDashed());
 }
@@ -123,7 +123,7 @@ TEST(zkStroke, PartsOfEveryKind)
 // The size given to a stroke reaches its thickness, its paint, its pen and its dash style.
 TEST(zkStroke, TheReferenceSizeReachesEveryPart)
 {
-    Stroke s(" thickness=\"10%\"",
+    RectStroke s(" thickness=\"10%\"",
              "<pen_basic><line_cap_end ref_x=\"50%\"/></pen_basic>"
              "<dash_style pattern=\"dash\" units=\"userspace\"/>"
              "<pattern_hatching><pattern_hatching_line gap=\"50%\"/></pattern_hatching>");
@@ -159,7 +159,7 @@ TEST(zkStroke, AlignPath)
     zkPath2D const path = rectangle(0, 0, 100, 50);
     for (Case const& c : cases) {
         SCOPED_TRACE(c.attributes);
-        Stroke const s(c.attributes);
+        RectStroke const s(c.attributes);
         zkPath2D const aligned = s.value.alignPath(path);
         EXPECT_EQ(aligned.getVerbs(), path.getVerbs());
         zkRect2D const& bounds = aligned.getBounds();
@@ -172,7 +172,7 @@ TEST(zkStroke, AlignPath)
     zkPath2D point;
     point.moveTo(zkPoint2D(7, 8));
     point.lineTo(zkPoint2D(7, 8));
-    zkPath2D const aligned = Stroke(" thickness=\"2\" align=\"out\"").value.alignPath(point);
+    zkPath2D const aligned = RectStroke(" thickness=\"2\" align=\"out\"").value.alignPath(point);
     EXPECT_EQ(aligned.getPoint(0), zkPoint2D(7, 8));
     EXPECT_EQ(aligned.getPoint(1), zkPoint2D(7, 8));
 }
@@ -188,11 +188,11 @@ TEST(zkStroke, ValuesAndCopies)
     EXPECT_EQ(fromValues.getThickness(), 2.0);
     EXPECT_NEAR(fromValues.getSolidColor().getAlpha(), 0.5, 1e-9);
 
-    auto source = std::make_unique<Stroke>(" id=\"s\" color=\"red\"",
+    auto source = std::make_unique<RectStroke>(" id=\"s\" color=\"red\"",
                                            "<pen_basic line_caps=\"round\"/><gradient_radial/>"
                                            "<dash_style/>");
     std::unique_ptr<zkStroke> const cloned(source->value.clone());
-    Stroke target("");
+    RectStroke target("");
     target.value = *cloned;
     source.reset();
     zkStroke const* const copies[] = {cloned.get(), &std::as_const(target.value)};

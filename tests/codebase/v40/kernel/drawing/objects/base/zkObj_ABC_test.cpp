@@ -41,10 +41,10 @@ public:
 };
 
 // A geometric object, as a view or a group is.
-class zkTestGeoObj : public zkObjGeo_ABC {
+class zkTestGeometricObj : public zkObjGeo_ABC {
 public:
     using zkObjGeo_ABC::zkObjGeo_ABC;
-    zkTestGeoObj* clone() const override { return new zkTestGeoObj(*this); }
+    zkTestGeometricObj* clone() const override { return new zkTestGeometricObj(*this); }
     long getClassID() const override { return kGroup; }
     void calculateBounds(zkRect2D& bounds) const override { bounds = zkRect2D(); }
 };
@@ -52,7 +52,7 @@ public:
 using zkObjectTest::settings;
 
 // The drawing's elements built as test objects.
-struct Drawing : zkObjectTest::Drawing {
+struct Objects : zkObjectTest::Drawing {
     using zkObjectTest::Drawing::Drawing;
 
     std::unique_ptr<zkTestObj> object(unsigned long index, zkObj_ABC const* parent = nullptr)
@@ -71,7 +71,7 @@ std::string dumpOf(zkObj_ABC const& object)
 
 TEST(zkObj_ABC, IdsComeFromTheCounterUnlessTheElementNamesOne)
 {
-    Drawing drawing("<rect/><rect id='named'/><rect/>");
+    Objects drawing("<rect/><rect id='named'/><rect/>");
     auto const first = drawing.object(0);
     auto const named = drawing.object(1);
     auto const third = drawing.object(2);
@@ -91,7 +91,7 @@ TEST(zkObj_ABC, IdsComeFromTheCounterUnlessTheElementNamesOne)
 
 TEST(zkObj_ABC, EachPartElementBuildsItsPart)
 {
-    Drawing drawing("<rect><!-- every part --><metadata/><events/><states/><fill/><stroke/>"
+    Objects drawing("<rect><!-- every part --><metadata/><events/><states/><fill/><stroke/>"
                     "<effects/><clipping/><animation/><tooltips/></rect><rect/>");
     auto const full = drawing.object(0);
     EXPECT_TRUE(full->hasMetadata());
@@ -136,7 +136,7 @@ TEST(zkObj_ABC, EachPartElementBuildsItsPart)
 // The reader refuses a second fill element, so the second comes by hand.
 TEST(zkObj_ABC, ALaterPartReplacesTheEarlier)
 {
-    Drawing drawing("<rect><fill color='#FF0000'/></rect><rect><fill color='#0000FF'/></rect>");
+    Objects drawing("<rect><fill color='#FF0000'/></rect><rect><fill color='#0000FF'/></rect>");
     auto const object = drawing.object(0);
     object->setFill(drawing.element(1).getChildNode(0));
     EXPECT_EQ(object->getFill().getSolidColor(), zkColor(0.0, 0.0, 1.0, 1.0));
@@ -147,7 +147,7 @@ TEST(zkObj_ABC, ALaterPartReplacesTheEarlier)
 // Fill and stroke come from the nearest object of the chain that has one; other parts do not.
 TEST(zkObj_ABC, FillAndStrokeAreLookedUpTheParentChain)
 {
-    Drawing drawing("<rect><fill color='#FF0000'/><stroke thickness='4'/><clipping/></rect>"
+    Objects drawing("<rect><fill color='#FF0000'/><stroke thickness='4'/><clipping/></rect>"
                     "<rect><stroke thickness='2'/></rect><rect/>");
     auto const root = drawing.object(0);
     auto const middle = drawing.object(1, root.get());
@@ -165,9 +165,9 @@ TEST(zkObj_ABC, FillAndStrokeAreLookedUpTheParentChain)
 // taken for one.
 TEST(zkObj_ABC, OnlyAGeometricParentIsGivenAsOne)
 {
-    Drawing drawing("<rect/><rect/><rect/><rect/>");
+    Objects drawing("<rect/><rect/><rect/><rect/>");
     auto const plain = drawing.object(0);
-    zkTestGeoObj const geometric(nullptr, settings(), drawing.counter, drawing.element(1));
+    zkTestGeometricObj const geometric(nullptr, settings(), drawing.counter, drawing.element(1));
     auto const underPlain = drawing.object(2, plain.get());
     auto const underGeometric = drawing.object(3, &geometric);
     EXPECT_EQ(underPlain->getParentGeo(), nullptr);
@@ -178,7 +178,7 @@ TEST(zkObj_ABC, OnlyAGeometricParentIsGivenAsOne)
 // Likewise a parent that is no text element is not taken for one.
 TEST(zkObj_ABC, OnlyATextElementParentIsGivenAsOne)
 {
-    Drawing drawing("<rect/><rect/><rect/>");
+    Objects drawing("<rect/><rect/><rect/>");
     zkObjTextBlock const block(nullptr, settings(), drawing.counter);
     auto const plain = drawing.object(0);
     auto const underBlock = drawing.object(1, &block);
@@ -190,7 +190,7 @@ TEST(zkObj_ABC, OnlyATextElementParentIsGivenAsOne)
 
 TEST(zkObj_ABC, CopiesOwnTheirPartsAndKeepTheirIds)
 {
-    Drawing drawing("<rect id='r'><metadata><dictionary id='d'><property id='p'>v</property>"
+    Objects drawing("<rect id='r'><metadata><dictionary id='d'><property id='p'>v</property>"
                     "</dictionary></metadata><fill color='#FF0000'/><stroke thickness='3'/>"
                     "<clipping><circle cx='5' cy='5' r='5'/></clipping>"
                     "<states><status_hover/></states><tooltips><tooltip_label/></tooltips>"
@@ -229,7 +229,7 @@ TEST(zkObj_ABC, CopiesOwnTheirPartsAndKeepTheirIds)
 
 TEST(zkObj_ABC, AReferenceSizeReachesFillAndStroke)
 {
-    Drawing drawing("<rect><stroke thickness='10%'/></rect>");
+    Objects drawing("<rect><stroke thickness='10%'/></rect>");
     auto const object = drawing.object(0);
     object->setRefSize(zkSize2D(300, 400));
     // 10 % of the diagonal over the square root of two.
@@ -238,7 +238,7 @@ TEST(zkObj_ABC, AReferenceSizeReachesFillAndStroke)
 
 TEST(zkObj_ABC, DumpWritesEveryPartOrItsAbsence)
 {
-    Drawing drawing("<rect id='d'><fill/></rect>");
+    Objects drawing("<rect id='d'><fill/></rect>");
     std::string const dump = dumpOf(*drawing.object(0));
     for (char const* item : {"mRefID", "\"d\"", "zkMetadata* mMetadata: \"ZK_NULL_PTR\"",
                              "zkAnimation* mAnimation: \"ZK_NULL_PTR\"",

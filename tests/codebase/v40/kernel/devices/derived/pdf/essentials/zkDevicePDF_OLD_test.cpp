@@ -181,31 +181,31 @@ TEST_F(PdfOldDevice, AFailedTargetStopsTheRest)
     EXPECT_EQ(device.getNthStream(0), nullptr);
 }
 
-std::string text(zkGRAPH::zkString_v3 const& value) { return value.getStringSTL(); }
+std::string stdString(zkGRAPH::zkString_v3 const& value) { return value.getStringSTL(); }
 
 TEST(zkDevicePDF_OLD, ClipsReplaceEachOtherWhateverTheirType)
 {
     zkDevicePDF_OLD device(nullptr);
-    EXPECT_EQ(text(device.getClippingPath()), "");
+    EXPECT_EQ(stdString(device.getClippingPath()), "");
     std::string const rect = "10 60 m 40 60 l 40 20 l 10 20 l h W* n ";
     for (short const type : {short(-1), short(0), short(1), short(2), short(3)}) {
         device.setClipRect(10, 20, 30, 40, type);
-        EXPECT_EQ(text(device.getClippingPath()), rect) << type;
+        EXPECT_EQ(stdString(device.getClippingPath()), rect) << type;
     }
     float const ltrb[] = {10, 20, 40, 60};
     device.resetClipRegion();
     device.setClipRect(ltrb);
-    EXPECT_EQ(text(device.getClippingPath()), rect);
+    EXPECT_EQ(stdString(device.getClippingPath()), rect);
     device.setClipRect(ltrb, 2);
-    EXPECT_EQ(text(device.getClippingPath()), rect);
+    EXPECT_EQ(stdString(device.getClippingPath()), rect);
 
     std::vector<short> const verbs = {zkPath2D_OLD::kVerbMoveTo, zkPath2D_OLD::kVerbLineTo,
                                       zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbClose};
     std::vector<float> const xs = {0, 5, 0.25f}, ys = {0, 0, 4};
     device.setClipRegion(verbs, xs, ys, zkGObject2D::kWindingNonZero, 1);
-    EXPECT_EQ(text(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W n ");
+    EXPECT_EQ(stdString(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W n ");
     device.setClipRegion(verbs, xs, ys, zkGObject2D::kWindingEvenOdd, 1);
-    EXPECT_EQ(text(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W* n ");
+    EXPECT_EQ(stdString(device.getClippingPath()), "0 0 m 5 0 l 0.25 4 l h h W* n ");
 
     // The clip goes into the page where a drawing block asks for it, and nothing once reset.
     device.setWidth(50);
@@ -249,7 +249,8 @@ TEST(zkDevicePDF_OLD, PathTexts)
     };
     zkDevicePDF_OLD device(nullptr);
     for (Case const& c : cases)
-        EXPECT_EQ(text(device.toPDFPath(c.verbs, c.xs, c.ys, c.dx, c.dy)), c.expected) << c.name;
+        EXPECT_EQ(stdString(device.toPDFPath(c.verbs, c.xs, c.ys, c.dx, c.dy)),
+                  c.expected) << c.name;
 }
 
 TEST(zkDevicePDF_OLD, ColoursAndAlpha)
@@ -267,17 +268,17 @@ TEST(zkDevicePDF_OLD, ColoursAndAlpha)
     };
     for (Case const& c : cases) {
         zkBasicPaint const paint(c.r, c.g, c.b, 10);
-        EXPECT_EQ(text(device.getFillColor(&paint)), c.fill);
-        EXPECT_EQ(text(device.getStrokeColor(&paint)), c.stroke);
+        EXPECT_EQ(stdString(device.getFillColor(&paint)), c.fill);
+        EXPECT_EQ(stdString(device.getStrokeColor(&paint)), c.stroke);
     }
 
-    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
-    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kPattern)), "/Cs2");
-    EXPECT_EQ(text(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
-    EXPECT_EQ(text(device.addColorSpace(99)), "");
-    EXPECT_EQ(text(device.addFillAlpha(0.5)), "/Gs1");
-    EXPECT_EQ(text(device.addFillAlpha(0.5)), "/Gs1");
-    EXPECT_EQ(text(device.addStrokeAlpha(0.5)), "/Gs2");
+    EXPECT_EQ(stdString(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
+    EXPECT_EQ(stdString(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kPattern)), "/Cs2");
+    EXPECT_EQ(stdString(device.addColorSpace(zkGRAPH::zkPDFColorSpaceABC::kDeviceRGB)), "/Cs1");
+    EXPECT_EQ(stdString(device.addColorSpace(99)), "");
+    EXPECT_EQ(stdString(device.addFillAlpha(0.5)), "/Gs1");
+    EXPECT_EQ(stdString(device.addFillAlpha(0.5)), "/Gs1");
+    EXPECT_EQ(stdString(device.addStrokeAlpha(0.5)), "/Gs2");
 
     // The registered states reach the file, which still checks clean.
     device.setWidth(20);

@@ -37,7 +37,7 @@ std::string file(zkDevicePDF const& device)
     device.getOutput(stream);
     return std::string(stream.getData().begin(), stream.getData().end());
 }
-std::string run(std::string const& command, int* status)
+std::string runCommand(std::string const& command, int* status)
 {
     std::string out;
     if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
@@ -69,9 +69,9 @@ TEST(zkDevicePDF, PageFrameOfAnEmptyDrawing)
     fs::path const path = fs::temp_directory_path() / ("zkdevicepdf-" + std::to_string(::getpid()) + ".pdf");
     std::ofstream(path, std::ios::binary) << pdf;
     int status = 0;
-    std::string const check = run("qpdf --check '" + path.string() + "'", &status);
+    std::string const check = runCommand("qpdf --check '" + path.string() + "'", &status);
     EXPECT_EQ(status, 0) << check;
-    std::string const info = run("pdfinfo '" + path.string() + "'", &status);
+    std::string const info = runCommand("pdfinfo '" + path.string() + "'", &status);
     EXPECT_NE(info.find("Page size:       400 x 300 pts"), std::string::npos) << info;
     fs::remove(path);
 }

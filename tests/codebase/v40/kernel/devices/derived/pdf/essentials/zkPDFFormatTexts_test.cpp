@@ -15,20 +15,20 @@ using zkGRAPH::zkRect2D;
 using zkGRAPH::zkString_v3;
 
 namespace {
-std::string text(zkString_v3 const& s) { return s.getStringSTL(); }
+std::string stringOf(zkString_v3 const& s) { return s.getStringSTL(); }
 }
 
 TEST(zkPDFFormatTexts, PairsRectanglesNameArraysAndDictionaries)
 {
-    EXPECT_EQ(text(zkPDFFormat::toString(2.0, -3.5)), "2 -3.5");
-    EXPECT_EQ(text(zkPDFFormat::toString(zkPoint2D(0.0000001, 1e6))), "0 1000000.000000");
-    EXPECT_EQ(text(zkPDFFormat::toArray(zkRect2D(0, 0, 595, 842))), "[0 0 595 842]");
-    EXPECT_EQ(text(zkPDFFormat::toArray(zkRect2D(10, 20, 595.5, 842))), "[10 20 605.5 862]");
-    EXPECT_EQ(text(zkPDFFormat::toArray(std::vector<zkString_v3>{})), "[]");
-    EXPECT_EQ(text(zkPDFFormat::toArray(std::vector<zkString_v3>{"/PDF", "/ImageC"})),
+    EXPECT_EQ(stringOf(zkPDFFormat::toString(2.0, -3.5)), "2 -3.5");
+    EXPECT_EQ(stringOf(zkPDFFormat::toString(zkPoint2D(0.0000001, 1e6))), "0 1000000.000000");
+    EXPECT_EQ(stringOf(zkPDFFormat::toArray(zkRect2D(0, 0, 595, 842))), "[0 0 595 842]");
+    EXPECT_EQ(stringOf(zkPDFFormat::toArray(zkRect2D(10, 20, 595.5, 842))), "[10 20 605.5 862]");
+    EXPECT_EQ(stringOf(zkPDFFormat::toArray(std::vector<zkString_v3>{})), "[]");
+    EXPECT_EQ(stringOf(zkPDFFormat::toArray(std::vector<zkString_v3>{"/PDF", "/ImageC"})),
               "[/PDF /ImageC]");
-    EXPECT_EQ(text(zkPDFFormat::toDictionary({})), "<< >>");
-    EXPECT_EQ(text(zkPDFFormat::toDictionary({"/Type /Pattern", "/PatternType 1"})),
+    EXPECT_EQ(stringOf(zkPDFFormat::toDictionary({})), "<< >>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toDictionary({"/Type /Pattern", "/PatternType 1"})),
               "<< /Type /Pattern /PatternType 1 >>");
 }
 
@@ -45,30 +45,30 @@ TEST(zkPDFFormatTexts, SingleByteCodes)
         {0x0410, "3f"}, {0x1F600, "3f"},
     };
     for (auto const& c : cases)
-        EXPECT_EQ(text(zkPDFFormat::unicodeCharToHexCode(c.c)), c.code) << int(c.c);
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(zkString_v3(L"Fig. "))), "<4669672e20>");
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(zkString_v3(L"\u20ac "))), "<8020>");
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(zkString_v3(L""))), "<>");
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(zkString_v3(L"\t"))), "<09>");
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(std::vector<unsigned char>{0x00, 0xAB})), "<00ab>");
-    EXPECT_EQ(text(zkPDFFormat::toHexCode(std::vector<unsigned char>{})), "<>");
+        EXPECT_EQ(stringOf(zkPDFFormat::unicodeCharToHexCode(c.c)), c.code) << int(c.c);
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(zkString_v3(L"Fig. "))), "<4669672e20>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(zkString_v3(L"\u20ac "))), "<8020>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(zkString_v3(L""))), "<>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(zkString_v3(L"\t"))), "<09>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(std::vector<unsigned char>{0x00, 0xAB})), "<00ab>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexCode(std::vector<unsigned char>{})), "<>");
 }
 
 TEST(zkPDFFormatTexts, TextStringsOutsideASCIIAreUTF16)
 {
-    EXPECT_EQ(text(zkPDFFormat::toTextString(zkString_v3(L"Chart"))), "<4368617274>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toTextString(zkString_v3(L"Chart"))), "<4368617274>");
     // The ellipsis and the euro sign would read as other characters in single bytes.
-    EXPECT_EQ(text(zkPDFFormat::toTextString(zkString_v3(L"A\u2026\u20ac\u00e9"))),
+    EXPECT_EQ(stringOf(zkPDFFormat::toTextString(zkString_v3(L"A\u2026\u20ac\u00e9"))),
               "<feff0041202620ac00e9>");
-    EXPECT_EQ(text(zkPDFFormat::toTextString(zkString_v3(L"\U0001F600"))), "<feffd83dde00>");
+    EXPECT_EQ(stringOf(zkPDFFormat::toTextString(zkString_v3(L"\U0001F600"))), "<feffd83dde00>");
 }
 
 TEST(zkPDFFormatTexts, HexStreams)
 {
     std::vector<unsigned char> const bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(text(zkPDFFormat::toHexStream(bytes)),
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexStream(bytes)),
               "stream\r\n010203040506070809\r\nendstream");
-    EXPECT_EQ(text(zkPDFFormat::toHexStream(std::vector<unsigned short>{0x0102, 0xABCD})),
+    EXPECT_EQ(stringOf(zkPDFFormat::toHexStream(std::vector<unsigned short>{0x0102, 0xABCD})),
               "stream\r\n0102abcd\r\nendstream");
     struct {
         unsigned long size, count, first;
@@ -81,7 +81,7 @@ TEST(zkPDFFormatTexts, HexStreams)
         {10, 1, 0, ""},            // no whole group
     };
     for (auto const& c : cases)
-        EXPECT_EQ(text(zkPDFFormat::toHexStream(bytes, c.size, c.count, c.first)),
+        EXPECT_EQ(stringOf(zkPDFFormat::toHexStream(bytes, c.size, c.count, c.first)),
                   std::string("stream\r\n") + c.body + "\r\nendstream")
             << c.size << " " << c.count << " " << c.first;
 }
@@ -109,6 +109,6 @@ TEST(zkPDFFormatTexts, PathOperators)
     for (auto const& c : cases) {
         zkPath2D path;
         path.set(c.verbs, c.points);
-        EXPECT_EQ(text(zkPDFFormat::toString(path)), c.operators);
+        EXPECT_EQ(stringOf(zkPDFFormat::toString(path)), c.operators);
     }
 }

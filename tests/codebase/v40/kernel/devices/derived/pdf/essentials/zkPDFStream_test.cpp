@@ -50,7 +50,7 @@ fs::path scratch()
     return dir;
 }
 
-std::string run(std::string const& command, int* status = nullptr)
+std::string commandOutput(std::string const& command, int* status = nullptr)
 {
     std::string out;
     if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
@@ -135,9 +135,12 @@ TEST(zkPDFStream, LayoutOfAnEmptyFile)
     EXPECT_EQ(file.substr(0, 17), std::string("%PDF-1.4\r\n%\x85\xE3\x91\xD3\r\n"));
     EXPECT_EQ(file.substr(17, 9), "3 0 obj\r\n");
     EXPECT_NE(file.find("3 0 obj\r\n<< /Type /Page /Parent 1 0 R /Resources 2 0 R /Contents 4 0 R >>"
-                        "\r\nendobj\r\n4 0 obj\r\n<< /Length 0 >>\r\nstream\r\n\r\nendstream\r\nendobj\r\n"
-                        "1 0 obj\r\n<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 400 300] >>"
-                        "\r\nendobj\r\n2 0 obj\r\n<<\r\n>>\r\nendobj\r\n5 0 obj\r\n<< /CreationDate (D:"),
+                        "\r\nendobj\r\n4 0 obj\r\n<< /Length 0 "
+                        ">>\r\nstream\r\n\r\nendstream\r\nendobj\r\n"
+                        "1 0 obj\r\n<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 400 "
+                        "300] >>"
+                        "\r\nendobj\r\n2 0 obj\r\n<<\r\n>>\r\nendobj\r\n5 0 obj\r\n<< "
+                        "/CreationDate (D:"),
               std::string::npos);
     EXPECT_NE(file.find("6 0 obj\r\n<< /Type /Catalog /Pages 1 0 R /OpenAction [3 0 R /FitH null]"
                         " /PageLayout /OneColumn >>\r\nendobj\r\n"),
@@ -158,7 +161,8 @@ TEST(zkPDFStream, LayoutOfAnEmptyFile)
 
     fs::path const dir = scratch();
     int status = 0;
-    std::string const check = run("qpdf --check '" + save(bytes, dir / "empty.pdf") + "'", &status);
+    std::string const check =
+        commandOutput("qpdf --check '" + save(bytes, dir / "empty.pdf") + "'", &status);
     EXPECT_EQ(status, 0) << check;
     EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
     fs::remove_all(dir);
@@ -230,7 +234,8 @@ TEST(zkPDFStream, ComposedPageReadsBackInRealReaders)
     std::string content = "q " + s(gray) + " cs 0.5 scn 0 10 20 20 re f Q\r\n" +
                           "q " + s(rgb) + " cs 1 0 0 scn 20 10 20 20 re f Q\r\n" +
                           "q " + s(cmyk) + " cs 1 0 0 0 scn 40 10 20 20 re f Q\r\n" +
-                          "q " + s(half) + " gs " + s(rgb) + " cs 0 0 1 scn 60 10 20 20 re f Q\r\n" +
+                          "q " + s(half) + " gs " + s(rgb) + " cs 0 0 1 scn 60 10 20 20 re f "
+                          "Q\r\n" +
                           "q 80 10 20 20 re W n " + s(shading) + " sh Q\r\n" +
                           "q /Pattern cs " + s(pattern) + " scn 100 10 20 20 re f Q\r\n";
     for (std::size_t i = 0; i < images.size(); ++i)
@@ -241,16 +246,16 @@ TEST(zkPDFStream, ComposedPageReadsBackInRealReaders)
     std::string const path = save(writeFile(page, resources, info), dir / "composed.pdf");
 
     int status = 0;
-    std::string const check = run("qpdf --check '" + path + "'", &status);
+    std::string const check = commandOutput("qpdf --check '" + path + "'", &status);
     EXPECT_EQ(status, 0) << check;
     EXPECT_NE(check.find("No syntax or stream encoding errors"), std::string::npos) << check;
-    std::string const pdfinfo = run("pdfinfo '" + path + "'");
+    std::string const pdfinfo = commandOutput("pdfinfo '" + path + "'");
     EXPECT_NE(pdfinfo.find("Producer:        zkPDFLib 4.0.3"), std::string::npos) << pdfinfo;
     EXPECT_NE(pdfinfo.find("Title:           Colours \u2026 \u20ac"), std::string::npos) << pdfinfo;
     EXPECT_NE(pdfinfo.find("PDF version:     1.4"), std::string::npos) << pdfinfo;
 
     std::string const png = (dir / "page").string();
-    run("pdftoppm -png -r 72 -singlefile '" + path + "' '" + png + "'");
+    commandOutput("pdftoppm -png -r 72 -singlefile '" + path + "' '" + png + "'");
     zkplatform::RgbaImage image;
     ASSERT_EQ(zkplatform::decodeImageFile(png + ".png", image), zkplatform::kImageOk);
     ASSERT_EQ(image.width, 240);
@@ -297,11 +302,11 @@ TEST(zkPDFStream, StandardFontTextReadsBack)
     EXPECT_NE(file.find("/Font << /F1 5 0 R >>"), std::string::npos);
     std::string const path = save(bytes, dir / "text.pdf");
     int status = 0;
-    std::string const check = run("qpdf --check '" + path + "'", &status);
+    std::string const check = commandOutput("qpdf --check '" + path + "'", &status);
     EXPECT_EQ(status, 0) << check;
-    std::string const fonts = run("pdffonts '" + path + "'");
+    std::string const fonts = commandOutput("pdffonts '" + path + "'");
     EXPECT_NE(fonts.find("Helvetica-Bold"), std::string::npos) << fonts;
-    std::string const text = run("pdftotext '" + path + "' -");
+    std::string const text = commandOutput("pdftotext '" + path + "' -");
     EXPECT_NE(text.find("Caf\u00e9 \u20ac 5"), std::string::npos) << text;
     if (!::testing::Test::HasFailure())
         fs::remove_all(dir);
@@ -342,11 +347,11 @@ TEST(zkPDFStream, EmbeddedTrueTypeFontThroughTheRegistry)
         std::string const path =
             save(writeFile(page, resources), dir / ("embedded" + std::to_string(c.mode) + ".pdf"));
         int status = -1;
-        std::string const check = run("qpdf --check '" + path + "'", &status);
+        std::string const check = commandOutput("qpdf --check '" + path + "'", &status);
         EXPECT_EQ(status, 0) << c.mode << check;
         // pdffonts' columns from the end: emb, sub, uni and the object number's two.
         std::map<std::string, std::string> embedding;
-        std::istringstream lines(run("pdffonts '" + path + "'"));
+        std::istringstream lines(commandOutput("pdffonts '" + path + "'"));
         for (std::string line; std::getline(lines, line);) {
             std::istringstream cells(line);
             std::vector<std::string> words{std::istream_iterator<std::string>(cells), {}};
@@ -355,7 +360,7 @@ TEST(zkPDFStream, EmbeddedTrueTypeFontThroughTheRegistry)
         }
         EXPECT_EQ(embedding["DejaVuSans"], c.embedded) << c.mode;
         EXPECT_EQ(embedding["Helvetica"], "no") << c.mode;
-        std::string const text = run("pdftotext -enc UTF-8 '" + path + "' -");
+        std::string const text = commandOutput("pdftotext -enc UTF-8 '" + path + "' -");
         EXPECT_NE(text.find("Caf\u00e9 \u20ac 40\u00b0"), std::string::npos) << c.mode << text;
         EXPECT_NE(text.find("Axis 12"), std::string::npos) << c.mode << text;
     }
@@ -433,9 +438,9 @@ TEST(zkPDFStream, CodePageTextsReadBackThroughDifferences)
     fs::path const dir = scratch();
     std::string const path = save(writeFile(page, resources), dir / "codepages.pdf");
     int status = -1;
-    std::string const check = run("qpdf --check '" + path + "'", &status);
+    std::string const check = commandOutput("qpdf --check '" + path + "'", &status);
     EXPECT_EQ(status, 0) << check;
-    std::istringstream lines(run("pdftotext -raw -nopgbrk -enc UTF-8 '" + path + "' -"));
+    std::istringstream lines(commandOutput("pdftotext -raw -nopgbrk -enc UTF-8 '" + path + "' -"));
     std::vector<std::u32string> shown;
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())

@@ -20,7 +20,7 @@ zkPDFFontStandard makeFont(char const* family, bool bold = false, bool italic = 
     return zkPDFFontStandard(zkPDFFontName(zkString_v3(family), bold, italic), encoding, false);
 }
 
-std::string dictionary(zkPDFFontABC const& font)
+std::string dictionaryOf(zkPDFFontABC const& font)
 {
     zkStreamStringOut out;
     font.getData(out);
@@ -214,7 +214,7 @@ TEST(zkPDFFontStandard, WritesNameAndEncoding)
     };
     for (auto const& c : cases) {
         zkPDFFontStandard const font = makeFont(c.family, false, false, c.encoding);
-        EXPECT_EQ(dictionary(font), c.text) << c.family;
+        EXPECT_EQ(dictionaryOf(font), c.text) << c.family;
         EXPECT_FALSE(font.doAttachFontDescriptor());
         EXPECT_FALSE(font.hasFontDescriptorData());
         zkStreamStringOut out;

@@ -22,8 +22,8 @@ using zkMarkupTest::treeOf;
 namespace {
 
 // A rectangle's fill whose paint is the symbol pattern of the given attributes and symbols.
-struct Pattern {
-    Pattern(std::string const& attributes, std::string const& symbols)
+struct SymbolFill {
+    SymbolFill(std::string const& attributes, std::string const& symbols)
         : tree(treeOf("<drawing><rect><fill><pattern_symbol" + attributes + ">" + symbols +
                       "</pattern_symbol></fill></rect></drawing>")),
           fill(settings, counter, elementFrom(tree, "drawing/rect/fill"))
@@ -51,7 +51,7 @@ std::vector<long> classIDsOf(zkPatternSymbol::zkSymbols const& symbols)
 
 TEST(zkPatternSymbol, DefaultsWhateverTheReferenceSize)
 {
-    Pattern pattern("", "");
+    SymbolFill pattern("", "");
     ASSERT_EQ(pattern.fill.getPaint().getClassID(), zkPaint_ABC::kPatternSymbol);
     pattern.fill.setRefSize(zkSize2D(300, 200));
     zkPatternSymbol const& value = pattern.value();
@@ -69,7 +69,7 @@ TEST(zkPatternSymbol, DefaultsWhateverTheReferenceSize)
 
 TEST(zkPatternSymbol, AttributesAsTheReaderTypedThem)
 {
-    Pattern const pattern(" angle='90' staggering='halfy' pattern_units='userspace'"
+    SymbolFill const pattern(" angle='90' staggering='halfy' pattern_units='userspace'"
                           " pattern_content_units='objectboundingbox' gap='4' origin_x='-3'"
                           " origin_y='2mm'",
                           "");
@@ -87,7 +87,7 @@ TEST(zkPatternSymbol, AttributesAsTheReaderTypedThem)
 // length, the origins the width and the height.
 TEST(zkPatternSymbol, PercentagesResolveAgainstTheFillsSize)
 {
-    Pattern pattern(" gap='10%' origin_x='50%' origin_y='25%'", "");
+    SymbolFill pattern(" gap='10%' origin_x='50%' origin_y='25%'", "");
     EXPECT_NEAR(pattern.value().getGap(), 0.1, 1e-12);
     pattern.fill.setRefSize(zkSize2D(300, 400));
     EXPECT_NEAR(pattern.value().getGap(), 0.1 * std::hypot(300, 400) / std::sqrt(2.0), 1e-9);
@@ -99,7 +99,7 @@ TEST(zkPatternSymbol, PercentagesResolveAgainstTheFillsSize)
 // symbols have no parent: they inherit nothing and resolve against the 1 by 1 size.
 TEST(zkPatternSymbol, SymbolsInDocumentOrderWithoutAParent)
 {
-    Pattern const pattern("", "<circle cx='5' cy='5' r='5'/><!-- between -->"
+    SymbolFill const pattern("", "<circle cx='5' cy='5' r='5'/><!-- between -->"
                               "<image x='20' y='0' width='10' height='4'/>"
                               "<marker x='50%' y='-10' size='2'><marker_square/></marker>"
                               "<rect x='0' y='0' width='100%' height='3'><fill color='red'/></rect>"
@@ -127,8 +127,8 @@ TEST(zkPatternSymbol, SymbolsInDocumentOrderWithoutAParent)
 TEST(zkPatternSymbol, CopiesOwnClonesOfTheSymbols)
 {
     auto source =
-        std::make_unique<Pattern>(" gap='2'", "<rect width='4' height='4'/><circle r='1'/>");
-    Pattern other("", "<wedge/>");
+        std::make_unique<SymbolFill>(" gap='2'", "<rect width='4' height='4'/><circle r='1'/>");
+    SymbolFill other("", "<wedge/>");
     std::unique_ptr<zkPaint_ABC> const cloned(source->value().clone());
     zkPatternSymbol assigned(other.value());
     assigned = source->value();
@@ -153,8 +153,8 @@ TEST(zkPatternSymbol, CopiesOwnClonesOfTheSymbols)
 // Changing the list after the bounds were computed computes them again.
 TEST(zkPatternSymbol, DeletingAndCopyingSymbolsKeepsTheBoundsCurrent)
 {
-    Pattern const first("", "<rect width='4' height='4'/>");
-    Pattern const second("", "<circle cx='10' cy='10' r='1'/>");
+    SymbolFill const first("", "<rect width='4' height='4'/>");
+    SymbolFill const second("", "<circle cx='10' cy='10' r='1'/>");
     zkPatternSymbol pattern(first.value());
     EXPECT_EQ(pattern.getBounds(), zkRect2D(0, 0, 4, 4));
     zkPatternSymbol::zkSymbols given;
@@ -172,7 +172,7 @@ TEST(zkPatternSymbol, DeletingAndCopyingSymbolsKeepsTheBoundsCurrent)
 
 TEST(zkPatternSymbol, TheDumpThroughTheFill)
 {
-    Pattern const pattern(" staggering='halfx'", "<rect/>");
+    SymbolFill const pattern(" staggering='halfx'", "<rect/>");
     EXPECT_TRUE(pattern.value()
                     .serialize(zkSerialize::kTargetDebug, zkSerialize::kAddVariablesAndConstants,
                                0, 0, "")

@@ -15,7 +15,7 @@ using zkMarkupTest::treeOf;
 
 namespace {
 
-char const* const kPath = "drawing/circle/fill/texture_image/image_mapping";
+char const* const kMappingPath = "drawing/circle/fill/texture_image/image_mapping";
 
 zkXMLTree mapping(std::string const& attributes)
 {
@@ -26,7 +26,7 @@ zkXMLTree mapping(std::string const& attributes)
 // A mapping read from its element, kept with the tree it came from.
 struct Mapping {
     explicit Mapping(std::string const& attributes)
-        : tree(mapping(attributes)), value(settings, counter, elementFrom(tree, kPath))
+        : tree(mapping(attributes)), value(settings, counter, elementFrom(tree, kMappingPath))
     {
     }
     zkSettings const settings;

@@ -30,7 +30,7 @@ public:
     std::vector<zkPoint2D> getMarkerPointTangents(zkPath2D const&) const override { return {}; }
 };
 
-struct Line : zkLineMarkerTest::Line {
+struct MarkerLine : zkLineMarkerTest::Line {
     using zkLineMarkerTest::Line::Line;
 
     std::unique_ptr<zkTestLineMarker> marker(unsigned long index)
@@ -55,7 +55,7 @@ std::vector<zkPoint2D> turned(std::vector<zkPoint2D> points, zkPoint2D const& ab
 
 TEST(zkObjLineMarker_ABC, WithoutAMarkerShapeThePathsAreEmpty)
 {
-    Line line("><line_marker_item><fill/></line_marker_item>");
+    MarkerLine line("><line_marker_item><fill/></line_marker_item>");
     auto const marker = line.marker(0);
     EXPECT_FALSE(marker->hasMarker());
     EXPECT_TRUE(marker->getFillPath(zkPoint2D(1, 2)).isEmpty());
@@ -70,14 +70,15 @@ TEST(zkObjLineMarker_ABC, WithoutAMarkerShapeThePathsAreEmpty)
 
 TEST(zkObjLineMarker_ABC, TheLastMarkerShapeIsTheMarker)
 {
-    Line line("><line_marker_item><marker_square/><marker_star/></line_marker_item>");
+    MarkerLine line("><line_marker_item><marker_square/><marker_star/></line_marker_item>");
     EXPECT_EQ(line.marker(0)->getMarker().getClassID(), zkMarker_ABC::kStar);
 }
 
 TEST(zkObjLineMarker_ABC, DiameterAndOrientationStartFromTheLine)
 {
-    Line line(" size='4' orientation='auto' units='userspace'><line_marker_item/>"
-              "<line_marker_item size='5%' orientation='90'><marker_square/></line_marker_item>");
+    MarkerLine line(" size='4' orientation='auto' units='userspace'><line_marker_item/>"
+                    "<line_marker_item size='5%' orientation='90'><marker_square/>"
+                    "</line_marker_item>");
     auto const inherited = line.marker(0);
     EXPECT_EQ(inherited->getDiameter(200.0), 4.0);
     EXPECT_TRUE(inherited->getOrientation().getIsAutomatic());
@@ -94,8 +95,8 @@ TEST(zkObjLineMarker_ABC, PathsAreTurnedAboutTheirPoint)
 {
     zkPoint2D const at(20, 30);
     std::vector<zkPoint2D> const square{{15.5, 25.5}, {15.5, 34.5}, {24.5, 34.5}, {24.5, 25.5}};
-    Line fixed(" size='10'><line_marker_item><marker_square/></line_marker_item>"
-               "<line_marker_item orientation='90'><marker_square/></line_marker_item>");
+    MarkerLine fixed(" size='10'><line_marker_item><marker_square/></line_marker_item>"
+                     "<line_marker_item orientation='90'><marker_square/></line_marker_item>");
     auto const upright = fixed.marker(0);
     expectNear(upright->getFillPath(at).getPoints(), square);
     expectNear(upright->getStrokePath(at, 0.00005).getPoints(), square);
@@ -103,8 +104,8 @@ TEST(zkObjLineMarker_ABC, PathsAreTurnedAboutTheirPoint)
     expectNear(upright->getFillPath(at, zkPoint2D(0, 1)).getPoints(), square);
     expectNear(fixed.marker(1)->getFillPath(at).getPoints(), turned(square, at, zkMath::kPi050));
 
-    Line automatic(" size='10' orientation='auto'><line_marker_item><marker_square/>"
-                   "</line_marker_item>");
+    MarkerLine automatic(" size='10' orientation='auto'><line_marker_item><marker_square/>"
+                         "</line_marker_item>");
     auto const along = automatic.marker(0);
     expectNear(along->getStrokePath(at, zkPoint2D(0, 1)).getPoints(),
                turned(square, at, zkMath::kPi050));
@@ -161,8 +162,8 @@ TEST(zkObjLineMarker_ABC, CleaningUpMergesNeighboursAtOnePosition)
 
 TEST(zkObjLineMarker_ABC, CopiesHoldTheirOwnMarker)
 {
-    auto line = std::make_unique<Line>(" size='8'><line_marker_item><marker_triangle/>"
-                                       "</line_marker_item><line_marker_item/>");
+    auto line = std::make_unique<MarkerLine>(" size='8'><line_marker_item><marker_triangle/>"
+                                             "</line_marker_item><line_marker_item/>");
     auto source = line->marker(0);
     zkPath2D const expected = source->getFillPath(zkPoint2D(5, 5), 0.5);
     std::unique_ptr<zkObjLineMarker_ABC> const cloned(source->clone());

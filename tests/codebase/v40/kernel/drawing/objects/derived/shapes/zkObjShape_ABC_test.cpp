@@ -67,7 +67,7 @@ public:
 };
 
 
-struct Drawing : zkObjectTest::Drawing {
+struct ShapeDrawing : zkObjectTest::Drawing {
     using zkObjectTest::Drawing::Drawing;
 
     std::unique_ptr<zkTestShape> shape(unsigned long index, zkObj_ABC const* parent = nullptr)
@@ -80,8 +80,9 @@ struct Drawing : zkObjectTest::Drawing {
 
 TEST(zkObjShape_ABC, TheOutlineIsComputedOnceAndMovedByTheTransform)
 {
-    Drawing drawing("<rect x='1' y='2' width='10' height='5'/>"
-                    "<rect transform='translate(100 0)'/><rect x='1' y='2' width='10' height='5'/>");
+    ShapeDrawing drawing("<rect x='1' y='2' width='10' height='5'/>"
+                         "<rect transform='translate(100 0)'/>"
+                         "<rect x='1' y='2' width='10' height='5'/>");
     auto const plain = drawing.shape(0);
     EXPECT_EQ(plain->getBounds(), zkRect2D(1, 2, 10, 5));
     EXPECT_EQ(plain->getPath().getBounds(), zkRect2D(1, 2, 10, 5));
@@ -101,9 +102,10 @@ TEST(zkObjShape_ABC, TheOutlineIsComputedOnceAndMovedByTheTransform)
 
 TEST(zkObjShape_ABC, ShapesReachTheDeviceInOrderUnlessHiddenOrOutside)
 {
-    Drawing drawing("<rect id='a' width='10' height='10'/><rect id='b' status='hidden' "
-                    "width='10' height='10'/><rect id='c' x='50' y='50' width='10' height='10'/>"
-                    "<rect id='d' x='5' y='5' width='10' height='10'/>");
+    ShapeDrawing drawing("<rect id='a' width='10' height='10'/><rect id='b' status='hidden' "
+                         "width='10' height='10'/>"
+                         "<rect id='c' x='50' y='50' width='10' height='10'/>"
+                         "<rect id='d' x='5' y='5' width='10' height='10'/>");
     std::vector<std::unique_ptr<zkTestShape>> shapes;
     for (unsigned long i = 0; i < 4; ++i)
         shapes.push_back(drawing.shape(i));
@@ -124,10 +126,10 @@ TEST(zkObjShape_ABC, ShapesReachTheDeviceInOrderUnlessHiddenOrOutside)
 
 TEST(zkObjLineMarkers, MarkersInDocumentOrderUnderTheContainer)
 {
-    Drawing drawing("<polyline><stroke thickness='3'/><line_markers size='4'>"
-                    "<line_marker_item/><!-- none --><line_marker_vertex/>"
-                    "<line_marker_series/><line_marker_item><fill/></line_marker_item>"
-                    "</line_markers></polyline>");
+    ShapeDrawing drawing("<polyline><stroke thickness='3'/><line_markers size='4'>"
+                         "<line_marker_item/><!-- none --><line_marker_vertex/>"
+                         "<line_marker_series/><line_marker_item><fill/></line_marker_item>"
+                         "</line_markers></polyline>");
     auto const shape = drawing.shape(0);
     ASSERT_TRUE(shape->hasLineMarkers());
     zkObjLineMarkers const& container = *shape->getLineMarkers();
@@ -149,15 +151,15 @@ TEST(zkObjLineMarkers, MarkersInDocumentOrderUnderTheContainer)
     EXPECT_FALSE(container.getMarkers()[0]->hasFill());
     EXPECT_TRUE(container.getMarkers()[3]->hasFill());
 
-    Drawing empty("<polyline><line_markers/></polyline>");
+    ShapeDrawing empty("<polyline><line_markers/></polyline>");
     EXPECT_FALSE(empty.shape(0)->getLineMarkers()->hasMarkers());
 }
 
 // A copy's markers look up fill and stroke in the copy, never in the shape it came from.
 TEST(zkObjShape_ABC, CopiesOwnTheirLineMarkersAndAreTheirParents)
 {
-    Drawing drawing("<polyline><stroke thickness='2'/><line_markers><line_marker_item/>"
-                    "<line_marker_vertex/></line_markers></polyline><polyline/>");
+    ShapeDrawing drawing("<polyline><stroke thickness='2'/><line_markers><line_marker_item/>"
+                         "<line_marker_vertex/></line_markers></polyline><polyline/>");
     auto source = drawing.shape(0);
     std::unique_ptr<zkObjShape_ABC> const cloned(source->clone());
     auto const target = drawing.shape(1);
@@ -184,9 +186,9 @@ TEST(zkObjShape_ABC, CopiesOwnTheirLineMarkersAndAreTheirParents)
 
 TEST(zkObjLineMarkers, CopiedMarkersAreClonesAndEmptyEntriesAreSkipped)
 {
-    Drawing drawing("<polyline><line_markers><line_marker_series/></line_markers></polyline>"
-                    "<polyline><line_markers><line_marker_item/><line_marker_item/>"
-                    "</line_markers></polyline>");
+    ShapeDrawing drawing("<polyline><line_markers><line_marker_series/></line_markers></polyline>"
+                         "<polyline><line_markers><line_marker_item/><line_marker_item/>"
+                         "</line_markers></polyline>");
     auto const first = drawing.shape(0);
     auto const second = drawing.shape(1);
     zkObjLineMarkers container(*first->getLineMarkers());

@@ -22,7 +22,7 @@
 
 namespace {
 
-const float kClip[4] = {1, 2, 30, 40};
+const float kLayerClip[4] = {1, 2, 30, 40};
 
 // A red line from (x, 0) to (x + 1, 1), told apart by its x.
 std::unique_ptr<zkLine2D_OLD> line(const zkUserSettings& settings, float x)
@@ -47,7 +47,7 @@ std::vector<float> drawnLines(const zkRecordingDevice_OLD& device)
 
 struct Layer : ::testing::Test {
     zkUserSettings settings;
-    zkLayer_OLD layer{zkLayer_OLD::kSeriesLines, 3, kClip};
+    zkLayer_OLD layer{zkLayer_OLD::kSeriesLines, 3, kLayerClip};
 
     void addLines(std::initializer_list<float> xs)
     {
@@ -87,7 +87,7 @@ TEST_F(Layer, ReorderingChangesOnlyTheDrawOrder)
         {&zkLayer_OLD::deleteNthShape, 7, {0, 1, 2}},
     };
     for (const Case& c : cases) {
-        zkLayer_OLD l(zkLayer_OLD::kSeriesLines, kClip);
+        zkLayer_OLD l(zkLayer_OLD::kSeriesLines, kLayerClip);
         for (float x : {10.0f, 20.0f, 30.0f})
             l.addLine(*line(settings, x));
         (l.*c.move)(c.k);
@@ -270,7 +270,7 @@ TEST_F(Layer, StatementsBecomeObjectsOfTheirKind)
         zkAssign statement(&settings, c.fn);
         for (const auto& a : c.args)
             statement.addFloatArray(static_cast<long>(a.size()), a.data());
-        zkLayer_OLD l(zkLayer_OLD::kAdditions, kClip);
+        zkLayer_OLD l(zkLayer_OLD::kAdditions, kLayerClip);
         l.addShape(&statement);
         ASSERT_EQ(l.getNumOfShapes(), 1) << c.fn;
         EXPECT_EQ(l.getShape(0)->getID(), c.kind) << c.fn;
@@ -477,7 +477,7 @@ TEST_F(Manager, ACopyHoldsItsOwnLayersInTheSameOrder)
 
 TEST_F(Manager, AHandedOverLayerKeepsItsObjectsDrawOrderAndIds)
 {
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 4, kClip);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 4, kLayerClip);
     for (float x : {10.0f, 20.0f, 30.0f})
         layer.addLine(*line(settings, x));
     layer.sendShapeToBack(2);

@@ -26,7 +26,7 @@ zkPatternHatching_v3 userHatching(double offset, double angle, double origin)
                                 0, zkFill_v3(), zkTransform2D(), zkMetadata_v3());
 }
 
-zkPatternHatching_v3 predefined(unsigned long index)
+zkPatternHatching_v3 predefinedHatching(unsigned long index)
 {
     return zkPatternHatching_v3(index, makeStroke(1.0), 0, zkFill_v3(), zkTransform2D(),
                                 zkMetadata_v3());
@@ -61,7 +61,7 @@ TEST(zkPatternHatching_v3, PredefinedFamilies)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.index);
-        zkPatternHatching_v3 const h = predefined(c.index);
+        zkPatternHatching_v3 const h = predefinedHatching(c.index);
         ASSERT_EQ(h.getNumOfHatchings(), c.items);
         EXPECT_EQ(zkPatternHatching_v3::getPredefinedNumOfHatchings(c.index), c.items);
         EXPECT_EQ(h.getPatternIndex(), static_cast<long>(c.index));
@@ -84,12 +84,12 @@ TEST(zkPatternHatching_v3, UnknownIndicesThrowWithIndexAndCount)
         std::function<void()> call;
         char const* info;
     } const cases[] = {
-        {"constructor", [] { predefined(7); }, "7 7"},
+        {"constructor", [] { predefinedHatching(7); }, "7 7"},
         {"count", [] { zkPatternHatching_v3::getPredefinedNumOfHatchings(9); }, "9 7"},
         {"offset", [] { zkPatternHatchingItem_v3::getPredefinedHatchingOffset(7); }, "7 7"},
         {"angle", [] { zkPatternHatchingItem_v3::getPredefinedHatchingAngle(8, 0); }, "8 7"},
-        {"item", [] { predefined(5).getAngle(2); }, "2 2"},
-        {"path", [] { predefined(0).getHatchingPath(0, zkRect2D(0, 0, 1, 1)); }, "0 0"},
+        {"item", [] { predefinedHatching(5).getAngle(2); }, "2 2"},
+        {"path", [] { predefinedHatching(0).getHatchingPath(0, zkRect2D(0, 0, 1, 1)); }, "0 0"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.label);
@@ -119,7 +119,7 @@ TEST(zkPatternHatching_v3, HorizontalLinesAreAnchoredAtOrigin)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.label);
-        auto const lines = segments(predefined(1).getHatchingPath(0, c.rect));
+        auto const lines = segments(predefinedHatching(1).getHatchingPath(0, c.rect));
         ASSERT_EQ(lines.size(), c.ys.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_NEAR(lines[i].first.y, c.ys[i], 1e-9);
@@ -193,11 +193,11 @@ TEST(zkPatternHatching_v3, LineCountIsCappedAndNonFiniteInputGivesNothing)
 
 TEST(zkPatternHatching_v3, CopiesAreDeepAndNeverEqual)
 {
-    zkPatternHatching_v3 const h = predefined(6);
+    zkPatternHatching_v3 const h = predefinedHatching(6);
     std::unique_ptr<zkPatternABC_v3> clone(h.clone());
     EXPECT_EQ(clone->getClassID(), zkPaintConstants_v3::kPatternHatching);
     EXPECT_EQ(static_cast<zkPatternHatching_v3&>(*clone).getNumOfHatchings(), 2u);
-    zkPatternHatching_v3 assigned = predefined(1);
+    zkPatternHatching_v3 assigned = predefinedHatching(1);
     assigned = h;
     EXPECT_EQ(assigned.getNumOfHatchings(), 2u);
     EXPECT_FALSE(h == h);

@@ -22,7 +22,7 @@ zkFill_v3 blackFill()
     return zkFill_v3(zkPaint_v3(zkPaintColor_v3(zkColor(0.0, 0.0, 0.0, 1.0))), zkMetadata_v3());
 }
 
-zkPatternSymbol_v3 predefined(unsigned long index, zkStroke_v3 const& stroke = zkStroke_v3())
+zkPatternSymbol_v3 predefinedSymbol(unsigned long index, zkStroke_v3 const& stroke = zkStroke_v3())
 {
     return zkPatternSymbol_v3(index, zkSize2D(2, 3), blackFill(), stroke, 0, zkFill_v3(),
                               zkTransform2D(), zkMetadata_v3());
@@ -50,7 +50,7 @@ TEST(zkPatternSymbol_v3, PredefinedSymbolsFillTheirBox)
     Case const cases[] = {{1, 1, 0.5}, {2, 1, 1e-9}, {3, 1, 1e-9}, {4, 1, 1e-9}, {5, 1, 1e-9}};
     for (auto const& c : cases) {
         SCOPED_TRACE(c.index);
-        zkPatternSymbol_v3 const s = predefined(c.index);
+        zkPatternSymbol_v3 const s = predefinedSymbol(c.index);
         ASSERT_EQ(s.getNumOfSymbolItems(), c.items);
         EXPECT_EQ(s.getSymbolPath(0).getFillRule(), zkPath2D::kFillRuleNonZero);
         expectRect(s.getBounds(), 0, 0, 8, 8, c.tolerance);
@@ -60,7 +60,7 @@ TEST(zkPatternSymbol_v3, PredefinedSymbolsFillTheirBox)
         EXPECT_DOUBLE_EQ(s.getGapHeight(), 3.0);
         EXPECT_FALSE(s.hasPaint());
     }
-    zkPatternSymbol_v3 const none = predefined(0);
+    zkPatternSymbol_v3 const none = predefinedSymbol(0);
     EXPECT_EQ(none.getNumOfSymbolItems(), 0u);
     EXPECT_TRUE(none.getBounds().isEmpty());
 }
@@ -72,12 +72,12 @@ TEST(zkPatternSymbol_v3, UnknownIndicesThrowWithIndexAndCount)
         std::function<void()> call;
         char const* info;
     } const cases[] = {
-        {"constructor", [] { predefined(6); }, "6 6"},
+        {"constructor", [] { predefinedSymbol(6); }, "6 6"},
         {"item constructor", [] { zkPatternSymbolItem_v3(0, zkFill_v3(), zkStroke_v3()); },
          "0 6"},
         {"count", [] { zkPatternSymbol_v3::getPredefinedNumOfSymbolItems(6); }, "6 6"},
-        {"fill", [] { predefined(2).getFill(1); }, "1 1"},
-        {"path", [] { predefined(0).getSymbolPath(0); }, "0 0"},
+        {"fill", [] { predefinedSymbol(2).getFill(1); }, "1 1"},
+        {"path", [] { predefinedSymbol(0).getSymbolPath(0); }, "0 0"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.label);
@@ -89,7 +89,7 @@ TEST(zkPatternSymbol_v3, UnknownIndicesThrowWithIndexAndCount)
 
 TEST(zkPatternSymbol_v3, BoundsIgnoreStrokesWhileOutlineBoundsFollowThem)
 {
-    zkPatternSymbol_v3 const square = predefined(2, makeStroke(2.0));
+    zkPatternSymbol_v3 const square = predefinedSymbol(2, makeStroke(2.0));
     expectRect(square.getBounds(), 0, 0, 8, 8);
     expectRect(square.getOutlineBounds(), -1, -1, 10, 10);
 }
@@ -97,7 +97,7 @@ TEST(zkPatternSymbol_v3, BoundsIgnoreStrokesWhileOutlineBoundsFollowThem)
 // Items whose stroke holds no pen have no outline; the query answers instead of throwing.
 TEST(zkPatternSymbol_v3, PenlessStrokesAreSkippedInOutlineBounds)
 {
-    zkPatternSymbol_v3 const plain = predefined(3);
+    zkPatternSymbol_v3 const plain = predefinedSymbol(3);
     EXPECT_TRUE(plain.getOutlineBounds().isEmpty());
     zkPath2D line;
     line.moveTo(zkPoint2D(20, 0));
@@ -131,14 +131,14 @@ TEST(zkPatternSymbol_v3, UserSymbolBoundsMergeItems)
 
 TEST(zkPatternSymbol_v3, CopiesKeepItemsAndAreNeverEqual)
 {
-    zkPatternSymbol_v3 const s = predefined(4, makeStroke(1.0));
+    zkPatternSymbol_v3 const s = predefinedSymbol(4, makeStroke(1.0));
     EXPECT_FALSE(s.getOutlineBounds().isEmpty());
     std::unique_ptr<zkPatternABC_v3> clone(s.clone());
     EXPECT_EQ(clone->getClassID(), zkPaintConstants_v3::kPatternSymbol);
     auto const& copy = static_cast<zkPatternSymbol_v3 const&>(*clone);
     EXPECT_EQ(copy.getNumOfSymbolItems(), 1u);
     EXPECT_EQ(copy.getOutlineBounds(), s.getOutlineBounds());
-    zkPatternSymbol_v3 assigned = predefined(0);
+    zkPatternSymbol_v3 assigned = predefinedSymbol(0);
     assigned = s;
     EXPECT_EQ(assigned.getNumOfSymbolItems(), 1u);
     EXPECT_FALSE(s == s);

@@ -25,7 +25,7 @@ zkPenEssentials_v3 flatPen(long join = zkPenConstants_v3::kJoinMiter, double lim
     return makePen(zkPenConstants_v3::kCapFlat, zkPenConstants_v3::kCapFlat, join, limit);
 }
 
-zkPath2D polyline(std::vector<zkPoint2D> const& points, bool closed = false)
+zkPath2D polylinePath(std::vector<zkPoint2D> const& points, bool closed = false)
 {
     zkPath2D path;
     path.moveTo(points.front());
@@ -150,7 +150,7 @@ TEST(zkStrokeOutline_v3, StraightSegmentWithEachCap)
     };
     for (CapCase const& c : cases) {
         SCOPED_TRACE(c.label);
-        zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}}),
+        zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}}),
                                          makePen(c.cap, c.cap, zkPenConstants_v3::kJoinMiter));
         ASSERT_EQ(outline.getNumOfOutlines(), 1u);
         zkPath2D const& path = outline.getOutlinePath(0);
@@ -162,13 +162,13 @@ TEST(zkStrokeOutline_v3, StraightSegmentWithEachCap)
 
 TEST(zkStrokeOutline_v3, FlatAndTriangleCapsGiveExactContours)
 {
-    zkStrokeOutline_v3 const flat(polyline({{0, 0}, {10, 0}}), flatPen());
+    zkStrokeOutline_v3 const flat(polylinePath({{0, 0}, {10, 0}}), flatPen());
     zkPath2D const& path = flat.getOutlinePath(0);
     EXPECT_EQ(path.getVerbs(), (std::vector<long>{2, 3, 3, 3, 1}));
     expectPoints(path, {{0, 1}, {10, 1}, {10, -1}, {0, -1}});
 
     zkStrokeOutline_v3 const triangle(
-        polyline({{0, 0}, {10, 0}}),
+        polylinePath({{0, 0}, {10, 0}}),
         makePen(zkPenConstants_v3::kCapTriangle, zkPenConstants_v3::kCapTriangle,
                 zkPenConstants_v3::kJoinMiter));
     expectPoints(triangle.getOutlinePath(0),
@@ -186,7 +186,7 @@ TEST(zkStrokeOutline_v3, RightAngleWithEachJoin)
     };
     for (JoinCase const& c : cases) {
         SCOPED_TRACE(c.label);
-        zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}, {10, 10}}),
+        zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}, {10, 10}}),
                                          flatPen(c.join, c.miterLimit));
         ASSERT_EQ(outline.getNumOfOutlines(), 1u);
         EXPECT_NEAR(coveredArea(outline.getOutlinePath(0)), c.area, 1e-3);
@@ -196,9 +196,9 @@ TEST(zkStrokeOutline_v3, RightAngleWithEachJoin)
 
 TEST(zkStrokeOutline_v3, MiterAndBevelCornerPoints)
 {
-    zkStrokeOutline_v3 const miter(polyline({{0, 0}, {10, 0}, {10, 10}}), flatPen());
+    zkStrokeOutline_v3 const miter(polylinePath({{0, 0}, {10, 0}, {10, 10}}), flatPen());
     expectPoints(miter.getOutlinePath(0), {{0, 1}, {9, 1}, {9, 10}, {11, 10}, {11, -1}, {0, -1}});
-    zkStrokeOutline_v3 const bevel(polyline({{0, 0}, {10, 0}, {10, 10}}),
+    zkStrokeOutline_v3 const bevel(polylinePath({{0, 0}, {10, 0}, {10, 10}}),
                                    flatPen(zkPenConstants_v3::kJoinMiter, 1.0));
     expectPoints(bevel.getOutlinePath(0),
                  {{0, 1}, {9, 1}, {9, 10}, {11, 10}, {11, 0}, {10, -1}, {0, -1}});
@@ -209,19 +209,19 @@ TEST(zkStrokeOutline_v3, MiterAndBevelCornerPoints)
 TEST(zkStrokeOutline_v3, SmoothVerticesGetNoJoin)
 {
     zkPenEssentials_v3 const bevel = flatPen(zkPenConstants_v3::kJoinBevel);
-    zkStrokeOutline_v3 const straight(polyline({{0, 0}, {5, 0}, {10, 0}}), bevel);
+    zkStrokeOutline_v3 const straight(polylinePath({{0, 0}, {5, 0}, {10, 0}}), bevel);
     EXPECT_EQ(straight.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 3, 3, 3, 3, 1}));
     expectPoints(straight.getOutlinePath(0), {{0, 1}, {5, 1}, {10, 1}, {10, -1}, {5, -1}, {0, -1}});
 
     // A cubic leaving a line in the line's own direction continues it without a join.
-    zkPath2D lineThenCubic = polyline({{0, 0}, {10, 0}});
+    zkPath2D lineThenCubic = polylinePath({{0, 0}, {10, 0}});
     lineThenCubic.cubicTo(zkPoint2D(15, 0), zkPoint2D(20, 5), zkPoint2D(20, 10));
     zkStrokeOutline_v3 const smooth(lineThenCubic, bevel);
     ASSERT_EQ(smooth.getNumOfOutlines(), 1u);
     EXPECT_EQ(smooth.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 5, 3, 5, 3, 1}));
 
     // The same corner turned sharply does get one.
-    zkStrokeOutline_v3 const corner(polyline({{0, 0}, {5, 0}, {5, 5}}), bevel);
+    zkStrokeOutline_v3 const corner(polylinePath({{0, 0}, {5, 0}, {5, 5}}), bevel);
     EXPECT_EQ(corner.getOutlinePath(0).getVerbs(), (std::vector<long>{2, 3, 3, 3, 3, 3, 3, 1}));
 }
 
@@ -267,7 +267,7 @@ TEST(zkStrokeOutline_v3, MiterAfterACurveMeasuresFromTheInnerLastPoint)
 
 TEST(zkStrokeOutline_v3, ClosedSquareGivesEvenOddPair)
 {
-    zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
+    zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true),
                                      flatPen());
     ASSERT_EQ(outline.getNumOfOutlines(), 1u);
     zkPath2D const& path = outline.getOutlinePath(0);
@@ -282,14 +282,14 @@ TEST(zkStrokeOutline_v3, ClosedSquareGivesEvenOddPair)
 TEST(zkStrokeOutline_v3, ClosedPathReturningToStartAddsNoClosingSegment)
 {
     zkStrokeOutline_v3 const outline(
-        polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.0005}}, true), flatPen());
+        polylinePath({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.0005}}, true), flatPen());
     ASSERT_EQ(outline.getNumOfOutlines(), 1u);
     EXPECT_NEAR(coveredArea(outline.getOutlinePath(0)), 80.0, 0.01);
 }
 
 TEST(zkStrokeOutline_v3, TurningBackCrossesSides)
 {
-    zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}, {0, 0}}), flatPen());
+    zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}, {0, 0}}), flatPen());
     auto const& pts = outline.getOutlinePath(0).getPoints();
     ASSERT_GE(pts.size(), 3u);
     EXPECT_EQ(pts[1], zkPoint2D(10, 1));
@@ -302,7 +302,7 @@ TEST(zkStrokeOutline_v3, ShortIncomingSegmentPullsInnerCornerOntoItsStart)
     // (-1.914, 1), far behind the segment's start; the corner is pulled onto the line
     // across the stroke at (0, 0).
     double const h = std::sqrt(0.5);
-    zkStrokeOutline_v3 const outline(polyline({{0, 0}, {0.5, 0}, {0.5 - 10 * h, 10 * h}}),
+    zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {0.5, 0}, {0.5 - 10 * h, 10 * h}}),
                                      flatPen(zkPenConstants_v3::kJoinBevel));
     bool pulled = false;
     for (zkPoint2D const& p : outline.getOutlinePath(0).getPoints()) {
@@ -314,7 +314,7 @@ TEST(zkStrokeOutline_v3, ShortIncomingSegmentPullsInnerCornerOntoItsStart)
 
 TEST(zkStrokeOutline_v3, SubpathsGiveOnePathEachInOrder)
 {
-    zkPath2D path = polyline({{0, 0}, {10, 0}});
+    zkPath2D path = polylinePath({{0, 0}, {10, 0}});
     path.moveTo(zkPoint2D(0, 20));
     path.lineTo(zkPoint2D(10, 20));
     zkStrokeOutline_v3 const outline(path, flatPen());
@@ -326,7 +326,7 @@ TEST(zkStrokeOutline_v3, SubpathsGiveOnePathEachInOrder)
 // A line closed onto itself must not leave its offsets for the next subpath.
 TEST(zkStrokeOutline_v3, MoveLineCloseDoesNotLeakIntoNextSubpath)
 {
-    zkPath2D path = polyline({{0, 0}, {10, 0}}, true);
+    zkPath2D path = polylinePath({{0, 0}, {10, 0}}, true);
     path.moveTo(zkPoint2D(0, 20));
     path.lineTo(zkPoint2D(10, 20));
     zkStrokeOutline_v3 const outline(path, flatPen());
@@ -338,7 +338,7 @@ TEST(zkStrokeOutline_v3, MoveLineCloseDoesNotLeakIntoNextSubpath)
 
 TEST(zkStrokeOutline_v3, SegmentAfterCloseStartsAtClosedStart)
 {
-    zkPath2D path = polyline({{0, 0}, {10, 0}, {10, 10}}, true);
+    zkPath2D path = polylinePath({{0, 0}, {10, 0}, {10, 10}}, true);
     path.lineTo(zkPoint2D(0, -10));
     zkStrokeOutline_v3 const outline(path, flatPen());
     ASSERT_EQ(outline.getNumOfOutlines(), 2u);
@@ -355,7 +355,7 @@ TEST(zkStrokeOutline_v3, DegenerateInputsStayFinite)
     zkPath2D straightQuadratic;
     straightQuadratic.moveTo(zkPoint2D(0, 0));
     straightQuadratic.quadraticTo(zkPoint2D(5, 0), zkPoint2D(10, 0));
-    zkPath2D repeatedPoint = polyline({{0, 0}, {10, 0}, {10, 0}, {10, 10}});
+    zkPath2D repeatedPoint = polylinePath({{0, 0}, {10, 0}, {10, 0}, {10, 10}});
     zkPath2D repeatedControl;
     repeatedControl.moveTo(zkPoint2D(0, 0));
     repeatedControl.cubicTo(zkPoint2D(0, 0), zkPoint2D(10, 0), zkPoint2D(10, 0));
@@ -399,7 +399,7 @@ TEST(zkStrokeOutline_v3, TooFewPointsGiveNoOutline)
 
 TEST(zkStrokeOutline_v3, OutlinePathIndexIsChecked)
 {
-    zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}}), flatPen());
+    zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}}), flatPen());
     try {
         outline.getOutlinePath(1);
         FAIL() << "no exception";
@@ -410,9 +410,9 @@ TEST(zkStrokeOutline_v3, OutlinePathIndexIsChecked)
 
 TEST(zkStrokeOutline_v3, CopiesKeepComputedOutlines)
 {
-    zkStrokeOutline_v3 const outline(polyline({{0, 0}, {10, 0}}), flatPen());
+    zkStrokeOutline_v3 const outline(polylinePath({{0, 0}, {10, 0}}), flatPen());
     EXPECT_EQ(outline.getNumOfOutlines(), 1u);
-    zkStrokeOutline_v3 copy(polyline({{0, 0}, {1, 1}, {2, 0}}), flatPen());
+    zkStrokeOutline_v3 copy(polylinePath({{0, 0}, {1, 1}, {2, 0}}), flatPen());
     copy = outline;
     EXPECT_EQ(copy.getNumOfOutlines(), 1u);
     expectBounds(copy.getOutlineBounds(), 0, -1, 10, 2);

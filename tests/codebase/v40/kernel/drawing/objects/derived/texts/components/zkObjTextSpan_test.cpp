@@ -21,7 +21,7 @@ using zkTextTest::metricsOf;
 namespace {
 
 // The child-th child of the index-th element of the drawing.
-zkXMLNode const& childOf(Drawing const& drawing, unsigned long index, unsigned long child)
+zkXMLNode const& childNode(Drawing const& drawing, unsigned long index, unsigned long child)
 {
     return drawing.element(index).getChildNode(child);
 }
@@ -30,7 +30,7 @@ zkXMLNode const& childOf(Drawing const& drawing, unsigned long index, unsigned l
 zkObjTextSpan spanIn(Drawing& drawing, zkObjTextBlock const& block, unsigned long index)
 {
     return zkObjTextSpan(&block, zkObjectTest::settings(), drawing.counter,
-                         childOf(drawing, index, 0));
+                         childNode(drawing, index, 0));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ TEST(zkObjTextSpan, CharacterDataIsTheTextAndTheFontsComeFromTheElementThenTheSe
     Drawing drawing("<group/><text><text_block>word</text_block></text>");
     auto const group = drawing.build<zkObjGroup>(0);
     zkObjTextBlock const block(group.get(), zkObjectTest::settings(), drawing.counter,
-                               childOf(drawing, 1, 0));
+                               childNode(drawing, 1, 0));
     ASSERT_EQ(block.getSpans().size(), 1u);
     zkObjTextSpan const& span = block.getSpans()[0];
     EXPECT_EQ(span.getClassID(), zkObj_ABC::kTextSpan);
@@ -61,7 +61,7 @@ TEST(zkObjTextSpan, OwnPartsFirstThenTheBlocks)
                     "<text><text_span size='14'>Hello</text_span></text>"
                     "<text><text_span font='Courier' style='italic'>Hello</text_span></text>");
     zkObjTextBlock const block(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                               childOf(drawing, 0, 0));
+                               childNode(drawing, 0, 0));
     zkObjTextSpan const sized = spanIn(drawing, block, 1);
     EXPECT_EQ(firstFamilyOf(sized.getFontFamily()), "Times");
     EXPECT_DOUBLE_EQ(sized.getFontSize().getSize(), 14.0);
@@ -83,7 +83,7 @@ TEST(zkObjTextSpan, MeasuresComeFromTheFontMetrics)
 {
     Drawing drawing("<text><text_block font='Helvetica' size='12'>Hello</text_block></text>");
     zkObjTextBlock const block(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                               childOf(drawing, 0, 0));
+                               childNode(drawing, 0, 0));
     zkObjTextSpan const& span = block.getSpans()[0];
     // The sans-serif family that stands in for Helvetica: ascent and descent near 0.905 and
     // 0.212 of the size; "Hello" about 2.4 sizes wide.
@@ -101,7 +101,7 @@ TEST(zkObjTextSpan, MeasuresAreTakenOnceAndTravelWithCopies)
 {
     Drawing drawing("<text><text_block size='10'>Hello</text_block></text>");
     zkObjTextBlock block(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                         childOf(drawing, 0, 0));
+                         childNode(drawing, 0, 0));
     zkObjTextSpan const& span = block.getSpans()[0];
     double const width = span.getStringWidth();
     EXPECT_NE(dumpOf(span).find("mDoRecalcMetrics: false"), std::string::npos);
@@ -118,7 +118,7 @@ TEST(zkObjTextSpan, AnEmptySpanMeasuresExactlyZeroWithoutAskingForAFont)
     Drawing drawing("<text><text_span size='30'/></text>");
     // No parent: a font lookup would throw.
     zkObjTextSpan const span(nullptr, zkObjectTest::settings(), drawing.counter,
-                             childOf(drawing, 0, 0));
+                             childNode(drawing, 0, 0));
     EXPECT_TRUE(span.getText().isEmpty());
     EXPECT_EQ(span.getAscent(), 0.0);
     EXPECT_EQ(span.getDescent(), 0.0);
@@ -132,7 +132,7 @@ TEST(zkObjTextSpan, WithoutAFontInReachTheStyleIsMissedFirstAndMeasuringWaits)
 {
     Drawing drawing("<text><text_span size='30'>x</text_span></text>");
     zkObjTextSpan const span(nullptr, zkObjectTest::settings(), drawing.counter,
-                             childOf(drawing, 0, 0));
+                             childNode(drawing, 0, 0));
     EXPECT_DOUBLE_EQ(span.getFontSize().getSize(), 30.0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto const thrown = failureOf([&] { span.getAscent(); });
@@ -148,7 +148,7 @@ TEST(zkObjTextSpan, EveryPieceOfTextJoinsInDocumentOrder)
     Drawing drawing("<text><text_span>one<![CDATA[ <two> ]]>three<text_span font='Courier'>"
                     " four</text_span>!</text_span></text>");
     zkObjTextSpan const span(nullptr, zkObjectTest::settings(), drawing.counter,
-                             childOf(drawing, 0, 0));
+                             childNode(drawing, 0, 0));
     EXPECT_EQ(span.getText().getStringSTL(), "one <two> three four!");
     // The nested span's font is not the span's.
     EXPECT_NE(dumpOf(span).find("mFontFamily: \"ZK_NULL_PTR\""), std::string::npos);
@@ -159,7 +159,7 @@ TEST(zkObjTextSpan, AssignmentCopiesTextPartsAndMeasures)
     Drawing drawing("<text><text_block>Hello</text_block></text>"
                     "<text><text_span font='Courier' size='14'>Other</text_span></text>");
     zkObjTextBlock const block(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                               childOf(drawing, 0, 0));
+                               childNode(drawing, 0, 0));
     zkObjTextSpan target = block.getSpans()[0];
     {
         auto source = std::make_unique<zkObjTextSpan>(spanIn(drawing, block, 1));
@@ -185,9 +185,9 @@ TEST(zkObjTextSpan, AnUnknownFamilyFallsThroughToTheSettingsFamilies)
     Drawing drawing("<text><text_block font='No Such Family' size='12'>Hello</text_block>"
                     "<text_block size='12'>Hello</text_block></text>");
     zkObjTextBlock const unknown(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                                 childOf(drawing, 0, 0));
+                                 childNode(drawing, 0, 0));
     zkObjTextBlock const plain(zkTextTest::owner(), zkObjectTest::settings(), drawing.counter,
-                               childOf(drawing, 0, 1));
+                               childNode(drawing, 0, 1));
     EXPECT_EQ(firstFamilyOf(unknown.getFontFamily()), "No Such Family");
     EXPECT_NEAR(unknown.getSpans()[0].getStringWidth(), plain.getSpans()[0].getStringWidth(),
                 1e-9);

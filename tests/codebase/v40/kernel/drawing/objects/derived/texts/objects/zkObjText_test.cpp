@@ -83,7 +83,7 @@ std::string contentOf(zkObjText const& text)
 }
 
 // A device that writes down the content of every text it is asked to draw.
-class TextRecorder : public zkObjectTest::RecordingDevice {
+class ContentRecorder : public zkObjectTest::RecordingDevice {
 public:
     using RecordingDevice::drawText;
     void drawText(zkObjText const* text) override { calls.push_back(contentOf(*text)); }
@@ -235,7 +235,7 @@ TEST(zkObjText, OutputHandsTheTextToTheDevice)
 {
     Drawing drawing("<text>a<text_block>b</text_block></text><text status='hidden'>c</text>");
     auto const text = drawing.build<zkObjText>(0);
-    TextRecorder device;
+    ContentRecorder device;
     zkTaskObjOutput task(device, zkDictionary());
     text->output(task);
     drawing.build<zkObjText>(1)->output(task);
@@ -283,7 +283,7 @@ TEST(zkObjText, ViewsAndGroupsBuildTheirTextsAndDrawThemInPlace)
     zkObjGroup const groupCopy(*group);
     view.reset();
     group.reset();
-    TextRecorder device;
+    ContentRecorder device;
     zkTaskObjOutput task(device, zkDictionary());
     viewCopy.output(task);
     groupCopy.output(task);
@@ -299,7 +299,7 @@ TEST(zkObjText, AReadDocumentsTextsReachTheDeviceWithTheirElementsInOrder)
                      "<view><text><text_span>four</text_span></text></view>");
     zkDrawing const drawing(zkObjectTest::settings(), document.counter,
                             zkMarkupTest::elementFrom(document.tree, "drawing"));
-    TextRecorder device;
+    ContentRecorder device;
     zkTaskObjOutput task(device, zkDictionary());
     for (zkLayer const& layer : drawing.getLayers())
         layer.output(task);

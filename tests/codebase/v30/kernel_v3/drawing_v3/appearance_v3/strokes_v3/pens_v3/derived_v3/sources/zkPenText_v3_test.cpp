@@ -26,7 +26,7 @@ zkTextRun runOf(char const* text)
                      zkTextKerning({}, {}, {}, {}));
 }
 
-zkPenEssentials_v3 essentialsOfThickness(double thickness)
+zkPenEssentials_v3 defaultsWithThickness(double thickness)
 {
     zkPenEssentials_v3 essentials = zkPenABC_v3::getDefaultEssentials();
     essentials.setThickness(thickness);
@@ -90,7 +90,7 @@ TEST(zkPenText_v3, HasPenNeedsThicknessAndText)
         bool hasPen;
     };
     for (Case const c : {Case{"", 1.0, false}, Case{"abc", 1.0, true}, Case{"abc", 0.0, false}}) {
-        zkPenText_v3 const pen(essentialsOfThickness(c.thickness), runOf(c.text), false, 2.0,
+        zkPenText_v3 const pen(defaultsWithThickness(c.thickness), runOf(c.text), false, 2.0,
                                zkOrientation2D_v3(zkOrientation2D_v3::kAutomatic, 0.0),
                                zkMetadata_v3());
         EXPECT_EQ(pen.hasPen(), c.hasPen) << c.text << " " << c.thickness;

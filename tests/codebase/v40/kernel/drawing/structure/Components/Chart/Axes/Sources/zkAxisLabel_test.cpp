@@ -15,7 +15,7 @@
 
 namespace {
 
-const float kPlot[4] = {100.0f, 50.0f, 500.0f, 350.0f};
+const float kLabelPlot[4] = {100.0f, 50.0f, 500.0f, 350.0f};
 // What the axis line and ticks cover, stretched along the axis.
 const float kXArea[4] = {100.0f, 340.0f, 500.0f, 370.0f};
 const float kYArea[4] = {70.0f, 50.0f, 110.0f, 350.0f};
@@ -77,8 +77,8 @@ TEST(zkAxisLabel, CartesianLocations)
         l.setUpDefaultLocation(c.axis, c.relocated);
         l.setUpCartesianString(c.axis);
         l.setUpDimension();
-        l.setUpCartesianPosition(kPlot, c.axis == zkChart::kXAxisIndex ? kXArea : kYArea, c.axis,
-                                 c.relocated);
+        l.setUpCartesianPosition(kLabelPlot, c.axis == zkChart::kXAxisIndex ? kXArea : kYArea,
+                                 c.axis, c.relocated);
         ASSERT_FALSE(l.isError()) << c.name;
         const float w = l.getWidth(), h = l.getHeight(), g = l.getGapDC();
         float r[4];

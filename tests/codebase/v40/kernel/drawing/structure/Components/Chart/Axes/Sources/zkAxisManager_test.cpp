@@ -33,26 +33,26 @@ namespace {
 using zkGRAPH::zkDataConstants;
 using zkGRAPH::zkMath;
 
-std::wstring errorText(const zkErrorHolder_OLD& h)
+std::wstring errorMessageOf(const zkErrorHolder_OLD& h)
 {
     return h.getError() ? h.getError()->getErrorMessage(0, L"05") : std::wstring();
 }
 
 // One statement of the axes group as the interpreter hands it on, axis index first.
-struct Statement {
+struct AxesStatement {
     zkAssign a;
-    Statement(const zkUserSettings* settings, long fn, long axis) : a(settings, fn)
+    AxesStatement(const zkUserSettings* settings, long fn, long axis) : a(settings, fn)
     {
         a.addLong(axis);
     }
-    Statement& text(const std::wstring& t) { a.addString(t); return *this; }
-    Statement& num(float v) { a.addFloat(v); return *this; }
-    Statement& shortArg(short v) { a.addShort(v); return *this; }
-    Statement& none() { a.addVoid(); return *this; }
+    AxesStatement& text(const std::wstring& t) { a.addString(t); return *this; }
+    AxesStatement& num(float v) { a.addFloat(v); return *this; }
+    AxesStatement& shortArg(short v) { a.addShort(v); return *this; }
+    AxesStatement& none() { a.addVoid(); return *this; }
     zkAssign* passed() { a.setArgumentOffset(0); return &a; }
 };
 
-const float kPlot[4] = {60.0f, 20.0f, 460.0f, 320.0f};
+const float kAxesPlot[4] = {60.0f, 20.0f, 460.0f, 320.0f};
 
 // The cartesian sequence a chart runs: axes, scalings, lines, ticks and titles.
 void setUpCartesian(zkAxisManager& m, double xMax = 100.0, double yMax = 50.0)
@@ -60,12 +60,12 @@ void setUpCartesian(zkAxisManager& m, double xMax = 100.0, double yMax = 50.0)
     zkBaseChartParameters params;
     params.setChartID(zkChart::kLineChart2D);
     m.setUpCartesianAxes(2);
-    m.setUpCartesianScalings(kPlot, {0.0, 0.0}, {xMax, yMax},
+    m.setUpCartesianScalings(kAxesPlot, {0.0, 0.0}, {xMax, yMax},
                              {zkDataConstants::kNumber, zkDataConstants::kNumber}, {0, 0},
                              {0, 0}, false, zkChart::kLineChart2D);
-    m.setUpCartesianAxisLines(kPlot);
+    m.setUpCartesianAxisLines(kAxesPlot);
     m.setUpCartesianTickMarks(&params);
-    m.setUpCartesianAxisLabels(kPlot);
+    m.setUpCartesianAxisLabels(kAxesPlot);
 }
 
 std::wstring labelText(const zkAxisTickMarks* t, long j)
@@ -77,23 +77,23 @@ TEST(zkAxisManager, AnAxisGoesIntoItsLayerWithTicksLabelsAndTitle)
 {
     zkUserSettings settings;
     zkAxisManager m(&settings);
-    m.assign(Statement(&settings, zkFunction::kAxisLabelText, zkChart::kYAxisIndex)
+    m.assign(AxesStatement(&settings, zkFunction::kAxisLabelText, zkChart::kYAxisIndex)
                  .text(L"Revenues")
                  .passed());
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     setUpCartesian(m);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     ASSERT_EQ(m.getNumOfAxes(), 2);
 
     // x: 0..100 on 400 points allows 16 intervals; the scaling picks whole steps.
     const zkAxisScaling* xs = m.getXScaling();
     EXPECT_DOUBLE_EQ(xs->getMinUC(), 0.0);
     EXPECT_DOUBLE_EQ(xs->getMaxUC(), 100.0);
-    EXPECT_FLOAT_EQ(m.mapXValue(0.0), kPlot[0]);
-    EXPECT_FLOAT_EQ(m.mapXValue(100.0), kPlot[2]);
+    EXPECT_FLOAT_EQ(m.mapXValue(0.0), kAxesPlot[0]);
+    EXPECT_FLOAT_EQ(m.mapXValue(100.0), kAxesPlot[2]);
     // y values grow upwards on the device.
-    EXPECT_FLOAT_EQ(m.mapYValue(0.0), kPlot[3]);
-    EXPECT_FLOAT_EQ(m.mapYValue(50.0), kPlot[1]);
+    EXPECT_FLOAT_EQ(m.mapYValue(0.0), kAxesPlot[3]);
+    EXPECT_FLOAT_EQ(m.mapYValue(50.0), kAxesPlot[1]);
 
     const zkAxisTickMarks* xt = m.getMajorTickMarks(0);
     ASSERT_NE(xt, nullptr);
@@ -106,17 +106,17 @@ TEST(zkAxisManager, AnAxisGoesIntoItsLayerWithTicksLabelsAndTitle)
     // Centred ticks of 5 points across the bottom axis line.
     float p[2];
     m.getMajorTickMarkDC(0, n - 1, p);
-    EXPECT_FLOAT_EQ(p[0], kPlot[2]);
-    EXPECT_FLOAT_EQ(p[1], kPlot[3]);
-    EXPECT_FLOAT_EQ(xt->getTickMarks()->getNthY(0), kPlot[3] - 2.5f);
-    EXPECT_FLOAT_EQ(xt->getTickMarks()->getNthY(1), kPlot[3] + 2.5f);
+    EXPECT_FLOAT_EQ(p[0], kAxesPlot[2]);
+    EXPECT_FLOAT_EQ(p[1], kAxesPlot[3]);
+    EXPECT_FLOAT_EQ(xt->getTickMarks()->getNthY(0), kAxesPlot[3] - 2.5f);
+    EXPECT_FLOAT_EQ(xt->getTickMarks()->getNthY(1), kAxesPlot[3] + 2.5f);
     // Tick labels hang below the ticks; the y labels stand left of the y axis.
     float r[4];
     xt->getTickMarkLabels()->getNthLabel(0)->getBounds(r);
-    EXPECT_GT(r[1], kPlot[3] + 2.5f);
+    EXPECT_GT(r[1], kAxesPlot[3] + 2.5f);
     const zkAxisTickMarks* yt = m.getMajorTickMarks(1);
     yt->getTickMarkLabels()->getNthLabel(0)->getBounds(r);
-    EXPECT_LT(r[2], kPlot[0] - 2.5f);
+    EXPECT_LT(r[2], kAxesPlot[0] - 2.5f);
 
     // The title of y: left of the y tick labels, centred on the plot height.
     const zkAxisLabel* title = m.getAxisLabel(1);
@@ -126,12 +126,12 @@ TEST(zkAxisManager, AnAxisGoesIntoItsLayerWithTicksLabelsAndTitle)
     m.getMajorTickMarks(1)->getBounds(yTicks);
     title->getLabel()->getBounds(t);
     EXPECT_LT(t[2], yTicks[0]);
-    EXPECT_NEAR((t[1] + t[3]) / 2.0f, (kPlot[1] + kPlot[3]) / 2.0f, 0.5f);
+    EXPECT_NEAR((t[1] + t[3]) / 2.0f, (kAxesPlot[1] + kAxesPlot[3]) / 2.0f, 0.5f);
     EXPECT_EQ(m.getAxisLabel(0), nullptr);
 
     zkLayerManager layers(&settings);
     m.setUpLayer(&layers);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     ASSERT_EQ(layers.getNumOfLayers(), 2);
     const zkLayer_OLD* yLayer = layers.getLayer(1);
     EXPECT_EQ(yLayer->getTypeID(), zkLayer_OLD::kAxis);
@@ -148,7 +148,7 @@ TEST(zkAxisManager, AnAxisGoesIntoItsLayerWithTicksLabelsAndTitle)
     float b[4];
     m.getBounds(b);
     EXPECT_FLOAT_EQ(b[0], t[0]);
-    EXPECT_GT(b[3], kPlot[3] + 2.5f);
+    EXPECT_GT(b[3], kAxesPlot[3] + 2.5f);
 }
 
 TEST(zkAxisManager, StatementsForAllAxesAndForOneAxis)
@@ -166,13 +166,13 @@ TEST(zkAxisManager, StatementsForAllAxesAndForOneAxis)
         zkAxisManager m(&settings);
         for (size_t k = 0; k < c.order.size(); ++k) {
             const float length = c.order[k] == 0 ? 7.0f : 8.0f;
-            m.assign(Statement(&settings, zkFunction::kAxisMajorTicks, c.order[k])
+            m.assign(AxesStatement(&settings, zkFunction::kAxisMajorTicks, c.order[k])
                          .num(length)
                          .passed());
         }
         ASSERT_FALSE(m.isError()) << c.name;
         setUpCartesian(m);
-        ASSERT_FALSE(m.isError()) << c.name << errorText(m);
+        ASSERT_FALSE(m.isError()) << c.name << errorMessageOf(m);
         EXPECT_FLOAT_EQ(m.getMajorTickMarks(0)->getLength(), c.xLength) << c.name;
         EXPECT_FLOAT_EQ(m.getMajorTickMarks(1)->getLength(), c.yLength) << c.name;
     }
@@ -182,7 +182,7 @@ TEST(zkAxisManager, AStatementForAnAxisNoLayoutHasChangesNothing)
 {
     zkUserSettings settings;
     zkAxisManager m(&settings);
-    m.assign(Statement(&settings, zkFunction::kAxisOptions, 4).shortArg(0).passed());
+    m.assign(AxesStatement(&settings, zkFunction::kAxisOptions, 4).shortArg(0).passed());
     EXPECT_EQ(m.getNumOfInputAxes(), 2);
     setUpCartesian(m);
     ASSERT_FALSE(m.isError());
@@ -196,15 +196,15 @@ TEST(zkAxisManager, ABadTickLabelFormatStopsTheSetUp)
     zkUserSettings settings;
     zkAxisManager m(&settings);
     // Reading the statement is fine; the format is checked when the labels are made.
-    m.assign(Statement(&settings, zkFunction::kAxisMajorTickLabelTexts, zkChart::kXAxisIndex)
+    m.assign(AxesStatement(&settings, zkFunction::kAxisMajorTickLabelTexts, zkChart::kXAxisIndex)
                  .text(L"|f1")
                  .passed());
     ASSERT_FALSE(m.isError());
     setUpCartesian(m);
     ASSERT_TRUE(m.isError());
     EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidNumberFormat);
-    EXPECT_NE(errorText(m).find(L"zkAxisTickMarkLabels/setUpFormats/3"), std::wstring::npos)
-        << errorText(m);
+    EXPECT_NE(errorMessageOf(m).find(L"zkAxisTickMarkLabels/setUpFormats/3"), std::wstring::npos)
+        << errorMessageOf(m);
 }
 
 TEST(zkAxisManager, FrontAxesMoveBeforeTheSeriesLabels)
@@ -220,7 +220,7 @@ TEST(zkAxisManager, FrontAxesMoveBeforeTheSeriesLabels)
     for (const Case& c : cases) {
         zkUserSettings settings;
         zkAxisManager m(&settings);
-        m.assign(Statement(&settings, zkFunction::kAxisOptions, zkChart::kYAxisIndex)
+        m.assign(AxesStatement(&settings, zkFunction::kAxisOptions, zkChart::kYAxisIndex)
                      .shortArg(zkAxisItem::kFront)
                      .passed());
         setUpCartesian(m);
@@ -256,17 +256,17 @@ TEST(zkAxisManager, HistogramClassesLabelTheCategoryAxis)
     params.setChartID(zkChart::kHistogram);
     m.setUpCartesianAxes(2);
     const std::vector<short> types = {zkDataConstants::kInterval, zkDataConstants::kNumber};
-    m.setUpHistogramScalings(kPlot, {0.0, 0.0}, {3.0, 12.0}, types, {0, 0}, {0, 0},
+    m.setUpHistogramScalings(kAxesPlot, {0.0, 0.0}, {3.0, 12.0}, types, {0, 0}, {0, 0},
                              zkChart::kHistogram);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     // One interval per category at most, in whole steps.
     const zkAxisScaling* xs = m.getXScaling();
     EXPECT_TRUE(xs->getUseIntegersOnly());
     EXPECT_EQ(xs->getMaxNumOfMajorIntervals(), 4);
-    m.setUpCartesianAxisLines(kPlot);
+    m.setUpCartesianAxisLines(kAxesPlot);
     m.setUpHistogramTickMarks(&params, types, {2.0, 4.0, 6.0, 8.0}, {}, false, false, true);
-    m.setUpCartesianAxisLabels(kPlot);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    m.setUpCartesianAxisLabels(kAxesPlot);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     const zkAxisTickMarks* xt = m.getMajorTickMarks(0);
     ASSERT_NE(xt, nullptr);
     // Four classes closed below; the fifth limit closes the last one and gets no label.
@@ -294,9 +294,9 @@ TEST(zkAxisManager, AxisAnglesOfThePolarLayout)
         zkUserSettings settings;
         zkAxisManager m(&settings);
         m.setUpPolarAxes(c.n);
-        m.setUpPolarScalings(kPlot, 0.0f, c.arc, 0.0f, {0.0}, {10.0},
+        m.setUpPolarScalings(kAxesPlot, 0.0f, c.arc, 0.0f, {0.0}, {10.0},
                              {zkDataConstants::kNumber}, {0}, {0}, zkChart::kPolarChart);
-        ASSERT_FALSE(m.isError()) << c.arc << errorText(m);
+        ASSERT_FALSE(m.isError()) << c.arc << errorMessageOf(m);
         EXPECT_EQ(m.isWedge(), c.wedge) << c.arc;
         EXPECT_EQ(m.goClockwise(), c.arc >= 0.0f);
         for (long p = 0; p < c.n; ++p)
@@ -312,9 +312,9 @@ TEST(zkAxisManager, PolarSpokesMapFromTheCentreOutwards)
     zkUserSettings settings;
     zkAxisManager m(&settings);
     m.setUpPolarAxes(4);
-    m.setUpPolarScalings(kPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0}, {zkDataConstants::kNumber},
+    m.setUpPolarScalings(kAxesPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0}, {zkDataConstants::kNumber},
                          {0}, {0}, zkChart::kPolarChart);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     float c[2], r[2], p[2];
     m.getCenterPointDC(c);
     m.getOvalRadiusDC(r);
@@ -360,11 +360,11 @@ TEST(zkAxisManager, ScalingAxisIndicesChooseTheSpokesWithTicks)
         zkAxisManager m(&settings);
         m.setUpPolarAxes(4);
         m.setScalingAxisIndices(c.indices);
-        m.setUpPolarScalings(kPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0},
+        m.setUpPolarScalings(kAxesPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0},
                              {zkDataConstants::kNumber}, {0}, {0}, zkChart::kPolarChart);
         m.setUpPolarAxisLines(0.0);
         m.setUpPolarTickMarks({zkDataConstants::kNumber}, 0.0);
-        ASSERT_FALSE(m.isError()) << errorText(m);
+        ASSERT_FALSE(m.isError()) << errorMessageOf(m);
         for (long p = 0; p < 4; ++p) {
             const zkAxisTickMarks* t = m.getMajorTickMarks(p);
             const bool hasTicks = t && t->getTickMarks() && t->getTickMarks()->getNumOfLines() > 0;
@@ -377,18 +377,18 @@ TEST(zkAxisManager, SpiderSpokesScaleOnTheirOwn)
 {
     zkUserSettings settings;
     zkAxisManager m(&settings);
-    m.assign(Statement(&settings, zkFunction::kAxisLabelText, 2).text(L"Spoke |u|").passed());
+    m.assign(AxesStatement(&settings, zkFunction::kAxisLabelText, 2).text(L"Spoke |u|").passed());
     m.setUpSpiderAxes(3);
     const std::vector<short> types(3, zkDataConstants::kNumber);
-    m.setUpSpiderScalings(kPlot, 0.0f, 360.0f, 0.0f, {0.0, 0.0, 0.0}, {10.0, 100.0, 1000.0},
+    m.setUpSpiderScalings(kAxesPlot, 0.0f, 360.0f, 0.0f, {0.0, 0.0, 0.0}, {10.0, 100.0, 1000.0},
                           types, {0, 0, 0}, {0, 0, 0}, zkChart::kSpiderChart);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     EXPECT_DOUBLE_EQ(m.getMaxUC(0), 10.0);
     EXPECT_DOUBLE_EQ(m.getMaxUC(1), 100.0);
     EXPECT_DOUBLE_EQ(m.getMaxUC(2), 1000.0);
     m.setUpSpiderTickMarks(types);
     m.setUpSpiderAxisLabels();
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     EXPECT_EQ(m.getNumOfMajorTickMarks(2), m.getScaling(2)->getNumOfMajorValues());
     // Only the axis named by the statement has a title; it shows its index.
     EXPECT_EQ(m.getAxisLabel(0), nullptr);
@@ -400,17 +400,17 @@ TEST(zkAxisManager, RadarTitlesTakeTheTextsInTurn)
 {
     zkUserSettings settings;
     zkAxisManager m(&settings);
-    m.assign(Statement(&settings, zkFunction::kAxisLabelText, zkChart::kXAxisIndex)
+    m.assign(AxesStatement(&settings, zkFunction::kAxisLabelText, zkChart::kXAxisIndex)
                  .text(L"A")
                  .text(L"B")
                  .text(L"C")
                  .passed());
     m.setUpPolarAxes(5);
-    m.setUpRadarScalings(kPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0}, {zkDataConstants::kNumber},
+    m.setUpRadarScalings(kAxesPlot, 0.0f, 360.0f, 0.0f, {0.0}, {10.0}, {zkDataConstants::kNumber},
                          {0}, {0}, zkChart::kRadarChart);
     m.setUpPolarAxisLines(0.0);
     m.setUpRadarAxisLabels(false, 1);
-    ASSERT_FALSE(m.isError()) << errorText(m);
+    ASSERT_FALSE(m.isError()) << errorMessageOf(m);
     const wchar_t* expected[] = {L"A", L"B", L"C", L"A", L"B"};
     for (long p = 0; p < 5; ++p)
         EXPECT_EQ(m.getAxisLabel(p)->getLabel()->getText()->getOutputString(), expected[p]);

@@ -28,7 +28,7 @@ namespace {
 
 using zkGRAPH::zkDataConstants;
 
-std::string errorText(const zkErrorHolder_OLD& h)
+std::string narrowErrorText(const zkErrorHolder_OLD& h)
 {
     const std::wstring w = h.getError() ? h.getError()->getErrorMessage(0, L"05") : L"";
     return std::string(w.begin(), w.end());
@@ -73,10 +73,10 @@ zkAssign* options(zkAssign& a, short location, std::vector<long> every, long sta
 
 // A number scaling set up from a data range on a 300-point axis, with the kind and the
 // number of minor intervals a "Scaling" statement gives.
-struct Scaled {
+struct ScaledNumbers {
     zkUserSettings settings;
     zkAxisScaling s{&settings};
-    Scaled(double lo, double hi, short type = zkAxisScaling::kLinear, short minors = 0)
+    ScaledNumbers(double lo, double hi, short type = zkAxisScaling::kLinear, short minors = 0)
     {
         zkAssign a(&settings, zkFunction::kScaling);
         a.addLong(1);
@@ -156,7 +156,7 @@ TEST(zkAxisTickMarkLabels, MinorDateLabelsSkipTheEndOfEachGroup)
 
 TEST(zkAxisTickMarkLabels, TextsFollowTheVisibleLabelsAndRepeat)
 {
-    Scaled x(0.0, 7.0);
+    ScaledNumbers x(0.0, 7.0);
     ASSERT_FALSE(x.s.isError());
     ASSERT_EQ(x.s.getNumOfMajorValues(), 8);
     zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
@@ -177,7 +177,7 @@ TEST(zkAxisTickMarkLabels, TextsFollowTheVisibleLabelsAndRepeat)
 
 TEST(zkAxisTickMarkLabels, DefaultFormatsByAxisType)
 {
-    Scaled number(0.0, 1.0);
+    ScaledNumbers number(0.0, 1.0);
     zkAxisTickMarkLabels l(&number.settings, zkAxisScaling::kMajor);
     l.storeScalingValues(&number.s, zkDataConstants::kNumber, 0, false);
     l.setUpTexts(&number.s, zkDataConstants::kNumber);
@@ -187,7 +187,7 @@ TEST(zkAxisTickMarkLabels, DefaultFormatsByAxisType)
     EXPECT_EQ(t.front(), L"0.0");
     EXPECT_EQ(t.back(), L"1.0");
 
-    Scaled percent(0.0, 50.0, zkAxisScaling::kPercent);
+    ScaledNumbers percent(0.0, 50.0, zkAxisScaling::kPercent);
     zkAxisTickMarkLabels p(&percent.settings, zkAxisScaling::kMajor);
     p.storeScalingValues(&percent.s, zkDataConstants::kNumber, 0, false);
     p.setUpTexts(&percent.s, zkDataConstants::kNumber);
@@ -196,7 +196,7 @@ TEST(zkAxisTickMarkLabels, DefaultFormatsByAxisType)
         EXPECT_EQ(s.back(), L'%') << s;
 
     // Minor labels of a number axis have no text unless the script gives one.
-    Scaled minors(0.0, 10.0, zkAxisScaling::kLinear, 2);
+    ScaledNumbers minors(0.0, 10.0, zkAxisScaling::kLinear, 2);
     zkAxisTickMarkLabels m(&minors.settings, zkAxisScaling::kMinor);
     m.storeScalingValues(&minors.s, zkDataConstants::kNumber, 0, false);
     m.setUpTexts(&minors.s, zkDataConstants::kNumber);
@@ -216,7 +216,7 @@ TEST(zkAxisTickMarkLabels, DefaultFormatsByAxisType)
 
 TEST(zkAxisTickMarkLabels, ABadFormatIsReportedAtSetUpNotWhenRead)
 {
-    Scaled x(0.0, 10.0);
+    ScaledNumbers x(0.0, 10.0);
     zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
     zkAssign a(&x.settings, zkFunction::kAxisMajorTickLabelTexts);
     a.addLong(1);
@@ -288,7 +288,7 @@ TEST(zkAxisTickMarkLabels, TheLastMidnightOfAnHourAxisReads24)
     s.setHasDateComponents(true);
     s.setHasTimeComponents(true);
     s.setMaxNumOfMajorIntervals(30);
-    ASSERT_FALSE(s.setUp(zkChart::kLineChart2D, zkDataConstants::kDateTime)) << errorText(s);
+    ASSERT_FALSE(s.setUp(zkChart::kLineChart2D, zkDataConstants::kDateTime)) << narrowErrorText(s);
     zkAxisTickMarkLabels l(&settings, zkAxisScaling::kMajor);
     zkAssign t(&settings, zkFunction::kAxisMajorTickLabelTexts);
     t.addLong(1);
@@ -346,7 +346,7 @@ TEST(zkAxisTickMarkLabels, HistogramClassTexts)
 TEST(zkAxisTickMarkLabels, PlacementBesideTheTicks)
 {
     zkUserSettings settings;
-    Scaled x(0.0, 10.0);
+    ScaledNumbers x(0.0, 10.0);
     zkAxisTickMarkLabels l(&settings, zkAxisScaling::kMajor);
     l.storeScalingValues(&x.s, zkDataConstants::kNumber, 0, false);
     l.setUpTexts(&x.s, zkDataConstants::kNumber);
@@ -379,7 +379,7 @@ TEST(zkAxisTickMarkLabels, PlacementBesideTheTicks)
     l.getNthLabel(1)->getBounds(r);
     EXPECT_NEAR(r[3], 200.0f - g - 5.0f, 0.01f);
     // Shifted labels stand between their tick and the next one.
-    Scaled y(0.0, 10.0);
+    ScaledNumbers y(0.0, 10.0);
     zkAxisTickMarkLabels s(&settings, zkAxisScaling::kMajor);
     s.storeScalingValues(&y.s, zkDataConstants::kNumber, 1, false);
     EXPECT_EQ(s.getNumOfValues(), y.s.getNumOfMajorValues() - 1);
@@ -418,7 +418,7 @@ TEST(zkAxisTickMarkLabels, APassWithTheSameTicksReusesTheLabels)
                                   zkAxisTickMarks::kOut, along(n, x0),
                                   std::vector<float>(static_cast<size_t>(n), 200.0f));
     };
-    Scaled x(0.0, 10.0);
+    ScaledNumbers x(0.0, 10.0);
     zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
     pass(l, x.s, 0.0f);
     ASSERT_FALSE(l.isError());
@@ -436,7 +436,7 @@ TEST(zkAxisTickMarkLabels, APassWithTheSameTicksReusesTheLabels)
     EXPECT_EQ(bounds(l), bounds(fresh));
 
     // Other ticks: built anew with their own texts.
-    Scaled wider(0.0, 100.0);
+    ScaledNumbers wider(0.0, 100.0);
     pass(l, wider.s, 0.0f);
     EXPECT_EQ(l.getNumOfLabelBuilds(), 2);
     EXPECT_EQ(texts(l).back(), L"100");
@@ -487,7 +487,7 @@ TEST(zkAxisTickMarkLabels, APassWithTheSameTicksReusesTheLabels)
 // settings the texts were printed with count as much as the values.
 TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatTheNumberSettingsChange)
 {
-    Scaled x(0.0, 1.0);
+    ScaledNumbers x(0.0, 1.0);
     zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
     auto pass = [&l](const zkAxisScaling& s) {
         l.storeScalingValues(&s, zkDataConstants::kNumber, 0, false);
@@ -513,7 +513,7 @@ TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatTheNumberSettingsChange)
     EXPECT_EQ(texts(fresh), commas);
 
     // Other values under the same settings: their own texts.
-    Scaled wider(0.0, 100.0);
+    ScaledNumbers wider(0.0, 100.0);
     const std::vector<std::wstring> hundreds = pass(wider.s);
     EXPECT_EQ(hundreds.back(), L"100");
     fs->setThousandsSeparator(L'\'');

@@ -68,7 +68,8 @@ struct Histogram : ::testing::Test, zkSeriesChartFixture<zkHistogram> {
     }
 };
 
-void expectNear(const std::vector<float>& got, const std::vector<float>& want, const std::string& what)
+void expectFloatsNear(const std::vector<float>& got, const std::vector<float>& want,
+                      const std::string& what)
 {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (std::size_t k = 0; k < got.size(); ++k)
@@ -182,7 +183,8 @@ TEST_F(Histogram, BarsFillTheirClasses)
     for (const Case& c : cases) {
         layers.deleteLayers();
         drawn(c.series, c.statement, 10);
-        expectNear(bar(c.s, c.i), c.rect, "bar " + std::to_string(c.s) + "," + std::to_string(c.i));
+        expectFloatsNear(bar(c.s, c.i), c.rect,
+                         "bar " + std::to_string(c.s) + "," + std::to_string(c.i));
     }
 }
 
@@ -191,13 +193,13 @@ TEST_F(Histogram, BarsFillTheirClasses)
 TEST_F(Histogram, HorizontalBarsRunAlongTheXAxis)
 {
     drawn({L"2 5 1"}, {L"8"}, 10);
-    expectNear(bar(0, 0), {0, 200, 80, 300}, "class 0");
-    expectNear(bar(0, 2), {0, 0, 40, 100}, "class 2");
+    expectFloatsNear(bar(0, 0), {0, 200, 80, 300}, "class 0");
+    expectFloatsNear(bar(0, 2), {0, 0, 40, 100}, "class 2");
     // The frequency polygon through the middles of the right edges.
     chart->setFrequencyLineType(zkHistogram::kFrequency);
     layers.deleteLayers();
     chart->setUpLayers(&layers);
-    expectNear(points(zkLayer_OLD::kSeriesLines, 0), {80, 250, 200, 150, 40, 50}, "polygon");
+    expectFloatsNear(points(zkLayer_OLD::kSeriesLines, 0), {80, 250, 200, 150, 40, 50}, "polygon");
 }
 
 // A bar of frequency 0 is not drawn, but its symbol stands on the reference line; a class
@@ -209,12 +211,14 @@ TEST_F(Histogram, EveryCountedClassCarriesASymbol)
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->getNumOfShapes(), 1);
     float const w = 400.0f / 3.0f;
-    expectNear(centres(zkLayer_OLD::kSeriesSymbols, 0), {0.5f * w, 240, 2.5f * w, 300}, "symbols");
+    expectFloatsNear(centres(zkLayer_OLD::kSeriesSymbols, 0), {0.5f * w, 240, 2.5f * w, 300},
+                     "symbols");
     // The frequency polygon passes such a class by.
     chart->setFrequencyLineType(zkHistogram::kFrequency);
     layers.deleteLayers();
     chart->setUpLayers(&layers);
-    expectNear(points(zkLayer_OLD::kSeriesLines, 0), {0.5f * w, 240, 2.5f * w, 300}, "polygon");
+    expectFloatsNear(points(zkLayer_OLD::kSeriesLines, 0), {0.5f * w, 240, 2.5f * w, 300},
+                     "polygon");
 }
 
 // Frequencies 2 5 1: the polygon through the bar tops; the ogive from 0 up to 2, 7 and 8 at
@@ -235,9 +239,9 @@ TEST_F(Histogram, FrequencyLinesFollowTheClasses)
         layers.deleteLayers();
         drawn({L"2 5 1"}, {L"4"}, 10, {L"", L"", L"", c.type});
         std::string const what = "line type " + std::string(c.type.begin(), c.type.end());
-        expectNear(points(zkLayer_OLD::kSeriesLines, 0), c.line, what);
+        expectFloatsNear(points(zkLayer_OLD::kSeriesLines, 0), c.line, what);
         // The symbols sit on the line's points, not on the bars.
-        expectNear(centres(zkLayer_OLD::kSeriesSymbols, 0), c.line, what + " symbols");
+        expectFloatsNear(centres(zkLayer_OLD::kSeriesSymbols, 0), c.line, what + " symbols");
     }
 }
 
@@ -247,8 +251,9 @@ TEST_F(Histogram, AStackedOgiveAddsTheStackTops)
     drawn({L"2 5 1", L"1 1 1"}, {L"16"}, 20, {L"", L"", L"", L"2"});
     float const w = 400.0f / 3.0f;
     auto y = [](double v) { return static_cast<float>(300.0 - 15.0 * v); };
-    expectNear(points(zkLayer_OLD::kSeriesLines, 1), {0, y(0), w, y(3), 2 * w, y(9), 400, y(11)},
-               "ogive");
+    expectFloatsNear(points(zkLayer_OLD::kSeriesLines, 1), {0, y(0), w, y(3), 2 * w, y(9), 400,
+                                                            y(11)},
+                     "ogive");
 }
 
 // A line's shadow lies in a layer of the bar shadows' type, moved by the shadow offsets, and
@@ -279,11 +284,11 @@ TEST_F(Histogram, LineShadowsMoveByTheOffsets)
         shifted.push_back(px - 3);
         shifted.push_back(py - 5);
     }
-    expectNear(shifted, line, "line shadow");
+    expectFloatsNear(shifted, line, "line shadow");
     std::vector<float> symbolShadows = centres(zkLayer_OLD::kSeriesSymbolShadows, 0);
     for (std::size_t k = 0; k < symbolShadows.size(); ++k)
         symbolShadows[k] -= k % 2 == 0 ? 3.0f : 5.0f;
-    expectNear(symbolShadows, centres(zkLayer_OLD::kSeriesSymbols, 0), "symbol shadows");
+    expectFloatsNear(symbolShadows, centres(zkLayer_OLD::kSeriesSymbols, 0), "symbol shadows");
 }
 
 TEST_F(Histogram, ACopyKeepsItsOptionsAndBars)
