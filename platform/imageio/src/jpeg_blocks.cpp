@@ -13,6 +13,12 @@
 #include <emmintrin.h>
 #endif
 
+// Every function taking or giving the eight-lane vectors is internal to this file, so the
+// calling convention that AVX would change for them is never crossed.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
 #ifndef ZK_JPEG_BLOCKS_ISA
 #define ZK_JPEG_BLOCKS_ISA portable
 #endif
