@@ -35,7 +35,7 @@ using zkGRAPH::zkPoint2D;
 using Rgb = std::array<short, 3>;
 using Outline = void (zkBarChartItem3D::*)(zkPath2D&) const;
 
-const float kClip[4] = {0, 0, 500, 500};
+const float kOvalClip[4] = {0, 0, 500, 500};
 
 // The bar (10, 100, 30, 200) with depth 8 and indent factor 0.25: back face (8, 202) to
 // (28, 102), front face (4, 206) to (24, 106).
@@ -64,7 +64,7 @@ struct OvalBar : ::testing::Test {
     std::unique_ptr<zkLayer_OLD> draw(short direction, const zkPaint_OLD* borderPaint,
                                       const zkPaint_OLD* fillPaint, short flags)
     {
-        auto layer = std::make_unique<zkLayer_OLD>(zkLayer_OLD::kSeriesBars, kClip);
+        auto layer = std::make_unique<zkLayer_OLD>(zkLayer_OLD::kSeriesBars, kOvalClip);
         zkBarChartItem3D item = bar(direction);
         item.addToLayer(*layer, &stroke, borderPaint, fillPaint, flags);
         EXPECT_FALSE(item.isError());
@@ -417,7 +417,7 @@ TEST_F(GradientOvalBar, AGradientWithoutColoursIsKeptOnEveryFace)
     zkRadialGradient radial(zkPoint2D(0.5, 0.5), 0.5, true);
     for (const zkGradientPaint* empty : std::initializer_list<const zkGradientPaint*>{&upright, &radial})
         for (short profile : {zkGRAPH::zkBarProfile::kRect, zkGRAPH::zkBarProfile::kOval}) {
-            zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kClip);
+            zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kOvalClip);
             zkBarChartItem3D item(&settings, rect, 1, &style, &depth, 0, 0, profile);
             item.addToLayer(layer, &stroke, empty, empty, 3);
             EXPECT_FALSE(item.isError()) << profile;

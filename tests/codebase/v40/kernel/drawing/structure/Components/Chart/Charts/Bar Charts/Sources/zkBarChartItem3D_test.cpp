@@ -21,7 +21,7 @@
 
 namespace {
 
-const float kClip[4] = {0, 0, 500, 500};
+const float kBoxClip[4] = {0, 0, 500, 500};
 
 // The bar (10, 100, 30, 200) with depth 8 and indent factor 0.25: back face (8, 202) to
 // (28, 102), front face (4, 206) to (24, 106).
@@ -44,7 +44,7 @@ struct DepthBar : ::testing::Test {
 
 };
 
-std::array<short, 3> rgb(const zkPaint_OLD* paint)
+std::array<short, 3> paintRgb(const zkPaint_OLD* paint)
 {
     auto const* basic = dynamic_cast<const zkBasicPaint*>(paint);
     EXPECT_NE(basic, nullptr);
@@ -56,7 +56,7 @@ std::array<short, 3> rgb(const zkPaint_OLD* paint)
 TEST_F(DepthBar, FacesAreShadedByHowTheyFaceTheLight)
 {
     zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kClip);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kBoxClip);
     bar.addToLayer(layer, &stroke, &border, &fill, 3);
     ASSERT_EQ(layer.getNumOfShapes(), 6);
     // Back, left, bottom, right, top, front.
@@ -67,7 +67,7 @@ TEST_F(DepthBar, FacesAreShadedByHowTheyFaceTheLight)
     for (long k = 0; k < 6; ++k) {
         auto const* face = dynamic_cast<const zkPath2D_OLD*>(layer.getShape(k));
         ASSERT_NE(face, nullptr);
-        EXPECT_EQ(rgb(face->getFillPaint()), expected[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(paintRgb(face->getFillPaint()), expected[static_cast<std::size_t>(k)]) << k;
     }
 }
 
@@ -77,7 +77,7 @@ struct GradientBar : DepthBar {
     std::vector<const zkPaint_OLD*> faces(double angle)
     {
         makeGradient(angle);
-        layer = std::make_unique<zkLayer_OLD>(zkLayer_OLD::kSeriesBars, kClip);
+        layer = std::make_unique<zkLayer_OLD>(zkLayer_OLD::kSeriesBars, kBoxClip);
         zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
         bar.addToLayer(*layer, &stroke, &border, gradient.get(), 1);
         std::vector<const zkPaint_OLD*> paints;
@@ -99,7 +99,7 @@ struct GradientBar : DepthBar {
 
 enum Face { kBack, kLeft, kBottom, kRight, kTop, kFront };
 
-std::array<short, 3> rgbOf(const zkColor_OLD* c)
+std::array<short, 3> colorRgb(const zkColor_OLD* c)
 {
     return c ? std::array<short, 3>{c->getRed(), c->getGreen(), c->getBlue()}
              : std::array<short, 3>{-1, -1, -1};
@@ -126,7 +126,7 @@ TEST_F(GradientBar, AtHorizontalAndVerticalAnglesSideFacesShowAnEndColourOrTurnT
     for (const Case& c : cases) {
         auto const paints = faces(c.angle);
         ASSERT_EQ(paints.size(), 6u);
-        EXPECT_EQ(rgb(paints[c.solidFace]), c.colour) << c.angle;
+        EXPECT_EQ(paintRgb(paints[c.solidFace]), c.colour) << c.angle;
         auto const* turned = dynamic_cast<const zkLinearGradient*>(paints[c.turnedFace]);
         ASSERT_NE(turned, nullptr) << c.angle;
         EXPECT_NEAR(turned->getAngle(), c.turnedTo, 1e-9) << c.angle;
@@ -153,16 +153,16 @@ TEST_F(GradientBar, AtOtherAnglesSideFacesShowTheirCutOfTheGradient)
         return std::array<short, 3>{short(c.getRed() * (1 - f)), short(c.getGreen() * (1 - f)),
                                     short(c.getBlue() * (1 - f))};
     };
-    EXPECT_EQ(rgbOf(top->getFirstColor()), (std::array<short, 3>{221, 0, 0}));
+    EXPECT_EQ(colorRgb(top->getFirstColor()), (std::array<short, 3>{221, 0, 0}));
     auto near = [](std::array<short, 3> a, std::array<short, 3> b) {
         for (int j = 0; j < 3; ++j)
             if (std::abs(a[j] - b[j]) > 1)
                 return false;
         return true;
     };
-    EXPECT_TRUE(near(rgbOf(top->getLastColor()), darkened(cut, 0.13)));
-    EXPECT_TRUE(near(rgbOf(right->getFirstColor()), darkened(cut, 0.25)));
-    EXPECT_EQ(rgbOf(right->getLastColor()), (std::array<short, 3>{0, 0, 191}));
+    EXPECT_TRUE(near(colorRgb(top->getLastColor()), darkened(cut, 0.13)));
+    EXPECT_TRUE(near(colorRgb(right->getFirstColor()), darkened(cut, 0.25)));
+    EXPECT_EQ(colorRgb(right->getLastColor()), (std::array<short, 3>{0, 0, 191}));
     EXPECT_NEAR(top->getAngle(), zkGRAPH::zkMath::kPi025, 1e-9);
 }
 
@@ -172,20 +172,20 @@ TEST_F(GradientBar, AFrontFaceWithoutWidthGivesTheSideFacesASolidEndColour)
 {
     const float flat[4] = {10, 100, 10, 200};
     makeGradient(zkGRAPH::zkMath::kPi025);
-    zkLayer_OLD target(zkLayer_OLD::kSeriesBars, kClip);
+    zkLayer_OLD target(zkLayer_OLD::kSeriesBars, kBoxClip);
     zkBarChartItem3D bar(&settings, flat, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
     bar.addToLayer(target, &stroke, &border, gradient.get(), 1);
     ASSERT_EQ(target.getNumOfShapes(), 6);
     // Quadrant 1, w = 0: the top face keeps 0 to T1 = 0, the right face T1 to 1.
     auto fill = [&](long k) { return dynamic_cast<const zkPath2D_OLD*>(target.getShape(k))->getFillPaint(); };
-    EXPECT_EQ(rgb(fill(kTop)), (std::array<short, 3>{221, 0, 0}));
+    EXPECT_EQ(paintRgb(fill(kTop)), (std::array<short, 3>{221, 0, 0}));
     EXPECT_NE(dynamic_cast<const zkLinearGradient*>(fill(kRight)), nullptr);
 }
 
 TEST_F(DepthBar, ABoxCastsItsBackFaceMovedByTheShadowOffsets)
 {
     zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kClip);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kBoxClip);
     bar.addToLayer(layer, &stroke, &shadow, 3);
     ASSERT_EQ(layer.getNumOfShapes(), 1);
     auto const* path = dynamic_cast<const zkPath2D_OLD*>(layer.getShape(0));
@@ -199,8 +199,8 @@ TEST_F(DepthBar, ABoxCastsItsBackFaceMovedByTheShadowOffsets)
         EXPECT_NEAR(p[1], corners[k][1], 1e-4) << k;
     }
     // The shadow is not lit: its paint comes through undarkened.
-    EXPECT_EQ(rgb(path->getFillPaint()), (std::array<short, 3>{80, 80, 80}));
-    EXPECT_EQ(rgb(path->getBorderPaint()), (std::array<short, 3>{80, 80, 80}));
+    EXPECT_EQ(paintRgb(path->getFillPaint()), (std::array<short, 3>{80, 80, 80}));
+    EXPECT_EQ(paintRgb(path->getBorderPaint()), (std::array<short, 3>{80, 80, 80}));
     EXPECT_FALSE(bar.isError());
 }
 
@@ -208,13 +208,13 @@ TEST_F(DepthBar, OtherProfilesCastShadowsThatDrawNothing)
 {
     for (short profile : {short(2), short(3), short(7), short(9)}) {
         zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, profile);
-        zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kClip);
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kBoxClip);
         bar.addToLayer(layer, &stroke, &shadow, 1);
         ASSERT_EQ(layer.getNumOfShapes(), 1) << profile;
         auto const* path = dynamic_cast<const zkPath2D_OLD*>(layer.getShape(0));
         ASSERT_NE(path, nullptr);
         EXPECT_EQ(path->getNumOfPoints(), 0) << profile;
-        EXPECT_EQ(rgb(path->getFillPaint()), (std::array<short, 3>{80, 80, 80})) << profile;
+        EXPECT_EQ(paintRgb(path->getFillPaint()), (std::array<short, 3>{80, 80, 80})) << profile;
         EXPECT_EQ(path->getBorderPaint(), nullptr) << profile;
     }
 }
@@ -222,7 +222,7 @@ TEST_F(DepthBar, OtherProfilesCastShadowsThatDrawNothing)
 TEST_F(DepthBar, NoShadowOrNoFlagsAddNothing)
 {
     zkBarChartItem3D bar(&settings, rect, 1, &style, &depth, 0, 0, zkGRAPH::zkBarProfile::kRect);
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kClip);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, kBoxClip);
     bar.addToLayer(layer, &stroke, nullptr, 3);
     bar.addToLayer(layer, &stroke, &shadow, 0);
     EXPECT_TRUE(layer.isEmpty());

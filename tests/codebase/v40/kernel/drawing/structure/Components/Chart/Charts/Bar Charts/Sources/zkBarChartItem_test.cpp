@@ -8,7 +8,7 @@
 
 namespace {
 
-const float kClip[4] = {0, 0, 500, 500};
+const float kItemClip[4] = {0, 0, 500, 500};
 const float kRect[4] = {10, 20, 30, 100};
 
 struct BarItem : ::testing::Test {
@@ -108,7 +108,7 @@ TEST_F(BarItem, StyleAnswersComeFromTheBarStyle)
 TEST_F(BarItem, ALayerErrorIsCopiedIntoTheItem)
 {
     zkBarChartItem2D bar(&settings, kRect, 1, &style);
-    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kClip);
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, kItemClip);
     EXPECT_FALSE(bar.isError(layer));
     EXPECT_FALSE(bar.isError());
     layer.setError(zkError::kIndexOutOfRange, std::wstring(L"zkLayer_OLD/test/1"));

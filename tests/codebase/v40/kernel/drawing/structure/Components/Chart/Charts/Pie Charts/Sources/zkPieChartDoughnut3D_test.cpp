@@ -26,13 +26,13 @@ constexpr double kDepth = 20;
 // A piece of 0.001 counts on the outer frame (200 x 0.001 > 0.1) but not on the small hole
 // (40 x 0.001 <= 0.1).
 constexpr double kBit = 0.001;
-const zkRect2D kOuter(0, 0, 200, 100);
+const zkRect2D kOuterFrame(0, 0, 200, 100);
 const zkRect2D kHole(50, 25, 100, 50);
 const zkRect2D kSmallHole(80, 40, 40, 20);
 
 D slice(double start, double arc, bool smallHole = false, const zkPoint2D& lift = zkPoint2D())
 {
-    return D(kOuter, smallHole ? kSmallHole : kHole, start, arc, zkPoint2D(0, kDepth), lift);
+    return D(kOuterFrame, smallHole ? kSmallHole : kHole, start, arc, zkPoint2D(0, kDepth), lift);
 }
 
 // The pieces from `first` on that make up `cubics` cubic segments, as digits.
