@@ -40,13 +40,6 @@ Bytes twoColourPdf(PdfDocumentInfo const& info = {}) {
   return bytes;
 }
 
-std::string writeTemp(Bytes const& bytes, std::string const& name) {
-  std::string const path = tempPath(name);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
 TEST(QuartzPdf, CreationRefusesBadArguments) {
   Bytes bytes;
   EXPECT_FALSE(PdfCanvas::createForSink(nullptr, {0, 0, 10, 10}, {}));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -72,6 +73,14 @@ inline std::string runCommand(std::string const& command, int* status = nullptr)
 inline std::string tempPath(std::string const& name) {
   char const* dir = std::getenv("TMPDIR");
   return std::string(dir != nullptr ? dir : "/tmp") + "/zkquartz_" + std::to_string(::getpid()) + "_" + name;
+}
+
+// The bytes written to a file of that name in the test's temporary folder; its path.
+inline std::string writeTemp(std::vector<std::uint8_t> const& bytes, std::string const& name) {
+  std::string const path = tempPath(name);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
 }
 
 }  // namespace zkquartztest

@@ -56,13 +56,6 @@ bool writtenByTheLayer(Bytes const& pdf) {
   return std::string(pdf.begin(), pdf.begin() + std::min<std::size_t>(pdf.size(), 8)) == "%PDF-1.4";
 }
 
-std::string writeTemp(Bytes const& bytes, std::string const& name) {
-  std::string const path = tempPath(name);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
 Bytes replayed(DrawRecording const& recording, std::size_t w, std::size_t h) {
   Bytes pixels(w * h * 4);
   EXPECT_EQ(recording.render(pixels.data(), w, h, w * 4, true), kDrawOK);

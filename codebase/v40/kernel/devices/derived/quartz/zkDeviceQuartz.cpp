@@ -26,7 +26,7 @@ using zkplatform::DrawRect;
 
 namespace {
 
-[[noreturn]] void fail(long errorID, unsigned long line, char const* function)
+[[noreturn]] void throwDeviceError(long errorID, unsigned long line, char const* function)
 {
     throw zkException(errorID, line, function, __FILE__, zkDictionary());
 }
@@ -72,11 +72,11 @@ void zkDeviceQuartz::setUpColorSpace()
     long const type = getGraphicsSettings().getColorSpaceType();
     if (type < zkSettingsGraphics::kColorSpaceGrayGeneric ||
         type > zkSettingsGraphics::kColorSpaceCMYKGeneric)
-        fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUpColorSpace");
+        throwDeviceError(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUpColorSpace");
     // The settings number the spaces as the drawing layer names them.
     mColorSpace = zkplatform::DrawColorSpace::named(ColorSpaceName(type));
     if (!mColorSpace)
-        fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUpColorSpace");
+        throwDeviceError(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUpColorSpace");
 }
 
 void zkDeviceQuartz::createPDFContext()
@@ -87,7 +87,7 @@ void zkDeviceQuartz::createPDFContext()
     // rendered from it straight, even for a document only its password opens.
     mContext = zkplatform::RecordingCanvas::create(getDrawingWidth(), getDrawingHeight());
     if (!mContext)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createPDFContext");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "createPDFContext");
 }
 
 void zkDeviceQuartz::createBitmapContext()
@@ -98,14 +98,14 @@ void zkDeviceQuartz::createBitmapContext()
     try {
         mBitmapData.assign(4 * w * h, 0);
     } catch (std::bad_alloc const&) {
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "createBitmapContext");
+        throwDeviceError(zkErrorConstants::kOutOfMemory, __LINE__, "createBitmapContext");
     }
     mBitmapDataSize = mBitmapData.size();
     mContext = zkplatform::BitmapCanvas::create(mBitmapData.data(), w, h, 4 * w,
                                                 mColorSpace ? &*mColorSpace : nullptr);
     if (!mContext) {
         deleteBitmapData();
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createBitmapContext");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "createBitmapContext");
     }
 }
 
@@ -190,7 +190,7 @@ void zkDeviceQuartz::close()
     mRecording = static_cast<zkplatform::RecordingCanvas&>(*context).finish();
     context.reset();
     if (!mRecording)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "close");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "close");
     writePDFData(*mRecording, "close");
 }
 
@@ -199,7 +199,7 @@ void zkDeviceQuartz::writePDFData(zkplatform::DrawRecording const& recording,
 {
     auto data = std::make_unique<std::vector<std::uint8_t>>();
     if (recording.writePdf(createCFPDFDocumentDictionary(), *data) != zkplatform::kDrawOK)
-        fail(zkErrorConstants::kNullPointer, __LINE__, function);
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, function);
     mPDFData = std::move(data);
 }
 
@@ -210,7 +210,7 @@ void zkDeviceQuartz::convertBitmapToPDF()
     // The pixels become the page, and render back unchanged.
     mRecording = zkplatform::DrawRecording::fromPixels(mBitmapData.data(), w, h, 4 * w);
     if (!mRecording)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "convertBitmapToPDF");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "convertBitmapToPDF");
     writePDFData(*mRecording, "convertBitmapToPDF");
 }
 
@@ -222,14 +222,14 @@ void zkDeviceQuartz::getOutput(zkStreamBinary& stream) const
     stream.setImageProperties(properties);
     if (properties.isImageFormatPDF()) {
         if (!mPDFData)
-            fail(zkErrorConstants::kNullPointer, __LINE__, "getOutput");
+            throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "getOutput");
         stream.setData(*mPDFData);
         return;
     }
     std::unique_ptr<std::vector<std::uint8_t>> const data =
         convertPDFToImageData(properties.getImageFormatID());
     if (!data)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getOutput");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "getOutput");
     stream.setData(*data);
 }
 
@@ -245,14 +245,14 @@ zkDeviceQuartz::convertPDFToImageData(long imageFormatID) const
     try {
         pixels = std::make_unique<std::vector<std::uint8_t>>(4 * w * h, 0);
     } catch (std::bad_alloc const&) {
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "convertPDFToImageData");
+        throwDeviceError(zkErrorConstants::kOutOfMemory, __LINE__, "convertPDFToImageData");
     }
     // Only a space of red, green and blue holds RGBA pixels.
     if (!mColorSpace || mColorSpace->model() != zkplatform::ColorModel::RGB || !mRecording)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "convertPDFToImageData");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "convertPDFToImageData");
     if (w > 0 && h > 0 &&
         mRecording->render(pixels->data(), w, h, 4 * w, false) != zkplatform::kDrawOK)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "convertPDFToImageData");
+        throwDeviceError(zkErrorConstants::kNullPointer, __LINE__, "convertPDFToImageData");
     return pixels;
 }
 

@@ -40,7 +40,7 @@ using zkplatform::DrawTransform;
 
 namespace {
 
-constexpr zkplatform::RampExtend kExtendBothEnds{true, true};
+constexpr zkplatform::RampExtend kExtendShapeGradientBothEnds{true, true};
 // The size below which a picture or its destination has nothing to show.
 constexpr double kMinPictureSize = 0.001;
 // A symbol pattern's tiles step on by more than this, and an area holds at most so many.
@@ -208,7 +208,7 @@ void drawGradient(zkplatform::DrawCanvas& context, zkGradientLinear const*,
                   zkQuartzGradient const& quartz, zkRect2D const&)
 {
     context.drawLinearGradient(quartz.getGradientRef(), quartz.getStartPoint(),
-                               quartz.getEndPoint(), kExtendBothEnds);
+                               quartz.getEndPoint(), kExtendShapeGradientBothEnds);
 }
 
 void drawGradient(zkplatform::DrawCanvas& context, zkGradientRadial const* gradient,
@@ -221,7 +221,7 @@ void drawGradient(zkplatform::DrawCanvas& context, zkGradientRadial const* gradi
     context.scale(sx, sy);
     context.drawRadialGradient(quartz.getGradientRef(), quartz.getStartPoint(),
                                quartz.getStartRadius(), quartz.getEndPoint(),
-                               quartz.getEndRadius(), kExtendBothEnds);
+                               quartz.getEndRadius(), kExtendShapeGradientBothEnds);
 }
 
 } // namespace

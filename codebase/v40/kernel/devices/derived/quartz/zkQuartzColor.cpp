@@ -11,7 +11,7 @@ namespace zkGRAPH {
 
 namespace {
 
-[[noreturn]] void fail(long errorID, unsigned long line, char const* function)
+[[noreturn]] void throwColorError(long errorID, unsigned long line, char const* function)
 {
     throw zkException(errorID, line, function, __FILE__, zkDictionary());
 }
@@ -22,7 +22,7 @@ zkQuartzColor::zkQuartzColor(ColorSpace const& colorSpace, zkColor const& color)
     : mColorSpace(colorSpace)
 {
     if (!mColorSpace)
-        fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "zkQuartzColor");
+        throwColorError(zkErrorConstants::kInvalidColorSpace, __LINE__, "zkQuartzColor");
     mComponents.assign(std::size_t(mColorSpace->componentCount()) + 1, 0.0f);
     setUpComponents(color);
     createColor();
@@ -33,7 +33,7 @@ zkQuartzColor::~zkQuartzColor() = default;
 zkplatform::DrawColor const& zkQuartzColor::getColorRef() const
 {
     if (!mColorRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getColorRef");
+        throwColorError(zkErrorConstants::kNullPointer, __LINE__, "getColorRef");
     return *mColorRef;
 }
 
@@ -53,7 +53,7 @@ std::vector<double> zkQuartzColor::componentsOf(zkplatform::DrawColorSpace const
                   color.getCMYKBlack()};
         break;
     default:
-        fail(zkErrorConstants::kInvalidColorSpace, __LINE__, function);
+        throwColorError(zkErrorConstants::kInvalidColorSpace, __LINE__, function);
     }
     values.push_back(color.getAlpha());
     return values;
@@ -66,7 +66,7 @@ void zkQuartzColor::setUpComponents(zkColor const& color)
         for (std::size_t i = 0; i < values.size(); ++i)
             mComponents.at(i) = float(values[i]);
     } catch (std::out_of_range const&) {
-        fail(zkErrorConstants::kIndexOutOfRange, __LINE__, "setUpComponents");
+        throwColorError(zkErrorConstants::kIndexOutOfRange, __LINE__, "setUpComponents");
     }
 }
 
@@ -75,7 +75,7 @@ void zkQuartzColor::createColor()
     mColorRef.reset();
     mColorRef = zkplatform::DrawColor::make(*mColorSpace, mComponents);
     if (!mColorRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createColor");
+        throwColorError(zkErrorConstants::kNullPointer, __LINE__, "createColor");
 }
 
 } // namespace zkGRAPH

@@ -19,7 +19,7 @@ namespace zkGRAPH {
 
 namespace {
 
-[[noreturn]] void fail(long errorID, unsigned long line, char const* function)
+[[noreturn]] void throwGradientError(long errorID, unsigned long line, char const* function)
 {
     throw zkException(errorID, line, function, __FILE__, zkDictionary());
 }
@@ -44,7 +44,7 @@ template <typename Gradient>
 void zkQuartzGradient::build(Gradient const* gradient, zkRect2D const& rect)
 {
     if (!gradient)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzGradient");
+        throwGradientError(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzGradient");
     setUp(gradient->getColorStops());
     map(gradient, rect);
     createGradient();
@@ -55,7 +55,7 @@ zkQuartzGradient::~zkQuartzGradient() = default;
 zkplatform::DrawGradient const& zkQuartzGradient::getGradientRef() const
 {
     if (!mGradient)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getGradientRef");
+        throwGradientError(zkErrorConstants::kNullPointer, __LINE__, "getGradientRef");
     return *mGradient;
 }
 
@@ -66,7 +66,7 @@ float const* zkQuartzGradient::getOffsetsPtr() const { return &mLocations.at(0);
 void zkQuartzGradient::setUp(std::vector<zkGradientStop> const& stops)
 {
     if (!mColorSpace)
-        fail(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUp");
+        throwGradientError(zkErrorConstants::kInvalidColorSpace, __LINE__, "setUp");
     std::size_t const perStop = std::size_t(mColorSpace->componentCount()) + 1;
     mNumOfColorStops = stops.size();
     mColorComponents.assign(perStop * stops.size(), 0.0f);
@@ -80,7 +80,7 @@ void zkQuartzGradient::setUp(std::vector<zkGradientStop> const& stops)
             mLocations.at(i) = float(stops[i].getOffset());
         }
     } catch (std::out_of_range const&) {
-        fail(zkErrorConstants::kIndexOutOfRange, __LINE__, "setUp");
+        throwGradientError(zkErrorConstants::kIndexOutOfRange, __LINE__, "setUp");
     }
 }
 
@@ -110,7 +110,7 @@ void zkQuartzGradient::createGradient()
     mGradient = zkplatform::DrawGradient::create(mColorSpace ? &*mColorSpace : nullptr, components,
                                                  locations, mNumOfColorStops);
     if (!mGradient)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createGradient");
+        throwGradientError(zkErrorConstants::kNullPointer, __LINE__, "createGradient");
 }
 
 zkString_v3 zkQuartzGradient::serialize(long target, long what, long levels, long indent,

@@ -23,8 +23,8 @@ namespace zkGRAPH {
 
 namespace {
 
-[[noreturn]] void fail(long errorID, unsigned long line, char const* function,
-                       zkDictionary const& info = zkDictionary())
+[[noreturn]] void throwImageError(long errorID, unsigned long line, char const* function,
+                                   zkDictionary const& info = zkDictionary())
 {
     throw zkException(errorID, line, function, __FILE__, info);
 }
@@ -75,7 +75,7 @@ zkQuartzImage::zkQuartzImage(ColorSpace const& colorSpace, zkTextureImage const*
     : mColorSpace(colorSpace), mSize(0.0, 0.0)
 {
     if (!texture)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzImage");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzImage");
     mOpacity = texture->getOpacity();
     if (!texture->getSource().isEmpty())
         createImageFromFile(texture->getSource());
@@ -89,21 +89,21 @@ zkQuartzImage::~zkQuartzImage() = default;
 zkplatform::DrawImage const& zkQuartzImage::getImageRef() const
 {
     if (!mImageRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getImageRef");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "getImageRef");
     return *mImageRef;
 }
 
 zkplatform::PdfDocument const& zkQuartzImage::getPDFDocumentRef() const
 {
     if (!mPDFDocumentRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getPDFDocumentRef");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "getPDFDocumentRef");
     return *mPDFDocumentRef;
 }
 
 int zkQuartzImage::getPDFPageRef() const
 {
     if (getPDFDocumentRef().pageCount() < 1)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getPDFPageRef");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "getPDFPageRef");
     return 1;
 }
 
@@ -114,18 +114,18 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
     try {
         url = zkConverter_MAC::createCFURL(path, zkConverter_MAC::kPathStyleHFS);
     } catch (zkException const&) {
-        fail(zkErrorConstants::kFileNotFound, __LINE__, "createImageFromFile", info);
+        throwImageError(zkErrorConstants::kFileNotFound, __LINE__, "createImageFromFile", info);
     }
     zkplatform::ImageSource const source = zkplatform::ImageSource::fromFile(url.path);
     if (source.status() == zkplatform::kImageFileMissing)
-        fail(zkErrorConstants::kFileNotFound, __LINE__, "createImageFromFile", info);
+        throwImageError(zkErrorConstants::kFileNotFound, __LINE__, "createImageFromFile", info);
     if (source.status() != zkplatform::kImageOk)
-        fail(errorOfSourceStatus(source.status()), __LINE__, "createImageFromFile", info);
+        throwImageError(errorOfSourceStatus(source.status()), __LINE__, "createImageFromFile", info);
     if (source.kind() == zkplatform::ImageKind::PDF) {
         std::unique_ptr<zkplatform::PdfDocument> document =
             zkplatform::PdfDocument::createFromData(source.data().data(), source.data().size());
         if (!document || document->pageCount() < 1)
-            fail(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
+            throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
         zkplatform::DrawRect const box = document->mediaBox(1);
         mSize = zkSize2D(box.width, box.height);
         if (zkColor::isOpaque(mOpacity)) {
@@ -137,7 +137,7 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
         std::unique_ptr<zkplatform::BitmapCanvas> const page =
             zkplatform::BitmapCanvas::create(nullptr, w, h, 4 * w, &pixelSpace());
         if (!page)
-            fail(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
+            throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
         page->drawPdfPageInRect(*document, 1, {0.0, 0.0, double(w), double(h)});
         mImageRef = zkplatform::DrawImage::createFromRGBA(page->flush(), w, h, 4 * w,
                                                           &pixelSpace(), true);
@@ -149,33 +149,33 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
                 pixels.rowBytes(), &pixelSpace(), true);
     }
     if (!mImageRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
     mSize = zkSize2D(double(mImageRef->width()), double(mImageRef->height()));
 }
 
 void zkQuartzImage::createImageWithData(zkImageData const* imageData)
 {
     if (!imageData)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createImageWithData");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageWithData");
     zkImageProperties const& properties = imageData->getProperties();
     if (!properties.isImageFormatPNG())
-        fail(zkErrorConstants::kInvalidImageFormat, __LINE__, "createImageWithData",
-             detail("imageFormatID", properties.getImageFormatID()));
+        throwImageError(zkErrorConstants::kInvalidImageFormat, __LINE__, "createImageWithData",
+                        detail("imageFormatID", properties.getImageFormatID()));
     if (!properties.isEncodeFormatBase64())
-        fail(zkErrorConstants::kInvalidEncodeFormat, __LINE__, "createImageWithData",
-             detail("encodeID", properties.getEncodeFormatID()));
+        throwImageError(zkErrorConstants::kInvalidEncodeFormat, __LINE__, "createImageWithData",
+                        detail("encodeID", properties.getEncodeFormatID()));
     if (imageData->getData().empty())
-        fail(zkErrorConstants::kNotEnoughData, __LINE__, "createImageWithData");
+        throwImageError(zkErrorConstants::kNotEnoughData, __LINE__, "createImageWithData");
     std::vector<unsigned char> png;
     try {
         zkEncodeBase64().decode(png, imageData->getData(), 0);
     } catch (std::bad_alloc const&) {
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "createImageWithData");
+        throwImageError(zkErrorConstants::kOutOfMemory, __LINE__, "createImageWithData");
     }
     mImageRef = zkplatform::DrawImage::createFromEncoded(png.data(), png.size(),
                                                          zkplatform::DrawImage::Encoding::PNG, false);
     if (!mImageRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createImageWithData");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageWithData");
     mSize = zkSize2D(double(mImageRef->width()), double(mImageRef->height()));
 }
 
@@ -188,16 +188,16 @@ void zkQuartzImage::applyOpacityMask()
     try {
         samples.assign(w * h, std::uint8_t(zkColor::toAlpha255(1.0 - mOpacity)));
     } catch (std::bad_alloc const&) {
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "applyOpacityMask");
+        throwImageError(zkErrorConstants::kOutOfMemory, __LINE__, "applyOpacityMask");
     }
     std::unique_ptr<zkplatform::DrawImageMask> const mask =
         zkplatform::DrawImageMask::create(samples.data(), w, h, 8, w, true);
     if (!mask || !mImageRef)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "applyOpacityMask");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "applyOpacityMask");
     std::shared_ptr<zkplatform::DrawImage const> masked =
         zkplatform::DrawImage::createWithMask(*mImageRef, *mask);
     if (!masked)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "applyOpacityMask");
+        throwImageError(zkErrorConstants::kNullPointer, __LINE__, "applyOpacityMask");
     mImageRef = std::move(masked);
 }
 

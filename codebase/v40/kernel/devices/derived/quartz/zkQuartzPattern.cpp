@@ -25,12 +25,12 @@ using zkplatform::DrawRect;
 
 namespace {
 
-[[noreturn]] void fail(long errorID, unsigned long line, char const* function)
+[[noreturn]] void throwPatternError(long errorID, unsigned long line, char const* function)
 {
     throw zkException(errorID, line, function, __FILE__, zkDictionary());
 }
 
-constexpr zkplatform::RampExtend kExtendBothEnds{true, true};
+constexpr zkplatform::RampExtend kExtendTileGradientBothEnds{true, true};
 
 DrawRect boundsOf(zkImageProperties const& properties)
 {
@@ -46,7 +46,7 @@ void drawMaskPattern(zkplatform::DrawCanvas& cell, std::vector<std::uint8_t> con
         samples.data(), properties.getWidth(), properties.getHeight(),
         int(properties.getNumOfBitsPerComponent()), properties.getNumOfBytesPerRow(), false);
     if (!mask)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern_DrawMaskPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern_DrawMaskPattern");
     cell.drawImageMask(*mask, boundsOf(properties));
 }
 
@@ -58,7 +58,7 @@ zkQuartzPattern::zkQuartzPattern(Context const& context, ColorSpace const& color
     : mContext(context), mColorSpace(colorSpace)
 {
     if (!pattern)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern");
     mProperties = pattern->getProperties();
     createPattern(matrix, pattern);
 }
@@ -87,7 +87,7 @@ void zkQuartzPattern::buildGradientCell(zkplatform::DrawTransform const& matrix,
                                         bool isFill)
 {
     if (!gradient)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "zkQuartzPattern");
     setUpProperties(rect);
     createBitmapContext();
     applyGradient(gradient, rect);
@@ -104,7 +104,7 @@ zkplatform::DrawColorSpace const* zkQuartzPattern::space() const
 zkplatform::DrawPattern const& zkQuartzPattern::getPatternRef() const
 {
     if (!mPattern)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "getPatternRef");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "getPatternRef");
     return *mPattern;
 }
 
@@ -133,7 +133,7 @@ void zkQuartzPattern::createBitmapContext()
     try {
         mBitmapData.assign(mProperties.getNumOfBytes(), 0);
     } catch (std::bad_alloc const&) {
-        fail(zkErrorConstants::kOutOfMemory, __LINE__, "createBitmapContext");
+        throwPatternError(zkErrorConstants::kOutOfMemory, __LINE__, "createBitmapContext");
     }
     mBitmapContext.reset();
     mBitmapContext = zkplatform::BitmapCanvas::create(mBitmapData.data(), mProperties.getWidth(),
@@ -141,7 +141,7 @@ void zkQuartzPattern::createBitmapContext()
                                                       mProperties.getNumOfBytesPerRow(), space());
     if (!mBitmapContext) {
         mBitmapData.clear();
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createBitmapContext");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "createBitmapContext");
     }
     mBitmapContext->clearRect(boundsOf(mProperties));
 }
@@ -163,7 +163,7 @@ void zkQuartzPattern::applyLinearGradient(zkGradientLinear const* gradient, zkRe
     mBitmapContext->drawLinearGradient(quartz.getGradientRef(),
                                        {start.x - rect.getLeft(), start.y - rect.getTop()},
                                        {end.x - rect.getLeft(), end.y - rect.getTop()},
-                                       kExtendBothEnds);
+                                       kExtendTileGradientBothEnds);
 }
 
 void zkQuartzPattern::applyRadialGradient(zkGradientRadial const* gradient, zkRect2D const& rect)
@@ -182,7 +182,7 @@ void zkQuartzPattern::applyRadialGradient(zkGradientRadial const* gradient, zkRe
                                        {start.x - rect.getLeft(), start.y - rect.getTop()},
                                        quartz.getStartRadius(),
                                        {end.x - rect.getLeft(), end.y - rect.getTop()}, radius,
-                                       kExtendBothEnds);
+                                       kExtendTileGradientBothEnds);
 }
 
 void zkQuartzPattern::createPattern(zkplatform::DrawTransform const& matrix,
@@ -199,7 +199,7 @@ void zkQuartzPattern::createPattern(zkplatform::DrawTransform const& matrix,
             drawMaskPattern(cell, *byteMask, properties);
         });
     if (!mPattern)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
 }
 
 void zkQuartzPattern::createPattern(zkplatform::DrawTransform const& matrix, bool /*isFill*/)
@@ -207,12 +207,12 @@ void zkQuartzPattern::createPattern(zkplatform::DrawTransform const& matrix, boo
     mPattern.reset();
     // The canvas takes fill and stroke patterns apart when they are set; it must exist.
     if (!mContext)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
     std::shared_ptr<zkplatform::DrawImage const> const image = zkplatform::DrawImage::createFromRGBA(
         mBitmapContext->flush(), mProperties.getWidth(), mProperties.getHeight(),
         mProperties.getNumOfBytesPerRow(), space(), false);
     if (!image)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
     DrawRect const bounds = boundsOf(mProperties);
     // One unit between the cells, as the rectangles they stand for are measured.
     mPattern = zkplatform::DrawPattern::createColored(
@@ -221,7 +221,7 @@ void zkQuartzPattern::createPattern(zkplatform::DrawTransform const& matrix, boo
             cell.drawImage(*image, {0.0, 0.0, double(image->width()), double(image->height())});
         });
     if (!mPattern)
-        fail(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
+        throwPatternError(zkErrorConstants::kNullPointer, __LINE__, "createPattern");
 }
 
 zkString_v3 zkQuartzPattern::serialize(long target, long what, long levels, long indent,

@@ -17,8 +17,6 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr auto text = &zkSVGFormat::toText;
-
 // The text under a key, or an empty text when the dictionary has none.
 zkString_v3 textOf(zkDictionary const& metadata, long key)
 {
@@ -61,7 +59,7 @@ void zkDeviceSVG::closeView()
     if (!mClipping.hasCounter())
         return;
     while (mClipping.getCounterValue() > 0) {
-        mObjectBuffer.addString(text("</g>"));
+        mObjectBuffer.addString(svgText("</g>"));
         addLineBreak(mObjectBuffer);
         --mIndentLevel;
         mClipping.decreaseCounter();
@@ -69,7 +67,7 @@ void zkDeviceSVG::closeView()
     mClipping.removeCounter();
     if (mClipping.hasCounter()) {
         // The view's own group within the view around it.
-        mObjectBuffer.addString(text("</g>"));
+        mObjectBuffer.addString(svgText("</g>"));
         addLineBreak(mObjectBuffer);
         --mIndentLevel;
     }
@@ -145,7 +143,8 @@ void zkDeviceSVG::addObjectBufferOptionalIndent()
 
 void zkDeviceSVG::addScriptBufferComment(zkString_v3 const& value)
 {
-    mScriptBuffer.addString(text("/* ") + zkString_v3(toCommentText(value.getWStringSTL(), false)) + text(" */"));
+    mScriptBuffer.addString(svgText("/* ") + zkString_v3(toCommentText(value.getWStringSTL(), false)) +
+                            svgText(" */"));
     addLineBreak(mScriptBuffer);
 }
 
@@ -153,10 +152,10 @@ zkString_v3 zkDeviceSVG::getProperty(zkString_v3 const& name, zkString_v3 const&
                                      bool asAttribute, bool withSeparator) const
 {
     if (asAttribute)
-        return text(" ") + name + text("=\"") + value + text("\"");
+        return svgText(" ") + name + svgText("=\"") + value + svgText("\"");
     zkString_v3 const separator =
-        withSeparator ? text(mFormat.getDoMinify() ? ";" : "; ") : zkString_v3();
-    return separator + name + text(":") + value;
+        withSeparator ? svgText(mFormat.getDoMinify() ? ";" : "; ") : zkString_v3();
+    return separator + name + svgText(":") + value;
 }
 
 void zkDeviceSVG::addBufferProperty(zkString_v3 const& name, zkString_v3 const& value)
@@ -180,22 +179,22 @@ void zkDeviceSVG::addObjectBufferProperty(zkString_v3 const& name, zkString_v3 c
 
 zkString_v3 zkDeviceSVG::getStyleOpen() const
 {
-    return mFormat.getSpecifyStylesAsAttributes() ? zkString_v3() : text(" style=\"");
+    return mFormat.getSpecifyStylesAsAttributes() ? zkString_v3() : svgText(" style=\"");
 }
 
 zkString_v3 zkDeviceSVG::getStyleClose() const
 {
-    return mFormat.getSpecifyStylesAsAttributes() ? zkString_v3() : text("\"");
+    return mFormat.getSpecifyStylesAsAttributes() ? zkString_v3() : svgText("\"");
 }
 
-zkString_v3 zkDeviceSVG::getPathOpen() const { return text("<path"); }
+zkString_v3 zkDeviceSVG::getPathOpen() const { return svgText("<path"); }
 
 zkString_v3 zkDeviceSVG::getPathGeometry(zkPath2D const& path) const
 {
-    return text(" ") + mFormat.toPath(path);
+    return svgText(" ") + mFormat.toPath(path);
 }
 
-zkString_v3 zkDeviceSVG::getPathClose() const { return text("/>") + mFormat.optionalLineBreak(); }
+zkString_v3 zkDeviceSVG::getPathClose() const { return svgText("/>") + mFormat.optionalLineBreak(); }
 
 zkString_v3 zkDeviceSVG::getLinkOpen(zkEvents const*) const { return zkString_v3(); }
 
@@ -203,13 +202,13 @@ zkString_v3 zkDeviceSVG::getLinkClose(zkEvents const*) const { return zkString_v
 
 zkString_v3 zkDeviceSVG::getClipPath() const
 {
-    return getProperty(text("clip-path"), text("url(#") + mSVGClipPath.getDefinitionID() + text(")"),
+    return getProperty(svgText("clip-path"), svgText("url(#") + mSVGClipPath.getDefinitionID() + svgText(")"),
                        true, false);
 }
 
 zkString_v3 zkDeviceSVG::getClipMask() const
 {
-    return getProperty(text("mask"), text("url(#") + mSVGClipMask.getDefinitionID() + text(")"),
+    return getProperty(svgText("mask"), svgText("url(#") + mSVGClipMask.getDefinitionID() + svgText(")"),
                        true, false);
 }
 
@@ -217,21 +216,21 @@ zkString_v3 zkDeviceSVG::getElementID(zkDictionary const& properties, unsigned l
 {
     zkString_v3 id = textOf(properties, zkDictionary::kKeyElementID);
     if (id.isEmpty())
-        id = text("_" + std::to_string(++mElementCounter));
+        id = svgText("_" + std::to_string(++mElementCounter));
     else
         id = zkSVGFormat::toAttributeValue(id);
     if (index != 0)
-        id += text("_" + std::to_string(index + 1));
-    return getProperty(text("id"), id, true, false);
+        id += svgText("_" + std::to_string(index + 1));
+    return getProperty(svgText("id"), id, true, false);
 }
 
 void zkDeviceSVG::addElement(zkSVGStream& buffer, char const* name, zkString_v3 const& value)
 {
-    buffer.addString(text(std::string("<") + name + ">"));
+    buffer.addString(svgText(std::string("<") + name + ">"));
     addLineBreak(buffer);
     buffer.addString(value);
     addLineBreak(buffer);
-    buffer.addString(text(std::string("</") + name + ">"));
+    buffer.addString(svgText(std::string("</") + name + ">"));
     addLineBreak(buffer);
 }
 
@@ -292,11 +291,11 @@ void zkDeviceSVG::addBufferComment(zkDictionary const& metadata)
     zkString_v3 const value = textOf(metadata, zkDictionary::kKeySVGComment);
     if (value.isEmpty())
         return;
-    mBuffer.addString(text("<!-- "));
+    mBuffer.addString(svgText("<!-- "));
     addLineBreak(mBuffer);
     mBuffer.addString(zkString_v3(toCommentText(value.getWStringSTL(), true)));
     addLineBreak(mBuffer);
-    mBuffer.addString(text(" -->"));
+    mBuffer.addString(svgText(" -->"));
     addLineBreak(mBuffer);
 }
 
@@ -305,7 +304,7 @@ void zkDeviceSVG::addShortComment(zkSVGStream& buffer, zkDictionary const& metad
     zkString_v3 const value = textOf(metadata, zkDictionary::kKeySVGComment);
     if (value.isEmpty())
         return;
-    buffer.addString(text("<!-- ") + zkString_v3(toCommentText(value.getWStringSTL(), true)) + text(" -->"));
+    buffer.addString(svgText("<!-- ") + zkString_v3(toCommentText(value.getWStringSTL(), true)) + svgText(" -->"));
     addLineBreak(buffer);
 }
 
@@ -323,7 +322,7 @@ void zkDeviceSVG::addBufferElementID(zkDictionary const& metadata)
 {
     zkString_v3 const value = textOf(metadata, zkDictionary::kKeySVGElementID);
     if (!value.isEmpty())
-        addBufferProperty(text("id"), zkSVGFormat::toAttributeValue(value));
+        addBufferProperty(svgText("id"), zkSVGFormat::toAttributeValue(value));
 }
 
 void zkDeviceSVG::addHeader()
@@ -335,16 +334,16 @@ void zkDeviceSVG::addHeader()
 
 void zkDeviceSVG::addXMLHeader()
 {
-    mBuffer.addString(text("<?xml"));
-    addBufferProperty(text("version"), text(zkSVGConstants::kXMLVersion));
-    addBufferProperty(text("encoding"), text(zkSVGConstants::kXMLEncoding));
-    mBuffer.addString(text("?>"));
+    mBuffer.addString(svgText("<?xml"));
+    addBufferProperty(svgText("version"), svgText(zkSVGConstants::kXMLVersion));
+    addBufferProperty(svgText("encoding"), svgText(zkSVGConstants::kXMLEncoding));
+    mBuffer.addString(svgText("?>"));
     addLineBreak(mBuffer);
 }
 
 void zkDeviceSVG::addDocTypeDeclaration()
 {
-    mBuffer.addString(text(std::string("<!DOCTYPE svg PUBLIC \"") + zkSVGConstants::kDTDIdentifier +
+    mBuffer.addString(svgText(std::string("<!DOCTYPE svg PUBLIC \"") + zkSVGConstants::kDTDIdentifier +
                            "\" \"" + zkSVGConstants::kDTDUri + "\">"));
     addLineBreak(mBuffer);
 }
@@ -363,16 +362,16 @@ void zkDeviceSVG::addGeneratorComment()
 void zkDeviceSVG::addSVGOpen()
 {
     long const n = zkSVGFormat::kMaxDecimalPlacesForGeometry;
-    mBuffer.addString(text("<svg"));
+    mBuffer.addString(svgText("<svg"));
     addBufferElementID(mMetadata);
-    addBufferProperty(text("width"), text(mFormat.number(getDrawingWidth(), n) + "px"));
-    addBufferProperty(text("height"), text(mFormat.number(getDrawingHeight(), n) + "px"));
-    addBufferProperty(text("version"), text(zkSVGConstants::kSVGVersion));
-    addBufferProperty(text("baseProfile"), text(zkSVGConstants::kSVGBaseProfile));
-    addBufferProperty(text("xmlns"), text(zkSVGConstants::kSVGNamespace));
-    addBufferProperty(text("xmlns:xlink"), text(zkSVGConstants::kXLinkNamespace));
-    addBufferProperty(text("xmlns:ev"), text(zkSVGConstants::kEventsNamespace));
-    mBuffer.addString(text(">"));
+    addBufferProperty(svgText("width"), svgText(mFormat.number(getDrawingWidth(), n) + "px"));
+    addBufferProperty(svgText("height"), svgText(mFormat.number(getDrawingHeight(), n) + "px"));
+    addBufferProperty(svgText("version"), svgText(zkSVGConstants::kSVGVersion));
+    addBufferProperty(svgText("baseProfile"), svgText(zkSVGConstants::kSVGBaseProfile));
+    addBufferProperty(svgText("xmlns"), svgText(zkSVGConstants::kSVGNamespace));
+    addBufferProperty(svgText("xmlns:xlink"), svgText(zkSVGConstants::kXLinkNamespace));
+    addBufferProperty(svgText("xmlns:ev"), svgText(zkSVGConstants::kEventsNamespace));
+    mBuffer.addString(svgText(">"));
     addLineBreak(mBuffer);
 }
 
@@ -386,9 +385,9 @@ void zkDeviceSVG::addSVGMetadata()
 void zkDeviceSVG::addScriptsOpen()
 {
     if (!mFormat.getDoMinify())
-        addBufferCommentDivider(text("SCRIPTS"));
+        addBufferCommentDivider(svgText("SCRIPTS"));
     std::string const lb = mFormat.getDoMinify() ? "" : "\n";
-    mBuffer.addString(text("<script xlink:href=\"core.js\"/>" + lb +
+    mBuffer.addString(svgText("<script xlink:href=\"core.js\"/>" + lb +
                            "<script type=\"application/ecmascript\"><![CDATA[" + lb +
                            "var zkGRAPH =" + lb + "{" + lb));
 }
@@ -396,27 +395,27 @@ void zkDeviceSVG::addScriptsOpen()
 void zkDeviceSVG::addScriptsClose()
 {
     std::string const lb = mFormat.getDoMinify() ? "" : "\n";
-    mBuffer.addString(text("};" + lb + "Core.start(zkGRAPH);" + lb + "]]></script>" + lb));
+    mBuffer.addString(svgText("};" + lb + "Core.start(zkGRAPH);" + lb + "]]></script>" + lb));
 }
 
 void zkDeviceSVG::addDefsOpen()
 {
     if (!mFormat.getDoMinify())
-        addBufferCommentDivider(text("DEFS"));
-    mBuffer.addString(text("<defs>"));
+        addBufferCommentDivider(svgText("DEFS"));
+    mBuffer.addString(svgText("<defs>"));
     addLineBreak(mBuffer);
 }
 
 void zkDeviceSVG::addDefsClose()
 {
-    mBuffer.addString(text("</defs>"));
+    mBuffer.addString(svgText("</defs>"));
     addLineBreak(mBuffer);
 }
 
 void zkDeviceSVG::addObjectsOpen()
 {
     if (!mObjectBuffer.isEmpty() && !mFormat.getDoMinify())
-        addBufferCommentDivider(text("OBJECTS"));
+        addBufferCommentDivider(svgText("OBJECTS"));
 }
 
 void zkDeviceSVG::addObjectsClose()
@@ -428,7 +427,7 @@ void zkDeviceSVG::addObjectsClose()
 void zkDeviceSVG::addTooltipsOpen()
 {
     if (!mTooltipBuffer.isEmpty() && !mFormat.getDoMinify())
-        addBufferCommentDivider(text("TOOLTIPS"));
+        addBufferCommentDivider(svgText("TOOLTIPS"));
 }
 
 void zkDeviceSVG::addTooltipsClose()
@@ -439,7 +438,7 @@ void zkDeviceSVG::addTooltipsClose()
 
 void zkDeviceSVG::addSVGClose()
 {
-    mBuffer.addString(text("</svg>"));
+    mBuffer.addString(svgText("</svg>"));
     addLineBreak(mBuffer);
 }
 

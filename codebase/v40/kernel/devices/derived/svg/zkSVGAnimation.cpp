@@ -20,11 +20,9 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr auto text = &zkSVGFormat::toText;
-
 zkString_v3 attribute(char const* name, zkString_v3 const& value)
 {
-    return text(std::string(" ") + name + "=\"") + value + text("\"");
+    return svgText(std::string(" ") + name + "=\"") + value + svgText("\"");
 }
 
 // A clock value's text as the model keeps it; it stands in an attribute value.
@@ -64,10 +62,10 @@ zkString_v3 zkSVGAnimation::getAnimationBasic(zkAnimationBasic const* animation)
 {
     if (!animation || !animation->getDoFade())
         return zkString_v3();
-    return text("<animate") + attribute("attributeName", text("opacity")) +
-           attribute("begin", text("0")) + attribute("dur", clockText(animation->getDuration())) +
-           attribute("fill", text("freeze")) + attribute("from", text("0")) +
-           attribute("to", text("1")) + text("/>") + mFormat.optionalLineBreak();
+    return svgText("<animate") + attribute("attributeName", svgText("opacity")) +
+           attribute("begin", svgText("0")) + attribute("dur", clockText(animation->getDuration())) +
+           attribute("fill", svgText("freeze")) + attribute("from", svgText("0")) +
+           attribute("to", svgText("1")) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGAnimation::getAnimationExtended(zkAnimationExtended const* animation) const
@@ -90,48 +88,48 @@ zkString_v3 zkSVGAnimation::getCommonAttributes(zkAnimationItem_ABC const& item,
 {
     zkString_v3 result;
     if (item.getIsAdditive())
-        result += attribute("additive", text("sum"));
+        result += attribute("additive", svgText("sum"));
     if (item.getIsCumulative())
-        result += attribute("accumulate", text("sum"));
+        result += attribute("accumulate", svgText("sum"));
     return result;
 }
 
 zkString_v3 zkSVGAnimation::getAnimationAttribute(zkAnimationAttribute const& item) const
 {
-    return text("<animate") +
+    return svgText("<animate") +
            attribute("attributeName", zkSVGFormat::toAttributeValue(item.getAttributeName())) +
-           getCommonAttributes(item, false) + text("/>") + mFormat.optionalLineBreak();
+           getCommonAttributes(item, false) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGAnimation::getAnimationColor(zkAnimationColor const& item) const
 {
-    return text("<animateColor") +
+    return svgText("<animateColor") +
            attribute("attributeName", zkSVGFormat::toAttributeValue(item.getAttributeName())) +
-           getCommonAttributes(item, false) + text("/>") + mFormat.optionalLineBreak();
+           getCommonAttributes(item, false) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGAnimation::getAnimationTransform(zkAnimationTransform const& item) const
 {
-    return text("<animateTransform") + attribute("attributeName", text("transform")) +
-           attribute("type", text(transformTypeName(item.getType()))) +
-           getCommonAttributes(item, false) + text("/>") + mFormat.optionalLineBreak();
+    return svgText("<animateTransform") + attribute("attributeName", svgText("transform")) +
+           attribute("type", svgText(transformTypeName(item.getType()))) +
+           getCommonAttributes(item, false) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGAnimation::getAnimationMotion(zkAnimationMotion const& item) const
 {
     // The path data without the d=" and its closing quotation mark.
     std::string const d = mFormat.toPath(item.getPath()).getStringSTL();
-    zkString_v3 result = text("<animateMotion") + attribute("path", text(d.substr(3, d.size() - 4)));
+    zkString_v3 result = svgText("<animateMotion") + attribute("path", svgText(d.substr(3, d.size() - 4)));
     zkOrientation const& rotation = item.getRotation();
     if (rotation.getIsAutomatic()) {
-        result += attribute("rotate", text("auto"));
+        result += attribute("rotate", svgText("auto"));
     } else if (!zkMath::isEqual0001(rotation.getAngle())) {
         std::ostringstream degrees;
         degrees.imbue(std::locale::classic());
         degrees << zkMath::radToDeg(rotation.getAngle());
-        result += attribute("rotate", text(degrees.str()));
+        result += attribute("rotate", svgText(degrees.str()));
     }
-    return result + getCommonAttributes(item, false) + text("/>") + mFormat.optionalLineBreak();
+    return result + getCommonAttributes(item, false) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGAnimation::getTimingAttributes(zkAnimationTiming const& timing) const
@@ -148,9 +146,9 @@ zkString_v3 zkSVGAnimation::getTimingAttributes(zkAnimationTiming const& timing)
     if (timing.getMax().hasValue())
         result += attribute("max", clockText(timing.getMax()));
     if (timing.getRestart() == zkAnimationTiming::kRestartWhenNotActive)
-        result += attribute("restart", text("whenNotActive"));
+        result += attribute("restart", svgText("whenNotActive"));
     else if (timing.getRestart() == zkAnimationTiming::kRestartNever)
-        result += attribute("restart", text("never"));
+        result += attribute("restart", svgText("never"));
     if (timing.getRepeatCount() > 0.0)
         result += attribute("repeatCount",
                             mFormat.toString(timing.getRepeatCount(),
@@ -158,7 +156,7 @@ zkString_v3 zkSVGAnimation::getTimingAttributes(zkAnimationTiming const& timing)
     if (timing.getRepeatDuration().hasValue())
         result += attribute("repeatDur", clockText(timing.getRepeatDuration()));
     if (timing.getDoFreeze())
-        result += attribute("fill", text("freeze"));
+        result += attribute("fill", svgText("freeze"));
     return result;
 }
 
@@ -167,7 +165,7 @@ zkString_v3 zkSVGAnimation::toList(std::vector<zkString_v3> const& texts) const
     zkString_v3 result;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i)
-            result += text(";");
+            result += svgText(";");
         result += texts[i];
     }
     return result;

@@ -6,12 +6,6 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-constexpr auto text = &zkSVGFormat::toText;
-
-} // namespace
-
 zkSVGClipMask::zkSVGClipMask(zkSVGFormat const& format) : mFormat(format) {}
 
 zkString_v3 zkSVGClipMask::getDefinitionID() const
@@ -24,9 +18,9 @@ zkString_v3 zkSVGClipMask::getDefinition(zkRect2D const& rect, zkString_v3 const
     ++mTagIDClipMask;
     zkString_v3 const lb = mFormat.optionalLineBreak();
     zkString_v3 const box = mFormat.toRect(rect);
-    return text("<mask id=\"") + getDefinitionID() + text("\" maskUnits=\"userSpaceOnUse\" ") +
-           box + text(">") + lb + mFormat.optionalTab() + text("<rect ") + box +
-           text(" fill=\"") + fill + text("\"/>") + lb + text("</mask>") + lb;
+    return svgText("<mask id=\"") + getDefinitionID() + svgText("\" maskUnits=\"userSpaceOnUse\" ") +
+           box + svgText(">") + lb + mFormat.optionalTab() + svgText("<rect ") + box +
+           svgText(" fill=\"") + fill + svgText("\"/>") + lb + svgText("</mask>") + lb;
 }
 
 zkString_v3 zkSVGClipMask::serialize(long target, long what, long levels, long indent,

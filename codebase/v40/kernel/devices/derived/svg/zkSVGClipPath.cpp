@@ -7,12 +7,6 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-constexpr auto text = &zkSVGFormat::toText;
-
-} // namespace
-
 zkSVGClipPath::zkSVGClipPath(zkSVGFormat const& format) : mFormat(format) {}
 
 zkString_v3 zkSVGClipPath::getDefinitionID() const
@@ -26,16 +20,16 @@ zkString_v3 zkSVGClipPath::getDefinition(zkPath2D const& path)
     zkString_v3 const tab = mFormat.optionalTab();
     zkString_v3 child;
     if (path.isRect()) {
-        child = text("<rect ") + mFormat.toRect(path.getBounds()) + text("/>");
+        child = svgText("<rect ") + mFormat.toRect(path.getBounds()) + svgText("/>");
     } else {
-        child = tab + text("<path ") + mFormat.toPath(path) +
-                text(path.getFillRule() == zkPath2D::kFillRuleEvenOdd ? " clip-rule=\"evenodd\""
+        child = tab + svgText("<path ") + mFormat.toPath(path) +
+                svgText(path.getFillRule() == zkPath2D::kFillRuleEvenOdd ? " clip-rule=\"evenodd\""
                                                                       : "") +
-                text("/>");
+                svgText("/>");
     }
-    return text("<clipPath id=\"") + getDefinitionID() + text("\">") +
+    return svgText("<clipPath id=\"") + getDefinitionID() + svgText("\">") +
            mFormat.optionalLineBreak() + tab + child + mFormat.optionalLineBreak() +
-           text("</clipPath>") + mFormat.optionalLineBreak();
+           svgText("</clipPath>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGClipPath::serialize(long target, long what, long levels, long indent,

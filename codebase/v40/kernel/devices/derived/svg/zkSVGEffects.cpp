@@ -9,8 +9,6 @@
 namespace zkGRAPH {
 
 namespace {
-
-constexpr auto text = &zkSVGFormat::toText;
 constexpr long kGeometry = zkSVGFormat::kMaxDecimalPlacesForGeometry;
 
 } // namespace
@@ -26,43 +24,43 @@ zkString_v3 zkSVGEffects::getInName(long n) const
 {
     if (n < 1)
         return zkString_v3();
-    return text("in=\"") + getResult(n) + text("\" ");
+    return svgText("in=\"") + getResult(n) + svgText("\" ");
 }
 
 zkString_v3 zkSVGEffects::getOutName(long n) const
 {
     if (n < 1)
         return zkString_v3();
-    return text(" result=\"") + getResult(n) + text("\"");
+    return svgText(" result=\"") + getResult(n) + svgText("\"");
 }
 
 zkString_v3 zkSVGEffects::getColorMatrix(zkColor const& color, long n) const
 {
     zkString_v3 const lb = mFormat.optionalLineBreak();
     auto row = [&](double value, char const* end) {
-        return text("0 0 0 " + mFormat.number(value, kGeometry) + end);
+        return svgText("0 0 0 " + mFormat.number(value, kGeometry) + end);
     };
     // The fourth column carries the shadow colour: every channel becomes that colour
     // times the input's alpha. The rows end with a blank so they stay apart on one line.
-    return text("<feColorMatrix ") + getInName(n) + text("type=\"matrix\" values=\"") + lb +
+    return svgText("<feColorMatrix ") + getInName(n) + svgText("type=\"matrix\" values=\"") + lb +
            row(color.getRGBRed(), " 0 ") + lb + row(color.getRGBGreen(), " 0 ") + lb +
-           row(color.getRGBBlue(), " 0 ") + lb + row(color.getAlpha(), " 0") + text("\"") + lb +
-           getOutName(n + 1) + text("/>") + lb;
+           row(color.getRGBBlue(), " 0 ") + lb + row(color.getAlpha(), " 0") + svgText("\"") + lb +
+           getOutName(n + 1) + svgText("/>") + lb;
 }
 
 zkString_v3 zkSVGEffects::getGaussianBlur(double deviation, long n) const
 {
-    return text("<feGaussianBlur ") + getInName(n) +
-           text("stdDeviation=\"" + mFormat.number(deviation, kGeometry) + "\"") +
-           getOutName(n + 1) + text("/>") + mFormat.optionalLineBreak();
+    return svgText("<feGaussianBlur ") + getInName(n) +
+           svgText("stdDeviation=\"" + mFormat.number(deviation, kGeometry) + "\"") +
+           getOutName(n + 1) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGEffects::getOffset(zkPoint2D const& offsets, long n) const
 {
-    return text("<feOffset ") + getInName(n) +
-           text("dx=\"" + mFormat.number(offsets.getX(), kGeometry) + "\" dy=\"" +
+    return svgText("<feOffset ") + getInName(n) +
+           svgText("dx=\"" + mFormat.number(offsets.getX(), kGeometry) + "\" dy=\"" +
                 mFormat.number(offsets.getY(), kGeometry) + "\"") +
-           getOutName(n + 1) + text("/>") + mFormat.optionalLineBreak();
+           getOutName(n + 1) + svgText("/>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGEffects::getDefinitionDropShadow(zkFilterDropShadow_OLD const* shadow,
@@ -78,9 +76,9 @@ zkString_v3 zkSVGEffects::getMerge(long n) const
         return zkString_v3();
     zkString_v3 const lb = mFormat.optionalLineBreak();
     zkString_v3 const tab = mFormat.optionalTab();
-    return text("<feMerge>") + lb + tab + text("<feMergeNode in=\"") + getResult(n) +
-           text("\"/>") + lb + tab + text("<feMergeNode in=\"SourceGraphic\"/>") + lb +
-           text("</feMerge>") + lb;
+    return svgText("<feMerge>") + lb + tab + svgText("<feMergeNode in=\"") + getResult(n) +
+           svgText("\"/>") + lb + tab + svgText("<feMergeNode in=\"SourceGraphic\"/>") + lb +
+           svgText("</feMerge>") + lb;
 }
 
 zkString_v3 zkSVGEffects::getDefinition(zkEffects const&)

@@ -20,8 +20,6 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr auto text = &zkSVGFormat::toText;
-
 std::string attribute(char const* name, std::string const& value)
 {
     return std::string(name) + "=\"" + value + "\"";
@@ -74,9 +72,9 @@ zkSVGFormat::zkSVGFormat(bool doMinify, bool specifyStylesAsAttributes)
 {
 }
 
-zkString_v3 zkSVGFormat::optionalTab() const { return text(mDoMinify ? "" : "\t"); }
+zkString_v3 zkSVGFormat::optionalTab() const { return svgText(mDoMinify ? "" : "\t"); }
 
-zkString_v3 zkSVGFormat::optionalLineBreak() const { return text(mDoMinify ? "" : "\n"); }
+zkString_v3 zkSVGFormat::optionalLineBreak() const { return svgText(mDoMinify ? "" : "\n"); }
 
 std::string zkSVGFormat::number(double value, long decimals) const
 {
@@ -101,29 +99,29 @@ std::string zkSVGFormat::point(zkPoint2D const& p) const
 
 zkString_v3 zkSVGFormat::toString(double value, long decimals) const
 {
-    return text(number(value, decimals));
+    return svgText(number(value, decimals));
 }
 
-zkString_v3 zkSVGFormat::toString(zkPoint2D const& p) const { return text(point(p)); }
+zkString_v3 zkSVGFormat::toString(zkPoint2D const& p) const { return svgText(point(p)); }
 
 zkString_v3 zkSVGFormat::toString(std::vector<double> const& values, long decimals) const
 {
     std::string result;
     for (std::size_t i = 0; i < values.size(); ++i)
         result += (i ? " " : "") + number(values[i], decimals);
-    return text(result);
+    return svgText(result);
 }
 
 zkString_v3 zkSVGFormat::toPoint(zkPoint2D const& p) const
 {
-    return text(attribute("x", number(p.getX(), kMaxDecimalPlacesForGeometry)) + " " +
+    return svgText(attribute("x", number(p.getX(), kMaxDecimalPlacesForGeometry)) + " " +
                 attribute("y", number(p.getY(), kMaxDecimalPlacesForGeometry)));
 }
 
 zkString_v3 zkSVGFormat::toRect(zkRect2D const& rect) const
 {
     long const n = kMaxDecimalPlacesForGeometry;
-    return text(attribute("x", number(rect.getLeft(), n)) + " " +
+    return svgText(attribute("x", number(rect.getLeft(), n)) + " " +
                 attribute("y", number(rect.getTop(), n)) + " " +
                 attribute("width", number(rect.getWidth(), n)) + " " +
                 attribute("height", number(rect.getHeight(), n)));
@@ -188,7 +186,7 @@ zkString_v3 zkSVGFormat::toPath(zkPath2D const& path) const
             break;
         }
     }
-    return text(attribute("d", data));
+    return svgText(attribute("d", data));
 }
 
 zkString_v3 zkSVGFormat::toTagID(long kind, unsigned long number) const
@@ -210,7 +208,7 @@ zkString_v3 zkSVGFormat::toTagID(long kind, unsigned long number) const
                           info);
     }
     }
-    return text(prefix + std::to_string(number));
+    return svgText(prefix + std::to_string(number));
 }
 
 zkString_v3 zkSVGFormat::toHexCode(std::vector<unsigned char> const& bytes) const
@@ -219,7 +217,7 @@ zkString_v3 zkSVGFormat::toHexCode(std::vector<unsigned char> const& bytes) cons
     result.reserve(bytes.size() * 8);
     for (unsigned char const byte : bytes)
         result += "&#x" + zkMath::decToHex(byte, 4, true) + ";";
-    return text(result);
+    return svgText(result);
 }
 
 zkString_v3 zkSVGFormat::toCharacterData(zkString_v3 const& text) { return toXMLText(text, false); }

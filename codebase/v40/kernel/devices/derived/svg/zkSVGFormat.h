@@ -75,6 +75,9 @@ private:
     bool mSpecifyStylesAsAttributes;
 };
 
+// The SVG writers compose most of their output from literal pieces: one short name for them all.
+inline constexpr auto svgText = &zkSVGFormat::toText;
+
 } // namespace zkGRAPH
 
 #endif

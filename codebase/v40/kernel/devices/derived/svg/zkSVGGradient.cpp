@@ -15,8 +15,6 @@ namespace zkGRAPH {
 
 namespace {
 
-constexpr auto text = &zkSVGFormat::toText;
-
 // The radius reaches the bounding box's diagonal as a percentage of its side.
 constexpr double kRadiusPercent = 70.71;
 
@@ -36,7 +34,7 @@ zkString_v3 zkSVGGradient::getDefinitionID() const
 
 zkString_v3 zkSVGGradient::getGradientUnits(zkColorGradientLinear_v3 const* gradient) const
 {
-    return text(gradient->getIsAngleScalable() ? " gradientUnits=\"objectBoundingBox\""
+    return svgText(gradient->getIsAngleScalable() ? " gradientUnits=\"objectBoundingBox\""
                                                : " gradientUnits=\"userSpaceOnUse\"");
 }
 
@@ -56,13 +54,13 @@ zkString_v3 zkSVGGradient::getTransitionRect(zkColorGradientLinear_v3 const* gra
         ends = {mFormat.number(start.getX(), n), mFormat.number(start.getY(), n),
                 mFormat.number(end.getX(), n), mFormat.number(end.getY(), n)};
     }
-    return text(" x1=\"" + ends[0] + "\" y1=\"" + ends[1] + "\" x2=\"" + ends[2] + "\" y2=\"" +
+    return svgText(" x1=\"" + ends[0] + "\" y1=\"" + ends[1] + "\" x2=\"" + ends[2] + "\" y2=\"" +
                 ends[3] + "\"");
 }
 
 zkString_v3 zkSVGGradient::getTransitionCircle(zkPoint2D const& centre, double radius) const
 {
-    return text(" cx=\"" + percent(centre.getX()) + "\" cy=\"" + percent(centre.getY()) +
+    return svgText(" cx=\"" + percent(centre.getX()) + "\" cy=\"" + percent(centre.getY()) +
                 "\" r=\"" +
                 mFormat.number(kRadiusPercent * radius, zkSVGFormat::kMaxDecimalPlacesForGeometry) +
                 "%\"");
@@ -70,29 +68,29 @@ zkString_v3 zkSVGGradient::getTransitionCircle(zkPoint2D const& centre, double r
 
 zkString_v3 zkSVGGradient::getFocalPoint(zkPoint2D const& focus) const
 {
-    return text(" fx=\"" + percent(focus.getX()) + "\" fy=\"" + percent(focus.getY()) + "\"");
+    return svgText(" fx=\"" + percent(focus.getX()) + "\" fy=\"" + percent(focus.getY()) + "\"");
 }
 
 zkString_v3 zkSVGGradient::getSpread(long spread) const
 {
     if (spread == zkColorGradientData_v3::kRepeat)
-        return text(" spreadMethod=\"repeat\"");
+        return svgText(" spreadMethod=\"repeat\"");
     if (spread == zkColorGradientData_v3::kReflect)
-        return text(" spreadMethod=\"reflect\"");
+        return svgText(" spreadMethod=\"reflect\"");
     return zkString_v3();
 }
 
 zkString_v3 zkSVGGradient::getOffset(double offset) const
 {
-    return text(" offset=\"" + mFormat.number(offset, zkSVGFormat::kMaxDecimalPlacesForGeometry) +
+    return svgText(" offset=\"" + mFormat.number(offset, zkSVGFormat::kMaxDecimalPlacesForGeometry) +
                 "\"");
 }
 
 zkString_v3 zkSVGGradient::getColor(zkColor const& color) const
 {
-    zkString_v3 result = text(" stop-color=\"") + mFormat.toRGBColor(color) + text("\"");
+    zkString_v3 result = svgText(" stop-color=\"") + mFormat.toRGBColor(color) + svgText("\"");
     if (!color.isOpaque())
-        result += text(" stop-opacity=\"") + mFormat.toOpacity(color) + text("\"");
+        result += svgText(" stop-opacity=\"") + mFormat.toOpacity(color) + svgText("\"");
     return result;
 }
 
@@ -100,8 +98,8 @@ zkString_v3 zkSVGGradient::getStops(zkColorGradientData_v3 const& data) const
 {
     zkString_v3 stops;
     for (unsigned long i = 0; i < data.getNumOfColorStops(); ++i)
-        stops += mFormat.optionalTab() + text("<stop") + getOffset(data.getOffset(i)) +
-                 getColor(data.getColor(i)) + text("/>") + mFormat.optionalLineBreak();
+        stops += mFormat.optionalTab() + svgText("<stop") + getOffset(data.getOffset(i)) +
+                 getColor(data.getColor(i)) + svgText("/>") + mFormat.optionalLineBreak();
     return stops;
 }
 
@@ -110,20 +108,20 @@ zkString_v3 zkSVGGradient::getDefinition(zkColorGradientLinear_v3 const* gradien
 {
     ++mTagIDGradient;
     zkColorGradientData_v3 const& data = gradient->getGradients();
-    return text("<linearGradient id=\"") + getDefinitionID() + text("\"") +
+    return svgText("<linearGradient id=\"") + getDefinitionID() + svgText("\"") +
            getGradientUnits(gradient) + getTransitionRect(gradient, box) +
-           getSpread(data.getSpread()) + text(">") + mFormat.optionalLineBreak() +
-           getStops(data) + text("</linearGradient>") + mFormat.optionalLineBreak();
+           getSpread(data.getSpread()) + svgText(">") + mFormat.optionalLineBreak() +
+           getStops(data) + svgText("</linearGradient>") + mFormat.optionalLineBreak();
 }
 
 zkString_v3 zkSVGGradient::getDefinition(zkColorGradientRadial_v3 const* gradient)
 {
     ++mTagIDGradient;
     zkColorGradientData_v3 const& data = gradient->getGradients();
-    return text("<radialGradient id=\"") + getDefinitionID() + text("\"") +
+    return svgText("<radialGradient id=\"") + getDefinitionID() + svgText("\"") +
            getTransitionCircle(gradient->getCenterPoint(), gradient->getRadius()) +
-           getFocalPoint(gradient->getFocalPoint()) + getSpread(data.getSpread()) + text(">") +
-           mFormat.optionalLineBreak() + getStops(data) + text("</radialGradient>") +
+           getFocalPoint(gradient->getFocalPoint()) + getSpread(data.getSpread()) + svgText(">") +
+           mFormat.optionalLineBreak() + getStops(data) + svgText("</radialGradient>") +
            mFormat.optionalLineBreak();
 }
 

@@ -13,12 +13,6 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-constexpr auto text = &zkSVGFormat::toText;
-
-} // namespace
-
 zkSVGPattern::zkSVGPattern(zkSVGFormat const& format) : mFormat(format) {}
 
 zkString_v3 zkSVGPattern::getDefinitionID() const
@@ -28,7 +22,7 @@ zkString_v3 zkSVGPattern::getDefinitionID() const
 
 zkString_v3 zkSVGPattern::getPatternBounds(zkSize2D const& size) const
 {
-    return text(" ") + mFormat.toRect(zkRect2D(0.0, 0.0, size.getWidth(), size.getHeight()));
+    return svgText(" ") + mFormat.toRect(zkRect2D(0.0, 0.0, size.getWidth(), size.getHeight()));
 }
 
 zkString_v3 zkSVGPattern::getPatternTransform(zkTransform2D const& transform) const
@@ -37,12 +31,12 @@ zkString_v3 zkSVGPattern::getPatternTransform(zkTransform2D const& transform) co
         return zkString_v3();
     std::vector<double> matrix;
     transform.getMatrix(matrix);
-    return text(" patternTransform=\"matrix(") + mFormat.toString(matrix, 6) + text(")\"");
+    return svgText(" patternTransform=\"matrix(") + mFormat.toString(matrix, 6) + svgText(")\"");
 }
 
-zkString_v3 zkSVGPattern::getPatternUnits() const { return text(" patternUnits=\"userSpaceOnUse\""); }
+zkString_v3 zkSVGPattern::getPatternUnits() const { return svgText(" patternUnits=\"userSpaceOnUse\""); }
 
-zkString_v3 zkSVGPattern::getOverflow() const { return text(" overflow=\"visible\""); }
+zkString_v3 zkSVGPattern::getOverflow() const { return svgText(" overflow=\"visible\""); }
 
 zkString_v3 zkSVGPattern::getPatternPath(zkTexturePattern_v3 const* texture) const
 {
@@ -70,7 +64,7 @@ zkString_v3 zkSVGPattern::getPatternPath(zkTexturePattern_v3 const* texture) con
                      "\" />\n";
         }
     }
-    return text(paths);
+    return svgText(paths);
 }
 
 zkString_v3 zkSVGPattern::getPatternPath(zkPatternBitmap_v3 const*) const { return zkString_v3(); }
@@ -78,10 +72,10 @@ zkString_v3 zkSVGPattern::getPatternPath(zkPatternBitmap_v3 const*) const { retu
 zkString_v3 zkSVGPattern::getElement(zkString_v3 const& content, zkSize2D const& size,
                                      zkTransform2D const& transform, bool withOverflow) const
 {
-    return text("<pattern id=\"") + getDefinitionID() + text("\"") + getPatternBounds(size) +
+    return svgText("<pattern id=\"") + getDefinitionID() + svgText("\"") + getPatternBounds(size) +
            getPatternUnits() + getPatternTransform(transform) +
-           (withOverflow ? getOverflow() : zkString_v3()) + text(">") +
-           mFormat.optionalLineBreak() + content + text("</pattern>") +
+           (withOverflow ? getOverflow() : zkString_v3()) + svgText(">") +
+           mFormat.optionalLineBreak() + content + svgText("</pattern>") +
            mFormat.optionalLineBreak();
 }
 

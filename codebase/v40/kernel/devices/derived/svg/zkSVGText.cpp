@@ -12,12 +12,6 @@
 
 namespace zkGRAPH {
 
-namespace {
-
-constexpr auto text = &zkSVGFormat::toText;
-
-} // namespace
-
 zkSVGText::zkSVGText(zkSVGFormat const& format) : mFormat(format) {}
 
 zkString_v3 zkSVGText::getElementID() const
@@ -39,7 +33,7 @@ zkString_v3 zkSVGText::getKerningStyle(zkTextKerning const& kerning) const
     char const* adjust = fixed.getDoAdjustSpacing()
                              ? (fixed.getDoAdjustGlyphSize() ? "spacingAndGlyphs" : "spacing")
                              : "";
-    return text("textLength=\"" +
+    return svgText("textLength=\"" +
                 mFormat.number(fixed.getFixedLength(), zkSVGFormat::kMaxDecimalPlacesForGeometry) +
                 "px\" lengthAdjust=\"" + adjust + "\" ");
 }
@@ -61,7 +55,7 @@ zkString_v3 zkSVGText::getStyle(zkTextRun const& run) const
     add(style.isBold(), "font-weight", "bold");
     add(style.isItalic(), "font-style", "italic");
     add(style.isUnderline(), "text-decoration", "underline");
-    return text(result);
+    return svgText(result);
 }
 
 zkString_v3 zkSVGText::getFont(zkTextRun const& run) const
@@ -72,9 +66,9 @@ zkString_v3 zkSVGText::getFont(zkTextRun const& run) const
     std::string const size = mFormat.number(run.getFont().getFontSize().getSize(),
                                             zkSVGFormat::kMaxDecimalPlacesForGeometry);
     if (mFormat.getSpecifyStylesAsAttributes())
-        return text(" font-family=\"") + families + text("\" font-size=\"" + size + "px\"");
-    return text("font-family:") + families +
-           text(std::string(";") + (mFormat.getDoMinify() ? "" : " ") + "font-size:" + size +
+        return svgText(" font-family=\"") + families + svgText("\" font-size=\"" + size + "px\"");
+    return svgText("font-family:") + families +
+           svgText(std::string(";") + (mFormat.getDoMinify() ? "" : " ") + "font-size:" + size +
                 "px;");
 }
 
@@ -84,7 +78,7 @@ zkString_v3 zkSVGText::getTransformation(zkTextLayoutABC const* layout) const
         return zkString_v3();
     zkTextRotation const& rotation = layout->getRotation();
     long const n = zkSVGFormat::kMaxDecimalPlacesForGeometry;
-    return text(" transform=\"rotate(" + mFormat.number(zkMath::radToDeg(rotation.getAngle()), n) +
+    return svgText(" transform=\"rotate(" + mFormat.number(zkMath::radToDeg(rotation.getAngle()), n) +
                 " " + mFormat.point(rotation.getPivotPoint()) + ")\"");
 }
 

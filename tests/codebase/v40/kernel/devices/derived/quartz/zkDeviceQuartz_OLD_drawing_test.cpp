@@ -91,9 +91,9 @@ private:
     std::vector<std::uint8_t> mPixels;
 };
 
-Pixel const kRed = {255, 0, 0, 255};
-Pixel const kBlue = {0, 0, 255, 255};
-Pixel const kBlack = {0, 0, 0, 255};
+Pixel const kOpaqueRed = {255, 0, 0, 255};
+Pixel const kOpaqueBlue = {0, 0, 255, 255};
+Pixel const kOpaqueBlack = {0, 0, 0, 255};
 
 class QuartzDrawing : public ::testing::Test {
 protected:
@@ -132,7 +132,7 @@ TEST_F(QuartzDrawing, ASecondClipRectangleReplacesTheFirst)
     mDevice.setClipRect(second);
     fillWhole(&mRed);
     EXPECT_TRUE(mDevice.isWhite(25, 25));
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(125, 85), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(125, 85), kOpaqueRed, 0));
     EXPECT_TRUE(mDevice.isWhite(160, 85));
     EXPECT_EQ(mDevice.clipStates(), 2);
 }
@@ -155,7 +155,7 @@ TEST_F(QuartzDrawing, InvalidClipRectanglesLeaveTheClipAlone)
     for (auto const& c : cases)
         mDevice.setClipRect(c.x, c.y, c.w, c.h, c.mode);
     fillWhole(&mRed);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(30, 30), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(30, 30), kOpaqueRed, 0));
     EXPECT_TRUE(mDevice.isWhite(120, 30));
     EXPECT_TRUE(mDevice.isWhite(5, 5));
 }
@@ -174,7 +174,7 @@ TEST_F(QuartzDrawing, ClipRegionFollowsItsWindingRuleInEveryAcceptedMode)
             device.setClipRegion(squares(), xs, ys, winding, mode);
             std::vector<float> const all_x = {0, 100, 100, 0}, all_y = {0, 0, 100, 100};
             device.fillPolygon2D(&mRed, all_x, all_y, nullptr, zkGObject2D::kWindingNonZero);
-            EXPECT_TRUE(DrawingDevice::near(device.at(20, 20), kRed, 0)) << mode;
+            EXPECT_TRUE(DrawingDevice::near(device.at(20, 20), kOpaqueRed, 0)) << mode;
             EXPECT_EQ(device.isWhite(50, 50), winding == zkGObject2D::kWindingEvenOdd) << mode;
             EXPECT_TRUE(device.isWhite(95, 95));
         }
@@ -193,7 +193,7 @@ TEST_F(QuartzDrawing, PathSkipsArcAndDoneVerbsAndStopsWhenPointsRunOut)
     std::vector<float> const xs = {20, 80, 80, 20};
     std::vector<float> const ys = {20, 20, 80, 80};
     mDevice.fillPath2D(&mBlue, verbs, xs, ys, nullptr, zkGObject2D::kWindingNonZero);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 50), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 50), kOpaqueBlue, 0));
     EXPECT_TRUE(mDevice.isWhite(90, 50));
     EXPECT_FALSE(mDevice.isError());
 }
@@ -204,9 +204,9 @@ TEST_F(QuartzDrawing, DashedStrokeLeavesGapsAndEndsFlat)
     zkBasicStroke stroke(4.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter, 2, dashes,
                          0.0f);
     mDevice.drawLine2D(&stroke, &mRed, 20, 50, 60, 50, nullptr);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(25, 50), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(25, 50), kOpaqueRed, 0));
     EXPECT_TRUE(mDevice.isWhite(35, 50));   // gap
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(45, 50), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(45, 50), kOpaqueRed, 0));
     EXPECT_TRUE(mDevice.isWhite(18, 50));   // a square cap would reach here
 }
 
@@ -217,7 +217,7 @@ TEST_F(QuartzDrawing, LineArrayDrawsPairsAndLeavesOutEqualPoints)
     std::vector<float> const xs = {10, 50, 100, 100, 150};
     std::vector<float> const ys = {20, 20, 60, 60, 60};
     mDevice.drawLineArray2D(&stroke, &mRed, xs, ys, nullptr);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(30, 20), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(30, 20), kOpaqueRed, 0));
     EXPECT_TRUE(mDevice.isWhite(125, 60));
     EXPECT_TRUE(mDevice.isWhite(100, 60));
 }
@@ -244,11 +244,11 @@ TEST_F(QuartzDrawing, ShadowsAreTheFigureShiftedInTheShadowPaint)
     zkShadow_OLD shadow(&mBlue, 3.0f, 3.0f);
     std::vector<float> const xs = {20, 40, 40, 20}, ys = {20, 20, 40, 40};
     mDevice.fillPolygon2D(&shadow, xs, ys, nullptr, zkGObject2D::kWindingNonZero);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(42, 42), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(42, 42), kOpaqueBlue, 0));
     EXPECT_TRUE(mDevice.isWhite(21, 21));
     zkBasicStroke stroke(2.0f, zkStroke_OLD::kCapFlat, zkStroke_OLD::kJoinMiter);
     mDevice.drawLine2D(&stroke, &shadow, 100, 80, 150, 80, nullptr);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(125, 83), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(125, 83), kOpaqueBlue, 0));
     EXPECT_TRUE(mDevice.isWhite(125, 80));
 }
 
@@ -258,8 +258,8 @@ TEST_F(QuartzDrawing, SelectionKnobsOfARectangleAndOfALine)
     float const bounds[4] = {20, 20, 100, 80};
     rect.setRect(bounds);
     mDevice.drawSelectionKnobs(&rect);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(20, 20), kBlack, 0));
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(100, 80), kBlack, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(20, 20), kOpaqueBlack, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(100, 80), kOpaqueBlack, 0));
     // The one-unit outline, not antialiased, lands on one of the rows beside y = 20.
     Pixel const grey = {128, 128, 128, 255};
     EXPECT_TRUE(DrawingDevice::near(mDevice.at(60, 19), grey, 2) ||
@@ -269,7 +269,7 @@ TEST_F(QuartzDrawing, SelectionKnobsOfARectangleAndOfALine)
     zkSelectionKnobs line(false);
     line.setLine(130, 100, 180, 100);
     mDevice.drawSelectionKnobs(&line);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(130, 100), kBlack, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(130, 100), kOpaqueBlack, 0));
     EXPECT_TRUE(mDevice.isWhite(155, 100));
 }
 
@@ -284,7 +284,7 @@ TEST_F(QuartzDrawing, BlackAndWhitePatternPaintsOverWhiteGround)
     int red = 0, white = 0;
     for (int x = 0; x < 8; ++x) {
         Pixel const p = mDevice.at(x, 4);
-        red += DrawingDevice::near(p, kRed, 0);
+        red += DrawingDevice::near(p, kOpaqueRed, 0);
         white += mDevice.isWhite(x, 4);
     }
     EXPECT_EQ(red, 4);
@@ -303,12 +303,12 @@ TEST_F(QuartzDrawing, BlackAndWhitePatternStrokeLaysItsWhiteGroundOverWhatIsBelo
     mDevice.drawLine2D(&stroke, &checker, 0, 50, 200, 50, bounds);
     int red = 0, white = 0;
     for (int x = 40; x < 48; ++x) {
-        red += DrawingDevice::near(mDevice.at(x, 50), kRed, 0);
+        red += DrawingDevice::near(mDevice.at(x, 50), kOpaqueRed, 0);
         white += mDevice.isWhite(x, 50);
     }
     EXPECT_EQ(red, 4);
     EXPECT_EQ(white, 4);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(40, 60), kBlue, 0));  // beside the stroke
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(40, 60), kOpaqueBlue, 0));  // beside the stroke
 }
 
 TEST_F(QuartzDrawing, ColourPatternRepeatsItsTexture)
@@ -445,11 +445,11 @@ TEST_F(QuartzDrawing, TrianglesPointTheWayTheirNamesSay)
 {
     zkBasicStroke stroke(1.0f);
     mDevice.drawSymbol(&stroke, nullptr, &mRed, zkBasicSymbol::kDownTriangle, 20, 50, 50);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 43), kRed, 0));  // wide top
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 43), kOpaqueRed, 0));  // wide top
     EXPECT_TRUE(mDevice.isWhite(42, 57));                           // narrow bottom
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 57), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(50, 57), kOpaqueRed, 0));
     mDevice.drawSymbol(&stroke, nullptr, &mBlue, zkBasicSymbol::kUpTriangle, 20, 120, 50);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(120, 57), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(120, 57), kOpaqueBlue, 0));
     EXPECT_TRUE(mDevice.isWhite(112, 43));
 }
 
@@ -470,7 +470,7 @@ TEST_F(QuartzDrawing, LineSymbolsTakeTheFlatCapAndReachTheirSide)
         zkBasicStroke stroke(2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter);
         device.drawSymbol(&stroke, &mRed, nullptr, c.type, 8, 20, 60);
         EXPECT_EQ(stroke.getLineCap(), zkStroke_OLD::kCapFlat) << c.type;
-        EXPECT_TRUE(DrawingDevice::near(device.at(c.inX, c.inY), kRed, 0)) << c.type;
+        EXPECT_TRUE(DrawingDevice::near(device.at(c.inX, c.inY), kOpaqueRed, 0)) << c.type;
         EXPECT_TRUE(device.isWhite(c.outX, c.outY)) << c.type;
     }
 }
@@ -486,10 +486,10 @@ TEST_F(QuartzDrawing, SymbolPassesFollowTheirPaintsAndStroke)
     // A bullet with a transparent fill shows its outline only.
     mDevice.drawSymbol(&stroke, &mBlue, &clear, zkBasicSymbol::kBullet, 20, 80, 30);
     EXPECT_TRUE(mDevice.isWhite(80, 30));
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(90, 30), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(90, 30), kOpaqueBlue, 0));
     // Without a border paint a bullet is its disc.
     mDevice.drawSymbol(&stroke, nullptr, &mRed, zkBasicSymbol::kBullet, 20, 130, 30);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(130, 30), kRed, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(130, 30), kOpaqueRed, 0));
     // An invisible stroke suppresses fill and border.
     zkBasicStroke hidden(0.0f);
     ASSERT_FALSE(hidden.isVisible());
@@ -502,7 +502,7 @@ TEST_F(QuartzDrawing, SymbolShadowIsItsSilhouetteShifted)
     zkBasicStroke stroke(1.0f);
     zkShadow_OLD shadow(&mBlue, 3.0f, 3.0f);
     mDevice.drawSymbol(&stroke, &shadow, zkBasicSymbol::kSquare, 10, 50, 50);
-    EXPECT_TRUE(DrawingDevice::near(mDevice.at(57, 57), kBlue, 0));
+    EXPECT_TRUE(DrawingDevice::near(mDevice.at(57, 57), kOpaqueBlue, 0));
     EXPECT_TRUE(mDevice.isWhite(46, 46));
 }
 
@@ -592,8 +592,9 @@ TEST_F(QuartzText, EachTextShowsInItsOwnColourAndFontWhateverCameBefore)
         zkBasicPaint* paint;
         Pixel colour;
     };
-    Case const cases[] = {{&mFont, &mBlack, kBlack}, {&mFont, &red, kRed},   {&mFont, &red, kRed},
-                          {&big, &red, kRed},        {&mFont, &mBlack, kBlack}, {&bold, &mBlack, kBlack}};
+    Case const cases[] = {{&mFont, &mBlack, kOpaqueBlack}, {&mFont, &red, kOpaqueRed},
+                          {&mFont, &red, kOpaqueRed},      {&big, &red, kOpaqueRed},
+                          {&mFont, &mBlack, kOpaqueBlack}, {&bold, &mBlack, kOpaqueBlack}};
     zkUserSettings settings;
     DrawingDevice device(&settings, 300, 430);  // the last band ends at 425
     std::vector<Ink> inks;

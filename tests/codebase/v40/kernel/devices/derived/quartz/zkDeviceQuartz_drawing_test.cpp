@@ -21,7 +21,9 @@
 #include "zkStroke.h"
 #include "../svg/zkSVGTestSupport.h"
 
+using zkQuartzTest::base64Of;
 using zkQuartzTest::Fetched;
+using zkQuartzTest::kFrame;
 
 namespace {
 
@@ -56,20 +58,8 @@ Fetched page(std::string const& content)
     return Fetched("<drawing width='40' height='40'>" + content + "</drawing>");
 }
 
-// Objects without a fill or stroke of their own take the drawing's (a white fill, a black
-// line), and a layer clips to the bounds of what it holds: an invisible frame first makes
-// the whole page the layer's.
-std::string const kFrame = "<rect width='40' height='40'><fill opacity='0'/><stroke opacity='0'/></rect>";
-
 std::string const kRedToBlue =
     "<gradient_stop offset='0' color='#FF0000'/><gradient_stop offset='1' color='#0000FF'/>";
-
-std::string base64Of(std::vector<unsigned char> const& bytes)
-{
-    std::vector<unsigned char> text;
-    zkGRAPH::zkEncodeBase64().encode(text, bytes, 0, zkGRAPH::zkEncodeConstants::kInsertNoLineBreaks);
-    return std::string(text.begin(), text.end());
-}
 
 std::vector<std::uint8_t> rawOf(zkGRAPH::zkDevice_ABC const& device)
 {

@@ -12,13 +12,13 @@
 #include "zkTaskDrawingOpen.h"
 
 using zkQuartzTest::Fetched;
+using zkQuartzTest::kFrame;
 
 namespace {
 
-std::string const kFrame = "<rect width='40' height='40'><fill opacity='0'/><stroke opacity='0'/></rect>";
 std::string const kInvisible = "<fill opacity='0'/><stroke opacity='0'/>";
 
-Fetched page(std::string const& content)
+Fetched framedPage(std::string const& content)
 {
     return Fetched("<drawing width='40' height='40'>" + kFrame + content + "</drawing>");
 }
@@ -44,12 +44,12 @@ std::string line(std::string const& points, std::string const& markers)
 
 TEST(zkDeviceQuartzMarkers, AMarkerIsFilledAndStrokedWhereItStands)
 {
-    Fetched const square = page("<marker x='20' y='20' size='10'><marker_square/>"
+    Fetched const square = framedPage("<marker x='20' y='20' size='10'><marker_square/>"
                                 "<fill color='#FF0000'/><stroke opacity='0'/></marker>");
     EXPECT_EQ(square.at(20, 20), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(square.at(5, 5), (std::array<int, 3>{255, 255, 255}));
     // Without a shape there is nothing to draw.
-    EXPECT_TRUE(isBlank(page("<marker x='20' y='20' size='10'><fill color='#FF0000'/></marker>")));
+    EXPECT_TRUE(isBlank(framedPage("<marker x='20' y='20' size='10'><fill color='#FF0000'/></marker>")));
 }
 
 // With automatic orientation a marker turns with the path: down a vertical line it is the
@@ -59,8 +59,8 @@ TEST(zkDeviceQuartzMarkers, AutomaticOrientationFollowsTheTangent)
     std::string const marker = "<line_marker_item position='50%' orientation='auto'>"
                                "<marker_triangle/><fill color='#0000FF'/><stroke opacity='0'/>"
                                "</line_marker_item>";
-    Fetched const across = page(line("4 20 36 20", marker));
-    Fetched const down = page(line("20 4 20 36", marker));
+    Fetched const across = framedPage(line("4 20 36 20", marker));
+    Fetched const down = framedPage(line("20 4 20 36", marker));
     int compared = 0, painted = 0;
     for (int dy = -5; dy <= 4; ++dy)
         for (int dx = -5; dx <= 4; ++dx) {
@@ -83,7 +83,7 @@ TEST(zkDeviceQuartzMarkers, AutomaticOrientationFollowsTheTangent)
 // A closed path's first and last positions are one: one marker, not two over each other.
 TEST(zkDeviceQuartzMarkers, AClosedPathHasOneMarkerAtItsStart)
 {
-    Fetched const closed = page(
+    Fetched const closed = framedPage(
         "<polygon points='10 10 30 10 30 30 10 30'>" + kInvisible +
         "<line_markers size='4' units='userspace'><line_marker_vertex orientation='auto'>"
         "<marker_square/><fill color='#0000FF' opacity='0.5'/><stroke opacity='0'/>"
@@ -97,9 +97,9 @@ TEST(zkDeviceQuartzMarkers, WhatDrawsNoMarkers)
 {
     std::string const square = "<marker_square/><fill color='#0000FF'/>";
     // Too short a path for a series; no markers at all, whose clip is then not applied.
-    EXPECT_TRUE(isBlank(page(line("20 20 20.005 20", "<line_marker_series interval='1'>" + square +
+    EXPECT_TRUE(isBlank(framedPage(line("20 20 20.005 20", "<line_marker_series interval='1'>" + square +
                                                           "</line_marker_series>"))));
-    EXPECT_TRUE(isBlank(page("<polyline points='4 20 36 20'>" + kInvisible +
+    EXPECT_TRUE(isBlank(framedPage("<polyline points='4 20 36 20'>" + kInvisible +
                              "<line_markers><clipping><rect width='1' height='1'/></clipping>"
                              "</line_markers></polyline>")));
 }
@@ -107,7 +107,7 @@ TEST(zkDeviceQuartzMarkers, WhatDrawsNoMarkers)
 // A line marker's clip holds for the later markers of the shape too.
 TEST(zkDeviceQuartzMarkers, ClipsAccumulateAlongTheMarkers)
 {
-    Fetched const clipped = page(line(
+    Fetched const clipped = framedPage(line(
         "4 20 36 20", "<line_marker_item position='25%'><marker_square/><fill color='#0000FF'/>"
                       "<stroke opacity='0'/><clipping><rect width='40' height='20'/></clipping>"
                       "</line_marker_item><line_marker_item position='75%'><marker_square/>"
@@ -133,7 +133,7 @@ TEST(zkDeviceQuartzMarkers, TextsLeaveThePageUnchanged)
     };
     for (std::string const& text : texts) {
         SCOPED_TRACE(text);
-        EXPECT_TRUE(isBlank(page(text)));
+        EXPECT_TRUE(isBlank(framedPage(text)));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "zkQuartzTestSupport.h"
 
 using namespace zkGRAPH;
+using zkQuartzTest::errorOf;
 
 namespace {
 
@@ -34,16 +35,6 @@ zkStreamBinary streamOf(long imageFormatID)
     zkImageProperties properties;
     properties.setImageFormatID(imageFormatID);
     return zkStreamBinary(properties);
-}
-
-long errorOf(std::function<void()> const& call)
-{
-    try {
-        call();
-    } catch (zkException const& e) {
-        return e.getErrorID();
-    }
-    return 0;
 }
 
 // A device opened on a drawing that fills a red square at (2, 3), top-down, 4 points wide.

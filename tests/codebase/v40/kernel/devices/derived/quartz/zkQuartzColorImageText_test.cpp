@@ -24,6 +24,7 @@
 
 using namespace zkGRAPH;
 using zkplatform::ColorSpaceName;
+using zkQuartzTest::base64Of;
 using zkQuartzTest::Built;
 using zkQuartzTest::space;
 
@@ -45,13 +46,6 @@ Failure failureOf(F const& make)
         return {e.getErrorID(), e.getFunctionName(), e.getInfo().toString().getStringSTL()};
     }
     return {};
-}
-
-std::string base64Of(std::vector<unsigned char> const& bytes)
-{
-    std::vector<unsigned char> text;
-    zkEncodeBase64().encode(text, bytes, 0, zkEncodeConstants::kInsertNoLineBreaks);
-    return std::string(text.begin(), text.end());
 }
 
 using zkQuartzTest::TempFile;

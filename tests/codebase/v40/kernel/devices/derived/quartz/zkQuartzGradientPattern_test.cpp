@@ -24,6 +24,7 @@ using namespace zkGRAPH;
 using zkplatform::ColorSpaceName;
 using zkplatform::DrawTransform;
 using zkQuartzTest::Built;
+using zkQuartzTest::errorOf;
 using zkQuartzTest::Pixels;
 using zkQuartzTest::space;
 
@@ -36,16 +37,6 @@ using Bitmap = Built<zkPatternBitmap>;
 char const* const kTwoStops =
     "<gradient_stop offset=\"0\" color=\"#FF0000\"/>"
     "<gradient_stop offset=\"1\" color=\"#0000FF\" opacity=\"0.5\"/>";
-
-long errorOf(std::function<void()> const& make)
-{
-    try {
-        make();
-    } catch (zkException const& e) {
-        return e.getErrorID();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,6 +25,9 @@
 #include "../../../drawing/objects/zkObjectTestSupport.h"
 #include "zkDictionary.h"
 #include "zkDrawing.h"
+#include "zkEncodeBase64.h"
+#include "zkEncodeConstants.h"
+#include "zkException.h"
 #include "zkImageProperties.h"
 #include "zkObjectCounter.h"
 #include "zkSettings.h"
@@ -203,6 +207,31 @@ struct RenderedPDF {
     unsigned long width = 0, height = 0;
     std::vector<unsigned char> pixels;
 };
+
+// Objects without a fill or stroke of their own take the drawing's (a white fill, a black
+// line), and a layer clips to the bounds of what it holds: an invisible frame first makes
+// the whole 40 x 40 page the layer's.
+inline std::string const kFrame =
+    "<rect width='40' height='40'><fill opacity='0'/><stroke opacity='0'/></rect>";
+
+// The bytes in base 64 on one line, as markup holds a picture's data.
+inline std::string base64Of(std::vector<unsigned char> const& bytes)
+{
+    std::vector<unsigned char> text;
+    zkGRAPH::zkEncodeBase64().encode(text, bytes, 0, zkGRAPH::zkEncodeConstants::kInsertNoLineBreaks);
+    return std::string(text.begin(), text.end());
+}
+
+// The ID of the engine error the call throws; 0 when it throws none.
+inline long errorOf(std::function<void()> const& call)
+{
+    try {
+        call();
+    } catch (zkGRAPH::zkException const& e) {
+        return e.getErrorID();
+    }
+    return 0;
+}
 
 } // namespace zkQuartzTest
 

@@ -12,15 +12,15 @@
 #include "zkObjTooltips.h"
 #include "zkPath2D.h"
 #include "zkRect2D.h"
+#include "zkSVGTestSupport.h"
 #include "zkSettings.h"
 #include "zkSize2D.h"
 #include "zkStreamBinary.h"
 
 using namespace zkGRAPH;
+using zkSVGTest::narrow;
 
 namespace {
-
-std::string narrow(zkString_v3 const& text) { return text.getStringSTL(); }
 
 zkString_v3 t(char const* ascii) { return zkString_v3(ascii, zkString_v3::kEncodingUndefined); }
 

@@ -13,14 +13,16 @@
 #include "zkObjectCounter.h"
 #include "zkSVGAnimation.h"
 #include "zkSVGFormat.h"
+#include "zkSVGTestSupport.h"
 #include "zkSVGTooltip.h"
 #include "zkSettings.h"
 
 using namespace zkGRAPH;
+using zkSVGTest::narrow;
+using zkSVGTest::kPlain;
+using zkSVGTest::kMinified;
 
 namespace {
-
-std::string narrow(zkString_v3 const& text) { return text.getStringSTL(); }
 
 // The animation part of a circle, read from its markup.
 struct Animation {
@@ -35,9 +37,6 @@ struct Animation {
     zkXMLTree tree;
     zkAnimation value;
 };
-
-zkSVGFormat const kPlain(false, true);
-zkSVGFormat const kMinified(true, true);
 
 TEST(zkSVGAnimation, BasicAndExtendedAnimations)
 {

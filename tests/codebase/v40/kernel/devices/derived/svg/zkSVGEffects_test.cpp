@@ -20,13 +20,13 @@
 #include "zkSVGClipPath.h"
 #include "zkSVGEffects.h"
 #include "zkSVGFormat.h"
+#include "zkSVGTestSupport.h"
 #include "zkSettings.h"
 
 using namespace zkGRAPH;
+using zkSVGTest::narrow;
 
 namespace {
-
-std::string narrow(zkString_v3 const& text) { return text.getStringSTL(); }
 
 zkFilterDropShadow_OLD const kShadow(zkColor(1.0, 0.5, 0.0, 0.5), zkPoint2D(3, 4), 2);
 

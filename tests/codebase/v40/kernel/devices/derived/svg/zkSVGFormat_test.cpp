@@ -18,6 +18,7 @@
 #include "zkSVGConstants.h"
 #include "zkSVGFormat.h"
 #include "zkSVGStream.h"
+#include "zkSVGTestSupport.h"
 #include "zkSVGText.h"
 #include "zkTextAnchor.h"
 #include "zkTextFixedLength.h"
@@ -27,13 +28,11 @@
 #include "zkTextTruncation.h"
 
 using namespace zkGRAPH;
+using zkSVGTest::narrow;
+using zkSVGTest::kPlain;
+using zkSVGTest::kMinified;
 
 namespace {
-
-std::string narrow(zkString_v3 const& text) { return text.getStringSTL(); }
-
-zkSVGFormat const kPlain(false, true);
-zkSVGFormat const kMinified(true, true);
 
 TEST(zkSVGFormat, Numbers)
 {

@@ -11,7 +11,6 @@
 #include "zkColorGradientStop_v3.h"
 #include "zkFill_v3.h"
 #include "zkImageProperties.h"
-#include "zkSVGTestSupport.h"
 #include "zkMetadata_v3.h"
 #include "zkPatternBitmap_v3.h"
 #include "zkPoint2D.h"
@@ -19,15 +18,15 @@
 #include "zkSVGFormat.h"
 #include "zkSVGGradient.h"
 #include "zkSVGPattern.h"
+#include "zkSVGTestSupport.h"
 #include "zkSize2D.h"
 #include "zkTexturePattern_v3.h"
 #include "zkTransform2D.h"
 
 using namespace zkGRAPH;
+using zkSVGTest::narrow;
 
 namespace {
-
-std::string narrow(zkString_v3 const& text) { return text.getStringSTL(); }
 
 zkColorGradientStop_v3 stop(unsigned long r, unsigned long g, unsigned long b, double alpha,
                             double offset)
