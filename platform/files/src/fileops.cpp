@@ -77,6 +77,21 @@ std::string folderOf(std::string const& path)
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+// What checkReplaceable answers; `mode` receives the permissions of the file found, and
+// keeps its value when nothing has the name.
+int lookAtReplaceable(std::string const& posixPath, mode_t& mode)
+{
+    struct stat info {};
+    if (stat(posixPath.c_str(), &info) != 0) {
+        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return kFileNotAFile;
+    }
+    mode = info.st_mode & 07777;
+    return kFileNoError;
+}
+
 // A hidden, unique file in `folder`, created exclusively and left open for writing in `fd`.
 int openUnique(std::string const& folder, std::string const& stem, std::string& path, int& fd)
 {
@@ -160,11 +175,8 @@ int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
 
 int checkReplaceable(std::string const& posixPath)
 {
-    struct stat info {};
-    if (stat(posixPath.c_str(), &info) != 0) {
-        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
-    }
-    return S_ISREG(info.st_mode) ? kFileNoError : kFileNotAFile;
+    mode_t mode = 0;
+    return lookAtReplaceable(posixPath, mode);
 }
 
 int exchangeFiles(FileSpec const& a, FileSpec const& b)
@@ -252,17 +264,19 @@ namespace {
 // as atomic and does not wait. A link takes the rename, which replaces the link itself.
 // What has the name is looked at before the move and, after a swap, again: something other
 // than a plain file that took the name in between is swapped back and refused, and a free
-// name is taken only while it stays free, so no device or pipe is ever replaced.
+// name is taken only while it stays free, so no device or pipe is ever replaced. The look
+// does not follow a link, so a plain file, the usual case, costs one look: only a link is
+// followed to see what it leads to.
 int moveIntoPlace(std::string const& complete, std::string const& path)
 {
     // Another writer may take a free name in the moment between the look and the move; the
     // look is then made again (a few times: each round needs a new file to appear).
     for (int round = 0; round < 4; ++round) {
-        if (int status = checkReplaceable(path); status != kFileNoError) {
-            return status;
-        }
         struct stat entry {};
         if (lstat(path.c_str(), &entry) != 0) {
+            if (errno != ENOENT) {
+                return statusFromErrno(errno);
+            }
             if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
                 return kFileNoError;
             }
@@ -272,15 +286,20 @@ int moveIntoPlace(std::string const& complete, std::string const& path)
             if (errno != EINVAL && errno != ENOSYS) {
                 return statusFromErrno(errno);
             }
-        } else if (S_ISREG(entry.st_mode) &&
-                   renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-            struct stat old {};
-            if (lstat(complete.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-                ::unlink(complete.c_str());
-                return kFileNoError;
+        } else if (S_ISREG(entry.st_mode)) {
+            if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+                struct stat old {};
+                if (lstat(complete.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+                    ::unlink(complete.c_str());
+                    return kFileNoError;
+                }
+                renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+                return kFileNotAFile;
             }
-            renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+        } else if (!S_ISLNK(entry.st_mode)) {
             return kFileNotAFile;
+        } else if (int status = checkReplaceable(path); status != kFileNoError) {
+            return status;
         }
         // A link, or a file system that can neither swap nor refuse to replace.
         return ::rename(complete.c_str(), path.c_str()) == 0 ? kFileNoError : statusFromErrno(errno);
@@ -295,7 +314,9 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
-    if (int status = checkReplaceable(spec.path); status != kFileNoError) {
+    // The permissions come from the same look that refuses what may not be replaced.
+    mode_t mode = 0644;
+    if (int status = lookAtReplaceable(spec.path, mode); status != kFileNoError) {
         return status;
     }
     // The new content is written through the descriptor that created the temporary file:
@@ -309,12 +330,7 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     int status = writeAll(fd, bytes, size);
     // No fsync: the rename alone keeps the old content whole until the new one is complete,
     // and forcing every picture to the disk costs more than drawing it.
-    struct stat old {};
-    if (stat(spec.path.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);  // keep the replaced file's permissions
-    } else {
-        fchmod(fd, 0644);
-    }
+    fchmod(fd, mode);
     if (::close(fd) != 0 && status == kFileNoError) {
         status = kFileIOError;
     }
