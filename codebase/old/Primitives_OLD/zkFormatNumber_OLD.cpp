@@ -226,6 +226,27 @@ std::wstring zkFormatNumber_OLD::toString(double value, std::wstring const& form
     return toString(value);
 }
 
+bool zkFormatNumber_OLD::shortWholeText(double value, std::wstring const& formatText,
+                                        zkFormatSettings const* settings, std::wstring& text)
+{
+    // "%.9g" writes a whole number below 10^9 as its digits; -0 keeps its sign there.
+    if (formatText.size() != 3 || formatText[0] != zkFormat::kSeparator[0] ||
+        formatText[1] != kDefaultFormat[0] || formatText[2] != zkFormat::kSeparator[0] ||
+        !(std::fabs(value) < 1e9) || std::trunc(value) != value ||
+        (value == 0 && std::signbit(value)))
+        return false;
+    char buffer[16];
+    auto const made = std::to_chars(buffer, buffer + sizeof buffer, std::int32_t(value));
+    // Separators go in only where more than a group of digits stands before the point.
+    wchar_t const separator =
+        settings ? settings->getThousandsSeparator() : kDefaultThousandsSeparator;
+    short const group = settings ? settings->getThousandsGroupSize() : kDefaultThousandsGroupSize;
+    if (separator != 0 && group >= 1 && made.ptr - buffer > group)
+        return false;
+    text.assign(buffer, made.ptr);
+    return true;
+}
+
 // A text longer than the field keeps all its characters: cutting the left ones off would
 // show a different number.
 std::wstring zkFormatNumber_OLD::applyFieldWidth(std::wstring const& text) const

@@ -42,6 +42,12 @@ public:
     std::wstring toString(double value, std::wstring const& formatText) override;
     void setDefaults() override;
     void dump(short level, std::wstring const& parentPath) const override;
+    // What a new formatter with these settings answers for toString(value, formatText), made
+    // without one when the format is the plain default "|u|" and the value a whole number
+    // below 10^9 whose digits leave no room for a thousands separator (every axis of small
+    // counts labels such numbers); false, with `text` untouched, for anything else.
+    static bool shortWholeText(double value, std::wstring const& formatText,
+                               zkFormatSettings const* settings, std::wstring& text);
 
     // Checks a whole format text; records nothing.
     virtual short verifySyntax(std::wstring const& formatText) const;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#include "zkFormatSettings.h"
 
 TEST(zkFormatNumber_OLD, MeasuresAndAlignsDoubles)
 {
@@ -134,4 +138,53 @@ TEST(zkFormatNumber_OLD, FoundSpecifierFormatsTheValues)
     std::wstring const specifier = format.find(values);
     EXPECT_EQ(format.toString(12.5, zkFormat::attachSeparators(specifier)), L"12.50");
     EXPECT_FALSE(format.isError());
+}
+
+// The whole-number short cut answers what a new formatter with the same settings makes, or
+// nothing: values around every power of ten up to past the 32-bit range, both zeros,
+// fractions and non-numbers, under plain, decorated and other formats, with and without
+// thousands separators and with decimal points that are digits.
+TEST(zkFormatNumber_OLD, ShortWholeTextIsTheFormattersText)
+{
+    double const inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1e-300, 4.9e-324, 999999999.5, 1e15, 1e300,
+                                  std::nan(""), inf, -inf, 123456789.0, -123456789.0, 2147483647.0};
+    for (double p = 1; p <= 1e10; p *= 10)
+        for (double const d : {-1.0, 0.0, 1.0, 7.0 * p - p})
+            values.insert(values.end(), {p + d, -(p + d)});
+    std::wstring const formats[] = {L"|u|", L"u", L"|u", L"||", L"|u|x", L"x|u|", L"|i|", L"|f2|",
+                                    L"|u2|", L"|+u|", L"", L"|U|"};
+    auto settings = [](wchar_t separator, short group, wchar_t point) {
+        auto made = std::make_unique<zkFormatSettings>();
+        made->setThousandsSeparator(separator);
+        made->setThousandsGroupSize(group);
+        made->setDecimalPointCharacter(point);
+        return made;
+    };
+    std::unique_ptr<zkFormatSettings> const kinds[] = {
+        nullptr,
+        std::make_unique<zkFormatSettings>(),
+        settings(L',', 3, L'.'),
+        settings(L'.', 3, L','),
+        settings(L'\'', 1, L'.'),
+        settings(L',', 0, L'.'),
+        settings(L',', 9, L'.'),
+        settings(L',', 2, L'1'),
+        settings(0, 3, L'0'),
+    };
+    int made = 0;
+    for (auto const& kind : kinds)
+        for (std::wstring const& format : formats)
+            for (double const value : values) {
+                std::wstring text = L"untouched";
+                bool const taken = zkFormatNumber_OLD::shortWholeText(value, format, kind.get(), text);
+                std::wstring const expected = zkFormatNumber_OLD(kind.get()).toString(value, format);
+                EXPECT_EQ(text, taken ? expected : L"untouched")
+                    << value << " " << std::string(format.begin(), format.end());
+                made += taken ? 1 : 0;
+            }
+    EXPECT_GT(made, 100);
+    std::wstring text;
+    ASSERT_TRUE(zkFormatNumber_OLD::shortWholeText(-100, L"|u|", nullptr, text));
+    EXPECT_EQ(text, L"-100");
 }

@@ -602,6 +602,22 @@ double zkAxisScaling::findBestInterval(double lo, double hi, bool hasMin, bool h
                                        long minNum, long maxNum, bool integersOnly,
                                        short numOfFactors, const double* factors)
 {
+    IntervalSearch search{lo, hi, hasMin, hasMax, integersOnly, minNum, maxNum};
+    const bool kept = factors == kScales && numOfFactors == kNumOfScales;
+    if (kept && mLastSearch.made && mLastSearch == search)
+        return mLastSearch.answer;
+    search.answer = searchBestInterval(lo, hi, hasMin, hasMax, minNum, maxNum, integersOnly,
+                                       numOfFactors, factors);
+    search.made = kept;
+    if (kept)
+        mLastSearch = search;
+    return search.answer;
+}
+
+double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool hasMax,
+                                         long minNum, long maxNum, bool integersOnly,
+                                         short numOfFactors, const double* factors)
+{
     const double range = hi - lo;
     const double t = zkMath::abs(range * kSearchTolerance);
     const long rows = maxNum - minNum + 1;

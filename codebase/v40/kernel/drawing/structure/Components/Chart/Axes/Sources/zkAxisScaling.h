@@ -245,6 +245,28 @@ private:
     short mOrigMajorScalingBase, mOrigMinorScalingBase;
     bool mOrigHasPredefinedMinUC, mOrigHasPredefinedMaxUC;
     double mOrigMinUC, mOrigMaxUC;
+
+    // The last search for the best interval and its answer: every layout pass of a chart
+    // searches again, mostly with the same question. Only searches over kScales are kept.
+    struct IntervalSearch {
+        double lo = 0.0, hi = 0.0;
+        bool hasMin = false, hasMax = false, integersOnly = false;
+        long minNum = 0, maxNum = 0;
+        double answer = 0.0;
+        bool made = false;
+
+        bool operator==(const IntervalSearch& other) const
+        {
+            return lo == other.lo && hi == other.hi && hasMin == other.hasMin &&
+                   hasMax == other.hasMax && integersOnly == other.integersOnly &&
+                   minNum == other.minNum && maxNum == other.maxNum;
+        }
+    };
+    IntervalSearch mLastSearch;
+
+    double searchBestInterval(double lo, double hi, bool hasMin, bool hasMax, long minNum,
+                              long maxNum, bool integersOnly, short numOfFactors,
+                              const double* factors);
 };
 
 #endif

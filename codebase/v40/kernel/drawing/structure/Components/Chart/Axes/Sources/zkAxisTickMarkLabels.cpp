@@ -562,11 +562,11 @@ void zkAxisTickMarkLabels::setUpFormats(const zkAxisScaling* scaling, short axis
                    (axisType == zkDataConstants::kInterval ||
                     axisType == zkDataConstants::kNumber)) {
             if (scaling->isPercentScaling())
-                format = sep + zkFormatNumber_OLD(fs).find(mValuesUC) + sep + L"%";
+                format = sep + findNumberSpecifier(fs) + sep + L"%";
             else if (axisType == zkDataConstants::kInterval)
                 format = sep + L"u" + sep;
             else
-                format = sep + zkFormatNumber_OLD(fs).find(mValuesUC) + sep;
+                format = sep + findNumberSpecifier(fs) + sep;
         }
         mFormats.assign(1, format);
     } catch (...) {
@@ -574,12 +574,26 @@ void zkAxisTickMarkLabels::setUpFormats(const zkAxisScaling* scaling, short axis
     }
 }
 
+const std::wstring& zkAxisTickMarkLabels::findNumberSpecifier(const zkFormatSettings* settings)
+{
+    if (mFoundValues.empty() || mFoundValues != mValuesUC) {
+        mFoundValues.clear();  // a failed copy below must not pair the old values with the new text
+        mFoundSpecifier = zkFormatNumber_OLD(settings).find(mValuesUC);
+        mFoundValues = mValuesUC;
+    }
+    return mFoundSpecifier;
+}
+
 std::wstring zkAxisTickMarkLabels::formatValue(short axisType, double value,
                                                const std::wstring& format) const
 {
     const zkFormatSettings* fs = formatSettingsOf(mUserSettings);
-    if (axisType == zkDataConstants::kInterval || axisType == zkDataConstants::kNumber)
+    if (axisType == zkDataConstants::kInterval || axisType == zkDataConstants::kNumber) {
+        std::wstring text;
+        if (zkFormatNumber_OLD::shortWholeText(value, format, fs, text))
+            return text;
         return zkFormatNumber_OLD(fs).toString(value, format);
+    }
     if (axisType == zkDataConstants::kDateTime)
         return zkFormatDateTime_OLD(fs).toString(value, format);
     return std::wstring();

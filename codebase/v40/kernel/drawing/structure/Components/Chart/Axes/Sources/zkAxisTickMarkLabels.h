@@ -9,6 +9,7 @@
 
 class zkAssign;
 class zkAxisScaling;
+class zkFormatSettings;
 class zkLabel_OLD;
 class zkLabelArray;
 class zkLayer_OLD;
@@ -216,6 +217,11 @@ private:
     long mNumOfLabelBuilds;
     NumberSettings mNumberSettings;  // what mNumberTexts were made with
     std::vector<NumberText> mNumberTexts; // the last pass's, by label
+    // The number specifier found for the last values searched, which the next layout pass
+    // mostly asks for again; the search reads the values alone.
+    std::vector<double> mFoundValues;
+    std::wstring mFoundSpecifier;
+    const std::wstring& findNumberSpecifier(const zkFormatSettings* settings);
 };
 
 #endif

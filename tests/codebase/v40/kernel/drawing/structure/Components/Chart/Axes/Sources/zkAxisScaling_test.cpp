@@ -941,3 +941,35 @@ TEST(zkAxisScaling, CalendarKeywordOnValuesWithoutDatesIsAnError)
               std::wstring::npos)
         << errorText(axis.scaling);
 }
+
+// A scaling keeps its last search for the best interval: asked a run of questions, each a
+// repeat or a change of one term of the one before, it answers each as a fresh scaling does.
+TEST(zkAxisScaling, RepeatedIntervalSearchesAnswerAsFreshOnes)
+{
+    struct Question {
+        double lo, hi;
+        bool hasMin, hasMax;
+        long minNum, maxNum;
+        bool integersOnly;
+    } const questions[] = {
+        {0, 100, false, false, 1, 20, false}, {0, 100, false, false, 1, 20, false},
+        {0, 100, false, false, 1, 7, false},  {0, 100, false, false, 1, 7, false},
+        {0, 100, false, false, 3, 7, false},  {0, 100, true, false, 3, 7, false},
+        {0, 100, true, true, 3, 7, false},    {0, 0.3, true, true, 3, 7, false},
+        {0, 0.3, true, true, 3, 7, true},     {-17, 0.3, true, true, 3, 7, true},
+        {-17, 0.3, true, true, 3, 7, true},   {-17, 2, false, false, 1, 13, false},
+        {0, 100, false, false, 1, 20, false},
+    };
+    Scaled asked(0, 1);
+    for (const Question& q : questions) {
+        Scaled fresh(0, 1);
+        const double expected =
+            fresh.scaling.findBestInterval(q.lo, q.hi, q.hasMin, q.hasMax, q.minNum, q.maxNum,
+                                           q.integersOnly, zkAxisScaling::kNumOfScales, zkAxisScaling::kScales);
+        EXPECT_EQ(asked.scaling.findBestInterval(q.lo, q.hi, q.hasMin, q.hasMax, q.minNum, q.maxNum,
+                                                 q.integersOnly, zkAxisScaling::kNumOfScales,
+                                                 zkAxisScaling::kScales),
+                  expected)
+            << q.lo << " " << q.hi << " " << q.minNum << "-" << q.maxNum;
+    }
+}

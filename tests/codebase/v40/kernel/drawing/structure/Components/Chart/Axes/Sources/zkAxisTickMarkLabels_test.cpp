@@ -519,6 +519,13 @@ TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatTheNumberSettingsChange)
     fs->setThousandsSeparator(L'\'');
     fs->setThousandsGroupSize(1);
     EXPECT_EQ(pass(wider.s).back(), L"1'0'0");
+
+    // Back to the first values: their fractions again, as a new object prints them.
+    zkAxisTickMarkLabels again(&x.settings, zkAxisScaling::kMajor);
+    again.storeScalingValues(&x.s, zkDataConstants::kNumber, 0, false);
+    again.setUpTexts(&x.s, zkDataConstants::kNumber);
+    EXPECT_EQ(pass(x.s), texts(again));
+    EXPECT_NE(texts(l)[1].find(L','), std::wstring::npos) << texts(l)[1];
 }
 
 TEST(zkAxisTickMarkLabels, ANewObjectHasNothingToShow)
