@@ -56,6 +56,18 @@ char* shortGeneralText(char* out, double value)
     double const magnitude = std::fabs(value);
     if (!(magnitude >= 0.00009 && magnitude < 1000000.0))
         return nullptr;
+    // Most coordinates of a chart are whole numbers, whose six or fewer digits are the text.
+    if (auto const whole = static_cast<std::uint32_t>(magnitude); double(whole) == magnitude) {
+        if (value < 0)
+            *out++ = '-';
+        char digits[8];
+        char* first = digits + sizeof digits;
+        for (std::uint32_t rest = whole; rest != 0; rest /= 10)
+            *--first = char('0' + rest % 10);
+        std::size_t const count = std::size_t(digits + sizeof digits - first);
+        std::memcpy(out, first, count);
+        return out + count;
+    }
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);

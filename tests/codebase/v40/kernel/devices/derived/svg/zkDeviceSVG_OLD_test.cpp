@@ -165,7 +165,8 @@ TEST(zkDeviceSVG_OLD, NumberTexts)
         {0.000001, L"0.000001"}, {0.00005, L"0.000050"},       {2.5, L"2.5"},
         {12.5, L"12.5"},         {100, L"100"},                {0.30000001, L"0.3"},
         {123.4567, L"123.457"},  {10000000, L"10000000.000000"}, {1234567, L"1234567.000000"},
-        {-7.25, L"-7.25"},
+        {-7.25, L"-7.25"},       {999999, L"999999"},          {1000000, L"1000000.000000"},
+        {-1, L"-1"},
         // No SVG number stands for these.
         {std::nan(""), L"0"},    {HUGE_VAL, L"0"},             {-HUGE_VAL, L"0"},
     };
@@ -189,9 +190,10 @@ TEST(zkDeviceSVG_OLD, NumberTextsRoundAsTheLibraryDoes)
     };
     for (auto const& c : cases)
         EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;
-    // Floats spread over every decade the short form covers, against the library's text.
+    // Floats spread over every decade the short form covers, and whole numbers, against the
+    // library's text.
     for (double v = 0.00011; v < 2000000.0; v *= 1.0137) {
-        for (double const value : {double(float(v)), -double(float(v)), v}) {
+        for (double const value : {double(float(v)), -double(float(v)), v, std::floor(v), -std::ceil(v)}) {
             char buffer[400];
             char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
             if (std::find(buffer, end, 'e') != end)
