@@ -478,13 +478,16 @@ void addReference(Writer& out, std::wstring_view prefix, long number)
 void addRGBColor(Writer& out, const zkColor_OLD* color)
 {
     static char const kDigits[] = "0123456789abcdef";
-    out << '#';
+    char* at = out.room(9);
+    *at++ = '#';
     for (short component : {color->getRed(), color->getGreen(), color->getBlue()}) {
         auto const c = static_cast<unsigned>(component) & 0xFFu;
-        out << kDigits[c >> 4];
-        out << kDigits[c & 0xFu];
+        *at++ = kDigits[c >> 4];
+        *at++ = kDigits[c & 0xFu];
     }
-    out << "; ";
+    *at++ = ';';
+    *at++ = ' ';
+    out.advance(at);
 }
 
 const char* windingRule(short rule)

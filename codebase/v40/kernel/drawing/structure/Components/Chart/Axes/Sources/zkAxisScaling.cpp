@@ -32,6 +32,18 @@ constexpr double kZeroSnap = 0.001;
 
 bool isNotPositive(double v) { return zkMath::relEpsilon(v) > v; }
 
+// 10 to a whole power. A double holds 10^0 to 10^22 exactly, and pow answers those exactly:
+// they come from a table, as the steps of most axes do; other powers from pow.
+double powerOfTen(double exponent)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (exponent >= 0.0 && exponent <= 22.0 && exponent == std::trunc(exponent))
+        return kExact[static_cast<int>(exponent)];
+    return zkMath::pow(10.0, exponent);
+}
+
 // The position of a normal quantile: places percentages on a probability axis so that
 // equal steps of the normal distribution get equal lengths.
 double probit(double percent)
@@ -642,7 +654,7 @@ double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool
         const double rawLog = zkMath::log10(raw);
         for (size_t f = 0; f < nf; ++f) {
             const double c = factors[f];
-            const double step = c * zkMath::pow(10.0, zkMath::ceil(rawLog - factorLogs[f]));
+            const double step = c * powerOfTen(zkMath::ceil(rawLog - factorLogs[f]));
             const double start = lo - alignedRemainder(lo, step, zkMath::kEpsilon);
             const double k = zkMath::ceil((hi - start) / step);
             steps[at(row, f)] = step;

@@ -958,8 +958,13 @@ TEST(zkAxisScaling, RepeatedIntervalSearchesAnswerAsFreshOnes)
         {0, 100, true, true, 3, 7, false},    {0, 0.3, true, true, 3, 7, false},
         {0, 0.3, true, true, 3, 7, true},     {-17, 0.3, true, true, 3, 7, true},
         {-17, 0.3, true, true, 3, 7, true},   {-17, 2, false, false, 1, 13, false},
-        {0, 100, false, false, 1, 20, false},
+        {0, 100, false, false, 1, 20, false}, {0, 3e24, false, false, 1, 9, false},
     };
+    // The search takes the powers of ten that a double holds exactly from a table of them:
+    // the same as pow's.
+    double exact = 1.0;
+    for (int k = 0; k <= 22; ++k, exact *= 10.0)
+        ASSERT_EQ(std::pow(10.0, double(k)), exact) << k;
     Scaled asked(0, 1);
     for (const Question& q : questions) {
         Scaled fresh(0, 1);
