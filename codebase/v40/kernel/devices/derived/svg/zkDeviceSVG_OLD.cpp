@@ -226,11 +226,17 @@ zkWriteExternal* zkDeviceSVG_OLD::getLastTarget() const
 
 void zkDeviceSVG_OLD::deleteTargets() { mTargets.clear(); }
 
+const std::string& zkDeviceSVG_OLD::finishedDocument()
+{
+    mDocument.resize(mDocumentEnd);
+    return mDocument;
+}
+
 void zkDeviceSVG_OLD::open()
 {
     // Room for a chart of a few hundred elements from the start, so that the document is
     // not copied again and again while it grows.
-    mDocument.reserve(mDocument.size() + kInitialCapacity);
+    mDocument.reserve(mDocumentEnd + kInitialCapacity);
     std::wstring head = L"<?xml version=\"" + kXMLVersion + L"\" encoding=\"utf-8\"?>\n";
     head += L"<!DOCTYPE " + kDTDPublicIdentifier + L"\n";
     head += L"\t" + kDTDUri + L">\n\n";
@@ -281,7 +287,7 @@ void zkDeviceSVG_OLD::writeToFile(long n)
         return;
     target->prepareFileName();
     if (!target->isError())
-        target->writeString(mDocument);
+        target->writeString(finishedDocument());
     if (target->isError())
         setError(target->getError());
 }
@@ -300,7 +306,7 @@ void zkDeviceSVG_OLD::writeToClipboard(long n)
     target->open();
     if (failed())
         return;
-    target->writeString(mDocument);
+    target->writeString(finishedDocument());
     if (failed())
         return;
     target->close();
@@ -312,7 +318,8 @@ void zkDeviceSVG_OLD::writeToStream()
     mStream.reset();
     try {
         auto stream = std::make_unique<zkWriteStream_MAC>();
-        stream->storeData(std::vector<uint8_t>(mDocument.begin(), mDocument.end()));
+        std::string const& document = finishedDocument();
+        stream->storeData(std::vector<uint8_t>(document.begin(), document.end()));
         stream->setWidth(getWidth());
         stream->setHeight(getHeight());
         stream->setFormatID(zkImage_OLD::kSVG);
@@ -337,8 +344,17 @@ zkWriteStream_MAC* zkDeviceSVG_OLD::getNthStream(long /*n*/) const { return mStr
 // is one plain copy. Nothing else may change the text while a writer holds it.
 class zkDeviceSVG_OLD::Writer {
 public:
-    explicit Writer(std::string& text) : mText(text), mUsed(text.size()) {}
-    ~Writer() { mText.resize(mUsed); }
+    explicit Writer(std::string& text) : mText(text), mUsed(text.size()), mEnd(nullptr) {}
+    // A text whose bytes end at `end`: the room grown past it stays for the next writer, so
+    // a document of hundreds of elements is not cleared a kilobyte ahead for each of them.
+    Writer(std::string& text, std::size_t& end) : mText(text), mUsed(end), mEnd(&end) {}
+    ~Writer()
+    {
+        if (mEnd)
+            *mEnd = mUsed;
+        else
+            mText.resize(mUsed);
+    }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
@@ -370,6 +386,7 @@ private:
 
     std::string& mText;
     std::size_t mUsed;
+    std::size_t* mEnd;
 };
 
 namespace {
@@ -1336,9 +1353,10 @@ zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
 
 // "<element\n\tCOORDINATES\n\tSTYLE/>\n\n", each part written by its builder.
 template <typename Coords, typename Style>
-void addShape(std::string& document, const char* element, Coords coords, Style style)
+void addShape(std::string& document, std::size_t& end, const char* element, Coords coords,
+              Style style)
 {
-    Writer out(document);
+    Writer out(document, end);
     out << element;
     out << "\n\t";
     coords(out);
@@ -1351,7 +1369,7 @@ void addShape(std::string& document, const char* element, Coords coords, Style s
 
 void zkDeviceSVG_OLD::append(std::wstring_view text)
 {
-    Writer out(mDocument);
+    Writer out(mDocument, mDocumentEnd);
     addWide(out, text);
 }
 
@@ -1361,7 +1379,7 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    Writer out(mDocument);
+    Writer out(mDocument, mDocumentEnd);
     out << "<line ";
     addLineCoords(out, x1, y1, x2, y2);
     out << "\n\t";
@@ -1387,7 +1405,7 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     if (segments == 0)
         return;
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
-    Writer out(mDocument);
+    Writer out(mDocument, mDocumentEnd);
     out << "<g ";
     addLineStyle(out, stroke, paint);
     out << ">\n";
@@ -1422,7 +1440,7 @@ void zkDeviceSVG_OLD::outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
     addShape(
-        mDocument, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
+        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
@@ -1468,7 +1486,7 @@ void zkDeviceSVG_OLD::fillPolygon(zkPaint_OLD* paint, const std::vector<float>& 
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
+        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
         [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 
@@ -1494,7 +1512,7 @@ void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
     addShape(
-        mDocument, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
@@ -1520,7 +1538,7 @@ void zkDeviceSVG_OLD::fillPath(zkPaint_OLD* paint, const std::vector<short>& ver
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 
@@ -1573,7 +1591,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         addTextStyle(out, font, paint, hAlignment);
         out << ">\n";
     }
-    Writer out(mDocument);
+    Writer out(mDocument, mDocumentEnd);
     std::wstring_view const lines(text);
     std::size_t from = 0;
     while (from <= lines.size()) {
@@ -1731,7 +1749,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
             Writer out(style);
             addLineStyle(out, lineStroke, borderPaint);
         }
-        Writer out(mDocument);
+        Writer out(mDocument, mDocumentEnd);
         for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2) {
             out << "<line ";
             addLineCoords(out, shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]);
@@ -1743,13 +1761,13 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         if (fillPaint)
             setUpStyleDefinition(fillPaint, shape.bounds);
         if (isShown(fillPaint))
-            addShape(mDocument, element, addCoords, [&](Writer& out) {
+            addShape(mDocument, mDocumentEnd, element, addCoords, [&](Writer& out) {
                 addFillStyle(out, fillPaint, zkGObject2D::kWindingEvenOdd);
             });
         if (isShown(borderPaint)) {
             // The outline names a definition of its own paint, written after the fill.
             setUpStyleDefinition(borderPaint, shape.bounds);
-            addShape(mDocument, element, addCoords,
+            addShape(mDocument, mDocumentEnd, element, addCoords,
                      [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         }
         break;
@@ -1757,7 +1775,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         if (!isShown(borderPaint))
             return;
         setUpStyleDefinition(borderPaint, shape.bounds);
-        addShape(mDocument, element, addCoords,
+        addShape(mDocument, mDocumentEnd, element, addCoords,
                  [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         break;
     case SymbolFamily::kNone:

@@ -114,7 +114,7 @@ public:
     std::wstring getDocument() const
     {
         return std::wstring(reinterpret_cast<const unsigned char*>(mDocument.data()),
-                            reinterpret_cast<const unsigned char*>(mDocument.data()) + mDocument.size());
+                            reinterpret_cast<const unsigned char*>(mDocument.data()) + mDocumentEnd);
     }
 
     void deleteTargets();
@@ -178,8 +178,12 @@ protected:
 
     std::vector<std::unique_ptr<zkWriteExternal>> mTargets;
     std::unique_ptr<zkWriteStream_MAC> mStream;
-    // The document as its targets receive it: one byte per character.
+    // The document as its targets receive it: one byte per character, the first
+    // mDocumentEnd of mDocument (the rest is room for what follows).
     std::string mDocument;
+    std::size_t mDocumentEnd = 0;
+    // The document cut to its bytes, for its targets.
+    const std::string& finishedDocument();
     std::wstring mTitle;
     std::wstring mDescription;
     std::wstring mComment;
