@@ -18,7 +18,8 @@ int decodeGif(const uint8_t* data, std::size_t size, RgbaImage* out, int& width,
 int decodeBmp(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
 int decodePict(const uint8_t* data, std::size_t size, RgbaImage* out, int& width, int& height);
 
-// Encoders take a non-empty image whose pixel vector holds height rows of 4 * width bytes.
+// Encoders take a non-empty image whose pixel vector holds height rows of 4 * width bytes, in
+// RGBA order but for the highest-quality JPEG, which reads either order.
 int encodePng(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodeJpeg(RgbaImage const& image, int codecQuality, std::vector<uint8_t>& out);
 // The highest quality (every quantiser 1, full chroma) by our own writer, bytes as the
@@ -55,6 +56,9 @@ void premultiply(uint8_t* pixels, std::size_t pixelCount);
 void compositeOverWhite(uint8_t const* src, uint8_t* rgb, std::size_t pixelCount);
 // The same, 4 bytes per pixel: RGB and an opaque alpha.
 void compositeOverWhiteRGBX(uint8_t const* src, uint8_t* rgbx, std::size_t pixelCount);
+
+// RGBA <-> BGRA, in place.
+void swapRedAndBlue(uint8_t* pixels, std::size_t pixelCount);
 
 // Adler-32 (the zlib stream's checksum) of n more bytes, as zlib's adler32 computes it.
 unsigned long adlerChecksum(unsigned long adler, const uint8_t* p, std::size_t n);

@@ -107,6 +107,11 @@ int encodeImage(RgbaImage const& image, ImageTypeCode type, std::vector<uint8_t>
   if (image.width > kMaxImageDimension || image.height > kMaxImageDimension) return kImageParameterError;
   int status;
   try {
+    if (image.order != PixelOrder::rgba && !(type == kTypeJPEG && options.codecQuality >= kCodecMaxQuality)) {
+      RgbaImage rgba{image.width, image.height, image.pixels};
+      detail::swapRedAndBlue(rgba.pixels.data(), rgba.pixels.size() / 4);
+      return encodeImage(rgba, type, out, options);
+    }
     if (type == kTypeJPEG) status = detail::encodeJpeg(image, options.codecQuality, out);
     else if (type == kTypeTIFF) status = detail::encodeTiff(image, out);
     else if (type == kTypePNG) status = detail::encodePng(image, out);

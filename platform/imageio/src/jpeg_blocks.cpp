@@ -216,11 +216,11 @@ inline void layOverWhite(Lanes& w) {
 }
 
 // The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`, laid over
-// white first when `composite`. When every pixel of them is grey (red, green and blue
+// white first when `composite`, their pixels' bytes blue to red when `bgra`. When every pixel of them is grey (red, green and blue
 // equal), their Cb and Cr are 0 everywhere (each colour's weights add up to exactly 0, and
 // Y's to exactly 1), so their chroma has no coefficients and is not transformed.
-void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, bool grey,
-                     Batch& out) {
+void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, bool bgra,
+                     bool grey, Batch& out) {
   static_assert(std::endian::native == std::endian::little, "pixels are read as words");
   std::size_t lane[kLanes];
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
@@ -242,7 +242,8 @@ void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int c
   for (int p = 0; p < 64 && !grey; ++p) {
     if (composite) layOverWhite(words[p]);
     Lanes const w = words[p];
-    Lanes const r = w & 0xFF, g = (w >> 8) & 0xFF, b = (w >> 16) & 0xFF;
+    Lanes const first = w & 0xFF, g = (w >> 8) & 0xFF, third = (w >> 16) & 0xFF;
+    Lanes const r = bgra ? third : first, b = bgra ? first : third;
     out.coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
     out.coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
     out.coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
@@ -260,8 +261,9 @@ void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int c
 }
 
 // The DC values of a block of one colour: its only coefficients.
-std::array<int, 3> uniformDc(uint32_t pixel) {
-  int32_t const r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+std::array<int, 3> uniformDc(uint32_t pixel, bool bgra) {
+  int32_t const first = pixel & 0xFF, g = (pixel >> 8) & 0xFF, third = (pixel >> 16) & 0xFF;
+  int32_t const r = bgra ? third : first, b = bgra ? first : third;
   int32_t const y = (r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits;
   int32_t const cb = (b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits;
   int32_t const cr = (r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits;
@@ -373,6 +375,7 @@ class BlockRows {
   }
   // True when the rows' pixels are still to be laid over white.
   bool composite() const { return mDirect && !mOpaque; }
+  bool bgra() const { return mImage.order == PixelOrder::bgra; }
   uint32_t colour(uint32_t pixel) const {
     if (!composite()) return pixel;
     uint32_t over;
@@ -471,10 +474,10 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
     rows.load(first - 1, row);
     std::size_t const x = (across - 1) * 8;
     if (blockKind(row, x) == BlockKind::uniform) {
-      std::array<int, 3> const dc = uniformDc(rows.colour(row[0][x]));
+      std::array<int, 3> const dc = uniformDc(rows.colour(row[0][x]), rows.bgra());
       std::copy(dc.begin(), dc.end(), coder.last);
     } else {
-      transformBlocks(row, &x, 1, rows.composite(), false, batches[0]);
+      transformBlocks(row, &x, 1, rows.composite(), rows.bgra(), false, batches[0]);
       for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].coefficients[c][0][0];
     }
   }
@@ -500,10 +503,10 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       if (place >= greyXs.size()) place = greyBatches * kLanes + ~place;
     for (std::size_t i = 0; i < greyXs.size(); i += kLanes)
       transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kLanes, greyXs.size() - i)),
-                      rows.composite(), true, batches[i / kLanes]);
+                      rows.composite(), rows.bgra(), true, batches[i / kLanes]);
     for (std::size_t i = 0; i < colourXs.size(); i += kLanes)
       transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kLanes, colourXs.size() - i)),
-                      rows.composite(), false, batches[greyBatches + i / kLanes]);
+                      rows.composite(), rows.bgra(), false, batches[greyBatches + i / kLanes]);
     writer.reserveFor(across);
     std::size_t next = 0;
     for (std::size_t x = 0; x < across * 8; x += 8) {
@@ -517,7 +520,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       } else {
         runColour = row[0][x];
         inRun = true;
-        coder.uniform(uniformDc(rows.colour(runColour)));
+        coder.uniform(uniformDc(rows.colour(runColour), rows.bgra()));
       }
     }
   }

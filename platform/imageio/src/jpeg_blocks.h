@@ -46,8 +46,8 @@ struct JpegHuffmanTable {
 JpegHuffmanTable jpegDcTable(int table);
 JpegHuffmanTable jpegAcTable(int table);
 
-// Codes block rows [first, end) of the picture (laid over white unless opaque) into band,
-// starting from the DC values of the block before the first.
+// Codes block rows [first, end) of the picture (laid over white unless opaque; its pixels in
+// either order) into band, starting from the DC values of the block before the first.
 using JpegBandCoder = void (*)(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end,
                                JpegBand& band);
 

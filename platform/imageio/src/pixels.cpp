@@ -6,6 +6,7 @@
 #endif
 
 #include <array>
+#include <utility>
 
 namespace zkplatform::detail {
 
@@ -208,6 +209,10 @@ void compositeOverWhiteRGBX(uint8_t const* src, uint8_t* rgbx, std::size_t pixel
       rgbx[i * 4 + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
     }
   }
+}
+
+void swapRedAndBlue(uint8_t* pixels, std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i, pixels += 4) std::swap(pixels[0], pixels[2]);
 }
 
 }  // namespace zkplatform::detail

@@ -1,5 +1,6 @@
 #include <zkplatform/quartz_recording.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -19,12 +20,23 @@ struct DrawRecording::Content {
   cairo_surface_t* surface = nullptr;  // y down, origin top left, units of points; null when kept as pixels
   std::unique_ptr<PdfOpLog> log;       // null unless the whole drawing is in it
   std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, RGBA as render gives it
+  bool libraryOrder = false;           // the pixels are still in the library's order
   std::mutex writing;                  // the log's runs are put into its content when it is first written
+  std::mutex ordering;
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
   ~Content() {
     if (surface != nullptr) cairo_surface_destroy(surface);
+  }
+  // Reordered once, on the first call that needs RGBA: a page whose only reader takes the
+  // library's order (the highest-quality JPEG) is never reordered.
+  void inRgbaOrder(std::size_t width) {
+    std::lock_guard<std::mutex> lock(ordering);
+    if (!libraryOrder || pixels.empty()) return;  // empty: lent, and still in the library's order
+    std::size_t const rowBytes = width * 4;
+    nativeToRgba(pixels.data(), rowBytes, pixels.data(), rowBytes, width, pixels.size() / rowBytes);
+    libraryOrder = false;
   }
 };
 
@@ -150,6 +162,7 @@ int DrawRecording::renderPixels(std::uint8_t* buffer, std::size_t width, std::si
   if (width != static_cast<std::size_t>(mWidth) || height != static_cast<std::size_t>(mHeight) ||
       mContent->pixels.size() != rowBytes * height)
     return kDrawParamError;
+  mContent->inRgbaOrder(width);
   for (std::size_t y = 0; y < height; ++y) {
     std::uint8_t* row = buffer + y * bytesPerRow;
     std::memcpy(row, mContent->pixels.data() + y * rowBytes, rowBytes);
@@ -197,10 +210,14 @@ std::vector<std::uint8_t> DrawRecording::releasePixels(std::shared_ptr<DrawRecor
   return pixels;
 }
 
-bool DrawRecording::lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height) {
+bool DrawRecording::lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height,
+                               bool* libraryOrder) {
   if (mContent->surface != nullptr || width != static_cast<std::size_t>(mWidth) ||
       height != static_cast<std::size_t>(mHeight) || mContent->pixels.size() != width * height * 4)
     return false;
+  // Blue, green, red, alpha bytes only where the library's words are little-endian.
+  if (libraryOrder == nullptr || std::endian::native != std::endian::little) mContent->inRgbaOrder(width);
+  if (libraryOrder != nullptr) *libraryOrder = mContent->libraryOrder;
   to.swap(mContent->pixels);
   return true;
 }
@@ -322,10 +339,8 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<D
   }
   mLog->finish();
   content->log = std::move(mLog);
-  // Reordered once here: every render then copies, and a lender's picture is these pixels.
-  nativeToRgba(mPixels.data(), std::size_t(mWidth) * 4, mPixels.data(), std::size_t(mWidth) * 4, std::size_t(mWidth),
-               std::size_t(mHeight));
   content->pixels = std::move(mPixels);
+  content->libraryOrder = true;
   return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
 }
 
@@ -337,6 +352,7 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
     return;
   DrawRecording::Content const& content = *recording.mContent;
   std::size_t const pixelWidth = static_cast<std::size_t>(recording.width());
+  if (content.surface == nullptr) recording.mContent->inRgbaOrder(pixelWidth);
   cairo_surface_t* source = content.surface != nullptr
                                 ? cairo_surface_reference(content.surface)
                                 : makeImageSurface(content.pixels.data(), pixelWidth,

@@ -5,6 +5,7 @@
 #include <zkplatform/imageio.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "imageio_test_images.h"
@@ -43,6 +44,25 @@ TEST(ImageEncoding, GivesWhatEncodingHereGivesInAnyOrder) {
     int const status = encodeImage(picture, c.type, expected, options);
     EXPECT_EQ(begun[i]->take(taken), status) << c.name;
     EXPECT_EQ(taken, expected) << c.name;
+  }
+}
+
+// A page kept in a drawing library's byte order gives every exporter's bytes of the same
+// page in RGBA order, the highest-quality JPEG read as it is, the others from a copy.
+TEST(EncodeImage, PixelsWithRedAndBlueSwappedGiveTheSameBytes) {
+  RgbaImage const picture = makeImage(301, 157);
+  RgbaImage swapped = picture;
+  swapped.order = PixelOrder::bgra;
+  for (std::size_t i = 0; i < swapped.pixels.size(); i += 4) std::swap(swapped.pixels[i], swapped.pixels[i + 2]);
+  RgbaImage const kept = swapped;
+  for (Case const& c : kCases) {
+    ExportOptions options;
+    options.codecQuality = c.quality;
+    std::vector<uint8_t> expected, ours;
+    int const status = encodeImage(picture, c.type, expected, options);
+    EXPECT_EQ(encodeImage(swapped, c.type, ours, options), status) << c.name;
+    EXPECT_EQ(ours, expected) << c.name;
+    EXPECT_EQ(swapped.pixels, kept.pixels) << c.name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../platform/imageio/src/jpeg_blocks.h"
@@ -139,12 +140,18 @@ TEST(JpegWriter, EveryBandCoderWritesTheSameBytes) {
                       {"AVX2", detail::avx2::codeJpegBand, bool(__builtin_cpu_supports("avx2"))}};
   for (Picture const& p : pictures()) {
     Bytes const expected = libraryJpeg(p.image);
+    // The same picture as a drawing library keeps it: red and blue swapped, read as it is.
+    RgbaImage swapped = p.image;
+    swapped.order = PixelOrder::bgra;
+    for (std::size_t i = 0; i < swapped.pixels.size(); i += 4) std::swap(swapped.pixels[i], swapped.pixels[i + 2]);
     for (Coder const& coder : coders) {
       if (!coder.runs) continue;
       bool const opaque = p.image.pixels.size() >= 4 && overWhite(p.image).pixels == p.image.pixels;
-      Bytes ours;
-      ASSERT_EQ(detail::encodeJpegFullQuality(p.image, opaque, ours, coder.code), kImageOk);
-      EXPECT_EQ(ours, expected) << p.name << ", " << coder.name;
+      for (RgbaImage const* image : {&p.image, static_cast<RgbaImage const*>(&swapped)}) {
+        Bytes ours;
+        ASSERT_EQ(detail::encodeJpegFullQuality(*image, opaque, ours, coder.code), kImageOk);
+        EXPECT_EQ(ours, expected) << p.name << ", " << coder.name << (image == &swapped ? ", BGRA" : "");
+      }
     }
   }
 }

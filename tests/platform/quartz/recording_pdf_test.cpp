@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zkplatform/font.h>
@@ -469,6 +471,49 @@ TEST(RecordingPdf, ADrawingOnPixelsLendsThePixelsItRenders) {
   EXPECT_EQ(onPixels->render(rendered.data(), w, h, w * 4, false), kDrawOK);
   auto const recorded = record(texts);
   EXPECT_FALSE(recorded->lendPixels(lent, w, h));
+}
+
+// A reader of the library's order takes the page as it was drawn, red and blue swapped, until
+// someone needs it in RGBA order; from then on it is lent in that order.
+TEST(RecordingPdf, ADrawingOnPixelsLendsThemUnreorderedToWhoeverReadsTheLibrarysOrder) {
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  Bytes rendered(w * h * 4);
+  ASSERT_EQ(recordOnPixels(bars)->render(rendered.data(), w, h, w * 4, false), kDrawOK);
+  Bytes swapped = rendered;
+  for (std::size_t i = 0; i < swapped.size(); i += 4) std::swap(swapped[i], swapped[i + 2]);
+  ASSERT_FALSE(swapped == rendered);
+  auto const onPixels = recordOnPixels(bars);
+  ASSERT_NE(onPixels, nullptr);
+  Bytes lent;
+  bool libraryOrder = false;
+  ASSERT_TRUE(onPixels->lendPixels(lent, w, h, &libraryOrder));
+  EXPECT_EQ(libraryOrder, std::endian::native == std::endian::little);
+  EXPECT_TRUE(lent == (libraryOrder ? swapped : rendered));
+  onPixels->takeBackPixels(lent);
+  ASSERT_TRUE(onPixels->lendPixels(lent, w, h, &libraryOrder));  // lent again as it was
+  EXPECT_TRUE(lent == (libraryOrder ? swapped : rendered));
+  onPixels->takeBackPixels(lent);
+  Bytes again(w * h * 4);
+  ASSERT_EQ(onPixels->render(again.data(), w, h, w * 4, false), kDrawOK);
+  EXPECT_TRUE(again == rendered);
+  ASSERT_TRUE(onPixels->lendPixels(lent, w, h, &libraryOrder));
+  EXPECT_FALSE(libraryOrder);
+  EXPECT_TRUE(lent == rendered);
+  onPixels->takeBackPixels(lent);
+  // Drawn elsewhere, the page is put in RGBA order first, as a render would.
+  auto const drawnOnto = recordOnPixels(bars);
+  Bytes drawn(w * h * 4, 0);
+  DrawColorSpace const space = rgbSpace();
+  {
+    auto canvas = BitmapCanvas::create(drawn.data(), w, h, w * 4, &space);
+    canvas->drawRecording(*drawnOnto, {0, 0, kPageWidth, kPageHeight});
+    canvas->flush();
+  }
+  EXPECT_TRUE(drawn == rendered);
+  ASSERT_TRUE(drawnOnto->lendPixels(lent, w, h, &libraryOrder));
+  EXPECT_FALSE(libraryOrder);
+  EXPECT_TRUE(lent == rendered);
+  drawnOnto->takeBackPixels(lent);
 }
 
 TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {

@@ -1,9 +1,10 @@
 // Image import and export for the engine's bitmap outputs, textures and pictures.
 //
-// Pixels cross this boundary in one layout only: 8-bit RGBA, alpha last and premultiplied,
-// rows top-down, 4 * width bytes per row. Every decoder hands that back; every encoder takes
-// it and converts for its format (PNG un-premultiplies, TIFF keeps associated alpha, JPEG,
-// BMP and PICT composite over white).
+// Pixels cross this boundary as 8-bit RGBA, alpha last and premultiplied, rows top-down,
+// 4 * width bytes per row. Every decoder hands that back; every encoder takes it and converts
+// for its format (PNG un-premultiplies, TIFF keeps associated alpha, JPEG, BMP and PICT
+// composite over white). Encoders also take the same pixels with red and blue swapped (see
+// PixelOrder).
 //
 // Nothing here throws. Every call answers a status: 0 for success or one of the negative
 // values below; on failure the output image is left empty.
@@ -17,10 +18,17 @@
 
 namespace zkplatform {
 
+// The order of a pixel's four bytes. bgra is how a drawing library keeps its pixels on a
+// little-endian processor (a word with alpha high, then red, green, blue): a page drawn so
+// needs no reordered copy for the encoder that reads it as it is, the highest-quality JPEG;
+// the other encoders reorder a copy first. Decoders give rgba.
+enum class PixelOrder : uint8_t { rgba, bgra };
+
 struct RgbaImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;  // premultiplied RGBA, top-down, 4 * width bytes per row
+  PixelOrder order = PixelOrder::rgba;
 
   std::size_t rowBytes() const { return static_cast<std::size_t>(width) * 4; }
   bool empty() const { return width <= 0 || height <= 0 || pixels.empty(); }

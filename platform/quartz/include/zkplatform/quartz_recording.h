@@ -51,8 +51,12 @@ class DrawRecording {
   // A drawing kept as pixels of width x height lends them, as render gives them over
   // transparency, by swapping them into to (false, to untouched, for any other recording or
   // size); until they are taken back it renders nothing. Whoever lends also takes back, on
-  // the same thread, before anyone else may render the recording.
-  bool lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height);
+  // the same thread, before anyone else may render the recording. A caller that reads them
+  // with red and blue swapped too (blue, green, red, alpha: the library's own order on a
+  // little-endian processor) passes libraryOrder and takes them in the order they are in,
+  // which it says: a page that no one needs in RGBA order is then never reordered.
+  bool lendPixels(std::vector<std::uint8_t>& to, std::size_t width, std::size_t height,
+                  bool* libraryOrder = nullptr);
   void takeBackPixels(std::vector<std::uint8_t>& from);
 
   // The recording the PDF bytes at this address were made from; the owner of the bytes

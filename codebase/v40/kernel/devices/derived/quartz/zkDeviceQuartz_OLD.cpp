@@ -375,6 +375,11 @@ bool zkDeviceQuartz_OLD::hasBitmapResults() const
     for (int i = kSlotTIF; i < kNumOfSlots; ++i)
         if (mStreamFlags[i] == 1)
             return true;
+    return hasBitmapFile();
+}
+
+bool zkDeviceQuartz_OLD::hasBitmapFile() const
+{
     for (const zkWriteExternal* target : mTargets)
         if (target->getTargetID() == zkExternal::kFile &&
             static_cast<const zkWriteFile_MAC*>(target)->getFormatID() != zkImage_OLD::kPDF)
@@ -382,9 +387,17 @@ bool zkDeviceQuartz_OLD::hasBitmapResults() const
     return false;
 }
 
+bool zkDeviceQuartz_OLD::onlyJpegStreamReadsPage() const
+{
+    for (int i = kSlotTIF; i < kNumOfSlots; ++i)
+        if (mStreamFlags[i] == 1 && i != kSlotJPG)
+            return false;
+    return !hasBitmapFile();
+}
+
 void zkDeviceQuartz_OLD::encodeBitmapsAhead()
 {
-    if (!hasBitmapResults() || renderPage() != 0)
+    if (!hasBitmapResults() || renderPage(onlyJpegStreamReadsPage()) != 0)
         return;
     try {
         for (int i = kSlotTIF; i < kNumOfSlots; ++i)
@@ -646,7 +659,11 @@ std::unique_ptr<std::vector<uint8_t>> zkDeviceQuartz_OLD::convertPDFToImageData(
         return nullptr;
     if (format == zkImage_OLD::kRaw) {
         try {
-            return std::make_unique<std::vector<uint8_t>>(page->pixels);
+            auto raw = std::make_unique<std::vector<uint8_t>>(page->pixels);
+            if (page->order == zkplatform::PixelOrder::bgra)
+                for (std::size_t i = 0; i + 3 < raw->size(); i += 4)
+                    std::swap((*raw)[i], (*raw)[i + 2]);
+            return raw;
         } catch (const std::exception&) {
             setError(zkError::kOutOfMemory, location(L"convertPDFToImageData", 6));
             return nullptr;
@@ -663,7 +680,7 @@ const zkplatform::RgbaImage* zkDeviceQuartz_OLD::renderedPage()
     return mRendered.get();
 }
 
-int zkDeviceQuartz_OLD::renderPage()
+int zkDeviceQuartz_OLD::renderPage(bool libraryOrder)
 {
     std::size_t width = 0, height = 0;
     getBitmapSize(width, height);
@@ -674,9 +691,12 @@ int zkDeviceQuartz_OLD::renderPage()
     try {
         image = std::make_unique<zkplatform::RgbaImage>();
         // A drawing on the page's pixels lends them: they are the page, not copied.
-        if (mRecording && mRecording->lendPixels(image->pixels, width, height)) {
+        bool lentInLibraryOrder = false;
+        if (mRecording &&
+            mRecording->lendPixels(image->pixels, width, height, libraryOrder ? &lentInLibraryOrder : nullptr)) {
             image->width = int(width);
             image->height = int(height);
+            image->order = lentInLibraryOrder ? zkplatform::PixelOrder::bgra : zkplatform::PixelOrder::rgba;
             mRendered = std::move(image);
             mRenderedIsLent = true;
             return 0;

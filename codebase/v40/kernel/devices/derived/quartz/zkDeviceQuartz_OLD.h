@@ -116,8 +116,12 @@ public:
     std::unique_ptr<std::vector<uint8_t>> convertPDFToImageData(short format);
     // The page at the bitmap size over transparency; null with the error set.
     const zkplatform::RgbaImage* renderedPage();
-    // Renders the page into mRendered unless it is there; 0, or the failed step.
-    int renderPage();
+    // Renders the page into mRendered unless it is there; 0, or the failed step. With
+    // libraryOrder a page drawn on its pixels may be lent in the drawing library's order.
+    int renderPage(bool libraryOrder = false);
+    // True when the full-quality JPEG stream is the only bitmap made of the page: it reads
+    // the page in the drawing library's order, so the page is never reordered.
+    bool onlyJpegStreamReadsPage() const;
     // Drops the rendered page, its pixels kept for the next drawing's page (after the
     // encodings begun of it).
     void releaseRenderedPage();
@@ -126,6 +130,7 @@ public:
     // and files take them in their order. Nothing when the page cannot be rendered here.
     void encodeBitmapsAhead();
     bool hasBitmapResults() const;
+    bool hasBitmapFile() const;
     std::unique_ptr<std::vector<uint8_t>> convertCGImage(const zkplatform::RgbaImage& image,
                                                          short format);
     void convertBitmapToPDF();

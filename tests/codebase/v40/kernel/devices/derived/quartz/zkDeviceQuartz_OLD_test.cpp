@@ -480,19 +480,24 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
          }},
         {"bitmaps at twice the size", 2, false, false, [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
     };
-    std::map<long, long> const streams{{zkImageProperties::kImageFormatPDF, 1},
+    std::map<long, long> const withPng{{zkImageProperties::kImageFormatPDF, 1},
                                        {zkImageProperties::kImageFormatJPG, 1},
                                        {zkImageProperties::kImageFormatPNG, 1}};
     fs::path const dir = scratchDir();
+    // With the container's streams alone, the JPEG is the page's only reader: it reads the
+    // pixels in the order they were drawn in, which no one reorders.
+    for (bool const containerAlone : {false, true})
     for (Case const& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (containerAlone ? ", the container alone" : ", with a PNG"));
+        std::map<long, long> const& streams = containerAlone ? hostStreams() : withPng;
         std::vector<uint8_t> files[2];
         std::string documents[2];
         // The PDF stream carries the moment it was written, which two drawings may not share.
         std::vector<std::string> results[2];
         for (int may = 0; may < 2; ++may) {
             Fixture f(61, 43, c.rendering, streams);
-            f.addFile(dir / "page.png", zkImage_OLD::kPNG);
+            if (!containerAlone)
+                f.addFile(dir / "page.png", zkImage_OLD::kPNG);
             f.device->setMayDrawAgain(may == 1);
             int drawings = 0;
             do {
@@ -511,11 +516,12 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
             documents[may] = withoutDates(f.device->getPDFData());
             std::ifstream in(dir / "page.png", std::ios::binary);
             files[may].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            fs::remove(dir / "page.png");
         }
-        EXPECT_EQ(results[1].size(), c.rendering == 0 ? 3u : 2u);
+        EXPECT_EQ(results[1].size(), (c.rendering == 0 ? 3u : 2u) - (containerAlone ? 1u : 0u));
         EXPECT_TRUE(results[0] == results[1]);
         EXPECT_EQ(documents[0], documents[1]);
-        EXPECT_FALSE(files[1].empty());
+        EXPECT_EQ(files[1].empty(), containerAlone);
         EXPECT_TRUE(files[0] == files[1]);
     }
     fs::remove_all(dir);
