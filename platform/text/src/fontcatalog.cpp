@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -15,9 +16,60 @@ namespace zkplatform {
 
 namespace {
 
-bool fontconfigReady() {
-  static const bool ready = FcInit() == FcTrue;
-  return ready;
+bool hasCacheFolders(FcConfig* config) {
+  FcStrList* folders = FcConfigGetCacheDirs(config);
+  if (folders == nullptr) return false;
+  bool const any = FcStrListNext(folders) != nullptr;
+  FcStrListDone(folders);
+  return any;
+}
+
+// fontconfig's own default configuration, with its fall-backs and warnings; null when even
+// that cannot be set up.
+FcConfig* defaultConfiguration() { return FcInit() == FcTrue ? FcConfigReference(nullptr) : nullptr; }
+
+// The system's configuration and fonts as FcInit loads them, without the pass FcInit adds over
+// every installed template configuration (read only to describe them, as fc-conflist lists
+// them; none of them changes the fonts or the rules): a third of the reading. The unusual cases
+// (no configuration file or one that does not load, which fontconfig reports, or no cache
+// folder) go to FcInit itself, which falls back and warns as it does for any program.
+FcConfig* loadConfiguration() {
+  FcConfig* config = FcConfigCreate();
+  if (config != nullptr && FcConfigParseAndLoad(config, nullptr, FcTrue) == FcTrue &&
+      hasCacheFolders(config) && FcConfigBuildFonts(config) == FcTrue)
+    return config;
+  if (config != nullptr) FcConfigDestroy(config);
+  return defaultConfiguration();
+}
+
+// The catalog's configuration is its own rather than fontconfig's current one: the process may
+// use that one as well (a GUI toolkit does), and replacing it under its users would not be safe.
+struct Configuration {
+  FcConfig* config = nullptr;
+  std::time_t checked = 0;
+};
+
+Configuration& loadedConfiguration() {
+  static Configuration loaded{loadConfiguration(), std::time(nullptr)};
+  return loaded;
+}
+
+// Before listing fonts, as fontconfig does for its current configuration: once every rescan
+// interval the configuration's files and font folders are looked at, and read again when changed.
+FcConfig* configuration(bool bringUpToDate) {
+  Configuration& loaded = loadedConfiguration();
+  if (!bringUpToDate || loaded.config == nullptr) return loaded.config;
+  int const interval = FcConfigGetRescanInterval(loaded.config);
+  std::time_t const now = std::time(nullptr);
+  if (interval <= 0 || now - loaded.checked < interval) return loaded.config;
+  loaded.checked = now;
+  if (FcConfigUptoDate(loaded.config) == FcFalse) {
+    if (FcConfig* fresh = loadConfiguration()) {
+      FcConfigDestroy(loaded.config);
+      loaded.config = fresh;
+    }
+  }
+  return loaded.config;
 }
 
 // The reading started by prepareFontCatalog; never destroyed, so no thread outlives it.
@@ -58,7 +110,8 @@ bool isOutline(FcPattern* font) {
 // Lists by a plain family string: fontconfig never parses the name as a pattern.
 std::vector<FaceInfo> listFaces(const std::string& folded) {
   std::vector<FaceInfo> faces;
-  if (!fontconfigReady()) return faces;
+  FcConfig* config = configuration(true);
+  if (config == nullptr) return faces;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_WEIGHT,
                                           FC_SLANT, FC_WIDTH, FC_OUTLINE, nullptr);
@@ -68,7 +121,7 @@ std::vector<FaceInfo> listFaces(const std::string& folded) {
     if (objects) FcObjectSetDestroy(objects);
     return faces;
   }
-  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  FcFontSet* set = FcFontList(config, pattern, objects);
   for (int i = 0; set != nullptr && i < set->nfont; ++i) {
     FcPattern* font = set->fonts[i];
     std::string family = matchingFamily(font, folded);
@@ -101,15 +154,16 @@ const std::vector<FaceInfo>& cachedFaces(const std::string& folded) {
 
 // fontconfig's own choice for a generic name: the one place a best match is wanted.
 std::optional<std::string> genericChoice(const std::string& folded) {
-  if (!fontconfigReady()) return std::nullopt;
+  FcConfig* config = configuration(false);
+  if (config == nullptr) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return std::nullopt;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(folded.c_str()));
   FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return std::nullopt;
   std::string family = stringOf(match, FC_FAMILY);
@@ -227,7 +281,7 @@ void prepareFontCatalog() {
   static std::once_flag once;
   std::call_once(once, [] {
     try {
-      std::packaged_task<void()> reading([] { fontconfigReady(); });
+      std::packaged_task<void()> reading([] { loadedConfiguration(); });
       preparation() = reading.get_future().share();
       std::thread(std::move(reading)).detach();
     } catch (...) {

@@ -1,9 +1,12 @@
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/fontnames.h>
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zkplatform {
@@ -37,6 +40,40 @@ TEST(FontCatalog, KnownNamesResolveThroughTheTable) {
     EXPECT_EQ(*family, c.installed);
     EXPECT_TRUE(isFamilyAvailable(c.requested));
     EXPECT_EQ(resolveFamily(c.requested), family);  // answered again from what was kept
+  }
+}
+
+// Every installed outline family as fontconfig's own configuration lists it, with its files.
+std::map<std::string, std::set<std::string>> familiesOfTheDefaultConfiguration() {
+  std::map<std::string, std::set<std::string>> families;
+  EXPECT_EQ(FcInit(), FcTrue);
+  FcPattern* all = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_OUTLINE, nullptr);
+  FcFontSet* set = FcFontList(nullptr, all, objects);
+  for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+    FcChar8 *family = nullptr, *file = nullptr;
+    FcBool outline = FcFalse;
+    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+        FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetBool(set->fonts[i], FC_OUTLINE, 0, &outline) == FcResultMatch && outline == FcTrue)
+      families[reinterpret_cast<const char*>(family)].insert(reinterpret_cast<const char*>(file));
+  }
+  if (set) FcFontSetDestroy(set);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(all);
+  return families;
+}
+
+TEST(FontCatalog, FindsTheFontsOfFontconfigsOwnConfiguration) {
+  // The catalogue reads the system's configuration itself, leaving out what only describes it.
+  const auto families = familiesOfTheDefaultConfiguration();
+  ASSERT_GE(families.size(), 4u);
+  for (const auto& [family, files] : families) {
+    SCOPED_TRACE(family);
+    EXPECT_EQ(installedFamily(family), std::optional<std::string>(family));
+    std::set<std::string> found;
+    for (const auto& face : facesOfFamily(family)) found.insert(face.file);
+    EXPECT_EQ(found, files);
   }
 }
 
