@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "pdf_oplog.h"
 
@@ -56,7 +57,11 @@ struct Face {
   unsigned glyphCount = 0;
   std::string postScriptName;
   std::string descriptor;
-  std::unordered_map<std::uint32_t, std::uint32_t> characters;  // glyph -> lowest code point mapped to it
+  static constexpr std::uint32_t kNoCharacter = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> characters;  // by glyph: the lowest code point mapped to it
+  std::vector<hb_codepoint_t> codes;       // every code point of the character map, ascending
+  std::vector<hb_codepoint_t> codeGlyphs;  // the glyph of each
+  bool variationSequences = false;         // the map also maps code points with selectors
 
   Face() = default;
   Face(Face const&) = delete;
@@ -123,15 +128,47 @@ struct Face {
     d += " /StemV 80";
   }
 
+  // Every code point of the face is looked up, in one batch: each glyph's character is the
+  // lowest that maps to it.
   void readCharacters() {
     hb_set_t* unicodes = hb_set_create();
     hb_face_collect_unicodes(face, unicodes);
-    hb_codepoint_t cp = HB_SET_VALUE_INVALID;
-    while (hb_set_next(unicodes, &cp)) {
-      hb_codepoint_t glyph = 0;
-      if (hb_font_get_nominal_glyph(font, cp, &glyph)) characters.emplace(glyph, cp);  // lowest first
-    }
+    codes.resize(hb_set_get_population(unicodes));
+    codes.resize(hb_set_next_many(unicodes, HB_SET_VALUE_INVALID, codes.data(), codes.size()));
+    hb_set_clear(unicodes);
+    hb_face_collect_variation_selectors(face, unicodes);
+    variationSequences = !hb_set_is_empty(unicodes);
     hb_set_destroy(unicodes);
+    codeGlyphs.assign(codes.size(), 0);
+    for (std::size_t done = 0; done < codes.size(); ++done) {  // past each code without a glyph
+      done += hb_font_get_nominal_glyphs(font, static_cast<unsigned>(codes.size() - done), &codes[done],
+                                         sizeof(hb_codepoint_t), &codeGlyphs[done], sizeof(hb_codepoint_t));
+      if (done < codes.size()) codeGlyphs[done] = HB_SET_VALUE_INVALID;
+    }
+    characters.assign(glyphCount, kNoCharacter);
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      if (codeGlyphs[i] < glyphCount && characters[codeGlyphs[i]] == kNoCharacter)
+        characters[codeGlyphs[i]] = codes[i];
+  }
+
+  // Adds to the set every code point that maps to one of the glyphs (ascending and unique), when
+  // each glyph but the missing glyph has one and no variation sequence could name another glyph.
+  bool addCodesOf(std::vector<std::uint32_t> const& glyphs, hb_set_t* out) const {
+    if (variationSequences) return false;
+    std::vector<bool> wanted(glyphCount, false);
+    for (std::uint32_t g : glyphs) {
+      if (g != 0 && !characterOf(g)) return false;
+      wanted[g] = true;
+    }
+    wanted[0] = false;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+      if (codeGlyphs[i] < glyphCount && wanted[codeGlyphs[i]]) hb_set_add(out, codes[i]);
+    return true;
+  }
+
+  std::optional<std::uint32_t> characterOf(hb_codepoint_t glyph) const {
+    if (glyph >= characters.size() || characters[glyph] == kNoCharacter) return std::nullopt;
+    return characters[glyph];
   }
 };
 
@@ -173,9 +210,16 @@ std::string toUnicodeMap(std::vector<std::pair<unsigned, std::uint32_t>> const& 
 std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::uint32_t> const& glyphs) {
   hb_subset_input_t* input = hb_subset_input_create_or_fail();
   if (input == nullptr) return nullptr;
-  hb_set_t* keep = hb_subset_input_glyph_set(input);
-  hb_set_add(keep, 0);
-  for (std::uint32_t g : glyphs) hb_set_add(keep, g);
+  // Asked by their characters the plan looks up only those, where asked by glyphs it looks up the
+  // face's whole character map for the glyphs' characters (most of a small subset's time); the
+  // plan keeps the same glyphs, characters and tables either way. From 8.1 on HarfBuzz also keeps
+  // the mirror images of the characters asked, so there the glyphs are asked.
+  static bool const byCharacters = !hb_version_atleast(8, 1, 0);
+  if (!byCharacters || !face.addCodesOf(glyphs, hb_subset_input_unicode_set(input))) {
+    hb_set_t* keep = hb_subset_input_glyph_set(input);
+    hb_set_add(keep, 0);
+    for (std::uint32_t g : glyphs) hb_set_add(keep, g);
+  }
   hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING);
   // Layout and device tables serve shaping and screens; the document's glyphs are placed.
   hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
@@ -209,8 +253,7 @@ std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::u
       double width = 0.0;
       if (old != HB_MAP_VALUE_INVALID) {
         width = std::round(face.toThousandths(hb_font_get_glyph_h_advance(face.font, old)) * 1000.0) / 1000.0;
-        auto const ch = face.characters.find(old);
-        if (ch != face.characters.end()) characters.emplace_back(code, ch->second);
+        if (auto const character = face.characterOf(old)) characters.emplace_back(code, *character);
       }
       made->advances.push_back(width);
       PdfOpLog::appendNumber(made->widths, width, 3);
