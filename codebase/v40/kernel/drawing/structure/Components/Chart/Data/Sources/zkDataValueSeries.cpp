@@ -50,30 +50,34 @@ void zkDataValueSeries::resetCounts()
 
 void zkDataValueSeries::resetFlags()
 {
-    mHasSum = mHasAbsoluteSum = mHasPositiveSum = mHasNegativeSum = false;
-    mHasMinValue = mHasMaxValue = mHasAbsoluteMinValue = mHasAbsoluteMaxValue = false;
-    mHasPositiveMinValue = mHasPositiveMaxValue = false;
-    mHasNegativeMinValue = mHasNegativeMaxValue = false;
-    mHasMinDifference = mHasMean = mHasGeometricMean = mHasHarmonicMean = false;
-    mHasRootMeanSquare = mHasMedian = mHasMeanDeviation = mHasMedianDeviation = false;
-    mHasStandardDeviation = mHasVariance = mHasStandardError = false;
-    std::fill(std::begin(mHasMoment), std::end(mHasMoment), false);
-    std::fill(std::begin(mHasMomentMean), std::end(mHasMomentMean), false);
+    mMinValue.has = mMaxValue.has = false;
+    if (!mStatistics)
+        return;
+    Statistics& s = *mStatistics;
+    for (Cached* entry : {&s.sum, &s.absoluteSum, &s.positiveSum, &s.negativeSum,
+                          &s.absoluteMinValue, &s.absoluteMaxValue, &s.positiveMinValue,
+                          &s.positiveMaxValue, &s.negativeMinValue, &s.negativeMaxValue,
+                          &s.minDifference, &s.mean, &s.geometricMean, &s.harmonicMean,
+                          &s.rootMeanSquare, &s.median, &s.meanDeviation, &s.medianDeviation,
+                          &s.standardDeviation, &s.standardError, &s.variance})
+        entry->has = false;
+    for (int k = 0; k < kNumOfOrders; ++k)
+        s.moment[k].has = s.momentMean[k].has = false;
 }
 
+// The block stays once made: a statistic being computed may reset the others.
 void zkDataValueSeries::resetStatistics()
 {
-    mSum = mAbsoluteSum = mPositiveSum = mNegativeSum = 0.0;
-    mMinValue = mMaxValue = mAbsoluteMinValue = mAbsoluteMaxValue = 0.0;
-    mPositiveMinValue = mPositiveMaxValue = mNegativeMinValue = mNegativeMaxValue = 0.0;
-    mMinDifference = -1.0;
-    mMean = mGeometricMean = mHarmonicMean = mRootMeanSquare = mMedian = 0.0;
-    mMeanDeviation = mMedianDeviation = mStandardDeviation = mStandardError = 0.0;
-    mVariance = 0.0;
-    std::fill(std::begin(mMoment), std::end(mMoment), 0.0);
-    std::fill(std::begin(mMomentMean), std::end(mMomentMean), 0.0);
-    mMomentOrigin = 0.0;
-    resetFlags();
+    mMinValue = mMaxValue = Cached();
+    if (mStatistics)
+        *mStatistics = Statistics();
+}
+
+zkDataValueSeries::Statistics* zkDataValueSeries::statistics()
+{
+    if (!mStatistics)
+        mStatistics.reset(new (std::nothrow) Statistics());
+    return mStatistics.get();
 }
 
 void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,

@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,26 @@ public:
 private:
     static constexpr int kNumOfOrders = 4;
 
+    // A statistic and whether it is known; resetting the flags alone keeps the value, which
+    // a statistic that cannot be computed still answers.
+    struct Cached {
+        double value = 0.0;
+        bool has = false;
+    };
+    // The statistics beyond the extremes. Most series (one per task or per line of spokes)
+    // are only asked for their extremes, so the block is made at the first other question.
+    struct Statistics {
+        Cached sum, absoluteSum, positiveSum, negativeSum;
+        Cached absoluteMinValue, absoluteMaxValue;
+        Cached positiveMinValue, positiveMaxValue, negativeMinValue, negativeMaxValue;
+        Cached minDifference{-1.0, false};
+        Cached mean, geometricMean, harmonicMean, rootMeanSquare, median;
+        Cached meanDeviation, medianDeviation, standardDeviation, standardError, variance;
+        Cached moment[kNumOfOrders];
+        Cached momentMean[kNumOfOrders];
+        double momentOrigin = 0.0;
+    };
+
     bool isValidNumber(double v) const;
     long getNumOfValidValues();
     // Position of the first valid value once the values are sorted ascending.
@@ -108,7 +129,7 @@ private:
     void negateDateTimes(long& numOfDates, long& numOfTimes);
     // Returns the cached value, else computes it; an empty result leaves the cache alone.
     template <class Compute>
-    double cached(bool& has, double& value, Compute compute);
+    double cached(Cached& entry, Compute compute);
     template <class Accept>
     double sumOf(Accept accept) const;
     template <class Transform>
@@ -132,23 +153,15 @@ private:
     bool mIsDescendingSorted;
     bool mIsUnique;
 
-    double mSum, mAbsoluteSum, mPositiveSum, mNegativeSum;
-    double mMinValue, mMaxValue, mAbsoluteMinValue, mAbsoluteMaxValue;
-    double mPositiveMinValue, mPositiveMaxValue, mNegativeMinValue, mNegativeMaxValue;
-    double mMinDifference, mMean, mGeometricMean, mHarmonicMean, mRootMeanSquare, mMedian;
-    double mMeanDeviation, mMedianDeviation, mStandardDeviation, mStandardError, mVariance;
-    double mMoment[kNumOfOrders];
-    double mMomentMean[kNumOfOrders];
-    double mMomentOrigin;
+    // The block, made on first use; null only when there is no room for it.
+    Statistics* statistics();
+    // As cached, for the statistic that pick (a member or a function) finds in the block;
+    // without a block the statistic is computed and not kept.
+    template <class Pick, class Compute>
+    double cachedStatistic(Pick pick, Compute compute);
 
-    bool mHasSum, mHasAbsoluteSum, mHasPositiveSum, mHasNegativeSum;
-    bool mHasMinValue, mHasMaxValue, mHasAbsoluteMinValue, mHasAbsoluteMaxValue;
-    bool mHasPositiveMinValue, mHasPositiveMaxValue, mHasNegativeMinValue, mHasNegativeMaxValue;
-    bool mHasMinDifference, mHasMean, mHasGeometricMean, mHasHarmonicMean, mHasRootMeanSquare;
-    bool mHasMedian, mHasMeanDeviation, mHasMedianDeviation, mHasStandardDeviation;
-    bool mHasVariance, mHasStandardError;
-    bool mHasMoment[kNumOfOrders];
-    bool mHasMomentMean[kNumOfOrders];
+    Cached mMinValue, mMaxValue;
+    std::unique_ptr<Statistics> mStatistics;
 };
 
 #endif

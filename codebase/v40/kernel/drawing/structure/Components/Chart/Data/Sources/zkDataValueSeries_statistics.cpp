@@ -6,21 +6,31 @@
 #include "zkMath.h"
 
 #include <cmath>
+#include <functional>
 
 using zkGRAPH::zkDataConstants;
 using zkGRAPH::zkMath;
 
 template <class Compute>
-double zkDataValueSeries::cached(bool& has, double& value, Compute compute)
+double zkDataValueSeries::cached(Cached& entry, Compute compute)
 {
-    if (has)
-        return value;
+    if (entry.has)
+        return entry.value;
     const std::optional<double> result = compute();
     if (result) {
-        value = *result;
-        has = true;
+        entry.value = *result;
+        entry.has = true;
     }
-    return value;
+    return entry.value;
+}
+
+template <class Pick, class Compute>
+double zkDataValueSeries::cachedStatistic(Pick pick, Compute compute)
+{
+    if (Statistics* s = statistics())
+        return cached(std::invoke(pick, *s), compute);
+    Statistics blank;
+    return cached(std::invoke(pick, blank), compute);
 }
 
 template <class Accept>
@@ -48,12 +58,13 @@ double zkDataValueSeries::averageOf(Transform transform)
 
 double zkDataValueSeries::getSum()
 {
-    return cached(mHasSum, mSum, [this] { return sumOf([](double) { return true; }); });
+    return cachedStatistic(&Statistics::sum,
+                           [this] { return sumOf([](double) { return true; }); });
 }
 
 double zkDataValueSeries::getAbsoluteSum()
 {
-    return cached(mHasAbsoluteSum, mAbsoluteSum, [this] {
+    return cachedStatistic(&Statistics::absoluteSum, [this] {
         double sum = 0.0;
         for (double v : mValues) {
             if (isValidNumber(v))
@@ -65,14 +76,14 @@ double zkDataValueSeries::getAbsoluteSum()
 
 double zkDataValueSeries::getPositiveSum()
 {
-    return cached(mHasPositiveSum, mPositiveSum,
-                  [this] { return sumOf([](double v) { return v > 0.0; }); });
+    return cachedStatistic(&Statistics::positiveSum,
+        [this] { return sumOf([](double v) { return v > 0.0; }); });
 }
 
 double zkDataValueSeries::getNegativeSum()
 {
-    return cached(mHasNegativeSum, mNegativeSum,
-                  [this] { return sumOf([](double v) { return v < 0.0; }); });
+    return cachedStatistic(&Statistics::negativeSum,
+        [this] { return sumOf([](double v) { return v < 0.0; }); });
 }
 
 namespace {
@@ -123,48 +134,48 @@ double extremeOf(const std::vector<double>& values, double lower, double upper, 
 
 double zkDataValueSeries::getMinValue()
 {
-    return cached(mHasMinValue, mMinValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMin); });
+    return cached(mMinValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMin); });
 }
 
 double zkDataValueSeries::getMaxValue()
 {
-    return cached(mHasMaxValue, mMaxValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMax); });
+    return cached(mMaxValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMax); });
 }
 
 double zkDataValueSeries::getAbsoluteMinValue()
 {
-    return cached(mHasAbsoluteMinValue, mAbsoluteMinValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMin); });
+    return cachedStatistic(&Statistics::absoluteMinValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMin); });
 }
 
 double zkDataValueSeries::getAbsoluteMaxValue()
 {
-    return cached(mHasAbsoluteMaxValue, mAbsoluteMaxValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMax); });
+    return cachedStatistic(&Statistics::absoluteMaxValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMax); });
 }
 
 double zkDataValueSeries::getPositiveMinValue()
 {
-    return cached(mHasPositiveMinValue, mPositiveMinValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMin); });
+    return cachedStatistic(&Statistics::positiveMinValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMin); });
 }
 
 double zkDataValueSeries::getPositiveMaxValue()
 {
-    return cached(mHasPositiveMaxValue, mPositiveMaxValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMax); });
+    return cachedStatistic(&Statistics::positiveMaxValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMax); });
 }
 
 double zkDataValueSeries::getNegativeMinValue()
 {
-    return cached(mHasNegativeMinValue, mNegativeMinValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMin); });
+    return cachedStatistic(&Statistics::negativeMinValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMin); });
 }
 
 double zkDataValueSeries::getNegativeMaxValue()
 {
-    return cached(mHasNegativeMaxValue, mNegativeMaxValue,
-                  [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMax); });
+    return cachedStatistic(&Statistics::negativeMaxValue,
+        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMax); });
 }
 
 // Without valid values the extremes are the opposite ends of the doubles, whose difference
@@ -178,7 +189,7 @@ double zkDataValueSeries::getRange()
 
 double zkDataValueSeries::getMinDifference()
 {
-    return cached(mHasMinDifference, mMinDifference, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::minDifference, [this]() -> std::optional<double> {
         if (mValues.size() < 2)
             return -1.0;
         const double tolerance = zkMath::relEpsilon(getMaxValue() - getMinValue());
@@ -194,7 +205,7 @@ double zkDataValueSeries::getMinDifference()
 
 double zkDataValueSeries::getMean()
 {
-    return cached(mHasMean, mMean, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::mean, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         return getSum() / static_cast<double>(getNumOfValidValues());
@@ -203,7 +214,7 @@ double zkDataValueSeries::getMean()
 
 double zkDataValueSeries::getStandardDeviation()
 {
-    return cached(mHasStandardDeviation, mStandardDeviation, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::standardDeviation, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         const double mean = getMean();
@@ -213,7 +224,7 @@ double zkDataValueSeries::getStandardDeviation()
 
 double zkDataValueSeries::getVariance()
 {
-    return cached(mHasVariance, mVariance, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::variance, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         const double s = getStandardDeviation();
@@ -223,7 +234,7 @@ double zkDataValueSeries::getVariance()
 
 double zkDataValueSeries::getStandardError()
 {
-    return cached(mHasStandardError, mStandardError, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::standardError, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         return getStandardDeviation() /
@@ -233,7 +244,7 @@ double zkDataValueSeries::getStandardError()
 
 double zkDataValueSeries::getMeanDeviation()
 {
-    return cached(mHasMeanDeviation, mMeanDeviation, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::meanDeviation, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         const double mean = getMean();
@@ -267,12 +278,12 @@ std::optional<double> zkDataValueSeries::calculateMedian()
 
 double zkDataValueSeries::getMedian()
 {
-    return cached(mHasMedian, mMedian, [this] { return calculateMedian(); });
+    return cachedStatistic(&Statistics::median, [this] { return calculateMedian(); });
 }
 
 double zkDataValueSeries::getMedianDeviation()
 {
-    return cached(mHasMedianDeviation, mMedianDeviation, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::medianDeviation, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         const double median = getMedian();
@@ -282,7 +293,7 @@ double zkDataValueSeries::getMedianDeviation()
 
 double zkDataValueSeries::getRootMeanSquare()
 {
-    return cached(mHasRootMeanSquare, mRootMeanSquare, [this]() -> std::optional<double> {
+    return cachedStatistic(&Statistics::rootMeanSquare, [this]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         return zkMath::sqrt(averageOf([](double v) { return v * v; }));
@@ -314,7 +325,7 @@ std::optional<double> zkDataValueSeries::calculateHarmonicMean()
 
 double zkDataValueSeries::getHarmonicMean()
 {
-    return cached(mHasHarmonicMean, mHarmonicMean, [this] { return calculateHarmonicMean(); });
+    return cachedStatistic(&Statistics::harmonicMean, [this] { return calculateHarmonicMean(); });
 }
 
 std::optional<double> zkDataValueSeries::calculateGeometricMean()
@@ -338,7 +349,7 @@ std::optional<double> zkDataValueSeries::calculateGeometricMean()
 
 double zkDataValueSeries::getGeometricMean()
 {
-    return cached(mHasGeometricMean, mGeometricMean, [this] { return calculateGeometricMean(); });
+    return cachedStatistic(&Statistics::geometricMean, [this] { return calculateGeometricMean(); });
 }
 
 bool zkDataValueSeries::isOrder(short order) const { return order >= 1 && order <= kNumOfOrders; }
@@ -348,7 +359,8 @@ double zkDataValueSeries::getMoment(short order)
     if (!isOrder(order))
         return 0.0;
     const size_t k = static_cast<size_t>(order - 1);
-    return cached(mHasMoment[k], mMoment[k], [this, order]() -> std::optional<double> {
+    auto const entry = [k](Statistics& s) -> Cached& { return s.moment[k]; };
+    return cachedStatistic(entry, [this, order]() -> std::optional<double> {
         if (getNumOfValidValues() <= 0)
             return std::nullopt;
         if (order == 1)
@@ -359,12 +371,14 @@ double zkDataValueSeries::getMoment(short order)
 
 double zkDataValueSeries::getMomentOrigin(short order, double origin)
 {
+    Statistics* s = statistics();
     if (getNumOfValidValues() <= 0)
-        return mMomentOrigin;
-    mMomentOrigin =
-        isOrder(order) ? averageOf([order, origin](double v) { return std::pow(v - origin, order); })
-                       : 0.0;
-    return mMomentOrigin;
+        return s ? s->momentOrigin : 0.0;
+    auto const power = [order, origin](double v) { return std::pow(v - origin, order); };
+    double const moment = isOrder(order) ? averageOf(power) : 0.0;
+    if (s)
+        s->momentOrigin = moment;
+    return moment;
 }
 
 double zkDataValueSeries::getMomentMean(short order)
@@ -372,7 +386,8 @@ double zkDataValueSeries::getMomentMean(short order)
     if (!isOrder(order))
         return 0.0;
     const size_t k = static_cast<size_t>(order - 1);
-    return cached(mHasMomentMean[k], mMomentMean[k], [this, order]() -> std::optional<double> {
+    auto const entry = [k](Statistics& s) -> Cached& { return s.momentMean[k]; };
+    return cachedStatistic(entry, [this, order]() -> std::optional<double> {
         return getMomentOrigin(order, getMean());
     });
 }

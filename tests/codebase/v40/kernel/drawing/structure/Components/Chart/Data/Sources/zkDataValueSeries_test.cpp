@@ -267,6 +267,27 @@ TEST(zkDataValueSeries, StatisticsOfOneToFour)
     EXPECT_FALSE(series.isError());
 }
 
+// The extremes are kept apart from the other statistics, which are made at the first
+// question of one of them: either way a change of the limits drops what was known.
+TEST(zkDataValueSeries, StatisticsFollowTheLimitsBeforeAndAfterTheFirstQuestion)
+{
+    zkDataValueSeries series = makeSeries({1, 2, 3, 4});
+    EXPECT_EQ(series.getMaxValue(), 4.0);
+    series.setUpperLimit(3.0);
+    EXPECT_EQ(series.getMaxValue(), 3.0);
+    EXPECT_EQ(series.getMinValue(), 1.0);
+    EXPECT_DOUBLE_EQ(series.getMean(), 2.0);
+    EXPECT_DOUBLE_EQ(series.getMomentOrigin(2, 0.0), 14.0 / 3.0);
+    series.setLowerLimit(2.0);
+    EXPECT_EQ(series.getMinValue(), 2.0);
+    EXPECT_DOUBLE_EQ(series.getMean(), 2.5);
+    EXPECT_DOUBLE_EQ(series.getMomentOrigin(1, 0.0), 2.5);
+    series.setLowerLimit(10.0);
+    EXPECT_EQ(series.getSum(), 0.0);
+    EXPECT_EQ(series.getMean(), 0.0);
+    EXPECT_EQ(series.getMomentOrigin(1, 0.0), 0.0);
+}
+
 TEST(zkDataValueSeries, StatisticsSkipMissingValuesAndSortForTheMedian)
 {
     zkDataValueSeries series = makeSeries({4, kMissing, 1, 3});
