@@ -3,6 +3,7 @@
 #include "zkPieChart.h"
 
 #include <new>
+#include <utility>
 
 #include "zkError.h"
 #include "zkLayerManager.h"
@@ -126,7 +127,7 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         }
         if (isError(layer) || layer.isEmpty())
             return;
-        layers->addLayer(layer);
+        layers->addLayer(std::move(layer));
         isError(layers);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory,
@@ -146,7 +147,7 @@ void zkPieChart::addLabels(zkLayerManager* layers)
         mLabels->addToLayer(layer);
         if (isLabelsError() || isError(layer) || layer.isEmpty())
             return;
-        layers->addLayer(layer);
+        layers->addLayer(std::move(layer));
         isError(layers);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addLabels/1");
