@@ -11,6 +11,7 @@
 #include "zkSymbolArray.h"
 
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,18 @@ void zkGObject2D::addSymbol(const zkSymbol* symbol)
             return;
     }
     mSymbols->addSymbol(symbol);
+    if (mSymbols->isError())
+        setError(mSymbols->getError());
+}
+
+void zkGObject2D::takeSymbol(std::unique_ptr<zkSymbol> symbol)
+{
+    if (!mSymbols) {
+        createSymbols();
+        if (!mSymbols || isError())
+            return;
+    }
+    mSymbols->takeSymbol(std::move(symbol));
     if (mSymbols->isError())
         setError(mSymbols->getError());
 }

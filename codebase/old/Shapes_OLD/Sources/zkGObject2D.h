@@ -44,6 +44,8 @@ public:
     virtual zkSymbol* getNthSymbol(long n) const;
     virtual zkSymbolArray* getSymbols() const;
     virtual void addSymbol(const zkSymbol* symbol);
+    // As addSymbol, but keeps the symbol made for it instead of a copy.
+    void takeSymbol(std::unique_ptr<zkSymbol> symbol);
     virtual void setSymbols(const zkSymbolArray* symbols);
     virtual void deleteSymbols();
 

@@ -430,41 +430,52 @@ void zkLine2D_OLD::addEndSymbol(zkSymbol* symbol) { addEndSymbol(symbol, mX2, mY
 
 // The marker sits on the end (x, y); an arrow head points away from the other end, and
 // the end moves towards the other one by w L / W, where the head is as wide as the line.
+void zkLine2D_OLD::placeEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY)
+{
+    symbol->setCenter(x, y);
+    if (symbol->getID() != kArrowSymbol)
+        return;
+    symbol->setOrientation(float(getOrientation(x, y, otherX, otherY) + zkMath::kPi100));
+    auto const* head = static_cast<zkArrowSymbol*>(symbol);
+    float const w = head->getHeadWidth();
+    float const shift = w < zkMath::kEpsilon ? 0.0f : getStrokeWidth() * head->getHeadLength() / w;
+    zkGRAPH::zkPoint2D direction(double(otherX) - x, double(otherY) - y);
+    direction.normalize();
+    x = float(x + shift * direction.getX());
+    y = float(y + shift * direction.getY());
+    mDoRecalcBounds = true;
+}
+
 void zkLine2D_OLD::addEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY)
 {
-    if (symbol) {
-        symbol->setCenter(x, y);
-        if (symbol->getID() == kArrowSymbol) {
-            symbol->setOrientation(float(getOrientation(x, y, otherX, otherY) + zkMath::kPi100));
-            auto const* head = static_cast<zkArrowSymbol*>(symbol);
-            float const w = head->getHeadWidth();
-            float const shift =
-                w < zkMath::kEpsilon ? 0.0f : getStrokeWidth() * head->getHeadLength() / w;
-            zkGRAPH::zkPoint2D direction(double(otherX) - x, double(otherY) - y);
-            direction.normalize();
-            x = float(x + shift * direction.getX());
-            y = float(y + shift * direction.getY());
-            mDoRecalcBounds = true;
-        }
-    }
+    if (symbol)
+        placeEndSymbol(symbol, x, y, otherX, otherY);
     addSymbol(symbol);
 }
 
 // The head takes the line's stroke (with a flat cap, so that the line ends cleanly under
-// it) and the line's paint for its border and its fill.
-void zkLine2D_OLD::addArrowHead(short location, zkArrowSymbol* head)
+// it) and the line's paint for its border and its fill. The line keeps the head itself at
+// its last end (a head on both ends leaves a copy at the start): a vector plot makes one
+// head per arrow.
+void zkLine2D_OLD::addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head)
 {
     if (zkStroke_OLD* stroke = getBorderStroke())
         stroke->setLineCap(zkStroke_OLD::kCapFlat);
     head->setBorderStroke(getBorderStroke());
     head->setBorderPaint(getBorderPaint());
     head->setFillPaint(getBorderPaint());
-    if (location == kArrowAtTheBeginning || location == kArrowsOnBothSides)
-        addStartSymbol(head);
-    if (isError())
+    bool const atEnd = location == kArrowOnTheEnd || location == kArrowsOnBothSides;
+    if (location == kArrowAtTheBeginning || location == kArrowsOnBothSides) {
+        placeEndSymbol(head.get(), mX1, mY1, mX2, mY2);
+        if (atEnd)
+            addSymbol(head.get());
+        else
+            takeSymbol(std::move(head));
+    }
+    if (isError() || !atEnd)
         return;
-    if (location == kArrowOnTheEnd || location == kArrowsOnBothSides)
-        addEndSymbol(head);
+    placeEndSymbol(head.get(), mX2, mY2, mX1, mY1);
+    takeSymbol(std::move(head));
 }
 
 void zkLine2D_OLD::addArrow(short location, float headLength, float headWidth, float headInset,
@@ -476,12 +487,12 @@ void zkLine2D_OLD::addArrow(short location, float headLength, float headWidth, f
         return;
     }
     try {
-        zkArrowSymbol head(getUserSettings());
-        head.setHeadLength(headLength);
-        head.setHeadWidth(headWidth);
-        head.setHeadInset(headInset);
-        head.setHeadIsHollow(isHollow);
-        addArrowHead(location, &head);
+        auto head = std::make_unique<zkArrowSymbol>(getUserSettings());
+        head->setHeadLength(headLength);
+        head->setHeadWidth(headWidth);
+        head->setHeadInset(headInset);
+        head->setHeadIsHollow(isHollow);
+        addArrowHead(location, std::move(head));
     } catch (const std::bad_alloc& failure) {
         zkError error;
         zkConstructionFailure_OLD::record(failure, error, mClassName + L"/addArrow/1");
@@ -498,12 +509,12 @@ void zkLine2D_OLD::addArrow(zkAssign* statement)
         return;
     }
     try {
-        zkArrowSymbol head(statement);
-        if (head.isError()) {
-            setError(head.getError());
+        auto head = std::make_unique<zkArrowSymbol>(statement);
+        if (head->isError()) {
+            setError(head->getError());
             return;
         }
-        addArrowHead(location, &head);
+        addArrowHead(location, std::move(head));
     } catch (const std::bad_alloc& failure) {
         zkError error;
         zkConstructionFailure_OLD::record(failure, error, mClassName + L"/addArrow/2");

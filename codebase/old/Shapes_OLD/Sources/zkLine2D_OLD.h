@@ -3,6 +3,7 @@
 
 #include "zkGObject2D.h"
 
+#include <memory>
 #include <string>
 
 class zkArrowSymbol;
@@ -116,8 +117,9 @@ private:
     void refreshBounds();
     float getStrokeWidth() const;
     void placeEndMarker(long index);
+    void placeEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY);
     void addEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY);
-    void addArrowHead(short location, zkArrowSymbol* head);
+    void addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head);
     void failIfError() const;
 
     // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.

@@ -12,6 +12,7 @@
 #include "zkSymbol.h"
 
 #include <new>
+#include <utility>
 
 zkSymbolArray::zkSymbolArray(const zkUserSettings* settings) : zkGObject_OLD(settings)
 {
@@ -102,6 +103,18 @@ bool zkSymbolArray::addSymbol(const zkSymbol* symbol)
         mSymbols.push_back(symbol ? symbol->clone() : nullptr);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/addSymbol/1");
+        return false;
+    }
+    mDoRecalcBounds = true;
+    return true;
+}
+
+bool zkSymbolArray::takeSymbol(std::unique_ptr<zkSymbol> symbol)
+{
+    try {
+        mSymbols.push_back(std::move(symbol));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, mClassName + L"/takeSymbol/1");
         return false;
     }
     mDoRecalcBounds = true;

@@ -72,6 +72,8 @@ public:
     virtual long getNumOfSymbols() const;
     virtual zkSymbol* getNthSymbol(long n) const;
     virtual bool addSymbol(const zkSymbol* symbol);
+    // As addSymbol, but keeps the symbol made for it instead of a copy.
+    bool takeSymbol(std::unique_ptr<zkSymbol> symbol);
     virtual bool hasHollows() const;
     virtual bool cutOut(float* x, float* y);
     virtual bool cutOut(std::vector<float>& x, std::vector<float>& y);

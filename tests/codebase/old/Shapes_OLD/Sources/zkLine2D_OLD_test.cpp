@@ -192,6 +192,18 @@ TEST_F(zkLine2D_OLD_Test, ArrowAtTheEndShortensTheLine)
     EXPECT_EQ(line.getArrowHeadLocation(), zkLine2D_OLD::kArrowOnTheEnd);
 }
 
+TEST_F(zkLine2D_OLD_Test, ArrowAtTheBeginningShortensTheStart)
+{
+    zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 2);
+    line.addArrow(zkLine2D_OLD::kArrowAtTheBeginning, 16, 8, 0, false);
+    ASSERT_EQ(line.getNumOfSymbols(), 1);
+    float c[2];
+    line.getNthSymbol(0)->getCenter(c);
+    EXPECT_FLOAT_EQ(c[0], 0);
+    EXPECT_NEAR(line.getNthSymbol(0)->getOrientation(), 3 * kPi / 2, 1e-5);
+    expectPoints(line, {4, 0, 100, 0});
+}
+
 TEST_F(zkLine2D_OLD_Test, ArrowsOnBothSidesAndRemoved)
 {
     zkLine2D_OLD line = lineOf({0, 0, 100, 0}, 2);
@@ -199,6 +211,12 @@ TEST_F(zkLine2D_OLD_Test, ArrowsOnBothSidesAndRemoved)
     ASSERT_EQ(line.getNumOfSymbols(), 2);
     EXPECT_NEAR(line.getNthSymbol(0)->getOrientation(), 3 * kPi / 2, 1e-5);
     EXPECT_NEAR(line.getNthSymbol(1)->getOrientation(), kPi / 2, 1e-5);
+    // The head at the start is a copy taken there, before the head moves on to the end.
+    float c[2];
+    line.getNthSymbol(0)->getCenter(c);
+    EXPECT_FLOAT_EQ(c[0], 0);
+    line.getNthSymbol(1)->getCenter(c);
+    EXPECT_FLOAT_EQ(c[0], 100);
     expectPoints(line, {4, 0, 96, 0});
 
     zkLine2D_OLD const copy(&line);

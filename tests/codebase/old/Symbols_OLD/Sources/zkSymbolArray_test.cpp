@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 using symboltest::Bounds;
@@ -49,6 +52,19 @@ TEST_F(zkSymbolArray_Test, EmptyEntriesCountButAreIgnored)
     EXPECT_EQ(mDevice.names(), (std::vector<std::string>{"drawSymbol"}));
     zkObjectSpecs specs(10, 10);
     EXPECT_TRUE(mArray.getSpecs(&specs));
+}
+
+TEST_F(zkSymbolArray_Test, ATakenSymbolIsKeptItselfAndCountsInTheBounds)
+{
+    zkBasicSymbol const first = symbolAt(0, 0);
+    mArray.addSymbol(&first);
+    auto taken = std::make_unique<zkBasicSymbol>(symbolAt(10, 10));
+    zkSymbol const* const kept = taken.get();
+    EXPECT_EQ(boundsOf(mArray), (Bounds{-1, -1, 1, 1}));
+    EXPECT_TRUE(mArray.takeSymbol(std::move(taken)));
+    EXPECT_EQ(mArray.getNumOfSymbols(), 2);
+    EXPECT_EQ(mArray.getNthSymbol(1), kept);
+    EXPECT_EQ(boundsOf(mArray), (Bounds{-1, -1, 11, 11}));
 }
 
 TEST_F(zkSymbolArray_Test, EveryKindIsCopiedByItsOwnKind)
