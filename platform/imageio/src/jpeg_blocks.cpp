@@ -32,7 +32,9 @@ constexpr uint8_t kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25,
                                  35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                                  58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// Code and length of each symbol, from the standard tables of jpeg_writer.cpp.
+// Code and length of each symbol, from the standard tables of jpeg_writer.cpp, with room
+// made for the extra bits that follow it (as many as the symbol's low four bits say): the
+// code shifted left by that many, the length counting them.
 struct Codes {
   std::array<uint32_t, 256> code{};
   std::array<uint8_t, 256> length{};
@@ -44,8 +46,9 @@ Codes makeCodes(JpegHuffmanTable const& table) {
   std::size_t k = 0;
   for (int length = 1; length <= 16; ++length, code <<= 1) {
     for (int i = 0; i < table.bits[length - 1]; ++i, ++k, ++code) {
-      codes.code[table.values[k]] = code;
-      codes.length[table.values[k]] = static_cast<uint8_t>(length);
+      int const extra = table.values[k] & 15;
+      codes.code[table.values[k]] = code << extra;
+      codes.length[table.values[k]] = static_cast<uint8_t>(length + extra);
     }
   }
   return codes;
@@ -135,41 +138,63 @@ constexpr int32_t kRound = 1 << (kScaleBits - 1);
 // Cb and Cr round by a half less a little, so that the largest value cannot pass 255.
 constexpr int32_t kChromaRound = (128 << kScaleBits) + kRound - 1;
 
-// Eight blocks transformed side by side: their three components, quantised, in natural
-// order, lane k for the k-th block; and for each block and component which coefficients
-// (bit z for zigzag position z) are not zero.
+// Eight blocks transformed side by side: for each component and block its coefficients,
+// quantised, in zigzag order (what the entropy coder reads, one block after the other), and
+// which of them (bit z for zigzag position z) are not zero, the DC's bit left clear.
 struct Batch {
-  Lanes coefficients[3][64];
+  int32_t zigzag[3][kLanes][64];
   uint64_t nonZero[kLanes][3];
 };
 
-// Bit k of byte z -> bit z of word k: the eight blocks' zero tests, one byte per coefficient,
-// turned into one mask per block.
-void transposeBits(uint8_t const (&bytes)[64], uint64_t (&words)[kLanes]) {
-  for (int k = 0; k < kLanes; ++k) words[k] = 0;
-  for (int group = 0; group < 8; ++group) {
-    // Eight bytes as an 8 x 8 bit matrix (row = byte), transposed in place.
-    uint64_t m;
-    std::memcpy(&m, bytes + group * 8, 8);
-    uint64_t t = (m ^ (m >> 7)) & 0x00AA00AA00AA00AAull;
-    m ^= t ^ (t << 7);
-    t = (m ^ (m >> 14)) & 0x0000CCCC0000CCCCull;
-    m ^= t ^ (t << 14);
-    t = (m ^ (m >> 28)) & 0x00000000F0F0F0F0ull;
-    m ^= t ^ (t << 28);
-    for (int k = 0; k < kLanes; ++k) words[k] |= ((m >> (8 * k)) & 0xFF) << (8 * group);
-  }
-}
-
-// Bit k set where lane k of a comparison's result is true (all ones).
-inline unsigned laneBits(Lanes test) {
 #if defined(__AVX2__)
-  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(reinterpret_cast<__m256i>(test))));
-#else
-  unsigned bits = 0;
-  for (int k = 0; k < kLanes; ++k) bits |= static_cast<unsigned>(test[k] & 1) << k;
-  return bits;
+// Eight vectors of eight words as the rows of a matrix, transposed.
+inline void transpose8x8(__m256i (&v)[8]) {
+  __m256i const a0 = _mm256_unpacklo_epi32(v[0], v[1]), a1 = _mm256_unpackhi_epi32(v[0], v[1]);
+  __m256i const a2 = _mm256_unpacklo_epi32(v[2], v[3]), a3 = _mm256_unpackhi_epi32(v[2], v[3]);
+  __m256i const a4 = _mm256_unpacklo_epi32(v[4], v[5]), a5 = _mm256_unpackhi_epi32(v[4], v[5]);
+  __m256i const a6 = _mm256_unpacklo_epi32(v[6], v[7]), a7 = _mm256_unpackhi_epi32(v[6], v[7]);
+  __m256i const b0 = _mm256_unpacklo_epi64(a0, a2), b1 = _mm256_unpackhi_epi64(a0, a2);
+  __m256i const b2 = _mm256_unpacklo_epi64(a1, a3), b3 = _mm256_unpackhi_epi64(a1, a3);
+  __m256i const b4 = _mm256_unpacklo_epi64(a4, a6), b5 = _mm256_unpackhi_epi64(a4, a6);
+  __m256i const b6 = _mm256_unpacklo_epi64(a5, a7), b7 = _mm256_unpackhi_epi64(a5, a7);
+  v[0] = _mm256_permute2x128_si256(b0, b4, 0x20);
+  v[1] = _mm256_permute2x128_si256(b1, b5, 0x20);
+  v[2] = _mm256_permute2x128_si256(b2, b6, 0x20);
+  v[3] = _mm256_permute2x128_si256(b3, b7, 0x20);
+  v[4] = _mm256_permute2x128_si256(b0, b4, 0x31);
+  v[5] = _mm256_permute2x128_si256(b1, b5, 0x31);
+  v[6] = _mm256_permute2x128_si256(b2, b6, 0x31);
+  v[7] = _mm256_permute2x128_si256(b3, b7, 0x31);
+}
 #endif
+
+// Component c of the batch from its eight blocks' coefficients side by side (values[p], lane
+// k for block k, natural order): each block's in zigzag order and its mask of those not zero.
+void scanBlocks(Lanes const (&values)[64], int c, Batch& out) {
+  uint64_t masks[kLanes] = {};
+#if defined(__AVX2__)
+  // Eight zigzag positions of the eight blocks at a time, as an 8 x 8 matrix turned over.
+  for (int group = 0; group < 8; ++group) {
+    __m256i v[8];
+    for (int j = 0; j < 8; ++j) v[j] = reinterpret_cast<__m256i>(values[kZigzag[group * 8 + j]]);
+    transpose8x8(v);
+    for (int k = 0; k < kLanes; ++k) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.zigzag[c][k] + group * 8), v[k]);
+      unsigned const zeros =
+          static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v[k], _mm256_setzero_si256()))));
+      masks[k] |= uint64_t{~zeros & 0xFFu} << (group * 8);
+    }
+  }
+#else
+  for (int z = 0; z < 64; ++z) {
+    Lanes const v = values[kZigzag[z]];
+    for (int k = 0; k < kLanes; ++k) {
+      out.zigzag[c][k][z] = v[k];
+      masks[k] |= uint64_t{v[k] != 0} << z;
+    }
+  }
+#endif
+  for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = masks[k] & ~uint64_t{1};
 }
 
 // Pixel p (row-major within the block) of the eight blocks at the given columns: words[p],
@@ -181,20 +206,8 @@ void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLane
   for (int r = 0; r < 8; ++r) {
     __m256i v[kLanes];
     for (int k = 0; k < kLanes; ++k) v[k] = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + lane[k]));
-    __m256i const a0 = _mm256_unpacklo_epi32(v[0], v[1]), a1 = _mm256_unpackhi_epi32(v[0], v[1]);
-    __m256i const a2 = _mm256_unpacklo_epi32(v[2], v[3]), a3 = _mm256_unpackhi_epi32(v[2], v[3]);
-    __m256i const a4 = _mm256_unpacklo_epi32(v[4], v[5]), a5 = _mm256_unpackhi_epi32(v[4], v[5]);
-    __m256i const a6 = _mm256_unpacklo_epi32(v[6], v[7]), a7 = _mm256_unpackhi_epi32(v[6], v[7]);
-    __m256i const b0 = _mm256_unpacklo_epi64(a0, a2), b1 = _mm256_unpackhi_epi64(a0, a2);
-    __m256i const b2 = _mm256_unpacklo_epi64(a1, a3), b3 = _mm256_unpackhi_epi64(a1, a3);
-    __m256i const b4 = _mm256_unpacklo_epi64(a4, a6), b5 = _mm256_unpackhi_epi64(a4, a6);
-    __m256i const b6 = _mm256_unpacklo_epi64(a5, a7), b7 = _mm256_unpackhi_epi64(a5, a7);
-    __m256i const columns[8] = {
-        _mm256_permute2x128_si256(b0, b4, 0x20), _mm256_permute2x128_si256(b1, b5, 0x20),
-        _mm256_permute2x128_si256(b2, b6, 0x20), _mm256_permute2x128_si256(b3, b7, 0x20),
-        _mm256_permute2x128_si256(b0, b4, 0x31), _mm256_permute2x128_si256(b1, b5, 0x31),
-        _mm256_permute2x128_si256(b2, b6, 0x31), _mm256_permute2x128_si256(b3, b7, 0x31)};
-    for (int c = 0; c < 8; ++c) words[r * 8 + c] = reinterpret_cast<Lanes>(columns[c]);
+    transpose8x8(v);
+    for (int c = 0; c < 8; ++c) words[r * 8 + c] = reinterpret_cast<Lanes>(v[c]);
   }
 #else
   for (int p = 0; p < 64; ++p) {
@@ -205,14 +218,23 @@ void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLane
 }
 
 // Premultiplied pixels laid over white: each byte gains 255 - alpha, saturated, as
-// compositeOverWhiteRGBX makes them.
+// compositeOverWhiteRGBX makes them (the alpha byte is left as it is: it is not read).
 inline void layOverWhite(Lanes& w) {
+#if defined(__AVX2__)
+  // 255 - alpha is alpha's bits inverted: put into the three colour bytes, added saturated.
+  __m256i const pixels = reinterpret_cast<__m256i>(w);
+  __m256i const alphaToColours = _mm256_setr_epi8(3, 3, 3, -1, 7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1, 3, 3, 3, -1,
+                                                  7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1);
+  __m256i const back = _mm256_shuffle_epi8(_mm256_xor_si256(pixels, _mm256_set1_epi32(-1)), alphaToColours);
+  w = reinterpret_cast<Lanes>(_mm256_adds_epu8(pixels, back));
+#else
   Lanes const back = 255 - ((w >> 24) & 0xFF);
   Lanes r = (w & 0xFF) + back, g = ((w >> 8) & 0xFF) + back, b = ((w >> 16) & 0xFF) + back;
   r = r > 255 ? 255 : r;
   g = g > 255 ? 255 : g;
   b = b > 255 ? 255 : b;
   w = r | (g << 8) | (b << 16);
+#endif
 }
 
 // The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`, laid over
@@ -226,37 +248,35 @@ void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int c
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
   Lanes words[64];
   gatherPixels(rows, lane, words);
+  Lanes coefficients[3][64];
   static_assert(kRY + kGY + kBY == 1 << kScaleBits && kHalf == kRCb + kGCb && kHalf == kGCr + kBCr &&
                     kChromaRound >> kScaleBits == 128,
                 "grey pixels have Y = their grey and Cb = Cr = 0");
   if (grey) {
     for (int p = 0; p < 64; ++p) {
       if (composite) layOverWhite(words[p]);
-      out.coefficients[0][p] = (words[p] & 0xFF) - 128;
+      coefficients[0][p] = (words[p] & 0xFF) - 128;
     }
-    for (int c = 1; c < 3; ++c) {
-      out.coefficients[c][0] = Lanes{};
-      for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = 0;
-    }
+    for (int c = 1; c < 3; ++c)
+      for (int k = 0; k < kLanes; ++k) {
+        out.zigzag[c][k][0] = 0;
+        out.nonZero[k][c] = 0;
+      }
   }
   for (int p = 0; p < 64 && !grey; ++p) {
     if (composite) layOverWhite(words[p]);
     Lanes const w = words[p];
     Lanes const first = w & 0xFF, g = (w >> 8) & 0xFF, third = (w >> 16) & 0xFF;
     Lanes const r = bgra ? third : first, b = bgra ? first : third;
-    out.coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
-    out.coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
-    out.coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
+    coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
+    coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
+    coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
   }
   for (int c = 0; c < (grey ? 1 : 3); ++c) {
-    Lanes* values = out.coefficients[c];
+    Lanes(&values)[64] = coefficients[c];
     forwardTransform(values);
     for (int p = 0; p < 64; ++p) quantise(values[p]);
-    uint8_t zeroTests[64];
-    for (int z = 0; z < 64; ++z) zeroTests[z] = static_cast<uint8_t>(~laneBits(values[kZigzag[z]] == 0));
-    uint64_t masks[kLanes];
-    transposeBits(zeroTests, masks);
-    for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = masks[k] & ~uint64_t{1};
+    scanBlocks(values, c, out);
   }
 }
 
@@ -270,29 +290,31 @@ std::array<int, 3> uniformDc(uint32_t pixel, bool bgra) {
   return {8 * (y - 128), 8 * (cb - 128), 8 * (cr - 128)};
 }
 
-// Bits most significant first into the band's buffer, with room for the block being coded.
+// Bits most significant first into the band's buffer, in room made for the blocks being
+// coded beforehand. The place written at is the writer's own (a byte stored through the band's
+// pointer could be the band's size, which would then be read again after every store).
 class BitWriter {
  public:
-  explicit BitWriter(JpegBand& band) : mBand(band) {}
+  explicit BitWriter(JpegBand& band) : mBand(band), mAt(band.data.get() + band.size) {}
   // Room for `blocks` more blocks: at most 3 x 64 x 27 bits each.
-  void reserveFor(std::size_t blocks) { mBand.reserve(mBand.size + blocks * 3 * 64 * 27 / 8 + 16); }
+  void reserveFor(std::size_t blocks) {
+    mBand.size = written();
+    mBand.reserve(mBand.size + blocks * 3 * 64 * 27 / 8 + 16);
+    mAt = mBand.data.get() + mBand.size;
+  }
   // count <= 32
   void put(uint32_t bits, int count) {
     mAcc = (mAcc << count) | bits;
     mCount += count;
     if (mCount >= 32) {
       mCount -= 32;
-      uint32_t const word = static_cast<uint32_t>(mAcc >> mCount);
-      uint8_t* out = mBand.data.get() + mBand.size;
-      out[0] = uint8_t(word >> 24);
-      out[1] = uint8_t(word >> 16);
-      out[2] = uint8_t(word >> 8);
-      out[3] = uint8_t(word);
-      mBand.size += 4;
+      uint32_t const word = __builtin_bswap32(static_cast<uint32_t>(mAcc >> mCount));  // most significant first
+      std::memcpy(mAt, &word, 4);
+      mAt += 4;
     }
   }
   void finish() {
-    mBand.reserve(mBand.size + 8);
+    reserveFor(0);
     while (mCount >= 8) {
       mCount -= 8;
       mBand.data[mBand.size++] = static_cast<uint8_t>(mAcc >> mCount);
@@ -302,7 +324,9 @@ class BitWriter {
   }
 
  private:
+  std::size_t written() const { return static_cast<std::size_t>(mAt - mBand.data.get()); }
   JpegBand& mBand;
+  uint8_t* mAt;
   uint64_t mAcc = 0;
   int mCount = 0;
 };
@@ -319,12 +343,12 @@ struct BlockCoder {
     uint32_t const magnitude = static_cast<uint32_t>(diff < 0 ? -diff : diff);
     int const n = std::bit_width(magnitude);
     uint32_t const extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
-    out.put((table.code[n] << n) | extra, table.length[n] + n);
+    out.put(table.code[n] | extra, table.length[n]);
   }
   // Component c of lane k of a batch.
   void block(Batch const& batch, int k, int component) {
-    Lanes const* values = batch.coefficients[component];
-    dc(component, values[0][k]);
+    int32_t const* values = batch.zigzag[component][k];
+    dc(component, values[0]);
     Codes const& table = codes.ac[component == 0 ? 0 : 1];
     uint64_t bits = batch.nonZero[k][component];
     int last = 0;
@@ -333,13 +357,14 @@ struct BlockCoder {
       bits &= bits - 1;
       int run = z - last - 1;
       last = z;
-      for (; run > 15; run -= 16) out.put(table.code[0xF0], table.length[0xF0]);
-      int const v = values[kZigzag[z]][k];
-      uint32_t const magnitude = static_cast<uint32_t>(v < 0 ? -v : v);
-      int const n = std::bit_width(magnitude);
+      if (run > 15) [[unlikely]]
+        for (; run > 15; run -= 16) out.put(table.code[0xF0], table.length[0xF0]);
+      int const v = values[z];
+      int const sign = v >> 31;
+      int const n = std::bit_width(static_cast<uint32_t>((v ^ sign) - sign));
       int const symbol = (run << 4) | n;
-      uint32_t const extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
-      out.put((table.code[symbol] << n) | extra, table.length[symbol] + n);
+      uint32_t const extra = static_cast<uint32_t>(v + sign) & ((1u << n) - 1);  // below zero: v - 1
+      out.put(table.code[symbol] | extra, table.length[symbol]);
     }
     if (last != 63) out.put(table.code[0], table.length[0]);
   }
@@ -455,6 +480,11 @@ inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #endif
 }
 
+struct BandScratch {
+  std::vector<std::size_t> greyXs, colourXs, mixed, places;
+  std::vector<Batch> batches;
+};
+
 }  // namespace
 
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band) {
@@ -463,9 +493,11 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   std::size_t const across = BlockRows::across(image);
   // Kept by the thread for its next band: fresh memory costs a page fault per page.
   // The blocks of more than one colour, grey ones and others in batches of their own: their
-  // columns, and for each in order its place (batch x lanes + lane).
-  thread_local std::vector<std::size_t> greyXs, colourXs, mixed, places;
-  thread_local std::vector<Batch> batches;
+  // columns, and for each in order its place (batch x lanes + lane). Found once: each use of
+  // a thread's own variable in a loaded module is a call.
+  thread_local BandScratch tScratch;
+  BandScratch& scratch = tScratch;
+  auto& [greyXs, colourXs, mixed, places, batches] = scratch;
   if (batches.size() < (across + kLanes - 1) / kLanes + 1) batches.resize((across + kLanes - 1) / kLanes + 1);
   BitWriter writer(band);
   BlockCoder coder{codes, writer, {0, 0, 0}};
@@ -478,7 +510,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       std::copy(dc.begin(), dc.end(), coder.last);
     } else {
       transformBlocks(row, &x, 1, rows.composite(), rows.bgra(), false, batches[0]);
-      for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].coefficients[c][0][0];
+      for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].zigzag[c][0][0];
     }
   }
   // After a block of one colour, the next block of that colour codes as a fixed pattern.

@@ -51,6 +51,9 @@ JpegHuffmanTable jpegAcTable(int table);
 using JpegBandCoder = void (*)(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end,
                                JpegBand& band);
 
+// True when the processor runs avx2::codeJpegBand: AVX2 with BMI1, BMI2 and LZCNT.
+bool jpegAvx2Usable();
+
 namespace portable {
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band);
 }

@@ -72,27 +72,31 @@ class StuffedWriter {
     if (mCount == 0) {
       appendAligned(p, end);
     } else {
-      // Four bytes at a time, stored at once unless one of them is 0xFF, straight into room
-      // made for a chunk's worst case (every byte stuffed) and given back after it.
+      // Eight bytes at a time, stored at once unless one of them is 0xFF, straight into room
+      // made for a chunk's worst case (every byte stuffed) and given back after it. The bits
+      // not yet stored (fewer than eight) go before each word, its last ones stay back.
       static_assert(std::endian::native == std::endian::little, "words are stored byte-swapped");
-      constexpr std::size_t kWordsPerChunk = 1024;
+      constexpr std::size_t kWordsPerChunk = 512;
+      constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
       std::size_t at = mOut.size();
-      while (end - p >= 4) {
-        std::size_t const words = std::min(static_cast<std::size_t>(end - p) / 4, kWordsPerChunk);
-        mOut.resize(at + words * 8);
+      uint64_t held = mAcc & ((uint64_t{1} << mCount) - 1);
+      while (end - p >= 8) {
+        std::size_t const words = std::min(static_cast<std::size_t>(end - p) / 8, kWordsPerChunk);
+        mOut.resize(at + words * 16);
         uint8_t* o = mOut.data() + at;
-        for (std::size_t i = 0; i < words; ++i, p += 4) {
-          uint32_t word;
-          std::memcpy(&word, p, 4);
-          mAcc = (mAcc << 32) | __builtin_bswap32(word);
-          uint32_t const out = static_cast<uint32_t>(mAcc >> mCount);
-          uint32_t const inverted = ~out;
-          if (((inverted - 0x01010101u) & ~inverted & 0x80808080u) == 0) {
-            uint32_t const stored = __builtin_bswap32(out);
-            std::memcpy(o, &stored, 4);
-            o += 4;
+        for (std::size_t i = 0; i < words; ++i, p += 8) {
+          uint64_t word;
+          std::memcpy(&word, p, 8);
+          word = __builtin_bswap64(word);
+          uint64_t const out = (held << (64 - mCount)) | (word >> mCount);
+          held = word & ((uint64_t{1} << mCount) - 1);
+          uint64_t const inverted = ~out;
+          if (((inverted - kOnes) & ~inverted & kHighs) == 0) {
+            uint64_t const stored = __builtin_bswap64(out);
+            std::memcpy(o, &stored, 8);
+            o += 8;
           } else {
-            for (int shift = 24; shift >= 0; shift -= 8) {
+            for (int shift = 56; shift >= 0; shift -= 8) {
               uint8_t const byte = static_cast<uint8_t>(out >> shift);
               *o++ = byte;
               if (byte == 0xFF) *o++ = 0;
@@ -101,6 +105,7 @@ class StuffedWriter {
         }
         at = static_cast<std::size_t>(o - mOut.data());
       }
+      mAcc = held;
       mOut.resize(at);
       for (; p < end; ++p) put(*p, 8);
     }
@@ -175,11 +180,16 @@ constexpr std::size_t kBandsForHelpers = 8;
 constexpr unsigned kMaxHelpers = 7;
 
 JpegBandCoder bandCoder() {
-  static JpegBandCoder const coder = __builtin_cpu_supports("avx2") ? avx2::codeJpegBand : portable::codeJpegBand;
+  static JpegBandCoder const coder = jpegAvx2Usable() ? avx2::codeJpegBand : portable::codeJpegBand;
   return coder;
 }
 
 }  // namespace
+
+bool jpegAvx2Usable() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+         __builtin_cpu_supports("lzcnt");
+}
 
 int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out) {
   return encodeJpegFullQuality(image, opaque, out, bandCoder());

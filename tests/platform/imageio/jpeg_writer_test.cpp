@@ -137,7 +137,7 @@ TEST(JpegWriter, EveryBandCoderWritesTheSameBytes) {
     detail::JpegBandCoder code;
     bool runs;
   } const coders[] = {{"baseline", detail::portable::codeJpegBand, true},
-                      {"AVX2", detail::avx2::codeJpegBand, bool(__builtin_cpu_supports("avx2"))}};
+                      {"AVX2", detail::avx2::codeJpegBand, detail::jpegAvx2Usable()}};
   for (Picture const& p : pictures()) {
     Bytes const expected = libraryJpeg(p.image);
     // The same picture as a drawing library keeps it: red and blue swapped, read as it is.
