@@ -367,6 +367,8 @@ public:
         return mText.data() + mUsed;
     }
     [[gnu::always_inline]] void advance(const char* end) { mUsed = std::size_t(end - mText.data()); }
+    // Where the cursor stands in the text.
+    std::size_t position() const { return mUsed; }
 
     [[gnu::always_inline]] Writer& operator<<(std::string_view text)
     {
@@ -1505,6 +1507,50 @@ void zkDeviceSVG_OLD::fillPolygon2D(zkShadow_OLD* shadow, const std::vector<floa
                 winding);
 }
 
+namespace {
+
+template <typename T>
+bool sameBits(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+} // namespace
+
+// The same bits make the same text; 0 and -0 may not.
+bool zkDeviceSVG_OLD::WrittenPath::isOf(const std::vector<short>& v, const std::vector<float>& x,
+                                        const std::vector<float>& y, float moveX,
+                                        float moveY) const
+{
+    return made && std::memcmp(&dx, &moveX, sizeof dx) == 0 &&
+           std::memcmp(&dy, &moveY, sizeof dy) == 0 && sameBits(verbs, v) && sameBits(xs, x) &&
+           sameBits(ys, y);
+}
+
+void zkDeviceSVG_OLD::addDocumentPathCoords(Writer& out, const std::vector<short>& verbs,
+                                            const std::vector<float>& xs,
+                                            const std::vector<float>& ys, float dx, float dy)
+{
+    if (mLastPath.isOf(verbs, xs, ys, dx, dy)) {
+        std::size_t const size = mLastPath.end - mLastPath.start;
+        char* at = out.room(size);  // may move the document: its bytes are read after
+        std::memcpy(at, mDocument.data() + mLastPath.start, size);
+        out.advance(at + size);
+        return;
+    }
+    std::size_t const start = out.position();
+    addPathCoords(out, verbs, xs, ys, dx, dy);
+    mLastPath.made = false;
+    mLastPath.verbs.assign(verbs.begin(), verbs.end());
+    mLastPath.xs.assign(xs.begin(), xs.end());
+    mLastPath.ys.assign(ys.begin(), ys.end());
+    mLastPath.dx = dx;
+    mLastPath.dy = dy;
+    mLastPath.start = start;
+    mLastPath.end = out.position();
+    mLastPath.made = true;
+}
+
 void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
                                   const std::vector<short>& verbs, const std::vector<float>& xs,
                                   const std::vector<float>& ys, float dx, float dy,
@@ -1512,7 +1558,8 @@ void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
     addShape(
-        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        mDocument, mDocumentEnd, "<path",
+        [&](Writer& out) { addDocumentPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
@@ -1538,7 +1585,8 @@ void zkDeviceSVG_OLD::fillPath(zkPaint_OLD* paint, const std::vector<short>& ver
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPathCoords(out, verbs, xs, ys, dx, dy); },
+        mDocument, mDocumentEnd, "<path",
+        [&](Writer& out) { addDocumentPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 

@@ -200,6 +200,19 @@ protected:
     mutable std::string mFamilyText;
     mutable bool mHasFamilyText = false;
     std::string mTextTail;
+    // The last path's coordinates and where their text stands in the document: an outline
+    // drawn over the fill of the same path (every bar, every framed area) takes that text.
+    struct WrittenPath {
+        std::vector<short> verbs;
+        std::vector<float> xs, ys;
+        float dx = 0.0f, dy = 0.0f;
+        std::size_t start = 0, end = 0;
+        bool made = false;
+
+        bool isOf(const std::vector<short>& v, const std::vector<float>& x,
+                  const std::vector<float>& y, float moveX, float moveY) const;
+    };
+    WrittenPath mLastPath;
 
 private:
     // The style builders above, writing onto the end of a byte text (the document's, as
@@ -224,6 +237,10 @@ private:
     void fillPath(zkPaint_OLD* paint, const std::vector<short>& verbs,
                   const std::vector<float>& xs, const std::vector<float>& ys, float dx, float dy,
                   const float* bounds, short winding);
+    // A path's "d" attribute onto the document's end.
+    void addDocumentPathCoords(Writer& out, const std::vector<short>& verbs,
+                               const std::vector<float>& xs, const std::vector<float>& ys,
+                               float dx, float dy);
     // Writes the definition a fill's paint names; false when a texture paint drew the picture
     // instead, and no element follows.
     bool beginFill(zkPaint_OLD* paint, const float* bounds);

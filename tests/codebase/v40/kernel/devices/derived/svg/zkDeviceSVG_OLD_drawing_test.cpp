@@ -367,6 +367,35 @@ TEST(SvgDrawing, PathsAndTexturesWithoutAPicture)
     EXPECT_EQ(t.added(), L"");
 }
 
+// An outline drawn over the fill of the same path repeats its coordinates; the same path
+// moved by a shadow, a path with one point changed, and the first path again each have
+// their own.
+TEST(SvgDrawing, EachPathHasItsOwnCoordinates)
+{
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkShadow_OLD shadow(&black, 2, 3);
+    Verbs const box = {kMove, kLine, kLine, kLine, kClose};
+    Floats const xs = {1, 4, 4, 1}, ys = {1, 1, 6, 6};
+    Floats moved = xs;
+    moved[2] = 4.5f;
+    Drawing d;
+    d.device.fillPath2D(&black, box, xs, ys, nullptr, 1);
+    d.device.drawPath2D(&stroke, &black, box, xs, ys, nullptr);
+    d.device.drawPath2D(&stroke, &shadow, box, xs, ys, nullptr);
+    d.device.drawPath2D(&stroke, &black, box, moved, ys, nullptr);
+    d.device.fillPath2D(&black, box, xs, ys, nullptr, 1);
+    std::vector<std::wstring> paths;
+    std::wstring const added = d.added();
+    for (std::size_t at = added.find(L"d=\""); at != std::wstring::npos;
+         at = added.find(L"d=\"", at + 1))
+        paths.push_back(added.substr(at + 3, added.find(L'"', at + 3) - at - 3));
+    std::vector<std::wstring> const expected = {L"M 1 1 H 4 V 6 H 1 Z", L"M 1 1 H 4 V 6 H 1 Z",
+                                                L"M 3 4 H 6 V 9 H 3 Z", L"M 1 1 H 4 L 4.5 6 H 1 Z",
+                                                L"M 1 1 H 4 V 6 H 1 Z"};
+    EXPECT_EQ(paths, expected);
+}
+
 TEST(SvgDrawing, TextLinesPositionsAndRotation)
 {
     zkFont_OLD font(L"Helvetica", 12, 0);
