@@ -1380,7 +1380,7 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
 {
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    defineStyleFor(paint, bounds, stroke->getLineWidth());
     Writer out(mDocument, mDocumentEnd);
     out << "<line ";
     addLineCoords(out, x1, y1, x2, y2);
@@ -1406,7 +1406,7 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     std::size_t const segments = std::min(xs.size(), ys.size()) / 2;
     if (segments == 0)
         return;
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    defineStyleFor(paint, bounds, stroke->getLineWidth());
     Writer out(mDocument, mDocumentEnd);
     out << "<g ";
     addLineStyle(out, stroke, paint);
@@ -1440,7 +1440,7 @@ void zkDeviceSVG_OLD::outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
                                      const std::vector<float>& xs, const std::vector<float>& ys,
                                      float dx, float dy, const float* bounds, bool closed)
 {
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    defineStyleFor(paint, bounds, stroke->getLineWidth());
     addShape(
         mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
@@ -1470,14 +1470,22 @@ void zkDeviceSVG_OLD::drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRe
     drawImage(image);
 }
 
+// Plain colours name no definition: their shapes' rectangles are not made.
+void zkDeviceSVG_OLD::defineStyleFor(zkPaint_OLD* paint, const float* bounds, float lineWidth)
+{
+    short const id = paint->getID();
+    if (id == zkPaint_OLD::kLinearGradient || id == zkPaint_OLD::kRadialGradient ||
+        id == zkPaint_OLD::kTexture)
+        setUpStyleDefinition(paint, definitionRect(bounds, lineWidth));
+}
+
 bool zkDeviceSVG_OLD::beginFill(zkPaint_OLD* paint, const float* bounds)
 {
-    zkGRAPH::zkRect2D const rect = definitionRect(bounds);
     if (paint->getID() == zkPaint_OLD::kTexture) {
-        drawTexture(static_cast<zkTexturePaint_OLD*>(paint), rect);
+        drawTexture(static_cast<zkTexturePaint_OLD*>(paint), definitionRect(bounds));
         return false;
     }
-    setUpStyleDefinition(paint, rect);
+    defineStyleFor(paint, bounds);
     return true;
 }
 
@@ -1556,7 +1564,7 @@ void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
                                   const std::vector<float>& ys, float dx, float dy,
                                   const float* bounds)
 {
-    setUpStyleDefinition(paint, definitionRect(bounds, stroke->getLineWidth()));
+    defineStyleFor(paint, bounds, stroke->getLineWidth());
     addShape(
         mDocument, mDocumentEnd, "<path",
         [&](Writer& out) { addDocumentPathCoords(out, verbs, xs, ys, dx, dy); },
@@ -1612,7 +1620,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
     // Positions and the centre of rotation come from the bounds alone.
     if (!bounds)
         return;
-    setUpStyleDefinition(paint, definitionRect(bounds));
+    defineStyleFor(paint, bounds);
     float const cx = (bounds[0] + bounds[2]) * 0.5f;
     float const cy = (bounds[1] + bounds[3]) * 0.5f;
     float const lineHeight = font->getLineHeight();

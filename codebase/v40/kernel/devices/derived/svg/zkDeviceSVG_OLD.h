@@ -244,6 +244,8 @@ private:
     // Writes the definition a fill's paint names; false when a texture paint drew the picture
     // instead, and no element follows.
     bool beginFill(zkPaint_OLD* paint, const float* bounds);
+    // setUpStyleDefinition for a shape within bounds, widened for its line's width.
+    void defineStyleFor(zkPaint_OLD* paint, const float* bounds, float lineWidth = 0.0f);
     void drawTexture(zkTexturePaint_OLD* paint, const zkGRAPH::zkRect2D& bounds);
     void writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,
                         const std::vector<float>& ys, float dx, float dy, const float* bounds);
