@@ -12,64 +12,64 @@
 
 #include <zkplatform/fontnames.h>
 
+#include "fontconfiguration.h"
+
 namespace zkplatform {
 
 namespace {
 
-bool hasCacheFolders(FcConfig* config) {
-  FcStrList* folders = FcConfigGetCacheDirs(config);
-  if (folders == nullptr) return false;
-  bool const any = FcStrListNext(folders) != nullptr;
-  FcStrListDone(folders);
-  return any;
-}
-
-// fontconfig's own default configuration, with its fall-backs and warnings; null when even
-// that cannot be set up.
-FcConfig* defaultConfiguration() { return FcInit() == FcTrue ? FcConfigReference(nullptr) : nullptr; }
-
-// The system's configuration and fonts as FcInit loads them, without the pass FcInit adds over
-// every installed template configuration (read only to describe them, as fc-conflist lists
-// them; none of them changes the fonts or the rules): a third of the reading. The unusual cases
-// (no configuration file or one that does not load, which fontconfig reports, or no cache
-// folder) go to FcInit itself, which falls back and warns as it does for any program.
-FcConfig* loadConfiguration() {
-  FcConfig* config = FcConfigCreate();
-  if (config != nullptr && FcConfigParseAndLoad(config, nullptr, FcTrue) == FcTrue &&
-      hasCacheFolders(config) && FcConfigBuildFonts(config) == FcTrue)
-    return config;
-  if (config != nullptr) FcConfigDestroy(config);
-  return defaultConfiguration();
-}
-
-// The catalog's configuration is its own rather than fontconfig's current one: the process may
-// use that one as well (a GUI toolkit does), and replacing it under its users would not be safe.
+// The catalogue's configurations are its own rather than fontconfig's current one: the process
+// may use that one as well (a GUI toolkit does), and replacing it under its users would not be
+// safe. Fonts are listed from the part of the configuration that says which fonts there are; the
+// whole configuration, read only for fontconfig's choice for a generic name, when first needed.
 struct Configuration {
-  FcConfig* config = nullptr;
+  FcConfig* fonts = nullptr;
+  FcConfig* whole = nullptr;  // the same as fonts when that was read whole
+  std::vector<detail::ReadConfigurationFile> read;
   std::time_t checked = 0;
+
+  void load() {
+    fonts = detail::loadFontListConfiguration(read);
+    if (fonts == nullptr) fonts = whole = detail::loadWholeConfiguration();
+    checked = std::time(nullptr);
+  }
+
+  void drop() {
+    if (whole != nullptr && whole != fonts) FcConfigDestroy(whole);
+    if (fonts != nullptr) FcConfigDestroy(fonts);
+    fonts = whole = nullptr;
+  }
 };
 
 Configuration& loadedConfiguration() {
-  static Configuration loaded{loadConfiguration(), std::time(nullptr)};
-  return loaded;
+  static Configuration* const loaded = [] {
+    auto* made = new Configuration;
+    made->load();
+    return made;
+  }();
+  return *loaded;
 }
 
 // Before listing fonts, as fontconfig does for its current configuration: once every rescan
 // interval the configuration's files and font folders are looked at, and read again when changed.
-FcConfig* configuration(bool bringUpToDate) {
+FcConfig* fontsConfiguration() {
   Configuration& loaded = loadedConfiguration();
-  if (!bringUpToDate || loaded.config == nullptr) return loaded.config;
-  int const interval = FcConfigGetRescanInterval(loaded.config);
+  if (loaded.fonts == nullptr) return nullptr;
+  int const interval = FcConfigGetRescanInterval(loaded.fonts);
   std::time_t const now = std::time(nullptr);
-  if (interval <= 0 || now - loaded.checked < interval) return loaded.config;
+  if (interval <= 0 || now - loaded.checked < interval) return loaded.fonts;
   loaded.checked = now;
-  if (FcConfigUptoDate(loaded.config) == FcFalse) {
-    if (FcConfig* fresh = loadConfiguration()) {
-      FcConfigDestroy(loaded.config);
-      loaded.config = fresh;
-    }
+  if (FcConfigUptoDate(loaded.fonts) == FcFalse || detail::configurationChanged(loaded.read)) {
+    loaded.drop();
+    loaded.load();
   }
-  return loaded.config;
+  return loaded.fonts;
+}
+
+FcConfig* wholeConfiguration() {
+  Configuration& loaded = loadedConfiguration();
+  if (loaded.whole == nullptr) loaded.whole = detail::loadWholeConfiguration();
+  return loaded.whole;
 }
 
 // The reading started by prepareFontCatalog; never destroyed, so no thread outlives it.
@@ -110,7 +110,7 @@ bool isOutline(FcPattern* font) {
 // Lists by a plain family string: fontconfig never parses the name as a pattern.
 std::vector<FaceInfo> listFaces(const std::string& folded) {
   std::vector<FaceInfo> faces;
-  FcConfig* config = configuration(true);
+  FcConfig* config = fontsConfiguration();
   if (config == nullptr) return faces;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_WEIGHT,
@@ -154,7 +154,7 @@ const std::vector<FaceInfo>& cachedFaces(const std::string& folded) {
 
 // fontconfig's own choice for a generic name: the one place a best match is wanted.
 std::optional<std::string> genericChoice(const std::string& folded) {
-  FcConfig* config = configuration(false);
+  FcConfig* config = wholeConfiguration();
   if (config == nullptr) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return std::nullopt;
