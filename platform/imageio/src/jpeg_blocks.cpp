@@ -394,7 +394,9 @@ struct BlockCoder {
 // after it (clear beside white) is transformed, which codes the same bits.
 class BlockRows {
  public:
-  BlockRows(RgbaImage const& image, bool opaque) : mImage(image), mOpaque(opaque), mPadded(across(image) * 8) {
+  // rows: storage for the rows of a picture that is not read in place.
+  BlockRows(RgbaImage const& image, bool opaque, std::vector<uint32_t>& rows)
+      : mImage(image), mOpaque(opaque), mPadded(across(image) * 8), mRows(rows) {
     mDirect = mPadded == static_cast<std::size_t>(image.width);
     if (!mDirect && mRows.size() < 8 * mPadded) mRows.resize(8 * mPadded);
   }
@@ -434,11 +436,8 @@ class BlockRows {
   bool mOpaque;
   bool mDirect = false;
   std::size_t mPadded;
-  // The thread's rows, kept for its next band.
-  static thread_local std::vector<uint32_t> mRows;
+  std::vector<uint32_t>& mRows;
 };
-
-thread_local std::vector<uint32_t> BlockRows::mRows;
 
 // What the 8 x 8 words at column x hold. Grey before compositing is grey after it (every
 // colour gains the same).
@@ -480,24 +479,36 @@ inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #endif
 }
 
+// What a thread keeps for its next band: fresh memory costs a page fault per page. The
+// blocks of more than one colour, grey ones and others in batches of their own: their
+// columns, and for each in order its place (batch x lanes + lane); the rows of a picture not
+// read in place.
 struct BandScratch {
   std::vector<std::size_t> greyXs, colourXs, mixed, places;
   std::vector<Batch> batches;
+  std::vector<uint32_t> rows;
 };
+
+// The thread's own, found through a call the compiler cannot see into: where the variable
+// is named it may look the address up again at every use, and in a loaded module each look
+// is a call.
+[[gnu::noinline]] BandScratch& bandScratch() {
+  thread_local BandScratch scratch;
+  return scratch;
+}
 
 }  // namespace
 
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band) {
   CodeSet const& codes = codeSet();
-  BlockRows rows(image, opaque);
+  BandScratch& scratch = bandScratch();
+  BlockRows rows(image, opaque, scratch.rows);
   std::size_t const across = BlockRows::across(image);
-  // Kept by the thread for its next band: fresh memory costs a page fault per page.
-  // The blocks of more than one colour, grey ones and others in batches of their own: their
-  // columns, and for each in order its place (batch x lanes + lane). Found once: each use of
-  // a thread's own variable in a loaded module is a call.
-  thread_local BandScratch tScratch;
-  BandScratch& scratch = tScratch;
-  auto& [greyXs, colourXs, mixed, places, batches] = scratch;
+  std::vector<std::size_t>& greyXs = scratch.greyXs;
+  std::vector<std::size_t>& colourXs = scratch.colourXs;
+  std::vector<std::size_t>& mixed = scratch.mixed;
+  std::vector<std::size_t>& places = scratch.places;
+  std::vector<Batch>& batches = scratch.batches;
   if (batches.size() < (across + kLanes - 1) / kLanes + 1) batches.resize((across + kLanes - 1) / kLanes + 1);
   BitWriter writer(band);
   BlockCoder coder{codes, writer, {0, 0, 0}};
