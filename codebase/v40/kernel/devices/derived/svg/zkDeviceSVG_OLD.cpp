@@ -60,12 +60,11 @@ char* shortGeneralText(char* out, double value)
     if (auto const whole = static_cast<std::uint32_t>(magnitude); double(whole) == magnitude) {
         if (value < 0)
             *out++ = '-';
-        char digits[8];
-        char* first = digits + sizeof digits;
-        for (std::uint32_t rest = whole; rest != 0; rest /= 10)
-            *--first = char('0' + rest % 10);
-        std::size_t const count = std::size_t(digits + sizeof digits - first);
-        std::memcpy(out, first, count);
+        int const count = whole >= 100000 ? 6 : whole >= 10000 ? 5 : whole >= 1000 ? 4
+                          : whole >= 100  ? 3 : whole >= 10    ? 2 : 1;
+        char* at = out + count;
+        for (std::uint32_t rest = whole; at != out; rest /= 10)
+            *--at = char('0' + rest % 10);
         return out + count;
     }
     std::uint64_t bits;

@@ -655,9 +655,14 @@ double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool
         for (size_t f = 0; f < nf; ++f) {
             const double c = factors[f];
             const double step = c * powerOfTen(zkMath::ceil(rawLog - factorLogs[f]));
+            steps[at(row, f)] = step;
+            // Neighbouring counts mostly round to the same step, whose waste is the same.
+            if (row > 1 && step == steps[at(row - 1, f)]) {
+                wastes[at(row, f)] = wastes[at(row - 1, f)];
+                continue;
+            }
             const double start = lo - alignedRemainder(lo, step, zkMath::kEpsilon);
             const double k = zkMath::ceil((hi - start) / step);
-            steps[at(row, f)] = step;
             wastes[at(row, f)] = zkMath::max(0.0, (lo - start) + (start + k * step) - hi);
         }
     }
