@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <set>
 #include <string_view>
 
@@ -83,24 +82,33 @@ bool readStartTag(std::string_view text, std::size_t at, StartTag& tag) {
   return true;
 }
 
+// Where the text first holds the part at or past 'from', before 'before'; npos when it does not.
+std::size_t findIn(std::string_view text, std::string_view part, std::size_t from,
+                   std::size_t before = std::string_view::npos) {
+  before = std::min(before, text.size());
+  if (from >= before) return std::string_view::npos;
+  const void* found = memmem(text.data() + from, before - from, part.data(), part.size());
+  return found == nullptr ? std::string_view::npos : static_cast<const char*>(found) - text.data();
+}
+
 // Where the element's end tag starts, past comments; npos when it has none.
 std::size_t endTagOf(std::string_view text, std::size_t from, const std::string& name) {
   std::string const end = "</" + name;
-  for (std::size_t i = from; (i = text.find('<', i)) != std::string_view::npos;) {
-    if (startsWith(text, i, "<!--")) {
-      std::size_t const close = text.find("-->", i + 4);
+  for (std::size_t i = from;;) {
+    std::size_t const at = findIn(text, end, i);
+    if (at == std::string_view::npos) return at;
+    std::size_t const comment = findIn(text, "<!--", i, at);
+    if (comment != std::string_view::npos) {
+      std::size_t const close = findIn(text, "-->", comment + 4);
       if (close == std::string_view::npos) return close;
       i = close + 3;
-    } else if (startsWith(text, i, end)) {
-      std::size_t j = i + end.size();
-      while (j < text.size() && isSpace(text[j])) ++j;
-      if (j < text.size() && text[j] == '>') return i;
-      ++i;
-    } else {
-      ++i;
+      continue;
     }
+    std::size_t j = at + end.size();
+    while (j < text.size() && isSpace(text[j])) ++j;
+    if (j < text.size() && text[j] == '>') return at;
+    i = at + 1;
   }
-  return std::string_view::npos;
 }
 
 bool onlyAttributes(const StartTag& tag, std::initializer_list<std::string_view> allowed) {
@@ -125,6 +133,30 @@ bool isFolderElement(const StartTag& tag, std::string_view content) {
 
 std::timespec changedTime(const struct stat& status) { return status.st_mtim; }
 
+// The name a document is known by, as fontconfig names it: the file a link names (one link
+// followed, its name made absolute without links looked at), else the name itself.
+std::string linkedName(const std::string& path) {
+  char target[4096];
+  ssize_t const length = readlink(path.c_str(), target, sizeof target - 1);
+  if (length <= 0) return path;
+  std::string named(target, static_cast<std::size_t>(length));
+  if (named.front() != '/') named = path.substr(0, path.rfind('/') + 1) + named;
+  std::vector<std::string_view> parts;
+  for (std::size_t at = 0; at < named.size();) {
+    std::size_t const end = std::min(named.find('/', at), named.size());
+    std::string_view const part = std::string_view(named).substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    at = end + 1;
+  }
+  std::string canonical;
+  for (std::string_view part : parts) canonical.append("/").append(part);
+  return canonical.empty() ? "/" : canonical;
+}
+
 bool readWhole(const char* path, std::size_t size, std::string& text) {
   int const file = open(path, O_RDONLY | O_CLOEXEC);
   if (file < 0) return false;
@@ -147,15 +179,14 @@ class Reader {
   Reader(FcConfig* config, std::vector<ReadConfigurationFile>& read) : mConfig(config), mRead(read) {}
 
   bool readFile(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-    if (!real) return false;
-    if (!mSeen.insert(real.get()).second) return true;  // fontconfig reads a document once
+    std::string const real = linkedName(path);
+    if (!mSeen.insert(real).second) return true;  // fontconfig reads a document once
     struct stat status {};
-    if (stat(real.get(), &status) != 0) return false;
+    if (stat(real.c_str(), &status) != 0) return false;
     mRead.push_back({path, changedTime(status)});
-    if (S_ISDIR(status.st_mode)) return readFolder(real.get());
+    if (S_ISDIR(status.st_mode)) return readFolder(real);
     std::string text;
-    return readWhole(real.get(), static_cast<std::size_t>(status.st_size), text) && readDocument(text);
+    return readWhole(real.c_str(), static_cast<std::size_t>(status.st_size), text) && readDocument(text);
   }
 
   // Passes what is waiting; false when fontconfig refuses it.
