@@ -43,8 +43,11 @@ T parsed(zkString_v3 const& s, char const* function)
 // Right-aligned in three characters by the component's own size.
 std::wstring colorField(short c)
 {
-    std::wstring const digits = std::to_wstring(c);
-    return (c <= 9 ? L"  " : c <= 99 ? L" " : L"") + digits;
+    if (c < 0 || c > 999)
+        return (c <= 9 ? L"  " : L"") + std::to_wstring(c);
+    wchar_t const field[3] = {c > 99 ? wchar_t(L'0' + c / 100) : L' ',
+                              c > 9 ? wchar_t(L'0' + c / 10 % 10) : L' ', wchar_t(L'0' + c % 10)};
+    return std::wstring(field, 3);
 }
 
 } // namespace

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "zkColor.h"
 #include "zkLatin1.h"
 #include "zkLogFile.h"
 #include "zkStreamStringOut.h"
+#include "zkStringUtils.h"
 #include "zkString_OLD.h"
 #include "zkString_v3.h"
 
@@ -73,13 +71,8 @@ struct ColorKeywords {
     {
         for (short i = 0; i < zkConstants::kNumOfColorConst; ++i) {
             names[i] = zkLatin1::widen(zkGRAPH::zkColor::kColorNames[i + 1]);
-            std::wostringstream components;
-            components.imbue(std::locale::classic());
-            for (int c = 0; c < 3; ++c) {
-                components << (c ? L" " : L"") << std::setw(3)
-                           << zkGRAPH::zkColor::kIndexColorMap[i + 1][c];
-            }
-            values[i] = components.str();
+            unsigned long const* rgb = zkGRAPH::zkColor::kIndexColorMap[i + 1];
+            values[i] = zkGRAPH::zkStringUtils::colorToString(short(rgb[0]), short(rgb[1]), short(rgb[2]));
             nameTexts[i] = names[i].c_str();
             valueTexts[i] = values[i].c_str();
         }
