@@ -1,5 +1,8 @@
 #include "zkScript_OLD.h"
 
+#include <array>
+#include <memory>
+#include <mutex>
 #include <new>
 
 #include "zkAssign.h"
@@ -39,32 +42,33 @@ bool isOutputAllowedOutsideDrawing(long fnIndex)
     }
 }
 
-using FunctionTable = std::vector<std::unique_ptr<zkFunction const>>;
-
-FunctionTable makeFunctionTable()
+std::unique_ptr<zkFunction const> makeFunction(long i)
 {
-    FunctionTable table;
-    table.reserve(zkFunction::kNumOfFunctions);
-    for (long i = 0; i < zkFunction::kNumOfFunctions; ++i) {
-        // The table and calendar commands are built by the layout routine: no arguments.
-        long group = zkFunction::getGroupIndex(i);
-        if (i == zkFunction::kCloseCalendar || i == zkFunction::kCloseTable ||
-            i == zkFunction::kOpenCalendar || i == zkFunction::kOpenTable)
-            group = zkFunction::kGroupLayout;
-        table.push_back(std::make_unique<zkFunction const>(group, i));
-    }
-    return table;
-}
-
-// Built once, by whichever script asks first (the language makes that thread-safe); a
-// failed allocation leaves it unbuilt, so a later script tries again.
-FunctionTable const& sharedFunctionTable()
-{
-    static FunctionTable const table = makeFunctionTable();
-    return table;
+    // The table and calendar commands are built by the layout routine: no arguments.
+    long group = zkFunction::getGroupIndex(i);
+    if (i == zkFunction::kCloseCalendar || i == zkFunction::kCloseTable ||
+        i == zkFunction::kOpenCalendar || i == zkFunction::kOpenTable)
+        group = zkFunction::kGroupLayout;
+    return std::make_unique<zkFunction const>(group, i);
 }
 
 } // namespace
+
+// A script uses a handful of the commands: each definition is made when a script first asks
+// for it, by whichever script asks first (once per process, which the library makes
+// thread-safe); a failed allocation leaves it unmade, so a later script tries again.
+class zkScript_OLD::FunctionTable {
+public:
+    zkFunction const* get(long i)
+    {
+        std::call_once(mMade[i], [this, i] { mFunctions[i] = makeFunction(i); });
+        return mFunctions[i].get();
+    }
+
+private:
+    std::array<std::once_flag, zkFunction::kNumOfFunctions> mMade;
+    std::array<std::unique_ptr<zkFunction const>, zkFunction::kNumOfFunctions> mFunctions;
+};
 
 // ---------------------------------------------------------------- construction
 
@@ -118,7 +122,8 @@ void zkScript_OLD::createAssign(zkUserSettings const* settings)
 void zkScript_OLD::createFunctions()
 {
     try {
-        mFunctions = &sharedFunctionTable();
+        static FunctionTable* const table = new FunctionTable;
+        mFunctions = table;
     } catch (std::bad_alloc const&) {
         setError(zkError::kOutOfMemory, mClassName + L"/createFunctions/1");
     }
@@ -460,9 +465,15 @@ void zkScript_OLD::assignDrawingSpecs()
 
 zkFunction const* zkScript_OLD::getFunction(long i) const
 {
-    if (mFunctions == nullptr || i < 0 || i >= static_cast<long>(mFunctions->size()))
+    if (mFunctions == nullptr || i < 0 || i >= zkFunction::kNumOfFunctions)
         return nullptr;
-    return (*mFunctions)[i].get();
+    try {
+        return mFunctions->get(i);
+    } catch (std::bad_alloc const&) {
+        if (mError)
+            mError->set(zkError::kOutOfMemory, mClassName + L"/createFunctions/1");
+        return nullptr;
+    }
 }
 
 long zkScript_OLD::getNumOfArguments(long i) const
@@ -585,7 +596,7 @@ void zkScript_OLD::dump(short level, std::wstring const& parentPath) const
     if (!frame.isActive())
         return;
     zkLogFile::write(L"Num of functions: ",
-                     mFunctions ? static_cast<long>(mFunctions->size()) : 0L);
+                     mFunctions ? zkFunction::kNumOfFunctions : 0L);
     zkLogFile::write(L"Num of arguments: ", static_cast<long>(mArguments.size()));
     zkLogFile::write(L"arguments: ", mArguments);
     zkLogFile::write(L"charPositions: ", mCharPositions);

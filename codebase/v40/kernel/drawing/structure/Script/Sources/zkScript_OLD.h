@@ -191,9 +191,10 @@ private:
     zkOutput* mOutput;
     zkError* mError;
     zkAssign* mAssign;
-    // The command definitions are the same for every script: one table per process,
-    // built on first use and only read afterwards (null until it is built).
-    std::vector<std::unique_ptr<zkFunction const>> const* mFunctions;
+    // The command definitions are the same for every script: one table per process, each
+    // definition made on its first use and only read afterwards.
+    class FunctionTable;
+    FunctionTable* mFunctions;
 
     std::wstring mSrcString;
     std::wstring mFnName;
