@@ -385,6 +385,8 @@ TEST(SvgDrawing, EachPathHasItsOwnCoordinates)
     d.device.drawPath2D(&stroke, &shadow, box, xs, ys, nullptr);
     d.device.drawPath2D(&stroke, &black, box, moved, ys, nullptr);
     d.device.fillPath2D(&black, box, xs, ys, nullptr, 1);
+    d.device.fillPath2D(&black, {}, {}, {}, nullptr, 1);
+    d.device.drawPath2D(&stroke, &black, {}, {}, {}, nullptr);
     std::vector<std::wstring> paths;
     std::wstring const added = d.added();
     for (std::size_t at = added.find(L"d=\""); at != std::wstring::npos;
@@ -392,7 +394,7 @@ TEST(SvgDrawing, EachPathHasItsOwnCoordinates)
         paths.push_back(added.substr(at + 3, added.find(L'"', at + 3) - at - 3));
     std::vector<std::wstring> const expected = {L"M 1 1 H 4 V 6 H 1 Z", L"M 1 1 H 4 V 6 H 1 Z",
                                                 L"M 3 4 H 6 V 9 H 3 Z", L"M 1 1 H 4 L 4.5 6 H 1 Z",
-                                                L"M 1 1 H 4 V 6 H 1 Z"};
+                                                L"M 1 1 H 4 V 6 H 1 Z", L"", L""};
     EXPECT_EQ(paths, expected);
 }
 
