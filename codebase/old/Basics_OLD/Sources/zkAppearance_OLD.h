@@ -1,6 +1,8 @@
 #ifndef ZKAPPEARANCE_OLD_H
 #define ZKAPPEARANCE_OLD_H
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,19 @@ public:
     virtual void resetError();
     virtual void dump(short level, const std::wstring& parentPath) const;
 
+    // The appearances of graphic objects hold their paints and strokes through
+    // zkSharedPart_OLD: an equal part is held once by many objects and copied only when one
+    // of them is about to change it. A part handed out for writing is never shared again,
+    // since its borrower may change it at any later time.
+    void addHolder() const { mHolders.fetch_add(1, std::memory_order_relaxed); }
+    // True when the last holder let go.
+    bool dropHolder() const { return mHolders.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+    std::uint32_t getNumOfHolders() const { return mHolders.load(std::memory_order_acquire); }
+    bool isShared() const { return getNumOfHolders() > 1; }
+    bool isHeld() const { return mHolders.load(std::memory_order_acquire) > 0; }
+    void markLent() const { mIsLent = true; }
+    bool isLent() const { return mIsLent; }
+
 protected:
     // Raises zkConstructionFailure_OLD when the object is in error; constructors end with it.
     void failIfError() const;
@@ -58,6 +73,8 @@ private:
     const zkUserSettings* mUserSettings;
     mutable zkError mError;
     short mStateFlag;
+    mutable bool mIsLent = false;
+    mutable std::atomic<std::uint32_t> mHolders{0};
 };
 
 #endif

@@ -144,6 +144,18 @@ bool zkBasicPaint::hasBWPattern() const { return isBWPattern(mPatternIndex); }
 bool zkBasicPaint::hasColorPattern() const { return isColorPattern(mPatternIndex); }
 short zkBasicPaint::getPatternIndex() const { return mPatternIndex; }
 
+bool zkBasicPaint::isSameAs(const zkBasicPaint& other) const
+{
+    auto plain = [](const zkBasicPaint& paint) {
+        return !paint.isError() && !paint.mColor.isError() && !paint.mColor.getColorPalette() &&
+               !paint.mV4PatternPaint && !paint.hasOwnShadow();
+    };
+    return plain(*this) && plain(other) && getStateFlag() == other.getStateFlag() &&
+           mPatternIndex == other.mPatternIndex &&
+           mColor.isEqual(other.mColor.getRed(), other.mColor.getGreen(), other.mColor.getBlue(),
+                          other.mColor.getAlpha());
+}
+
 bool zkBasicPaint::isTransparent() const
 {
     if (hasV4Pattern() || hasBWPattern())

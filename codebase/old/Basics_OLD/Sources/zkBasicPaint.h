@@ -69,6 +69,11 @@ public:
     bool hasV4Pattern() const { return mV4PatternPaint != nullptr; }
     const zkGRAPH::zkPaint_v3* getV4PatternPaint() const { return mV4PatternPaint.get(); }
 
+    // True when this paint draws and answers as a copy of other would: the same colour,
+    // pattern and display state, neither in error nor with a palette, a bitmap pattern or a
+    // shadow of its own (paints with those are not compared).
+    bool isSameAs(const zkBasicPaint& other) const;
+
     static bool isPattern(short index);
     static bool isBWPattern(short index);
     static bool isColorPattern(short index);

@@ -1,6 +1,8 @@
 #include "zkBasicStroke.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <new>
 
 #include "zkAssign.h"
@@ -89,6 +91,20 @@ void zkBasicStroke::setDefaults()
     zkStroke_OLD::setDefaults();
     init();
     deleteDashStyle();
+}
+
+bool zkBasicStroke::isSameAs(const zkBasicStroke& other) const
+{
+    auto plain = [](const zkBasicStroke& stroke) {
+        return !stroke.isError() && !stroke.mDashStyle;
+    };
+    // Bit for bit: a copy keeps a negative zero or a NaN as it is.
+    auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    return plain(*this) && plain(other) && getStateFlag() == other.getStateFlag() &&
+           same(mLineWidth, other.mLineWidth) && mLineCap == other.mLineCap &&
+           mLineJoin == other.mLineJoin && same(mMiterLimit, other.mMiterLimit);
 }
 
 bool zkBasicStroke::isVisible() const { return double(mLineWidth) > zkMath::kEpsilon; }

@@ -61,6 +61,11 @@ public:
     virtual void setDashOffset(float offset);
     virtual void setDashPattern(short numOfSegments, const float* segments);
 
+    // True when this stroke draws and answers as a copy of other would: the same width,
+    // cap, join, miter limit and display state, neither in error nor dashed (dashed strokes
+    // are not compared).
+    bool isSameAs(const zkBasicStroke& other) const;
+
     const float* getDashPattern() const;
     void createDashStyle();
     void createDashStyle(zkAssign* statement);

@@ -48,6 +48,142 @@ std::wstring runtimeMessage(const zkGRAPH::zkExceptionRuntime_v3& e)
 
 } // namespace
 
+namespace {
+
+// The plain paints and strokes this thread copied last for appearances, held so that the
+// next equal one is shared: a chart sets the same series colour and outline on every item.
+struct RecentParts {
+    zkSharedPart_OLD<zkPaint_OLD> paints[4];
+    zkSharedPart_OLD<zkStroke_OLD> strokes[2];
+    std::size_t nextPaint = 0;
+    std::size_t nextStroke = 0;
+
+    template <class Part, std::size_t N>
+    static zkSharedPart_OLD<Part> find(zkSharedPart_OLD<Part> (&list)[N], const Part& part);
+    template <class Part, std::size_t N>
+    static void forget(zkSharedPart_OLD<Part> (&list)[N], const Part* part);
+};
+
+RecentParts& recentParts()
+{
+    thread_local RecentParts parts;
+    return parts;
+}
+
+const zkBasicPaint* plainKind(const zkPaint_OLD& paint)
+{
+    return typeid(paint) == typeid(zkBasicPaint) ? static_cast<const zkBasicPaint*>(&paint)
+                                                 : nullptr;
+}
+
+const zkBasicStroke* plainKind(const zkStroke_OLD& stroke)
+{
+    return typeid(stroke) == typeid(zkBasicStroke) ? static_cast<const zkBasicStroke*>(&stroke)
+                                                   : nullptr;
+}
+
+template <class Part, std::size_t N>
+zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], const Part& part)
+{
+    auto const* plain = plainKind(part);
+    for (auto& recent : list)
+        if (recent && plainKind(*recent)->isSameAs(*plain))
+            return recent;
+    return {};
+}
+
+template <class Part, std::size_t N>
+void RecentParts::forget(zkSharedPart_OLD<Part> (&list)[N], const Part* part)
+{
+    for (auto& recent : list)
+        if (recent.get() == part)
+            recent.reset();
+}
+
+zkSharedPart_OLD<zkPaint_OLD>& recentSlot(zkPaint_OLD const*)
+{
+    RecentParts& recent = recentParts();
+    return recent.paints[recent.nextPaint++ % std::size(recent.paints)];
+}
+
+zkSharedPart_OLD<zkStroke_OLD>& recentSlot(zkStroke_OLD const*)
+{
+    RecentParts& recent = recentParts();
+    return recent.strokes[recent.nextStroke++ % std::size(recent.strokes)];
+}
+
+zkSharedPart_OLD<zkPaint_OLD> findRecent(const zkPaint_OLD& paint)
+{
+    return RecentParts::find(recentParts().paints, paint);
+}
+
+zkSharedPart_OLD<zkStroke_OLD> findRecent(const zkStroke_OLD& stroke)
+{
+    return RecentParts::find(recentParts().strokes, stroke);
+}
+
+void forgetRecent(const zkPaint_OLD* paint) { RecentParts::forget(recentParts().paints, paint); }
+void forgetRecent(const zkStroke_OLD* stroke)
+{
+    RecentParts::forget(recentParts().strokes, stroke);
+}
+
+std::unique_ptr<zkPaint_OLD> copyPart(const zkPaint_OLD* paint)
+{
+    return zkGObjectAppearance_OLD::copyPaint(paint);
+}
+
+std::unique_ptr<zkStroke_OLD> copyPart(const zkStroke_OLD* stroke)
+{
+    return zkGObjectAppearance_OLD::copyStroke(stroke);
+}
+
+// A part of the plain kind (a copy of which is the same in all it draws and answers) is
+// shared: with the appearances that hold it already unless one of them lent it out for
+// writing, else with an equal one copied lately. Other kinds are copied, as always.
+template <class Part>
+zkSharedPart_OLD<Part> shareOrCopy(const Part* source)
+{
+    if (!source)
+        return {};
+    if (!plainKind(*source))
+        return zkSharedPart_OLD<Part>(copyPart(source));
+    if (source->isHeld() && !source->isLent())
+        return zkSharedPart_OLD<Part>::joining(source);
+    if (auto recent = findRecent(*source))
+        return recent;
+    zkSharedPart_OLD<Part> copy(copyPart(source));
+    recentSlot(source) = copy;
+    return copy;
+}
+
+// The part for a writer: copied first while other appearances hold it too. A part held by
+// this appearance and the thread's list of recent copies alone is let go of by the list
+// rather than copied.
+template <class Part>
+Part* ownPart(zkSharedPart_OLD<Part>& part)
+{
+    if (part.isShared()) {
+        if (part->getNumOfHolders() == 2)
+            forgetRecent(part.get());
+        if (part.isShared())
+            part = zkSharedPart_OLD<Part>(copyPart(part.get()));
+    }
+    return part.getOwn();
+}
+
+// The part handed out writable: it stays this appearance's own from now on.
+template <class Part>
+Part* lendPart(zkSharedPart_OLD<Part>& part)
+{
+    Part* own = ownPart(part);
+    if (own)
+        own->markLent();
+    return own;
+}
+
+} // namespace
+
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
     : mClassName(objectAppearanceClassName()), mUserSettings(settings)
 {
@@ -125,7 +261,7 @@ std::unique_ptr<zkPaint_OLD> zkGObjectAppearance_OLD::copyPaint(const zkPaint_OL
 
 const zkUserSettings* zkGObjectAppearance_OLD::getUserSettings() const { return mUserSettings; }
 
-bool zkGObjectAppearance_OLD::hasStroke() const { return mBorderStroke != nullptr; }
+bool zkGObjectAppearance_OLD::hasStroke() const { return static_cast<bool>(mBorderStroke); }
 bool zkGObjectAppearance_OLD::hasBorder() const
 {
     return mBorderPaint && !mBorderPaint->isTransparent();
@@ -133,9 +269,9 @@ bool zkGObjectAppearance_OLD::hasBorder() const
 bool zkGObjectAppearance_OLD::hasFill() const { return mFillPaint && !mFillPaint->isTransparent(); }
 bool zkGObjectAppearance_OLD::hasShadow() const { return mShadow && mShadow->hasShadow(); }
 
-zkStroke_OLD* zkGObjectAppearance_OLD::getBorderStroke() const { return mBorderStroke.get(); }
-zkPaint_OLD* zkGObjectAppearance_OLD::getBorderPaint() const { return mBorderPaint.get(); }
-zkPaint_OLD* zkGObjectAppearance_OLD::getFillPaint() const { return mFillPaint.get(); }
+zkStroke_OLD* zkGObjectAppearance_OLD::getBorderStroke() const { return lendPart(mBorderStroke); }
+zkPaint_OLD* zkGObjectAppearance_OLD::getBorderPaint() const { return lendPart(mBorderPaint); }
+zkPaint_OLD* zkGObjectAppearance_OLD::getFillPaint() const { return lendPart(mFillPaint); }
 zkShadow_OLD* zkGObjectAppearance_OLD::getShadow() const { return mShadow.get(); }
 zkPaint_OLD* zkGObjectAppearance_OLD::getShadowPaint() const
 {
@@ -166,12 +302,14 @@ bool zkGObjectAppearance_OLD::isHilited() const
 
 void zkGObjectAppearance_OLD::setStateFlag(short flag)
 {
-    if (mBorderStroke)
-        mBorderStroke->setStateFlag(flag);
-    if (mBorderPaint)
-        mBorderPaint->setStateFlag(flag);
-    if (mFillPaint)
-        mFillPaint->setStateFlag(flag);
+    // A shared part is made this appearance's own only when its flag changes.
+    auto setOn = [flag](auto& part) {
+        if (part && part->getStateFlag() != flag)
+            ownPart(part)->setStateFlag(flag);
+    };
+    setOn(mBorderStroke);
+    setOn(mBorderPaint);
+    setOn(mFillPaint);
     if (mShadow)
         mShadow->setStateFlag(flag);
 }
@@ -197,8 +335,9 @@ void zkGObjectAppearance_OLD::set(const zkGObjectAppearance_OLD* other)
     setError(other->getError());
     if (isError())
         return;
-    if (!setBorderStroke(other->getBorderStroke()) || !setBorderPaint(other->getBorderPaint()) ||
-        !setFillPaint(other->getFillPaint()))
+    if (!setBorderStroke(other->getSharedBorderStroke()) ||
+        !setBorderPaint(other->getSharedBorderPaint()) ||
+        !setFillPaint(other->getSharedFillPaint()))
         return;
     setShadow(other->getShadow());
 }
@@ -212,8 +351,8 @@ bool zkGObjectAppearance_OLD::copyPartError(const zkError* error, bool present)
 
 // Each part is freed before its replacement is made, so a failed allocation leaves the
 // part absent.
-template <class Part, class Make>
-static bool replacePart(std::unique_ptr<Part>& part, Make make, zkGObjectAppearance_OLD& owner,
+template <class Holder, class Make>
+static bool replacePart(Holder& part, Make make, zkGObjectAppearance_OLD& owner,
                         const wchar_t* location)
 {
     part.reset();
@@ -230,24 +369,36 @@ static bool replacePart(std::unique_ptr<Part>& part, Make make, zkGObjectAppeara
     return !owner.isError();
 }
 
+template <class Part>
+bool zkGObjectAppearance_OLD::replaceShared(zkSharedPart_OLD<Part>& part, const Part* source,
+                                            const wchar_t* location)
+{
+    if (source == part.get() && source)
+        return !isError();
+    return replacePart(part, [source] { return shareOrCopy(source); }, *this, location);
+}
+
 bool zkGObjectAppearance_OLD::setBorderStroke()
 {
     return replacePart(
-        mBorderStroke, [] { return std::make_unique<zkBasicStroke>(); }, *this,
+        mBorderStroke,
+        [] { return zkSharedPart_OLD<zkStroke_OLD>(std::make_unique<zkBasicStroke>()); }, *this,
         L"/createBorderStroke/1");
 }
 
 bool zkGObjectAppearance_OLD::setBorderPaint()
 {
     return replacePart(
-        mBorderPaint, [] { return std::make_unique<zkBasicPaint>(); }, *this,
+        mBorderPaint,
+        [] { return zkSharedPart_OLD<zkPaint_OLD>(std::make_unique<zkBasicPaint>()); }, *this,
         L"/createBorderPaint/1");
 }
 
 bool zkGObjectAppearance_OLD::setFillPaint()
 {
     return replacePart(
-        mFillPaint, [] { return std::make_unique<zkBasicPaint>(); }, *this, L"/createFillPaint/1");
+        mFillPaint, [] { return zkSharedPart_OLD<zkPaint_OLD>(std::make_unique<zkBasicPaint>()); },
+        *this, L"/createFillPaint/1");
 }
 
 bool zkGObjectAppearance_OLD::setShadow()
@@ -258,26 +409,17 @@ bool zkGObjectAppearance_OLD::setShadow()
 
 bool zkGObjectAppearance_OLD::setBorderStroke(const zkStroke_OLD* stroke)
 {
-    if (stroke == mBorderStroke.get() && stroke)
-        return !isError();
-    return replacePart(
-        mBorderStroke, [stroke] { return copyStroke(stroke); }, *this, L"/createBorderStroke/2");
+    return replaceShared(mBorderStroke, stroke, L"/createBorderStroke/2");
 }
 
 bool zkGObjectAppearance_OLD::setBorderPaint(const zkPaint_OLD* paint)
 {
-    if (paint == mBorderPaint.get() && paint)
-        return !isError();
-    return replacePart(
-        mBorderPaint, [paint] { return copyPaint(paint); }, *this, L"/createBorderPaint/2");
+    return replaceShared(mBorderPaint, paint, L"/createBorderPaint/2");
 }
 
 bool zkGObjectAppearance_OLD::setFillPaint(const zkPaint_OLD* paint)
 {
-    if (paint == mFillPaint.get() && paint)
-        return !isError();
-    return replacePart(
-        mFillPaint, [paint] { return copyPaint(paint); }, *this, L"/createFillPaint/2");
+    return replaceShared(mFillPaint, paint, L"/createFillPaint/2");
 }
 
 bool zkGObjectAppearance_OLD::setShadow(const zkShadow_OLD* shadow)
@@ -307,13 +449,16 @@ void zkGObjectAppearance_OLD::assignBorderStroke(zkAssign* statement)
     if (!statement || statement->isEmpty(statement->getArgumentOffset()))
         return;
     if (mBorderStroke) {
-        mBorderStroke->assign(statement);
+        ownPart(mBorderStroke)->assign(statement);
         copyPartError(mBorderStroke->getError(), true);
         return;
     }
     replacePart(
-        mBorderStroke, [statement] { return std::make_unique<zkBasicStroke>(statement); }, *this,
-        L"/createBorderStroke/3");
+        mBorderStroke,
+        [statement] {
+            return zkSharedPart_OLD<zkStroke_OLD>(std::make_unique<zkBasicStroke>(statement));
+        },
+        *this, L"/createBorderStroke/3");
 }
 
 bool zkGObjectAppearance_OLD::isPictureStatement(zkAssign* statement) const
@@ -347,7 +492,7 @@ void zkGObjectAppearance_OLD::createBorderPaint(zkAssign* statement)
 {
     mBorderPaint.reset();
     try {
-        mBorderPaint = createPaint(statement, false);
+        mBorderPaint = zkSharedPart_OLD<zkPaint_OLD>(createPaint(statement, false));
     } catch (...) {
         mBorderPaint.reset();
         setError(zkError::kOutOfMemory, mClassName + L"/createBorderPaint/3");
@@ -360,7 +505,7 @@ void zkGObjectAppearance_OLD::createFillPaint(zkAssign* statement)
 {
     mFillPaint.reset();
     try {
-        mFillPaint = createPaint(statement, true);
+        mFillPaint = zkSharedPart_OLD<zkPaint_OLD>(createPaint(statement, true));
     } catch (const zkGRAPH::zkExceptionRuntime_v3& e) {
         mFillPaint.reset();
         mError.set(runtimeMessage(e));
@@ -432,8 +577,9 @@ void zkGObjectAppearance_OLD::setTextShadowFilter()
                                  static_cast<unsigned long>(basic->getBlue()),
                                  basic->getAlpha() / 255.0);
     }
-    mFillPaint->setShadow(color, zkGRAPH::zkPoint2D(mShadow->getXOffset(), mShadow->getYOffset()),
-                          mShadow->getBlurRadius());
+    ownPart(mFillPaint)->setShadow(
+        color, zkGRAPH::zkPoint2D(mShadow->getXOffset(), mShadow->getYOffset()),
+        mShadow->getBlurRadius());
 }
 
 bool zkGObjectAppearance_OLD::isBorderStrokeError()

@@ -5,15 +5,19 @@
 #include <string>
 
 #include "zkError.h"
+#include "zkPaint_OLD.h"
+#include "zkSharedPart_OLD.h"
+#include "zkStroke_OLD.h"
 
 class zkAssign;
-class zkPaint_OLD;
 class zkShadow_OLD;
-class zkStroke_OLD;
 class zkUserSettings;
 
 // How a graphic object looks: border stroke, border paint, fill paint and shadow, each
-// optional and owned exclusively (setters copy by kind).
+// optional. The shadow is owned exclusively; the stroke and paints are shared, copy on
+// write: setters and copies of an appearance share an equal part (a chart's items hold the
+// same few), and the getters that hand a part out writable first make it this
+// appearance's own. The getShared... getters are for reading only.
 class zkGObjectAppearance_OLD {
 public:
     static inline const std::wstring kClassName = L"zkGObjectAppearance_OLD";
@@ -37,6 +41,9 @@ public:
     virtual zkPaint_OLD* getFillPaint() const;
     virtual zkShadow_OLD* getShadow() const;
     virtual zkPaint_OLD* getShadowPaint() const;
+    const zkStroke_OLD* getSharedBorderStroke() const { return mBorderStroke.get(); }
+    const zkPaint_OLD* getSharedBorderPaint() const { return mBorderPaint.get(); }
+    const zkPaint_OLD* getSharedFillPaint() const { return mFillPaint.get(); }
     virtual void setDefaults();
     virtual void set(const zkGObjectAppearance_OLD* other);
     virtual void setStateFlag(short flag);
@@ -88,14 +95,17 @@ private:
     void createBorderPaint(zkAssign* statement);
     void createFillPaint(zkAssign* statement);
     void setTextShadowFilter();
+    template <class Part>
+    bool replaceShared(zkSharedPart_OLD<Part>& part, const Part* source, const wchar_t* location);
 
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
     mutable zkError mError;
-    std::unique_ptr<zkStroke_OLD> mBorderStroke;
-    std::unique_ptr<zkPaint_OLD> mBorderPaint;
-    std::unique_ptr<zkPaint_OLD> mFillPaint;
+    // Mutable: the writable getters are const, and make the part their own first.
+    mutable zkSharedPart_OLD<zkStroke_OLD> mBorderStroke;
+    mutable zkSharedPart_OLD<zkPaint_OLD> mBorderPaint;
+    mutable zkSharedPart_OLD<zkPaint_OLD> mFillPaint;
     std::unique_ptr<zkShadow_OLD> mShadow;
 };
 

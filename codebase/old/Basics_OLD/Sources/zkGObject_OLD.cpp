@@ -63,6 +63,21 @@ zkPaint_OLD* zkGObject_OLD::getFillPaint() const
     return mAppearance.getFillPaint();
 }
 
+zkStroke_OLD* zkGObject_OLD::getBorderStrokeToDraw() const
+{
+    return const_cast<zkStroke_OLD*>(mAppearance.getSharedBorderStroke());
+}
+
+zkPaint_OLD* zkGObject_OLD::getBorderPaintToDraw() const
+{
+    return const_cast<zkPaint_OLD*>(mAppearance.getSharedBorderPaint());
+}
+
+zkPaint_OLD* zkGObject_OLD::getFillPaintToDraw() const
+{
+    return const_cast<zkPaint_OLD*>(mAppearance.getSharedFillPaint());
+}
+
 zkShadow_OLD* zkGObject_OLD::getShadow() const
 {
     return mAppearance.getShadow();

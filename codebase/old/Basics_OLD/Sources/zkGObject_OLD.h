@@ -172,6 +172,12 @@ public:
 
 protected:
     void deleteError();
+    // The parts as the appearance shares them, for the devices' outline and fill calls:
+    // those take them writable but only read the plain strokes and paints that are shared
+    // (a part of any other kind is this object's own).
+    zkStroke_OLD* getBorderStrokeToDraw() const;
+    zkPaint_OLD* getBorderPaintToDraw() const;
+    zkPaint_OLD* getFillPaintToDraw() const;
 
     // The name of the kind in error locations. It refers to the kind's own constant text
     // (kClassName, which lives as long as the process) instead of copying it: a chart

@@ -26,6 +26,7 @@ public:
 
     const zkGRAPH::zkFilterDropShadow_OLD& getShadow() const { return mShadow ? *mShadow : noShadow(); }
     void setShadow(const zkGRAPH::zkColor& color, const zkGRAPH::zkPoint2D& offsets, double blur);
+    bool hasOwnShadow() const { return mShadow != nullptr; }
 
     virtual bool isTransparent() const = 0;
     virtual bool isTranslucent() const = 0;

@@ -593,7 +593,7 @@ void zkLine2D_OLD::drawShadowOnly(zkDevice_OLD* device)
         float r[4];
         getShadowBounds(r);
         zkShadow_OLD* shadow = getShadow();
-        device->drawLine2D(getBorderStroke(), shadow, mX1, mY1, mX2, mY2, r);
+        device->drawLine2D(getBorderStrokeToDraw(), shadow, mX1, mY1, mX2, mY2, r);
     }
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
@@ -604,7 +604,8 @@ void zkLine2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
     if (!device || !getIsVisible())
         return;
     if (hasBorder())
-        device->drawLine2D(getBorderStroke(), getBorderPaint(), mX1, mY1, mX2, mY2, getBounds());
+        device->drawLine2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mX1, mY1, mX2, mY2,
+                           getBounds());
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }

@@ -232,7 +232,7 @@ void zkLineArray2D_OLD::drawShadowOnly(zkDevice_OLD* device)
         float r[4];
         getShadowBounds(r);
         zkShadow_OLD* shadow = getShadow();
-        device->drawLineArray2D(getBorderStroke(), shadow, mX, mY, r);
+        device->drawLineArray2D(getBorderStrokeToDraw(), shadow, mX, mY, r);
     }
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
@@ -243,7 +243,8 @@ void zkLineArray2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
     if (!device || !getIsVisible() || getNumOfLines() < 1)
         return;
     if (hasBorder())
-        device->drawLineArray2D(getBorderStroke(), getBorderPaint(), mX, mY, getBounds());
+        device->drawLineArray2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mX, mY,
+                                getBounds());
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }

@@ -656,7 +656,7 @@ void zkPath2D_OLD::drawShadowOnly(zkDevice_OLD* device)
     if (hasFill())
         device->fillPath2D(shadow, mVerbs, mX, mY, r, mWindingRule);
     if (hasBorder())
-        device->drawPath2D(getBorderStroke(), shadow, mVerbs, mX, mY, r);
+        device->drawPath2D(getBorderStrokeToDraw(), shadow, mVerbs, mX, mY, r);
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
 }
@@ -666,9 +666,10 @@ void zkPath2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
     if (!device || !getIsVisible())
         return;
     if (hasFill())
-        device->fillPath2D(getFillPaint(), mVerbs, mX, mY, getBounds(), mWindingRule);
+        device->fillPath2D(getFillPaintToDraw(), mVerbs, mX, mY, getBounds(), mWindingRule);
     if (hasBorder())
-        device->drawPath2D(getBorderStroke(), getBorderPaint(), mVerbs, mX, mY, getBounds());
+        device->drawPath2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mVerbs, mX, mY,
+                           getBounds());
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }

@@ -307,7 +307,7 @@ void zkPolygon2D::drawShadowOnly(zkDevice_OLD* device)
     if (hasFill() && getNumOfPoints() >= 3)
         device->fillPolygon2D(shadow, mX, mY, r, mWindingRule);
     if (hasBorder() && getNumOfPoints() >= 2)
-        device->drawPolygon2D(getBorderStroke(), shadow, mX, mY, r, mDoClose);
+        device->drawPolygon2D(getBorderStrokeToDraw(), shadow, mX, mY, r, mDoClose);
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
 }
@@ -317,9 +317,10 @@ void zkPolygon2D::drawWithoutShadow(zkDevice_OLD* device)
     if (!device || !getIsVisible())
         return;
     if (hasFill() && getNumOfPoints() >= 3)
-        device->fillPolygon2D(getFillPaint(), mX, mY, getBounds(), mWindingRule);
+        device->fillPolygon2D(getFillPaintToDraw(), mX, mY, getBounds(), mWindingRule);
     if (hasBorder() && getNumOfPoints() >= 2)
-        device->drawPolygon2D(getBorderStroke(), getBorderPaint(), mX, mY, getBounds(), mDoClose);
+        device->drawPolygon2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mX, mY, getBounds(),
+                              mDoClose);
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }

@@ -357,7 +357,7 @@ void zkQuad2D::drawShadowOnly(zkDevice_OLD* device)
     if (hasFill())
         device->fillPolygon2D(shadow, mX, mY, r, kDefaultWinding);
     if (hasBorder())
-        device->drawPolygon2D(getBorderStroke(), shadow, mX, mY, r, true);
+        device->drawPolygon2D(getBorderStrokeToDraw(), shadow, mX, mY, r, true);
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
 }
@@ -367,9 +367,10 @@ void zkQuad2D::drawWithoutShadow(zkDevice_OLD* device)
     if (!device || !getIsVisible())
         return;
     if (hasFill())
-        device->fillPolygon2D(getFillPaint(), mX, mY, getBounds(), kDefaultWinding);
+        device->fillPolygon2D(getFillPaintToDraw(), mX, mY, getBounds(), kDefaultWinding);
     if (hasBorder())
-        device->drawPolygon2D(getBorderStroke(), getBorderPaint(), mX, mY, getBounds(), true);
+        device->drawPolygon2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mX, mY, getBounds(),
+                              true);
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
@@ -271,3 +272,141 @@ TEST_F(Appearance, PartErrorsAreCopiedOnRequest)
 }
 
 } // namespace
+
+// Equal plain strokes and paints are held once; a writer gets its own copy first and the
+// others keep seeing the part as it was.
+struct SharedParts : ::testing::Test {
+    zkUserSettings settings;
+    zkBasicPaint blue{short(0), short(0), short(255)};
+    zkBasicStroke thick{3.0f};
+    std::unique_ptr<zkGObjectAppearance_OLD> first = look();
+    std::unique_ptr<zkGObjectAppearance_OLD> second = look();
+
+    std::unique_ptr<zkGObjectAppearance_OLD> look()
+    {
+        auto a = std::make_unique<zkGObjectAppearance_OLD>(&settings);
+        a->setFillPaint(&blue);
+        a->setBorderPaint(&blue);
+        a->setBorderStroke(&thick);
+        return a;
+    }
+    static short blueOf(const zkPaint_OLD* paint)
+    {
+        return static_cast<const zkBasicPaint*>(paint)->getBlue();
+    }
+};
+
+TEST_F(SharedParts, EqualPlainPartsAreHeldOnce)
+{
+    EXPECT_NE(first->getSharedFillPaint(), &blue);
+    EXPECT_EQ(first->getSharedFillPaint(), second->getSharedFillPaint());
+    EXPECT_EQ(first->getSharedFillPaint(), first->getSharedBorderPaint());
+    EXPECT_EQ(first->getSharedBorderStroke(), second->getSharedBorderStroke());
+    zkGObjectAppearance_OLD copy(first.get());
+    EXPECT_EQ(copy.getSharedFillPaint(), first->getSharedFillPaint());
+    EXPECT_EQ(copy.getSharedBorderStroke(), first->getSharedBorderStroke());
+    // The last holders keep the part when the others go.
+    first.reset();
+    second.reset();
+    EXPECT_EQ(blueOf(copy.getSharedFillPaint()), 255);
+    EXPECT_FLOAT_EQ(copy.getSharedBorderStroke()->getLineWidth(), 3.0f);
+}
+
+TEST_F(SharedParts, PartsThatDifferOrAreNotPlainAreNotShared)
+{
+    zkBasicPaint red(short(255), short(0), short(0));
+    zkBasicPaint patterned(short(0), short(0), short(255));
+    patterned.setPatternIndex(5);
+    zkBasicStroke thin(1.0f);
+    float const dashes[] = {2.0f, 1.0f};
+    zkBasicStroke dashed(3.0f, 2, dashes, 0.0f);
+    zkLinearGradient linear(0.5, true);
+    zkWaveStroke wave;
+    struct Case {
+        const char* name;
+        std::function<void(zkGObjectAppearance_OLD&)> set;
+        bool fill;          // else the stroke
+        bool sharedAmongEqual;  // plain kinds: equal ones share, only this one differs
+    };
+    const Case cases[] = {
+        {"another colour", [&](auto& a) { a.setFillPaint(&red); }, true, true},
+        {"a pattern", [&](auto& a) { a.setFillPaint(&patterned); }, true, true},
+        {"another width", [&](auto& a) { a.setBorderStroke(&thin); }, false, true},
+        {"a gradient", [&](auto& a) { a.setFillPaint(&linear); }, true, false},
+        {"a dashed stroke", [&](auto& a) { a.setBorderStroke(&dashed); }, false, false},
+        {"a wave stroke", [&](auto& a) { a.setBorderStroke(&wave); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto part = [&c](const zkGObjectAppearance_OLD& a) -> const void* {
+            return c.fill ? static_cast<const void*>(a.getSharedFillPaint())
+                          : static_cast<const void*>(a.getSharedBorderStroke());
+        };
+        auto a = look();
+        auto b = look();
+        c.set(*a);
+        c.set(*b);
+        ASSERT_NE(part(*a), nullptr);
+        EXPECT_NE(part(*a), part(*first));
+        EXPECT_EQ(part(*a) == part(*b), c.sharedAmongEqual);
+    }
+}
+
+TEST_F(SharedParts, AWriterGetsItsOwnCopyFirst)
+{
+    zkTestStatement width(zkFunction::kAddLine, {{7, 6, 2}});
+    zkTestStatement textColour(zkFunction::kAddText,
+                               {{0, 0, 255}, {}, {}, {}, {}, {}, {}, {2, 3, 1}, {0, 0, 0}});
+    struct Case {
+        const char* name;
+        std::function<void(zkGObjectAppearance_OLD&)> write;
+        bool strokeChanges;
+        bool paintChanges;
+    };
+    const Case cases[] = {
+        {"fill paint handed out",
+         [](auto& a) {
+             static_cast<zkBasicPaint*>(a.getFillPaint())->set(short(9), short(9), short(9));
+         },
+         false, true},
+        {"stroke handed out", [](auto& a) { a.getBorderStroke()->setLineWidth(9.0f); }, true,
+         false},
+        {"display state", [](auto& a) { a.setStateFlag(zkAppearance_OLD::kDimmed); }, true, true},
+        {"stroke statement", [&](auto& a) { a.assignBorderStroke(width.get()); }, true, false},
+        {"text shadow filter", [&](auto& a) { a.assignTextPaint(textColour.get()); }, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = look();
+        auto b = look();
+        ASSERT_EQ(a->getSharedFillPaint(), b->getSharedFillPaint());
+        c.write(*b);
+        EXPECT_EQ(a->getSharedBorderStroke() != b->getSharedBorderStroke(), c.strokeChanges);
+        EXPECT_EQ(a->getSharedFillPaint() != b->getSharedFillPaint(), c.paintChanges);
+        // The other holders see the part as it was.
+        EXPECT_EQ(blueOf(a->getSharedFillPaint()), 255);
+        EXPECT_FALSE(a->getSharedFillPaint()->getShadow().hasShadow());
+        EXPECT_FLOAT_EQ(a->getSharedBorderStroke()->getLineWidth(), 3.0f);
+        EXPECT_EQ(a->getStateFlag(), zkAppearance_OLD::kNormal);
+        EXPECT_EQ(first->getSharedFillPaint(), a->getSharedFillPaint());
+    }
+}
+
+// Whoever was handed a part writable may change it at any time: it is copied, not shared.
+TEST_F(SharedParts, APartHandedOutWritableIsNeverSharedAgain)
+{
+    zkPaint_OLD* lent = first->getFillPaint();
+    zkStroke_OLD* lentStroke = first->getBorderStroke();
+    zkGObjectAppearance_OLD copy(first.get());
+    auto later = look();
+    EXPECT_NE(copy.getSharedFillPaint(), lent);
+    EXPECT_NE(copy.getSharedBorderStroke(), lentStroke);
+    EXPECT_NE(later->getSharedFillPaint(), lent);
+    static_cast<zkBasicPaint*>(lent)->set(short(1), short(2), short(3));
+    lentStroke->setLineWidth(8.0f);
+    EXPECT_EQ(blueOf(copy.getSharedFillPaint()), 255);
+    EXPECT_EQ(blueOf(later->getSharedFillPaint()), 255);
+    EXPECT_FLOAT_EQ(copy.getSharedBorderStroke()->getLineWidth(), 3.0f);
+    EXPECT_EQ(blueOf(first->getSharedFillPaint()), 3);
+}

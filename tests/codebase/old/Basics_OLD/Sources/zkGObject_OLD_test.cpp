@@ -173,6 +173,8 @@ TEST_F(Drawing, AppearanceCopyFailingForMemoryIsReportedByTheObject)
 {
     zkGObjectAppearance_OLD source(&settings);
     source.setFillPaint(&red);
+    // Handed out writable, the paint is no longer shared: the copy has to make its own.
+    ASSERT_NE(source.getFillPaint(), nullptr);
     zkAllocationFailure::failAt(1);
     object.setAppearance(&source);
     zkAllocationFailure::disarm();
