@@ -50,7 +50,8 @@ public:
 private:
     void setOwnDefaults();
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: a vector plot makes an arrow head per arrow.
+    std::wstring const& mClassName;
     float mHeadLength;
     float mHeadWidth;
     float mHeadInset;

@@ -14,13 +14,14 @@
 #include <new>
 #include <utility>
 
-zkSymbolArray::zkSymbolArray(const zkUserSettings* settings) : zkGObject_OLD(settings)
+zkSymbolArray::zkSymbolArray(const zkUserSettings* settings)
+    : zkGObject_OLD(settings), mClassName(kClassName)
 {
     init();
 }
 
 zkSymbolArray::zkSymbolArray(const zkSymbolArray* other)
-    : zkGObject_OLD(other ? other->getUserSettings() : nullptr)
+    : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(kClassName)
 {
     init();
     set(other);
@@ -36,7 +37,6 @@ zkSymbolArray::~zkSymbolArray()
 
 void zkSymbolArray::init()
 {
-    mClassName = kClassName;
     createError();
     if (isError())
         throw zkConstructionFailure_OLD(mError.get());

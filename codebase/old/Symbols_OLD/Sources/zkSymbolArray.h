@@ -90,7 +90,8 @@ private:
     void refreshBounds();
     template <typename Pass> void drawPass(Pass pass);
 
-    std::wstring mClassName;
+    // Refers to the kind's constant text: a line with an arrow head holds an array.
+    std::wstring const& mClassName;
     std::unique_ptr<zkError> mError;
     std::vector<std::unique_ptr<zkSymbol>> mSymbols;
     bool mDoRecalcBounds;
