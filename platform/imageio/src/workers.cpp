@@ -57,6 +57,22 @@ class Workers {
     mWake.notify_one();
   }
 
+  // For AsideWork::finish: takes items of open jobs until the work is done.
+  void helpUntilDone(AsideWork const& work) {
+    std::unique_lock<std::mutex> lock(mMutex);
+    for (;;) {
+      mWaiters.wait(lock, [&] { return work.mState == 2 || openJob() != nullptr; });
+      if (work.mState == 2) return;
+      takePart(*openJob(), lock);
+    }
+  }
+
+  // Wakes the threads in helpUntilDone to look again; the work's state has changed before.
+  void wakeWaiters() {
+    { std::lock_guard<std::mutex> lock(mMutex); }
+    mWaiters.notify_all();
+  }
+
   void run(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
     Job job;
     job.work = &work;
@@ -66,7 +82,8 @@ class Workers {
       startThreads(helpers);
       mJobs.push_back(&job);
     }
-    mWake.notify_all();
+    if (helpers > 0) mWake.notify_all();
+    mWaiters.notify_all();
     helpWith(job);
     std::unique_lock<std::mutex> lock(mMutex);
     mFinished.wait(lock, [&] { return job.done == job.count && job.users == 0; });
@@ -88,6 +105,17 @@ class Workers {
     }
   }
 
+  // With the lock held: takes the job's items without it, counted among the job's users so
+  // that its caller waits for this thread to be out of it.
+  void takePart(Job& job, std::unique_lock<std::mutex>& lock) {
+    ++job.users;
+    lock.unlock();
+    helpWith(job);
+    lock.lock();
+    --job.users;
+    mFinished.notify_all();
+  }
+
   Job* openJob() {
     for (Job* job : mJobs)
       if (job->next < job->count) return job;
@@ -105,12 +133,7 @@ class Workers {
     for (;;) {
       mWake.wait(lock, [&] { return openJob() != nullptr || !mAside.empty(); });
       if (Job* job = openJob()) {
-        ++job->users;
-        lock.unlock();
-        helpWith(*job);
-        lock.lock();
-        --job->users;
-        mFinished.notify_all();
+        takePart(*job, lock);
         continue;
       }
       // The job that woke this thread can have had its last items taken by its caller, which
@@ -130,7 +153,7 @@ class Workers {
 
   static thread_local bool tKeptThread;
   std::mutex mMutex;
-  std::condition_variable mWake, mFinished;
+  std::condition_variable mWake, mFinished, mWaiters;
   std::deque<Job*> mJobs;
   std::deque<std::shared_ptr<AsideWork>> mAside;
   unsigned mThreads = 0;
@@ -158,8 +181,8 @@ unsigned usableProcessors() {
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
   if (count == 0) return;
   helpers = std::min<unsigned>(helpers, static_cast<unsigned>(std::min<std::size_t>(count - 1, 64)));
-  if (helpers == 0) {
-    for (std::size_t i = 0; i < count; ++i) work(i);
+  if (count == 1) {
+    work(0);
     return;
   }
   workers().run(count, helpers, work);
@@ -177,7 +200,7 @@ void AsideWork::markDone() {
     std::lock_guard<std::mutex> lock(mMutex);
     mState = 2;
   }
-  mDone.notify_all();
+  workers().wakeWaiters();
 }
 
 void AsideWork::finish() {
@@ -186,8 +209,7 @@ void AsideWork::finish() {
     markDone();
     return;
   }
-  std::unique_lock<std::mutex> lock(mMutex);
-  mDone.wait(lock, [&] { return mState == 2; });
+  workers().helpUntilDone(*this);
 }
 
 void runAside(std::shared_ptr<AsideWork> work, unsigned helpers) {

@@ -3,6 +3,7 @@
 // for their fresh stacks.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <condition_variable>
 #include <functional>
@@ -16,14 +17,16 @@ unsigned usableProcessors();
 
 // Runs work(0) ... work(count - 1), each once, on the calling thread and on up to `helpers`
 // kept threads, and returns when all have run. Work of several callers at once is shared out
-// among the same threads; a caller never waits for a thread to be free: it does what is left
-// of its own work itself. When an item throws, the items not yet begun are passed over and
-// the first exception is thrown to the caller once every item has ended.
+// among the same threads, and a thread waiting for aside work (AsideWork::finish) takes
+// items too, also of work given no helpers; a caller never waits for a thread to be free: it
+// does what is left of its own work itself. When an item throws, the items not yet begun are
+// passed over and the first exception is thrown to the caller once every item has ended.
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work);
 
 // Work handed to the kept threads while the caller goes on. finish() waits for it, or does it
 // on the calling thread when no thread has begun it: the work runs exactly once, also where
-// no thread can be started.
+// no thread can be started. While it waits, the caller takes items of runOnWorkers (the
+// work's own bands among them): a thread that would only wait lends its processor.
 class AsideWork {
  public:
   virtual ~AsideWork() = default;
@@ -37,8 +40,7 @@ class AsideWork {
  private:
   friend class Workers;
   std::mutex mMutex;
-  std::condition_variable mDone;
-  int mState = 0;  // 0 waiting, 1 running, 2 done
+  std::atomic<int> mState{0};  // 0 waiting, 1 running, 2 done; changed under mMutex
 };
 
 // Queues the work for the kept threads (starting up to `helpers` of them); with no helpers it

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "../../../platform/imageio/src/workers.h"
@@ -57,3 +63,53 @@ TEST(Workers, AThreadWokenForAJobTakenMeanwhileWaitsAgain)
 }
 
 } // namespace
+
+namespace {
+
+using zkplatform::detail::AsideWork;
+using zkplatform::detail::runAside;
+
+// Bands coded by aside work while its caller waits for it: the waiting thread (or a kept
+// thread that is free) takes a band too, also of bands given no kept threads of their own.
+// Each band waits (at most a while) for the other to begin, so both begin only when two
+// threads take them.
+struct TwoBands : AsideWork {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool running = false;
+  int begun = 0;
+  bool together = true;
+  std::set<std::thread::id> threads;
+
+  void run() override
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      running = true;
+    }
+    changed.notify_all();
+    runOnWorkers(2, 0, [&](std::size_t) {
+      std::unique_lock<std::mutex> lock(mutex);
+      threads.insert(std::this_thread::get_id());
+      ++begun;
+      changed.notify_all();
+      together = changed.wait_for(lock, std::chrono::seconds(20), [&] { return begun == 2; }) && together;
+    });
+  }
+};
+
+TEST(Workers, AThreadWaitingForAsideWorkTakesItsBands)
+{
+    auto const work = std::make_shared<TwoBands>();
+    runAside(work, 1);
+    {
+        // Begun by a kept thread, so that this one is the one waiting.
+        std::unique_lock<std::mutex> lock(work->mutex);
+        ASSERT_TRUE(work->changed.wait_for(lock, std::chrono::seconds(20), [&] { return work->running; }));
+    }
+    work->finish();
+    EXPECT_TRUE(work->together);
+    EXPECT_EQ(work->threads.size(), 2u);
+}
+
+}  // namespace
