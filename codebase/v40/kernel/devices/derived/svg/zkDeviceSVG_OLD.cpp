@@ -1630,10 +1630,10 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
                                                         : bounds[0];
     float y = bounds[1] + lineHeight - font->getDescent();
     // What follows each line's y: the rotation, then the style, the same for every line.
-    std::string& tail = mTextTail;
-    tail.clear();
+    // Its room is kept from one text to the next.
+    std::size_t tailEnd = 0;
     {
-        Writer out(tail);
+        Writer out(mTextTail, tailEnd);
         out << "\" ";
         if (doRotate(orientation)) {
             out << "transform=\"rotate(";
@@ -1648,6 +1648,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         addTextStyle(out, font, paint, hAlignment);
         out << ">\n";
     }
+    std::string_view const tail(mTextTail.data(), tailEnd);
     Writer out(mDocument, mDocumentEnd);
     std::wstring_view const lines(text);
     std::size_t from = 0;
