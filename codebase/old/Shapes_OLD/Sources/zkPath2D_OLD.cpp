@@ -138,13 +138,16 @@ void zkPath2D_OLD::init()
         knobs->setDoShowMidKnobs(true);
 }
 
-void zkPath2D_OLD::setCapacity(long capacity)
+void zkPath2D_OLD::setCapacity(long capacity) { setCapacity(capacity, capacity); }
+
+void zkPath2D_OLD::setCapacity(long points, long verbs)
 {
-    if (capacity <= 0)
-        return;
-    mX.reserve(std::size_t(capacity));
-    mY.reserve(std::size_t(capacity));
-    mVerbs.reserve(std::size_t(capacity));
+    if (points > 0) {
+        mX.reserve(std::size_t(points));
+        mY.reserve(std::size_t(points));
+    }
+    if (verbs > 0)
+        mVerbs.reserve(std::size_t(verbs));
 }
 
 bool zkPath2D_OLD::set(const zkPath2D_OLD* other)

@@ -216,6 +216,9 @@ public:
 
     void init();
     void setCapacity(long capacity);
+    // Room for the points and the verbs apart: a figure takes a verb more than its points
+    // for each close.
+    void setCapacity(long points, long verbs);
     bool isNewPoint(float x, float y) const;
     short getLastVerb() const;
     void calculateBounds();

@@ -70,9 +70,17 @@ struct Edge {
     Vec mid() const { return middle(P, Q); }
 };
 
-// Room for a plain bar's outline (a move, three lines and the close) and a little more, so
-// the outline of most bars is written without growing its lists point by point.
-constexpr long kOutlineCapacity = 8;
+// Room for a plain bar's outline, a move and three lines (four points) and the close: a chart
+// holds one outline per bar, and shaped caps, which take more, grow their lists by doubling.
+constexpr long kOutlinePoints = 4;
+constexpr long kOutlineVerbs = 5;
+
+std::unique_ptr<zkPath2D_OLD> makeOutlinePath(const zkUserSettings* settings)
+{
+    auto path = std::make_unique<zkPath2D_OLD>(settings);
+    path->setCapacity(kOutlinePoints, kOutlineVerbs);
+    return path;
+}
 
 class OutlineWriter {
 public:
@@ -353,7 +361,7 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
     if (fillBorderFlags == 0)
         return;
     try {
-        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings(), kOutlineCapacity);
+        auto path = makeOutlinePath(getUserSettings());
         addDirectionOutline(*path);
         if (hasFill(fillBorderFlags)) {
             path->setFillPaint(fillPaint);
@@ -377,7 +385,7 @@ void zkBarChartItem2D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* border
     if (!shadow || fillBorderFlags == 0)
         return;
     try {
-        auto path = std::make_unique<zkPath2D_OLD>(getUserSettings(), kOutlineCapacity);
+        auto path = makeOutlinePath(getUserSettings());
         addDirectionOutline(*path);
         path->translate(shadow->getXOffset(), shadow->getYOffset());
         if (hasFill(fillBorderFlags))
