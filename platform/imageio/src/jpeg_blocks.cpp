@@ -56,6 +56,10 @@ Codes makeCodes(JpegHuffmanTable const& table) {
 
 struct CodeSet {
   Codes dc[2], ac[2];  // luminance, chrominance
+  // A block of one colour whose DC values are those of the block before: each component's DC
+  // difference 0 and end of block, all three put at once (14 bits with the standard tables).
+  uint32_t repeat = 0;
+  int repeatLength = 0;
 };
 
 CodeSet const& codeSet() {
@@ -64,6 +68,11 @@ CodeSet const& codeSet() {
     for (int t = 0; t < 2; ++t) {
       built.dc[t] = makeCodes(jpegDcTable(t));
       built.ac[t] = makeCodes(jpegAcTable(t));
+    }
+    for (int c = 0; c < 3; ++c) {
+      Codes const &dc = built.dc[c == 0 ? 0 : 1], &ac = built.ac[c == 0 ? 0 : 1];
+      built.repeat = (((built.repeat << dc.length[0]) | dc.code[0]) << ac.length[0]) | ac.code[0];
+      built.repeatLength += dc.length[0] + ac.length[0];
     }
     return built;
   }();
@@ -370,12 +379,7 @@ struct BlockCoder {
   }
   // A block of one colour whose DC values are those of the block before.
   void repeat() {
-    for (int c = 0; c < 3; ++c) {
-      int const t = c == 0 ? 0 : 1;
-      uint32_t const dc = codes.dc[t].code[0], eob = codes.ac[t].code[0];
-      int const eobLength = codes.ac[t].length[0];
-      out.put((dc << eobLength) | eob, codes.dc[t].length[0] + eobLength);
-    }
+    out.put(codes.repeat, codes.repeatLength);
   }
   void uniform(std::array<int, 3> const& dcs) {
     for (int c = 0; c < 3; ++c) {
