@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cpuid.h>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -186,9 +187,11 @@ JpegBandCoder bandCoder() {
 
 }  // namespace
 
+// LZCNT is asked of the processor itself: not every compiler's feature test knows its name.
 bool jpegAvx2Usable() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-         __builtin_cpu_supports("lzcnt");
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  bool const lzcnt = __get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_LZCNT) != 0;
+  return lzcnt && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
 
 int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out) {
