@@ -304,7 +304,7 @@ std::array<int, 3> uniformDc(uint32_t pixel, bool bgra) {
 // pointer could be the band's size, which would then be read again after every store).
 class BitWriter {
  public:
-  explicit BitWriter(JpegBand& band) : mBand(band), mAt(band.data.get() + band.size) {}
+  explicit BitWriter(JpegBand& band) : mBand(band), mAt(band.data ? band.data.get() + band.size : nullptr) {}
   // Room for `blocks` more blocks: at most 3 x 64 x 27 bits each.
   void reserveFor(std::size_t blocks) {
     mBand.size = written();
