@@ -28,6 +28,7 @@ void DrawCanvas::saveState() {
   e.saved.push_back(e.state);
   cairo_save(e.cr);
   if (e.log != nullptr) e.log->save();
+  if (e.bands != nullptr) e.bands->save();
 }
 
 void DrawCanvas::restoreState() {
@@ -37,6 +38,7 @@ void DrawCanvas::restoreState() {
   e.saved.pop_back();
   cairo_restore(e.cr);
   if (e.log != nullptr) e.log->restore();
+  if (e.bands != nullptr) e.bands->restore();
 }
 
 void DrawCanvas::concat(DrawTransform const& t) {
@@ -67,6 +69,7 @@ void DrawCanvas::clipToRect(DrawRect const& rect) {
   if (!e.canBuildPath() || !finite(rect)) return;
   PathKeeper keep(e.cr);
   addRectToPath(e.cr, rect);
+  if (e.bands != nullptr) e.bands->clip(e.cr);
   cairo_clip(e.cr);
   if (e.log != nullptr) e.log->clipRect(rect);
 }
@@ -84,6 +87,7 @@ void DrawCanvas::clipToPath(FillRule rule) {
     e.log->clipPath(path, rule == FillRule::EvenOdd);
     cairo_path_destroy(path);
   }
+  if (e.bands != nullptr) e.bands->clip(e.cr);
   cairo_clip(e.cr);
 }
 

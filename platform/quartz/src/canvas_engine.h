@@ -14,6 +14,7 @@
 #include <zkplatform/quartz_status.h>
 #include <zkplatform/font.h>
 
+#include "page_bands.h"
 #include "pdf_oplog.h"
 
 namespace zkplatform {
@@ -64,6 +65,7 @@ struct DrawCanvas::Engine {
   std::vector<State> saved;
   DrawTransform textMatrix;  // glyph space -> user space, outside the saved states
   PdfOpLog* log = nullptr;   // a recording canvas's log of what it draws; null elsewhere
+  PageBands* bands = nullptr;  // on a page's pixels: the shapes kept to be drawn in bands; null elsewhere
 
   Engine() = default;
   Engine(Engine const&) = delete;
@@ -73,9 +75,10 @@ struct DrawCanvas::Engine {
   void reset(cairo_t* newCr, DrawTransform const& base);
   bool canDraw() const { return cr != nullptr && !suspended && !state.singular; }
   bool canBuildPath() const { return cr != nullptr && !state.singular; }
-  // The drawing holds something the log cannot say.
+  // The drawing holds something the log cannot say: it will be made again, on a recording.
   void logIncomplete() {
     if (log != nullptr) log->markIncomplete();
+    if (bands != nullptr) bands->abandon();
   }
   DrawTransform userToDevice() const;
   DrawTransform userToBase() const;

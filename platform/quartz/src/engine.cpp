@@ -155,7 +155,7 @@ void clipToDevicePixels(cairo_t* cr, double x1, double y1, double x2, double y2)
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
   if (log != nullptr) {
     if (paint.pattern) {
-      log->markIncomplete();
+      logIncomplete();
     } else {
       cairo_path_t* path = cairo_copy_path(cr);
       if (stroke)
@@ -164,6 +164,10 @@ void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
         log->fill(path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
       cairo_path_destroy(path);
     }
+  }
+  if (bands != nullptr && !paint.pattern && (stroke ? bands->stroke(cr, paint.rgba) : bands->fill(cr, paint.rgba))) {
+    cairo_new_path(cr);
+    return;
   }
   if (paint.pattern) {
     // A pattern paint is composed in a group; keeping the group to the shape's box spares

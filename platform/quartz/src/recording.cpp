@@ -272,7 +272,7 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double he
 }
 
 std::unique_ptr<RecordingCanvas> RecordingCanvas::createOnPixels(std::size_t width, std::size_t height,
-                                                                 std::vector<std::uint8_t> pixels) {
+                                                                 std::vector<std::uint8_t> pixels, std::size_t bands) {
   return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
     std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(double(width), double(height)));
@@ -292,10 +292,13 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::createOnPixels(std::size_t wid
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    DrawTransform const base{1, 0, 0, -1, 0, double(height)};
     canvas->engine().vector = true;
-    canvas->engine().reset(cr, DrawTransform{1, 0, 0, -1, 0, double(height)});
+    canvas->engine().reset(cr, base);
     canvas->mLog = std::make_unique<PdfOpLog>();
     canvas->engine().log = canvas->mLog.get();
+    canvas->mBands = std::make_unique<PageBands>(canvas->mPixels.data(), width, height, bands);
+    canvas->engine().bands = canvas->mBands.get();
     return canvas;
   });
 }
@@ -328,15 +331,21 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<D
   cairo_status_t const status = cairo_status(engine().cr);
   engine().reset(nullptr, {});
   engine().log = nullptr;
+  engine().bands = nullptr;
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+  // Whatever the bands still draw goes into mPixels: they are stopped before it is let go of.
+  std::unique_ptr<PageBands> bands = std::move(mBands);
   if (status != CAIRO_STATUS_SUCCESS) return nullptr;
   if (!mLog->complete() || !pdfFacesEmbeddable(*mLog)) {
+    bands.reset();
     mNeedsRecording = true;
     mLog.reset();
     std::vector<std::uint8_t>().swap(mPixels);
     return nullptr;
   }
+  if (!bands->draw()) return nullptr;
+  bands.reset();
   mLog->finish();
   content->log = std::move(mLog);
   content->pixels = std::move(mPixels);

@@ -98,7 +98,7 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
   bool const fill = fills(mode), stroke = strokes(mode);
   PdfOpLog& log = *e.log;
   if (run.font.syntheticBold || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern))
-    return log.markIncomplete();
+    return e.logIncomplete();
   DrawTransform const& text = e.textMatrix;
   double const size = run.font.size, k = run.font.syntheticItalic ? kSyntheticSlant : 0.0;
   std::array<double, 4> const tm{text.a * size, text.b * size, size * (text.a * k + text.c),
@@ -180,12 +180,21 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
   if (fills(mode)) {
     if (!e.state.fill.pattern) {
       // Glyphs shown as text stay text in a PDF: the face is embedded, not outlined.
-      e.useSource(e.state.fill);
-      cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+      cairo_font_options_t const* options = glyphOptions(cairo_get_antialias(cr) != CAIRO_ANTIALIAS_NONE);
+      if (e.bands == nullptr || !e.bands->showGlyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()), options,
+                                                     e.state.fill.rgba)) {
+        e.useSource(e.state.fill);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+      }
       if (underline) {
         cairo_new_path(cr);
         addUnderline(cr, run, text, baseline);
-        cairo_fill(cr);
+        if (e.bands == nullptr || !e.bands->fill(cr, e.state.fill.rgba)) {
+          e.useSource(e.state.fill);
+          cairo_fill(cr);
+        } else {
+          cairo_new_path(cr);
+        }
       }
     } else {
       shapes.addPath(cr);

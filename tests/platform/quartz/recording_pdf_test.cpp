@@ -224,6 +224,79 @@ void flippedText(RecordingCanvas& c) {
   c.showTextAtPoint(40, 100, "Tilted");
 }
 
+// Shapes reaching past the page on every side, stroked and filled across many rows.
+void pastTheEdges(RecordingCanvas& c) {
+  c.setFillRGBA(0.3f, 0.6f, 0.9f, 0.8f);
+  c.beginPath();
+  c.moveTo(-40, -30);
+  c.lineTo(200, 50.3);
+  c.lineTo(70.7, 170);
+  c.closePath();
+  c.fillPath(FillRule::NonZero);
+  c.setStrokeRGBA(0.6f, 0.1f, 0.1f, 1);
+  c.setLineWidth(7);
+  c.setLineJoin(LineJoin::Miter);
+  c.setMiterLimit(10);
+  c.beginPath();
+  c.moveTo(-10, 130);
+  c.lineTo(80, -5);
+  c.lineTo(81, 140);
+  c.strokePath();
+  c.setLineWidth(1);
+  c.beginPath();
+  c.addArc(150, 10, 30.25, 0, 2 * std::numbers::pi, true);
+  c.strokePath();
+}
+
+// A chart's worth of bars, outlined as a bar chart outlines them (bevelled, square caps): more
+// shapes than a drawing draws on one thread. Then a stroke whose overlapping boxes a band
+// would merge differently, which ends the bands, and more bars after it.
+void manyBars(RecordingCanvas& c) {
+  c.setStrokeRGBA(0, 0, 0, 1);
+  c.setLineWidth(0.5);
+  c.setLineJoin(LineJoin::Bevel);
+  c.setLineCap(LineCap::Square);
+  auto const barsFrom = [&](int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+      DrawRect const bar{5 + i * 0.5, 5, 0.4, 5 + (i * 37 % 100) + 0.3};
+      c.setFillRGBA(float(i % 7) / 7, 0.4f, 0.6f, 1);
+      c.fillRect(bar);
+      c.beginPath();
+      c.addRect(bar);
+      c.strokePath();
+    }
+  };
+  barsFrom(0, 240);
+  c.setLineJoin(LineJoin::Miter);
+  c.setLineCap(LineCap::Butt);
+  c.setLineWidth(3);
+  c.setStrokeRGBA(0.9f, 0.2f, 0, 1);
+  c.saveState();
+  c.clipToRect({25.3, 1.84, 130.4, 110.6});  // the plot area; the first tick reaches past it
+  c.beginPath();
+  c.moveTo(30.5, 10.25);
+  c.lineTo(30.5, 100.75);
+  c.moveTo(14.2, 40.4);
+  c.lineTo(30.5, 40.4);
+  c.moveTo(30.5, 70.6);
+  c.lineTo(45.9, 70.6);
+  c.moveTo(60.25, 20.5);
+  c.lineTo(60.25, 90.5);
+  c.moveTo(51.2, 90.5);
+  c.lineTo(69.3, 90.5);
+  c.strokePath();
+  c.restoreState();
+  c.setLineJoin(LineJoin::Bevel);
+  c.setLineWidth(0.5);
+  barsFrom(240, 60);
+  auto font = findFamily("Helvetica", 12);
+  ASSERT_TRUE(font && *font);
+  GlyphRun run;
+  ASSERT_EQ(shapeLine(**font, "Underlined", run), kTextOK);
+  c.setFillRGBA(0, 0, 0, 1);
+  EXPECT_EQ(c.showGlyphRun(run, {20, 100}, true), kDrawOK);
+}
+
 struct DrawingCase {
   char const* name;
   Drawing draw;
@@ -237,6 +310,7 @@ DrawingCase const kDrawingCases[] = {
     {"alpha, transforms, save and restore", alphaAndTransforms},
     {"text: fill, alpha, rotated, stroked", texts},
     {"text in a flipped space", flippedText},
+    {"shapes past the page's edges", pastTheEdges},
 };
 
 TEST(RecordingPdf, ViewerShowsWhatTheRecordingRenders) {
@@ -393,11 +467,12 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
   }
 }
 
-std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanvas** used = nullptr) {
+std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanvas** used = nullptr,
+                                              std::size_t bands = 0) {
   static std::unique_ptr<RecordingCanvas> canvas;
   // Storage left over from another drawing: what it held must not show.
   canvas = RecordingCanvas::createOnPixels(std::size_t(kPageWidth), std::size_t(kPageHeight),
-                                           Bytes(std::size_t(kPageWidth * kPageHeight * 4), 0x5a));
+                                           Bytes(std::size_t(kPageWidth * kPageHeight * 4), 0x5a), bands);
   EXPECT_NE(canvas, nullptr);
   draw(*canvas);
   if (used != nullptr) *used = canvas.get();
@@ -413,25 +488,31 @@ void withoutAntialiasing(RecordingCanvas& c) {
 TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
   cases.push_back({"without antialiasing", withoutAntialiasing});
+  cases.push_back({"many bars", manyBars});
   cases.push_back({"everything", [](RecordingCanvas& c) {
                      for (DrawingCase const& each : kDrawingCases) each.draw(c);
                    }});
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  // 0: as the layer decides; 1: the kept shapes on one band; rows of one; more bands than rows.
+  std::size_t const bandCounts[] = {0, 1, 2, 7, h, h + 1, 500};
   for (DrawingCase const& c : cases) {
     SCOPED_TRACE(c.name);
     auto const recorded = record(c.draw);
-    auto const onPixels = recordOnPixels(c.draw);
-    ASSERT_NE(onPixels, nullptr);
-    std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
-    for (bool white : {false, true}) {
-      Bytes a(w * h * 4), b(w * h * 4, 1);
-      ASSERT_EQ(recorded->render(a.data(), w, h, w * 4, white), kDrawOK);
-      ASSERT_EQ(onPixels->render(b.data(), w, h, w * 4, white), kDrawOK);
-      EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
+    for (std::size_t bands : bandCounts) {
+      SCOPED_TRACE("bands " + std::to_string(bands));
+      auto const onPixels = recordOnPixels(c.draw, nullptr, bands);
+      ASSERT_NE(onPixels, nullptr);
+      for (bool white : {false, true}) {
+        Bytes a(w * h * 4), b(w * h * 4, 1);
+        ASSERT_EQ(recorded->render(a.data(), w, h, w * 4, white), kDrawOK);
+        ASSERT_EQ(onPixels->render(b.data(), w, h, w * 4, white), kDrawOK);
+        EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
+      }
+      EXPECT_EQ(pdfOf(*onPixels), pdfOf(*recorded));  // written within the same second: the same dates
+      // One size only: there is nothing to scale from.
+      Bytes larger(w * h * 16);
+      EXPECT_EQ(onPixels->render(larger.data(), w * 2, h * 2, w * 8, false), kDrawParamError);
     }
-    EXPECT_EQ(pdfOf(*onPixels), pdfOf(*recorded));
-    // One size only: there is nothing to scale from.
-    Bytes larger(w * h * 16);
-    EXPECT_EQ(onPixels->render(larger.data(), w * 2, h * 2, w * 8, false), kDrawParamError);
   }
 }
 
@@ -521,18 +602,22 @@ TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {
   DrawColorSpace const space = rgbSpace();
   auto const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
   ASSERT_NE(image, nullptr);
-  RecordingCanvas* canvas = nullptr;
-  EXPECT_NE(recordOnPixels(bars, &canvas), nullptr);
-  EXPECT_FALSE(canvas->needsRecording());
-  EXPECT_EQ(recordOnPixels([&](RecordingCanvas& c) {
-              bars(c);
-              c.drawImage(*image, {10, 10, 40, 40});
-              bars(c);
-            },
-                           &canvas),
-            nullptr);
-  EXPECT_TRUE(canvas->needsRecording());
-  EXPECT_EQ(canvas->finish(), nullptr);
+  // Also once shapes are kept for bands: they stop, and the drawing goes on on its own.
+  for (std::size_t bands : {0, 3}) {
+    RecordingCanvas* canvas = nullptr;
+    EXPECT_NE(recordOnPixels(bars, &canvas, bands), nullptr);
+    EXPECT_FALSE(canvas->needsRecording());
+    EXPECT_EQ(recordOnPixels(
+                  [&](RecordingCanvas& c) {
+                    bars(c);
+                    c.drawImage(*image, {10, 10, 40, 40});
+                    bars(c);
+                  },
+                  &canvas, bands),
+              nullptr);
+    EXPECT_TRUE(canvas->needsRecording());
+    EXPECT_EQ(canvas->finish(), nullptr);
+  }
   EXPECT_EQ(RecordingCanvas::createOnPixels(0, 10), nullptr);
 }
 

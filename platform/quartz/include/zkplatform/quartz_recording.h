@@ -18,6 +18,7 @@ namespace zkplatform {
 
 struct PdfDocumentInfo;
 class PdfOpLog;
+class PageBands;
 
 class DrawRecording {
  public:
@@ -92,8 +93,12 @@ class RecordingCanvas : public DrawCanvas {
   // so; after anything else (see the log's list) or a face the layer's writer cannot embed,
   // finish answers null and needsRecording true: the drawing has to be made again on a
   // canvas from create. pixels is storage to draw into (resized, its content ignored).
+  // A drawing of many shapes is drawn into the pixels at the end, in bands of rows on the
+  // processors this process may use, to the same pixels; bands other than 0 makes it be
+  // drawn so in exactly that many bands, whatever its size.
   static std::unique_ptr<RecordingCanvas> createOnPixels(std::size_t width, std::size_t height,
-                                                         std::vector<std::uint8_t> pixels = {});
+                                                         std::vector<std::uint8_t> pixels = {},
+                                                         std::size_t bands = 0);
   // After finish: the drawing could not be kept as pixels and operators.
   bool needsRecording() const { return mNeedsRecording; }
   ~RecordingCanvas() override;
@@ -109,6 +114,7 @@ class RecordingCanvas : public DrawCanvas {
   bool mNeedsRecording = false;
   std::vector<std::uint8_t> mPixels;  // the page's pixels in the library's order; empty unless on pixels
   std::unique_ptr<PdfOpLog> mLog;  // what is drawn, in the form a PDF page says it
+  std::unique_ptr<PageBands> mBands;  // on pixels: the shapes still to draw into them
 };
 
 }  // namespace zkplatform

@@ -1,0 +1,710 @@
+#include "page_bands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "workers.h"
+
+namespace zkplatform {
+namespace {
+
+// Below this many shapes a drawing stays on one thread: every band reads every command, and
+// waking the threads costs about as much as drawing a few hundred small shapes.
+constexpr std::size_t kShapesDrawnAtOnce = 400;
+constexpr std::size_t kMinPixelsPerBand = 16;
+// The commands go to the bands in pieces of about this many words (4 bytes): small enough for
+// the bands to begin soon and for the pieces drawn to be given back, large enough for the
+// bands to wait on the drawing rarely.
+constexpr std::size_t kChunkWords = std::size_t(1) << 15;
+constexpr unsigned kMaxHelpers = 15;
+
+enum Op : std::uint32_t { kSave, kRestore, kMatrix, kClip, kFill, kStroke, kStyle, kGlyphs };
+
+// The command's first word: the operation, the fill rule and the antialiasing.
+std::uint32_t header(Op op, cairo_t* cr) {
+  return op | (cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD ? 1u << 8 : 0u) |
+         (static_cast<std::uint32_t>(cairo_get_antialias(cr)) << 9);
+}
+
+// A path's elements: the verbs four bits each, eight to a word, then the points.
+constexpr std::uint32_t kInexact = 1u << 31;  // points as doubles: not whole device units
+constexpr double kFarPixels = 8e6;
+
+bool fixedExactly(double v, std::int32_t& fixed) {
+  double const scaled = v * 256.0;
+  if (!(std::fabs(scaled) < 2147483647.0)) return false;
+  fixed = static_cast<std::int32_t>(std::lround(scaled));
+  return static_cast<double>(fixed) / 256.0 == v;
+}
+
+std::int32_t pixelBound(double v) { return static_cast<std::int32_t>(std::clamp(v, -1e9, 1e9)); }
+
+// A band of the page's rows. Its pixels as a picture of their own whose device space is still
+// the page's: a path in whole device units moves by whole rows, exactly, and the band's edges
+// are the picture's, so nothing needs clipping. A glyph's place goes through the transform in
+// floating point, so glyphs are drawn on the whole page's picture, clipped to the band. Both
+// are given paths in device units, under no transform but a stroke's or a run's own.
+struct BandContexts {
+  cairo_t* shapes = nullptr;
+  cairo_t* glyphs = nullptr;
+  BandContexts(std::uint8_t* pixels, std::size_t width, std::size_t height, PageBands::Band const& band) {
+    int const stride = static_cast<int>(width * 4);
+    cairo_surface_t* own =
+        cairo_image_surface_create_for_data(pixels + band.y * width * 4, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                            static_cast<int>(band.height), stride);
+    cairo_surface_set_device_offset(own, 0.0, -static_cast<double>(band.y));
+    shapes = cairo_create(own);
+    cairo_surface_destroy(own);  // the context keeps it
+    cairo_surface_t* page = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
+                                                                static_cast<int>(height), stride);
+    glyphs = cairo_create(page);
+    cairo_surface_destroy(page);
+    cairo_rectangle(glyphs, 0.0, double(band.y), double(width), double(band.height));
+    cairo_clip(glyphs);
+  }
+  ~BandContexts() {
+    cairo_destroy(shapes);
+    cairo_destroy(glyphs);
+  }
+  BandContexts(BandContexts const&) = delete;
+  BandContexts& operator=(BandContexts const&) = delete;
+  template <typename Change>
+  void both(Change const& change) {
+    change(shapes);
+    change(glyphs);
+  }
+  bool ok() const {
+    return cairo_status(shapes) == CAIRO_STATUS_SUCCESS && cairo_status(glyphs) == CAIRO_STATUS_SUCCESS;
+  }
+};
+
+void setStyle(cairo_t* cr, std::vector<double> const& style) {
+  cairo_set_line_width(cr, style[0]);
+  cairo_set_line_cap(cr, static_cast<cairo_line_cap_t>(style[1]));
+  cairo_set_line_join(cr, static_cast<cairo_line_join_t>(style[2]));
+  cairo_set_miter_limit(cr, style[3]);
+  cairo_set_dash(cr, style.size() > 6 ? style.data() + 6 : nullptr, static_cast<int>(style.size() - 6), style[4]);
+}
+
+}  // namespace
+
+class PageBands::Reader {
+ public:
+  explicit Reader(std::vector<std::uint32_t> const& words) : mAt(words.data()), mEnd(words.data() + words.size()) {}
+  bool done() const { return mAt >= mEnd; }
+  std::uint32_t word() { return *mAt++; }
+  std::int32_t integer() { return static_cast<std::int32_t>(word()); }
+  double real() {
+    double v;
+    std::memcpy(&v, mAt, sizeof v);
+    mAt += 2;
+    return v;
+  }
+  void const* pointer() {
+    void const* p;
+    std::memcpy(&p, mAt, sizeof p);
+    mAt += sizeof p / 4;
+    return p;
+  }
+  cairo_matrix_t matrix() {
+    cairo_matrix_t m;
+    m.xx = real(), m.yx = real(), m.xy = real(), m.yy = real(), m.x0 = real(), m.y0 = real();
+    return m;
+  }
+  void color(cairo_t* cr) {
+    float c[4];
+    std::memcpy(c, mAt, sizeof c);
+    mAt += 4;
+    cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+  }
+  void skip(std::size_t words) { mAt += words; }
+  void skipPath() { mAt += 1 + *mAt; }
+  // The path as cr's current path, given in device units as it was taken.
+  void path(cairo_t* cr) {
+    std::uint32_t const* const end = mAt + 1 + *mAt;
+    ++mAt;
+    std::uint32_t const count = word();
+    bool const inexact = (count & kInexact) != 0;
+    std::uint32_t const elements = count & ~kInexact;
+    std::uint32_t const* verbs = mAt;
+    mAt += (elements + 7) / 8;
+    cairo_new_path(cr);
+    double p[6];
+    for (std::uint32_t i = 0; i < elements; ++i) {
+      auto const verb = static_cast<cairo_path_data_type_t>((verbs[i / 8] >> (4 * (i % 8))) & 15);
+      int const points = verb == CAIRO_PATH_CURVE_TO ? 3 : verb == CAIRO_PATH_CLOSE_PATH ? 0 : 1;
+      for (int k = 0; k < 2 * points; ++k) p[k] = inexact ? real() : integer() / 256.0;
+      switch (verb) {
+        case CAIRO_PATH_MOVE_TO:
+          cairo_move_to(cr, p[0], p[1]);
+          break;
+        case CAIRO_PATH_LINE_TO:
+          cairo_line_to(cr, p[0], p[1]);
+          break;
+        case CAIRO_PATH_CURVE_TO:
+          cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
+          break;
+        case CAIRO_PATH_CLOSE_PATH:
+          cairo_close_path(cr);
+          break;
+      }
+    }
+    mAt = end;
+  }
+
+ private:
+  std::uint32_t const* mAt;
+  std::uint32_t const* mEnd;
+};
+
+class PageBands::Painter : public detail::AsideWork {
+ public:
+  Painter(PageBands& owner, Band const& band) : mOwner(owner), mBand(band) {}
+  void run() override { mOwner.paint(mBand, mOk); }
+  bool ok() const { return mOk; }
+
+ private:
+  PageBands& mOwner;
+  Band mBand;
+  bool mOk = false;
+};
+
+PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height, std::size_t bands)
+    : mPixels(pixels),
+      mWidth(width),
+      mHeight(height),
+      mBands(bands),
+      mChunkWords(bands > 0 ? 64 : kChunkWords),
+      mNextLook(bands > 0 ? 1 : kShapesDrawnAtOnce),
+      mOpen(std::make_unique<Chunk>()) {
+  if (mBands == 0) {
+    // The drawing goes on on this thread while the bands are drawn on the others.
+    unsigned const processors = detail::usableProcessors();
+    mBands = std::min<std::size_t>(processors - 1, height / kMinPixelsPerBand);
+  }
+  mMayKeep = mBands > 0;
+  mBands = std::max<std::size_t>(mBands, 1);
+}
+
+PageBands::~PageBands() { stopBands(); }
+
+// Memory ran out: the drawing will answer so, and nothing more is drawn into the pixels.
+void PageBands::fail() {
+  mFailed = true;
+  stopBands();
+}
+
+void PageBands::abandon() {
+  stopBands();
+  mMayKeep = false;
+  mKeeping = false;
+}
+
+void PageBands::stopBands() {
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mStopped = true;
+  }
+  mMore.notify_all();
+  for (auto& painter : mPainters) painter->finish();
+  mPainters.clear();
+}
+
+// The library composes a shape on a picture it has cleared itself, and has not drawn on
+// since, another way than over the same pixels otherwise, and every band's picture is of the
+// second kind: shapes are kept only once the page has been drawn on. A pixel that is no longer
+// clear proves that; a page still all clear is looked at again some shapes later.
+bool PageBands::keeps() {
+  if (mFailed) return false;
+  if (mKeeping) return true;
+  if (!mMayKeep) return false;
+  if (mDirect >= mNextLook) {
+    if (drawnOn()) {
+      mKeeping = true;
+      return true;
+    }
+    mNextLook = mDirect + kShapesDrawnAtOnce;
+  }
+  ++mDirect;
+  return false;
+}
+
+bool PageBands::drawnOn() const {
+  std::size_t const bytes = mWidth * mHeight * 4;
+  std::uint8_t const* p = mPixels;
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i + 64 <= bytes && any == 0; i += 64, p += 64) {
+    std::uint64_t w[8];
+    std::memcpy(w, p, sizeof w);
+    any = w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7];
+  }
+  for (std::size_t i = bytes / 64 * 64; i < bytes && any == 0; ++i) any = mPixels[i];
+  return any != 0;
+}
+
+void PageBands::putDouble(double v) {
+  std::uint32_t w[2];
+  std::memcpy(w, &v, sizeof v);
+  put(w[0]);
+  put(w[1]);
+}
+
+void PageBands::putPointer(void const* p) {
+  std::uint32_t w[sizeof p / 4];
+  std::memcpy(w, &p, sizeof p);
+  for (std::uint32_t each : w) put(each);
+}
+
+void PageBands::putColor(Rgba const& c) {
+  std::uint32_t w[4];
+  std::memcpy(w, c.data(), sizeof w);
+  for (std::uint32_t each : w) put(each);
+}
+
+PageBands::DevicePath PageBands::devicePath(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  DevicePath path(cairo_copy_path(cr));
+  cairo_restore(cr);
+  if (path->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+  return path;
+}
+
+void PageBands::putPath(cairo_path_t const* path, double reach, bool withRows) {
+  std::size_t const rowsAt = mOpen->words.size();
+  if (withRows) mOpen->words.resize(rowsAt + 2, 0);
+  std::size_t const start = mOpen->words.size();
+  put(0);  // the words that follow
+  std::uint32_t elements = 0;
+  bool exact = true;
+  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    ++elements;
+    for (int k = 1; k < path->data[i].header.length; ++k) {
+      cairo_path_data_t const& p = path->data[i + k];
+      std::int32_t f;
+      exact = exact && fixedExactly(p.point.x, f) && fixedExactly(p.point.y, f);
+      far = std::max({far, std::fabs(p.point.x), std::fabs(p.point.y)});
+      top = std::min(top, p.point.y);
+      bottom = std::max(bottom, p.point.y);
+    }
+  }
+  put(elements | (exact ? 0u : kInexact));
+  // Moved by a band's place, a point near the end of the library's range could leave it.
+  if (!exact || far > kFarPixels) mOneBand = true;
+  std::size_t const verbsAt = mOpen->words.size();
+  mOpen->words.resize(verbsAt + (elements + 7) / 8, 0);
+  std::uint32_t n = 0;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length, ++n) {
+    mOpen->words[verbsAt + n / 8] |= static_cast<std::uint32_t>(path->data[i].header.type) << (4 * (n % 8));
+    for (int k = 1; k < path->data[i].header.length; ++k) {
+      cairo_path_data_t const& p = path->data[i + k];
+      if (!exact) {
+        putDouble(p.point.x);
+        putDouble(p.point.y);
+        continue;
+      }
+      std::int32_t x, y;
+      fixedExactly(p.point.x, x);
+      fixedExactly(p.point.y, y);
+      put(static_cast<std::uint32_t>(x));
+      put(static_cast<std::uint32_t>(y));
+    }
+  }
+  mOpen->words[start] = static_cast<std::uint32_t>(mOpen->words.size() - start - 1);
+  if (withRows) {
+    // A pixel's coverage reaches at most one row past the shape's edges.
+    mOpen->words[rowsAt] = static_cast<std::uint32_t>(pixelBound(std::floor(top - reach) - 1.0));
+    mOpen->words[rowsAt + 1] = static_cast<std::uint32_t>(pixelBound(std::ceil(bottom + reach) + 1.0));
+  }
+}
+
+void PageBands::putState(std::uint32_t op) {
+  if (!mMayKeep || mFailed) return;
+  try {
+    put(op);
+  } catch (std::exception const&) {
+    fail();
+  }
+}
+
+void PageBands::save() { putState(kSave); }
+
+void PageBands::restore() { putState(kRestore); }
+
+void PageBands::clip(cairo_t* cr) {
+  if (!mMayKeep || mFailed) return;
+  try {
+    DevicePath const path = devicePath(cr);
+    put(header(kClip, cr));
+    putPath(path.get(), 0.0, false);
+  } catch (std::exception const&) {
+    fail();
+  }
+}
+
+bool PageBands::fill(cairo_t* cr, Rgba const& color) {
+  if (!keeps()) return false;
+  try {
+    DevicePath const path = devicePath(cr);
+    put(header(kFill, cr));
+    putColor(color);
+    putPath(path.get(), 0.0, true);
+    shapeKept();
+  } catch (std::exception const&) {
+    fail();
+  }
+  return true;
+}
+
+// A band is given cr's transform as it is; the library computes its inverse again from it,
+// which is the inverse cr holds unless cr's was built up step by step in another way (as a
+// rotation's can be). The band then could not stroke or place glyphs exactly as cr does: the
+// shapes kept so far are drawn, and the drawing goes on on this thread alone.
+bool PageBands::keepsTransform(cairo_t* cr) {
+  cairo_matrix_t ctm, held, inverted;
+  cairo_get_matrix(cr, &ctm);
+  double x = 1.0, y = 0.0;
+  cairo_device_to_user_distance(cr, &x, &y);
+  held.xx = x, held.yx = y;
+  x = 0.0, y = 1.0;
+  cairo_device_to_user_distance(cr, &x, &y);
+  held.xy = x, held.yy = y;
+  x = 0.0, y = 0.0;
+  cairo_device_to_user(cr, &x, &y);
+  held.x0 = x, held.y0 = y;
+  inverted = ctm;
+  if (cairo_matrix_invert(&inverted) != CAIRO_STATUS_SUCCESS || inverted.xx != held.xx || inverted.yx != held.yx ||
+      inverted.xy != held.xy || inverted.yy != held.yy || inverted.x0 != held.x0 || inverted.y0 != held.y0) {
+    settle();
+    return false;
+  }
+  if (!mHasMatrix || std::memcmp(&ctm, &mMatrix, sizeof ctm) != 0) {
+    put(kMatrix);
+    for (double v : {ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}) putDouble(v);
+    mMatrix = ctm;
+    mHasMatrix = true;
+  }
+  return true;
+}
+
+// How the library strokes decides whether a band's edges leave the outline as it is. A
+// mitred, undashed stroke of level and upright lines with butt or square caps under an
+// unturned transform becomes boxes: cut exactly when they cannot overlap (one line, or a box's
+// outline larger than the line is wide), else merged in a way that depends on where the
+// picture ends. Any other stroke becomes one outline, cut exactly by rows unless it has round
+// joins or caps, which the library leaves out beyond the picture's edges, or dashes. So a
+// stroke of the other kinds is kept only when it lies within one band (it then meets none of
+// the band's edges, as on the page); otherwise the shapes kept so far are drawn, and the
+// drawing goes on on this thread.
+bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_line_cap_t const cap = cairo_get_line_cap(cr);
+  cairo_line_join_t const join = cairo_get_line_join(cr);
+  double const miter = cairo_get_miter_limit(cr);
+  if (cap == CAIRO_LINE_CAP_ROUND || join == CAIRO_LINE_JOIN_ROUND || cairo_get_dash_count(cr) != 0) return false;
+  // Where the library tells boxes from outlines, an answer either way is not to be relied on.
+  if (std::fabs(miter - M_SQRT2) < 1e-6) return false;
+  std::vector<cairo_path_data_type_t> verbs;
+  std::vector<cairo_path_data_t const*> points;
+  bool rectilinear = true;
+  cairo_path_data_t const* start = nullptr;
+  cairo_path_data_t const* at = nullptr;
+  auto const level = [](cairo_path_data_t const* a, cairo_path_data_t const* b) { return a->point.y == b->point.y; };
+  auto const upright = [](cairo_path_data_t const* a, cairo_path_data_t const* b) { return a->point.x == b->point.x; };
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    cairo_path_data_type_t const verb = path->data[i].header.type;
+    cairo_path_data_t const* const to = verb == CAIRO_PATH_CLOSE_PATH ? start : &path->data[i + 1];
+    if (verb == CAIRO_PATH_CURVE_TO) rectilinear = false;
+    if ((verb == CAIRO_PATH_LINE_TO || verb == CAIRO_PATH_CLOSE_PATH) && at != nullptr && to != nullptr &&
+        !level(at, to) && !upright(at, to))
+      rectilinear = false;
+    if (verb == CAIRO_PATH_MOVE_TO) start = to;
+    at = to;
+    if (verbs.size() < 8) {
+      verbs.push_back(verb);
+      if (verb != CAIRO_PATH_CLOSE_PATH) points.push_back(to);
+    }
+  }
+  bool const boxes = rectilinear && join == CAIRO_LINE_JOIN_MITER && miter > M_SQRT2 && ctm.xy == 0.0 && ctm.yx == 0.0;
+  if (!boxes) return true;
+  using V = std::vector<cairo_path_data_type_t>;
+  if (verbs == V{CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO}) return true;
+  V const box{CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH};
+  V boxThenMove = box;
+  boxThenMove.push_back(CAIRO_PATH_MOVE_TO);
+  if (verbs != box && verbs != boxThenMove) return false;
+  bool const outline = (level(points[0], points[1]) && upright(points[1], points[2]) && level(points[2], points[3]) &&
+                        upright(points[3], points[0])) ||
+                       (upright(points[0], points[1]) && level(points[1], points[2]) &&
+                        upright(points[2], points[3]) && level(points[3], points[0]));
+  double const width = cairo_get_line_width(cr);
+  return outline && std::fabs(points[2]->point.x - points[0]->point.x) > width * std::fabs(ctm.xx) + 1.0 &&
+         std::fabs(points[2]->point.y - points[0]->point.y) > width * std::fabs(ctm.yy) + 1.0;
+}
+
+bool PageBands::withinOneBand(cairo_path_t const* path, double reach) const {
+  if (mOneBand || mBands < 2) return true;
+  double top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    for (int k = 1; k < path->data[i].header.length; ++k) {
+      top = std::min(top, path->data[i + k].point.y);
+      bottom = std::max(bottom, path->data[i + k].point.y);
+    }
+  // Within the page as well: on the page the library leaves out what is beyond its edges.
+  double const first = std::floor(top - reach) - 1.0, last = std::ceil(bottom + reach) + 1.0;
+  if (!(first >= 0.0) || !(last < double(mHeight))) return false;
+  double const size = double((mHeight + mBands - 1) / mBands);
+  return std::floor(first / size) == std::floor(last / size);
+}
+
+bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
+  if (!keeps()) return false;
+  try {
+    // How far the outline can reach from the path, in device rows: half the width for the
+    // caps, the miter's length at the joins.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
+    double const reach = std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) *
+                         width * std::hypot(ctm.yx, ctm.yy);
+    DevicePath const path = devicePath(cr);
+    if (!bandsCutExactly(cr, path.get()) && !withinOneBand(path.get(), reach)) {
+      settle();
+      return false;
+    }
+    if (!keepsTransform(cr)) return false;
+    int const dashes = cairo_get_dash_count(cr);
+    // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
+    std::vector<double> style(6 + std::size_t(dashes), 0.0);
+    style[0] = width;
+    style[1] = double(cairo_get_line_cap(cr));
+    style[2] = double(cairo_get_line_join(cr));
+    style[3] = miter;
+    style[5] = double(dashes);
+    if (dashes > 0) cairo_get_dash(cr, style.data() + 6, &style[4]);
+    if (style != mStyle) {
+      put(kStyle);
+      put(static_cast<std::uint32_t>(style.size()));
+      for (double v : style) putDouble(v);
+      mStyle = std::move(style);
+    }
+    put(header(kStroke, cr));
+    putColor(color);
+    putPath(path.get(), std::isfinite(reach) ? reach : 1e9, true);
+    shapeKept();
+  } catch (std::exception const&) {
+    fail();
+  }
+  return true;
+}
+
+bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
+                           Rgba const& color) {
+  if (!keeps()) return false;
+  try {
+    if (!keepsTransform(cr)) return false;
+    put(header(kGlyphs, cr));
+    putColor(color);
+    putPointer(cairo_get_font_face(cr));
+    putPointer(options);
+    cairo_matrix_t m;
+    cairo_get_font_matrix(cr, &m);
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}) putDouble(v);
+    put(static_cast<std::uint32_t>(mOpen->glyphs.size()));
+    put(static_cast<std::uint32_t>(count));
+    mOpen->glyphs.insert(mOpen->glyphs.end(), glyphs, glyphs + count);
+    shapeKept();
+  } catch (std::exception const&) {
+    fail();
+  }
+  return true;
+}
+
+void PageBands::shapeKept() {
+  if (mOpen->words.size() < mChunkWords) return;
+  publish();
+  if (mPainters.empty()) startBands(true);
+}
+
+void PageBands::publish() {
+  std::shared_ptr<Chunk> chunk(std::move(mOpen));
+  mOpen = std::make_unique<Chunk>();
+  chunk->pending = mPainters.empty() ? 0 : mPainters.size();
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPublished.push_back(std::move(chunk));
+  }
+  mMore.notify_all();
+}
+
+void PageBands::startBands(bool streaming) {
+  std::size_t const count = mOneBand ? 1 : std::min(mBands, mHeight);
+  std::size_t const size = (mHeight + count - 1) / count;
+  for (std::size_t from = 0; from < mHeight; from += size)
+    mPainters.push_back(std::make_shared<Painter>(*this, Band{0, from, mWidth, std::min(size, mHeight - from)}));
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    for (auto& chunk : mPublished) chunk->pending = mPainters.size();
+  }
+  if (!streaming) return;
+  unsigned const helpers =
+      static_cast<unsigned>(std::min<std::size_t>({mPainters.size(), detail::usableProcessors() - 1, kMaxHelpers}));
+  for (auto& painter : mPainters) detail::runAside(painter, helpers);
+}
+
+std::shared_ptr<PageBands::Chunk> PageBands::chunkAt(std::size_t index) {
+  std::unique_lock<std::mutex> lock(mMutex);
+  mMore.wait(lock, [&] { return mStopped || mClosed || index < mPublished.size(); });
+  if (mStopped || index >= mPublished.size()) return nullptr;
+  return mPublished[index];
+}
+
+// The last band to draw a chunk gives its memory back.
+void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
+  if (--chunk.pending != 0) return;
+  std::shared_ptr<Chunk> done;
+  std::lock_guard<std::mutex> lock(mMutex);
+  done.swap(mPublished[index]);
+}
+
+void PageBands::paint(Band const& band, bool& ok) {
+  BandContexts contexts(mPixels, mWidth, mHeight, band);
+  cairo_t* const cr = contexts.shapes;
+  auto const first = static_cast<std::int32_t>(band.y);
+  auto const last = first + static_cast<std::int32_t>(band.height) - 1;
+  cairo_matrix_t matrix;  // the next stroke's or run's
+  cairo_matrix_init_identity(&matrix);
+  std::vector<double> style;
+  // The drawing saves and restores its state around almost every shape, and changes it
+  // between them only now and then; a save is made on the band's contexts only when the state
+  // is about to change inside it (its shapes set what they draw with themselves).
+  std::vector<bool> saved;  // made, or not (yet)
+  auto const materialize = [&] {
+    for (std::size_t i = saved.size(); i-- > 0 && !saved[i];) {
+      contexts.both(cairo_save);
+      saved[i] = true;
+    }
+  };
+  for (std::size_t index = 0;; ++index) {
+    std::shared_ptr<Chunk> const chunk = chunkAt(index);
+    if (!chunk) break;
+    Reader r(chunk->words);
+    while (!r.done()) {
+      std::uint32_t const h = r.word();
+      auto const rule = (h & (1u << 8)) != 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+      auto const antialias = static_cast<cairo_antialias_t>((h >> 9) & 15);
+      switch (static_cast<Op>(h & 255)) {
+        case kSave:
+          saved.push_back(false);
+          break;
+        case kRestore:
+          if (saved.back()) contexts.both(cairo_restore);
+          saved.pop_back();
+          break;
+        case kMatrix:
+          matrix = r.matrix();
+          break;
+        case kStyle:
+          style.resize(r.word());
+          for (double& v : style) v = r.real();
+          break;
+        case kClip: {
+          materialize();
+          Reader const path = r;
+          contexts.both([&](cairo_t* each) {
+            r = path;
+            r.path(each);
+            cairo_set_fill_rule(each, rule);
+            cairo_set_antialias(each, antialias);
+            cairo_clip(each);
+          });
+          break;
+        }
+        case kFill:
+        case kStroke: {
+          Reader color = r;
+          r.skip(4);
+          std::int32_t const top = r.integer(), bottom = r.integer();
+          if (bottom < first || top > last) {
+            r.skipPath();
+            break;
+          }
+          color.color(cr);
+          r.path(cr);
+          cairo_set_antialias(cr, antialias);
+          if ((h & 255) == kFill) {
+            cairo_set_fill_rule(cr, rule);
+            cairo_fill(cr);
+          } else {
+            setStyle(cr, style);
+            cairo_set_matrix(cr, &matrix);
+            cairo_stroke(cr);
+            cairo_identity_matrix(cr);
+          }
+          break;
+        }
+        case kGlyphs: {
+          cairo_t* const g = contexts.glyphs;
+          r.color(g);
+          cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));
+          cairo_set_font_options(g, static_cast<cairo_font_options_t const*>(r.pointer()));
+          cairo_matrix_t const m = r.matrix();
+          cairo_set_font_matrix(g, &m);
+          std::uint32_t const at = r.word(), count = r.word();
+          cairo_set_antialias(g, antialias);
+          cairo_set_matrix(g, &matrix);
+          cairo_show_glyphs(g, chunk->glyphs.data() + at, static_cast<int>(count));
+          cairo_identity_matrix(g);
+          break;
+        }
+      }
+    }
+    drawnBy(index, *chunk);
+  }
+  ok = contexts.ok();
+}
+
+// Hands over the rest, and waits for the bands; they are started here when no chunk was full.
+bool PageBands::finishBands() {
+  if (!mOpen->words.empty()) publish();
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mClosed = true;
+  }
+  mMore.notify_all();
+  if (mPainters.empty()) {
+    startBands(false);
+    unsigned const helpers = static_cast<unsigned>(
+        std::min<std::size_t>({mPainters.size() - 1, detail::usableProcessors() - 1, kMaxHelpers}));
+    detail::runOnWorkers(mPainters.size(), helpers, [&](std::size_t i) { mPainters[i]->finish(); });
+  }
+  bool ok = true;
+  for (auto& painter : mPainters) {
+    painter->finish();
+    ok = ok && painter->ok();
+  }
+  mPainters.clear();
+  return ok;
+}
+
+void PageBands::settle() {
+  try {
+    if (!finishBands()) mFailed = true;
+  } catch (std::exception const&) {
+    fail();
+  }
+  mMayKeep = false;
+  mKeeping = false;
+}
+
+bool PageBands::draw() {
+  if (mKeeping) settle();
+  return !mFailed;
+}
+
+}  // namespace zkplatform

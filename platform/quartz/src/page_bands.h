@@ -1,0 +1,128 @@
+// The fills, strokes and glyph runs of a page drawn on its pixels, kept as commands of the
+// layer's own and drawn on other threads as they come, each thread into a band of whole pixel
+// rows of the same pixels. A pixel's value comes only from the shapes over it and the order
+// they come in, so a band gets exactly the pixels that drawing the whole page on one thread
+// gives it, as long as the library is given each command as the drawing gave it (the path in
+// its own device units, the same transform and inverse, the same settings) and draws it the
+// same way on a band as on the page. Whatever could come out otherwise on a band (see
+// stroke) ends the bands: the drawing goes on on its own thread, as without them.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace zkplatform {
+
+class PageBands {
+ public:
+  using Rgba = std::array<float, 4>;
+
+  // pixels: width x height in the library's order, rows of width * 4 bytes, cleared. bands 0: as many bands as the
+  // processors this process may use pay for, and only once the drawing has enough shapes; else exactly that many bands,
+  // each given the commands in small pieces. Either way the first shapes are drawn at once, by the caller, until the
+  // page has been drawn on.
+  PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height, std::size_t bands);
+  // Stops the bands still drawing (the pixels are then unfinished).
+  ~PageBands();
+  PageBands(PageBands const&) = delete;
+  PageBands& operator=(PageBands const&) = delete;
+
+  // The context's state changes, kept from the start: the shapes kept later are drawn under
+  // them. Each is called where the drawing makes the same change on its context.
+  void save();
+  void restore();
+  void clip(cairo_t* cr);  // cr's current path, fill rule and antialiasing, before it clips
+
+  // The shape of cr's current path and settings in this colour: true when it is kept to be
+  // drawn by the bands (cr's path is left to the caller to consume), false when the caller
+  // draws it now.
+  bool fill(cairo_t* cr, Rgba const& color);
+  bool stroke(cairo_t* cr, Rgba const& color);
+  // Glyphs as cairo_show_glyphs takes them, with cr's face and font matrix and the options
+  // cr was given (which live as long as the process, as the faces do).
+  bool showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
+                  Rgba const& color);
+
+  // The drawing holds something only a recording can keep, and will be made again: the bands
+  // stop, and every later shape is drawn by the caller.
+  void abandon();
+
+  // Waits until the bands have drawn every kept shape into the pixels (drawing them here
+  // when no thread could). False when memory ran out, here or while keeping, or the library
+  // failed.
+  bool draw();
+
+  struct Band {  // in pixels
+    std::size_t x, y, width, height;
+  };
+
+ private:
+  class Reader;
+  class Painter;
+  struct Chunk {
+    std::vector<std::uint32_t> words;
+    std::vector<cairo_glyph_t> glyphs;
+    std::atomic<std::size_t> pending{0};  // bands yet to draw it
+  };
+  bool keeps();
+  bool keepsTransform(cairo_t* cr);
+  bool finishBands();
+  void settle();  // the kept shapes drawn, and no more kept
+  bool drawnOn() const;
+  void put(std::uint32_t w) { mOpen->words.push_back(w); }
+  void putState(std::uint32_t op);
+  void putDouble(double v);
+  void putPointer(void const* p);
+  void putColor(Rgba const& c);
+  struct FreePath {
+    void operator()(cairo_path_t* p) const { cairo_path_destroy(p); }
+  };
+  using DevicePath = std::unique_ptr<cairo_path_t, FreePath>;
+  // cr's current path in device units.
+  static DevicePath devicePath(cairo_t* cr);
+  // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
+  void putPath(cairo_path_t const* path, double reach, bool withRows);
+  static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
+  bool withinOneBand(cairo_path_t const* path, double reach) const;
+  // After a kept shape: hands a full chunk to the bands, starting them with the first.
+  void shapeKept();
+  void publish();
+  void startBands(bool streaming);
+  std::shared_ptr<Chunk> chunkAt(std::size_t index);
+  void drawnBy(std::size_t index, Chunk& chunk);
+  void paint(Band const& band, bool& ok);
+  void stopBands();
+  void fail();
+
+  std::uint8_t* mPixels;
+  std::size_t mWidth, mHeight;
+  cairo_matrix_t mMatrix;  // the last transform kept
+  bool mHasMatrix = false;
+  std::size_t mBands;
+  std::size_t mChunkWords;
+  std::size_t mNextLook;  // at this many shapes drawn the page is looked at
+  bool mMayKeep = false;  // else no shape is ever kept, and no state either
+  bool mKeeping = false;
+  bool mFailed = false;
+  bool mOneBand = false;                            // a path reaches too far to be moved by whole pixels: one band
+  std::size_t mDirect = 0;                          // shapes the caller drew before the bands began
+  std::vector<double> mStyle;                       // the last stroke settings kept
+  std::unique_ptr<Chunk> mOpen;                     // being written
+  std::vector<std::shared_ptr<Painter>> mPainters;  // empty until the bands start
+
+  std::mutex mMutex;  // guards what follows
+  std::condition_variable mMore;
+  std::vector<std::shared_ptr<Chunk>> mPublished;
+  bool mClosed = false;
+  bool mStopped = false;
+};
+
+}  // namespace zkplatform
