@@ -489,6 +489,11 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
   cases.push_back({"without antialiasing", withoutAntialiasing});
   cases.push_back({"many bars", manyBars});
+  cases.push_back({"many bars, y down as a device draws", [](RecordingCanvas& c) {
+                     c.translate(0, kPageHeight);
+                     c.scale(1, -1);
+                     manyBars(c);
+                   }});
   cases.push_back({"everything", [](RecordingCanvas& c) {
                      for (DrawingCase const& each : kDrawingCases) each.draw(c);
                    }});
