@@ -13,7 +13,9 @@
 #include "zkUserSettings.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -31,6 +33,21 @@ namespace {
 const zkFontService_OLD& service() { return *zkFontService_OLD::getService(); }
 
 } // namespace
+
+const std::wstring* zkFont_OLD::sharedName(const std::wstring& name)
+{
+    // Never freed: a font made or destroyed while the process ends still finds its name.
+    static std::mutex* const lock = new std::mutex;
+    static std::unordered_set<std::wstring>* const names = new std::unordered_set<std::wstring>;
+    std::lock_guard<std::mutex> const hold(*lock);
+    return &*names->insert(name).first;
+}
+
+const std::wstring* zkFont_OLD::defaultFontName()
+{
+    static const std::wstring* const name = sharedName(kDefaultFontName);
+    return name;
+}
 
 zkFont_OLD::zkFont_OLD(const std::wstring& name, float size, short style)
     : mClassName(fontClassName())
@@ -117,16 +134,16 @@ void zkFont_OLD::takeSettings(const zkFontSettings* settings)
     setDefaultStyle(settings->getStyle());
 }
 
-bool zkFont_OLD::isSystemFont() const { return mName == kSystemFontName; }
-bool zkFont_OLD::isApplicationFont() const { return mName == kApplicationFontName; }
+bool zkFont_OLD::isSystemFont() const { return *mName == kSystemFontName; }
+bool zkFont_OLD::isApplicationFont() const { return *mName == kApplicationFontName; }
 bool zkFont_OLD::isPlain() const { return mStyle == kPlain; }
 bool zkFont_OLD::isBold() const { return mStyle >= 0 && mStyle % 2 == 1; }
 bool zkFont_OLD::isItalic() const { return mStyle >= 0 && mStyle % 4 >= 2; }
 bool zkFont_OLD::isUnderline() const { return mStyle >= 0 && mStyle % 8 >= 4; }
-std::wstring zkFont_OLD::getDefaultName() const { return mDefaultName; }
+const std::wstring& zkFont_OLD::getDefaultName() const { return *mDefaultName; }
 float zkFont_OLD::getDefaultSize() const { return mDefaultSize; }
 short zkFont_OLD::getDefaultStyle() const { return mDefaultStyle; }
-std::wstring zkFont_OLD::getName() const { return mName; }
+const std::wstring& zkFont_OLD::getName() const { return *mName; }
 float zkFont_OLD::getSize() const { return mSize; }
 short zkFont_OLD::getStyle() const { return mStyle; }
 short zkFont_OLD::getMissingFontFlag() const { return mMissingFontFlag; }
@@ -247,7 +264,7 @@ long zkFont_OLD::getDimension(const std::wstring& text, float* dimension)
 void zkFont_OLD::setDefaults()
 {
     resetError();
-    mDefaultName = kDefaultFontName;
+    mDefaultName = defaultFontName();
     mDefaultSize = kDefaultSize;
     mDefaultStyle = kDefaultStyle;
     mName = mDefaultName;
@@ -318,7 +335,7 @@ void zkFont_OLD::assign(zkAssign* statement)
     if (!statement)
         return;
     long const o = statement->getArgumentOffset();
-    setName(statement->getString(o, mDefaultName));
+    setName(statement->getString(o, *mDefaultName));
     if (isError())
         return;
     setSize(statement->getFloat(o + 1, mDefaultSize));
@@ -326,12 +343,12 @@ void zkFont_OLD::assign(zkAssign* statement)
     invalidateMetrics();
 }
 
-bool zkFont_OLD::acceptName(const std::wstring& name, std::wstring& target,
+bool zkFont_OLD::acceptName(const std::wstring& name, std::wstring const*& target,
                             const wchar_t* location)
 {
     std::wstring const normalized = normalize(name);
     if (!normalized.empty() && isNormalizedAvailable(normalized)) {
-        target = normalized;
+        target = sharedName(normalized);
     } else if (mMissingFontFlag == kThrowError) {
         setError(zkError::kInvalidFontName, mClassName + location);
         return false;
@@ -345,7 +362,7 @@ bool zkFont_OLD::acceptName(const std::wstring& name, std::wstring& target,
 void zkFont_OLD::setDefaultName(const std::wstring& name)
 {
     if (!acceptName(name, mDefaultName, L"/setDefaultName/1") && mMissingFontFlag != kThrowError) {
-        mDefaultName = kDefaultFontName;
+        mDefaultName = defaultFontName();
         invalidateMetrics();
     }
 }
@@ -363,7 +380,7 @@ void zkFont_OLD::setName(const std::wstring& name)
 // again, so that its own location is recorded.
 void zkFont_OLD::useDefaultNameOrSet(const std::wstring& name)
 {
-    if (!isError() && normalize(name) == mDefaultName) {
+    if (!isError() && normalize(name) == *mDefaultName) {
         mName = mDefaultName;
         invalidateMetrics();
         return;
@@ -471,7 +488,7 @@ bool zkFont_OLD::isNormalizedAvailable(const std::wstring& normalized)
 
 std::wstring zkFont_OLD::getFontFamily() const
 {
-    return zkString_OLD::toLowercaseAsCopy(mName);
+    return zkString_OLD::toLowercaseAsCopy(*mName);
 }
 
 std::uint32_t zkFont_OLD::getATSUFontID()
@@ -483,7 +500,7 @@ std::uint32_t zkFont_OLD::getATSUFontID()
 
 void zkFont_OLD::setUpATSUFontIDFromMacFontName()
 {
-    std::wstring const name = zkString_OLD::toLowercaseAsCopy(mName);
+    std::wstring const name = zkString_OLD::toLowercaseAsCopy(*mName);
     zkFontService_OLD const& fonts = service();
     if (name == kSystemFontName)
         mFontID = fonts.lookupFontId(fonts.systemFamily());
@@ -538,7 +555,7 @@ short zkFont_OLD::styleBits() const
 void zkFont_OLD::setUpMetrics()
 {
     zkFontService_OLD const& fonts = service();
-    mResolved = fonts.findResolvedFont(mName, mSize, styleBits());
+    mResolved = fonts.findResolvedFont(*mName, mSize, styleBits());
     if (mResolved) {
         mFontID = mResolved->fontId;
         mAscent = mResolved->ascent;
@@ -579,7 +596,7 @@ void zkFont_OLD::setUpMetrics()
         kept->leading = mLeading;
         kept->style = std::move(style);
         mResolved = kept;
-        fonts.keepResolvedFont(mName, mSize, styleBits(), std::move(kept));
+        fonts.keepResolvedFont(*mName, mSize, styleBits(), std::move(kept));
     }
 }
 
@@ -639,10 +656,10 @@ void zkFont_OLD::dump(short level, const std::wstring& parentPath) const
     zkDumpFrame frame(level, parentPath, "codebase/old/Texts_OLD/Sources/zkFont_OLD");
     if (!frame.isActive())
         return;
-    zkLogFile::write(L"wstring defaultName:      ", zkGRAPH::zkString_v3(mDefaultName));
+    zkLogFile::write(L"wstring defaultName:      ", zkGRAPH::zkString_v3(*mDefaultName));
     zkLogFile::write(L"float   defaultSize:      ", mDefaultSize);
     zkLogFile::write(L"short   defaultStyle:     ", mDefaultStyle);
-    zkLogFile::write(L"wstring name:             ", zkGRAPH::zkString_v3(mName));
+    zkLogFile::write(L"wstring name:             ", zkGRAPH::zkString_v3(*mName));
     zkLogFile::write(L"float   size:             ", mSize);
     zkLogFile::write(L"short   style:            ", mStyle);
     zkLogFile::write(L"bool    hasMetrics:       ", mHasMetrics);

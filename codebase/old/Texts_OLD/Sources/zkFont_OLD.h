@@ -49,10 +49,10 @@ public:
     virtual bool isBold() const;
     virtual bool isItalic() const;
     virtual bool isUnderline() const;
-    virtual std::wstring getDefaultName() const;
+    virtual const std::wstring& getDefaultName() const;
     virtual float getDefaultSize() const;
     virtual short getDefaultStyle() const;
-    virtual std::wstring getName() const;
+    virtual const std::wstring& getName() const;
     virtual float getSize() const;
     virtual short getStyle() const;
     virtual short getMissingFontFlag() const;
@@ -120,7 +120,7 @@ private:
     void deleteError();
     void failIfError() const;
     void takeSettings(const zkFontSettings* settings);
-    bool acceptName(const std::wstring& name, std::wstring& target, const wchar_t* location);
+    bool acceptName(const std::wstring& name, std::wstring const*& target, const wchar_t* location);
     void setUpMetrics();
     void copyFields(const zkFont_OLD& other);
     short styleBits() const;
@@ -135,10 +135,15 @@ private:
     // The one text of kClassName: objects of this kind are made by the hundred per chart.
     std::wstring const& mClassName;
     mutable zkError mError;
-    std::wstring mDefaultName;
+    // A font keeps its names as texts of their own that live as long as the process (a name
+    // is the default or a family found available, so they are few): fonts are copied by the
+    // dozen per chart, and their names with them, without a text each.
+    static const std::wstring* sharedName(const std::wstring& name);
+    static const std::wstring* defaultFontName();
+    std::wstring const* mDefaultName = defaultFontName();
     float mDefaultSize;
     short mDefaultStyle;
-    std::wstring mName;
+    std::wstring const* mName = mDefaultName;
     float mSize;
     short mStyle;
     short mMissingFontFlag;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 #include <string>
 
@@ -189,6 +190,25 @@ TEST_F(zkFont_OLD_Fake, CopiesDefaultsAndEmbedding)
     EXPECT_FLOAT_EQ(font.getSize(), 10.0f);
     EXPECT_EQ(font.getEmbedPDFFontFlag(), zkGRAPH::zkPDFConstants::kFontEmbedNone);
     EXPECT_EQ(font.getMissingFontFlag(), zkFont_OLD::kUseDefaults);
+}
+
+TEST_F(zkFont_OLD_Fake, CopiesKeepTheirNamesWhenTheOriginalChangesOrGoes)
+{
+    auto original = std::make_unique<zkFont_OLD>(L"times", 12.0f, 0);
+    original->setDefaultName(L"Geneva");
+    zkFont_OLD copy(original.get());
+    const std::wstring& name = copy.getName();
+    original->setName(L"Helvetica");
+    original->setDefaultName(L"New York");
+    EXPECT_EQ(original->getName(), L"helvetica");
+    original.reset();
+    EXPECT_EQ(name, L"times");
+    EXPECT_EQ(copy.getName(), L"times");
+    EXPECT_EQ(copy.getDefaultName(), L"geneva");
+    // A name handed out stays the text it was when its font takes another.
+    copy.setName(L"No Such Family");
+    EXPECT_EQ(name, L"times");
+    EXPECT_EQ(copy.getName(), L"geneva");
 }
 
 TEST_F(zkFont_OLD_Fake, AssignReadsNameSizeStyleWithSettingDefaults)

@@ -947,7 +947,7 @@ void zkDeviceSVG_OLD::addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* p
     addClipPath(out);
     out << "font-family: '";
     // A chart's texts mostly share one family: its escaped text is made once.
-    std::wstring const family = font->getName();
+    std::wstring const& family = font->getName();
     if (!mHasFamilyText || family != mFamily) {
         mFamilyText.clear();
         {

@@ -253,6 +253,18 @@ bool zkLayer_OLD::isShapeError(long k)
     return takeErrorOf(*mShapes[static_cast<size_t>(k)]);
 }
 
+void zkLayer_OLD::reserveShapes(long count)
+{
+    if (count <= 0)
+        return;
+    try {
+        std::size_t const n = mShapes.size() + std::size_t(count);
+        mShapes.reserve(n);
+        mDrawingIndices.reserve(n);
+    } catch (const std::exception&) {
+    }
+}
+
 void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
 {
     mShapes.push_back(std::move(object));

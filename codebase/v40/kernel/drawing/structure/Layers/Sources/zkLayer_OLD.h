@@ -125,6 +125,10 @@ public:
     void addPath(std::unique_ptr<zkPath2D_OLD> path);
     void addLine(std::unique_ptr<zkLine2D_OLD> line);
     void addLabelArray(std::unique_ptr<zkLabelArray> labels);
+    // Room for this many more objects, for a maker that knows how many it will add (a
+    // series' bars, an axis's grid lines): they are then appended without the lists growing
+    // step by step. A failure to make the room is no error; the objects still find it.
+    void reserveShapes(long count);
     virtual void deleteAllShapes();
     virtual void deleteNthShape(long k);
     virtual void bringShapeToFront(long k);

@@ -159,7 +159,11 @@ TEST(SvgStyles, FontNamesCannotLeaveTheirCssString)
     // Family names come from the font table; a font whose name holds CSS syntax anyway.
     struct OddFont : zkFont_OLD {
         OddFont() : zkFont_OLD(L"Helvetica", 10, 0) {}
-        std::wstring getName() const override { return L"A'; x: \\"; }
+        const std::wstring& getName() const override
+        {
+            static const std::wstring name = L"A'; x: \\";
+            return name;
+        }
     } font;
     Drawing d;
     zkBasicPaint black(short(0), short(0), short(0));

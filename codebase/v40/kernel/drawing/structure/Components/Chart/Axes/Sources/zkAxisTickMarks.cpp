@@ -430,6 +430,7 @@ void zkAxisTickMarks::setUpCartesianLines(short axisIndex, bool doRelocateAxis)
         a = -L / 2.0f, b = L / 2.0f;
         break;
     }
+    mTickMarks->setCapacity(2 * n);
     try {
         if (axisIndex == zkChart::kXAxisIndex) {
             if (doRelocateAxis)

@@ -168,6 +168,7 @@ void zkGridLines::setUpRects(zkLayer_OLD& layer, bool major)
         return;
     }
     const long n = major ? getNumOfMajorTickMarks(f.tickAxis) : getNumOfMinorTickMarks(f.tickAxis);
+    layer.reserveShapes(n);
     for (long i = 0; i < n; ++i) {
         float t[2];
         getTickMarkDC(f, major, i, t);

@@ -48,6 +48,7 @@ void zkBarChart1D::addFlatBars(zkLayerManager* layers, bool withOverlays,
         for (long s = getNumOfChartSeries() - 1; s >= 0; --s) {
             zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, s, getPlotBounds());
             layer.setUseFractionalMetricsFlag(flag);
+            layer.reserveShapes(getNumOfItems(s));
             for (long i = 0; i < getNumOfItems(s); ++i)
                 if (isDrawnValue(s, i))
                     drawItem(layer, s, i);
