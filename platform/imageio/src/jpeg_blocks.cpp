@@ -15,7 +15,7 @@
 
 // Every function taking or giving the eight-lane vectors is internal to this file, so the
 // calling convention that AVX would change for them is never crossed.
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)  // clang too
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
@@ -147,12 +147,19 @@ constexpr int32_t kRound = 1 << (kScaleBits - 1);
 // Cb and Cr round by a half less a little, so that the largest value cannot pass 255.
 constexpr int32_t kChromaRound = (128 << kScaleBits) + kRound - 1;
 
-// Eight blocks transformed side by side: for each component and block its coefficients,
-// quantised, in zigzag order (what the entropy coder reads, one block after the other), and
-// which of them (bit z for zigzag position z) are not zero, the DC's bit left clear.
+// Blocks transformed side by side (eight, or sixteen where the transform runs in 16-bit
+// lanes): for each component and block its coefficients, quantised, in zigzag order (what the
+// entropy coder reads, one block after the other), and which of them (bit z for zigzag
+// position z) are not zero, the DC's bit left clear. Every coefficient of quantiser 1 fits in
+// 16 bits (at most 1024 and a little).
+#if defined(__AVX2__)
+constexpr int kBatch = 16;
+#else
+constexpr int kBatch = kLanes;
+#endif
 struct Batch {
-  int32_t zigzag[3][kLanes][64];
-  uint64_t nonZero[kLanes][3];
+  int16_t zigzag[3][kBatch][64];
+  uint64_t nonZero[kBatch][3];
 };
 
 #if defined(__AVX2__)
@@ -177,34 +184,141 @@ inline void transpose8x8(__m256i (&v)[8]) {
 }
 #endif
 
+#if defined(__AVX2__)
+// Sixteen values of 16 bits in a vector: slot s of a vector holds a value of block blockOf(s),
+// as the conversion from eight words of 32 bits (two vectors packed, lane by lane) leaves them.
+using Wide16 = __m256i;
+constexpr int blockOf(int slot) { return slot < 4 || slot >= 12 ? slot : slot < 8 ? slot + 4 : slot - 4; }
+
+// The library's integer transform, as its own 16-bit SIMD computes it: sums and differences in
+// 16-bit lanes (every one fits: a pass's inputs are at most 128, then 4096 and a little, in
+// magnitude, its sums of four at most four times that, and a column's sum of eight at most 32,768),
+// products and their sums of two in 32 bits by pairwise multiply-adds. Integer arithmetic is
+// exact, so the products regrouped (z1 to z5 folded into the constants beside them) give the
+// very sums of the one-block transform above, and so its bits.
+struct Products {
+  __m256i lo, hi;  // lanes 0-3 and 4-7 of each half of a Wide16, in 32 bits
+};
+inline Products operator+(Products const& a, Products const& b) {
+  return {_mm256_add_epi32(a.lo, b.lo), _mm256_add_epi32(a.hi, b.hi)};
+}
+struct Pair {
+  __m256i lo, hi;  // a and b interleaved
+};
+inline Pair pairOf(Wide16 a, Wide16 b) { return {_mm256_unpacklo_epi16(a, b), _mm256_unpackhi_epi16(a, b)}; }
+// a * ca + b * cb in 32 bits.
+inline Products multiplyAdd(Pair const& ab, int16_t ca, int16_t cb) {
+  __m256i const c = _mm256_set1_epi32(static_cast<int32_t>((static_cast<uint32_t>(static_cast<uint16_t>(cb)) << 16) |
+                                                           static_cast<uint16_t>(ca)));
+  return {_mm256_madd_epi16(ab.lo, c), _mm256_madd_epi16(ab.hi, c)};
+}
+// Rounded and shifted down by n, back in 16-bit lanes in their order (packing undoes the
+// interleaving lane by lane).
+inline Wide16 descale(Products const& x, int n) {
+  __m256i const half = _mm256_set1_epi32(1 << (n - 1));
+  return _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(x.lo, half), n),
+                            _mm256_srai_epi32(_mm256_add_epi32(x.hi, half), n));
+}
+
+inline void forwardTransform16(Wide16* data) {
+  constexpr int16_t c0_298 = 2446, c0_390 = 3196, c0_541 = 4433, c0_765 = 6270, c0_899 = 7373, c1_175 = 9633,
+                    c1_501 = 12299, c1_847 = 15137, c1_961 = 16069, c2_053 = 16819, c2_562 = 20995,
+                    c3_072 = 25172;
+  for (int pass = 0; pass < 2; ++pass) {
+    int const step = pass == 0 ? 1 : 8;
+    int const next = pass == 0 ? 8 : 1;
+    int const oddShift = pass == 0 ? kConstBits - kPass1Bits : kConstBits + kPass1Bits;
+    for (int line = 0; line < 8; ++line) {
+      Wide16* d = data + line * next;
+      Wide16 const tmp0 = _mm256_add_epi16(d[0], d[7 * step]), tmp7 = _mm256_sub_epi16(d[0], d[7 * step]);
+      Wide16 const tmp1 = _mm256_add_epi16(d[step], d[6 * step]), tmp6 = _mm256_sub_epi16(d[step], d[6 * step]);
+      Wide16 const tmp2 = _mm256_add_epi16(d[2 * step], d[5 * step]), tmp5 = _mm256_sub_epi16(d[2 * step], d[5 * step]);
+      Wide16 const tmp3 = _mm256_add_epi16(d[3 * step], d[4 * step]), tmp4 = _mm256_sub_epi16(d[3 * step], d[4 * step]);
+      Wide16 const tmp10 = _mm256_add_epi16(tmp0, tmp3), tmp13 = _mm256_sub_epi16(tmp0, tmp3);
+      Wide16 const tmp11 = _mm256_add_epi16(tmp1, tmp2), tmp12 = _mm256_sub_epi16(tmp1, tmp2);
+      if (pass == 0) {
+        d[0] = _mm256_slli_epi16(_mm256_add_epi16(tmp10, tmp11), kPass1Bits);
+        d[4 * step] = _mm256_slli_epi16(_mm256_sub_epi16(tmp10, tmp11), kPass1Bits);
+      } else {
+        __m256i const half = _mm256_set1_epi16(1 << (kPass1Bits - 1));
+        d[0] = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(tmp10, tmp11), half), kPass1Bits);
+        d[4 * step] = _mm256_srai_epi16(_mm256_add_epi16(_mm256_sub_epi16(tmp10, tmp11), half), kPass1Bits);
+      }
+      Pair const t1312 = pairOf(tmp13, tmp12);
+      d[2 * step] = descale(multiplyAdd(t1312, c0_541 + c0_765, c0_541), oddShift);
+      d[6 * step] = descale(multiplyAdd(t1312, c0_541, c0_541 - c1_847), oddShift);
+      Pair const t47 = pairOf(tmp4, tmp7), t56 = pairOf(tmp5, tmp6);
+      Pair const z34 = pairOf(_mm256_add_epi16(tmp4, tmp6), _mm256_add_epi16(tmp5, tmp7));
+      Products const n3 = multiplyAdd(z34, c1_175 - c1_961, c1_175), n4 = multiplyAdd(z34, c1_175, c1_175 - c0_390);
+      d[7 * step] = descale(multiplyAdd(t47, c0_298 - c0_899, -c0_899) + n3, oddShift);
+      d[step] = descale(multiplyAdd(t47, -c0_899, c1_501 - c0_899) + n4, oddShift);
+      d[5 * step] = descale(multiplyAdd(t56, c2_053 - c2_562, -c2_562) + n4, oddShift);
+      d[3 * step] = descale(multiplyAdd(t56, -c2_562, c3_072 - c2_562) + n3, oddShift);
+    }
+  }
+}
+
+// Quantiser 1, as quantise does it, in 16-bit lanes.
+inline Wide16 quantise16(Wide16 x) {
+  return _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(4)), _mm256_srai_epi16(x, 15)), 3);
+}
+
+// Component c of the batch from its blocks' coefficients side by side (values[p], natural
+// order, slots as blockOf says), quantised on the way: each block's in zigzag order (eight
+// positions at a time, the 8 x 8 matrices of each half turned over), then the masks of its
+// first `count` blocks.
+void scanBlocks16(Wide16 const (&values)[64], int c, int count, Batch& out) {
+  for (int group = 0; group < 8; ++group) {
+    Wide16 v[8];
+    for (int j = 0; j < 8; ++j) v[j] = quantise16(values[kZigzag[group * 8 + j]]);
+    __m256i a[8], b[8];
+    for (int j = 0; j < 4; ++j) {
+      a[2 * j] = _mm256_unpacklo_epi16(v[2 * j], v[2 * j + 1]);
+      a[2 * j + 1] = _mm256_unpackhi_epi16(v[2 * j], v[2 * j + 1]);
+    }
+    for (int h = 0; h < 2; ++h) {  // v[0..3], then v[4..7]
+      __m256i const* in = a + 4 * h;
+      b[4 * h] = _mm256_unpacklo_epi32(in[0], in[2]);
+      b[4 * h + 1] = _mm256_unpackhi_epi32(in[0], in[2]);
+      b[4 * h + 2] = _mm256_unpacklo_epi32(in[1], in[3]);
+      b[4 * h + 3] = _mm256_unpackhi_epi32(in[1], in[3]);
+    }
+    for (int j = 0; j < 4; ++j) {
+      // Slots 2j and 2j + 1 in the first half of each, 8 + 2j and 9 + 2j in the second.
+      __m256i const even = _mm256_unpacklo_epi64(b[j], b[4 + j]), odd = _mm256_unpackhi_epi64(b[j], b[4 + j]);
+      _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(out.zigzag[c][blockOf(8 + 2 * j)] + group * 8),
+                           reinterpret_cast<__m128i*>(out.zigzag[c][blockOf(2 * j)] + group * 8), even);
+      _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(out.zigzag[c][blockOf(9 + 2 * j)] + group * 8),
+                           reinterpret_cast<__m128i*>(out.zigzag[c][blockOf(2 * j + 1)] + group * 8), odd);
+    }
+  }
+  __m256i const zero = _mm256_setzero_si256();
+  for (int k = 0; k < count; ++k) {
+    __m256i const* block = reinterpret_cast<__m256i const*>(out.zigzag[c][k]);
+    uint64_t zeros = 0;
+    for (int half = 0; half < 2; ++half) {
+      __m256i const bytes = _mm256_packs_epi16(_mm256_cmpeq_epi16(_mm256_loadu_si256(block + 2 * half), zero),
+                                               _mm256_cmpeq_epi16(_mm256_loadu_si256(block + 2 * half + 1), zero));
+      zeros |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_permute4x64_epi64(bytes, 0xD8)))} << (32 * half);
+    }
+    out.nonZero[k][c] = ~zeros & ~uint64_t{1};
+  }
+}
+#else
 // Component c of the batch from its eight blocks' coefficients side by side (values[p], lane
 // k for block k, natural order): each block's in zigzag order and its mask of those not zero.
 void scanBlocks(Lanes const (&values)[64], int c, Batch& out) {
   uint64_t masks[kLanes] = {};
-#if defined(__AVX2__)
-  // Eight zigzag positions of the eight blocks at a time, as an 8 x 8 matrix turned over.
-  for (int group = 0; group < 8; ++group) {
-    __m256i v[8];
-    for (int j = 0; j < 8; ++j) v[j] = reinterpret_cast<__m256i>(values[kZigzag[group * 8 + j]]);
-    transpose8x8(v);
-    for (int k = 0; k < kLanes; ++k) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.zigzag[c][k] + group * 8), v[k]);
-      unsigned const zeros =
-          static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v[k], _mm256_setzero_si256()))));
-      masks[k] |= uint64_t{~zeros & 0xFFu} << (group * 8);
-    }
-  }
-#else
   for (int z = 0; z < 64; ++z) {
     Lanes const v = values[kZigzag[z]];
     for (int k = 0; k < kLanes; ++k) {
-      out.zigzag[c][k][z] = v[k];
+      out.zigzag[c][k][z] = static_cast<int16_t>(v[k]);
       masks[k] |= uint64_t{v[k] != 0} << z;
     }
   }
-#endif
   for (int k = 0; k < kLanes; ++k) out.nonZero[k][c] = masks[k] & ~uint64_t{1};
 }
+#endif
 
 // Pixel p (row-major within the block) of the eight blocks at the given columns: words[p],
 // lane k for block k.
@@ -246,47 +360,134 @@ inline void layOverWhite(Lanes& w) {
 #endif
 }
 
-// The blocks at columns xs[0 .. count) (count 1 to 8) of the block row `rows`, laid over
-// white first when `composite`, their pixels' bytes blue to red when `bgra`. When every pixel of them is grey (red, green and blue
-// equal), their Cb and Cr are 0 everywhere (each colour's weights add up to exactly 0, and
-// Y's to exactly 1), so their chroma has no coefficients and is not transformed.
-void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, bool bgra,
-                     bool grey, Batch& out) {
+// The pixels of the eight blocks at columns xs[0 .. count) (count 1 to 8, the first repeated
+// after them) of the block row `rows`, laid over white when `composite`.
+void gatherBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite,
+                  Lanes (&words)[64]) {
   static_assert(std::endian::native == std::endian::little, "pixels are read as words");
   std::size_t lane[kLanes];
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
-  Lanes words[64];
   gatherPixels(rows, lane, words);
-  Lanes coefficients[3][64];
+  if (composite)
+    for (Lanes& w : words) layOverWhite(w);
+}
+
+#if defined(__AVX2__)
+// Y, Cb and Cr less 128 of eight pixels, each as the high half of a word (shifted down): the
+// weighted sums of pairs of their colours by pairwise multiply-adds, the weights too large
+// for 16 bits (Y's green, Cb's blue and Cr's red) split in two. The sums are exact, so they
+// are the conversion's own.
+struct Converted {
+  __m256i y, cb, cr;
+};
+inline Converted convertPixels(__m256i w, bool bgra) {
+  // Bytes of (red, green), (blue, green) and (red, blue) as pairs of 16-bit values in each word.
+  __m256i const rg = bgra ? _mm256_setr_epi8(2, -1, 1, -1, 6, -1, 5, -1, 10, -1, 9, -1, 14, -1, 13, -1, 2, -1, 1, -1, 6,
+                                             -1, 5, -1, 10, -1, 9, -1, 14, -1, 13, -1)
+                          : _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1, 0, -1, 1, -1, 4,
+                                             -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1);
+  __m256i const bg = bgra ? _mm256_setr_epi8(0, -1, 1, -1, 4, -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1, 0, -1, 1, -1, 4,
+                                             -1, 5, -1, 8, -1, 9, -1, 12, -1, 13, -1)
+                          : _mm256_setr_epi8(2, -1, 1, -1, 6, -1, 5, -1, 10, -1, 9, -1, 14, -1, 13, -1, 2, -1, 1, -1, 6,
+                                             -1, 5, -1, 10, -1, 9, -1, 14, -1, 13, -1);
+  __m256i const rb = bgra ? _mm256_setr_epi8(2, -1, 0, -1, 6, -1, 4, -1, 10, -1, 8, -1, 14, -1, 12, -1, 2, -1, 0, -1, 6,
+                                             -1, 4, -1, 10, -1, 8, -1, 14, -1, 12, -1)
+                          : _mm256_setr_epi8(0, -1, 2, -1, 4, -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, -1, 0, -1, 2, -1, 4,
+                                             -1, 6, -1, 8, -1, 10, -1, 12, -1, 14, -1);
+  auto weights = [](int32_t first, int32_t second) {
+    return _mm256_set1_epi32(static_cast<int32_t>((static_cast<uint32_t>(second) << 16) |
+                                                  (static_cast<uint32_t>(first) & 0xFFFF)));
+  };
+  constexpr int32_t kHalfOfHalf = kHalf / 2;
+  static_assert(kGY - kHalfOfHalf < 32768 && kHalfOfHalf < 32768, "the split weights fit in 16 bits");
+  __m256i const pairRG = _mm256_shuffle_epi8(w, rg), pairBG = _mm256_shuffle_epi8(w, bg),
+                pairRB = _mm256_shuffle_epi8(w, rb);
+  __m256i const y = _mm256_add_epi32(_mm256_madd_epi16(pairRG, weights(kRY, kGY - kHalfOfHalf)),
+                                     _mm256_madd_epi16(pairBG, weights(kBY, kHalfOfHalf)));
+  __m256i const cb = _mm256_add_epi32(_mm256_madd_epi16(pairRB, weights(-kRCb, kHalfOfHalf)),
+                                      _mm256_madd_epi16(pairBG, weights(kHalfOfHalf, -kGCb)));
+  __m256i const cr = _mm256_add_epi32(_mm256_madd_epi16(pairRG, weights(kHalfOfHalf, -kGCr)),
+                                      _mm256_madd_epi16(pairRB, weights(kHalfOfHalf, -kBCr)));
+  // Less 128 in the rounding: 128 whole units off a sum before it is shifted down.
+  __m256i const yRound = _mm256_set1_epi32(kRound - (128 << kScaleBits));
+  __m256i const chromaRound = _mm256_set1_epi32(kChromaRound - (128 << kScaleBits));
+  return {_mm256_srai_epi32(_mm256_add_epi32(y, yRound), kScaleBits),
+          _mm256_srai_epi32(_mm256_add_epi32(cb, chromaRound), kScaleBits),
+          _mm256_srai_epi32(_mm256_add_epi32(cr, chromaRound), kScaleBits)};
+}
+#else
+// The samples of the eight blocks of words: Y, Cb and Cr less 128 (only Y when grey), their
+// pixels' bytes blue to red when `bgra`.
+void convertBlocks(Lanes const (&words)[64], bool bgra, bool grey, Lanes (&samples)[3][64]) {
+  for (int p = 0; p < 64; ++p) {
+    Lanes const w = words[p];
+    if (grey) {
+      samples[0][p] = (w & 0xFF) - 128;
+      continue;
+    }
+    Lanes const first = w & 0xFF, g = (w >> 8) & 0xFF, third = (w >> 16) & 0xFF;
+    Lanes const r = bgra ? third : first, b = bgra ? first : third;
+    samples[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
+    samples[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
+    samples[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
+  }
+}
+#endif
+
+// The blocks at columns xs[0 .. count) (count 1 to kBatch) of the block row `rows` into out,
+// laid over white first when `composite`, their pixels' bytes blue to red when `bgra`. When
+// every pixel of them is grey (red, green and blue equal), their Cb and Cr are 0 everywhere
+// (each colour's weights add up to exactly 0, and Y's to exactly 1), so their chroma has no
+// coefficients and is not transformed.
+void transformBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite, bool bgra,
+                     bool grey, Batch& out) {
   static_assert(kRY + kGY + kBY == 1 << kScaleBits && kHalf == kRCb + kGCb && kHalf == kGCr + kBCr &&
                     kChromaRound >> kScaleBits == 128,
                 "grey pixels have Y = their grey and Cb = Cr = 0");
-  if (grey) {
-    for (int p = 0; p < 64; ++p) {
-      if (composite) layOverWhite(words[p]);
-      coefficients[0][p] = (words[p] & 0xFF) - 128;
-    }
+  if (grey)
     for (int c = 1; c < 3; ++c)
-      for (int k = 0; k < kLanes; ++k) {
+      for (int k = 0; k < count; ++k) {
         out.zigzag[c][k][0] = 0;
         out.nonZero[k][c] = 0;
       }
+  int const components = grey ? 1 : 3;
+#if defined(__AVX2__)
+  // Two sets of eight blocks' pixels (the second the first again when there are no more),
+  // their samples packed into 16-bit lanes.
+  Lanes words[2][64];
+  gatherBlocks(rows, xs, std::min(count, kLanes), composite, words[0]);
+  if (count > kLanes) gatherBlocks(rows, xs + kLanes, count - kLanes, composite, words[1]);
+  Lanes const(&second)[64] = words[count > kLanes ? 1 : 0];
+  Wide16 values[3][64];
+  for (int p = 0; p < 64; ++p) {
+    __m256i const w0 = reinterpret_cast<__m256i>(words[0][p]), w1 = reinterpret_cast<__m256i>(second[p]);
+    if (grey) {
+      __m256i const low = _mm256_set1_epi32(0xFF);
+      values[0][p] = _mm256_sub_epi16(_mm256_packs_epi32(_mm256_and_si256(w0, low), _mm256_and_si256(w1, low)),
+                                      _mm256_set1_epi16(128));
+      continue;
+    }
+    Converted const a = convertPixels(w0, bgra), b = convertPixels(w1, bgra);
+    values[0][p] = _mm256_packs_epi32(a.y, b.y);
+    values[1][p] = _mm256_packs_epi32(a.cb, b.cb);
+    values[2][p] = _mm256_packs_epi32(a.cr, b.cr);
   }
-  for (int p = 0; p < 64 && !grey; ++p) {
-    if (composite) layOverWhite(words[p]);
-    Lanes const w = words[p];
-    Lanes const first = w & 0xFF, g = (w >> 8) & 0xFF, third = (w >> 16) & 0xFF;
-    Lanes const r = bgra ? third : first, b = bgra ? first : third;
-    coefficients[0][p] = ((r * kRY + g * kGY + b * kBY + kRound) >> kScaleBits) - 128;
-    coefficients[1][p] = ((b * kHalf - r * kRCb - g * kGCb + kChromaRound) >> kScaleBits) - 128;
-    coefficients[2][p] = ((r * kHalf - g * kGCr - b * kBCr + kChromaRound) >> kScaleBits) - 128;
+  for (int c = 0; c < components; ++c) {
+    forwardTransform16(values[c]);
+    scanBlocks16(values[c], c, count, out);
   }
-  for (int c = 0; c < (grey ? 1 : 3); ++c) {
-    Lanes(&values)[64] = coefficients[c];
+#else
+  Lanes words[64];
+  gatherBlocks(rows, xs, count, composite, words);
+  Lanes samples[3][64];
+  convertBlocks(words, bgra, grey, samples);
+  for (int c = 0; c < components; ++c) {
+    Lanes(&values)[64] = samples[c];
     forwardTransform(values);
     for (int p = 0; p < 64; ++p) quantise(values[p]);
     scanBlocks(values, c, out);
   }
+#endif
 }
 
 // The DC values of a block of one colour: its only coefficients.
@@ -356,7 +557,7 @@ struct BlockCoder {
   }
   // Component c of lane k of a batch.
   void block(Batch const& batch, int k, int component) {
-    int32_t const* values = batch.zigzag[component][k];
+    int16_t const* values = batch.zigzag[component][k];
     dc(component, values[0]);
     Codes const& table = codes.ac[component == 0 ? 0 : 1];
     uint64_t bits = batch.nonZero[k][component];
@@ -513,7 +714,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   std::vector<std::size_t>& mixed = scratch.mixed;
   std::vector<std::size_t>& places = scratch.places;
   std::vector<Batch>& batches = scratch.batches;
-  if (batches.size() < (across + kLanes - 1) / kLanes + 1) batches.resize((across + kLanes - 1) / kLanes + 1);
+  if (batches.size() < (across + kBatch - 1) / kBatch + 1) batches.resize((across + kBatch - 1) / kBatch + 1);
   BitWriter writer(band);
   BlockCoder coder{codes, writer, {0, 0, 0}};
   uint32_t const* row[8];
@@ -545,22 +746,22 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       places.push_back(kind == BlockKind::grey ? greyXs.size() : ~colourXs.size());
       (kind == BlockKind::grey ? greyXs : colourXs).push_back(x);
     }
-    std::size_t const greyBatches = (greyXs.size() + kLanes - 1) / kLanes;
+    std::size_t const greyBatches = (greyXs.size() + kBatch - 1) / kBatch;
     for (std::size_t& place : places)
-      if (place >= greyXs.size()) place = greyBatches * kLanes + ~place;
-    for (std::size_t i = 0; i < greyXs.size(); i += kLanes)
-      transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kLanes, greyXs.size() - i)),
-                      rows.composite(), rows.bgra(), true, batches[i / kLanes]);
-    for (std::size_t i = 0; i < colourXs.size(); i += kLanes)
-      transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kLanes, colourXs.size() - i)),
-                      rows.composite(), rows.bgra(), false, batches[greyBatches + i / kLanes]);
+      if (place >= greyXs.size()) place = greyBatches * kBatch + ~place;
+    for (std::size_t i = 0; i < greyXs.size(); i += kBatch)
+      transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kBatch, greyXs.size() - i)),
+                      rows.composite(), rows.bgra(), true, batches[i / kBatch]);
+    for (std::size_t i = 0; i < colourXs.size(); i += kBatch)
+      transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kBatch, colourXs.size() - i)),
+                      rows.composite(), rows.bgra(), false, batches[greyBatches + i / kBatch]);
     writer.reserveFor(across);
     std::size_t next = 0;
     for (std::size_t x = 0; x < across * 8; x += 8) {
       if (next < mixed.size() && mixed[next] == x) {
         inRun = false;
         std::size_t const place = places[next];
-        for (int c = 0; c < 3; ++c) coder.block(batches[place / kLanes], static_cast<int>(place % kLanes), c);
+        for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
         ++next;
       } else if (inRun && row[0][x] == runColour) {
         coder.repeat();

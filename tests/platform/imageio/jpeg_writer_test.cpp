@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -94,6 +95,39 @@ RgbaImage greyAndColourNoise(int width, int height, uint32_t seed) {
   return image;
 }
 
+// Blocks at the extremes of the transform: each block the signs of one of its 64 cosine
+// patterns (and of the pattern negated) as 0 and 255, which drives that coefficient and the
+// sums on the way to it as far as 8-bit pixels can. `kind` 0: grey; 1: red, green and blue
+// from three different patterns; 2: grey made by alpha alone (black or clear). Blocks laid
+// `across` to a block row.
+RgbaImage cosineSigns(int across, int kind) {
+  int const blocks = 128, width = across * 8, height = (blocks + across - 1) / across * 8;
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4, 255)};
+  auto positive = [](int u, int v, int m, int n) {
+    double const pi = 3.14159265358979323846;
+    return std::cos((2 * m + 1) * u * pi / 16) * std::cos((2 * n + 1) * v * pi / 16) > 0;
+  };
+  for (int block = 0; block < blocks; ++block) {
+    int const u = block / 2 % 8, v = block / 16, negated = block % 2;
+    for (int m = 0; m < 8; ++m)
+      for (int n = 0; n < 8; ++n) {
+        uint8_t* pixel = image.pixels.data() + ((std::size_t(block / across) * 8 + m) * width + block % across * 8 + n) * 4;
+        uint8_t const grey = positive(u, v, m, n) != bool(negated) ? 255 : 0;
+        if (kind == 0) pixel[0] = pixel[1] = pixel[2] = grey;
+        if (kind == 1) {
+          pixel[0] = grey;
+          pixel[1] = positive(v, u, m, n) ? 0 : 255;
+          pixel[2] = positive((u + 3) % 8, (v + 5) % 8, m, n) != bool(negated) ? 255 : 0;
+        }
+        if (kind == 2) {
+          pixel[0] = pixel[1] = pixel[2] = 0;
+          pixel[3] = 255 - grey;
+        }
+      }
+  }
+  return image;
+}
+
 struct Picture {
   std::string name;
   RgbaImage image;
@@ -115,6 +149,11 @@ std::vector<Picture> pictures() {
       {"grey and coloured noise", greyAndColourNoise(200, 24, 7)},
       {"grey and coloured noise, 75 x 19", greyAndColourNoise(75, 19, 8)},
       {"whites over white, 43 x 29", whitesOverWhite(43, 29)},
+      {"grey cosine signs, 128 blocks a row", cosineSigns(128, 0)},
+      {"coloured cosine signs, 128 blocks a row", cosineSigns(128, 1)},
+      {"cosine signs in alpha, 128 blocks a row", cosineSigns(128, 2)},
+      {"grey cosine signs, 16 blocks a row", cosineSigns(16, 0)},
+      {"coloured cosine signs, 11 blocks a row", cosineSigns(11, 1)},
       // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
       {"noise in 3 bands", noise(1000, 300, 4)},
       {"runs in 5 bands", filled(1024, 600, 5, 4, false)},
