@@ -650,14 +650,16 @@ enum class BlockKind { uniform, grey, colour };
 
 inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #if defined(__AVX2__)
+  // Most blocks of a page are of one colour: whether they are grey is asked only of the others.
   __m256i const first = _mm256_set1_epi32(static_cast<int>(rows[0][x]));
   __m256i differ = _mm256_setzero_si256(), tint = _mm256_setzero_si256();
+  for (int r = 0; r < 8; ++r)
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x)), first));
+  if (_mm256_testz_si256(differ, differ)) return BlockKind::uniform;
   for (int r = 0; r < 8; ++r) {
     __m256i const v = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x));
-    differ = _mm256_or_si256(differ, _mm256_xor_si256(v, first));
     tint = _mm256_or_si256(tint, _mm256_xor_si256(v, _mm256_srli_epi32(v, 8)));
   }
-  if (_mm256_testz_si256(differ, differ)) return BlockKind::uniform;
   return _mm256_testz_si256(tint, _mm256_set1_epi32(0xFFFF)) ? BlockKind::grey : BlockKind::colour;
 #elif defined(__SSE2__)
   __m128i const first = _mm_set1_epi32(static_cast<int>(rows[0][x]));
@@ -686,13 +688,15 @@ inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 
 // What a thread keeps for its next band: fresh memory costs a page fault per page. The
 // blocks of more than one colour, grey ones and others in batches of their own: their
-// columns, and for each in order its place (batch x lanes + lane); the rows of a picture not
-// read in place.
+// columns, and for each block of the row its place (batch x lanes + lane, the colour ones
+// counted from the first batch after the grey ones; kOneColour for a block of one colour); the
+// rows of a picture not read in place.
 struct BandScratch {
-  std::vector<std::size_t> greyXs, colourXs, mixed, places;
+  std::vector<std::size_t> greyXs, colourXs, places;
   std::vector<Batch> batches;
   std::vector<uint32_t> rows;
 };
+constexpr std::size_t kOneColour = ~std::size_t{0};
 
 // The thread's own, found through a call the compiler cannot see into: where the variable
 // is named it may look the address up again at every use, and in a loaded module each look
@@ -709,10 +713,15 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   BandScratch& scratch = bandScratch();
   BlockRows rows(image, opaque, scratch.rows);
   std::size_t const across = BlockRows::across(image);
-  std::vector<std::size_t>& greyXs = scratch.greyXs;
-  std::vector<std::size_t>& colourXs = scratch.colourXs;
-  std::vector<std::size_t>& mixed = scratch.mixed;
-  std::vector<std::size_t>& places = scratch.places;
+  // Room for a block row, made once: the loops below store through plain pointers.
+  if (scratch.places.size() < across) {
+    scratch.greyXs.resize(across);
+    scratch.colourXs.resize(across);
+    scratch.places.resize(across);
+  }
+  std::size_t* const greyXs = scratch.greyXs.data();
+  std::size_t* const colourXs = scratch.colourXs.data();
+  std::size_t* const places = scratch.places.data();
   std::vector<Batch>& batches = scratch.batches;
   if (batches.size() < (across + kBatch - 1) / kBatch + 1) batches.resize((across + kBatch - 1) / kBatch + 1);
   BitWriter writer(band);
@@ -734,39 +743,38 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   bool inRun = false;
   for (std::size_t by = first; by < end; ++by) {
     rows.load(by, row);
-    greyXs.clear();
-    colourXs.clear();
-    mixed.clear();
-    places.clear();
-    for (std::size_t x = 0; x < across * 8; x += 8) {
+    std::size_t greys = 0, colours = 0;
+    for (std::size_t bx = 0; bx < across; ++bx) {
+      std::size_t const x = bx * 8;
       BlockKind const kind = blockKind(row, x);
-      if (kind == BlockKind::uniform) continue;
-      mixed.push_back(x);
-      // Colour blocks' places are counted from the first batch after the grey ones, below.
-      places.push_back(kind == BlockKind::grey ? greyXs.size() : ~colourXs.size());
-      (kind == BlockKind::grey ? greyXs : colourXs).push_back(x);
+      if (kind == BlockKind::uniform) {
+        places[bx] = kOneColour;
+      } else if (kind == BlockKind::grey) {
+        places[bx] = greys;
+        greyXs[greys++] = x;
+      } else {
+        places[bx] = kOneColour - 1 - colours;  // counted down below kOneColour, made a place below
+        colourXs[colours++] = x;
+      }
     }
-    std::size_t const greyBatches = (greyXs.size() + kBatch - 1) / kBatch;
-    for (std::size_t& place : places)
-      if (place >= greyXs.size()) place = greyBatches * kBatch + ~place;
-    for (std::size_t i = 0; i < greyXs.size(); i += kBatch)
-      transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kBatch, greyXs.size() - i)),
-                      rows.composite(), rows.bgra(), true, batches[i / kBatch]);
-    for (std::size_t i = 0; i < colourXs.size(); i += kBatch)
-      transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kBatch, colourXs.size() - i)),
+    std::size_t const greyBatches = (greys + kBatch - 1) / kBatch;
+    for (std::size_t i = 0; i < greys; i += kBatch)
+      transformBlocks(row, &greyXs[i], static_cast<int>(std::min<std::size_t>(kBatch, greys - i)), rows.composite(),
+                      rows.bgra(), true, batches[i / kBatch]);
+    for (std::size_t i = 0; i < colours; i += kBatch)
+      transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kBatch, colours - i)),
                       rows.composite(), rows.bgra(), false, batches[greyBatches + i / kBatch]);
     writer.reserveFor(across);
-    std::size_t next = 0;
-    for (std::size_t x = 0; x < across * 8; x += 8) {
-      if (next < mixed.size() && mixed[next] == x) {
+    for (std::size_t bx = 0; bx < across; ++bx) {
+      std::size_t place = places[bx];
+      if (place != kOneColour) {
         inRun = false;
-        std::size_t const place = places[next];
+        if (place >= greys) place = greyBatches * kBatch + (kOneColour - 1 - place);
         for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
-        ++next;
-      } else if (inRun && row[0][x] == runColour) {
+      } else if (uint32_t const colour = row[0][bx * 8]; inRun && colour == runColour) {
         coder.repeat();
       } else {
-        runColour = row[0][x];
+        runColour = colour;
         inRun = true;
         coder.uniform(uniformDc(rows.colour(runColour), rows.bgra()));
       }
