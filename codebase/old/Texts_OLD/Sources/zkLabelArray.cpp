@@ -314,6 +314,16 @@ void zkLabelArray::addLabel(const zkLabel_OLD* label)
     mDoRecalcBounds = true;
 }
 
+void zkLabelArray::reserveLabels(long count)
+{
+    if (count <= 0)
+        return;
+    try {
+        mLabels.reserve(mLabels.size() + std::size_t(count));
+    } catch (const std::exception&) {
+    }
+}
+
 void zkLabelArray::removeLastLabel()
 {
     if (!mLabels.empty())

@@ -60,6 +60,9 @@ public:
     // Without a label: a copy of the last one, or a new label when there is none.
     virtual void addLabel();
     virtual void addLabel(const zkLabel_OLD* label);
+    // Room for this many more labels, for a maker that knows how many it adds; a failure to
+    // make it is no error, the labels still find room as they come.
+    void reserveLabels(long count);
     virtual void removeLastLabel();
     virtual void removeNthLabel(long i);
     virtual void removeLabels(long first);

@@ -244,6 +244,7 @@ void zkAxisTickMarkLabels::createLabels()
     const long n = zkMath::sum(mVisibilityFlags);
     try {
         mLabels = std::make_unique<zkLabelArray>(mUserSettings);
+        mLabels->reserveLabels(n);
         for (long i = 0; i < n; ++i) {
             mLabels->addLabel(mReferenceLabel.get());
             if (mLabels->isError()) {

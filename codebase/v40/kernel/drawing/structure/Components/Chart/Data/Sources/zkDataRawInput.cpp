@@ -194,18 +194,26 @@ std::vector<std::wstring> zkDataRawInput::getItems(long t) const
     std::vector<std::wstring> items;
     if (t < 0 || t >= getNumOfRawDataSeries())
         return items;
-    // Runs of separators count as one; separators at either end give no item.
-    std::wstring item;
-    for (wchar_t c : mRawDataSeries[static_cast<size_t>(t)]) {
-        if (c != mElementSeparator) {
-            item += c;
-        } else if (!item.empty()) {
-            items.push_back(item);
-            item.clear();
+    // Runs of separators count as one; separators at either end give no item. Each item is
+    // made once at its size, the list with room for all of them.
+    const std::wstring& raw = mRawDataSeries[static_cast<size_t>(t)];
+    const wchar_t separator = mElementSeparator;
+    size_t count = 0;
+    for (size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] != separator && (i == 0 || raw[i - 1] == separator))
+            ++count;
+    items.reserve(count);
+    for (size_t i = 0; i < raw.size();) {
+        if (raw[i] == separator) {
+            ++i;
+            continue;
         }
+        size_t end = i;
+        while (end < raw.size() && raw[end] != separator)
+            ++end;
+        items.emplace_back(raw, i, end - i);
+        i = end;
     }
-    if (!item.empty())
-        items.push_back(item);
     return items;
 }
 

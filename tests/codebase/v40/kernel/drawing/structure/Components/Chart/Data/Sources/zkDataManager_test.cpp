@@ -100,6 +100,25 @@ TEST_F(Data, ItemsAreReadAsNumbersOrMissing)
     EXPECT_EQ(manager.getDataType(0), zkDataConstants::kNumber);
 }
 
+TEST_F(Data, RunsOfSeparatorsCountAsOneAndTheEndsGiveNoItem)
+{
+    struct Case {
+        std::wstring series;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {L"1", {1}},
+        {L"  12345678   -2.5  ", {12345678, -2.5}},
+        {L"7    123456.75 8", {7, 123456.75, 8}},
+    };
+    for (const Case& c : cases) {
+        zkDataManager m(&settings);
+        m.assign(statement(settings, zkFunction::kChartData, {c.series}).get());
+        ASSERT_TRUE(setUp(m, parameters(1))) << errorDetails(m.getError());
+        EXPECT_EQ(valuesOf(m, 0, 0), c.values) << std::string(c.series.begin(), c.series.end());
+    }
+}
+
 TEST_F(Data, BadItemsNameTheirSeriesAndElement)
 {
     struct Case {
