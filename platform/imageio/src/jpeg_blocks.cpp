@@ -60,6 +60,10 @@ struct CodeSet {
   // difference 0 and end of block, all three put at once (14 bits with the standard tables).
   uint32_t repeat = 0;
   int repeatLength = 0;
+  // The chroma of a grey block after a block whose chroma DC values were 0: both components'
+  // DC difference 0 and end of block (8 bits with the standard tables).
+  uint32_t greyChroma = 0;
+  int greyChromaLength = 0;
 };
 
 CodeSet const& codeSet() {
@@ -73,6 +77,10 @@ CodeSet const& codeSet() {
       Codes const &dc = built.dc[c == 0 ? 0 : 1], &ac = built.ac[c == 0 ? 0 : 1];
       built.repeat = (((built.repeat << dc.length[0]) | dc.code[0]) << ac.length[0]) | ac.code[0];
       built.repeatLength += dc.length[0] + ac.length[0];
+      if (c > 0) {
+        built.greyChroma = (((built.greyChroma << dc.length[0]) | dc.code[0]) << ac.length[0]) | ac.code[0];
+        built.greyChromaLength += dc.length[0] + ac.length[0];
+      }
     }
     return built;
   }();
@@ -320,26 +328,6 @@ void scanBlocks(Lanes const (&values)[64], int c, Batch& out) {
 }
 #endif
 
-// Pixel p (row-major within the block) of the eight blocks at the given columns: words[p],
-// lane k for block k.
-void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLanes], Lanes (&words)[64]) {
-#if defined(__AVX2__)
-  // Each block's row of eight pixels is one load; eight of them transposed give the eight
-  // pixel columns of that row.
-  for (int r = 0; r < 8; ++r) {
-    __m256i v[kLanes];
-    for (int k = 0; k < kLanes; ++k) v[k] = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + lane[k]));
-    transpose8x8(v);
-    for (int c = 0; c < 8; ++c) words[r * 8 + c] = reinterpret_cast<Lanes>(v[c]);
-  }
-#else
-  for (int p = 0; p < 64; ++p) {
-    uint32_t const* row = rows[p / 8] + p % 8;
-    for (int k = 0; k < kLanes; ++k) words[p][k] = static_cast<int32_t>(row[lane[k]]);
-  }
-#endif
-}
-
 // Premultiplied pixels laid over white: each byte gains 255 - alpha, saturated, as
 // compositeOverWhiteRGBX makes them (the alpha byte is left as it is: it is not read).
 inline void layOverWhite(Lanes& w) {
@@ -360,6 +348,31 @@ inline void layOverWhite(Lanes& w) {
 #endif
 }
 
+// Pixel p (row-major within the block) of the eight blocks at the given columns: words[p],
+// lane k for block k, laid over white when `composite`.
+void gatherPixels(uint32_t const* const rows[8], std::size_t const (&lane)[kLanes], bool composite,
+                  Lanes (&words)[64]) {
+#if defined(__AVX2__)
+  // Each block's row of eight pixels is one load; eight of them transposed give the eight
+  // pixel columns of that row.
+  for (int r = 0; r < 8; ++r) {
+    __m256i v[kLanes];
+    for (int k = 0; k < kLanes; ++k) v[k] = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + lane[k]));
+    transpose8x8(v);
+    for (int c = 0; c < 8; ++c) {
+      words[r * 8 + c] = reinterpret_cast<Lanes>(v[c]);
+      if (composite) layOverWhite(words[r * 8 + c]);
+    }
+  }
+#else
+  for (int p = 0; p < 64; ++p) {
+    uint32_t const* row = rows[p / 8] + p % 8;
+    for (int k = 0; k < kLanes; ++k) words[p][k] = static_cast<int32_t>(row[lane[k]]);
+    if (composite) layOverWhite(words[p]);
+  }
+#endif
+}
+
 // The pixels of the eight blocks at columns xs[0 .. count) (count 1 to 8, the first repeated
 // after them) of the block row `rows`, laid over white when `composite`.
 void gatherBlocks(uint32_t const* const rows[8], std::size_t const* xs, int count, bool composite,
@@ -367,9 +380,7 @@ void gatherBlocks(uint32_t const* const rows[8], std::size_t const* xs, int coun
   static_assert(std::endian::native == std::endian::little, "pixels are read as words");
   std::size_t lane[kLanes];
   for (int k = 0; k < kLanes; ++k) lane[k] = xs[k < count ? k : 0];
-  gatherPixels(rows, lane, words);
-  if (composite)
-    for (Lanes& w : words) layOverWhite(w);
+  gatherPixels(rows, lane, composite, words);
 }
 
 #if defined(__AVX2__)
@@ -579,6 +590,16 @@ struct BlockCoder {
     if (last != 63) out.put(table.code[0], table.length[0]);
   }
   // A block of one colour whose DC values are those of the block before.
+  // Lane k of a batch of grey blocks.
+  void grey(Batch const& batch, int k) {
+    block(batch, k, 0);
+    if ((last[1] | last[2]) != 0) {
+      block(batch, k, 1);
+      block(batch, k, 2);
+    } else {
+      out.put(codes.greyChroma, codes.greyChromaLength);
+    }
+  }
   void repeat() {
     out.put(codes.repeat, codes.repeatLength);
   }
@@ -769,7 +790,11 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       std::size_t place = places[bx];
       if (place != kOneColour) {
         inRun = false;
-        if (place >= greys) place = greyBatches * kBatch + (kOneColour - 1 - place);
+        if (place < greys) {
+          coder.grey(batches[place / kBatch], static_cast<int>(place % kBatch));
+          continue;
+        }
+        place = greyBatches * kBatch + (kOneColour - 1 - place);
         for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
       } else if (uint32_t const colour = row[0][bx * 8]; inRun && colour == runColour) {
         coder.repeat();
