@@ -150,10 +150,10 @@ bool zkBasicPaint::isSameAs(const zkBasicPaint& other) const
         return !paint.isError() && !paint.mColor.isError() && !paint.mColor.getColorPalette() &&
                !paint.mV4PatternPaint && !paint.hasOwnShadow();
     };
-    return plain(*this) && plain(other) && getStateFlag() == other.getStateFlag() &&
-           mPatternIndex == other.mPatternIndex &&
-           mColor.isEqual(other.mColor.getRed(), other.mColor.getGreen(), other.mColor.getBlue(),
-                          other.mColor.getAlpha());
+    // The colour and pattern first: a chart's paints differ in them far more often than in
+    // the rest, and the recent paints a copy is compared with are mostly of other colours.
+    return mPatternIndex == other.mPatternIndex && mColor.isEqual(&other.mColor) &&
+           getStateFlag() == other.getStateFlag() && plain(*this) && plain(other);
 }
 
 bool zkBasicPaint::isTransparent() const

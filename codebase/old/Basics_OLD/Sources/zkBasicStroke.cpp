@@ -102,9 +102,10 @@ bool zkBasicStroke::isSameAs(const zkBasicStroke& other) const
     auto same = [](float a, float b) {
         return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
     };
-    return plain(*this) && plain(other) && getStateFlag() == other.getStateFlag() &&
-           same(mLineWidth, other.mLineWidth) && mLineCap == other.mLineCap &&
-           mLineJoin == other.mLineJoin && same(mMiterLimit, other.mMiterLimit);
+    // The width first: it is where a chart's strokes differ most.
+    return same(mLineWidth, other.mLineWidth) && mLineCap == other.mLineCap &&
+           mLineJoin == other.mLineJoin && same(mMiterLimit, other.mMiterLimit) &&
+           getStateFlag() == other.getStateFlag() && plain(*this) && plain(other);
 }
 
 bool zkBasicStroke::isVisible() const { return double(mLineWidth) > zkMath::kEpsilon; }

@@ -57,9 +57,14 @@ struct RecentParts {
     zkSharedPart_OLD<zkStroke_OLD> strokes[2];
     std::size_t nextPaint = 0;
     std::size_t nextStroke = 0;
+    // Where the last search found its part: the items a chart makes in a row mostly take
+    // the same paint, so the search starts there.
+    std::size_t lastPaint = 0;
+    std::size_t lastStroke = 0;
 
     template <class Part, std::size_t N>
-    static zkSharedPart_OLD<Part> find(zkSharedPart_OLD<Part> (&list)[N], const Part& part);
+    static zkSharedPart_OLD<Part> find(zkSharedPart_OLD<Part> (&list)[N], std::size_t& last,
+                                       const Part& part);
     template <class Part, std::size_t N>
     static void forget(zkSharedPart_OLD<Part> (&list)[N], const Part* part);
 };
@@ -83,12 +88,19 @@ const zkBasicStroke* plainKind(const zkStroke_OLD& stroke)
 }
 
 template <class Part, std::size_t N>
-zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], const Part& part)
+zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], std::size_t& last,
+                                          const Part& part)
 {
+    // Only plain parts are kept in the list.
     auto const* plain = plainKind(part);
-    for (auto& recent : list)
-        if (recent && plainKind(*recent)->isSameAs(*plain))
+    for (std::size_t i = 0; i < N; ++i) {
+        std::size_t const slot = (last + i) % N;
+        auto const& recent = list[slot];
+        if (recent && static_cast<decltype(plain)>(recent.get())->isSameAs(*plain)) {
+            last = slot;
             return recent;
+        }
+    }
     return {};
 }
 
@@ -114,12 +126,14 @@ zkSharedPart_OLD<zkStroke_OLD>& recentSlot(zkStroke_OLD const*)
 
 zkSharedPart_OLD<zkPaint_OLD> findRecent(const zkPaint_OLD& paint)
 {
-    return RecentParts::find(recentParts().paints, paint);
+    RecentParts& recent = recentParts();
+    return RecentParts::find(recent.paints, recent.lastPaint, paint);
 }
 
 zkSharedPart_OLD<zkStroke_OLD> findRecent(const zkStroke_OLD& stroke)
 {
-    return RecentParts::find(recentParts().strokes, stroke);
+    RecentParts& recent = recentParts();
+    return RecentParts::find(recent.strokes, recent.lastStroke, stroke);
 }
 
 void forgetRecent(const zkPaint_OLD* paint) { RecentParts::forget(recentParts().paints, paint); }
