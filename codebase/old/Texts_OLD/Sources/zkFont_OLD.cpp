@@ -552,20 +552,34 @@ short zkFont_OLD::styleBits() const
     return mStyle >= 0 ? short(mStyle & kStyleBits) : short(0);
 }
 
+bool zkFont_OLD::useResolved(std::shared_ptr<const zkFontService_OLD::ResolvedFont> resolved)
+{
+    mResolved = std::move(resolved);
+    if (!mResolved)
+        return false;
+    mFontID = mResolved->fontId;
+    mAscent = mResolved->ascent;
+    mDescent = mResolved->descent;
+    mLeading = mResolved->leading;
+    mStringHeight = mAscent + mDescent;
+    mLineHeight = mStringHeight + mLeading;
+    mHasMetrics = true;
+    return true;
+}
+
+void zkFont_OLD::takeKeptMetrics()
+{
+    if (mHasMetrics || isError())
+        return;
+    if (auto kept = service().findResolvedFont(*mName, mSize, styleBits()))
+        useResolved(std::move(kept));
+}
+
 void zkFont_OLD::setUpMetrics()
 {
     zkFontService_OLD const& fonts = service();
-    mResolved = fonts.findResolvedFont(*mName, mSize, styleBits());
-    if (mResolved) {
-        mFontID = mResolved->fontId;
-        mAscent = mResolved->ascent;
-        mDescent = mResolved->descent;
-        mLeading = mResolved->leading;
-        mStringHeight = mAscent + mDescent;
-        mLineHeight = mStringHeight + mLeading;
-        mHasMetrics = true;
+    if (useResolved(fonts.findResolvedFont(*mName, mSize, styleBits())))
         return;
-    }
     mFontID = 0;
     setUpATSUFontIDFromMacFontName();
     if (mFontID == 0) {

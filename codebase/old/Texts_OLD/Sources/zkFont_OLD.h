@@ -65,6 +65,9 @@ public:
     virtual float getWidth(const std::wstring& text);
     virtual float getHeight(const std::wstring& text);
     virtual long getDimension(const std::wstring& text, float* dimension);
+    // Takes the metrics the font service keeps for this font, when it keeps them, so that
+    // the copies made afterwards look none up of their own; changes nothing otherwise.
+    void takeKeptMetrics();
     virtual void setDefaults();
     virtual void set(const zkFont_OLD* other);
     virtual void set(const std::wstring& name);
@@ -122,6 +125,7 @@ private:
     void takeSettings(const zkFontSettings* settings);
     bool acceptName(const std::wstring& name, std::wstring const*& target, const wchar_t* location);
     void setUpMetrics();
+    bool useResolved(std::shared_ptr<const zkFontService_OLD::ResolvedFont> resolved);
     void copyFields(const zkFont_OLD& other);
     short styleBits() const;
     float widthOf(const wchar_t* text, std::size_t length);

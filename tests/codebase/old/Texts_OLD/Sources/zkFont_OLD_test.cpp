@@ -383,6 +383,13 @@ TEST(zkFont_OLD_Platform, FontsOfTheSameKindMeasureAsTheFirstOneDid)
             expectSame(measure(font), first[i]);
             zkFont_OLD copy(&font);
             expectSame(measure(copy), first[i]);
+            // The kept metrics taken before copying (as a chart's reference labels do):
+            // the copy and the font itself measure the same.
+            zkFont_OLD taking(k.name, k.size, k.style);
+            taking.takeKeptMetrics();
+            zkFont_OLD taken(&taking);
+            expectSame(measure(taken), first[i]);
+            expectSame(measure(taking), first[i]);
             // Measured in another kind first, then changed into this one.
             zkFont_OLD changed(L"Times", 20.0f, zkFont_OLD::kBold);
             measure(changed);
@@ -410,6 +417,10 @@ TEST_F(zkFont_OLD_Fake, AServiceThatKeepsNothingIsAskedEveryTime)
     zkFont_OLD same(L"times", 10.0f, 0);
     EXPECT_FLOAT_EQ(same.getWidth(L"ab"), 11.0f);
     EXPECT_EQ(mFonts.findResolvedFont(L"times", 10.0f, 0), nullptr);
+    zkFont_OLD taking(L"times", 10.0f, 0);
+    taking.takeKeptMetrics();
+    EXPECT_FALSE(taking.isError());
+    EXPECT_FLOAT_EQ(taking.getWidth(L"ab"), 11.0f);
     long const calls = mFonts.mMeasureCalls;
     EXPECT_FLOAT_EQ(same.getWidth(L"ab"), 11.0f);
     EXPECT_EQ(mFonts.mMeasureCalls, calls + 1);

@@ -245,6 +245,11 @@ void zkAxisTickMarkLabels::createLabels()
     try {
         mLabels = std::make_unique<zkLabelArray>(mUserSettings);
         mLabels->reserveLabels(n);
+        // Each label copies the reference's font: with its metrics taken now, the copies
+        // need no look-up each when they are measured.
+        if (zkText_OLD* text = n > 1 && mReferenceLabel ? mReferenceLabel->getText() : nullptr)
+            if (zkFont_OLD* font = text->getFont())
+                font->takeKeptMetrics();
         for (long i = 0; i < n; ++i) {
             mLabels->addLabel(mReferenceLabel.get());
             if (mLabels->isError()) {
