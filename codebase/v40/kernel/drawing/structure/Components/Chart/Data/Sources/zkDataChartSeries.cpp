@@ -176,7 +176,8 @@ double zkDataChartSeries::forward(long i, Call call)
 
 long zkDataChartSeries::getNumOfValues(long i) const
 {
-    return at(i) ? at(i)->getNumOfValues() : 0;
+    const zkDataValueSeries* series = at(i);
+    return series ? series->getNumOfValues() : 0;
 }
 
 // clang-format off
@@ -228,17 +229,20 @@ double zkDataChartSeries::getPercentile(long i, double percent, long method)
 
 short zkDataChartSeries::getDataType(long i) const
 {
-    return at(i) ? at(i)->getDataType() : zkDataConstants::kUndefined;
+    auto* series = at(i);
+    return series ? series->getDataType() : zkDataConstants::kUndefined;
 }
 
 const std::vector<double>& zkDataChartSeries::getValues(long i) const
 {
-    return at(i) ? at(i)->getValues() : kNoValues;
+    auto* series = at(i);
+    return series ? series->getValues() : kNoValues;
 }
 
 const std::vector<double>& zkDataChartSeries::getCategories(long i) const
 {
-    return at(i) ? at(i)->getCategories() : kNoValues;
+    auto* series = at(i);
+    return series ? series->getCategories() : kNoValues;
 }
 
 bool zkDataChartSeries::hasCategories() const
@@ -255,8 +259,16 @@ long zkDataChartSeries::getNumOfCategories() const
     return n;
 }
 
-bool zkDataChartSeries::hasDateComponents(long i) { return at(i) && at(i)->hasDateComponents(); }
-bool zkDataChartSeries::hasTimeComponents(long i) { return at(i) && at(i)->hasTimeComponents(); }
+bool zkDataChartSeries::hasDateComponents(long i)
+{
+    auto* series = at(i);
+    return series && series->hasDateComponents();
+}
+bool zkDataChartSeries::hasTimeComponents(long i)
+{
+    auto* series = at(i);
+    return series && series->hasTimeComponents();
+}
 
 bool zkDataChartSeries::isValid()
 {
@@ -264,16 +276,22 @@ bool zkDataChartSeries::isValid()
                        [](const auto& s) { return s->isValid(); });
 }
 
-bool zkDataChartSeries::isValidSeries(long i) { return at(i) && at(i)->isValid(); }
+bool zkDataChartSeries::isValidSeries(long i)
+{
+    auto* series = at(i);
+    return series && series->isValid();
+}
 
 bool zkDataChartSeries::isValidValue(long i, long item) const
 {
-    return at(i) && at(i)->isValidValue(item);
+    auto* series = at(i);
+    return series && series->isValidValue(item);
 }
 
 double zkDataChartSeries::getValue(long i, long item) const
 {
-    return at(i) ? at(i)->getValue(item) : 0.0;
+    const zkDataValueSeries* series = at(i);
+    return series ? series->getValue(item) : 0.0;
 }
 
 bool zkDataChartSeries::isValidItem(long item) const

@@ -217,7 +217,11 @@ zkDataChartSeries* zkDataManager::at(long c) const
                                                : nullptr;
 }
 
-long zkDataManager::getNumOfItems(long c) const { return at(c) ? at(c)->getNumOfItems() : 0; }
+long zkDataManager::getNumOfItems(long c) const
+{
+    const zkDataChartSeries* series = at(c);
+    return series ? series->getNumOfItems() : 0;
+}
 
 long zkDataManager::getLongestSeries() const
 {
@@ -255,33 +259,50 @@ short zkDataManager::getDataType(long v) const
     return mChartSeries.empty() ? zkDataConstants::kUndefined : mChartSeries[0]->getDataType(v);
 }
 
-bool zkDataManager::isValidChartSeries(long c) const { return at(c) && at(c)->isValid(); }
-bool zkDataManager::isValidSeries(long c, long v) const { return at(c) && at(c)->isValidSeries(v); }
-bool zkDataManager::isValidItem(long c, long item) const { return at(c) && at(c)->isValidItem(item); }
+bool zkDataManager::isValidChartSeries(long c) const
+{
+    auto* series = at(c);
+    return series && series->isValid();
+}
+bool zkDataManager::isValidSeries(long c, long v) const
+{
+    auto* series = at(c);
+    return series && series->isValidSeries(v);
+}
+bool zkDataManager::isValidItem(long c, long item) const
+{
+    auto* series = at(c);
+    return series && series->isValidItem(item);
+}
 
 bool zkDataManager::isValidPoint(long c, long item) const
 {
-    return at(c) && at(c)->isValidPoint(item);
+    auto* series = at(c);
+    return series && series->isValidPoint(item);
 }
 
 bool zkDataManager::isValidValue(long c, long v, long item) const
 {
-    return at(c) && at(c)->isValidValue(v, item);
+    auto* series = at(c);
+    return series && series->isValidValue(v, item);
 }
 
 long zkDataManager::getItem(long c, long item, double* out) const
 {
-    return at(c) ? at(c)->getItem(item, out) : 0;
+    auto* series = at(c);
+    return series ? series->getItem(item, out) : 0;
 }
 
 long zkDataManager::getPoint(long c, long item, double* out) const
 {
-    return at(c) ? at(c)->getPoint(item, out) : 0;
+    auto* series = at(c);
+    return series ? series->getPoint(item, out) : 0;
 }
 
 double zkDataManager::getValue(long c, long v, long item) const
 {
-    return at(c) ? at(c)->getValue(v, item) : 0.0;
+    const zkDataChartSeries* series = at(c);
+    return series ? series->getValue(v, item) : 0.0;
 }
 
 template <class Call>
@@ -350,7 +371,11 @@ double zkDataManager::getMinDifference(long v)
     return result;
 }
 
-bool zkDataManager::hasCategories(long c) const { return at(c) && at(c)->hasCategories(); }
+bool zkDataManager::hasCategories(long c) const
+{
+    auto* series = at(c);
+    return series && series->hasCategories();
+}
 
 long zkDataManager::getMaxNumOfCategories() const
 {
@@ -362,24 +387,28 @@ long zkDataManager::getMaxNumOfCategories() const
 
 long zkDataManager::getNumOfCategories(long c) const
 {
-    return at(c) ? at(c)->getNumOfCategories() : 0;
+    auto* series = at(c);
+    return series ? series->getNumOfCategories() : 0;
 }
 
 const std::vector<double>& zkDataManager::getCategories(long c, long v) const
 {
-    return at(c) ? at(c)->getCategories(v) : kNoCategories;
+    auto* series = at(c);
+    return series ? series->getCategories(v) : kNoCategories;
 }
 
 const std::vector<long>& zkDataManager::getSortIndices() const { return mSortIndices; }
 
 bool zkDataManager::hasDateComponents(long c, long v)
 {
-    return at(c) && at(c)->hasDateComponents(v);
+    auto* series = at(c);
+    return series && series->hasDateComponents(v);
 }
 
 bool zkDataManager::hasTimeComponents(long c, long v)
 {
-    return at(c) && at(c)->hasTimeComponents(v);
+    auto* series = at(c);
+    return series && series->hasTimeComponents(v);
 }
 
 void zkDataManager::truncateValues(long c, long v)
