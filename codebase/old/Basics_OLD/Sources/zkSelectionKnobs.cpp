@@ -178,11 +178,32 @@ void zkSelectionKnobs::setLine(float x1, float y1, float x2, float y2)
     }
 }
 
+// Written out, the corners as setQuad and the midpoints as setCorners would make them (the
+// same sums, so the same floats for any bounds): every text and label sets its knobs each
+// time its bounds change, a few hundred times a chart.
 void zkSelectionKnobs::setRect(const float* b)
 {
-    float const xs[4] = {b[0], b[2], b[2], b[0]};
-    float const ys[4] = {b[3], b[3], b[1], b[1]};
-    setQuad(xs, ys);
+    float const left = b[0], top = b[1], right = b[2], bottom = b[3];
+    mX[0] = left;
+    mX[1] = right;
+    mX[2] = right;
+    mX[3] = left;
+    mY[0] = bottom;
+    mY[1] = bottom;
+    mY[2] = top;
+    mY[3] = top;
+    mNumOfKnobs = 4;
+    if (!mDoShowMidKnobs)
+        return;
+    mX[4] = (left + right) * 0.5f;
+    mY[4] = (bottom + bottom) * 0.5f;
+    mX[5] = (right + right) * 0.5f;
+    mY[5] = (bottom + top) * 0.5f;
+    mX[6] = (right + left) * 0.5f;
+    mY[6] = (top + top) * 0.5f;
+    mX[7] = (left + left) * 0.5f;
+    mY[7] = (top + bottom) * 0.5f;
+    mNumOfKnobs = 8;
 }
 
 void zkSelectionKnobs::setQuad(const float* xs, const float* ys)

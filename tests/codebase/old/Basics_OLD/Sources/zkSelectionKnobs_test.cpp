@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "zkError.h"
 #include "zkGObjectState.h"
+#include "zkLimits.h"
 #include "zkMath.h"
 #include "zkSelectionKnobs.h"
 #include "zkTransform2D_OLD.h"
@@ -45,6 +48,36 @@ TEST(zkSelectionKnobs, LinesAndRectanglesWithAndWithoutMidKnobs)
     float const xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 2, 2};
     k.setQuad(xs, ys);
     EXPECT_EQ(k.getNumOfKnobs(), 4);
+}
+
+// A rectangle's knobs are its corners' as a quadrilateral's, bit for bit, with and without
+// the mid knobs: also for the emptied bounds of the largest floats (whose midpoints overflow)
+// and for a negative zero.
+TEST(zkSelectionKnobs, RectanglesAreTheQuadrilateralsOfTheirCorners)
+{
+    float const big = zkLimits::kMaxFloatValue;
+    float const cases[][4] = {
+        {0, 0, 10, 20},
+        {-3.25f, 7.5f, 1e-3f, 1e7f},
+        {big, big, -big, -big},
+        {-0.0f, 0.0f, 0.1f, 0.3f}};
+    for (bool mid : {true, false}) {
+        for (const auto& b : cases) {
+            zkSelectionKnobs rect(mid), quad(mid);
+            rect.setRect(b);
+            float const xs[4] = {b[0], b[2], b[2], b[0]};
+            float const ys[4] = {b[3], b[3], b[1], b[1]};
+            quad.setQuad(xs, ys);
+            ASSERT_EQ(rect.getNumOfKnobs(), mid ? 8 : 4);
+            ASSERT_EQ(rect.getNumOfKnobs(), quad.getNumOfKnobs());
+            for (short i = 0; i < rect.getNumOfKnobs(); ++i) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(rect.getNthXKnob(i)),
+                          std::bit_cast<std::uint32_t>(quad.getNthXKnob(i))) << "x " << i;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(rect.getNthYKnob(i)),
+                          std::bit_cast<std::uint32_t>(quad.getNthYKnob(i))) << "y " << i;
+            }
+        }
+    }
 }
 
 struct MoveCase {
