@@ -64,11 +64,10 @@ zkText_OLD::zkText_OLD(const zkText_OLD* other)
     : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(textClassName())
 {
     init();
-    // set() below gives this text the other's font; starting from a copy of it spares
-    // the family look-ups of a font made from the settings (a chart copies many texts).
-    if (other && other->mFont)
-        createFont(other->mFont.get());
-    else
+    // set() below gives this text a copy of the other's font, made once there: a font made
+    // from the settings first would look its families up for nothing (a chart copies many
+    // texts).
+    if (!other || !other->mFont)
         createFont(getFontSettings());
     if (!isError())
         set(other);
