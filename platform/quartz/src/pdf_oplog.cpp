@@ -225,6 +225,14 @@ bool PdfOpLog::placeRuns(std::vector<std::string> const& texts) {
   return true;
 }
 
+void PdfOpLog::keepDeflated(std::vector<std::uint8_t> deflated) {
+  mDeflated = std::move(deflated);
+  mKeptDeflated = true;
+  mContent.reset();
+  mSize = mCapacity = 0;
+  mRuns.clear();
+}
+
 void PdfOpLog::number(double v, int decimals) {
   mSize = static_cast<std::size_t>(putNumber(room(kNumberRoom), v, decimals) - mContent.get());
 }

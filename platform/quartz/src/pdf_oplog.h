@@ -78,6 +78,13 @@ class PdfOpLog {
   // False, with the log unchanged, when there is no memory for them.
   bool placeRuns(std::vector<std::string> const& texts);
   std::vector<Run> const& runs() const { return mRuns; }
+  // The whole content deflated, kept in place of the content itself once it is first written:
+  // a page written again (other information, a password) has the same content, and a large
+  // page's operators would otherwise stay in memory for as long as the drawing is kept.
+  void keepDeflated(std::vector<std::uint8_t> deflated);
+  // Empty until the content is kept deflated.
+  std::vector<std::uint8_t> const& deflated() const { return mDeflated; }
+  bool keptDeflated() const { return mKeptDeflated; }
   std::vector<Face> const& faces() const { return mFaces; }
   std::vector<float> const& fillAlphas() const { return mFillAlphas; }
   std::vector<float> const& strokeAlphas() const { return mStrokeAlphas; }
@@ -133,6 +140,8 @@ class PdfOpLog {
   std::vector<Face> mFaces;
   std::vector<float> mFillAlphas, mStrokeAlphas;
   ColorText mFillText, mStrokeText;
+  bool mKeptDeflated = false;
+  std::vector<std::uint8_t> mDeflated;
 };
 
 }  // namespace zkplatform

@@ -668,11 +668,34 @@ TEST(RecordingPdf, APageWrittenAgainHasTheSameContent) {
     flippedText(c);
     bars(c);
   });
-  std::string const first = pageContent(pdfOf(*recording));
-  std::string const second = pageContent(pdfOf(*recording));
-  EXPECT_EQ(first, second);
+  Bytes const firstPdf = pdfOf(*recording);
+  std::string const first = pageContent(firstPdf);
   EXPECT_NE(first.find("] TJ"), std::string::npos);
   EXPECT_LT(first.find("] TJ"), first.rfind(" re"));  // the second bars come after the texts
+  // After the first writing the log keeps only the deflated content: every later document,
+  // whatever its information, says the same page.
+  PdfDocumentInfo titled;
+  titled.title = "Again";
+  PdfDocumentInfo locked;
+  locked.userPassword = "user";
+  struct Again {
+    char const* name;
+    PdfDocumentInfo info;
+  };
+  for (Again const& again : {Again{"plain", {}}, Again{"titled", titled}, Again{"password", locked},
+                             Again{"plain after a password", {}}}) {
+    SCOPED_TRACE(again.name);
+    Bytes const pdf = pdfOf(*recording, again.info);
+    ASSERT_TRUE(writtenByTheLayer(pdf));
+    if (again.info.userPassword.empty()) {
+      EXPECT_EQ(pageContent(pdf), first);
+      EXPECT_EQ(std::string(pdf.begin(), pdf.end()).find("(Again)") != std::string::npos, !again.info.title.empty());
+    } else {
+      auto const document = PdfDocument::createFromData(pdf.data(), pdf.size());
+      ASSERT_NE(document, nullptr);
+      EXPECT_TRUE(document->isEncrypted());
+    }
+  }
 }
 
 TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
