@@ -1,4 +1,6 @@
 #include "zkplatform/system.h"
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -102,6 +104,24 @@ uint32_t tickCount()
     }
     uint64_t ticks = uint64_t(now.tv_sec) * 60u + uint64_t(now.tv_nsec) / (1000000000u / 60u);
     return uint32_t(ticks);  // wraps like a 32-bit tick counter
+}
+
+bool populatePages(void* data, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    static std::uintptr_t const page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    std::uintptr_t const start = reinterpret_cast<std::uintptr_t>(data);
+    if (data == nullptr || page == 0 || bytes < page)
+        return false;
+    std::uintptr_t const first = (start + page - 1) & ~(page - 1);
+    std::uintptr_t const end = (start + bytes) & ~(page - 1);
+    // Systems before Linux 5.14 refuse the request; the pages then come on first use.
+    return end > first && madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE) == 0;
+#else
+    (void)data;
+    (void)bytes;
+    return false;
+#endif
 }
 
 }  // namespace zkplatform

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -105,6 +110,48 @@ TEST(TickCount, CountsSixtiethsOfASecond)
     uint32_t after = tickCount();
     EXPECT_GE(after - before, 6u);
     EXPECT_LE(after - before, 60u);  // generous: a loaded machine may sleep longer
+}
+
+// Fresh memory of eight pages; each case asks for a range of it and names the pages that are
+// then in memory. What the memory held stays.
+TEST(PopulatePages, GivesTheWholePagesOfTheRangeAndKeepsTheirContent)
+{
+    std::size_t const page = std::size_t(sysconf(_SC_PAGESIZE));
+    struct Case {
+        char const* what;
+        std::size_t offset, bytes;  // in bytes from the start of the memory
+        std::vector<int> given;     // pages in memory afterwards (the first is written)
+    };
+    Case const cases[] = {
+        {"whole pages", page, 3 * page, {0, 1, 2, 3}},
+        {"a range starting and ending inside pages", page + 100, 3 * page, {0, 2, 3}},
+        {"less than a page", page + 100, page - 200, {0}},
+        {"nothing", page, 0, {0}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        void* memory = mmap(nullptr, 8 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memory, MAP_FAILED);
+        auto* bytes = static_cast<unsigned char*>(memory);
+        std::memset(bytes, 0x5A, 16);
+        bool const given = populatePages(bytes + c.offset, c.bytes);
+        std::vector<unsigned char> resident(8);
+        ASSERT_EQ(mincore(memory, 8 * page, resident.data()), 0);
+        if (!given && c.given.size() > 1) {
+            munmap(memory, 8 * page);
+            GTEST_SKIP() << "this system gives no pages ahead of their use";
+        }
+        EXPECT_EQ(given, c.given.size() > 1);
+        std::vector<int> inMemory;
+        for (int i = 0; i < 8; ++i)
+            if (resident[std::size_t(i)] & 1)
+                inMemory.push_back(i);
+        EXPECT_EQ(inMemory, c.given);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(bytes[i], 0x5A);
+        munmap(memory, 8 * page);
+    }
+    EXPECT_FALSE(populatePages(nullptr, 4 * page));
 }
 
 TEST(HostServices, BeepIsCountedAndReachesTheHook)

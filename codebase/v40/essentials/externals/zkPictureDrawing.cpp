@@ -6,6 +6,7 @@
 #include "zkReadExternal.h"
 #include "zkplatform/quartz_bitmap.h"
 #include "zkplatform/quartz_recording.h"
+#include "zkplatform/system.h"
 
 namespace zkPictureDrawing {
 
@@ -38,8 +39,14 @@ std::vector<uint8_t> takePageStorage(std::size_t bytes)
         if (kept.capacity() >= bytes && (best == nullptr || kept.capacity() < best->capacity()))
             best = &kept;
     std::vector<uint8_t> storage;
-    if (best != nullptr)
+    if (best != nullptr) {
         storage.swap(*best);
+    } else {
+        // Fresh memory: its pages all at once, before the zeros below and the drawing touch
+        // them one by one.
+        storage.reserve(bytes);
+        zkplatform::populatePages(storage.data(), bytes);
+    }
     storage.resize(bytes);
     return storage;
 }

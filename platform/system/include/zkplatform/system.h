@@ -1,7 +1,8 @@
 #pragma once
-// System facts, the tick clock and the services that only the host can give (beep, mouse,
-// modal windows). The engine asks these questions of its platform; here they are answered
-// without a window system: the host installs hooks for what it can really do.
+// System facts, the tick clock, fresh memory's pages and the services that only the host can
+// give (beep, mouse, modal windows). The engine asks these questions of its platform; here they
+// are answered without a window system: the host installs hooks for what it can really do.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,6 +48,13 @@ void clearSystemFactOverrides();
 
 // Sixtieths of a second since the system started.
 uint32_t tickCount();
+
+// Has the system give fresh memory its pages now, all in one request, instead of one page
+// fault each as they are first written (a 640 x 480 page's pixels are 300 faults, about 2 us
+// each). Only whole pages inside [data, data + bytes) are asked for; their content stays as it
+// is. A hint: where the system cannot, nothing happens and the pages come on first use.
+// Answers whether the system gave them (false also when the range holds no whole page).
+bool populatePages(void* data, std::size_t bytes);
 
 // ---- host services ------------------------------------------------------------------
 
