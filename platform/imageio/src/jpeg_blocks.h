@@ -61,8 +61,12 @@ namespace avx2 {
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band);
 }
 
+// Blocks per band (of 8 x 8 pixels): a band is coded in about a quarter of a millisecond.
+constexpr std::size_t kJpegBlocksPerBand = 2048;
+
 // encodeJpegFullQuality (codecs.h) with the band coder given instead of the one the processor
-// runs best.
-int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out, JpegBandCoder code);
+// runs best, and bands of whole block rows of about blocksPerBand blocks (at least one row).
+int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out, JpegBandCoder code,
+                          std::size_t blocksPerBand);
 
 }  // namespace zkplatform::detail

@@ -7,6 +7,7 @@
 #include "workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cpuid.h>
 #include <cstring>
@@ -136,6 +137,63 @@ class StuffedWriter {
   int mCount = 0;
 };
 
+// Joins the bands in their order as soon as each is coded: the thread that has just coded a
+// band joins it and the coded ones after it, so the joining runs beside the coding of the
+// later bands instead of after all of them. One thread joins at a time; a band marked coded
+// while another joins is seen by that thread's look after it lets go (every operation on the
+// flags is sequentially consistent), so no coded band waits for the end.
+class BandJoin {
+ public:
+  BandJoin(std::span<JpegBand const> bands, std::vector<uint8_t>& out)
+      : mBands(bands), mCoded(new std::atomic<bool>[bands.size()]), mOut(out), mWriter(out) {
+    for (std::size_t b = 0; b < bands.size(); ++b) mCoded[b].store(false, std::memory_order_relaxed);
+  }
+
+  void coded(std::size_t band) {
+    mCoded[band].store(true);
+    while (!mFailed.load() && !mJoining.exchange(true)) {
+      std::size_t next;
+      try {
+        next = joinCoded();
+      } catch (...) {
+        mFailed.store(true);
+        mJoining.store(false);
+        throw;
+      }
+      mJoining.store(false);
+      if (next == mBands.size() || !mCoded[next].load()) return;
+    }
+  }
+
+  // Once every band has been coded.
+  void finish() {
+    joinCoded();
+    mWriter.finish();
+  }
+
+ private:
+  // With the joining flag held (or alone): the index of the first band not joined.
+  std::size_t joinCoded() {
+    for (; mNext < mBands.size() && mCoded[mNext].load(); ++mNext) {
+      JpegBand const& band = mBands[mNext];
+      // Room for this band's worst case (every byte stuffed), and for the bands left as
+      // large as this one, so that the output is rarely moved.
+      std::size_t const worst = mOut.size() + 2 * band.size + 16;
+      if (worst > mOut.capacity())
+        mOut.reserve(std::max(worst, mOut.size() + (band.size + band.size / 64 + 16) * (mBands.size() - mNext)));
+      mWriter.append(band);
+    }
+    return mNext;
+  }
+
+  std::span<JpegBand const> mBands;
+  std::unique_ptr<std::atomic<bool>[]> mCoded;
+  std::vector<uint8_t>& mOut;
+  StuffedWriter mWriter;
+  std::size_t mNext = 0;  // changed only with mJoining held
+  std::atomic<bool> mJoining{false}, mFailed{false};
+};
+
 void putMarker(std::vector<uint8_t>& out, uint8_t marker, std::initializer_list<uint8_t> body) {
   std::size_t const length = body.size() + 2;
   uint8_t const head[4] = {0xFF, marker, uint8_t(length >> 8), uint8_t(length)};
@@ -173,8 +231,6 @@ void putHeaders(std::vector<uint8_t>& out, int width, int height) {
   putMarker(out, 0xDA, {3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0});
 }
 
-// Blocks per band (of 8 x 8 pixels): a band is coded in about a quarter of a millisecond.
-constexpr std::size_t kBlocksPerBand = 2048;
 // Pictures of fewer bands (about a megapixel) are coded on the calling thread alone: on a
 // machine whose processors are busy, waiting for one costs more than a small picture's bands.
 constexpr std::size_t kBandsForHelpers = 8;
@@ -195,15 +251,16 @@ bool jpegAvx2Usable() {
 }
 
 int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out) {
-  return encodeJpegFullQuality(image, opaque, out, bandCoder());
+  return encodeJpegFullQuality(image, opaque, out, bandCoder(), kJpegBlocksPerBand);
 }
 
-int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out, JpegBandCoder code) {
+int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8_t>& out, JpegBandCoder code,
+                          std::size_t blocksPerBand) {
   if (image.width <= 0 || image.height <= 0 || image.width > 65535 || image.height > 65535) return kImageEncodeError;
   try {
     std::size_t const across = (static_cast<std::size_t>(image.width) + 7) / 8;
     std::size_t const down = (static_cast<std::size_t>(image.height) + 7) / 8;
-    std::size_t const rowsPerBand = std::max<std::size_t>(1, kBlocksPerBand / across);
+    std::size_t const rowsPerBand = std::max<std::size_t>(1, blocksPerBand / across);
     std::size_t const bandCount = (down + rowsPerBand - 1) / rowsPerBand;
     // The bands' buffers stay with the calling thread for its next picture.
     // (A thread_local named in the work would be the helper's own.)
@@ -212,17 +269,19 @@ int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8
     std::span<JpegBand> const bands(tBands.data(), bandCount);
     for (JpegBand& band : bands) band.size = 0;
     unsigned const helpers = bandCount >= kBandsForHelpers ? std::min(usableProcessors() - 1, kMaxHelpers) : 0;
+    out.clear();
+    // Half a byte a pixel, more than a chart's pictures take (a fifth or less), so that the
+    // output is joined in place; pages not touched cost nothing. Larger pictures grow it.
+    constexpr std::size_t kMostReservedAtFirst = std::size_t{32} << 20;
+    std::size_t const pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    out.reserve(1024 + std::min(pixels / 2, kMostReservedAtFirst));
+    putHeaders(out, image.width, image.height);
+    BandJoin join(bands, out);
     runOnWorkers(bandCount, helpers, [&](std::size_t b) {
       code(image, opaque, b * rowsPerBand, std::min(down, (b + 1) * rowsPerBand), bands[b]);
+      join.coded(b);
     });
-    out.clear();
-    std::size_t total = 1024;
-    for (JpegBand const& band : bands) total += band.size + band.size / 64;
-    out.reserve(total);
-    putHeaders(out, image.width, image.height);
-    StuffedWriter data(out);
-    for (JpegBand const& band : bands) data.append(band);
-    data.finish();
+    join.finish();
     out.push_back(0xFF);
     out.push_back(0xD9);
     return kImageOk;

@@ -82,8 +82,10 @@ class Workers {
       startThreads(helpers);
       mJobs.push_back(&job);
     }
-    if (helpers > 0) mWake.notify_all();
+    // Callers waiting for aside work first: each has a processor of its own, while a kept
+    // thread woken here can be put on this thread's processor and run ahead of it.
     mWaiters.notify_all();
+    if (helpers > 0) mWake.notify_all();
     helpWith(job);
     std::unique_lock<std::mutex> lock(mMutex);
     mFinished.wait(lock, [&] { return job.done == job.count && job.users == 0; });

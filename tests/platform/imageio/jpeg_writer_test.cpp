@@ -188,10 +188,45 @@ TEST(JpegWriter, EveryBandCoderWritesTheSameBytes) {
       bool const opaque = p.image.pixels.size() >= 4 && overWhite(p.image).pixels == p.image.pixels;
       for (RgbaImage const* image : {&p.image, static_cast<RgbaImage const*>(&swapped)}) {
         Bytes ours;
-        ASSERT_EQ(detail::encodeJpegFullQuality(*image, opaque, ours, coder.code), kImageOk);
+        ASSERT_EQ(detail::encodeJpegFullQuality(*image, opaque, ours, coder.code, detail::kJpegBlocksPerBand), kImageOk);
         EXPECT_EQ(ours, expected) << p.name << ", " << coder.name << (image == &swapped ? ", BGRA" : "");
       }
     }
+  }
+}
+
+// Bands are coded on several threads and joined as they come, in whatever order the threads
+// end them: bands of one or a few block rows give many joins at bit positions that are not
+// whole bytes, and must give the bytes of the picture coded as one band.
+TEST(JpegWriter, BandsOfAnySizeJoinToTheBytesOfOneBand) {
+  struct Case {
+    char const* name;
+    RgbaImage image;
+  } const cases[] = {
+      {"one pixel", makeImage(1, 1, true)},
+      {"7 x 9: two block rows, edges repeated", makeImage(7, 9)},
+      {"one block row, 1000 x 5", noise(1000, 5, 11)},
+      {"one block column, 8 x 120", noise(8, 120, 12)},
+      {"61 x 43, partly covered", makeImage(61, 43)},
+      {"runs of colours with alpha, 333 x 277", filled(333, 277, 13, 9, false)},
+      {"whites over white, 43 x 77", whitesOverWhite(43, 77)},
+      {"grey and coloured noise, 75 x 99", greyAndColourNoise(75, 99, 14)},
+  };
+  for (Case const& c : cases) {
+    std::size_t const across = (std::size_t(c.image.width) + 7) / 8, down = (std::size_t(c.image.height) + 7) / 8;
+    bool const opaque = overWhite(c.image).pixels == c.image.pixels;
+    Bytes whole;
+    ASSERT_EQ(detail::encodeJpegFullQuality(c.image, opaque, whole, detail::portable::codeJpegBand, across * down),
+              kImageOk);
+    EXPECT_EQ(whole, libraryJpeg(c.image)) << c.name;
+    for (std::size_t rows : {std::size_t{1}, std::size_t{2}, std::size_t{3}})
+      for (detail::JpegBandCoder code : {detail::portable::codeJpegBand, detail::avx2::codeJpegBand}) {
+        if (code == detail::avx2::codeJpegBand && !detail::jpegAvx2Usable()) continue;
+        Bytes banded;
+        ASSERT_EQ(detail::encodeJpegFullQuality(c.image, opaque, banded, code, across * rows), kImageOk);
+        EXPECT_EQ(banded, whole) << c.name << ", bands of " << rows << " block rows"
+                                 << (code == detail::portable::codeJpegBand ? "" : ", AVX2");
+      }
   }
 }
 
