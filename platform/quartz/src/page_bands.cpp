@@ -20,6 +20,13 @@ constexpr std::size_t kMinPixelsPerBand = 16;
 // bands to wait on the drawing rarely.
 constexpr std::size_t kChunkWords = std::size_t(1) << 15;
 constexpr unsigned kMaxHelpers = 15;
+// The bands are laid after the shapes kept before they begin, up to this many: the first
+// piece's. What the library spends drawing a shape on a band, in hundreds of instructions:
+// once for each band it meets and for each of its rows there (measured on bars of one to 330
+// rows; a bevelled outline's is most of a bar's).
+constexpr std::size_t kSampledShapes = 4096;
+constexpr double kFillCost = 35, kFillRowCost = 0.9;
+constexpr double kStrokeCost = 200, kStrokeRowCost = 1.6;
 
 enum Op : std::uint32_t { kSave, kRestore, kMatrix, kClip, kFill, kStroke, kStyle, kGlyphs };
 
@@ -273,7 +280,8 @@ PageBands::DevicePath PageBands::devicePath(cairo_t* cr) {
   return path;
 }
 
-void PageBands::putPath(cairo_path_t const* path, double reach, bool withRows) {
+void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
+  bool const withRows = rows != Rows::kNone;
   std::size_t const rowsAt = mOpen->words.size();
   if (withRows) mOpen->words.resize(rowsAt + 2, 0);
   std::size_t const start = mOpen->words.size();
@@ -317,8 +325,11 @@ void PageBands::putPath(cairo_path_t const* path, double reach, bool withRows) {
   mOpen->words[start] = static_cast<std::uint32_t>(mOpen->words.size() - start - 1);
   if (withRows) {
     // A pixel's coverage reaches at most one row past the shape's edges.
-    mOpen->words[rowsAt] = static_cast<std::uint32_t>(pixelBound(std::floor(top - reach) - 1.0));
-    mOpen->words[rowsAt + 1] = static_cast<std::uint32_t>(pixelBound(std::ceil(bottom + reach) + 1.0));
+    std::int32_t const first = pixelBound(std::floor(top - reach) - 1.0);
+    std::int32_t const last = pixelBound(std::ceil(bottom + reach) + 1.0);
+    mOpen->words[rowsAt] = static_cast<std::uint32_t>(first);
+    mOpen->words[rowsAt + 1] = static_cast<std::uint32_t>(last);
+    if (mBandRows.empty() && mSample.size() < kSampledShapes) mSample.push_back({first, last, rows == Rows::kStroke});
   }
 }
 
@@ -340,7 +351,7 @@ void PageBands::clip(cairo_t* cr) {
   try {
     DevicePath const path = devicePath(cr);
     put(header(kClip, cr));
-    putPath(path.get(), 0.0, false);
+    putPath(path.get(), 0.0, Rows::kNone);
   } catch (std::exception const&) {
     fail();
   }
@@ -352,7 +363,7 @@ bool PageBands::fill(cairo_t* cr, Rgba const& color) {
     DevicePath const path = devicePath(cr);
     put(header(kFill, cr));
     putColor(color);
-    putPath(path.get(), 0.0, true);
+    putPath(path.get(), 0.0, Rows::kFill);
     shapeKept();
   } catch (std::exception const&) {
     fail();
@@ -447,7 +458,7 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
          std::fabs(points[2]->point.y - points[0]->point.y) > width * std::fabs(ctm.yy) + 1.0;
 }
 
-bool PageBands::withinOneBand(cairo_path_t const* path, double reach) const {
+bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
   if (mOneBand || mBands < 2) return true;
   double top = HUGE_VAL, bottom = -HUGE_VAL;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length)
@@ -458,8 +469,16 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) const {
   // Within the page as well: on the page the library leaves out what is beyond its edges.
   double const first = std::floor(top - reach) - 1.0, last = std::ceil(bottom + reach) + 1.0;
   if (!(first >= 0.0) || !(last < double(mHeight))) return false;
+  if (!mBandRows.empty()) {
+    auto const bandOf = [&](double row) {
+      return std::upper_bound(mBandRows.begin(), mBandRows.end(), static_cast<std::size_t>(row));
+    };
+    return bandOf(first) == bandOf(last);
+  }
   double const size = double((mHeight + mBands - 1) / mBands);
-  return std::floor(first / size) == std::floor(last / size);
+  if (std::floor(first / size) != std::floor(last / size)) return false;
+  mEvenBands = true;
+  return true;
 }
 
 bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
@@ -495,7 +514,7 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
     }
     put(header(kStroke, cr));
     putColor(color);
-    putPath(path.get(), std::isfinite(reach) ? reach : 1e9, true);
+    putPath(path.get(), std::isfinite(reach) ? reach : 1e9, Rows::kStroke);
     shapeKept();
   } catch (std::exception const&) {
     fail();
@@ -542,11 +561,82 @@ void PageBands::publish() {
   mMore.notify_all();
 }
 
+void PageBands::layBands(std::size_t count) {
+  mBandRows.clear();
+  if (mEvenBands || count < 2) {
+    std::size_t const size = (mHeight + count - 1) / count;
+    for (std::size_t from = 0; from < mHeight; from += size) mBandRows.push_back(from);
+    mBandRows.push_back(mHeight);
+    return;
+  }
+  // What a band costs: each shape it meets, and each of the shape's rows in it. Bands of one
+  // size would leave the band at the foot of a chart of upright bars, which every bar reaches,
+  // with most of the work.
+  std::size_t const rows = mHeight;
+  std::vector<double> rowCost(rows + 1, 0.0), startsBefore(rows + 1, 0.0), endsBefore(rows + 1, 0.0);
+  for (Sampled const& shape : mSample) {
+    std::int64_t const top = std::max<std::int64_t>(shape.top, 0);
+    std::int64_t const bottom = std::min<std::int64_t>(shape.bottom, std::int64_t(rows) - 1);
+    if (top > bottom) continue;
+    double const once = shape.stroke ? kStrokeCost : kFillCost, perRow = shape.stroke ? kStrokeRowCost : kFillRowCost;
+    rowCost[std::size_t(top)] += perRow;
+    rowCost[std::size_t(bottom) + 1] -= perRow;
+    startsBefore[std::size_t(top) + 1] += once;
+    endsBefore[std::size_t(bottom) + 1] += once;
+  }
+  // As sums from the first row: rowCost[r] the rows' cost before r, startsBefore[r] what the
+  // shapes begun before r cost once, endsBefore[r] the same of those ended before r.
+  double covering = 0.0, sum = 0.0;
+  for (std::size_t r = 0; r <= rows; ++r) {
+    double const change = rowCost[r];
+    rowCost[r] = sum;
+    covering += change;
+    sum += covering;
+    if (r > 0) {
+      startsBefore[r] += startsBefore[r - 1];
+      endsBefore[r] += endsBefore[r - 1];
+    }
+  }
+  auto const cost = [&](std::size_t from, std::size_t to) {  // of the rows from..to-1
+    return rowCost[to] - rowCost[from] + startsBefore[to] - endsBefore[from];
+  };
+  // The fewest bands, within the limit, each as long as it stays within it.
+  auto const lay = [&](double limit, std::vector<std::size_t>& firsts) {
+    firsts.clear();
+    for (std::size_t from = 0, to = 1; from < rows; from = to, to = from + 1) {
+      firsts.push_back(from);
+      while (to < rows && cost(from, to + 1) <= limit) ++to;
+    }
+    return firsts.size() <= count;
+  };
+  double low = 0.0, high = cost(0, rows);
+  std::vector<std::size_t> firsts;
+  for (int step = 0; step < 48 && high - low > 1e-9 * high; ++step) {
+    double const mid = (low + high) / 2;
+    if (lay(mid, firsts))
+      high = mid;
+    else
+      low = mid;
+  }
+  lay(high, firsts);
+  // Where fewer bands reach the limit, the longest are halved, for as many bands as asked.
+  firsts.push_back(rows);
+  while (firsts.size() - 1 < count) {
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i + 1 < firsts.size(); ++i)
+      if (firsts[i + 1] - firsts[i] > firsts[longest + 1] - firsts[longest]) longest = i;
+    if (firsts[longest + 1] - firsts[longest] < 2) break;
+    firsts.insert(firsts.begin() + std::ptrdiff_t(longest) + 1, (firsts[longest] + firsts[longest + 1]) / 2);
+  }
+  mBandRows = std::move(firsts);
+}
+
 void PageBands::startBands(bool streaming) {
-  std::size_t const count = mOneBand ? 1 : std::min(mBands, mHeight);
-  std::size_t const size = (mHeight + count - 1) / count;
-  for (std::size_t from = 0; from < mHeight; from += size)
-    mPainters.push_back(std::make_shared<Painter>(*this, Band{0, from, mWidth, std::min(size, mHeight - from)}));
+  layBands(mOneBand ? 1 : std::min(mBands, mHeight));
+  std::vector<Sampled>().swap(mSample);
+  for (std::size_t i = 0; i + 1 < mBandRows.size(); ++i)
+    mPainters.push_back(
+        std::make_shared<Painter>(*this, Band{0, mBandRows[i], mWidth, mBandRows[i + 1] - mBandRows[i]}));
   {
     std::lock_guard<std::mutex> lock(mMutex);
     for (auto& chunk : mPublished) chunk->pending = mPainters.size();

@@ -88,10 +88,14 @@ class PageBands {
   using DevicePath = std::unique_ptr<cairo_path_t, FreePath>;
   // cr's current path in device units.
   static DevicePath devicePath(cairo_t* cr);
+  enum class Rows { kNone, kFill, kStroke };
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
-  void putPath(cairo_path_t const* path, double reach, bool withRows);
+  void putPath(cairo_path_t const* path, double reach, Rows rows);
   static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
-  bool withinOneBand(cairo_path_t const* path, double reach) const;
+  bool withinOneBand(cairo_path_t const* path, double reach);
+  // The bands' first rows and the page's height: where the shapes kept so far cost each band
+  // about as much to draw, or of one size when a stroke was kept for lying within one of those.
+  void layBands(std::size_t count);
   // After a kept shape: hands a full chunk to the bands, starting them with the first.
   void shapeKept();
   void publish();
@@ -115,6 +119,13 @@ class PageBands {
   bool mOneBand = false;                            // a path reaches too far to be moved by whole pixels: one band
   std::size_t mDirect = 0;                          // shapes the caller drew before the bands began
   std::vector<double> mStyle;                       // the last stroke settings kept
+  struct Sampled {                                  // a shape kept before the bands were laid
+    std::int32_t top, bottom;                       // its rows, as the bands are given them
+    bool stroke;
+  };
+  std::vector<Sampled> mSample;
+  bool mEvenBands = false;                          // a stroke relies on bands of one size
+  std::vector<std::size_t> mBandRows;               // empty until the bands are laid
   std::unique_ptr<Chunk> mOpen;                     // being written
   std::vector<std::shared_ptr<Painter>> mPainters;  // empty until the bands start
 

@@ -248,25 +248,44 @@ void pastTheEdges(RecordingCanvas& c) {
   c.strokePath();
 }
 
-// A chart's worth of bars, outlined as a bar chart outlines them (bevelled, square caps): more
-// shapes than a drawing draws on one thread. Then a stroke whose overlapping boxes a band
-// would merge differently, which ends the bands, and more bars after it.
-void manyBars(RecordingCanvas& c) {
+// Bars outlined as a bar chart outlines them (bevelled, square caps), of many heights.
+void outlinedBars(RecordingCanvas& c, int first, int count) {
   c.setStrokeRGBA(0, 0, 0, 1);
   c.setLineWidth(0.5);
   c.setLineJoin(LineJoin::Bevel);
   c.setLineCap(LineCap::Square);
-  auto const barsFrom = [&](int first, int count) {
-    for (int i = first; i < first + count; ++i) {
-      DrawRect const bar{5 + i * 0.5, 5, 0.4, 5 + (i * 37 % 100) + 0.3};
-      c.setFillRGBA(float(i % 7) / 7, 0.4f, 0.6f, 1);
-      c.fillRect(bar);
-      c.beginPath();
-      c.addRect(bar);
-      c.strokePath();
-    }
-  };
-  barsFrom(0, 240);
+  for (int i = first; i < first + count; ++i) {
+    DrawRect const bar{5 + i * 0.5, 5, 0.4, 5 + (i * 37 % 100) + 0.3};
+    c.setFillRGBA(float(i % 7) / 7, 0.4f, 0.6f, 1);
+    c.fillRect(bar);
+    c.beginPath();
+    c.addRect(bar);
+    c.strokePath();
+  }
+}
+
+// Small outlines with round joins, which a band's edge would change: each is kept only where
+// it lies within one band, so those kept before the bands begin ask for bands of one size.
+void roundDots(RecordingCanvas& c, int count) {
+  c.setStrokeRGBA(0.1f, 0.6f, 0.2f, 1);
+  c.setLineWidth(1.5);
+  c.setLineJoin(LineJoin::Round);
+  c.setLineCap(LineCap::Round);
+  for (int i = 0; i < count; ++i) {
+    double const x = 8 + (i * 23) % 144, y = 4 + (i * 13) % 110 + 0.25 * (i % 4);
+    c.beginPath();
+    c.moveTo(x, y);
+    c.lineTo(x + 2, y + 1);
+    c.lineTo(x + 0.5, y + 2.25);
+    c.closePath();
+    c.strokePath();
+  }
+}
+
+// A chart's worth of bars: more shapes than a drawing draws on one thread. Then a stroke whose
+// overlapping boxes a band would merge differently, which ends the bands, and more bars after it.
+void manyBars(RecordingCanvas& c) {
+  outlinedBars(c, 0, 240);
   c.setLineJoin(LineJoin::Miter);
   c.setLineCap(LineCap::Butt);
   c.setLineWidth(3);
@@ -286,9 +305,7 @@ void manyBars(RecordingCanvas& c) {
   c.lineTo(69.3, 90.5);
   c.strokePath();
   c.restoreState();
-  c.setLineJoin(LineJoin::Bevel);
-  c.setLineWidth(0.5);
-  barsFrom(240, 60);
+  outlinedBars(c, 240, 60);
   auto font = findFamily("Helvetica", 12);
   ASSERT_TRUE(font && *font);
   GlyphRun run;
@@ -493,6 +510,19 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      c.translate(0, kPageHeight);
                      c.scale(1, -1);
                      manyBars(c);
+                   }});
+  // The bands laid by what their first shapes cost, or of one size for the round outlines.
+  cases.push_back({"round outlines, then bars", [](RecordingCanvas& c) {
+                     c.setFillRGBA(0.9f, 0.9f, 0.2f, 1);
+                     c.fillRect({0, 0, 3, 3});
+                     roundDots(c, 8);
+                     outlinedBars(c, 0, 600);
+                     roundDots(c, 30);
+                   }});
+  cases.push_back({"bars, then round outlines", [](RecordingCanvas& c) {
+                     outlinedBars(c, 0, 600);
+                     roundDots(c, 30);
+                     outlinedBars(c, 300, 200);
                    }});
   cases.push_back({"everything", [](RecordingCanvas& c) {
                      for (DrawingCase const& each : kDrawingCases) each.draw(c);
