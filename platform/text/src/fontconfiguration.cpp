@@ -52,7 +52,8 @@ struct StartTag {
 // The start tag at 'at' (a '<'); false when it is not a plain one.
 bool readStartTag(std::string_view text, std::size_t at, StartTag& tag) {
   std::size_t i = at + 1;
-  while (i < text.size() && !isSpace(text[i]) && text[i] != '/' && text[i] != '>') tag.name += text[i++];
+  while (i < text.size() && !isSpace(text[i]) && text[i] != '/' && text[i] != '>') ++i;
+  tag.name.assign(text.substr(at + 1, i - at - 1));
   if (tag.name.empty()) return false;
   for (;;) {
     while (i < text.size() && isSpace(text[i])) ++i;
@@ -64,8 +65,9 @@ bool readStartTag(std::string_view text, std::size_t at, StartTag& tag) {
       ++i;
       break;
     }
-    std::string name;
-    while (i < text.size() && !isSpace(text[i]) && text[i] != '=' && text[i] != '>') name += text[i++];
+    std::size_t const named = i;
+    while (i < text.size() && !isSpace(text[i]) && text[i] != '=' && text[i] != '>') ++i;
+    std::string const name(text.substr(named, i - named));
     while (i < text.size() && isSpace(text[i])) ++i;
     if (name.empty() || i + 1 >= text.size() || text[i] != '=') return false;
     ++i;
@@ -82,33 +84,23 @@ bool readStartTag(std::string_view text, std::size_t at, StartTag& tag) {
   return true;
 }
 
-// Where the text first holds the part at or past 'from', before 'before'; npos when it does not.
-std::size_t findIn(std::string_view text, std::string_view part, std::size_t from,
-                   std::size_t before = std::string_view::npos) {
-  before = std::min(before, text.size());
-  if (from >= before) return std::string_view::npos;
-  const void* found = memmem(text.data() + from, before - from, part.data(), part.size());
-  return found == nullptr ? std::string_view::npos : static_cast<const char*>(found) - text.data();
-}
-
-// Where the element's end tag starts, past comments; npos when it has none.
+// Where the element's end tag starts, past comments; npos when it has none. One pass over the
+// markup's '<' in order (a configuration's text is mostly elements the reading skips whole, so
+// this is most of its work): a comment is passed whole, the first end tag of the name ends it.
 std::size_t endTagOf(std::string_view text, std::size_t from, const std::string& name) {
-  std::string const end = "</" + name;
-  for (std::size_t i = from;;) {
-    std::size_t const at = findIn(text, end, i);
-    if (at == std::string_view::npos) return at;
-    std::size_t const comment = findIn(text, "<!--", i, at);
-    if (comment != std::string_view::npos) {
-      std::size_t const close = findIn(text, "-->", comment + 4);
+  for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    char const next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (next == '!' && startsWith(text, at, "<!--")) {
+      std::size_t const close = text.find("-->", at + 4);
       if (close == std::string_view::npos) return close;
-      i = close + 3;
-      continue;
+      at = close + 2;
+    } else if (next == '/' && text.substr(at + 2, name.size()) == name) {
+      std::size_t j = at + 2 + name.size();
+      while (j < text.size() && isSpace(text[j])) ++j;
+      if (j < text.size() && text[j] == '>') return at;
     }
-    std::size_t j = at + end.size();
-    while (j < text.size() && isSpace(text[j])) ++j;
-    if (j < text.size() && text[j] == '>') return at;
-    i = at + 1;
   }
+  return std::string_view::npos;
 }
 
 bool onlyAttributes(const StartTag& tag, std::initializer_list<std::string_view> allowed) {

@@ -62,6 +62,24 @@ std::set<std::string> filesOf(FcConfig* config) {
   return files;
 }
 
+// Reads the configuration both ways: answers the fonts fontconfig's whole reading lists, and in
+// own the catalogue's configuration (for the caller to destroy), which must list the same.
+std::set<std::string> listBothWays(const std::string& main, std::vector<ReadConfigurationFile>& read,
+                                   FcConfig*& own) {
+  own = loadFontListConfiguration(read, main.c_str());
+  FcConfig* whole = loadWholeConfiguration(main.c_str());
+  EXPECT_NE(own, nullptr);
+  EXPECT_NE(whole, nullptr);
+  std::set<std::string> files;
+  if (own != nullptr && whole != nullptr) {
+    files = filesOf(whole);
+    EXPECT_FALSE(files.empty());
+    EXPECT_EQ(filesOf(own), files);
+  }
+  if (whole != nullptr) FcConfigDestroy(whole);
+  return files;
+}
+
 TEST_F(FontConfigurationTest, ListsWhatTheWholeReadingLists) {
   write("conf.d/20-rules.conf",
         "<!-- rules: <match> in a comment -->\n"
@@ -76,13 +94,9 @@ TEST_F(FontConfigurationTest, ListsWhatTheWholeReadingLists) {
   write("conf.d/README", "<selectfont><rejectfont><glob>*</glob></rejectfont></selectfont>");  // not a [0-9]*.conf
   std::string const main = mainFile("<config><rescan><int>7</int></rescan></config>");
   std::vector<ReadConfigurationFile> read;
-  FcConfig* own = loadFontListConfiguration(read, main.c_str());
-  FcConfig* whole = loadWholeConfiguration(main.c_str());
+  FcConfig* own = nullptr;
+  std::set<std::string> const files = listBothWays(main, read, own);
   ASSERT_NE(own, nullptr);
-  ASSERT_NE(whole, nullptr);
-  std::set<std::string> const files = filesOf(whole);
-  EXPECT_FALSE(files.empty());
-  EXPECT_EQ(filesOf(own), files);
   for (const std::string& file : files) {
     EXPECT_EQ(file.find("Bold"), std::string::npos) << file;
     EXPECT_EQ(file.find("SansMono"), std::string::npos) << file;
@@ -94,7 +108,32 @@ TEST_F(FontConfigurationTest, ListsWhatTheWholeReadingLists) {
   fs::last_write_time(mFolder / "conf.d/30-select.conf", fs::last_write_time(mFolder / "fonts.conf") + std::chrono::seconds(5));
   EXPECT_TRUE(configurationChanged(read));
   FcConfigDestroy(own);
-  FcConfigDestroy(whole);
+}
+
+// An element ends at the first end tag of its name outside comments, spaces allowed before the
+// '>'; a longer name that begins with it ends nothing. Read wrongly, the element passed on would
+// be cut short (and fontconfig refuse it) or take in what follows.
+TEST_F(FontConfigurationTest, FindsEachElementsEndTag) {
+  struct Case {
+    const char* name;
+    const char* element;
+  };
+  const Case cases[] = {
+      {"an end tag in a comment", "<selectfont><!-- </selectfont> --><rejectfont><glob>*Bold*</glob></rejectfont></selectfont>"},
+      {"spaces before the '>'", "<selectfont><rejectfont><glob>*Bold*</glob></rejectfont></selectfont \n>"},
+      {"a comment before the end tag", "<selectfont><rejectfont><glob>*Bold*</glob></rejectfont><!-- a note --></selectfont>"},
+      {"a skipped element's end tag in a comment", "<alias><family>x</family><!-- </alias> <selectfont> --></alias>"
+                                                     "<selectfont><rejectfont><glob>*Bold*</glob></rejectfont></selectfont>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("conf.d/30-select.conf", c.element);
+    std::vector<ReadConfigurationFile> read;
+    FcConfig* own = nullptr;
+    for (const std::string& file : listBothWays(mainFile(), read, own))
+      EXPECT_EQ(file.find("Bold"), std::string::npos) << file;
+    if (own != nullptr) FcConfigDestroy(own);
+  }
 }
 
 struct UnusualCase {
@@ -113,6 +152,8 @@ const UnusualCase kUnusual[] = {
     {"a reference in a folder's name", "<dir>/usr/share/&amp;fonts</dir>"},
     {"an unfinished element", "<selectfont><rejectfont><glob>*</glob></rejectfont>"},
     {"an unfinished comment", "<!-- never closed"},
+    {"an unfinished comment in an element", "<selectfont><!-- </selectfont>"},
+    {"an end tag of a longer name only", "<selectfont><rejectfont><glob>*</glob></rejectfont></selectfontx>"},
 };
 
 TEST_F(FontConfigurationTest, LeavesTheUnusualToFontconfig) {
