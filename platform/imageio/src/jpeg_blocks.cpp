@@ -511,6 +511,14 @@ std::array<int, 3> uniformDc(uint32_t pixel, bool bgra) {
   return {8 * (y - 128), 8 * (cb - 128), 8 * (cr - 128)};
 }
 
+// The bits of a block coded apart, to be put again: 32 at a time, the last `tailBits` in
+// `tail`.
+struct KeptBits {
+  std::vector<uint32_t> words;
+  uint32_t tail = 0;
+  int tailBits = 0;
+};
+
 // Bits most significant first into the band's buffer, in room made for the blocks being
 // coded beforehand. The place written at is the writer's own (a byte stored through the band's
 // pointer could be the band's size, which would then be read again after every store).
@@ -533,6 +541,10 @@ class BitWriter {
       std::memcpy(mAt, &word, 4);
       mAt += 4;
     }
+  }
+  void putKept(KeptBits const& bits) {
+    for (uint32_t word : bits.words) put(word, 32);
+    if (bits.tailBits) put(bits.tail, bits.tailBits);
   }
   void finish() {
     reserveFor(0);
@@ -707,17 +719,37 @@ inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #endif
 }
 
+// True when the 8 x 8 words at columns x and x + 8 are the same: the block at x + 8 then has
+// the coefficients of the one at x.
+inline bool sameAsLeft(uint32_t const* const rows[8], std::size_t x) {
+#if defined(__AVX2__)
+  __m256i differ = _mm256_setzero_si256();
+  for (int r = 0; r < 8; ++r)
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x)),
+                                                      _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x + 8))));
+  return _mm256_testz_si256(differ, differ);
+#else
+  for (int r = 0; r < 8; ++r)
+    if (std::memcmp(rows[r] + x, rows[r] + x + 8, 8 * sizeof(uint32_t)) != 0) return false;
+  return true;
+#endif
+}
+
 // What a thread keeps for its next band: fresh memory costs a page fault per page. The
 // blocks of more than one colour, grey ones and others in batches of their own: their
 // columns, and for each block of the row its place (batch x lanes + lane, the colour ones
-// counted from the first batch after the grey ones; kOneColour for a block of one colour); the
-// rows of a picture not read in place.
+// counted from the first batch after the grey ones; kOneColour for a block of one colour,
+// kSameAsLeft for one whose pixels are those of the block before it in the row); the rows of
+// a picture not read in place; a repeated block's bits.
 struct BandScratch {
   std::vector<std::size_t> greyXs, colourXs, places;
   std::vector<Batch> batches;
   std::vector<uint32_t> rows;
+  JpegBand repeated;
+  KeptBits repeatedBits;
 };
 constexpr std::size_t kOneColour = ~std::size_t{0};
+constexpr std::size_t kSameAsLeft = kOneColour - 1;
 
 // The thread's own, found through a call the compiler cannot see into: where the variable
 // is named it may look the address up again at every use, and in a loaded module each look
@@ -725,6 +757,41 @@ constexpr std::size_t kOneColour = ~std::size_t{0};
 [[gnu::noinline]] BandScratch& bandScratch() {
   thread_local BandScratch scratch;
   return scratch;
+}
+
+// The block at `place` (as BandScratch keeps it) of the row's batches.
+[[gnu::always_inline]] inline void codeBlock(BlockCoder& coder, std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches,
+               std::size_t place) {
+  if (place < greys) {
+    coder.grey(batches[place / kBatch], static_cast<int>(place % kBatch));
+    return;
+  }
+  place = greyBatches * kBatch + (kSameAsLeft - 1 - place);
+  for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
+}
+
+// The bits of the block at `place` coded after DC values `last`, into `bits`.
+void keepBits(CodeSet const& codes, int const (&last)[3], std::size_t greys, std::size_t greyBatches,
+              std::vector<Batch> const& batches, std::size_t place, JpegBand& band, KeptBits& bits) {
+  band.size = 0;
+  BitWriter apart(band);
+  apart.reserveFor(1);
+  BlockCoder coder{codes, apart, {last[0], last[1], last[2]}};
+  codeBlock(coder, greys, greyBatches, batches, place);
+  apart.finish();
+  std::size_t const whole = band.size / 4;
+  bits.words.resize(whole);
+  uint8_t const* data = band.data.get();
+  for (std::size_t i = 0; i < whole; ++i, data += 4)
+    bits.words[i] = uint32_t{data[0]} << 24 | uint32_t{data[1]} << 16 | uint32_t{data[2]} << 8 | data[3];
+  bits.tail = 0;
+  bits.tailBits = 0;
+  for (std::size_t i = whole * 4; i < band.size; ++i, ++data) {
+    bits.tail = bits.tail << 8 | *data;
+    bits.tailBits += 8;
+  }
+  bits.tail = static_cast<uint32_t>(bits.tail << band.tailBits | band.tail);
+  bits.tailBits += band.tailBits;
 }
 
 }  // namespace
@@ -770,11 +837,14 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       BlockKind const kind = blockKind(row, x);
       if (kind == BlockKind::uniform) {
         places[bx] = kOneColour;
+      } else if (bx > 0 && places[bx - 1] != kOneColour && sameAsLeft(row, x - 8)) {
+        // Lines across a page and repeated marks: neither transformed nor coded again.
+        places[bx] = kSameAsLeft;
       } else if (kind == BlockKind::grey) {
         places[bx] = greys;
         greyXs[greys++] = x;
       } else {
-        places[bx] = kOneColour - 1 - colours;  // counted down below kOneColour, made a place below
+        places[bx] = kSameAsLeft - 1 - colours;  // counted down below kSameAsLeft, made a place below
         colourXs[colours++] = x;
       }
     }
@@ -786,16 +856,26 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       transformBlocks(row, &colourXs[i], static_cast<int>(std::min<std::size_t>(kBatch, colours - i)),
                       rows.composite(), rows.bgra(), false, batches[greyBatches + i / kBatch]);
     writer.reserveFor(across);
+    // The place of the last block coded from a batch, and whether the bits of a block of the
+    // same pixels after it are kept: every further one is those bits again (its DC values
+    // are those of the block before, as the first one's were).
+    std::size_t coded = 0;
+    bool kept = false;
     for (std::size_t bx = 0; bx < across; ++bx) {
       std::size_t place = places[bx];
+      if (place == kSameAsLeft) {
+        if (!kept) {
+          keepBits(codes, coder.last, greys, greyBatches, batches, coded, scratch.repeated, scratch.repeatedBits);
+          kept = true;
+        }
+        writer.putKept(scratch.repeatedBits);
+        continue;
+      }
+      kept = false;
       if (place != kOneColour) {
         inRun = false;
-        if (place < greys) {
-          coder.grey(batches[place / kBatch], static_cast<int>(place % kBatch));
-          continue;
-        }
-        place = greyBatches * kBatch + (kOneColour - 1 - place);
-        for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
+        coded = place;
+        codeBlock(coder, greys, greyBatches, batches, place);
       } else if (uint32_t const colour = row[0][bx * 8]; inRun && colour == runColour) {
         coder.repeat();
       } else {

@@ -128,6 +128,37 @@ RgbaImage cosineSigns(int across, int kind) {
   return image;
 }
 
+// Block rows of runs of blocks with the same pixels (1 to 40 of them, the row's first and
+// last blocks among them): tiles of noise with alpha, grey noise, coloured noise and lines,
+// and blocks of one colour between the runs, as lines across a page and repeated marks give.
+RgbaImage repeatedBlocks(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  int const across = (width + 7) / 8;
+  for (int by = 0; by * 8 < height; ++by) {
+    int bx = 0;
+    while (bx < across) {
+      int const run = 1 + int(random() % 40), kind = int(random() % 5);
+      std::array<uint8_t, 8 * 8 * 4> tile{};
+      for (int i = 0; i < 64; ++i) {
+        uint8_t* pixel = tile.data() + i * 4;
+        uint8_t const a = kind == 0 ? uint8_t(random() % 256) : 255;
+        for (int c = 0; c < 3; ++c) pixel[c] = uint8_t(random() % (a + 1));
+        if (kind == 1) pixel[1] = pixel[2] = pixel[0];
+        if (kind == 3) pixel[0] = pixel[1] = pixel[2] = i / 8 == 3 ? 90 : i / 8 == 4 ? 200 : 255;
+        if (kind == 4) std::fill(pixel, pixel + 3, uint8_t(seed * 37));  // one colour
+        pixel[3] = a;
+      }
+      for (int b = bx; b < std::min(across, bx + run); ++b)
+        for (int r = 0; r < 8 && by * 8 + r < height; ++r)
+          for (int c = 0; c < 8 && b * 8 + c < width; ++c)
+            std::copy_n(tile.data() + (r * 8 + c) * 4, 4, image.pixels.data() + (std::size_t(by * 8 + r) * width + b * 8 + c) * 4);
+      bx += run;
+    }
+  }
+  return image;
+}
+
 struct Picture {
   std::string name;
   RgbaImage image;
@@ -154,9 +185,12 @@ std::vector<Picture> pictures() {
       {"cosine signs in alpha, 128 blocks a row", cosineSigns(128, 2)},
       {"grey cosine signs, 16 blocks a row", cosineSigns(16, 0)},
       {"coloured cosine signs, 11 blocks a row", cosineSigns(11, 1)},
+      {"runs of repeated blocks, 203 x 45", repeatedBlocks(203, 45, 21)},
+      {"runs of repeated blocks, as wide as its blocks", repeatedBlocks(256, 64, 22)},
       // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
       {"noise in 3 bands", noise(1000, 300, 4)},
       {"runs in 5 bands", filled(1024, 600, 5, 4, false)},
+      {"runs of repeated blocks in 2 bands", repeatedBlocks(1024, 160, 23)},
   };
 }
 
@@ -211,6 +245,7 @@ TEST(JpegWriter, BandsOfAnySizeJoinToTheBytesOfOneBand) {
       {"runs of colours with alpha, 333 x 277", filled(333, 277, 13, 9, false)},
       {"whites over white, 43 x 77", whitesOverWhite(43, 77)},
       {"grey and coloured noise, 75 x 99", greyAndColourNoise(75, 99, 14)},
+      {"runs of repeated blocks, 99 x 37", repeatedBlocks(99, 37, 15)},
   };
   for (Case const& c : cases) {
     std::size_t const across = (std::size_t(c.image.width) + 7) / 8, down = (std::size_t(c.image.height) + 7) / 8;
