@@ -627,8 +627,10 @@ void zkText_OLD::drawWithoutShadow(zkDevice_OLD* device)
     const float* box = getStringBounds();
     if (!hasVisibleText())
         return;
-    device->drawText2D(mOutputString, mFont.get(), getPaint(), box, mHAlignment, mVAlignment,
-                       mOrientation, mXAnchor, mYAnchor);
+    // Drawn from the shared paint, as every drawable is: asking for the paint writable would
+    // copy a shared one for each label of every chart.
+    device->drawText2D(mOutputString, mFont.get(), getFillPaintToDraw(), box, mHAlignment,
+                       mVAlignment, mOrientation, mXAnchor, mYAnchor);
 }
 
 void zkText_OLD::drawShadowOnly(zkDevice_OLD* device)
