@@ -71,6 +71,12 @@ bool readPrintedNumber(const std::wstring& text, const zkFormatSettings* setting
 } // namespace
 
 zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkUserSettings* settings, short order)
+    : zkAxisTickMarkLabels(settings, order, true)
+{
+}
+
+zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkUserSettings* settings, short order,
+                                           bool withReferenceLabel)
     : mUserSettings(settings), mAxisType(zkDataConstants::kUndefined),
       mScalingBase(zkAxisScaling::kUndefined), mOrder(kDefaultOrder), mDoShiftLabels(false),
       mHasMixedDateTimeScaling(false), mRepeatLabelPattern(true), mLocation(kDefaultLocation),
@@ -81,7 +87,7 @@ zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkUserSettings* settings, short
 {
     if (isError())
         throw std::bad_alloc();
-    setDefaults();
+    resetToDefaults(withReferenceLabel);
     if (isError())
         throw std::bad_alloc();
     mOrder = order;
@@ -89,8 +95,11 @@ zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkUserSettings* settings, short
     mHasMixedDateTimeScaling = false;
 }
 
+// A copy of sound labels takes the other's reference label in set(): one built from the
+// settings first would look its font up for nothing (every axis copies its tick marks).
 zkAxisTickMarkLabels::zkAxisTickMarkLabels(const zkAxisTickMarkLabels* other)
-    : zkAxisTickMarkLabels(other ? other->mUserSettings : nullptr, kDefaultOrder)
+    : zkAxisTickMarkLabels(other ? other->mUserSettings : nullptr, kDefaultOrder,
+                           !other || other->isError())
 {
     set(other);
     if (isError() && !(other && other->isError()))
@@ -105,7 +114,9 @@ void zkAxisTickMarkLabels::outOfMemory(const wchar_t* operation, int number)
                                         std::to_wstring(number));
 }
 
-void zkAxisTickMarkLabels::setDefaults()
+void zkAxisTickMarkLabels::setDefaults() { resetToDefaults(true); }
+
+void zkAxisTickMarkLabels::resetToDefaults(bool withReferenceLabel)
 {
     mLabelsKept = false;
     mDoCalculateBounds = true;
@@ -115,9 +126,13 @@ void zkAxisTickMarkLabels::setDefaults()
     mIntervals.clear();
     mVisibilityIntervals.clear();
     mVisibilityFlags.clear();
-    createReferenceLabel();
-    if (isError())
-        return;
+    if (withReferenceLabel) {
+        createReferenceLabel();
+        if (isError())
+            return;
+    } else {
+        mReferenceLabel.reset();
+    }
     mOrder = kDefaultOrder;
     mDoShiftLabels = false;
     mHasMixedDateTimeScaling = false;

@@ -136,6 +136,8 @@ public:
     void deleteLabels();
 
 private:
+    zkAxisTickMarkLabels(const zkUserSettings* settings, short order, bool withReferenceLabel);
+    void resetToDefaults(bool withReferenceLabel);
     void assignTexts(zkAssign* a);
     void assignStyle(zkAssign* a);
     void assignBackground(zkAssign* a);

@@ -544,4 +544,41 @@ TEST(zkAxisTickMarkLabels, ANewObjectHasNothingToShow)
     EXPECT_EQ(l.getNumOfLabels(), 0);
 }
 
+// A copy takes the other's reference label as it stands; without a sound other to copy it
+// has the default one, centred, and an other's error.
+TEST(zkAxisTickMarkLabels, ACopyHasTheOthersReferenceLabel)
+{
+    zkUserSettings settings;
+    zkAxisTickMarkLabels restyled(&settings, zkAxisScaling::kMajor);
+    restyled.getReferenceLabel()->getText()->setHAlignment(zkText_OLD::kHRight);
+    restyled.getReferenceLabel()->setString(L"x");
+    zkAxisTickMarkLabels failed(&settings, zkAxisScaling::kMajor);
+    failed.setError(zkError::kOutOfMemory);
+    struct Case {
+        const char* name;
+        const zkAxisTickMarkLabels* other;
+        short alignment;
+        const wchar_t* text;
+        bool error;
+    };
+    const Case cases[] = {
+        {"restyled", &restyled, zkText_OLD::kHRight, L"x", false},
+        {"none", nullptr, zkText_OLD::kHCenter, L"", false},
+        {"failed", &failed, zkText_OLD::kHCenter, L"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkAxisTickMarkLabels copy(c.other);
+        EXPECT_EQ(copy.isError(), c.error);
+        const zkLabel_OLD* label = copy.getReferenceLabel();
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label->getText(), nullptr);
+        if (c.other) {
+            EXPECT_NE(label, c.other->getReferenceLabel());
+        }
+        EXPECT_EQ(label->getText()->getHAlignment(), c.alignment);
+        EXPECT_EQ(label->getText()->getInputString(), c.text);
+    }
+}
+
 } // namespace
