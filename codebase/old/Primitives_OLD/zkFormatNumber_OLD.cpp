@@ -705,8 +705,13 @@ std::wstring zkFormatNumber_OLD::find(std::vector<double> const& values) const
         if (v > limit || v < -limit || std::fabs(v) < tol)
             continue;
         long const x = zkMath::exponent(std::fabs(v));
-        std::wstring const text = generalText(zkMath::mantissa(std::fabs(v), x), kMaxDigits);
-        long const s = long(text.size()) - (text.find(L'.') != std::wstring::npos ? 1 : 0);
+        double const m = zkMath::mantissa(std::fabs(v), x);
+        // A whole mantissa below ten, as most tick values have, is its one digit's text.
+        long s = 1;
+        if (!(m >= 1.0 && m < 10.0 && m == std::floor(m))) {
+            std::wstring const text = generalText(m, kMaxDigits);
+            s = long(text.size()) - (text.find(L'.') != std::wstring::npos ? 1 : 0);
+        }
         mostSignificant = std::max(mostSignificant, s);
         if (state == State::scientific)
             continue;

@@ -115,6 +115,13 @@ TEST(zkFormatNumber_OLD, FindChoosesSpecifierForValueSets)
         // Once scientific, later values only widen the significant digits.
         {{1e10, 1.2345}, L"e4"},
         {{1e-20, 1}, L"u"},
+        // Whole mantissas, as most tick values have, beside ones with digits.
+        {{10, 20, 80, 90}, L"u"},
+        {{0.003, 0.05}, L"f3"},
+        {{7e-6}, L"e0"},
+        {{7e-6, 2.5e-6}, L"e1"},
+        // Nine digits round this mantissa up to 10.
+        {{9.999999999, 2}, L"f1"},
         // Beyond the data limit: skipped, yet it still sets the tolerance.
         {{1.79e308, 0.5}, L"u"},
         {{inf, 0.5}, L"u"},

@@ -170,6 +170,20 @@ TEST_F(zkText_OLD_Test, DrawsShadowWithMovedBoxThenPlainText)
     EXPECT_EQ(plain.paint, mText.getPaint());
 }
 
+// Drawing only reads the paint: texts that share one keep sharing it.
+TEST_F(zkText_OLD_Test, ACopyIsDrawnWithThePaintItShares)
+{
+    zkText_OLD const copy(&mText);
+    const zkPaint_OLD* shared = mText.getAppearance()->getSharedFillPaint();
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(copy.getAppearance()->getSharedFillPaint(), shared);
+    const_cast<zkText_OLD&>(copy).draw(&mDevice);
+    ASSERT_EQ(mDevice.names(), (std::vector<std::string>{"drawText2D"}));
+    EXPECT_EQ(mDevice.calls[0].paint, shared);
+    EXPECT_EQ(copy.getAppearance()->getSharedFillPaint(), shared);
+    EXPECT_EQ(mText.getAppearance()->getSharedFillPaint(), shared);
+}
+
 TEST_F(zkText_OLD_Test, BlankOrHiddenTextIsNotDrawn)
 {
     giveShadow();
