@@ -8,6 +8,7 @@
 #include "zkArrowSymbol.h"
 #include "zkAssign.h"
 #include "zkBarStyle.h"
+#include "zkBasicStroke.h"
 #include "zkBorderStyle.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
@@ -340,7 +341,10 @@ void zkStyleManager::createDefaultSymbolStyles()
 {
     makeDefaultsAtFirstUse(mSymbol, L"/createDefaultSymbolStyles/1");
 }
-void zkStyleManager::createDefaultLineStyles() { makeDefaults(mLine, L"/createDefaultLineStyles/1"); }
+void zkStyleManager::createDefaultLineStyles()
+{
+    makeDefaultsAtFirstUse(mLine, L"/createDefaultLineStyles/1");
+}
 void zkStyleManager::createDefaultBorderStyle()
 {
     makeDefaults(mBorder, L"/createDefaultBorderStyle/1");
@@ -396,14 +400,15 @@ void zkStyleManager::setUp()
 
 namespace {
 
-// A line that is not drawn must not widen the plot area.
+// A line that is not drawn must not widen the plot area. The defaults may have slots not
+// built yet (a default is built at first use), which are skipped.
 template <class List>
 void zeroWidthOfHiddenLines(List& scripts, List& defaults)
 {
     for (auto* list : {&scripts, &defaults})
         for (auto& style : *list)
-            if (style->getShape() && style->getShape()->getType() == zkLineShape_OLD::kNone &&
-                style->getStroke())
+            if (style && style->getShape() &&
+                style->getShape()->getType() == zkLineShape_OLD::kNone && style->getStroke())
                 style->getStroke()->setLineWidth(0.0f);
 }
 
@@ -413,7 +418,8 @@ float largest(const List& scripts, const List& defaults, Value value)
     float result = 0.0f;
     for (const auto* list : {&scripts, &defaults})
         for (const auto& style : *list)
-            result = std::max(result, value(*style));
+            if (style)
+                result = std::max(result, value(*style));
     return result;
 }
 
@@ -421,10 +427,8 @@ float largest(const List& scripts, const List& defaults, Value value)
 
 void zkStyleManager::setUpBarStyles() {}
 void zkStyleManager::setUpSymbolStyles() {}
-void zkStyleManager::setUpLineStyles()
-{
-    zeroWidthOfHiddenLines(mLine.scripts, defaultsOf(mLine));
-}
+// Line defaults not built yet are drawn lines (a poly shape): none has a width to take away.
+void zkStyleManager::setUpLineStyles() { zeroWidthOfHiddenLines(mLine.scripts, mLine.defaults); }
 void zkStyleManager::setUpBorderStyles()
 {
     zeroWidthOfHiddenLines(mBorder.scripts, defaultsOf(mBorder));
@@ -521,10 +525,17 @@ zkLineStyle* zkStyleManager::getLineStyle(long series, long item) const
     return hasItemLineStyle(series) ? itemLookup(mLine, series, item) : getLineStyle(series);
 }
 
+// A line default not built yet would have the default width: the defaults are not built
+// only to be measured (a bar chart draws none of them).
 float zkStyleManager::getMaxLineWidth() const
 {
-    return largest(mLine.scripts, defaultsOf(mLine),
-                   [](const zkLineStyle& s) { return s.getLineWidth(); });
+    float widest = largest(mLine.scripts, mLine.defaults,
+                           [](const zkLineStyle& s) { return s.getLineWidth(); });
+    const auto& built = mLine.defaults;
+    if (mLine.pending && (long(built.size()) < zkLineStyle::kNumOfDefaultStyles ||
+                          std::any_of(built.begin(), built.end(), [](const auto& d) { return !d; })))
+        widest = std::max(widest, zkBasicStroke(zkLineStyle::kDefaultLineWidth).getLineWidth());
+    return widest;
 }
 
 bool zkStyleManager::hasUserDefinedBorderPaint(long series) const

@@ -194,10 +194,11 @@ public:
     long getNumOfLabelStyles() const { return long(mLabel.scripts.size()); }
 
     // A kind whose default styles read nothing of the settings when built (symbols, fills,
-    // arrows) builds them at first use, for the settings the manager had when it asked for
-    // them: a bar chart makes no symbol or arrow and only the fills of its series. Every look
-    // at the defaults goes through `defaultOf` or `defaultsOf`, so what it sees is what an
-    // eager build would have made.
+    // arrows, lines) builds them at first use, for the settings the manager had when it asked
+    // for them: a bar chart makes no symbol, arrow or line and only the fills of its series.
+    // Every look at the defaults goes through `defaultOf` or `defaultsOf`, so what it sees is
+    // what an eager build would have made; the line set-up and width look at the built ones
+    // and take the rest as freshly built.
     template <class T>
     struct Table {
         mutable std::vector<std::unique_ptr<T>> defaults;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -333,5 +334,57 @@ TEST(zkStyleManager, FillsBuiltOneByOneMatchTheWholeSet)
                   rgbaPattern(whole.getFillStyle(s)->getPaint()))
             << s;
         EXPECT_EQ(piecewise.getFillStyle(s)->getSeriesIndex(), s);
+    }
+}
+
+// Line defaults are built when first asked for: the widest line and the set-up answer as if
+// all sixteen had been built, and a default built alone is the one the whole set holds.
+TEST(zkStyleManager, LineDefaultsBuiltAtFirstUseAnswerAsTheWholeSet)
+{
+    zkUserSettings settings;
+    struct Case {
+        const char* name;
+        std::function<void(zkStyleManager&)> before;  // looks and changes before the set-up
+        float widest;
+    };
+    const Case cases[] = {
+        {"none asked for", [](zkStyleManager&) {}, 1.0f},
+        {"one asked for", [](zkStyleManager& m) { m.getLineStyle(3); }, 1.0f},
+        {"one widened", [](zkStyleManager& m) { m.getLineStyle(3)->getStroke()->setLineWidth(4.0f); },
+         4.0f},
+        {"all asked for, one narrowed",
+         [](zkStyleManager& m) {
+             for (long s = 1; s <= zkLineStyle::kNumOfDefaultStyles; ++s)
+                 m.getLineStyle(s);
+             m.getLineStyle(5)->getStroke()->setLineWidth(0.5f);
+         },
+         1.0f},
+        {"all asked for, all narrowed",
+         [](zkStyleManager& m) {
+             for (long s = 1; s <= zkLineStyle::kNumOfDefaultStyles; ++s)
+                 m.getLineStyle(s)->getStroke()->setLineWidth(0.5f);
+         },
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkStyleManager manager(&settings);
+        c.before(manager);
+        EXPECT_FLOAT_EQ(manager.getMaxLineWidth(), c.widest);
+        manager.setUp();
+        EXPECT_FLOAT_EQ(manager.getMaxLineWidth(), c.widest);
+        EXPECT_FALSE(manager.isError());
+    }
+    zkStyleManager piecewise(&settings);
+    zkStyleManager whole(&settings);
+    ASSERT_FALSE(whole.isDefaultLineStyleError(0));  // builds the whole set
+    for (long s = zkLineStyle::kNumOfDefaultStyles; s >= 1; --s) {
+        const zkLineStyle* one = piecewise.getLineStyle(s);
+        const zkLineStyle* all = whole.getLineStyle(s);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->getSeriesIndex(), s);
+        EXPECT_EQ(one->getLineShapeType(), all->getLineShapeType());
+        EXPECT_FLOAT_EQ(one->getLineWidth(), all->getLineWidth());
+        EXPECT_EQ(rgbaPattern(one->getPaint()), rgbaPattern(all->getPaint())) << s;
     }
 }
