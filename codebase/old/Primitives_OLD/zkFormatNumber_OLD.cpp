@@ -48,6 +48,26 @@ std::wstring generalText(double value, int precision)
     return out.str();
 }
 
+// The significant digits of a mantissa's text at the given precision. A mantissa of up to
+// four digits, as tick values have, is counted without printing it: where it times 10^k is
+// a whole number not ending in 0, it stands within a few units of its last binary digit of
+// those k + 1 digits, which any precision of five or more prints as they are.
+long significantDigits(double mantissa, int precision)
+{
+    if (precision >= 5 && mantissa >= 1.0 && mantissa < 10.0) {
+        double scaled = mantissa;
+        for (long k = 0; k <= 3; ++k, scaled *= 10.0) {
+            if (scaled == std::floor(scaled)) {
+                if (k == 0 || std::fmod(scaled, 10.0) != 0.0)
+                    return k + 1;
+                break;
+            }
+        }
+    }
+    std::wstring const text = generalText(mantissa, precision);
+    return long(text.size()) - (text.find(L'.') != std::wstring::npos ? 1 : 0);
+}
+
 template <class T>
 std::wstring decimalText(T value)
 {
@@ -705,13 +725,7 @@ std::wstring zkFormatNumber_OLD::find(std::vector<double> const& values) const
         if (v > limit || v < -limit || std::fabs(v) < tol)
             continue;
         long const x = zkMath::exponent(std::fabs(v));
-        double const m = zkMath::mantissa(std::fabs(v), x);
-        // A whole mantissa below ten, as most tick values have, is its one digit's text.
-        long s = 1;
-        if (!(m >= 1.0 && m < 10.0 && m == std::floor(m))) {
-            std::wstring const text = generalText(m, kMaxDigits);
-            s = long(text.size()) - (text.find(L'.') != std::wstring::npos ? 1 : 0);
-        }
+        long const s = significantDigits(zkMath::mantissa(std::fabs(v), x), kMaxDigits);
         mostSignificant = std::max(mostSignificant, s);
         if (state == State::scientific)
             continue;

@@ -120,6 +120,11 @@ TEST(zkFormatNumber_OLD, FindChoosesSpecifierForValueSets)
         {{0.003, 0.05}, L"f3"},
         {{7e-6}, L"e0"},
         {{7e-6, 2.5e-6}, L"e1"},
+        {{15, 25, 75}, L"u"},
+        {{1.1, 2.2}, L"f1"},
+        {{1.001}, L"f3"},
+        {{1234.5, 0.25}, L"f2"},
+        {{12345.6789}, L"f4"},
         // Nine digits round this mantissa up to 10.
         {{9.999999999, 2}, L"f1"},
         // Beyond the data limit: skipped, yet it still sets the tolerance.
