@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <span>
 #include <utility>
 
@@ -375,14 +376,7 @@ RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
       mRowBytes(rowBytes),
       mCapacity(kWindow + kGathered + rowBytes),
       mAllocated(0) {
-  if (tScratch.bytes != nullptr && tScratch.size >= mCapacity) {
-    mBytes = std::move(tScratch.bytes);
-    mAllocated = tScratch.size;
-  } else {
-    mBytes.reset(new uint8_t[mCapacity]);
-    mAllocated = mCapacity;
-  }
-  mData = mBytes.get();
+  takeBytes();
   mStrings = std::move(tScratch.strings);
   mStrings.assign(std::size_t{1} << kHashBits, 0);
   takeScratch();
@@ -396,6 +390,32 @@ RowDeflater::RowDeflater(uint8_t const* data, std::size_t size)
       mAllocated(0),
       mData(data),
       mFilled(size) {
+  takeByteStrings(size);
+  takeScratch();
+}
+
+RowDeflater::RowDeflater(Pieces)
+    : mRows(false), mPixelBytes(0), mRowBytes(0), mCapacity(kWindow + kGathered), mAllocated(0) {
+  mPieces = true;
+  takeBytes();
+  mCapacity = mAllocated;  // the data do not depend on the room
+  // The whole size is not known yet: the table has room for the most.
+  takeByteStrings(kMaxPiecesBytes);
+  takeScratch();
+}
+
+void RowDeflater::takeBytes() {
+  if (tScratch.bytes != nullptr && tScratch.size >= mCapacity) {
+    mBytes = std::move(tScratch.bytes);
+    mAllocated = tScratch.size;
+  } else {
+    mBytes.reset(new uint8_t[mCapacity]);
+    mAllocated = mCapacity;
+  }
+  mData = mBytes.get();
+}
+
+void RowDeflater::takeByteStrings(std::size_t size) {
   mStrings = std::move(tScratch.byteStrings);
   uint64_t base = tScratch.byteBase;
   if (mStrings.size() != std::size_t{1} << kHashBits || base + size + 1 > UINT32_MAX) {
@@ -403,7 +423,40 @@ RowDeflater::RowDeflater(uint8_t const* data, std::size_t size)
     base = 0;
   }
   mStringBase = static_cast<uint32_t>(base);
-  takeScratch();
+}
+
+void RowDeflater::addBytes(uint8_t const* data, std::size_t size) {
+  if (size > kMaxPiecesBytes - (mBase + mFilled)) throw std::bad_alloc();
+  while (size > 0) {
+    if (mFilled == mCapacity) makeRoomForPieces();
+    std::size_t const n = std::min(size, mCapacity - mFilled);
+    std::memcpy(mBytes.get() + mFilled, data, n);
+    mFilled += n;
+    data += n;
+    size -= n;
+    deflateBytes();
+  }
+}
+
+// Keeps the window behind the next byte to deflate and the open block's bytes (a block may
+// still be stored), moving them to the front, or grows the buffer when they fill it.
+void RowDeflater::makeRoomForPieces() {
+  std::size_t const behind = mDeflated > kWindow ? mDeflated - kWindow : 0;
+  std::size_t const keep = std::min(behind, static_cast<std::size_t>(mBlockStart - mBase));
+  if (keep > 0) {
+    std::memmove(mBytes.get(), mBytes.get() + keep, mFilled - keep);
+    mBase += keep;
+    mFilled -= keep;
+    mDeflated -= keep;
+  }
+  if (mFilled > mCapacity / 2) {
+    std::size_t const capacity = 2 * mCapacity;
+    std::unique_ptr<uint8_t[]> larger(new uint8_t[capacity]);
+    std::memcpy(larger.get(), mBytes.get(), mFilled);
+    mBytes = std::move(larger);
+    mCapacity = mAllocated = capacity;
+  }
+  mData = mBytes.get();
 }
 
 void RowDeflater::takeScratch() {
@@ -421,7 +474,7 @@ RowDeflater::~RowDeflater() {
   }
   if (!mRows) {
     // A table whose positions would pass 32 bits is cleared by the next deflater.
-    uint64_t const next = uint64_t{mStringBase} + mFilled + 1;
+    uint64_t const next = uint64_t{mStringBase} + mBase + mFilled + 1;
     tScratch.byteBase = next > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(next);
     tScratch.byteStrings = std::move(mStrings);
   } else if (mStrings.capacity() >= tScratch.strings.capacity()) {
@@ -439,6 +492,7 @@ uint8_t* RowDeflater::nextRow() {
 void RowDeflater::addRow() { mFilled += mRowBytes; }
 
 void RowDeflater::finish(bool last) {
+  mEnded = true;
   deflatePending();
   endBlock(last);
   if (!last) {
@@ -533,9 +587,11 @@ void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
   at += best;
 }
 
-// General bytes (held whole, from position 0): greedy repeats at the string table's
-// candidate. (On page texts, also trying the last distance or entering the strings inside
-// repeats made the data no smaller, for more work.)
+// General bytes (held whole, from position 0, or in pieces from position mBase): greedy
+// repeats at the string table's candidate. (On page texts, also trying the last distance or
+// entering the strings inside repeats made the data no smaller, for more work.) Until the
+// last piece has come, a position is only deflated once a longest repeat from it has come
+// too, so that each finds the repeat it would find in the whole data.
 void RowDeflater::deflateBytes() {
   uint8_t const* const bytes = mData;
   uint32_t* const strings = mStrings.data();
@@ -547,9 +603,13 @@ void RowDeflater::deflateBytes() {
   std::size_t count = mSymbolCount;
   std::size_t at = mDeflated;
   std::size_t const end = mFilled;
-  // Where the last four-byte string starts (none when fewer bytes than that).
-  std::size_t const lastStart = end >= kMinMatch ? end - kMinMatch : 0;
-  while (end >= kMinMatch && at <= lastStart) {
+  bool const more = mPieces && !mEnded;
+  std::size_t const ahead = more ? kMaxMatch : kMinMatch;
+  // Where the last four-byte string starts (none when fewer bytes than that), or the last
+  // longest repeat while more bytes are to come.
+  std::size_t const lastStart = end >= ahead ? end - ahead : 0;
+  uint32_t const position = mStringBase + static_cast<uint32_t>(mBase) + 1;  // of bytes[0], plus 1
+  while (end >= ahead && at <= lastStart) {
     if (count >= kBlockSymbols) {
       mSymbolCount = count;
       mDeflated = at;
@@ -559,10 +619,10 @@ void RowDeflater::deflateBytes() {
     uint8_t const* const p = bytes + at;
     uint32_t const first = load32(p);
     uint32_t* const slot = strings + hashOf(first);
-    uint32_t const here = static_cast<uint32_t>(mStringBase + at + 1);
+    uint32_t const here = static_cast<uint32_t>(position + at);
     std::size_t const distance = static_cast<uint32_t>(here - *slot);  // beyond the reach when none
     *slot = here;
-    if (distance - 1 >= std::min(at, kWindow) || load32(p - distance) != first) {
+    if (distance - 1 >= std::min(static_cast<std::size_t>(mBase) + at, kWindow) || load32(p - distance) != first) {
       symbols[count++] = *p;
       ++literalCounts[*p];
       ++at;
@@ -575,7 +635,7 @@ void RowDeflater::deflateBytes() {
     ++distanceCounts[distanceCode(distance)];
     at += length;
   }
-  for (; at < end; ++at) {
+  for (; !more && at < end; ++at) {
     symbols[count++] = bytes[at];
     ++literalCounts[bytes[at]];
   }

@@ -32,6 +32,14 @@ class RowDeflater {
   // General bytes: the `size` bytes at `data`, which must stay there until finish; nextRow
   // and addRow are not used.
   RowDeflater(uint8_t const* data, std::size_t size);
+  // General bytes given in pieces (addBytes), deflated into the same data as all of them given
+  // at once: a repeat is only looked for where a whole longest repeat has arrived, and the open
+  // block's bytes are held until it ends. Up to kMaxPiecesBytes in all.
+  struct Pieces {};
+  explicit RowDeflater(Pieces);
+  static constexpr std::size_t kMaxPiecesBytes = std::size_t{1} << 31;
+  // Copies the bytes; throws std::bad_alloc without memory or beyond kMaxPiecesBytes.
+  void addBytes(uint8_t const* data, std::size_t size);
   ~RowDeflater();
   RowDeflater(RowDeflater const&) = delete;
   RowDeflater& operator=(RowDeflater const&) = delete;
@@ -55,6 +63,10 @@ class RowDeflater {
   struct BlockCodes;
 
   void takeScratch();
+  // mBytes with room for mCapacity bytes, from the thread's scratch when it has them.
+  void takeBytes();
+  // The string table of general bytes, with room for positions of `size` more bytes.
+  void takeByteStrings(std::size_t size);
   void deflatePending();
   void matchOrLiteral(std::size_t& at, std::size_t end);
   void deflateBytes();
@@ -62,6 +74,7 @@ class RowDeflater {
   void putLiteral(uint8_t byte);
   void putMatch(std::size_t length, std::size_t distance);
   void slideWindow();
+  void makeRoomForPieces();
   void endBlock(bool last);
   void writeStored(bool last);
   void writeCoded(BlockCodes const& codes, bool last);
@@ -70,6 +83,8 @@ class RowDeflater {
   void flushBits();
 
   bool mRows;  // filtered rows, or general bytes
+  bool mPieces = false;  // general bytes held here as they come
+  bool mEnded = false;   // finish has been called: every byte has come
   std::size_t mPixelBytes;
   std::size_t mRowBytes;
   // The last window of bytes already deflated, then the rows waiting to be.

@@ -55,23 +55,70 @@ unsigned long adlerChecksum(unsigned long adler, const uint8_t* p, std::size_t n
 
 }  // namespace detail
 
+namespace {
+
+void putZlibStream(std::span<uint8_t const> deflated, uint32_t check, std::vector<uint8_t>& out) {
+  out.reserve(2 + deflated.size() + 4);
+  out.push_back(0x78);  // deflate, 32 KB window
+  out.push_back(0x01);  // fastest level, check bits
+  out.insert(out.end(), deflated.begin(), deflated.end());
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(check >> shift));
+}
+
+}  // namespace
+
 int deflateToZlib(const uint8_t* data, std::size_t size, std::vector<uint8_t>& out) {
   out.clear();
   if (data == nullptr && size != 0) return kImageParameterError;
   try {
     detail::RowDeflater deflater(data, size);
     deflater.finish(true);
-    std::span<uint8_t const> const deflated = deflater.output();
-    uint32_t const check = static_cast<uint32_t>(detail::adlerChecksum(adler32(0, nullptr, 0), data, size));
-    out.reserve(2 + deflated.size() + 4);
-    out.push_back(0x78);  // deflate, 32 KB window
-    out.push_back(0x01);  // fastest level, check bits
-    out.insert(out.end(), deflated.begin(), deflated.end());
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(check >> shift));
+    putZlibStream(deflater.output(),
+                  static_cast<uint32_t>(detail::adlerChecksum(adler32(0, nullptr, 0), data, size)), out);
   } catch (...) {
     out.clear();
     return kImageMemoryFull;
   }
+  return kImageOk;
+}
+
+struct ZlibPieces::State {
+  detail::RowDeflater deflater{detail::RowDeflater::Pieces{}};
+  unsigned long check = adler32(0, nullptr, 0);
+};
+
+ZlibPieces::ZlibPieces() = default;
+ZlibPieces::~ZlibPieces() = default;
+
+int ZlibPieces::add(const uint8_t* data, std::size_t size) {
+  if (mFailed) return kImageMemoryFull;
+  if (size == 0) return kImageOk;
+  try {
+    if (!mState) mState = std::make_unique<State>();
+    mState->deflater.addBytes(data, size);
+    mState->check = detail::adlerChecksum(mState->check, data, size);
+  } catch (...) {
+    mState.reset();
+    mFailed = true;
+    return kImageMemoryFull;
+  }
+  return kImageOk;
+}
+
+int ZlibPieces::finish(std::vector<uint8_t>& out) {
+  out.clear();
+  if (mFailed) return kImageMemoryFull;
+  try {
+    if (!mState) mState = std::make_unique<State>();
+    mState->deflater.finish(true);
+    putZlibStream(mState->deflater.output(), static_cast<uint32_t>(mState->check), out);
+  } catch (...) {
+    out.clear();
+    mState.reset();
+    mFailed = true;
+    return kImageMemoryFull;
+  }
+  mState.reset();
   return kImageOk;
 }
 

@@ -200,13 +200,11 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
   }
 
   if (!log.keptDeflated()) {
-    // The runs' show operators go into the log's own content: a large page is not copied.
+    // The runs' show operators go into the content as it is read back: a large page is not copied.
     std::vector<std::string> texts(log.runs().size());
     for (std::size_t i = 0; i < texts.size(); ++i) appendGlyphs(texts[i], log.runs()[i], *fonts[log.runs()[i].face]);
-    if (!log.placeRuns(texts)) return kDrawMemoryFull;
-    std::string_view const content = log.content();
-    std::vector<std::uint8_t> deflated = pdfDeflate(content.data(), content.size());
-    if (deflated.empty()) return kDrawMemoryFull;  // even no content deflates to some bytes
+    std::vector<std::uint8_t> deflated;
+    if (!log.deflateContent(texts, deflated)) return kDrawMemoryFull;
     log.keepDeflated(std::move(deflated));
   }
   std::vector<std::uint8_t> const& deflated = log.deflated();

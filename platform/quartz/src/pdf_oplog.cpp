@@ -1,5 +1,7 @@
 #include "pdf_oplog.h"
 
+#include <zkplatform/imageio.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,6 +21,7 @@ void PdfOpLog::markIncomplete() {
   // Nothing of it will be written: give the memory back now.
   mContent.reset();
   mSize = mCapacity = 0;
+  mOpenText = kNoText;
   mSaved.clear();
   mRuns.clear();
   mFaces.clear();
@@ -198,48 +201,180 @@ char* PdfOpLog::grow(std::size_t count) {
   return mContent.get() + mSize;
 }
 
-bool PdfOpLog::placeRuns(std::vector<std::string> const& texts) {
-  if (texts.size() != mRuns.size()) return false;
-  std::size_t added = 0;
-  for (std::string const& t : texts) added += t.size();
-  if (mCapacity - mSize < added) {
-    try {
-      grow(added);
-    } catch (std::bad_alloc const&) {
-      return false;
-    }
-  }
-  // From the last run to the first, each stretch of content after a run moves up by the
-  // texts before it, and the run's text goes in front of it.
-  char* const base = mContent.get();
-  std::size_t end = mSize;
-  for (std::size_t i = mRuns.size(); i-- > 0;) {
-    std::size_t const at = mRuns[i].offset;
-    std::memmove(base + at + added, base + at, end - at);
-    added -= texts[i].size();
-    std::memcpy(base + at + added, texts[i].data(), texts[i].size());
-    end = at;
-  }
-  for (std::string const& t : texts) mSize += t.size();
-  mRuns.clear();
-  return true;
-}
-
 void PdfOpLog::keepDeflated(std::vector<std::uint8_t> deflated) {
   mDeflated = std::move(deflated);
   mKeptDeflated = true;
   mContent.reset();
   mSize = mCapacity = 0;
+  mOpenText = kNoText;
   mRuns.clear();
 }
 
+void PdfOpLog::putInRecords(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t held = 0;
+    if (mOpenText != kNoText) held = static_cast<std::uint8_t>(mContent.get()[mOpenText]) + std::size_t{1};
+    if (mOpenText == kNoText || held == kMaxTextRecord) {
+      std::size_t const n = std::min(text.size(), kMaxTextRecord);
+      char* const at = room(1 + n);
+      at[0] = static_cast<char>(n - 1);
+      std::memcpy(at + 1, text.data(), n);
+      mOpenText = mSize;
+      mSize += 1 + n;
+      text.remove_prefix(n);
+      continue;
+    }
+    std::size_t const n = std::min(text.size(), kMaxTextRecord - held);
+    std::memcpy(room(n), text.data(), n);
+    mContent.get()[mOpenText] = static_cast<char>(held + n - 1);
+    mSize += n;
+    text.remove_prefix(n);
+  }
+}
+
 void PdfOpLog::number(double v, int decimals) {
-  mSize = static_cast<std::size_t>(putNumber(room(kNumberRoom), v, decimals) - mContent.get());
+  char text[kNumberRoom];
+  put({text, static_cast<std::size_t>(putNumber(text, v, decimals) - text)});
 }
 
 void PdfOpLog::numbers(std::initializer_list<double> values, std::string_view op) {
-  mSize = static_cast<std::size_t>(putNumbers(room(values.size() * kNumberRoom + op.size()), values, op) -
-                                   mContent.get());
+  char text[6 * kNumberRoom + 8];
+  if (values.size() > 6 || op.size() > 8) {
+    for (double v : values) number(v);
+    put(op);
+    return;
+  }
+  put({text, static_cast<std::size_t>(putNumbers(text, values, op) - text)});
+}
+
+namespace {
+
+constexpr std::string_view kPointOperators[] = {"m ", "l ", "c "};
+
+// The coordinate in 1/256 when it is a device coordinate that the text writes exactly so
+// (deviceCoordinate), else false.
+bool deviceSteps(double value, std::int32_t& steps) {
+  double const scaled = value * 256.0;
+  if (!(std::fabs(scaled) < 256e6)) return false;
+  steps = static_cast<std::int32_t>(scaled);
+  return static_cast<double>(steps) == scaled;
+}
+
+char* putVarint(char* at, std::int64_t change) {
+  auto v = static_cast<std::uint64_t>((change << 1) ^ (change >> 63));
+  while (v >= 0x80) {
+    *at++ = static_cast<char>(v | 0x80);
+    v >>= 7;
+  }
+  *at++ = static_cast<char>(v);
+  return at;
+}
+
+inline std::int64_t readVarint(unsigned char const*& at) {
+  std::uint64_t v = *at++;
+  if (v >= 0x80) {
+    v &= 0x7F;
+    for (unsigned shift = 7;; shift += 7) {
+      unsigned char const b = *at++;
+      v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+      if (b < 0x80) break;
+    }
+  }
+  return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
+
+}  // namespace
+
+void PdfOpLog::point(PointKind kind, double x, double y) {
+  std::int32_t sx, sy;
+  if (!deviceSteps(x, sx) || !deviceSteps(y, sy)) return numbers({x, y}, kPointOperators[kind]);
+  // A change takes at most 5 bytes: coordinates stay below 2^28 in 1/256.
+  char* const start = room(11);
+  start[0] = static_cast<char>(0x80 | kind);
+  char* at = putVarint(putVarint(start + 1, sx - mLastX), sy - mLastY);
+  mLastX = sx;
+  mLastY = sy;
+  mSize += static_cast<std::size_t>(at - start);
+  mOpenText = kNoText;
+}
+
+void PdfOpLog::curve(double const (&xy)[6]) {
+  std::int32_t steps[6];
+  for (int i = 0; i < 6; ++i)
+    if (!deviceSteps(xy[i], steps[i])) return numbers({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]}, "c ");
+  char* const start = room(31);
+  start[0] = static_cast<char>(0x80 | kCurveTo);
+  char* at = start + 1;
+  for (int i = 0; i < 6; i += 2) {
+    at = putVarint(putVarint(at, steps[i] - mLastX), steps[i + 1] - mLastY);
+    mLastX = steps[i];
+    mLastY = steps[i + 1];
+  }
+  mSize += static_cast<std::size_t>(at - start);
+  mOpenText = kNoText;
+}
+
+bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  if (texts.size() != mRuns.size()) return false;
+  ZlibPieces stream;
+  // The text is read back a stretch at a time and deflated as it comes.
+  constexpr std::size_t kStretch = 64 * 1024;
+  std::vector<char> text(kStretch + 6 * kNumberRoom + kMaxTextRecord);
+  std::size_t held = 0;
+  bool ok = true;
+  auto hand = [&](char const* bytes, std::size_t size) {
+    ok = ok && stream.add(reinterpret_cast<std::uint8_t const*>(bytes), size) == kImageOk;
+  };
+  auto const* const content = reinterpret_cast<unsigned char const*>(mContent.get());
+  unsigned char const* at = content;
+  unsigned char const* const end = content + mSize;
+  std::size_t run = 0;
+  auto offsetOf = [this](std::size_t i) { return i < mRuns.size() ? mRuns[i].offset : SIZE_MAX; };
+  std::size_t nextRun = offsetOf(0);
+  std::int64_t x = 0, y = 0;
+  while (ok) {
+    for (; nextRun == static_cast<std::size_t>(at - content); nextRun = offsetOf(++run)) {
+      hand(text.data(), held);
+      held = 0;
+      hand(texts[run].data(), texts[run].size());
+    }
+    if (at == end) break;
+    unsigned const head = *at++;
+    if (head < 0x80) {
+      std::size_t const n = head + std::size_t{1};
+      // In whole 16-byte pieces where the content holds them (records are short): fixed copies,
+      // not a call.
+      if (end - at >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, at + k, 16);
+      else
+        std::memcpy(text.data() + held, at, n);
+      held += n;
+      at += n;
+    } else {
+      auto const kind = static_cast<PointKind>(head & 0x7F);
+      char* w = text.data() + held;
+      for (int i = kind == kCurveTo ? 3 : 1; i > 0; --i) {
+        x += readVarint(at);
+        y += readVarint(at);
+        w = putNumber(w, static_cast<double>(x) / 256.0, 6);
+        w = putNumber(w, static_cast<double>(y) / 256.0, 6);
+      }
+      std::string_view const op = kPointOperators[kind];
+      std::memcpy(w, op.data(), op.size());
+      held = static_cast<std::size_t>(w + op.size() - text.data());
+    }
+    if (held >= kStretch) {
+      hand(text.data(), held);
+      held = 0;
+    }
+  }
+  hand(text.data(), held);
+  if (!ok || stream.finish(out) != kImageOk) {
+    out.clear();
+    return false;
+  }
+  return true;
 }
 
 void PdfOpLog::save() {
@@ -270,13 +405,13 @@ void PdfOpLog::path(cairo_path_t const* p) {
     cairo_path_data_t const* d = &p->data[i];
     switch (d->header.type) {
       case CAIRO_PATH_MOVE_TO:
-        numbers({d[1].point.x, d[1].point.y}, "m ");
+        point(kMoveTo, d[1].point.x, d[1].point.y);
         break;
       case CAIRO_PATH_LINE_TO:
-        numbers({d[1].point.x, d[1].point.y}, "l ");
+        point(kLineTo, d[1].point.x, d[1].point.y);
         break;
       case CAIRO_PATH_CURVE_TO:
-        numbers({d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y}, "c ");
+        curve({d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y});
         break;
       case CAIRO_PATH_CLOSE_PATH:
         put("h ");
@@ -396,6 +531,7 @@ void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<dou
   }
   numbers({tm[0], tm[1], tm[2], tm[3], origin.x, origin.y}, "Tm\n");
   mRuns.push_back({face, mSize, std::move(glyphs)});
+  mOpenText = kNoText;  // the run's text goes between records
   put("\nET\n");
 }
 

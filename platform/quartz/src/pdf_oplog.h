@@ -71,12 +71,10 @@ class PdfOpLog {
                   std::vector<Glyph> glyphs, bool fill, bool stroke, Rgba const& fillColor,
                   Rgba const& strokeColor, LineStyle const& style);
 
-  // The content with every open state closed; the runs' offsets point into it.
-  std::string_view content() const { return {mContent.get(), mSize}; }
-  // Puts each run's show operators (texts[i] for runs()[i]) into the content where the run
-  // goes, in place, and forgets the runs: the content is then the page's whole content.
-  // False, with the log unchanged, when there is no memory for them.
-  bool placeRuns(std::vector<std::string> const& texts);
+  // The page's whole content as a zlib stream, made as its text is read back from the log:
+  // each run's show operators (texts[i] for runs()[i]) where the run goes, every open state
+  // closed. False, with out empty, when there is no memory for it.
+  bool deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) const;
   std::vector<Run> const& runs() const { return mRuns; }
   // The whole content deflated, kept in place of the content itself once it is first written:
   // a page written again (other information, a password) has the same content, and a large
@@ -102,16 +100,38 @@ class PdfOpLog {
     LineStyle line;
     int textMode = 0;
   };
+  // The content is kept as records, about a third of its text: stretches of text, each after
+  // a byte of its length less 1 (below 128), and the points of path segments whose
+  // coordinates are the library's device coordinates (whole multiples of 1/256, as nearly all
+  // of a page's are), each after a byte of 128 + its kind, as the changes from the point
+  // before in 1/256, zigzagged into variable-length integers. A page of a hundred thousand
+  // bars would otherwise hold some 25 MB of text until it is written.
+  static constexpr std::size_t kMaxTextRecord = 128;
+  enum PointKind : std::uint8_t { kMoveTo, kLineTo, kCurveTo };
   // Room for count more bytes at the content's end (written there, then counted in mSize).
   char* room(std::size_t count) { return mCapacity - mSize >= count ? mContent.get() + mSize : grow(count); }
   char* grow(std::size_t count);
   void put(std::string_view text) {
-    std::memcpy(room(text.size()), text.data(), text.size());
-    mSize += text.size();
+    // Most texts go on in the open record, with room for them.
+    if (mOpenText != kNoText && mCapacity - mSize >= text.size()) {
+      char* const content = mContent.get();
+      std::size_t const held = static_cast<std::uint8_t>(content[mOpenText]) + std::size_t{1};
+      if (held + text.size() <= kMaxTextRecord) {
+        std::memcpy(content + mSize, text.data(), text.size());
+        content[mOpenText] = static_cast<char>(held + text.size() - 1);
+        mSize += text.size();
+        return;
+      }
+    }
+    putInRecords(text);
   }
+  void putInRecords(std::string_view text);
   void number(double v, int decimals = 6);
   // The values, each followed by a space, then op.
   void numbers(std::initializer_list<double> values, std::string_view op);
+  // A segment's points, as a record when all are device coordinates, else as text.
+  void point(PointKind kind, double x, double y);
+  void curve(double const (&xy)[6]);
   void path(cairo_path_t const* path);
   // The last colour operator written, with its operands.
   struct ColorText {
@@ -134,6 +154,9 @@ class PdfOpLog {
   // large block by remapping its pages rather than copying them.
   std::unique_ptr<char, Free> mContent;
   std::size_t mSize = 0, mCapacity = 0;
+  static constexpr std::size_t kNoText = SIZE_MAX;
+  std::size_t mOpenText = kNoText;      // the text record that text goes on in
+  std::int64_t mLastX = 0, mLastY = 0;  // the last point recorded, in 1/256
   State mState;
   std::vector<State> mSaved;
   std::vector<Run> mRuns;

@@ -97,7 +97,19 @@ std::vector<StreamCase> streamCases() {
     }
     all.push_back({"text, noise and runs", data});
   }
+  // One block of repeats over a megabyte: given in pieces, all of it is held until it ends.
+  all.push_back({"a block longer than the pieces' room", Bytes(std::size_t{1} << 20, 'y')});
   return all;
+}
+
+// The stream of the bytes given in pieces of the size given, the last perhaps shorter.
+Bytes deflatedInPieces(Bytes const& data, std::size_t piece) {
+  zkplatform::ZlibPieces pieces;
+  for (std::size_t at = 0; at < data.size(); at += piece)
+    EXPECT_EQ(pieces.add(data.data() + at, std::min(piece, data.size() - at)), zkplatform::kImageOk);
+  Bytes out;
+  EXPECT_EQ(pieces.finish(out), zkplatform::kImageOk);
+  return out;
 }
 
 TEST(DeflateToZlib, ZlibInflatesExactlyTheBytes) {
@@ -110,6 +122,20 @@ TEST(DeflateToZlib, ZlibInflatesExactlyTheBytes) {
     Inflated const back = inflateStream(stream, c.data.size());
     EXPECT_EQ(back.status, Z_STREAM_END);
     EXPECT_TRUE(back.bytes == c.data);
+  }
+}
+
+TEST(DeflateToZlib, BytesInPiecesMakeTheStreamOfTheWhole) {
+  // Pieces shorter and longer than a longest repeat (258), than the window and than the room
+  // the pieces are gathered in; single bytes only where the data are short.
+  for (StreamCase const& c : streamCases()) {
+    SCOPED_TRACE(c.name);
+    Bytes const whole = deflated(c.data);
+    for (std::size_t piece : {1, 7, 257, 258, 259, 4096, 40000, 200000}) {
+      if (piece == 1 && c.data.size() > 20000) continue;
+      SCOPED_TRACE(piece);
+      EXPECT_TRUE(deflatedInPieces(c.data, piece) == whole);
+    }
   }
 }
 
@@ -151,6 +177,11 @@ TEST(DeflateToZlib, SameBytesSameStream) {
   image.height = 50;
   image.pixels.assign(100 * 50 * 4, 0x80);
   ASSERT_EQ(zkplatform::encodeImage(image, zkplatform::kTypePNG, png), zkplatform::kImageOk);
+  EXPECT_EQ(deflated(text), fresh);
+  // Streams made in pieces share the thread's table and buffers with the others.
+  EXPECT_EQ(deflatedInPieces(text, 1000), fresh);
+  ASSERT_EQ(zkplatform::encodeImage(image, zkplatform::kTypePNG, png), zkplatform::kImageOk);
+  EXPECT_EQ(deflatedInPieces(text, 333), fresh);
   EXPECT_EQ(deflated(text), fresh);
 }
 

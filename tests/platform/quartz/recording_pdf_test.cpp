@@ -823,3 +823,66 @@ TEST(RecordingPdf, ColoursAreSetAgainAfterEachRestore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A path's points as the page says them, whether the log keeps them as device coordinates
+// (whole multiples of 1/256 below 10^6) or as text: in the order drawn, each jump of any size
+// from the point before, with texts of every length between them.
+TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
+  struct Segment {
+    char op;  // m, l or c
+    std::vector<double> xy;
+  };
+  std::vector<Segment> const path = {
+      {'m', {0.5, 10}},
+      {'l', {0.5, 20}},                                  // no change across
+      {'l', {-0.00390625, 479.99609375}},                // the smallest step, a large one
+      {'l', {999999.99609375, -999999.99609375}},        // the largest device coordinates
+      {'l', {1000000, 2.5}},                             // beyond them: text
+      {'l', {-7999999.5, 2.5}},
+      {'l', {3.25, 4}},                                  // again from the last device point
+      {'c', {1, 2, 3, 4, 5.00390625, 6}},
+      {'c', {1, 2, 1000000.5, 4, 5, 6}},                 // one coordinate beyond: text
+      {'l', {123456.75, 654321.125}},
+  };
+  std::vector<double> dashes;
+  for (int i = 1; i <= 40; ++i) dashes.push_back(i * 0.75);  // a text longer than a record
+  // Drawn as is, then moved by a third of a unit, where no coordinate is a device coordinate.
+  for (double shift : {0.0, 1.0 / 3.0}) {
+    SCOPED_TRACE(shift);
+    auto recording = record([&](RecordingCanvas& c) {
+      c.translate(shift, 0);
+      for (int copy = 0; copy < 2; ++copy) {
+        c.beginPath();
+        for (Segment const& s : path) {
+          auto const& v = s.xy;
+          if (s.op == 'm') c.moveTo(v[0], v[1]);
+          if (s.op == 'l') c.lineTo(v[0], v[1]);
+          if (s.op == 'c') c.cubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+        }
+        c.setLineDash(0, dashes);
+        c.strokePath();
+      }
+    });
+    // The library keeps points in device space in 1/256 and gives them back in user space.
+    auto user = [shift](double v, bool x) {
+      return x ? std::nearbyint((v + shift) * 256.0) / 256.0 + -shift : v;
+    };
+    std::string expected;
+    for (Segment const& s : path) {
+      for (std::size_t i = 0; i < s.xy.size(); ++i) expected += pageNumber(user(s.xy[i], i % 2 == 0)) + " ";
+      expected += std::string(1, s.op) + " ";
+    }
+    expected += "S\n";
+    std::string dash = "[";
+    for (double d : dashes) dash += pageNumber(d) + " ";
+    dash += "] 0 d ";
+    std::string const content = pageContent(pdfOf(*recording));
+    std::size_t const first = content.find(dash + expected);
+    ASSERT_NE(first, std::string::npos) << content;
+    EXPECT_NE(content.find(expected, first + expected.size()), std::string::npos) << content;
+  }
+}
+
+}  // namespace

@@ -197,6 +197,24 @@ bool pictureCodecsLoaded();
 // kImageParameterError (null data with a size) or kImageMemoryFull; on failure `out` is empty.
 int deflateToZlib(const uint8_t* data, std::size_t size, std::vector<uint8_t>& out);
 
+// The same zlib stream made of bytes given in pieces, which need not be held together: a page
+// content made as it is deflated. At most 2 GB in all. add and finish answer kImageOk or
+// kImageMemoryFull, after which the stream is ended and `out` empty.
+class ZlibPieces {
+ public:
+  ZlibPieces();
+  ~ZlibPieces();
+  ZlibPieces(ZlibPieces const&) = delete;
+  ZlibPieces& operator=(ZlibPieces const&) = delete;
+  int add(const uint8_t* data, std::size_t size);
+  int finish(std::vector<uint8_t>& out);
+
+ private:
+  struct State;
+  std::unique_ptr<State> mState;
+  bool mFailed = false;
+};
+
 // Files read whole are at most this large; a larger one is kImageInvalidData.
 constexpr std::size_t kMaxImageFileSize = std::size_t{1} << 30;
 
