@@ -27,6 +27,13 @@ constexpr unsigned kMaxHelpers = 15;
 constexpr std::size_t kSampledShapes = 4096;
 constexpr double kFillCost = 35, kFillRowCost = 0.9;
 constexpr double kStrokeCost = 200, kStrokeRowCost = 1.6;
+// Stripes of columns are laid when they cost the bands at most this share of the rows' work;
+// each band takes this many stripes in turn, so that shapes drawn from left to right reach
+// every band as they come.
+constexpr double kColumnsWorthIt = 0.95;
+constexpr std::size_t kStripesPerBand = 4;
+// A bevelled outline of a rectangle is cut exactly by columns up to this width in pixels.
+constexpr double kWidestBevelledAcross = 1.5;
 
 enum Op : std::uint32_t { kSave, kRestore, kMatrix, kClip, kFill, kStroke, kStyle, kGlyphs };
 
@@ -49,27 +56,28 @@ bool fixedExactly(double v, std::int32_t& fixed) {
 
 std::int32_t pixelBound(double v) { return static_cast<std::int32_t>(std::clamp(v, -1e9, 1e9)); }
 
-// A band of the page's rows. Its pixels as a picture of their own whose device space is still
-// the page's: a path in whole device units moves by whole rows, exactly, and the band's edges
-// are the picture's, so nothing needs clipping. A glyph's place goes through the transform in
-// floating point, so glyphs are drawn on the whole page's picture, clipped to the band. Both
-// are given paths in device units, under no transform but a stroke's or a run's own.
+// A band of the page's rows, or a stripe of its columns. Its pixels as a picture of their own
+// whose device space is still the page's: a path in whole device units moves by whole rows or
+// columns, exactly, and the band's edges are the picture's, so nothing needs clipping. A
+// glyph's place goes through the transform in floating point, so glyphs are drawn on the
+// whole page's picture, clipped to the band. Both are given paths in device units, under no
+// transform but a stroke's or a run's own.
 struct BandContexts {
   cairo_t* shapes = nullptr;
   cairo_t* glyphs = nullptr;
   BandContexts(std::uint8_t* pixels, std::size_t width, std::size_t height, PageBands::Band const& band) {
     int const stride = static_cast<int>(width * 4);
-    cairo_surface_t* own =
-        cairo_image_surface_create_for_data(pixels + band.y * width * 4, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                            static_cast<int>(band.height), stride);
-    cairo_surface_set_device_offset(own, 0.0, -static_cast<double>(band.y));
+    cairo_surface_t* own = cairo_image_surface_create_for_data(
+        pixels + band.y * width * 4 + band.x * 4, CAIRO_FORMAT_ARGB32, static_cast<int>(band.width),
+        static_cast<int>(band.height), stride);
+    cairo_surface_set_device_offset(own, -static_cast<double>(band.x), -static_cast<double>(band.y));
     shapes = cairo_create(own);
     cairo_surface_destroy(own);  // the context keeps it
     cairo_surface_t* page = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, static_cast<int>(width),
                                                                 static_cast<int>(height), stride);
     glyphs = cairo_create(page);
     cairo_surface_destroy(page);
-    cairo_rectangle(glyphs, 0.0, double(band.y), double(width), double(band.height));
+    cairo_rectangle(glyphs, double(band.x), double(band.y), double(band.width), double(band.height));
     cairo_clip(glyphs);
   }
   ~BandContexts() {
@@ -169,13 +177,13 @@ class PageBands::Reader {
 
 class PageBands::Painter : public detail::AsideWork {
  public:
-  Painter(PageBands& owner, Band const& band) : mOwner(owner), mBand(band) {}
-  void run() override { mOwner.paint(mBand, mOk); }
+  Painter(PageBands& owner, Areas areas) : mOwner(owner), mAreas(std::move(areas)) {}
+  void run() override { mOwner.paint(mAreas, mOk); }
   bool ok() const { return mOk; }
 
  private:
   PageBands& mOwner;
-  Band mBand;
+  Areas mAreas;
   bool mOk = false;
 };
 
@@ -283,12 +291,12 @@ PageBands::DevicePath PageBands::devicePath(cairo_t* cr) {
 void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
   bool const withRows = rows != Rows::kNone;
   std::size_t const rowsAt = mOpen->words.size();
-  if (withRows) mOpen->words.resize(rowsAt + 2, 0);
+  if (withRows) mOpen->words.resize(rowsAt + 4, 0);
   std::size_t const start = mOpen->words.size();
   put(0);  // the words that follow
   std::uint32_t elements = 0;
   bool exact = true;
-  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL;
+  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     ++elements;
     for (int k = 1; k < path->data[i].header.length; ++k) {
@@ -298,6 +306,8 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
       far = std::max({far, std::fabs(p.point.x), std::fabs(p.point.y)});
       top = std::min(top, p.point.y);
       bottom = std::max(bottom, p.point.y);
+      left = std::min(left, p.point.x);
+      right = std::max(right, p.point.x);
     }
   }
   put(elements | (exact ? 0u : kInexact));
@@ -324,12 +334,13 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
   }
   mOpen->words[start] = static_cast<std::uint32_t>(mOpen->words.size() - start - 1);
   if (withRows) {
-    // A pixel's coverage reaches at most one row past the shape's edges.
-    std::int32_t const first = pixelBound(std::floor(top - reach) - 1.0);
-    std::int32_t const last = pixelBound(std::ceil(bottom + reach) + 1.0);
-    mOpen->words[rowsAt] = static_cast<std::uint32_t>(first);
-    mOpen->words[rowsAt + 1] = static_cast<std::uint32_t>(last);
-    if (mBandRows.empty() && mSample.size() < kSampledShapes) mSample.push_back({first, last, rows == Rows::kStroke});
+    // A pixel's coverage reaches at most one row or column past the shape's edges.
+    std::int32_t const bounds[4] = {
+        pixelBound(std::floor(top - reach) - 1.0), pixelBound(std::ceil(bottom + reach) + 1.0),
+        pixelBound(std::floor(left - reach) - 1.0), pixelBound(std::ceil(right + reach) + 1.0)};
+    for (int i = 0; i < 4; ++i) mOpen->words[rowsAt + std::size_t(i)] = static_cast<std::uint32_t>(bounds[i]);
+    if (mCuts.empty() && mSample.size() < kSampledShapes)
+      mSample.push_back({bounds[0], bounds[1], bounds[2], bounds[3], rows == Rows::kStroke});
   }
 }
 
@@ -342,14 +353,24 @@ void PageBands::putState(std::uint32_t op) {
   }
 }
 
-void PageBands::save() { putState(kSave); }
+void PageBands::save() {
+  mLooseClips.push_back(mLooseClip);
+  putState(kSave);
+}
 
-void PageBands::restore() { putState(kRestore); }
+void PageBands::restore() {
+  if (!mLooseClips.empty()) {
+    mLooseClip = mLooseClips.back();
+    mLooseClips.pop_back();
+  }
+  putState(kRestore);
+}
 
 void PageBands::clip(cairo_t* cr) {
   if (!mMayKeep || mFailed) return;
   try {
     DevicePath const path = devicePath(cr);
+    mLooseClip = mLooseClip || !onWholePixels(path.get());
     put(header(kClip, cr));
     putPath(path.get(), 0.0, Rows::kNone);
   } catch (std::exception const&) {
@@ -361,6 +382,7 @@ bool PageBands::fill(cairo_t* cr, Rgba const& color) {
   if (!keeps()) return false;
   try {
     DevicePath const path = devicePath(cr);
+    if (!keepsAcross(cr, path.get(), 0.0, Rows::kFill)) return false;
     put(header(kFill, cr));
     putColor(color);
     putPath(path.get(), 0.0, Rows::kFill);
@@ -458,20 +480,93 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
          std::fabs(points[2]->point.y - points[0]->point.y) > width * std::fabs(ctm.yy) + 1.0;
 }
 
+// Columns cut a shape exactly where the library gives it as boxes, clipped without changing
+// what is left of them: a fill of level and upright lines, a stroke of them that rows cut
+// exactly as boxes, and a bevelled rectangle's outline no wider than kWidestBevelledAcross (a
+// bar's). Lines at a slant (a bevel's corner among them, on wider outlines) are clipped by
+// where they meet a column's edge, rounded, and may come out otherwise.
+bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows) {
+  cairo_path_data_t const* start = nullptr;
+  cairo_path_data_t const* at = nullptr;
+  auto const levelOrUpright = [](cairo_path_data_t const* a, cairo_path_data_t const* b) {
+    return a == nullptr || b == nullptr || a->point.x == b->point.x || a->point.y == b->point.y;
+  };
+  int segments = 0, moves = 0;
+  bool closed = false;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    cairo_path_data_type_t const verb = path->data[i].header.type;
+    if (verb == CAIRO_PATH_CURVE_TO) return false;
+    cairo_path_data_t const* const to = verb == CAIRO_PATH_CLOSE_PATH ? start : &path->data[i + 1];
+    if (verb == CAIRO_PATH_MOVE_TO) {
+      // A fill closes each figure by a line of its own.
+      if (rows != Rows::kStroke && !levelOrUpright(at, start)) return false;
+      start = to;
+      ++moves;
+    } else {
+      if (!levelOrUpright(at, to)) return false;
+      // The library leaves out a stroke's empty lines, and their joins with them.
+      if (rows == Rows::kStroke && (at == nullptr || (at->point.x == to->point.x && at->point.y == to->point.y)))
+        return false;
+      ++segments;
+      closed = closed || verb == CAIRO_PATH_CLOSE_PATH;
+    }
+    at = to;
+  }
+  if (rows != Rows::kStroke) return levelOrUpright(at, start);
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_line_cap_t const cap = cairo_get_line_cap(cr);
+  cairo_line_join_t const join = cairo_get_line_join(cr);
+  double const miter = cairo_get_miter_limit(cr);
+  if (cap == CAIRO_LINE_CAP_ROUND || join == CAIRO_LINE_JOIN_ROUND || cairo_get_dash_count(cr) != 0 ||
+      ctm.xy != 0.0 || ctm.yx != 0.0)
+    return false;
+  if (join == CAIRO_LINE_JOIN_MITER) return miter > M_SQRT2 + 1e-6 && bandsCutExactly(cr, path);
+  double const width = cairo_get_line_width(cr);
+  return join == CAIRO_LINE_JOIN_BEVEL && closed && segments == 4 && moves <= 2 &&
+         width * std::fabs(ctm.xx) <= kWidestBevelledAcross && width * std::fabs(ctm.yy) <= kWidestBevelledAcross &&
+         bandsCutExactly(cr, path);
+}
+
+// A clip of whole pixels is a set of boxes to the library, which it meets with a shape's boxes
+// or outline as it meets a band's edges; another clip is an outline of its own, met with a
+// shape's outline in a way that a band's edges change.
+bool PageBands::onWholePixels(cairo_path_t const* path) {
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    if (path->data[i].header.type == CAIRO_PATH_CURVE_TO) return false;
+    for (int k = 1; k < path->data[i].header.length; ++k)
+      if (path->data[i + k].point.x != std::floor(path->data[i + k].point.x) ||
+          path->data[i + k].point.y != std::floor(path->data[i + k].point.y))
+        return false;
+  }
+  return columnsCutExactly(nullptr, path, Rows::kNone);
+}
+
+bool PageBands::keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) {
+  bool const rowsCut = rows != Rows::kStroke || bandsCutExactly(cr, path);
+  if (mCuts.empty()) mColumnsExact = mColumnsExact && !mLooseClip && columnsCutExactly(cr, path, rows);
+  bool const cut = mCuts.empty() || !mColumns ? rowsCut : columnsCutExactly(cr, path, rows);
+  if ((cut && !mLooseClip) || withinOneBand(path, reach)) return true;
+  settle();
+  return false;
+}
+
+// In a band's rows, or in a stripe's columns.
 bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
   if (mOneBand || mBands < 2) return true;
   double top = HUGE_VAL, bottom = -HUGE_VAL;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length)
     for (int k = 1; k < path->data[i].header.length; ++k) {
-      top = std::min(top, path->data[i + k].point.y);
-      bottom = std::max(bottom, path->data[i + k].point.y);
+      double const across = mColumns ? path->data[i + k].point.x : path->data[i + k].point.y;
+      top = std::min(top, across);
+      bottom = std::max(bottom, across);
     }
   // Within the page as well: on the page the library leaves out what is beyond its edges.
   double const first = std::floor(top - reach) - 1.0, last = std::ceil(bottom + reach) + 1.0;
-  if (!(first >= 0.0) || !(last < double(mHeight))) return false;
-  if (!mBandRows.empty()) {
-    auto const bandOf = [&](double row) {
-      return std::upper_bound(mBandRows.begin(), mBandRows.end(), static_cast<std::size_t>(row));
+  if (!(first >= 0.0) || !(last < double(mColumns ? mWidth : mHeight))) return false;
+  if (!mCuts.empty()) {
+    auto const bandOf = [&](double at) {
+      return std::upper_bound(mCuts.begin(), mCuts.end(), static_cast<std::size_t>(at));
     };
     return bandOf(first) == bandOf(last);
   }
@@ -484,18 +579,15 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
 bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
   if (!keeps()) return false;
   try {
-    // How far the outline can reach from the path, in device rows: half the width for the
-    // caps, the miter's length at the joins.
+    // How far the outline can reach from the path, in device rows or columns: half the width
+    // for the caps, the miter's length at the joins.
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
     double const reach = std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) *
-                         width * std::hypot(ctm.yx, ctm.yy);
+                         width * std::max(std::hypot(ctm.yx, ctm.yy), std::hypot(ctm.xx, ctm.xy));
     DevicePath const path = devicePath(cr);
-    if (!bandsCutExactly(cr, path.get()) && !withinOneBand(path.get(), reach)) {
-      settle();
-      return false;
-    }
+    if (!keepsAcross(cr, path.get(), reach, Rows::kStroke)) return false;
     if (!keepsTransform(cr)) return false;
     int const dashes = cairo_get_dash_count(cr);
     // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
@@ -526,6 +618,11 @@ bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, 
                            Rgba const& color) {
   if (!keeps()) return false;
   try {
+    // A run has no bounds here to be kept within one band by.
+    if (mLooseClip) {
+      settle();
+      return false;
+    }
     if (!keepsTransform(cr)) return false;
     put(header(kGlyphs, cr));
     putColor(color);
@@ -562,11 +659,12 @@ void PageBands::publish() {
 }
 
 void PageBands::layBands(std::size_t count) {
-  mBandRows.clear();
+  mCuts.clear();
+  mColumns = false;
   if (mEvenBands || count < 2) {
     std::size_t const size = (mHeight + count - 1) / count;
-    for (std::size_t from = 0; from < mHeight; from += size) mBandRows.push_back(from);
-    mBandRows.push_back(mHeight);
+    for (std::size_t from = 0; from < mHeight; from += size) mCuts.push_back(from);
+    mCuts.push_back(mHeight);
     return;
   }
   // What a band costs: each shape it meets, and each of the shape's rows in it. Bands of one
@@ -628,15 +726,44 @@ void PageBands::layBands(std::size_t count) {
     if (firsts[longest + 1] - firsts[longest] < 2) break;
     firsts.insert(firsts.begin() + std::ptrdiff_t(longest) + 1, (firsts[longest] + firsts[longest + 1]) / 2);
   }
-  mBandRows = std::move(firsts);
+  // The same shapes in stripes of columns: each once for every stripe it meets, and by all its
+  // rows; the bands take the stripes in turn, so each about its share.
+  std::size_t const stripes = std::min(mWidth, count * kStripesPerBand);
+  std::size_t const stripe = (mWidth + stripes - 1) / stripes;
+  if (mColumnsExact && std::min(mWidth, count) == count) {
+    double across = 0.0, along = 0.0;
+    for (std::size_t i = 0; i + 1 < firsts.size(); ++i) along += cost(firsts[i], firsts[i + 1]);
+    for (Sampled const& shape : mSample) {
+      std::int64_t const top = std::max<std::int64_t>(shape.top, 0);
+      std::int64_t const bottom = std::min<std::int64_t>(shape.bottom, std::int64_t(rows) - 1);
+      std::int64_t const left = std::max<std::int64_t>(shape.left, 0);
+      std::int64_t const right = std::min<std::int64_t>(shape.right, std::int64_t(mWidth) - 1);
+      if (top > bottom || left > right) continue;
+      double const once = shape.stroke ? kStrokeCost : kFillCost, perRow = shape.stroke ? kStrokeRowCost : kFillRowCost;
+      across += once * double(std::size_t(right) / stripe - std::size_t(left) / stripe + 1) +
+                perRow * double(bottom - top + 1);
+    }
+    if (across < kColumnsWorthIt * along) {
+      mColumns = true;
+      for (std::size_t from = 0; from < mWidth; from += stripe) mCuts.push_back(from);
+      mCuts.push_back(mWidth);
+      return;
+    }
+  }
+  mCuts = std::move(firsts);
 }
 
 void PageBands::startBands(bool streaming) {
   layBands(mOneBand ? 1 : std::min(mBands, mHeight));
   std::vector<Sampled>().swap(mSample);
-  for (std::size_t i = 0; i + 1 < mBandRows.size(); ++i)
-    mPainters.push_back(
-        std::make_shared<Painter>(*this, Band{0, mBandRows[i], mWidth, mBandRows[i + 1] - mBandRows[i]}));
+  std::size_t const parts = mCuts.size() - 1;
+  std::size_t const bands = mColumns ? std::min(mBands, parts) : parts;
+  std::vector<Areas> areas(bands);
+  for (std::size_t i = 0; i < parts; ++i) {
+    std::size_t const from = mCuts[i], size = mCuts[i + 1] - from;
+    areas[i % bands].push_back(mColumns ? Band{from, 0, size, mHeight} : Band{0, from, mWidth, size});
+  }
+  for (Areas& each : areas) mPainters.push_back(std::make_shared<Painter>(*this, std::move(each)));
   {
     std::lock_guard<std::mutex> lock(mMutex);
     for (auto& chunk : mPublished) chunk->pending = mPainters.size();
@@ -662,11 +789,12 @@ void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
   done.swap(mPublished[index]);
 }
 
-void PageBands::paint(Band const& band, bool& ok) {
-  BandContexts contexts(mPixels, mWidth, mHeight, band);
-  cairo_t* const cr = contexts.shapes;
-  auto const first = static_cast<std::int32_t>(band.y);
-  auto const last = first + static_cast<std::int32_t>(band.height) - 1;
+void PageBands::paint(Areas const& areas, bool& ok) {
+  std::vector<std::unique_ptr<BandContexts>> contexts;
+  for (Band const& area : areas) contexts.push_back(std::make_unique<BandContexts>(mPixels, mWidth, mHeight, area));
+  auto const all = [&](auto const& change) {
+    for (auto& each : contexts) each->both(change);
+  };
   cairo_matrix_t matrix;  // the next stroke's or run's
   cairo_matrix_init_identity(&matrix);
   std::vector<double> style;
@@ -676,7 +804,7 @@ void PageBands::paint(Band const& band, bool& ok) {
   std::vector<bool> saved;  // made, or not (yet)
   auto const materialize = [&] {
     for (std::size_t i = saved.size(); i-- > 0 && !saved[i];) {
-      contexts.both(cairo_save);
+      all(cairo_save);
       saved[i] = true;
     }
   };
@@ -693,7 +821,7 @@ void PageBands::paint(Band const& band, bool& ok) {
           saved.push_back(false);
           break;
         case kRestore:
-          if (saved.back()) contexts.both(cairo_restore);
+          if (saved.back()) all(cairo_restore);
           saved.pop_back();
           break;
         case kMatrix:
@@ -706,7 +834,7 @@ void PageBands::paint(Band const& band, bool& ok) {
         case kClip: {
           materialize();
           Reader const path = r;
-          contexts.both([&](cairo_t* each) {
+          all([&](cairo_t* each) {
             r = path;
             r.path(each);
             cairo_set_fill_rule(each, rule);
@@ -717,46 +845,57 @@ void PageBands::paint(Band const& band, bool& ok) {
         }
         case kFill:
         case kStroke: {
-          Reader color = r;
+          Reader const color = r;
           r.skip(4);
-          std::int32_t const top = r.integer(), bottom = r.integer();
-          if (bottom < first || top > last) {
-            r.skipPath();
-            break;
-          }
-          color.color(cr);
-          r.path(cr);
-          cairo_set_antialias(cr, antialias);
-          if ((h & 255) == kFill) {
-            cairo_set_fill_rule(cr, rule);
-            cairo_fill(cr);
-          } else {
-            setStyle(cr, style);
-            cairo_set_matrix(cr, &matrix);
-            cairo_stroke(cr);
-            cairo_identity_matrix(cr);
+          std::int32_t const top = r.integer(), bottom = r.integer(), left = r.integer(), right = r.integer();
+          Reader const path = r;
+          r.skipPath();
+          for (std::size_t i = 0; i < areas.size(); ++i) {
+            Band const& area = areas[i];
+            if (bottom < std::int64_t(area.y) || top >= std::int64_t(area.y + area.height) ||
+                right < std::int64_t(area.x) || left >= std::int64_t(area.x + area.width))
+              continue;
+            cairo_t* const cr = contexts[i]->shapes;
+            Reader each = color;
+            each.color(cr);
+            each = path;
+            each.path(cr);
+            cairo_set_antialias(cr, antialias);
+            if ((h & 255) == kFill) {
+              cairo_set_fill_rule(cr, rule);
+              cairo_fill(cr);
+            } else {
+              setStyle(cr, style);
+              cairo_set_matrix(cr, &matrix);
+              cairo_stroke(cr);
+              cairo_identity_matrix(cr);
+            }
           }
           break;
         }
         case kGlyphs: {
-          cairo_t* const g = contexts.glyphs;
-          r.color(g);
-          cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));
-          cairo_set_font_options(g, static_cast<cairo_font_options_t const*>(r.pointer()));
-          cairo_matrix_t const m = r.matrix();
-          cairo_set_font_matrix(g, &m);
-          std::uint32_t const at = r.word(), count = r.word();
-          cairo_set_antialias(g, antialias);
-          cairo_set_matrix(g, &matrix);
-          cairo_show_glyphs(g, chunk->glyphs.data() + at, static_cast<int>(count));
-          cairo_identity_matrix(g);
+          Reader const run = r;
+          for (auto& each : contexts) {
+            cairo_t* const g = each->glyphs;
+            r = run;
+            r.color(g);
+            cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));
+            cairo_set_font_options(g, static_cast<cairo_font_options_t const*>(r.pointer()));
+            cairo_matrix_t const m = r.matrix();
+            cairo_set_font_matrix(g, &m);
+            std::uint32_t const at = r.word(), count = r.word();
+            cairo_set_antialias(g, antialias);
+            cairo_set_matrix(g, &matrix);
+            cairo_show_glyphs(g, chunk->glyphs.data() + at, static_cast<int>(count));
+            cairo_identity_matrix(g);
+          }
           break;
         }
       }
     }
     drawnBy(index, *chunk);
   }
-  ok = contexts.ok();
+  ok = std::all_of(contexts.begin(), contexts.end(), [](auto const& each) { return each->ok(); });
 }
 
 // Hands over the rest, and waits for the bands; they are started here when no chunk was full.

@@ -1,11 +1,11 @@
 // The fills, strokes and glyph runs of a page drawn on its pixels, kept as commands of the
 // layer's own and drawn on other threads as they come, each thread into a band of whole pixel
-// rows of the same pixels. A pixel's value comes only from the shapes over it and the order
+// rows of the same pixels, or into stripes of whole columns. A pixel's value comes only from the shapes over it and the order
 // they come in, so a band gets exactly the pixels that drawing the whole page on one thread
 // gives it, as long as the library is given each command as the drawing gave it (the path in
 // its own device units, the same transform and inverse, the same settings) and draws it the
 // same way on a band as on the page. Whatever could come out otherwise on a band (see
-// stroke) ends the bands: the drawing goes on on its own thread, as without them.
+// keepsAcross) ends the bands: the drawing goes on on its own thread, as without them.
 #pragma once
 
 #include <cairo.h>
@@ -63,6 +63,7 @@ class PageBands {
   struct Band {  // in pixels
     std::size_t x, y, width, height;
   };
+  using Areas = std::vector<Band>;  // a band's: one of whole rows, or stripes of whole columns
 
  private:
   class Reader;
@@ -92,9 +93,16 @@ class PageBands {
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
   static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
+  static bool columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows);
+  static bool onWholePixels(cairo_path_t const* path);
+  // Whether a shape that the edges of bands could change stays kept: always while the bands
+  // are not laid (noting whether the columns' edges would change it), else when they do not.
+  bool keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows);
   bool withinOneBand(cairo_path_t const* path, double reach);
   // The bands' first rows and the page's height: where the shapes kept so far cost each band
-  // about as much to draw, or of one size when a stroke was kept for lying within one of those.
+  // about as much to draw, or of one size when a stroke was kept for lying within one of those;
+  // or stripes of columns, taken by the bands in turn, where the shapes are cut exactly by them
+  // and would cost the bands less so (upright bars, each within one stripe).
   void layBands(std::size_t count);
   // After a kept shape: hands a full chunk to the bands, starting them with the first.
   void shapeKept();
@@ -102,7 +110,7 @@ class PageBands {
   void startBands(bool streaming);
   std::shared_ptr<Chunk> chunkAt(std::size_t index);
   void drawnBy(std::size_t index, Chunk& chunk);
-  void paint(Band const& band, bool& ok);
+  void paint(Areas const& areas, bool& ok);
   void stopBands();
   void fail();
 
@@ -120,12 +128,17 @@ class PageBands {
   std::size_t mDirect = 0;                          // shapes the caller drew before the bands began
   std::vector<double> mStyle;                       // the last stroke settings kept
   struct Sampled {                                  // a shape kept before the bands were laid
-    std::int32_t top, bottom;                       // its rows, as the bands are given them
+    std::int32_t top, bottom, left, right;          // its rows and columns, as the bands are given them
     bool stroke;
   };
   std::vector<Sampled> mSample;
   bool mEvenBands = false;                          // a stroke relies on bands of one size
-  std::vector<std::size_t> mBandRows;               // empty until the bands are laid
+  bool mColumnsExact = true;                        // so far every kept shape and clip is cut exactly by columns
+  bool mColumns = false;                            // the bands are laid in stripes of columns
+  bool mLooseClip = false;                          // a clip not of whole pixels is in force: shapes stay
+  std::vector<bool> mLooseClips;                    // within one band; and so at each save
+  std::vector<std::size_t> mCuts;                   // the first row or column of each band or stripe, and the end
+                                                    // (empty until the bands are laid)
   std::unique_ptr<Chunk> mOpen;                     // being written
   std::vector<std::shared_ptr<Painter>> mPainters;  // empty until the bands start
 

@@ -524,6 +524,56 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      roundDots(c, 30);
                      outlinedBars(c, 300, 200);
                    }});
+  // Upright bars are drawn in stripes of columns; what the stripes' edges could change ends
+  // them where it crosses one (a clip not on whole pixels, a slanted one, a wide bevelled
+  // outline), text is drawn in each.
+  auto const text = [](RecordingCanvas& c, DrawPoint at) {
+    auto font = findFamily("Helvetica", 12);
+    ASSERT_TRUE(font && *font);
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, "Stripes", run), kTextOK);
+    c.setFillRGBA(0, 0, 0, 1);
+    EXPECT_EQ(c.showGlyphRun(run, at, true), kDrawOK);
+  };
+  cases.push_back({"bars under a clip, text, then other clips", [text](RecordingCanvas& c) {
+                     c.saveState();
+                     c.clipToRect({3, 2, 150, 110});
+                     outlinedBars(c, 0, 500);
+                     text(c, {20, 60});
+                     c.restoreState();
+                     c.saveState();
+                     c.clipToRect({3.3, 2.6, 150.2, 110.1});
+                     outlinedBars(c, 40, 100);
+                     c.restoreState();
+                     c.saveState();
+                     c.beginPath();
+                     c.moveTo(10, 10);
+                     c.lineTo(150.5, 30.25);
+                     c.lineTo(40.75, 100);
+                     c.clipToPath(FillRule::NonZero);
+                     c.setFillRGBA(0.2f, 0.8f, 0.8f, 0.5f);
+                     c.fillRect({0, 0, 160, 120});
+                     c.restoreState();
+                     outlinedBars(c, 100, 100);
+                   }});
+  cases.push_back({"bars, then round outlines, wider than high", [](RecordingCanvas& c) {
+                     c.scale(2, 0.5);
+                     outlinedBars(c, 0, 120);
+                     roundDots(c, 30);
+                   }});
+  cases.push_back({"bars under a clip not on whole pixels", [](RecordingCanvas& c) {
+                     c.clipToRect({3.3, 2.6, 150.2, 110.1});
+                     outlinedBars(c, 0, 500);
+                   }});
+  cases.push_back({"bars, then a wide bevelled outline", [text](RecordingCanvas& c) {
+                     outlinedBars(c, 0, 500);
+                     c.setLineWidth(3);
+                     c.beginPath();
+                     c.addRect({12.25, 20.5, 100.5, 60.75});
+                     c.strokePath();
+                     text(c, {30, 90});
+                     outlinedBars(c, 200, 100);
+                   }});
   cases.push_back({"everything", [](RecordingCanvas& c) {
                      for (DrawingCase const& each : kDrawingCases) each.draw(c);
                    }});
