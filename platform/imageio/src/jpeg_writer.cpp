@@ -10,6 +10,7 @@
 #include <atomic>
 #include <bit>
 #include <cpuid.h>
+#include <immintrin.h>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -56,6 +57,77 @@ JpegHuffmanTable jpegAcTable(int table) {
 
 namespace {
 
+// Eight bytes laid with a zero after each 0xFF, by one shuffle: for each pattern of 0xFF
+// bytes among them (bit k for byte k), where each output byte comes from (0x80: a zero), and
+// how many bytes that makes.
+struct StuffShuffles {
+  alignas(16) uint8_t control[256][16];
+  uint8_t length[256];
+};
+
+constexpr StuffShuffles makeStuffShuffles() {
+  StuffShuffles shuffles{};
+  for (int ff = 0; ff < 256; ++ff) {
+    int at = 0;
+    for (int k = 0; k < 8; ++k) {
+      shuffles.control[ff][at++] = static_cast<uint8_t>(k);
+      if (ff >> k & 1) shuffles.control[ff][at++] = 0x80;
+    }
+    for (int rest = at; rest < 16; ++rest) shuffles.control[ff][rest] = 0x80;
+    shuffles.length[ff] = static_cast<uint8_t>(at);
+  }
+  return shuffles;
+}
+
+constexpr StuffShuffles kStuffShuffles = makeStuffShuffles();
+
+// The whole words of [p, end) shifted right by `count` bits (1 to 7) after the `held` bits,
+// stuffed, into o (16 bytes of room a word); the last `count` bits are left in `held`.
+// Almost half the words of a chart's picture hold a 0xFF, at no place a branch predictor
+// could learn: each word is stored by one shuffle instead.
+__attribute__((target("ssse3"))) uint8_t* stuffWordsByShuffle(uint8_t const*& p, uint8_t const* end,
+                                                              uint64_t& held, int count, uint8_t* o) {
+  __m128i const ones = _mm_set1_epi8(-1);
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    word = __builtin_bswap64(word);
+    uint64_t const out = (held << (64 - count)) | (word >> count);
+    held = word & ((uint64_t{1} << count) - 1);
+    __m128i const bytes = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(out)));
+    unsigned const ff = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ones))) & 0xFF;
+    __m128i const control = _mm_load_si128(reinterpret_cast<__m128i const*>(kStuffShuffles.control[ff]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_shuffle_epi8(bytes, control));
+    o += kStuffShuffles.length[ff];
+  }
+  return o;
+}
+
+// The same, a byte at a time where a word holds a 0xFF.
+uint8_t* stuffWords(uint8_t const*& p, uint8_t const* end, uint64_t& held, int count, uint8_t* o) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  for (; end - p >= 8; p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    word = __builtin_bswap64(word);
+    uint64_t const out = (held << (64 - count)) | (word >> count);
+    held = word & ((uint64_t{1} << count) - 1);
+    uint64_t const inverted = ~out;
+    if (((inverted - kOnes) & ~inverted & kHighs) == 0) {
+      uint64_t const stored = __builtin_bswap64(out);
+      std::memcpy(o, &stored, 8);
+      o += 8;
+    } else {
+      for (int shift = 56; shift >= 0; shift -= 8) {
+        uint8_t const byte = static_cast<uint8_t>(out >> shift);
+        *o++ = byte;
+        if (byte == 0xFF) *o++ = 0;
+      }
+    }
+  }
+  return o;
+}
+
 // Bits joined at any bit position, with a zero byte after every 0xFF.
 class StuffedWriter {
  public:
@@ -74,37 +146,20 @@ class StuffedWriter {
     if (mCount == 0) {
       appendAligned(p, end);
     } else {
-      // Eight bytes at a time, stored at once unless one of them is 0xFF, straight into room
-      // made for a chunk's worst case (every byte stuffed) and given back after it. The bits
-      // not yet stored (fewer than eight) go before each word, its last ones stay back.
+      // Eight bytes at a time, straight into room made for a chunk's worst case (every byte
+      // stuffed) and given back after it. The bits not yet stored (fewer than eight) go
+      // before each word, its last ones stay back.
       static_assert(std::endian::native == std::endian::little, "words are stored byte-swapped");
       constexpr std::size_t kWordsPerChunk = 512;
-      constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+      static bool const byShuffle = __builtin_cpu_supports("ssse3");
       std::size_t at = mOut.size();
       uint64_t held = mAcc & ((uint64_t{1} << mCount) - 1);
       while (end - p >= 8) {
         std::size_t const words = std::min(static_cast<std::size_t>(end - p) / 8, kWordsPerChunk);
         mOut.resize(at + words * 16);
-        uint8_t* o = mOut.data() + at;
-        for (std::size_t i = 0; i < words; ++i, p += 8) {
-          uint64_t word;
-          std::memcpy(&word, p, 8);
-          word = __builtin_bswap64(word);
-          uint64_t const out = (held << (64 - mCount)) | (word >> mCount);
-          held = word & ((uint64_t{1} << mCount) - 1);
-          uint64_t const inverted = ~out;
-          if (((inverted - kOnes) & ~inverted & kHighs) == 0) {
-            uint64_t const stored = __builtin_bswap64(out);
-            std::memcpy(o, &stored, 8);
-            o += 8;
-          } else {
-            for (int shift = 56; shift >= 0; shift -= 8) {
-              uint8_t const byte = static_cast<uint8_t>(out >> shift);
-              *o++ = byte;
-              if (byte == 0xFF) *o++ = 0;
-            }
-          }
-        }
+        uint8_t const* const chunkEnd = p + words * 8;
+        uint8_t* const o = byShuffle ? stuffWordsByShuffle(p, chunkEnd, held, mCount, mOut.data() + at)
+                                     : stuffWords(p, chunkEnd, held, mCount, mOut.data() + at);
         at = static_cast<std::size_t>(o - mOut.data());
       }
       mAcc = held;
