@@ -81,6 +81,17 @@ constexpr StuffShuffles makeStuffShuffles() {
 
 constexpr StuffShuffles kStuffShuffles = makeStuffShuffles();
 
+// The eight bytes at p, most significant first, after the `held` bits (count of them, 1 to 7),
+// whose own last `count` bits are held back in their place.
+inline uint64_t shiftedWord(uint8_t const* p, uint64_t& held, int count) {
+  uint64_t word;
+  std::memcpy(&word, p, 8);
+  word = __builtin_bswap64(word);
+  uint64_t const out = (held << (64 - count)) | (word >> count);
+  held = word & ((uint64_t{1} << count) - 1);
+  return out;
+}
+
 // The whole words of [p, end) shifted right by `count` bits (1 to 7) after the `held` bits,
 // stuffed, into o (16 bytes of room a word); the last `count` bits are left in `held`.
 // Almost half the words of a chart's picture hold a 0xFF, at no place a branch predictor
@@ -89,11 +100,7 @@ __attribute__((target("ssse3"))) uint8_t* stuffWordsByShuffle(uint8_t const*& p,
                                                               uint64_t& held, int count, uint8_t* o) {
   __m128i const ones = _mm_set1_epi8(-1);
   for (; end - p >= 8; p += 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    word = __builtin_bswap64(word);
-    uint64_t const out = (held << (64 - count)) | (word >> count);
-    held = word & ((uint64_t{1} << count) - 1);
+    uint64_t const out = shiftedWord(p, held, count);
     __m128i const bytes = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(out)));
     unsigned const ff = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ones))) & 0xFF;
     __m128i const control = _mm_load_si128(reinterpret_cast<__m128i const*>(kStuffShuffles.control[ff]));
@@ -107,11 +114,7 @@ __attribute__((target("ssse3"))) uint8_t* stuffWordsByShuffle(uint8_t const*& p,
 uint8_t* stuffWords(uint8_t const*& p, uint8_t const* end, uint64_t& held, int count, uint8_t* o) {
   constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
   for (; end - p >= 8; p += 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    word = __builtin_bswap64(word);
-    uint64_t const out = (held << (64 - count)) | (word >> count);
-    held = word & ((uint64_t{1} << count) - 1);
+    uint64_t const out = shiftedWord(p, held, count);
     uint64_t const inverted = ~out;
     if (((inverted - kOnes) & ~inverted & kHighs) == 0) {
       uint64_t const stored = __builtin_bswap64(out);
