@@ -47,11 +47,13 @@ std::uint32_t header(Op op, cairo_t* cr) {
 constexpr std::uint32_t kInexact = 1u << 31;  // points as doubles: not whole device units
 constexpr double kFarPixels = 8e6;
 
+// Scaled by a power of two the value stays exact, so it is a whole number of 1/256 exactly
+// when the scaled value is whole.
 bool fixedExactly(double v, std::int32_t& fixed) {
   double const scaled = v * 256.0;
   if (!(std::fabs(scaled) < 2147483647.0)) return false;
-  fixed = static_cast<std::int32_t>(std::lround(scaled));
-  return static_cast<double>(fixed) / 256.0 == v;
+  fixed = static_cast<std::int32_t>(scaled);
+  return static_cast<double>(fixed) == scaled;
 }
 
 std::int32_t pixelBound(double v) { return static_cast<std::int32_t>(std::clamp(v, -1e9, 1e9)); }
@@ -279,11 +281,27 @@ void PageBands::putColor(Rgba const& c) {
   for (std::uint32_t each : w) put(each);
 }
 
+// The library gives a path back through the inverse it holds of the transform, so the path
+// is in device units as it is when both are the identity's (a device's page drawn y-down).
+bool PageBands::inDeviceUnits(cairo_t* cr) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  if (ctm.xx != 1.0 || ctm.yx != 0.0 || ctm.xy != 0.0 || ctm.yy != 1.0 || ctm.x0 != 0.0 || ctm.y0 != 0.0) return false;
+  double x = 0.0, y = 0.0, xx = 1.0, xy = 0.0, yx = 0.0, yy = 1.0;
+  cairo_device_to_user(cr, &x, &y);
+  cairo_device_to_user_distance(cr, &xx, &xy);
+  cairo_device_to_user_distance(cr, &yx, &yy);
+  return x == 0.0 && y == 0.0 && xx == 1.0 && xy == 0.0 && yx == 0.0 && yy == 1.0;
+}
+
 PageBands::DevicePath PageBands::devicePath(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
+  bool const identity = inDeviceUnits(cr);
+  if (!identity) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+  }
   DevicePath path(cairo_copy_path(cr));
-  cairo_restore(cr);
+  if (!identity) cairo_restore(cr);
   if (path->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
   return path;
 }
@@ -442,8 +460,10 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
   if (cap == CAIRO_LINE_CAP_ROUND || join == CAIRO_LINE_JOIN_ROUND || cairo_get_dash_count(cr) != 0) return false;
   // Where the library tells boxes from outlines, an answer either way is not to be relied on.
   if (std::fabs(miter - M_SQRT2) < 1e-6) return false;
-  std::vector<cairo_path_data_type_t> verbs;
-  std::vector<cairo_path_data_t const*> points;
+  // The first eight elements: as many as a rectangle and a move after it.
+  std::array<cairo_path_data_type_t, 8> verbs;
+  std::array<cairo_path_data_t const*, 8> points;
+  std::size_t verbCount = 0, pointCount = 0;
   bool rectilinear = true;
   cairo_path_data_t const* start = nullptr;
   cairo_path_data_t const* at = nullptr;
@@ -458,19 +478,21 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
       rectilinear = false;
     if (verb == CAIRO_PATH_MOVE_TO) start = to;
     at = to;
-    if (verbs.size() < 8) {
-      verbs.push_back(verb);
-      if (verb != CAIRO_PATH_CLOSE_PATH) points.push_back(to);
+    if (verbCount < verbs.size()) {
+      verbs[verbCount++] = verb;
+      if (verb != CAIRO_PATH_CLOSE_PATH) points[pointCount++] = to;
     }
   }
   bool const boxes = rectilinear && join == CAIRO_LINE_JOIN_MITER && miter > M_SQRT2 && ctm.xy == 0.0 && ctm.yx == 0.0;
   if (!boxes) return true;
-  using V = std::vector<cairo_path_data_type_t>;
-  if (verbs == V{CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO}) return true;
-  V const box{CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH};
-  V boxThenMove = box;
-  boxThenMove.push_back(CAIRO_PATH_MOVE_TO);
-  if (verbs != box && verbs != boxThenMove) return false;
+  auto const are = [&](std::initializer_list<cairo_path_data_type_t> these) {
+    return verbCount == these.size() && std::equal(these.begin(), these.end(), verbs.begin());
+  };
+  if (are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO})) return true;
+  if (!are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH}) &&
+      !are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH,
+            CAIRO_PATH_MOVE_TO}))
+    return false;
   bool const outline = (level(points[0], points[1]) && upright(points[1], points[2]) && level(points[2], points[3]) &&
                         upright(points[3], points[0])) ||
                        (upright(points[0], points[1]) && level(points[1], points[2]) &&
@@ -524,8 +546,7 @@ bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows ro
   if (join == CAIRO_LINE_JOIN_MITER) return miter > M_SQRT2 + 1e-6 && bandsCutExactly(cr, path);
   double const width = cairo_get_line_width(cr);
   return join == CAIRO_LINE_JOIN_BEVEL && closed && segments == 4 && moves <= 2 &&
-         width * std::fabs(ctm.xx) <= kWidestBevelledAcross && width * std::fabs(ctm.yy) <= kWidestBevelledAcross &&
-         bandsCutExactly(cr, path);
+         width * std::fabs(ctm.xx) <= kWidestBevelledAcross && width * std::fabs(ctm.yy) <= kWidestBevelledAcross;
 }
 
 // A clip of whole pixels is a set of boxes to the library, which it meets with a shape's boxes
@@ -543,9 +564,9 @@ bool PageBands::onWholePixels(cairo_path_t const* path) {
 }
 
 bool PageBands::keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) {
-  bool const rowsCut = rows != Rows::kStroke || bandsCutExactly(cr, path);
   if (mCuts.empty()) mColumnsExact = mColumnsExact && !mLooseClip && columnsCutExactly(cr, path, rows);
-  bool const cut = mCuts.empty() || !mColumns ? rowsCut : columnsCutExactly(cr, path, rows);
+  bool const cut =
+      mColumns ? columnsCutExactly(cr, path, rows) : rows != Rows::kStroke || bandsCutExactly(cr, path);
   if ((cut && !mLooseClip) || withinOneBand(path, reach)) return true;
   settle();
   return false;
@@ -591,18 +612,19 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
     if (!keepsTransform(cr)) return false;
     int const dashes = cairo_get_dash_count(cr);
     // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
-    std::vector<double> style(6 + std::size_t(dashes), 0.0);
-    style[0] = width;
-    style[1] = double(cairo_get_line_cap(cr));
-    style[2] = double(cairo_get_line_join(cr));
-    style[3] = miter;
-    style[5] = double(dashes);
-    if (dashes > 0) cairo_get_dash(cr, style.data() + 6, &style[4]);
-    if (style != mStyle) {
-      put(kStyle);
-      put(static_cast<std::uint32_t>(style.size()));
-      for (double v : style) putDouble(v);
-      mStyle = std::move(style);
+    double const plain[6] = {width, double(cairo_get_line_cap(cr)), double(cairo_get_line_join(cr)), miter, 0.0, 0.0};
+    bool const same = dashes == 0 && mStyle.size() == 6 && std::equal(plain, plain + 6, mStyle.begin());
+    if (!same) {
+      std::vector<double> style(plain, plain + 6);
+      style.resize(6 + std::size_t(dashes), 0.0);
+      style[5] = double(dashes);
+      if (dashes > 0) cairo_get_dash(cr, style.data() + 6, &style[4]);
+      if (style != mStyle) {
+        put(kStyle);
+        put(static_cast<std::uint32_t>(style.size()));
+        for (double v : style) putDouble(v);
+        mStyle = std::move(style);
+      }
     }
     put(header(kStroke, cr));
     putColor(color);

@@ -89,6 +89,7 @@ class PageBands {
   using DevicePath = std::unique_ptr<cairo_path_t, FreePath>;
   // cr's current path in device units.
   static DevicePath devicePath(cairo_t* cr);
+  static bool inDeviceUnits(cairo_t* cr);
   enum class Rows { kNone, kFill, kStroke };
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
