@@ -2,6 +2,8 @@
 #include "codecs.h"
 #include "workers.h"
 
+#include <zkplatform/system.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -284,6 +286,48 @@ int ImageEncoding::take(std::vector<uint8_t>& out) {
   out.swap(mWork->bytes);
   mWork.reset();
   return status;
+}
+
+struct FreshStorage::Work : detail::AsideWork {
+  explicit Work(std::size_t size) : bytes(size) {}
+  void run() override {
+    try {
+      storage.reserve(bytes);
+      populatePages(storage.data(), bytes);
+      storage.resize(bytes);
+    } catch (std::bad_alloc const&) {
+      std::vector<uint8_t>().swap(storage);
+    }
+  }
+  bool cancel() {
+    if (!claim()) return false;
+    markDone();
+    return true;
+  }
+
+  std::size_t bytes;
+  std::vector<uint8_t> storage;
+};
+
+FreshStorage::FreshStorage(std::shared_ptr<Work> work, std::size_t bytes) : mWork(std::move(work)), mBytes(bytes) {}
+
+std::unique_ptr<FreshStorage> FreshStorage::start(std::size_t bytes) {
+  auto work = std::make_shared<Work>(bytes);
+  detail::runAside(work, std::min(detail::usableProcessors() - 1, 1u));
+  return std::unique_ptr<FreshStorage>(new FreshStorage(std::move(work), bytes));
+}
+
+FreshStorage::~FreshStorage() {
+  if (mWork && !mWork->cancel()) mWork->finish();
+}
+
+std::vector<uint8_t> FreshStorage::take() {
+  std::vector<uint8_t> storage;
+  if (!mWork) return storage;
+  mWork->finish();
+  storage.swap(mWork->storage);
+  mWork.reset();
+  return storage;
 }
 
 }  // namespace zkplatform

@@ -1,9 +1,11 @@
 // Encodings begun on the layer's kept threads give what encoding on the caller's thread gives,
-// whatever order they are taken in, and a handle dropped untaken leaves nothing running.
+// whatever order they are taken in, and a handle dropped untaken leaves nothing running; so
+// does storage made aside.
 #include <gtest/gtest.h>
 
 #include <zkplatform/imageio.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,6 +81,23 @@ TEST(ImageEncoding, AHandleDroppedUntakenLeavesThePictureFree) {
   ASSERT_EQ(encoding->take(bytes), kImageOk);
   EXPECT_EQ(encoding->take(bytes), kImageParameterError);  // taken once
   EXPECT_TRUE(bytes.empty());
+}
+
+// Storage made aside is as large as asked and all zeros, whichever thread made it; taken once,
+// and a handle dropped untaken, begun or not, leaves nothing behind.
+TEST(FreshStorage, GivesZeroedStorageOfTheSizeOnce) {
+  std::size_t const sizes[] = {0, 1, 3 * 4096 + 5, std::size_t{1} << 20};
+  std::vector<std::unique_ptr<FreshStorage>> begun;
+  for (std::size_t size : sizes) begun.push_back(FreshStorage::start(size));
+  for (std::size_t i = std::size(sizes); i-- > 0;) {  // taken in the other order
+    SCOPED_TRACE(sizes[i]);
+    EXPECT_EQ(begun[i]->size(), sizes[i]);
+    std::vector<uint8_t> const storage = begun[i]->take();
+    ASSERT_EQ(storage.size(), sizes[i]);
+    EXPECT_EQ(std::count(storage.begin(), storage.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(sizes[i]));
+    EXPECT_TRUE(begun[i]->take().empty());
+  }
+  for (int round = 0; round < 20; ++round) FreshStorage::start(std::size_t{1} << 20).reset();
 }
 
 }  // namespace

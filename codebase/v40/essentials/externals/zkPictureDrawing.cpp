@@ -6,6 +6,7 @@
 #include "zkReadExternal.h"
 #include "zkplatform/quartz_bitmap.h"
 #include "zkplatform/quartz_recording.h"
+#include "zkplatform/imageio.h"
 #include "zkplatform/system.h"
 
 namespace zkPictureDrawing {
@@ -30,7 +31,35 @@ thread_local std::vector<uint8_t> tKeptPixels[2];
 // it saves.
 constexpr std::size_t kMaxKeptPixelBytes = std::size_t{64} << 20;
 
+// The page storage begun aside for the next page on this thread.
+thread_local std::unique_ptr<zkplatform::FreshStorage> tPrepared;
+
+// The storage begun aside, taken and given to the kept buffers (it is not of the size asked).
+void keepPrepared()
+{
+    if (!tPrepared)
+        return;
+    std::vector<uint8_t> storage = tPrepared->take();
+    tPrepared.reset();
+    keepPageStorage(storage);
+}
+
 }  // namespace
+
+void preparePageStorage(std::size_t bytes)
+{
+    keepPrepared();
+    if (bytes == 0 || bytes > kMaxKeptPixelBytes)
+        return;
+    for (std::vector<uint8_t> const& kept : tKeptPixels)
+        if (kept.capacity() >= bytes)
+            return;
+    try {
+        tPrepared = zkplatform::FreshStorage::start(bytes);
+    } catch (std::exception const&) {
+        tPrepared.reset();  // no thread or no memory: the page asks for its storage itself
+    }
+}
 
 std::vector<uint8_t> takePageStorage(std::size_t bytes)
 {
@@ -39,9 +68,13 @@ std::vector<uint8_t> takePageStorage(std::size_t bytes)
         if (kept.capacity() >= bytes && (best == nullptr || kept.capacity() < best->capacity()))
             best = &kept;
     std::vector<uint8_t> storage;
+    if (best == nullptr && tPrepared && tPrepared->size() >= bytes) {
+        storage = tPrepared->take();  // begun aside when the page's size was known, zeroed
+        tPrepared.reset();
+    }
     if (best != nullptr) {
         storage.swap(*best);
-    } else {
+    } else if (storage.empty()) {
         // Fresh memory: its pages all at once, before the zeros below and the drawing touch
         // them one by one.
         storage.reserve(bytes);

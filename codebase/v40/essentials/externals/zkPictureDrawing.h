@@ -87,6 +87,11 @@ void keepPagePixels(zkplatform::RgbaImage& bitmap);
 std::vector<uint8_t> takePageStorage(std::size_t bytes);
 void keepPageStorage(std::vector<uint8_t>& storage);
 
+// Begins making the storage of a page of that many bytes on another processor, for the next
+// takePageStorage on this thread, when no kept buffer is large enough: the drawing's page is
+// then ready by the time it is drawn. Storage begun before and not taken is kept.
+void preparePageStorage(std::size_t bytes);
+
 // Page 1 of PDF data rendered into an RGBA bitmap of width x height pixels over a white
 // ground (opaque) or a transparent one. Answers 0, or the step that failed: 11 the size is
 // too large, 12 no bitmap, 13 no data, 14 no PDF document.

@@ -140,6 +140,29 @@ class ImageEncoding {
   std::shared_ptr<Work> mWork;
 };
 
+// Zeroed memory of `bytes` made on one of the layer's kept threads while the caller goes on, the
+// system asked for all its pages at once: a page's pixels begun as soon as its size is known
+// cost the drawing that takes them neither the request nor a page fault each. take() answers
+// the memory (once), waiting for the thread, or making it on the calling thread when no thread
+// has begun (a process of one processor starts none); empty when there was no memory. A handle
+// dropped untaken waits for a begun making and leaves one not begun undone.
+class FreshStorage {
+ public:
+  static std::unique_ptr<FreshStorage> start(std::size_t bytes);
+  ~FreshStorage();
+  FreshStorage(FreshStorage const&) = delete;
+  FreshStorage& operator=(FreshStorage const&) = delete;
+  std::size_t size() const { return mBytes; }
+  std::vector<uint8_t> take();
+
+  struct Work;
+
+ private:
+  FreshStorage(std::shared_ptr<Work> work, std::size_t bytes);
+  std::shared_ptr<Work> mWork;
+  std::size_t mBytes;
+};
+
 // Kinds found by content.
 enum class ImageKind { Unknown, PDF, PNG, JPEG, GIF, TIFF, BMP, PICT };
 

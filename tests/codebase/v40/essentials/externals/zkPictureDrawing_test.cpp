@@ -1,5 +1,6 @@
 #include "zkPictureDrawing.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -132,6 +133,32 @@ TEST(zkPictureDrawing, KeptPixelsServeTheNextPageThatFits)
         zkPictureDrawing::takePagePixels(afterThird, 10, 10);
         EXPECT_EQ(afterThird.pixels.data(), largerMemory);
         EXPECT_EQ(zkPictureDrawing::takePageStorage(10 * 10 * 4).data(), thirdMemory);
+    }).join();
+}
+
+// A page's storage begun when its size is known is what the page then takes, zeroed; where a
+// kept buffer fits, the kept one is taken; storage begun too small for the page leaves the page
+// and the pages after it their storage.
+TEST(zkPictureDrawing, PageStorageBegunAsideIsTakenOrKept)
+{
+    std::thread([] {
+        std::size_t const bytes = 96 * 48 * 4;
+        zkPictureDrawing::preparePageStorage(bytes);
+        std::vector<uint8_t> page = zkPictureDrawing::takePageStorage(bytes);
+        ASSERT_EQ(page.size(), bytes);
+        EXPECT_EQ(std::count(page.begin(), page.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(bytes));
+        uint8_t const* const memory = page.data();
+        zkPictureDrawing::keepPageStorage(page);
+        zkPictureDrawing::preparePageStorage(bytes / 2);  // the kept one fits
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(bytes / 2).data(), memory);
+
+        // Begun for a page it is too small for, then for another.
+        zkPictureDrawing::preparePageStorage(4 * bytes);
+        std::vector<uint8_t> larger = zkPictureDrawing::takePageStorage(8 * bytes);
+        EXPECT_EQ(larger.size(), 8 * bytes);
+        zkPictureDrawing::preparePageStorage(16 * bytes);
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(4 * bytes).size(), 4 * bytes);
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(16 * bytes).size(), 16 * bytes);
     }).join();
 }
 

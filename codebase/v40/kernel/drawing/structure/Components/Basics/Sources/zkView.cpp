@@ -22,6 +22,7 @@
 #include "zkMath.h"
 #include "zkObjectSpecs.h"
 #include "zkPath2D_OLD.h"
+#include "zkPictureDrawing.h"
 #include "zkRect.h"
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
@@ -339,6 +340,9 @@ zkView* zkView::assignLayout(zkAssign* statement)
     case zkFunction::kOpenDrawing:
         setRect(0.0f, 0.0f, static_cast<float>(zkGRAPH::zkMath::round(statement->getFloat(k), 0)),
                 static_cast<float>(zkGRAPH::zkMath::round(statement->getFloat(k + 1), 0)));
+        // The page's pixels at this size, begun on another processor while the script goes on.
+        zkPictureDrawing::preparePageStorage(std::size_t(std::max(0.0f, getWidth())) *
+                                             std::size_t(std::max(0.0f, getHeight())) * 4);
         return this;
     case zkFunction::kOpenView: {
         if (hasActiveComponent()) {
