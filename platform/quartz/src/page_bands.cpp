@@ -505,7 +505,7 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
 // Columns cut a shape exactly where the library gives it as boxes, clipped without changing
 // what is left of them: a fill of level and upright lines, a stroke of them that rows cut
 // exactly as boxes, and a bevelled rectangle's outline no wider than kWidestBevelledAcross (a
-// bar's). Lines at a slant (a bevel's corner among them, on wider outlines) are clipped by
+// bar's, or a line there and back: a bar of no width or height). Lines at a slant (a bevel's corner among them, on wider outlines) are clipped by
 // where they meet a column's edge, rounded, and may come out otherwise.
 bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows) {
   cairo_path_data_t const* start = nullptr;
@@ -514,7 +514,7 @@ bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows ro
     return a == nullptr || b == nullptr || a->point.x == b->point.x || a->point.y == b->point.y;
   };
   int segments = 0, moves = 0;
-  bool closed = false;
+  bool closed = false, empty = false;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     cairo_path_data_type_t const verb = path->data[i].header.type;
     if (verb == CAIRO_PATH_CURVE_TO) return false;
@@ -526,9 +526,8 @@ bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows ro
       ++moves;
     } else {
       if (!levelOrUpright(at, to)) return false;
-      // The library leaves out a stroke's empty lines, and their joins with them.
-      if (rows == Rows::kStroke && (at == nullptr || (at->point.x == to->point.x && at->point.y == to->point.y)))
-        return false;
+      if (at == nullptr) return false;
+      empty = empty || (at->point.x == to->point.x && at->point.y == to->point.y);
       ++segments;
       closed = closed || verb == CAIRO_PATH_CLOSE_PATH;
     }
@@ -543,9 +542,11 @@ bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows ro
   if (cap == CAIRO_LINE_CAP_ROUND || join == CAIRO_LINE_JOIN_ROUND || cairo_get_dash_count(cr) != 0 ||
       ctm.xy != 0.0 || ctm.yx != 0.0)
     return false;
-  if (join == CAIRO_LINE_JOIN_MITER) return miter > M_SQRT2 + 1e-6 && bandsCutExactly(cr, path);
+  // The library leaves out a stroke's empty lines, and their joins with them: as boxes that can
+  // change where they meet; on a bevelled rectangle (a bar of no width or height) it does not.
+  if (join == CAIRO_LINE_JOIN_MITER) return !empty && miter > M_SQRT2 + 1e-6 && bandsCutExactly(cr, path);
   double const width = cairo_get_line_width(cr);
-  return join == CAIRO_LINE_JOIN_BEVEL && closed && segments == 4 && moves <= 2 &&
+  return join == CAIRO_LINE_JOIN_BEVEL && closed && (segments == 4 || segments == 2) && moves <= 2 &&
          width * std::fabs(ctm.xx) <= kWidestBevelledAcross && width * std::fabs(ctm.yy) <= kWidestBevelledAcross;
 }
 

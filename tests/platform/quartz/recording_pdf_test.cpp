@@ -561,6 +561,21 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      outlinedBars(c, 0, 120);
                      roundDots(c, 30);
                    }});
+  cases.push_back({"bars of no width or height among others", [](RecordingCanvas& c) {
+                     c.setStrokeRGBA(0, 0, 0, 1);
+                     c.setLineWidth(1);
+                     c.setLineJoin(LineJoin::Bevel);
+                     c.setLineCap(LineCap::Square);
+                     for (int i = 1; i < 600; ++i) {
+                       double const x = 4 + i * 0.25 + (i % 3) / 256.0;
+                       DrawRect const bar{x, 5, i % 4 == 0 ? 0 : 0.5 / 256 * (i % 5), i % 7 == 0 ? 0.0 : 3.0 + (i * 37 % 100)};
+                       c.setFillRGBA(float(i % 7) / 7, 0.4f, 0.6f, 1);
+                       c.fillRect(bar);
+                       c.beginPath();
+                       c.addRect(bar);
+                       c.strokePath();
+                     }
+                   }});
   cases.push_back({"bars under a clip not on whole pixels", [](RecordingCanvas& c) {
                      c.clipToRect({3.3, 2.6, 150.2, 110.1});
                      outlinedBars(c, 0, 500);
