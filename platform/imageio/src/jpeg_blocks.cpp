@@ -580,8 +580,12 @@ struct BlockCoder {
   }
   // Component c of lane k of a batch.
   void block(Batch const& batch, int k, int component) {
+    dc(component, batch.zigzag[component][k][0]);
+    ac(batch, k, component, out);
+  }
+  // Its AC coefficients alone, into `to`.
+  void ac(Batch const& batch, int k, int component, BitWriter& to) const {
     int16_t const* values = batch.zigzag[component][k];
-    dc(component, values[0]);
     Codes const& table = codes.ac[component == 0 ? 0 : 1];
     uint64_t bits = batch.nonZero[k][component];
     int last = 0;
@@ -591,23 +595,29 @@ struct BlockCoder {
       int run = z - last - 1;
       last = z;
       if (run > 15) [[unlikely]]
-        for (; run > 15; run -= 16) out.put(table.code[0xF0], table.length[0xF0]);
+        for (; run > 15; run -= 16) to.put(table.code[0xF0], table.length[0xF0]);
       int const v = values[z];
       int const sign = v >> 31;
       int const n = std::bit_width(static_cast<uint32_t>((v ^ sign) - sign));
       int const symbol = (run << 4) | n;
       uint32_t const extra = static_cast<uint32_t>(v + sign) & ((1u << n) - 1);  // below zero: v - 1
-      out.put(table.code[symbol] | extra, table.length[symbol]);
+      to.put(table.code[symbol] | extra, table.length[symbol]);
     }
-    if (last != 63) out.put(table.code[0], table.length[0]);
+    if (last != 63) to.put(table.code[0], table.length[0]);
   }
   // A block of one colour whose DC values are those of the block before.
   // Lane k of a batch of grey blocks.
   void grey(Batch const& batch, int k) {
     block(batch, k, 0);
+    greyChroma();
+  }
+  // A grey block's chroma: DC values 0 and no AC coefficients.
+  void greyChroma() {
     if ((last[1] | last[2]) != 0) {
-      block(batch, k, 1);
-      block(batch, k, 2);
+      for (int c = 1; c < 3; ++c) {
+        dc(c, 0);
+        out.put(codes.ac[1].code[0], codes.ac[1].length[0]);
+      }
     } else {
       out.put(codes.greyChroma, codes.greyChromaLength);
     }
@@ -640,6 +650,9 @@ class BlockRows {
   }
   // True when the rows' pixels are still to be laid over white.
   bool composite() const { return mDirect && !mOpaque; }
+  // True when the picture is read in place: the rows of one block row stay as they are while
+  // another's are loaded.
+  bool direct() const { return mDirect; }
   bool bgra() const { return mImage.order == PixelOrder::bgra; }
   uint32_t colour(uint32_t pixel) const {
     if (!composite()) return pixel;
@@ -719,18 +732,18 @@ inline BlockKind blockKind(uint32_t const* const rows[8], std::size_t x) {
 #endif
 }
 
-// True when the 8 x 8 words at columns x and x + 8 are the same: the block at x + 8 then has
-// the coefficients of the one at x.
-inline bool sameAsLeft(uint32_t const* const rows[8], std::size_t x) {
+// True when the 8 x 8 words at column xa of rows a and at column xb of rows b are the same:
+// the two blocks then have the same coefficients.
+inline bool sameBlock(uint32_t const* const a[8], std::size_t xa, uint32_t const* const b[8], std::size_t xb) {
 #if defined(__AVX2__)
   __m256i differ = _mm256_setzero_si256();
   for (int r = 0; r < 8; ++r)
-    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x)),
-                                                      _mm256_loadu_si256(reinterpret_cast<__m256i const*>(rows[r] + x + 8))));
+    differ = _mm256_or_si256(differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<__m256i const*>(a[r] + xa)),
+                                                      _mm256_loadu_si256(reinterpret_cast<__m256i const*>(b[r] + xb))));
   return _mm256_testz_si256(differ, differ);
 #else
   for (int r = 0; r < 8; ++r)
-    if (std::memcmp(rows[r] + x, rows[r] + x + 8, 8 * sizeof(uint32_t)) != 0) return false;
+    if (std::memcmp(a[r] + xa, b[r] + xb, 8 * sizeof(uint32_t)) != 0) return false;
   return true;
 #endif
 }
@@ -739,17 +752,28 @@ inline bool sameAsLeft(uint32_t const* const rows[8], std::size_t x) {
 // blocks of more than one colour, grey ones and others in batches of their own: their
 // columns, and for each block of the row its place (batch x lanes + lane, the colour ones
 // counted from the first batch after the grey ones; kOneColour for a block of one colour,
-// kSameAsLeft for one whose pixels are those of the block before it in the row); the rows of
-// a picture not read in place; a repeated block's bits.
+// kSameAsLeft for one whose pixels are those of the block before it in the row, kSameAsAbove
+// for one whose pixels are those of the block above it, whose AC bits are kept); the rows of
+// a picture not read in place; a repeated block's bits; for each column, the kept AC bits
+// and DC values of its block in the row before, whether they hold for the block of this row
+// (above) and whether the next row's block will take them (below).
+struct ColumnBits {
+  KeptBits ac[3];
+  int dc[3];
+  bool grey;
+};
 struct BandScratch {
   std::vector<std::size_t> greyXs, colourXs, places;
   std::vector<Batch> batches;
   std::vector<uint32_t> rows;
   JpegBand repeated;
   KeptBits repeatedBits;
+  std::vector<ColumnBits> columns;
+  std::vector<uint8_t> above, below;
 };
 constexpr std::size_t kOneColour = ~std::size_t{0};
 constexpr std::size_t kSameAsLeft = kOneColour - 1;
+constexpr std::size_t kSameAsAbove = kOneColour - 2;
 
 // The thread's own, found through a call the compiler cannot see into: where the variable
 // is named it may look the address up again at every use, and in a loaded module each look
@@ -759,15 +783,56 @@ constexpr std::size_t kSameAsLeft = kOneColour - 1;
   return scratch;
 }
 
-// The block at `place` (as BandScratch keeps it) of the row's batches.
-[[gnu::always_inline]] inline void codeBlock(BlockCoder& coder, std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches,
-               std::size_t place) {
-  if (place < greys) {
-    coder.grey(batches[place / kBatch], static_cast<int>(place % kBatch));
+// Where the block at `place` (as BandScratch keeps it) is in the row's batches.
+struct Lane {
+  Batch const& batch;
+  int k;
+  bool grey;
+};
+inline Lane laneOf(std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches, std::size_t place) {
+  if (place < greys) return {batches[place / kBatch], static_cast<int>(place % kBatch), true};
+  place = greyBatches * kBatch + (kSameAsAbove - 1 - place);
+  return {batches[place / kBatch], static_cast<int>(place % kBatch), false};
+}
+
+[[gnu::always_inline]] inline void codeBlock(BlockCoder& coder, std::size_t greys, std::size_t greyBatches,
+                                             std::vector<Batch> const& batches, std::size_t place) {
+  Lane const lane = laneOf(greys, greyBatches, batches, place);
+  if (lane.grey) {
+    coder.grey(lane.batch, lane.k);
     return;
   }
-  place = greyBatches * kBatch + (kSameAsLeft - 1 - place);
-  for (int c = 0; c < 3; ++c) coder.block(batches[place / kBatch], static_cast<int>(place % kBatch), c);
+  for (int c = 0; c < 3; ++c) coder.block(lane.batch, lane.k, c);
+}
+
+void keptFrom(JpegBand const& band, KeptBits& bits);
+
+// The block at `place` coded, its AC bits kept in `column` for the blocks below it.
+void codeKeepingAc(BlockCoder& coder, std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches,
+                   std::size_t place, ColumnBits& column, JpegBand& apart) {
+  Lane const lane = laneOf(greys, greyBatches, batches, place);
+  column.grey = lane.grey;
+  for (int c = 0; c < (lane.grey ? 1 : 3); ++c) {
+    column.dc[c] = lane.batch.zigzag[c][lane.k][0];
+    coder.dc(c, column.dc[c]);
+    apart.size = 0;
+    BitWriter ac(apart);
+    ac.reserveFor(1);
+    coder.ac(lane.batch, lane.k, c, ac);
+    ac.finish();
+    keptFrom(apart, column.ac[c]);
+    coder.out.putKept(column.ac[c]);
+  }
+  if (lane.grey) coder.greyChroma();
+}
+
+// A block of the pixels of the one above it, from the bits kept for it.
+void codeFromColumn(BlockCoder& coder, ColumnBits const& column) {
+  for (int c = 0; c < (column.grey ? 1 : 3); ++c) {
+    coder.dc(c, column.dc[c]);
+    coder.out.putKept(column.ac[c]);
+  }
+  if (column.grey) coder.greyChroma();
 }
 
 // The bits of the block at `place` coded after DC values `last`, into `bits`.
@@ -779,6 +844,11 @@ void keepBits(CodeSet const& codes, int const (&last)[3], std::size_t greys, std
   BlockCoder coder{codes, apart, {last[0], last[1], last[2]}};
   codeBlock(coder, greys, greyBatches, batches, place);
   apart.finish();
+  keptFrom(band, bits);
+}
+
+// A finished band's bits as words to put again.
+void keptFrom(JpegBand const& band, KeptBits& bits) {
   std::size_t const whole = band.size / 4;
   bits.words.resize(whole);
   uint8_t const* data = band.data.get();
@@ -826,27 +896,46 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       for (int c = 0; c < 3; ++c) coder.last[c] = batches[0].zigzag[c][0][0];
     }
   }
+  if (scratch.columns.size() < across) scratch.columns.resize(across);
+  scratch.above.assign(across, 0);
+  scratch.below.assign(across, 0);
+  ColumnBits* const columns = scratch.columns.data();
   // After a block of one colour, the next block of that colour codes as a fixed pattern.
   uint32_t runColour = 0;
   bool inRun = false;
   for (std::size_t by = first; by < end; ++by) {
     rows.load(by, row);
+    // The next row's blocks are compared with this row's where the picture is read in place.
+    uint32_t const* rowBelow[8];
+    bool const lookBelow = rows.direct() && by + 1 < end;
+    if (lookBelow) rows.load(by + 1, rowBelow);
+    uint8_t const* const above = scratch.above.data();
+    uint8_t* const below = scratch.below.data();
     std::size_t greys = 0, colours = 0;
     for (std::size_t bx = 0; bx < across; ++bx) {
       std::size_t const x = bx * 8;
       BlockKind const kind = blockKind(row, x);
+      below[bx] = 0;
       if (kind == BlockKind::uniform) {
         places[bx] = kOneColour;
-      } else if (bx > 0 && places[bx - 1] != kOneColour && sameAsLeft(row, x - 8)) {
+        continue;
+      }
+      if (bx > 0 && places[bx - 1] != kOneColour && places[bx - 1] != kSameAsAbove && sameBlock(row, x - 8, row, x)) {
         // Lines across a page and repeated marks: neither transformed nor coded again.
         places[bx] = kSameAsLeft;
+        continue;
+      }
+      if (above[bx]) {
+        // The edges of upright bars and lines: only the DC values coded again.
+        places[bx] = kSameAsAbove;
       } else if (kind == BlockKind::grey) {
         places[bx] = greys;
         greyXs[greys++] = x;
       } else {
-        places[bx] = kSameAsLeft - 1 - colours;  // counted down below kSameAsLeft, made a place below
+        places[bx] = kSameAsAbove - 1 - colours;  // counted down below kSameAsAbove, made a place below
         colourXs[colours++] = x;
       }
+      below[bx] = lookBelow && sameBlock(row, x, rowBelow, x);
     }
     std::size_t const greyBatches = (greys + kBatch - 1) / kBatch;
     for (std::size_t i = 0; i < greys; i += kBatch)
@@ -872,10 +961,16 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
         continue;
       }
       kept = false;
-      if (place != kOneColour) {
+      if (place == kSameAsAbove) {
+        inRun = false;
+        codeFromColumn(coder, columns[bx]);
+      } else if (place != kOneColour) {
         inRun = false;
         coded = place;
-        codeBlock(coder, greys, greyBatches, batches, place);
+        if (below[bx])
+          codeKeepingAc(coder, greys, greyBatches, batches, place, columns[bx], scratch.repeated);
+        else
+          codeBlock(coder, greys, greyBatches, batches, place);
       } else if (uint32_t const colour = row[0][bx * 8]; inRun && colour == runColour) {
         coder.repeat();
       } else {
@@ -884,6 +979,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
         coder.uniform(uniformDc(rows.colour(runColour), rows.bgra()));
       }
     }
+    scratch.above.swap(scratch.below);
   }
   writer.finish();
 }

@@ -159,6 +159,49 @@ RgbaImage repeatedBlocks(int width, int height, uint32_t seed) {
   return image;
 }
 
+// Blocks that repeat the block above them (the edges of upright bars) or before them (lines
+// across) in any mix: each block a new tile (noise with alpha, grey or coloured noise, an
+// upright edge, one colour), the one above's or the one before's.
+RgbaImage repeatedAcrossAndDown(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  int const across = (width + 7) / 8, down = (height + 7) / 8;
+  std::vector<std::array<uint8_t, 8 * 8 * 4>> tiles(std::size_t(across) * down);
+  for (int by = 0; by < down; ++by)
+    for (int bx = 0; bx < across; ++bx) {
+      auto& tile = tiles[std::size_t(by) * across + bx];
+      int const pick = int(random() % 10);
+      if (pick < 6 && by > 0) {
+        tile = tiles[std::size_t(by - 1) * across + bx];
+        continue;
+      }
+      if (pick < 8 && bx > 0) {
+        tile = tiles[std::size_t(by) * across + bx - 1];
+        continue;
+      }
+      int const kind = int(random() % 5);
+      uint8_t const edge = uint8_t(random() % 8), colour = uint8_t(random() % 256);
+      for (int i = 0; i < 64; ++i) {
+        uint8_t* pixel = tile.data() + i * 4;
+        uint8_t const a = kind == 0 ? uint8_t(random() % 256) : 255;
+        for (int c = 0; c < 3; ++c) pixel[c] = uint8_t(random() % (a + 1));
+        if (kind == 1) pixel[1] = pixel[2] = pixel[0];
+        if (kind == 3) {
+          pixel[0] = i % 8 < edge ? 255 : colour;
+          pixel[1] = i % 8 < edge ? 255 : 40;
+          pixel[2] = i % 8 < edge ? 255 : uint8_t(255 - colour);
+        }
+        if (kind == 4) std::fill(pixel, pixel + 3, colour);
+        pixel[3] = a;
+      }
+    }
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      std::copy_n(tiles[std::size_t(y / 8) * across + x / 8].data() + (y % 8 * 8 + x % 8) * 4, 4,
+                  image.pixels.data() + (std::size_t(y) * width + x) * 4);
+  return image;
+}
+
 struct Picture {
   std::string name;
   RgbaImage image;
@@ -187,10 +230,13 @@ std::vector<Picture> pictures() {
       {"coloured cosine signs, 11 blocks a row", cosineSigns(11, 1)},
       {"runs of repeated blocks, 203 x 45", repeatedBlocks(203, 45, 21)},
       {"runs of repeated blocks, as wide as its blocks", repeatedBlocks(256, 64, 22)},
+      {"blocks repeated across and down, as wide as its blocks", repeatedAcrossAndDown(160, 200, 24)},
+      {"blocks repeated across and down, 157 x 61", repeatedAcrossAndDown(157, 61, 25)},
       // Several bands (of 2048 blocks), joined at bit positions that are not whole bytes.
       {"noise in 3 bands", noise(1000, 300, 4)},
       {"runs in 5 bands", filled(1024, 600, 5, 4, false)},
       {"runs of repeated blocks in 2 bands", repeatedBlocks(1024, 160, 23)},
+      {"blocks repeated across and down in 3 bands", repeatedAcrossAndDown(512, 280, 26)},
   };
 }
 
@@ -246,6 +292,7 @@ TEST(JpegWriter, BandsOfAnySizeJoinToTheBytesOfOneBand) {
       {"whites over white, 43 x 77", whitesOverWhite(43, 77)},
       {"grey and coloured noise, 75 x 99", greyAndColourNoise(75, 99, 14)},
       {"runs of repeated blocks, 99 x 37", repeatedBlocks(99, 37, 15)},
+      {"blocks repeated across and down, 96 x 120", repeatedAcrossAndDown(96, 120, 16)},
   };
   for (Case const& c : cases) {
     std::size_t const across = (std::size_t(c.image.width) + 7) / 8, down = (std::size_t(c.image.height) + 7) / 8;
