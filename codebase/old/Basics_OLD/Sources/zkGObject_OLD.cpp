@@ -17,8 +17,8 @@ constexpr float kMinRotation = 0.0001745f;
 }
 
 zkGObject_OLD::zkGObject_OLD(const zkUserSettings* settings)
-    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined), mError(), mState(),
-      mAppearance(settings), mSelectionKnobs()
+    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined), mError(),
+      mAppearance(settings)
 {
 }
 
@@ -44,9 +44,32 @@ zkStyleSettings* zkGObject_OLD::getStyleSettings() const
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
 }
 
-zkGObjectState* zkGObject_OLD::getState() const { return &mState; }
+zkGObjectState* zkGObject_OLD::getState() const
+{
+    if (!mState)
+        mState = std::make_unique<zkGObjectState>();
+    return mState.get();
+}
+
+zkGObjectState const& zkGObject_OLD::stateToRead() const
+{
+    static zkGObjectState const kDefault;
+    return mState ? *mState : kDefault;
+}
+
 zkGObjectAppearance_OLD* zkGObject_OLD::getAppearance() const { return &mAppearance; }
-zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const { return &mSelectionKnobs; }
+
+zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const
+{
+    if (!mSelectionKnobs) {
+        auto knobs = std::make_unique<zkSelectionKnobs>();
+        initSelectionKnobs(*knobs);
+        mSelectionKnobs = std::move(knobs);
+    }
+    return mSelectionKnobs.get();
+}
+
+void zkGObject_OLD::initSelectionKnobs(zkSelectionKnobs&) const {}
 
 zkStroke_OLD* zkGObject_OLD::getBorderStroke() const
 {
@@ -99,9 +122,9 @@ bool zkGObject_OLD::hasShadow() const { return mAppearance.hasShadow(); }
 
 long zkGObject_OLD::getIndex() const { return mIndex; }
 
-bool zkGObject_OLD::getIsVisible() const { return mState.getIsVisible(); }
-bool zkGObject_OLD::getIsLocked() const { return mState.getIsLocked(); }
-bool zkGObject_OLD::getIsSelected() const { return mState.getIsSelected(); }
+bool zkGObject_OLD::getIsVisible() const { return stateToRead().getIsVisible(); }
+bool zkGObject_OLD::getIsLocked() const { return stateToRead().getIsLocked(); }
+bool zkGObject_OLD::getIsSelected() const { return stateToRead().getIsSelected(); }
 
 bool zkGObject_OLD::isDimmed() const { return mAppearance.isDimmed(); }
 bool zkGObject_OLD::isHilited() const { return mAppearance.isHilited(); }
@@ -117,24 +140,24 @@ void zkGObject_OLD::setStateFlag(short flag)
 
 void zkGObject_OLD::setIsVisible(bool visible)
 {
-    mState.setIsVisible(visible);
+    getState()->setIsVisible(visible);
 }
 
 void zkGObject_OLD::setIsLocked(bool locked)
 {
-    mState.setIsLocked(locked);
+    getState()->setIsLocked(locked);
 }
 
 void zkGObject_OLD::setIsSelected(bool selected)
 {
-    mState.setIsSelected(selected);
+    getState()->setIsSelected(selected);
 }
 
 void zkGObject_OLD::setUserSettings(const zkUserSettings* settings) { mUserSettings = settings; }
 
 void zkGObject_OLD::setState(const zkGObjectState* state)
 {
-    mState.set(state);
+    getState()->set(state);
     isStateError();
 }
 
@@ -227,14 +250,14 @@ void zkGObject_OLD::assignShadow(zkAssign* a)
 
 void zkGObject_OLD::setSelectionKnobs(const zkSelectionKnobs* knobs)
 {
-    mSelectionKnobs.set(knobs);
+    getSelectionKnobs()->set(knobs);
 }
 
 bool zkGObject_OLD::isStateError()
 {
-    if (!mState.isError())
+    if (!mState || !mState->isError())
         return false;
-    setError(mState.getError());
+    setError(mState->getError());
     return true;
 }
 
@@ -298,6 +321,6 @@ void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
     if (!frame.isActive())
         return;
     mAppearance.dump(frame.getSubLevel(), frame.getPath());
-    mState.dump(frame.getSubLevel(), frame.getPath());
+    stateToRead().dump(frame.getSubLevel(), frame.getPath());
     mError.dump(frame.getSubLevel(), frame.getPath());
 }

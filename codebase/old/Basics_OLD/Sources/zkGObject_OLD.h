@@ -1,6 +1,7 @@
 #ifndef ZKGOBJECT_OLD_H
 #define ZKGOBJECT_OLD_H
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,10 @@ class zkUserSettings;
 // The abstract drawable of the old generation. It owns an error record, a state, an
 // appearance and selection knobs for its whole life and copies into them; errors of the
 // state and appearance are copied into the object so callers poll the object alone.
-// The four are members, not separate blocks: a chart makes hundreds of these objects.
+// The error record and the appearance are members, not separate blocks: a chart makes
+// hundreds of these objects. The state and the knobs, which most objects never change (a
+// chart's bars are made by the hundred thousand), are made when first asked for; until then
+// the object reads as a default state and knobs would (a kind may fill fresh knobs in).
 // A constructor whose object ends in error throws zkConstructionFailure_OLD, an
 // allocation failure that carries the object's error.
 class zkGObject_OLD {
@@ -172,6 +176,9 @@ public:
 
 protected:
     void deleteError();
+    bool hasSelectionKnobs() const { return mSelectionKnobs != nullptr; }
+    // Fills in the knobs when they are made on first use.
+    virtual void initSelectionKnobs(zkSelectionKnobs& knobs) const;
     // The parts as the appearance shares them, for the devices' outline and fill calls:
     // those take them writable but only read the plain strokes and paints that are shared
     // (a part of any other kind is this object's own).
@@ -211,6 +218,7 @@ protected:
 
 private:
     void copyAppearanceError();
+    zkGObjectState const& stateToRead() const;
     template <class Operation>
     void changeAppearance(Operation operation);
 
@@ -218,9 +226,9 @@ private:
     long mIndex;
     // The getters hand out writable parts of a const object, as they always have.
     mutable zkError mError;
-    mutable zkGObjectState mState;
+    mutable std::unique_ptr<zkGObjectState> mState;
     mutable zkGObjectAppearance_OLD mAppearance;
-    mutable zkSelectionKnobs mSelectionKnobs;
+    mutable std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;
 };
 
 #endif

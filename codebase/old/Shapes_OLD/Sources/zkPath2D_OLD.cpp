@@ -115,10 +115,12 @@ void zkPath2D_OLD::setDefaults()
     }
     mStartIndex = 0;
     mWindingRule = kDefaultWinding;
+    keepSelectionKnobs();
     emptyBounds();
     mDoRecalcBounds = true;
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setDoShowMidKnobs(true);
+    // Knobs not made yet show their midpoints when they are.
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setDoShowMidKnobs(true);
 }
 
 void zkPath2D_OLD::reset()
@@ -134,8 +136,8 @@ void zkPath2D_OLD::init()
     mStartIndex = 0;
     mWindingRule = kDefaultWinding;
     mDoRecalcBounds = true;
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setDoShowMidKnobs(true);
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setDoShowMidKnobs(true);
 }
 
 void zkPath2D_OLD::setCapacity(long capacity) { setCapacity(capacity, capacity); }
@@ -335,9 +337,24 @@ void zkPath2D_OLD::calculateBounds()
         mBounds[2] = *maxX;
         mBounds[3] = *maxY;
     }
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
+    // Knobs not made yet are made from these bounds when first asked for (initSelectionKnobs).
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setRect(mBounds);
+    else
+        mKnobsFollowBounds = true;
     mDoRecalcBounds = false;
+}
+
+void zkPath2D_OLD::initSelectionKnobs(zkSelectionKnobs& knobs) const
+{
+    if (mKnobsFollowBounds)
+        knobs.setRect(mBounds);
+}
+
+void zkPath2D_OLD::keepSelectionKnobs()
+{
+    if (mKnobsFollowBounds && !hasSelectionKnobs())
+        getSelectionKnobs();
 }
 
 void zkPath2D_OLD::refreshBounds()
@@ -348,6 +365,7 @@ void zkPath2D_OLD::refreshBounds()
 
 void zkPath2D_OLD::setBounds(const zkGRAPH::zkRect2D& rect)
 {
+    keepSelectionKnobs();
     mBounds[0] = float(rect.getLeft());
     mBounds[1] = float(rect.getTop());
     mBounds[2] = float(rect.getRight());
@@ -526,6 +544,7 @@ void zkPath2D_OLD::translate(float dx, float dy)
         symbols->translate(dx, dy);
     // Current bounds move with the points instead of being recomputed.
     if (!mDoRecalcBounds) {
+        keepSelectionKnobs();
         mBounds[0] += dx;
         mBounds[2] += dx;
         mBounds[1] += dy;
@@ -540,6 +559,7 @@ void zkPath2D_OLD::translate(float distance, bool horizontal)
     if (zkSymbolArray* symbols = getSymbols())
         symbols->translate(distance, horizontal);
     if (!mDoRecalcBounds) {
+        keepSelectionKnobs();
         mBounds[horizontal ? 0 : 1] += distance;
         mBounds[horizontal ? 2 : 3] += distance;
     }

@@ -231,7 +231,12 @@ public:
                           std::vector<long>& starts, const std::vector<short>& verbs,
                           const std::vector<float>& x, const std::vector<float>& y);
 
+protected:
+    void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
+
 private:
+    // Knobs made from the bounds last measured, before the bounds change otherwise.
+    void keepSelectionKnobs();
     void emptyBounds();
     void refreshBounds();
     void appendPoint(float x, float y);
@@ -265,6 +270,8 @@ private:
     short mWindingRule;
     long mStartIndex;
     bool mDoRecalcBounds;
+    // The knobs, once made, are the bounds last measured: until then they are left unmade.
+    bool mKnobsFollowBounds = false;
     float mBounds[4];
 };
 

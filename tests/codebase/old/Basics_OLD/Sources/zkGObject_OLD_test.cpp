@@ -42,6 +42,31 @@ TEST_F(Drawing, FreshObjectIsVisibleCleanAndHasNoParts)
     EXPECT_EQ(object.getSelectionKnobs()->getNumOfKnobs(), 0);
 }
 
+TEST_F(Drawing, StateAndKnobsMadeOnFirstUseAreKept)
+{
+    // Flags set before and after the state is asked for, each read back through the object.
+    zkTestDrawable other(&settings);
+    other.setIsLocked(true);
+    zkGObjectState* const state = other.getState();
+    EXPECT_EQ(other.getState(), state);
+    EXPECT_TRUE(state->getIsLocked());
+    state->setIsSelected(true);
+    EXPECT_TRUE(other.getIsSelected());
+    EXPECT_TRUE(other.getIsVisible());
+    zkSelectionKnobs* const knobs = other.getSelectionKnobs();
+    float const bounds[4] = {1, 2, 3, 4};
+    knobs->setRect(bounds);
+    EXPECT_EQ(other.getSelectionKnobs(), knobs);
+    EXPECT_EQ(other.getSelectionKnobs()->getNumOfKnobs(), 8);
+    // A state copied in before one was made.
+    zkTestDrawable copied(&settings);
+    copied.setState(state);
+    EXPECT_TRUE(copied.getIsLocked());
+    EXPECT_TRUE(copied.getIsSelected());
+    EXPECT_NE(copied.getState(), state);
+    EXPECT_FALSE(copied.isError());
+}
+
 struct ProtocolCase {
     const char* name;
     bool visible, fill, borderPaint, borderStroke, shadow, transparentFill;
@@ -183,10 +208,10 @@ TEST_F(Drawing, AppearanceCopyFailingForMemoryIsReportedByTheObject)
     EXPECT_EQ(object.getFillPaint(), nullptr);
 }
 
-// The error record, state, appearance and selection knobs are part of the object itself, so
-// making one cannot fail half-way for want of memory: with the next allocation armed to fail,
-// the object is still made whole and clean. (The first object makes the process's constant
-// class-name texts.)
+// The error record and appearance are part of the object itself and the state and selection
+// knobs are made when first asked for, so making one cannot fail half-way for want of memory:
+// with the next allocation armed to fail, the object is still made whole and clean, and reads
+// as a default state. (The first object makes the process's constant class-name texts.)
 TEST(zkGObject_OLD, ConstructionNeedsNoAllocation)
 {
     zkUserSettings settings;

@@ -548,6 +548,72 @@ TEST_F(zkPath2D_OLD_Test, SelectionKnobsTakeTheBoundsOfAVisiblePath)
     EXPECT_FLOAT_EQ(knobs->getNthYKnob(2), 0.0f);
 }
 
+TEST_F(zkPath2D_OLD_Test, KnobsAskedForLateAreTheBoundsLastMeasured)
+{
+    // A path leaves its knobs unmade until they are asked for; they must then be what they
+    // would have been made at once: the rectangle of the bounds the path last measured, with
+    // its midpoints, whatever changed the bounds since.
+    auto rectangle = [](Bounds b) {
+        zkSelectionKnobs knobs;
+        knobs.setRect(b.data());
+        return knobs;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(zkPath2D_OLD&)> steps;
+        zkSelectionKnobs expected;
+    };
+    auto build = [](zkPath2D_OLD& p) {
+        p.moveTo(1, 2);
+        p.lineTo(11, 22);
+    };
+    Case const cases[] = {
+        {"never measured", build, zkSelectionKnobs()},
+        {"measured", [&](zkPath2D_OLD& p) { build(p); boundsOf(p); }, rectangle({1, 2, 11, 22})},
+        {"measured, then moved with its bounds",
+         [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.translate(0.1f, 0.3f); p.translate(5.0f, false); },
+         rectangle({1, 2, 11, 22})},
+        {"moved with its bounds, then asked for them again (not measured)",
+         [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.translate(2.0f, 3.0f); boundsOf(p); },
+         rectangle({1, 2, 11, 22})},
+        {"transformed, then measured",
+         [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.flip(1, 0, 0); boundsOf(p); },
+         rectangle({-11, 2, -1, 22})},
+        {"measured, then given other bounds",
+         [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.setBounds(zkGRAPH::zkRect2D(0, 0, 4, 4)); },
+         rectangle({1, 2, 11, 22})},
+        {"measured, then emptied", [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.setDefaults(); },
+         rectangle({1, 2, 11, 22})},
+        {"measured, grown, measured again",
+         [&](zkPath2D_OLD& p) { build(p); boundsOf(p); p.lineTo(-5, 30); boundsOf(p); },
+         rectangle({-5, 2, 11, 30})},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Knobs asked for at once, then the same steps with knobs asked for only at the end.
+        zkPath2D_OLD early(&mSettings), late(&mSettings);
+        early.getSelectionKnobs();
+        c.steps(early);
+        c.steps(late);
+        for (zkPath2D_OLD* path : {&early, &late}) {
+            zkSelectionKnobs const& knobs = *path->getSelectionKnobs();
+            EXPECT_TRUE(knobs.getDoShowMidKnobs());
+            ASSERT_EQ(knobs.getNumOfKnobs(), c.expected.getNumOfKnobs());
+            for (short i = 0; i < knobs.getNumOfKnobs(); ++i) {
+                EXPECT_EQ(knobs.getNthXKnob(i), c.expected.getNthXKnob(i)) << i;
+                EXPECT_EQ(knobs.getNthYKnob(i), c.expected.getNthYKnob(i)) << i;
+            }
+        }
+        // A copy of a path whose knobs were never asked for has the same knobs.
+        zkPath2D_OLD twin(&mSettings);
+        c.steps(twin);
+        zkPath2D_OLD const copy(twin);
+        ASSERT_EQ(copy.getSelectionKnobs()->getNumOfKnobs(), c.expected.getNumOfKnobs());
+        for (short i = 0; i < c.expected.getNumOfKnobs(); ++i)
+            EXPECT_EQ(copy.getSelectionKnobs()->getNthXKnob(i), c.expected.getNthXKnob(i)) << i;
+    }
+}
+
 TEST_F(zkPath2D_OLD_Test, HollowSymbolsAreNotCutOut)
 {
     zkPath2D_OLD path(&mSettings);
