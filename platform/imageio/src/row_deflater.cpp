@@ -397,6 +397,7 @@ RowDeflater::RowDeflater(uint8_t const* data, std::size_t size)
 RowDeflater::RowDeflater(Pieces)
     : mRows(false), mPixelBytes(0), mRowBytes(0), mCapacity(kWindow + kGathered), mAllocated(0) {
   mPieces = true;
+  mOutStart = mOutSize = kPiecesHeader;
   takeBytes();
   mCapacity = mAllocated;  // the data do not depend on the room
   // The whole size is not known yet: the table has room for the most.
@@ -423,6 +424,14 @@ void RowDeflater::takeByteStrings(std::size_t size) {
     base = 0;
   }
   mStringBase = static_cast<uint32_t>(base);
+}
+
+std::vector<uint8_t> RowDeflater::takeOutput() {
+  mOut.resize(mOutSize);
+  std::vector<uint8_t> out = std::move(mOut);
+  mOut = {};
+  mOutStart = mOutSize = 0;
+  return out;
 }
 
 void RowDeflater::addBytes(uint8_t const* data, std::size_t size) {

@@ -53,7 +53,12 @@ class RowDeflater {
   void finish(bool last);
 
   // The deflate data, complete after finish; valid while the deflater lives.
-  std::span<uint8_t const> output() const { return {mOut.data(), mOutSize}; }
+  std::span<uint8_t const> output() const { return {mOut.data() + mOutStart, mOutSize - mOutStart}; }
+  // Pieces: the data after finish, taken over with the room for a zlib header before them
+  // (kPiecesHeader bytes, for the caller to fill) instead of being copied; the deflater then
+  // holds none.
+  static constexpr std::size_t kPiecesHeader = 2;
+  std::vector<uint8_t> takeOutput();
 
  private:
   struct Code {
@@ -107,6 +112,7 @@ class RowDeflater {
   uint64_t mBlockStart = 0;
 
   std::vector<uint8_t> mOut;  // mOutSize bytes written, the rest room (perhaps old bytes)
+  std::size_t mOutStart = 0;  // where the data begin in mOut
   std::size_t mOutSize = 0;
   uint64_t mBitBuffer = 0;
   unsigned mBitCount = 0;

@@ -57,12 +57,18 @@ unsigned long adlerChecksum(unsigned long adler, const uint8_t* p, std::size_t n
 
 namespace {
 
+constexpr uint8_t kZlibHeader[2] = {0x78,   // deflate, 32 KB window
+                                    0x01};  // fastest level, check bits
+
+void putCheck(uint32_t check, std::vector<uint8_t>& out) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(check >> shift));
+}
+
 void putZlibStream(std::span<uint8_t const> deflated, uint32_t check, std::vector<uint8_t>& out) {
   out.reserve(2 + deflated.size() + 4);
-  out.push_back(0x78);  // deflate, 32 KB window
-  out.push_back(0x01);  // fastest level, check bits
+  out.insert(out.end(), std::begin(kZlibHeader), std::end(kZlibHeader));
   out.insert(out.end(), deflated.begin(), deflated.end());
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(check >> shift));
+  putCheck(check, out);
 }
 
 }  // namespace
@@ -111,7 +117,12 @@ int ZlibPieces::finish(std::vector<uint8_t>& out) {
   try {
     if (!mState) mState = std::make_unique<State>();
     mState->deflater.finish(true);
-    putZlibStream(mState->deflater.output(), static_cast<uint32_t>(mState->check), out);
+    // The data stay where they were made, after room for the header: a page's content is
+    // not copied.
+    static_assert(detail::RowDeflater::kPiecesHeader == sizeof kZlibHeader);
+    out = mState->deflater.takeOutput();
+    std::copy(std::begin(kZlibHeader), std::end(kZlibHeader), out.begin());
+    putCheck(static_cast<uint32_t>(mState->check), out);
   } catch (...) {
     out.clear();
     mState.reset();

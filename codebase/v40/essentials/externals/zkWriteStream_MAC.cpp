@@ -10,10 +10,15 @@ zkWriteStream_MAC::~zkWriteStream_MAC() = default;
 
 void zkWriteStream_MAC::storeData(std::vector<uint8_t> const& bytes)
 {
-    mData = bytes;
+    mData = std::make_shared<std::vector<uint8_t> const>(bytes);
 }
 
 void zkWriteStream_MAC::storeData(std::vector<uint8_t>&& bytes)
+{
+    mData = std::make_shared<std::vector<uint8_t> const>(std::move(bytes));
+}
+
+void zkWriteStream_MAC::shareData(std::shared_ptr<std::vector<uint8_t> const> bytes)
 {
     mData = std::move(bytes);
 }
@@ -24,14 +29,14 @@ void zkWriteStream_MAC::storeData(std::wstring const& text)
     bytes.reserve(text.size());
     for (wchar_t c : text)
         bytes.push_back(uint8_t(uint32_t(c) & 0xFFu));
-    mData = std::move(bytes);
+    mData = std::make_shared<std::vector<uint8_t> const>(std::move(bytes));
 }
 
 void zkWriteStream_MAC::deleteDataRef() { mData.reset(); }
 
 std::vector<uint8_t> const* zkWriteStream_MAC::getDataRef() const
 {
-    return mData ? &*mData : nullptr;
+    return mData.get();
 }
 
 long zkWriteStream_MAC::getNumOfBytes() const { return mData ? long(mData->size()) : 0; }

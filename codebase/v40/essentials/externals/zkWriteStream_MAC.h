@@ -1,11 +1,12 @@
 #ifndef ZKWRITESTREAM_MAC_H
 #define ZKWRITESTREAM_MAC_H
 
-// An in-memory target that owns the bytes a device produced. The bytes stay unchanged
-// until they are replaced or deleted, so a pointer to them stays valid that long.
+// An in-memory target that owns the bytes a device produced, or holds them with the device
+// that made them. The bytes stay unchanged until they are replaced or deleted, so a pointer
+// to them stays valid that long.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void storeData(std::vector<uint8_t> const& bytes);
     // The same, taking the bytes over instead of copying them.
     void storeData(std::vector<uint8_t>&& bytes);
+    // The same, holding the bytes with their maker, which changes them no more: a large
+    // page's document is not copied for its stream.
+    void shareData(std::shared_ptr<std::vector<uint8_t> const> bytes);
     // Keeps one byte per character, the low 8 bits of each.
     void storeData(std::wstring const& text);
     void deleteDataRef();
@@ -35,7 +39,7 @@ public:
 
 private:
     std::wstring mClassName;
-    std::optional<std::vector<uint8_t>> mData;
+    std::shared_ptr<std::vector<uint8_t> const> mData;
 };
 
 #endif

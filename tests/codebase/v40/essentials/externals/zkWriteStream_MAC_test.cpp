@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "zkExternal.h"
@@ -30,6 +31,16 @@ TEST(zkWriteStream_MAC, KeepsBytesUntilReplacedOrDeleted)
 
     stream.deleteDataRef();
     EXPECT_EQ(stream.getBytePointer(), nullptr);
+
+    // Bytes held with their maker are the maker's, and stay after it lets them go.
+    auto shared = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{7, 8, 9});
+    stream.shareData(shared);
+    EXPECT_EQ(stream.getDataRef(), shared.get());
+    shared.reset();
+    ASSERT_EQ(stream.getNumOfBytes(), 3);
+    EXPECT_EQ(stream.getBytePointer()[2], 9);
+    stream.storeData(std::vector<uint8_t>{1});
+    EXPECT_EQ(stream.getNumOfBytes(), 1);
 
     stream.setFormatID(zkImage_OLD::kJPG);
     stream.setWidth(400.5f);

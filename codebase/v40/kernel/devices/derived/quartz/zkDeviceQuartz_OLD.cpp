@@ -452,7 +452,7 @@ void zkDeviceQuartz_OLD::convertBitmapToPDF()
 void zkDeviceQuartz_OLD::keepPDFDataPending(const wchar_t* operation, int step)
 {
     try {
-        mPDFData = std::make_unique<std::vector<uint8_t>>();
+        mPDFData = std::make_shared<std::vector<uint8_t>>();
     } catch (const std::exception&) {
         mRecording.reset();
         setError(zkError::kOutOfMemory, location(operation, step));
@@ -621,7 +621,7 @@ void zkDeviceQuartz_OLD::setUpPDFStream()
     try {
         auto stream = std::make_unique<zkWriteStream_MAC>();
         if (mPDFData)
-            stream->storeData(*mPDFData);
+            stream->shareData(mPDFData);
         stream->setWidth(getWidth());
         stream->setHeight(getHeight());
         stream->setFormatID(zkImage_OLD::kPDF);

@@ -261,7 +261,8 @@ protected:
     std::array<long, kNumOfSlots> mStreamFlags;
     std::array<zkWriteStream_MAC*, kNumOfSlots> mStreams;
     std::map<long, zkGRAPH::zkString_v3> mPDFMetadata;
-    std::unique_ptr<std::vector<uint8_t>> mPDFData;
+    // Shared with the PDF stream once written (never written again).
+    std::shared_ptr<std::vector<uint8_t>> mPDFData;
     bool mPDFDataPending;
     // Replays the drawing into bitmaps; registered under mPDFData for the file targets.
     std::shared_ptr<zkplatform::DrawRecording> mRecording;

@@ -144,6 +144,9 @@ TEST(zkDeviceQuartz_OLD, VectorDrawingYieldsPdfAndJpegStreams)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->pageCount(), 1);
     EXPECT_DOUBLE_EQ(document->mediaBox(1).width, 100);
+    // The stream holds the device's own document, not a copy of it.
+    ASSERT_NE(f.device->getPDFData(), nullptr);
+    EXPECT_EQ(pdf->getDataRef(), f.device->getPDFData());
 
     zkWriteStream_MAC* jpeg = f.device->getNthStream(1);
     ASSERT_NE(jpeg, nullptr);
