@@ -179,14 +179,28 @@ class PageBands::Reader {
 
 class PageBands::Painter : public detail::AsideWork {
  public:
-  Painter(PageBands& owner, Areas areas) : mOwner(owner), mAreas(std::move(areas)) {}
-  void run() override { mOwner.paint(mAreas, mOk); }
-  bool ok() const { return mOk; }
+  Painter(PageBands& owner, std::vector<std::size_t> stripes) : mOwner(owner), mStripes(std::move(stripes)) {}
+  void run() override { mOwner.paint(mStripes); }
 
  private:
   PageBands& mOwner;
-  Areas mAreas;
-  bool mOk = false;
+  std::vector<std::size_t> mStripes;
+};
+
+// A band's rows or a stripe's columns with the state its contexts are in, drawn a piece at a
+// time by one thread at a time: its band's, or the drawing's once it has drawn its own part.
+struct PageBands::Stripe {
+  Stripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Band const& area)
+      : area(area), contexts(pixels, width, height, area) {
+    cairo_matrix_init_identity(&matrix);
+  }
+  Band area;
+  BandContexts contexts;
+  cairo_matrix_t matrix;  // the next stroke's or run's
+  std::vector<double> style;
+  std::vector<bool> saved;  // see drawOn
+  std::size_t next = 0;     // the first piece not drawn yet
+  std::mutex drawing;
 };
 
 PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height, std::size_t bands)
@@ -505,8 +519,9 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
 // Columns cut a shape exactly where the library gives it as boxes, clipped without changing
 // what is left of them: a fill of level and upright lines, a stroke of them that rows cut
 // exactly as boxes, and a bevelled rectangle's outline no wider than kWidestBevelledAcross (a
-// bar's, or a line there and back: a bar of no width or height). Lines at a slant (a bevel's corner among them, on wider outlines) are clipped by
-// where they meet a column's edge, rounded, and may come out otherwise.
+// bar's, or a line there and back: a bar of no width or height). Lines at a slant (a bevel's
+// corner among them, on wider outlines) are clipped by where they meet a column's edge,
+// rounded, and may come out otherwise.
 bool PageBands::columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows) {
   cairo_path_data_t const* start = nullptr;
   cairo_path_data_t const* at = nullptr;
@@ -673,7 +688,7 @@ void PageBands::shapeKept() {
 void PageBands::publish() {
   std::shared_ptr<Chunk> chunk(std::move(mOpen));
   mOpen = std::make_unique<Chunk>();
-  chunk->pending = mPainters.empty() ? 0 : mPainters.size();
+  chunk->pending = mStripes.size();
   {
     std::lock_guard<std::mutex> lock(mMutex);
     mPublished.push_back(std::move(chunk));
@@ -781,15 +796,17 @@ void PageBands::startBands(bool streaming) {
   std::vector<Sampled>().swap(mSample);
   std::size_t const parts = mCuts.size() - 1;
   std::size_t const bands = mColumns ? std::min(mBands, parts) : parts;
-  std::vector<Areas> areas(bands);
+  std::vector<std::vector<std::size_t>> stripes(bands);
   for (std::size_t i = 0; i < parts; ++i) {
     std::size_t const from = mCuts[i], size = mCuts[i + 1] - from;
-    areas[i % bands].push_back(mColumns ? Band{from, 0, size, mHeight} : Band{0, from, mWidth, size});
+    mStripes.push_back(std::make_unique<Stripe>(
+        mPixels, mWidth, mHeight, mColumns ? Band{from, 0, size, mHeight} : Band{0, from, mWidth, size}));
+    stripes[i % bands].push_back(i);
   }
-  for (Areas& each : areas) mPainters.push_back(std::make_shared<Painter>(*this, std::move(each)));
+  for (auto& each : stripes) mPainters.push_back(std::make_shared<Painter>(*this, std::move(each)));
   {
     std::lock_guard<std::mutex> lock(mMutex);
-    for (auto& chunk : mPublished) chunk->pending = mPainters.size();
+    for (auto& chunk : mPublished) chunk->pending = mStripes.size();
   }
   if (!streaming) return;
   unsigned const helpers =
@@ -812,113 +829,131 @@ void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
   done.swap(mPublished[index]);
 }
 
-void PageBands::paint(Areas const& areas, bool& ok) {
-  std::vector<std::unique_ptr<BandContexts>> contexts;
-  for (Band const& area : areas) contexts.push_back(std::make_unique<BandContexts>(mPixels, mWidth, mHeight, area));
-  auto const all = [&](auto const& change) {
-    for (auto& each : contexts) each->both(change);
-  };
-  cairo_matrix_t matrix;  // the next stroke's or run's
-  cairo_matrix_init_identity(&matrix);
-  std::vector<double> style;
-  // The drawing saves and restores its state around almost every shape, and changes it
-  // between them only now and then; a save is made on the band's contexts only when the state
-  // is about to change inside it (its shapes set what they draw with themselves).
-  std::vector<bool> saved;  // made, or not (yet)
-  auto const materialize = [&] {
-    for (std::size_t i = saved.size(); i-- > 0 && !saved[i];) {
-      all(cairo_save);
-      saved[i] = true;
-    }
-  };
+// A band draws each piece on its stripes as it comes, but for those the drawing has taken over.
+void PageBands::paint(std::vector<std::size_t> const& stripes) {
   for (std::size_t index = 0;; ++index) {
     std::shared_ptr<Chunk> const chunk = chunkAt(index);
     if (!chunk) break;
-    Reader r(chunk->words);
-    while (!r.done()) {
-      std::uint32_t const h = r.word();
-      auto const rule = (h & (1u << 8)) != 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
-      auto const antialias = static_cast<cairo_antialias_t>((h >> 9) & 15);
-      switch (static_cast<Op>(h & 255)) {
-        case kSave:
-          saved.push_back(false);
-          break;
-        case kRestore:
-          if (saved.back()) all(cairo_restore);
-          saved.pop_back();
-          break;
-        case kMatrix:
-          matrix = r.matrix();
-          break;
-        case kStyle:
-          style.resize(r.word());
-          for (double& v : style) v = r.real();
-          break;
-        case kClip: {
-          materialize();
-          Reader const path = r;
-          all([&](cairo_t* each) {
-            r = path;
-            r.path(each);
-            cairo_set_fill_rule(each, rule);
-            cairo_set_antialias(each, antialias);
-            cairo_clip(each);
-          });
-          break;
+    for (std::size_t each : stripes) {
+      Stripe& stripe = *mStripes[each];
+      std::unique_lock<std::mutex> lock(stripe.drawing, std::try_to_lock);
+      if (!lock.owns_lock() || stripe.next != index) continue;
+      drawOn(stripe, *chunk);
+      stripe.next = index + 1;
+      drawnBy(index, *chunk);
+    }
+  }
+}
+
+// The drawing, having drawn its own part, draws the rest of each stripe no band is drawing.
+void PageBands::helpBands() {
+  for (int pass = 0; pass < 2; ++pass)
+    for (auto& each : mStripes) {
+      Stripe& stripe = *each;
+      std::unique_lock<std::mutex> lock(stripe.drawing, std::try_to_lock);
+      if (!lock.owns_lock()) continue;
+      for (;;) {
+        std::shared_ptr<Chunk> chunk;
+        {
+          std::lock_guard<std::mutex> published(mMutex);
+          if (mStopped || stripe.next >= mPublished.size()) break;
+          chunk = mPublished[stripe.next];
         }
-        case kFill:
-        case kStroke: {
-          Reader const color = r;
-          r.skip(4);
-          std::int32_t const top = r.integer(), bottom = r.integer(), left = r.integer(), right = r.integer();
-          Reader const path = r;
-          r.skipPath();
-          for (std::size_t i = 0; i < areas.size(); ++i) {
-            Band const& area = areas[i];
-            if (bottom < std::int64_t(area.y) || top >= std::int64_t(area.y + area.height) ||
-                right < std::int64_t(area.x) || left >= std::int64_t(area.x + area.width))
-              continue;
-            cairo_t* const cr = contexts[i]->shapes;
-            Reader each = color;
-            each.color(cr);
-            each = path;
-            each.path(cr);
-            cairo_set_antialias(cr, antialias);
-            if ((h & 255) == kFill) {
-              cairo_set_fill_rule(cr, rule);
-              cairo_fill(cr);
-            } else {
-              setStyle(cr, style);
-              cairo_set_matrix(cr, &matrix);
-              cairo_stroke(cr);
-              cairo_identity_matrix(cr);
-            }
-          }
-          break;
-        }
-        case kGlyphs: {
-          Reader const run = r;
-          for (auto& each : contexts) {
-            cairo_t* const g = each->glyphs;
-            r = run;
-            r.color(g);
-            cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));
-            cairo_set_font_options(g, static_cast<cairo_font_options_t const*>(r.pointer()));
-            cairo_matrix_t const m = r.matrix();
-            cairo_set_font_matrix(g, &m);
-            std::uint32_t const at = r.word(), count = r.word();
-            cairo_set_antialias(g, antialias);
-            cairo_set_matrix(g, &matrix);
-            cairo_show_glyphs(g, chunk->glyphs.data() + at, static_cast<int>(count));
-            cairo_identity_matrix(g);
-          }
-          break;
-        }
+        drawOn(stripe, *chunk);
+        drawnBy(stripe.next, *chunk);
+        ++stripe.next;
       }
     }
-    drawnBy(index, *chunk);
+}
+
+void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
+  BandContexts& contexts = stripe.contexts;
+  Band const& area = stripe.area;
+  cairo_t* const cr = contexts.shapes;
+  cairo_matrix_t& matrix = stripe.matrix;
+  std::vector<double>& style = stripe.style;
+  // The drawing saves and restores its state around almost every shape, and changes it
+  // between them only now and then; a save is made on the stripe's contexts only when the
+  // state is about to change inside it (its shapes set what they draw with themselves).
+  std::vector<bool>& saved = stripe.saved;  // made, or not (yet)
+  auto const materialize = [&] {
+    for (std::size_t i = saved.size(); i-- > 0 && !saved[i];) {
+      contexts.both(cairo_save);
+      saved[i] = true;
+    }
+  };
+  Reader r(chunk.words);
+  while (!r.done()) {
+    std::uint32_t const h = r.word();
+    auto const rule = (h & (1u << 8)) != 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+    auto const antialias = static_cast<cairo_antialias_t>((h >> 9) & 15);
+    switch (static_cast<Op>(h & 255)) {
+      case kSave:
+        saved.push_back(false);
+        break;
+      case kRestore:
+        if (saved.back()) contexts.both(cairo_restore);
+        saved.pop_back();
+        break;
+      case kMatrix:
+        matrix = r.matrix();
+        break;
+      case kStyle:
+        style.resize(r.word());
+        for (double& v : style) v = r.real();
+        break;
+      case kClip: {
+        materialize();
+        Reader const path = r;
+        contexts.both([&](cairo_t* each) {
+          r = path;
+          r.path(each);
+          cairo_set_fill_rule(each, rule);
+          cairo_set_antialias(each, antialias);
+          cairo_clip(each);
+        });
+        break;
+      }
+      case kFill:
+      case kStroke: {
+        Reader color = r;
+        r.skip(4);
+        std::int32_t const top = r.integer(), bottom = r.integer(), left = r.integer(), right = r.integer();
+        if (bottom < std::int64_t(area.y) || top >= std::int64_t(area.y + area.height) ||
+            right < std::int64_t(area.x) || left >= std::int64_t(area.x + area.width)) {
+          r.skipPath();
+          break;
+        }
+        color.color(cr);
+        r.path(cr);
+        cairo_set_antialias(cr, antialias);
+        if ((h & 255) == kFill) {
+          cairo_set_fill_rule(cr, rule);
+          cairo_fill(cr);
+        } else {
+          setStyle(cr, style);
+          cairo_set_matrix(cr, &matrix);
+          cairo_stroke(cr);
+          cairo_identity_matrix(cr);
+        }
+        break;
+      }
+      case kGlyphs: {
+        cairo_t* const g = contexts.glyphs;
+        r.color(g);
+        cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));
+        cairo_set_font_options(g, static_cast<cairo_font_options_t const*>(r.pointer()));
+        cairo_matrix_t const m = r.matrix();
+        cairo_set_font_matrix(g, &m);
+        std::uint32_t const at = r.word(), count = r.word();
+        cairo_set_antialias(g, antialias);
+        cairo_set_matrix(g, &matrix);
+        cairo_show_glyphs(g, chunk.glyphs.data() + at, static_cast<int>(count));
+        cairo_identity_matrix(g);
+        break;
+      }
+    }
   }
-  ok = std::all_of(contexts.begin(), contexts.end(), [](auto const& each) { return each->ok(); });
 }
 
 // Hands over the rest, and waits for the bands; they are started here when no chunk was full.
@@ -934,13 +969,13 @@ bool PageBands::finishBands() {
     unsigned const helpers = static_cast<unsigned>(
         std::min<std::size_t>({mPainters.size() - 1, detail::usableProcessors() - 1, kMaxHelpers}));
     detail::runOnWorkers(mPainters.size(), helpers, [&](std::size_t i) { mPainters[i]->finish(); });
+  } else {
+    helpBands();
   }
-  bool ok = true;
-  for (auto& painter : mPainters) {
-    painter->finish();
-    ok = ok && painter->ok();
-  }
+  for (auto& painter : mPainters) painter->finish();
   mPainters.clear();
+  bool const ok = std::all_of(mStripes.begin(), mStripes.end(), [](auto const& each) { return each->contexts.ok(); });
+  mStripes.clear();
   return ok;
 }
 

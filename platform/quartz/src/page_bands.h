@@ -1,11 +1,13 @@
 // The fills, strokes and glyph runs of a page drawn on its pixels, kept as commands of the
 // layer's own and drawn on other threads as they come, each thread into a band of whole pixel
-// rows of the same pixels, or into stripes of whole columns. A pixel's value comes only from the shapes over it and the order
-// they come in, so a band gets exactly the pixels that drawing the whole page on one thread
-// gives it, as long as the library is given each command as the drawing gave it (the path in
-// its own device units, the same transform and inverse, the same settings) and draws it the
-// same way on a band as on the page. Whatever could come out otherwise on a band (see
-// keepsAcross) ends the bands: the drawing goes on on its own thread, as without them.
+// rows of the same pixels, or into stripes of whole columns. A pixel's value comes only from
+// the shapes over it and the order they come in, so a band gets exactly the pixels that
+// drawing the whole page on one thread gives it, as long as the library is given each command
+// as the drawing gave it (the path in its own device units, the same transform and inverse,
+// the same settings) and draws it the same way on a band as on the page. Whatever could come
+// out otherwise on a band (see keepsAcross) ends the bands: the drawing goes on on its own
+// thread, as without them. The drawing, done with its own part, draws what is left of the
+// stripes no band is drawing at that moment.
 #pragma once
 
 #include <cairo.h>
@@ -63,11 +65,11 @@ class PageBands {
   struct Band {  // in pixels
     std::size_t x, y, width, height;
   };
-  using Areas = std::vector<Band>;  // a band's: one of whole rows, or stripes of whole columns
 
  private:
   class Reader;
   class Painter;
+  struct Stripe;
   struct Chunk {
     std::vector<std::uint32_t> words;
     std::vector<cairo_glyph_t> glyphs;
@@ -111,7 +113,9 @@ class PageBands {
   void startBands(bool streaming);
   std::shared_ptr<Chunk> chunkAt(std::size_t index);
   void drawnBy(std::size_t index, Chunk& chunk);
-  void paint(Areas const& areas, bool& ok);
+  void paint(std::vector<std::size_t> const& stripes);
+  void helpBands();
+  void drawOn(Stripe& stripe, Chunk const& chunk);
   void stopBands();
   void fail();
 
@@ -142,6 +146,7 @@ class PageBands {
                                                     // (empty until the bands are laid)
   std::unique_ptr<Chunk> mOpen;                     // being written
   std::vector<std::shared_ptr<Painter>> mPainters;  // empty until the bands start
+  std::vector<std::unique_ptr<Stripe>> mStripes;    // the bands' rows, or their stripes of columns
 
   std::mutex mMutex;  // guards what follows
   std::condition_variable mMore;
