@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -22,10 +23,13 @@ using namespace zkimageio_test;
 
 // The largest single allocation through operator new since the last reset: the decoders'
 // picture buffers are allocated that way, so a refusal "before allocating" is observable.
-static std::size_t gLargestAllocation = 0;
+// Atomic: the codecs' worker threads allocate while a test reads and resets it.
+static std::atomic<std::size_t> gLargestAllocation{0};
 
 void* operator new(std::size_t size) {
-  if (size > gLargestAllocation) gLargestAllocation = size;
+  std::size_t seen = gLargestAllocation.load(std::memory_order_relaxed);
+  while (size > seen && !gLargestAllocation.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
