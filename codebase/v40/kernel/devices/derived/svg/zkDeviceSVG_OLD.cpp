@@ -366,8 +366,9 @@ public:
         return mText.data() + mUsed;
     }
     [[gnu::always_inline]] void advance(const char* end) { mUsed = std::size_t(end - mText.data()); }
-    // Where the cursor stands in the text.
+    // Where the cursor stands in the text, and the text's bytes up to it.
     std::size_t position() const { return mUsed; }
+    const char* text() const { return mText.data(); }
 
     [[gnu::always_inline]] Writer& operator<<(std::string_view text)
     {
@@ -894,8 +895,40 @@ std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
     return built([&](Writer& out) { addLineJoin(out, stroke); });
 }
 
+// Everything the style below reads of the clip, a colour paint and a plain undashed stroke;
+// false for other paints and strokes, whose texts are always made anew.
+bool zkDeviceSVG_OLD::plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint,
+                                     PlainLineStyle& style) const
+{
+    if (paint->getID() != zkPaint_OLD::kBasic || !isBasic(stroke) ||
+        static_cast<zkBasicStroke*>(stroke)->hasDashStyle())
+        return false;
+    auto* basic = static_cast<zkBasicPaint*>(paint);
+    const zkColor_OLD* color = basic->getColor();
+    bool const opaque = basic->isOpaque();
+    style = PlainLineStyle{mIsClipping ? double(mNumOfClipPaths) : -1.0,
+                           double(color->getRed()),
+                           double(color->getGreen()),
+                           double(color->getBlue()),
+                           opaque ? 1.0 : 0.0,
+                           opaque ? 0.0 : double(basic->getAlphaFactor()),
+                           double(stroke->getLineWidth()),
+                           double(stroke->getLineCap()),
+                           double(stroke->getLineJoin()),
+                           double(stroke->getMiterLimit())};
+    return true;
+}
+
 void zkDeviceSVG_OLD::addLineStyle(Writer& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const
 {
+    PlainLineStyle style;
+    bool const plain = plainLineStyle(stroke, paint, style);
+    if (plain && mHasLastLineStyle &&
+        std::memcmp(&style, &mLastLineStyle, sizeof style) == 0) {
+        out << mLastLineStyleText;
+        return;
+    }
+    std::size_t const start = out.position();
     out << "style=\"";
     addClipPath(out);
     addPaint(out, "stroke", paint, false);
@@ -904,6 +937,11 @@ void zkDeviceSVG_OLD::addLineStyle(Writer& out, zkStroke_OLD* stroke, zkPaint_OL
     out << lineCap(stroke);
     addLineJoin(out, stroke);
     out << "fill: none;\" ";
+    mHasLastLineStyle = plain;
+    if (plain) {
+        mLastLineStyle = style;
+        mLastLineStyleText.assign(out.text() + start, out.position() - start);
+    }
 }
 
 std::wstring zkDeviceSVG_OLD::getLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint) const

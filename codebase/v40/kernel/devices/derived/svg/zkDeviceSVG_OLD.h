@@ -213,6 +213,16 @@ protected:
                   const std::vector<float>& y, float moveX, float moveY) const;
     };
     WrittenPath mLastPath;
+    // What the last line style of a colour and an undashed plain stroke was made of, and its
+    // text: the lines, grid lines and outlines of a chart mostly repeat one style. Compared
+    // bit for bit, so that no two inputs that could print differently share a text.
+    struct PlainLineStyle {
+        double clipPaths, red, green, blue, opaque, alpha, width, cap, join, miter;
+    };
+    mutable PlainLineStyle mLastLineStyle{};
+    mutable std::string mLastLineStyleText;
+    mutable bool mHasLastLineStyle = false;
+    bool plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint, PlainLineStyle& style) const;
 
 private:
     // The style builders above, writing onto the end of a byte text (the document's, as

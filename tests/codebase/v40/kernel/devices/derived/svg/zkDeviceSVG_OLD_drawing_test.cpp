@@ -2,6 +2,7 @@
 // and marker symbols, as exact text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,56 @@ TEST(SvgStyles, LineAndOutlineStyles)
     zkBasicStroke dashed(1, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter, 4);
     EXPECT_EQ(zkDeviceSVG_OLD::getDashStyle(&dashed), L"stroke-dasharray: 2 2; ");
     EXPECT_EQ(zkDeviceSVG_OLD::getLineCap(&dashed), L"");
+}
+
+// A device keeps the text of the last plain line style: each change of what the style reads
+// (colour, opacity, width, cap, join, miter limit, clip) makes it anew, so a device that
+// drew other lines before writes what a fresh one writes.
+TEST(SvgStyles, ARepeatedLineStyleIsTheSameText)
+{
+    zkBasicPaint paint(short(0), short(0), short(0));
+    zkBasicStroke stroke;
+    zkBasicStroke dashed(1, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter, 4);
+    zkTexturePaint_OLD texture;
+    Drawing d;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        zkStroke_OLD* stroke;
+        zkPaint_OLD* paint;
+    };
+    const Step steps[] = {
+        {"first", [] {}, &stroke, &paint},
+        {"again", [] {}, &stroke, &paint},
+        {"colour", [&] { paint.set(short(255), short(0), short(0)); }, &stroke, &paint},
+        {"opacity", [&] { paint.set(short(255), short(0), short(0), short(100)); }, &stroke, &paint},
+        {"opaque again", [&] { paint.set(short(255), short(0), short(0)); }, &stroke, &paint},
+        {"width", [&] { stroke.setLineWidth(2.5f); }, &stroke, &paint},
+        {"zero width", [&] { stroke.setLineWidth(0.0f); }, &stroke, &paint},
+        {"negative zero width", [&] { stroke.setLineWidth(-0.0f); }, &stroke, &paint},
+        {"cap", [&] { stroke.setLineCap(zkStroke_OLD::kCapRound); }, &stroke, &paint},
+        {"join", [&] { stroke.setLineJoin(zkStroke_OLD::kJoinBevel); }, &stroke, &paint},
+        {"miter join", [&] { stroke.setLineJoin(zkStroke_OLD::kJoinMiter); }, &stroke, &paint},
+        {"miter limit", [&] { stroke.setMiterLimit(4.0f); }, &stroke, &paint},
+        {"dashed", [] {}, &dashed, &paint},
+        {"texture", [] {}, &stroke, &texture},
+        {"back", [] {}, &stroke, &paint},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(d.device.getLineStyle(step.stroke, step.paint),
+                  Drawing().device.getLineStyle(step.stroke, step.paint));
+    }
+    std::wstring const plain = d.device.getLineStyle(&stroke, &paint);
+    d.device.setClipRect(1, 2, 30, 40, 0);
+    EXPECT_EQ(d.device.getLineStyle(&stroke, &paint),
+              L"style=\"clip-path: url(#clipPath1); " + plain.substr(7));
+    d.device.setClipRect(1, 2, 20, 40, 0);
+    EXPECT_EQ(d.device.getLineStyle(&stroke, &paint),
+              L"style=\"clip-path: url(#clipPath2); " + plain.substr(7));
+    d.device.resetClipRegion();
+    EXPECT_EQ(d.device.getLineStyle(&stroke, &paint), plain);
 }
 
 TEST(SvgStyles, FillAndTextStyles)
