@@ -978,8 +978,52 @@ std::wstring zkDeviceSVG_OLD::getTextColor(zkPaint_OLD* paint) const
     return built([&](Writer& out) { addPaint(out, "fill", paint, false); });
 }
 
+// Everything the text style below reads of the clip, the font but its family and a colour
+// paint; false for other paints.
+bool zkDeviceSVG_OLD::plainTextStyle(zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment,
+                                     PlainTextStyle& style) const
+{
+    if (paint->getID() != zkPaint_OLD::kBasic)
+        return false;
+    auto* basic = static_cast<zkBasicPaint*>(paint);
+    const zkColor_OLD* color = basic->getColor();
+    bool const opaque = basic->isOpaque();
+    style = PlainTextStyle{mIsClipping ? double(mNumOfClipPaths) : -1.0,
+                           double(color->getRed()),
+                           double(color->getGreen()),
+                           double(color->getBlue()),
+                           opaque ? 1.0 : 0.0,
+                           opaque ? 0.0 : double(basic->getAlphaFactor()),
+                           double(font->getSize()),
+                           font->isBold() ? 1.0 : 0.0,
+                           font->isItalic() ? 1.0 : 0.0,
+                           font->isUnderline() ? 1.0 : 0.0,
+                           double(hAlignment)};
+    return true;
+}
+
 void zkDeviceSVG_OLD::addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint,
                                    short hAlignment) const
+{
+    PlainTextStyle style;
+    bool const plain = plainTextStyle(font, paint, hAlignment, style);
+    if (plain && mHasLastTextStyle && std::memcmp(&style, &mLastTextStyle, sizeof style) == 0 &&
+        font->getName() == mLastTextStyleFamily) {
+        out << mLastTextStyleText;
+        return;
+    }
+    std::size_t const start = out.position();
+    writeTextStyle(out, font, paint, hAlignment);
+    mHasLastTextStyle = plain;
+    if (plain) {
+        mLastTextStyle = style;
+        mLastTextStyleFamily = font->getName();
+        mLastTextStyleText.assign(out.text() + start, out.position() - start);
+    }
+}
+
+void zkDeviceSVG_OLD::writeTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint,
+                                     short hAlignment) const
 {
     out << "style=\"";
     addClipPath(out);

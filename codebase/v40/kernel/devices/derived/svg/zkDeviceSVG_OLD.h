@@ -223,6 +223,17 @@ protected:
     mutable std::string mLastLineStyleText;
     mutable bool mHasLastLineStyle = false;
     bool plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint, PlainLineStyle& style) const;
+    // The same for the last text style of a colour: the tick labels of an axis share one.
+    struct PlainTextStyle {
+        double clipPaths, red, green, blue, opaque, alpha, size, bold, italic, underline,
+            alignment;
+    };
+    mutable PlainTextStyle mLastTextStyle{};
+    mutable std::wstring mLastTextStyleFamily;
+    mutable std::string mLastTextStyleText;
+    mutable bool mHasLastTextStyle = false;
+    bool plainTextStyle(zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment,
+                        PlainTextStyle& style) const;
 
 private:
     // The style builders above, writing onto the end of a byte text (the document's, as
@@ -233,6 +244,7 @@ private:
     void addLineStyle(Writer& out, zkStroke_OLD* stroke, zkPaint_OLD* paint) const;
     void addFillStyle(Writer& out, zkPaint_OLD* paint, short rule) const;
     void addTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment) const;
+    void writeTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD* paint, short hAlignment) const;
 
     // The shapes of the plain and shadow drawing calls, moved by (dx, dy).
     void outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint, const std::vector<float>& xs,

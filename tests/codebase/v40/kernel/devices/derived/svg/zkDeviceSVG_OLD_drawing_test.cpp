@@ -181,6 +181,49 @@ TEST(SvgStyles, ARepeatedLineStyleIsTheSameText)
     EXPECT_EQ(d.device.getLineStyle(&stroke, &paint), plain);
 }
 
+// The same for the last text style of a colour: font family, size and style, alignment,
+// colour, opacity and clip each make it anew.
+TEST(SvgStyles, ARepeatedTextStyleIsTheSameText)
+{
+    zkBasicPaint paint(short(0), short(0), short(0));
+    zkLinearGradient gradient(0.5, true);
+    zkFont_OLD font(L"Helvetica", 12, 0);
+    Drawing d;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        zkPaint_OLD* paint;
+        short alignment;
+    };
+    const Step steps[] = {
+        {"first", [] {}, &paint, zkText_OLD::kHLeft},
+        {"again", [] {}, &paint, zkText_OLD::kHLeft},
+        {"centred", [] {}, &paint, zkText_OLD::kHCenter},
+        {"right", [] {}, &paint, zkText_OLD::kHRight},
+        {"size", [&] { font.setSize(9.5f); }, &paint, zkText_OLD::kHRight},
+        {"bold", [&] { font.setStyle(1); }, &paint, zkText_OLD::kHRight},
+        {"italic and underlined", [&] { font.setStyle(6); }, &paint, zkText_OLD::kHRight},
+        {"family", [&] { font.setName(L"Times"); }, &paint, zkText_OLD::kHRight},
+        {"colour", [&] { paint.set(short(0), short(0), short(255)); }, &paint, zkText_OLD::kHRight},
+        {"opacity", [&] { paint.set(short(0), short(0), short(255), short(9)); }, &paint,
+         zkText_OLD::kHRight},
+        {"gradient", [] {}, &gradient, zkText_OLD::kHRight},
+        {"back", [] {}, &paint, zkText_OLD::kHRight},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(d.device.getTextStyle(&font, step.paint, step.alignment),
+                  Drawing().device.getTextStyle(&font, step.paint, step.alignment));
+    }
+    std::wstring const plain = d.device.getTextStyle(&font, &paint, zkText_OLD::kHLeft);
+    d.device.setClipRect(1, 2, 30, 40, 0);
+    EXPECT_EQ(d.device.getTextStyle(&font, &paint, zkText_OLD::kHLeft),
+              L"style=\"clip-path: url(#clipPath1); " + plain.substr(7));
+    d.device.resetClipRegion();
+    EXPECT_EQ(d.device.getTextStyle(&font, &paint, zkText_OLD::kHLeft), plain);
+}
+
 TEST(SvgStyles, FillAndTextStyles)
 {
     Drawing d;
