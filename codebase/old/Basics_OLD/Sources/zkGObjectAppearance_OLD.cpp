@@ -199,7 +199,7 @@ Part* lendPart(zkSharedPart_OLD<Part>& part)
 } // namespace
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
-    : mClassName(objectAppearanceClassName()), mUserSettings(settings)
+    : mUserSettings(settings)
 {
     createError();
     failIfError();
@@ -207,7 +207,7 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
 }
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other)
-    : mClassName(objectAppearanceClassName()), mUserSettings(nullptr)
+    : mUserSettings(nullptr)
 {
     createError();
     failIfError();
@@ -509,7 +509,7 @@ void zkGObjectAppearance_OLD::createBorderPaint(zkAssign* statement)
         mBorderPaint = zkSharedPart_OLD<zkPaint_OLD>(createPaint(statement, false));
     } catch (...) {
         mBorderPaint.reset();
-        setError(zkError::kOutOfMemory, mClassName + L"/createBorderPaint/3");
+        setError(zkError::kOutOfMemory, objectAppearanceClassName() + L"/createBorderPaint/3");
         return;
     }
     copyPartError(mBorderPaint->getError(), true);
@@ -526,7 +526,7 @@ void zkGObjectAppearance_OLD::createFillPaint(zkAssign* statement)
         return;
     } catch (const std::bad_alloc& failure) {
         mFillPaint.reset();
-        zkConstructionFailure_OLD::record(failure, mError, mClassName + L"/createFillPaint/3");
+        zkConstructionFailure_OLD::record(failure, mError, objectAppearanceClassName() + L"/createFillPaint/3");
         return;
     }
     copyPartError(mFillPaint->getError(), true);

@@ -98,8 +98,6 @@ private:
     template <class Part>
     bool replaceShared(zkSharedPart_OLD<Part>& part, const Part* source, const wchar_t* location);
 
-    // The one text of kClassName: objects of this kind are made by the hundred per chart.
-    std::wstring const& mClassName;
     const zkUserSettings* mUserSettings;
     mutable zkError mError;
     // Mutable: the writable getters are const, and make the part their own first.

@@ -24,7 +24,7 @@ std::wstring const& object2DClassName()
 } // namespace
 
 zkGObject2D::zkGObject2D(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(object2DClassName())
+    : zkGObject_OLD(settings)
 {
     zkGObject_OLD::setDefaults();
     deleteSymbols();
@@ -95,7 +95,7 @@ void zkGObject2D::createSymbols()
     try {
         mSymbols = std::make_unique<zkSymbolArray>(getUserSettings());
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/createSymbols/1");
+        setError(zkError::kOutOfMemory, object2DClassName() + L"/createSymbols/1");
     }
 }
 

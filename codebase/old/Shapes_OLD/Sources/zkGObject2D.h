@@ -70,8 +70,6 @@ protected:
     void flipLists(std::vector<float>& x, std::vector<float>& y, short kind, float cx, float cy);
 
 private:
-    // The one text of kClassName: objects of this kind are made by the hundred per chart.
-    std::wstring const& mClassName;
     std::unique_ptr<zkSymbolArray> mSymbols;
 };
 

@@ -57,8 +57,7 @@ std::size_t zkPath2D_OLD::pointsOf(short verb)
 }
 
 zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
-    : zkGObject2D(settings), mClassName(pathClassName()), mWindingRule(kDefaultWinding),
-      mStartIndex(0), mDoRecalcBounds(true)
+    : zkGObject2D(settings), mStartIndex(0), mWindingRule(kDefaultWinding), mDoRecalcBounds(true)
 {
     emptyBounds();
     zkPath2D_OLD::setDefaults();
@@ -72,8 +71,8 @@ zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings, long capacity)
 }
 
 zkPath2D_OLD::zkPath2D_OLD(const zkPath2D_OLD* other)
-    : zkGObject2D(other ? other->getUserSettings() : nullptr), mClassName(pathClassName()),
-      mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
+    : zkGObject2D(other ? other->getUserSettings() : nullptr), mStartIndex(0),
+      mWindingRule(kDefaultWinding), mDoRecalcBounds(true)
 {
     emptyBounds();
     zkPath2D_OLD::setDefaults();
@@ -111,7 +110,7 @@ void zkPath2D_OLD::setDefaults()
         mX.clear();
         mY.clear();
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/setDefaults/1");
     }
     mStartIndex = 0;
     mWindingRule = kDefaultWinding;
@@ -430,7 +429,7 @@ void zkPath2D_OLD::setPath_CONVERT(const std::vector<long>& verbs,
             mY[i] = float(points[i].getY());
         }
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setPath/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/setPath/1");
     }
     mDoRecalcBounds = true;
 }
@@ -451,7 +450,7 @@ void zkPath2D_OLD::addPath(const zkPath2D_OLD& other)
         mY.insert(mY.end(), y.begin(), y.end());
         mVerbs.insert(mVerbs.end(), verbs.begin(), verbs.end());
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addPath/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addPath/1");
     }
     mDoRecalcBounds = true;
 }
@@ -983,7 +982,7 @@ void zkPath2D_OLD::addMultigon(long n, float startAngle, float cx, float cy, flo
     try {
         addMultigonCorners(n, startAngle, cx, cy, rx, ry, ratio, offset);
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addMultigon/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addMultigon/1");
     }
 }
 
@@ -1133,7 +1132,7 @@ void zkPath2D_OLD::addSmoothPolygon(const std::vector<float>& x, const std::vect
             lineTo(x[1], y[1]);
         }
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/2");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addSmoothPolygon/2");
     }
 }
 
@@ -1146,7 +1145,7 @@ void zkPath2D_OLD::addSmoothPolygon(long n, const float* x, const float* y, bool
         addSmoothPolygon(std::vector<float>(x, x + n), std::vector<float>(y, y + n), closed,
                          smoothing);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addSmoothPolygon/1");
     }
 }
 
@@ -1169,7 +1168,7 @@ void zkPath2D_OLD::addSmoothPolygon(const std::vector<float>& x, const std::vect
         copyRun(x, y, first, count, runX, runY);
         addSmoothPolygon(runX, runY, closed, smoothing);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addSmoothPolygon/3");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addSmoothPolygon/3");
     }
 }
 
@@ -1241,7 +1240,7 @@ void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector
     try {
         addSteps(x, y, direction, s, e, h, 1.0f, false);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addStepPolygon/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addStepPolygon/1");
     }
 }
 
@@ -1255,7 +1254,7 @@ void zkPath2D_OLD::addStepPolygon(const std::vector<float>& x, const std::vector
         if (runX.size() > 1)
             addSteps(runX, runY, direction, s, e, h, 1.0f, false);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addStepPolygon/2");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addStepPolygon/2");
     }
 }
 
@@ -1282,7 +1281,7 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
     try {
         addSteps(x, y, direction, s, e, h, L, true);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addJumpPolygon/1");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addJumpPolygon/1");
     }
 }
 
@@ -1296,7 +1295,7 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
         if (runX.size() > 1)
             addSteps(runX, runY, direction, s, e, h, L, true);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addJumpPolygon/2");
+        setError(zkError::kOutOfMemory, pathClassName() + L"/addJumpPolygon/2");
     }
 }
 
@@ -1320,8 +1319,8 @@ void zkPath2D_OLD::addJumpPolygon(const std::vector<float>& x, const std::vector
 }
 
 zkPath2D_OLD::zkPath2D_OLD(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(pathClassName()),
-      mWindingRule(kDefaultWinding), mStartIndex(0), mDoRecalcBounds(true)
+    : zkGObject2D(statement->getUserSettings()), mStartIndex(0), mWindingRule(kDefaultWinding),
+      mDoRecalcBounds(true)
 {
     emptyBounds();
     assign(statement);
@@ -1647,7 +1646,7 @@ void zkPath2D_OLD::assignSmoothPolygon(zkAssign* a)
             lineTo(x[1], y[1]);
         }
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + location);
+        setError(zkError::kOutOfMemory, pathClassName() + location);
         return;
     }
     if (clip)
@@ -1675,12 +1674,12 @@ bool zkPath2D_OLD::readPathData(zkAssign* a)
         // Numbers each code takes after itself, and its error number.
         static constexpr long kValues[7] = {-1, 0, 2, 2, 4, 6, 7};
         if (code < 1 || code > 6) {
-            setError(zkError::kPathError, mClassName + L"/assignPath/6");
+            setError(zkError::kPathError, pathClassName() + L"/assignPath/6");
             return false;
         }
         if (k + kValues[code] >= m) {
             setError(zkError::kPathError,
-                     mClassName + L"/assignPath/" + std::to_wstring(code - 1));
+                     pathClassName() + L"/assignPath/" + std::to_wstring(code - 1));
             return false;
         }
         switch (code) {

@@ -262,13 +262,12 @@ private:
     void addMultigonCorners(long n, float startAngle, float cx, float cy, float rx, float ry,
                             float ratio, float offset);
 
-    // The one text of kClassName: objects of this kind are made by the hundred per chart.
-    std::wstring const& mClassName;
     std::vector<short> mVerbs;
     std::vector<float> mX;
     std::vector<float> mY;
-    short mWindingRule;
     long mStartIndex;
+    // Kept together, without padding between them: a chart may hold a path per bar.
+    short mWindingRule;
     bool mDoRecalcBounds;
     // The knobs, once made, are the bounds last measured: until then they are left unmade.
     bool mKnobsFollowBounds = false;
