@@ -814,11 +814,10 @@ void PageBands::startBands(bool streaming) {
   for (auto& painter : mPainters) detail::runAside(painter, helpers);
 }
 
-std::shared_ptr<PageBands::Chunk> PageBands::chunkAt(std::size_t index) {
+bool PageBands::handedOver(std::size_t index) {
   std::unique_lock<std::mutex> lock(mMutex);
   mMore.wait(lock, [&] { return mStopped || mClosed || index < mPublished.size(); });
-  if (mStopped || index >= mPublished.size()) return nullptr;
-  return mPublished[index];
+  return !mStopped && index < mPublished.size();
 }
 
 // The last band to draw a chunk gives its memory back.
@@ -829,41 +828,49 @@ void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
   done.swap(mPublished[index]);
 }
 
-// A band draws each piece on its stripes as it comes, but for those the drawing has taken over.
+// Draws the stripe's next piece if one is handed over and before `until`; false when none is.
+bool PageBands::drawNext(Stripe& stripe, std::size_t until) {
+  std::shared_ptr<Chunk> chunk;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mStopped || stripe.next >= std::min(until, mPublished.size())) return false;
+    chunk = mPublished[stripe.next];
+  }
+  drawOn(stripe, *chunk);
+  drawnBy(stripe.next, *chunk);
+  ++stripe.next;
+  return true;
+}
+
+// A band draws each piece on its stripes as it comes, up to it on a stripe the drawing drew
+// pieces of meanwhile, and at the end what is left of them.
 void PageBands::paint(std::vector<std::size_t> const& stripes) {
-  for (std::size_t index = 0;; ++index) {
-    std::shared_ptr<Chunk> const chunk = chunkAt(index);
-    if (!chunk) break;
+  for (std::size_t index = 0; handedOver(index); ++index)
     for (std::size_t each : stripes) {
       Stripe& stripe = *mStripes[each];
       std::unique_lock<std::mutex> lock(stripe.drawing, std::try_to_lock);
-      if (!lock.owns_lock() || stripe.next != index) continue;
-      drawOn(stripe, *chunk);
-      stripe.next = index + 1;
-      drawnBy(index, *chunk);
+      if (lock.owns_lock())
+        while (drawNext(stripe, index + 1)) {
+        }
+    }
+  for (std::size_t each : stripes) {
+    Stripe& stripe = *mStripes[each];
+    std::lock_guard<std::mutex> lock(stripe.drawing);
+    while (drawNext(stripe, SIZE_MAX)) {
     }
   }
 }
 
-// The drawing, having drawn its own part, draws the rest of each stripe no band is drawing.
+// The drawing, having drawn its own part, draws the stripes' next pieces in turn, of each that
+// no band is drawing at that moment, until it finds none.
 void PageBands::helpBands() {
-  for (int pass = 0; pass < 2; ++pass)
+  for (bool drew = true; drew;) {
+    drew = false;
     for (auto& each : mStripes) {
-      Stripe& stripe = *each;
-      std::unique_lock<std::mutex> lock(stripe.drawing, std::try_to_lock);
-      if (!lock.owns_lock()) continue;
-      for (;;) {
-        std::shared_ptr<Chunk> chunk;
-        {
-          std::lock_guard<std::mutex> published(mMutex);
-          if (mStopped || stripe.next >= mPublished.size()) break;
-          chunk = mPublished[stripe.next];
-        }
-        drawOn(stripe, *chunk);
-        drawnBy(stripe.next, *chunk);
-        ++stripe.next;
-      }
+      std::unique_lock<std::mutex> lock(each->drawing, std::try_to_lock);
+      if (lock.owns_lock() && drawNext(*each, SIZE_MAX)) drew = true;
     }
+  }
 }
 
 void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {

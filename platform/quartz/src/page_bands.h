@@ -111,10 +111,11 @@ class PageBands {
   void shapeKept();
   void publish();
   void startBands(bool streaming);
-  std::shared_ptr<Chunk> chunkAt(std::size_t index);
+  bool handedOver(std::size_t index);  // waits until it is, or no more will be
   void drawnBy(std::size_t index, Chunk& chunk);
   void paint(std::vector<std::size_t> const& stripes);
   void helpBands();
+  bool drawNext(Stripe& stripe, std::size_t until);
   void drawOn(Stripe& stripe, Chunk const& chunk);
   void stopBands();
   void fail();
