@@ -161,6 +161,14 @@ void zkGObject_OLD::setState(const zkGObjectState* state)
     isStateError();
 }
 
+void zkGObject_OLD::copyStateOf(const zkGObject_OLD& other)
+{
+    if (other.mState)
+        setState(other.mState.get());
+    else
+        mState.reset();
+}
+
 void zkGObject_OLD::copyAppearanceError() { isAppearanceError(); }
 
 // Every appearance operation that changes something is followed by the error copy, so

@@ -177,6 +177,9 @@ public:
 protected:
     void deleteError();
     bool hasSelectionKnobs() const { return mSelectionKnobs != nullptr; }
+    // The other's state as this object's, as setState(other.getState()) would make it; a
+    // state the other never made reads as the default one here too, and neither is made.
+    void copyStateOf(const zkGObject_OLD& other);
     // Fills in the knobs when they are made on first use.
     virtual void initSelectionKnobs(zkSelectionKnobs& knobs) const;
     // The parts as the appearance shares them, for the devices' outline and fill calls:

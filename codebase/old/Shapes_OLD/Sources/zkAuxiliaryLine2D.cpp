@@ -59,7 +59,7 @@ zkAuxiliaryLine2D::zkAuxiliaryLine2D(const zkAuxiliaryLine2D* other)
     setUserSettings(other->getUserSettings());
     setSelectionKnobs(other->getSelectionKnobs());
     setAppearance(other->getAppearance());
-    setState(other->getState());
+    copyStateOf(*other);
     setSymbols(other->getSymbols());
     mX1 = other->mX1, mY1 = other->mY1, mX2 = other->mX2, mY2 = other->mY2;
     mHasP1Extension = other->mHasP1Extension;

@@ -140,7 +140,7 @@ bool zkGObject2D::copyShape(const zkGObject2D& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
     setSymbols(other.getSymbols());
     return !isError();
 }

@@ -170,7 +170,7 @@ bool zkPath2D_OLD::set(const zkPath2D_OLD& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
     setSymbols(other.getSymbols());
     reset();
     addPath(other);

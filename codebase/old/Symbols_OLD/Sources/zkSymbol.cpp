@@ -298,7 +298,7 @@ bool zkSymbol::copySymbol(const zkSymbol& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
     setDimension(other.mWidth, other.mHeight);
     setCenter(other.mXCenter, other.mYCenter);
     setOffsets(other.mXOffset, other.mYOffset);

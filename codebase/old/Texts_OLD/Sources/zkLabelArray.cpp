@@ -278,7 +278,7 @@ void zkLabelArray::set(const zkLabelArray& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
     clear();
     for (auto const& label : other.mLabels) {
         addLabel(label.get());

@@ -132,7 +132,7 @@ void zkLabel_OLD::copyObjectParts(const zkLabel_OLD& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
 }
 
 void zkLabel_OLD::copyOwnParts(const zkLabel_OLD& other)

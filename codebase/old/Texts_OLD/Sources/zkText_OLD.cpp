@@ -190,7 +190,7 @@ void zkText_OLD::set(const zkText_OLD& other)
     setUserSettings(other.getUserSettings());
     setSelectionKnobs(other.getSelectionKnobs());
     setAppearance(other.getAppearance());
-    setState(other.getState());
+    copyStateOf(other);
     setFont(other.mFont.get());
     if (isError())
         return;

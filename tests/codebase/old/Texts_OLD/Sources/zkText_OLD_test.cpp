@@ -184,6 +184,41 @@ TEST_F(zkText_OLD_Test, ACopyIsDrawnWithThePaintItShares)
     EXPECT_EQ(mText.getAppearance()->getSharedFillPaint(), shared);
 }
 
+// A copy reads the other's state, made or not, whatever its own was before.
+TEST_F(zkText_OLD_Test, ACopyTakesTheOthersState)
+{
+    struct Case {
+        const char* name;
+        std::function<void(zkText_OLD&)> other, before;
+        bool visible, locked, selected;
+    };
+    auto none = [](zkText_OLD&) {};
+    auto hidden = [](zkText_OLD& t) { t.setIsVisible(false); };
+    auto held = [](zkText_OLD& t) {
+        t.setIsLocked(true);
+        t.setIsSelected(true);
+    };
+    const Case cases[] = {
+        {"default over default", none, none, true, false, false},
+        {"default over hidden", none, hidden, true, false, false},
+        {"hidden over default", hidden, none, false, false, false},
+        {"locked and selected over hidden", held, hidden, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkText_OLD other(&mText);
+        c.other(other);
+        zkText_OLD copy(&mSettings);
+        c.before(copy);
+        copy.set(&other);
+        EXPECT_EQ(copy.getIsVisible(), c.visible);
+        EXPECT_EQ(copy.getIsLocked(), c.locked);
+        EXPECT_EQ(copy.getIsSelected(), c.selected);
+        EXPECT_EQ(zkText_OLD(&other).getIsVisible(), c.visible);
+        EXPECT_FALSE(copy.isError());
+    }
+}
+
 TEST_F(zkText_OLD_Test, BlankOrHiddenTextIsNotDrawn)
 {
     giveShadow();

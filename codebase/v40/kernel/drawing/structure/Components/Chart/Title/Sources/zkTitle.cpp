@@ -87,7 +87,7 @@ void zkTitle::set(const zkTitle* other)
     setUserSettings(other->getUserSettings());
     setSelectionKnobs(other->getSelectionKnobs());
     setAppearance(other->getAppearance());
-    setState(other->getState());
+    copyStateOf(*other);
     createTitle(other->mTitle.get());
     createSubTitle(other->mSubTitle.get());
     createBackground(other->mBackground.get());
