@@ -14,6 +14,12 @@ namespace {
 // Below this many shapes a drawing stays on one thread: every band reads every command, and
 // waking the threads costs about as much as drawing a few hundred small shapes.
 constexpr std::size_t kShapesDrawnAtOnce = 400;
+// A page of this many pixels is looked at after its first shape: a few shapes there can cover
+// more pixels than hundreds on a small page. The shapes kept on it are drawn in bands only
+// when they are as many as above or cover at least kPixelsDrawnAtOnce pixels (by their bounds),
+// else on one band by the drawing, which is what drawing them at once costs.
+constexpr std::size_t kManyPagePixels = std::size_t(1) << 20;
+constexpr double kPixelsDrawnAtOnce = double(std::size_t(1) << 18);
 constexpr std::size_t kMinPixelsPerBand = 16;
 // The commands go to the bands in pieces of about this many words (4 bytes): small enough for
 // the bands to begin soon and for the pieces drawn to be given back, large enough for the
@@ -209,7 +215,8 @@ PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height
       mHeight(height),
       mBands(bands),
       mChunkWords(bands > 0 ? 64 : kChunkWords),
-      mNextLook(bands > 0 ? 1 : kShapesDrawnAtOnce),
+      mNextLook(bands > 0 || width * height >= kManyPagePixels ? 1 : kShapesDrawnAtOnce),
+      mByPixels(bands == 0 && mNextLook == 1),
       mOpen(std::make_unique<Chunk>()) {
   if (mBands == 0) {
     // The drawing goes on on this thread while the bands are drawn on the others.
@@ -263,17 +270,44 @@ bool PageBands::keeps() {
   return false;
 }
 
+// The rows of the last shape drawn before the page is looked at, which is where a pixel
+// drawn on is most likely to be found.
+void PageBands::drawnDirectly(cairo_t* cr, bool stroke) {
+  mLastRows = {0, 0};
+  if (!mMayKeep || mKeeping || mFailed || mDirect != mNextLook) return;
+  double x1, y1, x2, y2;
+  if (stroke)
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+  else
+    cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  double top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (double x : {x1, x2})
+    for (double y : {y1, y2}) {
+      double dx = x, dy = y;
+      cairo_user_to_device(cr, &dx, &dy);
+      top = std::min(top, dy);
+      bottom = std::max(bottom, dy);
+    }
+  double const first = std::clamp(std::floor(top) - 1.0, 0.0, double(mHeight));
+  double const end = std::clamp(std::ceil(bottom) + 2.0, 0.0, double(mHeight));
+  if (first < end) mLastRows = {std::size_t(first), std::size_t(end)};
+}
+
 bool PageBands::drawnOn() const {
-  std::size_t const bytes = mWidth * mHeight * 4;
-  std::uint8_t const* p = mPixels;
-  std::uint64_t any = 0;
-  for (std::size_t i = 0; i + 64 <= bytes && any == 0; i += 64, p += 64) {
-    std::uint64_t w[8];
-    std::memcpy(w, p, sizeof w);
-    any = w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7];
-  }
-  for (std::size_t i = bytes / 64 * 64; i < bytes && any == 0; ++i) any = mPixels[i];
-  return any != 0;
+  auto const any = [](std::uint8_t const* from, std::size_t bytes) {
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 64 <= bytes && seen == 0; i += 64) {
+      std::uint64_t w[8];
+      std::memcpy(w, from + i, sizeof w);
+      seen = w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7];
+    }
+    for (; i < bytes && seen == 0; ++i) seen = from[i];
+    return seen != 0;
+  };
+  std::size_t const row = mWidth * 4;
+  return any(mPixels + mLastRows.first * row, (mLastRows.second - mLastRows.first) * row) ||
+         any(mPixels, mWidth * mHeight * 4);
 }
 
 void PageBands::putDouble(double v) {
@@ -371,6 +405,10 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
         pixelBound(std::floor(top - reach) - 1.0), pixelBound(std::ceil(bottom + reach) + 1.0),
         pixelBound(std::floor(left - reach) - 1.0), pixelBound(std::ceil(right + reach) + 1.0)};
     for (int i = 0; i < 4; ++i) mOpen->words[rowsAt + std::size_t(i)] = static_cast<std::uint32_t>(bounds[i]);
+    auto const within = [](std::int32_t from, std::int32_t to, std::size_t size) {
+      return double(std::max<std::int64_t>(0, std::min<std::int64_t>(to, std::int64_t(size)) - std::max(from, 0)));
+    };
+    mKeptPixels += within(bounds[0], bounds[1], mHeight) * within(bounds[2], bounds[3], mWidth);
     if (mCuts.empty() && mSample.size() < kSampledShapes)
       mSample.push_back({bounds[0], bounds[1], bounds[2], bounds[3], rows == Rows::kStroke});
   }
@@ -411,7 +449,10 @@ void PageBands::clip(cairo_t* cr) {
 }
 
 bool PageBands::fill(cairo_t* cr, Rgba const& color) {
-  if (!keeps()) return false;
+  if (!keeps()) {
+    drawnDirectly(cr, false);
+    return false;
+  }
   try {
     DevicePath const path = devicePath(cr);
     if (!keepsAcross(cr, path.get(), 0.0, Rows::kFill)) return false;
@@ -614,7 +655,10 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
 }
 
 bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
-  if (!keeps()) return false;
+  if (!keeps()) {
+    drawnDirectly(cr, true);
+    return false;
+  }
   try {
     // How far the outline can reach from the path, in device rows or columns: half the width
     // for the caps, the miter's length at the joins.
@@ -654,7 +698,10 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
 
 bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
                            Rgba const& color) {
-  if (!keeps()) return false;
+  if (!keeps()) {
+    mLastRows = {0, 0};
+    return false;
+  }
   try {
     // A run has no bounds here to be kept within one band by.
     if (mLooseClip) {
@@ -680,6 +727,7 @@ bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, 
 }
 
 void PageBands::shapeKept() {
+  ++mKept;
   if (mOpen->words.size() < mChunkWords) return;
   publish();
   if (mPainters.empty()) startBands(true);
@@ -791,8 +839,8 @@ void PageBands::layBands(std::size_t count) {
   mCuts = std::move(firsts);
 }
 
-void PageBands::startBands(bool streaming) {
-  layBands(mOneBand ? 1 : std::min(mBands, mHeight));
+void PageBands::startBands(bool streaming, bool oneBand) {
+  layBands(mOneBand || oneBand ? 1 : std::min(mBands, mHeight));
   std::vector<Sampled>().swap(mSample);
   std::size_t const parts = mCuts.size() - 1;
   std::size_t const bands = mColumns ? std::min(mBands, parts) : parts;
@@ -972,7 +1020,7 @@ bool PageBands::finishBands() {
   }
   mMore.notify_all();
   if (mPainters.empty()) {
-    startBands(false);
+    startBands(false, mByPixels && mKept < kShapesDrawnAtOnce && mKeptPixels < kPixelsDrawnAtOnce);
     unsigned const helpers = static_cast<unsigned>(
         std::min<std::size_t>({mPainters.size() - 1, detail::usableProcessors() - 1, kMaxHelpers}));
     detail::runOnWorkers(mPainters.size(), helpers, [&](std::size_t i) { mPainters[i]->finish(); });

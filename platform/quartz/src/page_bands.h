@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace zkplatform {
@@ -80,6 +81,7 @@ class PageBands {
   bool finishBands();
   void settle();  // the kept shapes drawn, and no more kept
   bool drawnOn() const;
+  void drawnDirectly(cairo_t* cr, bool stroke);
   void put(std::uint32_t w) { mOpen->words.push_back(w); }
   void putState(std::uint32_t op);
   void putDouble(double v);
@@ -110,7 +112,7 @@ class PageBands {
   // After a kept shape: hands a full chunk to the bands, starting them with the first.
   void shapeKept();
   void publish();
-  void startBands(bool streaming);
+  void startBands(bool streaming, bool oneBand = false);
   bool handedOver(std::size_t index);  // waits until it is, or no more will be
   void drawnBy(std::size_t index, Chunk& chunk);
   void paint(std::vector<std::size_t> const& stripes);
@@ -127,6 +129,10 @@ class PageBands {
   std::size_t mBands;
   std::size_t mChunkWords;
   std::size_t mNextLook;  // at this many shapes drawn the page is looked at
+  bool mByPixels;         // a large page: the kept shapes are drawn in bands only if they are many or large
+  std::size_t mKept = 0;
+  double mKeptPixels = 0.0;                          // the kept shapes' bounds
+  std::pair<std::size_t, std::size_t> mLastRows{0, 0};  // see drawnDirectly
   bool mMayKeep = false;  // else no shape is ever kept, and no state either
   bool mKeeping = false;
   bool mFailed = false;

@@ -40,8 +40,9 @@ using Drawing = std::function<void(RecordingCanvas&)>;
 
 constexpr double kPageWidth = 160, kPageHeight = 120;
 
-std::shared_ptr<DrawRecording> record(Drawing const& draw, bool writesPdf = true) {
-  auto canvas = RecordingCanvas::create(kPageWidth, kPageHeight, writesPdf);
+std::shared_ptr<DrawRecording> record(Drawing const& draw, bool writesPdf = true, double width = kPageWidth,
+                                      double height = kPageHeight) {
+  auto canvas = RecordingCanvas::create(width, height, writesPdf);
   EXPECT_NE(canvas, nullptr);
   draw(*canvas);
   return canvas->finish();
@@ -485,15 +486,26 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
 }
 
 std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanvas** used = nullptr,
-                                              std::size_t bands = 0) {
+                                              std::size_t bands = 0, std::size_t width = std::size_t(kPageWidth),
+                                              std::size_t height = std::size_t(kPageHeight)) {
   static std::unique_ptr<RecordingCanvas> canvas;
   // Storage left over from another drawing: what it held must not show.
-  canvas = RecordingCanvas::createOnPixels(std::size_t(kPageWidth), std::size_t(kPageHeight),
-                                           Bytes(std::size_t(kPageWidth * kPageHeight * 4), 0x5a), bands);
+  canvas = RecordingCanvas::createOnPixels(width, height, Bytes(width * height * 4, 0x5a), bands);
   EXPECT_NE(canvas, nullptr);
   draw(*canvas);
   if (used != nullptr) *used = canvas.get();
   return canvas->finish();
+}
+
+// The pixels over transparency and over white, and the document.
+void expectTheRecordings(DrawRecording const& onPixels, DrawRecording const& recorded, std::size_t w, std::size_t h) {
+  for (bool white : {false, true}) {
+    Bytes a(w * h * 4), b(w * h * 4, 1);
+    ASSERT_EQ(recorded.render(a.data(), w, h, w * 4, white), kDrawOK);
+    ASSERT_EQ(onPixels.render(b.data(), w, h, w * 4, white), kDrawOK);
+    EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
+  }
+  EXPECT_EQ(pdfOf(onPixels), pdfOf(recorded));  // written within the same second: the same dates
 }
 
 void withoutAntialiasing(RecordingCanvas& c) {
@@ -602,17 +614,50 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
       SCOPED_TRACE("bands " + std::to_string(bands));
       auto const onPixels = recordOnPixels(c.draw, nullptr, bands);
       ASSERT_NE(onPixels, nullptr);
-      for (bool white : {false, true}) {
-        Bytes a(w * h * 4), b(w * h * 4, 1);
-        ASSERT_EQ(recorded->render(a.data(), w, h, w * 4, white), kDrawOK);
-        ASSERT_EQ(onPixels->render(b.data(), w, h, w * 4, white), kDrawOK);
-        EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
-      }
-      EXPECT_EQ(pdfOf(*onPixels), pdfOf(*recorded));  // written within the same second: the same dates
+      expectTheRecordings(*onPixels, *recorded, w, h);
       // One size only: there is nothing to scale from.
       Bytes larger(w * h * 16);
       EXPECT_EQ(onPixels->render(larger.data(), w * 2, h * 2, w * 8, false), kDrawParamError);
     }
+  }
+}
+
+// A page of a million pixels is looked at after its first shape; its few shapes are drawn in
+// bands when they cover many pixels, else by the drawing on one band.
+TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
+  std::size_t const w = 1024, h = 1024;
+  auto const scaled = [](Drawing const& draw) {
+    return [draw](RecordingCanvas& c) {
+      c.scale(1024 / kPageWidth, 1024 / kPageHeight);
+      draw(c);
+    };
+  };
+  DrawingCase const cases[] = {
+      {"bars over the page", scaled(bars)},
+      {"bars in a corner", bars},
+      {"a translucent first shape over the page, then bars", scaled([](RecordingCanvas& c) {
+         c.setFillRGBA(0.2f, 0.5f, 0.9f, 0.4f);
+         c.fillRect({1.3, 0.6, 150.2, 110.7});
+         bars(c);
+       })},
+      {"text first, then bars", scaled([](RecordingCanvas& c) {
+         texts(c);
+         bars(c);
+       })},
+      {"alpha, transforms, save and restore", scaled(alphaAndTransforms)},
+      {"curves and arcs, then bars far down", [](RecordingCanvas& c) {
+         curvesAndArcs(c);
+         c.translate(300, 800);
+         c.scale(4, 1.5);
+         bars(c);
+       }},
+  };
+  for (DrawingCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto const recorded = record(c.draw, true, double(w), double(h));
+    auto const onPixels = recordOnPixels(c.draw, nullptr, 0, w, h);
+    ASSERT_NE(onPixels, nullptr);
+    expectTheRecordings(*onPixels, *recorded, w, h);
   }
 }
 
