@@ -895,6 +895,18 @@ std::wstring zkDeviceSVG_OLD::getLineJoin(zkStroke_OLD* stroke)
     return built([&](Writer& out) { addLineJoin(out, stroke); });
 }
 
+zkDeviceSVG_OLD::PlainPaint zkDeviceSVG_OLD::plainPaint(const zkBasicPaint* paint) const
+{
+    const zkColor_OLD* color = paint->getColor();
+    bool const opaque = paint->isOpaque();
+    return PlainPaint{mIsClipping ? double(mNumOfClipPaths) : -1.0,
+                      double(color->getRed()),
+                      double(color->getGreen()),
+                      double(color->getBlue()),
+                      opaque ? 1.0 : 0.0,
+                      opaque ? 0.0 : double(paint->getAlphaFactor())};
+}
+
 // Everything the style below reads of the clip, a colour paint and a plain undashed stroke;
 // false for other paints and strokes, whose texts are always made anew.
 bool zkDeviceSVG_OLD::plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint,
@@ -903,15 +915,7 @@ bool zkDeviceSVG_OLD::plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     if (paint->getID() != zkPaint_OLD::kBasic || !isBasic(stroke) ||
         static_cast<zkBasicStroke*>(stroke)->hasDashStyle())
         return false;
-    auto* basic = static_cast<zkBasicPaint*>(paint);
-    const zkColor_OLD* color = basic->getColor();
-    bool const opaque = basic->isOpaque();
-    style = PlainLineStyle{mIsClipping ? double(mNumOfClipPaths) : -1.0,
-                           double(color->getRed()),
-                           double(color->getGreen()),
-                           double(color->getBlue()),
-                           opaque ? 1.0 : 0.0,
-                           opaque ? 0.0 : double(basic->getAlphaFactor()),
+    style = PlainLineStyle{plainPaint(static_cast<zkBasicPaint*>(paint)),
                            double(stroke->getLineWidth()),
                            double(stroke->getLineCap()),
                            double(stroke->getLineJoin()),
@@ -985,15 +989,7 @@ bool zkDeviceSVG_OLD::plainTextStyle(zkFont_OLD* font, zkPaint_OLD* paint, short
 {
     if (paint->getID() != zkPaint_OLD::kBasic)
         return false;
-    auto* basic = static_cast<zkBasicPaint*>(paint);
-    const zkColor_OLD* color = basic->getColor();
-    bool const opaque = basic->isOpaque();
-    style = PlainTextStyle{mIsClipping ? double(mNumOfClipPaths) : -1.0,
-                           double(color->getRed()),
-                           double(color->getGreen()),
-                           double(color->getBlue()),
-                           opaque ? 1.0 : 0.0,
-                           opaque ? 0.0 : double(basic->getAlphaFactor()),
+    style = PlainTextStyle{plainPaint(static_cast<zkBasicPaint*>(paint)),
                            double(font->getSize()),
                            font->isBold() ? 1.0 : 0.0,
                            font->isItalic() ? 1.0 : 0.0,

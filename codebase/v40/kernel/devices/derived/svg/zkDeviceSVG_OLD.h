@@ -17,6 +17,7 @@
 
 #include "zkDevice_OLD.h"
 
+class zkBasicPaint;
 class zkColor_OLD;
 class zkGradientPaint;
 class zkLinearGradient;
@@ -216,8 +217,14 @@ protected:
     // What the last line style of a colour and an undashed plain stroke was made of, and its
     // text: the lines, grid lines and outlines of a chart mostly repeat one style. Compared
     // bit for bit, so that no two inputs that could print differently share a text.
+    // The clip and colour paint a plain style reads, shared by the line and text styles.
+    struct PlainPaint {
+        double clipPaths, red, green, blue, opaque, alpha;
+    };
+    PlainPaint plainPaint(const zkBasicPaint* paint) const;
     struct PlainLineStyle {
-        double clipPaths, red, green, blue, opaque, alpha, width, cap, join, miter;
+        PlainPaint paint;
+        double width, cap, join, miter;
     };
     mutable PlainLineStyle mLastLineStyle{};
     mutable std::string mLastLineStyleText;
@@ -225,8 +232,8 @@ protected:
     bool plainLineStyle(zkStroke_OLD* stroke, zkPaint_OLD* paint, PlainLineStyle& style) const;
     // The same for the last text style of a colour: the tick labels of an axis share one.
     struct PlainTextStyle {
-        double clipPaths, red, green, blue, opaque, alpha, size, bold, italic, underline,
-            alignment;
+        PlainPaint paint;
+        double size, bold, italic, underline, alignment;
     };
     mutable PlainTextStyle mLastTextStyle{};
     mutable std::wstring mLastTextStyleFamily;
