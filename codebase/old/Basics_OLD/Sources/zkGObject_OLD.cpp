@@ -71,6 +71,29 @@ zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const
 
 void zkGObject_OLD::initSelectionKnobs(zkSelectionKnobs&) const {}
 
+void zkGObject_OLD::setKnobsToBounds(const float* bounds, bool& follows)
+{
+    if (mSelectionKnobs)
+        mSelectionKnobs->setRect(bounds);
+    else
+        follows = true;
+}
+
+void zkGObject_OLD::keepKnobsFollowing(bool follows) const
+{
+    if (follows && !mSelectionKnobs)
+        getSelectionKnobs();
+}
+
+void zkGObject_OLD::copyKnobsOf(const zkGObject_OLD& other, bool otherFollows, bool& follows)
+{
+    if (!mSelectionKnobs && !other.mSelectionKnobs) {
+        follows = otherFollows;
+        return;
+    }
+    setSelectionKnobs(other.getSelectionKnobs());
+}
+
 zkStroke_OLD* zkGObject_OLD::getBorderStroke() const
 {
     return mAppearance.getBorderStroke();

@@ -177,6 +177,17 @@ public:
 protected:
     void deleteError();
     bool hasSelectionKnobs() const { return mSelectionKnobs != nullptr; }
+    // For a kind whose knobs, unless changed otherwise, are the rectangle of the bounds it
+    // measures: knobs not made yet are left unmade while they would only follow the bounds
+    // (`follows` records it, and the kind's initSelectionKnobs makes them from its bounds
+    // when first asked for). A chart measures its texts and labels by the hundred and never
+    // asks for their knobs.
+    void setKnobsToBounds(const float* bounds, bool& follows);
+    // Makes the knobs that follow the bounds, before the bounds change otherwise.
+    void keepKnobsFollowing(bool follows) const;
+    // The other's knobs as this object's, as setSelectionKnobs(other.getSelectionKnobs())
+    // would make them, the other's bounds being copied too; knobs neither made stay unmade.
+    void copyKnobsOf(const zkGObject_OLD& other, bool otherFollows, bool& follows);
     // The other's state as this object's, as setState(other.getState()) would make it; a
     // state the other never made reads as the default one here too, and neither is made.
     void copyStateOf(const zkGObject_OLD& other);

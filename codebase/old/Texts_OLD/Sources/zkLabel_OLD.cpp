@@ -130,7 +130,8 @@ void zkLabel_OLD::set(const zkLabel_OLD& other)
 void zkLabel_OLD::copyObjectParts(const zkLabel_OLD& other)
 {
     setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
+    copyKnobsOf(other, other.mKnobsFollowBounds, mKnobsFollowBounds);
+    std::copy_n(other.mKnobsRect, 4, mKnobsRect);
     setAppearance(other.getAppearance());
     copyStateOf(other);
 }
@@ -383,9 +384,15 @@ void zkLabel_OLD::calculateBounds()
         mBackground->setHeight(getScaledMargin(1) + getScaledMargin(3) + b + h);
         mBackground->getBounds(mBounds);
     }
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
+    std::copy_n(mBounds, 4, mKnobsRect);
+    setKnobsToBounds(mKnobsRect, mKnobsFollowBounds);
     mDoRecalcBounds = false;
+}
+
+void zkLabel_OLD::initSelectionKnobs(zkSelectionKnobs& knobs) const
+{
+    if (mKnobsFollowBounds)
+        knobs.setRect(mKnobsRect);
 }
 
 void zkLabel_OLD::refreshBounds()

@@ -127,6 +127,7 @@ private:
     void emptyBounds();
     void refreshBounds();
     void calculateBounds();
+    void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
     float getMarginScale() const;
     float getScaledMargin(short side) const;
     template <class Operation> void changeText(Operation operation);
@@ -143,6 +144,10 @@ private:
     bool mUseRelativeMargins;
     float mBounds[4];
     bool mDoRecalcBounds;
+    // The knobs, once made, are the bounds last measured (kept apart: moving and sizing the
+    // label move its bounds but not its knobs): until then they are left unmade.
+    float mKnobsRect[4] = {};
+    bool mKnobsFollowBounds = false;
 };
 
 #endif

@@ -98,6 +98,7 @@ void zkText_OLD::init()
 
 void zkText_OLD::setOwnDefaults()
 {
+    keepKnobsFollowing(mKnobsFollowBounds);
     mInputString.clear();
     mOutputString.clear();
     mXAnchor = mYAnchor = 0.0f;
@@ -131,8 +132,9 @@ void zkText_OLD::setDefaults()
     if (isError())
         return;
     setOwnDefaults();
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setDoShowMidKnobs(true);
+    // Knobs made later show their midpoints from the start.
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setDoShowMidKnobs(true);
 }
 
 // A failed font leaves the text without one; a missing family keeps its own code.
@@ -188,7 +190,7 @@ void zkText_OLD::set(const zkText_OLD& other)
     if (isError())
         return;
     setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
+    copyKnobsOf(other, other.mKnobsFollowBounds, mKnobsFollowBounds);
     setAppearance(other.getAppearance());
     copyStateOf(other);
     setFont(other.mFont.get());
@@ -426,9 +428,14 @@ void zkText_OLD::calculateBounds()
         rotation.setToRotation(mOrientation, (s[0] + s[2]) * 0.5f, (s[1] + s[3]) * 0.5f);
         rotation.transformBounds(mBounds);
     }
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setRect(mBounds);
+    setKnobsToBounds(mBounds, mKnobsFollowBounds);
     mDoRecalcBounds = false;
+}
+
+void zkText_OLD::initSelectionKnobs(zkSelectionKnobs& knobs) const
+{
+    if (mKnobsFollowBounds)
+        knobs.setRect(mBounds);
 }
 
 void zkText_OLD::refreshBounds()

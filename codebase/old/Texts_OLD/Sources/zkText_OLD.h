@@ -162,6 +162,7 @@ private:
     void calculateBounds();
     void refreshStringDimension();
     void refreshBounds();
+    void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
     void invalidateAll();
     bool hasVisibleText() const;
     template <typename Make> void makeFont(Make make, const wchar_t* location);
@@ -186,6 +187,8 @@ private:
     bool mDoRecalcStringDimension;
     float mBounds[4];
     bool mDoRecalcBounds;
+    // The knobs, once made, are the bounds last measured: until then they are left unmade.
+    bool mKnobsFollowBounds = false;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "zkFont_OLD.h"
 #include "zkFunction.h"
 #include "zkPath2D_OLD.h"
+#include "zkSelectionKnobs.h"
 #include "zkShadow_OLD.h"
 #include "zkText_OLD.h"
 #include "zkUserSettings.h"
@@ -19,8 +20,10 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -405,6 +408,80 @@ TEST_F(zkLabel_OLD_Test, PlacementAtABar)
         EXPECT_FLOAT_EQ(label.getLeft(), c.left);
         EXPECT_FLOAT_EQ(label.getTop(), c.top);
     }
+}
+
+// Everything a selected object's knobs show: whether midpoints are shown, then each point.
+std::vector<float> knobsOf(const zkGObject_OLD& object)
+{
+    zkSelectionKnobs const& knobs = *object.getSelectionKnobs();
+    std::vector<float> seen{knobs.getDoShowMidKnobs() ? 1.0f : 0.0f};
+    for (short i = 0; i < knobs.getNumOfKnobs(); ++i) {
+        seen.push_back(knobs.getNthXKnob(i));
+        seen.push_back(knobs.getNthYKnob(i));
+    }
+    return seen;
+}
+
+// Texts and labels leave their knobs unmade until they are asked for; they must then be what
+// they would have been had they been made at once (the rectangle of the bounds last measured),
+// in the object itself, in a copy of it and in an object with knobs of its own that takes it
+// over. `points` is how many points each case's knobs show.
+template <class Object>
+void expectKnobsMadeLateAsAtOnce(zkUserSettings* settings,
+                                 std::vector<std::tuple<const char*, std::function<void(Object&)>, size_t>> const& cases)
+{
+    for (auto const& [name, steps, points] : cases) {
+        SCOPED_TRACE(name);
+        Object early(settings), late(settings), twin(settings), over(settings);
+        early.getSelectionKnobs();
+        for (Object* object : {&early, &late, &twin})
+            steps(*object);
+        std::vector<float> const expected = knobsOf(early);
+        EXPECT_EQ(expected.size(), 1 + 2 * points);
+        EXPECT_EQ(knobsOf(late), expected);
+        Object const copy(twin);
+        over.setString(L"other");
+        over.setLeft(50);
+        over.getWidth();
+        knobsOf(over);
+        over.set(twin);
+        EXPECT_EQ(knobsOf(copy), expected);
+        EXPECT_EQ(knobsOf(over), expected);
+        EXPECT_EQ(knobsOf(twin), expected);
+    }
+}
+
+TEST_F(zkLabel_OLD_Test, KnobsAskedForLateAreTheBoundsLastMeasured)
+{
+    auto write = [](auto& object) { object.setString(L"abcd"); };
+    auto measure = [](auto& object) {
+        object.setString(L"abcd");
+        object.getWidth();
+    };
+    auto moveUnmeasured = [&](auto& object) {
+        measure(object);
+        object.setLeft(30);
+    };
+    auto moveAndMeasure = [&](auto& object) {
+        moveUnmeasured(object);
+        object.getWidth();
+    };
+    auto reset = [&](auto& object) {
+        measure(object);
+        object.setDefaults();
+    };
+    using Case = std::tuple<const char*, std::function<void(zkLabel_OLD&)>, size_t>;
+    using TextCase = std::tuple<const char*, std::function<void(zkText_OLD&)>, size_t>;
+    expectKnobsMadeLateAsAtOnce<zkLabel_OLD>(
+        &mSettings, {Case{"never measured", write, 0}, Case{"measured", measure, 8},
+                     Case{"moved since measured", moveUnmeasured, 8},
+                     Case{"moved and measured again", moveAndMeasure, 8},
+                     Case{"measured, then reset", reset, 8}});
+    expectKnobsMadeLateAsAtOnce<zkText_OLD>(
+        &mSettings, {TextCase{"never measured", write, 0}, TextCase{"measured", measure, 8},
+                     TextCase{"moved since measured", moveUnmeasured, 8},
+                     TextCase{"moved and measured again", moveAndMeasure, 8},
+                     TextCase{"measured, then reset", reset, 8}});
 }
 
 // A label whose text was deleted has no font to measure a gap from.
