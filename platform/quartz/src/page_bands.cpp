@@ -5,7 +5,9 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <tuple>
 
+#include "box_fill.h"
 #include "workers.h"
 
 namespace zkplatform {
@@ -144,6 +146,25 @@ class PageBands::Reader {
     cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
   }
   void skip(std::size_t words) { mAt += words; }
+  // The path next, when it is one level-and-upright rectangle in whole device units of 24.8
+  // fixed point: its left, top, right and bottom.
+  bool box(std::array<std::int32_t, 4>& edges) const {
+    constexpr std::uint32_t kRectangle = 0x31110;  // move, three lines, close (and a move after)
+    std::uint32_t const count = mAt[1];
+    if ((count != 5 && count != 6) || mAt[2] != kRectangle) return false;
+    std::int32_t p[8];
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::int32_t>(mAt[3 + i]);
+    bool const across = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
+    bool const down = p[0] == p[2] && p[3] == p[5] && p[4] == p[6] && p[7] == p[1];
+    if (!across && !down) return false;
+    edges = {std::min(p[0], p[4]), std::min(p[1], p[5]), std::max(p[0], p[4]), std::max(p[1], p[5])};
+    return true;
+  }
+  std::array<float, 4> rgba() const {
+    std::array<float, 4> c;
+    std::memcpy(c.data(), mAt, sizeof c);
+    return c;
+  }
   void skipPath() { mAt += 1 + *mAt; }
   // The path as cr's current path, given in device units as it was taken.
   void path(cairo_t* cr) {
@@ -197,7 +218,10 @@ class PageBands::Painter : public detail::AsideWork {
 // time by one thread at a time: its band's, or the drawing's once it has drawn its own part.
 struct PageBands::Stripe {
   Stripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Band const& area)
-      : area(area), contexts(pixels, width, height, area) {
+      : area(area),
+        contexts(pixels, width, height, area),
+        clip{std::int32_t(area.x), std::int32_t(area.y), std::int32_t(area.x + area.width),
+             std::int32_t(area.y + area.height)} {
     cairo_matrix_init_identity(&matrix);
   }
   Band area;
@@ -205,6 +229,11 @@ struct PageBands::Stripe {
   cairo_matrix_t matrix;  // the next stroke's or run's
   std::vector<double> style;
   std::vector<bool> saved;  // see drawOn
+  // The clip in force as whole pixels of the page (the stripe's own at first), or none known
+  // (a clip of another shape): then every fill is the library's. And so at each save.
+  detail::PixelArea clip;
+  bool clipKnown = true;
+  std::vector<std::pair<detail::PixelArea, bool>> clips;
   std::size_t next = 0;     // the first piece not drawn yet
   std::mutex drawing;
 };
@@ -945,10 +974,13 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
     switch (static_cast<Op>(h & 255)) {
       case kSave:
         saved.push_back(false);
+        stripe.clips.emplace_back(stripe.clip, stripe.clipKnown);
         break;
       case kRestore:
         if (saved.back()) contexts.both(cairo_restore);
         saved.pop_back();
+        std::tie(stripe.clip, stripe.clipKnown) = stripe.clips.back();
+        stripe.clips.pop_back();
         break;
       case kMatrix:
         matrix = r.matrix();
@@ -960,6 +992,14 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
       case kClip: {
         materialize();
         Reader const path = r;
+        std::array<std::int32_t, 4> edges;
+        if (stripe.clipKnown && path.box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0) {
+          detail::PixelArea& clip = stripe.clip;
+          clip = {std::max(clip.left, edges[0] >> 8), std::max(clip.top, edges[1] >> 8),
+                  std::min(clip.right, edges[2] >> 8), std::min(clip.bottom, edges[3] >> 8)};
+        } else {
+          stripe.clipKnown = false;
+        }
         contexts.both([&](cairo_t* each) {
           r = path;
           r.path(each);
@@ -976,6 +1016,13 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         std::int32_t const top = r.integer(), bottom = r.integer(), left = r.integer(), right = r.integer();
         if (bottom < std::int64_t(area.y) || top >= std::int64_t(area.y + area.height) ||
             right < std::int64_t(area.x) || left >= std::int64_t(area.x + area.width)) {
+          r.skipPath();
+          break;
+        }
+        std::array<std::int32_t, 4> edges;
+        if ((h & 255) == kFill && antialias == CAIRO_ANTIALIAS_DEFAULT && stripe.clipKnown && r.box(edges)) {
+          detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], stripe.clip,
+                          detail::solidPixel(color.rgba()));
           r.skipPath();
           break;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -265,6 +266,47 @@ void outlinedBars(RecordingCanvas& c, int first, int count) {
   }
 }
 
+// Rectangles of every kind a chart draws, filled and outlined in random places (on whole
+// 1/256 pixels and not), narrower and wider than a pixel, in colours opaque, translucent and
+// nearly clear, outlines 0.5 to 3 wide (the widest last), some under clips of whole pixels and the last under
+// clips not of whole pixels (which end the bands): the bands draw many of them without the
+// library and must give its pixels exactly.
+void randomRectangles(RecordingCanvas& c) {
+  std::mt19937 random(20261219);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const fixed = [&](double v) { return random() % 4 == 0 ? v : std::round(v * 256) / 256; };
+  float const alphas[] = {1, 1, 0.5f, 0.25f, 0.9961f, 0.9960f, 0.004f, 0.003f, 0.75f};
+  c.setLineJoin(LineJoin::Bevel);
+  c.setLineCap(LineCap::Square);
+  for (int i = 0; i < 400; ++i) {
+    bool const clipped = i % 50 >= 40 || i >= 390;
+    if (clipped) {
+      c.saveState();
+      double const x = std::floor(uniform(0, 80)), y = std::floor(uniform(0, 60));
+      c.clipToRect(i < 390 ? DrawRect{x, y, 70, 50} : DrawRect{x + 0.3, y + 0.6, 70.2, 50.1});
+    }
+    double const width = random() % 3 == 0 ? uniform(0, 1) : uniform(1, 30);
+    double const height = random() % 5 == 0 ? uniform(0, 1.5) : uniform(1, 110);
+    DrawRect const box{fixed(uniform(-5, kPageWidth)), fixed(uniform(-5, kPageHeight)), fixed(width), fixed(height)};
+    auto const colour = [&] {
+      return std::array<float, 4>{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 9]};
+    };
+    auto const fill = colour();
+    c.setFillRGBA(fill[0], fill[1], fill[2], fill[3]);
+    c.fillRect(box);
+    if (i % 3 != 0) {
+      auto const stroke = colour();
+      c.setStrokeRGBA(stroke[0], stroke[1], stroke[2], stroke[3]);
+      // Wider bevelled outlines crossing a stripe's edge end the bands: those come last.
+      c.setLineWidth(fixed(uniform(0.5, i < 300 ? 1.5 : 3)));
+      c.beginPath();
+      c.addRect(box);
+      c.strokePath();
+    }
+    if (clipped) c.restoreState();
+  }
+}
+
 // Small outlines with round joins, which a band's edge would change: each is kept only where
 // it lies within one band, so those kept before the bands begin ask for bands of one size.
 void roundDots(RecordingCanvas& c, int count) {
@@ -518,6 +560,12 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
   cases.push_back({"without antialiasing", withoutAntialiasing});
   cases.push_back({"many bars", manyBars});
+  cases.push_back({"random rectangles", randomRectangles});
+  cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
+                     c.translate(0, kPageHeight);
+                     c.scale(1, -1);
+                     randomRectangles(c);
+                   }});
   cases.push_back({"many bars, y down as a device draws", [](RecordingCanvas& c) {
                      c.translate(0, kPageHeight);
                      c.scale(1, -1);
