@@ -30,8 +30,12 @@ bool HostRegistry::load(std::string const& modulePath, std::string& reason)
 {
     // The module stays mapped after shutdown: the drawing libraries under it (fontconfig,
     // FreeType, cairo) keep caches for the life of the process, and unmapping them would lose
-    // those caches on every unload and load again.
-    mModule = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    // those caches on every unload and load again. Its calls into its libraries are bound as
+    // they are first made: a drawing call makes a few hundred of the thousands the module and
+    // the libraries under it could make, and binding all of them at load cost a fresh process
+    // about 2 M instructions. The module is linked with --no-undefined, so a missing symbol
+    // still shows when it is built, not at the first call.
+    mModule = dlopen(modulePath.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     if (!mModule) {
         char const* error = dlerror();
         reason = error ? error : "cannot load " + modulePath;
