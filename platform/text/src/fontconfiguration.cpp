@@ -149,9 +149,8 @@ std::string linkedName(const std::string& path) {
   return canonical.empty() ? "/" : canonical;
 }
 
-bool readWhole(const char* path, std::size_t size, std::string& text) {
-  int const file = open(path, O_RDONLY | O_CLOEXEC);
-  if (file < 0) return false;
+// Closes the file.
+bool readWhole(int file, std::size_t size, std::string& text) {
   text.resize(size);
   std::size_t done = 0;
   while (done < size) {
@@ -173,12 +172,19 @@ class Reader {
   bool readFile(const std::string& path) {
     std::string const real = linkedName(path);
     if (!mSeen.insert(real).second) return true;  // fontconfig reads a document once
+    // Opened first and then looked at, one look-up of the name instead of two: the reading
+    // waits on every one of these calls, and about fifty documents are read.
+    int const file = open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return false;
     struct stat status {};
-    if (stat(real.c_str(), &status) != 0) return false;
+    if (fstat(file, &status) != 0 || !(S_ISDIR(status.st_mode) || S_ISREG(status.st_mode))) {
+      close(file);
+      return false;
+    }
     mRead.push_back({path, changedTime(status)});
-    if (S_ISDIR(status.st_mode)) return readFolder(real);
+    if (S_ISDIR(status.st_mode)) return readFolder(real, file);
     std::string text;
-    return readWhole(real.c_str(), static_cast<std::size_t>(status.st_size), text) && readDocument(text);
+    return readWhole(file, static_cast<std::size_t>(status.st_size), text) && readDocument(text);
   }
 
   // Passes what is waiting; false when fontconfig refuses it.
@@ -191,10 +197,13 @@ class Reader {
   }
 
  private:
-  // A folder's documents are its files named [0-9]*.conf, in byte order.
-  bool readFolder(const std::string& folder) {
-    DIR* listing = opendir(folder.c_str());
-    if (listing == nullptr) return false;
+  // A folder's documents are its files named [0-9]*.conf, in byte order. Closes the folder.
+  bool readFolder(const std::string& folder, int opened) {
+    DIR* listing = fdopendir(opened);
+    if (listing == nullptr) {
+      close(opened);
+      return false;
+    }
     std::vector<std::string> names;
     while (dirent* entry = readdir(listing)) {
       std::string_view const name = entry->d_name;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -164,6 +165,31 @@ TEST_F(FontConfigurationTest, LeavesTheUnusualToFontconfig) {
     EXPECT_EQ(loadFontListConfiguration(read, mainFile().c_str()), nullptr);
     EXPECT_TRUE(read.empty());
   }
+}
+
+// Debian's configuration folder holds links to the documents: each is read once, by the file
+// its link names, and looked at again through the link.
+TEST_F(FontConfigurationTest, ReadsALinkedDocumentOnceByTheFileItNames) {
+  fs::create_directories(mFolder / "conf.avail");
+  write("conf.avail/30-select.conf", "<selectfont><rejectfont><glob>*Bold*</glob></rejectfont></selectfont>");
+  fs::create_symlink("../conf.avail/30-select.conf", mFolder / "conf.d/30-select.conf");
+  fs::create_symlink(mFolder / "conf.avail/30-select.conf", mFolder / "conf.d/31-again.conf");
+  std::vector<ReadConfigurationFile> read;
+  FcConfig* own = nullptr;
+  for (const std::string& file : listBothWays(mainFile(), read, own))
+    EXPECT_EQ(file.find("Bold"), std::string::npos) << file;
+  ASSERT_EQ(read.size(), 3u);  // the main file, the folder and the document, once
+  EXPECT_EQ(read[2].path, (mFolder / "conf.d/30-select.conf").string());
+  EXPECT_FALSE(configurationChanged(read));
+  if (own != nullptr) FcConfigDestroy(own);
+}
+
+// A document that is neither a file nor a folder is left to fontconfig, without waiting on it.
+TEST_F(FontConfigurationTest, LeavesAPipeToFontconfig) {
+  ASSERT_EQ(mkfifo((mFolder / "conf.d/50-pipe.conf").c_str(), 0600), 0);
+  std::vector<ReadConfigurationFile> read;
+  EXPECT_EQ(loadFontListConfiguration(read, mainFile().c_str()), nullptr);
+  EXPECT_TRUE(read.empty());
 }
 
 TEST_F(FontConfigurationTest, NeedsACacheFolder) {
