@@ -7,7 +7,7 @@
 #include <new>
 #include <tuple>
 
-#include "box_fill.h"
+#include "box_raster.h"
 #include "workers.h"
 
 namespace zkplatform {
@@ -146,18 +146,26 @@ class PageBands::Reader {
     cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
   }
   void skip(std::size_t words) { mAt += words; }
-  // The path next, when it is one level-and-upright rectangle in whole device units of 24.8
-  // fixed point: its left, top, right and bottom.
-  bool box(std::array<std::int32_t, 4>& edges) const {
+  // The path next, when it is one rectangle's outline in whole device units of 24.8 fixed
+  // point: its corners in the path's order.
+  bool corners(std::int32_t (&x)[4], std::int32_t (&y)[4]) const {
     constexpr std::uint32_t kRectangle = 0x31110;  // move, three lines, close (and a move after)
     std::uint32_t const count = mAt[1];
     if ((count != 5 && count != 6) || mAt[2] != kRectangle) return false;
-    std::int32_t p[8];
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::int32_t>(mAt[3 + i]);
-    bool const across = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
-    bool const down = p[0] == p[2] && p[3] == p[5] && p[4] == p[6] && p[7] == p[1];
+    for (int i = 0; i < 4; ++i) {
+      x[i] = static_cast<std::int32_t>(mAt[3 + 2 * i]);
+      y[i] = static_cast<std::int32_t>(mAt[4 + 2 * i]);
+    }
+    return true;
+  }
+  // The same when it is a level-and-upright rectangle: its left, top, right and bottom.
+  bool box(std::array<std::int32_t, 4>& edges) const {
+    std::int32_t x[4], y[4];
+    if (!corners(x, y)) return false;
+    bool const across = y[0] == y[1] && x[1] == x[2] && y[2] == y[3] && x[3] == x[0];
+    bool const down = x[0] == x[1] && y[1] == y[2] && x[2] == x[3] && y[3] == y[0];
     if (!across && !down) return false;
-    edges = {std::min(p[0], p[4]), std::min(p[1], p[5]), std::max(p[0], p[4]), std::max(p[1], p[5])};
+    edges = {std::min(x[0], x[2]), std::min(y[0], y[2]), std::max(x[0], x[2]), std::max(y[0], y[2])};
     return true;
   }
   std::array<float, 4> rgba() const {
@@ -220,8 +228,7 @@ struct PageBands::Stripe {
   Stripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Band const& area)
       : area(area),
         contexts(pixels, width, height, area),
-        clip{std::int32_t(area.x), std::int32_t(area.y), std::int32_t(area.x + area.width),
-             std::int32_t(area.y + area.height)} {
+        clip{0, 0, std::int32_t(width), std::int32_t(height)} {
     cairo_matrix_init_identity(&matrix);
   }
   Band area;
@@ -229,8 +236,8 @@ struct PageBands::Stripe {
   cairo_matrix_t matrix;  // the next stroke's or run's
   std::vector<double> style;
   std::vector<bool> saved;  // see drawOn
-  // The clip in force as whole pixels of the page (the stripe's own at first), or none known
-  // (a clip of another shape): then every fill is the library's. And so at each save.
+  // The clip in force as whole pixels of the page (the page at first), or none known (a clip of
+  // another shape): then every fill and stroke is the library's. And so at each save.
   detail::PixelArea clip;
   bool clipKnown = true;
   std::vector<std::pair<detail::PixelArea, bool>> clips;
@@ -950,6 +957,30 @@ void PageBands::helpBands() {
   }
 }
 
+// A fill of a level-and-upright rectangle, and its bevelled outline under a transform of scales
+// only, drawn without the library, as it draws them.
+bool PageBands::drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color) {
+  Band const& area = stripe.area;
+  detail::PixelArea const& clip = stripe.clip;
+  detail::PixelArea const within{std::max(clip.left, std::int32_t(area.x)), std::max(clip.top, std::int32_t(area.y)),
+                                 std::min(clip.right, std::int32_t(area.x + area.width)),
+                                 std::min(clip.bottom, std::int32_t(area.y + area.height))};
+  if (op == kFill) {
+    std::array<std::int32_t, 4> edges;
+    if (!path.box(edges)) return false;
+    detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], within, detail::solidPixel(color.rgba()));
+    return true;
+  }
+  std::vector<double> const& style = stripe.style;
+  cairo_matrix_t const& m = stripe.matrix;
+  std::int32_t x[4], y[4];
+  if (style.size() != 6 || style[2] != double(CAIRO_LINE_JOIN_BEVEL) || !(style[0] > 0.0) || m.xy != 0.0 ||
+      m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0 || !path.corners(x, y))
+    return false;
+  return detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, style[0], m.xx, m.yy, clip, within,
+                                   detail::solidPixel(color.rgba()));
+}
+
 void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
   BandContexts& contexts = stripe.contexts;
   Band const& area = stripe.area;
@@ -1019,10 +1050,7 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
           r.skipPath();
           break;
         }
-        std::array<std::int32_t, 4> edges;
-        if ((h & 255) == kFill && antialias == CAIRO_ANTIALIAS_DEFAULT && stripe.clipKnown && r.box(edges)) {
-          detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], stripe.clip,
-                          detail::solidPixel(color.rgba()));
+        if (antialias == CAIRO_ANTIALIAS_DEFAULT && stripe.clipKnown && drawnHere(stripe, h & 255, r, color)) {
           r.skipPath();
           break;
         }

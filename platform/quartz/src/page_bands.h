@@ -119,6 +119,7 @@ class PageBands {
   void helpBands();
   bool drawNext(Stripe& stripe, std::size_t until);
   void drawOn(Stripe& stripe, Chunk const& chunk);
+  bool drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color);
   void stopBands();
   void fail();
 

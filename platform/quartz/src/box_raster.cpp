@@ -1,0 +1,442 @@
+#include "box_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zkplatform::detail {
+namespace {
+
+// The library's channel scaling: a colour of 16 bits, premultiplied, taken to its top 8.
+std::uint32_t channelOf(double v) { return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v * 65535.0 + 0.5)); }
+
+double unit(float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); }
+
+// Two channels at once (bits 0-7 and 16-23), each times a / 255 as the library's mix rounds.
+std::uint32_t scaled2(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t const t = (x & 0x00ff00ffu) * a + 0x007f007fu;
+  return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+std::uint32_t sum2(std::uint32_t a, std::uint32_t b) {  // saturated per channel
+  std::uint32_t t = a + b;
+  t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
+  return t & 0x00ff00ffu;
+}
+
+// The same scaling as the compositing library rounds it (half up), two channels at once.
+std::uint32_t times2(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t const t = (x & 0x00ff00ffu) * a + 0x00800080u;
+  return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+std::uint32_t times4(std::uint32_t x, std::uint32_t a) { return times2(x, a) | (times2(x >> 8, a) << 8); }
+
+class Composer {
+ public:
+  Composer(std::uint8_t* pixels, std::size_t stride, SolidPixel const& color)
+      : mPixels(pixels), mStride(stride), mColor(color) {}
+  // Pixels [from, to) of rows [top, top + rows), each covered by coverage / 255.
+  void put(std::int32_t top, std::int32_t rows, std::int32_t from, std::int32_t to, std::uint32_t coverage) const {
+    if (coverage == 0 || from >= to) return;
+    std::uint32_t const src = mColor.pixel;
+    std::int32_t const count = to - from;
+    auto const each = [&](auto const& compose) {
+      for (std::int32_t y = top; y < top + rows; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(mPixels + std::size_t(y) * mStride) + from;
+        for (std::int32_t i = 0; i < count; ++i) row[i] = compose(row[i]);
+      }
+    };
+    if (mColor.opaque && coverage == 255) {
+      each([src](std::uint32_t) { return src; });
+    } else if (mColor.opaque) {
+      // The library's mix: the colour's share and the pixel's, each rounded, then added.
+      std::uint32_t const a = coverage, na = 255u - a, rb = scaled2(src, a), ag = scaled2(src >> 8, a);
+      each([=](std::uint32_t d) { return sum2(scaled2(d, na), rb) | (sum2(scaled2(d >> 8, na), ag) << 8); });
+    } else {
+      // The colour, scaled by the coverage, over the pixel.
+      std::uint32_t const s = coverage == 255 ? src : times4(src, coverage), na = 255u - (s >> 24),
+                          rb = s & 0x00ff00ffu, ag = (s >> 8) & 0x00ff00ffu;
+      each([=](std::uint32_t d) { return sum2(times2(d, na), rb) | (sum2(times2(d >> 8, na), ag) << 8); });
+    }
+  }
+
+  // Pixels [from, from + count) of rows [top, top + rows), pixel i covered by coverage[i] / 255.
+  void putEach(std::int32_t top, std::int32_t rows, std::int32_t from, std::uint8_t const* coverage,
+               std::int32_t count) const {
+#if defined(__SSE2__)
+    if (mColor.opaque) {
+      for (std::int32_t at = 0; at < count; at += 4) mixFour(top, rows, from + at, coverage + at, std::min(4, count - at));
+      return;
+    }
+#endif
+    for (std::int32_t i = 0; i < count;) {
+      std::int32_t next = i + 1;
+      while (next < count && coverage[next] == coverage[i]) ++next;
+      put(top, rows, from + i, from + next, coverage[i]);
+      i = next;
+    }
+  }
+
+ private:
+#if defined(__SSE2__)
+  // The library's mix of an opaque colour over up to four pixels a row at once, in 16-bit lanes:
+  // both shares rounded as it rounds them, the sum saturated.
+  void mixFour(std::int32_t top, std::int32_t rows, std::int32_t from, std::uint8_t const* coverage,
+               std::int32_t count) const {
+    alignas(16) std::uint16_t a[16];
+    for (int i = 0; i < 4; ++i)
+      for (int c = 0; c < 4; ++c) a[4 * i + c] = i < count ? coverage[i] : 0;
+    __m128i const aLow = _mm_load_si128(reinterpret_cast<__m128i const*>(a));
+    __m128i const aHigh = _mm_load_si128(reinterpret_cast<__m128i const*>(a + 8));
+    __m128i const full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x7f), zero = _mm_setzero_si128();
+    __m128i const naLow = _mm_sub_epi16(full, aLow), naHigh = _mm_sub_epi16(full, aHigh);
+    __m128i const src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero);
+    auto const scale = [&](__m128i x, __m128i by) {
+      __m128i const t = _mm_add_epi16(_mm_mullo_epi16(x, by), half);
+      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    __m128i const sLow = scale(src, aLow), sHigh = scale(src, aHigh);
+    for (std::int32_t y = top; y < top + rows; ++y) {
+      std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+      __m128i const d = load(at, count);
+      __m128i const low = _mm_add_epi16(scale(_mm_unpacklo_epi8(d, zero), naLow), sLow);
+      __m128i const high = _mm_add_epi16(scale(_mm_unpackhi_epi8(d, zero), naHigh), sHigh);
+      __m128i const mixed = _mm_packus_epi16(low, high);
+      store(at, count, mixed);
+    }
+  }
+
+  // Exactly count pixels (1 to 4) read and written: the next ones may be another band's.
+  static __m128i load(std::uint8_t const* at, std::int32_t count) {
+    auto const word = [](std::uint8_t const* p) {
+      std::int32_t w;
+      std::memcpy(&w, p, 4);
+      return _mm_cvtsi32_si128(w);
+    };
+    switch (count) {
+      case 1:
+        return word(at);
+      case 2:
+        return _mm_loadl_epi64(reinterpret_cast<__m128i const*>(at));
+      case 3:
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<__m128i const*>(at)), word(at + 8));
+      default:
+        return _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
+    }
+  }
+  static void store(std::uint8_t* at, std::int32_t count, __m128i v) {
+    auto const word = [](std::uint8_t* p, __m128i w) {
+      std::int32_t const value = _mm_cvtsi128_si32(w);
+      std::memcpy(p, &value, 4);
+    };
+    switch (count) {
+      case 1:
+        word(at, v);
+        break;
+      case 2:
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), v);
+        break;
+      case 3:
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), v);
+        word(at + 8, _mm_srli_si128(v, 8));
+        break;
+      default:
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    }
+  }
+#endif
+
+  std::uint8_t* mPixels;
+  std::size_t mStride;
+  SolidPixel mColor;
+};
+
+// One run of rows, each covered by `cover` / 256 of its height, across the box's columns.
+void boxRows(Composer const& out, std::int32_t top, std::int32_t rows, std::uint32_t cover, std::int32_t left,
+             std::int32_t right) {
+  std::int32_t x1 = left >> 8;
+  std::int32_t const x2 = right >> 8;
+  if (x2 > x1) {
+    if ((left & 255) != 0) {
+      out.put(top, rows, x1, x1 + 1, cover * (256u - std::uint32_t(left & 255)) >> 8);
+      ++x1;
+    }
+    out.put(top, rows, x1, x2, cover - (cover >> 8));
+    if ((right & 255) != 0) out.put(top, rows, x2, x2 + 1, cover * std::uint32_t(right & 255) >> 8);
+  } else {
+    out.put(top, rows, x2, x2 + 1, cover * std::uint32_t(right - left) >> 8);
+  }
+}
+
+// The outline as the library's stroker gives it: two contours of points, one each side of the
+// path, edges between consecutive points, the level ones left out.
+struct Point {
+  std::int32_t x, y;
+};
+struct Edge {
+  Point top, bottom;  // top.y < bottom.y
+  int dir;
+  std::int32_t gridTop, gridBottom;  // in fifteenths of a row, as sampled
+};
+
+// A distance in device pixels to 24.8 fixed point, rounded to the nearest (ties to even).
+std::int32_t fixedOf(double v) { return static_cast<std::int32_t>(std::nearbyint(v * 256.0)); }
+
+// Rows are sampled 15 times each, at the middle of each fifteenth.
+std::int32_t gridRow(std::int32_t fixedY) {
+  return static_cast<std::int32_t>((std::int64_t(15) * fixedY + 128) >> 8);
+}
+
+// At most two points a corner and two to begin with, on each side: edges between them.
+constexpr int kMostPoints = 14, kMostEdges = 2 * kMostPoints;
+
+struct Outline {
+  Edge edges[kMostEdges];
+  int count = 0;
+  void contour(Point const* points, int n, int dir) {
+    for (int i = 1; i < n; ++i) {
+      Point a = points[i - 1], b = points[i];
+      int d = dir;
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b), d = -d;
+      Edge const e{a, b, d, gridRow(a.y), gridRow(b.y)};
+      if (e.gridBottom > e.gridTop) edges[count++] = e;
+    }
+  }
+};
+
+// An edge's column at a sample row, in 1/256 pixel, as the library steps it.
+std::int32_t sampleColumn(Edge const& e, std::int32_t row) {
+  if (e.top.x == e.bottom.x) return e.top.x;
+  std::int64_t const ex = std::int64_t(e.bottom.x - e.top.x) * 256;
+  std::int64_t const ey = std::int64_t(e.bottom.y - e.top.y) * 15 * 512;
+  std::int64_t const t = ((std::int64_t(2) * row + 1) << 8) - std::int64_t(e.top.y) * 30;
+  std::int64_t const n = t * ex;
+  std::int64_t quo = n / ey, rem = n % ey;
+  if (rem < 0) --quo, rem += ey;
+  return static_cast<std::int32_t>(quo + e.top.x + (rem >= ey / 2 ? 1 : 0));
+}
+
+// The covered intervals of one sample row (non-zero winding) among the edges given, added to
+// the pixels' areas (each pixel's share in 1/256, twice, times weight, from pixel `first` on).
+void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32_t* area, std::int32_t first,
+               int weight) {
+  struct Crossing {
+    std::int32_t x;
+    int dir;
+  } crossings[kMostEdges];
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    Edge const& e = *edges[i];
+    if (e.gridTop > row || row >= e.gridBottom) continue;
+    Crossing const c{sampleColumn(e, row), e.dir};
+    int at = n++;
+    for (; at > 0 && crossings[at - 1].x > c.x; --at) crossings[at] = crossings[at - 1];
+    crossings[at] = c;
+  }
+  int winding = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    winding += crossings[i].dir;
+    if (winding == 0) continue;
+    std::int32_t a = crossings[i].x;
+    std::int32_t const b = crossings[i + 1].x;
+    while (a < b) {
+      std::int32_t const pixel = a >> 8, end = std::min(b, (pixel + 1) * 256);
+      area[pixel - first] += 2 * weight * (end - a);
+      a = end;
+    }
+  }
+}
+
+}  // namespace
+
+SolidPixel solidPixel(std::array<float, 4> const& rgba) {
+  double const alpha = unit(rgba[3]);
+  std::uint32_t const a = channelOf(alpha), r = channelOf(unit(rgba[0]) * alpha), g = channelOf(unit(rgba[1]) * alpha),
+                      b = channelOf(unit(rgba[2]) * alpha);
+  SolidPixel out;
+  out.pixel = (a >> 8) << 24 | (r >> 8) << 16 | (g & 0xff00u) | (b >> 8);
+  out.opaque = a >= 0xff00u;
+  out.clear = a < 0x0100u;
+  return out;
+}
+
+void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top, std::int32_t right,
+             std::int32_t bottom, PixelArea const& within, SolidPixel const& color) {
+  if (color.clear) return;
+  left = std::max(left, within.left * 256);
+  top = std::max(top, within.top * 256);
+  right = std::min(right, within.right * 256);
+  bottom = std::min(bottom, within.bottom * 256);
+  if (right <= left || bottom <= top) return;
+  Composer const out(pixels, stride, color);
+  std::int32_t y1 = top >> 8;
+  std::int32_t const y2 = bottom >> 8;
+  if (y2 > y1) {
+    if ((top & 255) != 0) {
+      boxRows(out, y1, 1, 256u - std::uint32_t(top & 255), left, right);
+      ++y1;
+    }
+    if (y2 > y1) boxRows(out, y1, y2 - y1, 256, left, right);
+    if ((bottom & 255) != 0) boxRows(out, y2, 1, std::uint32_t(bottom & 255), left, right);
+  } else {
+    boxRows(out, y1, 1, std::uint32_t(bottom - top), left, right);
+  }
+}
+
+}  // namespace zkplatform::detail
+
+namespace zkplatform::detail {
+
+bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const (&x)[4],
+                       std::int32_t const (&y)[4], double width, double xx, double yy, PixelArea const& limits,
+                       PixelArea const& within, SolidPixel const& color) {
+  // Each side's offset to its left (in the path's direction, as the library turns it), and the
+  // faces at its two ends.
+  double const half = width / 2.0;
+  bool const positive = xx * yy >= 0.0;
+  struct Face {
+    Point point, ccw, cw;
+    std::int32_t dx, dy;
+  };
+  Face start[4], end[4];
+  for (int i = 0; i < 4; ++i) {
+    int const j = (i + 1) % 4;
+    std::int32_t const dx = x[j] - x[i], dy = y[j] - y[i];
+    if ((dx == 0) == (dy == 0)) return false;  // a side of no length, or not level or upright
+    // The user space's unit slope: only the signs survive the inverse scales.
+    double const ux = dx == 0 ? 0.0 : ((dx > 0) == (xx > 0) ? 1.0 : -1.0);
+    double const uy = dy == 0 ? 0.0 : ((dy > 0) == (yy > 0) ? 1.0 : -1.0);
+    double const fx = positive ? -uy * half : uy * half, fy = positive ? ux * half : -ux * half;
+    Point const o{fixedOf(xx * fx), fixedOf(yy * fy)};
+    if (o.x == 0 && o.y == 0) return false;  // thinner than the library's units: its joins differ
+    Point const p{x[i], y[i]};
+    start[i] = {p, {p.x + o.x, p.y + o.y}, {p.x - o.x, p.y - o.y}, dx, dy};
+    end[i] = {{x[j], y[j]}, {start[i].ccw.x + dx, start[i].ccw.y + dy}, {start[i].cw.x + dx, start[i].cw.y + dy}, dx, dy};
+  }
+  auto const turnsClockwise = [](Face const& in, Face const& out) {
+    std::int64_t const a = std::int64_t(in.dy) * out.dx, b = std::int64_t(out.dy) * in.dx;
+    return a < b;  // the sides are perpendicular, so never equal
+  };
+  struct Side {
+    Point points[kMostPoints];
+    int count = 0;
+    void add(Point p) { points[count++] = p; }
+  } cw, ccw;
+  cw.add(start[0].cw), cw.add(end[0].cw), ccw.add(start[0].ccw), ccw.add(end[0].ccw);
+  for (int i = 1; i <= 4; ++i) {
+    Face const& in = end[i - 1];
+    Face const& out = start[i % 4];
+    bool const clockwise = turnsClockwise(in, out);
+    Side& outer = clockwise ? cw : ccw;
+    Side& inner = clockwise ? ccw : cw;
+    outer.add(clockwise ? out.cw : out.ccw);
+    inner.add(in.point);
+    inner.add(clockwise ? out.ccw : out.cw);
+    if (i < 4) {
+      cw.add(end[i].cw);
+      ccw.add(end[i].ccw);
+    }
+  }
+  Outline outline;
+  outline.contour(cw.points, cw.count, 1);
+  outline.contour(ccw.points, ccw.count, -1);
+  Edge const* const edges = outline.edges;
+  int const edgeCount = outline.count;
+  if (edgeCount == 0) return true;
+  // The library cuts an edge's slanted part where the limits cut it, moving it; and it samples
+  // a slanted edge as this does only within rows it does not cover from top to bottom.
+  std::int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+  for (Edge const& e : std::span(edges, std::size_t(edgeCount))) {
+    left = std::min({left, e.top.x, e.bottom.x});
+    right = std::max({right, e.top.x, e.bottom.x});
+    top = std::min(top, e.gridTop);
+    bottom = std::max(bottom, e.gridBottom);
+    if (e.top.x != e.bottom.x &&
+        (e.gridBottom - e.gridTop >= 15 || std::min(e.top.x, e.bottom.x) < limits.left * 256 ||
+         std::max(e.top.x, e.bottom.x) > limits.right * 256))
+      return false;
+  }
+  if (color.clear) return true;
+  PixelArea const area{std::max(within.left, limits.left), std::max(within.top, limits.top),
+                       std::min(within.right, limits.right), std::min(within.bottom, limits.bottom)};
+  std::int32_t const firstPixel = left >> 8, lastPixel = (right - 1) >> 8;
+  std::int32_t const firstRow = std::max(top / 15, area.top), endRow = std::min((bottom + 14) / 15, area.bottom);
+  std::int32_t const from = std::max(firstPixel, area.left), to = std::min(lastPixel + 1, area.right);
+  if (firstRow >= endRow || from >= to) return true;
+  Composer const out(pixels, stride, color);
+  // A bar's outline is a few pixels wide; a frame's is the picture's.
+  std::size_t const span = std::size_t(lastPixel - firstPixel + 1);
+  std::int32_t areasHere[64];
+  std::uint8_t alphasHere[64];
+  std::vector<std::int32_t> areasElsewhere;
+  std::vector<std::uint8_t> alphasElsewhere;
+  if (span > 64) areasElsewhere.resize(span), alphasElsewhere.resize(span);
+  std::int32_t* const areas = span > 64 ? areasElsewhere.data() : areasHere;
+  std::uint8_t* const alphas = span > 64 ? alphasElsewhere.data() : alphasHere;
+  // Where a sample row's edges start or end.
+  std::int32_t changes[2 * kMostEdges];
+  int changeCount = 0;
+  for (int i = 0; i < edgeCount; ++i) changes[changeCount++] = edges[i].gridTop, changes[changeCount++] = edges[i].gridBottom;
+  std::sort(changes, changes + changeCount);
+  Edge const* active[kMostEdges];
+  auto const compose = [&](std::int32_t row, std::int32_t rows) {
+    // Left and right, the pixels no sample row covers stay as they are.
+    std::int32_t first = from, end = to;
+    while (first < end && areas[first - firstPixel] == 0) ++first;
+    while (end > first && areas[end - 1 - firstPixel] == 0) --end;
+    for (std::int32_t x = first; x < end; ++x) {
+      std::int32_t const c = areas[x - firstPixel];
+      alphas[x - first] = static_cast<std::uint8_t>(std::uint32_t(c + (c << 4) + 256) >> 9);
+    }
+    out.putEach(row, rows, first, alphas, end - first);
+  };
+  for (std::int32_t row = firstRow; row < endRow;) {
+    std::int32_t const sample = row * 15;
+    // The next change at or after this row's first sample.
+    std::int32_t const* const next = std::lower_bound(changes, changes + changeCount, sample + 1);
+    bool slanted = false;
+    int activeCount = 0;
+    for (int i = 0; i < edgeCount; ++i) {
+      Edge const& e = edges[i];
+      if (e.gridTop >= sample + 15 || sample >= e.gridBottom) continue;
+      active[activeCount++] = &e;
+      slanted = slanted || e.top.x != e.bottom.x;
+    }
+    std::fill(areas, areas + span, 0);
+    if (!slanted && (next == changes + changeCount || *next >= sample + 15)) {
+      // Every sample of the row alike, and of the rows after it up to the next change.
+      std::int32_t const rows = std::max(std::min(endRow, next == changes + changeCount ? endRow : *next / 15) - row, 1);
+      sampleRow(active, activeCount, sample, areas, firstPixel, 15);
+      compose(row, rows);
+      row += rows;
+    } else {
+      // The row's samples by runs between the edges' starts and ends, one at a time where a
+      // slanted edge is among them.
+      std::int32_t const* change = next;
+      for (std::int32_t k = sample; k < sample + 15;) {
+        while (change != changes + changeCount && *change <= k) ++change;
+        std::int32_t const until = std::min(sample + 15, change == changes + changeCount ? sample + 15 : *change);
+        bool slantedHere = false;
+        for (int i = 0; i < activeCount; ++i)
+          slantedHere = slantedHere || (active[i]->top.x != active[i]->bottom.x && active[i]->gridTop < until &&
+                                        k < active[i]->gridBottom);
+        std::int32_t const samples = slantedHere ? 1 : until - k;
+        sampleRow(active, activeCount, k, areas, firstPixel, samples);
+        k += samples;
+      }
+      compose(row, 1);
+      ++row;
+    }
+  }
+  return true;
+}
+
+}  // namespace zkplatform::detail

@@ -1,0 +1,42 @@
+// A level-and-upright box filled, or its outline stroked with bevelled joins, in a solid colour,
+// composed into a picture's pixels the way the drawing library composes it over pixels it has
+// drawn on: the shape's edges in its 24.8 fixed point, each pixel's coverage from them with the
+// library's sampling and rounding, and the colour laid over by the library's arithmetic (a
+// coverage-weighted mix for an opaque colour, the colour over the pixel for a translucent one).
+// A band draws most of a chart's bars this way, far cheaper than through the library, which
+// pays for its general machinery on every bar.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace zkplatform::detail {
+
+// A colour as the library holds it: premultiplied, 8 bits a channel in the picture's order.
+struct SolidPixel {
+  std::uint32_t pixel = 0;
+  bool opaque = false;
+  bool clear = true;  // draws nothing
+};
+SolidPixel solidPixel(std::array<float, 4> const& rgba);
+
+// Whole pixels, half open.
+struct PixelArea {
+  std::int32_t left, top, right, bottom;
+};
+
+// The box [left, right) x [top, bottom), in 1/256 pixel, over the pixels of `within` only.
+// pixels: the picture's first row, rows of stride bytes, ARGB32.
+void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top, std::int32_t right,
+             std::int32_t bottom, PixelArea const& within, SolidPixel const& color);
+
+// The outline of the box with corners (x[i], y[i]) in path order, in 1/256 pixel, stroked
+// `width` wide with bevelled joins under a transform of scales only (xx, yy, neither 0), over
+// the pixels of `within` only. False, drawing nothing, where the library's own result could
+// differ from this one: `limits` (the page and its clip) cut a slanted edge of the outline.
+bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const (&x)[4],
+                       std::int32_t const (&y)[4], double width, double xx, double yy, PixelArea const& limits,
+                       PixelArea const& within, SolidPixel const& color);
+
+}  // namespace zkplatform::detail
