@@ -186,10 +186,29 @@ zkDeviceSVG_OLD::zkDeviceSVG_OLD(const zkUserSettings* /*settings*/)
     mClassName = kClassName;
 }
 
+namespace {
+
+// The bytes of the thread's last document, kept for its next one. A document is the one
+// large block of a chart: made and let go for each chart, it makes the heap sort all of its
+// small free blocks again both times (a chart makes and frees about a thousand of them).
+// One of a few kilobytes up to this size is kept; a larger one is let go.
+constexpr std::size_t kMaxKeptDocument = std::size_t(1) << 20;
+
+std::string& keptDocument()
+{
+    thread_local std::string kept;
+    return kept;
+}
+
+} // namespace
+
 zkDeviceSVG_OLD::~zkDeviceSVG_OLD()
 {
     mStream.reset();
     deleteTargets();
+    std::string& kept = keptDocument();
+    if (mDocument.capacity() <= kMaxKeptDocument && mDocument.capacity() > kept.capacity())
+        kept.swap(mDocument);
 }
 
 short zkDeviceSVG_OLD::getID() const { return kSVG; }
@@ -229,25 +248,6 @@ const std::string& zkDeviceSVG_OLD::finishedDocument()
 {
     mDocument.resize(mDocumentEnd);
     return mDocument;
-}
-
-void zkDeviceSVG_OLD::open()
-{
-    // Room for a chart of a few hundred elements from the start, so that the document is
-    // not copied again and again while it grows.
-    mDocument.reserve(mDocumentEnd + kInitialCapacity);
-    std::wstring head = L"<?xml version=\"" + kXMLVersion + L"\" encoding=\"utf-8\"?>\n";
-    head += L"<!DOCTYPE " + kDTDPublicIdentifier + L"\n";
-    head += L"\t" + kDTDUri + L">\n\n";
-    head += L"<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 " + generalText(getWidth()) + L" " +
-            generalText(getHeight()) + L"\" xmlns=\"" + kNamespace + L"\" version=\"1.1\">\n";
-    if (!mTitle.empty())
-        head += L"<title>" + convertString(mTitle) + L"</title>\n";
-    if (!mDescription.empty())
-        head += L"<desc>" + convertString(mDescription) + L"</desc>\n";
-    if (!mComment.empty())
-        head += L"<!-- " + convertString(mComment) + L" -->\n";
-    append(head);
 }
 
 void zkDeviceSVG_OLD::close()
@@ -384,7 +384,9 @@ public:
     }
 
 private:
-    void grow(std::size_t n) { mText.resize(mUsed + std::max<std::size_t>(n, 1024)); }
+    // The document grows a kilobyte ahead; a text of its own (an element's style, a text's
+    // attributes) stays below the sizes the heap serves from its large blocks.
+    void grow(std::size_t n) { mText.resize(mUsed + std::max<std::size_t>(n, mEnd ? 1024 : 256)); }
 
     std::string& mText;
     std::size_t mUsed;
@@ -515,6 +517,41 @@ const char* windingRule(short rule)
 }
 
 } // namespace
+
+void zkDeviceSVG_OLD::open()
+{
+    // Room for a chart of a few hundred elements from the start, so that the document is
+    // not copied again and again while it grows.
+    if (mDocumentEnd == 0 && mDocument.capacity() < kInitialCapacity) {
+        mDocument.swap(keptDocument());
+        mDocument.clear();
+    }
+    mDocument.reserve(mDocumentEnd + kInitialCapacity);
+    Writer out(mDocument, mDocumentEnd);
+    out << "<?xml version=\"";
+    addWide(out, kXMLVersion);
+    out << "\" encoding=\"utf-8\"?>\n<!DOCTYPE ";
+    addWide(out, kDTDPublicIdentifier);
+    out << "\n\t";
+    addWide(out, kDTDUri);
+    out << ">\n\n<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 ";
+    addGeneral(out, getWidth());
+    out << ' ';
+    addGeneral(out, getHeight());
+    out << "\" xmlns=\"";
+    addWide(out, kNamespace);
+    out << "\" version=\"1.1\">\n";
+    auto element = [&out](const char* open, const std::wstring& text, const char* close) {
+        if (text.empty())
+            return;
+        out << open;
+        addEscaped(out, text);
+        out << close;
+    };
+    element("<title>", mTitle, "</title>\n");
+    element("<desc>", mDescription, "</desc>\n");
+    element("<!-- ", mComment, " -->\n");
+}
 
 std::wstring zkDeviceSVG_OLD::convertString(const std::wstring& text)
 {

@@ -60,31 +60,60 @@ protected:
         target->setFileType(zkImage_OLD::kSVG);
         return target;
     }
+    // A 300 x 200 drawing with nothing drawn, written to `name`.
+    static void writeEmptyDrawing(zkDeviceSVG_OLD& device, std::wstring const& name)
+    {
+        addFile(device, name, zkWriteFile::kReplace);
+        device.setWidth(300);
+        device.setHeight(200);
+        device.open();
+        device.close();
+    }
     fs::path mRoot;
     fs::path mOld;
 };
 
+// The document of a 300 x 200 drawing with nothing drawn.
+const std::string kEmptyDocument =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
+    "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
+    "\n"
+    "<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 300 200\" "
+    "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
+    "</svg>\n"
+    "\n";
+
 TEST_F(SvgDevice, AnEmptyDrawingIsTheHeadAndTheEnd)
 {
     zkDeviceSVG_OLD device(nullptr);
-    addFile(device, L"chart.svg", zkWriteFile::kReplace);
-    device.setWidth(300);
-    device.setHeight(200);
-    device.open();
-    device.close();
+    writeEmptyDrawing(device, L"chart.svg");
     ASSERT_FALSE(device.isError());
-    std::string const expected =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"\n"
-        "\t\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
-        "\n"
-        "<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 300 200\" "
-        "xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
-        "</svg>\n"
-        "\n";
-    EXPECT_EQ(read("chart.svg"), expected);
+    EXPECT_EQ(read("chart.svg"), kEmptyDocument);
     EXPECT_EQ(device.getNumOfStreams(), 0);
     EXPECT_EQ(device.getID(), zkDevice_OLD::kSVG);
+}
+
+// A thread keeps the bytes of its last document for its next one: what follows a larger
+// document, or one too large to be kept, holds its own bytes alone.
+TEST_F(SvgDevice, ADocumentAfterALargerOneIsItsOwn)
+{
+    for (std::size_t const titleLength : {std::size_t(5000), std::size_t(150000)}) {
+        SCOPED_TRACE(titleLength);
+        {
+            zkDeviceSVG_OLD large(nullptr);
+            addFile(large, L"large.svg", zkWriteFile::kReplace);
+            large.setTitle(std::wstring(titleLength, L'x'));
+            large.open();
+            large.close();
+            ASSERT_FALSE(large.isError());
+            EXPECT_GT(read("large.svg").size(), 8 * titleLength);
+        }
+        zkDeviceSVG_OLD device(nullptr);
+        writeEmptyDrawing(device, L"chart.svg");
+        ASSERT_FALSE(device.isError());
+        EXPECT_EQ(read("chart.svg"), kEmptyDocument);
+    }
 }
 
 TEST_F(SvgDevice, HeadTextsAreEscapedAndTheFileIsWellFormed)
