@@ -640,8 +640,7 @@ std::wstring zkAxisTickMarkLabels::numberLabelText(long k, short axisType, doubl
     if (j < mNumberTexts.size()) {
         const NumberText& last = mNumberTexts[j];
         // The same bits: 0 and -0 may print differently.
-        if (last.made && std::memcmp(&last.value, &value, sizeof value) == 0 &&
-            last.format == format)
+        if (last.made && std::memcmp(&last.value, &value, sizeof value) == 0)
             return last.text;
     }
     return formatValue(axisType, value, format);
@@ -735,17 +734,17 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
         axisType == zkDataConstants::kInterval || axisType == zkDataConstants::kNumber;
     std::vector<std::wstring> texts;
     std::vector<char> given;
-    std::vector<NumberText> numberTexts;
     try {
         texts.resize(static_cast<size_t>(getNumOfLabels()));
         given.assign(texts.size(), 0);
         if (numbers) {
             NumberSettings settings = numberSettings();
-            if (!(settings == mNumberSettings)) {
+            if (!(settings == mNumberSettings) || mFormats != mNumberFormats) {
                 mNumberTexts.clear();
                 mNumberSettings = std::move(settings);
+                mNumberFormats = mFormats;
             }
-            numberTexts.resize(texts.size());
+            mNumberTexts.resize(texts.size());
         } else {
             mNumberTexts.clear();
         }
@@ -760,6 +759,8 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
         const double v = mValuesUC[static_cast<size_t>(i)];
         const std::wstring f = getNthFormat(k);
         if (suppress && isZeroLabel(axisType, v, f)) {
+            if (numbers)
+                mNumberTexts[static_cast<size_t>(k)].made = false;
             ++k;
             continue;
         }
@@ -769,17 +770,24 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
             text = formatValue(axisType, v - 1.0, prepare24HourFormat(f));
         } else if (numbers) {
             text = numberLabelText(k, axisType, v, f);
-            numberTexts[static_cast<size_t>(k)] = NumberText{true, v, f, text};
         } else {
             text = formatValue(axisType, v, f);
         }
-        if (isError())
+        if (isError()) {
+            if (numbers)
+                mNumberTexts.clear();
             return;
+        }
+        if (numbers) {
+            NumberText& made = mNumberTexts[static_cast<size_t>(k)];
+            made.made = true;
+            made.value = v;
+            made.text = text;
+        }
         texts[static_cast<size_t>(k)] = std::move(text);
         given[static_cast<size_t>(k)] = 1;
         ++k;
     }
-    mNumberTexts = std::move(numberTexts);
     if (mayReuse && texts == mKeptTexts && given == mKeptTextGiven &&
         returnKeptLabelsToTheStart()) {
         mLabelsReused = true;

@@ -169,18 +169,19 @@ private:
         std::wstring defaultFormat;
         bool operator==(const NumberSettings&) const = default;
     };
-    // A number label's text with what made it.
+    // A number label's text with the value it was made of (its format and settings are the
+    // ones mNumberTexts were made with). Small: an axis's labels keep theirs in one block that
+    // the heap serves from its small blocks.
     struct NumberText
     {
         bool made = false;
         double value = 0;
-        std::wstring format;
         std::wstring text;
     };
     NumberSettings numberSettings() const;
     // The text of the k-th label of a number axis: the last pass's when it was made of the
-    // same value and format under the same settings (the layout passes of an axis mostly
-    // format the same values again), else freshly formatted.
+    // same value with the same formats under the same settings (the layout passes of an axis
+    // mostly format the same values again), else freshly formatted.
     std::wstring numberLabelText(long k, short axisType, double value,
                                  const std::wstring& format) const;
 
@@ -218,7 +219,8 @@ private:
     std::vector<char> mKeptTextGiven;
     long mNumOfLabelBuilds;
     NumberSettings mNumberSettings;  // what mNumberTexts were made with
-    std::vector<NumberText> mNumberTexts; // the last pass's, by label
+    std::vector<std::wstring> mNumberFormats; // and the formats
+    std::vector<NumberText> mNumberTexts; // by label, updated in place by each pass
     // The number specifier found for the last values searched, which the next layout pass
     // mostly asks for again; the search reads the values alone.
     std::vector<double> mFoundValues;

@@ -528,6 +528,46 @@ TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatTheNumberSettingsChange)
     EXPECT_NE(texts(l)[1].find(L','), std::wstring::npos) << texts(l)[1];
 }
 
+// The texts a pass keeps for the next are those of the formats it printed with: other
+// formats, even for some labels only, and a zero label suppressed in between print anew.
+TEST(zkAxisTickMarkLabels, APassPrintsAgainWhatOtherFormatsChange)
+{
+    ScaledNumbers x(0.0, 1.0);
+    auto setUp = [&x](zkAxisTickMarkLabels& l, std::initializer_list<const wchar_t*> formats) {
+        zkAssign a(&x.settings, zkFunction::kAxisMajorTickLabelTexts);
+        a.addLong(1);
+        for (const wchar_t* f : formats)
+            a.addString(f);
+        a.setArgumentOffset(1);
+        l.assign(&a);
+        l.storeScalingValues(&x.s, zkDataConstants::kNumber, 0, false);
+        l.setUpTexts(&x.s, zkDataConstants::kNumber);
+        EXPECT_FALSE(l.isError());
+        return texts(l);
+    };
+    auto asNew = [&](std::initializer_list<const wchar_t*> formats) {
+        zkAxisTickMarkLabels fresh(&x.settings, zkAxisScaling::kMajor);
+        return setUp(fresh, formats);
+    };
+    zkAxisTickMarkLabels l(&x.settings, zkAxisScaling::kMajor);
+    const std::vector<std::wstring> two = setUp(l, {L"|f2|"});
+    ASSERT_GE(two.size(), 3u);
+    EXPECT_EQ(two.front(), L"0.00");
+    EXPECT_EQ(two.back(), L"1.00");
+    const std::vector<std::wstring> mixed = setUp(l, {L"|f2|", L"|f1|"});
+    EXPECT_EQ(mixed, asNew({L"|f2|", L"|f1|"}));
+    EXPECT_EQ(mixed[0], L"0.00");
+    EXPECT_EQ(mixed[1].size(), two[1].size() - 1) << mixed[1];
+    EXPECT_EQ(setUp(l, {L"|f2|"}), two);
+
+    x.s.setDoSuppressZeroLabel(true);
+    const std::vector<std::wstring> suppressed = setUp(l, {L"|f2|"});
+    EXPECT_EQ(suppressed, asNew({L"|f2|"}));
+    EXPECT_NE(suppressed, two);
+    x.s.setDoSuppressZeroLabel(false);
+    EXPECT_EQ(setUp(l, {L"|f2|"}), two);
+}
+
 TEST(zkAxisTickMarkLabels, ANewObjectHasNothingToShow)
 {
     zkUserSettings settings;
