@@ -357,7 +357,10 @@ struct Scratch {
   std::unique_ptr<uint8_t[]> bytes;
   std::size_t size = 0;
   std::vector<uint32_t> strings;
-  std::vector<uint32_t> symbols;
+  // Not cleared: only symbols written are read, and a small document's deflate touches few of
+  // its pages.
+  std::unique_ptr<uint32_t[]> symbols;
+  std::size_t symbolRoom = 0;
   std::vector<uint8_t> out;
   // The string table of general bytes is not cleared for each deflater (its 64 KB cost more
   // than deflating a page of text): its entries are positions counted on from the last
@@ -470,9 +473,13 @@ void RowDeflater::makeRoomForPieces() {
 
 void RowDeflater::takeScratch() {
   mSymbols = std::move(tScratch.symbols);
+  mSymbolRoom = tScratch.symbolRoom;
   // A block ends once it holds kBlockSymbols; a step adds at most a zero run's repeats.
   std::size_t const room = kBlockSymbols + kMaxRunStep / kMaxMatch + 2;
-  if (mSymbols.size() < room) mSymbols.resize(room);
+  if (mSymbolRoom < room) {
+    mSymbols.reset(new uint32_t[room]);
+    mSymbolRoom = room;
+  }
   mOut = std::move(tScratch.out);  // not cleared: only bytes written are read
 }
 
@@ -489,7 +496,10 @@ RowDeflater::~RowDeflater() {
   } else if (mStrings.capacity() >= tScratch.strings.capacity()) {
     tScratch.strings = std::move(mStrings);
   }
-  if (mSymbols.size() >= tScratch.symbols.size()) tScratch.symbols = std::move(mSymbols);
+  if (mSymbolRoom >= tScratch.symbolRoom) {
+    tScratch.symbols = std::move(mSymbols);
+    tScratch.symbolRoom = mSymbolRoom;
+  }
   if (mOut.capacity() >= tScratch.out.capacity()) tScratch.out = std::move(mOut);
 }
 
@@ -606,7 +616,7 @@ void RowDeflater::deflateBytes() {
   uint32_t* const strings = mStrings.data();
   // The open block's symbols and counts are kept in locals here and handed back before the
   // block ends.
-  uint32_t* const symbols = mSymbols.data();
+  uint32_t* const symbols = mSymbols.get();
   uint32_t* const literalCounts = mLiteralCounts.data();
   uint32_t* const distanceCounts = mDistanceCounts.data();
   std::size_t count = mSymbolCount;
@@ -771,7 +781,7 @@ void RowDeflater::writeCoded(BlockCodes const& codes, bool last) {
     lengthBits[n] = (code.bits | (static_cast<uint32_t>(n + 3 - kLengths.base[k]) << code.length)) |
                     static_cast<uint32_t>(code.length + kLengths.extra[k]) << 24;
   }
-  for (uint32_t const symbol : std::span(mSymbols.data(), mSymbolCount)) {
+  for (uint32_t const symbol : std::span(mSymbols.get(), mSymbolCount)) {
     if (symbol < 256) {
       Code const code = codes.literals[symbol];
       sink.put(code.bits, code.length);

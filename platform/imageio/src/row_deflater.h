@@ -105,7 +105,8 @@ class RowDeflater {
   std::size_t mLastDistance = 0;
 
   // The open block: its symbols and counts, and where its data begin.
-  std::vector<uint32_t> mSymbols;  // room for a block's symbols; the first mSymbolCount used
+  std::unique_ptr<uint32_t[]> mSymbols;  // room for a block's symbols; the first mSymbolCount used
+  std::size_t mSymbolRoom = 0;
   std::size_t mSymbolCount = 0;
   std::array<uint32_t, 286> mLiteralCounts{};
   std::array<uint32_t, 30> mDistanceCounts{};
