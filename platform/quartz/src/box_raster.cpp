@@ -295,8 +295,8 @@ void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::i
 
 namespace zkplatform::detail {
 
-bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const (&x)[4],
-                       std::int32_t const (&y)[4], double width, double xx, double yy, PixelArea const& limits,
+bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                       int corners, double width, double xx, double yy, PixelArea const& limits,
                        PixelArea const& within, SolidPixel const& color) {
   // Each side's offset to its left (in the path's direction, as the library turns it), and the
   // faces at its two ends.
@@ -307,8 +307,9 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     std::int32_t dx, dy;
   };
   Face start[4], end[4];
-  for (int i = 0; i < 4; ++i) {
-    int const j = (i + 1) % 4;
+  if (corners != 2 && corners != 4) return false;
+  for (int i = 0; i < corners; ++i) {
+    int const j = (i + 1) % corners;
     std::int32_t const dx = x[j] - x[i], dy = y[j] - y[i];
     if ((dx == 0) == (dy == 0)) return false;  // a side of no length, or not level or upright
     // The user space's unit slope: only the signs survive the inverse scales.
@@ -321,9 +322,11 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     start[i] = {p, {p.x + o.x, p.y + o.y}, {p.x - o.x, p.y - o.y}, dx, dy};
     end[i] = {{x[j], y[j]}, {start[i].ccw.x + dx, start[i].ccw.y + dy}, {start[i].cw.x + dx, start[i].cw.y + dy}, dx, dy};
   }
+  // As the library compares the slopes: perpendicular sides never alike, and a line back along
+  // itself (a box of no width or height) turning counter-clockwise.
   auto const turnsClockwise = [](Face const& in, Face const& out) {
     std::int64_t const a = std::int64_t(in.dy) * out.dx, b = std::int64_t(out.dy) * in.dx;
-    return a < b;  // the sides are perpendicular, so never equal
+    return a < b;
   };
   struct Side {
     Point points[kMostPoints];
@@ -331,16 +334,16 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     void add(Point p) { points[count++] = p; }
   } cw, ccw;
   cw.add(start[0].cw), cw.add(end[0].cw), ccw.add(start[0].ccw), ccw.add(end[0].ccw);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= corners; ++i) {
     Face const& in = end[i - 1];
-    Face const& out = start[i % 4];
+    Face const& out = start[i % corners];
     bool const clockwise = turnsClockwise(in, out);
     Side& outer = clockwise ? cw : ccw;
     Side& inner = clockwise ? ccw : cw;
     outer.add(clockwise ? out.cw : out.ccw);
     inner.add(in.point);
     inner.add(clockwise ? out.ccw : out.cw);
-    if (i < 4) {
+    if (i < corners) {
       cw.add(end[i].cw);
       ccw.add(end[i].ccw);
     }

@@ -33,10 +33,12 @@ void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::i
 
 // The outline of the box with corners (x[i], y[i]) in path order, in 1/256 pixel, stroked
 // `width` wide with bevelled joins under a transform of scales only (xx, yy, neither 0), over
-// the pixels of `within` only. False, drawing nothing, where the library's own result could
-// differ from this one: `limits` (the page and its clip) cut a slanted edge of the outline.
-bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const (&x)[4],
-                       std::int32_t const (&y)[4], double width, double xx, double yy, PixelArea const& limits,
+// the pixels of `within` only. Two corners: a box of no width or height, a line there and back
+// (the path as the library keeps it). False, drawing nothing, where the library's own result
+// could differ from this one: `limits` (the page and its clip) cut a slanted edge of the
+// outline, one reaches a whole row, or the outline is thinner than the library's units.
+bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                       int corners, double width, double xx, double yy, PixelArea const& limits,
                        PixelArea const& within, SolidPixel const& color);
 
 }  // namespace zkplatform::detail

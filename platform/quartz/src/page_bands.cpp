@@ -146,22 +146,31 @@ class PageBands::Reader {
     cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
   }
   void skip(std::size_t words) { mAt += words; }
-  // The path next, when it is one rectangle's outline in whole device units of 24.8 fixed
-  // point: its corners in the path's order.
-  bool corners(std::int32_t (&x)[4], std::int32_t (&y)[4]) const {
+  // The path next, when it is one closed figure of four corners (a rectangle's outline) or two
+  // (one of no width or height, as the library keeps it) in whole device units of 24.8 fixed
+  // point: its corners in the path's order, and how many.
+  int corners(std::int32_t (&x)[4], std::int32_t (&y)[4]) const {
     constexpr std::uint32_t kRectangle = 0x31110;  // move, three lines, close (and a move after)
+    constexpr std::uint32_t kThereAndBack = 0x310;  // move, a line, close (and a move after)
     std::uint32_t const count = mAt[1];
-    if ((count != 5 && count != 6) || mAt[2] != kRectangle) return false;
-    for (int i = 0; i < 4; ++i) {
+    int const n = (count == 5 || count == 6) && mAt[2] == kRectangle    ? 4
+                  : (count == 3 || count == 4) && mAt[2] == kThereAndBack ? 2
+                                                                          : 0;
+    for (int i = 0; i < n; ++i) {
       x[i] = static_cast<std::int32_t>(mAt[3 + 2 * i]);
       y[i] = static_cast<std::int32_t>(mAt[4 + 2 * i]);
     }
-    return true;
+    return n;
   }
   // The same when it is a level-and-upright rectangle: its left, top, right and bottom.
   bool box(std::array<std::int32_t, 4>& edges) const {
     std::int32_t x[4], y[4];
-    if (!corners(x, y)) return false;
+    int const n = corners(x, y);
+    if (n == 2 && (x[0] == x[1] || y[0] == y[1])) {  // no area: nothing drawn
+      edges = {0, 0, 0, 0};
+      return true;
+    }
+    if (n != 4) return false;
     bool const across = y[0] == y[1] && x[1] == x[2] && y[2] == y[3] && x[3] == x[0];
     bool const down = x[0] == x[1] && y[1] == y[2] && x[2] == x[3] && y[3] == y[0];
     if (!across && !down) return false;
@@ -975,10 +984,11 @@ bool PageBands::drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, 
   cairo_matrix_t const& m = stripe.matrix;
   std::int32_t x[4], y[4];
   if (style.size() != 6 || style[2] != double(CAIRO_LINE_JOIN_BEVEL) || !(style[0] > 0.0) || m.xy != 0.0 ||
-      m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0 || !path.corners(x, y))
+      m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0)
     return false;
-  return detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, style[0], m.xx, m.yy, clip, within,
-                                   detail::solidPixel(color.rgba()));
+  int const n = path.corners(x, y);
+  return n != 0 && detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy, clip, within,
+                                             detail::solidPixel(color.rgba()));
 }
 
 void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {

@@ -267,7 +267,7 @@ void outlinedBars(RecordingCanvas& c, int first, int count) {
 }
 
 // Rectangles of every kind a chart draws, filled and outlined in random places (on whole
-// 1/256 pixels and not), narrower and wider than a pixel, in colours opaque, translucent and
+// 1/256 pixels and not), narrower and wider than a pixel and of no width or height, in colours opaque, translucent and
 // nearly clear, outlines 0.5 to 3 wide (the widest last), some under clips of whole pixels and the last under
 // clips not of whole pixels (which end the bands): the bands draw many of them without the
 // library and must give its pixels exactly.
@@ -285,8 +285,9 @@ void randomRectangles(RecordingCanvas& c) {
       double const x = std::floor(uniform(0, 80)), y = std::floor(uniform(0, 60));
       c.clipToRect(i < 390 ? DrawRect{x, y, 70, 50} : DrawRect{x + 0.3, y + 0.6, 70.2, 50.1});
     }
-    double const width = random() % 3 == 0 ? uniform(0, 1) : uniform(1, 30);
-    double const height = random() % 5 == 0 ? uniform(0, 1.5) : uniform(1, 110);
+    // Some of no width or height: the library keeps those as a line there and back.
+    double const width = i % 11 == 0 ? 0 : random() % 3 == 0 ? uniform(0, 1) : uniform(1, 30);
+    double const height = i % 13 == 0 ? 0 : random() % 5 == 0 ? uniform(0, 1.5) : uniform(1, 110);
     DrawRect const box{fixed(uniform(-5, kPageWidth)), fixed(uniform(-5, kPageHeight)), fixed(width), fixed(height)};
     auto const colour = [&] {
       return std::array<float, 4>{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 9]};
@@ -539,6 +540,16 @@ std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanv
   return canvas->finish();
 }
 
+// The document with its dates blanked: two documents written a moment apart can straddle a
+// second.
+Bytes undated(Bytes pdf) {
+  std::string const mark = "(D:";
+  for (auto at = std::search(pdf.begin(), pdf.end(), mark.begin(), mark.end()); at != pdf.end();
+       at = std::search(at, pdf.end(), mark.begin(), mark.end()))
+    for (at += std::ptrdiff_t(mark.size()); at != pdf.end() && *at != ')'; ++at) *at = '0';
+  return pdf;
+}
+
 // The pixels over transparency and over white, and the document.
 void expectTheRecordings(DrawRecording const& onPixels, DrawRecording const& recorded, std::size_t w, std::size_t h) {
   for (bool white : {false, true}) {
@@ -547,7 +558,7 @@ void expectTheRecordings(DrawRecording const& onPixels, DrawRecording const& rec
     ASSERT_EQ(onPixels.render(b.data(), w, h, w * 4, white), kDrawOK);
     EXPECT_TRUE(a == b) << (white ? "over white" : "over transparency");
   }
-  EXPECT_EQ(pdfOf(onPixels), pdfOf(recorded));  // written within the same second: the same dates
+  EXPECT_EQ(undated(pdfOf(onPixels)), undated(pdfOf(recorded)));
 }
 
 void withoutAntialiasing(RecordingCanvas& c) {
