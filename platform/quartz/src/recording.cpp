@@ -1,14 +1,17 @@
 #include <zkplatform/quartz_recording.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include <zkplatform/quartz_pdf.h>
 
 #include "canvas_engine.h"
+#include "workers.h"
 #include "no_throw.h"
 #include "pdf_encrypt.h"
 #include "pdf_logwriter.h"
@@ -271,36 +274,132 @@ std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double he
   });
 }
 
+namespace {
+
+bool pixelPageSize(std::size_t width, std::size_t height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// Cleared by the library, as a recording's render clears its picture first: the library then
+// composes the first shapes the same way in both (a picture it has cleared itself counts as
+// clear, which changes how it composes the first shape). Null where the library failed.
+cairo_t* clearedContext(std::uint8_t* pixels, std::size_t width, std::size_t height) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      pixels, CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height), static_cast<int>(width * 4));
+  cairo_t* cr = cairo_create(surface);
+  cairo_surface_destroy(surface);  // the context keeps it
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(cr);
+    return nullptr;
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  return cr;
+}
+
+}  // namespace
+
+struct ClearedPage::Work : detail::AsideWork {
+  Work(std::vector<std::uint8_t>& storage, std::size_t w, std::size_t h) : width(w), height(h) {
+    storage.resize(w * h * 4);
+    pixels.swap(storage);
+  }
+  ~Work() override {
+    if (cr != nullptr) cairo_destroy(cr);
+  }
+  void run() override { cr = clearedContext(pixels.data(), width, height); }
+  // True when it had not begun: it never will.
+  bool cancel() {
+    if (!claim()) return false;
+    markDone();
+    return true;
+  }
+  // Its clear ended, or never to begin.
+  void settle() {
+    if (!cancel()) finish();
+  }
+
+  std::vector<std::uint8_t> pixels;
+  std::size_t width, height;
+  cairo_t* cr = nullptr;
+};
+
+ClearedPage::ClearedPage(std::shared_ptr<Work> work, std::size_t width, std::size_t height)
+    : mWork(std::move(work)), mWidth(width), mHeight(height) {}
+
+std::unique_ptr<ClearedPage> ClearedPage::start(std::vector<std::uint8_t>& pixels, std::size_t width,
+                                                std::size_t height) {
+  if (!pixelPageSize(width, height)) return nullptr;
+  std::unique_ptr<ClearedPage> page;
+  std::shared_ptr<Work> work;
+  try {
+    work = std::make_shared<Work>(pixels, width, height);  // pixels untouched where it throws
+    page.reset(new ClearedPage(work, width, height));
+  } catch (std::exception const&) {
+    if (work) pixels.swap(work->pixels);
+    return nullptr;
+  }
+  detail::runAside(work, std::min(detail::usableProcessors() - 1, 1u));
+  return page;
+}
+
+ClearedPage::~ClearedPage() {
+  if (mWork) mWork->settle();
+}
+
+std::vector<std::uint8_t> ClearedPage::release() {
+  std::vector<std::uint8_t> pixels;
+  if (!mWork) return pixels;
+  mWork->settle();
+  pixels.swap(mWork->pixels);
+  mWork.reset();
+  return pixels;
+}
+
+cairo_t* ClearedPage::take(std::vector<std::uint8_t>& pixels) {
+  mWork->finish();
+  pixels.swap(mWork->pixels);
+  cairo_t* const cr = std::exchange(mWork->cr, nullptr);
+  mWork.reset();
+  return cr;
+}
+
 std::unique_ptr<RecordingCanvas> RecordingCanvas::createOnPixels(std::size_t width, std::size_t height,
                                                                  std::vector<std::uint8_t> pixels, std::size_t bands) {
   return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+    if (!pixelPageSize(width, height)) return nullptr;
     std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(double(width), double(height)));
     canvas->mPixels = std::move(pixels);
     canvas->mPixels.resize(width * height * 4);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(canvas->mPixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                            static_cast<int>(height), static_cast<int>(width * 4));
-    cairo_t* cr = cairo_create(surface);
-    cairo_surface_destroy(surface);  // the context keeps it
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-      cairo_destroy(cr);
-      return nullptr;
-    }
-    // Cleared by the library, as a recording's render clears its picture first: the library
-    // then composes the first shapes the same way in both.
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    DrawTransform const base{1, 0, 0, -1, 0, double(height)};
-    canvas->engine().vector = true;
-    canvas->engine().reset(cr, base);
-    canvas->mLog = std::make_unique<PdfOpLog>();
-    canvas->engine().log = canvas->mLog.get();
-    canvas->mBands = std::make_unique<PageBands>(canvas->mPixels.data(), width, height, bands);
-    canvas->engine().bands = canvas->mBands.get();
-    return canvas;
+    cairo_t* const cr = clearedContext(canvas->mPixels.data(), width, height);
+    return cr ? onPixels(std::move(canvas), cr, bands) : nullptr;
   });
+}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::createOnPixels(std::size_t width, std::size_t height,
+                                                                 std::unique_ptr<ClearedPage> page, std::size_t bands) {
+  if (!page || page->width() != width || page->height() != height)
+    return createOnPixels(width, height, page ? page->release() : std::vector<std::uint8_t>(), bands);
+  return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
+    std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(double(width), double(height)));
+    cairo_t* const cr = page->take(canvas->mPixels);
+    return cr ? onPixels(std::move(canvas), cr, bands) : nullptr;
+  });
+}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::onPixels(std::unique_ptr<RecordingCanvas> canvas, cairo_t* cr,
+                                                           std::size_t bands) {
+  std::size_t const width = static_cast<std::size_t>(canvas->mWidth);
+  std::size_t const height = static_cast<std::size_t>(canvas->mHeight);
+  DrawTransform const base{1, 0, 0, -1, 0, double(height)};
+  canvas->engine().vector = true;
+  canvas->engine().reset(cr, base);
+  canvas->mLog = std::make_unique<PdfOpLog>();
+  canvas->engine().log = canvas->mLog.get();
+  canvas->mBands = std::make_unique<PageBands>(canvas->mPixels.data(), width, height, bands);
+  canvas->engine().bands = canvas->mBands.get();
+  return canvas;
 }
 
 RecordingCanvas::~RecordingCanvas() = default;

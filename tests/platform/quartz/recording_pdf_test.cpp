@@ -720,6 +720,56 @@ TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
   }
 }
 
+// A page's pixels cleared ahead on a kept thread draw what fresh storage cleared by the drawing
+// draws, also where the library composes the first shapes on its clear page another way (a
+// translucent first shape, text first); storage cleared for another size is used as storage.
+TEST(RecordingPdf, ADrawingOnPixelsClearedAheadHasTheRecordingsPixelsAndDocument) {
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
+  cases.push_back({"a translucent first shape, then bars", [](RecordingCanvas& c) {
+                     c.setFillRGBA(0.2f, 0.5f, 0.9f, 0.4f);
+                     c.fillRect({1.3, 0.6, 150.2, 110.7});
+                     bars(c);
+                   }});
+  cases.push_back({"many bars", manyBars});
+  struct Ahead {
+    char const* name;
+    std::size_t width, height;  // of the page cleared ahead
+  };
+  Ahead const aheads[] = {{"of the page's size", w, h}, {"wider", w + 8, h}, {"of the same bytes, turned", h, w}};
+  for (DrawingCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto const recorded = record(c.draw);
+    for (Ahead const& ahead : aheads) {
+      SCOPED_TRACE(ahead.name);
+      Bytes storage(ahead.width * ahead.height * 4, 0x5a);  // what it held must not show
+      auto page = ClearedPage::start(storage, ahead.width, ahead.height);
+      ASSERT_NE(page, nullptr);
+      EXPECT_TRUE(storage.empty());
+      auto canvas = RecordingCanvas::createOnPixels(w, h, std::move(page));
+      ASSERT_NE(canvas, nullptr);
+      c.draw(*canvas);
+      auto const onPixels = canvas->finish();
+      ASSERT_NE(onPixels, nullptr);
+      expectTheRecordings(*onPixels, *recorded, w, h);
+    }
+  }
+}
+
+TEST(RecordingPdf, APageClearedAheadGivesItsStorageBackUntaken) {
+  Bytes storage(64 * 48 * 4, 0x5a);
+  auto page = ClearedPage::start(storage, 64, 48);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->width(), 64u);
+  EXPECT_EQ(page->height(), 48u);
+  EXPECT_EQ(page->release().size(), 64u * 48 * 4);
+  Bytes other(32 * 32 * 4);
+  EXPECT_NE(ClearedPage::start(other, 32, 32), nullptr);  // let go of untaken: its clear ends or never begins
+  Bytes none(16, 0x5a);
+  EXPECT_EQ(ClearedPage::start(none, 0, 10), nullptr);
+  EXPECT_EQ(none.size(), 16u);
+}
+
 TEST(RecordingPdf, ADrawingOnPixelsIsDrawnElsewhereAsItsPixels) {
   auto const onPixels = recordOnPixels([](RecordingCanvas& c) {
     bars(c);

@@ -34,6 +34,9 @@ constexpr std::size_t kMaxKeptPixelBytes = std::size_t{64} << 20;
 // The page storage begun aside for the next page on this thread.
 thread_local std::unique_ptr<zkplatform::FreshStorage> tPrepared;
 
+// The pixels of the last page drawn on them, being cleared for the next one of their size.
+thread_local std::unique_ptr<zkplatform::ClearedPage> tCleared;
+
 // The storage begun aside, taken and given to the kept buffers (it is not of the size asked).
 void keepPrepared()
 {
@@ -54,6 +57,8 @@ void preparePageStorage(std::size_t bytes)
     for (std::vector<uint8_t> const& kept : tKeptPixels)
         if (kept.capacity() >= bytes)
             return;
+    if (tCleared && tCleared->width() * tCleared->height() * 4 >= bytes)
+        return;
     try {
         tPrepared = zkplatform::FreshStorage::start(bytes);
     } catch (std::exception const&) {
@@ -68,7 +73,13 @@ std::vector<uint8_t> takePageStorage(std::size_t bytes)
         if (kept.capacity() >= bytes && (best == nullptr || kept.capacity() < best->capacity()))
             best = &kept;
     std::vector<uint8_t> storage;
-    if (best == nullptr && tPrepared && tPrepared->size() >= bytes) {
+    if (best == nullptr && tCleared) {
+        storage = tCleared->release();
+        tCleared.reset();
+        if (storage.capacity() < bytes)
+            keepPageStorage(storage);
+    }
+    if (best == nullptr && storage.empty() && tPrepared && tPrepared->size() >= bytes) {
         storage = tPrepared->take();  // begun aside when the page's size was known, zeroed
         tPrepared.reset();
     }
@@ -91,6 +102,30 @@ void keepPageStorage(std::vector<uint8_t>& storage)
     if (storage.capacity() <= kMaxKeptPixelBytes && storage.capacity() > smaller.capacity())
         smaller.swap(storage);
     std::vector<uint8_t>().swap(storage);
+}
+
+void keepDrawnPage(std::vector<uint8_t>& pixels, std::size_t width, std::size_t height)
+{
+    if (pixels.capacity() == 0)
+        return;
+    if (tCleared) {
+        std::vector<uint8_t> older = tCleared->release();
+        tCleared.reset();
+        keepPageStorage(older);
+    }
+    if (pixels.size() == width * height * 4 && pixels.capacity() <= kMaxKeptPixelBytes) {
+        tCleared = zkplatform::ClearedPage::start(pixels, width, height);
+        if (tCleared)
+            return;
+    }
+    keepPageStorage(pixels);
+}
+
+std::unique_ptr<zkplatform::ClearedPage> takeClearedPage(std::size_t width, std::size_t height)
+{
+    if (tCleared && tCleared->width() == width && tCleared->height() == height)
+        return std::move(tCleared);
+    return nullptr;
 }
 
 void takePagePixels(zkplatform::RgbaImage& bitmap, std::size_t width, std::size_t height)

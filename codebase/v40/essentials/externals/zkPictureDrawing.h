@@ -17,6 +17,7 @@
 #include "zkplatform/quartz_canvas.h"
 #include "zkplatform/quartz_image.h"
 #include "zkplatform/quartz_pdfdoc.h"
+#include "zkplatform/quartz_recording.h"
 
 class zkExternal;
 class zkReadExternal;
@@ -86,6 +87,13 @@ void keepPagePixels(zkplatform::RgbaImage& bitmap);
 // storage given back (left empty). Two buffers are kept per thread.
 std::vector<uint8_t> takePageStorage(std::size_t bytes);
 void keepPageStorage(std::vector<uint8_t>& storage);
+
+// The pixels of a page drawn on them, given back (left empty): they are cleared aside for the
+// next page of width x height drawn on its pixels on this thread, which takes them with
+// takeClearedPage (null for any other size) instead of clearing its storage itself. Other
+// storage asked for meanwhile may take them too.
+void keepDrawnPage(std::vector<uint8_t>& pixels, std::size_t width, std::size_t height);
+std::unique_ptr<zkplatform::ClearedPage> takeClearedPage(std::size_t width, std::size_t height);
 
 // Begins making the storage of a page of that many bytes on another processor, for the next
 // takePageStorage on this thread, when no kept buffer is large enough: the drawing's page is

@@ -14,6 +14,8 @@
 
 #include <zkplatform/quartz_canvas.h>
 
+struct _cairo;  // the library's context, for the layer's own use
+
 namespace zkplatform {
 
 struct PdfDocumentInfo;
@@ -78,6 +80,34 @@ class DrawRecording {
   double mWidth, mHeight;
 };
 
+// The pixels of a page of width x height, cleared by the library on a kept thread ahead of
+// the drawing of that size that takes them (RecordingCanvas::createOnPixels): clearing a large
+// page costs about as much as drawing its few shapes, and the thread that draws would wait
+// for it. Where no thread is free, the clear is made by whoever takes them.
+class ClearedPage {
+ public:
+  // Null, pixels untouched, where the work cannot be had; pixels is storage of at least
+  // width x height x 4 bytes (resized, its content ignored).
+  static std::unique_ptr<ClearedPage> start(std::vector<std::uint8_t>& pixels, std::size_t width,
+                                            std::size_t height);
+  ~ClearedPage();
+  ClearedPage(ClearedPage const&) = delete;
+  ClearedPage& operator=(ClearedPage const&) = delete;
+  std::size_t width() const { return mWidth; }
+  std::size_t height() const { return mHeight; }
+  // The storage back for other use, its clear ended or never begun.
+  std::vector<std::uint8_t> release();
+
+ private:
+  friend class RecordingCanvas;
+  struct Work;
+  ClearedPage(std::shared_ptr<Work> work, std::size_t width, std::size_t height);
+  // The pixels and their cleared context (null where the library failed).
+  ::_cairo* take(std::vector<std::uint8_t>& pixels);
+  std::shared_ptr<Work> mWork;
+  std::size_t mWidth, mHeight;
+};
+
 // A canvas whose drawing is recorded, in a page of (0, 0, width, height) points with y up
 // like a PDF page. Nothing is erased (clearRect has no effect), as on a PDF page.
 class RecordingCanvas : public DrawCanvas {
@@ -99,6 +129,9 @@ class RecordingCanvas : public DrawCanvas {
   static std::unique_ptr<RecordingCanvas> createOnPixels(std::size_t width, std::size_t height,
                                                          std::vector<std::uint8_t> pixels = {},
                                                          std::size_t bands = 0);
+  // The same on pixels cleared ahead (of another size: their storage is used as above).
+  static std::unique_ptr<RecordingCanvas> createOnPixels(std::size_t width, std::size_t height,
+                                                         std::unique_ptr<ClearedPage> page, std::size_t bands = 0);
   // After finish: the drawing could not be kept as pixels and operators.
   bool needsRecording() const { return mNeedsRecording; }
   ~RecordingCanvas() override;
@@ -108,6 +141,9 @@ class RecordingCanvas : public DrawCanvas {
 
  private:
   RecordingCanvas(double width, double height);
+  // Takes cr (the pixels' cleared context) over: the canvas, or null.
+  static std::unique_ptr<RecordingCanvas> onPixels(std::unique_ptr<RecordingCanvas> canvas, ::_cairo* cr,
+                                                   std::size_t bands);
   std::shared_ptr<DrawRecording> finishOnPixels(std::unique_ptr<DrawRecording::Content> content);
   double mWidth, mHeight;
   bool mFinished = false;

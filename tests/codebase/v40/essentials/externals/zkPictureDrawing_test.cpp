@@ -162,6 +162,34 @@ TEST(zkPictureDrawing, PageStorageBegunAsideIsTakenOrKept)
     }).join();
 }
 
+// A drawn page's pixels are cleared aside for the next page of their size, which takes them;
+// a page of another size does not, and storage asked for meanwhile takes them instead. A
+// drawing that gave nothing back leaves them waiting.
+TEST(zkPictureDrawing, ADrawnPagesPixelsServeTheNextPageOfItsSize)
+{
+    std::thread([] {
+        std::vector<uint8_t> drawn(64 * 32 * 4, 0x5a);
+        uint8_t const* const memory = drawn.data();
+        zkPictureDrawing::keepDrawnPage(drawn, 64, 32);
+        EXPECT_TRUE(drawn.empty());
+        std::vector<uint8_t> nothing;
+        zkPictureDrawing::keepDrawnPage(nothing, 0, 0);
+        EXPECT_EQ(zkPictureDrawing::takeClearedPage(32, 64), nullptr);
+        auto page = zkPictureDrawing::takeClearedPage(64, 32);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(zkPictureDrawing::takeClearedPage(64, 32), nullptr);  // taken once
+        auto canvas = zkplatform::RecordingCanvas::createOnPixels(64, 32, std::move(page));
+        ASSERT_NE(canvas, nullptr);
+        std::vector<uint8_t> pixels = zkplatform::DrawRecording::releasePixels(canvas->finish());
+        EXPECT_EQ(pixels.data(), memory);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(pixels.size()));
+
+        zkPictureDrawing::keepDrawnPage(pixels, 64, 32);
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(16 * 16 * 4).data(), memory);
+        EXPECT_EQ(zkPictureDrawing::takeClearedPage(64, 32), nullptr);
+    }).join();
+}
+
 TEST(zkPictureDrawing, HugePicturesAreNotKept)
 {
     zkplatform::RgbaImage small;

@@ -301,8 +301,11 @@ void zkDeviceQuartz_OLD::createPDFContext()
     if (mOnPagePixels) {
         std::size_t width = 0, height = 0;
         getBitmapSize(width, height);
-        mContext = zkplatform::RecordingCanvas::createOnPixels(width, height,
-                                                               zkPictureDrawing::takePageStorage(width * height * 4));
+        if (auto cleared = zkPictureDrawing::takeClearedPage(width, height))
+            mContext = zkplatform::RecordingCanvas::createOnPixels(width, height, std::move(cleared));
+        else
+            mContext = zkplatform::RecordingCanvas::createOnPixels(width, height,
+                                                                   zkPictureDrawing::takePageStorage(width * height * 4));
     } else {
         // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
         mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
@@ -509,8 +512,13 @@ void zkDeviceQuartz_OLD::forgetRecording()
     releaseRenderedPage();
     if (mPDFData)
         zkplatform::DrawRecording::forget(mPDFData.get());
+    std::size_t width = 0, height = 0;
+    if (mRecording) {
+        width = std::size_t(mRecording->width());
+        height = std::size_t(mRecording->height());
+    }
     std::vector<uint8_t> pixels = zkplatform::DrawRecording::releasePixels(std::move(mRecording));
-    zkPictureDrawing::keepPageStorage(pixels);
+    zkPictureDrawing::keepDrawnPage(pixels, width, height);
 }
 
 void zkDeviceQuartz_OLD::deleteBitmapData()
