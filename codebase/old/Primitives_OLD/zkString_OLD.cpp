@@ -397,6 +397,11 @@ std::wstring zkString_OLD::dropWhiteSpacesEnding(std::wstring const& text)
     return dropLeading(dropTrailing(text, isWhiteSpace), isWhiteSpace);
 }
 
+bool zkString_OLD::isWhiteSpaceOnly(std::wstring const& text)
+{
+    return std::all_of(text.begin(), text.end(), isWhiteSpace);
+}
+
 std::wstring zkString_OLD::dropWhiteSpacesMultiple(std::wstring const& text)
 {
     return dropMultiple(text, isWhiteSpace);

@@ -87,6 +87,9 @@ public:
     static std::wstring dropBlanksMultiple(std::wstring const& text);
     static std::wstring dropBlanksExtraneous(std::wstring const& text);
     static std::wstring dropBlanksAll(std::wstring const& text);
+    // True when the text holds nothing but the white space the routines above drop (or
+    // nothing), without making the trimmed text.
+    static bool isWhiteSpaceOnly(std::wstring const& text);
 
     // Case, by the C library's mapping of the current locale
     static void toLowercase(std::wstring& text);

@@ -618,7 +618,7 @@ bool zkText_OLD::getSpecs(zkObjectSpecs* specs)
 
 bool zkText_OLD::hasVisibleText() const
 {
-    return !zkString_OLD::dropWhiteSpacesEnding(mOutputString).empty();
+    return !zkString_OLD::isWhiteSpaceOnly(mOutputString);
 }
 
 void zkText_OLD::draw(zkDevice_OLD* device)

@@ -64,6 +64,18 @@ TEST(zkString_OLD_Trim, WhiteSpaceOnlyGivesEmptyForEveryWhiteSpaceRoutine)
     EXPECT_EQ(zkString_OLD::dropWhiteSpacesMultiple(L"\t \r"), L"\t");
 }
 
+// White space only is what dropping it at both ends leaves empty.
+TEST(zkString_OLD_Trim, WhiteSpaceOnlyIsWhatTrimmingEmpties)
+{
+    std::wstring const texts[] = {L"", L" \t\r\n\v", kMixed, L"\f", L"\u00A0 ", L" x"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(zkString_OLD::isWhiteSpaceOnly(texts[i]),
+                  zkString_OLD::dropWhiteSpacesEnding(texts[i]).empty())
+            << i;
+    EXPECT_TRUE(zkString_OLD::isWhiteSpaceOnly(L"\v\n"));
+    EXPECT_FALSE(zkString_OLD::isWhiteSpaceOnly(L"\f"));
+}
+
 TEST(zkString_OLD_Case, MapsLettersBeyondAsciiToo)
 {
     std::wstring text = L"Abc-\u00E4Z\u0142";
