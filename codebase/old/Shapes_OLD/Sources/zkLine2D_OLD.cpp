@@ -98,6 +98,7 @@ void zkLine2D_OLD::emptyBounds()
 
 void zkLine2D_OLD::setDefaults()
 {
+    keepKnobsFollowing(mKnobsFollowBounds);
     try {
         zkGObject2D::setDefaults();
     } catch (const std::bad_alloc&) {
@@ -108,8 +109,18 @@ void zkLine2D_OLD::setDefaults()
     mArrowHeadLocation = kNoArrows;
     emptyBounds();
     mDoRecalcBounds = true;
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setDoShowMidKnobs(false);
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setDoShowMidKnobs(false);
+    else
+        mKnobsHideMidpoint = true;
+}
+
+void zkLine2D_OLD::initSelectionKnobs(zkSelectionKnobs& knobs) const
+{
+    if (mKnobsHideMidpoint)
+        knobs.setDoShowMidKnobs(false);
+    if (mKnobsFollowBounds)
+        knobs.setLine(mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
 }
 
 void zkLine2D_OLD::set(const zkLine2D_OLD* other)
@@ -202,8 +213,10 @@ void zkLine2D_OLD::calculateBounds()
     mBounds[1] = std::min(mY1, mY2);
     mBounds[2] = std::max(mX1, mX2);
     mBounds[3] = std::max(mY1, mY2);
-    if (zkSelectionKnobs* knobs = getSelectionKnobs())
-        knobs->setLine(mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
+    if (hasSelectionKnobs())
+        getSelectionKnobs()->setLine(mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
+    else
+        mKnobsFollowBounds = true;
     mDoRecalcBounds = false;
 }
 

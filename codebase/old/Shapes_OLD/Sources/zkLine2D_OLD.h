@@ -121,6 +121,7 @@ private:
     void addEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY);
     void addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head);
     void failIfError() const;
+    void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
 
     // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
 
@@ -131,6 +132,10 @@ private:
     float mY2;
     long mArrowHeadLocation;
     bool mDoRecalcBounds;
+    // Knobs left unmade while a chart never asks for them (its grid lines): once made, they
+    // show no midpoint after the defaults were set, and the line of the bounds last measured.
+    bool mKnobsHideMidpoint = false;
+    bool mKnobsFollowBounds = false;
     float mBounds[4];
 };
 

@@ -1,6 +1,7 @@
 #include "zkLine2D_OLD.h"
 
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "../../Basics_OLD/Sources/zkSelectionKnobsTestSupport.h"
 #include "zkArrowSymbol.h"
 #include "zkAssign.h"
 #include "zkBasicPaint.h"
@@ -152,6 +153,45 @@ TEST_F(zkLine2D_OLD_Test, GeometryChanges)
         c.change(line);
         expectPoints(line, c.expected);
         EXPECT_NEAR(line.getTop(), std::min(c.expected[1], c.expected[3]), 1e-3);
+    }
+}
+
+// A line leaves its knobs unmade until they are asked for; they must then be what they would
+// have been had they been made at once: its two ends as last measured, without a midpoint,
+// in the line itself and in a copy of it.
+TEST_F(zkLine2D_OLD_Test, KnobsAskedForLateAreTheEndsLastMeasured)
+{
+    auto measure = [](zkLine2D_OLD& l) {
+        l.setP1(10, 20);
+        l.setP2(30, 5);
+        l.getBounds();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(zkLine2D_OLD&)> steps;
+        size_t points;
+    };
+    Case const cases[] = {
+        {"never measured", [](zkLine2D_OLD& l) { l.setP1(10, 20); }, 0},
+        {"measured", measure, 2},
+        {"moved since measured", [&](zkLine2D_OLD& l) { measure(l); l.translate(5.0f, 5.0f); }, 2},
+        {"moved and measured again",
+         [&](zkLine2D_OLD& l) { measure(l); l.setP2(50, 60); l.getBounds(); }, 2},
+        {"measured, then reset", [&](zkLine2D_OLD& l) { measure(l); l.setDefaults(); }, 2},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkLine2D_OLD early(&mSettings), late(&mSettings), twin(&mSettings);
+        early.getSelectionKnobs();
+        for (zkLine2D_OLD* line : {&early, &late, &twin})
+            c.steps(*line);
+        std::vector<float> const expected = knobsOf(early);
+        EXPECT_EQ(expected.size(), 1 + 2 * c.points);
+        EXPECT_EQ(expected.front(), 0.0f) << "no midpoint";
+        EXPECT_EQ(knobsOf(late), expected);
+        zkLine2D_OLD const copy(twin);
+        EXPECT_EQ(knobsOf(copy), expected);
+        EXPECT_EQ(knobsOf(twin), expected);
     }
 }
 

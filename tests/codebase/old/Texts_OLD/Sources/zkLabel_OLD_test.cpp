@@ -1,6 +1,7 @@
 #include "zkLabel_OLD.h"
 
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "../../Basics_OLD/Sources/zkSelectionKnobsTestSupport.h"
 #include "zkAlignment.h"
 #include "zkAssign.h"
 #include "zkAuxiliaryLine2D.h"
@@ -408,18 +409,6 @@ TEST_F(zkLabel_OLD_Test, PlacementAtABar)
         EXPECT_FLOAT_EQ(label.getLeft(), c.left);
         EXPECT_FLOAT_EQ(label.getTop(), c.top);
     }
-}
-
-// Everything a selected object's knobs show: whether midpoints are shown, then each point.
-std::vector<float> knobsOf(const zkGObject_OLD& object)
-{
-    zkSelectionKnobs const& knobs = *object.getSelectionKnobs();
-    std::vector<float> seen{knobs.getDoShowMidKnobs() ? 1.0f : 0.0f};
-    for (short i = 0; i < knobs.getNumOfKnobs(); ++i) {
-        seen.push_back(knobs.getNthXKnob(i));
-        seen.push_back(knobs.getNthYKnob(i));
-    }
-    return seen;
 }
 
 // Texts and labels leave their knobs unmade until they are asked for; they must then be what
