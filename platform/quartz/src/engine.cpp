@@ -153,19 +153,26 @@ void clipToDevicePixels(cairo_t* cr, double x1, double y1, double x2, double y2)
 }  // namespace
 
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
+  // The path the log copies is the bands' too where it is in device units already.
+  struct Copied {
+    cairo_path_t* path = nullptr;
+    ~Copied() {
+      if (path != nullptr) cairo_path_destroy(path);
+    }
+  } copied;
   if (log != nullptr) {
     if (paint.pattern) {
       logIncomplete();
     } else {
-      cairo_path_t* path = cairo_copy_path(cr);
+      copied.path = cairo_copy_path(cr);
       if (stroke)
-        log->stroke(path, paint.rgba, PdfOpLog::lineStyleOf(cr));
+        log->stroke(copied.path, paint.rgba, PdfOpLog::lineStyleOf(cr));
       else
-        log->fill(path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
-      cairo_path_destroy(path);
+        log->fill(copied.path, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
     }
   }
-  if (bands != nullptr && !paint.pattern && (stroke ? bands->stroke(cr, paint.rgba) : bands->fill(cr, paint.rgba))) {
+  if (bands != nullptr && !paint.pattern &&
+      (stroke ? bands->stroke(cr, paint.rgba, copied.path) : bands->fill(cr, paint.rgba, copied.path))) {
     cairo_new_path(cr);
     return;
   }

@@ -387,33 +387,37 @@ bool PageBands::inDeviceUnits(cairo_t* cr) {
   return x == 0.0 && y == 0.0 && xx == 1.0 && xy == 0.0 && yx == 0.0 && yy == 1.0;
 }
 
-PageBands::DevicePath PageBands::devicePath(cairo_t* cr) {
+cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held) {
   bool const identity = inDeviceUnits(cr);
+  if (identity && copied != nullptr) {
+    if (copied->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    return copied;
+  }
   if (!identity) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
   }
-  DevicePath path(cairo_copy_path(cr));
+  held.reset(cairo_copy_path(cr));
   if (!identity) cairo_restore(cr);
-  if (path->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
-  return path;
+  if (held->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+  return held.get();
 }
 
 void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
   bool const withRows = rows != Rows::kNone;
-  std::size_t const rowsAt = mOpen->words.size();
-  if (withRows) mOpen->words.resize(rowsAt + 4, 0);
-  std::size_t const start = mOpen->words.size();
-  put(0);  // the words that follow
-  std::uint32_t elements = 0;
+  std::uint32_t elements = 0, points = 0;
   bool exact = true;
   double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  // The points in 24.8 as they are met, kept for the words below when they are few.
+  constexpr std::uint32_t kHeldPoints = 16;
+  std::int32_t held[2 * kHeldPoints];
   for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
     ++elements;
-    for (int k = 1; k < path->data[i].header.length; ++k) {
+    for (int k = 1; k < path->data[i].header.length; ++k, ++points) {
       cairo_path_data_t const& p = path->data[i + k];
-      std::int32_t f;
-      exact = exact && fixedExactly(p.point.x, f) && fixedExactly(p.point.y, f);
+      std::int32_t x = 0, y = 0;
+      exact = exact && fixedExactly(p.point.x, x) && fixedExactly(p.point.y, y);
+      if (points < kHeldPoints) held[2 * points] = x, held[2 * points + 1] = y;
       far = std::max({far, std::fabs(p.point.x), std::fabs(p.point.y)});
       top = std::min(top, p.point.y);
       bottom = std::max(bottom, p.point.y);
@@ -421,29 +425,39 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
       right = std::max(right, p.point.x);
     }
   }
-  put(elements | (exact ? 0u : kInexact));
   // Moved by a band's place, a point near the end of the library's range could leave it.
   if (!exact || far > kFarPixels) mOneBand = true;
-  std::size_t const verbsAt = mOpen->words.size();
-  mOpen->words.resize(verbsAt + (elements + 7) / 8, 0);
-  std::uint32_t n = 0;
+  // The rows it meets (when asked), the words that follow, the count, the verbs, the points.
+  std::size_t const verbWords = (elements + 7) / 8, pathWords = 1 + verbWords + points * (exact ? 2 : 4);
+  std::vector<std::uint32_t>& words = mOpen->words;
+  std::size_t const rowsAt = words.size(), start = rowsAt + (withRows ? 4 : 0);
+  words.resize(start + 1 + pathWords, 0);
+  words[start] = static_cast<std::uint32_t>(pathWords);
+  words[start + 1] = elements | (exact ? 0u : kInexact);
+  std::uint32_t* const verbs = words.data() + start + 2;
+  std::uint32_t* at = verbs + verbWords;
+  std::uint32_t n = 0, point = 0;
   for (int i = 0; i < path->num_data; i += path->data[i].header.length, ++n) {
-    mOpen->words[verbsAt + n / 8] |= static_cast<std::uint32_t>(path->data[i].header.type) << (4 * (n % 8));
-    for (int k = 1; k < path->data[i].header.length; ++k) {
+    verbs[n / 8] |= static_cast<std::uint32_t>(path->data[i].header.type) << (4 * (n % 8));
+    for (int k = 1; k < path->data[i].header.length; ++k, ++point) {
       cairo_path_data_t const& p = path->data[i + k];
       if (!exact) {
-        putDouble(p.point.x);
-        putDouble(p.point.y);
+        std::memcpy(at, &p.point.x, sizeof(double));
+        std::memcpy(at + 2, &p.point.y, sizeof(double));
+        at += 4;
         continue;
       }
-      std::int32_t x, y;
-      fixedExactly(p.point.x, x);
-      fixedExactly(p.point.y, y);
-      put(static_cast<std::uint32_t>(x));
-      put(static_cast<std::uint32_t>(y));
+      std::int32_t x = 0, y = 0;
+      if (point < kHeldPoints) {
+        x = held[2 * point], y = held[2 * point + 1];
+      } else {
+        fixedExactly(p.point.x, x);
+        fixedExactly(p.point.y, y);
+      }
+      *at++ = static_cast<std::uint32_t>(x);
+      *at++ = static_cast<std::uint32_t>(y);
     }
   }
-  mOpen->words[start] = static_cast<std::uint32_t>(mOpen->words.size() - start - 1);
   if (withRows) {
     // A pixel's coverage reaches at most one row or column past the shape's edges.
     std::int32_t const bounds[4] = {
@@ -484,26 +498,28 @@ void PageBands::restore() {
 void PageBands::clip(cairo_t* cr) {
   if (!mMayKeep || mFailed) return;
   try {
-    DevicePath const path = devicePath(cr);
-    mLooseClip = mLooseClip || !onWholePixels(path.get());
+    DevicePath held;
+    cairo_path_t const* const path = devicePath(cr, nullptr, held);
+    mLooseClip = mLooseClip || !onWholePixels(path);
     put(header(kClip, cr));
-    putPath(path.get(), 0.0, Rows::kNone);
+    putPath(path, 0.0, Rows::kNone);
   } catch (std::exception const&) {
     fail();
   }
 }
 
-bool PageBands::fill(cairo_t* cr, Rgba const& color) {
+bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied) {
   if (!keeps()) {
     drawnDirectly(cr, false);
     return false;
   }
   try {
-    DevicePath const path = devicePath(cr);
-    if (!keepsAcross(cr, path.get(), 0.0, Rows::kFill)) return false;
+    DevicePath held;
+    cairo_path_t const* const path = devicePath(cr, copied, held);
+    if (!keepsAcross(cr, path, 0.0, Rows::kFill)) return false;
     put(header(kFill, cr));
     putColor(color);
-    putPath(path.get(), 0.0, Rows::kFill);
+    putPath(path, 0.0, Rows::kFill);
     shapeKept();
   } catch (std::exception const&) {
     fail();
@@ -699,7 +715,7 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
   return true;
 }
 
-bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
+bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied) {
   if (!keeps()) {
     drawnDirectly(cr, true);
     return false;
@@ -712,8 +728,9 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
     double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
     double const reach = std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) *
                          width * std::max(std::hypot(ctm.yx, ctm.yy), std::hypot(ctm.xx, ctm.xy));
-    DevicePath const path = devicePath(cr);
-    if (!keepsAcross(cr, path.get(), reach, Rows::kStroke)) return false;
+    DevicePath held;
+    cairo_path_t const* const path = devicePath(cr, copied, held);
+    if (!keepsAcross(cr, path, reach, Rows::kStroke)) return false;
     if (!keepsTransform(cr)) return false;
     int const dashes = cairo_get_dash_count(cr);
     // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
@@ -733,7 +750,7 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color) {
     }
     put(header(kStroke, cr));
     putColor(color);
-    putPath(path.get(), std::isfinite(reach) ? reach : 1e9, Rows::kStroke);
+    putPath(path, std::isfinite(reach) ? reach : 1e9, Rows::kStroke);
     shapeKept();
   } catch (std::exception const&) {
     fail();

@@ -46,9 +46,9 @@ class PageBands {
 
   // The shape of cr's current path and settings in this colour: true when it is kept to be
   // drawn by the bands (cr's path is left to the caller to consume), false when the caller
-  // draws it now.
-  bool fill(cairo_t* cr, Rgba const& color);
-  bool stroke(cairo_t* cr, Rgba const& color);
+  // draws it now. copied: cr's path as cairo_copy_path gave it just now, or null.
+  bool fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr);
+  bool stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr);
   // Glyphs as cairo_show_glyphs takes them, with cr's face and font matrix and the options
   // cr was given (which live as long as the process, as the faces do).
   bool showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
@@ -91,8 +91,9 @@ class PageBands {
     void operator()(cairo_path_t* p) const { cairo_path_destroy(p); }
   };
   using DevicePath = std::unique_ptr<cairo_path_t, FreePath>;
-  // cr's current path in device units.
-  static DevicePath devicePath(cairo_t* cr);
+  // cr's current path in device units: `copied` itself where cr's transform is the identity's
+  // (cr's path is then in device units already), else a copy held in `held`.
+  static cairo_path_t const* devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held);
   static bool inDeviceUnits(cairo_t* cr);
   enum class Rows { kNone, kFill, kStroke };
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
