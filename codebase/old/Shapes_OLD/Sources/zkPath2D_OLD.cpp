@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -38,6 +40,58 @@ std::wstring const& pathClassName()
     static std::wstring const text(zkPath2D_OLD::kClassName);
     return text;
 }
+
+// The lists a device reads a path from, as the devices take them. They are kept for each
+// thread and reused, so that drawing a path takes no memory of its own, one set for each
+// level of a drawing made while another is drawn; a long path's lists are given back.
+class DeviceLists {
+public:
+    explicit DeviceLists(const zkPathStore& points) : mLists(take())
+    {
+        try {
+            mLists.verbs.assign(points.verbs().begin(), points.verbs().end());
+            mLists.x.assign(points.x().begin(), points.x().end());
+            mLists.y.assign(points.y().begin(), points.y().end());
+        } catch (...) {
+            giveBack();
+            throw;
+        }
+    }
+    DeviceLists(const DeviceLists&) = delete;
+    DeviceLists& operator=(const DeviceLists&) = delete;
+    ~DeviceLists() { giveBack(); }
+
+    const std::vector<short>& verbs() const { return mLists.verbs; }
+    const std::vector<float>& x() const { return mLists.x; }
+    const std::vector<float>& y() const { return mLists.y; }
+
+private:
+    struct Lists {
+        std::vector<short> verbs;
+        std::vector<float> x, y;
+    };
+    static constexpr std::size_t kKeptPoints = 4096;
+
+    static Lists& take()
+    {
+        if (tDepth == tLevels.size())
+            tLevels.push_back(std::make_unique<Lists>());
+        return *tLevels[tDepth++];
+    }
+    void giveBack()
+    {
+        if (mLists.x.capacity() > kKeptPoints || mLists.verbs.capacity() > kKeptPoints)
+            mLists = Lists();
+        --tDepth;
+    }
+
+    static thread_local std::vector<std::unique_ptr<Lists>> tLevels;
+    static thread_local std::size_t tDepth;
+    Lists& mLists;
+};
+
+thread_local std::vector<std::unique_ptr<DeviceLists::Lists>> DeviceLists::tLevels;
+thread_local std::size_t DeviceLists::tDepth = 0;
 
 } // namespace
 
@@ -106,9 +160,7 @@ void zkPath2D_OLD::setDefaults()
 {
     try {
         zkGObject2D::setDefaults();
-        mVerbs.clear();
-        mX.clear();
-        mY.clear();
+        mPoints.clear();
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, pathClassName() + L"/setDefaults/1");
     }
@@ -124,9 +176,7 @@ void zkPath2D_OLD::setDefaults()
 
 void zkPath2D_OLD::reset()
 {
-    mVerbs.clear();
-    mX.clear();
-    mY.clear();
+    mPoints.clear();
     init();
 }
 
@@ -143,12 +193,7 @@ void zkPath2D_OLD::setCapacity(long capacity) { setCapacity(capacity, capacity);
 
 void zkPath2D_OLD::setCapacity(long points, long verbs)
 {
-    if (points > 0) {
-        mX.reserve(std::size_t(points));
-        mY.reserve(std::size_t(points));
-    }
-    if (verbs > 0)
-        mVerbs.reserve(std::size_t(verbs));
+    mPoints.reserve(std::size_t(std::max(points, 0L)), std::size_t(std::max(verbs, 0L)));
 }
 
 bool zkPath2D_OLD::set(const zkPath2D_OLD* other)
@@ -177,26 +222,41 @@ bool zkPath2D_OLD::set(const zkPath2D_OLD& other)
     return isError();
 }
 
-long zkPath2D_OLD::getNumOfVerbs() const { return long(mVerbs.size()); }
-long zkPath2D_OLD::getNumOfPoints() const { return long(std::min(mX.size(), mY.size())); }
-std::vector<short> zkPath2D_OLD::getVerbs() const { return mVerbs; }
-std::vector<float> zkPath2D_OLD::getX() const { return mX; }
-std::vector<float> zkPath2D_OLD::getY() const { return mY; }
+long zkPath2D_OLD::getNumOfVerbs() const { return long(mPoints.numVerbs()); }
+long zkPath2D_OLD::getNumOfPoints() const { return long(mPoints.numPoints()); }
+
+std::vector<short> zkPath2D_OLD::getVerbs() const
+{
+    auto const verbs = mPoints.verbs();
+    return {verbs.begin(), verbs.end()};
+}
+
+std::vector<float> zkPath2D_OLD::getX() const
+{
+    auto const x = mPoints.x();
+    return {x.begin(), x.end()};
+}
+
+std::vector<float> zkPath2D_OLD::getY() const
+{
+    auto const y = mPoints.y();
+    return {y.begin(), y.end()};
+}
 short zkPath2D_OLD::getWindingRule() const { return mWindingRule; }
 
 short zkPath2D_OLD::getNthVerb(long i) const
 {
-    return i >= 0 && i < getNumOfVerbs() ? mVerbs[std::size_t(i)] : kVerbUnknown;
+    return i >= 0 && i < getNumOfVerbs() ? mPoints.verbs()[std::size_t(i)] : kVerbUnknown;
 }
 
 float zkPath2D_OLD::getNthX(long i) const
 {
-    return i >= 0 && std::size_t(i) < mX.size() ? mX[std::size_t(i)] : 0.0f;
+    return i >= 0 && i < getNumOfPoints() ? mPoints.x()[std::size_t(i)] : 0.0f;
 }
 
 float zkPath2D_OLD::getNthY(long i) const
 {
-    return i >= 0 && std::size_t(i) < mY.size() ? mY[std::size_t(i)] : 0.0f;
+    return i >= 0 && i < getNumOfPoints() ? mPoints.y()[std::size_t(i)] : 0.0f;
 }
 
 void zkPath2D_OLD::getNthPoint(long i, float* out) const
@@ -210,34 +270,33 @@ void zkPath2D_OLD::setWindingRule(short rule)
     mWindingRule = rule == kWindingNonZero ? kWindingNonZero : kWindingEvenOdd;
 }
 
-bool zkPath2D_OLD::isEmpty() const { return mVerbs.empty(); }
-short zkPath2D_OLD::getLastVerb() const { return mVerbs.empty() ? kVerbUnknown : mVerbs.back(); }
+bool zkPath2D_OLD::isEmpty() const { return mPoints.numVerbs() == 0; }
+short zkPath2D_OLD::getLastVerb() const { return isEmpty() ? kVerbUnknown : mPoints.verbs().back(); }
 
 bool zkPath2D_OLD::isNewPoint(float x, float y) const
 {
-    if (isEmpty() || mX.empty() || mY.empty())
+    if (isEmpty() || mPoints.numPoints() == 0)
         return true;
-    return std::fabs(x - mX.back()) > 0.0001f || std::fabs(y - mY.back()) > 0.0001f;
+    return std::fabs(x - mPoints.x().back()) > 0.0001f || std::fabs(y - mPoints.y().back()) > 0.0001f;
 }
 
 void zkPath2D_OLD::appendPoint(float x, float y)
 {
-    mX.push_back(x);
-    mY.push_back(y);
+    mPoints.addPoint(x, y);
 }
 
 void zkPath2D_OLD::moveTo(const float* p) { moveTo(p[0], p[1]); }
 
 void zkPath2D_OLD::moveTo(float x, float y)
 {
-    if (getLastVerb() == kVerbMoveTo && !mX.empty() && !mY.empty()) {
-        mX.back() = x;
-        mY.back() = y;
+    if (getLastVerb() == kVerbMoveTo && mPoints.numPoints() > 0) {
+        mPoints.x().back() = x;
+        mPoints.y().back() = y;
     } else if (isNewPoint(x, y)) {
         appendPoint(x, y);
-        mVerbs.push_back(kVerbMoveTo);
+        mPoints.addVerb(kVerbMoveTo);
     }
-    mStartIndex = long(mX.size()) - 1;
+    mStartIndex = getNumOfPoints() - 1;
     mDoRecalcBounds = true;
 }
 
@@ -248,7 +307,7 @@ void zkPath2D_OLD::lineTo(float x, float y)
     if (isEmpty())
         moveTo(0.0f, 0.0f);
     appendPoint(x, y);
-    mVerbs.push_back(kVerbLineTo);
+    mPoints.addVerb(kVerbLineTo);
     mDoRecalcBounds = true;
 }
 
@@ -260,7 +319,7 @@ void zkPath2D_OLD::quadraticTo(float cx, float cy, float x, float y)
         moveTo(0.0f, 0.0f);
     appendPoint(cx, cy);
     appendPoint(x, y);
-    mVerbs.push_back(kVerbQuadraticTo);
+    mPoints.addVerb(kVerbQuadraticTo);
     mDoRecalcBounds = true;
 }
 
@@ -268,13 +327,15 @@ void zkPath2D_OLD::quadraticTo(float cx, float cy, float x, float y)
 // the current point, so the joint stays smooth; otherwise it is the current point.
 void zkPath2D_OLD::smoothControlPoint(float* c1) const
 {
-    std::size_t const n = std::min(mX.size(), mY.size());
-    c1[0] = n ? mX[n - 1] : 0.0f;
-    c1[1] = n ? mY[n - 1] : 0.0f;
+    std::size_t const n = mPoints.numPoints();
+    auto const x = mPoints.x();
+    auto const y = mPoints.y();
+    c1[0] = n ? x[n - 1] : 0.0f;
+    c1[1] = n ? y[n - 1] : 0.0f;
     short const last = getLastVerb();
     if ((last == kVerbQuadraticTo || last == kVerbCubicTo) && n >= 2) {
-        c1[0] = 2 * mX[n - 1] - mX[n - 2];
-        c1[1] = 2 * mY[n - 1] - mY[n - 2];
+        c1[0] = 2 * x[n - 1] - x[n - 2];
+        c1[1] = 2 * y[n - 1] - y[n - 2];
     }
 }
 
@@ -312,7 +373,7 @@ void zkPath2D_OLD::cubicTo(float c1x, float c1y, float c2x, float c2y, float x, 
     appendPoint(c1x, c1y);
     appendPoint(c2x, c2y);
     appendPoint(x, y);
-    mVerbs.push_back(kVerbCubicTo);
+    mPoints.addVerb(kVerbCubicTo);
     mDoRecalcBounds = true;
 }
 
@@ -321,16 +382,18 @@ bool zkPath2D_OLD::close()
     short const last = getLastVerb();
     if (last != kVerbLineTo && last != kVerbQuadraticTo && last != kVerbCubicTo)
         return false;
-    mVerbs.push_back(kVerbClose);
+    mPoints.addVerb(kVerbClose);
     return true;
 }
 
 void zkPath2D_OLD::calculateBounds()
 {
     emptyBounds();
-    if (!isEmpty() && !mX.empty() && !mY.empty()) {
-        auto const [minX, maxX] = std::minmax_element(mX.begin(), mX.end());
-        auto const [minY, maxY] = std::minmax_element(mY.begin(), mY.end());
+    if (!isEmpty() && mPoints.numPoints() > 0) {
+        auto const x = mPoints.x();
+        auto const y = mPoints.y();
+        auto const [minX, maxX] = std::minmax_element(x.begin(), x.end());
+        auto const [minY, maxY] = std::minmax_element(y.begin(), y.end());
         mBounds[0] = *minX;
         mBounds[1] = *minY;
         mBounds[2] = *maxX;
@@ -419,14 +482,12 @@ void zkPath2D_OLD::setPath_CONVERT(const std::vector<long>& verbs,
                                    const std::vector<zkGRAPH::zkPoint2D>& points)
 {
     try {
-        mVerbs.resize(verbs.size());
+        mPoints.resize(points.size(), verbs.size());
         for (std::size_t i = 0; i < verbs.size(); ++i)
-            mVerbs[i] = short(verbs[i]);
-        mX.resize(points.size());
-        mY.resize(points.size());
+            mPoints.verbs()[i] = short(verbs[i]);
         for (std::size_t i = 0; i < points.size(); ++i) {
-            mX[i] = float(points[i].getX());
-            mY[i] = float(points[i].getY());
+            mPoints.x()[i] = float(points[i].getX());
+            mPoints.y()[i] = float(points[i].getY());
         }
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, pathClassName() + L"/setPath/1");
@@ -443,12 +504,7 @@ void zkPath2D_OLD::addPath(const zkPath2D_OLD* other)
 void zkPath2D_OLD::addPath(const zkPath2D_OLD& other)
 {
     try {
-        std::vector<float> const x = other.mX;
-        std::vector<float> const y = other.mY;
-        std::vector<short> const verbs = other.mVerbs;
-        mX.insert(mX.end(), x.begin(), x.end());
-        mY.insert(mY.end(), y.begin(), y.end());
-        mVerbs.insert(mVerbs.end(), verbs.begin(), verbs.end());
+        mPoints.append(other.mPoints);
     } catch (const std::exception&) {
         setError(zkError::kOutOfMemory, pathClassName() + L"/addPath/1");
     }
@@ -514,11 +570,11 @@ void zkPath2D_OLD::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"long  startIndex:     ", mStartIndex);
     zkLogFile::write(L"float bounds[4]:      ", mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
     zkLogFile::write(L"bool  doRecalcBounds: ", mDoRecalcBounds);
-    zkLogFile::write(L"verbs: ", mVerbs);
+    zkLogFile::write(L"verbs: ", getVerbs());
     std::vector<float> points;
-    for (std::size_t i = 0; i < std::min(mX.size(), mY.size()); ++i) {
-        points.push_back(mX[i]);
-        points.push_back(mY[i]);
+    for (std::size_t i = 0; i < mPoints.numPoints(); ++i) {
+        points.push_back(mPoints.x()[i]);
+        points.push_back(mPoints.y()[i]);
     }
     zkLogFile::write(L"x,y: ", points);
     zkGObject2D::dump(level, frame.getPath());
@@ -527,7 +583,7 @@ void zkPath2D_OLD::dump(short level, const std::wstring& parentPath) const
 void zkPath2D_OLD::transform(const zkTransform2D_OLD* transform)
 {
     if (transform)
-        transform->transform(mX, mY);
+        transform->transform(getNumOfPoints(), mPoints.x().data(), mPoints.y().data());
     if (zkSymbolArray* symbols = getSymbols())
         symbols->transform(transform);
     mDoRecalcBounds = true;
@@ -535,9 +591,9 @@ void zkPath2D_OLD::transform(const zkTransform2D_OLD* transform)
 
 void zkPath2D_OLD::translate(float dx, float dy)
 {
-    for (float& x : mX)
+    for (float& x : mPoints.x())
         x += dx;
-    for (float& y : mY)
+    for (float& y : mPoints.y())
         y += dy;
     if (zkSymbolArray* symbols = getSymbols())
         symbols->translate(dx, dy);
@@ -553,7 +609,7 @@ void zkPath2D_OLD::translate(float dx, float dy)
 
 void zkPath2D_OLD::translate(float distance, bool horizontal)
 {
-    for (float& v : horizontal ? mX : mY)
+    for (float& v : horizontal ? mPoints.x() : mPoints.y())
         v += distance;
     if (zkSymbolArray* symbols = getSymbols())
         symbols->translate(distance, horizontal);
@@ -570,7 +626,7 @@ void zkPath2D_OLD::rotate(float angle, float cx, float cy)
         return;
     zkTransform2D_OLD rotation;
     rotation.setToRotation(angle, cx, cy);
-    rotation.transform(mX, mY);
+    rotation.transform(getNumOfPoints(), mPoints.x().data(), mPoints.y().data());
     if (zkSymbolArray* symbols = getSymbols())
         symbols->rotate(angle, cx, cy);
     mDoRecalcBounds = true;
@@ -587,7 +643,7 @@ void zkPath2D_OLD::rotate(float angle)
 
 void zkPath2D_OLD::flip(short kind, float cx, float cy)
 {
-    zkPointListGeometry::flip(kind, mX, mY, cx, cy);
+    zkPointListGeometry::flip(kind, mPoints.x(), mPoints.y(), cx, cy);
     if (zkSymbolArray* symbols = getSymbols())
         symbols->flip(kind, cx, cy);
     mDoRecalcBounds = true;
@@ -602,25 +658,25 @@ void zkPath2D_OLD::flip(short kind)
 
 void zkPath2D_OLD::setLeft(float left)
 {
-    zkPointListGeometry::moveLowestTo(mX, left);
+    zkPointListGeometry::moveLowestTo(mPoints.x(), left);
     mDoRecalcBounds = true;
 }
 
 void zkPath2D_OLD::setTop(float top)
 {
-    zkPointListGeometry::moveLowestTo(mY, top);
+    zkPointListGeometry::moveLowestTo(mPoints.y(), top);
     mDoRecalcBounds = true;
 }
 
 void zkPath2D_OLD::setWidth(float width)
 {
-    if (zkPointListGeometry::stretch(mX, width))
+    if (zkPointListGeometry::stretch(mPoints.x(), width))
         mDoRecalcBounds = true;
 }
 
 void zkPath2D_OLD::setHeight(float height)
 {
-    if (zkPointListGeometry::stretch(mY, height))
+    if (zkPointListGeometry::stretch(mPoints.y(), height))
         mDoRecalcBounds = true;
 }
 
@@ -659,7 +715,18 @@ bool zkPath2D_OLD::cutOutHollowSymbols()
     zkSymbolArray* symbols = getSymbols();
     if (!symbols || !symbols->hasHollows())
         return false;
-    return symbols->cutOut(mVerbs, mX, mY);
+    std::vector<short> verbs = getVerbs();
+    std::vector<float> x = getX();
+    std::vector<float> y = getY();
+    if (!symbols->cutOut(verbs, x, y))
+        return false;
+    std::size_t const points = std::min(x.size(), y.size());
+    mPoints.resize(points, verbs.size());
+    std::copy(verbs.begin(), verbs.end(), mPoints.verbs().begin());
+    std::copy_n(x.begin(), points, mPoints.x().begin());
+    std::copy_n(y.begin(), points, mPoints.y().begin());
+    mDoRecalcBounds = true;
+    return true;
 }
 
 void zkPath2D_OLD::draw(zkDevice_OLD* device)
@@ -675,10 +742,18 @@ void zkPath2D_OLD::drawShadowOnly(zkDevice_OLD* device)
     float r[4];
     getShadowBounds(r);
     zkShadow_OLD* shadow = getShadow();
-    if (hasFill())
-        device->fillPath2D(shadow, mVerbs, mX, mY, r, mWindingRule);
-    if (hasBorder())
-        device->drawPath2D(getBorderStrokeToDraw(), shadow, mVerbs, mX, mY, r);
+    if (hasFill() || hasBorder()) {
+        try {
+            DeviceLists const lists(mPoints);
+            if (hasFill())
+                device->fillPath2D(shadow, lists.verbs(), lists.x(), lists.y(), r, mWindingRule);
+            if (hasBorder())
+                device->drawPath2D(getBorderStrokeToDraw(), shadow, lists.verbs(), lists.x(),
+                                   lists.y(), r);
+        } catch (const std::bad_alloc&) {
+            setError(zkError::kOutOfMemory, pathClassName() + L"/drawShadowOnly/1");
+        }
+    }
     if (hasSymbols())
         getSymbols()->drawShadowOnly(device);
 }
@@ -687,11 +762,19 @@ void zkPath2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
 {
     if (!device || !getIsVisible())
         return;
-    if (hasFill())
-        device->fillPath2D(getFillPaintToDraw(), mVerbs, mX, mY, getBounds(), mWindingRule);
-    if (hasBorder())
-        device->drawPath2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mVerbs, mX, mY,
-                           getBounds());
+    if (hasFill() || hasBorder()) {
+        try {
+            DeviceLists const lists(mPoints);
+            if (hasFill())
+                device->fillPath2D(getFillPaintToDraw(), lists.verbs(), lists.x(), lists.y(),
+                                   getBounds(), mWindingRule);
+            if (hasBorder())
+                device->drawPath2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), lists.verbs(),
+                                   lists.x(), lists.y(), getBounds());
+        } catch (const std::bad_alloc&) {
+            setError(zkError::kOutOfMemory, pathClassName() + L"/drawWithoutShadow/1");
+        }
+    }
     if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }
@@ -876,9 +959,9 @@ void zkPath2D_OLD::arcTo(float x, float y, float rx, float ry, float rotation, b
                          bool sweep)
 {
     float start[2] = {0.0f, 0.0f};
-    if (!isEmpty() && !mX.empty() && !mY.empty()) {
-        start[0] = mX.back();
-        start[1] = mY.back();
+    if (!isEmpty() && mPoints.numPoints() > 0) {
+        start[0] = mPoints.x().back();
+        start[1] = mPoints.y().back();
     }
     zkGRAPH::zkArc2D const arc(zkGRAPH::zkPoint2D(start[0], start[1]), zkGRAPH::zkPoint2D(x, y),
                                zkGRAPH::zkPoint2D(rx, ry), largeArc, sweep, rotation,
@@ -1114,7 +1197,7 @@ bool zkPath2D_OLD::appendSmoothChain(const std::vector<float>& x, const std::vec
     std::vector<float> chainX, chainY;
     if (!zkCubicBezier::smooth(chainX, chainY, x, y, closed, smoothing))
         return false;
-    setCapacity(long(mX.size() + chainX.size()));
+    setCapacity(getNumOfPoints() + long(chainX.size()));
     moveTo(chainX[0], chainY[0]);
     for (std::size_t k = 1; k + 2 < chainX.size(); k += 3)
         cubicTo(chainX[k], chainY[k], chainX[k + 1], chainY[k + 1], chainX[k + 2], chainY[k + 2]);

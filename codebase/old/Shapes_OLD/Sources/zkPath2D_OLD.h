@@ -2,6 +2,7 @@
 #define ZKPATH2D_OLD_H
 
 #include "zkGObject2D.h"
+#include "zkPathStore.h"
 
 #include <initializer_list>
 #include <string>
@@ -17,7 +18,7 @@ class zkRect2D;
 }
 
 // The old path shape: a verb list and two parallel coordinate lists that every device
-// receives as they are, with the winding rule and cached bounds.
+// receives, with the winding rule and cached bounds.
 class zkPath2D_OLD : public zkGObject2D {
 public:
     static inline const std::wstring kClassName = L"zkPath2D_OLD";
@@ -262,9 +263,7 @@ private:
     void addMultigonCorners(long n, float startAngle, float cx, float cy, float rx, float ry,
                             float ratio, float offset);
 
-    std::vector<short> mVerbs;
-    std::vector<float> mX;
-    std::vector<float> mY;
+    zkPathStore mPoints;
     long mStartIndex;
     // Kept together, without padding between them: a chart may hold a path per bar.
     short mWindingRule;

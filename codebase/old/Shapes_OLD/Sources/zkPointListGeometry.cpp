@@ -26,28 +26,28 @@ void zkPointListGeometry::calculateBounds(const std::vector<float>& x,
     bounds[3] = *maxY;
 }
 
-float zkPointListGeometry::lowest(const std::vector<float>& values)
+float zkPointListGeometry::lowest(std::span<const float> values)
 {
     return values.empty() ? 0.0f : *std::min_element(values.begin(), values.end());
 }
 
-float zkPointListGeometry::highest(const std::vector<float>& values)
+float zkPointListGeometry::highest(std::span<const float> values)
 {
     return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
 }
 
-void zkPointListGeometry::add(std::vector<float>& values, float d)
+void zkPointListGeometry::add(std::span<float> values, float d)
 {
     for (float& v : values)
         v += d;
 }
 
-void zkPointListGeometry::moveLowestTo(std::vector<float>& values, float to)
+void zkPointListGeometry::moveLowestTo(std::span<float> values, float to)
 {
     add(values, to - lowest(values));
 }
 
-bool zkPointListGeometry::stretch(std::vector<float>& values, float size)
+bool zkPointListGeometry::stretch(std::span<float> values, float size)
 {
     float const low = lowest(values);
     float const high = highest(values);
@@ -61,7 +61,7 @@ bool zkPointListGeometry::stretch(std::vector<float>& values, float size)
 
 bool zkPointListGeometry::stretch(float& a, float& b, float size)
 {
-    std::vector<float> pair = {a, b};
+    float pair[2] = {a, b};
     if (!stretch(pair, size))
         return false;
     a = pair[0];
@@ -69,8 +69,8 @@ bool zkPointListGeometry::stretch(float& a, float& b, float size)
     return true;
 }
 
-void zkPointListGeometry::flip(short kind, std::vector<float>& x, std::vector<float>& y,
-                               float cx, float cy)
+void zkPointListGeometry::flip(short kind, std::span<float> x, std::span<float> y, float cx,
+                               float cy)
 {
     if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes) {
         for (float& v : x)
