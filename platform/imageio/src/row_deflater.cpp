@@ -801,8 +801,14 @@ void RowDeflater::writeCoded(BlockCodes const& codes, bool last) {
   mBitCount = sink.count;
 }
 
+// The room grows by doubling, but only a step beyond the bytes to come is cleared: the rest of
+// the room is left untouched, so a large page's content takes memory as its data come, not
+// twice that, and a growth copies only the data.
 void RowDeflater::reserveOutput(std::size_t bytes) {
-  if (mOut.size() < mOutSize + bytes) mOut.resize(std::max(mOut.size() * 2, mOutSize + bytes));
+  std::size_t const needed = mOutSize + bytes;
+  if (mOut.size() >= needed) return;
+  if (mOut.capacity() < needed) mOut.reserve(std::max(mOut.capacity() * 2, needed));
+  mOut.resize(std::min(mOut.capacity(), needed + kOutputStep));
 }
 
 void RowDeflater::putBits(uint64_t bits, unsigned count) {

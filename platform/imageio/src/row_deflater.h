@@ -112,6 +112,7 @@ class RowDeflater {
   std::array<uint32_t, 30> mDistanceCounts{};
   uint64_t mBlockStart = 0;
 
+  static constexpr std::size_t kOutputStep = 64 * 1024;
   std::vector<uint8_t> mOut;  // mOutSize bytes written, the rest room (perhaps old bytes)
   std::size_t mOutStart = 0;  // where the data begin in mOut
   std::size_t mOutSize = 0;
