@@ -296,7 +296,7 @@ void zkPath2D_OLD::moveTo(float x, float y)
         appendPoint(x, y);
         mPoints.addVerb(kVerbMoveTo);
     }
-    mStartIndex = getNumOfPoints() - 1;
+    mStartIndex = std::int32_t(getNumOfPoints() - 1);
     mDoRecalcBounds = true;
 }
 
@@ -567,7 +567,7 @@ void zkPath2D_OLD::dump(short level, const std::wstring& parentPath) const
     if (!frame.isActive())
         return;
     zkLogFile::write(L"short windingRule:    ", mWindingRule);
-    zkLogFile::write(L"long  startIndex:     ", mStartIndex);
+    zkLogFile::write(L"long  startIndex:     ", long(mStartIndex));
     zkLogFile::write(L"float bounds[4]:      ", mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
     zkLogFile::write(L"bool  doRecalcBounds: ", mDoRecalcBounds);
     zkLogFile::write(L"verbs: ", getVerbs());

@@ -4,6 +4,7 @@
 #include "zkGObject2D.h"
 #include "zkPathStore.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -264,8 +265,9 @@ private:
                             float ratio, float offset);
 
     zkPathStore mPoints;
-    long mStartIndex;
-    // Kept together, without padding between them: a chart may hold a path per bar.
+    // Kept together, without padding between them: a chart may hold a path per bar. The
+    // store holds fewer points than the index can count.
+    std::int32_t mStartIndex;
     short mWindingRule;
     bool mDoRecalcBounds;
     // The knobs, once made, are the bounds last measured: until then they are left unmade.

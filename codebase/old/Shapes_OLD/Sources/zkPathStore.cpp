@@ -29,18 +29,22 @@ zkPathStore& zkPathStore::operator=(zkPathStore&& other) noexcept
 {
     if (&other == this)
         return *this;
-    std::free(mHeap);
-    mHeap = std::exchange(other.mHeap, nullptr);
+    freeBlock();
+    mInside = other.mInside;
     mPoints = std::exchange(other.mPoints, 0);
     mVerbs = std::exchange(other.mVerbs, 0);
     mPointCapacity = std::exchange(other.mPointCapacity, kInlinePoints);
     mVerbCapacity = std::exchange(other.mVerbCapacity, kInlineVerbs);
-    if (!mHeap)
-        std::memcpy(mInline, other.mInline, sizeof mInline);
     return *this;
 }
 
-zkPathStore::~zkPathStore() { std::free(mHeap); }
+zkPathStore::~zkPathStore() { freeBlock(); }
+
+void zkPathStore::freeBlock() noexcept
+{
+    if (!isInside())
+        std::free(mInside.heap);
+}
 
 void zkPathStore::reserve(std::size_t points, std::size_t verbs)
 {
@@ -51,6 +55,9 @@ void zkPathStore::reserve(std::size_t points, std::size_t verbs)
 
 void zkPathStore::grow(std::size_t points, std::size_t verbs)
 {
+    // A block is only made larger than the room it replaces (the room inside is told by its size).
+    if (points <= mPointCapacity && verbs <= mVerbCapacity)
+        return;
     auto const doubled = [](std::size_t needed, std::size_t capacity) {
         if (needed <= capacity)
             return capacity;
@@ -70,8 +77,8 @@ void zkPathStore::relayout(std::size_t pointCapacity, std::size_t verbCapacity)
     std::memcpy(fresh, xs(), mPoints * sizeof(float));
     std::memcpy(fresh + pointCapacity, ys(), mPoints * sizeof(float));
     std::memcpy(fresh + 2 * pointCapacity, verbData(), mVerbs * sizeof(short));
-    std::free(mHeap);
-    mHeap = fresh;
+    freeBlock();
+    mInside.heap = fresh;
     mPointCapacity = std::uint32_t(pointCapacity);
     mVerbCapacity = std::uint32_t(verbCapacity);
 }

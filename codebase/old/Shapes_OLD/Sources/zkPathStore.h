@@ -38,14 +38,20 @@ public:
     void clear() noexcept { mPoints = mVerbs = 0; }
 
     // The largest number of points or verbs.
-    static constexpr std::size_t kMaxSize = UINT32_MAX;
+    static constexpr std::size_t kMaxSize = INT32_MAX;
 
 private:
     static constexpr std::uint32_t kInlinePoints = 4;
     static constexpr std::uint32_t kInlineVerbs = 8;
 
-    float* block() { return mHeap ? mHeap : mInline; }
-    const float* block() const { return mHeap ? mHeap : mInline; }
+    // Held inside while the room is the first room: a block is only ever made larger.
+    bool isInside() const { return mPointCapacity == kInlinePoints && mVerbCapacity == kInlineVerbs; }
+    float* block() { return isInside() ? reinterpret_cast<float*>(mInside.bytes) : mInside.heap; }
+    const float* block() const
+    {
+        return isInside() ? reinterpret_cast<const float*>(mInside.bytes) : mInside.heap;
+    }
+    void freeBlock() noexcept;
     float* xs() { return block(); }
     const float* xs() const { return block(); }
     float* ys() { return block() + mPointCapacity; }
@@ -59,12 +65,15 @@ private:
     void grow(std::size_t points, std::size_t verbs);
     void relayout(std::size_t pointCapacity, std::size_t verbCapacity);
 
-    float* mHeap = nullptr;
     std::uint32_t mPoints = 0;
     std::uint32_t mVerbs = 0;
     std::uint32_t mPointCapacity = kInlinePoints;
     std::uint32_t mVerbCapacity = kInlineVerbs;
-    float mInline[2 * kInlinePoints + kInlineVerbs * sizeof(short) / sizeof(float)];
+    // The lists themselves, or the heap block that holds them once they outgrow this room.
+    union Inside {
+        alignas(float) unsigned char bytes[2 * kInlinePoints * sizeof(float) + kInlineVerbs * sizeof(short)];
+        float* heap;
+    } mInside;
 };
 
 #endif

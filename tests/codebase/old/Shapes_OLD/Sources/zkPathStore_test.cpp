@@ -104,6 +104,20 @@ TEST(zkPathStore, AppendsItselfResizesAndClears)
     EXPECT_EQ(listsOf(r), (Lists{{0}, {0, 1, 0, 0, 0}, {0, -1, 0, 0, 0}}));
     r.clear();
     EXPECT_EQ(listsOf(r), Lists{});
+
+    // Resized within the room held inside, to its edge, then past it.
+    zkPathStore s;
+    s.resize(4, 8);
+    s.resize(4, 8);
+    EXPECT_EQ(listsOf(s), (Lists{std::vector<short>(8, 0), std::vector<float>(4, 0.0f),
+                                 std::vector<float>(4, 0.0f)}));
+    s.addPoint(5.0f, 6.0f);
+    s.addVerb(3);
+    Lists grown{std::vector<short>(8, 0), std::vector<float>(4, 0.0f), std::vector<float>(4, 0.0f)};
+    grown.verbs.push_back(3);
+    grown.x.push_back(5.0f);
+    grown.y.push_back(6.0f);
+    EXPECT_EQ(listsOf(s), grown);
 }
 
 TEST(zkPathStore, BeyondTheLargestSizeFailsAndKeepsTheLists)
