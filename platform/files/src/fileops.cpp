@@ -78,8 +78,8 @@ std::string folderOf(std::string const& path)
 }
 
 // What checkReplaceable answers; `mode` receives the permissions of the file found, and
-// keeps its value when nothing has the name.
-int lookAtReplaceable(std::string const& posixPath, mode_t& mode)
+// keeps its value when nothing has the name; `found` says a file was found.
+int lookAtReplaceable(std::string const& posixPath, mode_t& mode, bool* found = nullptr)
 {
     struct stat info {};
     if (stat(posixPath.c_str(), &info) != 0) {
@@ -89,6 +89,8 @@ int lookAtReplaceable(std::string const& posixPath, mode_t& mode)
         return kFileNotAFile;
     }
     mode = info.st_mode & 07777;
+    if (found)
+        *found = true;
     return kFileNoError;
 }
 
@@ -267,8 +269,23 @@ namespace {
 // name is taken only while it stays free, so no device or pipe is ever replaced. The look
 // does not follow a link, so a plain file, the usual case, costs one look: only a link is
 // followed to see what it leads to.
-int moveIntoPlace(std::string const& complete, std::string const& path)
+// When the caller's own look (which follows a link) found a plain file, `seenAFile`, the
+// names are swapped at once and only what was swapped out is looked at: a plain file, or a
+// link (whose target stays as it is), is deleted, as the rename would have replaced it;
+// anything else is swapped back and refused. A replaced file, the usual case, then costs no
+// look here at all (each is a system call, and a chart's file makes only ten).
+int moveIntoPlace(std::string const& complete, std::string const& path, bool seenAFile)
 {
+    if (seenAFile &&
+        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        struct stat old {};
+        if (lstat(complete.c_str(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode))) {
+            ::unlink(complete.c_str());
+            return kFileNoError;
+        }
+        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+        return kFileNotAFile;
+    }
     // Another writer may take a free name in the moment between the look and the move; the
     // look is then made again (a few times: each round needs a new file to appear).
     for (int round = 0; round < 4; ++round) {
@@ -316,7 +333,8 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     }
     // The permissions come from the same look that refuses what may not be replaced.
     mode_t mode = 0644;
-    if (int status = lookAtReplaceable(spec.path, mode); status != kFileNoError) {
+    bool found = false;
+    if (int status = lookAtReplaceable(spec.path, mode, &found); status != kFileNoError) {
         return status;
     }
     // The new content is written through the descriptor that created the temporary file:
@@ -335,7 +353,7 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
         status = kFileIOError;
     }
     if (status == kFileNoError) {
-        status = moveIntoPlace(temporary, spec.path);
+        status = moveIntoPlace(temporary, spec.path, found);
     }
     if (status != kFileNoError) {
         ::unlink(temporary.c_str());
