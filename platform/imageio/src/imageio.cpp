@@ -278,6 +278,10 @@ ImageEncoding::~ImageEncoding() {
   if (mWork && !mWork->cancel()) mWork->finish();
 }
 
+void ImageEncoding::help() {
+  if (mWork && mWork->begun()) detail::helpOpenWork();
+}
+
 int ImageEncoding::take(std::vector<uint8_t>& out) {
   out.clear();
   if (!mWork) return kImageParameterError;

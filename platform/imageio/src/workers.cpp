@@ -67,6 +67,11 @@ class Workers {
     }
   }
 
+  void helpOpen() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    while (Job* job = openJob()) takePart(*job, lock);
+  }
+
   // Wakes the threads in helpUntilDone to look again; the work's state has changed before.
   void wakeWaiters() {
     { std::lock_guard<std::mutex> lock(mMutex); }
@@ -189,6 +194,8 @@ void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::s
   }
   workers().run(count, helpers, work);
 }
+
+void helpOpenWork() { workers().helpOpen(); }
 
 bool AsideWork::claim() {
   std::lock_guard<std::mutex> lock(mMutex);

@@ -23,6 +23,10 @@ unsigned usableProcessors();
 // passed over and the first exception is thrown to the caller once every item has ended.
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work);
 
+// Takes items of runOnWorkers on the calling thread while any is left untaken, then returns
+// (the items taken by other threads may still be running).
+void helpOpenWork();
+
 // Work handed to the kept threads while the caller goes on. finish() waits for it, or does it
 // on the calling thread when no thread has begun it: the work runs exactly once, also where
 // no thread can be started. While it waits, the caller takes items of runOnWorkers (the
@@ -31,6 +35,7 @@ class AsideWork {
  public:
   virtual ~AsideWork() = default;
   void finish();
+  bool begun() const { return mState.load() != 0; }
 
  protected:
   virtual void run() = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,33 @@ TEST(ImageEncoding, GivesWhatEncodingHereGivesInAnyOrder) {
     int const status = encodeImage(picture, c.type, expected, options);
     EXPECT_EQ(begun[i]->take(taken), status) << c.name;
     EXPECT_EQ(taken, expected) << c.name;
+  }
+}
+
+// Helped by the caller before it is taken (once, twice, or after a wait for another encoding),
+// an encoding gives the same bytes: pictures of one band, of a few, and of many.
+TEST(ImageEncoding, HelpedByTheCallerGivesTheSameBytes) {
+  struct Size {
+    int width, height;
+  };
+  Size const sizes[] = {{64, 48}, {640, 480}, {1024, 1024}};
+  for (Size const size : sizes) {
+    RgbaImage const picture = makeImage(size.width, size.height);
+    for (Case const& c : {kCases[0], kCases[1]}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width));
+      ExportOptions options;
+      options.codecQuality = c.quality;
+      std::vector<uint8_t> expected;
+      int const status = encodeImage(picture, c.type, expected, options);
+      for (int helps = 1; helps <= 2; ++helps) {
+        auto encoding = ImageEncoding::start(picture, c.type, options);
+        for (int h = 0; h < helps; ++h) encoding->help();
+        std::vector<uint8_t> taken;
+        EXPECT_EQ(encoding->take(taken), status);
+        EXPECT_EQ(taken, expected);
+        encoding->help();  // taken: nothing left to help with
+      }
+    }
   }
 }
 

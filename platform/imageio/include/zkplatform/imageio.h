@@ -132,6 +132,10 @@ class ImageEncoding {
   ImageEncoding(ImageEncoding const&) = delete;
   ImageEncoding& operator=(ImageEncoding const&) = delete;
   int take(std::vector<uint8_t>& out);
+  // Lends the calling thread to the parts of a begun encoding that no thread has taken yet,
+  // and returns once none is left (before the encoding ends): a caller with other work to do
+  // before it takes the result codes the parts first and does its own while the last ones end.
+  void help();
 
   struct Work;
 

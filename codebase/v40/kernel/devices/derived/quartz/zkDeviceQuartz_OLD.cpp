@@ -611,6 +611,11 @@ void zkDeviceQuartz_OLD::getBitmapSize(std::size_t& width, std::size_t& height) 
 void zkDeviceQuartz_OLD::writeToStreams()
 {
     deleteStreams();
+    // The bitmaps begun aside are coded here first, as far as their parts go, and the PDF
+    // document is made while the kept threads end the last parts.
+    for (auto const& ahead : mStreamsAhead)
+        if (ahead)
+            ahead->help();
     if (getBitmapResolutionFactor() == 0)
         setUpPDFStream();
     for (int i = kSlotTIF; i < kNumOfSlots && !isError(); ++i)
