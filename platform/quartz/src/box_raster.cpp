@@ -225,9 +225,11 @@ std::int32_t sampleColumn(Edge const& e, std::int32_t row) {
 }
 
 // The covered intervals of one sample row (non-zero winding) among the edges given, added to
-// the pixels' areas (each pixel's share in 1/256, twice, times weight, from pixel `first` on).
-void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32_t* area, std::int32_t first,
-               int weight) {
+// the pixels' areas (each pixel's share in 1/256, twice, times weight, from pixel `first` on):
+// the pixels at an interval's ends in `area`, those between as a run starting and ending in
+// `run`, which the row adds up once.
+void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32_t* area, std::int32_t* run,
+               std::int32_t first, int weight) {
   struct Crossing {
     std::int32_t x;
     int dir;
@@ -245,13 +247,18 @@ void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32
   for (int i = 0; i + 1 < n; ++i) {
     winding += crossings[i].dir;
     if (winding == 0) continue;
-    std::int32_t a = crossings[i].x;
-    std::int32_t const b = crossings[i + 1].x;
-    while (a < b) {
-      std::int32_t const pixel = a >> 8, end = std::min(b, (pixel + 1) * 256);
-      area[pixel - first] += 2 * weight * (end - a);
-      a = end;
+    std::int32_t const a = crossings[i].x, b = crossings[i + 1].x;
+    if (a >= b) continue;
+    std::int32_t const from = a >> 8, to = b >> 8;
+    if (from == to) {
+      area[from - first] += 2 * weight * (b - a);
+      continue;
     }
+    // The pixels between the two ends wholly, as a run that the row's sum spreads.
+    area[from - first] += 2 * weight * ((from + 1) * 256 - a);
+    run[from + 1 - first] += 2 * weight * 256;
+    run[to - first] -= 2 * weight * 256;
+    area[to - first] += 2 * weight * (b - to * 256);
   }
 }
 
@@ -377,13 +384,15 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   Composer const out(pixels, stride, color);
   // A bar's outline is a few pixels wide; a frame's is the picture's.
   std::size_t const span = std::size_t(lastPixel - firstPixel + 1);
-  std::int32_t areasHere[64];
-  std::uint8_t alphasHere[64];
-  std::vector<std::int32_t> areasElsewhere;
+  constexpr std::size_t kHere = 64;
+  std::int32_t areasHere[kHere + 1], runsHere[kHere + 1];
+  std::uint8_t alphasHere[kHere];
+  std::vector<std::int32_t> areasElsewhere, runsElsewhere;
   std::vector<std::uint8_t> alphasElsewhere;
-  if (span > 64) areasElsewhere.resize(span), alphasElsewhere.resize(span);
-  std::int32_t* const areas = span > 64 ? areasElsewhere.data() : areasHere;
-  std::uint8_t* const alphas = span > 64 ? alphasElsewhere.data() : alphasHere;
+  if (span > kHere) areasElsewhere.resize(span + 1), runsElsewhere.resize(span + 1), alphasElsewhere.resize(span);
+  std::int32_t* const areas = span > kHere ? areasElsewhere.data() : areasHere;
+  std::int32_t* const runs = span > kHere ? runsElsewhere.data() : runsHere;
+  std::uint8_t* const alphas = span > kHere ? alphasElsewhere.data() : alphasHere;
   // Where a sample row's edges start or end.
   std::int32_t changes[2 * kMostEdges];
   int changeCount = 0;
@@ -391,6 +400,10 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   std::sort(changes, changes + changeCount);
   Edge const* active[kMostEdges];
   auto const compose = [&](std::int32_t row, std::int32_t rows) {
+    for (std::int32_t i = 0, whole = 0; i < std::int32_t(span); ++i) {
+      whole += runs[i];
+      areas[i] += whole;
+    }
     // Left and right, the pixels no sample row covers stay as they are.
     std::int32_t first = from, end = to;
     while (first < end && areas[first - firstPixel] == 0) ++first;
@@ -413,11 +426,12 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
       active[activeCount++] = &e;
       slanted = slanted || e.top.x != e.bottom.x;
     }
-    std::fill(areas, areas + span, 0);
+    std::fill(areas, areas + span + 1, 0);
+    std::fill(runs, runs + span + 1, 0);
     if (!slanted && (next == changes + changeCount || *next >= sample + 15)) {
       // Every sample of the row alike, and of the rows after it up to the next change.
       std::int32_t const rows = std::max(std::min(endRow, next == changes + changeCount ? endRow : *next / 15) - row, 1);
-      sampleRow(active, activeCount, sample, areas, firstPixel, 15);
+      sampleRow(active, activeCount, sample, areas, runs, firstPixel, 15);
       compose(row, rows);
       row += rows;
     } else {
@@ -432,7 +446,7 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
           slantedHere = slantedHere || (active[i]->top.x != active[i]->bottom.x && active[i]->gridTop < until &&
                                         k < active[i]->gridBottom);
         std::int32_t const samples = slantedHere ? 1 : until - k;
-        sampleRow(active, activeCount, k, areas, firstPixel, samples);
+        sampleRow(active, activeCount, k, areas, runs, firstPixel, samples);
         k += samples;
       }
       compose(row, 1);
