@@ -472,8 +472,9 @@ void RowDeflater::makeRoomForPieces() {
 }
 
 void RowDeflater::takeScratch() {
+  // The thread's room is this deflater's now: another one made while it lives makes its own.
   mSymbols = std::move(tScratch.symbols);
-  mSymbolRoom = tScratch.symbolRoom;
+  mSymbolRoom = std::exchange(tScratch.symbolRoom, 0);
   // A block ends once it holds kBlockSymbols; a step adds at most a zero run's repeats.
   std::size_t const room = kBlockSymbols + kMaxRunStep / kMaxMatch + 2;
   if (mSymbolRoom < room) {

@@ -242,4 +242,20 @@ TEST(RowDeflater, SameRowsSameBytes) {
   EXPECT_EQ(deflateRows(rows, 4, 1281), first);
 }
 
+TEST(RowDeflater, DeflatersAliveTogetherOnAThreadEachHaveTheirOwnRoom) {
+  // A thread keeps one deflater's buffers for the next; a second one made while the first
+  // lives (a picture's bands deflated on the thread that waits for them) must not share them.
+  Bytes const rows = drawingRows(320, 200);
+  Bytes const alone = deflateRows(rows, 4, 1281);
+  RowDeflater outer(4, 1281);
+  Bytes const inner = deflateRows(rows, 4, 1281);
+  for (std::size_t at = 0; at < rows.size(); at += 1281) {
+    std::memcpy(outer.nextRow(), rows.data() + at, 1281);
+    outer.addRow();
+  }
+  outer.finish(true);
+  EXPECT_EQ(inner, alone);
+  EXPECT_EQ(Bytes(outer.output().begin(), outer.output().end()), alone);
+}
+
 }  // namespace
