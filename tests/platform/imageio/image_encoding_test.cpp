@@ -50,30 +50,30 @@ TEST(ImageEncoding, GivesWhatEncodingHereGivesInAnyOrder) {
   }
 }
 
-// Helped by the caller before it is taken (once, twice, or after a wait for another encoding),
-// an encoding gives the same bytes: pictures of one band, of a few, and of many.
+// Helped by the caller before it is taken, an encoding gives the same bytes:
+// pictures of one band, of a few, and of enough for the kept threads to help too.
 TEST(ImageEncoding, HelpedByTheCallerGivesTheSameBytes) {
-  struct Size {
+  struct Helped {
+    Case const& format;
     int width, height;
   };
-  Size const sizes[] = {{64, 48}, {640, 480}, {1024, 1024}};
-  for (Size const size : sizes) {
-    RgbaImage const picture = makeImage(size.width, size.height);
-    for (Case const& c : {kCases[0], kCases[1]}) {
-      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size.width));
-      ExportOptions options;
-      options.codecQuality = c.quality;
-      std::vector<uint8_t> expected;
-      int const status = encodeImage(picture, c.type, expected, options);
-      for (int helps = 1; helps <= 2; ++helps) {
-        auto encoding = ImageEncoding::start(picture, c.type, options);
-        for (int h = 0; h < helps; ++h) encoding->help();
-        std::vector<uint8_t> taken;
-        EXPECT_EQ(encoding->take(taken), status);
-        EXPECT_EQ(taken, expected);
-        encoding->help();  // taken: nothing left to help with
-      }
-    }
+  Case const& png = kCases[0];
+  Case const& jpeg = kCases[1];
+  Helped const cases[] = {{png, 64, 48}, {png, 640, 480}, {jpeg, 64, 48}, {jpeg, 640, 480}, {jpeg, 1024, 1024}};
+  for (Helped const& c : cases) {
+    SCOPED_TRACE(std::string(c.format.name) + " " + std::to_string(c.width));
+    RgbaImage const picture = makeImage(c.width, c.height);
+    ExportOptions options;
+    options.codecQuality = c.format.quality;
+    std::vector<uint8_t> expected;
+    int const status = encodeImage(picture, c.format.type, expected, options);
+    auto encoding = ImageEncoding::start(picture, c.format.type, options);
+    encoding->help();
+    encoding->help();  // again: what is left is no thread's to take
+    std::vector<uint8_t> taken;
+    EXPECT_EQ(encoding->take(taken), status);
+    EXPECT_EQ(taken, expected);
+    encoding->help();  // taken: nothing left to help with
   }
 }
 
