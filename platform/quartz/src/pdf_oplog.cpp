@@ -207,6 +207,7 @@ void PdfOpLog::keepDeflated(std::vector<std::uint8_t> deflated) {
   mContent.reset();
   mSize = mCapacity = 0;
   mOpenText = kNoText;
+  mLastPath = LastPath();
   mRuns.clear();
 }
 
@@ -333,30 +334,25 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   auto offsetOf = [this](std::size_t i) { return i < mRuns.size() ? mRuns[i].offset : SIZE_MAX; };
   std::size_t nextRun = offsetOf(0);
   std::int64_t x = 0, y = 0;
-  while (ok) {
-    for (; nextRun == static_cast<std::size_t>(at - content); nextRun = offsetOf(++run)) {
-      hand(text.data(), held);
-      held = 0;
-      hand(texts[run].data(), texts[run].size());
-    }
-    if (at == end) break;
-    unsigned const head = *at++;
+  // One record of text or points at `at`, its text added to the stretch.
+  auto readRecord = [&](unsigned char const*& from) {
+    unsigned const head = *from++;
     if (head < 0x80) {
       std::size_t const n = head + std::size_t{1};
       // In whole 16-byte pieces where the content holds them (records are short): fixed copies,
       // not a call.
-      if (end - at >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
-        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, at + k, 16);
+      if (end - from >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, from + k, 16);
       else
-        std::memcpy(text.data() + held, at, n);
+        std::memcpy(text.data() + held, from, n);
       held += n;
-      at += n;
+      from += n;
     } else {
       auto const kind = static_cast<PointKind>(head & 0x7F);
       char* w = text.data() + held;
       for (int i = kind == kCurveTo ? 3 : 1; i > 0; --i) {
-        x += readVarint(at);
-        y += readVarint(at);
+        x += readVarint(from);
+        y += readVarint(from);
         w = putNumber(w, static_cast<double>(x) / 256.0, 6);
         w = putNumber(w, static_cast<double>(y) / 256.0, 6);
       }
@@ -368,6 +364,26 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       hand(text.data(), held);
       held = 0;
     }
+  };
+  while (ok) {
+    for (; nextRun == static_cast<std::size_t>(at - content); nextRun = offsetOf(++run)) {
+      hand(text.data(), held);
+      held = 0;
+      hand(texts[run].data(), texts[run].size());
+    }
+    if (at == end) break;
+    if (*at != (0x80 | kPathAgain)) {
+      readRecord(at);
+      continue;
+    }
+    // The records of the path referred to, read again from the point they were written from.
+    unsigned char const* const record = at++;
+    auto const back = static_cast<std::size_t>(readVarint(at));
+    auto const size = static_cast<std::size_t>(readVarint(at));
+    x = readVarint(at);
+    y = readVarint(at);
+    unsigned char const* again = record - back;
+    for (unsigned char const* const stop = again + size; again < stop;) readRecord(again);
   }
   hand(text.data(), held);
   if (!ok || stream.finish(out) != kImageOk) {
@@ -400,7 +416,34 @@ void PdfOpLog::clipRect(DrawRect const& r) {
   numbers({r.x, r.y, r.width, r.height}, "re W n\n");
 }
 
+bool PdfOpLog::samePathAgain(cairo_path_t const* p) {
+  std::vector<cairo_path_data_t> const& last = mLastPath.data;
+  if (mLastPath.start == SIZE_MAX || last.size() != static_cast<std::size_t>(p->num_data)) return false;
+  for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
+    cairo_path_data_t const* d = &p->data[i];
+    cairo_path_data_t const* e = &last[static_cast<std::size_t>(i)];
+    if (d->header.type != e->header.type || d->header.length != e->header.length) return false;
+    for (int k = 1; k < d->header.length; ++k)
+      if (d[k].point.x != e[k].point.x || d[k].point.y != e[k].point.y) return false;
+  }
+  char* const start = room(1 + 4 * 10);
+  start[0] = static_cast<char>(0x80 | kPathAgain);
+  char* at = putVarint(start + 1, static_cast<std::int64_t>(mSize - mLastPath.start));
+  at = putVarint(at, static_cast<std::int64_t>(mLastPath.end - mLastPath.start));
+  at = putVarint(putVarint(at, mLastPath.fromX), mLastPath.fromY);
+  mSize += static_cast<std::size_t>(at - start);
+  mLastX = mLastPath.toX;
+  mLastY = mLastPath.toY;
+  mOpenText = kNoText;
+  return true;
+}
+
 void PdfOpLog::path(cairo_path_t const* p) {
+  if (samePathAgain(p)) return;
+  // The path's records begin and end records of their own, for a path the same to refer to.
+  mOpenText = kNoText;
+  std::int64_t const fromX = mLastX, fromY = mLastY;
+  std::size_t const start = mSize;
   for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
     cairo_path_data_t const* d = &p->data[i];
     switch (d->header.type) {
@@ -418,6 +461,18 @@ void PdfOpLog::path(cairo_path_t const* p) {
         break;
     }
   }
+  mOpenText = kNoText;
+  if (p->num_data > kMaxPathAgain) {
+    mLastPath.start = SIZE_MAX;
+    return;
+  }
+  mLastPath.data.assign(p->data, p->data + p->num_data);
+  mLastPath.start = start;
+  mLastPath.end = mSize;
+  mLastPath.fromX = fromX;
+  mLastPath.fromY = fromY;
+  mLastPath.toX = mLastX;
+  mLastPath.toY = mLastY;
 }
 
 void PdfOpLog::clipPath(cairo_path_t const* p, bool evenOdd) {

@@ -108,6 +108,12 @@ class PdfOpLog {
   // bars would otherwise hold some 25 MB of text until it is written.
   static constexpr std::size_t kMaxTextRecord = 128;
   enum PointKind : std::uint8_t { kMoveTo, kLineTo, kCurveTo };
+  // A path the same as the last one written out in records (a figure filled, then outlined)
+  // is a byte of 128 + kPathAgain, then how far back the records of that path begin and how
+  // many bytes they take, and the point they were written from, in 1/256: a bar's outline
+  // takes some ten bytes instead of forty.
+  static constexpr std::uint8_t kPathAgain = 3;
+  static constexpr int kMaxPathAgain = 64;  // cairo path data entries of a path kept to compare
   // Room for count more bytes at the content's end (written there, then counted in mSize).
   char* room(std::size_t count) { return mCapacity - mSize >= count ? mContent.get() + mSize : grow(count); }
   char* grow(std::size_t count);
@@ -133,6 +139,7 @@ class PdfOpLog {
   void point(PointKind kind, double x, double y);
   void curve(double const (&xy)[6]);
   void path(cairo_path_t const* path);
+  bool samePathAgain(cairo_path_t const* path);
   // The last colour operator written, with its operands.
   struct ColorText {
     std::array<float, 3> rgb{};
@@ -157,6 +164,14 @@ class PdfOpLog {
   static constexpr std::size_t kNoText = SIZE_MAX;
   std::size_t mOpenText = kNoText;      // the text record that text goes on in
   std::int64_t mLastX = 0, mLastY = 0;  // the last point recorded, in 1/256
+  // The last path written out in records, that a path the same may refer to.
+  struct LastPath {
+    std::size_t start = SIZE_MAX;  // SIZE_MAX: none
+    std::size_t end = 0;
+    std::int64_t fromX = 0, fromY = 0, toX = 0, toY = 0;
+    std::vector<cairo_path_data_t> data;
+  };
+  LastPath mLastPath;
   State mState;
   std::vector<State> mSaved;
   std::vector<Run> mRuns;

@@ -1048,6 +1048,58 @@ namespace {
 // A path's points as the page says them, whether the log keeps them as device coordinates
 // (whole multiples of 1/256 below 10^6) or as text: in the order drawn, each jump of any size
 // from the point before, with texts of every length between them.
+TEST(RecordingPdf, APathDrawnAgainIsWrittenAgain) {
+  // The log refers back to the last path where the same one comes again (a bar filled, then
+  // outlined); the page must say each path in full wherever it is drawn.
+  struct Figure {
+    char path;    // a: a bar, b: another bar, c: a polyline longer than a path kept to compare
+    bool stroke;
+    double shift;  // moved before drawing (the same user-space points, other device points)
+  };
+  std::vector<Figure> const figures = {{'a', false, 0}, {'a', true, 0}, {'b', false, 0}, {'a', true, 0},
+                                       {'a', true, 0},  {'a', true, 0.5}, {'c', true, 0},  {'c', true, 0},
+                                       {'b', true, 0}};
+  auto points = [](char path) {
+    std::vector<std::pair<double, double>> p;
+    if (path == 'a') p = {{10.5, 20}, {40.25, 20}, {40.25, 300.75}, {10.5, 300.75}};
+    if (path == 'b') p = {{50, 470}, {60, 470}, {60, 100.125}, {50, 100.125}};
+    if (path == 'c')
+      for (int i = 0; i < 80; ++i) p.push_back({i * 7.5, 200 + (i % 2) * 13.25});  // no three in line
+    return p;
+  };
+  auto recording = record([&](RecordingCanvas& c) {
+    for (Figure const& f : figures) {
+      c.saveState();
+      c.translate(f.shift, 0);
+      c.beginPath();
+      auto const p = points(f.path);
+      c.moveTo(p[0].first, p[0].second);
+      for (std::size_t i = 1; i < p.size(); ++i) c.lineTo(p[i].first, p[i].second);
+      if (f.path != 'c') c.closePath();
+      if (f.stroke)
+        c.strokePath();
+      else
+        c.fillPath(FillRule::NonZero);
+      c.restoreState();
+    }
+  });
+  Bytes const pdf = pdfOf(*recording);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::string const content = pageContent(pdf);
+  std::size_t at = 0;
+  for (Figure const& f : figures) {
+    auto const p = points(f.path);
+    std::string expected;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      expected += pageNumber(p[i].first) + " " + pageNumber(p[i].second) + (i == 0 ? " m " : " l ");
+    if (f.path != 'c') expected += "h " + pageNumber(p[0].first) + " " + pageNumber(p[0].second) + " m ";
+    expected += f.stroke ? "S\n" : "f\n";
+    std::size_t const found = content.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << f.path << " after " << at << ":\n" << content;
+    at = found + expected.size();
+  }
+}
+
 TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
   struct Segment {
     char op;  // m, l or c
