@@ -22,6 +22,8 @@ void PdfOpLog::markIncomplete() {
   mContent.reset();
   mSize = mCapacity = 0;
   mOpenText = kNoText;
+  mLastPath = LastPath();
+  mKeptTexts = {};
   mSaved.clear();
   mRuns.clear();
   mFaces.clear();
@@ -208,6 +210,7 @@ void PdfOpLog::keepDeflated(std::vector<std::uint8_t> deflated) {
   mSize = mCapacity = 0;
   mOpenText = kNoText;
   mLastPath = LastPath();
+  mKeptTexts = {};
   mRuns.clear();
 }
 
@@ -286,9 +289,30 @@ inline std::int64_t readVarint(unsigned char const*& at) {
 
 }  // namespace
 
+void PdfOpLog::endText() {
+  if (mOpenText == kNoText) return;
+  std::size_t const open = std::exchange(mOpenText, kNoText);
+  // A glyph run's text goes in after the record: its place must stay where it is.
+  if (!mRuns.empty() && mRuns.back().offset > open) return;
+  char const* const content = mContent.get();
+  std::size_t const size = mSize - open;
+  for (std::size_t kept : mKeptTexts) {
+    if (kept == 0 || content[kept - 1] != content[open] || std::memcmp(content + kept - 1, content + open, size) != 0)
+      continue;
+    mSize = open;
+    char* const start = room(11);
+    start[0] = static_cast<char>(0x80 | kTextAgain);
+    mSize += static_cast<std::size_t>(putVarint(start + 1, static_cast<std::int64_t>(open - (kept - 1))) - start);
+    return;
+  }
+  mKeptTexts[mNextKeptText] = open + 1;
+  mNextKeptText = (mNextKeptText + 1) % kKeptTexts;
+}
+
 void PdfOpLog::point(PointKind kind, double x, double y) {
   std::int32_t sx, sy;
   if (!deviceSteps(x, sx) || !deviceSteps(y, sy)) return numbers({x, y}, kPointOperators[kind]);
+  endText();
   // A change takes at most 5 bytes: coordinates stay below 2^28 in 1/256.
   char* const start = room(11);
   start[0] = static_cast<char>(0x80 | kind);
@@ -296,13 +320,13 @@ void PdfOpLog::point(PointKind kind, double x, double y) {
   mLastX = sx;
   mLastY = sy;
   mSize += static_cast<std::size_t>(at - start);
-  mOpenText = kNoText;
 }
 
 void PdfOpLog::curve(double const (&xy)[6]) {
   std::int32_t steps[6];
   for (int i = 0; i < 6; ++i)
     if (!deviceSteps(xy[i], steps[i])) return numbers({xy[0], xy[1], xy[2], xy[3], xy[4], xy[5]}, "c ");
+  endText();
   char* const start = room(31);
   start[0] = static_cast<char>(0x80 | kCurveTo);
   char* at = start + 1;
@@ -312,7 +336,6 @@ void PdfOpLog::curve(double const (&xy)[6]) {
     mLastY = steps[i + 1];
   }
   mSize += static_cast<std::size_t>(at - start);
-  mOpenText = kNoText;
 }
 
 bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) const {
@@ -336,17 +359,24 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   std::int64_t x = 0, y = 0;
   // One record of text or points at `at`, its text added to the stretch.
   auto readRecord = [&](unsigned char const*& from) {
-    unsigned const head = *from++;
+    unsigned char const* const record = from;
+    unsigned head = *from++;
+    unsigned char const* textAt = from;
+    if (head == (0x80 | kTextAgain)) {
+      // The text record referred to, read in place; the reference's own bytes are passed.
+      textAt = record - static_cast<std::size_t>(readVarint(from)) + 1;
+      head = textAt[-1];
+    }
     if (head < 0x80) {
       std::size_t const n = head + std::size_t{1};
       // In whole 16-byte pieces where the content holds them (records are short): fixed copies,
       // not a call.
-      if (end - from >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
-        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, from + k, 16);
+      if (end - textAt >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, textAt + k, 16);
       else
-        std::memcpy(text.data() + held, from, n);
+        std::memcpy(text.data() + held, textAt, n);
       held += n;
-      from += n;
+      if (textAt == from) from += n;
     } else {
       auto const kind = static_cast<PointKind>(head & 0x7F);
       char* w = text.data() + held;
@@ -426,6 +456,7 @@ bool PdfOpLog::samePathAgain(cairo_path_t const* p) {
     for (int k = 1; k < d->header.length; ++k)
       if (d[k].point.x != e[k].point.x || d[k].point.y != e[k].point.y) return false;
   }
+  endText();
   char* const start = room(1 + 4 * 10);
   start[0] = static_cast<char>(0x80 | kPathAgain);
   char* at = putVarint(start + 1, static_cast<std::int64_t>(mSize - mLastPath.start));
@@ -434,14 +465,13 @@ bool PdfOpLog::samePathAgain(cairo_path_t const* p) {
   mSize += static_cast<std::size_t>(at - start);
   mLastX = mLastPath.toX;
   mLastY = mLastPath.toY;
-  mOpenText = kNoText;
   return true;
 }
 
 void PdfOpLog::path(cairo_path_t const* p) {
   if (samePathAgain(p)) return;
   // The path's records begin and end records of their own, for a path the same to refer to.
-  mOpenText = kNoText;
+  endText();
   std::int64_t const fromX = mLastX, fromY = mLastY;
   std::size_t const start = mSize;
   for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
@@ -461,7 +491,7 @@ void PdfOpLog::path(cairo_path_t const* p) {
         break;
     }
   }
-  mOpenText = kNoText;
+  endText();
   if (p->num_data > kMaxPathAgain) {
     mLastPath.start = SIZE_MAX;
     return;
@@ -585,8 +615,8 @@ void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<dou
     mState.textMode = mode;
   }
   numbers({tm[0], tm[1], tm[2], tm[3], origin.x, origin.y}, "Tm\n");
+  endText();  // the run's text goes between records
   mRuns.push_back({face, mSize, std::move(glyphs)});
-  mOpenText = kNoText;  // the run's text goes between records
   put("\nET\n");
 }
 

@@ -113,6 +113,11 @@ class PdfOpLog {
   // many bytes they take, and the point they were written from, in 1/256: a bar's outline
   // takes some ten bytes instead of forty.
   static constexpr std::uint8_t kPathAgain = 3;
+  // A stretch of text the same as one of the last few ended (a figure's colour after each
+  // restore, its fill and outline operators) is a byte of 128 + kTextAgain, then how far back
+  // that stretch's record begins.
+  static constexpr std::uint8_t kTextAgain = 4;
+  static constexpr std::size_t kKeptTexts = 8;
   static constexpr int kMaxPathAgain = 64;  // cairo path data entries of a path kept to compare
   // Room for count more bytes at the content's end (written there, then counted in mSize).
   char* room(std::size_t count) { return mCapacity - mSize >= count ? mContent.get() + mSize : grow(count); }
@@ -132,6 +137,9 @@ class PdfOpLog {
     putInRecords(text);
   }
   void putInRecords(std::string_view text);
+  // Ends the open text record, written again as a reference when one of the last few ended is
+  // the same; the content may be shorter after it.
+  void endText();
   void number(double v, int decimals = 6);
   // The values, each followed by a space, then op.
   void numbers(std::initializer_list<double> values, std::string_view op);
@@ -172,6 +180,8 @@ class PdfOpLog {
     std::vector<cairo_path_data_t> data;
   };
   LastPath mLastPath;
+  std::array<std::size_t, kKeptTexts> mKeptTexts{};  // offsets of text records ended, + 1
+  std::size_t mNextKeptText = 0;
   State mState;
   std::vector<State> mSaved;
   std::vector<Run> mRuns;

@@ -1048,6 +1048,47 @@ namespace {
 // A path's points as the page says them, whether the log keeps them as device coordinates
 // (whole multiples of 1/256 below 10^6) or as text: in the order drawn, each jump of any size
 // from the point before, with texts of every length between them.
+TEST(RecordingPdf, TextsWrittenAgainAroundGlyphRunsAreWrittenInFull) {
+  // The log refers back to a stretch of text the same as one of the last few (a figure's
+  // colour after each restore, its operators, a label's setting); each figure's part of the
+  // page must still be the whole of it, and a run's glyphs where they were shown.
+  auto font = findFamily("Helvetica", 12);
+  ASSERT_TRUE(font && *font);
+  GlyphRun run;
+  ASSERT_EQ(shapeLine(**font, "Label", run), kTextOK);
+  constexpr int kFigures = 12;
+  auto recording = record([&](RecordingCanvas& c) {
+    for (int i = 0; i < kFigures; ++i) {
+      c.saveState();
+      c.setFillRGBA(0.25f, 0.5f, 0.75f, 1);
+      c.beginPath();
+      c.addRect({10, 10, 50, 40});  // the same figure each time: its path is written again too
+      c.fillPath(FillRule::NonZero);
+      if (i % 3 != 2) {
+        EXPECT_EQ(c.showGlyphRun(run, {20, 100}), kDrawOK);
+      }
+      c.restoreState();
+    }
+  });
+  Bytes const pdf = pdfOf(*recording);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::string const content = pageContent(pdf);
+  std::vector<std::string> figures;
+  for (std::size_t at = content.find("q\n"); at != std::string::npos;) {
+    std::size_t const end = content.find("Q\n", at);
+    ASSERT_NE(end, std::string::npos) << content;
+    figures.push_back(content.substr(at, end + 2 - at));
+    at = content.find("q\n", end);
+  }
+  ASSERT_EQ(figures.size(), std::size_t{kFigures}) << content;
+  for (int i = 0; i < kFigures; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(figures[i], figures[i % 3]);
+    EXPECT_EQ(figures[i].find("BT\n") != std::string::npos, i % 3 != 2) << figures[i];
+  }
+  EXPECT_NE(figures[0], figures[2]);
+}
+
 TEST(RecordingPdf, APathDrawnAgainIsWrittenAgain) {
   // The log refers back to the last path where the same one comes again (a bar filled, then
   // outlined); the page must say each path in full wherever it is drawn.
