@@ -10,8 +10,7 @@
 #include "zkString_v3.h"
 
 zkBarChartItem::zkBarChartItem()
-    : mClassName(&kClassName), mUserSettings(nullptr), mBarStyle(nullptr), mBarProfile(1),
-      mBarDirection(0)
+    : mBarProfile(1), mBarDirection(0), mUserSettings(nullptr), mBarStyle(nullptr)
 {
     if (!isError())
         setDefaults();

@@ -68,19 +68,18 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
 protected:
-    const std::wstring& getClassName() const { return *mClassName; }
+    // The kind's constant name, for error locations: a chart makes an item per bar.
+    virtual const std::wstring& getClassName() const { return kClassName; }
     // Hands a path made for the layer over to it when the path holds no error; a path or
     // layer error goes into the item.
     void addPathToLayer(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path);
-    // A kind's constant name: items are made by the dozen per chart.
-    void setClassName(const std::wstring& name) { mClassName = &name; }
 
 private:
-    const std::wstring* mClassName;
-    const zkUserSettings* mUserSettings;
-    const zkBarStyle* mBarStyle;
+    // First, where they fit in the room the error record's flag leaves before the pointers.
     short mBarProfile;
     short mBarDirection;
+    const zkUserSettings* mUserSettings;
+    const zkBarStyle* mBarStyle;
 };
 
 #endif

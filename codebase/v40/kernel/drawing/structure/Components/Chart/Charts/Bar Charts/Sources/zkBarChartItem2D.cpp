@@ -227,7 +227,6 @@ zkBarChartItem2D::zkBarChartItem2D(const zkUserSettings* settings, const float* 
                                    short direction, const zkBarStyle* style)
     : zkBarChartItem(), mXDC{0, 0, 0, 0}, mYDC{0, 0, 0, 0}
 {
-    setClassName(kClassName);
     setUserSettings(settings);
     setBarDirection(direction);
     setBarStyle(style);

@@ -32,6 +32,9 @@ public:
                     const zkShadow_OLD* shadow, short fillBorderFlags) override;
     void dump(short level, const std::wstring& parentPath) const override;
 
+protected:
+    const std::wstring& getClassName() const override { return kClassName; }
+
 private:
     // The corners in path order of the start edge (0, 1) and the end edge (2, 3), the
     // unit vectors along and into each edge; see the source.

@@ -39,7 +39,6 @@ zkBarChartItem3D::zkBarChartItem3D(const zkUserSettings* userSettings, const flo
                                    float yShift, short barProfile)
     : zkBarChartItem(), mDepthInfo(depthInfo), mXDC{}, mYDC{}
 {
-    setClassName(kClassName);
     setUserSettings(userSettings);
     setBarDirection(barDirection);
     setBarStyle(barStyle);

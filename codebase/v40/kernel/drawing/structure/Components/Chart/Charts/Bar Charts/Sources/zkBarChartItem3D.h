@@ -106,6 +106,9 @@ public:
     const float* getYDC() const { return mYDC; }
     const std::vector<zkGRAPH::zkPoint2D>& getCornerPoints() const { return mCornerPoints; }
 
+protected:
+    const std::wstring& getClassName() const override { return kClassName; }
+
 private:
     enum class PaintRule { Unchanged, Back, Left, Bottom, Right, Top };
     // The face's own version of a lent paint, or null when the face shows the paint itself.
