@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zkplatform::detail {
@@ -149,10 +150,7 @@ class Workers {
       std::shared_ptr<AsideWork> work = std::move(mAside.front());
       mAside.pop_front();
       lock.unlock();
-      if (work->claim()) {
-        work->run();
-        work->markDone();
-      }
+      if (work->claim()) work->runClaimed();
       work.reset();
       lock.lock();
     }
@@ -212,13 +210,31 @@ void AsideWork::markDone() {
   workers().wakeWaiters();
 }
 
-void AsideWork::finish() {
-  if (claim()) {
+void AsideWork::runClaimed() {
+  std::exception_ptr failure;
+  try {
     run();
-    markDone();
-    return;
+  } catch (...) {
+    failure = std::current_exception();
   }
-  workers().helpUntilDone(*this);
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mFailure = std::move(failure);
+  }
+  markDone();
+}
+
+void AsideWork::finish() {
+  if (claim())
+    runClaimed();
+  else
+    workers().helpUntilDone(*this);
+  std::exception_ptr failure;
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    failure = std::exchange(mFailure, nullptr);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void runAside(std::shared_ptr<AsideWork> work, unsigned helpers) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <exception>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -30,7 +31,9 @@ void helpOpenWork();
 // Work handed to the kept threads while the caller goes on. finish() waits for it, or does it
 // on the calling thread when no thread has begun it: the work runs exactly once, also where
 // no thread can be started. While it waits, the caller takes items of runOnWorkers (the
-// work's own bands among them): a thread that would only wait lends its processor.
+// work's own bands among them): a thread that would only wait lends its processor. Where the
+// work throws (memory running out), it is done all the same and the next finish() throws
+// that exception; a kept thread never ends for it.
 class AsideWork {
  public:
   virtual ~AsideWork() = default;
@@ -44,8 +47,10 @@ class AsideWork {
 
  private:
   friend class Workers;
+  void runClaimed();
   std::mutex mMutex;
   std::atomic<int> mState{0};  // 0 waiting, 1 running, 2 done; changed under mMutex
+  std::exception_ptr mFailure;  // under mMutex
 };
 
 // Queues the work for the kept threads (starting up to `helpers` of them); with no helpers it

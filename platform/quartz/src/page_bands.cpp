@@ -292,7 +292,14 @@ void PageBands::stopBands() {
     mStopped = true;
   }
   mMore.notify_all();
-  for (auto& painter : mPainters) painter->finish();
+  // A band that ran out of memory left its rows undrawn: the drawing fails.
+  for (auto& painter : mPainters) {
+    try {
+      painter->finish();
+    } catch (std::exception const&) {
+      mFailed = true;
+    }
+  }
   mPainters.clear();
 }
 

@@ -113,3 +113,44 @@ TEST(Workers, AThreadWaitingForAsideWorkTakesItsBands)
 }
 
 }  // namespace
+
+namespace {
+
+// Aside work that runs out of memory, on the thread that finishes it or on a kept thread.
+struct OutOfMemory : AsideWork {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool running = false;
+  int runs = 0;
+
+  void run() override
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      running = true;
+      ++runs;
+    }
+    changed.notify_all();
+    throw std::bad_alloc();
+  }
+};
+
+TEST(Workers, AsideWorkThatThrowsIsDoneAndItsFinishThrowsOnce)
+{
+    for (unsigned const helpers : {0u, 1u}) {
+        SCOPED_TRACE(helpers);
+        auto const work = std::make_shared<OutOfMemory>();
+        runAside(work, helpers);
+        if (helpers > 0) {
+            // Begun by the kept thread, which must live on and leave the work done.
+            std::unique_lock<std::mutex> lock(work->mutex);
+            ASSERT_TRUE(work->changed.wait_for(lock, std::chrono::seconds(20), [&] { return work->running; }));
+        }
+        EXPECT_THROW(work->finish(), std::bad_alloc);
+        work->finish();  // done: neither waits nor runs it again
+        EXPECT_EQ(work->runs, 1);
+        EXPECT_TRUE(work->begun());
+    }
+}
+
+}  // namespace
