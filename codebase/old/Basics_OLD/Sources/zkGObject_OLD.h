@@ -206,7 +206,7 @@ protected:
     class ClassName {
     public:
         ClassName(wchar_t const* text) : mText(text) {}
-        ClassName(std::wstring const& text) : mText(text) {}
+        ClassName(std::wstring const& text) : mText(text.c_str()) {}
         ClassName& operator=(wchar_t const* text)
         {
             mText = text;
@@ -214,7 +214,7 @@ protected:
         }
         ClassName& operator=(std::wstring const& text)
         {
-            mText = text;
+            mText = text.c_str();
             return *this;
         }
         operator std::wstring() const { return std::wstring(mText); }
@@ -226,7 +226,8 @@ protected:
         }
 
     private:
-        std::wstring_view mText;
+        // A pointer, not a view: its length is only asked for when an error is recorded.
+        wchar_t const* mText;
     };
     ClassName mClassName;
 

@@ -21,13 +21,13 @@ public:
     ~zkPathStore();
 
     std::size_t numPoints() const { return mPoints; }
-    std::size_t numVerbs() const { return mVerbs; }
+    std::size_t numVerbs() const { return mVerbs & ~kOnHeap; }
     std::span<float> x() { return {xs(), mPoints}; }
     std::span<float> y() { return {ys(), mPoints}; }
-    std::span<short> verbs() { return {verbData(), mVerbs}; }
+    std::span<short> verbs() { return {verbData(), numVerbs()}; }
     std::span<const float> x() const { return {xs(), mPoints}; }
     std::span<const float> y() const { return {ys(), mPoints}; }
-    std::span<const short> verbs() const { return {verbData(), mVerbs}; }
+    std::span<const short> verbs() const { return {verbData(), numVerbs()}; }
 
     void reserve(std::size_t points, std::size_t verbs);
     void addPoint(float x, float y);
@@ -35,7 +35,11 @@ public:
     // New points are at the origin, new verbs 0.
     void resize(std::size_t points, std::size_t verbs);
     void append(const zkPathStore& other);
-    void clear() noexcept { mPoints = mVerbs = 0; }
+    void clear() noexcept
+    {
+        mPoints = 0;
+        mVerbs &= kOnHeap;
+    }
 
     // The largest number of points or verbs.
     static constexpr std::size_t kMaxSize = INT32_MAX;
@@ -43,32 +47,38 @@ public:
 private:
     static constexpr std::uint32_t kInlinePoints = 4;
     static constexpr std::uint32_t kInlineVerbs = 8;
+    // Set in mVerbs once the lists have outgrown the room inside.
+    static constexpr std::uint32_t kOnHeap = std::uint32_t(1) << 31;
+    // A heap block begins with its room, in points and in verbs; the lists follow.
+    static constexpr std::size_t kHeader = 2;
 
-    // Held inside while the room is the first room: a block is only ever made larger.
-    bool isInside() const { return mPointCapacity == kInlinePoints && mVerbCapacity == kInlineVerbs; }
-    float* block() { return isInside() ? reinterpret_cast<float*>(mInside.bytes) : mInside.heap; }
+    bool isInside() const { return (mVerbs & kOnHeap) == 0; }
+    std::size_t pointCapacity() const
+    {
+        return isInside() ? kInlinePoints : reinterpret_cast<const std::uint32_t*>(mInside.heap)[0];
+    }
+    std::size_t verbCapacity() const
+    {
+        return isInside() ? kInlineVerbs : reinterpret_cast<const std::uint32_t*>(mInside.heap)[1];
+    }
+    float* block() { return isInside() ? reinterpret_cast<float*>(mInside.bytes) : mInside.heap + kHeader; }
     const float* block() const
     {
-        return isInside() ? reinterpret_cast<const float*>(mInside.bytes) : mInside.heap;
+        return isInside() ? reinterpret_cast<const float*>(mInside.bytes) : mInside.heap + kHeader;
     }
-    void freeBlock() noexcept;
     float* xs() { return block(); }
     const float* xs() const { return block(); }
-    float* ys() { return block() + mPointCapacity; }
-    const float* ys() const { return block() + mPointCapacity; }
-    short* verbData() { return reinterpret_cast<short*>(block() + 2 * std::size_t(mPointCapacity)); }
-    const short* verbData() const
-    {
-        return reinterpret_cast<const short*>(block() + 2 * std::size_t(mPointCapacity));
-    }
+    float* ys() { return block() + pointCapacity(); }
+    const float* ys() const { return block() + pointCapacity(); }
+    short* verbData() { return reinterpret_cast<short*>(block() + 2 * pointCapacity()); }
+    const short* verbData() const { return reinterpret_cast<const short*>(block() + 2 * pointCapacity()); }
+    void freeBlock() noexcept;
     // Room for at least so many, grown by doubling.
     void grow(std::size_t points, std::size_t verbs);
     void relayout(std::size_t pointCapacity, std::size_t verbCapacity);
 
     std::uint32_t mPoints = 0;
     std::uint32_t mVerbs = 0;
-    std::uint32_t mPointCapacity = kInlinePoints;
-    std::uint32_t mVerbCapacity = kInlineVerbs;
     // The lists themselves, or the heap block that holds them once they outgrow this room.
     union Inside {
         alignas(float) unsigned char bytes[2 * kInlinePoints * sizeof(float) + kInlineVerbs * sizeof(short)];
