@@ -213,7 +213,7 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* 
     failIfError();
     set(other);
     if (isError()) {
-        zkConstructionFailure_OLD failure(&mError);
+        zkConstructionFailure_OLD failure(mError.get());
         mBorderStroke.reset();
         mBorderPaint.reset();
         mFillPaint.reset();
@@ -232,7 +232,7 @@ void zkGObjectAppearance_OLD::createError()
 void zkGObjectAppearance_OLD::failIfError() const
 {
     if (isError())
-        throw zkConstructionFailure_OLD(&mError);
+        throw zkConstructionFailure_OLD(mError.get());
 }
 
 std::unique_ptr<zkStroke_OLD> zkGObjectAppearance_OLD::copyStroke(const zkStroke_OLD* stroke)
@@ -346,7 +346,7 @@ void zkGObjectAppearance_OLD::set(const zkGObjectAppearance_OLD* other)
     if (other == this)
         return;
     mUserSettings = other->mUserSettings;
-    setError(other->getError());
+    setError(other->mError.read());
     if (isError())
         return;
     if (!setBorderStroke(other->getSharedBorderStroke()) ||
@@ -522,11 +522,11 @@ void zkGObjectAppearance_OLD::createFillPaint(zkAssign* statement)
         mFillPaint = zkSharedPart_OLD<zkPaint_OLD>(createPaint(statement, true));
     } catch (const zkGRAPH::zkExceptionRuntime_v3& e) {
         mFillPaint.reset();
-        mError.set(runtimeMessage(e));
+        mError->set(runtimeMessage(e));
         return;
     } catch (const std::bad_alloc& failure) {
         mFillPaint.reset();
-        zkConstructionFailure_OLD::record(failure, mError, objectAppearanceClassName() + L"/createFillPaint/3");
+        zkConstructionFailure_OLD::record(failure, *mError.get(), objectAppearanceClassName() + L"/createFillPaint/3");
         return;
     }
     copyPartError(mFillPaint->getError(), true);
@@ -618,7 +618,7 @@ bool zkGObjectAppearance_OLD::isShadowError()
     return mShadow && mShadow->isError() && !copyPartError(mShadow->getError(), true);
 }
 
-zkError* zkGObjectAppearance_OLD::getError() const { return &mError; }
+zkError* zkGObjectAppearance_OLD::getError() const { return mError.get(); }
 bool zkGObjectAppearance_OLD::isError() const { return mError.isError(); }
 
 void zkGObjectAppearance_OLD::setError(const zkError* error)
@@ -628,34 +628,34 @@ void zkGObjectAppearance_OLD::setError(const zkError* error)
 
 void zkGObjectAppearance_OLD::setError(short code)
 {
-    mError.set(code);
+    mError->set(code);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, const std::wstring& location)
 {
-    mError.set(code, location);
+    mError->set(code, location);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, const std::wstring& location,
                                        const std::wstring& detail)
 {
-    mError.set(code, location, detail);
+    mError->set(code, location, detail);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode)
 {
-    mError.set(code, subCode);
+    mError->set(code, subCode);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    mError.set(code, subCode, location);
+    mError->set(code, subCode, location);
 }
 
 void zkGObjectAppearance_OLD::setError(short code, short subCode, const std::wstring& location,
                                        const std::wstring& detail)
 {
-    mError.set(code, subCode, location, detail);
+    mError->set(code, subCode, location, detail);
 }
 
 void zkGObjectAppearance_OLD::resetError()

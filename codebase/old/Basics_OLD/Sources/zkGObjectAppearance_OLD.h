@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zkError.h"
+#include "zkErrorOnFirstUse.h"
 #include "zkPaint_OLD.h"
 #include "zkSharedPart_OLD.h"
 #include "zkStroke_OLD.h"
@@ -99,7 +100,7 @@ private:
     bool replaceShared(zkSharedPart_OLD<Part>& part, const Part* source, const wchar_t* location);
 
     const zkUserSettings* mUserSettings;
-    mutable zkError mError;
+    zkErrorOnFirstUse mError;
     // Mutable: the writable getters are const, and make the part their own first.
     mutable zkSharedPart_OLD<zkStroke_OLD> mBorderStroke;
     mutable zkSharedPart_OLD<zkPaint_OLD> mBorderPaint;

@@ -17,7 +17,7 @@ constexpr float kMinRotation = 0.0001745f;
 }
 
 zkGObject_OLD::zkGObject_OLD(const zkUserSettings* settings)
-    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined), mError(),
+    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined),
       mAppearance(settings)
 {
 }
@@ -302,7 +302,7 @@ bool zkGObject_OLD::isAppearanceError()
 
 bool zkGObject_OLD::doRotate(float angle) const { return std::fabs(angle) > kMinRotation; }
 
-zkError* zkGObject_OLD::getError() const { return &mError; }
+zkError* zkGObject_OLD::getError() const { return mError.get(); }
 bool zkGObject_OLD::isError() const { return mError.isError(); }
 
 void zkGObject_OLD::setError(const zkError* error)
@@ -312,33 +312,33 @@ void zkGObject_OLD::setError(const zkError* error)
 
 void zkGObject_OLD::setError(short code)
 {
-    mError.set(code);
+    mError->set(code);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location)
 {
-    mError.set(code, location);
+    mError->set(code, location);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    mError.set(code, location, detail);
+    mError->set(code, location, detail);
 }
 
 void zkGObject_OLD::setError(short code, short subCode)
 {
-    mError.set(code, subCode);
+    mError->set(code, subCode);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    mError.set(code, subCode, location);
+    mError->set(code, subCode, location);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location,
                              const std::wstring& detail)
 {
-    mError.set(code, subCode, location, detail);
+    mError->set(code, subCode, location, detail);
 }
 
 void zkGObject_OLD::resetError()

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "zkError.h"
+#include "zkErrorOnFirstUse.h"
 #include "zkGObjectAppearance_OLD.h"
 #include "zkGObjectState.h"
 #include "zkSelectionKnobs.h"
@@ -25,10 +26,11 @@ class zkUserSettings;
 // The abstract drawable of the old generation. It owns an error record, a state, an
 // appearance and selection knobs for its whole life and copies into them; errors of the
 // state and appearance are copied into the object so callers poll the object alone.
-// The error record and the appearance are members, not separate blocks: a chart makes
-// hundreds of these objects. The state and the knobs, which most objects never change (a
-// chart's bars are made by the hundred thousand), are made when first asked for; until then
-// the object reads as a default state and knobs would (a kind may fill fresh knobs in).
+// The appearance is a member, not a separate block: a chart makes hundreds of these objects.
+// The error records (the object's and its appearance's), the state and the knobs, which most
+// objects never change (a chart's bars are made by the hundred thousand), are made when first
+// needed; until then the object reads as a blank record, a default state and knobs would (a
+// kind may fill fresh knobs in).
 // A constructor whose object ends in error throws zkConstructionFailure_OLD, an
 // allocation failure that carries the object's error.
 class zkGObject_OLD {
@@ -240,7 +242,7 @@ private:
     const zkUserSettings* mUserSettings;
     long mIndex;
     // The getters hand out writable parts of a const object, as they always have.
-    mutable zkError mError;
+    zkErrorOnFirstUse mError;
     mutable std::unique_ptr<zkGObjectState> mState;
     mutable zkGObjectAppearance_OLD mAppearance;
     mutable std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;

@@ -188,6 +188,9 @@ public:
     // The text of the error code alone.
     std::wstring getDescription(short languageID) const;
 
+    // No code and nothing else recorded: what a fresh record holds.
+    bool isBlank() const { return isBlank(*this); }
+
     // A failed allocation leaves the pointer null and the record set to kOutOfMemory.
     void createParsingError();
     void createRuntimeError();

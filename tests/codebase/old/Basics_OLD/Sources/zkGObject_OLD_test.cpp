@@ -208,10 +208,10 @@ TEST_F(Drawing, AppearanceCopyFailingForMemoryIsReportedByTheObject)
     EXPECT_EQ(object.getFillPaint(), nullptr);
 }
 
-// The error record and appearance are part of the object itself and the state and selection
-// knobs are made when first asked for, so making one cannot fail half-way for want of memory:
-// with the next allocation armed to fail, the object is still made whole and clean, and reads
-// as a default state. (The first object makes the process's constant class-name texts.)
+// The appearance is part of the object itself and the error records, the state and the
+// selection knobs are made when first needed, so making one cannot fail half-way for want of
+// memory: with the next allocation armed to fail, the object is still made whole and clean, and
+// reads as a default state. (The first object makes the process's constant class-name texts.)
 TEST(zkGObject_OLD, ConstructionNeedsNoAllocation)
 {
     zkUserSettings settings;
@@ -228,6 +228,35 @@ TEST(zkGObject_OLD, ConstructionNeedsNoAllocation)
         zkAllocationFailure::disarm();
         ADD_FAILURE() << "making the object allocated";
     }
+}
+
+// Polling, clearing and copying "no error" between objects and their appearances, as a
+// chart's bars do by the hundred thousand, makes no error record; recording an error does.
+TEST(zkGObject_OLD, ErrorRecordsAreMadeWhenSomethingIsRecorded)
+{
+    zkUserSettings settings;
+    zkTestDrawable const first(&settings);
+    zkTestDrawable object(&settings);
+    zkGObjectAppearance_OLD const plain(&settings);
+    zkAllocationFailure::failAt(1);
+    try {
+        EXPECT_FALSE(object.isError());
+        EXPECT_FALSE(object.isAppearanceError());
+        object.resetError();
+        object.setError(static_cast<const zkError*>(nullptr));
+        object.getAppearance()->set(&plain);
+        EXPECT_FALSE(object.getAppearance()->isError());
+        zkAllocationFailure::disarm();
+    } catch (const std::bad_alloc&) {
+        zkAllocationFailure::disarm();
+        ADD_FAILURE() << "reading or clearing an error made a record";
+    }
+    object.getAppearance()->setError(zkError::kValueError, L"zkGObjectAppearance_OLD/set/1");
+    EXPECT_TRUE(object.isAppearanceError());
+    EXPECT_EQ(object.getError()->getErrorCode(), zkError::kValueError);
+    EXPECT_EQ(object.getError(), object.getError());
+    object.resetError();
+    EXPECT_FALSE(object.isError());
 }
 
 TEST(zkConstructionFailure_OLD, CreatorKeepsTheCarriedErrorOrRecordsOutOfMemory)
