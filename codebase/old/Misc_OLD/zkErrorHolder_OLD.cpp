@@ -20,7 +20,7 @@ void zkErrorHolder_OLD::deleteError()
     mHasErrorRecord = false;
 }
 
-zkError* zkErrorHolder_OLD::getError() const { return mHasErrorRecord ? &mError : nullptr; }
+zkError* zkErrorHolder_OLD::getError() const { return mHasErrorRecord ? mError.get() : nullptr; }
 
 bool zkErrorHolder_OLD::isError() const { return !mHasErrorRecord || mError.isError(); }
 
@@ -44,39 +44,39 @@ void zkErrorHolder_OLD::setError(const zkError* error)
 void zkErrorHolder_OLD::setError(short code)
 {
     if (mHasErrorRecord)
-        mError.set(code);
+        mError->set(code);
 }
 
 void zkErrorHolder_OLD::setError(short code, const std::wstring& location)
 {
     if (mHasErrorRecord)
-        mError.set(code, location);
+        mError->set(code, location);
 }
 
 void zkErrorHolder_OLD::setError(short code, const std::wstring& location,
                                  const std::wstring& detail)
 {
     if (mHasErrorRecord)
-        mError.set(code, location, detail);
+        mError->set(code, location, detail);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode)
 {
     if (mHasErrorRecord)
-        mError.set(code, subCode);
+        mError->set(code, subCode);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location)
 {
     if (mHasErrorRecord)
-        mError.set(code, subCode, location);
+        mError->set(code, subCode, location);
 }
 
 void zkErrorHolder_OLD::setError(short code, short subCode, const std::wstring& location,
                                  const std::wstring& detail)
 {
     if (mHasErrorRecord)
-        mError.set(code, subCode, location, detail);
+        mError->set(code, subCode, location, detail);
 }
 
 void zkErrorHolder_OLD::resetError()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "zkError.h"
+#include "zkErrorOnFirstUse.h"
 
 
 // The error protocol that the old chart-data and layer classes share: an owned record
@@ -51,9 +52,10 @@ protected:
     }
 
 private:
-    // A member, not a separate block; deleteError() still leaves the object without a
-    // record (in error, nothing recorded) until createError().
-    mutable zkError mError;
+    // Made when something is first recorded in it or it is first handed out (a chart makes
+    // an item per bar); deleteError() still leaves the object without a record (in error,
+    // nothing recorded) until createError().
+    zkErrorOnFirstUse mError;
     bool mHasErrorRecord = true;
 };
 
