@@ -18,7 +18,15 @@ namespace fs = std::filesystem;
 namespace {
 std::string writeFile(std::vector<unsigned char> const& bytes)
 {
-    std::string const path = ::testing::TempDir() + "zkStreamParserBinary_test.bin";
+    // The process's own file, gone when it ends: the same suite may run in other trees at the
+    // same time.
+    struct RemovedAtExit {
+        std::string path;
+        ~RemovedAtExit() { std::remove(path.c_str()); }
+    };
+    static RemovedAtExit const scratch{::testing::TempDir() + "zkStreamParserBinary_test." +
+                                       std::to_string(getpid()) + ".bin"};
+    std::string const& path = scratch.path;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<char const*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "zkErrorConstants.h"
 #include "zkSerialize.h"
@@ -161,7 +162,7 @@ TEST(zkXMLTree, WrittenTextIsWellFormed)
 {
     if (std::system("xmllint --version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "xmllint is not installed";
-    std::string const path = ::testing::TempDir() + "zkXMLTree_written.xml";
+    std::string const path = ::testing::TempDir() + "zkXMLTree_written." + std::to_string(getpid()) + ".xml";
     for (std::string const& text : {kDocument, std::string("<zkgraph/>")}) {
         std::ofstream(path) << written(treeOf(text));
         EXPECT_EQ(std::system(("xmllint --noout " + path).c_str()), 0) << written(treeOf(text));

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <zkplatform/imageio.h>
 
 #include "zkEncodeBase64.h"
@@ -169,7 +170,8 @@ TEST(zkTexturePattern_v3, GeneratorReproducesCommittedTiles)
 {
     if (std::system("python3 --version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "python3 is not installed";
-    std::string const raw = ::testing::TempDir() + "zkTexturePattern_v3_raw.bin";
+    std::string const raw = ::testing::TempDir() + "zkTexturePattern_v3_raw." +
+                            std::to_string(getpid()) + ".bin";
     std::string const command = std::string("python3 ") + ZK_SOURCE_DIR +
                                 "/scripts/generate-textures.py --raw " + raw;
     ASSERT_EQ(std::system(command.c_str()), 0);
