@@ -331,34 +331,88 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
-    // The permissions come from the same look that refuses what may not be replaced.
-    mode_t mode = 0644;
-    bool found = false;
-    if (int status = lookAtReplaceable(spec.path, mode, &found); status != kFileNoError) {
+    FileReplacement replacement;
+    if (int status = replacement.begin(spec); status != kFileNoError) {
         return status;
     }
+    replacement.write(bytes, size);
+    return replacement.commit();
+}
+
+FileReplacement::~FileReplacement()
+{
+    abandon();
+}
+
+int FileReplacement::begin(FileSpec const& spec)
+{
+    abandon();
+    // The permissions come from the same look that refuses what may not be replaced.
+    mode_t mode = 0644;
+    mFound = false;
+    if (int status = lookAtReplaceable(spec.path, mode, &mFound); status != kFileNoError) {
+        return mStatus = status;
+    }
+    mMode = mode;
+    mTarget = spec.path;
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
-    std::string temporary;
-    int fd = -1;
-    if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", temporary, fd); status != kFileNoError) {
-        return status;
+    if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", mTemporary, mFd); status != kFileNoError) {
+        mFd = -1;
+        return mStatus = status;
     }
-    int status = writeAll(fd, bytes, size);
+    return mStatus = kFileNoError;
+}
+
+int FileReplacement::write(void const* bytes, std::size_t size)
+{
+    if (mStatus == kFileNoError && bytes == nullptr && size != 0) {
+        mStatus = kFileParameter;
+    }
+    if (mStatus == kFileNoError) {
+        mStatus = mFd < 0 ? kFileParameter : writeAll(mFd, bytes, size);
+    }
+    return mStatus;
+}
+
+int FileReplacement::commit()
+{
+    if (mFd < 0) {
+        return mStatus == kFileNoError ? kFileParameter : mStatus;
+    }
+    int status = mStatus;
     // No fsync: the rename alone keeps the old content whole until the new one is complete,
     // and forcing every picture to the disk costs more than drawing it.
-    fchmod(fd, mode);
-    if (::close(fd) != 0 && status == kFileNoError) {
+    fchmod(mFd, mode_t(mMode));
+    if (::close(mFd) != 0 && status == kFileNoError) {
         status = kFileIOError;
     }
+    mFd = -1;
     if (status == kFileNoError) {
-        status = moveIntoPlace(temporary, spec.path, found);
+        status = moveIntoPlace(mTemporary, mTarget, mFound);
     }
     if (status != kFileNoError) {
-        ::unlink(temporary.c_str());
+        ::unlink(mTemporary.c_str());
     }
+    mTemporary.clear();
+    // Committed or failed, the replacement is over: a later piece has nowhere to go.
+    mStatus = status == kFileNoError ? kFileParameter : status;
     return status;
+}
+
+void FileReplacement::abandon()
+{
+    if (mFd < 0) {
+        return;
+    }
+    ::close(mFd);
+    mFd = -1;
+    ::unlink(mTemporary.c_str());
+    mTemporary.clear();
+    if (mStatus == kFileNoError) {
+        mStatus = kFileParameter;
+    }
 }
 
 }  // namespace zkplatform

@@ -256,6 +256,69 @@ TEST_F(Volume, WritersTruncateAndSafeReplaceKeepsTheOldFileOnFailure)
     }
 }
 
+// A replacement written in pieces: the target keeps its former content until the commit,
+// which puts the pieces in its place with its permissions; one that is abandoned, or whose
+// owner goes first, or whose folder is missing, leaves the target as it was. No temporary
+// file stays behind in any case.
+TEST_F(Volume, AReplacementInPiecesTakesThePlaceOnlyWhenCommitted)
+{
+    enum class End { Commit, Abandon, OwnerGone };
+    struct Case {
+        char const* name;
+        char const* target;
+        End end;
+        int beginStatus;
+        char const* after;  // the target's content afterwards; null: no file
+    };
+    Case const cases[] = {
+        {"committed over a file", "Folder/out.svg", End::Commit, kFileNoError, "first second"},
+        {"committed where nothing was", "Folder/new.svg", End::Commit, kFileNoError, "first second"},
+        {"abandoned", "Folder/out.svg", End::Abandon, kFileNoError, "old content"},
+        {"its owner gone first", "Folder/out.svg", End::OwnerGone, kFileNoError, "old content"},
+        {"abandoned where nothing was", "Folder/new.svg", End::OwnerGone, kFileNoError, nullptr},
+        {"no folder", "NoFolder/out.svg", End::Commit, kFileNotFound, nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(disk("Folder"));
+        fs::create_directories(disk("Folder"));
+        writeFile(disk("Folder/out.svg"), "old content");
+        ASSERT_EQ(chmod(disk("Folder/out.svg").c_str(), 0640), 0);
+        std::string const target = disk(c.target);
+        {
+            FileReplacement replacement;
+            ASSERT_EQ(replacement.begin(FileSpec{target}), c.beginStatus);
+            EXPECT_EQ(replacement.isOpen(), c.beginStatus == kFileNoError);
+            if (c.beginStatus == kFileNoError) {
+                EXPECT_EQ(replacement.write("first ", 6), kFileNoError);
+                EXPECT_EQ(replacement.write("second", 6), kFileNoError);
+                EXPECT_EQ(readFile(disk("Folder/out.svg")), "old content");
+            }
+            if (c.end == End::Commit) {
+                EXPECT_EQ(replacement.commit(), c.beginStatus);
+            } else if (c.end == End::Abandon) {
+                replacement.abandon();
+            }
+            EXPECT_FALSE(c.end != End::OwnerGone && replacement.isOpen());
+            // Nothing more goes anywhere once the replacement is over.
+            if (c.end != End::OwnerGone) {
+                EXPECT_NE(replacement.write("x", 1), kFileNoError);
+            }
+        }
+        if (c.after) {
+            EXPECT_EQ(readFile(target), c.after);
+        } else {
+            EXPECT_FALSE(fs::exists(target));
+        }
+        struct stat info {};
+        ASSERT_EQ(stat(disk("Folder/out.svg").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u);
+        for (auto const& entry : fs::directory_iterator(disk("Folder"))) {
+            EXPECT_EQ(entry.path().filename().string().rfind(".zkgraph", 0), std::string::npos) << entry.path();
+        }
+    }
+}
+
 // Whatever stands at the target's name, the safe replace ends like a rename of the new file
 // over it where that is safe: a plain file (also one with a second name) or a link to one,
 // or a link leading nowhere, is replaced by the new file. A folder, a named pipe, a socket or

@@ -455,13 +455,40 @@ void zkWriteFile_MAC::writeBytes(uint8_t const* bytes, std::size_t size, wchar_t
     zkplatform::FileSpec spec;
     if (!createCFWriteStream(spec))
         return;
-    int const status = storeBytes(spec, bytes, size);
+    recordWriteStatus(storeBytes(spec, bytes, size), openLocation, shortWriteLocation);
+}
+
+void zkWriteFile_MAC::recordWriteStatus(int status, wchar_t const* openLocation,
+                                        wchar_t const* shortWriteLocation)
+{
     if (status == zkplatform::kFileNotAFile)
         setError(zkError::kFileCreateError, static_cast<short>(status), location(openLocation), getFileName());
     else if (status == zkplatform::kFileIOError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
     else if (status != zkplatform::kFileNoError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation));
+}
+
+bool zkWriteFile_MAC::beginPieces()
+{
+    if (writesIntoTempFile())
+        return false;
+    zkplatform::FileSpec spec;
+    if (!createCFWriteStream(spec))
+        return false;
+    int const status = mPieces.begin(spec);
+    recordWriteStatus(status, L"/writeString/2", L"/writeString/1");
+    return status == zkplatform::kFileNoError;
+}
+
+void zkWriteFile_MAC::writePiece(char const* bytes, std::size_t size)
+{
+    mPieces.write(bytes, size);
+}
+
+void zkWriteFile_MAC::endPieces()
+{
+    recordWriteStatus(mPieces.commit(), L"/writeString/2", L"/writeString/1");
 }
 
 void zkWriteFile_MAC::writeString(std::string const& text)

@@ -52,6 +52,16 @@ public:
     virtual void writeString(wchar_t const* text);
     virtual void writeString(std::string const& text);
     virtual void writeString(std::wstring const& text);
+    // writeString's bytes in pieces, for a text written out as it is made: the pieces go into
+    // a file beside the target, which takes the target's place at endPieces(), so the whole
+    // text is never held. beginPieces() answers false when no piece can be written: having
+    // recorded the error writeString would (kept for such a writeString), or with nothing
+    // recorded for a target that only writes whole texts. A target deleted before
+    // endPieces() leaves the former file as it was and no part of the new one.
+    bool beginPieces();
+    bool hasPieces() const { return mPieces.isOpen(); }
+    void writePiece(char const* bytes, std::size_t size);
+    void endPieces();
     virtual void writeStream(zkGRAPH::zkStreamStringOut const& stream);
     virtual void writeStream(std::vector<unsigned char> const& bytes);
     virtual void writePDF(std::vector<unsigned char> const* pdf);
@@ -126,6 +136,7 @@ private:
     int storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes, std::size_t size);
     void writeBytes(uint8_t const* bytes, std::size_t size, wchar_t const* openLocation,
                     wchar_t const* shortWriteLocation);
+    void recordWriteStatus(int status, wchar_t const* openLocation, wchar_t const* shortWriteLocation);
     bool pixelsFit(unsigned long length, zkplatform::DrawRect rect, std::size_t& width,
                    std::size_t& height) const;
 
@@ -136,6 +147,7 @@ private:
     bool mTempFileWritten;   // the exchange must never empty the target
     zkplatform::FileSpec mFileSpec;
     zkplatform::FileSpec mTempFileSpec;
+    zkplatform::FileReplacement mPieces;
     uint32_t mFileType;
     uint32_t mCreator;
 };

@@ -117,6 +117,35 @@ int checkReplaceable(std::string const& posixPath);
 // takes the target's place while the new file is written.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
 
+// The same replacement written in pieces as they are made, so that a large file need not be
+// held whole first: begin() looks at the target and opens the temporary file beside it,
+// write() adds a piece, commit() puts the complete file in the target's place. The first
+// failure sticks: later pieces are not written and commit() answers it. A replacement
+// that is not committed (a failure, or its owner gone first) deletes its temporary file, so
+// the target keeps its former content and no partial file stays behind.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(FileReplacement const&) = delete;
+    FileReplacement& operator=(FileReplacement const&) = delete;
+
+    int begin(FileSpec const& spec);
+    int write(void const* bytes, std::size_t size);
+    int commit();
+    // Deletes the temporary file; the target stays as it was.
+    void abandon();
+    bool isOpen() const { return mFd >= 0; }
+
+private:
+    std::string mTarget;
+    std::string mTemporary;
+    int mFd = -1;
+    unsigned mMode = 0644;
+    bool mFound = false;
+    int mStatus = kFileParameter;
+};
+
 // The numbered-name scheme for a file that must not overwrite another: chart.png becomes
 // chart-1.png, chart-2.png, ...; data becomes data-1; archive.tar.gz archive.tar-1.gz.
 // Answers the first candidate (counter 1 to 32767) for which `exists` is false, in the

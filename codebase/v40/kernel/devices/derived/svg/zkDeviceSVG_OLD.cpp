@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <cctype>
 #include <filesystem>
@@ -242,7 +243,11 @@ zkWriteExternal* zkDeviceSVG_OLD::getLastTarget() const
     return mTargets.empty() ? nullptr : mTargets.back().get();
 }
 
-void zkDeviceSVG_OLD::deleteTargets() { mTargets.clear(); }
+void zkDeviceSVG_OLD::deleteTargets()
+{
+    mPieces = nullptr;
+    mTargets.clear();
+}
 
 const std::string& zkDeviceSVG_OLD::finishedDocument()
 {
@@ -253,6 +258,14 @@ const std::string& zkDeviceSVG_OLD::finishedDocument()
 void zkDeviceSVG_OLD::close()
 {
     append(L"</svg>\n\n");
+    if (mPieces) {
+        writeOutFront(mDocumentEnd);
+        zkWriteFile_MAC* target = std::exchange(mPieces, nullptr);
+        target->endPieces();
+        if (target->isError())
+            setError(target->getError());
+        return;
+    }
     writeToTargets();
 }
 
@@ -332,6 +345,46 @@ long zkDeviceSVG_OLD::getNumOfStreams() const { return mStream ? 1 : 0; }
 
 zkWriteStream_MAC* zkDeviceSVG_OLD::getNthStream(long /*n*/) const { return mStream.get(); }
 
+// The document into its file as it grows
+
+void zkDeviceSVG_OLD::beginPieces()
+{
+    mPieces = nullptr;
+    if (!mWritesAsItGrows || mTargets.size() != 1 || mTargets[0]->getTargetID() != zkExternal::kFile)
+        return;
+    auto* target = dynamic_cast<zkWriteFile_MAC*>(mTargets[0].get());
+    if (!target || target->hasPieces())
+        return;
+    // The name is settled here instead of at close: nothing else writes files while the
+    // device draws. A failure stays recorded in the target, and close reports it as the
+    // whole document's writing would.
+    target->prepareFileName();
+    if (!target->isError() && target->beginPieces())
+        mPieces = target;
+}
+
+void zkDeviceSVG_OLD::documentWritten()
+{
+    // The last path's text stays: an outline drawn over its fill takes it. Only a front
+    // larger than what stays behind it is written, so that no large end is moved again
+    // and again.
+    std::size_t const keep = mLastPath.made ? std::min(mLastPath.start, mDocumentEnd) : mDocumentEnd;
+    if (keep >= mDocumentEnd - keep)
+        writeOutFront(keep);
+}
+
+void zkDeviceSVG_OLD::writeOutFront(std::size_t size)
+{
+    if (mPieces)
+        mPieces->writePiece(mDocument.data(), size);
+    std::memmove(mDocument.data(), mDocument.data() + size, mDocumentEnd - size);
+    mDocumentEnd -= size;
+    if (mLastPath.made) {
+        mLastPath.start -= size;
+        mLastPath.end -= size;
+    }
+}
+
 // Text builders
 //
 // Elements are written into the document's bytes as they are built: a chart writes a few
@@ -347,12 +400,21 @@ public:
     // A text whose bytes end at `end`: the room grown past it stays for the next writer, so
     // a document of hundreds of elements is not cleared a kilobyte ahead for each of them.
     Writer(std::string& text, std::size_t& end) : mText(text), mUsed(end), mEnd(&end) {}
+    // The device's document, the same way.
+    explicit Writer(zkDeviceSVG_OLD& device)
+        : mText(device.mDocument), mUsed(device.mDocumentEnd), mEnd(&device.mDocumentEnd),
+          mDevice(&device)
+    {
+    }
     ~Writer()
     {
-        if (mEnd)
-            *mEnd = mUsed;
-        else
+        if (!mEnd) {
             mText.resize(mUsed);
+            return;
+        }
+        *mEnd = mUsed;
+        if (mDevice && mDevice->mPieces && mUsed >= kPieceSize)
+            mDevice->documentWritten();
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -391,6 +453,7 @@ private:
     std::string& mText;
     std::size_t mUsed;
     std::size_t* mEnd;
+    zkDeviceSVG_OLD* mDevice = nullptr;
 };
 
 namespace {
@@ -527,7 +590,8 @@ void zkDeviceSVG_OLD::open()
         mDocument.clear();
     }
     mDocument.reserve(mDocumentEnd + kInitialCapacity);
-    Writer out(mDocument, mDocumentEnd);
+    beginPieces();
+    Writer out(*this);
     out << "<?xml version=\"";
     addWide(out, kXMLVersion);
     out << "\" encoding=\"utf-8\"?>\n<!DOCTYPE ";
@@ -1469,10 +1533,9 @@ zkGRAPH::zkRect2D definitionRect(const float* bounds, float lineWidth = 0.0f)
 
 // "<element\n\tCOORDINATES\n\tSTYLE/>\n\n", each part written by its builder.
 template <typename Coords, typename Style>
-void addShape(std::string& document, std::size_t& end, const char* element, Coords coords,
-              Style style)
+void addShape(zkDeviceSVG_OLD& device, const char* element, Coords coords, Style style)
 {
-    Writer out(document, end);
+    Writer out(device);
     out << element;
     out << "\n\t";
     coords(out);
@@ -1485,7 +1548,7 @@ void addShape(std::string& document, std::size_t& end, const char* element, Coor
 
 void zkDeviceSVG_OLD::append(std::wstring_view text)
 {
-    Writer out(mDocument, mDocumentEnd);
+    Writer out(*this);
     addWide(out, text);
 }
 
@@ -1495,7 +1558,7 @@ void zkDeviceSVG_OLD::drawLine2D(zkStroke_OLD* stroke, zkPaint_OLD* paint, float
     if (!stroke->isVisible() || paint->isTransparent() || zkPoint::isEqual(x1, y1, x2, y2))
         return;
     defineStyleFor(paint, bounds, stroke->getLineWidth());
-    Writer out(mDocument, mDocumentEnd);
+    Writer out(*this);
     out << "<line ";
     addLineCoords(out, x1, y1, x2, y2);
     out << "\n\t";
@@ -1521,7 +1584,7 @@ void zkDeviceSVG_OLD::writeLineArray(zkStroke_OLD* stroke, zkPaint_OLD* paint,
     if (segments == 0)
         return;
     defineStyleFor(paint, bounds, stroke->getLineWidth());
-    Writer out(mDocument, mDocumentEnd);
+    Writer out(*this);
     out << "<g ";
     addLineStyle(out, stroke, paint);
     out << ">\n";
@@ -1556,7 +1619,7 @@ void zkDeviceSVG_OLD::outlinePolygon(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     defineStyleFor(paint, bounds, stroke->getLineWidth());
     addShape(
-        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
+        *this, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, closed); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
 
@@ -1610,7 +1673,7 @@ void zkDeviceSVG_OLD::fillPolygon(zkPaint_OLD* paint, const std::vector<float>& 
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, mDocumentEnd, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
+        *this, "<path", [&](Writer& out) { addPolygonCoords(out, xs, ys, dx, dy, true); },
         [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
 
@@ -1682,7 +1745,7 @@ void zkDeviceSVG_OLD::outlinePath(zkStroke_OLD* stroke, zkPaint_OLD* paint,
 {
     defineStyleFor(paint, bounds, stroke->getLineWidth());
     addShape(
-        mDocument, mDocumentEnd, "<path",
+        *this, "<path",
         [&](Writer& out) { addDocumentPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addLineStyle(out, stroke, paint); });
 }
@@ -1709,7 +1772,7 @@ void zkDeviceSVG_OLD::fillPath(zkPaint_OLD* paint, const std::vector<short>& ver
     if (!beginFill(paint, bounds))
         return;
     addShape(
-        mDocument, mDocumentEnd, "<path",
+        *this, "<path",
         [&](Writer& out) { addDocumentPathCoords(out, verbs, xs, ys, dx, dy); },
         [&](Writer& out) { addFillStyle(out, paint, winding); });
 }
@@ -1764,7 +1827,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         out << ">\n";
     }
     std::string_view const tail(mTextTail.data(), tailEnd);
-    Writer out(mDocument, mDocumentEnd);
+    Writer out(*this);
     std::wstring_view const lines(text);
     std::size_t from = 0;
     while (from <= lines.size()) {
@@ -1922,7 +1985,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
             Writer out(style);
             addLineStyle(out, lineStroke, borderPaint);
         }
-        Writer out(mDocument, mDocumentEnd);
+        Writer out(*this);
         for (std::size_t j = 0; j + 1 < shape.xs.size(); j += 2) {
             out << "<line ";
             addLineCoords(out, shape.xs[j], shape.ys[j], shape.xs[j + 1], shape.ys[j + 1]);
@@ -1934,13 +1997,13 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         if (fillPaint)
             setUpStyleDefinition(fillPaint, shape.bounds);
         if (isShown(fillPaint))
-            addShape(mDocument, mDocumentEnd, element, addCoords, [&](Writer& out) {
+            addShape(*this, element, addCoords, [&](Writer& out) {
                 addFillStyle(out, fillPaint, zkGObject2D::kWindingEvenOdd);
             });
         if (isShown(borderPaint)) {
             // The outline names a definition of its own paint, written after the fill.
             setUpStyleDefinition(borderPaint, shape.bounds);
-            addShape(mDocument, mDocumentEnd, element, addCoords,
+            addShape(*this, element, addCoords,
                      [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         }
         break;
@@ -1948,7 +2011,7 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         if (!isShown(borderPaint))
             return;
         setUpStyleDefinition(borderPaint, shape.bounds);
-        addShape(mDocument, mDocumentEnd, element, addCoords,
+        addShape(*this, element, addCoords,
                  [&](Writer& out) { addLineStyle(out, stroke, borderPaint); });
         break;
     case SymbolFamily::kNone:

@@ -2,7 +2,8 @@
 #define ZKDEVICESVG_OLD_H
 
 // The old drawing interface's SVG 1.1 writer. The whole document is built as one text in
-// memory between open() and close(); close() ends it and hands it to every target. Every
+// memory between open() and close(); close() ends it and hands it to every target (one that
+// writes it as it grows holds only its unwritten end, see setWritesAsItGrows). Every
 // text that comes from a script enters the document escaped to character references, so the
 // document is pure ASCII.
 //
@@ -24,6 +25,7 @@ class zkLinearGradient;
 class zkRadialGradient;
 class zkTexturePaint_OLD;
 class zkUserSettings;
+class zkWriteFile_MAC;
 
 class zkDeviceSVG_OLD : public zkDevice_OLD {
 public:
@@ -112,6 +114,11 @@ public:
     void setTitle(const std::wstring& title) { mTitle = title; }
     void setDescription(const std::wstring& description) { mDescription = description; }
     void setComment(const std::wstring& comment) { mComment = comment; }
+    // For a device whose document its file target alone reads (the output manager's): when
+    // its one target is a file, the document goes into the file as it grows, so that a
+    // drawing of many elements never holds it whole. getDocument() then answers only the
+    // part not written yet (nothing after close), and writeToStream() that part.
+    void setWritesAsItGrows(bool on) { mWritesAsItGrows = on; }
     std::wstring getDocument() const
     {
         return std::wstring(reinterpret_cast<const unsigned char*>(mDocument.data()),
@@ -185,6 +192,15 @@ protected:
     std::size_t mDocumentEnd = 0;
     // The document cut to its bytes, for its targets.
     const std::string& finishedDocument();
+    // The file target the document is written into as it grows, while it is; the pieces go
+    // out once this much is held.
+    static constexpr std::size_t kPieceSize = 1 << 18;
+    bool mWritesAsItGrows = false;
+    zkWriteFile_MAC* mPieces = nullptr;
+    void beginPieces();
+    // Called as each element's writer ends: writes out what no later element reads.
+    void documentWritten();
+    void writeOutFront(std::size_t size);
     std::wstring mTitle;
     std::wstring mDescription;
     std::wstring mComment;

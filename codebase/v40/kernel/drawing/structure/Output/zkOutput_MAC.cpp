@@ -92,10 +92,14 @@ std::unique_ptr<zkDevice_OLD> deviceFor(short formatID, const zkUserSettings* se
 {
     using zkGRAPH::zkDevice_ABC;
     switch (formatID) {
-    case zkImage_OLD::kSVG:
+    case zkImage_OLD::kSVG: {
         if (zkOutput::kUseV4DeviceSVG)
             return converting(settings, zkDevice_ABC::kDeviceSVG);
-        return std::make_unique<zkDeviceSVG_OLD>(settings);
+        // Nothing here reads a document back: its file takes it as it grows.
+        auto device = std::make_unique<zkDeviceSVG_OLD>(settings);
+        device->setWritesAsItGrows(true);
+        return device;
+    }
     case zkImage_OLD::kSWF:
         if (zkOutput::kUseV4DeviceSWF)
             return converting(settings, zkDevice_ABC::kDeviceSWF);

@@ -9,12 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
 #include "zkColor_OLD.h"
 #include "zkDeviceSVG_OLD.h"
 #include "zkError.h"
 #include "zkExternal.h"
 #include "zkGObject2D.h"
 #include "zkImage_OLD.h"
+#include "zkPath2D_OLD.h"
 #include "zkWriteFile.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
@@ -283,6 +286,127 @@ TEST_F(SvgDevice, FileAndClipboardGetTheSameTextAndAFailedTargetStopsTheRest)
     EXPECT_TRUE(failing.isError());
     EXPECT_EQ(read("taken.svg"), "kept");
     EXPECT_FALSE(fs::exists("second.svg"));
+}
+
+// One path of many points filled and outlined (the outline takes the fill's path text),
+// longer than a piece of a device writing as it grows, then bars, each filled and outlined
+// the same way: a document of several pieces.
+void drawManyBars(zkDeviceSVG_OLD& device)
+{
+    zkBasicPaint fill(short(30), short(90), short(200));
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicStroke stroke;
+    auto draw = [&](std::vector<short> const& verbs, std::vector<float> const& xs, std::vector<float> const& ys,
+                    const float* bounds) {
+        device.fillPath2D(&fill, verbs, xs, ys, bounds, zkGObject2D::kWindingNonZero);
+        device.drawPath2D(&stroke, &black, verbs, xs, ys, bounds);
+    };
+    std::vector<short> lineVerbs(30000, zkPath2D_OLD::kVerbLineTo);
+    lineVerbs.front() = zkPath2D_OLD::kVerbMoveTo;
+    std::vector<float> xs, ys;
+    for (std::size_t i = 0; i < lineVerbs.size(); ++i) {
+        xs.push_back(float(i % 1000) + 0.5f);
+        ys.push_back(float(i % 77) + 0.25f);
+    }
+    float const lineBounds[] = {0, 0, 1000, 77};
+    draw(lineVerbs, xs, ys, lineBounds);
+    std::vector<short> const verbs = {zkPath2D_OLD::kVerbMoveTo, zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbLineTo,
+                                      zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbClose};
+    for (int i = 0; i < 8000; ++i) {
+        float const x = 0.125f * float(i), top = float(i % 97);
+        float const bounds[] = {x, top, x + 0.1f, 100.0f};
+        draw(verbs, {x, x + 0.1f, x + 0.1f, x}, {100.0f, 100.0f, top, top}, bounds);
+    }
+}
+
+std::string narrowed(std::wstring const& text) { return std::string(text.begin(), text.end()); }
+
+// A device writing its document into its one file target as it grows holds only an end of
+// it while it draws, and its file is the document a device holding it whole writes. With a
+// second target (the clipboard), or unasked, the device holds and writes the whole document.
+TEST_F(SvgDevice, ADocumentWrittenAsItGrowsIsTheWholeDocument)
+{
+    zkDeviceSVG_OLD whole(nullptr);
+    whole.setWidth(1000);
+    whole.setHeight(100);
+    whole.open();
+    drawManyBars(whole);
+    whole.close();
+    std::string const expected = narrowed(whole.getDocument());
+    ASSERT_GT(expected.size(), std::size_t(2) << 20);
+
+    struct Case {
+        char const* name;
+        bool asked;
+        bool clipboard;
+        bool held;  // the whole document is held at the end
+    } const cases[] = {
+        {"asked, one file", true, false, false},
+        {"asked, a file and the clipboard", true, true, true},
+        {"not asked", false, false, true},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove("bars.svg");
+        zkDeviceSVG_OLD device(nullptr);
+        device.setWritesAsItGrows(c.asked);
+        addFile(device, L"bars.svg", zkWriteFile::kReplace);
+        if (c.clipboard)
+            device.addTarget(zkExternal::kClipboard);
+        device.setWidth(1000);
+        device.setHeight(100);
+        device.open();
+        drawManyBars(device);
+        EXPECT_EQ(device.getDocument().size() < expected.size() / 4, !c.held);
+        EXPECT_FALSE(fs::exists("bars.svg"));
+        device.close();
+        ASSERT_FALSE(device.isError());
+        EXPECT_EQ(read("bars.svg"), expected);
+        EXPECT_EQ(device.getDocument().size() == expected.size(), c.held);
+    }
+}
+
+// A device writing as it grows leaves the former file whole and no part of its own when it
+// goes without closing (a drawing that failed half-way) or its file cannot be written, and
+// reports a failure as the device writing the whole document at close does.
+TEST_F(SvgDevice, ADocumentWrittenAsItGrowsLeavesNoPartialFile)
+{
+    enum class End { NotClosed, Closed };
+    struct Case {
+        char const* name;
+        std::wstring file;
+        short flag;
+        End end;
+    } const cases[] = {
+        {"not closed", L"old.svg", zkWriteFile::kReplace, End::NotClosed},
+        {"an existing file refused", L"old.svg", zkWriteFile::kThrowError, End::Closed},
+        {"no folder", L"missing/chart.svg", zkWriteFile::kReplace, End::Closed},
+        {"a folder in the file's place", L"folder.svg", zkWriteFile::kReplace, End::Closed},
+    };
+    fs::create_directories("folder.svg");
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("old.svg") << "kept";
+        short errors[2] = {0, 0};
+        for (bool const asked : {false, true}) {
+            zkDeviceSVG_OLD device(nullptr);
+            device.setWritesAsItGrows(asked);
+            addFile(device, c.file, c.flag);
+            device.open();
+            drawManyBars(device);
+            if (c.end == End::Closed) {
+                device.close();
+                ASSERT_TRUE(device.isError());
+                errors[asked] = device.getError()->getErrorCode();
+            }
+        }
+        EXPECT_EQ(errors[0], errors[1]);
+        EXPECT_EQ(read("old.svg"), "kept");
+        EXPECT_FALSE(fs::exists("missing"));
+        EXPECT_TRUE(fs::is_directory("folder.svg"));
+        for (auto const& entry : fs::directory_iterator(mRoot))
+            EXPECT_EQ(entry.path().filename().string().rfind(".zkgraph", 0), std::string::npos) << entry.path();
+    }
 }
 
 TEST(zkDeviceSVG_OLD, AStreamOnlyWhenAsked)
