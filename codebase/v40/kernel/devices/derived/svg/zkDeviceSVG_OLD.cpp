@@ -47,6 +47,37 @@
 
 namespace {
 
+// The number of digits of a whole number below 10^6.
+int digitCount(std::uint32_t whole)
+{
+    return whole >= 100000 ? 6 : whole >= 10000 ? 5 : whole >= 1000 ? 4 : whole >= 100 ? 3 : whole >= 10 ? 2 : 1;
+}
+
+// The six digits of a number below 10^6, leading zeros included, two at a time.
+[[gnu::always_inline]] inline void sixDigits(char* digits, std::uint32_t six)
+{
+    static constexpr char kPairs[] = "0001020304050607080910111213141516171819"
+                                     "2021222324252627282930313233343536373839"
+                                     "4041424344454647484950515253545556575859"
+                                     "6061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    std::memcpy(digits, kPairs + 2 * (six / 10000), 2);
+    std::memcpy(digits + 2, kPairs + 2 * (six / 100 % 100), 2);
+    std::memcpy(digits + 4, kPairs + 2 * (six % 100), 2);
+}
+
+// The `count` digits of a whole number below 10^6, after a minus sign if `negative`; answers
+// the end. Writes up to 9 characters, whatever the count.
+char* wholeText(char* out, std::uint32_t whole, int count, bool negative)
+{
+    if (negative)
+        *out++ = '-';
+    char digits[16] = {};
+    sixDigits(digits, whole);
+    std::memcpy(out, digits + (6 - count), 8);
+    return out + count;
+}
+
 // The "%g" text of a value whose first significant digit stands between 10^-4 and 10^5 (six
 // significant digits, no trailing zeros, no exponent), from the value's binary digits in
 // integers: std::to_chars takes about ten times as long, and a chart writes hundreds of
@@ -58,16 +89,8 @@ char* shortGeneralText(char* out, double value)
     if (!(magnitude >= 0.00009 && magnitude < 1000000.0))
         return nullptr;
     // Most coordinates of a chart are whole numbers, whose six or fewer digits are the text.
-    if (auto const whole = static_cast<std::uint32_t>(magnitude); double(whole) == magnitude) {
-        if (value < 0)
-            *out++ = '-';
-        int const count = whole >= 100000 ? 6 : whole >= 10000 ? 5 : whole >= 1000 ? 4
-                          : whole >= 100  ? 3 : whole >= 10    ? 2 : 1;
-        char* at = out + count;
-        for (std::uint32_t rest = whole; at != out; rest /= 10)
-            *--at = char('0' + rest % 10);
-        return out + count;
-    }
+    if (auto const whole = static_cast<std::uint32_t>(magnitude); double(whole) == magnitude)
+        return wholeText(out, whole, digitCount(whole), value < 0);
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
@@ -122,16 +145,8 @@ char* shortGeneralText(char* out, double value)
         figures = 100000;
         --decimals;
     }
-    static constexpr char kPairs[] = "0001020304050607080910111213141516171819"
-                                     "2021222324252627282930313233343536373839"
-                                     "4041424344454647484950515253545556575859"
-                                     "6061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
     char digits[16] = {};
-    auto const six = static_cast<std::uint32_t>(figures);
-    std::memcpy(digits, kPairs + 2 * (six / 10000), 2);
-    std::memcpy(digits + 2, kPairs + 2 * (six / 100 % 100), 2);
-    std::memcpy(digits + 4, kPairs + 2 * (six % 100), 2);
+    sixDigits(digits, static_cast<std::uint32_t>(figures));
     int const whole = decimals < 6 ? 6 - decimals : 0;
     int last = 6;
     while (last > whole && digits[last - 1] == '0')
@@ -151,6 +166,48 @@ char* shortGeneralText(char* out, double value)
     out += 2 + (decimals - 6);
     std::memcpy(out, digits, 8);
     return out + last;
+}
+
+// The same text for a float of magnitude 1 to 10^6, most of a chart's coordinates, in a
+// quarter of the work: a float of 1 or more has at most 23 binary digits after its point, so
+// its value in 32-bit fixed point is exact and, times the power of ten that leaves six
+// figures, still fits 64 bits. Null for any other value and for figures that round up to
+// the next power of ten, which shortGeneralText writes. Writes up to 16 characters.
+char* shortFloatText(char* out, float value)
+{
+    float const magnitude = std::fabs(value);
+    if (!(magnitude >= 1.0f && magnitude < 1000000.0f))
+        return nullptr;
+    auto const whole = static_cast<std::uint32_t>(magnitude);
+    int const count = digitCount(whole);
+    if (float(whole) == magnitude)
+        return wholeText(out, whole, count, value < 0);
+    std::uint32_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    // The binary exponent is 0 to 19 here: the 24-bit mantissa moves up by 9 to 28 bits.
+    std::uint64_t const fixed = std::uint64_t((bits & 0x7FFFFFu) | 0x800000u) << ((bits >> 23) - 127 + 9);
+    static constexpr std::uint32_t kScales[] = {0, 100000, 10000, 1000, 100, 10, 1};
+    std::uint64_t const scaled = fixed * kScales[count];
+    auto figures = static_cast<std::uint32_t>(scaled >> 32);
+    auto const rest = static_cast<std::uint32_t>(scaled);
+    if (rest > 0x80000000u || (rest == 0x80000000u && (figures & 1u)))
+        ++figures;
+    if (figures == 1000000)
+        return nullptr;
+    char digits[16] = {};
+    sixDigits(digits, figures);
+    int last = 6;
+    while (last > count && digits[last - 1] == '0')
+        --last;
+    if (value < 0)
+        *out++ = '-';
+    // Whole copies of eight bytes: what lies past the end is written over by what follows.
+    std::memcpy(out, digits, 8);
+    if (last == count)
+        return out + count;
+    std::memcpy(out + count + 1, digits + count, 8);
+    out[count] = '.';
+    return out + last + 1;
 }
 
 // The characters of a double as printf's "%g" writes it (six significant digits, no trailing
@@ -519,10 +576,12 @@ char* numberText(char* buffer, std::size_t size, double value)
 
 constexpr std::size_t kNumberTextSize = 400;
 
-void addNumber(Writer& out, double value)
+// Coordinates, widths and sizes are floats: most of them take the float's own short road.
+void addNumber(Writer& out, float value)
 {
     char* at = out.room(kNumberTextSize);
-    out.advance(numberText(at, kNumberTextSize, value));
+    char* end = shortFloatText(at, value);
+    out.advance(end ? end : numberText(at, kNumberTextSize, value));
 }
 
 void addGeneral(Writer& out, double value)

@@ -235,6 +235,32 @@ TEST(zkDeviceSVG_OLD, NumberTextsRoundAsTheLibraryDoes)
     }
 }
 
+// Coordinates come as floats and take a road of their own: each is written as the same float
+// widened to a double is, ties, carries into the next power of ten and values outside the
+// road's range included.
+TEST(zkDeviceSVG_OLD, FloatCoordinatesAreWrittenAsTheirDoubles)
+{
+    struct Case {
+        float value;
+        std::wstring expected;
+    } const cases[] = {
+        {12345.25f, L"12345.2"}, {12345.75f, L"12345.8"},    {100000.5f, L"100000"},
+        {100001.5f, L"100002"},  {-424.7333f, L"-424.733"},  {9.9999995f, L"10"},
+        {99999.96f, L"100000"},  {999999.5f, L"999999.500000"}, {1.0f, L"1"},
+        {0.5f, L"0.5"},          {1e-7f, L"0"},              {2000000.0f, L"2000000.000000"},
+    };
+    auto lineOf = [](float value) {
+        return L"x1=\"" + zkDeviceSVG_OLD::toString(value) + L"\" y1=\"0\" x2=\"0\" y2=\"0\" ";
+    };
+    for (auto const& c : cases) {
+        EXPECT_EQ(zkDeviceSVG_OLD::toString(c.value), c.expected) << c.value;
+        EXPECT_EQ(zkDeviceSVG_OLD::getLineCoords(c.value, 0, 0, 0), lineOf(c.value)) << c.value;
+    }
+    for (double v = 0.7; v < 2000000.0; v *= 1.00731)
+        for (float const value : {float(v), -float(v), std::nextafter(float(v), 0.0f)})
+            ASSERT_EQ(zkDeviceSVG_OLD::getLineCoords(value, 0, 0, 0), lineOf(value)) << value;
+}
+
 TEST(zkDeviceSVG_OLD, ColoursWindingRulesAndTheClipReference)
 {
     zkColor_OLD const color(short(255), short(0), short(16));
