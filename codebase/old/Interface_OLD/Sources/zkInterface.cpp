@@ -166,7 +166,9 @@ void zkInterface::setUpFormatSettings()
     formats->setDecimalPointCharacter(kDecimalPoint);
     formats->setThousandsSeparator(kNoThousandsSeparator);
     formats->setThousandsGroupSize(kThousandsGroupSize);
-    zkSystemSettings const system;
+    // The system's calendar names stay the same while the process runs: sensed once, not
+    // for every drawing call.
+    static zkSystemSettings const system;
     formats->setMonthNames(system.getMonthNames());
     formats->setShortMonthNames(system.getShortMonthNames());
     formats->setWeekdayNames(system.getWeekdayNames());

@@ -290,7 +290,7 @@ zkArrowStyle* zkStyleManager::getArrowStyle(long series, long item) const
 
 void zkStyleManager::createDefaultLabelStyle()
 {
-    makeDefaults(mLabel, L"/createDefaultLabelStyle/1");
+    makeDefaultsAtFirstUse(mLabel, L"/createDefaultLabelStyle/1");
 }
 
 long zkStyleManager::getNumOfDefaultFillStyles() const { return long(defaultsOf(mFill).size()); }

@@ -11,6 +11,8 @@
 #include "zkBorderStyle.h"
 #include "zkError.h"
 #include "zkFillStyle.h"
+#include "zkLabelStyle.h"
+#include "zkLabel_OLD.h"
 #include "zkLine2D_OLD.h"
 #include "zkLineShape_OLD.h"
 #include "zkLineStyle.h"
@@ -287,8 +289,8 @@ TEST(zkStyleManager, CopyGetsItsOwnDefaults)
     EXPECT_EQ(copy.getLineStyle(20), copy.getLineStyle(4));
 }
 
-// Symbol and arrow defaults are made when first asked for: they must still belong to the
-// settings the manager had when it made its defaults, and deleted ones must stay deleted.
+// Symbol, arrow and label defaults are made when first asked for: they must still belong to
+// the settings the manager had when it made its defaults, and deleted ones must stay deleted.
 TEST(zkStyleManager, DefaultsMadeAtFirstUseKeepTheirSettings)
 {
     zkUserSettings first;
@@ -302,16 +304,25 @@ TEST(zkStyleManager, DefaultsMadeAtFirstUseKeepTheirSettings)
     ASSERT_NE(manager.getArrowStyle(1), nullptr);
     EXPECT_EQ(manager.getArrowStyle(1)->getUserSettings(), &first);
     EXPECT_EQ(manager.getArrowStyle(1)->getArrow()->getUserSettings(), &first);
+    // One label default serves every series.
+    ASSERT_NE(manager.getLabelStyle(2), nullptr);
+    EXPECT_EQ(manager.getLabelStyle(2), manager.getLabelStyle(1, 4));
+    EXPECT_EQ(manager.getLabelStyle(2)->getUserSettings(), &first);
+    ASSERT_NE(manager.getLabelStyle(2)->getNthLabel(0), nullptr);
+    EXPECT_EQ(manager.getLabelStyle(2)->getNthLabel(0)->getUserSettings(), &first);
 
     manager.setDefaults();
     EXPECT_EQ(manager.getSymbolStyle(3)->getUserSettings(), &second);
     EXPECT_EQ(manager.getArrowStyle(1)->getArrow()->getUserSettings(), &second);
+    EXPECT_EQ(manager.getLabelStyle(1)->getNthLabel(0)->getUserSettings(), &second);
 
     manager.setDefaults();
     manager.deleteDefaultSymbolStyles();
     manager.deleteDefaultArrowStyles();
+    manager.deleteDefaultLabelStyles();
     EXPECT_EQ(manager.getSymbolStyle(1), nullptr);
     EXPECT_EQ(manager.getArrowStyle(1), nullptr);
+    EXPECT_EQ(manager.getLabelStyle(1), nullptr);
     EXPECT_FLOAT_EQ(manager.getMaxSymbolSize(), 0.0f);
     EXPECT_FALSE(manager.hasSymbols(1));
     EXPECT_FALSE(manager.isError());

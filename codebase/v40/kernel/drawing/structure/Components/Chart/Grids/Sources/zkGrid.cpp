@@ -84,15 +84,17 @@ void zkGrid::setDefaults()
 
 namespace {
 
+// The error's location is composed only when the item could not be made.
 template <class Item>
-void createItem(std::unique_ptr<Item>& slot, zkGrid& grid, const std::wstring& location,
-                const zkUserSettings* settings, long planeIndex, short direction, short order)
+void createItem(std::unique_ptr<Item>& slot, zkGrid& grid, const std::wstring& className,
+                const wchar_t* where, const zkUserSettings* settings, long planeIndex,
+                short direction, short order)
 {
     slot.reset();
     try {
         slot = std::make_unique<Item>(settings, static_cast<short>(planeIndex), direction, order);
     } catch (const std::bad_alloc&) {
-        grid.setError(zkError::kOutOfMemory, location);
+        grid.setError(zkError::kOutOfMemory, className + where);
     }
 }
 
@@ -101,14 +103,14 @@ void createItem(std::unique_ptr<Item>& slot, zkGrid& grid, const std::wstring& l
 void zkGrid::createMajorGridLines(short direction)
 {
     if (isDirection(direction))
-        createItem(mMajorLines[direction], *this, mClassName + L"/createMajorGridLines/1",
+        createItem(mMajorLines[direction], *this, mClassName, L"/createMajorGridLines/1",
                    mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMajor);
 }
 
 void zkGrid::createMinorGridLines(short direction)
 {
     if (isDirection(direction))
-        createItem(mMinorLines[direction], *this, mClassName + L"/createMinorGridLines/1",
+        createItem(mMinorLines[direction], *this, mClassName, L"/createMinorGridLines/1",
                    mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMinor);
 }
 
@@ -127,14 +129,14 @@ void zkGrid::deleteMinorGridLines(short direction)
 void zkGrid::createMajorGridStripes(short direction)
 {
     if (isDirection(direction))
-        createItem(mMajorStripes[direction], *this, mClassName + L"/createMajorGridStripes/1",
+        createItem(mMajorStripes[direction], *this, mClassName, L"/createMajorGridStripes/1",
                    mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMajor);
 }
 
 void zkGrid::createMinorGridStripes(short direction)
 {
     if (isDirection(direction))
-        createItem(mMinorStripes[direction], *this, mClassName + L"/createMinorGridStripes/1",
+        createItem(mMinorStripes[direction], *this, mClassName, L"/createMinorGridStripes/1",
                    mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMinor);
 }
 
