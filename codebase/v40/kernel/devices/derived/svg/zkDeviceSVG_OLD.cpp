@@ -591,6 +591,15 @@ void addGeneral(Writer& out, double value)
     out.advance(generalChars(at, kSize, value));
 }
 
+// A text's position: a float, which mostly takes the float's short road.
+void addGeneral(Writer& out, float value)
+{
+    constexpr std::size_t kSize = 64;
+    char* at = out.room(kSize);
+    char* end = shortFloatText(at, value);
+    out.advance(end ? end : generalChars(at, kSize, value));
+}
+
 // Every target takes the low eight bits of each character, so the document keeps those
 // alone: a quarter of the memory of the wide text, and nothing to narrow when it is written.
 void addWide(Writer& out, std::wstring_view text)
@@ -726,11 +735,16 @@ void zkDeviceSVG_OLD::dump(short level, const std::wstring& parentPath) const
 
 namespace {
 
-// name="value" followed by one blank.
-void addAttribute(Writer& out, const char* name, float value)
+// name="value" followed by one blank. Inlined for each name, whose length is then known
+// where it is written: every line and rectangle of a chart writes four.
+template <std::size_t N>
+[[gnu::always_inline]] inline void addAttribute(Writer& out, const char (&name)[N], float value)
 {
-    out << name;
-    out << "=\"";
+    char* at = out.room(N + 1);
+    std::memcpy(at, name, N - 1);
+    at[N - 1] = '=';
+    at[N] = '"';
+    out.advance(at + N + 1);
     addNumber(out, value);
     out << "\" ";
 }
@@ -833,26 +847,35 @@ void addPolygonCoords(Writer& out, const std::vector<float>& xs, const std::vect
     out << "\" ";
 }
 
-template <std::size_t N>
-void addAttributes(Writer& out, const char* const (&names)[N], const float (&values)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        addAttribute(out, names[i], values[i]);
-}
-
 void addLineCoords(Writer& out, float x1, float y1, float x2, float y2)
 {
-    addAttributes(out, {"x1", "y1", "x2", "y2"}, {x1, y1, x2, y2});
+    addAttribute(out, "x1", x1);
+    addAttribute(out, "y1", y1);
+    addAttribute(out, "x2", x2);
+    addAttribute(out, "y2", y2);
 }
 
 void addCircleCoords(Writer& out, float cx, float cy, float r)
 {
-    addAttributes(out, {"cx", "cy", "r"}, {cx, cy, r});
+    addAttribute(out, "cx", cx);
+    addAttribute(out, "cy", cy);
+    addAttribute(out, "r", r);
 }
 
 void addRectCoords(Writer& out, float x, float y, float width, float height)
 {
-    addAttributes(out, {"x", "y", "width", "height"}, {x, y, width, height});
+    addAttribute(out, "x", x);
+    addAttribute(out, "y", y);
+    addAttribute(out, "width", width);
+    addAttribute(out, "height", height);
+}
+
+void addEllipseCoords(Writer& out, float cx, float cy, float rx, float ry)
+{
+    addAttribute(out, "cx", cx);
+    addAttribute(out, "cy", cy);
+    addAttribute(out, "rx", rx);
+    addAttribute(out, "ry", ry);
 }
 
 } // namespace
@@ -883,9 +906,7 @@ std::wstring zkDeviceSVG_OLD::getCircleCoords(float cx, float cy, float r)
 
 std::wstring zkDeviceSVG_OLD::getEllipseCoords(float cx, float cy, float rx, float ry)
 {
-    return built([&](Writer& out) {
-        addAttributes(out, {"cx", "cy", "rx", "ry"}, {cx, cy, rx, ry});
-    });
+    return built([&](Writer& out) { addEllipseCoords(out, cx, cy, rx, ry); });
 }
 
 std::wstring zkDeviceSVG_OLD::getRectCoords(float x, float y, float width, float height)

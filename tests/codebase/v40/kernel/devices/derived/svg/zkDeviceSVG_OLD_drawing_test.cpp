@@ -527,6 +527,16 @@ TEST(SvgDrawing, TextLinesPositionsAndRotation)
         EXPECT_EQ(text.back(), L'\n');
         EXPECT_EQ(text.substr(text.size() - 9), L"</text>\n\n");
     }
+    // A position is written as "%g" writes its double, whatever its size: unlike a
+    // coordinate, a tiny one is not 0 and a huge one keeps its exponent.
+    for (float const x : {0.5f, -0.25f, 1e-7f, 2500000.0f, 123.456f, -99999.96f, 12345.25f, 7.0f}) {
+        Drawing d;
+        float const at[4] = {x, 50, x, 70};
+        d.device.drawText2D(L"A", &font, &black, at, zkText_OLD::kHLeft, 1, 0, 0, 0);
+        wchar_t expected[64];
+        std::swprintf(expected, 64, L"<text x=\"%g\" ", double(x));
+        EXPECT_EQ(d.added().find(expected), 0u) << expected << d.added();
+    }
     Drawing line;
     line.device.drawText2D(L"<a>\n", &font, &black, bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
     EXPECT_NE(line.added().find(L"stroke: none;\" >\n&#x003c;&#x0061;&#x003e;&#x000a;\n</text>\n"),
