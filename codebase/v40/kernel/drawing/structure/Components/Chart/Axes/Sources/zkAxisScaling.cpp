@@ -626,6 +626,17 @@ double zkAxisScaling::findBestInterval(double lo, double hi, bool hasMin, bool h
     return search.answer;
 }
 
+namespace {
+
+// The search's tables, kept on each thread.
+struct IntervalSearchTables {
+    std::vector<double> steps, wastes, smallest, bestSteps;
+    std::vector<long> bestRows;
+    std::vector<short> valid;
+};
+
+} // namespace
+
 double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool hasMax,
                                          long minNum, long maxNum, bool integersOnly,
                                          short numOfFactors, const double* factors)
@@ -636,8 +647,13 @@ double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool
     if (rows < 1 || numOfFactors < 1)
         return range;
     const size_t nf = static_cast<size_t>(numOfFactors);
-    std::vector<double> steps(static_cast<size_t>(rows) * nf);
-    std::vector<double> wastes(steps.size());
+    // Every chart's axes search here on each layout pass: the tables keep their room on the
+    // thread from one search to the next instead of taking six heap blocks each time.
+    thread_local IntervalSearchTables tables;
+    std::vector<double>& steps = tables.steps;
+    std::vector<double>& wastes = tables.wastes;
+    steps.assign(static_cast<size_t>(rows) * nf, 0.0);
+    wastes.assign(steps.size(), 0.0);
     auto at = [nf](long row, size_t f) { return static_cast<size_t>(row - 1) * nf + f; };
 
     // The logarithms once per count and per factor, not once for each pair: every chart's
@@ -668,8 +684,10 @@ double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool
     }
 
     // Best row per factor, from the largest count down: equal wastes keep the larger count.
-    std::vector<double> smallest(nf, zkLimits::kMaxDoubleValue);
-    std::vector<long> bestRows(nf, rows);
+    std::vector<double>& smallest = tables.smallest;
+    std::vector<long>& bestRows = tables.bestRows;
+    smallest.assign(nf, zkLimits::kMaxDoubleValue);
+    bestRows.assign(nf, rows);
     for (long row = rows; row >= 1; --row)
         for (size_t f = 0; f < nf; ++f)
             if (wastes[at(row, f)] < smallest[f]) {
@@ -677,10 +695,12 @@ double zkAxisScaling::searchBestInterval(double lo, double hi, bool hasMin, bool
                 bestRows[f] = row;
             }
 
-    std::vector<double> bestSteps(nf);
+    std::vector<double>& bestSteps = tables.bestSteps;
+    bestSteps.resize(nf);
     for (size_t f = 0; f < nf; ++f)
         bestSteps[f] = steps[at(bestRows[f], f)];
-    std::vector<short> valid(nf, 1);
+    std::vector<short>& valid = tables.valid;
+    valid.assign(nf, 1);
     markValidScalings(lo, hi, hasMin, hasMax, numOfFactors, bestSteps, bestRows, valid);
 
     size_t f0 = 0;
