@@ -2,9 +2,6 @@
 
 #include "zkScript_OLD.h"
 
-#include <utility>
-#include <vector>
-
 #include "zkAssign.h"
 #include "zkDataConstants.h"
 #include "zkDateTime_OLD.h"
@@ -24,30 +21,34 @@ bool isDataBlank(wchar_t c)
 }
 
 // Elements of a data series: blanks separate outside double quotes, every double quote
-// opens or closes a quoted section, and no element holds a double quote.
-std::vector<std::wstring> splitDataElements(std::wstring const& text)
+// opens or closes a quoted section, and no element holds a double quote. Each element is
+// handed to `take` in one text kept for all of them (a chart's data is hundreds of short
+// elements, each a heap block of its own in a list before); `take` answers false to stop.
+template <class Take>
+void forEachDataElement(std::wstring const& text, Take take)
 {
-    std::vector<std::wstring> elements;
     std::wstring element;
     bool inQuotes = false;
-    for (wchar_t c : text) {
-        bool separates = false;
+    std::size_t const n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        wchar_t const c = text[i];
         if (c == zkCharacter::kDoubleQuote) {
             inQuotes = !inQuotes;
-            separates = true;
-        } else if (!inQuotes && isDataBlank(c)) {
-            separates = true;
+            ++i;
+            continue;
         }
-        if (!separates) {
-            element.push_back(c);
-        } else if (!element.empty()) {
-            elements.push_back(std::move(element));
-            element.clear();
+        if (!inQuotes && isDataBlank(c)) {
+            ++i;
+            continue;
         }
+        std::size_t end = i + 1;
+        while (end < n && text[end] != zkCharacter::kDoubleQuote && (inQuotes || !isDataBlank(text[end])))
+            ++end;
+        element.assign(text, i, end - i);
+        if (!take(element))
+            return;
+        i = end;
     }
-    if (!element.empty())
-        elements.push_back(std::move(element));
-    return elements;
 }
 
 constexpr short undefinedFormat[3] = {zkFormatDateTime_OLD::kUndefined,
@@ -139,7 +140,8 @@ void zkScript_OLD::evaluateDataArray()
     std::wstring result;
     long accepted = 0;
     result.reserve(text.size() + 1);
-    for (std::wstring& element : splitDataElements(text)) {
+    bool failed = false;
+    forEachDataElement(text, [&](std::wstring& element) {
         if (hasQuote) {
             element = zkString_OLD::dropWhiteSpacesExtraneous(element);
             std::size_t const space = element.find(zkCharacter::kSpace);
@@ -147,7 +149,7 @@ void zkScript_OLD::evaluateDataArray()
                 element[space] = L'&';
         }
         if (element.empty())
-            continue;
+            return true;
         zkString_OLD::commaToPoint(element);
         bool ok = false;
         if (element[0] == L'n' || element[0] == L'N') {
@@ -162,12 +164,17 @@ void zkScript_OLD::evaluateDataArray()
         if (!ok) {
             setError(zkError::kSyntaxError, mLineNumber, mFnName, mArgIndex,
                      extractErrScriptPart(text, accepted));
-            return;
+            failed = true;
+            return false;
         }
-        result += zkGRAPH::zkDataConstants::kElementSeparator;
+        if (accepted > 0)
+            result += zkGRAPH::zkDataConstants::kElementSeparator;
         result += element;
         ++accepted;
-    }
-    mAssign->addString(result.empty() ? result : result.substr(1));
+        return true;
+    });
+    if (failed)
+        return;
+    mAssign->addString(result);
     takeOverAssignError();
 }
