@@ -28,8 +28,7 @@ zkGrid::zkGrid(const zkUserSettings* settings, long planeIndex)
       mAxisManager(nullptr), mPlaneIndex(planeIndex), mGridLocation(kDefaultGridLocation),
       mGridShape(kDefaultGridShape)
 {
-    createMajorGridLines(kDirection1);
-    createMajorGridLines(kDirection2);
+    mMajorLinesPending[kDirection1] = mMajorLinesPending[kDirection2] = true;
 }
 
 zkGrid::zkGrid(const zkGrid& other)
@@ -77,6 +76,8 @@ void zkGrid::set(const zkGrid& other)
 
 void zkGrid::setDefaults()
 {
+    // Lines still to be made belong to the plane the grid had.
+    makePendingLines();
     mPlaneIndex = zkChart::kXYPlaneIndex;
     mGridLocation = kBack;
     mGridShape = kUndefined;
@@ -102,9 +103,11 @@ void createItem(std::unique_ptr<Item>& slot, zkGrid& grid, const std::wstring& c
 
 void zkGrid::createMajorGridLines(short direction)
 {
-    if (isDirection(direction))
-        createItem(mMajorLines[direction], *this, mClassName, L"/createMajorGridLines/1",
-                   mUserSettings, mPlaneIndex, direction, zkAxisScaling::kMajor);
+    if (!isDirection(direction))
+        return;
+    mMajorLinesPending[direction] = false;
+    createItem(mMajorLines[direction], *this, mClassName, L"/createMajorGridLines/1", mUserSettings,
+               mPlaneIndex, direction, zkAxisScaling::kMajor);
 }
 
 void zkGrid::createMinorGridLines(short direction)
@@ -116,8 +119,23 @@ void zkGrid::createMinorGridLines(short direction)
 
 void zkGrid::deleteMajorGridLines(short direction)
 {
-    if (isDirection(direction))
-        mMajorLines[direction].reset();
+    if (!isDirection(direction))
+        return;
+    mMajorLinesPending[direction] = false;
+    mMajorLines[direction].reset();
+}
+
+void zkGrid::makePendingLines() const
+{
+    // Only a first use in a const look-up makes them here; the grid is never const itself.
+    auto* self = const_cast<zkGrid*>(this);
+    for (short d : {kDirection1, kDirection2}) {
+        if (!mMajorLinesPending[d])
+            continue;
+        self->createMajorGridLines(d);
+        if (mMajorLines[d])
+            mMajorLines[d]->setUp(mDataManager, mAxisManager);
+    }
 }
 
 void zkGrid::deleteMinorGridLines(short direction)
@@ -176,6 +194,7 @@ zkGridStripes* zkGrid::getMinorGridStripes(short direction) const
 
 zkGridLines* zkGrid::getMajorGridLines(short direction) const
 {
+    makePendingLines();
     return isDirection(direction) ? mMajorLines[direction].get() : nullptr;
 }
 
@@ -249,6 +268,8 @@ void zkGrid::createDefaultMinorGridLines()
 
 zkGridLines* zkGrid::getOrCreateLines(short direction, bool major)
 {
+    if (major)
+        makePendingLines();
     std::unique_ptr<zkGridLines>& slot = major ? mMajorLines[direction] : mMinorLines[direction];
     if (!slot) {
         if (major)
@@ -374,6 +395,7 @@ std::vector<zkGridItem*> zkGrid::getItemsInSetUpOrder() const
 // over everything.
 void zkGrid::addItemsToLayer(zkLayer_OLD& layer)
 {
+    makePendingLines();
     const std::array<zkGridItem*, 9> order = {
         mMajorStripes[0].get(), mMajorStripes[1].get(), mMinorStripes[0].get(),
         mMinorStripes[1].get(), mMinorLines[0].get(),   mMinorLines[1].get(),
@@ -436,6 +458,7 @@ void zkGrid::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"long  planeIndex:   ", mPlaneIndex);
     zkLogFile::write(L"short gridLocation: ", mGridLocation);
     zkLogFile::write(L"short gridShape:    ", mGridShape);
+    makePendingLines();
     for (const zkGridItem* item : getItemsInSetUpOrder())
         if (item != nullptr)
             item->dump(frame.getSubLevel(), frame.getPath());

@@ -93,6 +93,10 @@ private:
     void assignStripes(short direction, zkAssign* statement);
     // Lines 1, 2 major then minor, stripes likewise, the frame; absent items are null.
     std::vector<zkGridItem*> getItemsInSetUpOrder() const;
+    // A grid's default major lines are made when first asked for, not with the grid: a flat
+    // chart never asks for those of its other two planes. Made after the grid's set-up, they
+    // take the same set-up.
+    void makePendingLines() const;
     void addItemsToLayer(zkLayer_OLD& layer);
 
     std::wstring mClassName;
@@ -102,7 +106,8 @@ private:
     long mPlaneIndex;
     short mGridLocation;
     short mGridShape;
-    std::unique_ptr<zkGridLines> mMajorLines[2];
+    mutable std::unique_ptr<zkGridLines> mMajorLines[2];
+    mutable bool mMajorLinesPending[2] = {false, false};
     std::unique_ptr<zkGridLines> mMinorLines[2];
     std::unique_ptr<zkGridStripes> mMajorStripes[2];
     std::unique_ptr<zkGridStripes> mMinorStripes[2];

@@ -339,6 +339,27 @@ TEST(Grid, ANewGridHasMajorLinesInBothDirectionsOnly)
     EXPECT_EQ(copy.getMajorGridLines(zkGrid::kDirection1), nullptr) << "items are not copied";
 }
 
+// A grid's major lines are made when first asked for: lines deleted before that stay deleted,
+// and lines asked for after the grid took its defaults still belong to the plane it had.
+TEST(Grid, MajorLinesMadeAtFirstUseKeepDeletionsAndThePlane)
+{
+    zkUserSettings settings;
+    zkGrid deleted(&settings, zkChart::kYZPlaneIndex);
+    deleted.deleteMajorGridLines(zkGrid::kDirection1);
+    EXPECT_EQ(deleted.getMajorGridLines(zkGrid::kDirection1), nullptr);
+    ASSERT_NE(deleted.getMajorGridLines(zkGrid::kDirection2), nullptr);
+    EXPECT_EQ(deleted.getMajorGridLines(zkGrid::kDirection2)->getPlaneIndex(), zkChart::kYZPlaneIndex);
+
+    zkGrid reset(&settings, zkChart::kXZPlaneIndex);
+    reset.setDefaults();
+    EXPECT_EQ(reset.getPlaneIndex(), zkChart::kXYPlaneIndex);
+    for (short d : {zkGrid::kDirection1, zkGrid::kDirection2}) {
+        ASSERT_NE(reset.getMajorGridLines(d), nullptr);
+        EXPECT_EQ(reset.getMajorGridLines(d)->getPlaneIndex(), zkChart::kXZPlaneIndex) << d;
+    }
+    EXPECT_FALSE(reset.isError());
+}
+
 TEST(Grid, AStatementForAnotherDirectionChangesNothing)
 {
     zkUserSettings settings;
