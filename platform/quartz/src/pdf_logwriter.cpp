@@ -59,11 +59,18 @@ class Document {
   }
 
   void stream(std::size_t number, std::string dictionary, std::vector<std::uint8_t> const& deflated) {
-    begin(number);
-    dictionary += " /Filter /FlateDecode /Length ";
-    PdfOpLog::appendNumber(dictionary, static_cast<double>(deflated.size()));
-    put("<<" + dictionary + " >>\nstream\n");
+    beginStream(number, std::move(dictionary), deflated.size());
     put(deflated);
+    put("\nendstream\nendobj\n");
+  }
+  // The same, the stream's bytes taken into the document instead of copied: what the document
+  // holds so far goes in front of them, in room for it and for `more` bytes after them.
+  void streamTaken(std::size_t number, std::string dictionary, std::vector<std::uint8_t> deflated, std::size_t more) {
+    beginStream(number, std::move(dictionary), deflated.size());
+    std::size_t const head = bytes.size();
+    if (deflated.capacity() < head + deflated.size() + more) deflated.reserve(head + deflated.size() + more);
+    deflated.insert(deflated.begin(), bytes.begin(), bytes.end());
+    bytes.swap(deflated);
     put("\nendstream\nendobj\n");
   }
 
@@ -83,6 +90,12 @@ class Document {
   }
 
  private:
+  void beginStream(std::size_t number, std::string dictionary, std::size_t size) {
+    begin(number);
+    dictionary += " /Filter /FlateDecode /Length ";
+    PdfOpLog::appendNumber(dictionary, static_cast<double>(size));
+    put("<<" + dictionary + " >>\nstream\n");
+  }
   void begin(std::size_t number) {
     if (offsets.size() < number) offsets.resize(number, 0);
     offsets[number - 1] = bytes.size();
@@ -191,8 +204,9 @@ bool pdfFacesEmbeddable(PdfOpLog const& log) {
 }
 
 int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo const& info,
-                   std::vector<std::uint8_t>& out) {
+                   std::vector<std::uint8_t>& out, bool only) {
   out.clear();
+  if (log.contentGiven()) return kDrawLibraryError;
   std::vector<std::shared_ptr<PdfEmbeddedFont const>> fonts;
   for (PdfOpLog::Face const& face : log.faces()) {
     fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs));
@@ -207,7 +221,10 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
     if (!log.deflateContent(texts, deflated)) return kDrawMemoryFull;
     log.keepDeflated(std::move(deflated));
   }
-  std::vector<std::uint8_t> const& deflated = log.deflated();
+  // The page's only document takes the content itself.
+  std::vector<std::uint8_t> taken;
+  if (only) taken = log.giveDeflated();
+  std::vector<std::uint8_t> const& deflated = only ? taken : log.deflated();
 
   std::size_t constexpr kInfo = 5, kFirstFont = 6;
   std::string resources = "<<";
@@ -236,7 +253,8 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
   std::size_t embedded = 0;
   for (auto const& f : fonts) embedded += f->fontFile.size() + f->toUnicode.size() + f->widths.size();
   // The objects around the streams take less than this; the file grows in one allocation.
-  out.reserve(deflated.size() + embedded + resources.size() + 4096);
+  std::size_t const around = embedded + resources.size() + 4096;
+  if (!only) out.reserve(deflated.size() + around);
   Document doc(out);
   doc.object(1, "<< /Type /Catalog /Pages 2 0 R >>");
   doc.object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
@@ -248,7 +266,10 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
   // Translucent paint is composed in RGB, as on the screen, whatever the output device.
   if (translucent) page += " /Group << /Type /Group /S /Transparency /CS /DeviceRGB >>";
   doc.object(3, page + " >>");
-  doc.stream(4, "", deflated);
+  if (only)
+    doc.streamTaken(4, "", std::move(taken), around);
+  else
+    doc.stream(4, "", deflated);
   doc.object(kInfo, informationDictionary(info));
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     PdfEmbeddedFont const& f = *fonts[i];

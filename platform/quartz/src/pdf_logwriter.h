@@ -15,10 +15,11 @@ class PdfOpLog;
 
 // kDrawOK, or kDrawLibraryError when a face cannot be embedded (the document is then
 // better written another way), with out empty. Passwords and permissions are not applied.
-// The runs are put into the log's content (PdfOpLog::placeRuns), so the same log is
-// written again without them.
+// The log keeps its content deflated for a document written again; the page's only
+// document (`only`) takes that content itself, and the log is not written again
+// (kDrawLibraryError).
 int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo const& info,
-                   std::vector<std::uint8_t>& out);
+                   std::vector<std::uint8_t>& out, bool only = false);
 
 // Whether every face the log shows is one writeLoggedPdf embeds (read and an outline face;
 // only running out of memory can then keep it from being embedded).

@@ -10,6 +10,9 @@
 #include <new>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace zkplatform {
 
 PdfOpLog::PdfOpLog() : mContent(static_cast<char*>(std::malloc(16 * 1024))), mCapacity(16 * 1024) {
@@ -203,6 +206,32 @@ char* PdfOpLog::grow(std::size_t count) {
   return mContent.get() + mSize;
 }
 
+std::vector<std::uint8_t> PdfOpLog::giveDeflated() {
+  mContentGiven = true;
+  return std::exchange(mDeflated, {});
+}
+
+namespace {
+
+// Gives the whole pages inside [from, to) back to the system, which reads them as zeros
+// afterwards; answers where the pages given back end (from when there were none).
+char* givePagesBack(char* from, char* to) {
+  static std::uintptr_t const page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page == 0) return from;
+  std::uintptr_t const first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) & ~(page - 1);
+  std::uintptr_t const last = reinterpret_cast<std::uintptr_t>(to) & ~(page - 1);
+  if (last <= first) return from;
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  return from + (last - reinterpret_cast<std::uintptr_t>(from));
+}
+
+}  // namespace
+
+void PdfOpLog::noteReferenceInNewStretch(std::size_t stretch, std::size_t target) {
+  mEarliestReferred.resize(stretch + 1, SIZE_MAX);
+  mEarliestReferred[stretch] = target;
+}
+
 void PdfOpLog::keepDeflated(std::vector<std::uint8_t> deflated) {
   mDeflated = std::move(deflated);
   mKeptDeflated = true;
@@ -297,9 +326,13 @@ void PdfOpLog::endText() {
   char const* const content = mContent.get();
   std::size_t const size = mSize - open;
   for (std::size_t kept : mKeptTexts) {
-    if (kept == 0 || content[kept - 1] != content[open] || std::memcmp(content + kept - 1, content + open, size) != 0)
+    // A text ended far back is written anew (and kept in its place): the records behind the
+    // reading are given back as they are read, all but what later records refer to.
+    if (kept == 0 || open - (kept - 1) > kReadStretch || content[kept - 1] != content[open] ||
+        std::memcmp(content + kept - 1, content + open, size) != 0)
       continue;
     mSize = open;
+    noteReference(kept - 1);
     char* const start = room(11);
     start[0] = static_cast<char>(0x80 | kTextAgain);
     mSize += static_cast<std::size_t>(putVarint(start + 1, static_cast<std::int64_t>(open - (kept - 1))) - start);
@@ -338,9 +371,10 @@ void PdfOpLog::curve(double const (&xy)[6]) {
   mSize += static_cast<std::size_t>(at - start);
 }
 
-bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) const {
+bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) {
   out.clear();
-  if (texts.size() != mRuns.size()) return false;
+  if (mContentRead || mKeptDeflated || mContentGiven || texts.size() != mRuns.size()) return false;
+  mContentRead = true;
   ZlibPieces stream;
   // The text is read back a stretch at a time and deflated as it comes.
   constexpr std::size_t kStretch = 64 * 1024;
@@ -357,6 +391,17 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   auto offsetOf = [this](std::size_t i) { return i < mRuns.size() ? mRuns[i].offset : SIZE_MAX; };
   std::size_t nextRun = offsetOf(0);
   std::int64_t x = 0, y = 0;
+  // What no record from a stretch on refers back to, for each stretch; the pages below both
+  // that and the reading's place are given back as the reading passes each stretch.
+  std::vector<std::size_t> keptFrom(mEarliestReferred);
+  for (std::size_t i = keptFrom.size(); i-- > 1;) keptFrom[i - 1] = std::min(keptFrom[i - 1], keptFrom[i]);
+  char* givenBack = mContent.get();
+  std::size_t nextGiveBack = kReadStretch;
+  auto giveBackRead = [&](std::size_t read) {
+    std::size_t const stretch = read / kReadStretch;
+    std::size_t const keep = stretch < keptFrom.size() ? std::min(read, keptFrom[stretch]) : read;
+    if (mContent.get() + keep > givenBack) givenBack = givePagesBack(givenBack, mContent.get() + keep);
+  };
   // One record of text or points at `at`, its text added to the stretch.
   auto readRecord = [&](unsigned char const*& from) {
     unsigned char const* const record = from;
@@ -402,6 +447,10 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       hand(texts[run].data(), texts[run].size());
     }
     if (at == end) break;
+    if (static_cast<std::size_t>(at - content) >= nextGiveBack) {
+      giveBackRead(static_cast<std::size_t>(at - content));
+      nextGiveBack += kReadStretch;
+    }
     if (*at != (0x80 | kPathAgain)) {
       readRecord(at);
       continue;
@@ -448,7 +497,9 @@ void PdfOpLog::clipRect(DrawRect const& r) {
 
 bool PdfOpLog::samePathAgain(cairo_path_t const* p) {
   std::vector<cairo_path_data_t> const& last = mLastPath.data;
-  if (mLastPath.start == SIZE_MAX || last.size() != static_cast<std::size_t>(p->num_data)) return false;
+  if (mLastPath.start == SIZE_MAX || last.size() != static_cast<std::size_t>(p->num_data) ||
+      mSize - mLastPath.earliest > kReadStretch)
+    return false;
   for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
     cairo_path_data_t const* d = &p->data[i];
     cairo_path_data_t const* e = &last[static_cast<std::size_t>(i)];
@@ -457,6 +508,7 @@ bool PdfOpLog::samePathAgain(cairo_path_t const* p) {
       if (d[k].point.x != e[k].point.x || d[k].point.y != e[k].point.y) return false;
   }
   endText();
+  noteReference(mLastPath.earliest);
   char* const start = room(1 + 4 * 10);
   start[0] = static_cast<char>(0x80 | kPathAgain);
   char* at = putVarint(start + 1, static_cast<std::int64_t>(mSize - mLastPath.start));
@@ -474,6 +526,7 @@ void PdfOpLog::path(cairo_path_t const* p) {
   endText();
   std::int64_t const fromX = mLastX, fromY = mLastY;
   std::size_t const start = mSize;
+  mPathEarliest = start;
   for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
     cairo_path_data_t const* d = &p->data[i];
     switch (d->header.type) {
@@ -499,6 +552,7 @@ void PdfOpLog::path(cairo_path_t const* p) {
   mLastPath.data.assign(p->data, p->data + p->num_data);
   mLastPath.start = start;
   mLastPath.end = mSize;
+  mLastPath.earliest = std::min(start, mPathEarliest);
   mLastPath.fromX = fromX;
   mLastPath.fromY = fromY;
   mLastPath.toX = mLastX;

@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,8 +74,12 @@ class PdfOpLog {
 
   // The page's whole content as a zlib stream, made as its text is read back from the log:
   // each run's show operators (texts[i] for runs()[i]) where the run goes, every open state
-  // closed. False, with out empty, when there is no memory for it.
-  bool deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out) const;
+  // closed. False, with out empty, when there is no memory for it. The records are read
+  // once: the memory of those read that no later record refers back to is given back to the
+  // system as the reading goes, so that the page's records and its deflated content are never
+  // held whole together. Once it has been called, the content is kept deflated (keepDeflated)
+  // or not at all: a later call answers false.
+  bool deflateContent(std::vector<std::string> const& texts, std::vector<std::uint8_t>& out);
   std::vector<Run> const& runs() const { return mRuns; }
   // The whole content deflated, kept in place of the content itself once it is first written:
   // a page written again (other information, a password) has the same content, and a large
@@ -83,6 +88,10 @@ class PdfOpLog {
   // Empty until the content is kept deflated.
   std::vector<std::uint8_t> const& deflated() const { return mDeflated; }
   bool keptDeflated() const { return mKeptDeflated; }
+  // The deflated content handed over to a document that is the page's only one; the log then
+  // holds no content, and writing it again is refused (contentGiven).
+  std::vector<std::uint8_t> giveDeflated();
+  bool contentGiven() const { return mContentGiven; }
   std::vector<Face> const& faces() const { return mFaces; }
   std::vector<float> const& fillAlphas() const { return mFillAlphas; }
   std::vector<float> const& strokeAlphas() const { return mStrokeAlphas; }
@@ -176,6 +185,7 @@ class PdfOpLog {
   struct LastPath {
     std::size_t start = SIZE_MAX;  // SIZE_MAX: none
     std::size_t end = 0;
+    std::size_t earliest = SIZE_MAX;  // the earliest offset its records refer to, or start
     std::int64_t fromX = 0, fromY = 0, toX = 0, toY = 0;
     std::vector<cairo_path_data_t> data;
   };
@@ -189,7 +199,24 @@ class PdfOpLog {
   std::vector<float> mFillAlphas, mStrokeAlphas;
   ColorText mFillText, mStrokeText;
   bool mKeptDeflated = false;
+  bool mContentGiven = false;
   std::vector<std::uint8_t> mDeflated;
+  // For each stretch of kReadStretch bytes of records, the earliest offset a record in it
+  // refers back to (SIZE_MAX: none), and the earliest a path's records refer to since the
+  // path began: what the reading must keep while it reads on.
+  static constexpr std::size_t kReadStretch = std::size_t{1} << 18;
+  std::vector<std::size_t> mEarliestReferred;
+  std::size_t mPathEarliest = SIZE_MAX;
+  void noteReference(std::size_t target) {
+    mPathEarliest = std::min(mPathEarliest, target);
+    std::size_t const stretch = mSize / kReadStretch;
+    if (stretch < mEarliestReferred.size())
+      mEarliestReferred[stretch] = std::min(mEarliestReferred[stretch], target);
+    else
+      noteReferenceInNewStretch(stretch, target);
+  }
+  void noteReferenceInNewStretch(std::size_t stretch, std::size_t target);
+  bool mContentRead = false;
 };
 
 }  // namespace zkplatform

@@ -98,12 +98,12 @@ DrawRecording::DrawRecording(std::unique_ptr<Content> content, double width, dou
 
 DrawRecording::~DrawRecording() = default;
 
-int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const {
+int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out, bool only) const {
   out.clear();
   try {
     if (mContent->log) {
       std::unique_lock<std::mutex> lock(mContent->writing);
-      int status = writeLoggedPdf(*mContent->log, mWidth, mHeight, info, out);
+      int status = writeLoggedPdf(*mContent->log, mWidth, mHeight, info, out, only);
       lock.unlock();
       if (status == kDrawOK && pdfNeedsEncryption(info)) status = encryptPdf(out, info);
       if (status == kDrawOK) return status;

@@ -947,6 +947,100 @@ TEST(RecordingPdf, APageWrittenAgainHasTheSameContent) {
   }
 }
 
+// Closed figures, each filled in one of three colours that come round again and then
+// outlined along the same path: a page whose records take several of the stretches the
+// reading gives back behind it, with texts the same as ones written long before and paths
+// written again from pages behind.
+struct Figures {
+  char const* name;
+  int count;
+  int points;
+};
+
+DrawPoint figurePoint(int figure, int point, int points) {
+  if (points == 4) {  // a bar
+    double const x = double(figure % 150) + 0.25, y = double(figure % 7) * 15.0 + 5.0;
+    double const right = x + 0.75, top = y + 10.0 + double(figure % 11);
+    DrawPoint const corners[4] = {{x, y}, {right, y}, {right, top}, {x, top}};
+    return corners[point];
+  }
+  // No three points in a row on a line, which the library would join into one segment.
+  return {double((figure + point * 13) % 150) + 0.5, double((figure * 3 + point * point * 7) % 110) + 0.25};
+}
+
+void drawFigures(RecordingCanvas& c, Figures const& f) {
+  float const colours[3][3] = {{0.8f, 0.1f, 0.1f}, {0.1f, 0.2f, 0.9f}, {0.2f, 0.7f, 0.3f}};
+  for (int i = 0; i < f.count; ++i) {
+    c.saveState();
+    c.setFillRGBA(colours[i % 3][0], colours[i % 3][1], colours[i % 3][2], 1);
+    for (bool const outline : {false, true}) {
+      c.beginPath();
+      for (int k = 0; k < f.points; ++k) {
+        DrawPoint const p = figurePoint(i, k, f.points);
+        if (k == 0)
+          c.moveTo(p.x, p.y);
+        else
+          c.lineTo(p.x, p.y);
+      }
+      c.closePath();
+      if (outline) {
+        c.setStrokeRGBA(0, 0, 0, 1);
+        c.setLineWidth(0.25);
+        c.strokePath();
+      } else {
+        c.fillPath(FillRule::NonZero);
+      }
+    }
+    c.restoreState();
+  }
+}
+
+// The page's content as the figures were drawn, in the page's numbers.
+std::string figuresContent(Figures const& f) {
+  char const* const colours[3] = {"0.8 0.1 0.1", "0.1 0.2 0.9", "0.2 0.7 0.3"};
+  std::string content;
+  for (int i = 0; i < f.count; ++i) {
+    std::string path;
+    for (int k = 0; k < f.points; ++k) {
+      DrawPoint const p = figurePoint(i, k, f.points);
+      path += pageNumber(p.x) + " " + pageNumber(p.y) + (k == 0 ? " m " : " l ");
+    }
+    DrawPoint const first = figurePoint(i, 0, f.points);
+    path += "h " + pageNumber(first.x) + " " + pageNumber(first.y) + " m";
+    content += "q\n" + std::string(colours[i % 3]) + " rg\n" + path + " f\n0.25 w " + path + " S\nQ\n";
+  }
+  return content;
+}
+
+std::string withoutDate(Bytes const& pdf) {
+  std::string text(pdf.begin(), pdf.end());
+  std::size_t const date = text.find("/CreationDate (");
+  if (date != std::string::npos) text.erase(date, text.find(')', date) - date);
+  return text;
+}
+
+// A page's records are read once, and what is read is given back behind the reading: the page
+// says what was drawn, its only document (which takes the page's content instead of a copy)
+// is the document written with the content kept, and a document after the only one goes
+// through the library.
+TEST(RecordingPdf, APageOfManyRecordsReadOnceSaysTheSamePage) {
+  for (Figures const& f : {Figures{"bars", 12000, 4}, Figures{"long figures", 24, 4000}}) {
+    SCOPED_TRACE(f.name);
+    auto const kept = record([&](RecordingCanvas& c) { drawFigures(c, f); });
+    auto const only = record([&](RecordingCanvas& c) { drawFigures(c, f); });
+    Bytes const keptPdf = pdfOf(*kept);
+    Bytes onlyPdf;
+    ASSERT_EQ(only->writePdf({}, onlyPdf, true), kDrawOK);
+    ASSERT_TRUE(writtenByTheLayer(keptPdf));
+    ASSERT_TRUE(writtenByTheLayer(onlyPdf));
+    EXPECT_EQ(withoutDate(onlyPdf), withoutDate(keptPdf));
+    std::string const content = pageContent(keptPdf);
+    EXPECT_TRUE(content == figuresContent(f));
+    EXPECT_TRUE(pageContent(pdfOf(*kept)) == content);
+    EXPECT_FALSE(writtenByTheLayer(pdfOf(*only)));
+  }
+}
+
 TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
   std::vector<double> values = {0.5,        -0.5,        0.1,          -0.1,         1.0 / 3.0,     -2.0 / 3.0,
                                 0.0000004,  -0.0000004,  0.0000006,    -0.0000006,   0.0000015,     2.9999996,

@@ -34,8 +34,10 @@ class DrawRecording {
 
   // A one-page document of the page's size with the given information. kDrawOK, or a
   // status with out empty. A drawing of plain vector operations and text is written by the
-  // layer itself; anything else goes through the library's PDF writer.
-  int writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out) const;
+  // layer itself; anything else goes through the library's PDF writer. The page's only
+  // document (`only`) takes the page's content itself instead of a copy of it: a drawing
+  // written so is not written by the layer again (a later document goes through the library).
+  int writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_t>& out, bool only = false) const;
   // The page scaled to width x height pixels into an RGBA buffer (alpha premultiplied and
   // last, rows from the top), over opaque white when asked, else over transparency. A
   // drawing kept as pixels renders only at their size (kDrawParamError at any other).

@@ -471,7 +471,9 @@ bool zkDeviceQuartz_OLD::writePendingPDFData()
     if (!mPDFDataPending || !mPDFData || !mRecording)
         return true;
     mPDFDataPending = false;
-    if (mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData) == zkplatform::kDrawOK)
+    // The device writes its recording's document once (these bytes are its only one), so the
+    // document takes the page's content itself.
+    if (mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData, true) == zkplatform::kDrawOK)
         return true;
     if (doUseBitmapContext())
         setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
