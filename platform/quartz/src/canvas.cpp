@@ -191,6 +191,26 @@ void DrawCanvas::strokePath() {
   e.paintPath(e.state.stroke, true);
 }
 
+void DrawCanvas::fillPath(DrawPath const& figure, FillRule rule) {
+  Engine& e = engine();
+  if (e.cr == nullptr) return;
+  cairo_new_path(e.cr);
+  if (!e.canDraw()) return;
+  cairo_set_fill_rule(e.cr, toCairo(rule));
+  if (e.paintFigure(figure, e.state.fill, false)) return;
+  addPath(figure);
+  e.paintPath(e.state.fill, false);
+}
+
+void DrawCanvas::strokePath(DrawPath const& figure) {
+  Engine& e = engine();
+  if (e.cr == nullptr) return;
+  cairo_new_path(e.cr);
+  if (!e.canDraw() || e.paintFigure(figure, e.state.stroke, true)) return;
+  addPath(figure);
+  e.paintPath(e.state.stroke, true);
+}
+
 void DrawCanvas::fillRect(DrawRect const& rect) {
   Engine& e = engine();
   if (!e.canDraw() || !finite(rect)) return;

@@ -86,6 +86,9 @@ struct DrawCanvas::Engine {
   void useSource(Paint const& paint);
   // Fills or strokes the current path with the paint and consumes the path.
   void paintPath(Paint const& paint, bool stroke);
+  // The same for a figure not yet in the current path (which is empty), as adding it and
+  // paintPath would: false, having done nothing, where the figure has to be added first.
+  bool paintFigure(DrawPath const& figure, Paint const& paint, bool stroke);
 };
 
 cairo_matrix_t toCairo(DrawTransform const& t);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zkplatform {
 
@@ -150,7 +151,110 @@ void clipToDevicePixels(cairo_t* cr, double x1, double y1, double x2, double y2)
   cairo_path_destroy(path);
 }
 
+// One closed outline of lines as the library holds it under a transform that leaves device
+// units as they are, and as it gives it back: each point in its 24.8 units, the outline, its
+// close and a move back to its start. The library drops a line of no length, and merges a line
+// going on in the direction of the one before it; outlines with such lines are left to it, as
+// are curves, several outlines and points far out.
+class LibraryFigure {
+ public:
+  explicit LibraryFigure(DrawPath const& figure) : mFigure(figure) {}
+  bool take();
+  cairo_path_t const* path() const { return &mPath; }
+  void addTo(cairo_t* cr) const;
+
+ private:
+  static constexpr std::size_t kMaxPoints = 16;
+  static constexpr double kFarUnits = 1e6;
+  DrawPath const& mFigure;
+  cairo_path_data_t mData[2 * kMaxPoints + 3];
+  cairo_path_t mPath{CAIRO_STATUS_SUCCESS, mData, 0};
+};
+
+// The library's own rounding to its 24.8 units: the sum's lowest 32 bits, rounded to the
+// nearest 1/256 as the sum is (halves to even).
+std::int32_t libraryFixed(double v) {
+  double const sum = v + 26388279066624.0;  // 1.5 * 2^44
+  std::uint64_t bits;
+  std::memcpy(&bits, &sum, sizeof bits);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+}
+
+bool LibraryFigure::take() {
+  std::vector<DrawPath::Element> const& elements = mFigure.elements();
+  std::size_t const n = elements.size() - 1;
+  if (elements.size() < 4 || n > kMaxPoints || elements.front().verb != DrawPath::Verb::Move ||
+      elements.back().verb != DrawPath::Verb::Close)
+    return false;
+  std::int32_t x[kMaxPoints] = {}, y[kMaxPoints] = {};
+  for (std::size_t i = 0; i < n; ++i) {
+    DrawPoint const p = elements[i].points[0];
+    if ((i > 0 && elements[i].verb != DrawPath::Verb::Line) || !(std::fabs(p.x) < kFarUnits) ||
+        !(std::fabs(p.y) < kFarUnits))
+      return false;
+    x[i] = libraryFixed(p.x);
+    y[i] = libraryFixed(p.y);
+  }
+  // Each line, the closing one last, against the one before it.
+  std::int64_t dx[kMaxPoints], dy[kMaxPoints];
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t const next = (i + 1) % n;
+    dx[i] = std::int64_t(x[next]) - x[i];
+    dy[i] = std::int64_t(y[next]) - y[i];
+    if (dx[i] == 0 && dy[i] == 0) return false;
+    if (i > 0 && dx[i - 1] * dy[i] == dy[i - 1] * dx[i]) return false;
+  }
+  auto const put = [&](cairo_path_data_type_t type, std::size_t point) {
+    cairo_path_data_t* const at = mData + mPath.num_data;
+    at[0].header.type = type;
+    at[0].header.length = type == CAIRO_PATH_CLOSE_PATH ? 1 : 2;
+    if (type != CAIRO_PATH_CLOSE_PATH) at[1].point = {x[point] / 256.0, y[point] / 256.0};
+    mPath.num_data += at[0].header.length;
+  };
+  put(CAIRO_PATH_MOVE_TO, 0);
+  for (std::size_t i = 1; i < n; ++i) put(CAIRO_PATH_LINE_TO, i);
+  put(CAIRO_PATH_CLOSE_PATH, 0);
+  put(CAIRO_PATH_MOVE_TO, 0);
+  return true;
+}
+
+void LibraryFigure::addTo(cairo_t* cr) const {
+  for (DrawPath::Element const& e : mFigure.elements()) {
+    if (e.verb == DrawPath::Verb::Move)
+      cairo_move_to(cr, e.points[0].x, e.points[0].y);
+    else if (e.verb == DrawPath::Verb::Line)
+      cairo_line_to(cr, e.points[0].x, e.points[0].y);
+    else
+      cairo_close_path(cr);
+  }
+}
+
 }  // namespace
+
+// What the log and the bands are given is what the library's copy of the path would be, so
+// the figure is only built in the library where the library itself draws it.
+bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint, bool stroke) {
+  if (paint.pattern || (log == nullptr && bands == nullptr) || (bands != nullptr && bands->readsCurrentPath()))
+    return false;
+  LibraryFigure held(figure);
+  if (!held.take() || !PageBands::inDeviceUnits(cr)) return false;
+  if (log != nullptr) {
+    if (stroke)
+      log->stroke(held.path(), paint.rgba, PdfOpLog::lineStyleOf(cr));
+    else
+      log->fill(held.path(), cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
+  }
+  if (bands != nullptr &&
+      (stroke ? bands->stroke(cr, paint.rgba, held.path()) : bands->fill(cr, paint.rgba, held.path())))
+    return true;
+  held.addTo(cr);
+  useSource(paint);
+  if (stroke)
+    cairo_stroke(cr);
+  else
+    cairo_fill(cr);
+  return true;
+}
 
 void DrawCanvas::Engine::paintPath(Paint const& paint, bool stroke) {
   // The path the log copies is the bands' too where it is in device units already.

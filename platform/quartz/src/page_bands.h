@@ -57,6 +57,11 @@ class PageBands {
   // The drawing holds something only a recording can keep, and will be made again: the bands
   // stop, and every later shape is drawn by the caller.
   void abandon();
+  // Whether fill and stroke look at cr's current path itself, besides the copy they are given:
+  // only while the page's first shapes are drawn at once, to see where it has been drawn on.
+  bool readsCurrentPath() const { return mMayKeep && !mKeeping && !mFailed; }
+  // Whether cr's path comes back from the library in device units.
+  static bool inDeviceUnits(cairo_t* cr);
 
   // Waits until the bands have drawn every kept shape into the pixels (drawing them here
   // when no thread could). False when memory ran out, here or while keeping, or the library
@@ -94,7 +99,6 @@ class PageBands {
   // cr's current path in device units: `copied` itself where cr's transform is the identity's
   // (cr's path is then in device units already), else a copy held in `held`.
   static cairo_path_t const* devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held);
-  static bool inDeviceUnits(cairo_t* cr);
   enum class Rows { kNone, kFill, kStroke };
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);

@@ -1291,4 +1291,124 @@ TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
   }
 }
 
+// A figure given to the canvas whole is drawn as the same figure built in the current path:
+// on pixels in bands and by the drawing alone, in the document, y-up and y-down as a device
+// draws (where the canvas hands a plain outline on without building it in the library), in
+// both fill rules. Among them the outlines the library holds otherwise than as given: points
+// halfway between its 1/256 steps, lines of no length (also after rounding), lines going on in
+// the direction of the one before or back along it, a close onto the start, and outlines too
+// long, of curves, of two parts, open or far out.
+TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
+  std::mt19937 random(20261219);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const outline = [](std::vector<DrawPoint> const& points, bool closed = true) {
+    DrawPath path;
+    path.moveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
+    if (closed) path.close();
+    return path;
+  };
+  std::vector<std::function<DrawPath(double, double)>> const kinds = {
+      [&](double x, double y) { return outline({{x, y}, {x + 0.4, y}, {x + 0.4, y + 30.3}, {x, y + 30.3}}); },
+      [&](double x, double y) {  // halfway between steps, rounded to even both ways
+        double const h = 1.0 / 512;
+        return outline({{x + h, y + 3 * h}, {x + 5 * h + 1, y + 3 * h}, {x + 5 * h + 1, y + 40 + h}, {x + h, y + 40 + h}});
+      },
+      [&](double x, double y) { return outline({{x, y}, {x, y}, {x + 1, y + 1}, {x, y + 20}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 0.001, y}, {x + 2, y + 9}, {x + 3, y}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 0.5, y}, {x + 0.5, y + 10}, {x + 0.5, y + 20}, {x, y + 20}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 4, y}, {x + 2, y}, {x + 2, y + 9}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 3, y}, {x + 3, y + 12}, {x, y + 12}, {x, y}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 6, y + 6}, {x + 3, y + 9}, {x + 9, y + 15}}); },
+      [&](double x, double y) { return outline({{x, y}, {x, y + 15}, {x + 0.25, y + 15}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 2, y + 3}}); },
+      [&](double x, double y) { return outline({{x, y}, {x + 2, y + 3}, {x + 5, y + 1}}, false); },
+      [&](double x, double y) {
+        std::vector<DrawPoint> zigzag;
+        for (int i = 0; i < 20; ++i) zigzag.push_back({x + i * 0.5, y + (i % 2) * 4.25});
+        return outline(zigzag);
+      },
+      [&](double x, double y) {
+        DrawPath path;
+        path.addArc(x + 4, y + 4, 3.5, 0, 5, false);
+        path.close();
+        return path;
+      },
+      [&](double x, double y) {
+        DrawPath path = outline({{x, y}, {x + 1, y}, {x + 1, y + 8}, {x, y + 8}});
+        path.addRect({x + 2, y, 1.5, 6.5});
+        return path;
+      },
+      [&](double x, double y) { return outline({{x, y}, {2e6, y}, {2e6, y + 1.5}, {x, y + 1.5}}); },
+  };
+  struct Shape {
+    DrawPath path;
+    std::array<float, 4> color;
+    bool stroke, evenOdd;
+  };
+  std::vector<Shape> shapes;
+  for (int i = 0; i < 600; ++i) {
+    double const x = std::round(uniform(-3, kPageWidth) * 256) / 256 + (i % 5 == 0 ? uniform(0, 0.01) : 0.0);
+    double const y = std::round(uniform(-3, kPageHeight - 20) * 256) / 256;
+    std::array<float, 4> const color{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)),
+                                     i % 4 == 0 ? 0.5f : 1.0f};
+    shapes.push_back({kinds[std::size_t(i) % kinds.size()](x, y), color, i % 3 == 2, i % 7 == 3});
+  }
+  auto const drawing = [&](bool whole, bool yDown) {
+    return [&, whole, yDown](RecordingCanvas& c) {
+      if (yDown) {
+        c.translate(0, kPageHeight);
+        c.scale(1, -1);
+      }
+      c.setLineJoin(LineJoin::Bevel);
+      c.setLineCap(LineCap::Square);
+      c.setLineWidth(0.75);
+      for (Shape const& s : shapes) {
+        FillRule const rule = s.evenOdd ? FillRule::EvenOdd : FillRule::NonZero;
+        if (s.stroke)
+          c.setStrokeRGBA(s.color[0], s.color[1], s.color[2], s.color[3]);
+        else
+          c.setFillRGBA(s.color[0], s.color[1], s.color[2], s.color[3]);
+        if (whole) {
+          if (s.stroke)
+            c.strokePath(s.path);
+          else
+            c.fillPath(s.path, rule);
+          continue;
+        }
+        c.beginPath();
+        c.addPath(s.path);
+        if (s.stroke)
+          c.strokePath();
+        else
+          c.fillPath(rule);
+      }
+    };
+  };
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  // The pixels over transparency and over white, and the document: a drawing on pixels lends
+  // its canvas's, which the next one takes.
+  auto const outputs = [&](std::shared_ptr<DrawRecording> const& recording) {
+    std::vector<Bytes> made;
+    if (recording == nullptr) return made;
+    for (bool white : {false, true}) {
+      made.emplace_back(w * h * 4);
+      EXPECT_EQ(recording->render(made.back().data(), w, h, w * 4, white), kDrawOK);
+    }
+    made.push_back(undated(pdfOf(*recording)));
+    return made;
+  };
+  for (bool yDown : {false, true}) {
+    SCOPED_TRACE(yDown ? "y down" : "y up");
+    expectTheRecordings(*record(drawing(true, yDown)), *record(drawing(false, yDown)), w, h);
+    for (std::size_t bands : {0, 1, 3}) {
+      SCOPED_TRACE("bands " + std::to_string(bands));
+      std::vector<Bytes> const built = outputs(recordOnPixels(drawing(false, yDown), nullptr, bands));
+      std::vector<Bytes> const given = outputs(recordOnPixels(drawing(true, yDown), nullptr, bands));
+      ASSERT_EQ(built.size(), 3u);
+      EXPECT_TRUE(given == built);
+    }
+  }
+}
+
 }  // namespace

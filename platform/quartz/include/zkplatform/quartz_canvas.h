@@ -67,6 +67,10 @@ class DrawCanvas {
 
   void fillPath(FillRule rule);  // consumes the current path
   void strokePath();             // consumes the current path
+  // The path alone, as beginPath, addPath and fillPath or strokePath would draw it; cheaper for
+  // a plain figure on a page that is logged or drawn in bands.
+  void fillPath(DrawPath const& path, FillRule rule);
+  void strokePath(DrawPath const& path);
   void fillRect(DrawRect const& rect);
   // To fully transparent, within the clip. A PDF page has nothing to erase: no effect there.
   void clearRect(DrawRect const& rect);

@@ -1160,6 +1160,20 @@ void zkDeviceQuartz_OLD::paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& 
         else
             c->strokePath();
     };
+    if (paint->getID() == zkPaint_OLD::kBasic) {
+        auto* basic = static_cast<zkBasicPaint*>(paint);
+        if (!basic->hasBWPattern() && !basic->hasColorPattern()) {
+            // A plain colour: the canvas is given the figure itself, which it need not build
+            // for the page's log and bands.
+            setColor(basic->getRedFactor(), basic->getGreenFactor(), basic->getBlueFactor(),
+                     basic->getAlphaFactor());
+            if (isFill)
+                c->fillPath(*mPath, rule);
+            else
+                c->strokePath(*mPath);
+            return;
+        }
+    }
     c->beginPath();
     c->addPath(*mPath);
     std::unique_ptr<DrawPattern> pattern;
@@ -1175,14 +1189,10 @@ void zkDeviceQuartz_OLD::paintPath(zkPaint_OLD* paint, const zkGRAPH::zkRect2D& 
             c->addPath(*mPath);
             pattern = setUpBWPattern(basic->getPatternIndex(), isFill, DrawTransform::identity());
             components = {basic->getRedFactor(), basic->getGreenFactor(), basic->getBlueFactor(), alpha};
-        } else if (basic->hasColorPattern()) {
+        } else {
             pattern = setUpColorPattern(basic->getPatternIndex() - zkBasicPaint::kNumOfBWPatterns,
                                         isFill, DrawTransform::identity());
             components = {alpha};
-        } else {
-            setColor(basic->getRedFactor(), basic->getGreenFactor(), basic->getBlueFactor(), alpha);
-            paintFigure();
-            return;
         }
         break;
     }
