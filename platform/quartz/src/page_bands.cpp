@@ -6,6 +6,7 @@
 #include <exception>
 #include <new>
 #include <tuple>
+#include <utility>
 
 #include "box_raster.h"
 #include "workers.h"
@@ -412,59 +413,54 @@ cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copie
 
 void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
   bool const withRows = rows != Rows::kNone;
+  cairo_path_data_t const* const data = path->data;
+  int const size = path->num_data;
   std::uint32_t elements = 0, points = 0;
-  bool exact = true;
-  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
-  // The points in 24.8 as they are met, kept for the words below when they are few.
-  constexpr std::uint32_t kHeldPoints = 16;
-  std::int32_t held[2 * kHeldPoints];
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-    ++elements;
-    for (int k = 1; k < path->data[i].header.length; ++k, ++points) {
-      cairo_path_data_t const& p = path->data[i + k];
-      std::int32_t x = 0, y = 0;
-      exact = exact && fixedExactly(p.point.x, x) && fixedExactly(p.point.y, y);
-      if (points < kHeldPoints) held[2 * points] = x, held[2 * points + 1] = y;
-      far = std::max({far, std::fabs(p.point.x), std::fabs(p.point.y)});
-      top = std::min(top, p.point.y);
-      bottom = std::max(bottom, p.point.y);
-      left = std::min(left, p.point.x);
-      right = std::max(right, p.point.x);
-    }
-  }
-  // Moved by a band's place, a point near the end of the library's range could leave it.
-  if (!exact || far > kFarPixels) mOneBand = true;
-  // The rows it meets (when asked), the words that follow, the count, the verbs, the points.
-  std::size_t const verbWords = (elements + 7) / 8, pathWords = 1 + verbWords + points * (exact ? 2 : 4);
+  for (int i = 0; i < size; i += data[i].header.length, ++elements)
+    points += static_cast<std::uint32_t>(data[i].header.length - 1);
+  // The rows it meets (when asked), the words that follow, the count, the verbs, the points:
+  // written in whole 24.8 units, as nearly every point of a page is, and written again as
+  // doubles once one is not.
+  std::size_t const verbWords = (elements + 7) / 8;
+  std::size_t pathWords = 1 + verbWords + std::size_t(points) * 2;
   std::vector<std::uint32_t>& words = mOpen->words;
   std::size_t const rowsAt = words.size(), start = rowsAt + (withRows ? 4 : 0);
-  words.resize(start + 1 + pathWords, 0);
-  words[start] = static_cast<std::uint32_t>(pathWords);
-  words[start + 1] = elements | (exact ? 0u : kInexact);
+  words.resize(start + 1 + pathWords);
   std::uint32_t* const verbs = words.data() + start + 2;
   std::uint32_t* at = verbs + verbWords;
-  std::uint32_t n = 0, point = 0;
-  for (int i = 0; i < path->num_data; i += path->data[i].header.length, ++n) {
-    verbs[n / 8] |= static_cast<std::uint32_t>(path->data[i].header.type) << (4 * (n % 8));
-    for (int k = 1; k < path->data[i].header.length; ++k, ++point) {
-      cairo_path_data_t const& p = path->data[i + k];
-      if (!exact) {
-        std::memcpy(at, &p.point.x, sizeof(double));
-        std::memcpy(at + 2, &p.point.y, sizeof(double));
-        at += 4;
-        continue;
-      }
-      std::int32_t x = 0, y = 0;
-      if (point < kHeldPoints) {
-        x = held[2 * point], y = held[2 * point + 1];
-      } else {
-        fixedExactly(p.point.x, x);
-        fixedExactly(p.point.y, y);
-      }
-      *at++ = static_cast<std::uint32_t>(x);
-      *at++ = static_cast<std::uint32_t>(y);
+  bool exact = true;
+  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  std::uint32_t verbWord = 0, n = 0;
+  for (int i = 0; i < size; i += data[i].header.length, ++n) {
+    verbWord |= static_cast<std::uint32_t>(data[i].header.type) << (4 * (n % 8));
+    if (n % 8 == 7) verbs[n / 8] = std::exchange(verbWord, 0u);
+    for (int k = 1; k < data[i].header.length; ++k) {
+      double const x = data[i + k].point.x, y = data[i + k].point.y;
+      std::int32_t fx = 0, fy = 0;
+      exact = exact && fixedExactly(x, fx) && fixedExactly(y, fy);
+      if (exact) *at++ = static_cast<std::uint32_t>(fx), *at++ = static_cast<std::uint32_t>(fy);
+      far = std::max(std::max(far, std::fabs(x)), std::fabs(y));
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      left = std::min(left, x);
+      right = std::max(right, x);
     }
   }
+  if (n % 8 != 0) verbs[n / 8] = verbWord;
+  if (!exact) {
+    pathWords = 1 + verbWords + std::size_t(points) * 4;
+    words.resize(start + 1 + pathWords);
+    at = words.data() + start + 2 + verbWords;
+    for (int i = 0; i < size; i += data[i].header.length)
+      for (int k = 1; k < data[i].header.length; ++k, at += 4) {
+        std::memcpy(at, &data[i + k].point.x, sizeof(double));
+        std::memcpy(at + 2, &data[i + k].point.y, sizeof(double));
+      }
+  }
+  words[start] = static_cast<std::uint32_t>(pathWords);
+  words[start + 1] = elements | (exact ? 0u : kInexact);
+  // Moved by a band's place, a point near the end of the library's range could leave it.
+  if (!exact || far > kFarPixels) mOneBand = true;
   if (withRows) {
     // A pixel's coverage reaches at most one row or column past the shape's edges.
     std::int32_t const bounds[4] = {
