@@ -77,23 +77,6 @@ std::string folderOf(std::string const& path)
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
-// What checkReplaceable answers; `mode` receives the permissions of the file found, and
-// keeps its value when nothing has the name; `found` says a file was found.
-int lookAtReplaceable(std::string const& posixPath, mode_t& mode, bool* found = nullptr)
-{
-    struct stat info {};
-    if (stat(posixPath.c_str(), &info) != 0) {
-        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return kFileNotAFile;
-    }
-    mode = info.st_mode & 07777;
-    if (found)
-        *found = true;
-    return kFileNoError;
-}
-
 // A hidden, unique file in `folder`, created exclusively and left open for writing in `fd`.
 int openUnique(std::string const& folder, std::string const& stem, std::string& path, int& fd)
 {
@@ -175,10 +158,24 @@ int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
     return kFileNoError;
 }
 
+ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
+{
+    ReplaceableTarget seen;
+    struct stat info {};
+    if (stat(posixPath.c_str(), &info) != 0) {
+        seen.status = errno == ENOENT ? kFileNoError : statusFromErrno(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        seen.status = kFileNotAFile;
+    } else {
+        seen.mode = info.st_mode & 07777;
+        seen.found = true;
+    }
+    return seen;
+}
+
 int checkReplaceable(std::string const& posixPath)
 {
-    mode_t mode = 0;
-    return lookAtReplaceable(posixPath, mode);
+    return lookAtReplaceable(posixPath).status;
 }
 
 int exchangeFiles(FileSpec const& a, FileSpec const& b)
@@ -326,13 +323,14 @@ int moveIntoPlace(std::string const& complete, std::string const& path, bool see
 
 }  // namespace
 
-int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size)
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen)
 {
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
     FileReplacement replacement;
-    if (int status = replacement.begin(spec); status != kFileNoError) {
+    int const begun = seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
+    if (int status = begun; status != kFileNoError) {
         return status;
     }
     replacement.write(bytes, size);
@@ -346,14 +344,21 @@ FileReplacement::~FileReplacement()
 
 int FileReplacement::begin(FileSpec const& spec)
 {
-    abandon();
     // The permissions come from the same look that refuses what may not be replaced.
-    mode_t mode = 0644;
+    return begin(spec, lookAtReplaceable(spec.path));
+}
+
+int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
+{
+    abandon();
     mFound = false;
-    if (int status = lookAtReplaceable(spec.path, mode, &mFound); status != kFileNoError) {
-        return mStatus = status;
+    if (seen.status != kFileNoError) {
+        return mStatus = seen.status;
     }
-    mMode = mode;
+    // A look made a while ago is as good as a fresh one: the move into place looks again
+    // at what it swaps out, so whatever took the name since is refused all the same.
+    mFound = seen.found;
+    mMode = seen.mode;
     mTarget = spec.path;
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when

@@ -319,6 +319,90 @@ TEST_F(Volume, AReplacementInPiecesTakesThePlaceOnlyWhenCommitted)
     }
 }
 
+// A replacement begun from a look made earlier ends as one begun from a fresh look: what
+// took the name since is found at the commit. A folder or a pipe that took a file's place is
+// refused and stays; a file gone or come is replaced by the new one; a look that found a
+// non-file refuses before anything is written; the permissions are the ones the look saw.
+TEST_F(Volume, AReplacementBegunFromAnEarlierLookEndsAsAFreshOneWould)
+{
+    enum class Since { Nothing, FileRemoved, FileMade, FolderMade, PipeMade };
+    struct Case {
+        char const* name;
+        bool fileThen;
+        Since since;
+        int status;  // of the commit; of begin for a look that found no file to replace
+    };
+    Case const cases[] = {
+        {"a file, unchanged", true, Since::Nothing, kFileNoError},
+        {"nothing, unchanged", false, Since::Nothing, kFileNoError},
+        {"a file, removed since", true, Since::FileRemoved, kFileNoError},
+        {"nothing, a file made since", false, Since::FileMade, kFileNoError},
+        {"a file, a folder in its place since", true, Since::FolderMade, kFileNotAFile},
+        {"a file, a pipe in its place since", true, Since::PipeMade, kFileNotAFile},
+        {"nothing, a folder made since", false, Since::FolderMade, kFileNotAFile},
+    };
+    std::string const target = disk("Folder/out.svg");
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(disk("Folder"));
+        fs::create_directories(disk("Folder"));
+        if (c.fileThen) {
+            writeFile(target, "old content");
+            ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+        }
+        ReplaceableTarget const seen = lookAtReplaceable(target);
+        EXPECT_EQ(seen.status, kFileNoError);
+        EXPECT_EQ(seen.found, c.fileThen);
+        switch (c.since) {
+        case Since::Nothing:
+            break;
+        case Since::FileRemoved:
+            fs::remove(target);
+            break;
+        case Since::FileMade:
+            writeFile(target, "other content");
+            break;
+        case Since::FolderMade:
+            fs::remove_all(target);
+            fs::create_directories(target + "/inside");
+            break;
+        case Since::PipeMade:
+            fs::remove_all(target);
+            ASSERT_TRUE(zkMakeNode(target, zkNodeKind::Pipe));
+            break;
+        }
+        FileReplacement replacement;
+        ASSERT_EQ(replacement.begin(FileSpec{target}, seen), kFileNoError);
+        EXPECT_EQ(replacement.write("new", 3), kFileNoError);
+        EXPECT_EQ(replacement.commit(), c.status);
+        if (c.status == kFileNoError) {
+            EXPECT_EQ(readFile(target), "new");
+            struct stat info {};
+            ASSERT_EQ(stat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, c.fileThen ? 0640u : 0644u);
+        } else if (c.since == Since::FolderMade) {
+            EXPECT_TRUE(fs::is_directory(target + "/inside"));
+        } else {
+            EXPECT_TRUE(zkNodeIsIntact(target, zkNodeKind::Pipe));
+        }
+        for (auto const& entry : fs::directory_iterator(disk("Folder"))) {
+            EXPECT_EQ(entry.path().filename().string().rfind(".zkgraph", 0), std::string::npos) << entry.path();
+        }
+    }
+    // A look that found something other than a file refuses at once, whatever is there now.
+    fs::remove_all(disk("Folder"));
+    fs::create_directories(target + "/inside");
+    ReplaceableTarget const folder = lookAtReplaceable(target);
+    EXPECT_EQ(folder.status, kFileNotAFile);
+    fs::remove_all(target);
+    FileReplacement refused;
+    EXPECT_EQ(refused.begin(FileSpec{target}, folder), kFileNotAFile);
+    EXPECT_FALSE(refused.isOpen());
+    EXPECT_EQ(refused.commit(), kFileNotAFile);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_empty(disk("Folder")));
+}
+
 // Whatever stands at the target's name, the safe replace ends like a rename of the new file
 // over it where that is safe: a plain file (also one with a second name) or a link to one,
 // or a link leading nowhere, is replaced by the new file. A folder, a named pipe, a socket or

@@ -154,10 +154,15 @@ void zkWriteFile_MAC::prepareFileName()
 
 bool zkWriteFile_MAC::refuseNonFile(std::wstring const& name, wchar_t const* failureLocation)
 {
+    mLook.reset();
     std::string posix;
-    if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(name), posix) != zkplatform::kFileNoError ||
-        zkplatform::checkReplaceable(posix) != zkplatform::kFileNotAFile)
+    if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(name), posix) != zkplatform::kFileNoError)
         return false;
+    zkplatform::ReplaceableTarget const seen = zkplatform::lookAtReplaceable(posix);
+    if (seen.status != zkplatform::kFileNotAFile) {
+        mLook = TargetLook{name, std::move(posix), seen};
+        return false;
+    }
     setError(zkError::kFileCreateError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
              name);
     return true;
@@ -426,7 +431,12 @@ bool zkWriteFile_MAC::isQuickTimeVersion64orHigher() const
 
 bool zkWriteFile_MAC::createCFWriteStream(zkplatform::FileSpec& spec)
 {
-    std::string const path = zkFile_OLD::toPlatformPath(getFileName());
+    std::wstring const name = getFileName();
+    if (mLook && mLook->name == name) {
+        spec.path = mLook->path;
+        return true;
+    }
+    std::string const path = zkFile_OLD::toPlatformPath(name);
     if (path.empty() || zkplatform::toPosixPath(path, spec.path) != zkplatform::kFileNoError) {
         setError(zkError::kFileNotFound, location(L"/createCFWriteStream/1"));
         return false;
@@ -439,11 +449,22 @@ bool zkWriteFile_MAC::writesIntoTempFile() const
     return isPICTFile() && mHasTempFile;
 }
 
+std::optional<zkplatform::ReplaceableTarget> zkWriteFile_MAC::takeLook(zkplatform::FileSpec const& spec)
+{
+    std::optional<zkplatform::ReplaceableTarget> seen;
+    if (mLook && mLook->path == spec.path)
+        seen = mLook->seen;
+    mLook.reset();
+    return seen;
+}
+
 int zkWriteFile_MAC::storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes,
                                 std::size_t size)
 {
-    if (!writesIntoTempFile())
-        return zkplatform::replaceFileSafely(spec, bytes, size);
+    if (!writesIntoTempFile()) {
+        std::optional<zkplatform::ReplaceableTarget> const seen = takeLook(spec);
+        return zkplatform::replaceFileSafely(spec, bytes, size, seen ? &*seen : nullptr);
+    }
     int const status = zkplatform::writeWholeFile(mTempFileSpec, bytes, size);
     mTempFileWritten = status == zkplatform::kFileNoError;
     return status;
@@ -476,7 +497,8 @@ bool zkWriteFile_MAC::beginPieces()
     zkplatform::FileSpec spec;
     if (!createCFWriteStream(spec))
         return false;
-    int const status = mPieces.begin(spec);
+    std::optional<zkplatform::ReplaceableTarget> const seen = takeLook(spec);
+    int const status = seen ? mPieces.begin(spec, *seen) : mPieces.begin(spec);
     recordWriteStatus(status, L"/writeString/2", L"/writeString/1");
     return status == zkplatform::kFileNoError;
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ private:
     // Records kFileCreateError, naming the file, when something other than a file (a folder,
     // a device, a pipe, a socket) has the name: a save never puts a file in its place.
     bool refuseNonFile(std::wstring const& name, wchar_t const* failureLocation);
+    // The look refuseNonFile made at the target, handed to the replacement that writes the
+    // same name next, so that the name is neither converted nor looked at twice.
+    std::optional<zkplatform::ReplaceableTarget> takeLook(zkplatform::FileSpec const& spec);
     // Writes beside the target and renames over it (or fills an open PICT target's
     // temporary file); failures keep the former content.
     bool writesIntoTempFile() const;
@@ -148,6 +152,12 @@ private:
     zkplatform::FileSpec mFileSpec;
     zkplatform::FileSpec mTempFileSpec;
     zkplatform::FileReplacement mPieces;
+    struct TargetLook {
+        std::wstring name;
+        std::string path;
+        zkplatform::ReplaceableTarget seen;
+    };
+    std::optional<TargetLook> mLook;
     uint32_t mFileType;
     uint32_t mCreator;
 };

@@ -109,13 +109,24 @@ private:
 // kFileNotAFile for a folder, a device, a pipe or a socket, or a link to one of them, which
 // a save must leave as they are (a device node replaced by a file breaks the machine).
 int checkReplaceable(std::string const& posixPath);
+// What a save finds at a target's POSIX path: checkReplaceable's answer in status and, when a
+// file is there (found), its permissions, which the new file keeps.
+struct ReplaceableTarget {
+    int status = kFileNoError;
+    unsigned mode = 0644;
+    bool found = false;
+};
+ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 
 // Writes into a temporary file beside the target and puts it in the target's place in one
 // step, so the old content stays whole until the new one is complete and a failed write
 // leaves it untouched. The new file keeps the old one's permissions. What checkReplaceable
 // refuses is refused before anything is written (kFileNotAFile), and stays refused when it
 // takes the target's place while the new file is written.
-int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size);
+// A caller that looked at the target already (to refuse a non-file early) hands its look in
+// `seen` instead of the replacement looking again.
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
+                      ReplaceableTarget const* seen = nullptr);
 
 // The same replacement written in pieces as they are made, so that a large file need not be
 // held whole first: begin() looks at the target and opens the temporary file beside it,
@@ -131,6 +142,9 @@ public:
     FileReplacement& operator=(FileReplacement const&) = delete;
 
     int begin(FileSpec const& spec);
+    // The same from the caller's own look at the target (lookAtReplaceable), however long
+    // ago: what took the name since is refused or replaced at the commit as ever.
+    int begin(FileSpec const& spec, ReplaceableTarget const& seen);
     int write(void const* bytes, std::size_t size);
     int commit();
     // Deletes the temporary file; the target stays as it was.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <sys/stat.h>
 
 #include "../../../../zkSpecialNodes.h"
 
@@ -233,6 +234,87 @@ TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
         EXPECT_FALSE(numbered.isError());
         EXPECT_EQ(numbered.getFileName(), L"Disk:Folder:chart-1.png");
         EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside the node";
+    }
+}
+
+// The write that follows the name's preparation takes the look the preparation made at the
+// target instead of looking again, as a whole text and in pieces alike: whatever took the
+// name in between still ends as a fresh look would have it. A folder put in a file's place
+// is refused with the creation error naming the file and stays; a file gone or come is
+// written as the only file; the former file's permissions stay with the new one.
+TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
+{
+    enum class Then { Nothing, File };
+    enum class Between { Nothing, FileRemoved, FileMade, FolderMade };
+    struct Case {
+        char const* name;
+        Then then;
+        Between between;
+        short error;  // 0: written
+    };
+    Case const cases[] = {
+        {"over a file", Then::File, Between::Nothing, 0},
+        {"where nothing was", Then::Nothing, Between::Nothing, 0},
+        {"the file removed in between", Then::File, Between::FileRemoved, 0},
+        {"a file made in between", Then::Nothing, Between::FileMade, 0},
+        {"a folder in the file's place in between", Then::File, Between::FolderMade, zkError::kFileCreateError},
+        {"a folder where nothing was in between", Then::Nothing, Between::FolderMade, zkError::kFileCreateError},
+    };
+    std::wstring const name = L"Disk:Folder:chart.svg";
+    std::string const path = disk("Folder/chart.svg");
+    for (Case const& c : cases) {
+        for (bool pieces : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (pieces ? ", in pieces" : ", whole"));
+            zkExternalsTest::fs::remove_all(disk("Folder"));
+            zkExternalsTest::fs::create_directories(disk("Folder"));
+            if (c.then == Then::File) {
+                writeFile(path, "old");
+                ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+            }
+            zkWriteFile_MAC target(name, zkWriteFile::kReplace, zkImage_OLD::kSVG);
+            target.prepareFileName();
+            ASSERT_FALSE(target.isError());
+            switch (c.between) {
+            case Between::Nothing:
+                break;
+            case Between::FileRemoved:
+                zkExternalsTest::fs::remove(path);
+                break;
+            case Between::FileMade:
+                writeFile(path, "other");
+                break;
+            case Between::FolderMade:
+                zkExternalsTest::fs::remove_all(path);
+                zkExternalsTest::fs::create_directories(path + "/inside");
+                break;
+            }
+            if (pieces) {
+                ASSERT_TRUE(target.beginPieces());
+                target.writePiece("<svg>", 5);
+                target.writePiece("</svg>", 6);
+                target.endPieces();
+            } else {
+                target.writeString(std::string("<svg></svg>"));
+            }
+            if (c.error == 0) {
+                EXPECT_FALSE(target.isError());
+                EXPECT_EQ(readFile(path), "<svg></svg>");
+            } else {
+                EXPECT_EQ(errorCode(target), c.error);
+                EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/writeString/2"));
+                std::wstring const message =
+                    target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
+                EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos);
+                EXPECT_NE(message.find(name), std::wstring::npos);
+                EXPECT_TRUE(zkExternalsTest::fs::is_directory(path + "/inside"));
+            }
+            if (c.then == Then::File && c.between == Between::Nothing) {
+                struct stat info {};
+                ASSERT_EQ(stat(path.c_str(), &info), 0);
+                EXPECT_EQ(info.st_mode & 0777, 0640u);
+            }
+            EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing left beside the target";
+        }
     }
 }
 
