@@ -245,7 +245,7 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
       log->fill(held.path(), cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, paint.rgba);
   }
   if (bands != nullptr &&
-      (stroke ? bands->stroke(cr, paint.rgba, held.path()) : bands->fill(cr, paint.rgba, held.path())))
+      (stroke ? bands->stroke(cr, paint.rgba, held.path(), true) : bands->fill(cr, paint.rgba, held.path(), true)))
     return true;
   held.addTo(cr);
   useSource(paint);

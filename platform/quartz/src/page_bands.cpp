@@ -395,8 +395,9 @@ bool PageBands::inDeviceUnits(cairo_t* cr) {
   return x == 0.0 && y == 0.0 && xx == 1.0 && xy == 0.0 && yx == 0.0 && yy == 1.0;
 }
 
-cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held) {
-  bool const identity = inDeviceUnits(cr);
+cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held,
+                                          bool& identity) {
+  identity = identity || inDeviceUnits(cr);
   if (identity && copied != nullptr) {
     if (copied->status != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
     return copied;
@@ -502,7 +503,8 @@ void PageBands::clip(cairo_t* cr) {
   if (!mMayKeep || mFailed) return;
   try {
     DevicePath held;
-    cairo_path_t const* const path = devicePath(cr, nullptr, held);
+    bool identity = false;
+    cairo_path_t const* const path = devicePath(cr, nullptr, held, identity);
     mLooseClip = mLooseClip || !onWholePixels(path);
     put(header(kClip, cr));
     putPath(path, 0.0, Rows::kNone);
@@ -511,14 +513,15 @@ void PageBands::clip(cairo_t* cr) {
   }
 }
 
-bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied) {
+bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
   if (!keeps()) {
     drawnDirectly(cr, false);
     return false;
   }
   try {
     DevicePath held;
-    cairo_path_t const* const path = devicePath(cr, copied, held);
+    bool identity = inDevice && copied != nullptr;
+    cairo_path_t const* const path = devicePath(cr, copied, held, identity);
     if (!keepsAcross(cr, path, 0.0, Rows::kFill)) return false;
     put(header(kFill, cr));
     putColor(color);
@@ -534,9 +537,22 @@ bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied)
 // which is the inverse cr holds unless cr's was built up step by step in another way (as a
 // rotation's can be). The band then could not stroke or place glyphs exactly as cr does: the
 // shapes kept so far are drawn, and the drawing goes on on this thread alone.
-bool PageBands::keepsTransform(cairo_t* cr) {
-  cairo_matrix_t ctm, held, inverted;
+bool PageBands::keepsTransform(cairo_t* cr, bool identity) {
+  cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
+  // The identity's inverse, as held, is the identity's: nothing to compute again.
+  if (!identity && !heldInverseIsComputed(cr, ctm)) return false;
+  if (!mHasMatrix || std::memcmp(&ctm, &mMatrix, sizeof ctm) != 0) {
+    put(kMatrix);
+    for (double v : {ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}) putDouble(v);
+    mMatrix = ctm;
+    mHasMatrix = true;
+  }
+  return true;
+}
+
+bool PageBands::heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm) {
+  cairo_matrix_t held, inverted;
   double x = 1.0, y = 0.0;
   cairo_device_to_user_distance(cr, &x, &y);
   held.xx = x, held.yx = y;
@@ -551,12 +567,6 @@ bool PageBands::keepsTransform(cairo_t* cr) {
       inverted.xy != held.xy || inverted.yy != held.yy || inverted.x0 != held.x0 || inverted.y0 != held.y0) {
     settle();
     return false;
-  }
-  if (!mHasMatrix || std::memcmp(&ctm, &mMatrix, sizeof ctm) != 0) {
-    put(kMatrix);
-    for (double v : {ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}) putDouble(v);
-    mMatrix = ctm;
-    mHasMatrix = true;
   }
   return true;
 }
@@ -718,23 +728,29 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
   return true;
 }
 
-bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied) {
+bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
   if (!keeps()) {
     drawnDirectly(cr, true);
     return false;
   }
   try {
-    // How far the outline can reach from the path, in device rows or columns: half the width
-    // for the caps, the miter's length at the joins.
-    cairo_matrix_t ctm;
-    cairo_get_matrix(cr, &ctm);
-    double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
-    double const reach = std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) *
-                         width * std::max(std::hypot(ctm.yx, ctm.yy), std::hypot(ctm.xx, ctm.xy));
     DevicePath held;
-    cairo_path_t const* const path = devicePath(cr, copied, held);
+    bool identity = inDevice && copied != nullptr;
+    cairo_path_t const* const path = devicePath(cr, copied, held, identity);
+    // How far the outline can reach from the path, in device rows or columns: half the width
+    // for the caps, the miter's length at the joins (under the identity both lengths of a
+    // unit step are exactly 1).
+    double scale = 1.0;
+    if (!identity) {
+      cairo_matrix_t ctm;
+      cairo_get_matrix(cr, &ctm);
+      scale = std::max(std::hypot(ctm.yx, ctm.yy), std::hypot(ctm.xx, ctm.xy));
+    }
+    double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
+    double const reach =
+        std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) * width * scale;
     if (!keepsAcross(cr, path, reach, Rows::kStroke)) return false;
-    if (!keepsTransform(cr)) return false;
+    if (!keepsTransform(cr, identity)) return false;
     int const dashes = cairo_get_dash_count(cr);
     // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
     double const plain[6] = {width, double(cairo_get_line_cap(cr)), double(cairo_get_line_join(cr)), miter, 0.0, 0.0};

@@ -46,9 +46,10 @@ class PageBands {
 
   // The shape of cr's current path and settings in this colour: true when it is kept to be
   // drawn by the bands (cr's path is left to the caller to consume), false when the caller
-  // draws it now. copied: cr's path as cairo_copy_path gave it just now, or null.
-  bool fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr);
-  bool stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr);
+  // draws it now. copied: cr's path as cairo_copy_path gave it just now, or null; inDevice:
+  // the caller has just found inDeviceUnits(cr) true, so copied is in device units.
+  bool fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr, bool inDevice = false);
+  bool stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied = nullptr, bool inDevice = false);
   // Glyphs as cairo_show_glyphs takes them, with cr's face and font matrix and the options
   // cr was given (which live as long as the process, as the faces do).
   bool showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, cairo_font_options_t const* options,
@@ -82,7 +83,11 @@ class PageBands {
     std::atomic<std::size_t> pending{0};  // bands yet to draw it
   };
   bool keeps();
-  bool keepsTransform(cairo_t* cr);
+  // identity: cr's transform and the inverse it holds are the identity's (inDeviceUnits).
+  bool keepsTransform(cairo_t* cr, bool identity = false);
+  // Whether the inverse cr holds of its transform ctm is the one computed from ctm; else the
+  // shapes kept so far are drawn and no more are kept.
+  bool heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm);
   bool finishBands();
   void settle();  // the kept shapes drawn, and no more kept
   bool drawnOn() const;
@@ -97,8 +102,9 @@ class PageBands {
   };
   using DevicePath = std::unique_ptr<cairo_path_t, FreePath>;
   // cr's current path in device units: `copied` itself where cr's transform is the identity's
-  // (cr's path is then in device units already), else a copy held in `held`.
-  static cairo_path_t const* devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held);
+  // (cr's path is then in device units already), else a copy held in `held`. identity: what
+  // inDeviceUnits(cr) answers, when the caller knows it already; set to it.
+  static cairo_path_t const* devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held, bool& identity);
   enum class Rows { kNone, kFill, kStroke };
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
