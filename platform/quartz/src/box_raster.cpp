@@ -18,11 +18,13 @@ std::uint32_t channelOf(double v) { return static_cast<std::uint32_t>(static_cas
 
 double unit(float v) { return std::clamp(static_cast<double>(v), 0.0, 1.0); }
 
+#if !defined(__SSE2__)
 // Two channels at once (bits 0-7 and 16-23), each times a / 255 as the library's mix rounds.
 std::uint32_t scaled2(std::uint32_t x, std::uint32_t a) {
   std::uint32_t const t = (x & 0x00ff00ffu) * a + 0x007f007fu;
   return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
 }
+#endif
 
 std::uint32_t sum2(std::uint32_t a, std::uint32_t b) {  // saturated per channel
   std::uint32_t t = a + b;
@@ -54,11 +56,25 @@ class Composer {
       }
     };
     if (mColor.opaque && coverage == 255) {
+#if defined(__SSE2__)
+      __m128i const four = _mm_set1_epi32(static_cast<int>(src));
+      for (std::int32_t y = top; y < top + rows; ++y) {
+        std::uint8_t* const row = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+        std::int32_t i = 0;
+        for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + std::size_t(i) * 4), four);
+        for (; i < count; ++i) std::memcpy(row + std::size_t(i) * 4, &src, 4);
+      }
+#else
       each([src](std::uint32_t) { return src; });
+#endif
     } else if (mColor.opaque) {
+#if defined(__SSE2__)
+      mixRun(top, rows, from, count, coverage);
+#else
       // The library's mix: the colour's share and the pixel's, each rounded, then added.
       std::uint32_t const a = coverage, na = 255u - a, rb = scaled2(src, a), ag = scaled2(src >> 8, a);
       each([=](std::uint32_t d) { return sum2(scaled2(d, na), rb) | (sum2(scaled2(d >> 8, na), ag) << 8); });
+#endif
     } else {
       // The colour, scaled by the coverage, over the pixel.
       std::uint32_t const s = coverage == 255 ? src : times4(src, coverage), na = 255u - (s >> 24),
@@ -86,6 +102,30 @@ class Composer {
 
  private:
 #if defined(__SSE2__)
+  static __m128i scaled(__m128i x, __m128i by) {
+    __m128i const t = _mm_add_epi16(_mm_mullo_epi16(x, by), _mm_set1_epi16(0x7f));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  }
+
+  // The library's mix of an opaque colour over pixels [from, from + count) of rows [top, top +
+  // rows), all covered alike, four pixels at a time in 16-bit lanes: both shares rounded as it
+  // rounds them, the sum saturated.
+  void mixRun(std::int32_t top, std::int32_t rows, std::int32_t from, std::int32_t count, std::uint32_t coverage) const {
+    __m128i const zero = _mm_setzero_si128();
+    __m128i const a = _mm_set1_epi16(static_cast<short>(coverage)), na = _mm_set1_epi16(static_cast<short>(255 - coverage));
+    __m128i const share = scaled(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero), a);
+    for (std::int32_t y = top; y < top + rows; ++y) {
+      std::uint8_t* const row = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+      for (std::int32_t at = 0; at < count; at += 4) {
+        std::int32_t const n = std::min(4, count - at);
+        __m128i const d = load(row + std::size_t(at) * 4, n);
+        __m128i const low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), na), share);
+        __m128i const high = _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), na), share);
+        store(row + std::size_t(at) * 4, n, _mm_packus_epi16(low, high));
+      }
+    }
+  }
+
   // The library's mix of an opaque colour over up to four pixels a row at once, in 16-bit lanes:
   // both shares rounded as it rounds them, the sum saturated.
   void mixFour(std::int32_t top, std::int32_t rows, std::int32_t from, std::uint8_t const* coverage,
@@ -95,19 +135,15 @@ class Composer {
       for (int c = 0; c < 4; ++c) a[4 * i + c] = i < count ? coverage[i] : 0;
     __m128i const aLow = _mm_load_si128(reinterpret_cast<__m128i const*>(a));
     __m128i const aHigh = _mm_load_si128(reinterpret_cast<__m128i const*>(a + 8));
-    __m128i const full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x7f), zero = _mm_setzero_si128();
+    __m128i const full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
     __m128i const naLow = _mm_sub_epi16(full, aLow), naHigh = _mm_sub_epi16(full, aHigh);
     __m128i const src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero);
-    auto const scale = [&](__m128i x, __m128i by) {
-      __m128i const t = _mm_add_epi16(_mm_mullo_epi16(x, by), half);
-      return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-    };
-    __m128i const sLow = scale(src, aLow), sHigh = scale(src, aHigh);
+    __m128i const sLow = scaled(src, aLow), sHigh = scaled(src, aHigh);
     for (std::int32_t y = top; y < top + rows; ++y) {
       std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
       __m128i const d = load(at, count);
-      __m128i const low = _mm_add_epi16(scale(_mm_unpacklo_epi8(d, zero), naLow), sLow);
-      __m128i const high = _mm_add_epi16(scale(_mm_unpackhi_epi8(d, zero), naHigh), sHigh);
+      __m128i const low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), naLow), sLow);
+      __m128i const high = _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), naHigh), sHigh);
       __m128i const mixed = _mm_packus_epi16(low, high);
       store(at, count, mixed);
     }
@@ -412,7 +448,14 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
       std::int32_t const c = areas[x - firstPixel];
       alphas[x - first] = static_cast<std::uint8_t>(std::uint32_t(c + (c << 4) + 256) >> 9);
     }
-    out.putEach(row, rows, first, alphas, end - first);
+    // A pixel of no coverage stays as it is: only the runs between them are composed (an
+    // outline's sides, not the rows of pixels inside it).
+    for (std::int32_t x = first; x < end;) {
+      std::int32_t run = x;
+      while (run < end && alphas[run - first] != 0) ++run;
+      if (run > x) out.putEach(row, rows, x, alphas + (x - first), run - x);
+      x = run + 1;
+    }
   };
   for (std::int32_t row = firstRow; row < endRow;) {
     std::int32_t const sample = row * 15;
@@ -453,6 +496,41 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
       ++row;
     }
   }
+  return true;
+}
+
+bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                      int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
+                      SolidPixel const& color) {
+  if (lines <= 0 || lines > kMostLevelLines || !(width > 0.0)) return false;
+  std::int32_t const halfX = fixedOf(std::fabs(xx) * width / 2.0), halfY = fixedOf(std::fabs(yy) * width / 2.0);
+  if (halfX <= 0 || halfY <= 0 || halfX > (1 << 28) || halfY > (1 << 28)) return false;
+  struct Box {
+    std::int32_t left, top, right, bottom;
+  } boxes[kMostLevelLines];
+  for (int i = 0; i < lines; ++i) {
+    std::int32_t const ax = x[2 * i], ay = y[2 * i], bx = x[2 * i + 1], by = y[2 * i + 1];
+    if ((ax == bx) == (ay == by)) return false;  // of no length, or slanted
+    for (std::int32_t v : {ax, ay, bx, by})
+      if (v < -(1 << 28) || v > (1 << 28)) return false;
+    Box& b = boxes[i];
+    if (ay == by) {
+      std::int32_t const cap = squareCaps ? halfX : 0;
+      b = {std::min(ax, bx) - cap, ay - halfY, std::max(ax, bx) + cap, ay + halfY};
+    } else {
+      std::int32_t const cap = squareCaps ? halfY : 0;
+      b = {ax - halfX, std::min(ay, by) - cap, ax + halfX, std::max(ay, by) + cap};
+    }
+    // The pixels each box touches, against those of the boxes before it.
+    for (int k = 0; k < i; ++k) {
+      Box const& o = boxes[k];
+      bool const apart = (b.right + 255) >> 8 <= o.left >> 8 || (o.right + 255) >> 8 <= b.left >> 8 ||
+                         (b.bottom + 255) >> 8 <= o.top >> 8 || (o.bottom + 255) >> 8 <= b.top >> 8;
+      if (!apart) return false;
+    }
+  }
+  for (int i = 0; i < lines; ++i)
+    fillBox(pixels, stride, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom, within, color);
   return true;
 }
 

@@ -41,4 +41,17 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
                        int corners, double width, double xx, double yy, PixelArea const& limits,
                        PixelArea const& within, SolidPixel const& color);
 
+// Open lines, each level or upright, line i from (x[2i], y[2i]) to (x[2i + 1], y[2i + 1]) in
+// 1/256 pixel, stroked `width` wide with butt or square caps and miter joins under a transform
+// of scales only (xx, yy), as the library strokes such lines: each the box of half the width
+// (in its units) to either side, and as far past both ends for square caps, filled as fillBox
+// fills it, over the pixels of `within` only. False, drawing nothing, where the library's
+// result could differ: a line of no length or slanted, a half width below its units, more
+// than kMostLevelLines lines, or two lines' boxes meeting in a pixel (the library adds up
+// their coverage there).
+constexpr int kMostLevelLines = 64;
+bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                      int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
+                      SolidPixel const& color);
+
 }  // namespace zkplatform::detail

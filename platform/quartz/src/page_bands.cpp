@@ -120,6 +120,8 @@ void setStyle(cairo_t* cr, std::vector<double> const& style) {
 class PageBands::Reader {
  public:
   explicit Reader(std::vector<std::uint32_t> const& words) : mAt(words.data()), mEnd(words.data() + words.size()) {}
+  Reader(std::vector<std::uint32_t> const& words, std::size_t from)
+      : mAt(words.data() + from), mEnd(words.data() + words.size()) {}
   bool done() const { return mAt >= mEnd; }
   std::uint32_t word() { return *mAt++; }
   std::int32_t integer() { return static_cast<std::int32_t>(word()); }
@@ -177,6 +179,24 @@ class PageBands::Reader {
     if (!across && !down) return false;
     edges = {std::min(x[0], x[2]), std::min(y[0], y[2]), std::max(x[0], x[2]), std::max(y[0], y[2])};
     return true;
+  }
+  // The path next, when it is open lines of one segment each (a move and a line, again and
+  // again) in whole device units of 24.8 fixed point: their ends, two each, and how many lines.
+  int lines(std::int32_t (&x)[2 * detail::kMostLevelLines], std::int32_t (&y)[2 * detail::kMostLevelLines]) const {
+    std::uint32_t const count = mAt[1];
+    if ((count & kInexact) != 0 || count == 0 || count % 2 != 0 || count > 2 * detail::kMostLevelLines) return 0;
+    std::uint32_t const verbWords = (count + 7) / 8;
+    for (std::uint32_t i = 0; i < verbWords; ++i) {
+      std::uint32_t const nibbles = std::min<std::uint32_t>(8, count - 8 * i);
+      std::uint32_t const mask = nibbles == 8 ? ~0u : (1u << (4 * nibbles)) - 1;
+      if (mAt[2 + i] != (0x10101010u & mask)) return 0;
+    }
+    std::uint32_t const* const points = mAt + 2 + verbWords;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      x[i] = static_cast<std::int32_t>(points[2 * i]);
+      y[i] = static_cast<std::int32_t>(points[2 * i + 1]);
+    }
+    return static_cast<int>(count / 2);
   }
   std::array<float, 4> rgba() const {
     std::array<float, 4> c;
@@ -263,7 +283,8 @@ PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height
       mChunkWords(bands > 0 ? 64 : kChunkWords),
       mNextLook(bands > 0 || width * height >= kManyPagePixels ? 1 : kShapesDrawnAtOnce),
       mByPixels(bands == 0 && mNextLook == 1),
-      mOpen(std::make_unique<Chunk>()) {
+      mOpen(std::make_unique<Chunk>()),
+      mDirectClip{0, 0, std::int32_t(width), std::int32_t(height)} {
   if (mBands == 0) {
     // The drawing goes on on this thread while the bands are drawn on the others.
     unsigned const processors = detail::usableProcessors();
@@ -346,21 +367,26 @@ void PageBands::drawnDirectly(cairo_t* cr, bool stroke) {
   if (first < end) mLastRows = {std::size_t(first), std::size_t(end)};
 }
 
+namespace {
+
+bool anyDrawn(std::uint8_t const* from, std::size_t bytes) {
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (; i + 64 <= bytes && seen == 0; i += 64) {
+    std::uint64_t w[8];
+    std::memcpy(w, from + i, sizeof w);
+    seen = w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7];
+  }
+  for (; i < bytes && seen == 0; ++i) seen = from[i];
+  return seen != 0;
+}
+
+}  // namespace
+
 bool PageBands::drawnOn() const {
-  auto const any = [](std::uint8_t const* from, std::size_t bytes) {
-    std::uint64_t seen = 0;
-    std::size_t i = 0;
-    for (; i + 64 <= bytes && seen == 0; i += 64) {
-      std::uint64_t w[8];
-      std::memcpy(w, from + i, sizeof w);
-      seen = w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7];
-    }
-    for (; i < bytes && seen == 0; ++i) seen = from[i];
-    return seen != 0;
-  };
   std::size_t const row = mWidth * 4;
-  return any(mPixels + mLastRows.first * row, (mLastRows.second - mLastRows.first) * row) ||
-         any(mPixels, mWidth * mHeight * 4);
+  return anyDrawn(mPixels + mLastRows.first * row, (mLastRows.second - mLastRows.first) * row) ||
+         anyDrawn(mPixels, mWidth * mHeight * 4);
 }
 
 void PageBands::putDouble(double v) {
@@ -412,25 +438,22 @@ cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copie
   return held.get();
 }
 
-void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
-  bool const withRows = rows != Rows::kNone;
+// The path's words appended to `words`: the words that follow, the count, the verbs, the
+// points, written in whole 24.8 units, as nearly every point of a page is, and written again
+// as doubles once one is not.
+PageBands::PathExtent PageBands::writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words) {
   cairo_path_data_t const* const data = path->data;
   int const size = path->num_data;
   std::uint32_t elements = 0, points = 0;
   for (int i = 0; i < size; i += data[i].header.length, ++elements)
     points += static_cast<std::uint32_t>(data[i].header.length - 1);
-  // The rows it meets (when asked), the words that follow, the count, the verbs, the points:
-  // written in whole 24.8 units, as nearly every point of a page is, and written again as
-  // doubles once one is not.
   std::size_t const verbWords = (elements + 7) / 8;
   std::size_t pathWords = 1 + verbWords + std::size_t(points) * 2;
-  std::vector<std::uint32_t>& words = mOpen->words;
-  std::size_t const rowsAt = words.size(), start = rowsAt + (withRows ? 4 : 0);
+  std::size_t const start = words.size();
   words.resize(start + 1 + pathWords);
   std::uint32_t* const verbs = words.data() + start + 2;
   std::uint32_t* at = verbs + verbWords;
-  bool exact = true;
-  double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  PathExtent e;
   std::uint32_t verbWord = 0, n = 0;
   for (int i = 0; i < size; i += data[i].header.length, ++n) {
     verbWord |= static_cast<std::uint32_t>(data[i].header.type) << (4 * (n % 8));
@@ -438,17 +461,17 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
     for (int k = 1; k < data[i].header.length; ++k) {
       double const x = data[i + k].point.x, y = data[i + k].point.y;
       std::int32_t fx = 0, fy = 0;
-      exact = exact && fixedExactly(x, fx) && fixedExactly(y, fy);
-      if (exact) *at++ = static_cast<std::uint32_t>(fx), *at++ = static_cast<std::uint32_t>(fy);
-      far = std::max(std::max(far, std::fabs(x)), std::fabs(y));
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-      left = std::min(left, x);
-      right = std::max(right, x);
+      e.exact = e.exact && fixedExactly(x, fx) && fixedExactly(y, fy);
+      if (e.exact) *at++ = static_cast<std::uint32_t>(fx), *at++ = static_cast<std::uint32_t>(fy);
+      e.far = std::max(std::max(e.far, std::fabs(x)), std::fabs(y));
+      e.top = std::min(e.top, y);
+      e.bottom = std::max(e.bottom, y);
+      e.left = std::min(e.left, x);
+      e.right = std::max(e.right, x);
     }
   }
   if (n % 8 != 0) verbs[n / 8] = verbWord;
-  if (!exact) {
+  if (!e.exact) {
     pathWords = 1 + verbWords + std::size_t(points) * 4;
     words.resize(start + 1 + pathWords);
     at = words.data() + start + 2 + verbWords;
@@ -459,14 +482,24 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
       }
   }
   words[start] = static_cast<std::uint32_t>(pathWords);
-  words[start + 1] = elements | (exact ? 0u : kInexact);
+  words[start + 1] = elements | (e.exact ? 0u : kInexact);
+  return e;
+}
+
+void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
+  bool const withRows = rows != Rows::kNone;
+  std::vector<std::uint32_t>& words = mOpen->words;
+  std::size_t const rowsAt = words.size();
+  // The rows it meets (when asked), then the path.
+  if (withRows) words.resize(rowsAt + 4);
+  PathExtent const e = writePath(path, words);
   // Moved by a band's place, a point near the end of the library's range could leave it.
-  if (!exact || far > kFarPixels) mOneBand = true;
+  if (!e.exact || e.far > kFarPixels) mOneBand = true;
   if (withRows) {
     // A pixel's coverage reaches at most one row or column past the shape's edges.
     std::int32_t const bounds[4] = {
-        pixelBound(std::floor(top - reach) - 1.0), pixelBound(std::ceil(bottom + reach) + 1.0),
-        pixelBound(std::floor(left - reach) - 1.0), pixelBound(std::ceil(right + reach) + 1.0)};
+        pixelBound(std::floor(e.top - reach) - 1.0), pixelBound(std::ceil(e.bottom + reach) + 1.0),
+        pixelBound(std::floor(e.left - reach) - 1.0), pixelBound(std::ceil(e.right + reach) + 1.0)};
     for (int i = 0; i < 4; ++i) mOpen->words[rowsAt + std::size_t(i)] = static_cast<std::uint32_t>(bounds[i]);
     auto const within = [](std::int32_t from, std::int32_t to, std::size_t size) {
       return double(std::max<std::int64_t>(0, std::min<std::int64_t>(to, std::int64_t(size)) - std::max(from, 0)));
@@ -488,6 +521,7 @@ void PageBands::putState(std::uint32_t op) {
 
 void PageBands::save() {
   mLooseClips.push_back(mLooseClip);
+  mDirectClips.emplace_back(mDirectClip, mDirectClipKnown);
   putState(kSave);
 }
 
@@ -495,6 +529,10 @@ void PageBands::restore() {
   if (!mLooseClips.empty()) {
     mLooseClip = mLooseClips.back();
     mLooseClips.pop_back();
+  }
+  if (!mDirectClips.empty()) {
+    std::tie(mDirectClip, mDirectClipKnown) = mDirectClips.back();
+    mDirectClips.pop_back();
   }
   putState(kRestore);
 }
@@ -507,7 +545,14 @@ void PageBands::clip(cairo_t* cr) {
     cairo_path_t const* const path = devicePath(cr, nullptr, held, identity);
     mLooseClip = mLooseClip || !onWholePixels(path);
     put(header(kClip, cr));
+    std::size_t const at = mOpen->words.size();
     putPath(path, 0.0, Rows::kNone);
+    std::array<std::int32_t, 4> edges;
+    if (mDirectClipKnown && Reader(mOpen->words, at).box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0)
+      mDirectClip = {std::max(mDirectClip.left, edges[0] >> 8), std::max(mDirectClip.top, edges[1] >> 8),
+                     std::min(mDirectClip.right, edges[2] >> 8), std::min(mDirectClip.bottom, edges[3] >> 8)};
+    else
+      mDirectClipKnown = false;
   } catch (std::exception const&) {
     fail();
   }
@@ -516,7 +561,7 @@ void PageBands::clip(cairo_t* cr) {
 bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
   if (!keeps()) {
     drawnDirectly(cr, false);
-    return false;
+    return drawnAtOnce(cr, kFill, color, copied, inDevice);
   }
   try {
     DevicePath held;
@@ -731,7 +776,7 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
 bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
   if (!keeps()) {
     drawnDirectly(cr, true);
-    return false;
+    return drawnAtOnce(cr, kStroke, color, copied, inDevice);
   }
   try {
     DevicePath held;
@@ -1002,29 +1047,92 @@ void PageBands::helpBands() {
   }
 }
 
-// A fill of a level-and-upright rectangle, and its bevelled outline under a transform of scales
-// only, drawn without the library, as it draws them.
 bool PageBands::drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color) {
-  Band const& area = stripe.area;
-  detail::PixelArea const& clip = stripe.clip;
+  return drawnPlainly(stripe.area, stripe.clip, stripe.style, stripe.matrix, op, path, color.rgba());
+}
+
+// A fill of a level-and-upright rectangle, its bevelled outline, and open level or upright
+// lines with butt or square caps, under a transform of scales only, drawn without the library,
+// as it draws them, into the pixels of `area` within `clip`.
+bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, std::vector<double> const& style,
+                             cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color) {
   detail::PixelArea const within{std::max(clip.left, std::int32_t(area.x)), std::max(clip.top, std::int32_t(area.y)),
                                  std::min(clip.right, std::int32_t(area.x + area.width)),
                                  std::min(clip.bottom, std::int32_t(area.y + area.height))};
   if (op == kFill) {
     std::array<std::int32_t, 4> edges;
     if (!path.box(edges)) return false;
-    detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], within, detail::solidPixel(color.rgba()));
+    detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], within, detail::solidPixel(color));
     return true;
   }
-  std::vector<double> const& style = stripe.style;
-  cairo_matrix_t const& m = stripe.matrix;
-  std::int32_t x[4], y[4];
-  if (style.size() != 6 || style[2] != double(CAIRO_LINE_JOIN_BEVEL) || !(style[0] > 0.0) || m.xy != 0.0 ||
-      m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0)
+  if (style.size() != 6 || !(style[0] > 0.0) || m.xy != 0.0 || m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0)
     return false;
-  int const n = path.corners(x, y);
-  return n != 0 && detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy, clip, within,
-                                             detail::solidPixel(color.rgba()));
+  if (style[2] == double(CAIRO_LINE_JOIN_BEVEL)) {
+    std::int32_t x[4], y[4];
+    int const n = path.corners(x, y);
+    return n != 0 && detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy, clip, within,
+                                               detail::solidPixel(color));
+  }
+  // The library strokes level and upright lines as boxes only with miter joins that square
+  // corners do not cut (as boxes of its own, else as an outline).
+  bool const square = style[1] == double(CAIRO_LINE_CAP_SQUARE);
+  if (style[2] != double(CAIRO_LINE_JOIN_MITER) || !(style[3] > M_SQRT2 + 1e-6) ||
+      (!square && style[1] != double(CAIRO_LINE_CAP_BUTT)))
+    return false;
+  std::int32_t x[2 * detail::kMostLevelLines], y[2 * detail::kMostLevelLines];
+  int const n = path.lines(x, y);
+  return n != 0 && detail::strokeLevelLines(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy, square, within,
+                                            detail::solidPixel(color));
+}
+
+// A shape drawn directly, before any is kept: drawn here as a band would draw it where the
+// page has been drawn on (its picture is then one the library has drawn on, as a band's is),
+// in the clip in force, when that is known to be of whole pixels.
+bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied,
+                            bool inDevice) {
+  if (!mMayKeep || mFailed || mKeeping || !mDirectClipKnown || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
+      cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return false;
+  try {
+    DevicePath held;
+    bool identity = inDevice && copied != nullptr;
+    cairo_path_t const* const path = devicePath(cr, copied, held, identity);
+    mDirectWords.clear();
+    PathExtent const e = writePath(path, mDirectWords);
+    if (!e.exact || !(e.far < kFarPixels)) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double reach = 0.0;
+    mDirectStyle.clear();
+    if (op == kStroke) {
+      if (cairo_get_dash_count(cr) != 0) return false;
+      double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
+      mDirectStyle = {width, double(cairo_get_line_cap(cr)), double(cairo_get_line_join(cr)), miter, 0.0, 0.0};
+      reach = std::max(1.0, miter) * width * std::max({std::fabs(m.xx), std::fabs(m.yy), std::fabs(m.xy), std::fabs(m.yx)});
+    }
+    if (!pageDrawnOn()) {
+      // The library draws it; the next shape looks at its rows.
+      double const first = std::clamp(std::floor(e.top - reach) - 1.0, 0.0, double(mHeight));
+      double const end = std::clamp(std::ceil(e.bottom + reach) + 2.0, 0.0, double(mHeight));
+      mDirectRows = first < end ? std::make_pair(std::size_t(first), std::size_t(end)) : std::make_pair(std::size_t(0), std::size_t(0));
+      return false;
+    }
+    return drawnPlainly(Band{0, 0, mWidth, mHeight}, mDirectClip, mDirectStyle, m, op, Reader(mDirectWords), color);
+  } catch (std::exception const&) {
+    return false;
+  }
+}
+
+// The library composes a shape on a picture it has cleared itself and not drawn on since
+// another way (see keeps): a pixel no longer clear in the rows of a shape it drew proves the
+// picture drawn on.
+bool PageBands::pageDrawnOn() {
+  if (mDirectDrawnOn) return true;
+  std::size_t const row = mWidth * 4;
+  std::uint8_t const* const from = mPixels + mDirectRows.first * row;
+  std::size_t const bytes = (mDirectRows.second - mDirectRows.first) * row;
+  mDirectDrawnOn = anyDrawn(from, bytes);
+  return mDirectDrawnOn;
 }
 
 void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {

@@ -12,6 +12,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -21,6 +23,8 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "box_raster.h"
 
 namespace zkplatform {
 
@@ -92,6 +96,8 @@ class PageBands {
   void settle();  // the kept shapes drawn, and no more kept
   bool drawnOn() const;
   void drawnDirectly(cairo_t* cr, bool stroke);
+  bool drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
+  bool pageDrawnOn();
   void put(std::uint32_t w) { mOpen->words.push_back(w); }
   void putState(std::uint32_t op);
   void putDouble(double v);
@@ -106,6 +112,11 @@ class PageBands {
   // inDeviceUnits(cr) answers, when the caller knows it already; set to it.
   static cairo_path_t const* devicePath(cairo_t* cr, cairo_path_t const* copied, DevicePath& held, bool& identity);
   enum class Rows { kNone, kFill, kStroke };
+  struct PathExtent {
+    bool exact = true;  // its points in whole 24.8 units
+    double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  };
+  static PathExtent writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words);
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
   static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
@@ -131,6 +142,8 @@ class PageBands {
   bool drawNext(Stripe& stripe, std::size_t until);
   void drawOn(Stripe& stripe, Chunk const& chunk);
   bool drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color);
+  bool drawnPlainly(Band const& area, detail::PixelArea const& clip, std::vector<double> const& style,
+                    cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color);
   void stopBands();
   void fail();
 
@@ -164,6 +177,16 @@ class PageBands {
   std::vector<std::size_t> mCuts;                   // the first row or column of each band or stripe, and the end
                                                     // (empty until the bands are laid)
   std::unique_ptr<Chunk> mOpen;                     // being written
+  // Shapes drawn directly: the clip in force as whole pixels of the page, or none known (and so
+  // at each save), whether the page is known to have been drawn on, else the rows of the last
+  // shape the library drew, and the shape's path and stroke settings as a band is given them.
+  detail::PixelArea mDirectClip;
+  bool mDirectClipKnown = true;
+  std::vector<std::pair<detail::PixelArea, bool>> mDirectClips;
+  bool mDirectDrawnOn = false;
+  std::pair<std::size_t, std::size_t> mDirectRows{0, 0};
+  std::vector<std::uint32_t> mDirectWords;
+  std::vector<double> mDirectStyle;
   std::vector<std::shared_ptr<Painter>> mPainters;  // empty until the bands start
   std::vector<std::unique_ptr<Stripe>> mStripes;    // the bands' rows, or their stripes of columns
 

@@ -308,6 +308,60 @@ void randomRectangles(RecordingCanvas& c) {
   }
 }
 
+// Level and upright lines as a chart's grid, axes and ticks draw them, in random places (on
+// whole 1/256 pixels and not), 0.1 to 4 wide, with every cap, join and some miter limits, a few
+// to a path (apart, touching, crossing, one of no length, a slanted one, one turning a corner),
+// in colours opaque, translucent and nearly clear, some under clips of whole pixels and not:
+// the drawing draws many of them without the library and must give its pixels exactly.
+void randomLines(RecordingCanvas& c, int count) {
+  std::mt19937 random(20261229);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const fixed = [&](double v) { return random() % 4 == 0 ? v : std::round(v * 256) / 256; };
+  float const alphas[] = {1, 1, 1, 0.5f, 0.25f, 0.9961f, 0.004f, 0.003f, 0.75f};
+  LineCap const caps[] = {LineCap::Butt, LineCap::Butt, LineCap::Square, LineCap::Round};
+  LineJoin const joins[] = {LineJoin::Miter, LineJoin::Miter, LineJoin::Miter, LineJoin::Bevel, LineJoin::Round};
+  double const miters[] = {10, 10, 1.5, 1.4142, 1.415, 1};
+  for (int i = 0; i < count; ++i) {
+    bool const clipped = i % 40 >= 32;
+    if (clipped) {
+      c.saveState();
+      double const x = std::floor(uniform(0, 80)), y = std::floor(uniform(0, 60));
+      c.clipToRect(i % 40 < 38 ? DrawRect{x, y, 70, 50} : DrawRect{x + 0.3, y + 0.6, 70.2, 50.1});
+    }
+    c.setStrokeRGBA(float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 9]);
+    c.setLineWidth(random() % 6 == 0 ? uniform(0.1, 4) : fixed(random() % 2 == 0 ? 1.0 : uniform(0.5, 3)));
+    c.setLineCap(caps[random() % 4]);
+    c.setLineJoin(joins[random() % 5]);
+    c.setMiterLimit(miters[random() % 6]);
+    c.beginPath();
+    int const lines = 1 + int(random() % 4);
+    double x = fixed(uniform(-5, kPageWidth + 5)), y = fixed(uniform(-5, kPageHeight + 5));
+    for (int k = 0; k < lines; ++k) {
+      int const kind = int(random() % 16);
+      double const length = kind == 0 ? 0.0 : fixed(uniform(0.2, kind < 8 ? 20 : 150));
+      bool const level = random() % 2 == 0;
+      c.moveTo(x, y);
+      if (kind == 1) {
+        c.lineTo(x + length, y + 0.5);  // slanted
+      } else if (kind == 2) {
+        c.lineTo(x + length, y);  // and round a corner
+        c.lineTo(x + length, y + length);
+      } else {
+        c.lineTo(level ? x + length : x, level ? y : y + length);
+      }
+      // The next line apart from this one, beside it or across it.
+      int const next = int(random() % 4);
+      if (next == 0) {
+        x += fixed(uniform(-3, 3)), y += fixed(uniform(-3, 3));
+      } else {
+        x = fixed(uniform(-5, kPageWidth + 5)), y = fixed(uniform(-5, kPageHeight + 5));
+      }
+    }
+    c.strokePath();
+    if (clipped) c.restoreState();
+  }
+}
+
 // Small outlines with round joins, which a band's edge would change: each is kept only where
 // it lies within one band, so those kept before the bands begin ask for bands of one size.
 void roundDots(RecordingCanvas& c, int count) {
@@ -572,6 +626,18 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   cases.push_back({"without antialiasing", withoutAntialiasing});
   cases.push_back({"many bars", manyBars});
   cases.push_back({"random rectangles", randomRectangles});
+  // Fewer shapes than the bands begin with (the drawing draws them all), then more.
+  cases.push_back({"random level lines", [](RecordingCanvas& c) { randomLines(c, 300); }});
+  cases.push_back({"random level lines, y down as a device draws", [](RecordingCanvas& c) {
+                     c.translate(0, kPageHeight);
+                     c.scale(1, -1);
+                     randomLines(c, 300);
+                   }});
+  cases.push_back({"random level lines, scaled", [](RecordingCanvas& c) {
+                     c.scale(1.5, 0.75);
+                     randomLines(c, 300);
+                   }});
+  cases.push_back({"many random level lines", [](RecordingCanvas& c) { randomLines(c, 900); }});
   cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
                      c.translate(0, kPageHeight);
                      c.scale(1, -1);
