@@ -105,18 +105,35 @@ char* quickFixed(char* buffer, double value, int decimals) {
   return at + 2;
 }
 
-// The digits of a value below 10^6.
-char* putWhole(char* at, std::uint32_t value) {
-  if (value < 10) {
-    *at = static_cast<char>('0' + value);
-    return at + 1;
+// The digits of the values below 1000, most of a page's coordinates' whole parts, made at
+// compile time.
+struct WholeText {
+  char text[3];
+  std::uint8_t size;
+};
+
+constexpr std::array<WholeText, 1000> makeWholeTexts() {
+  std::array<WholeText, 1000> table{};
+  for (std::uint32_t v = 0; v < 1000; ++v) {
+    WholeText& t = table[v];
+    t.size = v < 10 ? 1 : v < 100 ? 2 : 3;
+    for (std::uint32_t i = t.size, rest = v; i > 0; --i, rest /= 10) t.text[i - 1] = static_cast<char>('0' + rest % 10);
   }
-  if (value < 100) return putPair(at, value);
+  return table;
+}
+
+constexpr std::array<WholeText, 1000> kWholeTexts = makeWholeTexts();
+
+// The digits of a value below 10^6. Below 1000 all three bytes of its text are copied: what
+// lies past the digits, every caller writes over.
+char* putWhole(char* at, std::uint32_t value) {
+  if (value < 1000) {
+    std::memcpy(at, kWholeTexts[value].text, sizeof kWholeTexts[value].text);
+    return at + kWholeTexts[value].size;
+  }
   std::uint32_t const low = value % 100;
   value /= 100;
-  if (value < 10)
-    *at++ = static_cast<char>('0' + value);
-  else if (value < 100)
+  if (value < 100)
     at = putPair(at, value);
   else if (value < 1000)
     at = putPair(putWhole(at, value / 100), value % 100);
@@ -154,12 +171,8 @@ constexpr std::array<FractionText, 256> makeFractionTexts() {
 
 constexpr std::array<FractionText, 256> kFractionTexts = makeFractionTexts();
 
-// Returns null for values that are not device coordinates below 10^6.
-char* deviceCoordinate(char* at, double value) {
-  double const scaled = value * 256.0;  // exact: a power of two
-  if (!(std::fabs(scaled) < 256e6)) return nullptr;
-  auto const steps = static_cast<std::int32_t>(scaled);
-  if (static_cast<double>(steps) != scaled) return nullptr;
+// A device coordinate of whole steps of 1/256 below 10^6 in magnitude.
+char* putDeviceSteps(char* at, std::int32_t steps) {
   std::uint32_t const magnitude = steps < 0 ? 0u - static_cast<std::uint32_t>(steps) : static_cast<std::uint32_t>(steps);
   if (steps < 0) *at++ = '-';
   at = putWhole(at, magnitude >> 8);
@@ -168,6 +181,15 @@ char* deviceCoordinate(char* at, double value) {
   FractionText const& fraction = kFractionTexts[magnitude & 255u];
   std::memcpy(at, fraction.text, sizeof fraction.text);
   return at + fraction.size;
+}
+
+// Returns null for values that are not device coordinates below 10^6.
+char* deviceCoordinate(char* at, double value) {
+  double const scaled = value * 256.0;  // exact: a power of two
+  if (!(std::fabs(scaled) < 256e6)) return nullptr;
+  auto const steps = static_cast<std::int32_t>(scaled);
+  if (static_cast<double>(steps) != scaled) return nullptr;
+  return putDeviceSteps(at, steps);
 }
 
 // The number's text and a space at `at`, which has room for kNumberRoom bytes; returns the end.
@@ -186,6 +208,16 @@ char* putNumbers(char* at, std::initializer_list<double> values, std::string_vie
   for (double v : values) at = putNumber(at, v, 6);
   std::memcpy(at, op.data(), op.size());
   return at + op.size();
+}
+
+// A point's coordinate as the records keep it, in steps of 1/256 (as every point's is that was
+// a device coordinate): the text and space putNumber gives its value, without its value.
+char* putPointNumber(char* at, std::int64_t steps) {
+  constexpr std::int64_t kBeyond = 256000000;  // deviceCoordinate's range
+  if (steps <= -kBeyond || steps >= kBeyond) return putNumber(at, static_cast<double>(steps) / 256.0, 6);
+  at = putDeviceSteps(at, static_cast<std::int32_t>(steps));
+  *at++ = ' ';
+  return at;
 }
 
 }  // namespace
@@ -428,8 +460,8 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       for (int i = kind == kCurveTo ? 3 : 1; i > 0; --i) {
         x += readVarint(from);
         y += readVarint(from);
-        w = putNumber(w, static_cast<double>(x) / 256.0, 6);
-        w = putNumber(w, static_cast<double>(y) / 256.0, 6);
+        w = putPointNumber(w, x);
+        w = putPointNumber(w, y);
       }
       std::string_view const op = kPointOperators[kind];
       std::memcpy(w, op.data(), op.size());

@@ -1311,6 +1311,9 @@ TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
       {'l', {0.5, 20}},                                  // no change across
       {'l', {-0.00390625, 479.99609375}},                // the smallest step, a large one
       {'l', {999999.99609375, -999999.99609375}},        // the largest device coordinates
+      {'l', {100, 999.99609375}},                        // whole parts of three digits,
+      {'l', {-1000.5, 9999.25}},                         // of four
+      {'l', {10000.125, -99999.75}},                     // and of five
       {'l', {1000000, 2.5}},                             // beyond them: text
       {'l', {-7999999.5, 2.5}},
       {'l', {3.25, 4}},                                  // again from the last device point
