@@ -264,6 +264,16 @@ void zkBarChart1D::setUpLayers(zkLayerManager* layers)
     if (isError())
         return;
     addLabels(layers);
+    if (!isError())
+        releaseItems();
+}
+
+// Drawing the bars lets each item go once it is in its layer; what is left (bars on the
+// reference line, an item of a set-up that stopped early) goes with the list.
+void zkBarChart1D::releaseItems()
+{
+    deleteItems();
+    std::vector<zkBarChartItem*>().swap(mBarItems);
 }
 
 void zkBarChart1D::addBars(zkLayerManager* layers)

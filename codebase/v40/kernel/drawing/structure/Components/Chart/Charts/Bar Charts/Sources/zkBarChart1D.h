@@ -77,7 +77,8 @@ public:
     short getBarShape() const { return mBarShape; }
 
     // Bar vectors and items: index series * getMaxNumOfItems() + item; 0 and null where no
-    // bar was made.
+    // bar was made. The items live from the set-up until the layers are set up, the rectangles
+    // until the next set-up.
     const std::vector<float>& getBarLeftDC() const { return mBarLeftDC; }
     const std::vector<float>& getBarTopDC() const { return mBarTopDC; }
     const std::vector<float>& getBarRightDC() const { return mBarRightDC; }
@@ -193,7 +194,12 @@ private:
     void createItem(long series, long item, const float* rect);
     long getStyleIndex(long series, long item) const;
     bool isDrawnValue(long series, long item) const;
+    // Adds the bar's outline (or faces) to the layer and lets its item go: the bars' own layer
+    // is the item's last reader (its shadow's layer comes before), and the outlines made after
+    // it take the item's room instead of fresh memory.
     void drawItem(zkLayer_OLD& layer, long series, long item);
+    // Lets the items left go once the layers are set up.
+    void releaseItems();
     // The drawing loops with depth: items forwards or backwards; per item, a first pass over
     // the series downwards and a second one upwards, each drawing the values on one side of
     // the reference value (or all of them).

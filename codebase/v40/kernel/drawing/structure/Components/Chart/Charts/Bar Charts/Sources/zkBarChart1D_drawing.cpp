@@ -38,6 +38,8 @@ void zkBarChart1D::drawItem(zkLayer_OLD& layer, long series, long item)
     long const k = getStyleIndex(series, item);
     bar->addToLayer(layer, getBorderStroke(k, item), getBorderPaint(k, item),
                     getFillPaint(k, item), getDrawingFlag(k));
+    delete bar;
+    mBarItems[static_cast<std::size_t>(series * getMaxNumOfItems() + item)] = nullptr;
 }
 
 void zkBarChart1D::addFlatBars(zkLayerManager* layers, bool withOverlays,

@@ -183,4 +183,61 @@ TEST_F(DepthDrawing, EveryBoxHasSixFacesAndNoSymbols)
     EXPECT_EQ(layers.getLayer(0)->getNumOfShapes(), 18);
 }
 
+// Each item goes once its bar is in the bars' layer, after its shadow's: the layers hold every
+// bar and shadow, the rectangles stay, and a set-up made again gives the same bars.
+TEST_F(DepthDrawing, TheItemsGoOnceTheLayersHoldTheBars)
+{
+    struct Case {
+        const char* name;
+        short appearance; // 1: shadows, 16: stacked; -1: stacked with depth
+        long bars, shadows; // shapes in the bars' and the shadows' layers
+    } const cases[] = {
+        {"flat", 0, 5, 0}, {"shadows", 1, 5, 5}, {"stacked", 16, 5, 0}, {"depth", -1, 30, 0}};
+    // Every path of every layer: its layer, points and first point.
+    auto outlines = [this] {
+        std::vector<std::vector<float>> drawn;
+        for (long k = 0; k < layers.getNumOfLayers(); ++k)
+            for (long j = 0; j < layers.getLayer(k)->getNumOfShapes(); ++j)
+                if (const zkPath2D_OLD* p = path(layers.getLayer(k), j))
+                    drawn.push_back({float(k), float(p->getNumOfPoints()), p->getNthX(0),
+                                     p->getNthY(0)});
+        return drawn;
+    };
+    auto shapes = [this](long type) {
+        long n = 0;
+        for (long k = 0; k < layers.getNumOfLayers(); ++k)
+            if (layers.getTypeID(k) == type)
+                n += layers.getLayer(k)->getNumOfShapes();
+        return n;
+    };
+    for (const Case& c : cases) {
+        layers.deleteLayers();
+        if (c.appearance < 0)
+            makeWithDepth(false);
+        else
+            make(c.appearance);
+        // Six slots; the value on the reference line and the missing one draw no bar.
+        ASSERT_TRUE(give({L"10 -5 30", L"5 null 0", L"null 25 null"}, 3)) << c.name;
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << c.name;
+        ASSERT_EQ(chart->getBarItems().size(), 9u) << c.name;
+        EXPECT_NE(chart->getBarItems()[5], nullptr) << c.name;
+        std::vector<float> const left = chart->getBarLeftDC();
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << c.name;
+        EXPECT_TRUE(chart->getBarItems().empty()) << c.name;
+        EXPECT_EQ(chart->getBarLeftDC(), left) << c.name;
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesBars), c.bars) << c.name;
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesBarShadows), c.shadows) << c.name;
+        auto const first = outlines();
+
+        layers.deleteLayers();
+        chart->setUp();
+        EXPECT_EQ(chart->getBarItems().size(), 9u) << c.name;
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << c.name;
+        EXPECT_EQ(outlines(), first) << c.name;
+    }
+}
+
 } // namespace
