@@ -499,21 +499,17 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   return true;
 }
 
-bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
-                      int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
-                      SolidPixel const& color) {
+bool levelLineBoxes(std::int32_t const* x, std::int32_t const* y, int lines, double width, double xx, double yy,
+                    bool squareCaps, LineBox* boxes) {
   if (lines <= 0 || lines > kMostLevelLines || !(width > 0.0)) return false;
   std::int32_t const halfX = fixedOf(std::fabs(xx) * width / 2.0), halfY = fixedOf(std::fabs(yy) * width / 2.0);
   if (halfX <= 0 || halfY <= 0 || halfX > (1 << 28) || halfY > (1 << 28)) return false;
-  struct Box {
-    std::int32_t left, top, right, bottom;
-  } boxes[kMostLevelLines];
   for (int i = 0; i < lines; ++i) {
     std::int32_t const ax = x[2 * i], ay = y[2 * i], bx = x[2 * i + 1], by = y[2 * i + 1];
     if ((ax == bx) == (ay == by)) return false;  // of no length, or slanted
     for (std::int32_t v : {ax, ay, bx, by})
       if (v < -(1 << 28) || v > (1 << 28)) return false;
-    Box& b = boxes[i];
+    LineBox& b = boxes[i];
     if (ay == by) {
       std::int32_t const cap = squareCaps ? halfX : 0;
       b = {std::min(ax, bx) - cap, ay - halfY, std::max(ax, bx) + cap, ay + halfY};
@@ -523,12 +519,20 @@ bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t con
     }
     // The pixels each box touches, against those of the boxes before it.
     for (int k = 0; k < i; ++k) {
-      Box const& o = boxes[k];
+      LineBox const& o = boxes[k];
       bool const apart = (b.right + 255) >> 8 <= o.left >> 8 || (o.right + 255) >> 8 <= b.left >> 8 ||
                          (b.bottom + 255) >> 8 <= o.top >> 8 || (o.bottom + 255) >> 8 <= b.top >> 8;
       if (!apart) return false;
     }
   }
+  return true;
+}
+
+bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                      int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
+                      SolidPixel const& color) {
+  LineBox boxes[kMostLevelLines];
+  if (!levelLineBoxes(x, y, lines, width, xx, yy, squareCaps, boxes)) return false;
   for (int i = 0; i < lines; ++i)
     fillBox(pixels, stride, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom, within, color);
   return true;

@@ -50,6 +50,12 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
 // than kMostLevelLines lines, or two lines' boxes meeting in a pixel (the library adds up
 // their coverage there).
 constexpr int kMostLevelLines = 64;
+struct LineBox {  // in 1/256 pixel
+  std::int32_t left, top, right, bottom;
+};
+// The boxes alone, into boxes[0, lines): false where strokeLevelLines would be.
+bool levelLineBoxes(std::int32_t const* x, std::int32_t const* y, int lines, double width, double xx, double yy,
+                    bool squareCaps, LineBox* boxes);
 bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
                       int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
                       SolidPixel const& color);

@@ -306,6 +306,7 @@ void PageBands::abandon() {
   stopBands();
   mMayKeep = false;
   mKeeping = false;
+  mDirectAfterBands = false;
 }
 
 void PageBands::stopBands() {
@@ -538,24 +539,35 @@ void PageBands::restore() {
 }
 
 void PageBands::clip(cairo_t* cr) {
-  if (!mMayKeep || mFailed) return;
+  if (mFailed || (!mMayKeep && !mDirectAfterBands)) return;
   try {
     DevicePath held;
     bool identity = false;
     cairo_path_t const* const path = devicePath(cr, nullptr, held, identity);
+    if (!mMayKeep) {
+      // Only followed for the shapes drawn at once.
+      mDirectWords.clear();
+      writePath(path, mDirectWords);
+      followClip(Reader(mDirectWords));
+      return;
+    }
     mLooseClip = mLooseClip || !onWholePixels(path);
     put(header(kClip, cr));
     std::size_t const at = mOpen->words.size();
     putPath(path, 0.0, Rows::kNone);
-    std::array<std::int32_t, 4> edges;
-    if (mDirectClipKnown && Reader(mOpen->words, at).box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0)
-      mDirectClip = {std::max(mDirectClip.left, edges[0] >> 8), std::max(mDirectClip.top, edges[1] >> 8),
-                     std::min(mDirectClip.right, edges[2] >> 8), std::min(mDirectClip.bottom, edges[3] >> 8)};
-    else
-      mDirectClipKnown = false;
+    followClip(Reader(mOpen->words, at));
   } catch (std::exception const&) {
     fail();
   }
+}
+
+void PageBands::followClip(Reader const& path) {
+  std::array<std::int32_t, 4> edges;
+  if (mDirectClipKnown && path.box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0)
+    mDirectClip = {std::max(mDirectClip.left, edges[0] >> 8), std::max(mDirectClip.top, edges[1] >> 8),
+                   std::min(mDirectClip.right, edges[2] >> 8), std::min(mDirectClip.bottom, edges[3] >> 8)};
+  else
+    mDirectClipKnown = false;
 }
 
 bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
@@ -662,7 +674,7 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
   auto const are = [&](std::initializer_list<cairo_path_data_type_t> these) {
     return verbCount == these.size() && std::equal(these.begin(), these.end(), verbs.begin());
   };
-  if (are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO})) return true;
+  if (are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO}) || linesApart(cr, path, ctm)) return true;
   if (!are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH}) &&
       !are({CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH,
             CAIRO_PATH_MOVE_TO}))
@@ -674,6 +686,23 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
   double const width = cairo_get_line_width(cr);
   return outline && std::fabs(points[2]->point.x - points[0]->point.x) > width * std::fabs(ctm.xx) + 1.0 &&
          std::fabs(points[2]->point.y - points[0]->point.y) > width * std::fabs(ctm.yy) + 1.0;
+}
+
+// Open level or upright lines whose boxes meet in no pixel: each pixel's coverage is one box's,
+// which a band's edge does not change.
+bool PageBands::linesApart(cairo_t* cr, cairo_path_t const* path, cairo_matrix_t const& ctm) {
+  std::int32_t x[2 * detail::kMostLevelLines], y[2 * detail::kMostLevelLines];
+  int n = 0;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length, ++n) {
+    cairo_path_data_type_t const verb = path->data[i].header.type;
+    if (n >= 2 * detail::kMostLevelLines || verb != (n % 2 == 0 ? CAIRO_PATH_MOVE_TO : CAIRO_PATH_LINE_TO) ||
+        !fixedExactly(path->data[i + 1].point.x, x[n]) || !fixedExactly(path->data[i + 1].point.y, y[n]))
+      return false;
+  }
+  detail::LineBox boxes[detail::kMostLevelLines];
+  return n >= 2 && n % 2 == 0 &&
+         detail::levelLineBoxes(x, y, n / 2, cairo_get_line_width(cr), ctm.xx, ctm.yy,
+                                cairo_get_line_cap(cr) == CAIRO_LINE_CAP_SQUARE, boxes);
 }
 
 // Columns cut a shape exactly where the library gives it as boxes, clipped without changing
@@ -1085,12 +1114,13 @@ bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, st
                                             detail::solidPixel(color));
 }
 
-// A shape drawn directly, before any is kept: drawn here as a band would draw it where the
-// page has been drawn on (its picture is then one the library has drawn on, as a band's is),
+// A shape drawn directly, before any is kept or after the bands: drawn here as a band would
+// draw it where the page has been drawn on (its picture is then one the library has drawn on, as a band's is),
 // in the clip in force, when that is known to be of whole pixels.
 bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied,
                             bool inDevice) {
-  if (!mMayKeep || mFailed || mKeeping || !mDirectClipKnown || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
+  if ((!mMayKeep && !mDirectAfterBands) || mFailed || mKeeping || !mDirectClipKnown ||
+      cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
       cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
     return false;
   try {
@@ -1271,6 +1301,10 @@ void PageBands::settle() {
   }
   mMayKeep = false;
   mKeeping = false;
+  // The shapes after the bands are drawn directly, and such shapes as a band draws without the
+  // library are drawn so at once: the bands kept shapes only once the page had been drawn on.
+  mDirectAfterBands = !mFailed;
+  mDirectDrawnOn = true;
 }
 
 bool PageBands::draw() {

@@ -98,6 +98,7 @@ class PageBands {
   void drawnDirectly(cairo_t* cr, bool stroke);
   bool drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
   bool pageDrawnOn();
+  void followClip(Reader const& path);
   void put(std::uint32_t w) { mOpen->words.push_back(w); }
   void putState(std::uint32_t op);
   void putDouble(double v);
@@ -120,6 +121,7 @@ class PageBands {
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
   static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
+  static bool linesApart(cairo_t* cr, cairo_path_t const* path, cairo_matrix_t const& ctm);
   static bool columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows);
   static bool onWholePixels(cairo_path_t const* path);
   // Whether a shape that the edges of bands could change stays kept: always while the bands
@@ -182,6 +184,7 @@ class PageBands {
   // shape the library drew, and the shape's path and stroke settings as a band is given them.
   detail::PixelArea mDirectClip;
   bool mDirectClipKnown = true;
+  bool mDirectAfterBands = false;  // the bands ended, not abandoned: shapes are drawn at once again
   std::vector<std::pair<detail::PixelArea, bool>> mDirectClips;
   bool mDirectDrawnOn = false;
   std::pair<std::size_t, std::size_t> mDirectRows{0, 0};
