@@ -387,7 +387,9 @@ template <class Part>
 bool zkGObjectAppearance_OLD::replaceShared(zkSharedPart_OLD<Part>& part, const Part* source,
                                             const wchar_t* location)
 {
-    if (source == part.get() && source)
+    // The same part, or none for none (most appearances copied from another have no border
+    // or fill of their own): nothing to replace.
+    if (source == part.get())
         return !isError();
     return replacePart(part, [source] { return shareOrCopy(source); }, *this, location);
 }
@@ -438,7 +440,7 @@ bool zkGObjectAppearance_OLD::setFillPaint(const zkPaint_OLD* paint)
 
 bool zkGObjectAppearance_OLD::setShadow(const zkShadow_OLD* shadow)
 {
-    if (shadow == mShadow.get() && shadow)
+    if (shadow == mShadow.get())
         return !isError();
     return replacePart(
         mShadow, [shadow] { return shadow ? std::make_unique<zkShadow_OLD>(shadow) : nullptr; },
