@@ -34,8 +34,40 @@ constexpr std::size_t kMaxKeptPixelBytes = std::size_t{64} << 20;
 // The page storage begun aside for the next page on this thread.
 thread_local std::unique_ptr<zkplatform::FreshStorage> tPrepared;
 
-// The pixels of the last page drawn on them, being cleared for the next one of their size.
+// The pixels of the last page drawn on them, being cleared for the next one of their size
+// (tClearing), and of the page before it (tCleared). A large page's clear takes about as long
+// as the time from one page's end to the next page's drawing, so the next large page of its
+// size is drawn on other storage and the one after takes them, each cleared while a whole
+// page was drawn; a small page's clear is over by then, and the next page takes them.
 thread_local std::unique_ptr<zkplatform::ClearedPage> tCleared;
+thread_local std::unique_ptr<zkplatform::ClearedPage> tClearing;
+
+// Pages of this many bytes and up to kMaxTwoClearedBytes are cleared in turns of two.
+constexpr std::size_t kMinTwoClearedBytes = std::size_t{4} << 20;
+constexpr std::size_t kMaxTwoClearedBytes = std::size_t{16} << 20;
+
+bool clearedInTurns(std::size_t bytes)
+{
+    return bytes >= kMinTwoClearedBytes && bytes <= kMaxTwoClearedBytes;
+}
+
+bool holds(std::unique_ptr<zkplatform::ClearedPage> const& page, std::size_t bytes)
+{
+    return page && page->width() * page->height() * 4 >= bytes;
+}
+
+bool isOf(std::unique_ptr<zkplatform::ClearedPage> const& page, std::size_t width, std::size_t height)
+{
+    return page && page->width() == width && page->height() == height;
+}
+
+// A cleared page's storage given back for other use.
+std::vector<uint8_t> releaseCleared(std::unique_ptr<zkplatform::ClearedPage>& page)
+{
+    std::vector<uint8_t> storage = page->release();
+    page.reset();
+    return storage;
+}
 
 // The storage begun aside, taken and given to the kept buffers (it is not of the size asked).
 void keepPrepared()
@@ -57,7 +89,9 @@ void preparePageStorage(std::size_t bytes)
     for (std::vector<uint8_t> const& kept : tKeptPixels)
         if (kept.capacity() >= bytes)
             return;
-    if (tCleared && tCleared->width() * tCleared->height() * 4 >= bytes)
+    // A page being cleared serves it, but for a large one the next page is drawn on storage of
+    // its own while it is.
+    if (holds(tCleared, bytes) || (holds(tClearing, bytes) && !clearedInTurns(bytes)))
         return;
     try {
         tPrepared = zkplatform::FreshStorage::start(bytes);
@@ -74,14 +108,18 @@ std::vector<uint8_t> takePageStorage(std::size_t bytes)
             best = &kept;
     std::vector<uint8_t> storage;
     if (best == nullptr && tCleared) {
-        storage = tCleared->release();
-        tCleared.reset();
+        storage = releaseCleared(tCleared);
         if (storage.capacity() < bytes)
             keepPageStorage(storage);
     }
     if (best == nullptr && storage.empty() && tPrepared && tPrepared->size() >= bytes) {
         storage = tPrepared->take();  // begun aside when the page's size was known, zeroed
         tPrepared.reset();
+    }
+    if (best == nullptr && storage.empty() && tClearing) {
+        storage = releaseCleared(tClearing);
+        if (storage.capacity() < bytes)
+            keepPageStorage(storage);
     }
     if (best != nullptr) {
         storage.swap(*best);
@@ -109,13 +147,20 @@ void keepDrawnPage(std::vector<uint8_t>& pixels, std::size_t width, std::size_t 
     if (pixels.capacity() == 0)
         return;
     if (tCleared) {
-        std::vector<uint8_t> older = tCleared->release();
-        tCleared.reset();
+        std::vector<uint8_t> older = releaseCleared(tCleared);
+        keepPageStorage(older);
+    }
+    // The page before stays cleared for the next large page of its size; any other is given
+    // back as storage.
+    if (tClearing && clearedInTurns(tClearing->width() * tClearing->height() * 4) && isOf(tClearing, width, height)) {
+        tCleared = std::move(tClearing);
+    } else if (tClearing) {
+        std::vector<uint8_t> older = releaseCleared(tClearing);
         keepPageStorage(older);
     }
     if (pixels.size() == width * height * 4 && pixels.capacity() <= kMaxKeptPixelBytes) {
-        tCleared = zkplatform::ClearedPage::start(pixels, width, height);
-        if (tCleared)
+        tClearing = zkplatform::ClearedPage::start(pixels, width, height);
+        if (tClearing)
             return;
     }
     keepPageStorage(pixels);
@@ -123,8 +168,12 @@ void keepDrawnPage(std::vector<uint8_t>& pixels, std::size_t width, std::size_t 
 
 std::unique_ptr<zkplatform::ClearedPage> takeClearedPage(std::size_t width, std::size_t height)
 {
-    if (tCleared && tCleared->width() == width && tCleared->height() == height)
+    if (isOf(tCleared, width, height))
         return std::move(tCleared);
+    // A large page drawn on storage prepared for it leaves these to be cleared meanwhile.
+    bool const prepared = tPrepared && tPrepared->size() >= width * height * 4;
+    if (isOf(tClearing, width, height) && !(prepared && clearedInTurns(width * height * 4)))
+        return std::move(tClearing);
     return nullptr;
 }
 

@@ -190,6 +190,42 @@ TEST(zkPictureDrawing, ADrawnPagesPixelsServeTheNextPageOfItsSize)
     }).join();
 }
 
+// A large page's pixels are cleared while the next page of its size is drawn on storage
+// prepared for it, and serve the page after it; from then on the two take turns, each cleared
+// while the other is drawn on. Storage asked for takes the older first.
+TEST(zkPictureDrawing, LargePagesOfOneSizeTakeTurnsOnTwoStorages)
+{
+    std::thread([] {
+        std::size_t const w = 1024, h = 1024, bytes = w * h * 4;
+        std::vector<uint8_t> first(bytes, 0x5a);
+        uint8_t const* const firstMemory = first.data();
+        zkPictureDrawing::keepDrawnPage(first, w, h);
+        zkPictureDrawing::preparePageStorage(bytes);
+        EXPECT_EQ(zkPictureDrawing::takeClearedPage(w, h), nullptr);
+        std::vector<uint8_t> second = zkPictureDrawing::takePageStorage(bytes);
+        ASSERT_EQ(second.size(), bytes);
+        uint8_t const* const secondMemory = second.data();
+        EXPECT_NE(secondMemory, firstMemory);
+        std::fill(second.begin(), second.end(), uint8_t{0x5a});
+        zkPictureDrawing::keepDrawnPage(second, w, h);
+        for (uint8_t const* expected : {firstMemory, secondMemory, firstMemory}) {
+            zkPictureDrawing::preparePageStorage(bytes);  // a cleared page waits: nothing is begun
+            auto page = zkPictureDrawing::takeClearedPage(w, h);
+            ASSERT_NE(page, nullptr);
+            auto canvas = zkplatform::RecordingCanvas::createOnPixels(w, h, std::move(page));
+            ASSERT_NE(canvas, nullptr);
+            std::vector<uint8_t> pixels = zkplatform::DrawRecording::releasePixels(canvas->finish());
+            EXPECT_EQ(pixels.data(), expected);
+            EXPECT_EQ(std::count(pixels.begin(), pixels.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(bytes));
+            std::fill(pixels.begin(), pixels.end(), uint8_t{0x5a});
+            zkPictureDrawing::keepDrawnPage(pixels, w, h);
+        }
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(bytes).data(), secondMemory);
+        EXPECT_EQ(zkPictureDrawing::takePageStorage(bytes).data(), firstMemory);
+        EXPECT_EQ(zkPictureDrawing::takeClearedPage(w, h), nullptr);
+    }).join();
+}
+
 TEST(zkPictureDrawing, HugePicturesAreNotKept)
 {
     zkplatform::RgbaImage small;
