@@ -357,12 +357,16 @@ void PdfOpLog::endText() {
   if (!mRuns.empty() && mRuns.back().offset > open) return;
   char const* const content = mContent.get();
   std::size_t const size = mSize - open;
-  for (std::size_t kept : mKeptTexts) {
+  // Texts come round in the order they came before: the look begins after the last one found.
+  for (std::size_t k = 0; k < kKeptTexts; ++k) {
+    std::size_t const slot = (mNextKeptLook + k) % kKeptTexts;
+    std::size_t const kept = mKeptTexts[slot];
     // A text ended far back is written anew (and kept in its place): the records behind the
     // reading are given back as they are read, all but what later records refer to.
     if (kept == 0 || open - (kept - 1) > kReadStretch || content[kept - 1] != content[open] ||
         std::memcmp(content + kept - 1, content + open, size) != 0)
       continue;
+    mNextKeptLook = (slot + 1) % kKeptTexts;
     mSize = open;
     noteReference(kept - 1);
     char* const start = room(11);
@@ -634,29 +638,26 @@ void PdfOpLog::useFill(Rgba const& c) { usePaint(c, mState.fill, mState.fillAlph
 void PdfOpLog::useStroke(Rgba const& c, LineStyle const& style) {
   usePaint(c, mState.stroke, mState.strokeAlpha, mStrokeAlphas, mStrokeText, "RG\n", "/s");
   LineStyle& now = mState.line;
-  if (style.width != now.width) {
-    number(style.width);
-    put("w ");
+  if (!mLineChange.made || mLineChange.from != now || mLineChange.to != style) {
+    std::string text;
+    auto const add = [&text](double v, std::string_view op) {
+      appendNumber(text, v);
+      text += ' ';
+      text += op;
+    };
+    if (style.width != now.width) add(style.width, "w ");
+    if (style.cap != now.cap) add(style.cap, "J ");
+    if (style.join != now.join) add(style.join, "j ");
+    if (style.miterLimit != now.miterLimit) add(style.miterLimit, "M ");
+    if (style.dash != now.dash || style.dashPhase != now.dashPhase) {
+      text += '[';
+      for (double l : style.dash) add(l, "");
+      text += "] ";
+      add(style.dashPhase, "d ");
+    }
+    mLineChange = {now, style, std::move(text), true};
   }
-  if (style.cap != now.cap) {
-    number(style.cap);
-    put("J ");
-  }
-  if (style.join != now.join) {
-    number(style.join);
-    put("j ");
-  }
-  if (style.miterLimit != now.miterLimit) {
-    number(style.miterLimit);
-    put("M ");
-  }
-  if (style.dash != now.dash || style.dashPhase != now.dashPhase) {
-    put("[");
-    for (double l : style.dash) number(l);
-    put("] ");
-    number(style.dashPhase);
-    put("d ");
-  }
+  if (!mLineChange.text.empty()) put(mLineChange.text);
   now = style;
 }
 

@@ -192,12 +192,21 @@ class PdfOpLog {
   LastPath mLastPath;
   std::array<std::size_t, kKeptTexts> mKeptTexts{};  // offsets of text records ended, + 1
   std::size_t mNextKeptText = 0;
+  std::size_t mNextKeptLook = 0;  // the kept text looked at first
   State mState;
   std::vector<State> mSaved;
   std::vector<Run> mRuns;
   std::vector<Face> mFaces;
   std::vector<float> mFillAlphas, mStrokeAlphas;
   ColorText mFillText, mStrokeText;
+  // The text of the last change of line style written and the styles it went between: a
+  // figure's style is set again after every restore, its text made once.
+  struct LineChange {
+    LineStyle from, to;
+    std::string text;
+    bool made = false;
+  };
+  LineChange mLineChange;
   bool mKeptDeflated = false;
   bool mContentGiven = false;
   std::vector<std::uint8_t> mDeflated;

@@ -1165,6 +1165,62 @@ TEST(RecordingPdf, NumbersAreRoundedToSixDecimals) {
 
 namespace {
 
+// Outlines one after another, in saved states and not: each stroke's line style is written as
+// the change from the style in force, the same change again after a restore, none where a
+// restore left the style as it is.
+TEST(RecordingPdf, LineStylesAreWrittenAsTheyChange) {
+  struct Stroke {
+    bool saved;
+    double width;
+    LineCap cap;
+    LineJoin join;
+    double miter;
+    std::vector<double> dash;
+    std::string expected;  // the style's text before the path
+  };
+  std::vector<Stroke> const strokes = {
+      {true, 2, LineCap::Square, LineJoin::Bevel, 10, {}, "2 w 2 J 2 j "},
+      {true, 2, LineCap::Square, LineJoin::Bevel, 10, {}, "2 w 2 J 2 j "},  // again after the restore
+      {true, 1, LineCap::Butt, LineJoin::Miter, 4, {3, 1}, "4 M [3 1 ] 0 d "},
+      {false, 2, LineCap::Square, LineJoin::Bevel, 10, {}, "2 w 2 J 2 j "},
+      {false, 2, LineCap::Square, LineJoin::Bevel, 10, {}, ""},  // in force already
+      {true, 3, LineCap::Square, LineJoin::Bevel, 10, {}, "3 w "},
+      {true, 2, LineCap::Square, LineJoin::Bevel, 10, {}, ""},  // the restore left it in force
+      {true, 2, LineCap::Square, LineJoin::Bevel, 10, {3, 1}, "[3 1 ] 0 d "},
+      {true, 1, LineCap::Butt, LineJoin::Miter, 10, {}, "1 w 0 J 0 j "},
+  };
+  auto recording = record([&](RecordingCanvas& c) {
+    for (Stroke const& s : strokes) {
+      if (s.saved) c.saveState();
+      c.setLineWidth(s.width);
+      c.setLineCap(s.cap);
+      c.setLineJoin(s.join);
+      c.setMiterLimit(s.miter);
+      c.setLineDash(0, s.dash);
+      c.beginPath();
+      c.moveTo(10, 10);
+      c.lineTo(60, 10);
+      c.strokePath();
+      if (s.saved) c.restoreState();
+    }
+  });
+  Bytes const pdf = pdfOf(*recording);
+  ASSERT_TRUE(writtenByTheLayer(pdf));
+  std::vector<std::string> styles, expected;
+  for (Stroke const& s : strokes) expected.push_back(s.expected);
+  std::istringstream content(pageContent(pdf));
+  for (std::string line; std::getline(content, line);) {
+    if (!line.ends_with(" S")) continue;
+    // What comes before the move's two numbers.
+    std::size_t const move = line.find(" m ");
+    ASSERT_NE(move, std::string::npos) << line;
+    std::size_t const y = line.rfind(' ', move - 1);
+    std::size_t const x = y == std::string::npos || y == 0 ? std::string::npos : line.rfind(' ', y - 1);
+    styles.push_back(x == std::string::npos ? "" : line.substr(0, x + 1));
+  }
+  EXPECT_EQ(styles, expected);
+}
+
 // Figure after figure in saved states, as the devices draw them: every colour that a restore
 // took back is set again, with its own components.
 TEST(RecordingPdf, ColoursAreSetAgainAfterEachRestore) {
