@@ -488,6 +488,8 @@ public:
     // Where the cursor stands in the text, and the text's bytes up to it.
     std::size_t position() const { return mUsed; }
     const char* text() const { return mText.data(); }
+    // The device's texts of recent floats, for the document's writer alone.
+    FloatText* floatTexts() const { return mDevice ? mDevice->mFloatTexts : nullptr; }
 
     [[gnu::always_inline]] Writer& operator<<(std::string_view text)
     {
@@ -576,11 +578,34 @@ char* numberText(char* buffer, std::size_t size, double value)
 
 constexpr std::size_t kNumberTextSize = 400;
 
+// shortFloatText at `at`, which has room for eight bytes at least: the text the document's
+// writer wrote last for the same bits when it is still held, copied whole.
+char* recentShortFloatText(Writer& out, char* at, float value)
+{
+    auto* const recent = out.floatTexts();
+    if (!recent)
+        return shortFloatText(at, value);
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    auto& slot = recent[(bits * 0x9E3779B1u) >> 29];
+    if (slot.bits == bits && slot.length != 0) {
+        std::memcpy(at, slot.text, sizeof slot.text);
+        return at + slot.length;
+    }
+    char* const end = shortFloatText(at, value);
+    if (end && end - at <= std::ptrdiff_t(sizeof slot.text)) {
+        slot.bits = bits;
+        slot.length = std::uint32_t(end - at);
+        std::memcpy(slot.text, at, sizeof slot.text);
+    }
+    return end;
+}
+
 // Coordinates, widths and sizes are floats: most of them take the float's own short road.
 void addNumber(Writer& out, float value)
 {
     char* at = out.room(kNumberTextSize);
-    char* end = shortFloatText(at, value);
+    char* end = recentShortFloatText(out, at, value);
     out.advance(end ? end : numberText(at, kNumberTextSize, value));
 }
 
@@ -596,7 +621,7 @@ void addGeneral(Writer& out, float value)
 {
     constexpr std::size_t kSize = 64;
     char* at = out.room(kSize);
-    char* end = shortFloatText(at, value);
+    char* end = recentShortFloatText(out, at, value);
     out.advance(end ? end : generalChars(at, kSize, value));
 }
 

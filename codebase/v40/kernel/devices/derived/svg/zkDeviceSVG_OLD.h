@@ -11,6 +11,7 @@
 // gradient, clip path or texture picture is written just before the element that uses it,
 // with an id from a counter that only grows.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -259,6 +260,16 @@ protected:
                         PlainTextStyle& style) const;
 
 private:
+    // The texts of the last floats the document's numbers wrote on their short road, by their
+    // bits: a chart's coordinates come round again within a few numbers (a line's two ends at
+    // one height, a grid's left and right, a tick's ends, a bar's foot).
+    struct FloatText {
+        std::uint32_t bits = 0;
+        std::uint32_t length = 0; // 0: an empty slot
+        char text[8] = {};
+    };
+    FloatText mFloatTexts[8];
+
     // The style builders above, writing onto the end of a byte text (the document's, as
     // elements are drawn straight into it).
     void addClipPath(Writer& out) const;

@@ -2,6 +2,8 @@
 // and marker symbols, as exact text.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -367,6 +369,42 @@ TEST(SvgDrawing, ALineIsThreeLines)
     d.device.drawLine2D(&stroke, &black, 10, 20, 30, 40, nullptr);
     EXPECT_EQ(d.added(), L"<line x1=\"10\" y1=\"20\" x2=\"30\" y2=\"40\" \n"
                          L"\tstyle=\"stroke: #000000; stroke-linecap: square; stroke-miterlimit: 10; fill: none;\" />\n\n");
+}
+
+// A coordinate written again takes the text it had, whatever came between: repeats near and
+// far, zero, neighbouring floats and signs, values off the short road and more values than
+// the writer keeps, each line against the same line's coordinates written on their own.
+TEST(SvgDrawing, CoordinatesWrittenAgainKeepTheirTexts)
+{
+    std::vector<float> values = {0.0f, 26.0f, 630.0f, 451.5f, 456.5f, 76.3333f, -76.3333f,
+                                 std::nextafter(76.3333f, 0.0f), 0.5f, 2000000.0f, 12345.25f,
+                                 99999.96f, 1.0f, 999999.5f, -0.0f, 1e-7f};
+    for (float v = 1.3f; v < 900000.0f; v *= 2.71f)
+        values.insert(values.end(), {v, -v, std::nextafter(v, 1e9f)});
+    std::size_t const n = values.size();
+    std::vector<std::array<float, 4>> lines;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t const k = pass == 0 ? i : n - 1 - i;
+            float const y = values[(k * 7) % n];
+            lines.push_back({values[k], y, values[(k + 1) % n], y + 3.5f});
+        }
+    Drawing d;
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    for (auto const& l : lines)
+        d.device.drawLine2D(&stroke, &black, l[0], l[1], l[2], l[3], nullptr);
+    std::wstring const document = d.added();
+    std::size_t at = 0;
+    for (auto const& l : lines) {
+        at = document.find(L"<line ", at);
+        ASSERT_NE(at, std::wstring::npos);
+        std::size_t const end = document.find(L'\n', at);
+        EXPECT_EQ(document.substr(at, end - at),
+                  L"<line " + zkDeviceSVG_OLD::getLineCoords(l[0], l[1], l[2], l[3]))
+            << l[0] << " " << l[1] << " " << l[3];
+        at = end;
+    }
 }
 
 TEST(SvgDrawing, LinesThatDrawNothing)
