@@ -367,9 +367,13 @@ void zkDeviceQuartz_OLD::close()
     }
     releaseRenderedPage();
     encodeBitmapsAhead();
-    writeToStreams();
-    if (!isError())
-        writeToTargets();
+    bool const filesWritten = writeToStreams();
+    if (!isError()) {
+        if (filesWritten)
+            reportFileErrors();
+        else
+            writeToTargets();
+    }
     releaseRenderedPage();
 }
 
@@ -610,19 +614,40 @@ void zkDeviceQuartz_OLD::getBitmapSize(std::size_t& width, std::size_t& height) 
     height = std::size_t(f * std::max(0L, zkMath::roundToLong(getHeight())));
 }
 
-void zkDeviceQuartz_OLD::writeToStreams()
+bool zkDeviceQuartz_OLD::writeToStreams()
 {
     deleteStreams();
     // The bitmaps begun aside are coded here first, as far as their parts go, and the PDF
-    // document is made while the kept threads end the last parts.
+    // document is made while the kept threads end the last parts, and then the PDF files.
     for (auto const& ahead : mStreamsAhead)
         if (ahead)
             ahead->help();
     if (getBitmapResolutionFactor() == 0)
         setUpPDFStream();
+    bool const filesWritten = !isError() && writesFilesBeforeBitmaps();
+    if (filesWritten)
+        for (std::size_t i = 0; i < mTargets.size(); ++i)
+            writeFile(long(i));
     for (int i = kSlotTIF; i < kNumOfSlots && !isError(); ++i)
         if (mStreamFlags[i] == 1)
             setUpBitmapStream(kSlots[i].formatID);
+    return filesWritten;
+}
+
+bool zkDeviceQuartz_OLD::writesFilesBeforeBitmaps() const
+{
+    // Only files that read the PDF document, made already, so writing them sets nothing of
+    // the device's; the bitmaps' encodings ending meanwhile on the kept threads are worth it.
+    if (mTargets.empty() || mPDFDataPending || !mPDFData)
+        return false;
+    for (const zkWriteExternal* target : mTargets)
+        if (target->getTargetID() != zkExternal::kFile ||
+            static_cast<const zkWriteFile_MAC*>(target)->getFormatID() != zkImage_OLD::kPDF)
+            return false;
+    for (auto const& ahead : mStreamsAhead)
+        if (ahead)
+            return true;
+    return false;
 }
 
 void zkDeviceQuartz_OLD::setUpPDFStream()
@@ -771,6 +796,25 @@ void zkDeviceQuartz_OLD::writeToTargets()
 
 void zkDeviceQuartz_OLD::writeToFile(long index)
 {
+    writeFile(index);
+    reportFileError(index);
+}
+
+void zkDeviceQuartz_OLD::reportFileErrors()
+{
+    for (std::size_t i = 0; i < mTargets.size(); ++i)
+        reportFileError(long(i));
+}
+
+void zkDeviceQuartz_OLD::reportFileError(long index)
+{
+    auto const* target = static_cast<const zkWriteFile_MAC*>(mTargets[std::size_t(index)]);
+    if (target->isError() && target->getError())
+        setError(target->getError());
+}
+
+void zkDeviceQuartz_OLD::writeFile(long index)
+{
     auto* target = static_cast<zkWriteFile_MAC*>(mTargets[std::size_t(index)]);
     target->prepareFileName();
     if (!target->isError()) {
@@ -791,8 +835,6 @@ void zkDeviceQuartz_OLD::writeToFile(long index)
             }
         }
     }
-    if (target->isError() && target->getError())
-        setError(target->getError());
 }
 
 void zkDeviceQuartz_OLD::writeToClipboard(long index)

@@ -108,7 +108,10 @@ public:
     void deleteStreams();
     void deleteTargets();
 
-    void writeToStreams();
+    // True when the files were written too, their errors still to be reported.
+    bool writeToStreams();
+    // True when every target is a PDF file to write while the bitmaps begun aside end.
+    bool writesFilesBeforeBitmaps() const;
     void setUpPDFStream();
     void setUpBitmapStream(short format);
     // The drawing rendered at the resolution factor and encoded (raw: the pixels); null
@@ -136,6 +139,10 @@ public:
     void convertBitmapToPDF();
     void writeToTargets();
     void writeToFile(long index);
+    // The file written, its error (kept by the target) not yet the device's.
+    void writeFile(long index);
+    void reportFileError(long index);
+    void reportFileErrors();
     void writeToClipboard(long index);
 
     // The PDF document made at close; null before, or when none could be made. Written by the

@@ -326,6 +326,66 @@ TEST(zkDeviceQuartz_OLD, TargetsAreWrittenInOrderAndKeepTheirErrors)
     fs::remove_all(dir);
 }
 
+TEST(zkDeviceQuartz_OLD, FilesBesideTheHostsStreamsKeepTheStreamsAndReportTheirErrors)
+{
+    // The host's PDF and JPEG streams are made whatever becomes of the files, and a file that
+    // cannot be written reports its error once the streams are there.
+    fs::path const dir = scratchDir();
+    char const* const kPdfWriteError = "File write error. (-43)\nzkWriteFile_MAC/writePDF/12";
+    struct Case {
+        char const* name;
+        std::vector<std::pair<char const*, short>> files;  // missing/... cannot be made
+        char const* error;                                 // the error's text, or null
+    } const cases[] = {
+        {"one PDF file", {{"a.pdf", zkImage_OLD::kPDF}}, nullptr},
+        {"PDF files, the first failing", {{"missing/b.pdf", zkImage_OLD::kPDF}, {"c.pdf", zkImage_OLD::kPDF}}, kPdfWriteError},
+        {"PDF files, both failing",
+         {{"missing/d.pdf", zkImage_OLD::kPDF}, {"missing/e.pdf", zkImage_OLD::kPDF}},
+         kPdfWriteError},
+        {"a PDF and a PNG file", {{"f.pdf", zkImage_OLD::kPDF}, {"g.png", zkImage_OLD::kPNG}}, nullptr},
+        {"a PNG file failing after a PDF file",
+         {{"h.pdf", zkImage_OLD::kPDF}, {"missing/i.png", zkImage_OLD::kPNG}},
+         "QuickTime error  (-43)\nzkWriteFile_MAC/writeCGImage/9"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(100, 50, 0, hostStreams());
+        for (auto const& [name, format] : c.files)
+            f.addFile(dir / name, format);
+        f.drawAndClose();
+        if (c.error) {
+            ASSERT_TRUE(f.device->isError());
+            EXPECT_EQ(errorText(*f.device).rfind(c.error, 0), 0u) << errorText(*f.device);
+        } else {
+            EXPECT_FALSE(f.device->isError()) << errorText(*f.device);
+        }
+        ASSERT_EQ(f.device->getNumOfStreams(), 2);
+        auto document = zkplatform::PdfDocument::createFromData(f.device->getNthStream(0)->getBytePointer(),
+                                                                f.device->getNthStream(0)->getNumOfBytes());
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->pageCount(), 1);
+        zkplatform::RgbaImage jpeg = decoded(f.device->getNthStream(1));
+        ASSERT_EQ(jpeg.width, 100);
+        EXPECT_GT(pixel(jpeg, 20, 20)[0], 240);
+        EXPECT_LT(pixel(jpeg, 20, 20)[1], 20);
+        for (auto const& [name, format] : c.files) {
+            fs::path const path = dir / name;
+            if (fs::path(name).parent_path() == "missing") {
+                EXPECT_FALSE(fs::exists(path)) << name;
+            } else if (format == zkImage_OLD::kPDF) {
+                EXPECT_TRUE(std::regex_search(run("pdfinfo '" + path.string() + "' 2>&1"),
+                                              std::regex("Pages:\\s+1\\n")))
+                    << name;
+            } else {
+                zkplatform::RgbaImage image;
+                ASSERT_EQ(zkplatform::decodeImageFile(path.string(), image), zkplatform::kImageOk) << name;
+                EXPECT_GT(pixel(image, 20, 20)[0], 240);
+            }
+        }
+    }
+    fs::remove_all(dir);
+}
+
 TEST(zkDeviceQuartz_OLD, FilesAndStreamsShowTheGroundOfTheirFormat)
 {
     // The host's map makes a JPEG stream (over white); the JPEG file has the same pixels, the
