@@ -439,10 +439,11 @@ cairo_path_t const* PageBands::devicePath(cairo_t* cr, cairo_path_t const* copie
   return held.get();
 }
 
-// The path's words appended to `words`: the words that follow, the count, the verbs, the
-// points, written in whole 24.8 units, as nearly every point of a page is, and written again
-// as doubles once one is not.
-PageBands::PathExtent PageBands::writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words) {
+// The path's words appended to `words` after `lead` words left for the caller: the words that
+// follow, the count, the verbs, the points, written in whole 24.8 units, as nearly every point
+// of a page is, and written again as doubles once one is not.
+PageBands::PathExtent PageBands::writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words,
+                                           std::size_t lead) {
   cairo_path_data_t const* const data = path->data;
   int const size = path->num_data;
   std::uint32_t elements = 0, points = 0;
@@ -450,7 +451,7 @@ PageBands::PathExtent PageBands::writePath(cairo_path_t const* path, std::vector
     points += static_cast<std::uint32_t>(data[i].header.length - 1);
   std::size_t const verbWords = (elements + 7) / 8;
   std::size_t pathWords = 1 + verbWords + std::size_t(points) * 2;
-  std::size_t const start = words.size();
+  std::size_t const start = words.size() + lead;
   words.resize(start + 1 + pathWords);
   std::uint32_t* const verbs = words.data() + start + 2;
   std::uint32_t* at = verbs + verbWords;
@@ -492,8 +493,7 @@ void PageBands::putPath(cairo_path_t const* path, double reach, Rows rows) {
   std::vector<std::uint32_t>& words = mOpen->words;
   std::size_t const rowsAt = words.size();
   // The rows it meets (when asked), then the path.
-  if (withRows) words.resize(rowsAt + 4);
-  PathExtent const e = writePath(path, words);
+  PathExtent const e = writePath(path, words, withRows ? 4 : 0);
   // Moved by a band's place, a point near the end of the library's range could leave it.
   if (!e.exact || e.far > kFarPixels) mOneBand = true;
   if (withRows) {
@@ -521,19 +521,17 @@ void PageBands::putState(std::uint32_t op) {
 }
 
 void PageBands::save() {
-  mLooseClips.push_back(mLooseClip);
-  mDirectClips.emplace_back(mDirectClip, mDirectClipKnown);
+  mSavedClips.push_back({mDirectClip, mDirectClipKnown, mLooseClip});
   putState(kSave);
 }
 
 void PageBands::restore() {
-  if (!mLooseClips.empty()) {
-    mLooseClip = mLooseClips.back();
-    mLooseClips.pop_back();
-  }
-  if (!mDirectClips.empty()) {
-    std::tie(mDirectClip, mDirectClipKnown) = mDirectClips.back();
-    mDirectClips.pop_back();
+  if (!mSavedClips.empty()) {
+    SavedClip const& saved = mSavedClips.back();
+    mDirectClip = saved.direct;
+    mDirectClipKnown = saved.directKnown;
+    mLooseClip = saved.loose;
+    mSavedClips.pop_back();
   }
   putState(kRestore);
 }

@@ -117,7 +117,7 @@ class PageBands {
     bool exact = true;  // its points in whole 24.8 units
     double far = 0.0, top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
   };
-  static PathExtent writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words);
+  static PathExtent writePath(cairo_path_t const* path, std::vector<std::uint32_t>& words, std::size_t lead = 0);
   // The path, after the rows it meets when asked (grown by the reach of a stroke's outline).
   void putPath(cairo_path_t const* path, double reach, Rows rows);
   static bool bandsCutExactly(cairo_t* cr, cairo_path_t const* path);
@@ -175,17 +175,23 @@ class PageBands {
   bool mColumnsExact = true;                        // so far every kept shape and clip is cut exactly by columns
   bool mColumns = false;                            // the bands are laid in stripes of columns
   bool mLooseClip = false;                          // a clip not of whole pixels is in force: shapes stay
-  std::vector<bool> mLooseClips;                    // within one band; and so at each save
+                                                    // within one band
   std::vector<std::size_t> mCuts;                   // the first row or column of each band or stripe, and the end
                                                     // (empty until the bands are laid)
   std::unique_ptr<Chunk> mOpen;                     // being written
-  // Shapes drawn directly: the clip in force as whole pixels of the page, or none known (and so
-  // at each save), whether the page is known to have been drawn on, else the rows of the last
-  // shape the library drew, and the shape's path and stroke settings as a band is given them.
+  // Shapes drawn directly: the clip in force as whole pixels of the page, or none known,
+  // whether the page is known to have been drawn on, else the rows of the last shape the
+  // library drew, and the shape's path and stroke settings as a band is given them.
   detail::PixelArea mDirectClip;
   bool mDirectClipKnown = true;
   bool mDirectAfterBands = false;  // the bands ended, not abandoned: shapes are drawn at once again
-  std::vector<std::pair<detail::PixelArea, bool>> mDirectClips;
+  // What the clip in force was at each save, for the shapes kept and those drawn directly.
+  struct SavedClip {
+    detail::PixelArea direct;
+    bool directKnown;
+    bool loose;
+  };
+  std::vector<SavedClip> mSavedClips;
   bool mDirectDrawnOn = false;
   std::pair<std::size_t, std::size_t> mDirectRows{0, 0};
   std::vector<std::uint32_t> mDirectWords;
