@@ -451,8 +451,9 @@ TEST_F(Hostile, TheLargestDrawingIsMadeInEveryFormat)
 }
 
 // Memory that runs out is answered "Out of memory." (5000), never a crash: a bar chart of
-// 1,000,000 values under an address space of 256 MB, where a small chart still draws (even at
-// the few hundred bytes a bar that a chart aims for, the bars alone would need more). The limit
+// 3,000,000 values under an address space of 256 MB, where a small chart still draws (even at
+// the hundred or two bytes a bar that a chart now takes, the bars alone would need more; a
+// million bars come close to fitting). The limit
 // applies to the host's own process only. AddressSanitizer reserves terabytes of address space
 // up front, so under it no such limit can be set: the test is left out there.
 TEST_F(Hostile, MemoryThatRunsOutIsOutOfMemory)
@@ -461,7 +462,7 @@ TEST_F(Hostile, MemoryThatRunsOutIsOutOfMemory)
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: an address-space limit "
                         "cannot be set under it (the test runs in builds without the sanitizer)";
     std::ofstream data(folder() / "values.txt", std::ios::binary);
-    for (int i = 0; i < 1000000; ++i)
+    for (int i = 0; i < 3000000; ++i)
         data << 5 + i % 90 << '\n';
     data.close();
     constexpr rlim_t kLimit = rlim_t(256) << 20;
