@@ -114,7 +114,9 @@ class Composer {
     __m128i const zero = _mm_setzero_si128();
     __m128i const a = _mm_set1_epi16(static_cast<short>(coverage)), na = _mm_set1_epi16(static_cast<short>(255 - coverage));
     __m128i const share = scaled(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero), a);
-    for (std::int32_t y = top; y < top + rows; ++y) {
+    std::int32_t y = top;
+    if (count <= 2) y = twoRowsAtOnce(top, rows, from, count, na, share);
+    for (; y < top + rows; ++y) {
       std::uint8_t* const row = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
       for (std::int32_t at = 0; at < count; at += 4) {
         std::int32_t const n = std::min(4, count - at);
@@ -139,7 +141,9 @@ class Composer {
     __m128i const naLow = _mm_sub_epi16(full, aLow), naHigh = _mm_sub_epi16(full, aHigh);
     __m128i const src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero);
     __m128i const sLow = scaled(src, aLow), sHigh = scaled(src, aHigh);
-    for (std::int32_t y = top; y < top + rows; ++y) {
+    std::int32_t y = top;
+    if (count <= 2) y = twoRowsAtOnce(top, rows, from, count, naLow, sLow);
+    for (; y < top + rows; ++y) {
       std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
       __m128i const d = load(at, count);
       __m128i const low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), naLow), sLow);
@@ -166,6 +170,24 @@ class Composer {
       default:
         return _mm_loadu_si128(reinterpret_cast<__m128i const*>(at));
     }
+  }
+  // The mix of one or two pixels a row (a bar's outline or fill, mostly) two rows at a time, the
+  // upper row's pixels in the low half of the lanes, the lower row's in the high half; na and
+  // share: the pixels' and the colour's shares of two pixels. The row after the last pair.
+  std::int32_t twoRowsAtOnce(std::int32_t top, std::int32_t rows, std::int32_t from, std::int32_t count, __m128i na,
+                             __m128i share) const {
+    __m128i const zero = _mm_setzero_si128();
+    std::int32_t y = top;
+    for (; y + 1 < top + rows; y += 2) {
+      std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+      __m128i const d = _mm_unpacklo_epi64(load(at, count), load(at + mStride, count));
+      __m128i const upper = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), na), share);
+      __m128i const lower = _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), na), share);
+      __m128i const mixed = _mm_packus_epi16(upper, lower);
+      store(at, count, mixed);
+      store(at + mStride, count, _mm_srli_si128(mixed, 8));
+    }
+    return y;
   }
   static void store(std::uint8_t* at, std::int32_t count, __m128i v) {
     auto const word = [](std::uint8_t* p, __m128i w) {
