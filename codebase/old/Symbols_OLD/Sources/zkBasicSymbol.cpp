@@ -1,6 +1,9 @@
 #include "zkBasicSymbol.h"
 
+#include <typeinfo>
+
 #include "zkAssign.h"
+#include "zkBasicStroke.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -14,6 +17,15 @@ namespace {
 constexpr float kSizeFactors[zkBasicSymbol::kNumOfTypes + 1] = {
     1.0f,     1.41421f, 1.12838f, 1.0f, 1.41421f, 1.51967f, 1.51967f, 1.0f, 1.12838f, 1.0f,
     1.41421f, 1.51967f, 1.51967f, 1.0f, 1.0f,     1.0f,     1.0f,     1.0f, 1.0f};
+
+// The devices end the lines of these kinds flat by setting the cap on the stroke they are
+// given, where it stays; they only read the stroke of the other kinds, and the paints of all.
+bool capMadeFlat(short type)
+{
+    return type == zkBasicSymbol::kCross || type == zkBasicSymbol::kBullet ||
+           type == zkBasicSymbol::kPlus || type == zkBasicSymbol::kCircle ||
+           type >= zkBasicSymbol::kHBar;
+}
 
 } // namespace
 
@@ -118,16 +130,43 @@ void zkBasicSymbol::drawWithoutShadow(zkDevice_OLD* device)
 {
     if (!device || !getIsVisible() || mType == kNone)
         return;
-    device->drawSymbol(getBorderStroke(), getBorderPaint(), getFillPaint(), mType, mSize,
-                       getXCenter() + getXOffset(), getYCenter() + getYOffset());
+    float const x = getXCenter() + getXOffset(), y = getYCenter() + getYOffset();
+    zkPaint_OLD* const border = getBorderPaintToDraw();
+    zkPaint_OLD* const fill = getFillPaintToDraw();
+    drawWith([&](zkStroke_OLD* stroke) {
+        device->drawSymbol(stroke, border, fill, mType, mSize, x, y);
+    });
 }
 
 void zkBasicSymbol::drawShadowOnly(zkDevice_OLD* device)
 {
     if (!device || !getIsVisible() || mType == kNone || !hasShadow())
         return;
-    device->drawSymbol(getBorderStroke(), getShadow(), mType, mSize,
-                       getXCenter() + getXOffset(), getYCenter() + getYOffset());
+    float const x = getXCenter() + getXOffset(), y = getYCenter() + getYOffset();
+    zkShadow_OLD* const shadow = getShadow();
+    drawWith([&](zkStroke_OLD* stroke) { device->drawSymbol(stroke, shadow, mType, mSize, x, y); });
+}
+
+// A marker is drawn from the parts it shares with the other markers of its series. The
+// stroke of a kind whose cap the device may set is handed to it as a copy, and what the device
+// left on it becomes the marker's, shared with the equal stroke of the markers before.
+template <class Draw>
+void zkBasicSymbol::drawWith(Draw draw)
+{
+    const zkStroke_OLD* shared = getAppearance()->getSharedBorderStroke();
+    if (!capMadeFlat(mType)) {
+        draw(getBorderStrokeToDraw());
+        return;
+    }
+    if (!shared || typeid(*shared) != typeid(zkBasicStroke) || shared->isError()) {
+        draw(getBorderStroke());
+        return;
+    }
+    auto const& plain = static_cast<const zkBasicStroke&>(*shared);
+    zkBasicStroke scratch(&plain);
+    draw(&scratch);
+    if (!scratch.isSameAs(plain))
+        setBorderStroke(&scratch);
 }
 
 void zkBasicSymbol::assign(zkAssign* statement)

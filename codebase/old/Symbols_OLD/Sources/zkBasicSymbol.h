@@ -62,6 +62,8 @@ public:
     virtual void setSize(float size);
 
 private:
+    template <class Draw>
+    void drawWith(Draw draw);
     void setOwnDefaults();
     void assignAddSymbol(zkAssign* statement);
     void assignStyle(zkAssign* statement, bool isSymbolStyle, short type, float size);

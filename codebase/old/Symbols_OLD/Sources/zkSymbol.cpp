@@ -290,13 +290,27 @@ void zkSymbol::failIfError() const
         throw zkConstructionFailure_OLD(getError());
 }
 
+// Knobs that neither symbol has made, or that the other holds as new ones, are left to be
+// made when first asked for: a chart copies its series' marker once a point.
+void zkSymbol::copyKnobs(const zkSymbol& other)
+{
+    if (!hasSelectionKnobs()) {
+        if (!other.hasSelectionKnobs())
+            return;
+        const zkSelectionKnobs* knobs = other.getSelectionKnobs();
+        if (knobs->getNumOfKnobs() == 0 && knobs->getDoShowMidKnobs())
+            return;
+    }
+    setSelectionKnobs(other.getSelectionKnobs());
+}
+
 bool zkSymbol::copySymbol(const zkSymbol& other)
 {
     setError(other.getError());
     if (isError())
         return false;
     setUserSettings(other.getUserSettings());
-    setSelectionKnobs(other.getSelectionKnobs());
+    copyKnobs(other);
     setAppearance(other.getAppearance());
     copyStateOf(other);
     setDimension(other.mWidth, other.mHeight);

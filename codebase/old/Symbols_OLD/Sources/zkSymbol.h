@@ -79,6 +79,7 @@ protected:
 
 private:
     void refreshBounds();
+    void copyKnobs(const zkSymbol& other);
 
     // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
 

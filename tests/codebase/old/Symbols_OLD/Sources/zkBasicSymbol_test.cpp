@@ -3,13 +3,18 @@
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
 #include "zkAssign.h"
 #include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
 #include "zkColor_OLD.h"
 #include "zkFunction.h"
 #include "zkObjectSpecs.h"
+#include "zkSelectionKnobs.h"
 #include "zkSymbolTestSupport.h"
 #include "zkUserSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,11 +96,124 @@ TEST_F(zkBasicSymbol_Test, DrawsShadowFirstAtCentrePlusOffset)
         EXPECT_FLOAT_EQ(call.size, 9.0f);
         EXPECT_FLOAT_EQ(call.x, 11.0f);
         EXPECT_FLOAT_EQ(call.y, 22.0f);
-        EXPECT_EQ(call.stroke, symbol.getBorderStroke());
+        EXPECT_NE(call.stroke, nullptr);
     }
     EXPECT_EQ(mDevice.calls[0].shadow, symbol.getShadow());
-    EXPECT_EQ(mDevice.calls[1].paint, symbol.getBorderPaint());
-    EXPECT_EQ(mDevice.calls[1].fillPaint, symbol.getFillPaint());
+    EXPECT_EQ(mDevice.calls[1].paint, symbol.getAppearance()->getSharedBorderPaint());
+    EXPECT_EQ(mDevice.calls[1].fillPaint, symbol.getAppearance()->getSharedFillPaint());
+}
+
+// A device that ends the lines of the kinds drawn as lines or ovals flat by setting the cap
+// on the stroke it is given, as the bitmap and PDF devices do, and notes the cap it was given.
+class FlatteningDevice : public zkRecordingDevice_OLD {
+public:
+    std::vector<short> capsGiven;
+    void drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* border, zkPaint_OLD* fill, short type,
+                    float size, float x, float y) override
+    {
+        note(stroke, type);
+        zkRecordingDevice_OLD::drawSymbol(stroke, border, fill, type, size, x, y);
+    }
+    void drawSymbol(zkStroke_OLD* stroke, zkShadow_OLD* shadow, short type, float size, float x,
+                    float y) override
+    {
+        note(stroke, type);
+        zkRecordingDevice_OLD::drawSymbol(stroke, shadow, type, size, x, y);
+    }
+
+private:
+    void note(zkStroke_OLD* stroke, short type)
+    {
+        capsGiven.push_back(stroke->getLineCap());
+        if (type == zkBasicSymbol::kCross || type == zkBasicSymbol::kBullet ||
+            type == zkBasicSymbol::kPlus || type == zkBasicSymbol::kCircle ||
+            type >= zkBasicSymbol::kHBar)
+            stroke->setLineCap(zkStroke_OLD::kCapFlat);
+    }
+};
+
+// Markers copied from one series symbol are drawn from the parts they share; a cap the device
+// sets stays on the marker it drew (the next device sees it) and on no other object.
+TEST_F(zkBasicSymbol_Test, MarkersShareTheirPartsAndKeepTheCapADeviceSets)
+{
+    struct Case {
+        short type;
+        bool flattening;  // the device sets the cap of this kind
+        bool dashed;
+    };
+    const Case cases[] = {
+        {zkBasicSymbol::kCross, true, false},         {zkBasicSymbol::kBullet, true, false},
+        {zkBasicSymbol::kCircle, true, true},         {zkBasicSymbol::kPlus, true, false},
+        {zkBasicSymbol::kBottomBar, true, false},     {zkBasicSymbol::kSquare, false, false},
+        {zkBasicSymbol::kHollowDiamond, false, true}, {zkBasicSymbol::kUpTriangle, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        zkBasicSymbol source(&mSettings);
+        source.setType(c.type);
+        float const dashes[] = {3.0f, 1.0f};
+        zkBasicStroke const round = c.dashed ? zkBasicStroke(2.0f, zkStroke_OLD::kCapRound,
+                                                             zkStroke_OLD::kJoinMiter, 2, dashes, 0.0f)
+                                             : zkBasicStroke(2.0f, zkStroke_OLD::kCapRound,
+                                                             zkStroke_OLD::kJoinMiter);
+        source.setBorderStroke(&round);
+        symboltest::giveShadow(source);
+        std::vector<std::unique_ptr<zkBasicSymbol>> markers;
+        for (int i = 0; i < 3; ++i) {
+            markers.push_back(std::make_unique<zkBasicSymbol>(source));
+            markers.back()->setCenter(float(i), 5.0f);
+        }
+        short const after = c.flattening ? zkStroke_OLD::kCapFlat : zkStroke_OLD::kCapRound;
+        FlatteningDevice first, second;
+        for (auto const& marker : markers)
+            marker->draw(&first);
+        for (auto const& marker : markers)
+            marker->draw(&second);
+        // Each marker's shadow is drawn first, with the stroke its outline is drawn with next.
+        short const r = zkStroke_OLD::kCapRound;
+        EXPECT_EQ(first.capsGiven, (std::vector<short>{r, after, r, after, r, after}));
+        EXPECT_EQ(second.capsGiven, std::vector<short>(6, after));
+        EXPECT_EQ(source.getAppearance()->getSharedBorderStroke()->getLineCap(), zkStroke_OLD::kCapRound);
+        for (auto const& marker : markers) {
+            const zkGObjectAppearance_OLD* look = marker->getAppearance();
+            EXPECT_EQ(look->getSharedBorderStroke()->getLineCap(), after);
+            EXPECT_FLOAT_EQ(look->getSharedBorderStroke()->getLineWidth(), 2.0f);
+            EXPECT_EQ(look->getSharedFillPaint(), source.getAppearance()->getSharedFillPaint());
+            EXPECT_EQ(look->getSharedBorderPaint(), source.getAppearance()->getSharedBorderPaint());
+            // An undashed stroke is one between the markers, the source's until a device changes it.
+            if (!c.dashed) {
+                EXPECT_EQ(look->getSharedBorderStroke(),
+                          (c.flattening ? markers[0]->getAppearance() : source.getAppearance())
+                              ->getSharedBorderStroke());
+            }
+        }
+    }
+}
+
+// A copy reads the knobs of the symbol it was copied from, whether these were ever made, made
+// as new ones or moved to the symbol's bounds.
+TEST_F(zkBasicSymbol_Test, CopyReadsTheSourcesKnobs)
+{
+    enum class Knobs { kUnmade, kNew, kToBounds };
+    for (Knobs const knobs : {Knobs::kUnmade, Knobs::kNew, Knobs::kToBounds}) {
+        zkBasicSymbol source(&mSettings);
+        source.setCenter(10.0f, 20.0f);
+        if (knobs == Knobs::kNew)
+            source.getSelectionKnobs();
+        if (knobs == Knobs::kToBounds)
+            symboltest::boundsOf(source);
+        zkBasicSymbol copy(source);
+        copy.setCenter(40.0f, 50.0f);
+        const zkSelectionKnobs* theirs = source.getSelectionKnobs();
+        const zkSelectionKnobs* ours = copy.getSelectionKnobs();
+        ASSERT_EQ(ours->getNumOfKnobs(), theirs->getNumOfKnobs());
+        EXPECT_EQ(ours->getNumOfKnobs() != 0, knobs == Knobs::kToBounds);
+        EXPECT_EQ(ours->getDoShowMidKnobs(), theirs->getDoShowMidKnobs());
+        for (short i = 0; i < ours->getNumOfKnobs(); ++i) {
+            EXPECT_FLOAT_EQ(ours->getNthXKnob(i), theirs->getNthXKnob(i));
+            EXPECT_FLOAT_EQ(ours->getNthYKnob(i), theirs->getNthYKnob(i));
+        }
+    }
 }
 
 TEST_F(zkBasicSymbol_Test, NoneAndInvisibleDrawNothing)
