@@ -609,6 +609,18 @@ void addNumber(Writer& out, float value)
     out.advance(end ? end : numberText(at, kNumberTextSize, value));
 }
 
+// The room a float's text takes where a caller makes room for several at once: the longest,
+// a float of 39 whole digits in fixed form with six decimals and a sign, is 47 characters,
+// and the short road's whole copies of eight bytes end within 16.
+constexpr std::size_t kFloatTextRoom = 64;
+
+// addNumber's text at `at`, which has kFloatTextRoom bytes of room; answers the end.
+char* floatTextAt(Writer& out, char* at, float value)
+{
+    char* end = recentShortFloatText(out, at, value);
+    return end ? end : numberText(at, kFloatTextRoom, value);
+}
+
 void addGeneral(Writer& out, double value)
 {
     constexpr std::size_t kSize = 64;
@@ -789,69 +801,71 @@ bool differs(float a, float b)
     return double(std::fabs(a - b)) > zkGRAPH::zkMath::kEpsilon;
 }
 
+// A path's verbs, each written in one room made for its letter and up to three points.
 void addPathCoords(Writer& out, const std::vector<short>& verbs, const std::vector<float>& xs,
                    const std::vector<float>& ys, float dx, float dy)
 {
+    constexpr std::size_t kVerbRoom = 2 + 6 * (kFloatTextRoom + 1);
     out << "d=\"";
     std::size_t const available = std::min(xs.size(), ys.size());
     std::size_t j = 0;
     float rx = 0.0f, ry = 0.0f, sx = 0.0f, sy = 0.0f;
-    auto point = [&](std::size_t k) { addPoint(out, xs[k] + dx, ys[k] + dy); };
+    auto letter = [](char* at, char c) {
+        at[0] = c;
+        at[1] = ' ';
+        return at + 2;
+    };
+    auto number = [&out](char* at, float value) {
+        at = floatTextAt(out, at, value);
+        *at = ' ';
+        return at + 1;
+    };
+    auto point = [&](char* at, std::size_t k) { return number(number(at, xs[k] + dx), ys[k] + dy); };
     for (short const verb : verbs) {
         // A verb whose points the lists do not hold ends the path: reading on would take
         // coordinates that do not exist.
         if (j + zkPath2D_OLD::pointsOf(verb) > available)
             break;
+        char* at = out.room(kVerbRoom);
         switch (verb) {
         case zkPath2D_OLD::kVerbMoveTo:
-            out << "M ";
-            point(j);
+            at = point(letter(at, 'M'), j);
             rx = sx = xs[j];
             ry = sy = ys[j];
             ++j;
             break;
         case zkPath2D_OLD::kVerbLineTo:
-            if (!differs(xs[j], rx)) {
-                out << "V ";
-                addNumber(out, ys[j] + dy);
-                out << ' ';
-            } else if (!differs(ys[j], ry)) {
-                out << "H ";
-                addNumber(out, xs[j] + dx);
-                out << ' ';
-            } else {
-                out << "L ";
-                point(j);
-            }
+            if (!differs(xs[j], rx))
+                at = number(letter(at, 'V'), ys[j] + dy);
+            else if (!differs(ys[j], ry))
+                at = number(letter(at, 'H'), xs[j] + dx);
+            else
+                at = point(letter(at, 'L'), j);
             rx = xs[j];
             ry = ys[j];
             ++j;
             break;
         case zkPath2D_OLD::kVerbQuadraticTo:
-            out << "Q ";
-            point(j);
-            point(j + 1);
+            at = point(point(letter(at, 'Q'), j), j + 1);
             rx = xs[j + 1];
             ry = ys[j + 1];
             j += 2;
             break;
         case zkPath2D_OLD::kVerbCubicTo:
-            out << "C ";
-            point(j);
-            point(j + 1);
-            point(j + 2);
+            at = point(point(point(letter(at, 'C'), j), j + 1), j + 2);
             rx = xs[j + 2];
             ry = ys[j + 2];
             j += 3;
             break;
         case zkPath2D_OLD::kVerbClose:
-            out << 'Z';
+            *at++ = 'Z';
             rx = sx;
             ry = sy;
             break;
         default:
             break;
         }
+        out.advance(at);
     }
     out << "\" ";
 }
@@ -872,12 +886,27 @@ void addPolygonCoords(Writer& out, const std::vector<float>& xs, const std::vect
     out << "\" ";
 }
 
+// x1="..." y1="..." x2="..." y2="..." followed by one blank, in one room: a chart's grid,
+// axes and ticks are lines.
 void addLineCoords(Writer& out, float x1, float y1, float x2, float y2)
 {
-    addAttribute(out, "x1", x1);
-    addAttribute(out, "y1", y1);
-    addAttribute(out, "x2", x2);
-    addAttribute(out, "y2", y2);
+    constexpr std::size_t kLineRoom = 4 * (sizeof "x1=\"\" " + kFloatTextRoom);
+    char* at = out.room(kLineRoom);
+    auto attribute = [&out, &at](char name, char digit, float value) {
+        at[0] = name;
+        at[1] = digit;
+        at[2] = '=';
+        at[3] = '"';
+        at = floatTextAt(out, at + 4, value);
+        at[0] = '"';
+        at[1] = ' ';
+        at += 2;
+    };
+    attribute('x', '1', x1);
+    attribute('y', '1', y1);
+    attribute('x', '2', x2);
+    attribute('y', '2', y2);
+    out.advance(at);
 }
 
 void addCircleCoords(Writer& out, float cx, float cy, float r)

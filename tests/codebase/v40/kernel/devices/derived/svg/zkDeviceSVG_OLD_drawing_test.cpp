@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,62 @@ TEST(SvgDrawing, CoordinatesWrittenAgainKeepTheirTexts)
                   L"<line " + zkDeviceSVG_OLD::getLineCoords(l[0], l[1], l[2], l[3]))
             << l[0] << " " << l[1] << " " << l[3];
         at = end;
+    }
+}
+
+// Coordinates of every length of text, from whole and short ones to the largest floats in
+// full and values written as 0, in curves of one long path (the document grows many times
+// within it) and in lines: each against its coordinates written on their own.
+TEST(SvgDrawing, CoordinatesOfEveryLengthInLongPathsAndLines)
+{
+    float const big = std::numeric_limits<float>::max();
+    std::vector<float> const values = {-big, big, 1e38f, -1e30f, 123456789.0f, 2000000.5f,
+                                       999999.5f, -76.3333f, 454.0f, 0.5f, 1.5e-5f, -2.5e-4f,
+                                       1e-7f, -0.0f, std::numeric_limits<float>::infinity(),
+                                       std::nanf("")};
+    std::size_t const n = values.size();
+    auto value = [&](std::size_t k) { return values[k % n]; };
+    auto text = [](float v) { return zkDeviceSVG_OLD::toString(v); };
+    Verbs verbs;
+    Floats xs, ys;
+    std::wstring expected;
+    auto add = [&](wchar_t letter, short verb, std::size_t first, int points) {
+        verbs.push_back(verb);
+        expected += letter;
+        expected += L' ';
+        for (int p = 0; p < points; ++p) {
+            xs.push_back(value(first + 2 * p));
+            ys.push_back(value(first + 2 * p + 1));
+            expected += text(xs.back()) + L' ' + text(ys.back()) + L' ';
+        }
+    };
+    for (std::size_t round = 0; round < 12; ++round)
+        for (std::size_t k = 0; k < n; ++k) {
+            add(L'M', kMove, k + round, 1);
+            add(L'C', kCubic, 3 * k + round, 3);
+            add(L'Q', kQuad, 5 * k + round, 2);
+            verbs.push_back(kClose);
+            expected += L'Z';
+        }
+    zkBasicStroke stroke;
+    zkBasicPaint black(short(0), short(0), short(0));
+    Drawing d;
+    d.device.fillPath2D(&black, verbs, xs, ys, nullptr, 1);
+    for (std::size_t k = 0; k < n; ++k)
+        d.device.drawLine2D(&stroke, &black, value(k), value(k + 3), value(k + 7), value(k + 11),
+                            nullptr);
+    std::wstring const document = d.added();
+    std::size_t at = document.find(L"d=\"");
+    ASSERT_NE(at, std::wstring::npos);
+    EXPECT_EQ(document.substr(at + 3, document.find(L'"', at + 3) - at - 3), expected);
+    for (std::size_t k = 0; k < n; ++k) {
+        at = document.find(L"<line ", at);
+        ASSERT_NE(at, std::wstring::npos);
+        EXPECT_EQ(document.substr(at, document.find(L'\n', at) - at),
+                  L"<line x1=\"" + text(value(k)) + L"\" y1=\"" + text(value(k + 3)) + L"\" x2=\"" +
+                      text(value(k + 7)) + L"\" y2=\"" + text(value(k + 11)) + L"\" ")
+            << k;
+        ++at;
     }
 }
 
