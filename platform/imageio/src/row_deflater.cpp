@@ -812,6 +812,13 @@ void RowDeflater::reserveOutput(std::size_t bytes) {
   mOut.resize(std::min(mOut.capacity(), needed + kOutputStep));
 }
 
+void RowDeflater::reserveOutputRoom(std::size_t bytes) {
+  try {
+    if (mOut.capacity() < mOutSize + bytes) mOut.reserve(mOutSize + bytes);
+  } catch (std::bad_alloc const&) {
+  }
+}
+
 void RowDeflater::putBits(uint64_t bits, unsigned count) {
   reserveOutput(8);
   BitSink sink{mOut.data() + mOutSize, mBitBuffer, mBitCount};

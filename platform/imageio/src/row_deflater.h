@@ -59,6 +59,9 @@ class RowDeflater {
   // holds none.
   static constexpr std::size_t kPiecesHeader = 2;
   std::vector<uint8_t> takeOutput();
+  // Room for this many bytes of output made now, on this thread, and left untouched until
+  // written (a hint: no room where memory runs out).
+  void reserveOutputRoom(std::size_t bytes);
 
  private:
   struct Code {

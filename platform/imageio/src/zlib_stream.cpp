@@ -111,6 +111,15 @@ int ZlibPieces::add(const uint8_t* data, std::size_t size) {
   return kImageOk;
 }
 
+void ZlibPieces::reserve(std::size_t bytes) {
+  if (mFailed) return;
+  try {
+    if (!mState) mState = std::make_unique<State>();
+    mState->deflater.reserveOutputRoom(bytes);
+  } catch (...) {
+  }
+}
+
 int ZlibPieces::finish(std::vector<uint8_t>& out) {
   out.clear();
   if (mFailed) return kImageMemoryFull;

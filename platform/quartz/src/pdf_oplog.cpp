@@ -3,12 +3,17 @@
 #include <zkplatform/imageio.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <utility>
+
+#include "workers.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -348,6 +353,111 @@ inline std::int64_t readVarint(unsigned char const*& at) {
   return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
 }
 
+// The content's one deflate stream, fed in the order its pieces are handed over, by whichever
+// thread is free: the reading's own between its stretches until a kept thread has begun, then
+// the kept thread while the reading goes on (the reading deflates too when it has no room left
+// for the next stretch). The same pieces in the same order make the same stream.
+class ContentDeflate : public detail::AsideWork {
+ public:
+  // outputHint: about how large the stream will be, its room made here.
+  ContentDeflate(std::size_t roomSize, std::size_t outputHint) : mRoomSize(roomSize) {
+    makeRoom();
+    mStream.reserve(outputHint);
+  }
+  // A stretch's room, none of whose bytes are still to be deflated. Rooms beyond the first are
+  // made only while the kept thread deflates (else each stretch is deflated as it is handed).
+  char* room() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    while (mFreeCount == 0) {
+      if (mHelped && mMade < kRooms) {
+        try {
+          makeRoom();
+          break;
+        } catch (std::bad_alloc const&) {
+          mMade = kRooms;  // the rooms made will do
+        }
+      }
+      if (!deflateNext(lock)) mChanged.wait(lock);
+    }
+    mCurrent = mFree[--mFreeCount];
+    return mRooms[mCurrent].get();
+  }
+  // The stream's next bytes: the room last taken (given back once they are deflated) or bytes
+  // that stay where they are until finish().
+  void hand(char const* bytes, std::size_t size, bool inRoom) {
+    std::unique_lock<std::mutex> lock(mMutex);
+    while (mCount == kPieces)
+      if (!deflateNext(lock)) mChanged.wait(lock);
+    mPieces[(mFirst + mCount++) % kPieces] = {bytes, size, inRoom ? mCurrent : kNoRoom};
+    if (!mHelped) {
+      while (deflateNext(lock)) {
+      }
+    } else {
+      mChanged.notify_all();
+    }
+  }
+  // Every piece deflated, and the kept thread out of it: false where memory ran out.
+  bool finish(std::vector<std::uint8_t>& out) {
+    {
+      std::unique_lock<std::mutex> lock(mMutex);
+      mHanded = true;
+      mChanged.notify_all();
+      while (mCount > 0 || mBusy)
+        if (!deflateNext(lock)) mChanged.wait(lock);
+    }
+    AsideWork::finish();
+    return mOk && mStream.finish(out) == kImageOk;
+  }
+
+ protected:
+  void run() override {
+    std::unique_lock<std::mutex> lock(mMutex);
+    mHelped = true;
+    while (!mHanded || mCount > 0)
+      if (!deflateNext(lock)) mChanged.wait(lock);
+  }
+
+ private:
+  static constexpr std::size_t kRooms = 4, kPieces = 64, kNoRoom = kRooms;
+  struct Piece {
+    char const* bytes;
+    std::size_t size;
+    std::size_t room;
+  };
+  void makeRoom() {
+    mRooms[mMade].reset(new char[mRoomSize]);
+    mFree[mFreeCount++] = mMade++;
+  }
+  // Deflates the first piece unless another thread is deflating one or none is waiting.
+  bool deflateNext(std::unique_lock<std::mutex>& lock) {
+    if (mBusy || mCount == 0) return false;
+    Piece const piece = mPieces[mFirst];
+    mFirst = (mFirst + 1) % kPieces;
+    --mCount;
+    mBusy = true;
+    lock.unlock();
+    bool const ok = mStream.add(reinterpret_cast<std::uint8_t const*>(piece.bytes), piece.size) == kImageOk;
+    lock.lock();
+    mOk = mOk && ok;
+    if (piece.room != kNoRoom) mFree[mFreeCount++] = piece.room;
+    mBusy = false;
+    mChanged.notify_all();
+    return true;
+  }
+
+  ZlibPieces mStream;
+  std::size_t const mRoomSize;
+  std::array<std::unique_ptr<char[]>, kRooms> mRooms;
+  std::size_t mMade = 0;
+  std::mutex mMutex;
+  std::condition_variable mChanged;
+  std::array<Piece, kPieces> mPieces{};
+  std::size_t mFirst = 0, mCount = 0;
+  std::array<std::size_t, kRooms> mFree{};
+  std::size_t mFreeCount = 0, mCurrent = kNoRoom;
+  bool mBusy = false, mHelped = false, mHanded = false, mOk = true;
+};
+
 }  // namespace
 
 void PdfOpLog::endText() {
@@ -411,14 +521,25 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   out.clear();
   if (mContentRead || mKeptDeflated || mContentGiven || texts.size() != mRuns.size()) return false;
   mContentRead = true;
-  ZlibPieces stream;
-  // The text is read back a stretch at a time and deflated as it comes.
+  // What no record from a stretch on refers back to, for each stretch; the pages below both
+  // that and the reading's place are given back as the reading passes each stretch.
+  std::vector<std::size_t> keptFrom(mEarliestReferred);
+  for (std::size_t i = keptFrom.size(); i-- > 1;) keptFrom[i - 1] = std::min(keptFrom[i - 1], keptFrom[i]);
+  // The text is read back a stretch at a time and deflated as it comes, on a kept thread once
+  // one is free (nothing below throws: the kept thread is sure to be let go by finish).
   constexpr std::size_t kStretch = 64 * 1024;
-  std::vector<char> text(kStretch + 6 * kNumberRoom + kMaxTextRecord);
+  // A page's deflated content is about as large as its records, at most half as large again.
+  auto const deflate =
+      std::make_shared<ContentDeflate>(kStretch + 6 * kNumberRoom + kMaxTextRecord, mSize + mSize / 2 + 4096);
+  detail::runAside(deflate, std::min(detail::usableProcessors() - 1, 1u));
+  char* text = deflate->room();
   std::size_t held = 0;
-  bool ok = true;
-  auto hand = [&](char const* bytes, std::size_t size) {
-    ok = ok && stream.add(reinterpret_cast<std::uint8_t const*>(bytes), size) == kImageOk;
+  // A stretch handed over, and the next one begun in a room of its own.
+  auto handStretch = [&] {
+    if (held == 0) return;
+    deflate->hand(text, held, true);
+    text = deflate->room();
+    held = 0;
   };
   auto const* const content = reinterpret_cast<unsigned char const*>(mContent.get());
   unsigned char const* at = content;
@@ -427,10 +548,6 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   auto offsetOf = [this](std::size_t i) { return i < mRuns.size() ? mRuns[i].offset : SIZE_MAX; };
   std::size_t nextRun = offsetOf(0);
   std::int64_t x = 0, y = 0;
-  // What no record from a stretch on refers back to, for each stretch; the pages below both
-  // that and the reading's place are given back as the reading passes each stretch.
-  std::vector<std::size_t> keptFrom(mEarliestReferred);
-  for (std::size_t i = keptFrom.size(); i-- > 1;) keptFrom[i - 1] = std::min(keptFrom[i - 1], keptFrom[i]);
   char* givenBack = mContent.get();
   std::size_t nextGiveBack = kReadStretch;
   auto giveBackRead = [&](std::size_t read) {
@@ -453,14 +570,14 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       // In whole 16-byte pieces where the content holds them (records are short): fixed copies,
       // not a call.
       if (end - textAt >= static_cast<std::ptrdiff_t>(kMaxTextRecord))
-        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text.data() + held + k, textAt + k, 16);
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(text + held + k, textAt + k, 16);
       else
-        std::memcpy(text.data() + held, textAt, n);
+        std::memcpy(text + held, textAt, n);
       held += n;
       if (textAt == from) from += n;
     } else {
       auto const kind = static_cast<PointKind>(head & 0x7F);
-      char* w = text.data() + held;
+      char* w = text + held;
       for (int i = kind == kCurveTo ? 3 : 1; i > 0; --i) {
         x += readVarint(from);
         y += readVarint(from);
@@ -469,18 +586,14 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       }
       std::string_view const op = kPointOperators[kind];
       std::memcpy(w, op.data(), op.size());
-      held = static_cast<std::size_t>(w + op.size() - text.data());
+      held = static_cast<std::size_t>(w + op.size() - text);
     }
-    if (held >= kStretch) {
-      hand(text.data(), held);
-      held = 0;
-    }
+    if (held >= kStretch) handStretch();
   };
-  while (ok) {
+  for (;;) {
     for (; nextRun == static_cast<std::size_t>(at - content); nextRun = offsetOf(++run)) {
-      hand(text.data(), held);
-      held = 0;
-      hand(texts[run].data(), texts[run].size());
+      handStretch();
+      deflate->hand(texts[run].data(), texts[run].size(), false);
     }
     if (at == end) break;
     if (static_cast<std::size_t>(at - content) >= nextGiveBack) {
@@ -500,8 +613,8 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
     unsigned char const* again = record - back;
     for (unsigned char const* const stop = again + size; again < stop;) readRecord(again);
   }
-  hand(text.data(), held);
-  if (!ok || stream.finish(out) != kImageOk) {
+  deflate->hand(text, held, true);
+  if (!deflate->finish(out)) {
     out.clear();
     return false;
   }

@@ -102,9 +102,11 @@ std::vector<StreamCase> streamCases() {
   return all;
 }
 
-// The stream of the bytes given in pieces of the size given, the last perhaps shorter.
-Bytes deflatedInPieces(Bytes const& data, std::size_t piece) {
+// The stream of the bytes given in pieces of the size given, the last perhaps shorter; room
+// for `reserved` bytes of it made first when not 0.
+Bytes deflatedInPieces(Bytes const& data, std::size_t piece, std::size_t reserved = 0) {
   zkplatform::ZlibPieces pieces;
+  if (reserved != 0) pieces.reserve(reserved);
   for (std::size_t at = 0; at < data.size(); at += piece)
     EXPECT_EQ(pieces.add(data.data() + at, std::min(piece, data.size() - at)), zkplatform::kImageOk);
   Bytes out;
@@ -122,6 +124,30 @@ TEST(DeflateToZlib, ZlibInflatesExactlyTheBytes) {
     Inflated const back = inflateStream(stream, c.data.size());
     EXPECT_EQ(back.status, Z_STREAM_END);
     EXPECT_TRUE(back.bytes == c.data);
+  }
+}
+
+TEST(DeflateToZlib, RoomMadeAheadMakesTheSameStream) {
+  // Room for much less than the stream, about as much, and far more: the same bytes, also
+  // when the pieces are deflated on another thread than the one that made the room.
+  for (StreamCase const& c : streamCases()) {
+    SCOPED_TRACE(c.name);
+    Bytes const whole = deflated(c.data);
+    for (std::size_t reserved : {std::size_t{1}, whole.size() / 4, whole.size(), 3 * whole.size() + 4096}) {
+      SCOPED_TRACE(reserved);
+      EXPECT_TRUE(deflatedInPieces(c.data, 4096, reserved) == whole);
+    }
+    zkplatform::ZlibPieces pieces;
+    pieces.reserve(whole.size());
+    std::thread other([&] {
+      for (std::size_t at = 0; at < c.data.size(); at += 40000)
+        EXPECT_EQ(pieces.add(c.data.data() + at, std::min<std::size_t>(40000, c.data.size() - at)),
+                  zkplatform::kImageOk);
+    });
+    other.join();
+    Bytes out;
+    EXPECT_EQ(pieces.finish(out), zkplatform::kImageOk);
+    EXPECT_TRUE(out == whole);
   }
 }
 

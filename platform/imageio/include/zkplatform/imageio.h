@@ -235,6 +235,10 @@ class ZlibPieces {
   ZlibPieces& operator=(ZlibPieces const&) = delete;
   int add(const uint8_t* data, std::size_t size);
   int finish(std::vector<uint8_t>& out);
+  // Room made now, on the calling thread, for about this many bytes of the stream, and taken
+  // by the system only as it is written: a stream fed from another thread then grows no room
+  // there (its allocator's). A hint, answering nothing.
+  void reserve(std::size_t bytes);
 
  private:
   struct State;
