@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -15,12 +16,31 @@
 namespace zkplatform::detail {
 namespace {
 
+// A wait for another thread's last item is mostly shorter than a sleeping thread takes to
+// wake (a chart's JPEG: the rest of the other thread's last band, some microseconds, against
+// 12 or more to wake): the waiting thread looks again and again for a while before it
+// sleeps. True once ready() is.
+template <class Ready>
+bool lookAWhile(Ready const& ready) {
+  constexpr auto kWhile = std::chrono::microseconds(50);
+  auto const until = std::chrono::steady_clock::now() + kWhile;
+  do {
+    for (int i = 0; i < 32; ++i) {
+      if (ready()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+  } while (std::chrono::steady_clock::now() < until);
+  return ready();
+}
+
 struct Job {
   std::function<void(std::size_t)> const* work;
   std::size_t count;
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
-  unsigned users = 0;  // kept threads inside it; under the pool's lock
+  std::atomic<unsigned> users{0};  // kept threads inside it; changed under the pool's lock
   // The first item that threw (memory running out while a band is coded): the caller gets it
   // once every item has ended, and the items not begun by then are passed over.
   std::atomic<bool> failed{false};
@@ -62,6 +82,12 @@ class Workers {
   void helpUntilDone(AsideWork const& work) {
     std::unique_lock<std::mutex> lock(mMutex);
     for (;;) {
+      if (work.mState != 2 && openJob() == nullptr) {
+        unsigned const posted = mJobsPosted.load();
+        lock.unlock();
+        lookAWhile([&] { return work.mState.load() == 2 || mJobsPosted.load() != posted; });
+        lock.lock();
+      }
       mWaiters.wait(lock, [&] { return work.mState == 2 || openJob() != nullptr; });
       if (work.mState == 2) return;
       takePart(*openJob(), lock);
@@ -87,12 +113,14 @@ class Workers {
       std::lock_guard<std::mutex> lock(mMutex);
       startThreads(helpers);
       mJobs.push_back(&job);
+      ++mJobsPosted;
     }
     // Callers waiting for aside work first: each has a processor of its own, while a kept
     // thread woken here can be put on this thread's processor and run ahead of it.
     mWaiters.notify_all();
     if (helpers > 0) mWake.notify_all();
     helpWith(job);
+    lookAWhile([&] { return job.done.load() == job.count && job.users.load() == 0; });
     std::unique_lock<std::mutex> lock(mMutex);
     mFinished.wait(lock, [&] { return job.done == job.count && job.users == 0; });
     mJobs.erase(std::find(mJobs.begin(), mJobs.end(), &job));
@@ -161,6 +189,7 @@ class Workers {
   std::condition_variable mWake, mFinished, mWaiters;
   std::deque<Job*> mJobs;
   std::deque<std::shared_ptr<AsideWork>> mAside;
+  std::atomic<unsigned> mJobsPosted{0};  // jobs ever queued: a waiter looking a while sees a new one
   unsigned mThreads = 0;
 };
 

@@ -154,3 +154,75 @@ TEST(Workers, AsideWorkThatThrowsIsDoneAndItsFinishThrowsOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// A thread waiting for another's last piece of work looks a while before it sleeps. Whether
+// that piece ends at once, within the while or long after it, the wait returns only once it
+// has ended: a job's caller once the kept thread's item is over, aside work's finish() once
+// the kept thread has done it.
+constexpr std::chrono::microseconds kLastPieceEnds[] = {
+    std::chrono::microseconds(0), std::chrono::microseconds(10), std::chrono::microseconds(300),
+    std::chrono::microseconds(20000)};
+
+TEST(Workers, ACallerWaitsForAKeptThreadsLastItemToEnd)
+{
+    for (auto const after : kLastPieceEnds) {
+        SCOPED_TRACE(after.count());
+        std::mutex mutex;
+        std::condition_variable changed;
+        int begun = 0;
+        std::atomic<int> ended{0};
+        std::thread::id const caller = std::this_thread::get_id();
+        // Each item waits (at most a while) for the other to begin, so that a kept thread
+        // takes one; that one ends late.
+        runOnWorkers(2, 1, [&](std::size_t) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                ++begun;
+                changed.notify_all();
+                changed.wait_for(lock, std::chrono::seconds(20), [&] { return begun == 2; });
+            }
+            if (std::this_thread::get_id() != caller)
+                std::this_thread::sleep_for(after);
+            ++ended;
+        });
+        EXPECT_EQ(ended.load(), 2);
+    }
+}
+
+struct LateAsideWork : AsideWork {
+  explicit LateAsideWork(std::chrono::microseconds a) : after(a) {}
+  void run() override
+  {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      running = true;
+    }
+    changed.notify_all();
+    std::this_thread::sleep_for(after);
+    ended = true;
+  }
+  std::chrono::microseconds after;
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool running = false;
+  std::atomic<bool> ended{false};
+};
+
+TEST(Workers, FinishWaitsForAsideWorkAKeptThreadEndsLate)
+{
+    for (auto const after : kLastPieceEnds) {
+        SCOPED_TRACE(after.count());
+        auto const work = std::make_shared<LateAsideWork>(after);
+        runAside(work, 1);
+        {
+            std::unique_lock<std::mutex> lock(work->mutex);
+            ASSERT_TRUE(work->changed.wait_for(lock, std::chrono::seconds(20), [&] { return work->running; }));
+        }
+        work->finish();
+        EXPECT_TRUE(work->ended.load());
+    }
+}
+
+}  // namespace
