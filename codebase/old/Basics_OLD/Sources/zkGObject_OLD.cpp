@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <new>
+#include <typeinfo>
 
+#include "zkBasicStroke.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -231,6 +233,21 @@ void zkGObject_OLD::setShadow()
 void zkGObject_OLD::setBorderStroke(const zkStroke_OLD* s)
 {
     changeAppearance([&](zkGObjectAppearance_OLD& appearance) { appearance.setBorderStroke(s); });
+}
+
+void zkGObject_OLD::setBorderStrokeCap(short cap)
+{
+    const zkStroke_OLD* shared = mAppearance.getSharedBorderStroke();
+    if (!shared)
+        return;
+    if (typeid(*shared) != typeid(zkBasicStroke) || shared->isError()) {
+        getBorderStroke()->setLineCap(cap);
+        return;
+    }
+    zkBasicStroke changed(static_cast<const zkBasicStroke*>(shared));
+    changed.setLineCap(cap);
+    if (changed.getLineCap() != shared->getLineCap())
+        setBorderStroke(&changed);
 }
 
 void zkGObject_OLD::setBorderPaint(const zkPaint_OLD* p)

@@ -149,6 +149,10 @@ public:
     virtual void setFillPaint();
     virtual void setShadow();
     virtual void setBorderStroke(const zkStroke_OLD* stroke);
+    // The border stroke with the cap: a plain stroke is replaced by an equal one with the cap
+    // (shared with the equal strokes copied lately, as setBorderStroke shares it), a stroke of
+    // another kind is made the object's own and changed.
+    void setBorderStrokeCap(short cap);
     virtual void setBorderPaint(const zkPaint_OLD* paint);
     virtual void setFillPaint(const zkPaint_OLD* paint);
     virtual void setShadowPaint(const zkPaint_OLD* paint);

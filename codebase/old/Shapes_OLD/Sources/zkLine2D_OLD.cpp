@@ -301,7 +301,7 @@ void zkLine2D_OLD::setHeight(float height)
 // are not shortened under arrow heads.
 float zkLine2D_OLD::getStrokeWidth() const
 {
-    zkStroke_OLD const* stroke = getBorderStroke();
+    zkStroke_OLD const* stroke = getAppearance()->getSharedBorderStroke();
     return stroke ? stroke->getLineWidth() : 0.0f;
 }
 
@@ -472,11 +472,11 @@ void zkLine2D_OLD::addEndSymbol(zkSymbol* symbol, float& x, float& y, float othe
 // head per arrow.
 void zkLine2D_OLD::addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head)
 {
-    if (zkStroke_OLD* stroke = getBorderStroke())
-        stroke->setLineCap(zkStroke_OLD::kCapFlat);
-    head->setBorderStroke(getBorderStroke());
-    head->setBorderPaint(getBorderPaint());
-    head->setFillPaint(getBorderPaint());
+    setBorderStrokeCap(zkStroke_OLD::kCapFlat);
+    const zkGObjectAppearance_OLD* look = getAppearance();
+    head->setBorderStroke(look->getSharedBorderStroke());
+    head->setBorderPaint(look->getSharedBorderPaint());
+    head->setFillPaint(look->getSharedBorderPaint());
     bool const atEnd = location == kArrowOnTheEnd || location == kArrowsOnBothSides;
     if (location == kArrowAtTheBeginning || location == kArrowsOnBothSides) {
         placeEndSymbol(head.get(), mX1, mY1, mX2, mY2);

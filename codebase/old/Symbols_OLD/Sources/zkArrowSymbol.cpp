@@ -175,13 +175,14 @@ void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float
         return;
     double const ux = s, uy = -c;                 // from base to tip
     double const hx = -W / 2 * c, hy = -W / 2 * s; // half the base
-    zkStroke_OLD* stroke = getBorderStroke();
+    // The devices only read the parts they draw a head with, as a line's.
+    zkStroke_OLD* stroke = getBorderStrokeToDraw();
     if (L < eps) {
         float const x1 = float(x + hx), y1 = float(y + hy), x2 = float(x - hx), y2 = float(y - hy);
         if (shadow)
             device->drawLine2D(stroke, getShadow(), x1, y1, x2, y2, nullptr);
         else
-            device->drawLine2D(stroke, getBorderPaint(), x1, y1, x2, y2, nullptr);
+            device->drawLine2D(stroke, getBorderPaintToDraw(), x1, y1, x2, y2, nullptr);
         return;
     }
     double const bx = x - L * ux, by = y - L * uy;
@@ -199,11 +200,11 @@ void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float
             if (shadow)
                 device->drawPolygon2D(stroke, getShadow(), xs, ys, nullptr, !vee);
             else
-                device->drawPolygon2D(stroke, getBorderPaint(), xs, ys, nullptr, !vee);
+                device->drawPolygon2D(stroke, getBorderPaintToDraw(), xs, ys, nullptr, !vee);
         } else if (shadow) {
             device->fillPolygon2D(getShadow(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
         } else {
-            device->fillPolygon2D(getFillPaint(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+            device->fillPolygon2D(getFillPaintToDraw(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
         }
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, mClassName + L"/drawSymbol/1");

@@ -11,12 +11,14 @@
 #include "zkStroke_OLD.h"
 #include "zkSymbolArray.h"
 #include "zkUserSettings.h"
+#include "zkWaveStroke.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -265,6 +267,71 @@ TEST_F(zkLine2D_OLD_Test, ArrowsOnBothSidesAndRemoved)
 
     line.addArrow(zkLine2D_OLD::kNoArrows, 16, 8, 0, false);
     EXPECT_EQ(line.getNumOfSymbols(), 0);
+}
+
+// A head takes the line's stroke, its cap made flat, and its border paint as they are shared:
+// lines of equal parts share one flat stroke, the stroke they were given stays as it was, and
+// the heads are drawn from the parts they share. A stroke of another kind is the line's own.
+TEST_F(zkLine2D_OLD_Test, ArrowHeadsShareTheLinesParts)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<zkStroke_OLD>()> stroke;
+        bool linesShare;  // equal strokes copied lately are shared (plain, undashed)
+        bool headsShare;  // a head joins its line's stroke (plain)
+        short capAfter;
+    };
+    float const dashes[] = {4.0f, 2.0f};
+    const Case cases[] = {
+        {"round", [] { return std::make_unique<zkBasicStroke>(2.0f, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter); },
+         true, true, zkStroke_OLD::kCapFlat},
+        {"flat already", [] { return std::make_unique<zkBasicStroke>(2.0f, zkStroke_OLD::kCapFlat, zkStroke_OLD::kJoinRound); },
+         true, true, zkStroke_OLD::kCapFlat},
+        {"dashed", [&] { return std::make_unique<zkBasicStroke>(2.0f, zkStroke_OLD::kCapSquare, zkStroke_OLD::kJoinMiter, 2, dashes, 0.0f); },
+         false, true, zkStroke_OLD::kCapFlat},
+        {"wave", [] { return std::make_unique<zkWaveStroke>(); }, false, false, zkWaveStroke().getLineCap()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<zkStroke_OLD> const given = c.stroke();
+        short const capBefore = given->getLineCap();
+        zkBasicPaint const red(short(255), short(0), short(0));
+        zkLine2D_OLD holder(&mSettings);
+        holder.setBorderStroke(given.get());
+        std::vector<std::unique_ptr<zkLine2D_OLD>> lines;
+        for (int i = 0; i < 2; ++i) {
+            lines.push_back(std::make_unique<zkLine2D_OLD>(&mSettings));
+            zkLine2D_OLD& line = *lines.back();
+            line.setP1(0, float(i));
+            line.setP2(100, float(i));
+            line.setBorderStroke(holder.getAppearance()->getSharedBorderStroke());
+            line.setBorderPaint(&red);
+            // The second line's heads are hollow: outlined instead of filled.
+            line.addArrow(i == 0 ? zkLine2D_OLD::kArrowOnTheEnd : zkLine2D_OLD::kArrowsOnBothSides, 16, 8, 0, i == 1);
+            ASSERT_FALSE(line.isError());
+        }
+        EXPECT_EQ(holder.getAppearance()->getSharedBorderStroke()->getLineCap(), capBefore);
+        for (auto const& line : lines) {
+            const zkGObjectAppearance_OLD* look = line->getAppearance();
+            EXPECT_EQ(look->getSharedBorderStroke()->getLineCap(), c.capAfter);
+            EXPECT_EQ(look->getSharedBorderStroke() == lines[0]->getAppearance()->getSharedBorderStroke(),
+                      c.linesShare || line == lines[0]);
+            for (long h = 0; h < line->getNumOfSymbols(); ++h) {
+                const zkGObjectAppearance_OLD* head = line->getNthSymbol(h)->getAppearance();
+                EXPECT_EQ(head->getSharedBorderStroke() == look->getSharedBorderStroke(), c.headsShare);
+                EXPECT_EQ(head->getSharedBorderStroke()->getLineCap(), c.capAfter);
+                EXPECT_EQ(head->getSharedBorderPaint(), look->getSharedBorderPaint());
+                EXPECT_EQ(head->getSharedFillPaint(), look->getSharedBorderPaint());
+            }
+            zkRecordingDevice_OLD device;
+            line->getNthSymbol(0)->draw(&device);
+            ASSERT_EQ(device.names(), std::vector<std::string>{line == lines[0] ? "fillPolygon2D" : "drawPolygon2D"});
+            EXPECT_EQ(device.calls[0].paint, look->getSharedBorderPaint());
+            if (line != lines[0] && c.headsShare) {
+                EXPECT_EQ(device.calls[0].stroke, look->getSharedBorderStroke());
+            }
+        }
+    }
 }
 
 // Without a stroke the head has nothing to shorten and no cap to change.

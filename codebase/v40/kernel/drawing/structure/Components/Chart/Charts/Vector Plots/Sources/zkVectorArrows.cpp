@@ -147,8 +147,7 @@ std::unique_ptr<zkLine2D_OLD> zkVectorArrows::createLine(const zkBaseChart& char
     auto line = std::make_unique<zkLine2D_OLD>(chart.getUserSettings());
     line->setBorderStroke(chart.getLineStroke(s));
     line->setBorderPaint(shadow ? chart.getShadowPaint(s) : chart.getLinePaint(s));
-    if (zkStroke_OLD* stroke = line->getBorderStroke())
-        stroke->setLineCap(zkStroke_OLD::kCapFlat);
+    line->setBorderStrokeCap(zkStroke_OLD::kCapFlat);
     return line;
 }
 
