@@ -172,12 +172,30 @@ class Composer {
     }
   }
   // The mix of one or two pixels a row (a bar's outline or fill, mostly) two rows at a time, the
-  // upper row's pixels in the low half of the lanes, the lower row's in the high half; na and
-  // share: the pixels' and the colour's shares of two pixels. The row after the last pair.
+  // upper row's pixels in the low half of the lanes, the lower row's in the high half, or one
+  // pixel four rows at a time, a row's pixel in each quarter; na and share: the pixels' and the
+  // colour's shares of two pixels. The row after the last rows so mixed.
   std::int32_t twoRowsAtOnce(std::int32_t top, std::int32_t rows, std::int32_t from, std::int32_t count, __m128i na,
                              __m128i share) const {
     __m128i const zero = _mm_setzero_si128();
     std::int32_t y = top;
+    if (count == 1) {
+      __m128i const na1 = _mm_unpacklo_epi64(na, na), share1 = _mm_unpacklo_epi64(share, share);
+      for (; y + 3 < top + rows; y += 4) {
+        std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+        __m128i const d = _mm_unpacklo_epi64(_mm_unpacklo_epi32(load(at, 1), load(at + mStride, 1)),
+                                             _mm_unpacklo_epi32(load(at + 2 * mStride, 1), load(at + 3 * mStride, 1)));
+        __m128i const upper = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), na1), share1);
+        __m128i const lower = _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), na1), share1);
+        __m128i const mixed = _mm_packus_epi16(upper, lower);
+        for (int i = 0; i < 4; ++i) {
+          std::int32_t const value = _mm_cvtsi128_si32(i == 0 ? mixed : i == 1 ? _mm_srli_si128(mixed, 4)
+                                                             : i == 2 ? _mm_srli_si128(mixed, 8)
+                                                                      : _mm_srli_si128(mixed, 12));
+          std::memcpy(at + std::size_t(i) * mStride, &value, 4);
+        }
+      }
+    }
     for (; y + 1 < top + rows; y += 2) {
       std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
       __m128i const d = _mm_unpacklo_epi64(load(at, count), load(at + mStride, count));
