@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <zkplatform/quartz_threads.h>
+
 #include "zkContainerStreams.h"
 #include "zkCurveFittingData.h"
 #include "zkError.h"
@@ -211,5 +213,10 @@ void zkInitialize(zkplatform::CalcEnv const&)
 short zkGR_DrawChart(short, zkplatform::CalcEnv const& env, zkplatform::HostDataList const& args,
                      zkplatform::HostData& result)
 {
-    return zkGuardedCall(L"zkGR_DrawChart/1", [&]() -> short { return drawChart(env, args, result); });
+    return zkGuardedCall(L"zkGR_DrawChart/1", [&]() -> short {
+        // Before the script takes memory: where it runs out, no thread's first use of its
+        // thread-local data is left to meet it.
+        zkplatform::prepareDrawingThread();
+        return drawChart(env, args, result);
+    });
 }

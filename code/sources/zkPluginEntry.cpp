@@ -8,6 +8,7 @@
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_status.h>
+#include <zkplatform/quartz_threads.h>
 #include <zkplatform/system.h>
 
 #include "zkCurveFittingData.h"
@@ -165,7 +166,8 @@ void handleCall(zkplatform::PluginCallBlock* block)
     }
 }
 
-// Creates the globals when the module is loaded, before the host's first call.
+// Creates the globals when the module is loaded, before the host's first call, and starts the
+// threads pictures are drawn on, which make their thread-local data while the host goes on.
 struct zkPluginGlobalsLoader {
     zkPluginGlobalsLoader()
     {
@@ -173,6 +175,11 @@ struct zkPluginGlobalsLoader {
             zkCreatePluginGlobals();
         } catch (...) {
             // Left absent: every call then answers as uninitialised.
+        }
+        try {
+            zkplatform::startDrawingThreads();
+        } catch (...) {
+            // None started: a drawing does its work on its own thread.
         }
     }
 } const gPluginGlobalsLoader;

@@ -984,4 +984,6 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   writer.finish();
 }
 
+void makeBandScratch() { bandScratch(); }
+
 }  // namespace zkplatform::detail::ZK_JPEG_BLOCKS_ISA

@@ -54,11 +54,14 @@ using JpegBandCoder = void (*)(RgbaImage const& image, bool opaque, std::size_t 
 // True when the processor runs avx2::codeJpegBand: AVX2 with BMI1, BMI2 and LZCNT.
 bool jpegAvx2Usable();
 
+// makeBandScratch makes the calling thread's scratch of that coder (see makeThreadScratch).
 namespace portable {
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band);
+void makeBandScratch();
 }
 namespace avx2 {
 void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::size_t end, JpegBand& band);
+void makeBandScratch();
 }
 
 // Blocks per band (of 8 x 8 pixels): a band is coded in about a quarter of a millisecond.

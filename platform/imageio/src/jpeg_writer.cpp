@@ -299,6 +299,13 @@ JpegBandCoder bandCoder() {
   return coder;
 }
 
+// The bands' buffers stay with the calling thread for its next picture.
+// (A thread_local named in the work would be the helper's own.)
+std::vector<JpegBand>& keptBands() {
+  thread_local std::vector<JpegBand> bands;
+  return bands;
+}
+
 }  // namespace
 
 // LZCNT is asked of the processor itself: not every compiler's feature test knows its name.
@@ -320,11 +327,9 @@ int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8
     std::size_t const down = (static_cast<std::size_t>(image.height) + 7) / 8;
     std::size_t const rowsPerBand = std::max<std::size_t>(1, blocksPerBand / across);
     std::size_t const bandCount = (down + rowsPerBand - 1) / rowsPerBand;
-    // The bands' buffers stay with the calling thread for its next picture.
-    // (A thread_local named in the work would be the helper's own.)
-    thread_local std::vector<JpegBand> tBands;
-    if (tBands.size() < bandCount) tBands.resize(bandCount);
-    std::span<JpegBand> const bands(tBands.data(), bandCount);
+    std::vector<JpegBand>& own = keptBands();
+    if (own.size() < bandCount) own.resize(bandCount);
+    std::span<JpegBand> const bands(own.data(), bandCount);
     for (JpegBand& band : bands) band.size = 0;
     unsigned const helpers = bandCount >= kBandsForHelpers ? std::min(usableProcessors() - 1, kMaxHelpers) : 0;
     out.clear();
@@ -350,6 +355,14 @@ int encodeJpegFullQuality(RgbaImage const& image, bool opaque, std::vector<uint8
     out.clear();
     return kImageEncodeError;
   }
+}
+
+void makeJpegScratch() {
+  keptBands();
+  if (jpegAvx2Usable())
+    avx2::makeBandScratch();
+  else
+    portable::makeBandScratch();
 }
 
 }  // namespace zkplatform::detail

@@ -373,6 +373,8 @@ thread_local Scratch tScratch;
 
 }  // namespace
 
+void makeDeflaterScratch() { (void)tScratch.symbolRoom; }
+
 RowDeflater::RowDeflater(std::size_t pixelBytes, std::size_t rowBytes)
     : mRows(true),
       mPixelBytes(pixelBytes),

@@ -16,6 +16,8 @@
 namespace zkplatform::detail {
 namespace {
 
+constexpr unsigned kMostThreads = 64;
+
 // A wait for another thread's last item is mostly shorter than a sleeping thread takes to
 // wake (a chart's JPEG: the rest of the other thread's last band, some microseconds, against
 // 12 or more to wake): the waiting thread looks again and again for a while before it
@@ -105,6 +107,19 @@ class Workers {
     mWaiters.notify_all();
   }
 
+  // Starts threads up to `wanted` without waiting for them: the first of them starts the rest.
+  void startEarly(unsigned wanted, void (*prepare)()) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPreparation = prepare;
+    mWanted = std::max(mWanted, wanted);
+    if (mThreads < mWanted) startThreads(mThreads + 1);
+  }
+
+  void awaitPrepared() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    mPrepared.wait(lock, [&] { return mReady == mThreads && mThreads >= std::min(mWanted, mStartable); });
+  }
+
   void run(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
     Job job;
     job.work = &work;
@@ -135,6 +150,8 @@ class Workers {
       try {
         std::thread(&Workers::serve, this).detach();
       } catch (...) {
+        mStartable = mThreads;
+        mPrepared.notify_all();
         return;
       }
       ++mThreads;
@@ -160,12 +177,22 @@ class Workers {
 
   // Bands first: their caller waits for them, while aside work has a caller going on.
   void serve() {
-    // The module's thread-local storage is made for a thread on its first use, and the C
-    // library ends the process when it cannot be made. Used here, it is made while the thread
-    // starts, just after its stack could be had, instead of in the middle of a picture when
-    // memory may have run out.
-    tKeptThread = true;
+    // The module's thread-local storage, a library's, and each thread-local object's record
+    // for its destructor are made for a thread on its first use, and the C library ends the
+    // process when one cannot be made. Made here, they are made while the thread starts
+    // (before a drawing call when the threads are started early), instead of in the middle
+    // of a picture when memory may have run out. Nothing before them may throw: an
+    // exception's own record is thread-local data too.
     std::unique_lock<std::mutex> lock(mMutex);
+    void (*const prepare)() = mPreparation;
+    lock.unlock();
+    tKeptThread = true;
+    makeThreadScratch();
+    if (prepare) prepare();
+    lock.lock();
+    ++mReady;
+    startThreads(mWanted);
+    mPrepared.notify_all();
     for (;;) {
       mWake.wait(lock, [&] { return openJob() != nullptr || !mAside.empty(); });
       if (Job* job = openJob()) {
@@ -186,11 +213,15 @@ class Workers {
 
   static thread_local bool tKeptThread;
   std::mutex mMutex;
-  std::condition_variable mWake, mFinished, mWaiters;
+  std::condition_variable mWake, mFinished, mWaiters, mPrepared;
   std::deque<Job*> mJobs;
   std::deque<std::shared_ptr<AsideWork>> mAside;
   std::atomic<unsigned> mJobsPosted{0};  // jobs ever queued: a waiter looking a while sees a new one
   unsigned mThreads = 0;
+  unsigned mReady = 0;  // threads that have made their thread-local data
+  unsigned mWanted = 0;  // threads asked for early
+  unsigned mStartable = ~0u;  // the count at which a thread could not be started
+  void (*mPreparation)() = nullptr;
 };
 
 thread_local bool Workers::tKeptThread = false;
@@ -214,7 +245,7 @@ unsigned usableProcessors() {
 
 void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::size_t)> const& work) {
   if (count == 0) return;
-  helpers = std::min<unsigned>(helpers, static_cast<unsigned>(std::min<std::size_t>(count - 1, 64)));
+  helpers = std::min<unsigned>(helpers, static_cast<unsigned>(std::min<std::size_t>(count - 1, kMostThreads)));
   if (count == 1) {
     work(0);
     return;
@@ -223,6 +254,17 @@ void runOnWorkers(std::size_t count, unsigned helpers, std::function<void(std::s
 }
 
 void helpOpenWork() { workers().helpOpen(); }
+
+void startKeptThreads(void (*prepare)()) {
+  workers().startEarly(std::min(usableProcessors() - 1, kMostThreads), prepare);
+}
+
+void awaitKeptThreads() { workers().awaitPrepared(); }
+
+void makeThreadScratch() {
+  makeDeflaterScratch();
+  makeJpegScratch();
+}
 
 bool AsideWork::claim() {
   std::lock_guard<std::mutex> lock(mMutex);
@@ -268,7 +310,7 @@ void AsideWork::finish() {
 
 void runAside(std::shared_ptr<AsideWork> work, unsigned helpers) {
   if (helpers == 0 || !work) return;
-  workers().runAside(std::move(work), std::min(helpers, 64u));
+  workers().runAside(std::move(work), std::min(helpers, kMostThreads));
 }
 
 }  // namespace zkplatform::detail

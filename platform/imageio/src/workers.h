@@ -57,4 +57,21 @@ class AsideWork {
 // waits for finish().
 void runAside(std::shared_ptr<AsideWork> work, unsigned helpers);
 
+// Starts as many kept threads as runOnWorkers and runAside can ask for (one fewer than the
+// usable processors) without waiting for them; each makes its thread-local data
+// (makeThreadScratch, then `prepare`) before it takes work. Threads started later, when work
+// asks for more, make theirs as they start.
+void startKeptThreads(void (*prepare)());
+
+// Waits until every kept thread started has made its thread-local data, so that memory
+// running out afterwards is met where it can be answered (an exception) instead of by the C
+// library ending the process.
+void awaitKeptThreads();
+
+// Makes the calling thread's own scratch of the writers' band coders (the deflater's and the
+// JPEG coder's), the records of their destructors with them.
+void makeThreadScratch();
+void makeDeflaterScratch();  // row_deflater.cpp
+void makeJpegScratch();  // jpeg_blocks.cpp and jpeg_writer.cpp
+
 }  // namespace zkplatform::detail

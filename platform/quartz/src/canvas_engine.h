@@ -101,6 +101,10 @@ cairo_surface_t* makeImageSurface(std::uint8_t const* rgba, std::size_t width, s
 // The library's face for a font file and face index, emboldened or not; owned by a cache
 // that lives as long as the process. Null when the face cannot be read.
 cairo_font_face_t* cachedFontFace(std::string const& file, int faceIndex, bool emboldened);
+// Make the calling thread's own of the face found last (fontface.cpp) and of the glyphs'
+// buffer (text.cpp): see prepareDrawingThread.
+void makeFontFaceScratch();
+void makeGlyphScratch();
 // Keeps the current path out of the way of a rectangle operation and puts it back.
 class PathKeeper {
  public:

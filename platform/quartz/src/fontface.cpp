@@ -82,22 +82,30 @@ class FontFaceCache {
   std::map<std::tuple<std::string, int, bool>, cairo_font_face_t*, KeyLess> mFaces;
 };
 
+// A chart's texts come in one face after another: the face found last is asked first.
+struct LastFace {
+  std::string file;
+  int index = -1;
+  bool emboldened = false;
+  cairo_font_face_t* face = nullptr;
+};
+
+LastFace& lastFace() {
+  thread_local LastFace last;
+  return last;
+}
+
 }  // namespace
+
+void makeFontFaceScratch() { lastFace(); }
 
 cairo_font_face_t* cachedFontFace(std::string const& file, int faceIndex, bool emboldened) {
   static FontFaceCache cache;
-  // A chart's texts come in one face after another: the face found last is asked first.
-  struct Last {
-    std::string file;
-    int index = -1;
-    bool emboldened = false;
-    cairo_font_face_t* face = nullptr;
-  };
-  thread_local Last last;
+  LastFace& last = lastFace();
   if (last.face != nullptr && last.index == faceIndex && last.emboldened == emboldened && last.file == file)
     return last.face;
   cairo_font_face_t* face = cache.get(file, faceIndex, emboldened);
-  if (face != nullptr) last = Last{file, faceIndex, emboldened, face};
+  if (face != nullptr) last = LastFace{file, faceIndex, emboldened, face};
   return face;
 }
 

@@ -143,6 +143,18 @@ void DrawCanvas::setTextDrawingMode(TextDrawingMode mode) {
 
 TextDrawingMode DrawCanvas::textDrawingMode() const { return engine().state.textMode; }
 
+namespace {
+
+// Runs are drawn by the thousand: their glyphs go through a buffer each thread keeps.
+std::vector<cairo_glyph_t>& keptGlyphs() {
+  thread_local std::vector<cairo_glyph_t> glyphs;
+  return glyphs;
+}
+
+}  // namespace
+
+void makeGlyphScratch() { keptGlyphs(); }
+
 int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool underline) {
   Engine& e = engine();
   if (e.cr == nullptr || e.suspended) return kDrawStateError;
@@ -158,8 +170,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
       cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS)
     return kDrawOK;
 
-  // Runs are drawn by the thousand: their glyphs go through a buffer each thread keeps.
-  thread_local std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_glyph_t>& glyphs = keptGlyphs();
   glyphs.clear();
   glyphs.reserve(run.glyphs.size());
   for (PlacedGlyph const& g : run.glyphs) {

@@ -72,7 +72,8 @@ struct HostRun {
 // address-space limit cannot be set (the sanitizer reserves terabytes of it), so its own
 // limit of resident memory bounds the run instead. `addressSpace` replaces the default limit.
 HostRun runHost(std::vector<std::string> const& args, fs::path const& folder, fs::path const& root,
-            std::optional<rlim_t> addressSpace = std::nullopt)
+            std::optional<rlim_t> addressSpace = std::nullopt,
+            std::vector<std::pair<std::string, std::string>> const& environment = {})
 {
     int out[2];
     int err[2];
@@ -97,6 +98,8 @@ HostRun runHost(std::vector<std::string> const& args, fs::path const& folder, fs
         ::setenv("HOME", (root / "home").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
         ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        for (auto const& [name, value] : environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
         rlimit limit{};
         if (!kAddressSanitizer || addressSpace) {
             limit.rlim_cur = limit.rlim_max = addressSpace.value_or(kAddressSpace);
@@ -224,12 +227,13 @@ protected:
     static std::string picture(uint32_t width, uint32_t height);
     bool makeFixtures();
     // The drawing call on the script, the message asked for with its code first.
-    HostRun draw(std::string const& script, std::optional<rlim_t> addressSpace = std::nullopt) const
+    HostRun draw(std::string const& script, std::optional<rlim_t> addressSpace = std::nullopt,
+                 std::vector<std::pair<std::string, std::string>> const& environment = {}) const
     {
         std::ofstream(folder() / "script.zkg", std::ios::binary) << script;
         return runHost({"--db", (folder() / "db.fmp12").string(), "--call", "zkGR_GetErrorMessage", "013",
                         "--call", "zkGR_DrawChart", "@" + (folder() / "script.zkg").string()},
-                       folder(), mRoot, addressSpace);
+                       folder(), mRoot, addressSpace, environment);
     }
 
     fs::path mRoot;
@@ -486,4 +490,45 @@ TEST_F(Hostile, MemoryThatRunsOutIsOutOfMemory)
         }
     }
     EXPECT_FALSE(fs::exists(folder() / "big.png"));
+}
+
+// Memory that has run out for every thread started once the drawing call reads its data
+// (memory_runs_out.c, preloaded; the process is told it has eight processors, so that its
+// pages' bands and pictures ask for kept threads on any machine). A thread's first use of the
+// module's or the drawing library's thread-local data takes memory, which the C library cannot
+// do without ending the process; the threads the drawing runs on have theirs by then, and the
+// chart is drawn.
+TEST_F(Hostile, ThreadsStartedWhenMemoryHasRunOut)
+{
+#ifndef ZK_MEMORY_RUNS_OUT
+    GTEST_SKIP() << "the allocator's stand-in is preloaded in builds without the sanitizer only";
+#else
+    std::ofstream(folder() / "values.txt", std::ios::binary) << "3\n1\n4\n1\n5\n9\n2\n6\n";
+    std::vector<std::pair<std::string, std::string>> const environment{
+        {"LD_PRELOAD", ZK_MEMORY_RUNS_OUT}, {"ZK_MEMORY_OUT_AFTER_OPENING", "/values.txt"}, {"ZK_PROCESSORS", "8"}};
+    struct Case {
+        char const* script;
+        char const* file;
+    };
+    Case const cases[] = {
+        {"OpenDrawing(1600;1200)\nChartDataRead(\"values.txt\";1)\nBarChart()\nSaveAsPNGFile(\"bars.png\")\n"
+         "CloseDrawing()",
+         "bars.png"},
+        {"OpenDrawing(2400;1800)\nChartDataRead(\"values.txt\";1)\nPieChart()\nSaveAsJPGFile(\"pie.jpg\")\n"
+         "CloseDrawing()",
+         "pie.jpg"},
+        {"OpenDrawing(640;480)\nChartDataRead(\"values.txt\";1)\nLineChart()\nSaveAsPDFFile(\"lines.pdf\")\n"
+         "CloseDrawing()",
+         "lines.pdf"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.script);
+        HostRun const run = draw(c.script, std::nullopt, environment);
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            << run.status << "\n" << run.err.substr(0, 4000);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(0)) << run.out;
+        EXPECT_TRUE(fs::exists(folder() / c.file));
+    }
+#endif
 }
