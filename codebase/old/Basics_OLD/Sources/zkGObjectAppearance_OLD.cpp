@@ -51,14 +51,17 @@ std::wstring runtimeMessage(const zkGRAPH::zkExceptionRuntime_v3& e)
 namespace {
 
 // The plain paints and strokes this thread copied last for appearances, held so that the
-// next equal one is shared: a chart sets the same series colour and outline on every item.
+// next equal one is shared: a chart sets the same series colour and outline on every item,
+// and a chart of many series (a Gantt chart's tasks) goes round the sixteen colours of its
+// series styles with one outline.
 struct RecentParts {
-    zkSharedPart_OLD<zkPaint_OLD> paints[4];
+    zkSharedPart_OLD<zkPaint_OLD> paints[32];
     zkSharedPart_OLD<zkStroke_OLD> strokes[2];
     std::size_t nextPaint = 0;
     std::size_t nextStroke = 0;
     // Where the last search found its part: the items a chart makes in a row mostly take
-    // the same paint, so the search starts there.
+    // the same paint, so the search looks there first, and then from the first kept on
+    // (where the parts set in turn on each item, a fill and an outline, lie near).
     std::size_t lastPaint = 0;
     std::size_t lastStroke = 0;
 
@@ -93,12 +96,15 @@ zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], std:
 {
     // Only plain parts are kept in the list.
     auto const* plain = plainKind(part);
-    for (std::size_t i = 0; i < N; ++i) {
-        std::size_t const slot = (last + i) % N;
-        auto const& recent = list[slot];
-        if (recent && static_cast<decltype(plain)>(recent.get())->isSameAs(*plain)) {
+    auto const same = [plain](zkSharedPart_OLD<Part> const& recent) {
+        return recent && static_cast<decltype(plain)>(recent.get())->isSameAs(*plain);
+    };
+    if (same(list[last]))
+        return list[last];
+    for (std::size_t slot = 0; slot < N; ++slot) {
+        if (slot != last && same(list[slot])) {
             last = slot;
-            return recent;
+            return list[slot];
         }
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
@@ -310,6 +311,31 @@ TEST_F(SharedParts, EqualPlainPartsAreHeldOnce)
     second.reset();
     EXPECT_EQ(blueOf(copy.getSharedFillPaint()), 255);
     EXPECT_FLOAT_EQ(copy.getSharedBorderStroke()->getLineWidth(), 3.0f);
+}
+
+// Items that go round the colours of their series, each with the same outline, share the
+// paints of the items before them: every colour and the outline are copied once.
+TEST_F(SharedParts, ItemsGoingRoundTheSeriesColoursShareThem)
+{
+    zkBasicPaint const black(short(0), short(0), short(0));
+    for (int count : {4, 16, 24}) {
+        SCOPED_TRACE(count);
+        std::vector<std::unique_ptr<zkGObjectAppearance_OLD>> items;
+        for (int round = 0; round < 3; ++round)
+            for (int c = 0; c < count; ++c) {
+                zkBasicPaint const colour(short(10 * c + 1), short(7), short(200));
+                auto item = std::make_unique<zkGObjectAppearance_OLD>(&settings);
+                item->setFillPaint(&colour);
+                item->setBorderPaint(&black);
+                items.push_back(std::move(item));
+            }
+        for (std::size_t i = std::size_t(count); i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->getSharedFillPaint(), items[i % std::size_t(count)]->getSharedFillPaint()) << i;
+            EXPECT_EQ(items[i]->getSharedBorderPaint(), items[0]->getSharedBorderPaint()) << i;
+        }
+        EXPECT_NE(items[0]->getSharedFillPaint(), items[1]->getSharedFillPaint());
+        EXPECT_EQ(static_cast<const zkBasicPaint*>(items.back()->getSharedFillPaint())->getRed(), short(10 * (count - 1) + 1));
+    }
 }
 
 TEST_F(SharedParts, PartsThatDifferOrAreNotPlainAreNotShared)
