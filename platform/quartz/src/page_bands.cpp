@@ -17,6 +17,13 @@ namespace {
 // Below this many shapes a drawing stays on one thread: every band reads every command, and
 // waking the threads costs about as much as drawing a few hundred small shapes.
 constexpr std::size_t kShapesDrawnAtOnce = 400;
+// An outline of this many path elements or more (a line chart's line) is not cut exactly by a
+// band's first row: the library steps each edge down the rows from where it begins, and begins
+// the edges that cross a band's first row there, in an order of its own among those that lie at
+// one place, and the rows below can then come out otherwise. A shape of few edges (a bar's
+// outline, a small polygon) has few edges across a row, and comes out in bands as on the page
+// in every drawing of the quartz suite.
+constexpr int kLongOutline = 64;
 // A page of this many pixels is looked at after its first shape: a few shapes there can cover
 // more pixels than hundreds on a small page. The shapes kept on it are drawn in bands only
 // when they are as many as above or cover at least kPixelsDrawnAtOnce pixels (by their bounds),
@@ -631,10 +638,10 @@ bool PageBands::heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm) {
 // unturned transform becomes boxes: cut exactly when they cannot overlap (one line, or a box's
 // outline larger than the line is wide), else merged in a way that depends on where the
 // picture ends. Any other stroke becomes one outline, cut exactly by rows unless it has round
-// joins or caps, which the library leaves out beyond the picture's edges, or dashes. So a
-// stroke of the other kinds is kept only when it lies within one band (it then meets none of
-// the band's edges, as on the page); otherwise the shapes kept so far are drawn, and the
-// drawing goes on on this thread.
+// joins or caps, which the library leaves out beyond the picture's edges, or dashes, or is long
+// (see kLongOutline). So a stroke of the other kinds is kept only when it lies within one band
+// (it then meets none of the band's edges, as on the page); otherwise the shapes kept so far
+// are drawn, and the drawing goes on on this thread.
 bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
@@ -668,7 +675,7 @@ bool PageBands::bandsCutExactly(cairo_t* cr, cairo_path_t const* path) {
     }
   }
   bool const boxes = rectilinear && join == CAIRO_LINE_JOIN_MITER && miter > M_SQRT2 && ctm.xy == 0.0 && ctm.yx == 0.0;
-  if (!boxes) return true;
+  if (!boxes) return path->num_data < kLongOutline;
   auto const are = [&](std::initializer_list<cairo_path_data_type_t> these) {
     return verbCount == these.size() && std::equal(these.begin(), these.end(), verbs.begin());
   };
@@ -769,7 +776,11 @@ bool PageBands::onWholePixels(cairo_path_t const* path) {
 bool PageBands::keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) {
   if (mCuts.empty()) mColumnsExact = mColumnsExact && !mLooseClip && columnsCutExactly(cr, path, rows);
   bool const cut =
-      mColumns ? columnsCutExactly(cr, path, rows) : rows != Rows::kStroke || bandsCutExactly(cr, path);
+      mColumns ? columnsCutExactly(cr, path, rows)
+               // A fill of level and upright lines is boxes to the library; any other is an
+               // outline, as a stroke's is.
+               : rows == Rows::kStroke ? bandsCutExactly(cr, path)
+                                       : path->num_data < kLongOutline || columnsCutExactly(cr, path, rows);
   if ((cut && !mLooseClip) || withinOneBand(path, reach)) return true;
   settle();
   return false;

@@ -789,6 +789,55 @@ TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
 // A page's pixels cleared ahead on a kept thread draw what fresh storage cleared by the drawing
 // draws, also where the library composes the first shapes on its clear page another way (a
 // translucent first shape, text first); storage cleared for another size is used as storage.
+// A line chart's line through 10,000 points at heights of whole steps, stroked and filled down
+// to its foot, after a small outline that asks for bands of one size: where a band's first row
+// meets its edges the library draws the rows below otherwise (with 15 bands of 32 rows, from row
+// 448 down), so such an outline is kept only within one band, else drawn at once.
+TEST(RecordingPdf, ALongOutlineAcrossBandsHasTheRecordingsPixelsAndDocument) {
+  std::size_t const w = 640, h = 480;
+  auto const zigZag = [](RecordingCanvas& c, bool filled) {
+    c.setFillRGBA(1, 1, 1, 1);
+    c.fillRect({0, 0, 640, 480});
+    c.saveState();
+    c.translate(292, 236);
+    roundDots(c, 1);
+    c.restoreState();
+    c.setLineCap(LineCap::Butt);
+    c.translate(0, 480);
+    c.scale(1, -1);
+    c.setStrokeRGBA(0.8f, 0.2f, 0.1f, 1);
+    c.setFillRGBA(0.8f, 0.2f, 0.1f, 1);
+    c.setLineWidth(1);
+    c.setMiterLimit(10);
+    c.setLineJoin(LineJoin::Miter);
+    std::mt19937 random(1);
+    c.beginPath();
+    for (int i = 0; i < 10000; ++i) {
+      double const x = std::round((30.5 + 587.0 * i / 9999) * 256) / 256;
+      double const y = std::round((455.5 - 442.0 * double(random() % 96) / 100) * 256) / 256;
+      if (i == 0)
+        c.moveTo(x, y);
+      else
+        c.lineTo(x, y);
+    }
+    if (filled) {
+      c.lineTo(617.5, 455.5);
+      c.lineTo(30.5, 455.5);
+      c.closePath();
+      c.fillPath(FillRule::NonZero);
+    } else {
+      c.strokePath();
+    }
+  };
+  for (bool filled : {false, true}) {
+    SCOPED_TRACE(filled ? "filled" : "stroked");
+    Drawing const draw = [&](RecordingCanvas& c) { zigZag(c, filled); };
+    auto const onPixels = recordOnPixels(draw, nullptr, 15, w, h);
+    ASSERT_NE(onPixels, nullptr);
+    expectTheRecordings(*onPixels, *record(draw, true, double(w), double(h)), w, h);
+  }
+}
+
 TEST(RecordingPdf, ADrawingOnPixelsClearedAheadHasTheRecordingsPixelsAndDocument) {
   std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
@@ -1537,3 +1586,4 @@ TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
 }
 
 }  // namespace
+
