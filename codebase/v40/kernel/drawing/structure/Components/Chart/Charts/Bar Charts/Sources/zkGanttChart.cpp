@@ -276,10 +276,21 @@ void zkGanttChart::setUpLayers(zkLayerManager* layers)
                 [&](long s) { addBarSymbolShadows(layers, s); }))
             return;
     }
-    zkSeriesLayers::runSteps<zkGanttChart>(*this, layers,
-                                           {&zkGanttChart::addDropLines,
-                                            &zkGanttChart::addConnectingLines,
-                                            &zkGanttChart::addBars, &zkGanttChart::addLabels});
+    if (zkSeriesLayers::runSteps<zkGanttChart>(*this, layers,
+                                               {&zkGanttChart::addDropLines,
+                                                &zkGanttChart::addConnectingLines,
+                                                &zkGanttChart::addBars, &zkGanttChart::addLabels}))
+        return;
+    releaseItems();
+}
+
+// Drawing the bars lets each item go once it is in its layer; what is left (an item of a
+// set-up that stopped early) goes with the lists.
+void zkGanttChart::releaseItems()
+{
+    deleteItems();
+    std::vector<zkBarChartItem*>().swap(mBarItems);
+    std::vector<bool>().swap(mBarMade);
 }
 
 // One task takes one unit of the task axis: its bar and a gap of categoryGapPercent of it.
@@ -305,7 +316,11 @@ void zkGanttChart::setUpBarDimensions()
     }
 }
 
-void zkGanttChart::deleteItems() { zkBarChart1D::deleteItems(mBarItems); }
+void zkGanttChart::deleteItems()
+{
+    zkBarChart1D::deleteItems(mBarItems);
+    mBarMade.clear();
+}
 
 void zkGanttChart::deleteBarVectors()
 {
@@ -328,8 +343,10 @@ void zkGanttChart::createItems()
     deleteItems();
     try {
         mBarItems.assign(countSlots(*this), nullptr);
+        mBarMade.assign(mBarItems.size(), false);
     } catch (...) {
         mBarItems.clear();
+        mBarMade.clear();
         setError(zkError::kOutOfMemory, getClassName() + L"/createItems/1");
     }
 }
@@ -513,6 +530,7 @@ void zkGanttChart::setUpBarVectors()
             else
                 mBarItems[k] =
                     new zkBarChartItem2D(getUserSettings(), rect, direction, getBarStyle(s));
+            mBarMade[k] = true;
         }
     }
 }

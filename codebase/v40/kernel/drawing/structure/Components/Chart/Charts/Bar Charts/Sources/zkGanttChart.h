@@ -64,7 +64,8 @@ public:
 
     // Bar vectors and items: task s owns the slots from s * (getMaxNumOfItems() / 2); period
     // p of the task lies in the slot of its place in the period order. 0 and null where no
-    // bar was made.
+    // bar was made. An item lives from the set-up until its bar is in its task's bars' layer
+    // (the list until the layers are set up), the rectangles until the next set-up.
     const std::vector<float>& getBarLeftDC() const { return mBarLeftDC; }
     const std::vector<float>& getBarTopDC() const { return mBarTopDC; }
     const std::vector<float>& getBarRightDC() const { return mBarRightDC; }
@@ -124,10 +125,18 @@ private:
                        float* rect) const;
     // The rectangle in the slot; false for a slot outside what set-up made or without an item.
     bool getSlotRect(long slot, float* rect) const;
-    zkBarChartItem* getPeriodItem(long series, long period, const std::vector<long>& order) const;
+    zkBarChartItem* getSlotItem(long slot) const;
+    // Adds the slot's bar to its task's layer and lets its item go: the bars' layer is the
+    // item's last reader (the shadows' layer comes before), and the outlines made after it
+    // take the item's room instead of fresh memory.
+    void drawItem(zkLayer_OLD& layer, long slot, long series, long period, short drawing);
+    // Lets the items left and their lists go once the layers are set up.
+    void releaseItems();
     void addConnectingLineLayer(zkLayerManager* layers, bool shadow);
 
     std::vector<zkBarChartItem*> mBarItems;
+    // Whether set-up made an item in the slot; it stays when the item is let go.
+    std::vector<bool> mBarMade;
     float mCategoryGapPercent;
     float mSeriesGapPercent;
     float mDepthPercent;

@@ -35,20 +35,29 @@ short zkGanttChart::getDrawingFlag(long s) const
 }
 
 // Slots are checked: a set-up that stopped early, or setDefaults, leaves fewer than the data.
-zkBarChartItem* zkGanttChart::getPeriodItem(long s, long p, const std::vector<long>& order) const
+zkBarChartItem* zkGanttChart::getSlotItem(long slot) const
 {
-    long const slot = getSlot(s, p, order);
     if (slot < 0 || slot >= static_cast<long>(mBarItems.size()))
         return nullptr;
     return mBarItems[static_cast<std::size_t>(slot)];
 }
 
+void zkGanttChart::drawItem(zkLayer_OLD& layer, long slot, long s, long p, short drawing)
+{
+    zkBarChartItem* item = getSlotItem(slot);
+    if (item == nullptr)
+        return;
+    item->addToLayer(layer, getBorderStroke(s, p), getBorderPaint(s, p), getFillPaint(s, p),
+                     drawing);
+    delete item;
+    mBarItems[static_cast<std::size_t>(slot)] = nullptr;
+}
+
 bool zkGanttChart::getSlotRect(long slot, float* rect) const
 {
     rect[0] = rect[1] = rect[2] = rect[3] = 0.0f;
-    if (slot < 0 || slot >= static_cast<long>(mBarItems.size()) ||
-        slot >= static_cast<long>(mBarLeftDC.size()) ||
-        mBarItems[static_cast<std::size_t>(slot)] == nullptr)
+    if (slot < 0 || slot >= static_cast<long>(mBarMade.size()) ||
+        slot >= static_cast<long>(mBarLeftDC.size()) || !mBarMade[static_cast<std::size_t>(slot)])
         return false;
     auto const k = static_cast<std::size_t>(slot);
     rect[0] = mBarLeftDC[k];
@@ -99,9 +108,7 @@ void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const fl
             for (long p = 0; p < static_cast<long>(order.size()); ++p) {
                 if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
                     continue;
-                if (zkBarChartItem* item = getPeriodItem(s, p, order))
-                    item->addToLayer(layer, getBorderStroke(s, p), getBorderPaint(s, p),
-                                     getFillPaint(s, p), drawing);
+                drawItem(layer, getSlot(s, p, order), s, p, drawing);
             }
             if (zkSeriesLayers::handOver(*this, layers, layer))
                 return;
@@ -138,7 +145,7 @@ void zkGanttChart::addBarShadows(zkLayerManager* layers, long s)
         for (long p = 0; p < static_cast<long>(order.size()); ++p) {
             if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
                 continue;
-            if (zkBarChartItem* item = getPeriodItem(s, p, order))
+            if (zkBarChartItem* item = getSlotItem(getSlot(s, p, order)))
                 item->addToLayer(layer, getBorderStroke(s, p), getShadow(s, p), drawing);
         }
         zkSeriesLayers::handOver(*this, layers, layer);

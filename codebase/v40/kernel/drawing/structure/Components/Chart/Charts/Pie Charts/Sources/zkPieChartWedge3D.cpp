@@ -250,13 +250,13 @@ void zkPieChartWedge3D::addBottom(zkLayer_OLD& layer, const zkStroke_OLD* border
     auto path = makeLayerPath(outline);
     if (hasFill(flags)) {
         setFillPaint(kBottom, fillPaint, *path);
-        scaleRadialFillStops(*path);
+        scaleRadialStops(path->getFillPaint());
     }
     path->setBounds(mBounds);
     if (hasBorder(flags)) {
         setBorderStroke(kBottom, borderStroke, *path);
         setBorderPaint(kBottom, borderPaint, *path);
-        scaleRadialBorderStops(*path);
+        scaleRadialStops(path->getBorderPaint());
     }
     layer.addPath(std::move(path));
 }
@@ -366,7 +366,7 @@ void zkPieChartWedge3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borde
             path->setBorderStroke();
             path->setBorderPaint(paint);
             if (paint && paint->getID() == zkPaint_OLD::kRadialGradient) {
-                scaleRadialBorderStops(*path);
+                scaleRadialStops(path->getBorderPaint());
                 path->setBounds(bounds);
             }
         }
@@ -384,8 +384,8 @@ void zkPieChartWedge3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borde
         path->setBorderStroke(borderStroke);
         path->setBorderPaint(paint);
     }
-    scaleRadialFillStops(*path);
-    scaleRadialBorderStops(*path);
+    scaleRadialStops(path->getFillPaint());
+    scaleRadialStops(path->getBorderPaint());
     layer.addPath(std::move(path));
 }
 

@@ -203,13 +203,7 @@ TEST_F(DepthDrawing, TheItemsGoOnceTheLayersHoldTheBars)
                                      p->getNthY(0)});
         return drawn;
     };
-    auto shapes = [this](long type) {
-        long n = 0;
-        for (long k = 0; k < layers.getNumOfLayers(); ++k)
-            if (layers.getTypeID(k) == type)
-                n += layers.getLayer(k)->getNumOfShapes();
-        return n;
-    };
+    auto shapes = [this](long type) { return zkShapesOfType(layers, type); };
     for (const Case& c : cases) {
         layers.deleteLayers();
         if (c.appearance < 0)

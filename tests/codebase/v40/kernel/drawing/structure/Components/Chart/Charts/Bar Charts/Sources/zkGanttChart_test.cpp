@@ -383,8 +383,14 @@ TEST_F(Gantt, BarsWithDepthArriveFromTheLowestOrLeftmostTaskRow)
         make(zkFunction::kGanttChart, {c.appearance, L"", L"20", L"2"});
         ASSERT_TRUE(give({L"3 8", L"5 6"})) << error();
         axes(0, 20, c.revX, c.revY);
-        ASSERT_TRUE(draw()) << c.what << " " << error();
+        chart->setUp();
         ASSERT_TRUE(chart->hasDepth()) << c.what;
+        for (long s = 0; s < 2; ++s) {
+            auto const* bar = dynamic_cast<const zkBarChartItem3D*>(item(slot(s, 0)));
+            ASSERT_NE(bar, nullptr) << c.what;
+            EXPECT_EQ(bar->getBarProfileType(), 2) << c.what;
+        }
+        ASSERT_TRUE(draw()) << c.what << " " << error();
         const float* clip = chart->getPlotClipRect();
         const float* plot = chart->getPlotBounds();
         EXPECT_TRUE(clip[0] != plot[0] || clip[1] != plot[1] || clip[2] != plot[2] ||
@@ -396,9 +402,6 @@ TEST_F(Gantt, BarsWithDepthArriveFromTheLowestOrLeftmostTaskRow)
                 tasks.push_back(sub);
         EXPECT_EQ(tasks, c.tasks) << c.what;
         for (long s = 0; s < 2; ++s) {
-            auto const* bar = dynamic_cast<const zkBarChartItem3D*>(item(slot(s, 0)));
-            ASSERT_NE(bar, nullptr) << c.what;
-            EXPECT_EQ(bar->getBarProfileType(), 2) << c.what;
             const zkLayer_OLD* bars = layer(zkLayer_OLD::kSeriesBars, s);
             ASSERT_NE(bars, nullptr) << c.what;
             // The hidden half, two end ovals, the visible half and the closing empty path.
@@ -406,6 +409,61 @@ TEST_F(Gantt, BarsWithDepthArriveFromTheLowestOrLeftmostTaskRow)
             for (int k = 0; k < 4; ++k)
                 EXPECT_FLOAT_EQ(bars->getClipRect()[k], clip[k]) << c.what;
         }
+    }
+}
+
+// Each item goes once its bar is in its task's layer, after its shadow's: the layers hold
+// every bar, shadow, connecting line and label, the rectangles stay, and a set-up made again
+// gives the same shapes.
+TEST_F(Gantt, TheItemsGoOnceTheLayersHoldTheBars)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> arguments;
+        long bars, shadows, labels;
+    } const cases[] = {
+        {"flat", {L"0"}, 3, 0, 0},
+        {"shadows and labels", {L"3"}, 3, 3, 3},
+        {"depth", {L"0", L"", L"20", L"2"}, 15, 0, 0},
+    };
+    auto shapes = [this](long type) { return zkShapesOfType(layers, type); };
+    // Every shape of every layer: its layer and its points.
+    auto drawn = [this] {
+        std::vector<std::vector<float>> result;
+        for (long k = 0; k < layers.getNumOfLayers(); ++k)
+            for (long j = 0; j < layers.getLayer(k)->getNumOfShapes(); ++j) {
+                std::vector<float> shape = {float(k)};
+                for (auto [px, py] : zkPointsOf(layers.getLayer(k)->getShape(j)).points) {
+                    shape.push_back(px);
+                    shape.push_back(py);
+                }
+                result.push_back(shape);
+            }
+        return result;
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart, c.arguments);
+        ASSERT_TRUE(give({L"3 8 10 12", L"5 6"})) << error();
+        options({L"1"});
+        axes(0, 20, false, false);
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << c.what << " " << error();
+        ASSERT_NE(item(slot(1, 0)), nullptr) << c.what;
+        std::vector<float> const left = chart->getBarLeftDC();
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << c.what << " " << error();
+        EXPECT_TRUE(chart->getBarItems().empty()) << c.what;
+        EXPECT_EQ(chart->getBarLeftDC(), left) << c.what;
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesBars), c.bars) << c.what;
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesBarShadows), c.shadows) << c.what;
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesLabels), c.labels) << c.what;
+        // The base line and one line a task.
+        EXPECT_EQ(shapes(zkLayer_OLD::kSeriesLines), 3) << c.what;
+        auto const first = drawn();
+
+        layers.deleteLayers();
+        ASSERT_TRUE(draw()) << c.what << " " << error();
+        EXPECT_EQ(drawn(), first) << c.what;
     }
 }
 

@@ -48,6 +48,16 @@ inline zkPathPoints zkPointsOf(const zkGObject_OLD* shape)
     return result;
 }
 
+// The shapes in all layers of the type.
+inline long zkShapesOfType(const zkLayerManager& layers, long type)
+{
+    long n = 0;
+    for (long k = 0; k < layers.getNumOfLayers(); ++k)
+        if (layers.getTypeID(k) == type)
+            n += layers.getLayer(k)->getNumOfShapes();
+    return n;
+}
+
 template <class Kind>
 class zkScaled : public Kind {
 public:
