@@ -325,12 +325,12 @@ void zkPieChartDoughnut3D::addBottom(zkLayer_OLD& layer, const zkStroke_OLD* bor
     auto path = makeLayerPath(outline);
     if (hasFill(flags)) {
         setFillPaint(kBottom, fillPaint, *path);
-        scaleRadialStops(path->getFillPaint());
+        scaleRadialFillStops(*path);
     }
     if (hasBorder(flags)) {
         setBorderStroke(kBottom, borderStroke, *path);
         setBorderPaint(kBottom, borderPaint, *path);
-        scaleRadialStops(path->getBorderPaint());
+        scaleRadialBorderStops(*path);
     }
     path->setBounds(mOuterBounds);
     layer.addPath(std::move(path));
@@ -499,7 +499,7 @@ void zkPieChartDoughnut3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* bo
     auto path = makeLayerPath(outline);
     if (arc && fill) {
         path->setFillPaint(paint);
-        scaleRadialStops(path->getFillPaint());
+        scaleRadialFillStops(*path);
     }
     if (border) {
         path->setBorderStroke(borderStroke);
@@ -508,13 +508,13 @@ void zkPieChartDoughnut3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* bo
             own->setLineCap(zkStroke_OLD::kCapRound);
         }
         path->setBorderPaint(paint);
-        scaleRadialStops(path->getBorderPaint());
+        scaleRadialBorderStops(*path);
         path->setBounds(bounds);
     } else if (!arc) {
         path->setBorderStroke();
         path->setBorderPaint(paint);
         if (paint && paint->getID() == zkPaint_OLD::kRadialGradient) {
-            scaleRadialStops(path->getBorderPaint());
+            scaleRadialBorderStops(*path);
             path->setBounds(bounds);
         }
     } else {

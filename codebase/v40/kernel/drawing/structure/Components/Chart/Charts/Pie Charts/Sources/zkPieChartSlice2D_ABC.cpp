@@ -44,8 +44,8 @@ void zkPieChartSlice2D_ABC::addOutline(zkLayer_OLD& layer, const zkPath2D& outli
         path->setBorderStroke();
         path->setBorderPaint(fillPaint);
     }
-    scaleRadialStops(path->getFillPaint());
-    scaleRadialStops(path->getBorderPaint());
+    scaleRadialFillStops(*path);
+    scaleRadialBorderStops(*path);
     path->setBounds(bounds);
     layer.addPath(std::move(path));
 }
@@ -74,8 +74,8 @@ void zkPieChartSlice2D_ABC::addOutlineShadow(zkLayer_OLD& layer, const zkPath2D&
         path->setBorderStroke(borderStroke);
         path->setBorderPaint(paint);
     }
-    scaleRadialStops(path->getFillPaint());
-    scaleRadialStops(path->getBorderPaint());
+    scaleRadialFillStops(*path);
+    scaleRadialBorderStops(*path);
     zkRect2D movedBounds(bounds);
     movedBounds.translate(dx, dy);
     path->setBounds(movedBounds);

@@ -229,14 +229,14 @@ void zkPieChartSlice3D_ABC::addTopFace(zkLayer_OLD& layer, const zkPath2D& outli
     auto path = makeLayerPath(outline);
     if (hasFill(flags)) {
         setFillPaint(kTop, fillPaint, *path);
-        scaleRadialStops(path->getFillPaint());
+        scaleRadialFillStops(*path);
     }
     path->setBounds(bounds);
     bool const split = doSplitTop(flags);
     if (hasBorder(flags) && !split) {
         setBorderStroke(kTop, borderStroke, *path);
         setBorderPaint(kTop, borderPaint, *path);
-        scaleRadialStops(path->getBorderPaint());
+        scaleRadialBorderStops(*path);
     }
     layer.addPath(std::move(path));
     if (!hasBorder(flags) || !split)

@@ -1,6 +1,7 @@
 #include "zkPieChartSlice_ABC.h"
 
 #include "zkArc2D.h"
+#include "zkGObjectAppearance_OLD.h"
 #include "zkGradientPaint.h"
 #include "zkMath.h"
 #include "zkPath2D.h"
@@ -199,6 +200,27 @@ void zkPieChartSlice_ABC::scaleRadialStops(zkPaint_OLD* paint)
         return;
     if (auto* gradient = dynamic_cast<zkGradientPaint*>(paint))
         gradient->scaleOffsets(kRadialStopScale);
+}
+
+namespace {
+
+bool isRadial(const zkPaint_OLD* paint)
+{
+    return paint != nullptr && paint->getID() == zkPaint_OLD::kRadialGradient;
+}
+
+} // namespace
+
+void zkPieChartSlice_ABC::scaleRadialFillStops(zkGObject_OLD& object)
+{
+    if (isRadial(object.getAppearance()->getSharedFillPaint()))
+        scaleRadialStops(object.getFillPaint());
+}
+
+void zkPieChartSlice_ABC::scaleRadialBorderStops(zkGObject_OLD& object)
+{
+    if (isRadial(object.getAppearance()->getSharedBorderPaint()))
+        scaleRadialStops(object.getBorderPaint());
 }
 
 zkString_v3 zkPieChartSlice_ABC::serialize(long target, long what, long levels, long indent,

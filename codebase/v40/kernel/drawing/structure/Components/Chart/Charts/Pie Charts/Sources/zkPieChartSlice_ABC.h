@@ -6,6 +6,7 @@
 
 #include "zkString_v3.h"
 
+class zkGObject_OLD;
 class zkLayer_OLD;
 class zkPath2D_OLD;
 class zkPaint_OLD;
@@ -90,6 +91,10 @@ protected:
     static constexpr double kRadialStopScale = 0.7071;
     // Scales the stops of a paint that is a radial gradient; any other paint stays.
     static void scaleRadialStops(zkPaint_OLD* paint);
+    // The same for an object's fill or border paint, made the object's own only when it is a
+    // radial gradient (a gradient is never shared; a plain paint stays shared).
+    static void scaleRadialFillStops(zkGObject_OLD& object);
+    static void scaleRadialBorderStops(zkGObject_OLD& object);
 
 private:
     double mStartAngle;

@@ -250,13 +250,13 @@ void zkPieChartWedge3D::addBottom(zkLayer_OLD& layer, const zkStroke_OLD* border
     auto path = makeLayerPath(outline);
     if (hasFill(flags)) {
         setFillPaint(kBottom, fillPaint, *path);
-        scaleRadialStops(path->getFillPaint());
+        scaleRadialFillStops(*path);
     }
     path->setBounds(mBounds);
     if (hasBorder(flags)) {
         setBorderStroke(kBottom, borderStroke, *path);
         setBorderPaint(kBottom, borderPaint, *path);
-        scaleRadialStops(path->getBorderPaint());
+        scaleRadialBorderStops(*path);
     }
     layer.addPath(std::move(path));
 }
@@ -366,7 +366,7 @@ void zkPieChartWedge3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borde
             path->setBorderStroke();
             path->setBorderPaint(paint);
             if (paint && paint->getID() == zkPaint_OLD::kRadialGradient) {
-                scaleRadialStops(path->getBorderPaint());
+                scaleRadialBorderStops(*path);
                 path->setBounds(bounds);
             }
         }
@@ -384,8 +384,8 @@ void zkPieChartWedge3D::addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borde
         path->setBorderStroke(borderStroke);
         path->setBorderPaint(paint);
     }
-    scaleRadialStops(path->getFillPaint());
-    scaleRadialStops(path->getBorderPaint());
+    scaleRadialFillStops(*path);
+    scaleRadialBorderStops(*path);
     layer.addPath(std::move(path));
 }
 

@@ -4,6 +4,7 @@
 #include "zkPieTestSupport.h"
 
 #include "zkBasicStroke.h"
+#include "zkGObjectAppearance_OLD.h"
 #include "zkLinearGradient.h"
 #include "zkMath.h"
 #include "zkShadow_OLD.h"
@@ -105,6 +106,32 @@ TEST(PieWedge2D, RadialGradientsEndOnTheEllipseLinearOnesStay)
     EXPECT_EQ(offsetsOf(pathAt(layer, 0)->getBorderPaint()), (std::vector<float>{0, 0.7071f}));
     EXPECT_EQ(offsetsOf(pathAt(layer, 1)->getFillPaint()), (std::vector<float>{0, 1}));
     EXPECT_EQ(offsetsOf(radial.get()), (std::vector<float>{0, 1}));
+}
+
+// The wedges of a pie share the plain paints they are given; a radial gradient, whose stops
+// each wedge scales, is each wedge's own.
+TEST(PieWedge2D, PlainPaintsStaySharedAmongTheWedges)
+{
+    Paints p;
+    auto const radial = redToBlue();
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesPies, kClip);
+    for (int i = 0; i < 3; ++i) {
+        zkPieChartWedge2D const wedge(zkRect2D(0, 0, 100, 100), i, i + 1.0);
+        wedge.addToLayer(layer, &p.stroke, nullptr, &p.border, nullptr, &p.fill, kBoth);
+        wedge.addToLayer(layer, &p.stroke, nullptr, radial.get(), nullptr, radial.get(), kBoth);
+    }
+    ASSERT_EQ(layer.getNumOfShapes(), 6);
+    const zkGObjectAppearance_OLD* first = pathAt(layer, 0)->getAppearance();
+    for (long i = 0; i < 6; i += 2) {
+        const zkGObjectAppearance_OLD* plain = pathAt(layer, i)->getAppearance();
+        EXPECT_EQ(plain->getSharedFillPaint(), first->getSharedFillPaint()) << i;
+        EXPECT_EQ(plain->getSharedBorderPaint(), first->getSharedBorderPaint()) << i;
+        const zkGObjectAppearance_OLD* graded = pathAt(layer, i + 1)->getAppearance();
+        EXPECT_EQ(offsetsOf(graded->getSharedFillPaint()), (std::vector<float>{0, 0.7071f})) << i;
+        EXPECT_EQ(offsetsOf(graded->getSharedBorderPaint()), (std::vector<float>{0, 0.7071f})) << i;
+        EXPECT_NE(graded->getSharedFillPaint(), graded->getSharedBorderPaint()) << i;
+    }
+    EXPECT_NE(first->getSharedFillPaint(), first->getSharedBorderPaint());
 }
 
 TEST(PieWedge2D, TheShadowIsTheOutlineMovedByItsOffsets)
