@@ -1,6 +1,7 @@
 #include "page_bands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -35,6 +36,10 @@ constexpr std::size_t kMinPixelsPerBand = 16;
 // the bands to begin soon and for the pieces drawn to be given back, large enough for the
 // bands to wait on the drawing rarely.
 constexpr std::size_t kChunkWords = std::size_t(1) << 15;
+// The pieces handed over and not yet drawn by every band are at most about this many (4 MB of
+// full pieces): shapes the bands take longer to draw than the drawing to keep (bars of hundreds
+// of pixels each, over one another) would otherwise all be held until the drawing's end.
+constexpr std::size_t kPiecesAhead = 32;
 constexpr unsigned kMaxHelpers = 15;
 // The bands are laid after the shapes kept before they begin, up to this many: the first
 // piece's. What the library spends drawing a shape on a band, in hundreds of instructions:
@@ -894,7 +899,27 @@ void PageBands::shapeKept() {
   ++mKept;
   if (mOpen->words.size() < mChunkWords) return;
   publish();
-  if (mPainters.empty()) startBands(true);
+  if (mPainters.empty())
+    startBands(true);
+  else
+    keepUp();
+}
+
+// Once the bands are more than kPiecesAhead pieces behind, the drawing helps them where it can
+// and waits until they are half as far behind, or stopped.
+void PageBands::keepUp() {
+  auto const caughtUp = [&] { return mStopped || mPublished.size() - mDrawnChunks <= kPiecesAhead / 2; };
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mPublished.size() - mDrawnChunks <= kPiecesAhead) return;
+  }
+  for (;;) {
+    helpBands();
+    std::unique_lock<std::mutex> lock(mMutex);
+    // A band drawing a stripe the drawing found taken notes each piece it ends; looking again
+    // now and then draws the stripes a band has left meanwhile.
+    if (mCaughtUp.wait_for(lock, std::chrono::milliseconds(1), caughtUp)) return;
+  }
 }
 
 void PageBands::publish() {
@@ -1036,8 +1061,12 @@ bool PageBands::handedOver(std::size_t index) {
 void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
   if (--chunk.pending != 0) return;
   std::shared_ptr<Chunk> done;
-  std::lock_guard<std::mutex> lock(mMutex);
-  done.swap(mPublished[index]);
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    done.swap(mPublished[index]);
+    ++mDrawnChunks;
+  }
+  mCaughtUp.notify_one();
 }
 
 // Draws the stripe's next piece if one is handed over and before `until`; false when none is.

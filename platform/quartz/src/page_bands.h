@@ -135,6 +135,7 @@ class PageBands {
   void layBands(std::size_t count);
   // After a kept shape: hands a full chunk to the bands, starting them with the first.
   void shapeKept();
+  void keepUp();
   void publish();
   void startBands(bool streaming, bool oneBand = false);
   bool handedOver(std::size_t index);  // waits until it is, or no more will be
@@ -202,6 +203,8 @@ class PageBands {
   std::mutex mMutex;  // guards what follows
   std::condition_variable mMore;
   std::vector<std::shared_ptr<Chunk>> mPublished;
+  std::size_t mDrawnChunks = 0;  // of them, drawn by every band and given back
+  std::condition_variable mCaughtUp;  // a piece drawn by every band
   bool mClosed = false;
   bool mStopped = false;
 };
