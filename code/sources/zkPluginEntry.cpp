@@ -352,11 +352,14 @@ long Sub_OSXLoadString(unsigned long /*stringId*/, uint16_t* buffer, long size)
     return 0;
 }
 
-void zkRecordPluginFault(short code, std::wstring const& location) noexcept
+void zkRecordPluginFault(short code, wchar_t const* location) noexcept
 {
+    if (!gError)
+        return;
+    // The location's text takes memory, which may be what ran out: the code is kept without it.
     try {
-        if (gError)
-            gError->set(code, location);
+        gError->set(code, std::wstring(location));
     } catch (...) {
+        gError->set(code);
     }
 }

@@ -89,7 +89,7 @@ long Sub_OSXLoadString(unsigned long stringId, uint16_t* buffer, long size);
 // Runs an external function's body so that no exception leaves it: a failure caught here
 // becomes the last error (out of memory, or an unknown error) and the code
 // kErrorPluginFault; the result value is left as the body left it.
-void zkRecordPluginFault(short code, std::wstring const& location) noexcept;
+void zkRecordPluginFault(short code, wchar_t const* location) noexcept;
 template <class Body>
 short zkGuardedCall(wchar_t const* location, Body&& body) noexcept
 {

@@ -4,6 +4,9 @@
 // as it has given back (so nothing at first), while the threads that were there already go on
 // as before. $ZK_PROCESSORS tells the process that it may use that many processors (its
 // threads still run where they may), so that its work asks for kept threads on a small machine.
+// With $ZK_MEMORY_OUT_FROM set to N, memory runs out for every thread instead, from the Nth
+// allocation counted over all threads after that opening on: from then on the process can
+// have only as much memory as it has given back.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -32,6 +35,9 @@ static int resolving;
 
 static char const *outAfter;
 static atomic_int out;
+static long outFrom = -1;
+static atomic_long counted;
+static atomic_size_t givenBack;
 // A thread started once memory is out is marked before it runs (its start routine is ours).
 static __thread __attribute__((tls_model("initial-exec"))) int tWithoutMemory;
 static __thread __attribute__((tls_model("initial-exec"))) size_t tGivenBack;
@@ -47,11 +53,21 @@ static void resolve(void) {
   realPthreadCreate =
       (int (*)(pthread_t *, pthread_attr_t const *, void *(*)(void *), void *))dlsym(RTLD_NEXT, "pthread_create");
   outAfter = getenv("ZK_MEMORY_OUT_AFTER_OPENING");
+  char const *from = getenv("ZK_MEMORY_OUT_FROM");
+  if (from && *from) outFrom = atol(from);
   realFree = (void (*)(void *))dlsym(RTLD_NEXT, "free");
   resolving = 0;
 }
 
 static int allowed(size_t n) {
+  if (outFrom >= 0) {
+    if (!atomic_load(&out) || atomic_fetch_add(&counted, 1) + 1 < outFrom) return 1;
+    size_t had = atomic_load(&givenBack);
+    do
+      if (had < n) return 0;
+    while (!atomic_compare_exchange_weak(&givenBack, &had, had - n));
+    return 1;
+  }
   if (!tWithoutMemory) return 1;
   if (tGivenBack < n) return 0;
   tGivenBack -= n;
@@ -124,6 +140,7 @@ void free(void *p) {
   if (!p || isEarly(p)) return;
   resolve();
   if (tWithoutMemory) tGivenBack += malloc_usable_size(p);
+  if (outFrom >= 0 && atomic_load(&counted) >= outFrom) atomic_fetch_add(&givenBack, malloc_usable_size(p));
   realFree(p);
 }
 
@@ -141,7 +158,7 @@ static void *startWithoutMemory(void *start) {
 
 int pthread_create(pthread_t *thread, pthread_attr_t const *attributes, void *(*routine)(void *), void *argument) {
   resolve();
-  if (!atomic_load(&out)) return realPthreadCreate(thread, attributes, routine, argument);
+  if (!atomic_load(&out) || outFrom >= 0) return realPthreadCreate(thread, attributes, routine, argument);
   struct Start *start = (struct Start *)realMalloc(sizeof *start);
   if (!start) return EAGAIN;
   start->routine = routine;

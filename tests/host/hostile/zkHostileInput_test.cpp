@@ -532,3 +532,46 @@ TEST_F(Hostile, ThreadsStartedWhenMemoryHasRunOut)
     }
 #endif
 }
+
+// Memory that runs out for every thread from a chosen allocation after the drawing call opens
+// its data file (memory_runs_out.c, counting over all threads; from there the process has only
+// what it gives back). A first drawing call, of another kind, has the fonts read by then, so
+// that the allocations counted are the second call's. Among the points chosen are the first
+// use of each of the script's commands, whose definition is made then: the answer is "Out of
+// memory.", never the process ending.
+TEST_F(Hostile, MemoryRunningOutForEveryThread)
+{
+#ifndef ZK_MEMORY_RUNS_OUT
+    GTEST_SKIP() << "the allocator's stand-in is preloaded in builds without the sanitizer only";
+#else
+    std::ofstream(folder() / "values.txt", std::ios::binary) << "3\n1\n4\n1\n5\n9\n2\n6\n";
+    std::ofstream(folder() / "first.zkg", std::ios::binary)
+        << "OpenDrawing(64;48)\nChartData(3 1 4)\nScatterChart()\nCloseDrawing()";
+    char const* const scripts[] = {
+        "OpenDrawing(1600;1200)\nChartDataRead(\"values.txt\";1)\nBarChart()\nSaveAsPNGFile(\"bars.png\")\n"
+        "CloseDrawing()",
+        "OpenDrawing(2400;1800)\nChartDataRead(\"values.txt\";1)\nPieChart()\nSaveAsJPGFile(\"pie.jpg\")\n"
+        "CloseDrawing()",
+        "OpenDrawing(640;480)\nChartDataRead(\"values.txt\";1)\nLineChart()\nSaveAsPDFFile(\"lines.pdf\")\n"
+        "CloseDrawing()",
+    };
+    for (char const* script : scripts) {
+        for (char const* from : {"30", "40", "50"}) {
+            SCOPED_TRACE(std::string(script) + "\nfrom allocation " + from);
+            std::ofstream(folder() / "script.zkg", std::ios::binary) << script;
+            HostRun const run = runHost({"--db", (folder() / "db.fmp12").string(), "--call", "zkGR_GetErrorMessage",
+                                         "013", "--call", "zkGR_DrawChart", "@" + (folder() / "first.zkg").string(),
+                                         "--call", "zkGR_DrawChart", "@" + (folder() / "script.zkg").string()},
+                                        folder(), mRoot, std::nullopt,
+                                        {{"LD_PRELOAD", ZK_MEMORY_RUNS_OUT},
+                                         {"ZK_MEMORY_OUT_AFTER_OPENING", "/values.txt"},
+                                         {"ZK_MEMORY_OUT_FROM", from},
+                                         {"ZK_PROCESSORS", "8"}});
+            ASSERT_TRUE(run.finished);
+            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+                << run.status << "\n" << run.err.substr(0, 4000);
+            EXPECT_NE(run.out.find("\n5000: Out of memory."), std::string::npos) << run.out;
+        }
+    }
+#endif
+}

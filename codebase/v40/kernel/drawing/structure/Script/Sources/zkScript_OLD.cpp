@@ -1,6 +1,7 @@
 #include "zkScript_OLD.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -55,19 +56,29 @@ std::unique_ptr<zkFunction const> makeFunction(long i)
 } // namespace
 
 // A script uses a handful of the commands: each definition is made when a script first asks
-// for it, by whichever script asks first (once per process, which the library makes
-// thread-safe); a failed allocation leaves it unmade, so a later script tries again.
+// for it, by whichever script asks first (once per process, under the table's lock); a failed
+// allocation leaves it unmade, so a later script tries again. Not std::call_once: an exception
+// leaving its function unwinds through the C library's once, which needs libgcc_s loaded, and
+// loading it takes memory that may be what ran out (the process then aborts).
 class zkScript_OLD::FunctionTable {
 public:
     zkFunction const* get(long i)
     {
-        std::call_once(mMade[i], [this, i] { mFunctions[i] = makeFunction(i); });
-        return mFunctions[i].get();
+        if (zkFunction const* made = mFunctions[i].load(std::memory_order_acquire))
+            return made;
+        std::lock_guard<std::mutex> const lock(mMaking);
+        zkFunction const* made = mFunctions[i].load(std::memory_order_relaxed);
+        if (made == nullptr) {
+            made = makeFunction(i).release();
+            mFunctions[i].store(made, std::memory_order_release);
+        }
+        return made;
     }
 
 private:
-    std::array<std::once_flag, zkFunction::kNumOfFunctions> mMade;
-    std::array<std::unique_ptr<zkFunction const>, zkFunction::kNumOfFunctions> mFunctions;
+    // The table lives as long as the process: its definitions are never deleted.
+    std::mutex mMaking;
+    std::array<std::atomic<zkFunction const*>, zkFunction::kNumOfFunctions> mFunctions{};
 };
 
 // ---------------------------------------------------------------- construction
