@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 
+#include "zkCharUtils.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFile_OLD.h"
@@ -11,7 +12,6 @@
 #include "zkLatin1.h"
 #include "zkLogFile.h"
 #include "zkQuickTimeCheck.h"
-#include "zkString_OLD.h"
 #include "zkString_v3.h"
 
 namespace {
@@ -170,52 +170,86 @@ void zkReadFile_MAC::setFilePointer(long offset, bool relative)
         setError(zkError::kFileReadError, location(L"setFilePointer", 1));
 }
 
+namespace {
+
+// Appends the bytes from begin to end to line, one character each.
+void appendBytes(std::wstring& line, uint8_t const* begin, uint8_t const* end)
+{
+    std::size_t const at = line.size();
+    line.resize(at + static_cast<std::size_t>(end - begin));
+    std::transform(begin, end, line.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](uint8_t byte) { return zkLatin1::widen(static_cast<char>(byte)); });
+}
+
+void dropTrailingWhiteSpace(std::wstring& line)
+{
+    std::size_t kept = line.size();
+    while (kept > 0 && zkGRAPH::zkCharUtils::isWhiteSpace(line[kept - 1]))
+        --kept;
+    line.resize(kept);
+}
+
+} // namespace
+
 bool zkReadFile_MAC::readCachedLine(wchar_t separator, std::wstring& line)
 {
     int64_t const at = mFork.position();
     if (mLineChunkStart < 0 || at < mLineChunkStart ||
         at >= mLineChunkStart + static_cast<int64_t>(mLineChunk.size()))
         return false;
-    auto const begin = mLineChunk.begin() + (at - mLineChunkStart);
-    auto const end = std::find_if(begin, mLineChunk.end(),
-                                  [separator](uint8_t byte) { return static_cast<wchar_t>(byte) == separator; });
-    if (end == mLineChunk.end())
+    uint8_t const* const chunkEnd = mLineChunk.data() + mLineChunk.size();
+    uint8_t const* const begin = mLineChunk.data() + (at - mLineChunkStart);
+    uint8_t const* const end = std::find_if(
+        begin, chunkEnd, [separator](uint8_t byte) { return static_cast<wchar_t>(byte) == separator; });
+    if (end == chunkEnd)
         return false;
-    line.reserve(static_cast<std::size_t>(end - begin));
-    for (auto byte = begin; byte != end; ++byte)
-        line += zkLatin1::widen(static_cast<char>(*byte));
-    setFilePointer(static_cast<long>(mLineChunkStart + (end - mLineChunk.begin()) + 1), false);
+    appendBytes(line, begin, end);
+    setFilePointer(static_cast<long>(mLineChunkStart + (end - mLineChunk.data()) + 1), false);
     return true;
 }
 
 std::wstring zkReadFile_MAC::readLine(wchar_t separator)
 {
     std::wstring line;
-    if (readCachedLine(separator, line))
-        return isError() ? std::wstring() : zkString_OLD::dropWhiteSpacesTrailing(line);
-    std::vector<uint8_t> chunk;
+    readLine(separator, line);
+    return line;
+}
+
+void zkReadFile_MAC::readLine(wchar_t separator, std::wstring& line)
+{
+    line.clear();
+    if (readCachedLine(separator, line)) {
+        if (isError())
+            line.clear();
+        dropTrailingWhiteSpace(line);
+        return;
+    }
     bool atEnd = false;
     while (!atEnd) {
         mLineChunkStart = -1;
         int64_t const chunkStart = mFork.position();
-        if (!readChunk(chunk, atEnd, L"readLine", 1, 2))
-            return std::wstring();
-        mLineChunk = chunk;
-        mLineChunkStart = chunkStart;
-        for (std::size_t i = 0; i < chunk.size(); ++i) {
-            if (static_cast<wchar_t>(chunk[i]) != separator) {
-                line += zkLatin1::widen(static_cast<char>(chunk[i]));
-                continue;
-            }
-            // Back to just after the separator: consumed and read are counted over this
-            // chunk only, so lines longer than a chunk come out whole.
-            setFilePointer(static_cast<long>(i + 1) - static_cast<long>(chunk.size()), true);
-            if (isError())
-                return std::wstring();
-            return zkString_OLD::dropWhiteSpacesTrailing(line);
+        if (!readChunk(mLineChunk, atEnd, L"readLine", 1, 2)) {
+            line.clear();
+            return;
         }
+        mLineChunkStart = chunkStart;
+        uint8_t const* const begin = mLineChunk.data();
+        uint8_t const* const end = begin + mLineChunk.size();
+        uint8_t const* const found = std::find_if(
+            begin, end, [separator](uint8_t byte) { return static_cast<wchar_t>(byte) == separator; });
+        appendBytes(line, begin, found);
+        if (found == end)
+            continue;
+        // Back to just after the separator: consumed and read are counted over this chunk
+        // only, so lines longer than a chunk come out whole.
+        setFilePointer(static_cast<long>(found - begin + 1) - static_cast<long>(mLineChunk.size()), true);
+        if (isError()) {
+            line.clear();
+            return;
+        }
+        break;
     }
-    return zkString_OLD::dropWhiteSpacesTrailing(line);
+    dropTrailingWhiteSpace(line);
 }
 
 // ---- picture side -------------------------------------------------------------------

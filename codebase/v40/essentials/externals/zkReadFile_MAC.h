@@ -42,6 +42,8 @@ public:
     virtual void setFilePointer(long offset, bool relative);
     // The next line without its separator and trailing white space.
     virtual std::wstring readLine(wchar_t separator);
+    // The same line into line, whose room serves the next line too.
+    void readLine(wchar_t separator, std::wstring& line);
     virtual void draw(zkplatform::DrawCanvas* canvas, float const* destination);
     virtual void draw(zkplatform::DrawCanvas* canvas, float const* destination,
                       float const* anchor);
@@ -77,7 +79,8 @@ private:
     std::wstring mClassName;
     zkplatform::ForkReader mFork;
     // The last chunk readLine read, from file position mLineChunkStart (-1: none): a file of
-    // short lines is read a chunk at a time instead of a chunk per line.
+    // short lines is read a chunk at a time instead of a chunk per line, each line widened
+    // once from the chunk's bytes.
     std::vector<uint8_t> mLineChunk;
     int64_t mLineChunkStart = -1;
 };

@@ -109,6 +109,19 @@ TEST_F(TextFile, ShortLinesComeOutInOrderAcrossChunksAndWhereverTheMarkIsMoved)
     EXPECT_FALSE(source.isError());
 }
 
+TEST_F(TextFile, ALineReadIntoATextReplacesWhatItHeld)
+{
+    zkReadFile_MAC& source = openWith(std::string(9000, 'x') + " \nab\t\n\nc");
+    std::wstring line = L"earlier";
+    source.readLine(L'\n', line);
+    EXPECT_EQ(line, std::wstring(9000, L'x'));
+    for (wchar_t const* expected : {L"ab", L"", L"c", L""}) {
+        source.readLine(L'\n', line);
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_FALSE(source.isError());
+}
+
 TEST_F(TextFile, BytesAboveAsciiBecomeOneCharacterEach)
 {
     zkReadFile_MAC& source = openWith("\xE9\xFF;");

@@ -1,6 +1,7 @@
 #include "zkDataFromFile.h"
 
 #include "zkAssign.h"
+#include "zkCharUtils.h"
 #include "zkCharacter.h"
 #include "zkDataConstants.h"
 #include "zkDataRawInput.h"
@@ -9,10 +10,10 @@
 #include "zkError.h"
 #include "zkImage_OLD.h"
 #include "zkReadFile_MAC.h"
-#include "zkString_OLD.h"
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 
 using zkGRAPH::zkDataConstants;
 
@@ -28,10 +29,8 @@ wchar_t characterOf(zkAssign* a, long i, wchar_t def)
 }
 
 // A cell such as "2009-01-01 12:00" written by hand or by an older writer.
-std::wstring joinDateTime(const std::wstring& field)
+std::wstring joinDateTime(std::wstring_view field)
 {
-    if (field.find(L' ') == std::wstring::npos)
-        return field;
     std::wstring joined;
     for (wchar_t c : field) {
         if (c != L' ')
@@ -44,7 +43,32 @@ std::wstring joinDateTime(const std::wstring& field)
     const bool isDateTime = zkDateTime_OLD::verifySyntax(joined, order, formats) == 0 &&
                             zkDateTime_OLD::hasDateComponent(joined) &&
                             zkDateTime_OLD::hasTimeComponent(joined);
-    return isDateTime ? joined : field;
+    return isDateTime ? joined : std::wstring(field);
+}
+
+// Calls visit with each field of a record, in order, as a view that lasts for the call. The
+// record is trimmed at both ends before it is divided; every separator counts, so that two in
+// a row enclose an empty field, and an empty record has none. A blank inside a date with a
+// time becomes "&", so that the cell stays one item.
+template <class Visit>
+void forEachField(std::wstring_view record, wchar_t separator, Visit visit)
+{
+    const auto first = std::find_if_not(record.begin(), record.end(), zkGRAPH::zkCharUtils::isWhiteSpace);
+    const auto last = std::find_if_not(record.rbegin(), record.rend(), zkGRAPH::zkCharUtils::isWhiteSpace).base();
+    if (first >= last)
+        return;
+    const std::wstring_view line(&*first, static_cast<size_t>(last - first));
+    for (size_t start = 0;;) {
+        const size_t end = line.find(separator, start);
+        const std::wstring_view field = line.substr(start, end == std::wstring_view::npos ? end : end - start);
+        if (field.find(L' ') == std::wstring_view::npos)
+            visit(field);
+        else
+            visit(std::wstring_view(joinDateTime(field)));
+        if (end == std::wstring_view::npos)
+            return;
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -181,27 +205,6 @@ bool zkDataFromFile::isSelected(long series) const
            mIsSelected[static_cast<size_t>(series)];
 }
 
-std::vector<std::wstring> zkDataFromFile::splitRecord(const std::wstring& record) const
-{
-    // A record is trimmed at both ends before it is divided.
-    const std::wstring line = zkString_OLD::dropWhiteSpacesEnding(record);
-    // Every separator counts: two in a row enclose an empty field; an empty line has none.
-    std::vector<std::wstring> fields;
-    if (line.empty())
-        return fields;
-    std::wstring field;
-    for (wchar_t c : line) {
-        if (c == mElementSeparator) {
-            fields.push_back(joinDateTime(field));
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(joinDateTime(field));
-    return fields;
-}
-
 void zkDataFromFile::readData(std::vector<std::wstring>& texts)
 {
     try {
@@ -213,19 +216,21 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
             return;
         if (!prepareTexts(n + 1, texts))
             return;
+        std::wstring line;
         for (long i = 0; i <= n; ++i) {
-            const std::wstring line = mInputFile->readLine(separator);
+            mInputFile->readLine(separator, line);
             if (isInputFileError())
                 return;
             if (!isSelected(i))
                 continue;
-            std::wstring text;
-            for (const std::wstring& field : splitRecord(line)) {
-                if (!field.empty())
-                    text += zkDataConstants::kElementSeparator + field;
-            }
-            if (!text.empty())
-                texts[static_cast<size_t>(i)] = text.substr(1);
+            std::wstring& text = texts[static_cast<size_t>(i)];
+            forEachField(line, mElementSeparator, [&text](std::wstring_view field) {
+                if (field.empty())
+                    return;
+                if (!text.empty())
+                    text += zkDataConstants::kElementSeparator;
+                text += field;
+            });
         }
         // A file that ends with its series separator has no further series behind it.
         if (texts.size() > 1 && texts.back().empty())
@@ -249,15 +254,19 @@ void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
             return;
         if (!prepareTexts(n + 1, texts))
             return;
+        std::wstring line;
         for (long j = 0; j < m; ++j) {
-            const std::wstring line = mInputFile->readLine(separator);
+            mInputFile->readLine(separator, line);
             if (isInputFileError())
                 return;
-            const std::vector<std::wstring> fields = splitRecord(line);
-            for (size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
-                if (!fields[k].empty() && isSelected(static_cast<long>(k)))
-                    texts[k] += zkDataConstants::kElementSeparator + fields[k];
-            }
+            size_t k = 0;
+            forEachField(line, mElementSeparator, [&](std::wstring_view field) {
+                if (k < texts.size() && !field.empty() && isSelected(static_cast<long>(k))) {
+                    texts[k] += zkDataConstants::kElementSeparator;
+                    texts[k] += field;
+                }
+                ++k;
+            });
         }
         for (std::wstring& text : texts) {
             if (!text.empty())

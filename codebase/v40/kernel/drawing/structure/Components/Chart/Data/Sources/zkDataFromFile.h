@@ -38,9 +38,6 @@ public:
 
 private:
     bool isSelected(long series) const;
-    // The fields of one record; a blank inside a date with a time becomes "&", so that the
-    // cell stays one item.
-    std::vector<std::wstring> splitRecord(const std::wstring& record) const;
     bool rewind();
     wchar_t recordSeparator();
     // Selects the series, gives each an empty text and goes back to the start.

@@ -95,6 +95,13 @@ TEST_F(Files, RecordsAndFieldsBecomeRawTexts)
         {"1\t2\n\n3\t4", false, L"", L"", {L"1 2", L"", L"3 4"}},
         {"", false, L"", L"", {L""}},
         {"1\t2\n3", false, L"\xE9", L"", {L"1 2\n3"}},
+        {"  1\t2 \x0B\t\r\n\t 3\t4\t ", false, L"", L"", {L"1 2", L"3 4"}},
+        {"1\n \t \n2", false, L"", L"", {L"1", L"", L"2"}},
+        {" 5\t2009-01-01 12:00", false, L"", L"", {L"5 2009-01-01&12:00"}},
+        {"2009-01-01 12:00\t5\n2009-01-02 13:00\t6", true, L"", L"",
+         {L"2009-01-01&12:00 2009-01-02&13:00", L"5 6"}},
+        {std::string(9000, '7') + "\t\xE9\n1", false, L"", L"",
+         {std::wstring(9000, L'7') + L" \u00E9", L"1"}},
     };
     for (const Case& c : cases) {
         put("data.txt", c.bytes);
