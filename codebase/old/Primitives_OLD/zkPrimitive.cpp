@@ -10,17 +10,19 @@
 
 zkPrimitive::zkPrimitive() : mClassName(kClassName)
 {
-    createError();
-    if (mError && !mError->isError())
-        zkPrimitive::setDefaults();
+    zkPrimitive::setDefaults();
 }
 
 zkPrimitive::zkPrimitive(zkPrimitive const& other) : mClassName(other.mClassName)
 {
-    if (other.mError) {
-        createError();
-        if (mError)
-            mError->set(other.mError.get());
+    if (!other.mHasErrorRecord) {
+        mHasErrorRecord = false;
+    } else {
+        try {
+            mError.set(other.mError.read());
+        } catch (std::bad_alloc const&) {
+            mHasErrorRecord = false;
+        }
     }
     if (other.mFormat)
         zkPrimitive::setFormat(other.mFormat.get());
@@ -86,19 +88,30 @@ void zkPrimitive::setDateTimeFormat(zkFormatSettings const* settings, std::wstri
 
 zkError const* zkPrimitive::getError() const
 {
-    return mError.get();
+    if (!mHasErrorRecord)
+        return nullptr;
+    try {
+        return mError.get();
+    } catch (std::bad_alloc const&) {
+        mHasErrorRecord = false;
+        return nullptr;
+    }
 }
 
 bool zkPrimitive::isError() const
 {
-    return mError == nullptr || mError->isError();
+    return !mHasErrorRecord || mError.isError();
 }
 
 zkError* zkPrimitive::ensureError()
 {
-    if (!mError)
-        createError();
-    return mError.get();
+    mHasErrorRecord = true;
+    try {
+        return mError.get();
+    } catch (std::bad_alloc const&) {
+        mHasErrorRecord = false;
+        return nullptr;
+    }
 }
 
 void zkPrimitive::setError(zkError const* error)
@@ -147,8 +160,8 @@ void zkPrimitive::setError(short code, short subCode, std::wstring const& locati
 void zkPrimitive::resetError()
 {
     // Nothing to clear without a record; isError() keeps reporting the missing one.
-    if (mError)
-        mError->reset();
+    if (mHasErrorRecord)
+        mError.reset();
 }
 
 void zkPrimitive::dump(short level, std::wstring const& parentPath) const
@@ -158,23 +171,20 @@ void zkPrimitive::dump(short level, std::wstring const& parentPath) const
         return;
     if (mFormat)
         mFormat->dump(frame.getSubLevel(), frame.getPath());
-    if (mError)
-        mError->dump(frame.getSubLevel(), frame.getPath());
+    if (mHasErrorRecord)
+        mError.dump(frame.getSubLevel(), frame.getPath());
 }
 
 void zkPrimitive::createError()
 {
     mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (...) {
-        mError.reset();
-    }
+    mHasErrorRecord = true;
 }
 
 void zkPrimitive::deleteError()
 {
     mError.reset();
+    mHasErrorRecord = false;
 }
 
 void zkPrimitive::deleteFormat()

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "zkErrorOnFirstUse.h"
+
 class zkError;
 class zkFormat;
 class zkFormatNumber_OLD;
@@ -87,7 +89,8 @@ public:
 
     virtual void dump(short level, std::wstring const& parentPath) const;
 
-    // Replaces the record by a fresh one; a failed creation leaves the value without one.
+    // Replaces the record by a fresh one (made on first use; a failure to make it then leaves
+    // the value without one).
     void createError();
     void deleteError();
     void deleteFormat();
@@ -114,7 +117,11 @@ private:
 
     std::wstring mClassName;
     std::unique_ptr<zkFormat> mFormat;
-    std::unique_ptr<zkError> mError;
+    // Made when something is first recorded in it or it is first handed out (the script
+    // makes a value per argument, and nearly none records an error); without a record
+    // (mHasErrorRecord false) the value reads as in error.
+    zkErrorOnFirstUse mError;
+    mutable bool mHasErrorRecord = true;
 };
 
 #endif

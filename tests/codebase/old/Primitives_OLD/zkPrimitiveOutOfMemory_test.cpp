@@ -187,3 +187,42 @@ TEST(zkPrimitiveOutOfMemory, PointsRecordTheirLocation)
 }
 
 } // namespace
+
+// A value's error record is made when it is first needed; when it cannot be made then, the
+// value is left without one and reads as in error, as a value whose record could not be made
+// with it did.
+TEST(zkPrimitiveOutOfMemory, RecordThatCannotBeMadeOnFirstUseLeavesTheValueWithoutOne)
+{
+    struct RecordCase {
+        char const* name;
+        std::function<void(zkDouble&)> use;
+    };
+    RecordCase const cases[] = {
+        {"an error recorded", [](zkDouble& d) { d.setError(zkError::kValueError, L"here"); }},
+        {"the record handed out", [](zkDouble& d) { EXPECT_EQ(d.getError(), nullptr); }},
+    };
+    for (RecordCase const& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDouble d(2.5);
+        zkDouble const blankCopy(d);
+        EXPECT_FALSE(blankCopy.isError());
+        gRefusedSize = sizeof(zkError);
+        c.use(d);
+        EXPECT_EQ(gRefusedSize, 0u) << "no record was asked for";
+        gRefusedSize = 0;
+        EXPECT_TRUE(d.isError());
+        EXPECT_EQ(d.getError(), nullptr);
+        d.createError();
+        EXPECT_FALSE(d.isError()) << "a fresh record is blank";
+        ASSERT_NE(d.getError(), nullptr);
+    }
+
+    zkDouble failed(1.0);
+    failed.setError(zkError::kValueError);
+    gRefusedSize = sizeof(zkError);
+    zkDouble const copy(failed);
+    EXPECT_EQ(gRefusedSize, 0u) << "the copy asked for no record";
+    gRefusedSize = 0;
+    EXPECT_TRUE(copy.isError()) << "an error of the source is an error of the copy";
+    EXPECT_EQ(copy.getError(), nullptr);
+}
