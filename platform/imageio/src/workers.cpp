@@ -90,9 +90,13 @@ class Workers {
         lookAWhile([&] { return work.mState.load() == 2 || mJobsPosted.load() != posted; });
         lock.lock();
       }
-      mWaiters.wait(lock, [&] { return work.mState == 2 || openJob() != nullptr; });
+      // The job found open is the one taken part in: its items are claimed without the lock,
+      // so its caller can have taken the last one since, and a second look would find none.
+      // Held under the lock until this thread counts among its users, it stays queued.
+      Job* open = nullptr;
+      mWaiters.wait(lock, [&] { return work.mState == 2 || (open = openJob()) != nullptr; });
       if (work.mState == 2) return;
-      takePart(*openJob(), lock);
+      takePart(*open, lock);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -223,6 +224,37 @@ TEST(Workers, FinishWaitsForAsideWorkAKeptThreadEndsLate)
         work->finish();
         EXPECT_TRUE(work->ended.load());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Aside work on a kept thread that posts job after job of two small items, each taken by the
+// kept thread itself and by the thread waiting in finish(), which is woken by every job.
+struct PostsJobs : AsideWork {
+  static constexpr std::size_t kJobs = 40000;
+  std::atomic<bool> running{false};
+  std::atomic<std::size_t> items{0};
+
+  void run() override
+  {
+    running = true;
+    std::function<void(std::size_t)> const item = [&](std::size_t) { ++items; };
+    for (std::size_t i = 0; i < kJobs; ++i) runOnWorkers(2, 1, item);
+  }
+};
+
+// A waiter woken for an open job takes part in that job even when its caller has meanwhile
+// claimed the last item (it then finds nothing to do), instead of looking the open job up a
+// second time and finding none.
+TEST(Workers, AWaiterTakesPartInTheJobItFoundOpen)
+{
+    auto const work = std::make_shared<PostsJobs>();
+    runAside(work, 1);
+    while (!work->running) std::this_thread::yield();
+    work->finish();
+    EXPECT_EQ(work->items.load(), 2 * PostsJobs::kJobs);
 }
 
 }  // namespace
