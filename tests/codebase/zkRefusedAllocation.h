@@ -6,21 +6,26 @@
 // throws std::bad_alloc and disarms it; nothing else changes. With gRefusedAlways set, every
 // allocation of that size is refused until the size is reset, as memory that is not there
 // stays missing when asked again; gRefusedFrom refuses every allocation of at least that many
-// bytes until it is reset. Include it in one source of an executable only.
+// bytes until it is reset. With gRefusedThread set, only that thread's allocations are
+// refused: the engine's kept threads go on making their own data meanwhile. Include it in one
+// source of an executable only.
 
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 std::size_t gRefusedSize = 0;
 bool gRefusedAlways = false;
 std::size_t gRefusedFrom = 0;
 int gRefusals = 0;
+std::thread::id gRefusedThread{};
 }
 
 void* operator new(std::size_t size)
 {
-    if ((gRefusedSize != 0 && size == gRefusedSize) || (gRefusedFrom != 0 && size >= gRefusedFrom)) {
+    if (((gRefusedSize != 0 && size == gRefusedSize) || (gRefusedFrom != 0 && size >= gRefusedFrom)) &&
+        (gRefusedThread == std::thread::id() || gRefusedThread == std::this_thread::get_id())) {
         if (!gRefusedAlways)
             gRefusedSize = 0;
         ++gRefusals;

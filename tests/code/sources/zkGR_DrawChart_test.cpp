@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../codebase/zkRefusedAllocation.h"
@@ -186,9 +187,12 @@ TEST_F(DrawChart, CurveFittingsOfAnEarlierDrawingStay)
 
 TEST_F(DrawChart, FacadeWithoutErrorRecordCannotBeCreated)
 {
+    // Refused on this thread only: a kept thread can make a block of that size meanwhile.
+    gRefusedThread = std::this_thread::get_id();
     gRefusedSize = sizeof(zkError);
     std::string const text = drawText(kBlankScript);
     gRefusedSize = 0;
+    gRefusedThread = std::thread::id();
     EXPECT_EQ(text, "Can't create <interface> instance.");
     EXPECT_EQ(call(zkGR_GetErrorMessage, {""}), "Can't create <interface> instance.");
 }

@@ -26,6 +26,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -454,6 +455,37 @@ TEST_F(Hostile, TheLargestDrawingIsMadeInEveryFormat)
     EXPECT_TRUE(std::regex_search(text, std::regex("/MediaBox *\\[ *0 +0 +10000 +10000 *\\]"))) << text.substr(0, 400);
 }
 
+// Keeps the calling thread (and so a host it starts) on at most two of its processors while it
+// lives.
+class OnTwoProcessors {
+public:
+    OnTwoProcessors()
+    {
+        mSaved = ::sched_getaffinity(0, sizeof mAll, &mAll) == 0;
+        if (!mSaved)
+            return;
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
+            if (CPU_ISSET(cpu, &mAll)) {
+                CPU_SET(cpu, &two);
+                ++kept;
+            }
+        ::sched_setaffinity(0, sizeof two, &two);
+    }
+    ~OnTwoProcessors()
+    {
+        if (mSaved)
+            ::sched_setaffinity(0, sizeof mAll, &mAll);
+    }
+    OnTwoProcessors(OnTwoProcessors const&) = delete;
+    OnTwoProcessors& operator=(OnTwoProcessors const&) = delete;
+
+private:
+    cpu_set_t mAll;
+    bool mSaved = false;
+};
+
 // Memory that runs out is answered "Out of memory." (5000), never a crash: a bar chart of
 // 3,000,000 values under an address space of 256 MB, where a small chart still draws (even at
 // the hundred or two bytes a bar that a chart now takes, the bars alone would need more; a
@@ -470,6 +502,11 @@ TEST_F(Hostile, MemoryThatRunsOutIsOutOfMemory)
         data << 5 + i % 90 << '\n';
     data.close();
     constexpr rlim_t kLimit = rlim_t(256) << 20;
+    // The limit is the chart's: the module starts a kept thread for every usable processor but
+    // one when it is loaded, and each thread's stack and heap take address space of their own
+    // (some 70 MB a thread on a machine of many processors), so the host runs on two of this
+    // thread's processors, which its child inherits, whatever the machine has.
+    OnTwoProcessors const two;
     struct Case {
         char const* script;
         int code;
