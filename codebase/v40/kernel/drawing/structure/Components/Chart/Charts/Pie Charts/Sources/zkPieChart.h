@@ -200,6 +200,8 @@ private:
     void getFramePoint(double angle, float* point) const;
     // The layer of the slices or of their shadows: item after item in drawing order.
     void addSliceLayer(zkLayerManager* layers, bool shadows);
+    void releaseSlice(std::size_t k);
+    void releaseSlices();
 
     std::vector<zkGRAPH::zkPieChartSlice_ABC*> mSlices;
     std::unique_ptr<zkPieChartExplodeManager> mExplodes;

@@ -117,6 +117,8 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
             slice->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
                               getBorderPaint(0, i), getOutlinePaint(0, i), getFillPaint(0, i),
                               flags);
+            if (!splitArc)
+                releaseSlice(k);
         }
         if (last >= 0) {
             long const i = mDrawingIndices[static_cast<std::size_t>(last)];
@@ -125,6 +127,8 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
                 layer, getBorderStroke(0, i), getOutlineStroke(0, i), getBorderPaint(0, i),
                 getOutlinePaint(0, i), getFillPaint(0, i), flags);
         }
+        if (!shadows)
+            releaseSlices();
         if (isError(layer) || layer.isEmpty())
             return;
         layers->addLayer(std::move(layer));
@@ -133,6 +137,21 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         setError(zkError::kOutOfMemory,
                  std::wstring(kClassName) + (shadows ? L"/addSliceShadows/1" : L"/addSlices/1"));
     }
+}
+
+// The slices' layer is their last reader: each slice goes once its shapes are in it, so that
+// the shapes of the slices after it take its room, but a slice whose rim is drawn in two parts,
+// which may be added again as its front part after all others.
+void zkPieChart::releaseSlice(std::size_t k)
+{
+    delete mSlices[k];
+    mSlices[k] = nullptr;
+}
+
+void zkPieChart::releaseSlices()
+{
+    deleteSlices();
+    std::vector<zkGRAPH::zkPieChartSlice_ABC*>().swap(mSlices);
 }
 
 void zkPieChart::addLabels(zkLayerManager* layers)

@@ -364,8 +364,38 @@ TEST_F(PieChart, LayersComeShadowsFirstSlicesNextLabelsLast)
     }
 }
 
+// The slices go once their layer holds them (the shadows' layer before it reads them too);
+// the layers set up again make them anew and hold the same shapes.
+TEST_F(PieChart, SlicesGoOnceInTheirLayerAndComeBackForTheNextSetUp)
+{
+    struct Case {
+        const char* name;
+        Statement statement;
+    } const cases[] = {
+        {"flat, shadowed", {1}},
+        {"deep, shadowed", {1, {20}}},
+        {"doughnut with labels", {2, {}, 50}},
+        {"deep with a split rim", {0, {20}, {}, 100}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(setUp(c.statement, {L"6 1 1 2"})) << error();
+        std::vector<long> shapes[2];
+        for (std::vector<long>& counts : shapes) {
+            zkLayerManager layers(&settings);
+            chart->setUpLayers(&layers);
+            ASSERT_FALSE(chart->isError()) << error();
+            EXPECT_TRUE(chart->getSlices().empty()) << c.name;
+            for (long i = 0; i < layers.getNumOfLayers(); ++i)
+                counts.push_back(layers.getLayer(i)->getNumOfShapes());
+        }
+        EXPECT_GE(shapes[0].size(), 1u) << c.name;
+        EXPECT_EQ(shapes[1], shapes[0]) << c.name;
+    }
+}
+
 // The slice whose rim holds both turning points is added once in its place and once more,
-// as its front part, after all others.
+// as its front part, after all others. The slices go once their layer holds them: the ones
+// compared with are made again.
 TEST_F(PieChart, TheSplitSliceIsAddedAgainAfterAllOthers)
 {
     ASSERT_TRUE(setUp({0, {20}, {}, 100}, {L"6 1 1"})) << error();
@@ -373,6 +403,9 @@ TEST_F(PieChart, TheSplitSliceIsAddedAgainAfterAllOthers)
     chart->setUpLayers(&layers);
     ASSERT_FALSE(chart->isError()) << error();
     ASSERT_EQ(layers.getNumOfLayers(), 1);
+    EXPECT_TRUE(chart->getSlices().empty());
+    chart->setUpItems();
+    ASSERT_EQ(chart->getSlices().size(), 3u);
     const zkLayer_OLD* pies = layers.getLayer(0);
     long expected = 0;
     long split = -1;
