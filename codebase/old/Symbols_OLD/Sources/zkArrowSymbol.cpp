@@ -17,21 +17,21 @@
 using zkGRAPH::zkMath;
 
 zkArrowSymbol::zkArrowSymbol(const zkUserSettings* settings)
-    : zkSymbol(settings), mClassName(kClassName)
+    : zkSymbol(settings)
 {
     setOwnDefaults();
     failIfError();
 }
 
 zkArrowSymbol::zkArrowSymbol(zkAssign* statement)
-    : zkSymbol(statement ? statement->getUserSettings() : nullptr), mClassName(kClassName)
+    : zkSymbol(statement ? statement->getUserSettings() : nullptr)
 {
     setOwnDefaults();
     assign(statement);
 }
 
 zkArrowSymbol::zkArrowSymbol(const zkArrowSymbol* other)
-    : zkSymbol(other ? other->getUserSettings() : nullptr), mClassName(kClassName)
+    : zkSymbol(other ? other->getUserSettings() : nullptr)
 {
     setOwnDefaults();
     set(other);
@@ -207,7 +207,7 @@ void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float
             device->fillPolygon2D(getFillPaintToDraw(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
         }
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/drawSymbol/1");
+        setError(zkError::kOutOfMemory, kClassName + L"/drawSymbol/1");
     }
 }
 

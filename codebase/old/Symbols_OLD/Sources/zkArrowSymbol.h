@@ -50,8 +50,6 @@ public:
 private:
     void setOwnDefaults();
 
-    // Refers to the kind's constant text: a vector plot makes an arrow head per arrow.
-    std::wstring const& mClassName;
     float mHeadLength;
     float mHeadWidth;
     float mHeadInset;

@@ -30,7 +30,7 @@ bool capMadeFlat(short type)
 } // namespace
 
 zkBasicSymbol::zkBasicSymbol(const zkUserSettings* settings)
-    : zkSymbol(settings), mClassName(kClassName), mType(kDefaultType), mSize(kDefaultSize)
+    : zkSymbol(settings), mType(kDefaultType), mSize(kDefaultSize)
 {
     setOwnDefaults();
     setBorderStroke();
@@ -40,7 +40,7 @@ zkBasicSymbol::zkBasicSymbol(const zkUserSettings* settings)
 }
 
 zkBasicSymbol::zkBasicSymbol(zkAssign* statement)
-    : zkSymbol(statement ? statement->getUserSettings() : nullptr), mClassName(kClassName),
+    : zkSymbol(statement ? statement->getUserSettings() : nullptr),
       mType(kDefaultType), mSize(kDefaultSize)
 {
     setOwnDefaults();
@@ -48,7 +48,7 @@ zkBasicSymbol::zkBasicSymbol(zkAssign* statement)
 }
 
 zkBasicSymbol::zkBasicSymbol(const zkBasicSymbol* other)
-    : zkSymbol(other ? other->getUserSettings() : nullptr), mClassName(kClassName),
+    : zkSymbol(other ? other->getUserSettings() : nullptr),
       mType(kDefaultType), mSize(kDefaultSize)
 {
     set(other);

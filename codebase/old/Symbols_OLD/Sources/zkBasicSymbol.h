@@ -69,9 +69,6 @@ private:
     void assignStyle(zkAssign* statement, bool isSymbolStyle, short type, float size);
     bool assignAppearance(zkAssign* statement, long borderColor);
 
-    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
-
-    std::wstring const& mClassName;
     short mType;
     float mSize;
 };

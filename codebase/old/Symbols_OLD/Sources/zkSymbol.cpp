@@ -15,7 +15,7 @@
 #include <exception>
 
 zkSymbol::zkSymbol(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(kClassName), mWidth(0), mHeight(0), mXCenter(0),
+    : zkGObject_OLD(settings), mWidth(0), mHeight(0), mXCenter(0),
       mYCenter(0), mXOffset(0), mYOffset(0), mOrientation(0), mDoRecalcBounds(true),
       mBounds{zkLimits::kMaxFloatValue, zkLimits::kMaxFloatValue, -zkLimits::kMaxFloatValue,
               -zkLimits::kMaxFloatValue}
@@ -30,7 +30,7 @@ void zkSymbol::setDefaults()
     try {
         zkGObject_OLD::setDefaults();
     } catch (const std::exception&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+        setError(zkError::kOutOfMemory, kClassName + L"/setDefaults/1");
         return;
     }
     mWidth = mHeight = mXCenter = mYCenter = mXOffset = mYOffset = mOrientation = 0.0f;

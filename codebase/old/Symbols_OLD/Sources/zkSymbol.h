@@ -81,9 +81,6 @@ private:
     void refreshBounds();
     void copyKnobs(const zkSymbol& other);
 
-    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
-
-    std::wstring const& mClassName;
     float mWidth;
     float mHeight;
     float mXCenter;

@@ -15,13 +15,13 @@
 #include <utility>
 
 zkSymbolArray::zkSymbolArray(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mClassName(kClassName)
+    : zkGObject_OLD(settings)
 {
     init();
 }
 
 zkSymbolArray::zkSymbolArray(const zkSymbolArray* other)
-    : zkGObject_OLD(other ? other->getUserSettings() : nullptr), mClassName(kClassName)
+    : zkGObject_OLD(other ? other->getUserSettings() : nullptr)
 {
     init();
     set(other);
@@ -102,7 +102,7 @@ bool zkSymbolArray::addSymbol(const zkSymbol* symbol)
     try {
         mSymbols.push_back(symbol ? symbol->clone() : nullptr);
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/addSymbol/1");
+        setError(zkError::kOutOfMemory, kClassName + L"/addSymbol/1");
         return false;
     }
     mDoRecalcBounds = true;
@@ -114,7 +114,7 @@ bool zkSymbolArray::takeSymbol(std::unique_ptr<zkSymbol> symbol)
     try {
         mSymbols.push_back(std::move(symbol));
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/takeSymbol/1");
+        setError(zkError::kOutOfMemory, kClassName + L"/takeSymbol/1");
         return false;
     }
     mDoRecalcBounds = true;

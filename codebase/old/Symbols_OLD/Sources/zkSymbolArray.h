@@ -90,8 +90,6 @@ private:
     void refreshBounds();
     template <typename Pass> void drawPass(Pass pass);
 
-    // Refers to the kind's constant text: a line with an arrow head holds an array.
-    std::wstring const& mClassName;
     std::unique_ptr<zkError> mError;
     std::vector<std::unique_ptr<zkSymbol>> mSymbols;
     bool mDoRecalcBounds;
