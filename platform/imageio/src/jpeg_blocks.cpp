@@ -900,6 +900,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
   scratch.above.assign(across, 0);
   scratch.below.assign(across, 0);
   ColumnBits* const columns = scratch.columns.data();
+  constexpr std::size_t kAhead = 64;  // pixels: four cache lines of a row
   // After a block of one colour, the next block of that colour codes as a fixed pattern.
   uint32_t runColour = 0;
   bool inRun = false;
@@ -914,6 +915,12 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
     std::size_t greys = 0, colours = 0;
     for (std::size_t bx = 0; bx < across; ++bx) {
       std::size_t const x = bx * 8;
+      // The next block row's eight rows are asked for a few blocks ahead (a cache line of
+      // each every two blocks): a page's pixels are mostly read here for the first time since
+      // they were drawn, and waiting for each line as it is read took a fifth of a large
+      // page's coding.
+      if (lookBelow && (bx & 1) == 0 && x + kAhead < across * 8)
+        for (int r = 0; r < 8; ++r) __builtin_prefetch(rowBelow[r] + x + kAhead);
       BlockKind const kind = blockKind(row, x);
       below[bx] = 0;
       if (kind == BlockKind::uniform) {
