@@ -18,7 +18,8 @@ class zkUserSettings;
 // optional. The shadow is owned exclusively; the stroke and paints are shared, copy on
 // write: setters and copies of an appearance share an equal part (a chart's items hold the
 // same few), and the getters that hand a part out writable first make it this
-// appearance's own. The getShared... getters are for reading only.
+// appearance's own. The getShared... getters are for reading only. No kind derives from it
+// and every old drawable holds one, so it has no virtual functions (and no table pointer).
 class zkGObjectAppearance_OLD {
 public:
     static inline const std::wstring kClassName = L"zkGObjectAppearance_OLD";
@@ -27,53 +28,53 @@ public:
     explicit zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other);
     zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD&) = delete;
     zkGObjectAppearance_OLD& operator=(const zkGObjectAppearance_OLD&) = delete;
-    virtual ~zkGObjectAppearance_OLD();
+    ~zkGObjectAppearance_OLD();
 
-    virtual const zkUserSettings* getUserSettings() const;
-    virtual bool isDimmed() const;
-    virtual bool isHilited() const;
-    virtual short getStateFlag() const;
-    virtual bool hasStroke() const;
-    virtual bool hasBorder() const;
-    virtual bool hasFill() const;
-    virtual bool hasShadow() const;
-    virtual zkStroke_OLD* getBorderStroke() const;
-    virtual zkPaint_OLD* getBorderPaint() const;
-    virtual zkPaint_OLD* getFillPaint() const;
-    virtual zkShadow_OLD* getShadow() const;
-    virtual zkPaint_OLD* getShadowPaint() const;
+    const zkUserSettings* getUserSettings() const;
+    bool isDimmed() const;
+    bool isHilited() const;
+    short getStateFlag() const;
+    bool hasStroke() const;
+    bool hasBorder() const;
+    bool hasFill() const;
+    bool hasShadow() const;
+    zkStroke_OLD* getBorderStroke() const;
+    zkPaint_OLD* getBorderPaint() const;
+    zkPaint_OLD* getFillPaint() const;
+    zkShadow_OLD* getShadow() const;
+    zkPaint_OLD* getShadowPaint() const;
     const zkStroke_OLD* getSharedBorderStroke() const { return mBorderStroke.get(); }
     const zkPaint_OLD* getSharedBorderPaint() const { return mBorderPaint.get(); }
     const zkPaint_OLD* getSharedFillPaint() const { return mFillPaint.get(); }
-    virtual void setDefaults();
-    virtual void set(const zkGObjectAppearance_OLD* other);
-    virtual void setStateFlag(short flag);
-    virtual bool setBorderStroke();
-    virtual bool setBorderPaint();
-    virtual bool setFillPaint();
-    virtual bool setShadow();
-    virtual bool setBorderStroke(const zkStroke_OLD* stroke);
-    virtual bool setBorderPaint(const zkPaint_OLD* paint);
-    virtual bool setFillPaint(const zkPaint_OLD* paint);
-    virtual bool setShadowPaint(const zkPaint_OLD* paint);
-    virtual bool setShadow(const zkShadow_OLD* shadow);
-    virtual void assignBorderStroke(zkAssign* statement);
-    virtual void assignBorderPaint(zkAssign* statement);
-    virtual void assignFillPaint(zkAssign* statement);
-    virtual void assignTextPaint(zkAssign* statement);
-    virtual void assignShadow(zkAssign* statement);
-    virtual zkError* getError() const;
-    virtual bool isError() const;
-    virtual void setError(const zkError* error);
-    virtual void setError(short code);
-    virtual void setError(short code, const std::wstring& location);
-    virtual void setError(short code, const std::wstring& location, const std::wstring& detail);
-    virtual void setError(short code, short subCode);
-    virtual void setError(short code, short subCode, const std::wstring& location);
-    virtual void setError(short code, short subCode, const std::wstring& location,
+    void setDefaults();
+    void set(const zkGObjectAppearance_OLD* other);
+    void setStateFlag(short flag);
+    bool setBorderStroke();
+    bool setBorderPaint();
+    bool setFillPaint();
+    bool setShadow();
+    bool setBorderStroke(const zkStroke_OLD* stroke);
+    bool setBorderPaint(const zkPaint_OLD* paint);
+    bool setFillPaint(const zkPaint_OLD* paint);
+    bool setShadowPaint(const zkPaint_OLD* paint);
+    bool setShadow(const zkShadow_OLD* shadow);
+    void assignBorderStroke(zkAssign* statement);
+    void assignBorderPaint(zkAssign* statement);
+    void assignFillPaint(zkAssign* statement);
+    void assignTextPaint(zkAssign* statement);
+    void assignShadow(zkAssign* statement);
+    zkError* getError() const;
+    bool isError() const;
+    void setError(const zkError* error);
+    void setError(short code);
+    void setError(short code, const std::wstring& location);
+    void setError(short code, const std::wstring& location, const std::wstring& detail);
+    void setError(short code, short subCode);
+    void setError(short code, short subCode, const std::wstring& location);
+    void setError(short code, short subCode, const std::wstring& location,
                           const std::wstring& detail);
-    virtual void resetError();
-    virtual void dump(short level, const std::wstring& parentPath) const;
+    void resetError();
+    void dump(short level, const std::wstring& parentPath) const;
 
     bool isBorderStrokeError();
     bool isBorderPaintError();

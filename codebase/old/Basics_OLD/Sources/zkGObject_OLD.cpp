@@ -19,8 +19,7 @@ constexpr float kMinRotation = 0.0001745f;
 }
 
 zkGObject_OLD::zkGObject_OLD(const zkUserSettings* settings)
-    : mClassName(kClassName), mUserSettings(settings), mIndex(kUndefined),
-      mAppearance(settings)
+    : mClassName(kClassName), mUserSettings(settings), mAppearance(settings), mIndex(kUndefined)
 {
 }
 
@@ -156,7 +155,7 @@ bool zkGObject_OLD::isHilited() const { return mAppearance.isHilited(); }
 
 short zkGObject_OLD::getStateFlag() const { return mAppearance.getStateFlag(); }
 
-void zkGObject_OLD::setIndex(long index) { mIndex = index; }
+void zkGObject_OLD::setIndex(long index) { mIndex = static_cast<std::int32_t>(index); }
 
 void zkGObject_OLD::setStateFlag(short flag)
 {

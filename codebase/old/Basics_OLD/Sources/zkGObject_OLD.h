@@ -1,6 +1,7 @@
 #ifndef ZKGOBJECT_OLD_H
 #define ZKGOBJECT_OLD_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -244,12 +245,14 @@ private:
     void changeAppearance(Operation operation);
 
     const zkUserSettings* mUserSettings;
-    long mIndex;
     // The getters hand out writable parts of a const object, as they always have.
     zkErrorOnFirstUse mError;
     mutable std::unique_ptr<zkGObjectState> mState;
     mutable zkGObjectAppearance_OLD mAppearance;
     mutable std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;
+    // 32 bits, as the design's long, and last: a kind's first member of 4 bytes takes the
+    // room behind it (a chart holds 100,000 markers or paths).
+    std::int32_t mIndex;
 };
 
 #endif

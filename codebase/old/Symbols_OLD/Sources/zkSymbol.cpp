@@ -15,10 +15,11 @@
 #include <exception>
 
 zkSymbol::zkSymbol(const zkUserSettings* settings)
-    : zkGObject_OLD(settings), mWidth(0), mHeight(0), mXCenter(0),
-      mYCenter(0), mXOffset(0), mYOffset(0), mOrientation(0), mDoRecalcBounds(true),
+    : zkGObject_OLD(settings), mWidth(0), mHeight(0), mXCenter(0), mYCenter(0), mXOffset(0),
+      mYOffset(0), mOrientation(0),
       mBounds{zkLimits::kMaxFloatValue, zkLimits::kMaxFloatValue, -zkLimits::kMaxFloatValue,
-              -zkLimits::kMaxFloatValue}
+              -zkLimits::kMaxFloatValue},
+      mDoRecalcBounds(true)
 {
     zkSymbol::setDefaults();
 }

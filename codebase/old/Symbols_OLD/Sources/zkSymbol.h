@@ -88,8 +88,9 @@ private:
     float mXOffset;
     float mYOffset;
     float mOrientation;
-    bool mDoRecalcBounds;
     float mBounds[4];
+    // Last, so that a kind's first member of 2 bytes takes the room behind it.
+    bool mDoRecalcBounds;
 };
 
 #endif
