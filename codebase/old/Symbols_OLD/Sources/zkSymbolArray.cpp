@@ -1,6 +1,5 @@
 #include "zkSymbolArray.h"
 
-#include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -32,31 +31,16 @@ zkSymbolArray::zkSymbolArray(const zkSymbolArray& other) : zkSymbolArray(&other)
 zkSymbolArray::~zkSymbolArray()
 {
     deleteSymbols();
-    deleteError();
 }
 
 void zkSymbolArray::init()
 {
-    createError();
-    if (isError())
-        throw zkConstructionFailure_OLD(mError.get());
     mDoRecalcBounds = true;
     mBounds[0] = mBounds[1] = zkLimits::kMaxFloatValue;
     mBounds[2] = mBounds[3] = -zkLimits::kMaxFloatValue;
 }
 
 short zkSymbolArray::getID() const { return short(kSymbolArray); }
-
-void zkSymbolArray::createError()
-{
-    mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-void zkSymbolArray::deleteError() { mError.reset(); }
 
 void zkSymbolArray::deleteSymbols()
 {
@@ -376,58 +360,6 @@ bool zkSymbolArray::contains(float x, float y, float width, float height)
 {
     float const rect[4] = {x, y, x + width, y + height};
     return contains(rect);
-}
-
-zkError* zkSymbolArray::getError() const { return mError.get(); }
-bool zkSymbolArray::isError() const { return !mError || mError->isError(); }
-
-void zkSymbolArray::setError(const zkError* error)
-{
-    if (mError)
-        mError->set(error);
-}
-
-void zkSymbolArray::setError(short code)
-{
-    if (mError)
-        mError->set(code);
-}
-
-void zkSymbolArray::setError(short code, const std::wstring& location)
-{
-    if (mError)
-        mError->set(code, location);
-}
-
-void zkSymbolArray::setError(short code, const std::wstring& location, const std::wstring& detail)
-{
-    if (mError)
-        mError->set(code, location, detail);
-}
-
-void zkSymbolArray::setError(short code, short subCode)
-{
-    if (mError)
-        mError->set(code, subCode);
-}
-
-void zkSymbolArray::setError(short code, short subCode, const std::wstring& location)
-{
-    if (mError)
-        mError->set(code, subCode, location);
-}
-
-void zkSymbolArray::setError(short code, short subCode, const std::wstring& location,
-                             const std::wstring& detail)
-{
-    if (mError)
-        mError->set(code, subCode, location, detail);
-}
-
-void zkSymbolArray::resetError()
-{
-    if (mError)
-        mError->reset();
 }
 
 void zkSymbolArray::dump(short level, const std::wstring& parentPath) const

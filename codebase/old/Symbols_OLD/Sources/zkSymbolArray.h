@@ -10,7 +10,8 @@
 class zkSymbol;
 
 // An ordered list of owned symbol copies that draws, moves and hit-tests them together
-// and keeps the union of their bounds. Entries may be empty.
+// and keeps the union of their bounds. Entries may be empty. Its error record is the one
+// every old drawable makes on first use (a vector plot holds an array per arrow).
 class zkSymbolArray : public zkGObject_OLD {
 public:
     static inline const std::wstring kClassName = L"zkSymbolArray";
@@ -48,17 +49,6 @@ public:
     bool contains(float x, float y, float width, float height) override;
     void setDefaults() override;
     bool hasShadow() const override;
-    zkError* getError() const override;
-    bool isError() const override;
-    void setError(const zkError* error) override;
-    void setError(short code) override;
-    void setError(short code, const std::wstring& location) override;
-    void setError(short code, const std::wstring& location, const std::wstring& detail) override;
-    void setError(short code, short subCode) override;
-    void setError(short code, short subCode, const std::wstring& location) override;
-    void setError(short code, short subCode, const std::wstring& location,
-                  const std::wstring& detail) override;
-    void resetError() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
     virtual void drawSelectionKnobs(zkDevice_OLD* device);
@@ -80,8 +70,6 @@ public:
     virtual bool cutOut(std::vector<short>& verbs, std::vector<float>& x, std::vector<float>& y);
     virtual bool isEmpty() const;
 
-    void createError();
-    void deleteError();
     void deleteSymbols();
     void calculateBounds();
 
@@ -90,7 +78,6 @@ private:
     void refreshBounds();
     template <typename Pass> void drawPass(Pass pass);
 
-    std::unique_ptr<zkError> mError;
     std::vector<std::unique_ptr<zkSymbol>> mSymbols;
     bool mDoRecalcBounds;
     float mBounds[4];
