@@ -298,12 +298,19 @@ PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height
       mOpen(std::make_unique<Chunk>()),
       mDirectClip{0, 0, std::int32_t(width), std::int32_t(height)} {
   if (mBands == 0) {
-    // The drawing goes on on this thread while the bands are drawn on the others.
+    // The drawing goes on on this thread while the bands are drawn on the others. A large
+    // page's shapes, kept from the first, are mostly few and drawn at its end, by this thread
+    // too: in two bands at least where a second processor draws with it. Shapes are kept as
+    // for that many bands, and so also for fewer: bands begun while the drawing goes on are one
+    // for each other processor.
     unsigned const processors = detail::usableProcessors();
     mBands = std::min<std::size_t>(processors - 1, height / kMinPixelsPerBand);
+    mBandsAside = mBands;
+    if (mByPixels && mBands == 1 && height / kMinPixelsPerBand >= 2) mBands = 2;
   }
   mMayKeep = mBands > 0;
   mBands = std::max<std::size_t>(mBands, 1);
+  mBandsAside = mBandsAside == 0 ? mBands : mBandsAside;
 }
 
 PageBands::~PageBands() { stopBands(); }
@@ -1029,10 +1036,11 @@ void PageBands::layBands(std::size_t count) {
 }
 
 void PageBands::startBands(bool streaming, bool oneBand) {
-  layBands(mOneBand || oneBand ? 1 : std::min(mBands, mHeight));
+  std::size_t const count = mOneBand || oneBand ? 1 : std::min(streaming ? mBandsAside : mBands, mHeight);
+  layBands(count);
   std::vector<Sampled>().swap(mSample);
   std::size_t const parts = mCuts.size() - 1;
-  std::size_t const bands = mColumns ? std::min(mBands, parts) : parts;
+  std::size_t const bands = mColumns ? std::min(count, parts) : parts;
   std::vector<std::vector<std::size_t>> stripes(bands);
   for (std::size_t i = 0; i < parts; ++i) {
     std::size_t const from = mCuts[i], size = mCuts[i + 1] - from;

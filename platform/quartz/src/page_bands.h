@@ -155,6 +155,7 @@ class PageBands {
   cairo_matrix_t mMatrix;  // the last transform kept
   bool mHasMatrix = false;
   std::size_t mBands;
+  std::size_t mBandsAside = 0;  // the bands begun while the drawing goes on (0: mBands)
   std::size_t mChunkWords;
   std::size_t mNextLook;  // at this many shapes drawn the page is looked at
   bool mByPixels;         // a large page: the kept shapes are drawn in bands only if they are many or large

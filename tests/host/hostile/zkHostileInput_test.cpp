@@ -32,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
 
 namespace fs = std::filesystem;
@@ -454,37 +455,6 @@ TEST_F(Hostile, TheLargestDrawingIsMadeInEveryFormat)
     std::string const text((std::istreambuf_iterator<char>(pdf)), {});
     EXPECT_TRUE(std::regex_search(text, std::regex("/MediaBox *\\[ *0 +0 +10000 +10000 *\\]"))) << text.substr(0, 400);
 }
-
-// Keeps the calling thread (and so a host it starts) on at most two of its processors while it
-// lives.
-class OnTwoProcessors {
-public:
-    OnTwoProcessors()
-    {
-        mSaved = ::sched_getaffinity(0, sizeof mAll, &mAll) == 0;
-        if (!mSaved)
-            return;
-        cpu_set_t two;
-        CPU_ZERO(&two);
-        for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu)
-            if (CPU_ISSET(cpu, &mAll)) {
-                CPU_SET(cpu, &two);
-                ++kept;
-            }
-        ::sched_setaffinity(0, sizeof two, &two);
-    }
-    ~OnTwoProcessors()
-    {
-        if (mSaved)
-            ::sched_setaffinity(0, sizeof mAll, &mAll);
-    }
-    OnTwoProcessors(OnTwoProcessors const&) = delete;
-    OnTwoProcessors& operator=(OnTwoProcessors const&) = delete;
-
-private:
-    cpu_set_t mAll;
-    bool mSaved = false;
-};
 
 // Memory that runs out is answered "Out of memory." (5000), never a crash: a bar chart of
 // 3,000,000 values under an address space of 256 MB, where a small chart still draws (even at

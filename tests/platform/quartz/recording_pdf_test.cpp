@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include <zlib.h>
 
 #include "quartz_test_support.h"
+#include "../../zkOnTwoProcessors.h"
 
 using namespace zkplatform;
 using namespace zkquartztest;
@@ -747,8 +749,46 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   }
 }
 
+// A polar chart's grid over the page: circles, spokes at a slant with square caps over thinner
+// ones, and a filled and outlined figure of slanted edges across the middle.
+void polarGrid(RecordingCanvas& c) {
+  double const cx = 512.25, cy = 500.5;
+  c.setStrokeRGBA(0.53f, 0.53f, 0.53f, 1);
+  c.setLineWidth(1);
+  for (int r = 1; r <= 5; ++r) {
+    c.beginPath();
+    c.addArc(cx, cy, 90.8 * r, 0, 2 * std::numbers::pi, false);
+    c.strokePath();
+  }
+  for (bool axis : {false, true}) {
+    c.setStrokeRGBA(axis ? 0.0f : 0.53f, axis ? 0.0f : 0.53f, axis ? 0.0f : 0.53f, 1);
+    c.setLineCap(axis ? LineCap::Square : LineCap::Butt);
+    for (int i = 0; i < 12; ++i) {
+      double const a = i * std::numbers::pi / 6;
+      c.beginPath();
+      c.moveTo(cx, cy);
+      c.lineTo(cx + 454 * std::sin(a), cy - 454 * std::cos(a));
+      c.strokePath();
+    }
+  }
+  c.setLineCap(LineCap::Butt);
+  c.setLineJoin(LineJoin::Bevel);
+  c.beginPath();
+  c.moveTo(980.5, 420.25);
+  c.lineTo(700.3, 80.6);
+  c.lineTo(540, 460);
+  c.lineTo(300.75, 900.2);
+  c.lineTo(620.5, 560.4);
+  c.closePath();
+  c.setFillRGBA(1, 0.2f, 0, 1);
+  c.fillPath(FillRule::NonZero);
+  c.setStrokeRGBA(0, 0, 0, 1);
+  c.strokePath();
+}
+
 // A page of a million pixels is looked at after its first shape; its few shapes are drawn in
-// bands when they cover many pixels, else by the drawing on one band.
+// bands when they cover many pixels, else by the drawing on one band. They are kept to the
+// page's end, where the drawing draws bands too: on two processors, two bands.
 TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
   std::size_t const w = 1024, h = 1024;
   auto const scaled = [](Drawing const& draw) {
@@ -776,13 +816,22 @@ TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
          c.scale(4, 1.5);
          bars(c);
        }},
+      {"a polar grid over the page", polarGrid},
+      {"curves and arcs over the page, round outlines", scaled([](RecordingCanvas& c) {
+         curvesAndArcs(c);
+         roundDots(c, 30);
+       })},
   };
-  for (DrawingCase const& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto const recorded = record(c.draw, true, double(w), double(h));
-    auto const onPixels = recordOnPixels(c.draw, nullptr, 0, w, h);
-    ASSERT_NE(onPixels, nullptr);
-    expectTheRecordings(*onPixels, *recorded, w, h);
+  for (bool two : {false, true}) {
+    SCOPED_TRACE(two ? "on two processors" : "on the process's processors");
+    std::unique_ptr<OnTwoProcessors> const limited = two ? std::make_unique<OnTwoProcessors>() : nullptr;
+    for (DrawingCase const& c : cases) {
+      SCOPED_TRACE(c.name);
+      auto const recorded = record(c.draw, true, double(w), double(h));
+      auto const onPixels = recordOnPixels(c.draw, nullptr, 0, w, h);
+      ASSERT_NE(onPixels, nullptr);
+      expectTheRecordings(*onPixels, *recorded, w, h);
+    }
   }
 }
 
