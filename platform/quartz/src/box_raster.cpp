@@ -132,12 +132,14 @@ class Composer {
   // both shares rounded as it rounds them, the sum saturated.
   void mixFour(std::int32_t top, std::int32_t rows, std::int32_t from, std::uint8_t const* coverage,
                std::int32_t count) const {
-    alignas(16) std::uint16_t a[16];
-    for (int i = 0; i < 4; ++i)
-      for (int c = 0; c < 4; ++c) a[4 * i + c] = i < count ? coverage[i] : 0;
-    __m128i const aLow = _mm_load_si128(reinterpret_cast<__m128i const*>(a));
-    __m128i const aHigh = _mm_load_si128(reinterpret_cast<__m128i const*>(a + 8));
+    // Each pixel's coverage in the four 16-bit lanes of its channels, none past count.
+    std::int32_t packed = 0;
+    std::memcpy(&packed, coverage, std::size_t(count));
     __m128i const full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
+    __m128i spread = _mm_cvtsi32_si128(packed);
+    spread = _mm_unpacklo_epi8(spread, spread);
+    spread = _mm_unpacklo_epi16(spread, spread);
+    __m128i const aLow = _mm_unpacklo_epi8(spread, zero), aHigh = _mm_unpackhi_epi8(spread, zero);
     __m128i const naLow = _mm_sub_epi16(full, aLow), naHigh = _mm_sub_epi16(full, aHigh);
     __m128i const src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero);
     __m128i const sLow = scaled(src, aLow), sHigh = scaled(src, aHigh);
@@ -575,6 +577,436 @@ bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t con
   if (!levelLineBoxes(x, y, lines, width, xx, yy, squareCaps, boxes)) return false;
   for (int i = 0; i < lines; ++i)
     fillBox(pixels, stride, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom, within, color);
+  return true;
+}
+
+}  // namespace zkplatform::detail
+
+namespace zkplatform::detail {
+namespace {
+
+// The outline of slanted lines as the library's scan converter steps it, row by row: its edges in a list ordered by
+// where each crosses the current sample row (as it orders and reorders them, ties included), the rows computed
+// from each edge's ends where no edge starts, ends or passes another in them and sampled fifteen times elsewhere,
+// each pixel's coverage gathered as the converter gathers it.
+class SlantedOutline {
+ public:
+  static constexpr int kMostEdges = 4 * kMostSlantedLines;
+
+  // An edge from a (above) to b, cut to the sample rows [firstRow, endRow) * 15.
+  void add(Point a, Point b, int dir, std::int32_t firstRow, std::int32_t endRow) {
+    std::int32_t const top = std::max(gridRow(a.y), firstRow * 15);
+    std::int32_t const bottom = std::min(gridRow(b.y), endRow * 15);
+    if (bottom <= top) return;
+    Edge& e = mEdges[mCount++];
+    e.top = top;
+    e.height = bottom - top;
+    e.dir = dir;
+    std::int64_t const ex = std::int64_t(b.x - a.x) * 256, dy = std::int64_t(b.y - a.y) * 15 * 512;
+    e.dy = std::int32_t(dy);
+    e.half = std::int32_t(dy / 2);
+    e.step = {std::int32_t(ex * 512 / dy), std::int32_t(ex * 512 % dy)};
+    std::int64_t const t = ((std::int64_t(2) * top + 1) << 8) - std::int64_t(a.y) * 30;
+    e.x = {std::int32_t(t * ex / dy + a.x), std::int32_t(t * ex % dy)};
+    carry(e.x, e.dy);
+    e.row = e.height >= 15 ? Step{std::int32_t(ex * 7680 / dy), std::int32_t(ex * 7680 % dy)} : Step{0, 0};
+    e.cell = cellOf(e.x, e.half);
+  }
+
+  // The coverage of every row, handed to put(row, uncovered, heights): each pixel's cell (the area left of the
+  // edges in it and the height they cover, in the converter's units) from pixel `first` on, `span` of them
+  // (1 to kMostSpan).
+  template <typename Put>
+  void convert(std::int32_t first, std::int32_t span, Put const& put) {
+    if (mCount == 0) return;
+    std::int16_t uncovered[kMostSpan], height[kMostSpan];
+    mFirst = first;
+    mSpan = span;
+    mUncovered = uncovered;
+    mHeight = height;
+    mNext[kHead] = kTail, mPrev[kTail] = kHead;
+    mCells[kHead] = INT32_MIN, mCells[kTail] = INT32_MAX;
+    for (int i = 0; i < mCount; ++i) mCells[i] = mEdges[i].cell;
+    bool waiting[kMostEdges];
+    for (bool& each : waiting) each = true;
+    int left = mCount;
+    std::int32_t row = INT32_MAX;
+    for (int i = 0; i < mCount; ++i) row = std::min(row, mEdges[i].top / 15);
+    while (left > 0 || mNext[kHead] != kTail) {
+      // The edges starting in this row by their first sample row, each group in the order they were added.
+      int group[15][kMostEdges], groupCount[15] = {}, lastSub = 0;
+      for (int i = 0; i < mCount; ++i) {
+        if (!waiting[i] || mEdges[i].top / 15 != row) continue;
+        waiting[i] = false, --left;
+        int const sub = mEdges[i].top - row * 15;
+        group[sub][groupCount[sub]++] = i;
+        lastSub = std::max(lastSub, sub);
+        mMinHeight = std::min(mMinHeight, mEdges[i].height);
+      }
+      // Edges starting at the row's first sample only still let it be computed whole.
+      bool whole = false;
+      if (lastSub == 0) {
+        if (groupCount[0] != 0) activate(group[0], groupCount[0]), groupCount[0] = 0;
+        if (mNext[kHead] == kTail) {
+          mMinHeight = INT32_MAX;
+          std::int32_t next = INT32_MAX;
+          for (int i = 0; i < mCount; ++i)
+            if (waiting[i]) next = std::min(next, mEdges[i].top / 15);
+          row = next;
+          continue;
+        }
+        whole = fullRowAllowed();
+      }
+      std::fill(uncovered, uncovered + span, std::int16_t(0));
+      std::fill(height, height + span, std::int16_t(0));
+      if (whole) {
+        fullRow();
+      } else {
+        for (int sub = 0; sub < 15; ++sub) {
+          if (groupCount[sub] != 0) activate(group[sub], groupCount[sub]);
+          sampleRow();
+        }
+      }
+      put(row, uncovered, height);
+      mMinHeight -= 15;
+      ++row;
+    }
+  }
+
+  static constexpr std::int32_t kMostSpan = 256;
+
+ private:
+  // In 32 bits: the lines' lengths are limited so that a step's remainder and dy stay below 2^28.
+  struct Step {
+    std::int32_t quo, rem;
+  };
+  struct Edge {
+    std::int32_t top, height;
+    int dir;
+    std::int32_t dy, half;  // half: dy / 2, where x rounds up to the next unit
+    Step x, step, row;
+    std::int32_t cell;
+  };
+  static constexpr int kHead = kMostEdges, kTail = kMostEdges + 1;
+
+  static std::int32_t cellOf(Step const& x, std::int32_t half) { return x.quo + (x.rem >= half ? 1 : 0); }
+  // The remainder brought back within [0, dy), by one unit at most.
+  static void carry(Step& x, std::int32_t dy) {
+    if (x.rem < 0) {
+      --x.quo, x.rem += dy;
+    } else if (x.rem >= dy) {
+      ++x.quo, x.rem -= dy;
+    }
+  }
+  static Step added(Step x, Step const& by, std::int32_t dy) {
+    x.quo += by.quo, x.rem += by.rem;
+    carry(x, dy);
+    return x;
+  }
+  void advance(int i, Step const& by) {
+    Edge& e = mEdges[i];
+    e.x = added(e.x, by, e.dy);
+    mCells[i] = e.cell = cellOf(e.x, e.half);
+  }
+  void unlink(int i) {
+    mNext[mPrev[i]] = mNext[i];
+    mPrev[mNext[i]] = mPrev[i];
+  }
+
+  // Merges sorted runs as the converter does: from one while its next is no further than the other's first, then
+  // from the other likewise.
+  int merge(int const* a, int na, int const* b, int nb, int* out) const {
+    int i = 0, j = 0, n = 0;
+    bool fromA = mCells[a[0]] <= mCells[b[0]];
+    while (true) {
+      if (fromA) {
+        while (i < na && mCells[a[i]] <= mCells[b[j]]) out[n++] = a[i++];
+        if (i == na) break;
+      } else {
+        while (j < nb && mCells[b[j]] <= mCells[a[i]]) out[n++] = b[j++];
+        if (j == nb) break;
+      }
+      fromA = !fromA;
+    }
+    while (i < na) out[n++] = a[i++];
+    while (j < nb) out[n++] = b[j++];
+    return n;
+  }
+  // The converter's sort of a new group: pairs, then runs of two, four, ... merged in.
+  int sortFrom(int const* list, int count, int at, unsigned level, int* out, int& n) const {
+    if (at + 1 >= count) {
+      out[0] = list[at];
+      n = 1;
+      return count;
+    }
+    int const a = list[at], b = list[at + 1];
+    if (mCells[a] <= mCells[b]) out[0] = a, out[1] = b;
+    else out[0] = b, out[1] = a;
+    n = 2;
+    at += 2;
+    for (unsigned i = 0; i < level && at < count; ++i) {
+      int other[kMostEdges], merged[kMostEdges], m = 0;
+      at = sortFrom(list, count, at, i, other, m);
+      n = merge(out, n, other, m, merged);
+      std::copy(merged, merged + n, out);
+    }
+    return at;
+  }
+  void activate(int const* group, int count) {
+    int sorted[kMostEdges], n = 0, active[kMostEdges], na = 0, merged[2 * kMostEdges];
+    sortFrom(group, count, 0, ~0u, sorted, n);
+    for (int i = mNext[kHead]; i != kTail; i = mNext[i]) active[na++] = i;
+    int const total = na == 0 ? (std::copy(sorted, sorted + n, merged), n) : merge(active, na, sorted, n, merged);
+    int at = kHead;
+    for (int k = 0; k < total; ++k) mNext[at] = merged[k], mPrev[merged[k]] = at, at = merged[k];
+    mNext[at] = kTail, mPrev[kTail] = at;
+  }
+
+  void addSpan(std::int32_t x1, std::int32_t x2) {
+    if (x1 == x2) return;
+    std::int32_t const ix1 = x1 >> 8, fx1 = x1 & 255, ix2 = x2 >> 8, fx2 = x2 & 255;
+    if (ix1 != ix2) {
+      cover(ix1, 2 * fx1, 1);
+      cover(ix2, -2 * fx2, -1);
+    } else {
+      cover(ix1, 2 * (fx1 - fx2), 0);
+    }
+  }
+
+  // One sample row: the spans of non-zero winding, each edge stepped to the next sample row and moved back
+  // among those before it where it passed them.
+  void sampleRow() {
+    std::int32_t start = INT32_MIN, previous = INT32_MIN;
+    int winding = 0;
+    for (int e = mNext[kHead]; e != kTail;) {
+      int const next = mNext[e];
+      std::int32_t const end = mCells[e];
+      if (--mEdges[e].height != 0) {
+        advance(e, mEdges[e].step);
+        if (mCells[e] < previous) {
+          int at = mPrev[e];
+          mNext[at] = next, mPrev[next] = at;
+          do at = mPrev[at];
+          while (mCells[e] < mCells[at]);
+          mPrev[mNext[at]] = e, mNext[e] = mNext[at], mPrev[e] = at, mNext[at] = e;
+        } else {
+          previous = mCells[e];
+        }
+        mMinHeight = -1;
+      } else {
+        unlink(e);
+      }
+      winding += mEdges[e].dir;
+      if (winding == 0) {
+        if (mCells[next] != end) addSpan(start, end), start = INT32_MIN;
+      } else if (start == INT32_MIN) {
+        start = end;
+      }
+      e = next;
+    }
+  }
+
+  bool fullRowAllowed() {
+    if (mMinHeight <= 0) {
+      mMinHeight = INT32_MAX;
+      for (int e = mNext[kHead]; e != kTail; e = mNext[e]) mMinHeight = std::min(mMinHeight, mEdges[e].height);
+    }
+    if (mMinHeight < 15) return false;
+    std::int32_t previous = INT32_MIN;
+    for (int e = mNext[kHead]; e != kTail; e = mNext[e]) {
+      std::int32_t const cell = cellOf(added(mEdges[e].x, mEdges[e].row, mEdges[e].dy), mEdges[e].half);
+      if (cell < previous) return false;
+      previous = cell;
+    }
+    return true;
+  }
+
+  void leave(int e) {
+    mEdges[e].height -= 15;
+    if (mEdges[e].height == 0) unlink(e), mMinHeight = -1;
+  }
+
+  // A whole row at once: each pair of edges bounding a span of non-zero winding, its coverage from where each
+  // edge enters and leaves the row. The winding of closed outlines comes back to none by the row's last edge.
+  void fullRow() {
+    for (int left = mNext[kHead]; left != kTail;) {
+      leave(left);
+      int winding = mEdges[left].dir;
+      int right = mNext[left];
+      while (true) {
+        if (right == kTail) return;
+        leave(right);
+        winding += mEdges[right].dir;
+        if (winding == 0 && mCells[mNext[right]] != mCells[right]) break;
+        advance(right, mEdges[right].row);
+        right = mNext[right];
+      }
+      crossRow(left, 1);
+      crossRow(right, -1);
+      left = mNext[right];
+    }
+  }
+
+  // A cell past either end of the pixels kept counts only by its height, and only for the pixels after it (the
+  // first and last pixels kept are never drawn).
+  void cover(std::int32_t x, int uncovered, int height) {
+    std::int32_t const at = std::max(x - mFirst, 0);
+    if (at >= mSpan) return;
+    mUncovered[at] = std::int16_t(mUncovered[at] + uncovered);
+    mHeight[at] = std::int16_t(mHeight[at] + height);
+  }
+  // Where the edge crosses the row, from half a sample row above its first sample to half one above the next
+  // row's, in exact fractions of its steps: the area to its right in each pixel it passes.
+  void crossRow(int e, int sign) {
+    Edge const& edge = mEdges[e];
+    Step const halfBack{-(edge.step.quo / 2), -(edge.step.rem / 2)};
+    Step x1 = added(edge.x, halfBack, edge.dy);
+    advance(e, edge.row);
+    Step x2 = added(edge.x, halfBack, edge.dy);
+    std::int32_t ix1 = x1.quo >> 8, fx1 = x1.quo & 255, ix2 = x2.quo >> 8, fx2 = x2.quo & 255;
+    if (ix1 == ix2) {
+      cover(ix1, sign * (fx1 + fx2) * 15, sign * 15);
+      return;
+    }
+    if (ix2 < ix1) std::swap(ix1, ix2), std::swap(fx1, fx2), std::swap(x1, x2);
+    std::int64_t const dy = edge.dy;
+    std::int64_t const dx = std::int64_t(x2.quo - x1.quo) * dy + (x2.rem - x1.rem);
+    std::int64_t const t = ((std::int64_t(ix1) + 1) * 256 * dy - (std::int64_t(x1.quo) * dy + x1.rem)) * 15;
+    std::int32_t quo = static_cast<std::int32_t>(t / dx);
+    std::int64_t rem = t % dx;
+    cover(ix1, sign * quo * (256 + fx1), sign * quo);
+    std::int32_t last = quo;
+    if (ix1 + 1 < ix2) {
+      std::int64_t const acrossQuo = 15 * 256 * dy / dx, acrossRem = 15 * 256 * dy % dx;
+      for (std::int32_t x = ix1 + 1; x != ix2; ++x) {
+        quo += static_cast<std::int32_t>(acrossQuo);
+        rem += acrossRem;
+        if (rem >= dx) ++quo, rem -= dx;
+        cover(x, sign * (quo - last) * 256, sign * (quo - last));
+        last = quo;
+      }
+    }
+    cover(ix2, sign * (15 - last) * fx2, sign * (15 - last));
+  }
+
+  Edge mEdges[kMostEdges];
+  int mCount = 0;
+  std::int32_t mCells[kMostEdges + 2];
+  int mNext[kMostEdges + 2], mPrev[kMostEdges + 2];
+  std::int32_t mMinHeight = 0;
+  std::int32_t mFirst = 0, mSpan = 0;
+  std::int16_t* mUncovered = nullptr;
+  std::int16_t* mHeight = nullptr;
+};
+
+}  // namespace
+
+bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                        int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
+                        SolidPixel const& color, LineBox const* inside) {
+  constexpr std::int32_t kLongestSlanted = 64 * 256;  // the converter's products stay well within 64 bits
+  if (lines <= 0 || lines > kMostSlantedLines || !(width > 0.0) || ctm.xy != 0.0 || ctm.yx != 0.0) return false;
+  cairo_matrix_t inverse = ctm;
+  if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return false;
+  bool const identity = inverse.xx == 1.0 && inverse.yx == 0.0 && inverse.xy == 0.0 && inverse.yy == 1.0 &&
+                        inverse.x0 == 0.0 && inverse.y0 == 0.0;
+  bool const positive = ctm.xx * ctm.yy - ctm.yx * ctm.xy >= 0.0;
+  double const half = width / 2.0;
+  // Each line's four corners as the library's stroker offsets them: its unit slope in device space, taken to user
+  // space and made a unit again, turned a quarter and scaled to half the width there, back to device space.
+  struct Corners {
+    Point startCw, startCcw, endCw, endCcw;
+  } corners[kMostSlantedLines];
+  std::int32_t left = INT32_MAX, right = INT32_MIN;
+  for (int i = 0; i < lines; ++i) {
+    Point const a{x[2 * i], y[2 * i]}, b{x[2 * i + 1], y[2 * i + 1]};
+    for (std::int32_t v : {a.x, a.y, b.x, b.y})
+      if (v < -(1 << 20) || v > (1 << 20)) return false;
+    std::int32_t const dx = b.x - a.x, dy = b.y - a.y;
+    if (dx == 0 || dy == 0 || std::abs(dx) > kLongestSlanted || std::abs(dy) > kLongestSlanted ||
+        std::int64_t(dx) * dx + std::int64_t(dy) * dy < 256 * 256)
+      return false;
+    double sx = dx / 256.0, sy = dy / 256.0;
+    double length = std::hypot(sx, sy);
+    sx /= length, sy /= length;
+    double fx, fy;
+    if (!identity) {
+      cairo_matrix_transform_distance(&inverse, &sx, &sy);
+      if (sx == 0.0 || sy == 0.0) return false;
+      length = std::hypot(sx, sy);
+      sx /= length, sy /= length;
+      fx = positive ? -sy * half : sy * half;
+      fy = positive ? sx * half : -sx * half;
+      cairo_matrix_transform_distance(&ctm, &fx, &fy);
+    } else {
+      fx = -sy * half;
+      fy = sx * half;
+    }
+    Point const o{fixedOf(fx), fixedOf(fy)};
+    if (o.x == 0 || o.y == 0 || std::int64_t(o.x) * o.x + std::int64_t(o.y) * o.y < 64 * 64) return false;
+    corners[i] = {{a.x - o.x, a.y - o.y}, {a.x + o.x, a.y + o.y}, {b.x - o.x, b.y - o.y}, {b.x + o.x, b.y + o.y}};
+    for (Point const& p : {corners[i].startCw, corners[i].startCcw, corners[i].endCw, corners[i].endCcw}) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      if (inside != nullptr && (p.x < inside->left || p.x > inside->right || p.y < inside->top || p.y > inside->bottom))
+        return false;
+    }
+  }
+  // Past the columns the library cuts the slanted edges, moving them.
+  if (left < within.left * 256 || right > within.right * 256) return false;
+  if (within.right <= within.left || within.bottom <= within.top || color.clear) return true;
+  // The outline's edges in the stroker's order: the counter-clockwise side and the end's cap, the start's cap, the
+  // clockwise side; the level ones left out.
+  // The library keeps to the columns of the outline's extent within those rows (each edge's ends where the rows
+  // cut it), rounded out.
+  SlantedOutline outline;
+  std::int32_t const topLimit = within.top * 256, bottomLimit = within.bottom * 256;
+  std::int32_t reachLeft = INT32_MAX, reachRight = INT32_MIN;
+  auto const edge = [&](Point a, Point b, int dir) {
+    if (a.y == b.y) return;
+    if (a.y > b.y) std::swap(a, b), dir = -dir;
+    std::int32_t const top = std::max(a.y, topLimit), bottom = std::min(b.y, bottomLimit);
+    if (top >= bottom) return;
+    auto const at = [&](std::int32_t y) {
+      return y == a.y ? a.x : y == b.y ? b.x : a.x + std::int32_t(std::int64_t(y - a.y) * (b.x - a.x) / (b.y - a.y));
+    };
+    for (std::int32_t x : {at(top), at(bottom)}) {
+      reachLeft = std::min(reachLeft, x);
+      reachRight = std::max(reachRight, x);
+    }
+    outline.add(a, b, dir, within.top, within.bottom);
+  };
+  for (int i = 0; i < lines; ++i) {
+    Corners const& c = corners[i];
+    edge(c.startCcw, c.endCcw, -1);
+    edge(c.endCcw, c.endCw, -1);
+    edge(c.startCw, c.startCcw, -1);
+    edge(c.startCw, c.endCw, 1);
+  }
+  std::int32_t const first = (left >> 8) - 2, span = ((right >> 8) + 3) - first;
+  if (span > SlantedOutline::kMostSpan) return false;  // not reached: the lines are short
+  Composer const out(pixels, stride, color);
+  std::uint8_t alphas[SlantedOutline::kMostSpan];
+  if (reachLeft > reachRight) return true;
+  std::int32_t const from = std::max(reachLeft >> 8, within.left), to = std::min((reachRight + 255) >> 8, within.right);
+  outline.convert(first, span, [&](std::int32_t row, std::int16_t const* uncovered, std::int16_t const* height) {
+    std::int16_t cover = 0;
+    for (std::int32_t i = 0; i < span; ++i) {
+      cover = std::int16_t(cover + height[i] * 512);
+      std::int32_t const area = std::int16_t(cover - uncovered[i]);
+      alphas[i] = static_cast<std::uint8_t>((area + (area << 4) + 256) >> 9);
+    }
+    for (std::int32_t px = from; px < to;) {
+      if (alphas[px - first] == 0) {
+        ++px;
+        continue;
+      }
+      std::int32_t run = px;
+      while (run < to && alphas[run - first] != 0) ++run;
+      out.putEach(row, 1, px, alphas + (px - first), run - px);
+      px = run;
+    }
+  });
   return true;
 }
 

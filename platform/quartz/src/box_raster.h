@@ -7,6 +7,8 @@
 // pays for its general machinery on every bar.
 #pragma once
 
+#include <cairo.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -59,5 +61,19 @@ bool levelLineBoxes(std::int32_t const* x, std::int32_t const* y, int lines, dou
 bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
                       int lines, double width, double xx, double yy, bool squareCaps, PixelArea const& within,
                       SolidPixel const& color);
+
+// Open lines at a slant, line i from (x[2i], y[2i]) to (x[2i + 1], y[2i + 1]) in 1/256 pixel,
+// stroked `width` wide with butt caps under `ctm` (scales only), as the library strokes and
+// scan-converts them: each line's outline of four corners, their union's coverage sampled and
+// computed by rows as its converter does, for a picture whose drawable pixels are `within` (the
+// library's edges cut at its first and last rows). False, drawing nothing, where the library's
+// result could differ or this does not follow it: a line level, upright, longer than 64 pixels
+// or shorter than one, thinner than a quarter of one, more than kMostSlantedLines lines, an
+// outline reaching past the columns of `within` (the library then cuts its slanted edges there)
+// or, given `inside` (a clip not of whole pixels, `within` rounded out from it), past that box.
+constexpr int kMostSlantedLines = 4;
+bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
+                        int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
+                        SolidPixel const& color, LineBox const* inside = nullptr);
 
 }  // namespace zkplatform::detail

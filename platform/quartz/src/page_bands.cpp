@@ -270,7 +270,8 @@ struct PageBands::Stripe {
   Stripe(std::uint8_t* pixels, std::size_t width, std::size_t height, Band const& area)
       : area(area),
         contexts(pixels, width, height, area),
-        clip{0, 0, std::int32_t(width), std::int32_t(height)} {
+        clip{0, 0, std::int32_t(width), std::int32_t(height)},
+        box{{0, 0, std::int32_t(width) * 256, std::int32_t(height) * 256}, true} {
     cairo_matrix_init_identity(&matrix);
   }
   Band area;
@@ -282,7 +283,8 @@ struct PageBands::Stripe {
   // another shape): then every fill and stroke is the library's. And so at each save.
   detail::PixelArea clip;
   bool clipKnown = true;
-  std::vector<std::pair<detail::PixelArea, bool>> clips;
+  ClipBox box;  // the same as one box, where it is one
+  std::vector<std::tuple<detail::PixelArea, bool, ClipBox>> clips;
   std::size_t next = 0;     // the first piece not drawn yet
   std::mutex drawing;
 };
@@ -296,7 +298,8 @@ PageBands::PageBands(std::uint8_t* pixels, std::size_t width, std::size_t height
       mNextLook(bands > 0 || width * height >= kManyPagePixels ? 1 : kShapesDrawnAtOnce),
       mByPixels(bands == 0 && mNextLook == 1),
       mOpen(std::make_unique<Chunk>()),
-      mDirectClip{0, 0, std::int32_t(width), std::int32_t(height)} {
+      mDirectClip{0, 0, std::int32_t(width), std::int32_t(height)},
+      mDirectBox{{0, 0, std::int32_t(width) * 256, std::int32_t(height) * 256}, true} {
   if (mBands == 0) {
     // The drawing goes on on this thread while the bands are drawn on the others. A large
     // page's shapes, kept from the first, are mostly few and drawn at its end, by this thread
@@ -540,7 +543,7 @@ void PageBands::putState(std::uint32_t op) {
 }
 
 void PageBands::save() {
-  mSavedClips.push_back({mDirectClip, mDirectClipKnown, mLooseClip});
+  mSavedClips.push_back({mDirectClip, mDirectClipKnown, mLooseClip, mDirectBox});
   putState(kSave);
 }
 
@@ -550,6 +553,7 @@ void PageBands::restore() {
     mDirectClip = saved.direct;
     mDirectClipKnown = saved.directKnown;
     mLooseClip = saved.loose;
+    mDirectBox = saved.directBox;
     mSavedClips.pop_back();
   }
   putState(kRestore);
@@ -565,20 +569,35 @@ void PageBands::clip(cairo_t* cr) {
       // Only followed for the shapes drawn at once.
       mDirectWords.clear();
       writePath(path, mDirectWords);
-      followClip(Reader(mDirectWords));
+      followClip(Reader(mDirectWords), cairo_get_antialias(cr));
       return;
     }
     mLooseClip = mLooseClip || !onWholePixels(path);
     put(header(kClip, cr));
     std::size_t const at = mOpen->words.size();
     putPath(path, 0.0, Rows::kNone);
-    followClip(Reader(mOpen->words, at));
+    followClip(Reader(mOpen->words, at), cairo_get_antialias(cr));
   } catch (std::exception const&) {
     fail();
   }
 }
 
-void PageBands::followClip(Reader const& path) {
+void PageBands::ClipBox::narrow(Reader const& path, cairo_antialias_t antialias) {
+  std::array<std::int32_t, 4> edges;
+  if (known && path.box(edges) &&
+      (antialias == CAIRO_ANTIALIAS_DEFAULT || ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0))
+    box = {std::max(box.left, edges[0]), std::max(box.top, edges[1]), std::min(box.right, edges[2]),
+           std::min(box.bottom, edges[3])};
+  else
+    known = false;
+}
+
+detail::PixelArea PageBands::ClipBox::pixels() const {
+  return {box.left >> 8, box.top >> 8, (box.right + 255) >> 8, (box.bottom + 255) >> 8};
+}
+
+void PageBands::followClip(Reader const& path, cairo_antialias_t antialias) {
+  mDirectBox.narrow(path, antialias);
   std::array<std::int32_t, 4> edges;
   if (mDirectClipKnown && path.box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0)
     mDirectClip = {std::max(mDirectClip.left, edges[0] >> 8), std::max(mDirectClip.top, edges[1] >> 8),
@@ -626,6 +645,14 @@ bool PageBands::keepsTransform(cairo_t* cr, bool identity) {
 }
 
 bool PageBands::heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm) {
+  if (!holdsComputedInverse(cr, ctm)) {
+    settle();
+    return false;
+  }
+  return true;
+}
+
+bool PageBands::holdsComputedInverse(cairo_t* cr, cairo_matrix_t const& ctm) {
   cairo_matrix_t held, inverted;
   double x = 1.0, y = 0.0;
   cairo_device_to_user_distance(cr, &x, &y);
@@ -637,12 +664,8 @@ bool PageBands::heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm) {
   cairo_device_to_user(cr, &x, &y);
   held.x0 = x, held.y0 = y;
   inverted = ctm;
-  if (cairo_matrix_invert(&inverted) != CAIRO_STATUS_SUCCESS || inverted.xx != held.xx || inverted.yx != held.yx ||
-      inverted.xy != held.xy || inverted.yy != held.yy || inverted.x0 != held.x0 || inverted.y0 != held.y0) {
-    settle();
-    return false;
-  }
-  return true;
+  return cairo_matrix_invert(&inverted) == CAIRO_STATUS_SUCCESS && inverted.xx == held.xx && inverted.yx == held.yx &&
+         inverted.xy == held.xy && inverted.yy == held.yy && inverted.x0 == held.x0 && inverted.y0 == held.y0;
 }
 
 // How the library strokes decides whether a band's edges leave the outline as it is. A
@@ -1123,6 +1146,9 @@ void PageBands::helpBands() {
 }
 
 bool PageBands::drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color) {
+  if (!stripe.clipKnown)
+    return drawnPlainly(stripe.area, stripe.box.pixels(), stripe.style, stripe.matrix, op, path, color.rgba(), true,
+                        &stripe.box.box);
   return drawnPlainly(stripe.area, stripe.clip, stripe.style, stripe.matrix, op, path, color.rgba());
 }
 
@@ -1130,11 +1156,13 @@ bool PageBands::drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, 
 // lines with butt or square caps, under a transform of scales only, drawn without the library,
 // as it draws them, into the pixels of `area` within `clip`.
 bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, std::vector<double> const& style,
-                             cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color) {
+                             cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color,
+                             bool computedInverse, detail::LineBox const* inside) {
   detail::PixelArea const within{std::max(clip.left, std::int32_t(area.x)), std::max(clip.top, std::int32_t(area.y)),
                                  std::min(clip.right, std::int32_t(area.x + area.width)),
                                  std::min(clip.bottom, std::int32_t(area.y + area.height))};
   if (op == kFill) {
+    if (inside != nullptr) return false;
     std::array<std::int32_t, 4> edges;
     if (!path.box(edges)) return false;
     detail::fillBox(mPixels, mWidth * 4, edges[0], edges[1], edges[2], edges[3], within, detail::solidPixel(color));
@@ -1142,6 +1170,18 @@ bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, st
   }
   if (style.size() != 6 || !(style[0] > 0.0) || m.xy != 0.0 || m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0)
     return false;
+  // Lines at a slant with butt caps (a cross marker's), stroked as the library strokes them from the inverse of the
+  // transform it computes.
+  if (style[1] == double(CAIRO_LINE_CAP_BUTT) && computedInverse) {
+    std::int32_t x[2 * detail::kMostLevelLines], y[2 * detail::kMostLevelLines];
+    int const n = path.lines(x, y);
+    bool slanted = n > 0 && n <= detail::kMostSlantedLines;
+    for (int i = 0; slanted && i < n; ++i) slanted = x[2 * i] != x[2 * i + 1] && y[2 * i] != y[2 * i + 1];
+    if (slanted)
+      return detail::strokeSlantedLines(mPixels, mWidth * 4, x, y, n, style[0], m, within, detail::solidPixel(color),
+                                        inside);
+  }
+  if (inside != nullptr) return false;
   if (style[2] == double(CAIRO_LINE_JOIN_BEVEL)) {
     std::int32_t x[4], y[4];
     int const n = path.corners(x, y);
@@ -1165,7 +1205,8 @@ bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, st
 // in the clip in force, when that is known to be of whole pixels.
 bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied,
                             bool inDevice) {
-  if ((!mMayKeep && !mDirectAfterBands) || mFailed || mKeeping || !mDirectClipKnown ||
+  bool const clipKnown = mDirectClipKnown || (op == kStroke && mDirectBox.known);  // a box: only lines at a slant
+  if ((!mMayKeep && !mDirectAfterBands) || mFailed || mKeeping || !clipKnown ||
       cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
       cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
     return false;
@@ -1193,7 +1234,12 @@ bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, ca
       mDirectRows = first < end ? std::make_pair(std::size_t(first), std::size_t(end)) : std::make_pair(std::size_t(0), std::size_t(0));
       return false;
     }
-    return drawnPlainly(Band{0, 0, mWidth, mHeight}, mDirectClip, mDirectStyle, m, op, Reader(mDirectWords), color);
+    bool const computed = op == kStroke && holdsComputedInverse(cr, m);
+    if (!mDirectClipKnown)
+      return drawnPlainly(Band{0, 0, mWidth, mHeight}, mDirectBox.pixels(), mDirectStyle, m, op, Reader(mDirectWords),
+                          color, computed, &mDirectBox.box);
+    return drawnPlainly(Band{0, 0, mWidth, mHeight}, mDirectClip, mDirectStyle, m, op, Reader(mDirectWords), color,
+                        computed);
   } catch (std::exception const&) {
     return false;
   }
@@ -1235,12 +1281,12 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
     switch (static_cast<Op>(h & 255)) {
       case kSave:
         saved.push_back(false);
-        stripe.clips.emplace_back(stripe.clip, stripe.clipKnown);
+        stripe.clips.emplace_back(stripe.clip, stripe.clipKnown, stripe.box);
         break;
       case kRestore:
         if (saved.back()) contexts.both(cairo_restore);
         saved.pop_back();
-        std::tie(stripe.clip, stripe.clipKnown) = stripe.clips.back();
+        std::tie(stripe.clip, stripe.clipKnown, stripe.box) = stripe.clips.back();
         stripe.clips.pop_back();
         break;
       case kMatrix:
@@ -1254,6 +1300,7 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         materialize();
         Reader const path = r;
         std::array<std::int32_t, 4> edges;
+        stripe.box.narrow(path, antialias);
         if (stripe.clipKnown && path.box(edges) && ((edges[0] | edges[1] | edges[2] | edges[3]) & 255) == 0) {
           detail::PixelArea& clip = stripe.clip;
           clip = {std::max(clip.left, edges[0] >> 8), std::max(clip.top, edges[1] >> 8),
@@ -1280,7 +1327,8 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
           r.skipPath();
           break;
         }
-        if (antialias == CAIRO_ANTIALIAS_DEFAULT && stripe.clipKnown && drawnHere(stripe, h & 255, r, color)) {
+        if (antialias == CAIRO_ANTIALIAS_DEFAULT && (stripe.clipKnown || stripe.box.known) &&
+            drawnHere(stripe, h & 255, r, color)) {
           r.skipPath();
           break;
         }

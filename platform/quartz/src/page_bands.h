@@ -79,6 +79,14 @@ class PageBands {
 
  private:
   class Reader;
+  // The clip in force as one box in 1/256 pixel, where it is one: made with the library's antialiasing, or of
+  // whole pixels (which it antialiases alike).
+  struct ClipBox {
+    detail::LineBox box;
+    bool known;
+    void narrow(Reader const& path, cairo_antialias_t antialias);
+    detail::PixelArea pixels() const;  // rounded out
+  };
   class Painter;
   struct Stripe;
   struct Chunk {
@@ -92,13 +100,14 @@ class PageBands {
   // Whether the inverse cr holds of its transform ctm is the one computed from ctm; else the
   // shapes kept so far are drawn and no more are kept.
   bool heldInverseIsComputed(cairo_t* cr, cairo_matrix_t const& ctm);
+  static bool holdsComputedInverse(cairo_t* cr, cairo_matrix_t const& ctm);
   bool finishBands();
   void settle();  // the kept shapes drawn, and no more kept
   bool drawnOn() const;
   void drawnDirectly(cairo_t* cr, bool stroke);
   bool drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
   bool pageDrawnOn();
-  void followClip(Reader const& path);
+  void followClip(Reader const& path, cairo_antialias_t antialias);
   void put(std::uint32_t w) { mOpen->words.push_back(w); }
   void putState(std::uint32_t op);
   void putDouble(double v);
@@ -146,7 +155,11 @@ class PageBands {
   void drawOn(Stripe& stripe, Chunk const& chunk);
   bool drawnHere(Stripe& stripe, std::uint32_t op, Reader const& path, Reader const& color);
   bool drawnPlainly(Band const& area, detail::PixelArea const& clip, std::vector<double> const& style,
-                    cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color);
+                    cairo_matrix_t const& m, std::uint32_t op, Reader const& path, Rgba const& color,
+                    // the transform's inverse is the one the library computes
+                    bool computedInverse = true,
+                    // a clip not of whole pixels, `clip` rounded out from it: only lines at a slant within it are drawn
+                    detail::LineBox const* inside = nullptr);
   void stopBands();
   void fail();
 
@@ -186,12 +199,14 @@ class PageBands {
   // library drew, and the shape's path and stroke settings as a band is given them.
   detail::PixelArea mDirectClip;
   bool mDirectClipKnown = true;
+  ClipBox mDirectBox;
   bool mDirectAfterBands = false;  // the bands ended, not abandoned: shapes are drawn at once again
   // What the clip in force was at each save, for the shapes kept and those drawn directly.
   struct SavedClip {
     detail::PixelArea direct;
     bool directKnown;
     bool loose;
+    ClipBox directBox;
   };
   std::vector<SavedClip> mSavedClips;
   bool mDirectDrawnOn = false;

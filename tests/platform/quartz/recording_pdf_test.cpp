@@ -364,6 +364,47 @@ void randomLines(RecordingCanvas& c, int count) {
   }
 }
 
+// Crosses as a scatter chart marks its points: two slanted flat-capped lines each, saved and
+// restored around, in random places (on whole 1/256 pixels and not, some past the page's edges),
+// 9 units and other sizes, 0.3 to 3 wide, now and then a third line or a steep or flat one, in
+// colours opaque and translucent, under no clip, clips of whole pixels and a plot area's clip not
+// of whole pixels: the drawing strokes most of them without the library and must give its pixels
+// exactly.
+void randomCrosses(RecordingCanvas& c, int count) {
+  std::mt19937 random(20261230);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const place = [&](double v) {
+    int const kind = int(random() % 3);
+    return kind == 0 ? v : kind == 1 ? std::round(v * 10) / 10 : std::round(v * 256) / 256;
+  };
+  float const alphas[] = {1, 1, 1, 0.5f, 0.9961f, 0.004f, 0.75f};
+  c.setLineCap(LineCap::Butt);
+  for (int i = 0; i < count; ++i) {
+    int const clip = i / 60 % 3;  // none, whole pixels, not whole pixels, in runs
+    if (clip != 0) {
+      c.saveState();
+      c.clipToRect(clip == 1 ? DrawRect{12, 9, 130, 95} : DrawRect{12.5, 9.25, 130.3, 95.6});
+    }
+    c.saveState();
+    c.setStrokeRGBA(float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 7]);
+    c.setLineWidth(random() % 3 == 0 ? uniform(0.3, 3) : 1.0);
+    double const x = place(uniform(-5, kPageWidth + 5)), y = place(uniform(-5, kPageHeight + 5));
+    double const half = random() % 2 == 0 ? 4.5 : uniform(0.5, 12);
+    c.beginPath();
+    c.moveTo(x - half, y - half);
+    c.lineTo(x + half, y + half);
+    c.moveTo(x + half, y - half);
+    c.lineTo(x - half, y + half);
+    if (random() % 8 == 0) {
+      c.moveTo(x - half, y);
+      c.lineTo(x + half, y + (random() % 2 == 0 ? 0.3 : 3 * half));
+    }
+    c.strokePath();
+    c.restoreState();
+    if (clip != 0) c.restoreState();
+  }
+}
+
 // Small outlines with round joins, which a band's edge would change: each is kept only where
 // it lies within one band, so those kept before the bands begin ask for bands of one size.
 void roundDots(RecordingCanvas& c, int count) {
@@ -640,6 +681,16 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      randomLines(c, 300);
                    }});
   cases.push_back({"many random level lines", [](RecordingCanvas& c) { randomLines(c, 900); }});
+  cases.push_back({"random crosses", [](RecordingCanvas& c) { randomCrosses(c, 300); }});
+  cases.push_back({"many random crosses, y down as a device draws", [](RecordingCanvas& c) {
+                     c.translate(0, kPageHeight);
+                     c.scale(1, -1);
+                     randomCrosses(c, 1200);
+                   }});
+  cases.push_back({"many random crosses, scaled", [](RecordingCanvas& c) {
+                     c.scale(1.25, 0.8);
+                     randomCrosses(c, 900);
+                   }});
   cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
                      c.translate(0, kPageHeight);
                      c.scale(1, -1);
