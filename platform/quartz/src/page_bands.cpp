@@ -40,6 +40,9 @@ constexpr std::size_t kChunkWords = std::size_t(1) << 15;
 // full pieces): shapes the bands take longer to draw than the drawing to keep (bars of hundreds
 // of pixels each, over one another) would otherwise all be held until the drawing's end.
 constexpr std::size_t kPiecesAhead = 32;
+// The pieces a pause leaves to the bands (256 KB of full pieces): the other work's memory comes
+// on top of theirs.
+constexpr std::size_t kPiecesLeftAtPause = 2;
 constexpr unsigned kMaxHelpers = 15;
 // The bands are laid after the shapes kept before they begin, up to this many: the first
 // piece's. What the library spends drawing a shape on a band, in hundreds of instructions:
@@ -937,20 +940,7 @@ void PageBands::shapeKept() {
 
 // Once the bands are more than kPiecesAhead pieces behind, the drawing helps them where it can
 // and waits until they are half as far behind, or stopped.
-void PageBands::keepUp() {
-  auto const caughtUp = [&] { return mStopped || mPublished.size() - mDrawnChunks <= kPiecesAhead / 2; };
-  {
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (mPublished.size() - mDrawnChunks <= kPiecesAhead) return;
-  }
-  for (;;) {
-    helpBands();
-    std::unique_lock<std::mutex> lock(mMutex);
-    // A band drawing a stripe the drawing found taken notes each piece it ends; looking again
-    // now and then draws the stripes a band has left meanwhile.
-    if (mCaughtUp.wait_for(lock, std::chrono::milliseconds(1), caughtUp)) return;
-  }
-}
+void PageBands::keepUp() { waitForBands(kPiecesAhead, kPiecesAhead / 2); }
 
 void PageBands::publish() {
   std::shared_ptr<Chunk> chunk(std::move(mOpen));
@@ -1404,6 +1394,32 @@ void PageBands::settle() {
 bool PageBands::draw() {
   if (mKeeping) settle();
   return !mFailed;
+}
+
+void PageBands::pause() {
+  if (!mKeeping || mFailed || mPainters.empty()) return;
+  try {
+    if (!mOpen->words.empty()) publish();
+  } catch (std::exception const&) {
+    fail();
+    return;
+  }
+  waitForBands(kPiecesLeftAtPause, kPiecesLeftAtPause);
+}
+
+void PageBands::waitForBands(std::size_t most, std::size_t until) {
+  auto const caughtUp = [&] { return mStopped || mPublished.size() - mDrawnChunks <= until; };
+  {
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mPublished.size() - mDrawnChunks <= most) return;
+  }
+  for (;;) {
+    helpBands();
+    std::unique_lock<std::mutex> lock(mMutex);
+    // A band drawing a stripe the drawing found taken notes each piece it ends; looking again
+    // now and then draws the stripes a band has left meanwhile.
+    if (mCaughtUp.wait_for(lock, std::chrono::milliseconds(1), caughtUp)) return;
+  }
 }
 
 }  // namespace zkplatform

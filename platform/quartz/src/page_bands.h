@@ -72,6 +72,10 @@ class PageBands {
   // when no thread could). False when memory ran out, here or while keeping, or the library
   // failed.
   bool draw();
+  // The drawing pauses for other work before it goes on or ends: the bands drawing already
+  // are handed every shape kept so far, and the drawing helps them and waits until at most a
+  // few pieces (kPiecesLeftAtPause) are left to them, which they draw meanwhile.
+  void pause();
 
   struct Band {  // in pixels
     std::size_t x, y, width, height;
@@ -145,6 +149,9 @@ class PageBands {
   // After a kept shape: hands a full chunk to the bands, starting them with the first.
   void shapeKept();
   void keepUp();
+  // When the bands are more than `most` pieces behind: helps them and waits until at most
+  // `until` are left, or they stopped.
+  void waitForBands(std::size_t most, std::size_t until);
   void publish();
   void startBands(bool streaming, bool oneBand = false);
   bool handedOver(std::size_t index);  // waits until it is, or no more will be

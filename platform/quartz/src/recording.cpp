@@ -425,6 +425,10 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
   });
 }
 
+void RecordingCanvas::pauseDrawing() {
+  if (mBands) mBands->pause();
+}
+
 std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<DrawRecording::Content> content) {
   cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(engine().cr));
   cairo_status_t const status = cairo_status(engine().cr);

@@ -837,6 +837,74 @@ void polarGrid(RecordingCanvas& c) {
   c.strokePath();
 }
 
+// A drawing on pixels paused for other work (its bands handed every shape kept so far, at most
+// a few pieces left to them) has the recording's pixels and document wherever it pauses: before
+// any shape, among the first shapes (drawn at once), among thousands kept for the bands, twice,
+// under a clip saved before the pause and restored after it, and just before its end.
+TEST(RecordingPdf, ADrawingOnPixelsPausedHasTheRecordingsPixelsAndDocument) {
+  // Bars over one another, enough for the bands to be given many pieces.
+  auto const bars = [](RecordingCanvas& c, int first, int count) {
+    c.setStrokeRGBA(0, 0, 0, 1);
+    c.setLineWidth(0.5);
+    c.setLineJoin(LineJoin::Bevel);
+    c.setLineCap(LineCap::Square);
+    for (int i = first; i < first + count; ++i) {
+      DrawRect const bar{5 + (i % 290) * 0.5, 5, 0.4, 5 + (i * 37 % 100) + 0.3};
+      c.setFillRGBA(float(i % 7) / 7, 0.4f, 0.6f, 1);
+      c.fillRect(bar);
+      c.beginPath();
+      c.addRect(bar);
+      c.strokePath();
+    }
+  };
+  struct Case {
+    char const* name;
+    Drawing draw;
+  };
+  Case const cases[] = {
+      {"paused first", [&](RecordingCanvas& c) {
+         c.pauseDrawing();
+         bars(c, 0, 3000);
+       }},
+      {"paused among the first shapes", [&](RecordingCanvas& c) {
+         bars(c, 0, 20);
+         c.pauseDrawing();
+         bars(c, 20, 3000);
+       }},
+      {"paused twice among many kept", [&](RecordingCanvas& c) {
+         bars(c, 0, 4000);
+         c.pauseDrawing();
+         bars(c, 4000, 1500);
+         c.pauseDrawing();
+         roundDots(c, 30);
+       }},
+      {"paused under a clip", [&](RecordingCanvas& c) {
+         c.saveState();
+         c.clipToRect({3, 2, 150, 110});
+         bars(c, 0, 3000);
+         c.pauseDrawing();
+         bars(c, 3000, 500);
+         c.restoreState();
+         bars(c, 100, 200);
+       }},
+      {"paused at the end", [&](RecordingCanvas& c) {
+         bars(c, 0, 3000);
+         c.pauseDrawing();
+       }},
+  };
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto const recorded = record(c.draw);
+    for (std::size_t bands : {0, 1, 3}) {
+      SCOPED_TRACE("bands " + std::to_string(bands));
+      auto const onPixels = recordOnPixels(c.draw, nullptr, bands);
+      ASSERT_NE(onPixels, nullptr);
+      expectTheRecordings(*onPixels, *recorded, w, h);
+    }
+  }
+}
+
 // A page of a million pixels is looked at after its first shape; its few shapes are drawn in
 // bands when they cover many pixels, else by the drawing on one band. They are kept to the
 // page's end, where the drawing draws bands too: on two processors, two bands.

@@ -136,6 +136,10 @@ class RecordingCanvas : public DrawCanvas {
                                                          std::unique_ptr<ClearedPage> page, std::size_t bands = 0);
   // After finish: the drawing could not be kept as pixels and operators.
   bool needsRecording() const { return mNeedsRecording; }
+  // On pixels, where other work comes before the drawing goes on or ends: the bands drawing
+  // the pixels are handed every shape so far, to draw while that work is done (the drawing
+  // waits here until they hold at most a few pieces of it).
+  void pauseDrawing();
   ~RecordingCanvas() override;
   // Ends the drawing and hands over the recording; later drawing is ignored. Null when
   // called again.

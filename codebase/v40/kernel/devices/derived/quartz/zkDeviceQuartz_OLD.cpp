@@ -377,6 +377,12 @@ void zkDeviceQuartz_OLD::close()
     releaseRenderedPage();
 }
 
+void zkDeviceQuartz_OLD::pauseDrawing()
+{
+    if (mContext && mOnPagePixels)
+        static_cast<zkplatform::RecordingCanvas*>(mContext.get())->pauseDrawing();
+}
+
 bool zkDeviceQuartz_OLD::hasBitmapResults() const
 {
     for (int i = kSlotTIF; i < kNumOfSlots; ++i)
@@ -1928,9 +1934,11 @@ void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPai
             setUpOvalGradientBounds(borderPaint, xs, ys, figure.bounds);
         zkPaint_OLD* const paint =
             xs.empty() ? borderPaint : fitGradientCopy(borderPaint, xs, ys, figure.bounds, fitted);
-        if (figure.flatCap)
+        if (figure.flatCap && !mLeavesStrokes)
             stroke->setLineCap(zkStroke_OLD::kCapFlat);
         setUpStroke(stroke);
+        if (figure.flatCap && mLeavesStrokes && stroke->getID() == zkStroke_OLD::kBasic)
+            mContext->setLineCap(toLineCap(zkStroke_OLD::kCapFlat));
         zkGRAPH::zkRect2D grown = figure.bounds;
         if (figure.growX != 0.0 || figure.growY != 0.0)
             grown.indent(-figure.growX * lw, -figure.growY * lw);

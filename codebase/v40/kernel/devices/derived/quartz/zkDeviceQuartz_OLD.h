@@ -210,6 +210,16 @@ public:
     bool needsDrawingAgain() const { return mDrawAgain; }
     // Between open and close: draws straight into the page's pixels (see the class comment).
     bool drawsOnPagePixels() const { return mOnPagePixels; }
+    // Before open: whether it will.
+    bool canDrawOnPagePixels() const;
+    // A marker whose lines end flat has them drawn so from the stroke it is handed, which the
+    // device then leaves flat too: the devices drawn after it see that. A device drawn ahead
+    // of devices that come before it leaves the stroke as it is (drawing the lines flat all
+    // the same), as they must see it.
+    void setLeavesStrokes(bool leaves) { mLeavesStrokes = leaves; }
+    // Between open and close, where other devices are drawn before the close: the page's
+    // bands draw what it holds meanwhile.
+    void pauseDrawing();
 
     // The canvas drawn into between open and close; null outside.
     zkplatform::DrawCanvas* getContext() const { return mContext.get(); }
@@ -291,7 +301,7 @@ protected:
     bool mMayDrawAgain = false;
     bool mDrawAgain = false;  // the drawing on pixels needs a recording: drawn once more
     bool mOnPagePixels = false;
-    bool canDrawOnPagePixels() const;
+    bool mLeavesStrokes = false;
     bool mShapeAntialiasing;
     bool mTextAntialiasing;
 

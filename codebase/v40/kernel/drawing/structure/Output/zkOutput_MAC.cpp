@@ -15,6 +15,7 @@
 #include "zkFunction.h"
 #include "zkImage_OLD.h"
 #include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 #include "zkWriteClipboard_MAC.h"
@@ -215,31 +216,100 @@ void zkOutput_MAC::closeNthDevice(long n)
     takeDeviceError(*device);
 }
 
-void zkOutput_MAC::write(zkLayerManager* layers)
+bool zkOutput_MAC::writesAnything(long n) const
 {
-    for (long n = 0; n < getNumOfDevices(); ++n) {
-        // The default device is there even when every target has a device of its own: with
-        // no target and no stream of its own nothing would read what it draws.
-        zkDevice_OLD const* device = getNthDevice(n);
-        if (device->getNumOfTargets() == 0 && device->getNumOfStreams() == 0)
-            continue;
-        // A device drawing straight into its page's pixels may find at close that the drawing
-        // needs a recording after all; it then wrote nothing and is drawn once more.
-        auto* quartz = dynamic_cast<zkDeviceQuartz_OLD*>(getNthDevice(n));
-        if (quartz)
-            quartz->setMayDrawAgain(true);
-        do {
+    // The default device is there even when every target has a device of its own: with no
+    // target and no stream of its own nothing would read what it draws.
+    zkDevice_OLD const* device = getNthDevice(n);
+    return device->getNumOfTargets() != 0 || device->getNumOfStreams() != 0;
+}
+
+bool zkOutput_MAC::writeNthDevice(long n, zkLayerManager* layers, bool opened)
+{
+    // A device drawing straight into its page's pixels may find at close that the drawing
+    // needs a recording after all; it then wrote nothing and is drawn once more.
+    auto* quartz = dynamic_cast<zkDeviceQuartz_OLD*>(getNthDevice(n));
+    if (quartz)
+        quartz->setMayDrawAgain(true);
+    do {
+        if (!opened) {
             openNthDevice(n);
             if (isError())
-                return;
+                return false;
             writeToNthDevice(n, layers);
             if (isError())
-                return;
-            closeNthDevice(n);
-            if (isError())
-                return;
-        } while (quartz && quartz->needsDrawingAgain());
+                return false;
+        }
+        opened = false;
+        closeNthDevice(n);
+        if (isError())
+            return false;
+    } while (quartz && quartz->needsDrawingAgain());
+    return true;
+}
+
+// Whether the last device draws on its page's pixels after devices that write too. Its bands
+// draw the pixels on other threads behind its drawing, and its close waits for them: drawn
+// first, it leaves them the time the other devices take. Nothing of it reaches a file or a
+// stream before its close, which still comes after theirs, and its names are settled there,
+// so the files and streams are the same as in the devices' order. What the page holds of its
+// drawing is held while the other devices draw, on top of their memory (some 3 MB more at the
+// peak for 100,000 markers): a drawing of more shapes than kMostShapesDrawnFirst keeps the
+// devices' order.
+bool zkOutput_MAC::drawsPageFirst(const zkLayerManager& layers)
+{
+    long const last = getNumOfDevices() - 1;
+    if (last < 1 || !writesAnything(last))
+        return false;
+    long shapes = 0;
+    for (long i = 0; i < layers.getNumOfLayers(); ++i)
+        if (const zkLayer_OLD* layer = layers.getLayer(i))
+            shapes += layer->getNumOfShapes();
+    if (shapes > kMostShapesDrawnFirst)
+        return false;
+    auto* page = dynamic_cast<zkDeviceQuartz_OLD*>(getNthDevice(last));
+    if (!page)
+        return false;
+    page->setMayDrawAgain(true);
+    if (!page->canDrawOnPagePixels())
+        return false;
+    for (long n = 0; n < last; ++n)
+        if (writesAnything(n))
+            return true;
+    return false;
+}
+
+void zkOutput_MAC::write(zkLayerManager* layers)
+{
+    long const count = getNumOfDevices();
+    bool const pageFirst = layers && drawsPageFirst(*layers);
+    long const others = pageFirst ? count - 1 : count;
+    bool pageOpened = false;
+    if (pageFirst) {
+        // An opening that failed is answered after the other devices, where it was met before.
+        auto* page = static_cast<zkDeviceQuartz_OLD*>(getNthDevice(others));
+        page->open();
+        pageOpened = !page->isError();
+        // The layers fail alike on every device: their error is answered at once.
+        if (pageOpened) {
+            page->setLeavesStrokes(true);
+            writeToNthDevice(others, layers);
+            page->setLeavesStrokes(false);
+            page->pauseDrawing();
+        }
+        if (isError())
+            return;
     }
+    for (long n = 0; n < others; ++n)
+        if (writesAnything(n) && !writeNthDevice(n, layers, false))
+            return;
+    if (!pageFirst)
+        return;
+    if (!pageOpened) {
+        takeDeviceError(*getNthDevice(others));
+        return;
+    }
+    writeNthDevice(others, layers, true);
 }
 
 // Statements

@@ -13,7 +13,9 @@ class zkWriteFile_MAC;
 
 // The output of the system: every bitmap, PICT, PDF and clipboard statement adds a target
 // to one shared CoreGraphics device; each SVG, SWF, XAML and HTML statement gets a device
-// of its own. The devices are written in the order they were added.
+// of its own. The devices are written in the order they were added, each opened, drawn and
+// closed in turn; only a last device drawing on its page's pixels is opened and drawn before
+// the others (see write), its files and streams still written after theirs.
 class zkOutput_MAC : public zkOutput {
 public:
     static constexpr wchar_t kClassName[] = L"zkOutput_MAC";
@@ -51,6 +53,12 @@ public:
 
 private:
     void takeDeviceError(const zkDevice_OLD& device);
+    bool writesAnything(long n) const;
+    static constexpr long kMostShapesDrawnFirst = 50000;
+    bool drawsPageFirst(const zkLayerManager& layers);
+    // Opens (unless opened), draws and closes the nth device, again while it asks to be drawn
+    // once more: false on an error.
+    bool writeNthDevice(long n, zkLayerManager* layers, bool opened);
     // The document information a statement gives its device: PDF entries on the shared
     // device, the SVG head's texts, the (empty) metadata of a converting device.
     void describeDocument(zkDevice_OLD* device, short format, zkAssign* statement);

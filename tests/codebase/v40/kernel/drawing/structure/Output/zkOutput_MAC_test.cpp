@@ -298,6 +298,122 @@ TEST(zkOutput_MAC, TheDefaultDeviceDrawsOnlyForATargetOrAStreamOfItsOwn)
     }
 }
 
+// A last device drawing on its page's pixels is drawn before the devices ahead of it (its bands
+// drawing the pixels meanwhile) and closed after them: its file is still written last, so a
+// numbered name goes to the other device's file first, and a failure ahead of it still leaves
+// it unwritten. A page kept as a recording, or one ahead of the others, keeps the devices'
+// order.
+TEST(zkOutput_MAC, APageDrawnOnItsPixelsLastIsDrawnFirstAndWrittenLast)
+{
+    struct Case {
+        const char* name;
+        bool svgFirst;         // the SVG device ahead of the page's
+        bool svgFails;         // its folder is missing
+        bool layersFail;
+        short pageFormat;      // of the page's file
+        std::vector<short> drawnOn;
+        const char* first;     // the start of chart.out, of chart-1.out; "" when missing
+        const char* second;
+    };
+    Case const cases[] = {
+        {"svg, then a page on pixels", true, false, false, zkImage_OLD::kPNG,
+         {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG}, "<?xml", "\x89PNG"},
+        {"a page on pixels, then svg", false, false, false, zkImage_OLD::kPNG,
+         {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG}, "\x89PNG", "<?xml"},
+        {"svg, then a recorded page", true, false, false, zkImage_OLD::kPDF,
+         {zkDevice_OLD::kSVG, zkDevice_OLD::kQuartz}, "<?xml", "%PDF"},
+        {"svg that cannot be written, then a page on pixels", true, true, false, zkImage_OLD::kPNG,
+         {zkDevice_OLD::kQuartz, zkDevice_OLD::kSVG}, "", ""},
+        {"svg, then a page on pixels, the layers failing", true, false, true, zkImage_OLD::kPNG, {}, "", ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path const folder = fs::temp_directory_path() / ("zkoutput-page-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        zkUserSettings settings;
+        zkOutput_MAC output(&settings);
+        auto addFile = [&](zkDevice_OLD* device, short format, fs::path const& path) {
+            device->addTarget(zkExternal::kFile);
+            auto* file = static_cast<zkWriteFile_MAC*>(device->getLastTarget());
+            file->setFileName(path.wstring());
+            file->setFileFlag(zkWriteFile::kAddCounter);
+            file->setFormatID(format);
+            file->setFileType(format);
+        };
+        auto addSvg = [&] {
+            output.addDevice(zkImage_OLD::kSVG);
+            addFile(output.getLastDevice(), zkImage_OLD::kSVG,
+                    c.svgFails ? folder / "missing" / "chart.out" : folder / "chart.out");
+        };
+        if (c.svgFirst)
+            addSvg();
+        output.addDefaultDevice();
+        addFile(output.getDefaultDevice(), c.pageFormat, folder / "chart.out");
+        if (!c.svgFirst)
+            addSvg();
+        zkDrawingSpecs const specs(20, 20, 0);
+        output.setUp(&specs);
+        zkCountingLayers counting;
+        zkFailingLayers failing;
+        output.write(c.layersFail ? static_cast<zkLayerManager*>(&failing) : &counting);
+        bool const written = *c.first != '\0';
+        EXPECT_EQ(output.isError(), !written);
+        if (c.layersFail) {
+            ASSERT_TRUE(output.isError());
+            EXPECT_EQ(output.getError()->getErrorCode(), zkError::kOutOfMemory);
+        } else {
+            EXPECT_EQ(counting.drawnOn, c.drawnOn);
+        }
+        EXPECT_EQ(readFile(folder / "chart.out").rfind(c.first, 0), 0u);
+        EXPECT_EQ(readFile(folder / "chart-1.out").rfind(c.second, 0), 0u);
+        EXPECT_EQ(fs::exists(folder / "chart.out"), written);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), written ? 2 : 0)
+            << "nothing beside the files";
+        fs::remove_all(folder);
+    }
+}
+
+// The page drawn on its pixels before the SVG device (for the host's streams or a PNG file)
+// leaves the SVG as it is without the page: markers whose lines the page draws flat keep the
+// stroke the SVG device is handed, whichever draws first.
+TEST(zkOutput_MAC, AnSvgFileIsTheSameWhateverPageIsDrawnWithIt)
+{
+    struct Case {
+        const char* name;
+        bool streams;
+        const wchar_t* also;  // another statement after the SVG's
+    };
+    Case const cases[] = {
+        {"alone", false, L""},
+        {"with the host's streams", true, L""},
+        {"with a PNG file", false, L"SaveAsPNGFile(\"b.png\")\n"},
+        {"with the streams and a PDF file", true, L"SaveAsPDFFile(\"b.pdf\")\n"},
+    };
+    std::wstring const chart = L"OpenDrawing(300;200)\nChartData(10 20 30;4 0 -2;30 null 50;1 1 null)\n"
+                               L"BubbleChart(shadow+symbol+label+horizontal;on)\n"
+                               L"BubbleChartOptions(40;diameterprop)\nSaveAsSVGFile(\"a.svg\")\n";
+    std::string alone;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path const folder = fs::temp_directory_path() / ("zkoutput-same-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        zkUserSettings settings;
+        settings.setFilePath(folder.wstring());
+        if (c.streams)
+            settings.setOutputStreamsInfo(
+                {{zkImageProperties::kImageFormatPDF, 1}, {zkImageProperties::kImageFormatJPG, 1}});
+        zkDrawingOLD drawing(&settings);
+        drawing.run(chart + c.also + L"CloseDrawing()");
+        ASSERT_FALSE(drawing.isError());
+        std::string const svg = readFile(folder / "a.svg");
+        EXPECT_NE(svg.find("stroke-linecap: square"), std::string::npos);
+        if (alone.empty())
+            alone = svg;
+        EXPECT_TRUE(svg == alone) << "the same SVG";
+        fs::remove_all(folder);
+    }
+}
+
 // The chart of examples/bar.zkg, saved as PNG, JPEG and PDF.
 std::wstring barChartScript(std::wstring const& open)
 {
