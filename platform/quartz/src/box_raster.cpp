@@ -903,7 +903,7 @@ class SlantedOutline {
 
 bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
                         int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
-                        SolidPixel const& color, LineBox const* inside) {
+                        SolidPixel const& color, LineBox const* inside, PixelArea const* only) {
   constexpr std::int32_t kLongestSlanted = 64 * 256;  // the converter's products stay well within 64 bits
   if (lines <= 0 || lines > kMostSlantedLines || !(width > 0.0) || ctm.xy != 0.0 || ctm.yx != 0.0) return false;
   cairo_matrix_t inverse = ctm;
@@ -954,7 +954,11 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   }
   // Past the columns the library cuts the slanted edges, moving them.
   if (left < within.left * 256 || right > within.right * 256) return false;
-  if (within.right <= within.left || within.bottom <= within.top || color.clear) return true;
+  PixelArea const written = only != nullptr ? PixelArea{std::max(within.left, only->left), std::max(within.top, only->top),
+                                                        std::min(within.right, only->right),
+                                                        std::min(within.bottom, only->bottom)}
+                                              : within;
+  if (written.right <= written.left || written.bottom <= written.top || color.clear) return true;
   // The outline's edges in the stroker's order: the counter-clockwise side and the end's cap, the start's cap, the
   // clockwise side; the level ones left out.
   // The library keeps to the columns of the outline's extent within those rows (each edge's ends where the rows
@@ -988,8 +992,10 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   Composer const out(pixels, stride, color);
   std::uint8_t alphas[SlantedOutline::kMostSpan];
   if (reachLeft > reachRight) return true;
-  std::int32_t const from = std::max(reachLeft >> 8, within.left), to = std::min((reachRight + 255) >> 8, within.right);
+  std::int32_t const from = std::max({reachLeft >> 8, within.left, written.left}),
+                     to = std::min({(reachRight + 255) >> 8, within.right, written.right});
   outline.convert(first, span, [&](std::int32_t row, std::int16_t const* uncovered, std::int16_t const* height) {
+    if (row < written.top || row >= written.bottom) return;
     std::int16_t cover = 0;
     for (std::int32_t i = 0; i < span; ++i) {
       cover = std::int16_t(cover + height[i] * 512);

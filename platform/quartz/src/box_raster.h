@@ -71,9 +71,11 @@ bool strokeLevelLines(std::uint8_t* pixels, std::size_t stride, std::int32_t con
 // or shorter than one, thinner than a quarter of one, more than kMostSlantedLines lines, an
 // outline reaching past the columns of `within` (the library then cuts its slanted edges there)
 // or, given `inside` (a clip not of whole pixels, `within` rounded out from it), past that box.
+// only: the pixels written, of those the outline covers within `within` (a band's, of the page
+// whose clip `within` is: the outline's rows above the band count as on the whole page).
 constexpr int kMostSlantedLines = 4;
 bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
                         int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
-                        SolidPixel const& color, LineBox const* inside = nullptr);
+                        SolidPixel const& color, LineBox const* inside = nullptr, PixelArea const* only = nullptr);
 
 }  // namespace zkplatform::detail

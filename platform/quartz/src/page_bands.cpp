@@ -1167,9 +1167,11 @@ bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, st
     int const n = path.lines(x, y);
     bool slanted = n > 0 && n <= detail::kMostSlantedLines;
     for (int i = 0; slanted && i < n; ++i) slanted = x[2 * i] != x[2 * i + 1] && y[2 * i] != y[2 * i + 1];
+    // The library on the page begins the outline's edges at the clip's first row, not at a band's, which can
+    // change the rows below it: the outline is converted as on the page and only the area's pixels written.
     if (slanted)
-      return detail::strokeSlantedLines(mPixels, mWidth * 4, x, y, n, style[0], m, within, detail::solidPixel(color),
-                                        inside);
+      return detail::strokeSlantedLines(mPixels, mWidth * 4, x, y, n, style[0], m, clip, detail::solidPixel(color),
+                                        inside, &within);
   }
   if (inside != nullptr) return false;
   if (style[2] == double(CAIRO_LINE_JOIN_BEVEL)) {

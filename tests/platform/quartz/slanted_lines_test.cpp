@@ -1,0 +1,121 @@
+// Lines at a slant stroked without the library, a band's rows at a time: each band's rows are
+// the library's rows of the whole page, wherever the band begins.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../../../platform/quartz/src/box_raster.h"
+
+namespace {
+
+using zkplatform::detail::PixelArea;
+
+constexpr int kLinesWidth = 160, kLinesHeight = 120;
+using Picture = std::vector<std::uint8_t>;
+
+struct Cross {
+  std::int32_t x[4], y[4];  // two lines, in 1/256 pixel
+  double width;
+  std::array<float, 4> color;
+  PixelArea clip;  // whole pixels
+};
+
+// A picture the library has drawn on, as a band's is by the time it strokes.
+Picture drawnOn() {
+  Picture p(std::size_t(kLinesWidth) * kLinesHeight * 4);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kLinesWidth, kLinesHeight, kLinesWidth * 4);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgba(cr, 0.2, 0.5, 0.7, 0.6);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return p;
+}
+
+Picture byTheLibrary(Cross const& c) {
+  Picture p = drawnOn();
+  cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kLinesWidth, kLinesHeight, kLinesWidth * 4);
+  cairo_t* cr = cairo_create(s);
+  cairo_rectangle(cr, c.clip.left, c.clip.top, c.clip.right - c.clip.left, c.clip.bottom - c.clip.top);
+  cairo_clip(cr);
+  cairo_set_source_rgba(cr, c.color[0], c.color[1], c.color[2], c.color[3]);
+  cairo_set_line_width(cr, c.width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (int i = 0; i < 2; ++i) {
+    cairo_move_to(cr, c.x[2 * i] / 256.0, c.y[2 * i] / 256.0);
+    cairo_line_to(cr, c.x[2 * i + 1] / 256.0, c.y[2 * i + 1] / 256.0);
+  }
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return p;
+}
+
+// The rows [from, to) of the page drawn into p; false where the lines are left to the library.
+bool inBand(Picture& p, Cross const& c, std::int32_t from, std::int32_t to) {
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  PixelArea const band{0, from, kLinesWidth, to};
+  return zkplatform::detail::strokeSlantedLines(p.data(), kLinesWidth * 4, c.x, c.y, 2, c.width, identity, c.clip,
+                                                zkplatform::detail::solidPixel(c.color), nullptr, &band);
+}
+
+bool sameRows(Picture const& a, Picture const& b, std::int32_t from, std::int32_t to) {
+  std::size_t const row = std::size_t(kLinesWidth) * 4;
+  return std::memcmp(a.data() + std::size_t(from) * row, b.data() + std::size_t(from) * row,
+                     std::size_t(to - from) * row) == 0;
+}
+
+// Where a band begins inside the outline, the library's edges would begin at its first row; the
+// page's begin at the clip's, which changes rows below (the first case: its row 44).
+TEST(SlantedLines, EachBandHasThePagesRowsWhereverItBegins) {
+  std::vector<Cross> crosses = {
+      {{3363, 5667, 5667, 3363}, {9939, 12243, 9939, 12243}, 1.0, {0.1f, 0.6f, 0.3f, 1}, {12, 9, 130, 95}},
+  };
+  std::mt19937 random(20261229);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  for (int i = 0; i < 300; ++i) {
+    double const cx = uniform(5, kLinesWidth - 5), cy = uniform(5, kLinesHeight - 5);
+    double const half = i % 2 == 0 ? 4.5 : uniform(0.8, 12);
+    auto const at = [&](double v) { return std::int32_t(std::lround(v * 256)); };
+    float const alphas[] = {1, 0.5f, 0.9961f, 0.004f};
+    crosses.push_back({{at(cx - half), at(cx + half), at(cx + half), at(cx - half)},
+                       {at(cy - half), at(cy + half), at(cy - half), at(cy + half)},
+                       i % 3 == 0 ? uniform(0.3, 3) : 1.0,
+                       {float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[i % 4]},
+                       i % 2 == 0 ? PixelArea{0, 0, kLinesWidth, kLinesHeight} : PixelArea{12, 9, 130, 95}});
+  }
+  int drawn = 0;
+  for (std::size_t n = 0; n < crosses.size(); ++n) {
+    Cross const& c = crosses[n];
+    SCOPED_TRACE("cross " + std::to_string(n));
+    Picture const page = byTheLibrary(c);
+    Picture const before = drawnOn();
+    std::int32_t const top = std::min(c.y[0], c.y[2]) / 256 - 2, bottom = std::max(c.y[1], c.y[3]) / 256 + 3;
+    for (std::int32_t cut = std::max(top, 1); cut < std::min(bottom, kLinesHeight); ++cut) {
+      SCOPED_TRACE("band from row " + std::to_string(cut));
+      Picture below = before;
+      if (!inBand(below, c, cut, kLinesHeight)) {
+        ASSERT_NE(n, 0u);  // the first is drawn
+        break;
+      }
+      ++drawn;
+      EXPECT_TRUE(sameRows(below, before, 0, cut)) << "written above the band";
+      EXPECT_TRUE(sameRows(below, page, cut, kLinesHeight));
+      Picture both = below;
+      ASSERT_TRUE(inBand(both, c, 0, cut));
+      EXPECT_TRUE(both == page);
+    }
+  }
+  EXPECT_GT(drawn, 1000);  // most crosses are drawn without the library
+}
+
+}  // namespace
