@@ -218,6 +218,36 @@ class PageBands::Reader {
     std::memcpy(c.data(), mAt, sizeof c);
     return c;
   }
+  // Whether the path next has a curve or a line neither level nor upright: the library makes an outline of it
+  // to fill or stroke, never boxes.
+  bool slantedOrCurved() const {
+    std::uint32_t const count = mAt[1];
+    bool const inexact = (count & kInexact) != 0;
+    std::uint32_t const elements = count & ~kInexact;
+    std::uint32_t const* const verbs = mAt + 2;
+    std::uint32_t const* const points = verbs + (elements + 7) / 8;
+    auto const point = [&](std::uint32_t k) {
+      if (!inexact) return std::array<double, 2>{double(std::int32_t(points[2 * k])), double(std::int32_t(points[2 * k + 1]))};
+      std::array<double, 2> p;
+      std::memcpy(p.data(), points + 4 * k, sizeof p);
+      return p;
+    };
+    std::array<double, 2> start{0, 0}, at{0, 0};
+    bool begun = false;
+    for (std::uint32_t i = 0, k = 0; i < elements; ++i) {
+      auto const verb = static_cast<cairo_path_data_type_t>((verbs[i / 8] >> (4 * (i % 8))) & 15);
+      if (verb == CAIRO_PATH_CURVE_TO) return true;
+      std::array<double, 2> const to = verb == CAIRO_PATH_CLOSE_PATH ? start : point(k++);
+      if (verb == CAIRO_PATH_MOVE_TO) {
+        start = to;
+        begun = true;
+      } else if (begun && to[0] != at[0] && to[1] != at[1]) {
+        return true;
+      }
+      at = to;
+    }
+    return false;
+  }
   void skipPath() { mAt += 1 + *mAt; }
   // The path as cr's current path, given in device units as it was taken.
   void path(cairo_t* cr) {
@@ -288,6 +318,8 @@ struct PageBands::Stripe {
   bool clipKnown = true;
   ClipBox box;  // the same as one box, where it is one
   std::vector<std::tuple<detail::PixelArea, bool, ClipBox>> clips;
+  std::vector<std::uint8_t> own;  // a shape's own picture, see drawOn
+  bool ownFailed = false;          // one could not be had or drawn on
   std::size_t next = 0;     // the first piece not drawn yet
   std::mutex drawing;
 };
@@ -1324,17 +1356,63 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
           r.skipPath();
           break;
         }
-        color.color(cr);
-        r.path(cr);
-        cairo_set_antialias(cr, antialias);
+        // The library begins an outline's edges at its picture's first row, where on the page they begin at the
+        // shape's own or the clip's, and where two of them cross in that row a band's picture can come out
+        // otherwise (a cross's lines): an outline begun above the band is drawn on a picture of its own rows and
+        // columns from its top, under the clip as a box, and the band's rows of it copied back. (Boxes, which
+        // the library merges by where its picture ends, stay on the band's.)
+        std::int32_t const end = std::int32_t(area.y + area.height);
+        detail::PixelArea const own{std::max(left, 0), std::max(top, 0), std::min(right + 1, std::int32_t(mWidth)),
+                                    std::min(bottom + 1, end)};
+        bool const ofItsOwn = area.y > 0 && area.width == mWidth && top < std::int32_t(area.y) && stripe.clipKnown &&
+                              r.slantedOrCurved();
+        if (ofItsOwn && (own.left >= own.right || own.bottom <= std::int32_t(area.y))) {
+          r.skipPath();
+          break;
+        }
+        cairo_t* on = cr;
+        std::size_t const ownRow = ofItsOwn ? std::size_t(own.right - own.left) * 4 : 0;
+        auto const rowsBetween = [&](bool back) {
+          for (std::int32_t y = std::int32_t(area.y); y < own.bottom; ++y) {
+            std::uint8_t* const page = mPixels + (std::size_t(y) * mWidth + std::size_t(own.left)) * 4;
+            std::uint8_t* const mine = stripe.own.data() + std::size_t(y - own.top) * ownRow;
+            back ? std::memcpy(page, mine, ownRow) : std::memcpy(mine, page, ownRow);
+          }
+        };
+        if (ofItsOwn) {
+          try {
+            stripe.own.resize(ownRow * std::size_t(own.bottom - own.top));
+          } catch (std::bad_alloc const&) {
+            stripe.ownFailed = true;
+            r.skipPath();
+            break;
+          }
+          rowsBetween(false);
+          cairo_surface_t* const picture = cairo_image_surface_create_for_data(
+              stripe.own.data(), CAIRO_FORMAT_ARGB32, own.right - own.left, own.bottom - own.top, int(ownRow));
+          cairo_surface_set_device_offset(picture, -double(own.left), -double(own.top));
+          on = cairo_create(picture);
+          cairo_surface_destroy(picture);
+          detail::PixelArea const& clip = stripe.clip;
+          cairo_rectangle(on, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+          cairo_clip(on);
+        }
+        color.color(on);
+        r.path(on);
+        cairo_set_antialias(on, antialias);
         if ((h & 255) == kFill) {
-          cairo_set_fill_rule(cr, rule);
-          cairo_fill(cr);
+          cairo_set_fill_rule(on, rule);
+          cairo_fill(on);
         } else {
-          setStyle(cr, style);
-          cairo_set_matrix(cr, &matrix);
-          cairo_stroke(cr);
-          cairo_identity_matrix(cr);
+          setStyle(on, style);
+          cairo_set_matrix(on, &matrix);
+          cairo_stroke(on);
+          cairo_identity_matrix(on);
+        }
+        if (ofItsOwn) {
+          stripe.ownFailed = stripe.ownFailed || cairo_status(on) != CAIRO_STATUS_SUCCESS;
+          cairo_destroy(on);
+          rowsBetween(true);
         }
         break;
       }
@@ -1374,7 +1452,8 @@ bool PageBands::finishBands() {
   }
   for (auto& painter : mPainters) painter->finish();
   mPainters.clear();
-  bool const ok = std::all_of(mStripes.begin(), mStripes.end(), [](auto const& each) { return each->contexts.ok(); });
+  bool const ok = std::all_of(mStripes.begin(), mStripes.end(),
+                              [](auto const& each) { return each->contexts.ok() && !each->ownFailed; });
   mStripes.clear();
   return ok;
 }

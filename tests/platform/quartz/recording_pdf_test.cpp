@@ -687,6 +687,26 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      c.scale(1, -1);
                      randomCrosses(c, 1200);
                    }});
+  // More lines than the bands stroke themselves, two crossing in a band's first row (44 for one-row
+  // bands): the library's, on a picture of its own rows.
+  cases.push_back({"five lines crossing in a band's first row", [](RecordingCanvas& c) {
+                     c.translate(0, kPageHeight);
+                     c.scale(1, -1);
+                     c.setFillRGBA(0.2f, 0.5f, 0.7f, 0.6f);
+                     c.fillRect({0, 0, kPageWidth, kPageHeight});
+                     c.setStrokeRGBA(0.1f, 0.6f, 0.3f, 1);
+                     c.setLineCap(LineCap::Butt);
+                     c.beginPath();
+                     c.moveTo(3363 / 256.0, 9939 / 256.0);
+                     c.lineTo(5667 / 256.0, 12243 / 256.0);
+                     c.moveTo(5667 / 256.0, 9939 / 256.0);
+                     c.lineTo(3363 / 256.0, 12243 / 256.0);
+                     for (int i = 0; i < 3; ++i) {
+                       c.moveTo(100 + 10 * i, 20);
+                       c.lineTo(105 + 10 * i, 28);
+                     }
+                     c.strokePath();
+                   }});
   cases.push_back({"many random crosses, scaled", [](RecordingCanvas& c) {
                      c.scale(1.25, 0.8);
                      randomCrosses(c, 900);
