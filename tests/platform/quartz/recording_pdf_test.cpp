@@ -216,10 +216,14 @@ void texts(RecordingCanvas& c) {
   c.showTextAtPoint(80, 25, "Line");
 }
 
-void flippedText(RecordingCanvas& c) {
-  // A y-down user space, as a device with its origin at the top left draws in.
+// A y-down user space, as a device with its origin at the top left draws in.
+void yDown(RecordingCanvas& c) {
   c.translate(0, kPageHeight);
   c.scale(1, -1);
+}
+
+void flippedText(RecordingCanvas& c) {
+  yDown(c);
   ASSERT_EQ(c.selectFont("Times", 16, TextEncoding::MacRoman), kDrawOK);
   c.setTextMatrix(DrawTransform::scaling(1, -1));
   c.setFillRGBA(0.2f, 0.2f, 0.2f, 1);
@@ -672,8 +676,7 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   // Fewer shapes than the bands begin with (the drawing draws them all), then more.
   cases.push_back({"random level lines", [](RecordingCanvas& c) { randomLines(c, 300); }});
   cases.push_back({"random level lines, y down as a device draws", [](RecordingCanvas& c) {
-                     c.translate(0, kPageHeight);
-                     c.scale(1, -1);
+                     yDown(c);
                      randomLines(c, 300);
                    }});
   cases.push_back({"random level lines, scaled", [](RecordingCanvas& c) {
@@ -683,15 +686,13 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   cases.push_back({"many random level lines", [](RecordingCanvas& c) { randomLines(c, 900); }});
   cases.push_back({"random crosses", [](RecordingCanvas& c) { randomCrosses(c, 300); }});
   cases.push_back({"many random crosses, y down as a device draws", [](RecordingCanvas& c) {
-                     c.translate(0, kPageHeight);
-                     c.scale(1, -1);
+                     yDown(c);
                      randomCrosses(c, 1200);
                    }});
   // More lines than the bands stroke themselves, two crossing in a band's first row (44 for one-row
   // bands): the library's, on a picture of its own rows.
   cases.push_back({"five lines crossing in a band's first row", [](RecordingCanvas& c) {
-                     c.translate(0, kPageHeight);
-                     c.scale(1, -1);
+                     yDown(c);
                      c.setFillRGBA(0.2f, 0.5f, 0.7f, 0.6f);
                      c.fillRect({0, 0, kPageWidth, kPageHeight});
                      c.setStrokeRGBA(0.1f, 0.6f, 0.3f, 1);
@@ -712,13 +713,11 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      randomCrosses(c, 900);
                    }});
   cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
-                     c.translate(0, kPageHeight);
-                     c.scale(1, -1);
+                     yDown(c);
                      randomRectangles(c);
                    }});
   cases.push_back({"many bars, y down as a device draws", [](RecordingCanvas& c) {
-                     c.translate(0, kPageHeight);
-                     c.scale(1, -1);
+                     yDown(c);
                      manyBars(c);
                    }});
   // The bands laid by what their first shapes cost, or of one size for the round outlines.
