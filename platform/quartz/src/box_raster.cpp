@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -899,7 +900,89 @@ class SlantedOutline {
   std::int16_t* mHeight = nullptr;
 };
 
+// The coverage of outlines converted before, by their corners taken to a whole pixel's corner: where no row limit
+// cuts an edge, the converter's every step (sample rows, cells, their order) moves with the outline by whole
+// pixels, so an outline met again whole pixels away covers its pixels alike. Charts place markers at
+// few fractions of a pixel (values on a scale), so most of theirs are met again. Each thread keeps its own.
+class SlantedCoverage {
+ public:
+  static constexpr int kMostKey = 8 * kMostSlantedLines;
+  struct Key {
+    int count = 0;  // of v's
+    std::int32_t v[kMostKey];
+    std::uint32_t hash() const {
+      std::uint32_t h = 2166136261u;
+      for (int i = 0; i < count; ++i) h = (h ^ std::uint32_t(v[i])) * 16777619u;
+      return h;
+    }
+    bool operator==(Key const& o) const {
+      return count == o.count && std::memcmp(v, o.v, sizeof(std::int32_t) * std::size_t(count)) == 0;
+    }
+  };
+  struct Shape {
+    Key key;
+    std::int32_t firstRow, rows;  // relative to the key's row, every row's alphas, span of them
+    std::size_t at;               // in mAlphas
+  };
+
+  Shape const* find(Key const& key) const {
+    if (mSlots.empty()) return nullptr;
+    for (std::uint32_t slot = key.hash() >> (32 - kSlotBits);; slot = (slot + 1) & (kSlots - 1)) {
+      std::int32_t const i = mSlots[slot];
+      if (i == 0) return nullptr;
+      if (mShapes[std::size_t(i - 1)].key == key) return &mShapes[std::size_t(i - 1)];
+    }
+  }
+  std::uint8_t const* alphas(Shape const& shape) const { return mAlphas.data() + shape.at; }
+
+  // Keeps the shape's rows (rows * span alphas) while there is room; never throws.
+  void add(Key const& key, std::int32_t firstRow, std::int32_t rows, std::uint8_t const* alphas, std::size_t size) {
+    if (mFailed || mShapes.size() == kMostShapes || mAlphas.size() + size > kMostAlphas || find(key) != nullptr) return;
+    if (mSlots.empty()) {
+      try {
+        mShapes.reserve(kMostShapes);
+        mAlphas.reserve(kMostAlphas);
+        mSlots.assign(kSlots, 0);
+      } catch (...) {
+        mFailed = true;
+        mShapes = {}, mAlphas = {}, mSlots = {};
+        return;
+      }
+    }
+    std::uint32_t slot = key.hash() >> (32 - kSlotBits);
+    while (mSlots[slot] != 0) slot = (slot + 1) & (kSlots - 1);
+    mShapes.push_back({key, firstRow, rows, mAlphas.size()});
+    mAlphas.insert(mAlphas.end(), alphas, alphas + size);
+    mSlots[slot] = std::int32_t(mShapes.size());
+  }
+
+  // The calling thread's, or none where there is no memory for it.
+  static SlantedCoverage* mine() noexcept {
+    thread_local std::unique_ptr<SlantedCoverage> kept;
+    if (kept == nullptr) {
+      try {
+        kept = std::make_unique<SlantedCoverage>();
+      } catch (...) {
+        return nullptr;
+      }
+    }
+    return kept.get();
+  }
+
+ private:
+  // Half the slots at most taken; some 850 KB at most a thread, in reserved room touched as used.
+  static constexpr int kSlotBits = 12;
+  static constexpr std::uint32_t kSlots = 1u << kSlotBits;
+  static constexpr std::size_t kMostShapes = kSlots / 2, kMostAlphas = std::size_t(1) << 19;
+  std::vector<Shape> mShapes;
+  std::vector<std::uint8_t> mAlphas;
+  std::vector<std::int32_t> mSlots;  // a shape's index + 1, or 0
+  bool mFailed = false;
+};
+
 }  // namespace
+
+void makeSlantedScratch() { SlantedCoverage::mine(); }
 
 bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
                         int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
@@ -959,12 +1042,24 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
                                                         std::min(within.bottom, only->bottom)}
                                               : within;
   if (written.right <= written.left || written.bottom <= written.top || color.clear) return true;
+  // Where no row limit cuts the outline, its coverage may have been converted before, whole pixels away.
+  std::int32_t const topLimit = within.top * 256, bottomLimit = within.bottom * 256;
+  std::int32_t const originX = corners[0].startCw.x >> 8, originY = corners[0].startCw.y >> 8;
+  SlantedCoverage::Key key;
+  bool keyed = topLimit >= 0;
+  for (int i = 0; keyed && i < lines; ++i)
+    for (Point const& p : {corners[i].startCw, corners[i].startCcw, corners[i].endCw, corners[i].endCcw}) {
+      keyed = keyed && p.y >= topLimit && p.y <= bottomLimit;
+      key.v[key.count++] = p.x - originX * 256;
+      key.v[key.count++] = p.y - originY * 256;
+    }
+  SlantedCoverage* const kept = keyed ? SlantedCoverage::mine() : nullptr;
+  SlantedCoverage::Shape const* const known = kept != nullptr ? kept->find(key) : nullptr;
   // The outline's edges in the stroker's order: the counter-clockwise side and the end's cap, the start's cap, the
   // clockwise side; the level ones left out.
   // The library keeps to the columns of the outline's extent within those rows (each edge's ends where the rows
   // cut it), rounded out.
   SlantedOutline outline;
-  std::int32_t const topLimit = within.top * 256, bottomLimit = within.bottom * 256;
   std::int32_t reachLeft = INT32_MAX, reachRight = INT32_MIN;
   auto const edge = [&](Point a, Point b, int dir) {
     if (a.y == b.y) return;
@@ -978,7 +1073,7 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
       reachLeft = std::min(reachLeft, x);
       reachRight = std::max(reachRight, x);
     }
-    outline.add(a, b, dir, within.top, within.bottom);
+    if (known == nullptr) outline.add(a, b, dir, within.top, within.bottom);
   };
   for (int i = 0; i < lines; ++i) {
     Corners const& c = corners[i];
@@ -990,18 +1085,10 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   std::int32_t const first = (left >> 8) - 2, span = ((right >> 8) + 3) - first;
   if (span > SlantedOutline::kMostSpan) return false;  // not reached: the lines are short
   Composer const out(pixels, stride, color);
-  std::uint8_t alphas[SlantedOutline::kMostSpan];
   if (reachLeft > reachRight) return true;
   std::int32_t const from = std::max({reachLeft >> 8, within.left, written.left}),
                      to = std::min({(reachRight + 255) >> 8, within.right, written.right});
-  outline.convert(first, span, [&](std::int32_t row, std::int16_t const* uncovered, std::int16_t const* height) {
-    if (row < written.top || row >= written.bottom) return;
-    std::int16_t cover = 0;
-    for (std::int32_t i = 0; i < span; ++i) {
-      cover = std::int16_t(cover + height[i] * 512);
-      std::int32_t const area = std::int16_t(cover - uncovered[i]);
-      alphas[i] = static_cast<std::uint8_t>((area + (area << 4) + 256) >> 9);
-    }
+  auto const write = [&](std::int32_t row, std::uint8_t const* alphas) {
     for (std::int32_t px = from; px < to;) {
       if (alphas[px - first] == 0) {
         ++px;
@@ -1012,7 +1099,46 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
       out.putEach(row, 1, px, alphas + (px - first), run - px);
       px = run;
     }
+  };
+  if (known != nullptr) {
+    std::uint8_t const* alphas = kept->alphas(*known);
+    for (std::int32_t r = 0; r < known->rows; ++r, alphas += span) {
+      std::int32_t const row = originY + known->firstRow + r;
+      if (row >= written.top && row < written.bottom) write(row, alphas);
+    }
+    return true;
+  }
+  // Every row's alphas kept, the rows the converter passes over (none covered) as none.
+  constexpr std::size_t kMostKept = 4096;
+  std::uint8_t keptAlphas[kMostKept];
+  std::int32_t keptFirst = 0, keptRows = 0;
+  bool keeping = kept != nullptr;
+  std::uint8_t alphas[SlantedOutline::kMostSpan];
+  outline.convert(first, span, [&](std::int32_t row, std::int16_t const* uncovered, std::int16_t const* height) {
+    bool const shown = row >= written.top && row < written.bottom;
+    if (keeping) {
+      if (keptRows == 0) keptFirst = row;
+      std::int32_t const rows = row - keptFirst + 1;
+      if (std::size_t(rows) * std::size_t(span) > kMostKept) {
+        keeping = false;
+      } else {
+        std::memset(keptAlphas + std::size_t(keptRows) * std::size_t(span), 0,
+                    std::size_t(rows - 1 - keptRows) * std::size_t(span));
+        keptRows = rows;
+      }
+    }
+    if (!shown && !keeping) return;
+    std::int16_t cover = 0;
+    for (std::int32_t i = 0; i < span; ++i) {
+      cover = std::int16_t(cover + height[i] * 512);
+      std::int32_t const area = std::int16_t(cover - uncovered[i]);
+      alphas[i] = static_cast<std::uint8_t>((area + (area << 4) + 256) >> 9);
+    }
+    if (keeping) std::memcpy(keptAlphas + std::size_t(keptRows - 1) * std::size_t(span), alphas, std::size_t(span));
+    if (shown) write(row, alphas);
   });
+  if (keeping && keptRows > 0)
+    kept->add(key, keptFirst - originY, keptRows, keptAlphas, std::size_t(keptRows) * std::size_t(span));
   return true;
 }
 

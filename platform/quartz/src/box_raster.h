@@ -78,4 +78,8 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
                         int lines, double width, cairo_matrix_t const& ctm, PixelArea const& within,
                         SolidPixel const& color, LineBox const* inside = nullptr, PixelArea const* only = nullptr);
 
+// Makes the calling thread's record of the slanted outlines' coverage that strokeSlantedLines
+// keeps (empty; its room is made on first use), where memory is at hand: see prepareDrawingThread.
+void makeSlantedScratch();
+
 }  // namespace zkplatform::detail

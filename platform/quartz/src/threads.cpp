@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "box_raster.h"
 #include "canvas_engine.h"
 #include "workers.h"
 
@@ -31,6 +32,7 @@ void makeDrawingData() {
   makeCompositorData();
   makeFontFaceScratch();
   makeGlyphScratch();
+  detail::makeSlantedScratch();
 }
 
 }  // namespace

@@ -118,4 +118,50 @@ TEST(SlantedLines, EachBandHasThePagesRowsWhereverItBegins) {
   EXPECT_GT(drawn, 1000);  // most crosses are drawn without the library
 }
 
+// The coverage of a cross converted once is kept and used again for the same cross whole pixels
+// away; where the clip's rows cut it, or it comes at another fraction of a pixel, it is converted
+// anew. Each drawing has the library's pixels wherever the cross was met before.
+TEST(SlantedLines, CrossesMetAgainWholePixelsAwayHaveTheLibrarysPixels) {
+  std::mt19937 random(20261230);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const at = [&](double v) { return std::int32_t(std::lround(v * 256)); };
+  PixelArea const clip{12, 9, 130, 95};
+  struct Place {
+    double x, y;
+  };
+  // At the clip's top and foot the rows cut the cross; the same cross whole pixels away in
+  // between, and first at a place where it is cut, then where it is not.
+  std::vector<Place> const places = {{40, 6.5}, {40, 30}, {71, 52}, {40, 93.5}, {100, 30}, {23, 80}, {23, 11}};
+  int drawn = 0;
+  for (int shape = 0; shape < 40; ++shape) {
+    // A chart's places: few fractions across (tenths), more down (hundredths), each met by many shapes.
+    double const fx = (shape % 3) / 10.0 + 0.05, fy = std::uniform_int_distribution<int>(0, 99)(random) / 100.0;
+    double const half = shape % 2 == 0 ? 4.5 : uniform(0.8, 5);
+    double const width = shape % 3 == 0 ? uniform(0.3, 3) : 1.0;
+    float const alpha = shape % 4 == 1 ? 0.5f : 1.0f;
+    std::array<float, 4> const color{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alpha};
+    for (std::size_t n = 0; n < places.size(); ++n) {
+      double const cx = places[n].x + fx, cy = places[n].y + fy;
+      Cross const c{{at(cx - half), at(cx + half), at(cx + half), at(cx - half)},
+                    {at(cy - half), at(cy + half), at(cy - half), at(cy + half)},
+                    width,
+                    color,
+                    clip};
+      SCOPED_TRACE("shape " + std::to_string(shape) + " at place " + std::to_string(n));
+      Picture const page = byTheLibrary(c);
+      Picture whole = drawnOn();
+      if (!inBand(whole, c, 0, kLinesHeight)) continue;
+      ++drawn;
+      EXPECT_TRUE(whole == page);
+      // In two bands cut through its middle, each again from what was kept.
+      std::int32_t const cut = std::int32_t(cy);
+      Picture bands = drawnOn();
+      ASSERT_TRUE(inBand(bands, c, cut, kLinesHeight));
+      ASSERT_TRUE(inBand(bands, c, 0, cut));
+      EXPECT_TRUE(bands == page);
+    }
+  }
+  EXPECT_GT(drawn, 200);
+}
+
 }  // namespace
