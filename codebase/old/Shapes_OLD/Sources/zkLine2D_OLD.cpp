@@ -2,6 +2,8 @@
 
 #include "zkArrowSymbol.h"
 #include "zkAssign.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
@@ -25,6 +27,8 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <typeinfo>
+#include <vector>
 #include <utility>
 
 using zkGRAPH::zkMath;
@@ -49,7 +53,7 @@ zkLine2D_OLD::zkLine2D_OLD(const zkUserSettings* settings)
 // Errors of copying the stroke or the paint stay in the line for the creator to poll.
 zkLine2D_OLD::zkLine2D_OLD(const zkUserSettings* settings, const zkStroke_OLD* stroke,
                            const zkPaint_OLD* paint)
-    : zkGObject2D(settings), mClassName(kClassName), mX1(0), mY1(0), mX2(100), mY2(100),
+    : zkGObject2D(settings), mX1(0), mY1(0), mX2(100), mY2(100),
       mArrowHeadLocation(kNoArrows), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -61,7 +65,7 @@ zkLine2D_OLD::zkLine2D_OLD(const zkUserSettings* settings, const zkStroke_OLD* s
 }
 
 zkLine2D_OLD::zkLine2D_OLD(zkAssign* statement)
-    : zkGObject2D(statement->getUserSettings()), mClassName(kClassName), mX1(0), mY1(0),
+    : zkGObject2D(statement->getUserSettings()), mX1(0), mY1(0),
       mX2(100), mY2(100), mArrowHeadLocation(kNoArrows), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -70,7 +74,7 @@ zkLine2D_OLD::zkLine2D_OLD(zkAssign* statement)
 }
 
 zkLine2D_OLD::zkLine2D_OLD(const zkLine2D_OLD* other)
-    : zkGObject2D(other->getUserSettings()), mClassName(kClassName), mX1(0), mY1(0), mX2(100),
+    : zkGObject2D(other->getUserSettings()), mX1(0), mY1(0), mX2(100),
       mY2(100), mArrowHeadLocation(kNoArrows), mDoRecalcBounds(true)
 {
     emptyBounds();
@@ -102,7 +106,7 @@ void zkLine2D_OLD::setDefaults()
     try {
         zkGObject2D::setDefaults();
     } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setDefaults/1");
+        setError(zkError::kOutOfMemory, kClassName + L"/setDefaults/1");
     }
     mX1 = mY1 = 0.0f;
     mX2 = mY2 = 100.0f;
@@ -448,15 +452,23 @@ void zkLine2D_OLD::placeEndSymbol(zkSymbol* symbol, float& x, float& y, float ot
     symbol->setCenter(x, y);
     if (symbol->getID() != kArrowSymbol)
         return;
-    symbol->setOrientation(float(getOrientation(x, y, otherX, otherY) + zkMath::kPi100));
     auto const* head = static_cast<zkArrowSymbol*>(symbol);
-    float const w = head->getHeadWidth();
-    float const shift = w < zkMath::kEpsilon ? 0.0f : getStrokeWidth() * head->getHeadLength() / w;
+    symbol->setOrientation(
+        moveEndUnderHead(x, y, otherX, otherY, head->getHeadLength(), head->getHeadWidth()));
+}
+
+float zkLine2D_OLD::moveEndUnderHead(float& x, float& y, float otherX, float otherY,
+                                     float headLength, float headWidth)
+{
+    auto const orientation = float(getOrientation(x, y, otherX, otherY) + zkMath::kPi100);
+    float const w = headWidth;
+    float const shift = w < zkMath::kEpsilon ? 0.0f : getStrokeWidth() * headLength / w;
     zkGRAPH::zkPoint2D direction(double(otherX) - x, double(otherY) - y);
     direction.normalize();
     x = float(x + shift * direction.getX());
     y = float(y + shift * direction.getY());
     mDoRecalcBounds = true;
+    return orientation;
 }
 
 void zkLine2D_OLD::addEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY)
@@ -508,8 +520,161 @@ void zkLine2D_OLD::addArrow(short location, float headLength, float headWidth, f
         addArrowHead(location, std::move(head));
     } catch (const std::bad_alloc& failure) {
         zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + L"/addArrow/1");
+        zkConstructionFailure_OLD::record(failure, error, kClassName + L"/addArrow/1");
         setError(&error);
+    }
+}
+
+// The symbol would join the line's stroke and paint only when they are plain and not lent;
+// parts of any other kind it copies, and then draws with its own copies.
+bool zkLine2D_OLD::sharesPartsWithHead() const
+{
+    const zkGObjectAppearance_OLD* look = getAppearance();
+    const zkStroke_OLD* stroke = look->getSharedBorderStroke();
+    const zkPaint_OLD* paint = look->getSharedBorderPaint();
+    return (!stroke || (typeid(*stroke) == typeid(zkBasicStroke) && !stroke->isLent())) &&
+           (!paint || (typeid(*paint) == typeid(zkBasicPaint) && !paint->isLent()));
+}
+
+void zkLine2D_OLD::addArrowWithoutSymbol(short location, float headLength, float headWidth,
+                                         float headInset, bool isHollow)
+{
+    bool const oneEnd = location == kArrowOnTheEnd || location == kArrowAtTheBeginning;
+    if (!oneEnd || hasSymbols() || !sharesPartsWithHead()) {
+        addArrow(location, headLength, headWidth, headInset, isHollow);
+        return;
+    }
+    mArrowHeadLocation = location;
+    setBorderStrokeCap(zkStroke_OLD::kCapFlat);
+    // The sizes as the symbol's setters keep them.
+    mHead.length = float(zkMath::clamp(headLength, 0.0, zkArrowSymbol::kMaxHeadSize));
+    mHead.width = float(zkMath::clamp(headWidth, 0.0, zkArrowSymbol::kMaxHeadSize));
+    mHead.inset = float(
+        zkMath::clamp(headInset, -zkArrowSymbol::kMaxHeadSize, zkArrowSymbol::kMaxHeadSize));
+    mHeadIsHollow = isHollow;
+    bool const atEnd = location == kArrowOnTheEnd;
+    float& x = atEnd ? mX2 : mX1;
+    float& y = atEnd ? mY2 : mY1;
+    mHead.x = x;
+    mHead.y = y;
+    mHead.orientation = moveEndUnderHead(x, y, atEnd ? mX1 : mX2, atEnd ? mY1 : mY2,
+                                         mHead.length, mHead.width);
+    mHasHead = true;
+}
+
+void zkLine2D_OLD::makeHeadSymbol() const
+{
+    if (!mHasHead)
+        return;
+    mHasHead = false;
+    // Made on first use, as the knobs are: the line is never a constant object.
+    auto* line = const_cast<zkLine2D_OLD*>(this);
+    try {
+        auto head = std::make_unique<zkArrowSymbol>(getUserSettings());
+        head->setHeadLength(mHead.length);
+        head->setHeadWidth(mHead.width);
+        head->setHeadInset(mHead.inset);
+        head->setHeadIsHollow(mHeadIsHollow);
+        const zkGObjectAppearance_OLD* look = getAppearance();
+        head->setBorderStroke(look->getSharedBorderStroke());
+        head->setBorderPaint(look->getSharedBorderPaint());
+        head->setFillPaint(look->getSharedBorderPaint());
+        head->setCenter(mHead.x, mHead.y);
+        head->setOrientation(mHead.orientation);
+        line->takeSymbol(std::move(head));
+    } catch (const std::bad_alloc& failure) {
+        zkError error;
+        zkConstructionFailure_OLD::record(failure, error, kClassName + L"/makeHeadSymbol/1");
+        line->setError(&error);
+    }
+}
+
+bool zkLine2D_OLD::hasSymbols() const
+{
+    makeHeadSymbol();
+    return zkGObject2D::hasSymbols();
+}
+
+bool zkLine2D_OLD::hasNthSymbol(long n) const
+{
+    makeHeadSymbol();
+    return zkGObject2D::hasNthSymbol(n);
+}
+
+long zkLine2D_OLD::getNumOfSymbols() const
+{
+    makeHeadSymbol();
+    return zkGObject2D::getNumOfSymbols();
+}
+
+zkSymbol* zkLine2D_OLD::getNthSymbol(long n) const
+{
+    makeHeadSymbol();
+    return zkGObject2D::getNthSymbol(n);
+}
+
+zkSymbolArray* zkLine2D_OLD::getSymbols() const
+{
+    makeHeadSymbol();
+    return zkGObject2D::getSymbols();
+}
+
+void zkLine2D_OLD::addSymbol(const zkSymbol* symbol)
+{
+    makeHeadSymbol();
+    zkGObject2D::addSymbol(symbol);
+}
+
+void zkLine2D_OLD::setSymbols(const zkSymbolArray* symbols)
+{
+    mHasHead = false;
+    zkGObject2D::setSymbols(symbols);
+}
+
+void zkLine2D_OLD::deleteSymbols()
+{
+    mHasHead = false;
+    zkGObject2D::deleteSymbols();
+}
+
+// As the symbol draws itself (it has no shadow of its own): a line from side to side for a
+// head of no length, else a vee stroked open, a hollow head stroked closed or a filled head.
+void zkLine2D_OLD::drawHead(zkDevice_OLD* device) const
+{
+    double const eps = zkMath::kEpsilon;
+    double const L = mHead.length, W = mHead.width, I = mHead.inset;
+    float const x = mHead.x, y = mHead.y;
+    if (W < eps)
+        return;
+    double const s = std::sin(double(mHead.orientation)), c = std::cos(double(mHead.orientation));
+    if (std::fabs(s) < eps && std::fabs(c) < eps)
+        return;
+    double const ux = s, uy = -c;
+    double const hx = -W / 2 * c, hy = -W / 2 * s;
+    zkStroke_OLD* stroke = getBorderStrokeToDraw();
+    zkPaint_OLD* paint = getBorderPaintToDraw();
+    if (L < eps) {
+        device->drawLine2D(stroke, paint, float(x + hx), float(y + hy), float(x - hx),
+                           float(y - hy), nullptr);
+        return;
+    }
+    double const bx = x - L * ux, by = y - L * uy;
+    // A head the memory does not suffice for is left out, as the symbol leaves it.
+    try {
+        std::vector<float> xs, ys;
+        bool const vee = std::fabs(L - I) < eps;
+        if (vee) {
+            xs = {float(bx + hx), x, float(bx - hx)};
+            ys = {float(by + hy), y, float(by - hy)};
+        } else {
+            xs = {x, float(bx + hx), float(bx + I * ux), float(bx - hx)};
+            ys = {y, float(by + hy), float(by + I * uy), float(by - hy)};
+        }
+        if (vee || mHeadIsHollow)
+            device->drawPolygon2D(stroke, paint, xs, ys, nullptr, !vee);
+        else
+            device->fillPolygon2D(paint, xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+    } catch (const std::bad_alloc&) {
     }
 }
 
@@ -530,7 +695,7 @@ void zkLine2D_OLD::addArrow(zkAssign* statement)
         addArrowHead(location, std::move(head));
     } catch (const std::bad_alloc& failure) {
         zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + L"/addArrow/2");
+        zkConstructionFailure_OLD::record(failure, error, kClassName + L"/addArrow/2");
         setError(&error);
     }
 }
@@ -608,7 +773,7 @@ void zkLine2D_OLD::drawShadowOnly(zkDevice_OLD* device)
         zkShadow_OLD* shadow = getShadow();
         device->drawLine2D(getBorderStrokeToDraw(), shadow, mX1, mY1, mX2, mY2, r);
     }
-    if (hasSymbols())
+    if (!mHasHead && hasSymbols())
         getSymbols()->drawShadowOnly(device);
 }
 
@@ -619,7 +784,9 @@ void zkLine2D_OLD::drawWithoutShadow(zkDevice_OLD* device)
     if (hasBorder())
         device->drawLine2D(getBorderStrokeToDraw(), getBorderPaintToDraw(), mX1, mY1, mX2, mY2,
                            getBounds());
-    if (hasSymbols())
+    if (mHasHead)
+        drawHead(device);
+    else if (hasSymbols())
         getSymbols()->drawWithoutShadow(device);
 }
 
@@ -640,6 +807,7 @@ void zkLine2D_OLD::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"float x2, y2:        ", mX2, mY2);
     zkLogFile::write(L"float bounds[4]:     ", mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
     zkLogFile::write(L"bool doRecalcBounds: ", mDoRecalcBounds);
+    makeHeadSymbol();
     zkGObject2D::dump(level, frame.getPath());
 }
 

@@ -60,6 +60,15 @@ public:
     bool contains(float x, float y, float width, float height) override;
     void setDefaults() override;
     void dump(short level, const std::wstring& parentPath) const override;
+    // The symbols, with the head addArrowWithoutSymbol kept made into its symbol first.
+    bool hasSymbols() const override;
+    bool hasNthSymbol(long n) const override;
+    long getNumOfSymbols() const override;
+    zkSymbol* getNthSymbol(long n) const override;
+    zkSymbolArray* getSymbols() const override;
+    void addSymbol(const zkSymbol* symbol) override;
+    void setSymbols(const zkSymbolArray* symbols) override;
+    void deleteSymbols() override;
 
     virtual void drawSelectionKnobs(zkDevice_OLD* device);
     virtual float getX1() const;
@@ -89,6 +98,13 @@ public:
     virtual void addArrow(short location, float headLength, float headWidth, float headInset,
                           bool isHollow);
     virtual void addArrow(zkAssign* statement);
+    // As addArrow for one end, for a line whose stroke and paint stay as they are once the head
+    // is on: the line keeps the head's numbers and draws the head from them with its own stroke
+    // and paint, as the symbol addArrow makes would draw it, and makes that symbol only when its
+    // symbols are asked for (a vector plot draws 100,000 arrows and never asks). A line that has
+    // symbols already, or parts the symbol would hold copies of, takes the symbol at once.
+    void addArrowWithoutSymbol(short location, float headLength, float headWidth,
+                               float headInset, bool isHollow);
     virtual void addStartSymbol(zkSymbol* symbol);
     virtual void addEndSymbol(zkSymbol* symbol);
     virtual bool cutOutHollowSymbols();
@@ -118,25 +134,45 @@ private:
     float getStrokeWidth() const;
     void placeEndMarker(long index);
     void placeEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY);
+    // The orientation of a head of that length and width on the end (x, y), which moves
+    // towards the other end by w L / W (see placeEndSymbol).
+    float moveEndUnderHead(float& x, float& y, float otherX, float otherY, float headLength,
+                           float headWidth);
+    bool sharesPartsWithHead() const;
+    // The kept head as the symbol addArrow makes, at the end of the symbols.
+    void makeHeadSymbol() const;
+    void drawHead(zkDevice_OLD* device) const;
     void addEndSymbol(zkSymbol* symbol, float& x, float& y, float otherX, float otherY);
     void addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head);
     void failIfError() const;
     void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
 
-    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
+    // The numbers of the head addArrowWithoutSymbol keeps: its tip, its orientation and its
+    // sizes as the symbol holds them.
+    struct Head {
+        float x;
+        float y;
+        float orientation;
+        float length;
+        float width;
+        float inset;
+    };
 
-    std::wstring const& mClassName;
     float mX1;
     float mY1;
     float mX2;
     float mY2;
-    long mArrowHeadLocation;
+    // The design's long; its values fit a short.
+    short mArrowHeadLocation;
     bool mDoRecalcBounds;
+    mutable bool mHasHead = false;
+    bool mHeadIsHollow = false;
     // Knobs left unmade while a chart never asks for them (its grid lines): once made, they
     // show no midpoint after the defaults were set, and the line of the bounds last measured.
     bool mKnobsHideMidpoint = false;
     bool mKnobsFollowBounds = false;
     float mBounds[4];
+    Head mHead{};
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
 #include "zkSymbolArray.h"
+#include "zkTransform2D_OLD.h"
 #include "zkUserSettings.h"
 #include "zkWaveStroke.h"
 
@@ -356,6 +357,152 @@ TEST_F(zkLine2D_OLD_Test, MovingAnEndTurnsItsHead)
     line.getNthSymbol(0)->getCenter(c);
     EXPECT_FLOAT_EQ(c[0], 0);
     EXPECT_FLOAT_EQ(c[1], 0);
+}
+
+// What a line draws, the parts named by whose they are: the line's own stroke and paint or
+// another's (a symbol's copy).
+struct DrawnCall {
+    std::string name;
+    bool lineStroke, linePaint;
+    std::vector<float> xs, ys;
+    float x, y, x2, y2;
+    bool closed;
+    short winding;
+    bool operator==(const DrawnCall&) const = default;
+};
+
+std::vector<DrawnCall> drawnBy(zkLine2D_OLD& line)
+{
+    zkRecordingDevice_OLD device;
+    line.draw(&device);
+    const zkGObjectAppearance_OLD* look = line.getAppearance();
+    std::vector<DrawnCall> calls;
+    for (const auto& c : device.calls)
+        calls.push_back({c.name, c.stroke == look->getSharedBorderStroke(),
+                         c.paint == look->getSharedBorderPaint(), c.xs, c.ys, c.x, c.y, c.x2, c.y2,
+                         c.closed, c.winding});
+    return calls;
+}
+
+// A head the line keeps without a symbol draws as the symbol addArrow makes would, moves the
+// line's end as it would, and becomes that symbol once the symbols are asked for; a line that
+// cannot share its parts with a head, or has symbols already, takes the symbol at once.
+TEST_F(zkLine2D_OLD_Test, AHeadKeptWithoutASymbolDrawsAsItsSymbol)
+{
+    struct Head {
+        short location;
+        float length, width, inset;
+        bool hollow;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Head> heads;
+        bool wave;         // a stroke of another kind than the plain one
+        bool symbolAtOnce; // the line takes the symbol when the head is added
+    };
+    short const end = zkLine2D_OLD::kArrowOnTheEnd, start = zkLine2D_OLD::kArrowAtTheBeginning;
+    const Case cases[] = {
+        {"filled", {{end, 16, 8, 0, false}}, false, false},
+        {"hollow", {{end, 16, 8, 0, true}}, false, false},
+        {"vee", {{end, 16, 8, 16, true}}, false, false},
+        {"inset", {{end, 16, 8, 4, false}}, false, false},
+        {"negative inset", {{end, 16, 8, -4, false}}, false, false},
+        {"no length", {{end, 0, 8, 0, false}}, false, false},
+        {"no width", {{end, 16, 0, 0, false}}, false, false},
+        {"beyond the largest size", {{end, 20000, 12000, 30000, false}}, false, false},
+        {"at the start", {{start, 12, 6, 3, false}}, false, false},
+        {"head then tail", {{end, 16, 8, 0, false}, {start, 10, 5, 10, true}}, false, false},
+        {"both sides", {{zkLine2D_OLD::kArrowsOnBothSides, 16, 8, 0, false}}, false, true},
+        {"wave stroke", {{end, 16, 8, 0, false}}, true, true},
+    };
+    zkBasicPaint const green(short(0), short(128), short(0));
+    zkBasicPaint const gray(short(90), short(90), short(90));
+    zkShadow_OLD const shadow(&gray, 2, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&](bool keep) {
+            auto line = std::make_unique<zkLine2D_OLD>(lineOf({10, 20, 110, 70}, 2));
+            if (c.wave) {
+                zkWaveStroke const wave;
+                line->setBorderStroke(&wave);
+            }
+            line->setBorderPaint(&green);
+            line->setShadow(&shadow);
+            for (const Head& h : c.heads) {
+                if (keep)
+                    line->addArrowWithoutSymbol(h.location, h.length, h.width, h.inset, h.hollow);
+                else
+                    line->addArrow(h.location, h.length, h.width, h.inset, h.hollow);
+            }
+            return line;
+        };
+        auto symbol = make(false);
+        auto kept = make(true);
+        ASSERT_FALSE(kept->isError());
+        EXPECT_EQ(pointsOf(*kept), pointsOf(*symbol));
+        EXPECT_EQ(kept->getArrowHeadLocation(), symbol->getArrowHeadLocation());
+        EXPECT_EQ(kept->getAppearance()->getSharedBorderStroke()->getLineCap(),
+                  symbol->getAppearance()->getSharedBorderStroke()->getLineCap());
+        EXPECT_EQ(drawnBy(*kept), drawnBy(*symbol));
+        // Drawing makes no symbol; one head and a tail after it leave the head as a symbol.
+        EXPECT_EQ(kept->zkGObject2D::getNumOfSymbols(),
+                  c.symbolAtOnce || c.heads.size() > 1 ? symbol->getNumOfSymbols() : 0);
+
+        ASSERT_EQ(kept->getNumOfSymbols(), symbol->getNumOfSymbols());
+        for (long k = 0; k < symbol->getNumOfSymbols(); ++k) {
+            auto* a = dynamic_cast<zkArrowSymbol*>(kept->getNthSymbol(k));
+            auto* b = dynamic_cast<zkArrowSymbol*>(symbol->getNthSymbol(k));
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(a->getHeadLength(), b->getHeadLength()) << k;
+            EXPECT_EQ(a->getHeadWidth(), b->getHeadWidth()) << k;
+            EXPECT_EQ(a->getHeadInset(), b->getHeadInset()) << k;
+            EXPECT_EQ(a->getHeadIsHollow(), b->getHeadIsHollow()) << k;
+            EXPECT_EQ(a->getXCenter(), b->getXCenter()) << k;
+            EXPECT_EQ(a->getYCenter(), b->getYCenter()) << k;
+            EXPECT_EQ(a->getOrientation(), b->getOrientation()) << k;
+            EXPECT_EQ(a->getHeight(), b->getHeight()) << k;
+            const zkGObjectAppearance_OLD* look = kept->getAppearance();
+            EXPECT_EQ(a->getAppearance()->getSharedFillPaint() == look->getSharedBorderPaint(),
+                      b->getAppearance()->getSharedFillPaint() ==
+                          symbol->getAppearance()->getSharedBorderPaint())
+                << k;
+        }
+        EXPECT_EQ(drawnBy(*kept), drawnBy(*symbol));
+    }
+}
+
+// Copies, moves and a removal of the arrows treat the kept head as the symbol it stands for.
+TEST_F(zkLine2D_OLD_Test, AKeptHeadIsCopiedMovedAndRemovedAsItsSymbol)
+{
+    struct Case {
+        const char* name;
+        std::function<void(zkLine2D_OLD&)> change;
+    };
+    const Case cases[] = {
+        {"copied", [](zkLine2D_OLD&) {}},
+        {"moved", [](zkLine2D_OLD& line) { line.translate(5.0f, -7.0f); }},
+        {"turned", [](zkLine2D_OLD& line) { line.rotate(0.5f, 40, 30); }},
+        {"flipped", [](zkLine2D_OLD& line) { line.flip(zkTransform2D_OLD::kFlipHorizontal, 50, 0); }},
+        {"end moved", [](zkLine2D_OLD& line) { line.setP1(0, 90); }},
+        {"arrows removed", [](zkLine2D_OLD& line) { line.addArrow(zkLine2D_OLD::kNoArrows, 0, 0, 0, false); }},
+        {"defaults", [](zkLine2D_OLD& line) { line.setDefaults(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkLine2D_OLD symbol = lineOf({10, 20, 110, 70}, 3);
+        zkLine2D_OLD kept = lineOf({10, 20, 110, 70}, 3);
+        symbol.addArrow(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 4, false);
+        kept.addArrowWithoutSymbol(zkLine2D_OLD::kArrowOnTheEnd, 16, 8, 4, false);
+        c.change(symbol);
+        c.change(kept);
+        zkLine2D_OLD symbolCopy(&symbol);
+        zkLine2D_OLD keptCopy(&kept);
+        EXPECT_EQ(pointsOf(keptCopy), pointsOf(symbolCopy));
+        EXPECT_EQ(drawnBy(keptCopy), drawnBy(symbolCopy));
+        EXPECT_EQ(drawnBy(kept), drawnBy(symbol));
+        EXPECT_EQ(kept.getNumOfSymbols(), symbol.getNumOfSymbols());
+    }
 }
 
 TEST_F(zkLine2D_OLD_Test, DrawsSegmentThenHeadsShadowFirst)

@@ -120,7 +120,8 @@ bool zkVectorArrows::setUpArrow(const zkBaseChart& chart, zkLine2D_OLD& line, co
     return true;
 }
 
-// Squares and bullets have no shape of their own: the line ends plainly there.
+// Squares and bullets have no shape of their own: the line ends plainly there. The line draws
+// the head itself from its numbers, without a symbol of its own.
 void zkVectorArrows::addShape(zkLine2D_OLD& line, short location, long type, double size)
 {
     if (size <= kEpsilon)
@@ -128,13 +129,13 @@ void zkVectorArrows::addShape(zkLine2D_OLD& line, short location, long type, dou
     auto const h = static_cast<float>(size);
     switch (type) {
     case kArrowheadPlain:
-        line.addArrow(location, h, 0.7f * h, h, true);
+        line.addArrowWithoutSymbol(location, h, 0.7f * h, h, true);
         break;
     case kArrowheadFilled:
-        line.addArrow(location, h, 0.5f * h, 0.0f, false);
+        line.addArrowWithoutSymbol(location, h, 0.5f * h, 0.0f, false);
         break;
     case kArrowHeadFilledWithInset:
-        line.addArrow(location, h, 0.5f * h, 0.25f * h, false);
+        line.addArrowWithoutSymbol(location, h, 0.5f * h, 0.25f * h, false);
         break;
     default:
         break;
