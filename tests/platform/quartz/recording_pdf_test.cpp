@@ -1025,6 +1025,21 @@ TEST(RecordingPdf, ALongOutlineAcrossBandsHasTheRecordingsPixelsAndDocument) {
   }
 }
 
+// A circle and a slanted line, translucent: the library composes them on a page it has cleared
+// itself and not drawn on since otherwise than on pixels that are only clear.
+void translucentCurves(RecordingCanvas& c) {
+  c.setFillRGBA(0.2f, 0.5f, 0.9f, 0.5f);
+  c.beginPath();
+  c.addArc(80.3, 60.1, 33.3, 0, 2 * M_PI, false);
+  c.fillPath(FillRule::NonZero);
+  c.setStrokeRGBA(0.9f, 0.1f, 0.1f, 0.25f);
+  c.setLineWidth(2.5);
+  c.beginPath();
+  c.moveTo(10.2, 10.7);
+  c.lineTo(150.1, 97.4);
+  c.strokePath();
+}
+
 TEST(RecordingPdf, ADrawingOnPixelsClearedAheadHasTheRecordingsPixelsAndDocument) {
   std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
@@ -1034,6 +1049,53 @@ TEST(RecordingPdf, ADrawingOnPixelsClearedAheadHasTheRecordingsPixelsAndDocument
                      bars(c);
                    }});
   cases.push_back({"many bars", manyBars});
+  // Translucent shapes after an opaque first shape, which leaves the page as the library counts
+  // it: drawn on, still clear (a box of no width, shapes beyond the page), or drawn on though no
+  // pixel shows it (a sliver covering too little of a pixel); the library composes them on a page
+  // it has cleared itself and not drawn on since otherwise than on any other.
+  DrawingCase const firstShapes[] = {
+      {"translucent curves first", [](RecordingCanvas&) {}},
+      {"an opaque box", [](RecordingCanvas& c) { c.fillRect({40.5, 30.25, 20, 10}); }},
+      {"an opaque box of no width", [](RecordingCanvas& c) { c.fillRect({40.5, 30.25, 0, 10}); }},
+      {"an opaque sliver that covers no pixel",
+       [](RecordingCanvas& c) {
+         c.beginPath();
+         c.moveTo(40.1, 30.1);
+         c.lineTo(40.104, 30.1);
+         c.lineTo(40.1, 30.104);
+         c.closePath();
+         c.fillPath(FillRule::NonZero);
+       }},
+      {"an opaque box beyond the page", [](RecordingCanvas& c) { c.fillRect({200, 30, 20, 10}); }},
+      {"an opaque line under a clip of no whole pixels",
+       [](RecordingCanvas& c) {
+         c.saveState();
+         c.clipToRect({20.3, 20.6, 60.2, 40.3});
+         c.setStrokeRGBA(0.1f, 0.3f, 0.1f, 1);
+         c.setLineWidth(3);
+         c.beginPath();
+         c.moveTo(10, 15);
+         c.lineTo(90, 70);
+         c.strokePath();
+         c.restoreState();
+       }},
+      {"opaque text",
+       [](RecordingCanvas& c) {
+         ASSERT_EQ(c.selectFont("Helvetica", 14, TextEncoding::UTF8), kDrawOK);
+         EXPECT_EQ(c.showTextAtPoint(12, 50, "First"), kDrawOK);
+       }},
+      {"opaque text beyond the page",
+       [](RecordingCanvas& c) {
+         ASSERT_EQ(c.selectFont("Helvetica", 14, TextEncoding::UTF8), kDrawOK);
+         EXPECT_EQ(c.showTextAtPoint(300, 50, "First"), kDrawOK);
+       }},
+  };
+  for (DrawingCase const& first : firstShapes)
+    cases.push_back({first.name, [&first](RecordingCanvas& c) {
+                       c.setFillRGBA(0.3f, 0.2f, 0.1f, 1);
+                       first.draw(c);
+                       translucentCurves(c);
+                     }});
   struct Ahead {
     char const* name;
     std::size_t width, height;  // of the page cleared ahead
