@@ -689,11 +689,11 @@ const char* windingRule(short rule)
 void zkDeviceSVG_OLD::open()
 {
     // Room for a chart of a few hundred elements from the start, so that the document is
-    // not copied again and again while it grows.
-    if (mDocumentEnd == 0 && mDocument.capacity() < kInitialCapacity) {
+    // not copied again and again while it grows. The thread's last document keeps its
+    // bytes: they are room that this one writes over (its end is mDocumentEnd), which the
+    // writers need not clear again a kilobyte at a time as the document grows into it.
+    if (mDocumentEnd == 0 && mDocument.capacity() < kInitialCapacity)
         mDocument.swap(keptDocument());
-        mDocument.clear();
-    }
     mDocument.reserve(mDocumentEnd + kInitialCapacity);
     beginPieces();
     Writer out(*this);
