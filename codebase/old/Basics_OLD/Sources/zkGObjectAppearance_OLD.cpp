@@ -2,6 +2,7 @@
 
 #include <new>
 #include <typeinfo>
+#include <utility>
 
 #include "zkAssign.h"
 #include "zkBasicPaint.h"
@@ -59,14 +60,14 @@ struct RecentParts {
     zkSharedPart_OLD<zkStroke_OLD> strokes[2];
     std::size_t nextPaint = 0;
     std::size_t nextStroke = 0;
-    // Where the last search found its part: the items a chart makes in a row mostly take
-    // the same paint, so the search looks there first, and then from the first kept on
-    // (where the parts set in turn on each item, a fill and an outline, lie near).
-    std::size_t lastPaint = 0;
-    std::size_t lastStroke = 0;
+    // Where the last two searches found their parts, the latest first: the items a chart
+    // makes in a row mostly take the same parts, set in turn on each item (a bar's fill and
+    // its outline's paint), so the search looks there first, and then from the first kept on.
+    std::size_t lastPaints[2] = {0, 0};
+    std::size_t lastStrokes[2] = {0, 0};
 
     template <class Part, std::size_t N>
-    static zkSharedPart_OLD<Part> find(zkSharedPart_OLD<Part> (&list)[N], std::size_t& last,
+    static zkSharedPart_OLD<Part> find(zkSharedPart_OLD<Part> (&list)[N], std::size_t (&last)[2],
                                        const Part& part);
     template <class Part, std::size_t N>
     static void forget(zkSharedPart_OLD<Part> (&list)[N], const Part* part);
@@ -91,19 +92,25 @@ const zkBasicStroke* plainKind(const zkStroke_OLD& stroke)
 }
 
 template <class Part, std::size_t N>
-zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], std::size_t& last,
+zkSharedPart_OLD<Part> RecentParts::find(zkSharedPart_OLD<Part> (&list)[N], std::size_t (&last)[2],
                                           const Part& part)
 {
-    // Only plain parts are kept in the list.
+    // Only plain parts are kept in the list, and no two of them are the same: whichever
+    // slot is looked at first, the same part is found.
     auto const* plain = plainKind(part);
     auto const same = [plain](zkSharedPart_OLD<Part> const& recent) {
         return recent && static_cast<decltype(plain)>(recent.get())->isSameAs(*plain);
     };
-    if (same(list[last]))
-        return list[last];
+    if (same(list[last[0]]))
+        return list[last[0]];
+    if (same(list[last[1]])) {
+        std::swap(last[0], last[1]);
+        return list[last[0]];
+    }
     for (std::size_t slot = 0; slot < N; ++slot) {
-        if (slot != last && same(list[slot])) {
-            last = slot;
+        if (slot != last[0] && slot != last[1] && same(list[slot])) {
+            last[1] = last[0];
+            last[0] = slot;
             return list[slot];
         }
     }
@@ -133,13 +140,13 @@ zkSharedPart_OLD<zkStroke_OLD>& recentSlot(zkStroke_OLD const*)
 zkSharedPart_OLD<zkPaint_OLD> findRecent(const zkPaint_OLD& paint)
 {
     RecentParts& recent = recentParts();
-    return RecentParts::find(recent.paints, recent.lastPaint, paint);
+    return RecentParts::find(recent.paints, recent.lastPaints, paint);
 }
 
 zkSharedPart_OLD<zkStroke_OLD> findRecent(const zkStroke_OLD& stroke)
 {
     RecentParts& recent = recentParts();
-    return RecentParts::find(recent.strokes, recent.lastStroke, stroke);
+    return RecentParts::find(recent.strokes, recent.lastStrokes, stroke);
 }
 
 void forgetRecent(const zkPaint_OLD* paint) { RecentParts::forget(recentParts().paints, paint); }
