@@ -167,12 +167,17 @@ void zkInterface::setUpFormatSettings()
     formats->setThousandsSeparator(kNoThousandsSeparator);
     formats->setThousandsGroupSize(kThousandsGroupSize);
     // The system's calendar names stay the same while the process runs: sensed once, not
-    // for every drawing call.
-    static zkSystemSettings const system;
-    formats->setMonthNames(system.getMonthNames());
-    formats->setShortMonthNames(system.getShortMonthNames());
-    formats->setWeekdayNames(system.getWeekdayNames());
-    formats->setShortWeekdayNames(system.getShortWeekdayNames());
+    // for every drawing call, and shared by every call's settings.
+    static zkFormatSettings const systemNames = [] {
+        zkSystemSettings const system;
+        zkFormatSettings names;
+        names.setMonthNames(system.getMonthNames());
+        names.setShortMonthNames(system.getShortMonthNames());
+        names.setWeekdayNames(system.getWeekdayNames());
+        names.setShortWeekdayNames(system.getShortWeekdayNames());
+        return names;
+    }();
+    formats->setNameLists(systemNames);
 }
 
 void zkInterface::setUpStyleSettings()

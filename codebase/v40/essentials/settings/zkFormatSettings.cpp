@@ -25,18 +25,6 @@ short idOrDefault(short id, short formatterDefault)
     return id == zkFormatSettings::kUndefined ? formatterDefault : id;
 }
 
-template <std::size_t N>
-std::vector<std::wstring> listOf(wchar_t const* const (&names)[N])
-{
-    return std::vector<std::wstring>(std::begin(names), std::end(names));
-}
-
-std::wstring nameAt(std::vector<std::wstring> const& names, short index, short count)
-{
-    if (index < 0 || index >= count || static_cast<std::size_t>(index) >= names.size())
-        return std::wstring();
-    return names[static_cast<std::size_t>(index)];
-}
 
 // Dump labels; their padding is part of the trace text.
 wchar_t const kNumberFormatLabel[] = L"wstring defaultNumberFormat:   ";
@@ -56,6 +44,27 @@ wchar_t const* const kIDLabels[] = {
 };
 
 } // namespace
+
+std::wstring zkFormatSettings::NameList::at(short index, short count) const
+{
+    std::size_t const size = mNames ? mNames->size() : mNumOfDefaults;
+    if (index < 0 || index >= count || static_cast<std::size_t>(index) >= size)
+        return std::wstring();
+    auto const i = static_cast<std::size_t>(index);
+    return mNames ? (*mNames)[i] : std::wstring(mDefaults[i]);
+}
+
+void zkFormatSettings::NameList::set(std::vector<std::wstring> const& names)
+{
+    mNames = std::make_shared<std::vector<std::wstring> const>(names);
+}
+
+std::vector<std::wstring> zkFormatSettings::NameList::names() const
+{
+    if (mNames)
+        return *mNames;
+    return std::vector<std::wstring>(mDefaults, mDefaults + mNumOfDefaults);
+}
 
 zkFormatSettings::zkFormatSettings()
     : mClassName(kClassName)
@@ -90,10 +99,10 @@ void zkFormatSettings::setDefaults()
     mMinuteFormatID = kUndefined;
     mSecondFormatID = kUndefined;
     mWeekStartIndex = kDefaultWeekStartIndex;
-    mMonthNames = listOf(kDefaultMonthNames);
-    mShortMonthNames = listOf(kDefaultShortMonthNames);
-    mWeekdayNames = listOf(kDefaultWeekdayNames);
-    mShortWeekdayNames = listOf(kDefaultShortWeekdayNames);
+    mMonthNames = NameList(kDefaultMonthNames);
+    mShortMonthNames = NameList(kDefaultShortMonthNames);
+    mWeekdayNames = NameList(kDefaultWeekdayNames);
+    mShortWeekdayNames = NameList(kDefaultShortWeekdayNames);
 }
 
 void zkFormatSettings::set(zkFormatSettings const* other)
@@ -203,22 +212,22 @@ short zkFormatSettings::getWeekStartIndex() const { return mWeekStartIndex; }
 
 std::wstring zkFormatSettings::getMonthName(short index) const
 {
-    return nameAt(mMonthNames, index, 12);
+    return mMonthNames.at(index, 12);
 }
 
 std::wstring zkFormatSettings::getShortMonthName(short index) const
 {
-    return nameAt(mShortMonthNames, index, 12);
+    return mShortMonthNames.at(index, 12);
 }
 
 std::wstring zkFormatSettings::getWeekdayName(short index) const
 {
-    return nameAt(mWeekdayNames, index, 7);
+    return mWeekdayNames.at(index, 7);
 }
 
 std::wstring zkFormatSettings::getShortWeekdayName(short index) const
 {
-    return nameAt(mShortWeekdayNames, index, 7);
+    return mShortWeekdayNames.at(index, 7);
 }
 
 void zkFormatSettings::setDateOrderID(short id) { mDateOrderID = id; }
@@ -234,22 +243,30 @@ void zkFormatSettings::setWeekStartIndex(short index) { mWeekStartIndex = index;
 
 void zkFormatSettings::setMonthNames(std::vector<std::wstring> const& names)
 {
-    mMonthNames = names;
+    mMonthNames.set(names);
 }
 
 void zkFormatSettings::setShortMonthNames(std::vector<std::wstring> const& names)
 {
-    mShortMonthNames = names;
+    mShortMonthNames.set(names);
 }
 
 void zkFormatSettings::setWeekdayNames(std::vector<std::wstring> const& names)
 {
-    mWeekdayNames = names;
+    mWeekdayNames.set(names);
 }
 
 void zkFormatSettings::setShortWeekdayNames(std::vector<std::wstring> const& names)
 {
-    mShortWeekdayNames = names;
+    mShortWeekdayNames.set(names);
+}
+
+void zkFormatSettings::setNameLists(zkFormatSettings const& other)
+{
+    mMonthNames = other.mMonthNames;
+    mShortMonthNames = other.mShortMonthNames;
+    mWeekdayNames = other.mWeekdayNames;
+    mShortWeekdayNames = other.mShortWeekdayNames;
 }
 
 void zkFormatSettings::dump(short level, std::wstring const& parentPath) const
@@ -260,10 +277,10 @@ void zkFormatSettings::dump(short level, std::wstring const& parentPath) const
     zkLogFile::write(kNumberFormatLabel, zkGRAPH::zkString_v3(mDefaultNumberFormat));
     zkLogFile::write(kFieldWidthLabel, mFieldWidth);
     zkLogFile::write(kGroupSizeLabel, mThousandsGroupSize);
-    std::vector<std::wstring> const* lists[] = {&mMonthNames, &mShortMonthNames, &mWeekdayNames,
-                                                &mShortWeekdayNames};
+    NameList const* lists[] = {&mMonthNames, &mShortMonthNames, &mWeekdayNames,
+                               &mShortWeekdayNames};
     for (std::size_t i = 0; i < std::size(lists); ++i)
-        zkLogFile::write(kNameListLabels[i], *lists[i]);
+        zkLogFile::write(kNameListLabels[i], lists[i]->names());
     short const ids[] = {mDateOrderID,  mDateSeparatorID, mTimeSeparatorID, mYearFormatID,
                          mMonthFormatID, mDayFormatID,    mHourFormatID,    mMinuteFormatID,
                          mSecondFormatID, mWeekStartIndex};

@@ -1,6 +1,8 @@
 #ifndef ZKFORMATSETTINGS_H
 #define ZKFORMATSETTINGS_H
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,8 @@ public:
     virtual void setShortMonthNames(std::vector<std::wstring> const& names);
     virtual void setWeekdayNames(std::vector<std::wstring> const& names);
     virtual void setShortWeekdayNames(std::vector<std::wstring> const& names);
+    // The four lists of names of other, which these settings then share with it.
+    void setNameLists(zkFormatSettings const& other);
 
     virtual void dump(short level, std::wstring const& parentPath) const;
 
@@ -118,10 +122,30 @@ private:
     short mMinuteFormatID;
     short mSecondFormatID;
     short mWeekStartIndex;
-    std::vector<std::wstring> mMonthNames;
-    std::vector<std::wstring> mShortMonthNames;
-    std::vector<std::wstring> mWeekdayNames;
-    std::vector<std::wstring> mShortWeekdayNames;
+    // A list of names: one of the default tables until a list is set. A list set is held
+    // unchangeable and shared by the copies of the settings, so that the settings of every
+    // drawing call make no texts of their own for the names.
+    class NameList {
+    public:
+        template <std::size_t N>
+        explicit NameList(wchar_t const* const (&defaults)[N]) : mDefaults(defaults), mNumOfDefaults(N)
+        {
+        }
+        // The name at index, below count; outside the range or the list: the empty text.
+        std::wstring at(short index, short count) const;
+        void set(std::vector<std::wstring> const& names);
+        std::vector<std::wstring> names() const;
+
+    private:
+        wchar_t const* const* mDefaults;
+        std::size_t mNumOfDefaults;
+        std::shared_ptr<std::vector<std::wstring> const> mNames;
+    };
+
+    NameList mMonthNames{kDefaultMonthNames};
+    NameList mShortMonthNames{kDefaultShortMonthNames};
+    NameList mWeekdayNames{kDefaultWeekdayNames};
+    NameList mShortWeekdayNames{kDefaultShortWeekdayNames};
 };
 
 #endif

@@ -116,6 +116,35 @@ TEST(zkFormatSettings, NameGettersCheckRangeAndListLength)
     EXPECT_EQ(settings.getWeekdayName(7), L"");
 }
 
+// The defaults are read from their tables until a list is set: an empty list set is a list
+// of no names, not the defaults, and copies (and the lists taken by setNameLists) keep the
+// lists they were made with.
+TEST(zkFormatSettings, SetNameListsReplaceTheDefaultsUntilTheDefaultsAreSetAgain)
+{
+    zkFormatSettings settings;
+    settings.setShortWeekdayNames({});
+    EXPECT_EQ(settings.getShortWeekdayName(0), L"");
+    settings.setShortMonthNames({L"I", L"II"});
+
+    zkFormatSettings copy(settings);
+    zkFormatSettings assigned;
+    assigned = settings;
+    // The lists alone: the rest stays as it was.
+    zkFormatSettings lists;
+    lists.setDecimalPointCharacter(L',');
+    lists.setNameLists(settings);
+    EXPECT_EQ(lists.getDecimalPointCharacter(), L',');
+    settings.setDefaults();
+    EXPECT_EQ(settings.getShortWeekdayName(0), L"Sun");
+    EXPECT_EQ(settings.getShortMonthName(1), L"Feb");
+    for (zkFormatSettings const* kept : {&copy, &assigned, &lists}) {
+        EXPECT_EQ(kept->getShortWeekdayName(0), L"");
+        EXPECT_EQ(kept->getShortMonthName(1), L"II");
+        EXPECT_EQ(kept->getShortMonthName(2), L"");
+        EXPECT_EQ(kept->getMonthName(8), L"September");
+    }
+}
+
 TEST(zkFormatSettings, SetCopiesAllButFieldWidthAndFillCharacter)
 {
     zkFormatSettings source;
