@@ -22,7 +22,7 @@ zkDataChartSeries::zkDataChartSeries() : mNumOfDimensions(0), mNumOfItems(0) {}
 zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles,
                                      long numOfSubValues, long numOfIntervalAxes,
                                      long numOfDimensions)
-    : mNumOfDimensions(numOfDimensions), mNumOfItems(0)
+    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions)), mNumOfItems(0)
 {
     addIntervalSeries(numOfIntervalAxes);
     if (!isError())
@@ -63,7 +63,7 @@ void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long num
             if (takeError(raw))
                 return;
             const long n = static_cast<long>(values.size());
-            mNumOfItems = i == 0 ? n : std::min(mNumOfItems, n);
+            mNumOfItems = static_cast<std::int32_t>(i == 0 ? n : std::min<long>(mNumOfItems, n));
             mValueSeries.push_back(std::make_unique<zkDataValueSeries>(
                 values, raw->getNthDataType(k), raw->getNthLowerLimit(k),
                 raw->getNthUpperLimit(k), raw->getNthSeriesFlag(k)));
@@ -76,7 +76,7 @@ void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long num
     }
     // Every item has all its sub-values; a chart kind without sub-values counts one.
     const long subValues = std::max(1L, numOfSubValues);
-    mNumOfItems -= mNumOfItems % subValues;
+    mNumOfItems = static_cast<std::int32_t>(mNumOfItems - mNumOfItems % subValues);
     truncateSeries(mNumOfItems);
 }
 
@@ -144,7 +144,7 @@ void zkDataChartSeries::setUpDataFrequencies(const std::vector<double>& dataValu
         if (isValueSeriesError(i))
             return;
     }
-    mNumOfItems = getNumOfCategories();
+    mNumOfItems = static_cast<std::int32_t>(getNumOfCategories());
 }
 
 void zkDataChartSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeEnds,
@@ -157,7 +157,7 @@ void zkDataChartSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeE
         if (isValueSeriesError(i))
             return;
     }
-    mNumOfItems = getNumOfCategories();
+    mNumOfItems = static_cast<std::int32_t>(getNumOfCategories());
 }
 
 long zkDataChartSeries::getNumOfItems() const { return mNumOfItems; }
@@ -338,7 +338,7 @@ void zkDataChartSeries::dump(short level, const std::wstring& parentPath) const
         return;
     if (getError())
         getError()->dump(frame.getSubLevel(), frame.getPath());
-    zkLogFile::write(L"long numOfItems: ", mNumOfItems);
+    zkLogFile::write(L"long numOfItems: ", static_cast<long>(mNumOfItems));
     zkLogFile::write(L"Number of value series: ", getNumOfValueSeries());
     for (const auto& s : mValueSeries)
         s->dump(frame.getSubLevel(), frame.getPath());

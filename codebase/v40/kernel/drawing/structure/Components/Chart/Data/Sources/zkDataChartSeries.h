@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,8 +98,9 @@ private:
     template <class Call>
     double forward(long i, Call call);
 
-    long mNumOfDimensions;
-    long mNumOfItems;
+    // The design's long in 32 bits: a chart of 100,000 tasks holds a series a task.
+    std::int32_t mNumOfDimensions;
+    std::int32_t mNumOfItems;
     std::vector<std::unique_ptr<zkDataValueSeries>> mValueSeries;
 };
 

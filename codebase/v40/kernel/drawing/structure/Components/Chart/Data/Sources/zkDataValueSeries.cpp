@@ -17,11 +17,11 @@ using zkGRAPH::zkMath;
 
 zkDataValueSeries::zkDataValueSeries(short dataType)
     : mDataType(dataType),
-      mLowerLimit(-zkDataConstants::kDefaultNumberLimit),
-      mUpperLimit(zkDataConstants::kDefaultNumberLimit),
       mIsAscendingSorted(false),
       mIsDescendingSorted(false),
-      mIsUnique(false)
+      mIsUnique(false),
+      mLowerLimit(-zkDataConstants::kDefaultNumberLimit),
+      mUpperLimit(zkDataConstants::kDefaultNumberLimit)
 {
     resetCounts();
     resetStatistics();

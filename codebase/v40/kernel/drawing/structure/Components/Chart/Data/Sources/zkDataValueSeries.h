@@ -141,7 +141,11 @@ private:
     std::optional<double> calculateMedian();
     bool isOrder(short order) const;
 
+    // The type and the flags side by side: a chart of 100,000 tasks holds two series a task.
     short mDataType;
+    bool mIsAscendingSorted;
+    bool mIsDescendingSorted;
+    bool mIsUnique;
     double mLowerLimit;
     double mUpperLimit;
     std::vector<double> mValues;
@@ -149,9 +153,6 @@ private:
     long mNumOfInvalidValues;
     long mNumOfDateComponents;
     long mNumOfTimeComponents;
-    bool mIsAscendingSorted;
-    bool mIsDescendingSorted;
-    bool mIsUnique;
 
     // The block, made on first use; null only when there is no room for it.
     Statistics* statistics();
