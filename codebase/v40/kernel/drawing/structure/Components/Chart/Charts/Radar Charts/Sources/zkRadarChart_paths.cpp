@@ -272,9 +272,10 @@ void zkRadarChart::addOutlines(zkLayerManager* layers, long s, bool fill, bool s
         }
         std::unique_ptr<zkPath2D_OLD> path = zkSeriesLayers::createOutlinePath(
             *this, s, outline, shadow, static_cast<long>(geometry.getNumOfPoints()));
+        // A flat cap from a stroke equal to the series' with it, shared with the other series'
+        // borders rather than a copy a series.
         if (!fill)
-            if (zkStroke_OLD* stroke = path->getBorderStroke())
-                stroke->setLineCap(zkStroke_OLD::kCapFlat);
+            path->setBorderStrokeCap(zkStroke_OLD::kCapFlat);
         path->setPath_CONVERT(geometry.getVerbs(), geometry.getPoints());
         if (isError(*path))
             return;

@@ -15,6 +15,8 @@
 #include "zkLine2D_OLD.h"
 #include "zkLineShape_OLD.h"
 #include "zkMath.h"
+#include "zkBasicStroke.h"
+#include "zkStroke_OLD.h"
 
 #include <gtest/gtest.h>
 
@@ -533,6 +535,33 @@ TEST_F(RadarChart, LayersLieShadowsFillsBordersSymbolsArrowsAndLabels)
                            {L::kSeriesBorders, 1}, {L::kSeriesSymbols, 1}, {L::kSeriesArrows, 1},
                            {L::kSeriesBorders, 0}, {L::kSeriesSymbols, 0}, {L::kSeriesArrows, 0},
                            {L::kSeriesLabels, 1}, {L::kSeriesLabels, 0}}));
+}
+
+// Every border and border shadow ends flat on one stroke, shared by the series whose strokes
+// are equal, and the series' own strokes keep their caps.
+TEST_F(RadarChart, BordersEndFlatOnOneSharedStroke)
+{
+    make(zkFunction::kRadarChart, {L"7"});
+    ASSERT_TRUE(drawn({L"2 4 6 8", L"3 5 7 8", L"1 2 3 4"})) << error();
+    for (long type : {L::kSeriesBorders, L::kSeriesBorderShadows}) {
+        const zkStroke_OLD* first = nullptr;
+        for (long s = 0; s < 3; ++s) {
+            const zkLayer_OLD* l = layer(type, s);
+            ASSERT_NE(l, nullptr) << type << " " << s;
+            ASSERT_EQ(l->getNumOfShapes(), 1) << type << " " << s;
+            const zkStroke_OLD* stroke =
+                l->getShape(0)->getAppearance()->getSharedBorderStroke();
+            ASSERT_NE(stroke, nullptr) << type << " " << s;
+            EXPECT_EQ(stroke->getLineCap(), zkStroke_OLD::kCapFlat) << type << " " << s;
+            EXPECT_FLOAT_EQ(stroke->getLineWidth(), chart->getBorderStroke(s)->getLineWidth())
+                << type << " " << s;
+            if (first == nullptr)
+                first = stroke;
+            EXPECT_EQ(stroke, first) << type << " " << s;
+            EXPECT_EQ(chart->getBorderStroke(s)->getLineCap(), zkBasicStroke::kDefaultLineCap)
+                << type << " " << s;
+        }
+    }
 }
 
 // An axis manager whose first scaling has no length: every spoke starts and ends at the centre.
