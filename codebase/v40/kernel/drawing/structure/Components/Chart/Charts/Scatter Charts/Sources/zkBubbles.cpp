@@ -14,6 +14,11 @@
 
 using zkGRAPH::zkMath;
 
+namespace {
+constexpr long kOvalPoints = 13;
+constexpr long kOvalVerbs = 6;
+} // namespace
+
 void zkBubbles::setDefaults()
 {
     bubbleType = kDefaultBubbleType;
@@ -108,7 +113,10 @@ bool zkBubbles::canDraw(const zkBaseChart& chart, long s, bool shadow) const
 bool zkBubbles::addBubble(zkBaseChart& chart, zkLayer_OLD& layer, long s, bool shadow, float x,
                           float y, float r)
 {
-    auto path = std::make_unique<zkPath2D_OLD>(chart.getUserSettings(), 13);
+    // An oval is a move, four curves and a close: 13 points and 6 verbs, a heap block of 144
+    // bytes instead of the 160 that room for a verb a point takes.
+    auto path = std::make_unique<zkPath2D_OLD>(chart.getUserSettings());
+    path->setCapacity(kOvalPoints, kOvalVerbs);
     path->addOval(x - r, y - r, 2.0f * r, 2.0f * r);
     if (chart.hasFills(s)) {
         path->setFillPaint(shadow ? chart.getShadowPaint(s) : chart.getFillPaint(s));
