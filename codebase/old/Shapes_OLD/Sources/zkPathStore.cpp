@@ -6,12 +6,12 @@
 #include <new>
 #include <utility>
 
-zkPathStore::zkPathStore(const zkPathStore& other)
+zkPathStore::zkPathStore(const zkPathStore& other) : zkPathStore()
 {
     append(other);
 }
 
-zkPathStore::zkPathStore(zkPathStore&& other) noexcept
+zkPathStore::zkPathStore(zkPathStore&& other) noexcept : zkPathStore()
 {
     *this = std::move(other);
 }
@@ -30,9 +30,8 @@ zkPathStore& zkPathStore::operator=(zkPathStore&& other) noexcept
     if (&other == this)
         return *this;
     freeBlock();
-    mInside = other.mInside;
-    mPoints = std::exchange(other.mPoints, 0);
-    mVerbs = std::exchange(other.mVerbs, 0);
+    mRoom = other.mRoom;
+    other.setInsideCounts(0, 0);
     return *this;
 }
 
@@ -41,7 +40,7 @@ zkPathStore::~zkPathStore() { freeBlock(); }
 void zkPathStore::freeBlock() noexcept
 {
     if (!isInside())
-        std::free(mInside.heap);
+        std::free(mRoom.outside.heap);
 }
 
 void zkPathStore::reserve(std::size_t points, std::size_t verbs)
@@ -75,59 +74,84 @@ void zkPathStore::relayout(std::size_t pointCapacity, std::size_t verbCapacity)
     room[0] = std::uint32_t(pointCapacity);
     room[1] = std::uint32_t(verbCapacity);
     float* const lists = fresh + kHeader;
+    std::size_t const points = numPoints();
     std::size_t const verbs = numVerbs();
-    std::memcpy(lists, xs(), mPoints * sizeof(float));
-    std::memcpy(lists + pointCapacity, ys(), mPoints * sizeof(float));
+    std::memcpy(lists, xs(), points * sizeof(float));
+    std::memcpy(lists + pointCapacity, ys(), points * sizeof(float));
     std::memcpy(lists + 2 * pointCapacity, verbData(), verbs * sizeof(short));
     freeBlock();
-    mInside.heap = fresh;
-    mVerbs = std::uint32_t(verbs) | kOnHeap;
+    mRoom.outside.heap = fresh;
+    mRoom.outside.points = std::uint32_t(points);
+    mRoom.outside.verbs = std::uint32_t(verbs);
+    mRoom.outside.onHeap = kOnHeap;
 }
 
+// Each room's own road: a chart adds a bar's outline point by point, verb by verb.
 void zkPathStore::addPoint(float x, float y)
 {
-    if (mPoints == pointCapacity())
-        grow(std::size_t(mPoints) + 1, numVerbs());
-    xs()[mPoints] = x;
-    ys()[mPoints] = y;
-    ++mPoints;
+    if (isInside()) {
+        std::uint8_t const points = mRoom.inside.points;
+        if (points < kInlinePoints) {
+            mRoom.inside.lists[points] = x;
+            mRoom.inside.lists[kInlinePoints + points] = y;
+            mRoom.inside.points = std::uint8_t(points + 1);
+            return;
+        }
+        grow(std::size_t(points) + 1, numVerbs());
+    } else if (mRoom.outside.points == pointCapacity()) {
+        grow(std::size_t(mRoom.outside.points) + 1, numVerbs());
+    }
+    std::uint32_t const points = mRoom.outside.points;
+    float* const lists = mRoom.outside.heap + kHeader;
+    lists[points] = x;
+    lists[pointCapacity() + points] = y;
+    mRoom.outside.points = points + 1;
 }
 
 void zkPathStore::addVerb(short verb)
 {
-    std::size_t const verbs = numVerbs();
-    if (verbs == verbCapacity())
-        grow(mPoints, verbs + 1);
+    if (isInside()) {
+        std::uint8_t const verbs = mRoom.inside.verbs;
+        if (verbs < kInlineVerbs) {
+            mRoom.inside.verbList[verbs] = verb;
+            mRoom.inside.verbs = std::uint8_t(verbs + 1);
+            return;
+        }
+        grow(numPoints(), std::size_t(verbs) + 1);
+    } else if (mRoom.outside.verbs == verbCapacity()) {
+        grow(numPoints(), std::size_t(mRoom.outside.verbs) + 1);
+    }
+    std::uint32_t const verbs = mRoom.outside.verbs;
     verbData()[verbs] = verb;
-    ++mVerbs;
+    mRoom.outside.verbs = verbs + 1;
 }
 
 void zkPathStore::resize(std::size_t points, std::size_t verbs)
 {
     grow(points, verbs);
+    std::size_t const heldPoints = numPoints();
     std::size_t const held = numVerbs();
-    if (points > mPoints) {
-        std::fill(xs() + mPoints, xs() + points, 0.0f);
-        std::fill(ys() + mPoints, ys() + points, 0.0f);
+    if (points > heldPoints) {
+        std::fill(xs() + heldPoints, xs() + points, 0.0f);
+        std::fill(ys() + heldPoints, ys() + points, 0.0f);
     }
     if (verbs > held)
         std::fill(verbData() + held, verbData() + verbs, short(0));
-    mPoints = std::uint32_t(points);
-    mVerbs = std::uint32_t(verbs) | (mVerbs & kOnHeap);
+    setCounts(points, verbs);
 }
 
 void zkPathStore::append(const zkPathStore& other)
 {
-    std::size_t const points = other.mPoints;
+    std::size_t const points = other.numPoints();
     std::size_t const verbs = other.numVerbs();
+    std::size_t const heldPoints = numPoints();
     std::size_t const held = numVerbs();
-    if (points > kMaxSize - mPoints || verbs > kMaxSize - held)
+    if (points > kMaxSize - heldPoints || verbs > kMaxSize - held)
         throw std::bad_alloc();
     // Grown first: the other's lists stay where they are, even when they are these.
-    grow(mPoints + points, held + verbs);
-    std::memmove(xs() + mPoints, other.xs(), points * sizeof(float));
-    std::memmove(ys() + mPoints, other.ys(), points * sizeof(float));
+    grow(heldPoints + points, held + verbs);
+    std::memmove(xs() + heldPoints, other.xs(), points * sizeof(float));
+    std::memmove(ys() + heldPoints, other.ys(), points * sizeof(float));
     std::memmove(verbData() + held, other.verbData(), verbs * sizeof(short));
-    mPoints += std::uint32_t(points);
-    mVerbs += std::uint32_t(verbs);
+    setCounts(heldPoints + points, held + verbs);
 }

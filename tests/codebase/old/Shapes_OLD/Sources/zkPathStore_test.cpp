@@ -107,17 +107,49 @@ TEST(zkPathStore, AppendsItselfResizesAndClears)
 
     // Resized within the room held inside, to its edge, then past it.
     zkPathStore s;
-    s.resize(4, 8);
-    s.resize(4, 8);
-    EXPECT_EQ(listsOf(s), (Lists{std::vector<short>(8, 0), std::vector<float>(4, 0.0f),
+    s.resize(4, 7);
+    s.resize(4, 7);
+    EXPECT_EQ(listsOf(s), (Lists{std::vector<short>(7, 0), std::vector<float>(4, 0.0f),
                                  std::vector<float>(4, 0.0f)}));
     s.addPoint(5.0f, 6.0f);
     s.addVerb(3);
-    Lists grown{std::vector<short>(8, 0), std::vector<float>(4, 0.0f), std::vector<float>(4, 0.0f)};
+    Lists grown{std::vector<short>(7, 0), std::vector<float>(4, 0.0f), std::vector<float>(4, 0.0f)};
     grown.verbs.push_back(3);
     grown.x.push_back(5.0f);
     grown.y.push_back(6.0f);
     EXPECT_EQ(listsOf(s), grown);
+}
+
+// The points and the verbs outgrow the room inside apart: either one passing its edge takes
+// both lists to the heap with their counts, and a cleared store keeps its block.
+TEST(zkPathStore, OutgrowsTheRoomByEitherList)
+{
+    struct Case {
+        std::size_t points, verbs;
+    };
+    for (Case const c : {Case{4, 7}, Case{4, 8}, Case{5, 7}, Case{1, 20}, Case{20, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.points << " points, " << c.verbs << " verbs");
+        zkPathStore p;
+        Lists l;
+        for (std::size_t i = 0; i < c.points; ++i) {
+            p.addPoint(float(i) + 0.5f, -float(i));
+            l.x.push_back(float(i) + 0.5f);
+            l.y.push_back(-float(i));
+        }
+        for (std::size_t i = 0; i < c.verbs; ++i) {
+            p.addVerb(short(i + 1));
+            l.verbs.push_back(short(i + 1));
+        }
+        EXPECT_EQ(p.numPoints(), c.points);
+        EXPECT_EQ(p.numVerbs(), c.verbs);
+        EXPECT_EQ(listsOf(p), l);
+        EXPECT_EQ(listsOf(zkPathStore(p)), l);
+        p.clear();
+        EXPECT_EQ(listsOf(p), Lists{});
+        p.addPoint(1.0f, 2.0f);
+        p.addVerb(2);
+        EXPECT_EQ(listsOf(p), (Lists{{2}, {1.0f}, {2.0f}}));
+    }
 }
 
 TEST(zkPathStore, BeyondTheLargestSizeFailsAndKeepsTheLists)
