@@ -641,39 +641,27 @@ void zkLine2D_OLD::deleteSymbols()
 // head of no length, else a vee stroked open, a hollow head stroked closed or a filled head.
 void zkLine2D_OLD::drawHead(zkDevice_OLD* device) const
 {
-    double const eps = zkMath::kEpsilon;
-    double const L = mHead.length, W = mHead.width, I = mHead.inset;
-    float const x = mHead.x, y = mHead.y;
-    if (W < eps)
-        return;
-    double const s = std::sin(double(mHead.orientation)), c = std::cos(double(mHead.orientation));
-    if (std::fabs(s) < eps && std::fabs(c) < eps)
-        return;
-    double const ux = s, uy = -c;
-    double const hx = -W / 2 * c, hy = -W / 2 * s;
-    zkStroke_OLD* stroke = getBorderStrokeToDraw();
-    zkPaint_OLD* paint = getBorderPaintToDraw();
-    if (L < eps) {
-        device->drawLine2D(stroke, paint, float(x + hx), float(y + hy), float(x - hx),
-                           float(y - hy), nullptr);
+    // A head the memory does not suffice for is left out, as the symbol leaves it.
+    zkArrowSymbol::HeadOutline outline;
+    try {
+        zkArrowSymbol::outlineHead(mHead.x, mHead.y, mHead.orientation, mHead.length, mHead.width,
+                                   mHead.inset, outline);
+    } catch (const std::bad_alloc&) {
         return;
     }
-    double const bx = x - L * ux, by = y - L * uy;
-    // A head the memory does not suffice for is left out, as the symbol leaves it.
+    if (outline.kind == zkArrowSymbol::HeadOutline::kNone)
+        return;
+    zkStroke_OLD* stroke = getBorderStrokeToDraw();
+    zkPaint_OLD* paint = getBorderPaintToDraw();
+    if (outline.kind == zkArrowSymbol::HeadOutline::kLine) {
+        device->drawLine2D(stroke, paint, outline.x1, outline.y1, outline.x2, outline.y2, nullptr);
+        return;
+    }
     try {
-        std::vector<float> xs, ys;
-        bool const vee = std::fabs(L - I) < eps;
-        if (vee) {
-            xs = {float(bx + hx), x, float(bx - hx)};
-            ys = {float(by + hy), y, float(by - hy)};
-        } else {
-            xs = {x, float(bx + hx), float(bx + I * ux), float(bx - hx)};
-            ys = {y, float(by + hy), float(by + I * uy), float(by - hy)};
-        }
-        if (vee || mHeadIsHollow)
-            device->drawPolygon2D(stroke, paint, xs, ys, nullptr, !vee);
+        if (outline.vee || mHeadIsHollow)
+            device->drawPolygon2D(stroke, paint, outline.xs, outline.ys, nullptr, !outline.vee);
         else
-            device->fillPolygon2D(paint, xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+            device->fillPolygon2D(paint, outline.xs, outline.ys, nullptr, zkGObject2D::kDefaultWinding);
     } catch (const std::bad_alloc&) {
     }
 }

@@ -164,47 +164,74 @@ void zkArrowSymbol::drawShadowOnly(zkDevice_OLD* device)
         drawSymbol(device, true, getXCenter(), getYCenter(), getOrientation());
 }
 
-void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float y, float angle)
+void zkArrowSymbol::outlineHead(float x, float y, float angle, double length, double width,
+                                double inset, HeadOutline& outline)
 {
     double const eps = zkMath::kEpsilon;
-    double const L = mHeadLength, W = mHeadWidth, I = mHeadInset;
-    if (!device || W < eps)
+    double const L = length, W = width, I = inset;
+    outline.kind = HeadOutline::kNone;
+    if (W < eps)
         return;
     double const s = std::sin(double(angle)), c = std::cos(double(angle));
     if (std::fabs(s) < eps && std::fabs(c) < eps)
         return;
     double const ux = s, uy = -c;                 // from base to tip
     double const hx = -W / 2 * c, hy = -W / 2 * s; // half the base
-    // The devices only read the parts they draw a head with, as a line's.
-    zkStroke_OLD* stroke = getBorderStrokeToDraw();
     if (L < eps) {
-        float const x1 = float(x + hx), y1 = float(y + hy), x2 = float(x - hx), y2 = float(y - hy);
-        if (shadow)
-            device->drawLine2D(stroke, getShadow(), x1, y1, x2, y2, nullptr);
-        else
-            device->drawLine2D(stroke, getBorderPaintToDraw(), x1, y1, x2, y2, nullptr);
+        outline.kind = HeadOutline::kLine;
+        outline.x1 = float(x + hx);
+        outline.y1 = float(y + hy);
+        outline.x2 = float(x - hx);
+        outline.y2 = float(y - hy);
         return;
     }
     double const bx = x - L * ux, by = y - L * uy;
+    outline.vee = std::fabs(L - I) < eps;
+    if (outline.vee) {
+        outline.xs = {float(bx + hx), x, float(bx - hx)};
+        outline.ys = {float(by + hy), y, float(by - hy)};
+    } else {
+        outline.xs = {x, float(bx + hx), float(bx + I * ux), float(bx - hx)};
+        outline.ys = {y, float(by + hy), float(by + I * uy), float(by - hy)};
+    }
+    outline.kind = HeadOutline::kPolygon;
+}
+
+void zkArrowSymbol::drawSymbol(zkDevice_OLD* device, bool shadow, float x, float y, float angle)
+{
+    if (!device)
+        return;
+    HeadOutline outline;
     try {
-        std::vector<float> xs, ys;
-        bool const vee = std::fabs(L - I) < eps;
-        if (vee) {
-            xs = {float(bx + hx), x, float(bx - hx)};
-            ys = {float(by + hy), y, float(by - hy)};
-        } else {
-            xs = {x, float(bx + hx), float(bx + I * ux), float(bx - hx)};
-            ys = {y, float(by + hy), float(by + I * uy), float(by - hy)};
-        }
+        outlineHead(x, y, angle, mHeadLength, mHeadWidth, mHeadInset, outline);
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, kClassName + L"/drawSymbol/1");
+        return;
+    }
+    if (outline.kind == HeadOutline::kNone)
+        return;
+    // The devices only read the parts they draw a head with, as a line's.
+    zkStroke_OLD* stroke = getBorderStrokeToDraw();
+    if (outline.kind == HeadOutline::kLine) {
+        if (shadow)
+            device->drawLine2D(stroke, getShadow(), outline.x1, outline.y1, outline.x2, outline.y2, nullptr);
+        else
+            device->drawLine2D(stroke, getBorderPaintToDraw(), outline.x1, outline.y1, outline.x2,
+                               outline.y2, nullptr);
+        return;
+    }
+    try {
+        bool const vee = outline.vee;
         if (vee || mHeadIsHollow) {
             if (shadow)
-                device->drawPolygon2D(stroke, getShadow(), xs, ys, nullptr, !vee);
+                device->drawPolygon2D(stroke, getShadow(), outline.xs, outline.ys, nullptr, !vee);
             else
-                device->drawPolygon2D(stroke, getBorderPaintToDraw(), xs, ys, nullptr, !vee);
+                device->drawPolygon2D(stroke, getBorderPaintToDraw(), outline.xs, outline.ys, nullptr, !vee);
         } else if (shadow) {
-            device->fillPolygon2D(getShadow(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+            device->fillPolygon2D(getShadow(), outline.xs, outline.ys, nullptr, zkGObject2D::kDefaultWinding);
         } else {
-            device->fillPolygon2D(getFillPaintToDraw(), xs, ys, nullptr, zkGObject2D::kDefaultWinding);
+            device->fillPolygon2D(getFillPaintToDraw(), outline.xs, outline.ys, nullptr,
+                                  zkGObject2D::kDefaultWinding);
         }
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, kClassName + L"/drawSymbol/1");

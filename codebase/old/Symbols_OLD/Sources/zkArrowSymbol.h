@@ -3,6 +3,8 @@
 
 #include "zkSymbol.h"
 
+#include <vector>
+
 // The head of an arrow: its tip is the symbol's centre and it points along the
 // orientation; a head length, width, inset and hollow flag give its shape.
 class zkArrowSymbol : public zkSymbol {
@@ -46,6 +48,20 @@ public:
     virtual void setHeadIsHollow(bool hollow);
 
     void drawSymbol(zkDevice_OLD* device, bool shadow, float x, float y, float angle);
+
+    // A head's outline with its tip at (x, y) pointing along the angle: nothing for a head of
+    // no width or no direction, a line from side to side for one of no length, else a polygon
+    // (a vee, stroked open, when the inset is the length). The polygon's points may throw
+    // std::bad_alloc.
+    struct HeadOutline {
+        enum Kind { kNone, kLine, kPolygon };
+        Kind kind = kNone;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // kLine
+        std::vector<float> xs, ys;            // kPolygon
+        bool vee = false;
+    };
+    static void outlineHead(float x, float y, float angle, double length, double width,
+                            double inset, HeadOutline& outline);
 
 private:
     void setOwnDefaults();
