@@ -354,6 +354,12 @@ SolidPixel solidPixel(std::array<float, 4> const& rgba) {
   return out;
 }
 
+void putCoverage(std::uint8_t* pixels, std::size_t stride, std::int32_t row, std::int32_t from,
+                 std::uint8_t const* coverage, std::int32_t count, SolidPixel const& color) {
+  if (color.clear || count <= 0) return;
+  Composer(pixels, stride, color).putEach(row, 1, from, coverage, count);
+}
+
 void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top, std::int32_t right,
              std::int32_t bottom, PixelArea const& within, SolidPixel const& color) {
   if (color.clear) return;

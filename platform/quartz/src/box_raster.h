@@ -28,6 +28,11 @@ struct PixelArea {
   std::int32_t left, top, right, bottom;
 };
 
+// Pixels [from, from + count) of one row, pixel i covered by coverage[i] / 255, the colour laid
+// over each as the library lays it over a span of that coverage.
+void putCoverage(std::uint8_t* pixels, std::size_t stride, std::int32_t row, std::int32_t from,
+                 std::uint8_t const* coverage, std::int32_t count, SolidPixel const& color);
+
 // The box [left, right) x [top, bottom), in 1/256 pixel, over the pixels of `within` only.
 // pixels: the picture's first row, rows of stride bytes, ARGB32.
 void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top, std::int32_t right,

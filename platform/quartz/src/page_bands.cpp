@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "box_raster.h"
+#include "stamps.h"
 #include "workers.h"
 
 namespace zkplatform {
@@ -164,6 +165,9 @@ class PageBands::Reader {
     cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
   }
   void skip(std::size_t words) { mAt += words; }
+  // The path next, as written: the words that follow, the count, the verbs, the points.
+  std::uint32_t const* at() const { return mAt; }
+  bool exactPath() const { return (mAt[1] & kInexact) == 0; }
   // The path next, when it is one closed figure of four corners (a rectangle's outline) or two
   // (one of no width or height, as the library keeps it) in whole device units of 24.8 fixed
   // point: its corners in the path's order, and how many.
@@ -320,6 +324,7 @@ struct PageBands::Stripe {
   std::vector<std::tuple<detail::PixelArea, bool, ClipBox>> clips;
   std::vector<std::uint8_t> own;  // a shape's own picture, see drawOn
   bool ownFailed = false;          // one could not be had or drawn on
+  detail::Stamps stamps;           // the coverage of shapes that come again, see drawnByStamp
   std::size_t next = 0;     // the first piece not drawn yet
   std::mutex drawing;
 };
@@ -1281,6 +1286,57 @@ bool PageBands::pageDrawnOn() {
   return mDirectDrawnOn;
 }
 
+// A fill or stroke that comes again the same but for whole pixels (see Stamps), reaching pixels
+// `reach` that lie within the stripe and wholly inside the clip as one box, and not too large:
+// laid from the coverage the library gave it before, the second time it comes into a stamp
+// drawn by the library as the band would draw it. False where the library is to draw it.
+bool PageBands::drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path, Reader const& color,
+                             detail::PixelArea const& reach) {
+  Band const& area = stripe.area;
+  ClipBox const& clip = stripe.box;
+  bool const stroke = (h & 255) == kStroke;
+  cairo_matrix_t const& m = stripe.matrix;
+  auto const antialias = static_cast<cairo_antialias_t>((h >> 9) & 15);
+  std::int32_t const width = reach.right - reach.left, height = reach.bottom - reach.top;
+  // A stroke's reach assumes a transform of scales only.
+  if (antialias != CAIRO_ANTIALIAS_DEFAULT || !clip.known || !path.exactPath() ||
+      (stroke && (m.xy != 0.0 || m.yx != 0.0)) || width > detail::Stamps::kMostSide ||
+      height > detail::Stamps::kMostSide ||
+      reach.left < std::int64_t(area.x) || reach.right > std::int64_t(area.x + area.width) ||
+      reach.top < std::int64_t(area.y) || reach.bottom > std::int64_t(area.y + area.height) ||
+      std::int64_t(reach.left) * 256 < clip.box.left || std::int64_t(reach.right) * 256 > clip.box.right ||
+      std::int64_t(reach.top) * 256 < clip.box.top || std::int64_t(reach.bottom) * 256 > clip.box.bottom)
+    return false;
+  bool make = false;
+  detail::Stamps& stamps = stripe.stamps;
+  detail::Stamps::Stamp const* stamp = nullptr;
+  try {
+    stamp = stamps.find(h, stroke ? &stripe.style : nullptr, stroke ? &m : nullptr, path.at(), reach.left, reach.top,
+                        width, height, make);
+  } catch (std::exception const&) {
+    return false;  // no room to look it up: the library draws it, as without stamps
+  }
+  if (stamp == nullptr && make) {
+    cairo_t* const cr = stamps.begin();
+    if (cr == nullptr) return false;
+    Reader shape = path;
+    shape.path(cr);
+    cairo_set_antialias(cr, antialias);
+    if (stroke) {
+      setStyle(cr, stripe.style);
+      cairo_set_matrix(cr, &m);
+      cairo_stroke(cr);
+    } else {
+      cairo_set_fill_rule(cr, (h & (1u << 8)) != 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      cairo_fill(cr);
+    }
+    stamp = stamps.end(cr);
+  }
+  if (stamp == nullptr) return false;
+  detail::Stamps::lay(*stamp, mPixels, mWidth * 4, reach.left, reach.top, detail::solidPixel(color.rgba()));
+  return true;
+}
+
 void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
   BandContexts& contexts = stripe.contexts;
   Band const& area = stripe.area;
@@ -1353,6 +1409,10 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         }
         if (antialias == CAIRO_ANTIALIAS_DEFAULT && (stripe.clipKnown || stripe.box.known) &&
             drawnHere(stripe, h & 255, r, color)) {
+          r.skipPath();
+          break;
+        }
+        if (drawnByStamp(stripe, h, r, color, detail::PixelArea{left, top, right + 1, bottom + 1})) {
           r.skipPath();
           break;
         }

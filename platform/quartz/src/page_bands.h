@@ -167,6 +167,8 @@ class PageBands {
                     bool computedInverse = true,
                     // a clip not of whole pixels, `clip` rounded out from it: only lines at a slant within it are drawn
                     detail::LineBox const* inside = nullptr);
+  bool drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path, Reader const& color,
+                    detail::PixelArea const& reach);
   void stopBands();
   void fail();
 

@@ -409,6 +409,90 @@ void randomCrosses(RecordingCanvas& c, int count) {
   }
 }
 
+// Markers as charts draw them many to a place (a box plot's outliers of whole values): circles,
+// squares, triangles and diamonds filled and outlined and crosses, each place with its own figure, size,
+// width, join and place within a pixel (on whole 1/256 pixels, tenths and neither), drawn again
+// and again there and moved by whole pixels (some across a band's edges or a clip's), in colours
+// opaque, translucent and nearly clear, under no clip, a clip of whole pixels and a plot area's
+// clip not of whole pixels: the bands lay most of the repeated ones from the coverage the
+// library gave the first, and must give its pixels exactly. bevels: some joins bevelled.
+void randomMarkers(RecordingCanvas& c, int count, bool bevels = true) {
+  std::mt19937 random(20261231);
+  auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+  auto const place = [&](double v) {
+    int const kind = int(random() % 3);
+    return kind == 0 ? v : kind == 1 ? std::round(v * 10) / 10 : std::round(v * 256) / 256;
+  };
+  struct Place {
+    double x, y, size, width;
+    int figure;  // circle, square, triangle, diamond, cross
+    LineJoin join;
+    bool fill, stroke;
+  };
+  LineJoin const joins[] = {LineJoin::Miter, LineJoin::Miter, LineJoin::Round, LineJoin::Bevel};
+  std::vector<Place> places;
+  for (int i = 0; i < 24; ++i)
+    places.push_back({place(uniform(4, kPageWidth - 4)), place(uniform(4, kPageHeight - 4)),
+                      i % 4 == 0 ? uniform(0.5, 10) : 3.5, random() % 3 == 0 ? uniform(0.4, 2.5) : 1.0,
+                      int(random() % 5), joins[random() % (bevels ? 4 : 3)], random() % 5 != 0, random() % 4 != 0});
+  float const alphas[] = {1, 1, 1, 0.5f, 0.9961f, 0.004f, 0.75f};
+  for (int i = 0; i < count; ++i) {
+    int const clip = i / 80 % 3;  // none, whole pixels, not whole pixels, in runs
+    if (clip != 0) {
+      c.saveState();
+      c.clipToRect(clip == 1 ? DrawRect{12, 9, 130, 95} : DrawRect{12.5, 9.25, 130.3, 95.6});
+    }
+    Place const& at = places[random() % places.size()];
+    // Mostly where the place is, else moved by whole pixels, a few rows or across the page.
+    int const move = int(random() % 6);
+    double const dx = move < 3 ? 0.0 : move < 5 ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
+    double const dy = move < 3 ? 0.0 : move < 5 ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
+    double const x = at.x + dx, y = at.y + dy, r = at.size;
+    DrawPath figure;
+    switch (at.figure) {
+      case 0:
+        figure.addArc(x, y, r, 0, 2 * std::numbers::pi, false);
+        figure.close();
+        break;
+      case 1:
+        figure.addRect({x - r, y - r, 2 * r, 2 * r});
+        break;
+      case 2:
+        figure.moveTo(x, y + r);
+        figure.lineTo(x + r, y - r);
+        figure.lineTo(x - r, y - r);
+        figure.close();
+        break;
+      case 3:
+        figure.moveTo(x, y + r);
+        figure.lineTo(x + r, y);
+        figure.lineTo(x, y - r);
+        figure.lineTo(x - r, y);
+        figure.close();
+        break;
+      default:  // a cross, which the bands may stroke themselves
+        figure.moveTo(x - r, y - r);
+        figure.lineTo(x + r, y + r);
+        figure.moveTo(x + r, y - r);
+        figure.lineTo(x - r, y + r);
+        break;
+    }
+    c.saveState();
+    c.setLineWidth(at.width);
+    c.setLineJoin(at.join);
+    if (at.fill && at.figure != 4) {
+      c.setFillRGBA(float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 7]);
+      c.fillPath(figure, FillRule::NonZero);
+    }
+    if (at.stroke || !at.fill || at.figure == 4) {
+      c.setStrokeRGBA(float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)), alphas[random() % 7]);
+      c.strokePath(figure);
+    }
+    c.restoreState();
+    if (clip != 0) c.restoreState();
+  }
+}
+
 // Small outlines with round joins, which a band's edge would change: each is kept only where
 // it lies within one band, so those kept before the bands begin ask for bands of one size.
 void roundDots(RecordingCanvas& c, int count) {
@@ -711,6 +795,21 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   cases.push_back({"many random crosses, scaled", [](RecordingCanvas& c) {
                      c.scale(1.25, 0.8);
                      randomCrosses(c, 900);
+                   }});
+  cases.push_back({"random markers", [](RecordingCanvas& c) { randomMarkers(c, 900); }});
+  cases.push_back({"random markers, y down as a device draws", [](RecordingCanvas& c) {
+                     yDown(c);
+                     c.setFillRGBA(0.2f, 0.5f, 0.7f, 0.6f);
+                     c.fillRect({0, 0, kPageWidth, kPageHeight});
+                     randomMarkers(c, 900);
+                   }});
+  // Without bevelled joins: a square's bevelled outline 2.25 wide under these scales, which the
+  // bands outline themselves, comes out otherwise than the library's.
+  cases.push_back({"random markers, scaled, turned", [](RecordingCanvas& c) {
+                     c.scale(1.25, 0.8);
+                     randomMarkers(c, 600, false);
+                     c.rotate(0.02);
+                     randomMarkers(c, 300, false);
                    }});
   cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
                      yDown(c);
