@@ -244,18 +244,17 @@ void zkScript_OLD::tokenize()
 {
     // One line separator for LF, VT and CR, and one for the pair CR LF: every line number
     // counts the lines an editor shows, whichever line ends the script was written with.
-    std::wstring normalised;
-    normalised.reserve(mSrcString.size());
-    for (std::size_t i = 0; i < mSrcString.size(); ++i) {
-        wchar_t const c = mSrcString[i];
-        if (c == zkCharacter::kCarriageReturn && i + 1 < mSrcString.size() &&
-            mSrcString[i + 1] == zkCharacter::kNewLine)
+    // The text is rewritten in place: what is written never overtakes what is read.
+    std::size_t const size = mSrcString.size();
+    wchar_t* const text = mSrcString.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        wchar_t const c = text[i];
+        if (c == zkCharacter::kCarriageReturn && i + 1 < size && text[i + 1] == zkCharacter::kNewLine)
             continue;
-        normalised.push_back(c == zkCharacter::kNewLine || c == zkCharacter::kVerticalTab
-                                 ? kLineSeparator
-                                 : c);
+        text[kept++] = c == zkCharacter::kNewLine || c == zkCharacter::kVerticalTab ? kLineSeparator : c;
     }
-    mSrcString.swap(normalised);
+    mSrcString.resize(kept);
     mMaxCharIndex = static_cast<long>(mSrcString.size()) - 1;
     init();
     if (isError())

@@ -129,6 +129,8 @@ private:
     bool isWhiteSpaceCharacter(wchar_t c) const;
     bool isNewLineCharacter(wchar_t c) const;
     bool isCommentSpecifier(wchar_t c) const;
+    static bool isPlainArgumentCharacter(wchar_t c);
+    static bool isPlainStringCharacter(wchar_t c);
     bool isSlashData() const;
     bool skipComment();
     void extractFunctionName();

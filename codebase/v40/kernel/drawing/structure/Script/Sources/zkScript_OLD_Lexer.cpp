@@ -9,6 +9,16 @@
 #include "zkFunction.h"
 #include "zkMath.h"
 
+namespace {
+
+// The quotes that open, close or double in a string all lie in one block of punctuation.
+constexpr bool isQuoteLike(wchar_t c)
+{
+    return c >= zkCharacter::kCurlyQuotesEnglish1Open && c <= zkCharacter::kCurlyQuotesGerman2Open;
+}
+
+} // namespace
+
 bool zkScript_OLD::isStringOpenSpecifier(wchar_t c)
 {
     switch (c) {
@@ -72,6 +82,22 @@ bool zkScript_OLD::isNewLineCharacter(wchar_t c) const
 bool zkScript_OLD::isCommentSpecifier(wchar_t c) const
 {
     return c == kCommentSpecifier;
+}
+
+// A character that an argument takes as it is: no separator, bracket, quote, comment, blank or
+// line end.
+bool zkScript_OLD::isPlainArgumentCharacter(wchar_t c)
+{
+    return c != kArgumentSeparator && c != kFunctionCloseChar && c != kStringSpecifier &&
+           c != kCommentSpecifier && c != zkCharacter::kSpace && c != zkCharacter::kTab &&
+           c != zkCharacter::kVerticalTab && c != zkCharacter::kNoBreakSpace &&
+           c != kLineSeparator && !isQuoteLike(c);
+}
+
+// A character that a string takes as it is: no quote or escape.
+bool zkScript_OLD::isPlainStringCharacter(wchar_t c)
+{
+    return c != kStringSpecifier && c != kSpecialCharSpecifier && !isQuoteLike(c);
 }
 
 // The script text ends with the separator that loading appended, and often with line ends
@@ -299,8 +325,15 @@ void zkScript_OLD::extractSingleArgument(bool startsWithSlash)
                 fail(mCharIndex, mLineNumber);
                 return;
             }
-            mArgument.push_back(c);
-            ++mCharIndex;
+            // The characters up to the next one this loop looks at go in as one run; a blank
+            // that is a space would go in as it is.
+            long end = mCharIndex + 1;
+            while (end <= mMaxCharIndex && (isPlainArgumentCharacter(mSrcString[end]) ||
+                                            mSrcString[end] == zkCharacter::kSpace))
+                ++end;
+            mArgument.append(mSrcString, static_cast<std::size_t>(mCharIndex),
+                             static_cast<std::size_t>(end - mCharIndex));
+            mCharIndex = end;
         }
     }
     if (mArgument.empty()) {
@@ -336,8 +369,13 @@ void zkScript_OLD::extractString()
             ++mCharIndex;
             return;
         } else {
-            mArgument.push_back(c);
-            ++mCharIndex;
+            // The characters up to the next quote or escape go in as one run.
+            long end = mCharIndex + 1;
+            while (end < mMaxCharIndex && isPlainStringCharacter(mSrcString[end]))
+                ++end;
+            mArgument.append(mSrcString, static_cast<std::size_t>(mCharIndex),
+                             static_cast<std::size_t>(end - mCharIndex));
+            mCharIndex = end;
         }
     }
     setError(zkError::kInvalidString, openLine, extractErrScriptPart(open, open));

@@ -415,6 +415,9 @@ TEST(ScriptTexts, ArgumentTextsAsTheReceiverSeesThem)
         {L"\"a\\tb\\\\c\\\"d\"", L"a\tb\\c\"d"},
         {L"\"line\\nbreak\"", L"line\rbreak"},
         {L"/* c */ \"x\" // c\n", L"x"},
+        {L"\"abc def\\\\ghi\"\"jkl\u2019mno\"", L"abc def\\ghi\"jkl\u2019mno"},
+        {L"\u201Cone \u201E two\u201D", L"one \u201E two"},
+        {L"\"tab\there\"", L"tab\there"},
     };
     for (const Case& c : cases) {
         zkScriptHarness h;
@@ -422,6 +425,30 @@ TEST(ScriptTexts, ArgumentTextsAsTheReceiverSeesThem)
             std::wstring(L"OpenDrawing(300;200;0;0;") + c.argument + L")";
         ASSERT_EQ(h.run(script), 0) << script << L" " << h.message();
         EXPECT_EQ(h.settings.getFileName(), c.stored) << script;
+    }
+}
+
+// Blanks of every kind, line ends, comments and quotes between a series' plain characters.
+TEST(ScriptTexts, DataTextsMixingPlainCharactersWithBlanksCommentsAndQuotes)
+{
+    struct Case {
+        const wchar_t* data;
+        const wchar_t* stored;
+    };
+    const Case cases[] = {
+        {L"50 62 72", L"50 62 72"},
+        {L"1\t2\u00A03\v4  5   ", L"1 2 3 4 5"},
+        {L"1\r\n2 \n 3\n", L"1 2 3"},
+        {L"12/* note */34 //rest\n5", L"1234 5"},
+        {L"10 \"20\" \u201C30\u201D 40", L"10 20 30 40"},
+    };
+    for (const Case& c : cases) {
+        zkScriptHarness h;
+        std::wstring const script = std::wstring(L"OpenDrawing(300;200)\nChartData(") + c.data + L";7)";
+        ASSERT_EQ(h.run(script), 0) << script << L" " << h.message();
+        ASSERT_EQ(h.view.last().arguments.size(), 2u) << script;
+        EXPECT_EQ(h.view.last().arguments.at(0).text, c.stored) << script;
+        EXPECT_EQ(h.view.last().arguments.at(1).text, L"7") << script;
     }
 }
 
