@@ -5,6 +5,7 @@
 #include "zkString_OLD.h"
 
 #include <cstddef>
+#include <cstdint>
 
 char const* const zkDouble::kUnitName = __FILE__;
 
@@ -151,6 +152,20 @@ bool zkDouble::verifyCharacters(std::wstring const& text)
 
 double zkDouble::toValue(std::wstring const& text)
 {
+    // A whole number of up to 15 digits, signed or not (most of a chart's data), is held
+    // exactly: the value any correct reading gives, -0 for "-0" too.
+    std::size_t const size = text.size();
+    std::size_t i = size > 0 && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
+    if (size > i && size - i <= 15) {
+        std::uint64_t whole = 0;
+        std::size_t k = i;
+        for (; k < size && text[k] >= L'0' && text[k] <= L'9'; ++k)
+            whole = whole * 10 + static_cast<std::uint64_t>(text[k] - L'0');
+        if (k == size) {
+            double const magnitude = static_cast<double>(whole);
+            return text[0] == L'-' ? -magnitude : magnitude;
+        }
+    }
     double value = 0;
     zkNumberText_OLD::read(text, value);
     return value;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -57,6 +58,38 @@ TEST(zkDouble, SetValueRepairsTheFirstCommaOnly)
     EXPECT_EQ(d.getValue(), 1.5);
     EXPECT_EQ(d.setValue(std::wstring(L"1,5,5")), zkError::kValueError);
     EXPECT_EQ(d.getValue(), 1.5);
+}
+
+} // namespace
+
+namespace {
+
+// A whole number's text is read straight from its digits: the value, sign of zero included,
+// is the one the general reading gives; anything else is still read the general way.
+TEST(zkDouble, WholeNumbersReadAsTheGeneralReadingDoes)
+{
+    std::wstring const cases[] = {
+        L"0",  L"-0", L"+0", L"7", L"-7", L"+7", L"007", L"50", L"123456789012345",
+        L"-999999999999999", L"1234567890123456", L"9007199254740993", L"-", L"+", L"",
+        L"12a", L"1.5", L"-2.", L"1e3", L" 5", L"5 ", L"--5", L"+-5", L"4294967296",
+    };
+    for (std::wstring const& text : cases) {
+        double expected = 0;
+        zkNumberText_OLD::read(text, expected);
+        double const value = zkDouble::toValue(text);
+        EXPECT_EQ(value, expected) << text;
+        EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    }
+    // Every length up to the last the digits hold exactly, and one past it.
+    std::uint64_t whole = 0;
+    for (int digits = 1; digits <= 16; ++digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>((digits * 7) % 10);
+        for (std::wstring const& text : {std::to_wstring(whole), L"-" + std::to_wstring(whole)}) {
+            double expected = 0;
+            zkNumberText_OLD::read(text, expected);
+            EXPECT_EQ(zkDouble::toValue(text), expected) << text;
+        }
+    }
 }
 
 } // namespace
