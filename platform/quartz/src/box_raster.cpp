@@ -134,8 +134,12 @@ class Composer {
   void mixFour(std::int32_t top, std::int32_t rows, std::int32_t from, std::uint8_t const* coverage,
                std::int32_t count) const {
     // Each pixel's coverage in the four 16-bit lanes of its channels, none past count.
+    // Four at once by one load: bytes stored one by one and read back as a word wait for the stores to leave.
     std::int32_t packed = 0;
-    std::memcpy(&packed, coverage, std::size_t(count));
+    if (count == 4)
+      std::memcpy(&packed, coverage, 4);
+    else
+      std::memcpy(&packed, coverage, std::size_t(count));
     __m128i const full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
     __m128i spread = _mm_cvtsi32_si128(packed);
     spread = _mm_unpacklo_epi8(spread, spread);
@@ -927,7 +931,7 @@ class SlantedCoverage {
   };
   struct Shape {
     Key key;
-    std::int32_t firstRow, rows;  // relative to the key's row, every row's alphas, span of them
+    std::int32_t firstRow, rows;  // relative to the key's row, every row's covered pixels and its span of alphas
     std::size_t at;               // in mAlphas
   };
 
@@ -941,7 +945,7 @@ class SlantedCoverage {
   }
   std::uint8_t const* alphas(Shape const& shape) const { return mAlphas.data() + shape.at; }
 
-  // Keeps the shape's rows (rows * span alphas) while there is room; never throws.
+  // Keeps the shape's rows (rows * (span + 2) bytes) while there is room; never throws.
   void add(Key const& key, std::int32_t firstRow, std::int32_t rows, std::uint8_t const* alphas, std::size_t size) {
     if (mFailed || mShapes.size() == kMostShapes || mAlphas.size() + size > kMostAlphas || find(key) != nullptr) return;
     if (mSlots.empty()) {
@@ -1094,23 +1098,30 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   if (reachLeft > reachRight) return true;
   std::int32_t const from = std::max({reachLeft >> 8, within.left, written.left}),
                      to = std::min({(reachRight + 255) >> 8, within.right, written.right});
-  auto const write = [&](std::int32_t row, std::uint8_t const* alphas) {
-    for (std::int32_t px = from; px < to;) {
-      if (alphas[px - first] == 0) {
-        ++px;
-        continue;
-      }
-      std::int32_t run = px;
-      while (run < to && alphas[run - first] != 0) ++run;
-      out.putEach(row, 1, px, alphas + (px - first), run - px);
-      px = run;
-    }
+  // A row's pixels from its first covered one to its last, alphas[lo, hi) of its span: the mixes leave a pixel
+  // they cover by none as it is, so those between are laid over too, at the pace of the covered ones.
+  auto const write = [&](std::int32_t row, std::uint8_t const* alphas, std::int32_t lo, std::int32_t hi) {
+    std::int32_t const begin = std::max(from, first + lo), end = std::min(to, first + hi);
+    if (begin < end) out.putEach(row, 1, begin, alphas + (begin - first), end - begin);
   };
+  // A kept row: its first covered pixel and their count (none where both are 0), then its span of alphas.
+  std::size_t const keptRow = std::size_t(span) + 2;
   if (known != nullptr) {
-    std::uint8_t const* alphas = kept->alphas(*known);
-    for (std::int32_t r = 0; r < known->rows; ++r, alphas += span) {
+    std::uint8_t const* at = kept->alphas(*known);
+#if defined(__SSE2__)
+    // The rows' pixels asked for ahead: the markers lie anywhere on the page, mostly out of the nearest cache.
+    for (std::int32_t r = 0; r < known->rows; ++r) {
       std::int32_t const row = originY + known->firstRow + r;
-      if (row >= written.top && row < written.bottom) write(row, alphas);
+      std::uint8_t const* const cells = at + std::size_t(r) * keptRow;
+      if (row >= written.top && row < written.bottom && cells[1] != 0)
+        _mm_prefetch(reinterpret_cast<char const*>(pixels + std::size_t(row) * stride +
+                                                   std::size_t(std::max(from, first + cells[0])) * 4),
+                     _MM_HINT_T0);
+    }
+#endif
+    for (std::int32_t r = 0; r < known->rows; ++r, at += keptRow) {
+      std::int32_t const row = originY + known->firstRow + r;
+      if (row >= written.top && row < written.bottom) write(row, at + 2, at[0], at[0] + at[1]);
     }
     return true;
   }
@@ -1125,26 +1136,33 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
     if (keeping) {
       if (keptRows == 0) keptFirst = row;
       std::int32_t const rows = row - keptFirst + 1;
-      if (std::size_t(rows) * std::size_t(span) > kMostKept) {
+      if (std::size_t(rows) * keptRow > kMostKept) {
         keeping = false;
       } else {
-        std::memset(keptAlphas + std::size_t(keptRows) * std::size_t(span), 0,
-                    std::size_t(rows - 1 - keptRows) * std::size_t(span));
+        std::memset(keptAlphas + std::size_t(keptRows) * keptRow, 0, std::size_t(rows - 1 - keptRows) * keptRow);
         keptRows = rows;
       }
     }
     if (!shown && !keeping) return;
     std::int16_t cover = 0;
+    std::int32_t lo = span, hi = 0;
     for (std::int32_t i = 0; i < span; ++i) {
       cover = std::int16_t(cover + height[i] * 512);
       std::int32_t const area = std::int16_t(cover - uncovered[i]);
       alphas[i] = static_cast<std::uint8_t>((area + (area << 4) + 256) >> 9);
+      if (alphas[i] != 0) lo = std::min(lo, i), hi = i + 1;
     }
-    if (keeping) std::memcpy(keptAlphas + std::size_t(keptRows - 1) * std::size_t(span), alphas, std::size_t(span));
-    if (shown) write(row, alphas);
+    if (lo >= hi) lo = hi = 0;
+    if (keeping && (lo > 255 || hi - lo > 255)) keeping = false;
+    if (keeping) {
+      std::uint8_t* const at = keptAlphas + std::size_t(keptRows - 1) * keptRow;
+      at[0] = std::uint8_t(lo), at[1] = std::uint8_t(hi - lo);
+      std::memcpy(at + 2, alphas, std::size_t(span));
+    }
+    if (shown) write(row, alphas, lo, hi);
   });
   if (keeping && keptRows > 0)
-    kept->add(key, keptFirst - originY, keptRows, keptAlphas, std::size_t(keptRows) * std::size_t(span));
+    kept->add(key, keptFirst - originY, keptRows, keptAlphas, std::size_t(keptRows) * keptRow);
   return true;
 }
 

@@ -59,13 +59,26 @@ Picture byTheLibrary(Cross const& c) {
   return p;
 }
 
-// The rows [from, to) of the page drawn into p; false where the lines are left to the library.
-bool inBand(Picture& p, Cross const& c, std::int32_t from, std::int32_t to) {
+// The pixels of `only` drawn into p; false where the lines are left to the library.
+bool inArea(Picture& p, Cross const& c, PixelArea const& only) {
   cairo_matrix_t identity;
   cairo_matrix_init_identity(&identity);
-  PixelArea const band{0, from, kLinesWidth, to};
   return zkplatform::detail::strokeSlantedLines(p.data(), kLinesWidth * 4, c.x, c.y, 2, c.width, identity, c.clip,
-                                                zkplatform::detail::solidPixel(c.color), nullptr, &band);
+                                                zkplatform::detail::solidPixel(c.color), nullptr, &only);
+}
+
+// The rows [from, to) of the page drawn into p.
+bool inBand(Picture& p, Cross const& c, std::int32_t from, std::int32_t to) {
+  return inArea(p, c, PixelArea{0, from, kLinesWidth, to});
+}
+
+// The columns [from, to) of a the same as of b.
+bool sameColumns(Picture const& a, Picture const& b, std::int32_t from, std::int32_t to) {
+  for (std::int32_t y = 0; y < kLinesHeight; ++y) {
+    std::size_t const at = (std::size_t(y) * kLinesWidth + std::size_t(from)) * 4;
+    if (std::memcmp(a.data() + at, b.data() + at, std::size_t(to - from) * 4) != 0) return false;
+  }
+  return true;
 }
 
 bool sameRows(Picture const& a, Picture const& b, std::int32_t from, std::int32_t to) {
@@ -159,6 +172,16 @@ TEST(SlantedLines, CrossesMetAgainWholePixelsAwayHaveTheLibrarysPixels) {
       ASSERT_TRUE(inBand(bands, c, cut, kLinesHeight));
       ASSERT_TRUE(inBand(bands, c, 0, cut));
       EXPECT_TRUE(bands == page);
+      // In two stripes of columns cut through it: a kept row is laid from its first covered pixel
+      // to its last, the pixels between covered by none left as they are, and cut at the stripe's edge.
+      for (std::int32_t const across : {std::int32_t(cx), std::int32_t(cx - half) + 1, std::int32_t(cx + half)}) {
+        SCOPED_TRACE("stripes cut at column " + std::to_string(across));
+        Picture stripes = drawnOn();
+        ASSERT_TRUE(inArea(stripes, c, PixelArea{across, 0, kLinesWidth, kLinesHeight}));
+        EXPECT_TRUE(sameColumns(stripes, drawnOn(), 0, across)) << "written left of the stripe";
+        ASSERT_TRUE(inArea(stripes, c, PixelArea{0, 0, across, kLinesHeight}));
+        EXPECT_TRUE(stripes == page);
+      }
     }
   }
   EXPECT_GT(drawn, 200);

@@ -1894,6 +1894,28 @@ bool makeSymbolFigure(short type, float size, float x, float y, float lw, Symbol
     return true;
 }
 
+// The outline of the thread's last symbol figure, its storage taken by the next: a chart's
+// markers come by the thousand, each figure a few elements.
+class KeptOutline {
+public:
+    explicit KeptOutline(zkplatform::DrawPath& outline) : mOutline(outline)
+    {
+        std::swap(mOutline, spare());
+        mOutline.clear();
+    }
+    ~KeptOutline() { std::swap(mOutline, spare()); }
+    KeptOutline(KeptOutline const&) = delete;
+    KeptOutline& operator=(KeptOutline const&) = delete;
+
+private:
+    static zkplatform::DrawPath& spare()
+    {
+        thread_local zkplatform::DrawPath kept;
+        return kept;
+    }
+    zkplatform::DrawPath& mOutline;
+};
+
 bool isVisiblePaint(const zkPaint_OLD* paint)
 {
     return paint && !paint->isTransparent();
@@ -1909,6 +1931,7 @@ void zkDeviceQuartz_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPai
         return;
     float const lw = stroke->getLineWidth();
     SymbolFigure figure;
+    KeptOutline const keptOutline(figure.outline);
     if (!makeSymbolFigure(type, size, x, y, lw, figure))
         return;
     bool const border = isVisiblePaint(borderPaint);
