@@ -156,10 +156,15 @@ void clipToDevicePixels(cairo_t* cr, double x1, double y1, double x2, double y2)
 // close and a move back to its start. The library drops a line of no length, and merges a line
 // going on in the direction of the one before it; outlines with such lines are left to it, as
 // are curves, several outlines and points far out.
+//
+// Or lines of their own, each a move and a line to another point (a marker's cross or plus):
+// held as they are, for the library starts a new outline at each move and keeps the line after
+// it (the stroke of a line of no length is left to it).
 class LibraryFigure {
  public:
   explicit LibraryFigure(DrawPath const& figure) : mFigure(figure) {}
   bool take();
+  bool takeLines();
   cairo_path_t const* path() const { return &mPath; }
   void addTo(cairo_t* cr) const;
 
@@ -218,6 +223,30 @@ bool LibraryFigure::take() {
   return true;
 }
 
+bool LibraryFigure::takeLines() {
+  std::vector<DrawPath::Element> const& elements = mFigure.elements();
+  if (elements.empty() || elements.size() % 2 != 0 || elements.size() > kMaxPoints) return false;
+  mPath.num_data = 0;
+  for (std::size_t i = 0; i < elements.size(); i += 2) {
+    if (elements[i].verb != DrawPath::Verb::Move || elements[i + 1].verb != DrawPath::Verb::Line) return false;
+    DrawPoint const a = elements[i].points[0], b = elements[i + 1].points[0];
+    if (!(std::fabs(a.x) < kFarUnits) || !(std::fabs(a.y) < kFarUnits) || !(std::fabs(b.x) < kFarUnits) ||
+        !(std::fabs(b.y) < kFarUnits))
+      return false;
+    std::int32_t const ax = libraryFixed(a.x), ay = libraryFixed(a.y), bx = libraryFixed(b.x), by = libraryFixed(b.y);
+    if (ax == bx && ay == by) return false;
+    cairo_path_data_t* const at = mData + mPath.num_data;
+    at[0].header.type = CAIRO_PATH_MOVE_TO;
+    at[0].header.length = 2;
+    at[1].point = {ax / 256.0, ay / 256.0};
+    at[2].header.type = CAIRO_PATH_LINE_TO;
+    at[2].header.length = 2;
+    at[3].point = {bx / 256.0, by / 256.0};
+    mPath.num_data += 4;
+  }
+  return true;
+}
+
 void LibraryFigure::addTo(cairo_t* cr) const {
   for (DrawPath::Element const& e : mFigure.elements()) {
     if (e.verb == DrawPath::Verb::Move)
@@ -237,7 +266,7 @@ bool DrawCanvas::Engine::paintFigure(DrawPath const& figure, Paint const& paint,
   if (paint.pattern || (log == nullptr && bands == nullptr) || (bands != nullptr && bands->readsCurrentPath()))
     return false;
   LibraryFigure held(figure);
-  if (!held.take() || !PageBands::inDeviceUnits(cr)) return false;
+  if (!(held.take() || (stroke && held.takeLines())) || !PageBands::inDeviceUnits(cr)) return false;
   if (log != nullptr) {
     if (stroke)
       log->stroke(held.path(), paint.rgba, PdfOpLog::lineStyleOf(cr));

@@ -1819,7 +1819,9 @@ TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
 // both fill rules. Among them the outlines the library holds otherwise than as given: points
 // halfway between its 1/256 steps, lines of no length (also after rounding), lines going on in
 // the direction of the one before or back along it, a close onto the start, and outlines too
-// long, of curves, of two parts, open or far out.
+// long, of curves, of two parts, open or far out. And lines each of a move and a line (a
+// marker's cross or plus), stroked with flat caps too: slanted, level, halfway between steps, of
+// no length after rounding, a move left over, too many of them, or far out.
 TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
   std::mt19937 random(20261219);
   auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
@@ -1863,10 +1865,43 @@ TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
       },
       [&](double x, double y) { return outline({{x, y}, {2e6, y}, {2e6, y + 1.5}, {x, y + 1.5}}); },
   };
+  auto const lines = [](std::vector<std::pair<DrawPoint, DrawPoint>> const& ends) {
+    DrawPath path;
+    for (auto const& [from, to] : ends) {
+      path.moveTo(from.x, from.y);
+      path.lineTo(to.x, to.y);
+    }
+    return path;
+  };
+  std::vector<std::function<DrawPath(double, double)>> const moreKinds = {
+      [&](double x, double y) { return lines({{{x, y}, {x + 9, y + 9}}, {{x + 9, y}, {x, y + 9}}}); },
+      [&](double x, double y) { return lines({{{x + 4.5, y}, {x + 4.5, y + 9}}, {{x, y + 4.5}, {x + 9, y + 4.5}}}); },
+      [&](double x, double y) {  // halfway between steps
+        double const h = 1.0 / 512;
+        return lines({{{x + h, y + 3 * h}, {x + 5 * h + 3, y + 3 * h + 4}}, {{x + 3 * h, y + 4}, {x + 4, y + h}}});
+      },
+      [&](double x, double y) { return lines({{{x, y}, {x + 0.001, y}}, {{x, y + 1}, {x + 3, y + 5}}}); },
+      [&](double x, double y) { return lines({{{x, y}, {x + 6, y + 2}}}); },
+      [&](double x, double y) {
+        return lines({{{x, y}, {x + 8, y + 8}}, {{x + 8, y}, {x, y + 8}}, {{x + 4, y}, {x + 4, y + 8}}, {{x, y + 4}, {x + 8, y + 4}}});
+      },
+      [&](double x, double y) {
+        DrawPath path = lines({{{x, y}, {x + 5, y + 7}}});
+        path.moveTo(x + 5, y);
+        return path;
+      },
+      [&](double x, double y) {
+        std::vector<std::pair<DrawPoint, DrawPoint>> many;
+        for (int i = 0; i < 9; ++i) many.push_back({{x + i, y}, {x + i + 2, y + 5}});
+        return lines(many);
+      },
+      [&](double x, double y) { return lines({{{x, y}, {x + 2, y + 3}}, {{x, y}, {2e6, y + 1}}}); },
+  };
   struct Shape {
     DrawPath path;
     std::array<float, 4> color;
     bool stroke, evenOdd;
+    bool flat = false;  // flat caps instead of square ones
   };
   std::vector<Shape> shapes;
   for (int i = 0; i < 600; ++i) {
@@ -1875,6 +1910,13 @@ TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
     std::array<float, 4> const color{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)),
                                      i % 4 == 0 ? 0.5f : 1.0f};
     shapes.push_back({kinds[std::size_t(i) % kinds.size()](x, y), color, i % 3 == 2, i % 7 == 3});
+  }
+  for (int i = 0; i < 300; ++i) {
+    double const x = std::round(uniform(-3, kPageWidth) * 256) / 256 + (i % 5 == 0 ? uniform(0, 0.01) : 0.0);
+    double const y = std::round(uniform(-3, kPageHeight - 20) * 256) / 256;
+    std::array<float, 4> const color{float(uniform(0, 1)), float(uniform(0, 1)), float(uniform(0, 1)),
+                                     i % 4 == 0 ? 0.5f : 1.0f};
+    shapes.push_back({moreKinds[std::size_t(i) % moreKinds.size()](x, y), color, i % 6 != 5, false, i % 2 == 0});
   }
   auto const drawing = [&](bool whole, bool yDown) {
     return [&, whole, yDown](RecordingCanvas& c) {
@@ -1887,6 +1929,7 @@ TEST(RecordingPdf, AFigureGivenWholeIsDrawnAsTheSameFigureBuiltInThePath) {
       c.setLineWidth(0.75);
       for (Shape const& s : shapes) {
         FillRule const rule = s.evenOdd ? FillRule::EvenOdd : FillRule::NonZero;
+        c.setLineCap(s.flat ? LineCap::Butt : LineCap::Square);
         if (s.stroke)
           c.setStrokeRGBA(s.color[0], s.color[1], s.color[2], s.color[3]);
         else
