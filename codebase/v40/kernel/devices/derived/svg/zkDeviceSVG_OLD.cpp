@@ -321,6 +321,12 @@ void zkDeviceSVG_OLD::close()
         target->endPieces();
         if (target->isError())
             setError(target->getError());
+        // Nothing is left to hand on: a long last path's lists and a room too large to be
+        // kept for the thread's next document (a long outline's text) are let go now, not
+        // when the device goes after the host's pictures.
+        forgetLastPath();
+        if (mDocument.capacity() > kMaxKeptDocument)
+            std::string().swap(mDocument);
         return;
     }
     writeToTargets();
@@ -426,8 +432,32 @@ void zkDeviceSVG_OLD::documentWritten()
     // larger than what stays behind it is written, so that no large end is moved again
     // and again.
     std::size_t const keep = mLastPath.made ? std::min(mLastPath.start, mDocumentEnd) : mDocumentEnd;
-    if (keep >= mDocumentEnd - keep)
+    if (keep >= mDocumentEnd - keep) {
         writeOutFront(keep);
+        return;
+    }
+    // Elements that are no paths (a box plot's outliers, the axes after an area's outline)
+    // leave the last path where it was: once a piece of them has come after its text, the
+    // path is let go with its lists, and the whole text goes out. A path drawn again makes
+    // the same text anew.
+    if (mLastPath.made && mDocumentEnd - std::min(mLastPath.end, mDocumentEnd) >= kPieceSize) {
+        forgetLastPath();
+        writeOutFront(mDocumentEnd);
+    }
+}
+
+void zkDeviceSVG_OLD::forgetLastPath()
+{
+    mLastPath.made = false;
+    // The lists of a long outline (an area's, a line's) are not kept for the rest of the
+    // drawing; a bar's few points stay as room for the next path.
+    constexpr std::size_t kKeptPoints = 64;
+    if (mLastPath.verbs.capacity() > kKeptPoints)
+        std::vector<short>().swap(mLastPath.verbs);
+    if (mLastPath.xs.capacity() > kKeptPoints)
+        std::vector<float>().swap(mLastPath.xs);
+    if (mLastPath.ys.capacity() > kKeptPoints)
+        std::vector<float>().swap(mLastPath.ys);
 }
 
 void zkDeviceSVG_OLD::writeOutFront(std::size_t size)

@@ -202,6 +202,8 @@ protected:
     // Called as each element's writer ends: writes out what no later element reads.
     void documentWritten();
     void writeOutFront(std::size_t size);
+    // The last path is no longer looked for: its text may go out.
+    void forgetLastPath();
     std::wstring mTitle;
     std::wstring mDescription;
     std::wstring mComment;

@@ -11,6 +11,7 @@
 
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
 #include "zkColor_OLD.h"
 #include "zkDeviceSVG_OLD.h"
 #include "zkError.h"
@@ -347,20 +348,67 @@ void drawManyBars(zkDeviceSVG_OLD& device)
 
 std::string narrowed(std::wstring const& text) { return std::string(text.begin(), text.end()); }
 
+// One bar filled and outlined, then many markers, then the same bar again: a box plot's
+// boxes and its outliers after them.
+void drawBarThenMarkers(zkDeviceSVG_OLD& device)
+{
+    zkBasicPaint fill(short(30), short(90), short(200));
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicStroke stroke;
+    std::vector<short> const verbs = {zkPath2D_OLD::kVerbMoveTo, zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbLineTo,
+                                      zkPath2D_OLD::kVerbLineTo, zkPath2D_OLD::kVerbClose};
+    std::vector<float> const xs = {10.5f, 20.25f, 20.25f, 10.5f}, ys = {90.0f, 90.0f, 30.75f, 30.75f};
+    float const bounds[] = {10.5f, 30.75f, 20.25f, 90.0f};
+    auto bar = [&] {
+        device.fillPath2D(&fill, verbs, xs, ys, bounds, zkGObject2D::kWindingNonZero);
+        device.drawPath2D(&stroke, &black, verbs, xs, ys, bounds);
+    };
+    bar();
+    for (int i = 0; i < 40000; ++i)
+        device.drawSymbol(&stroke, &black, &fill, i % 2 ? zkBasicSymbol::kBullet : zkBasicSymbol::kSquare, 5.0f,
+                          0.125f * float(i % 8000), float(i % 97) + 0.5f);
+    bar();
+}
+
+// One long outline filled and outlined, then many lines: an area chart's outline and its
+// axes and grid after it.
+void drawOutlineThenLines(zkDeviceSVG_OLD& device)
+{
+    zkBasicPaint fill(short(30), short(90), short(200));
+    zkBasicPaint black(short(0), short(0), short(0));
+    zkBasicStroke stroke;
+    std::vector<short> verbs(30000, zkPath2D_OLD::kVerbLineTo);
+    verbs.front() = zkPath2D_OLD::kVerbMoveTo;
+    verbs.back() = zkPath2D_OLD::kVerbClose;
+    std::vector<float> xs, ys;
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        xs.push_back(float(i) / 30.0f + 0.5f);
+        ys.push_back(float(i % 77) + 0.25f);
+    }
+    float const bounds[] = {0, 0, 1000, 77};
+    device.fillPath2D(&fill, verbs, xs, ys, bounds, zkGObject2D::kWindingNonZero);
+    device.drawPath2D(&stroke, &black, verbs, xs, ys, bounds);
+    for (int i = 0; i < 40000; ++i) {
+        float const x = 0.025f * float(i);
+        float const lineBounds[] = {x, 0, x, 100};
+        device.drawLine2D(&stroke, &black, x, 0.0f, x, 100.0f - float(i % 50), lineBounds);
+    }
+}
+
 // A device writing its document into its one file target as it grows holds only an end of
-// it while it draws, and its file is the document a device holding it whole writes. With a
-// second target (the clipboard), or unasked, the device holds and writes the whole document.
+// it while it draws, whatever its elements are, and its file is the document a device
+// holding it whole writes. With a second target (the clipboard), or unasked, the device
+// holds and writes the whole document.
 TEST_F(SvgDevice, ADocumentWrittenAsItGrowsIsTheWholeDocument)
 {
-    zkDeviceSVG_OLD whole(nullptr);
-    whole.setWidth(1000);
-    whole.setHeight(100);
-    whole.open();
-    drawManyBars(whole);
-    whole.close();
-    std::string const expected = narrowed(whole.getDocument());
-    ASSERT_GT(expected.size(), std::size_t(2) << 20);
-
+    struct Drawing {
+        char const* name;
+        void (*draw)(zkDeviceSVG_OLD&);
+    } const drawings[] = {
+        {"bars", drawManyBars},
+        {"a bar, markers, the bar again", drawBarThenMarkers},
+        {"a long outline, then lines", drawOutlineThenLines},
+    };
     struct Case {
         char const* name;
         bool asked;
@@ -371,24 +419,36 @@ TEST_F(SvgDevice, ADocumentWrittenAsItGrowsIsTheWholeDocument)
         {"asked, a file and the clipboard", true, true, true},
         {"not asked", false, false, true},
     };
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove("bars.svg");
-        zkDeviceSVG_OLD device(nullptr);
-        device.setWritesAsItGrows(c.asked);
-        addFile(device, L"bars.svg", zkWriteFile::kReplace);
-        if (c.clipboard)
-            device.addTarget(zkExternal::kClipboard);
-        device.setWidth(1000);
-        device.setHeight(100);
-        device.open();
-        drawManyBars(device);
-        EXPECT_EQ(device.getDocument().size() < expected.size() / 4, !c.held);
-        EXPECT_FALSE(fs::exists("bars.svg"));
-        device.close();
-        ASSERT_FALSE(device.isError());
-        EXPECT_EQ(read("bars.svg"), expected);
-        EXPECT_EQ(device.getDocument().size() == expected.size(), c.held);
+    for (Drawing const& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        zkDeviceSVG_OLD whole(nullptr);
+        whole.setWidth(1000);
+        whole.setHeight(100);
+        whole.open();
+        drawing.draw(whole);
+        whole.close();
+        std::string const expected = narrowed(whole.getDocument());
+        ASSERT_GT(expected.size(), std::size_t(2) << 20);
+
+        for (Case const& c : cases) {
+            SCOPED_TRACE(c.name);
+            fs::remove("drawing.svg");
+            zkDeviceSVG_OLD device(nullptr);
+            device.setWritesAsItGrows(c.asked);
+            addFile(device, L"drawing.svg", zkWriteFile::kReplace);
+            if (c.clipboard)
+                device.addTarget(zkExternal::kClipboard);
+            device.setWidth(1000);
+            device.setHeight(100);
+            device.open();
+            drawing.draw(device);
+            EXPECT_EQ(device.getDocument().size() < expected.size() / 4, !c.held);
+            EXPECT_FALSE(fs::exists("drawing.svg"));
+            device.close();
+            ASSERT_FALSE(device.isError());
+            EXPECT_EQ(read("drawing.svg"), expected);
+            EXPECT_EQ(device.getDocument().size() == expected.size(), c.held);
+        }
     }
 }
 
