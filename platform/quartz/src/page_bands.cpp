@@ -61,6 +61,9 @@ constexpr std::size_t kStripesPerBand = 4;
 constexpr double kWidestBevelledAcross = 1.5;
 
 enum Op : std::uint32_t { kSave, kRestore, kMatrix, kClip, kFill, kStroke, kStyle, kGlyphs };
+// In a fill's or stroke's first word: a shape kept across a band's edge that only its stamp
+// draws there as on the page (see laidFromStamp).
+constexpr std::uint32_t kFromStamp = 1u << 16;
 
 // The command's first word: the operation, the fill rule and the antialiasing.
 std::uint32_t header(Op op, cairo_t* cr) {
@@ -655,8 +658,9 @@ bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied,
     DevicePath held;
     bool identity = inDevice && copied != nullptr;
     cairo_path_t const* const path = devicePath(cr, copied, held, identity);
-    if (!keepsAcross(cr, path, 0.0, Rows::kFill)) return false;
-    put(header(kFill, cr));
+    bool fromStamp = false;
+    if (!keepsAcross(cr, path, 0.0, Rows::kFill, fromStamp)) return false;
+    put(header(kFill, cr) | (fromStamp ? kFromStamp : 0u));
     putColor(color);
     putPath(path, 0.0, Rows::kFill);
     shapeKept();
@@ -848,17 +852,64 @@ bool PageBands::onWholePixels(cairo_path_t const* path) {
   return columnsCutExactly(nullptr, path, Rows::kNone);
 }
 
-bool PageBands::keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) {
+bool PageBands::keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows, bool& fromStamp) {
+  fromStamp = false;
   if (mCuts.empty()) mColumnsExact = mColumnsExact && !mLooseClip && columnsCutExactly(cr, path, rows);
+  if (mOneBand || mBands < 2) return true;  // no band's edge to cut it
   bool const cut =
       mColumns ? columnsCutExactly(cr, path, rows)
                // A fill of level and upright lines is boxes to the library; any other is an
                // outline, as a stroke's is.
                : rows == Rows::kStroke ? bandsCutExactly(cr, path)
                                        : path->num_data < kLongOutline || columnsCutExactly(cr, path, rows);
-  if ((cut && !mLooseClip) || withinOneBand(path, reach)) return true;
+  if ((cut && (!mLooseClip || insideClipBox(cr, path, reach, nullptr))) || withinOneBand(path, reach)) return true;
+  fromStamp = laidFromStamp(cr, path, reach, rows);
+  if (fromStamp) return true;
   settle();
   return false;
+}
+
+// Whether the rows and columns the bands are given a shape by (see putPath) lie wholly inside
+// the clip in force as one box: the library then draws the shape, on the page and on a band, as
+// under a clip of whole pixels around it (it lets a clip go that holds all a shape can reach),
+// which a clip not of whole pixels otherwise changes. `reach`: the pixels, and the path in
+// whole 24.8 units, when asked.
+bool PageBands::insideClipBox(cairo_t* cr, cairo_path_t const* path, double reach,
+                              detail::PixelArea* pixels) const {
+  if (!mDirectBox.known || !std::isfinite(reach) || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT) return false;
+  double top = HUGE_VAL, bottom = -HUGE_VAL, left = HUGE_VAL, right = -HUGE_VAL;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+    for (int k = 1; k < path->data[i].header.length; ++k) {
+      double const x = path->data[i + k].point.x, y = path->data[i + k].point.y;
+      std::int32_t fixed = 0;
+      if (pixels != nullptr && (!fixedExactly(x, fixed) || !fixedExactly(y, fixed))) return false;
+      top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+    }
+  if (!(top <= bottom && left <= right)) return false;
+  std::int64_t const first = pixelBound(std::floor(top - reach) - 1.0);
+  std::int64_t const last = pixelBound(std::ceil(bottom + reach) + 1.0);
+  std::int64_t const from = pixelBound(std::floor(left - reach) - 1.0);
+  std::int64_t const to = pixelBound(std::ceil(right + reach) + 1.0);
+  detail::LineBox const& clip = mDirectBox.box;
+  if (pixels != nullptr)
+    *pixels = {std::int32_t(from), std::int32_t(first), std::int32_t(to + 1), std::int32_t(last + 1)};
+  return from * 256 >= clip.left && (to + 1) * 256 <= clip.right && first * 256 >= clip.top &&
+         (last + 1) * 256 <= clip.bottom;
+}
+
+// A shape the bands' edges could change, small, in whole 24.8 units and inside the clip (see
+// insideClipBox) is drawn by each band it meets from its stamp (see drawnByStamp), which is the
+// library's coverage of the whole shape: the rows a band lays of it are those the library gives
+// the page. The conditions are drawnByStamp's, but for the band's edges.
+bool PageBands::laidFromStamp(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) const {
+  if (rows == Rows::kStroke) {
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    if (ctm.xy != 0.0 || ctm.yx != 0.0) return false;
+  }
+  detail::PixelArea pixels;
+  return insideClipBox(cr, path, reach, &pixels) && pixels.right - pixels.left <= detail::Stamps::kMostSide &&
+         pixels.bottom - pixels.top <= detail::Stamps::kMostSide;
 }
 
 // In a band's rows, or in a stripe's columns.
@@ -907,7 +958,8 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copie
     double const width = cairo_get_line_width(cr), miter = cairo_get_miter_limit(cr);
     double const reach =
         std::max(1.0, cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER ? M_SQRT2 * miter : 1.0) * width * scale;
-    if (!keepsAcross(cr, path, reach, Rows::kStroke)) return false;
+    bool fromStamp = false;
+    if (!keepsAcross(cr, path, reach, Rows::kStroke, fromStamp)) return false;
     if (!keepsTransform(cr, identity)) return false;
     int const dashes = cairo_get_dash_count(cr);
     // Width, cap, join, miter limit, dash phase, the dashes' count, the dashes.
@@ -925,7 +977,7 @@ bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copie
         mStyle = std::move(style);
       }
     }
-    put(header(kStroke, cr));
+    put(header(kStroke, cr) | (fromStamp ? kFromStamp : 0u));
     putColor(color);
     putPath(path, std::isfinite(reach) ? reach : 1e9, Rows::kStroke);
     shapeKept();
@@ -1287,11 +1339,15 @@ bool PageBands::pageDrawnOn() {
 }
 
 // A fill or stroke that comes again the same but for whole pixels (see Stamps), reaching pixels
-// `reach` that lie within the stripe and wholly inside the clip as one box, and not too large:
-// laid from the coverage the library gave it before, the second time it comes into a stamp
-// drawn by the library as the band would draw it. False where the library is to draw it.
+// `reach` that lie wholly inside the clip as one box, and not too large: laid from the coverage
+// the library gave it before, the second time it comes into a stamp drawn by the library as the
+// band would draw it, the stripe's own pixels of it (a stamp is of the whole shape, as the
+// library draws it on the page). False where the library is to draw it.
+//
+// across: only the stamp draws it here as on the page (see laidFromStamp): it is made the
+// first time the shape comes, and where it cannot be had (memory ran out) the band fails.
 bool PageBands::drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path, Reader const& color,
-                             detail::PixelArea const& reach) {
+                             detail::PixelArea const& reach, bool across) {
   Band const& area = stripe.area;
   ClipBox const& clip = stripe.box;
   bool const stroke = (h & 255) == kStroke;
@@ -1302,23 +1358,26 @@ bool PageBands::drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path
   if (antialias != CAIRO_ANTIALIAS_DEFAULT || !clip.known || !path.exactPath() ||
       (stroke && (m.xy != 0.0 || m.yx != 0.0)) || width > detail::Stamps::kMostSide ||
       height > detail::Stamps::kMostSide ||
-      reach.left < std::int64_t(area.x) || reach.right > std::int64_t(area.x + area.width) ||
-      reach.top < std::int64_t(area.y) || reach.bottom > std::int64_t(area.y + area.height) ||
       std::int64_t(reach.left) * 256 < clip.box.left || std::int64_t(reach.right) * 256 > clip.box.right ||
       std::int64_t(reach.top) * 256 < clip.box.top || std::int64_t(reach.bottom) * 256 > clip.box.bottom)
     return false;
   bool make = false;
   detail::Stamps& stamps = stripe.stamps;
   detail::Stamps::Stamp const* stamp = nullptr;
+  auto const failed = [&] {
+    if (!across) return false;  // the library draws it, as without stamps
+    stripe.ownFailed = true;
+    return true;
+  };
   try {
-    stamp = stamps.find(h, stroke ? &stripe.style : nullptr, stroke ? &m : nullptr, path.at(), reach.left, reach.top,
-                        width, height, make);
+    stamp = stamps.find(h & ~kFromStamp, stroke ? &stripe.style : nullptr, stroke ? &m : nullptr, path.at(),
+                        reach.left, reach.top, width, height, make, across);
   } catch (std::exception const&) {
-    return false;  // no room to look it up: the library draws it, as without stamps
+    return failed();  // no room to look it up
   }
   if (stamp == nullptr && make) {
     cairo_t* const cr = stamps.begin();
-    if (cr == nullptr) return false;
+    if (cr == nullptr) return failed();
     Reader shape = path;
     shape.path(cr);
     cairo_set_antialias(cr, antialias);
@@ -1332,8 +1391,14 @@ bool PageBands::drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path
     }
     stamp = stamps.end(cr);
   }
-  if (stamp == nullptr) return false;
-  detail::Stamps::lay(*stamp, mPixels, mWidth * 4, reach.left, reach.top, detail::solidPixel(color.rgba()));
+  if (stamp == nullptr) return failed();
+  detail::PixelArea const within{std::int32_t(area.x), std::int32_t(area.y), std::int32_t(area.x + area.width),
+                                 std::int32_t(area.y + area.height)};
+  if (reach.left >= within.left && reach.right <= within.right && reach.top >= within.top &&
+      reach.bottom <= within.bottom)
+    detail::Stamps::lay(*stamp, mPixels, mWidth * 4, reach.left, reach.top, detail::solidPixel(color.rgba()));
+  else
+    detail::Stamps::lay(*stamp, mPixels, mWidth * 4, reach.left, reach.top, within, detail::solidPixel(color.rgba()));
   return true;
 }
 
@@ -1412,7 +1477,8 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
           r.skipPath();
           break;
         }
-        if (drawnByStamp(stripe, h, r, color, detail::PixelArea{left, top, right + 1, bottom + 1})) {
+        if (drawnByStamp(stripe, h, r, color, detail::PixelArea{left, top, right + 1, bottom + 1},
+                         (h & kFromStamp) != 0)) {
           r.skipPath();
           break;
         }

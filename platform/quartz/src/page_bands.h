@@ -138,8 +138,11 @@ class PageBands {
   static bool columnsCutExactly(cairo_t* cr, cairo_path_t const* path, Rows rows);
   static bool onWholePixels(cairo_path_t const* path);
   // Whether a shape that the edges of bands could change stays kept: always while the bands
-  // are not laid (noting whether the columns' edges would change it), else when they do not.
-  bool keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows);
+  // are not laid (noting whether the columns' edges would change it), else when they do not,
+  // or when it can be laid from its stamp (fromStamp: so only).
+  bool keepsAcross(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows, bool& fromStamp);
+  bool insideClipBox(cairo_t* cr, cairo_path_t const* path, double reach, detail::PixelArea* pixels) const;
+  bool laidFromStamp(cairo_t* cr, cairo_path_t const* path, double reach, Rows rows) const;
   bool withinOneBand(cairo_path_t const* path, double reach);
   // The bands' first rows and the page's height: where the shapes kept so far cost each band
   // about as much to draw, or of one size when a stroke was kept for lying within one of those;
@@ -168,7 +171,7 @@ class PageBands {
                     // a clip not of whole pixels, `clip` rounded out from it: only lines at a slant within it are drawn
                     detail::LineBox const* inside = nullptr);
   bool drawnByStamp(Stripe& stripe, std::uint32_t h, Reader const& path, Reader const& color,
-                    detail::PixelArea const& reach);
+                    detail::PixelArea const& reach, bool across);
   void stopBands();
   void fail();
 

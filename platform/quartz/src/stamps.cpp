@@ -43,7 +43,7 @@ void eachWord(std::uint32_t op, std::vector<double> const* style, cairo_matrix_t
 
 Stamps::Stamp const* Stamps::find(std::uint32_t op, std::vector<double> const* style, cairo_matrix_t const* matrix,
                                   std::uint32_t const* path, std::int32_t left, std::int32_t top, std::int32_t width,
-                                  std::int32_t height, bool& make) {
+                                  std::int32_t height, bool& make, bool always) {
   make = false;
   std::uint64_t h = 0x9e3779b97f4a7c15u;
   eachWord(op, style, matrix, path, left, top, width, height, [&h](std::uint32_t w) {
@@ -58,14 +58,17 @@ Stamps::Stamp const* Stamps::find(std::uint32_t op, std::vector<double> const* s
     if (mSeen.empty()) mSeen.assign(kSeenSlots, Seen{0, 0});
     Seen& slot = mSeen[mHash % kSeenSlots];
     if (slot.hash != mHash) slot = {mHash, 0};
-    make = slot.times >= 1;
+    make = always || slot.times >= 1;
     ++slot.times;
     if (!make) return nullptr;
   }
   // The words themselves, where a stamp is had or made: two shapes may share a hash.
   mKey.clear();
   eachWord(op, style, matrix, path, left, top, width, height, [this](std::uint32_t w) { mKey.push_back(w); });
-  if (known) return kept->second->key == mKey ? kept->second.get() : nullptr;
+  if (known) {
+    if (kept->second->key == mKey) return kept->second.get();
+    make = always;  // the one kept is another's: made again in its place
+  }
   return nullptr;
 }
 
@@ -134,6 +137,19 @@ void Stamps::lay(Stamp const& stamp, std::uint8_t* pixels, std::size_t stride, s
                  SolidPixel const& color) {
   for (Stamp::Run const& run : stamp.runs)
     putCoverage(pixels, stride, top + run.row, left + run.from, stamp.coverage.data() + run.at, run.count, color);
+}
+
+void Stamps::lay(Stamp const& stamp, std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top,
+                 PixelArea const& within, SolidPixel const& color) {
+  for (Stamp::Run const& run : stamp.runs) {
+    std::int32_t const row = top + run.row;
+    if (row < within.top || row >= within.bottom) continue;
+    std::int32_t const from = std::max(left + run.from, within.left);
+    std::int32_t const to = std::min(left + run.from + run.count, within.right);
+    if (from < to)
+      putCoverage(pixels, stride, row, from, stamp.coverage.data() + run.at + (from - left - run.from), to - from,
+                  color);
+  }
 }
 
 }  // namespace zkplatform::detail

@@ -8,8 +8,9 @@
 // already). The coverage is had by the library drawing the shape into a cleared 8-bit alpha
 // picture of the pixels it can reach, which gives each pixel the coverage the library's spans
 // carry; it is laid over the page's pixels by the library's arithmetic (see putCoverage).
-// Only shapes whose reach lies within the band and wholly inside the clip are laid so: there
-// neither changes what the library does with them.
+// Only shapes whose reach lies wholly inside the clip are laid so: the clip then changes
+// nothing of what the library does with them, and a band's edge neither, as the stamp is of the
+// whole shape: a band lays its own rows of it, those the library gives the whole page.
 #pragma once
 
 #include <cairo.h>
@@ -48,19 +49,23 @@ class Stamps {
   // (both null for a fill), path `path` (the bands' words: the words that follow, the count,
   // the verbs, the points in whole 24.8 units) reaching pixels [left, left + width) x [top, top
   // + height): its stamp, or null. `make` then says whether one is to be made (the shape has
-  // been seen before: a shape seen once costs only its look-up, a hash of its words).
+  // been seen before: a shape seen once costs only its look-up, a hash of its words; or
+  // `always`: a shape across a band's edge, which only a stamp can draw there).
   Stamp const* find(std::uint32_t op, std::vector<double> const* style, cairo_matrix_t const* matrix,
                     std::uint32_t const* path, std::int32_t left, std::int32_t top, std::int32_t width,
-                    std::int32_t height, bool& make);
+                    std::int32_t height, bool& make, bool always = false);
   // The shape last looked up made a stamp of: begin gives a context on its cleared picture
   // whose device space is the page's (null when none could be had), on which the caller draws
   // the shape as the band would, in an opaque colour; end keeps what it drew (null when the
   // library failed or memory ran out).
   cairo_t* begin();
   Stamp const* end(cairo_t* cr);
-  // Lays the stamp's coverage in `color` over pixels whose shape begins at (left, top).
+  // Lays the stamp's coverage in `color` over pixels whose shape begins at (left, top); or over
+  // the pixels of `within` only (a band's).
   static void lay(Stamp const& stamp, std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top,
                   SolidPixel const& color);
+  static void lay(Stamp const& stamp, std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::int32_t top,
+                  PixelArea const& within, SolidPixel const& color);
 
  private:
   static constexpr std::size_t kSeenSlots = 1024;

@@ -416,7 +416,12 @@ void randomCrosses(RecordingCanvas& c, int count) {
 // opaque, translucent and nearly clear, under no clip, a clip of whole pixels and a plot area's
 // clip not of whole pixels: the bands lay most of the repeated ones from the coverage the
 // library gave the first, and must give its pixels exactly. bevels: some joins bevelled.
-void randomMarkers(RecordingCanvas& c, int count, bool bevels = true) {
+// inside: the clip not of whole pixels instead (the other one rounded out from it), the places
+// within it, each as far from its edges as its marker reaches under scales of 0.8 to 1.25 and
+// moved, and only the last eighth of the markers moved across the page: the markers that cross
+// a band's edge are then kept, each band laying its rows of the coverage the library gives the
+// whole marker, until one crosses a clip's edge too.
+void randomMarkers(RecordingCanvas& c, int count, bool bevels = true, DrawRect const* inside = nullptr) {
   std::mt19937 random(20261231);
   auto const uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
   auto const place = [&](double v) {
@@ -431,22 +436,39 @@ void randomMarkers(RecordingCanvas& c, int count, bool bevels = true) {
   };
   LineJoin const joins[] = {LineJoin::Miter, LineJoin::Miter, LineJoin::Round, LineJoin::Bevel};
   std::vector<Place> places;
-  for (int i = 0; i < 24; ++i)
-    places.push_back({place(uniform(4, kPageWidth - 4)), place(uniform(4, kPageHeight - 4)),
-                      i % 4 == 0 ? uniform(0.5, 10) : 3.5, random() % 3 == 0 ? uniform(0.4, 2.5) : 1.0,
-                      int(random() % 5), joins[random() % (bevels ? 4 : 3)], random() % 5 != 0, random() % 4 != 0});
+  for (int i = 0; i < 24; ++i) {
+    if (inside == nullptr) {
+      places.push_back({place(uniform(4, kPageWidth - 4)), place(uniform(4, kPageHeight - 4)),
+                        i % 4 == 0 ? uniform(0.5, 10) : 3.5, random() % 3 == 0 ? uniform(0.4, 2.5) : 1.0,
+                        int(random() % 5), joins[random() % (bevels ? 4 : 3)], random() % 5 != 0, random() % 4 != 0});
+      continue;
+    }
+    Place at{0, 0, i % 4 == 0 ? uniform(0.5, 6) : 3.5, random() % 3 == 0 ? uniform(0.4, 1.5) : 1.0,
+             int(random() % 5), joins[random() % (bevels ? 4 : 3)], random() % 5 != 0, random() % 4 != 0};
+    // A mitred outline reaches the miter limit (10) times its width past a sharp corner.
+    double const margin = 1.6 * (at.size + (at.join == LineJoin::Miter ? 14.2 : 1.0) * at.width) + 9;
+    at.x = place(uniform(inside->x + margin, inside->x + inside->width - margin));
+    at.y = place(uniform(inside->y + margin, inside->y + inside->height - margin));
+    places.push_back(at);
+  }
   float const alphas[] = {1, 1, 1, 0.5f, 0.9961f, 0.004f, 0.75f};
   for (int i = 0; i < count; ++i) {
     int const clip = i / 80 % 3;  // none, whole pixels, not whole pixels, in runs
     if (clip != 0) {
       c.saveState();
-      c.clipToRect(clip == 1 ? DrawRect{12, 9, 130, 95} : DrawRect{12.5, 9.25, 130.3, 95.6});
+      DrawRect const loose = inside != nullptr ? *inside : DrawRect{12.5, 9.25, 130.3, 95.6};
+      DrawRect const whole = inside != nullptr ? DrawRect{std::floor(loose.x), std::floor(loose.y),
+                                                          std::ceil(loose.x + loose.width) - std::floor(loose.x),
+                                                          std::ceil(loose.y + loose.height) - std::floor(loose.y)}
+                                               : DrawRect{12, 9, 130, 95};
+      c.clipToRect(clip == 1 ? whole : loose);
     }
     Place const& at = places[random() % places.size()];
     // Mostly where the place is, else moved by whole pixels, a few rows or across the page.
     int const move = int(random() % 6);
-    double const dx = move < 3 ? 0.0 : move < 5 ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
-    double const dy = move < 3 ? 0.0 : move < 5 ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
+    bool const far = move == 5 && (inside == nullptr || i >= count * 7 / 8);
+    double const dx = move < 3 ? 0.0 : !far ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
+    double const dy = move < 3 ? 0.0 : !far ? double(int(random() % 7) - 3) : double(int(random() % 61) - 30);
     double const x = at.x + dx, y = at.y + dy, r = at.size;
     DrawPath figure;
     switch (at.figure) {
@@ -810,6 +832,23 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      randomMarkers(c, 600, false);
                      c.rotate(0.02);
                      randomMarkers(c, 300, false);
+                   }});
+  // Markers across the bands' edges, inside the clips: near the page's edges, and within what
+  // the scales leave of the page.
+  static constexpr DrawRect kInside{2.5, 1.25, 155.3, 117.6}, kScaledInside{2.5, 1.25, 123.1, 147.3};
+  cases.push_back(
+      {"random markers inside the clips", [](RecordingCanvas& c) { randomMarkers(c, 900, true, &kInside); }});
+  cases.push_back({"random markers inside the clips, y down as a device draws", [](RecordingCanvas& c) {
+                     yDown(c);
+                     c.setFillRGBA(0.2f, 0.5f, 0.7f, 0.6f);
+                     c.fillRect({0, 0, kPageWidth, kPageHeight});
+                     randomMarkers(c, 900, true, &kInside);
+                   }});
+  cases.push_back({"random markers inside the clips, scaled, turned", [](RecordingCanvas& c) {
+                     c.scale(1.25, 0.8);
+                     randomMarkers(c, 600, false, &kScaledInside);
+                     c.rotate(0.02);
+                     randomMarkers(c, 300, false, &kScaledInside);
                    }});
   cases.push_back({"random rectangles, y down as a device draws", [](RecordingCanvas& c) {
                      yDown(c);
