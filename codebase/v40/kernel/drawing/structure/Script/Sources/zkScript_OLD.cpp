@@ -318,7 +318,11 @@ void zkScript_OLD::verifyFunctionIndex(long from, long to)
 void zkScript_OLD::verifyNumOfArguments()
 {
     long const n = static_cast<long>(mArguments.size());
+    // The command's definition is made on its first use: where that fails for want of memory,
+    // that is the statement's error, not a count measured against no definition.
     long const definitions = getNumOfArguments(mFnIndex);
+    if (isError())
+        return;
     long most = 0;
     long least = 0;
     for (long j = 0; j < definitions; ++j) {

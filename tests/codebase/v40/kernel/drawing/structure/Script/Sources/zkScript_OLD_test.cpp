@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "../../../../../../zkRefusedAllocation.h"
 #include "zkArgument.h"
 #include "zkFormatSettings.h"
 #include "zkFunction.h"
@@ -154,6 +156,25 @@ TEST(ScriptRun, ScriptsShareTheCommandDefinitionsAndOutliveEachOther)
     EXPECT_EQ(second.specs.getWidth(), 120.0f);
     EXPECT_EQ(second.script.getArgType(zkFunction::kOpenDrawing, 0), zkArgument::kFloat);
     EXPECT_EQ(second.run(L"OpenDrawing(1;2;3;4;5;6;7)"), zkError::kTooManyArguments);
+}
+
+// A command's definition is made when a script first uses it. Where memory runs out there, the
+// statement's error is "Out of memory.": without its definition the command would seem to take
+// no arguments, and a statement with some would be answered as having too many.
+TEST(ScriptRun, ACommandsDefinitionThatCannotBeMadeIsOutOfMemory)
+{
+    zkScriptHarness h;
+    ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nCloseDrawing()"), 0) << h.message();
+    gRefusals = 0;
+    gRefusedThread = std::this_thread::get_id();
+    gRefusedSize = sizeof(zkArgument);
+    short const code = h.run(L"OpenDrawing(300;200)\nHistogramRange(140;180;8)\nCloseDrawing()");
+    gRefusedSize = 0;
+    gRefusedThread = std::thread::id();
+    ASSERT_EQ(gRefusals, 1);
+    EXPECT_EQ(code, zkError::kOutOfMemory) << h.message();
+    // The definition is made when it is asked for again.
+    EXPECT_EQ(h.run(L"OpenDrawing(300;200)\nHistogramRange(140;180;8)\nCloseDrawing()"), 0) << h.message();
 }
 
 // ---------------------------------------------------------------- errors
