@@ -485,9 +485,15 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   // Where a sample row's edges start or end.
   std::int32_t changes[2 * kMostEdges];
   int changeCount = 0;
-  for (int i = 0; i < edgeCount; ++i) changes[changeCount++] = edges[i].gridTop, changes[changeCount++] = edges[i].gridBottom;
-  std::sort(changes, changes + changeCount);
+  // Few: sorted in place as they are added.
+  auto const addChange = [&](std::int32_t c) {
+    int at = changeCount++;
+    for (; at > 0 && changes[at - 1] > c; --at) changes[at] = changes[at - 1];
+    changes[at] = c;
+  };
+  for (int i = 0; i < edgeCount; ++i) addChange(edges[i].gridTop), addChange(edges[i].gridBottom);
   Edge const* active[kMostEdges];
+  Edge const* slantedActive[kMostEdges];  // of them, those not upright
   auto const compose = [&](std::int32_t row, std::int32_t rows) {
     for (std::int32_t i = 0, whole = 0; i < std::int32_t(span); ++i) {
       whole += runs[i];
@@ -514,14 +520,14 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     std::int32_t const sample = row * 15;
     // The next change at or after this row's first sample.
     std::int32_t const* const next = std::lower_bound(changes, changes + changeCount, sample + 1);
-    bool slanted = false;
-    int activeCount = 0;
+    int activeCount = 0, slantedCount = 0;
     for (int i = 0; i < edgeCount; ++i) {
       Edge const& e = edges[i];
       if (e.gridTop >= sample + 15 || sample >= e.gridBottom) continue;
       active[activeCount++] = &e;
-      slanted = slanted || e.top.x != e.bottom.x;
+      if (e.top.x != e.bottom.x) slantedActive[slantedCount++] = &e;
     }
+    bool const slanted = slantedCount > 0;
     std::fill(areas, areas + span + 1, 0);
     std::fill(runs, runs + span + 1, 0);
     if (!slanted && (next == changes + changeCount || *next >= sample + 15)) {
@@ -538,9 +544,8 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
         while (change != changes + changeCount && *change <= k) ++change;
         std::int32_t const until = std::min(sample + 15, change == changes + changeCount ? sample + 15 : *change);
         bool slantedHere = false;
-        for (int i = 0; i < activeCount; ++i)
-          slantedHere = slantedHere || (active[i]->top.x != active[i]->bottom.x && active[i]->gridTop < until &&
-                                        k < active[i]->gridBottom);
+        for (int i = 0; i < slantedCount && !slantedHere; ++i)
+          slantedHere = slantedActive[i]->gridTop < until && k < slantedActive[i]->gridBottom;
         std::int32_t const samples = slantedHere ? 1 : until - k;
         sampleRow(active, activeCount, k, areas, runs, firstPixel, samples);
         k += samples;
