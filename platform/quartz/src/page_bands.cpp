@@ -41,9 +41,19 @@ constexpr std::size_t kChunkWords = std::size_t(1) << 15;
 // full pieces): shapes the bands take longer to draw than the drawing to keep (bars of hundreds
 // of pixels each, over one another) would otherwise all be held until the drawing's end.
 constexpr std::size_t kPiecesAhead = 32;
-// The pieces a pause leaves to the bands (256 KB of full pieces): the other work's memory comes
-// on top of theirs.
-constexpr std::size_t kPiecesLeftAtPause = 2;
+// The pieces a pause leaves to the bands (about 1 MB of full pieces): the other work's memory
+// comes on top of theirs, and it goes on while they draw them (a page of 10,000 bars drawn
+// before an SVG device leaves its one band some 3 ms behind, about 4 pieces).
+constexpr std::size_t kPiecesLeftAtPause = 8;
+// A piece's words are written in a room made for a full piece and a shape or so more (a
+// 32nd), kept for the next piece once every band has drawn it.
+constexpr std::size_t pieceRoom(std::size_t words) { return words + words / 32; }
+// The one band begun while the drawing goes on (on two processors) begins with the first
+// piece handed over and draws as much as the drawing keeps: its first pieces are smaller,
+// twice as large each time, so that it begins about 40 bars after the shapes are first kept
+// instead of some 700 bars later. Bands of several are laid by the shapes of their first
+// piece, which stays whole.
+constexpr std::size_t kFirstPieceWords = std::size_t(1) << 11;
 constexpr unsigned kMaxHelpers = 15;
 // The bands are laid after the shapes kept before they begin, up to this many: the first
 // piece's. What the library spends drawing a shape on a band, in hundreds of instructions:
@@ -1017,10 +1027,15 @@ bool PageBands::showGlyphs(cairo_t* cr, cairo_glyph_t const* glyphs, int count, 
   return true;
 }
 
+std::size_t PageBands::pieceWords(std::size_t handed) const {
+  if (mBandsAside != 1 || handed >= 16 || (kFirstPieceWords << handed) >= mChunkWords) return mChunkWords;
+  return kFirstPieceWords << handed;
+}
+
 void PageBands::shapeKept() {
   ++mKept;
-  if (mOpen->words.size() < mChunkWords) return;
-  publish();
+  if (mOpen->words.size() < pieceWords(mHanded)) return;
+  publish(true);
   if (mPainters.empty())
     startBands(true);
   else
@@ -1031,9 +1046,21 @@ void PageBands::shapeKept() {
 // and waits until they are half as far behind, or stopped.
 void PageBands::keepUp() { waitForBands(kPiecesAhead, kPiecesAhead / 2); }
 
-void PageBands::publish() {
+void PageBands::publish(bool more) {
+  // The next piece is written in a room a band has given back, or one made for it, before this
+  // piece is handed over: a room that cannot be had leaves the pieces as they were.
+  auto next = std::make_unique<Chunk>();
+  if (more) {
+    {
+      std::lock_guard<std::mutex> lock(mMutex);
+      if (mSpareCount > 0) next->words.swap(mSpareRooms[--mSpareCount]);
+    }
+    std::size_t const words = pieceWords(mHanded + 1);
+    if (next->words.capacity() < words) next->words.reserve(pieceRoom(words));
+  }
   std::shared_ptr<Chunk> chunk(std::move(mOpen));
-  mOpen = std::make_unique<Chunk>();
+  mOpen = std::move(next);
+  ++mHanded;
   chunk->pending = mStripes.size();
   {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -1175,6 +1202,14 @@ void PageBands::drawnBy(std::size_t index, Chunk& chunk) {
     std::lock_guard<std::mutex> lock(mMutex);
     done.swap(mPublished[index]);
     ++mDrawnChunks;
+    // Its words' room kept for a piece to come (drawn by every band, nothing reads them now),
+    // unless a shape of its own made it far larger than a piece.
+    std::size_t const room = done->words.capacity();
+    if (mSpareCount < mSpareRooms.size() && !mClosed && room >= mChunkWords &&
+        room <= 2 * pieceRoom(mChunkWords)) {
+      done->words.clear();
+      mSpareRooms[mSpareCount++].swap(done->words);
+    }
   }
   mCaughtUp.notify_one();
 }

@@ -155,7 +155,10 @@ class PageBands {
   // When the bands are more than `most` pieces behind: helps them and waits until at most
   // `until` are left, or they stopped.
   void waitForBands(std::size_t most, std::size_t until);
-  void publish();
+  // more: pieces are to follow it, written in a room made for a full one.
+  void publish(bool more = false);
+  // The words at which the piece after `handed` pieces is handed over.
+  std::size_t pieceWords(std::size_t handed) const;
   void startBands(bool streaming, bool oneBand = false);
   bool handedOver(std::size_t index);  // waits until it is, or no more will be
   void drawnBy(std::size_t index, Chunk& chunk);
@@ -185,6 +188,7 @@ class PageBands {
   std::size_t mNextLook;  // at this many shapes drawn the page is looked at
   bool mByPixels;         // a large page: the kept shapes are drawn in bands only if they are many or large
   std::size_t mKept = 0;
+  std::size_t mHanded = 0;  // the pieces handed over so far
   double mKeptPixels = 0.0;                          // the kept shapes' bounds
   std::pair<std::size_t, std::size_t> mLastRows{0, 0};  // see drawnDirectly
   bool mMayKeep = false;  // else no shape is ever kept, and no state either
@@ -232,6 +236,10 @@ class PageBands {
   std::condition_variable mMore;
   std::vector<std::shared_ptr<Chunk>> mPublished;
   std::size_t mDrawnChunks = 0;  // of them, drawn by every band and given back
+  // The words' rooms of pieces drawn by every band, empty, for the next pieces to be written in:
+  // a piece's room is made once, not grown word by word again.
+  std::array<std::vector<std::uint32_t>, 2> mSpareRooms;
+  std::size_t mSpareCount = 0;
   std::condition_variable mCaughtUp;  // a piece drawn by every band
   bool mClosed = false;
   bool mStopped = false;

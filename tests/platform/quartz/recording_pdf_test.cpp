@@ -997,7 +997,9 @@ void polarGrid(RecordingCanvas& c) {
 // A drawing on pixels paused for other work (its bands handed every shape kept so far, at most
 // a few pieces left to them) has the recording's pixels and document wherever it pauses: before
 // any shape, among the first shapes (drawn at once), among thousands kept for the bands, twice,
-// under a clip saved before the pause and restored after it, and just before its end.
+// under a clip saved before the pause and restored after it, and just before its end. Also on
+// two processors, where the one band is handed small pieces first, each twice as large, and
+// the rooms of pieces it has drawn are written again.
 TEST(RecordingPdf, ADrawingOnPixelsPausedHasTheRecordingsPixelsAndDocument) {
   // Bars over one another, enough for the bands to be given many pieces.
   auto const bars = [](RecordingCanvas& c, int first, int count) {
@@ -1048,6 +1050,11 @@ TEST(RecordingPdf, ADrawingOnPixelsPausedHasTheRecordingsPixelsAndDocument) {
          bars(c, 0, 3000);
          c.pauseDrawing();
        }},
+      {"paused among the first small pieces, many pieces after", [&](RecordingCanvas& c) {
+         bars(c, 0, 480);
+         c.pauseDrawing();
+         bars(c, 480, 12000);
+       }},
   };
   std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
   for (Case const& c : cases) {
@@ -1059,6 +1066,11 @@ TEST(RecordingPdf, ADrawingOnPixelsPausedHasTheRecordingsPixelsAndDocument) {
       ASSERT_NE(onPixels, nullptr);
       expectTheRecordings(*onPixels, *recorded, w, h);
     }
+    SCOPED_TRACE("on two processors");
+    OnTwoProcessors const limited;
+    auto const onPixels = recordOnPixels(c.draw);
+    ASSERT_NE(onPixels, nullptr);
+    expectTheRecordings(*onPixels, *recorded, w, h);
   }
 }
 
