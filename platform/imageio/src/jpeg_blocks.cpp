@@ -54,12 +54,32 @@ Codes makeCodes(JpegHuffmanTable const& table) {
   return codes;
 }
 
+// The AC codes by run of zeros and leading zeros of the coefficient's magnitude in 32 bits
+// (32 less its size): index (run << 5) | leading zeros, so that the coder takes code and length
+// straight from the count it makes.
+struct AcCodes {
+  std::array<uint32_t, 16 * 32> code{};
+  std::array<uint8_t, 16 * 32> length{};
+};
+
+AcCodes byLeadingZeros(Codes const& codes) {
+  AcCodes byZeros;
+  for (unsigned run = 0; run < 16; ++run)
+    for (unsigned size = 1; size < 16; ++size) {
+      byZeros.code[run << 5 | (32 - size)] = codes.code[run << 4 | size];
+      byZeros.length[run << 5 | (32 - size)] = codes.length[run << 4 | size];
+    }
+  return byZeros;
+}
+
 struct CodeSet {
   Codes dc[2], ac[2];  // luminance, chrominance
+  AcCodes acByZeros[2];
   // A block of one colour whose DC values are those of the block before: each component's DC
   // difference 0 and end of block, all three put at once (14 bits with the standard tables).
   uint32_t repeat = 0;
   int repeatLength = 0;
+  uint32_t repeatPair = 0;  // two of them (28 bits)
   // The chroma of a grey block after a block whose chroma DC values were 0: both components'
   // DC difference 0 and end of block (8 bits with the standard tables).
   uint32_t greyChroma = 0;
@@ -72,6 +92,7 @@ CodeSet const& codeSet() {
     for (int t = 0; t < 2; ++t) {
       built.dc[t] = makeCodes(jpegDcTable(t));
       built.ac[t] = makeCodes(jpegAcTable(t));
+      built.acByZeros[t] = byLeadingZeros(built.ac[t]);
     }
     for (int c = 0; c < 3; ++c) {
       Codes const &dc = built.dc[c == 0 ? 0 : 1], &ac = built.ac[c == 0 ? 0 : 1];
@@ -82,6 +103,7 @@ CodeSet const& codeSet() {
         built.greyChromaLength += dc.length[0] + ac.length[0];
       }
     }
+    built.repeatPair = built.repeat << built.repeatLength | built.repeat;
     return built;
   }();
   return set;
@@ -159,7 +181,9 @@ constexpr int32_t kChromaRound = (128 << kScaleBits) + kRound - 1;
 // lanes): for each component and block its coefficients, quantised, in zigzag order (what the
 // entropy coder reads, one block after the other), and which of them (bit z for zigzag
 // position z) are not zero, the DC's bit left clear. Every coefficient of quantiser 1 fits in
-// 16 bits (at most 1024 and a little).
+// 16 bits (at most 1024 and a little). The AC coefficients below zero are kept less one, as
+// their extra bits are written: the coder then takes those low bits as they are, and the
+// magnitude is the kept value ^ (its sign).
 #if defined(__AVX2__)
 constexpr int kBatch = 16;
 #else
@@ -278,7 +302,10 @@ inline Wide16 quantise16(Wide16 x) {
 void scanBlocks16(Wide16 const (&values)[64], int c, int count, Batch& out) {
   for (int group = 0; group < 8; ++group) {
     Wide16 v[8];
-    for (int j = 0; j < 8; ++j) v[j] = quantise16(values[kZigzag[group * 8 + j]]);
+    for (int j = 0; j < 8; ++j) {
+      v[j] = quantise16(values[kZigzag[group * 8 + j]]);
+      if (group > 0 || j > 0) v[j] = _mm256_add_epi16(v[j], _mm256_srai_epi16(v[j], 15));  // AC: less one below 0
+    }
     __m256i a[8], b[8];
     for (int j = 0; j < 4; ++j) {
       a[2 * j] = _mm256_unpacklo_epi16(v[2 * j], v[2 * j + 1]);
@@ -320,7 +347,7 @@ void scanBlocks(Lanes const (&values)[64], int c, Batch& out) {
   for (int z = 0; z < 64; ++z) {
     Lanes const v = values[kZigzag[z]];
     for (int k = 0; k < kLanes; ++k) {
-      out.zigzag[c][k][z] = static_cast<int16_t>(v[k]);
+      out.zigzag[c][k][z] = static_cast<int16_t>(z > 0 ? v[k] + (v[k] >> 31) : v[k]);  // AC: less one below 0
       masks[k] |= uint64_t{v[k] != 0} << z;
     }
   }
@@ -521,7 +548,13 @@ struct KeptBits {
 
 // Bits most significant first into the band's buffer, in room made for the blocks being
 // coded beforehand. The place written at is the writer's own (a byte stored through the band's
-// pointer could be the band's size, which would then be read again after every store).
+// pointer could be the band's size, which would then be read again after every store). The
+// bits gather at the low end of a 64-bit word, `mFree` of whose bits are still to fill; a put
+// that does not fit fills it up, stores it whole (eight bytes) and starts the next word with
+// its own bits (those already stored stay above, shifted out before the next store). A writer
+// is kept to the function coding with it (every function given one is inlined), so that its
+// word, count and place stay in registers: the stores through a byte pointer could be the
+// writer's own bytes if it were seen from outside.
 class BitWriter {
  public:
   explicit BitWriter(JpegBand& band) : mBand(band), mAt(band.data ? band.data.get() + band.size : nullptr) {}
@@ -531,29 +564,40 @@ class BitWriter {
     mBand.reserve(mBand.size + blocks * 3 * 64 * 27 / 8 + 16);
     mAt = mBand.data.get() + mBand.size;
   }
-  // count <= 32
-  void put(uint32_t bits, int count) {
-    mAcc = (mAcc << count) | bits;
-    mCount += count;
-    if (mCount >= 32) {
-      mCount -= 32;
-      uint32_t const word = __builtin_bswap32(static_cast<uint32_t>(mAcc >> mCount));  // most significant first
-      std::memcpy(mAt, &word, 4);
-      mAt += 4;
+  // count <= 32, bits < 1 << count
+  [[gnu::always_inline]] void put(uint32_t bits, int count) {
+    mFree -= count;
+    if (mFree >= 0) [[likely]] {
+      mAcc = (mAcc << count) | bits;
+      return;
     }
+    // The word's last free bits (count + mFree, fewer than count) take the first of these.
+    uint64_t const word = (mAcc << (count + mFree)) | (uint64_t{bits} >> -mFree);
+    uint64_t const stored = __builtin_bswap64(word);  // most significant first
+    std::memcpy(mAt, &stored, 8);
+    mAt += 8;
+    mAcc = bits;
+    mFree += 64;
   }
-  void putKept(KeptBits const& bits) {
+  [[gnu::always_inline]] void putKept(KeptBits const& bits) {
     for (uint32_t word : bits.words) put(word, 32);
     if (bits.tailBits) put(bits.tail, bits.tailBits);
   }
+  // Takes up where `copy` (a copy of this writer, written with since) left off.
+  void resume(BitWriter const& copy) {
+    mAt = copy.mAt;
+    mAcc = copy.mAcc;
+    mFree = copy.mFree;
+  }
   void finish() {
     reserveFor(0);
-    while (mCount >= 8) {
-      mCount -= 8;
-      mBand.data[mBand.size++] = static_cast<uint8_t>(mAcc >> mCount);
+    int count = 64 - mFree;
+    while (count >= 8) {
+      count -= 8;
+      mBand.data[mBand.size++] = static_cast<uint8_t>(mAcc >> count);
     }
-    mBand.tail = mAcc & ((uint64_t{1} << mCount) - 1);
-    mBand.tailBits = mCount;
+    mBand.tail = mAcc & ((uint64_t{1} << count) - 1);
+    mBand.tailBits = count;
   }
 
  private:
@@ -561,7 +605,7 @@ class BitWriter {
   JpegBand& mBand;
   uint8_t* mAt;
   uint64_t mAcc = 0;
-  int mCount = 0;
+  int mFree = 64;
 };
 
 struct BlockCoder {
@@ -569,7 +613,7 @@ struct BlockCoder {
   BitWriter& out;
   int last[3];  // the DC before, per component
 
-  void dc(int component, int value) {
+  [[gnu::always_inline]] void dc(int component, int value) {
     int const diff = value - last[component];
     last[component] = value;
     Codes const& table = codes.dc[component == 0 ? 0 : 1];
@@ -579,40 +623,43 @@ struct BlockCoder {
     out.put(table.code[n] | extra, table.length[n]);
   }
   // Component c of lane k of a batch.
-  void block(Batch const& batch, int k, int component) {
+  [[gnu::always_inline]] void block(Batch const& batch, int k, int component) {
     dc(component, batch.zigzag[component][k][0]);
     ac(batch, k, component, out);
   }
-  // Its AC coefficients alone, into `to`.
-  void ac(Batch const& batch, int k, int component, BitWriter& to) const {
-    int16_t const* values = batch.zigzag[component][k];
+  // Its AC coefficients alone, into `to` (through a copy of it, which nothing else sees).
+  [[gnu::always_inline]] void ac(Batch const& batch, int k, int component, BitWriter& into) const {
+    BitWriter to(into);
+    // The mask from the first AC coefficient on, shifted past each coefficient coded: the
+    // count of its trailing zeros is the run before the next one.
+    int16_t const* at = batch.zigzag[component][k] + 1;
+    int16_t const* const end = batch.zigzag[component][k] + 64;
     Codes const& table = codes.ac[component == 0 ? 0 : 1];
-    uint64_t bits = batch.nonZero[k][component];
-    int last = 0;
+    AcCodes const& byZeros = codes.acByZeros[component == 0 ? 0 : 1];
+    uint64_t bits = batch.nonZero[k][component] >> 1;
     while (bits) {
-      int const z = std::countr_zero(bits);
-      bits &= bits - 1;
-      int run = z - last - 1;
-      last = z;
+      unsigned run = static_cast<unsigned>(std::countr_zero(bits));  // at most 62
+      bits >>= run + 1;
+      int const kept = at[run];  // less one below zero
+      at += run + 1;
       if (run > 15) [[unlikely]]
         for (; run > 15; run -= 16) to.put(table.code[0xF0], table.length[0xF0]);
-      int const v = values[z];
-      int const sign = v >> 31;
-      int const n = std::bit_width(static_cast<uint32_t>((v ^ sign) - sign));
-      int const symbol = (run << 4) | n;
-      uint32_t const extra = static_cast<uint32_t>(v + sign) & ((1u << n) - 1);  // below zero: v - 1
-      to.put(table.code[symbol] | extra, table.length[symbol]);
+      unsigned const zeros = static_cast<unsigned>(std::countl_zero(static_cast<uint32_t>(kept ^ (kept >> 31))));
+      unsigned const index = run << 5 | zeros;
+      uint32_t const extra = static_cast<uint32_t>(kept) & (~0u >> zeros);
+      to.put(byZeros.code[index] | extra, byZeros.length[index]);
     }
-    if (last != 63) to.put(table.code[0], table.length[0]);
+    if (at != end) to.put(table.code[0], table.length[0]);
+    into.resume(to);
   }
   // A block of one colour whose DC values are those of the block before.
   // Lane k of a batch of grey blocks.
-  void grey(Batch const& batch, int k) {
+  [[gnu::always_inline]] void grey(Batch const& batch, int k) {
     block(batch, k, 0);
     greyChroma();
   }
   // A grey block's chroma: DC values 0 and no AC coefficients.
-  void greyChroma() {
+  [[gnu::always_inline]] void greyChroma() {
     if ((last[1] | last[2]) != 0) {
       for (int c = 1; c < 3; ++c) {
         dc(c, 0);
@@ -622,10 +669,15 @@ struct BlockCoder {
       out.put(codes.greyChroma, codes.greyChromaLength);
     }
   }
-  void repeat() {
+  [[gnu::always_inline]] void repeat() {
     out.put(codes.repeat, codes.repeatLength);
   }
-  void uniform(std::array<int, 3> const& dcs) {
+  // `count` such blocks, two at a time.
+  [[gnu::always_inline]] void repeats(std::size_t count) {
+    for (; count >= 2; count -= 2) out.put(codes.repeatPair, 2 * codes.repeatLength);
+    if (count) repeat();
+  }
+  [[gnu::always_inline]] void uniform(std::array<int, 3> const& dcs) {
     for (int c = 0; c < 3; ++c) {
       dc(c, dcs[c]);
       Codes const& table = codes.ac[c == 0 ? 0 : 1];
@@ -752,6 +804,7 @@ inline bool sameBlock(uint32_t const* const a[8], std::size_t xa, uint32_t const
 // blocks of more than one colour, grey ones and others in batches of their own: their
 // columns, and for each block of the row its place (batch x lanes + lane, the colour ones
 // counted from the first batch after the grey ones; kOneColour for a block of one colour,
+// kColourOfLeft for one of the colour of the block of one colour before it in the row,
 // kSameAsLeft for one whose pixels are those of the block before it in the row, kSameAsAbove
 // for one whose pixels are those of the block above it, whose AC bits are kept); the rows of
 // a picture not read in place; a repeated block's bits; for each column, the kept AC bits
@@ -774,6 +827,9 @@ struct BandScratch {
 constexpr std::size_t kOneColour = ~std::size_t{0};
 constexpr std::size_t kSameAsLeft = kOneColour - 1;
 constexpr std::size_t kSameAsAbove = kOneColour - 2;
+constexpr std::size_t kColourOfLeft = kOneColour - 3;
+// The coloured blocks' places count down from here.
+constexpr std::size_t kFirstColourPlace = kOneColour - 4;
 
 // The thread's own, found through a call the compiler cannot see into: where the variable
 // is named it may look the address up again at every use, and in a loaded module each look
@@ -791,7 +847,7 @@ struct Lane {
 };
 inline Lane laneOf(std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches, std::size_t place) {
   if (place < greys) return {batches[place / kBatch], static_cast<int>(place % kBatch), true};
-  place = greyBatches * kBatch + (kSameAsAbove - 1 - place);
+  place = greyBatches * kBatch + (kFirstColourPlace - place);
   return {batches[place / kBatch], static_cast<int>(place % kBatch), false};
 }
 
@@ -808,7 +864,7 @@ inline Lane laneOf(std::size_t greys, std::size_t greyBatches, std::vector<Batch
 void keptFrom(JpegBand const& band, KeptBits& bits);
 
 // The block at `place` coded, its AC bits kept in `column` for the blocks below it.
-void codeKeepingAc(BlockCoder& coder, std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches,
+[[gnu::always_inline]] inline void codeKeepingAc(BlockCoder& coder, std::size_t greys, std::size_t greyBatches, std::vector<Batch> const& batches,
                    std::size_t place, ColumnBits& column, JpegBand& apart) {
   Lane const lane = laneOf(greys, greyBatches, batches, place);
   column.grey = lane.grey;
@@ -827,7 +883,7 @@ void codeKeepingAc(BlockCoder& coder, std::size_t greys, std::size_t greyBatches
 }
 
 // A block of the pixels of the one above it, from the bits kept for it.
-void codeFromColumn(BlockCoder& coder, ColumnBits const& column) {
+[[gnu::always_inline]] inline void codeFromColumn(BlockCoder& coder, ColumnBits const& column) {
   for (int c = 0; c < (column.grey ? 1 : 3); ++c) {
     coder.dc(c, column.dc[c]);
     coder.out.putKept(column.ac[c]);
@@ -913,6 +969,8 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
     uint8_t const* const above = scratch.above.data();
     uint8_t* const below = scratch.below.data();
     std::size_t greys = 0, colours = 0;
+    constexpr uint64_t kNoColour = uint64_t{1} << 32;
+    uint64_t leftColour = kNoColour;  // the block before's colour when it is of one colour
     for (std::size_t bx = 0; bx < across; ++bx) {
       std::size_t const x = bx * 8;
       // The next block row's eight rows are asked for a few blocks ahead (a cache line of
@@ -924,10 +982,16 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
       BlockKind const kind = blockKind(row, x);
       below[bx] = 0;
       if (kind == BlockKind::uniform) {
-        places[bx] = kOneColour;
+        // Runs of clear blocks and of a fill's inside: coded below as a run, without a look
+        // at each block's colour again.
+        uint32_t const colour = row[0][x];
+        places[bx] = colour == leftColour ? kColourOfLeft : kOneColour;
+        leftColour = colour;
         continue;
       }
-      if (bx > 0 && places[bx - 1] != kOneColour && places[bx - 1] != kSameAsAbove && sameBlock(row, x - 8, row, x)) {
+      bool const afterOneColour = leftColour != kNoColour;
+      leftColour = kNoColour;
+      if (bx > 0 && !afterOneColour && places[bx - 1] != kSameAsAbove && sameBlock(row, x - 8, row, x)) {
         // Lines across a page and repeated marks: neither transformed nor coded again.
         places[bx] = kSameAsLeft;
         continue;
@@ -939,7 +1003,7 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
         places[bx] = greys;
         greyXs[greys++] = x;
       } else {
-        places[bx] = kSameAsAbove - 1 - colours;  // counted down below kSameAsAbove, made a place below
+        places[bx] = kFirstColourPlace - colours;  // counted down, made a place below
         colourXs[colours++] = x;
       }
       below[bx] = lookBelow && sameBlock(row, x, rowBelow, x);
@@ -968,6 +1032,17 @@ void codeJpegBand(RgbaImage const& image, bool opaque, std::size_t first, std::s
         continue;
       }
       kept = false;
+      if (place == kColourOfLeft) {
+        // The block before was of this colour (its DC values are these): this one and those
+        // after it of the same colour each put the fixed pattern.
+        std::size_t count = 1;
+        while (bx + 1 < across && places[bx + 1] == kColourOfLeft) {
+          ++bx;
+          ++count;
+        }
+        coder.repeats(count);
+        continue;
+      }
       if (place == kSameAsAbove) {
         inRun = false;
         codeFromColumn(coder, columns[bx]);

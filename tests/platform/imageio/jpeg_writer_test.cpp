@@ -128,6 +128,75 @@ RgbaImage cosineSigns(int across, int kind) {
   return image;
 }
 
+// Block rows of runs of blocks of one colour (1 to 9 blocks: odd and even runs, runs that go
+// on from the row before and across the picture's edge), of clear, opaque white (the same
+// once laid over white), two reds and a half-clear red, with now and then a block of noise
+// between them.
+RgbaImage colourRuns(int width, int height, uint32_t seed) {
+  constexpr uint8_t kColours[5][4] = {
+      {0, 0, 0, 0}, {255, 255, 255, 255}, {200, 30, 30, 255}, {201, 30, 30, 255}, {100, 15, 15, 128}};
+  std::mt19937 random(seed);
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4)};
+  int const across = (width + 7) / 8, down = (height + 7) / 8;
+  int left = 0;
+  uint8_t const* colour = kColours[0];
+  for (int block = 0; block < across * down; ++block, --left) {
+    if (left == 0) {
+      left = 1 + int(random() % 9);
+      colour = kColours[random() % 5];
+    }
+    bool const speckled = random() % 23 == 0;
+    int const bx = block % across, by = block / across;
+    for (int y = by * 8; y < std::min(height, by * 8 + 8); ++y)
+      for (int x = bx * 8; x < std::min(width, bx * 8 + 8); ++x) {
+        uint8_t* pixel = image.pixels.data() + (std::size_t(y) * width + x) * 4;
+        std::copy_n(colour, 4, pixel);
+        if (speckled) pixel[3] = std::max(pixel[0], uint8_t(random() % 256));
+      }
+  }
+  return image;
+}
+
+// Blocks of one cosine pattern each over mid grey: every one of the 64 positions at amplitudes
+// from 1 to 127 (at and about the powers of two, where a coefficient's size changes), added and
+// taken away; small amplitudes leave that coefficient alone in its block (runs of zeros of
+// every length before it, and after it up to the block's end or none). Grey blocks, coloured
+// ones (red, green and blue from three patterns) and, between them, blocks of one extreme
+// colour (black, white, red, blue: the largest DC differences).
+RgbaImage cosineAmplitudes(int across) {
+  constexpr int kAmplitudes[] = {1, 2, 3, 4, 7, 8, 9, 15, 16, 31, 32, 33, 63, 64, 65, 127};
+  constexpr uint8_t kExtremes[4][3] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 0, 255}};
+  int const perKind = 64 * int(std::size(kAmplitudes)) * 2, blocks = perKind * 2 * 5 / 4;
+  int const width = across * 8, height = (blocks + across - 1) / across * 8;
+  RgbaImage image{width, height, std::vector<uint8_t>(std::size_t(width) * height * 4, 255)};
+  auto pattern = [](int position, int m, int n) {
+    double const pi = 3.14159265358979323846;
+    int const u = position / 8, v = position % 8;
+    return std::cos((2 * m + 1) * u * pi / 16) * std::cos((2 * n + 1) * v * pi / 16);
+  };
+  int patterned = 0;
+  for (int block = 0; block < blocks; ++block) {
+    uint8_t* corner = image.pixels.data() + (std::size_t(block / across) * 8 * width + block % across * 8) * 4;
+    for (int m = 0; m < 8; ++m)
+      for (int n = 0; n < 8; ++n) {
+        uint8_t* pixel = corner + (std::size_t(m) * width + n) * 4;
+        if (block % 5 == 4) {
+          std::copy_n(kExtremes[block / 5 % 4], 3, pixel);
+          continue;
+        }
+        int const i = patterned % perKind, coloured = patterned / perKind % 2;
+        int const position = i % 64, amplitude = kAmplitudes[i / 64 % std::size(kAmplitudes)];
+        int const sign = i / (64 * int(std::size(kAmplitudes))) ? -1 : 1;
+        for (int c = 0; c < 3; ++c) {
+          int const from = coloured ? (position + 21 * c) % 64 : position;
+          pixel[c] = uint8_t(std::lround(128 + sign * amplitude * pattern(from, m, n)));
+        }
+      }
+    if (block % 5 != 4) ++patterned;
+  }
+  return image;
+}
+
 // Block rows of runs of blocks with the same pixels (1 to 40 of them, the row's first and
 // last blocks among them): tiles of noise with alpha, grey noise, coloured noise and lines,
 // and blocks of one colour between the runs, as lines across a page and repeated marks give.
@@ -228,6 +297,10 @@ std::vector<Picture> pictures() {
       {"cosine signs in alpha, 128 blocks a row", cosineSigns(128, 2)},
       {"grey cosine signs, 16 blocks a row", cosineSigns(16, 0)},
       {"coloured cosine signs, 11 blocks a row", cosineSigns(11, 1)},
+      {"cosine patterns of every position and size, 64 blocks a row", cosineAmplitudes(64)},
+      {"runs of blocks of one colour, 400 x 96", colourRuns(400, 96, 27)},
+      {"runs of blocks of one colour, 203 x 61", colourRuns(203, 61, 28)},
+      {"cosine patterns of every position and size, 37 blocks a row", cosineAmplitudes(37)},
       {"runs of repeated blocks, 203 x 45", repeatedBlocks(203, 45, 21)},
       {"runs of repeated blocks, as wide as its blocks", repeatedBlocks(256, 64, 22)},
       {"blocks repeated across and down, as wide as its blocks", repeatedAcrossAndDown(160, 200, 24)},
@@ -293,6 +366,7 @@ TEST(JpegWriter, BandsOfAnySizeJoinToTheBytesOfOneBand) {
       {"grey and coloured noise, 75 x 99", greyAndColourNoise(75, 99, 14)},
       {"runs of repeated blocks, 99 x 37", repeatedBlocks(99, 37, 15)},
       {"blocks repeated across and down, 96 x 120", repeatedAcrossAndDown(96, 120, 16)},
+      {"runs of blocks of one colour, 77 x 90", colourRuns(77, 90, 17)},
   };
   for (Case const& c : cases) {
     std::size_t const across = (std::size_t(c.image.width) + 7) / 8, down = (std::size_t(c.image.height) + 7) / 8;
