@@ -392,7 +392,7 @@ void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::i
 namespace zkplatform::detail {
 
 bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
-                       int corners, double width, double xx, double yy, PixelArea const& limits,
+                       int corners, double width, double xx, double yy, bool squareCaps, PixelArea const& page,
                        PixelArea const& within, SolidPixel const& color) {
   // Each side's offset to its left (in the path's direction, as the library turns it), and the
   // faces at its two ends.
@@ -444,13 +444,32 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
       ccw.add(end[i].ccw);
     }
   }
+  // The box the library reckons the stroke to reach, in whole pixels: the path's corners and as
+  // far past them as the caps could reach under the transform's scales, but for a transform of
+  // determinant 1 or -1 (within 1/256) as far as in user space, which under scales other than 1
+  // can be short of the outline. The library draws only the pixels within it, each as it would
+  // have drawn it (the outline's edges are not cut there, unlike at the page's and clip's edges).
+  std::int32_t minX = x[0], maxX = x[0], minY = y[0], maxY = y[0];
+  for (int i = 1; i < corners; ++i) {
+    minX = std::min(minX, x[i]), maxX = std::max(maxX, x[i]);
+    minY = std::min(minY, y[i]), maxY = std::max(maxY, y[i]);
+  }
+  double const reach = (squareCaps ? M_SQRT1_2 : 0.5) * width;
+  double const determinant = xx * yy;
+  bool const unitArea = std::fabs(determinant * determinant - 1.0) < 1.0 / 256.0;
+  std::int32_t const reachX = fixedOf(unitArea ? reach : reach * std::fabs(xx));
+  std::int32_t const reachY = fixedOf(unitArea ? reach : reach * std::fabs(yy));
+  PixelArea const reckoned{(minX - reachX) >> 8, (minY - reachY) >> 8, (maxX + reachX + 255) >> 8,
+                           (maxY + reachY + 255) >> 8};
+  PixelArea const limits{std::max(page.left, reckoned.left), std::max(page.top, reckoned.top),
+                         std::min(page.right, reckoned.right), std::min(page.bottom, reckoned.bottom)};
   Outline outline;
   outline.contour(cw.points, cw.count, 1);
   outline.contour(ccw.points, ccw.count, -1);
   Edge const* const edges = outline.edges;
   int const edgeCount = outline.count;
   if (edgeCount == 0) return true;
-  // The library cuts an edge's slanted part where the limits cut it, moving it; and it samples
+  // The library cuts an edge's slanted part where the page or its clip cuts it, moving it; and it samples
   // a slanted edge as this does only within rows it does not cover from top to bottom.
   std::int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
   for (Edge const& e : std::span(edges, std::size_t(edgeCount))) {
@@ -459,8 +478,8 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     top = std::min(top, e.gridTop);
     bottom = std::max(bottom, e.gridBottom);
     if (e.top.x != e.bottom.x &&
-        (e.gridBottom - e.gridTop >= 15 || std::min(e.top.x, e.bottom.x) < limits.left * 256 ||
-         std::max(e.top.x, e.bottom.x) > limits.right * 256))
+        (e.gridBottom - e.gridTop >= 15 || std::min(e.top.x, e.bottom.x) < page.left * 256 ||
+         std::max(e.top.x, e.bottom.x) > page.right * 256))
       return false;
   }
   if (color.clear) return true;

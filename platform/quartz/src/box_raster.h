@@ -41,11 +41,15 @@ void fillBox(std::uint8_t* pixels, std::size_t stride, std::int32_t left, std::i
 // The outline of the box with corners (x[i], y[i]) in path order, in 1/256 pixel, stroked
 // `width` wide with bevelled joins under a transform of scales only (xx, yy, neither 0), over
 // the pixels of `within` only. Two corners: a box of no width or height, a line there and back
-// (the path as the library keeps it). False, drawing nothing, where the library's own result
-// could differ from this one: `limits` (the page and its clip) cut a slanted edge of the
-// outline, one reaches a whole row, or the outline is thinner than the library's units.
+// (the path as the library keeps it). squareCaps: the stroke's caps are square (the library
+// then reckons the stroke to reach further past its path). The library draws the outline only
+// within the box it reckons the stroke to reach, which under a transform of determinant 1 or -1
+// that scales (1.25 by 0.8, say) can be narrower than the outline: this leaves out the pixels
+// past it too. False, drawing nothing, where the library's own result could differ from this
+// one: `page` (the page and its clip) cuts a slanted edge of the outline, one reaches a whole
+// row, or the outline is thinner than the library's units.
 bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t const* x, std::int32_t const* y,
-                       int corners, double width, double xx, double yy, PixelArea const& limits,
+                       int corners, double width, double xx, double yy, bool squareCaps, PixelArea const& page,
                        PixelArea const& within, SolidPixel const& color);
 
 // Open lines, each level or upright, line i from (x[2i], y[2i]) to (x[2i + 1], y[2i + 1]) in

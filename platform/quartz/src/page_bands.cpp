@@ -1301,7 +1301,8 @@ bool PageBands::drawnPlainly(Band const& area, detail::PixelArea const& clip, st
   if (style[2] == double(CAIRO_LINE_JOIN_BEVEL)) {
     std::int32_t x[4], y[4];
     int const n = path.corners(x, y);
-    return n != 0 && detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy, clip, within,
+    return n != 0 && detail::strokeBevelledBox(mPixels, mWidth * 4, x, y, n, style[0], m.xx, m.yy,
+                                               style[1] == double(CAIRO_LINE_CAP_SQUARE), clip, within,
                                                detail::solidPixel(color));
   }
   // The library strokes level and upright lines as boxes only with miter joins that square

@@ -825,13 +825,11 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
                      c.fillRect({0, 0, kPageWidth, kPageHeight});
                      randomMarkers(c, 900);
                    }});
-  // Without bevelled joins: a square's bevelled outline 2.25 wide under these scales, which the
-  // bands outline themselves, comes out otherwise than the library's.
   cases.push_back({"random markers, scaled, turned", [](RecordingCanvas& c) {
                      c.scale(1.25, 0.8);
-                     randomMarkers(c, 600, false);
+                     randomMarkers(c, 600);
                      c.rotate(0.02);
-                     randomMarkers(c, 300, false);
+                     randomMarkers(c, 300);
                    }});
   // Markers across the bands' edges, inside the clips: near the page's edges, and within what
   // the scales leave of the page.
@@ -955,6 +953,63 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
       EXPECT_EQ(onPixels->render(larger.data(), w * 2, h * 2, w * 8, false), kDrawParamError);
     }
   }
+}
+
+// Squares' bevelled outlines, which the bands outline themselves, under transforms of scales
+// only: none, y down, and scales of determinant 1 or -1 other than 1 (under which the library
+// draws a stroke only within the box it reckons the stroke to reach, short of the outline there)
+// and others; widths from under a pixel to nearly three, butt and square caps, centres all over a
+// pixel, under no clip, one of whole pixels and one not, in several band counts: the library's
+// pixels exactly.
+TEST(RecordingPdf, BevelledSquaresOnPixelsHaveTheLibrarysPixelsUnderScales) {
+  struct Scales {
+    double x, y;
+  };
+  Scales const scales[] = {{1, 1},    {1, -1},  {1.25, 0.8},      {0.8, 1.25}, {2, 0.5},
+                           {0.5, 2},  {1.25, -0.8}, {1.5, 1 / 1.5}, {1.1, 0.9},  {1.5, 1.5}};
+  double const widths[] = {0.3, 0.5, 1, 1.5, 2, 2.25};
+  // Where in a pixel a square's centre lies, across and down.
+  double const places[] = {0, 0.25, 0.5, 0.1, 0.3, 0.75, 0.9, 77 / 256.0};
+  // In pixels: one of whole pixels and one not.
+  DrawRect const clips[] = {{6, 5, 140, 100}, {6.3, 5.6, 139.25, 100.4}};
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  for (Scales const s : scales)
+    for (int clip = 0; clip < 3; ++clip) {
+      SCOPED_TRACE("scales " + std::to_string(s.x) + " by " + std::to_string(s.y) + ", clip " + std::to_string(clip));
+      double const top = s.y < 0 ? kPageHeight : 0;
+      auto const user = [&](double x, double y) { return DrawPoint{x / s.x, (y - top) / s.y}; };
+      auto const draw = [&](RecordingCanvas& c) {
+        c.translate(0, top);
+        c.scale(s.x, s.y);
+        if (clip != 0) {
+          DrawRect const& r = clips[clip - 1];
+          DrawPoint const a = user(r.x, r.y), b = user(r.x + r.width, r.y + r.height);
+          c.clipToRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+        }
+        c.setLineJoin(LineJoin::Bevel);
+        int k = 0;
+        for (LineCap cap : {LineCap::Butt, LineCap::Square})
+          for (double width : widths)
+            for (std::size_t i = 0; i < std::size(places); ++i, ++k) {
+              // 14 a row, 11 pixels apart, the outer ones across the clips' edges.
+              DrawPoint const centre = user(5 + (k % 14) * 11 + places[i], 5 + (k / 14) * 14 + places[(i + 3) % 8]);
+              double const half = 2.5;
+              c.setLineCap(cap);
+              c.setLineWidth(width);
+              c.setStrokeRGBA(float(k % 5) / 5, 0.3f, 0.7f, k % 3 == 0 ? 0.6f : 1.0f);
+              c.beginPath();
+              c.addRect({centre.x - half, centre.y - half, 2 * half, 2 * half});
+              c.strokePath();
+            }
+      };
+      auto const recorded = record(draw);
+      for (std::size_t bands : {std::size_t(0), std::size_t(1), std::size_t(7), h}) {
+        SCOPED_TRACE("bands " + std::to_string(bands));
+        auto const onPixels = recordOnPixels(draw, nullptr, bands);
+        ASSERT_NE(onPixels, nullptr);
+        expectTheRecordings(*onPixels, *recorded, w, h);
+      }
+    }
 }
 
 // A polar chart's grid over the page: circles, spokes at a slant with square caps over thinner
