@@ -111,11 +111,20 @@ zkplatform::RgbaImage decoded(zkWriteStream_MAC const* stream)
     return image;
 }
 
+// One folder a test process, removed with what is in it when the process ends.
 fs::path scratchDir()
 {
-    fs::path dir = fs::temp_directory_path() / ("zkquartzdevice-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
+    struct Folder {
+        fs::path const path = fs::temp_directory_path() / ("zkquartzdevice-" + std::to_string(::getpid()));
+        ~Folder()
+        {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static Folder const folder;
+    fs::create_directories(folder.path);
+    return folder.path;
 }
 
 std::string run(std::string const& command)
