@@ -307,10 +307,10 @@ std::int32_t sampleColumn(Edge const& e, std::int32_t row) {
   return static_cast<std::int32_t>(quo + e.top.x + (rem >= ey / 2 ? 1 : 0));
 }
 
-// The covered intervals of one sample row (non-zero winding) among the edges given, added to
-// the pixels' areas (each pixel's share in 1/256, twice, times weight, from pixel `first` on):
-// the pixels at an interval's ends in `area`, those between as a run starting and ending in
-// `run`, which the row adds up once.
+// The covered intervals of one sample row (non-zero winding) among the edges given, every one
+// of which crosses it, added to the pixels' areas (each pixel's share in 1/256, twice, times
+// weight, from pixel `first` on): the pixels at an interval's ends in `area`, those between as
+// a run starting and ending in `run`, which the row adds up once.
 void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32_t* area, std::int32_t* run,
                std::int32_t first, int weight) {
   struct Crossing {
@@ -320,7 +320,6 @@ void sampleRow(Edge const* const* edges, int count, std::int32_t row, std::int32
   int n = 0;
   for (int i = 0; i < count; ++i) {
     Edge const& e = *edges[i];
-    if (e.gridTop > row || row >= e.gridBottom) continue;
     Crossing const c{sampleColumn(e, row), e.dir};
     int at = n++;
     for (; at > 0 && crossings[at - 1].x > c.x; --at) crossings[at] = crossings[at - 1];
@@ -504,15 +503,18 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   // Where a sample row's edges start or end.
   std::int32_t changes[2 * kMostEdges];
   int changeCount = 0;
-  // Few: sorted in place as they are added.
+  // Few, and most of them alike (a bar's edges start and end at a handful of sample rows):
+  // kept in order as they are added, each once.
   auto const addChange = [&](std::int32_t c) {
-    int at = changeCount++;
-    for (; at > 0 && changes[at - 1] > c; --at) changes[at] = changes[at - 1];
+    int at = changeCount;
+    while (at > 0 && changes[at - 1] > c) --at;
+    if (at > 0 && changes[at - 1] == c) return;
+    for (int i = changeCount; i > at; --i) changes[i] = changes[i - 1];
     changes[at] = c;
+    ++changeCount;
   };
   for (int i = 0; i < edgeCount; ++i) addChange(edges[i].gridTop), addChange(edges[i].gridBottom);
   Edge const* active[kMostEdges];
-  Edge const* slantedActive[kMostEdges];  // of them, those not upright
   auto const compose = [&](std::int32_t row, std::int32_t rows) {
     for (std::int32_t i = 0, whole = 0; i < std::int32_t(span); ++i) {
       whole += runs[i];
@@ -539,35 +541,45 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
     std::int32_t const sample = row * 15;
     // The next change at or after this row's first sample.
     std::int32_t const* const next = std::lower_bound(changes, changes + changeCount, sample + 1);
-    int activeCount = 0, slantedCount = 0;
+    int activeCount = 0;
+    bool slanted = false;  // an edge among them not upright
     for (int i = 0; i < edgeCount; ++i) {
       Edge const& e = edges[i];
       if (e.gridTop >= sample + 15 || sample >= e.gridBottom) continue;
       active[activeCount++] = &e;
-      if (e.top.x != e.bottom.x) slantedActive[slantedCount++] = &e;
+      slanted = slanted || e.top.x != e.bottom.x;
     }
-    bool const slanted = slantedCount > 0;
     std::fill(areas, areas + span + 1, 0);
     std::fill(runs, runs + span + 1, 0);
     if (!slanted && (next == changes + changeCount || *next >= sample + 15)) {
-      // Every sample of the row alike, and of the rows after it up to the next change.
+      // Every sample of the row alike, and of the rows after it up to the next change: every
+      // edge of the row crosses its first sample.
       std::int32_t const rows = std::max(std::min(endRow, next == changes + changeCount ? endRow : *next / 15) - row, 1);
       sampleRow(active, activeCount, sample, areas, runs, firstPixel, 15);
       compose(row, rows);
       row += rows;
     } else {
       // The row's samples by runs between the edges' starts and ends, one at a time where a
-      // slanted edge is among them.
+      // slanted edge is among them. No edge starts or ends inside a run: the edges it crosses
+      // are those its first sample crosses.
       std::int32_t const* change = next;
       for (std::int32_t k = sample; k < sample + 15;) {
         while (change != changes + changeCount && *change <= k) ++change;
         std::int32_t const until = std::min(sample + 15, change == changes + changeCount ? sample + 15 : *change);
+        Edge const* crossed[kMostEdges];
+        int crossedCount = 0;
         bool slantedHere = false;
-        for (int i = 0; i < slantedCount && !slantedHere; ++i)
-          slantedHere = slantedActive[i]->gridTop < until && k < slantedActive[i]->gridBottom;
-        std::int32_t const samples = slantedHere ? 1 : until - k;
-        sampleRow(active, activeCount, k, areas, runs, firstPixel, samples);
-        k += samples;
+        for (int i = 0; i < activeCount; ++i) {
+          Edge const& e = *active[i];
+          if (e.gridTop > k || k >= e.gridBottom) continue;
+          crossed[crossedCount++] = &e;
+          slantedHere = slantedHere || e.top.x != e.bottom.x;
+        }
+        if (slantedHere)
+          for (; k < until; ++k) sampleRow(crossed, crossedCount, k, areas, runs, firstPixel, 1);
+        else if (crossedCount > 0)
+          sampleRow(crossed, crossedCount, k, areas, runs, firstPixel, until - k);
+        k = until;
       }
       compose(row, 1);
       ++row;

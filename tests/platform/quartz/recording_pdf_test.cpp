@@ -1012,6 +1012,56 @@ TEST(RecordingPdf, BevelledSquaresOnPixelsHaveTheLibrarysPixelsUnderScales) {
     }
 }
 
+// Bars narrower than their outline's stroke (a chart of many bars: its outline's sides cross,
+// its corners' slanted edges and short upright ones begin and end on the same sample rows),
+// each overlapping the ones before it, their tops and bottoms all over a pixel, some on the
+// page's or the clip's edge: the library's pixels exactly.
+TEST(RecordingPdf, BarsNarrowerThanTheirOutlineHaveTheLibrarysPixels) {
+  struct Bars {
+    double width, step, stroke;
+    LineCap cap;
+  };
+  Bars const bars[] = {{7 / 256.0, 15.3 / 256.0, 1, LineCap::Square},
+                       {0.2, 0.37, 1, LineCap::Butt},
+                       {0.45, 0.5, 0.75, LineCap::Square},
+                       {0.05, 0.9, 2, LineCap::Square}};
+  DrawRect const clip{6.3, 5.6, 139.25, 100.4};
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  for (bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clipped" : "page");
+    auto const draw = [&](RecordingCanvas& c) {
+      if (clipped) c.clipToRect(clip);
+      c.setLineJoin(LineJoin::Bevel);
+      double left = 3.1;
+      for (std::size_t b = 0; b < std::size(bars); ++b) {
+        Bars const& s = bars[b];
+        c.setLineCap(s.cap);
+        c.setLineWidth(s.stroke);
+        for (int i = 0; i < 90; ++i, left += s.step) {
+          // Tops at a fraction of a pixel that moves with the bar, bottoms on a whole pixel or not.
+          double const top = 2 + (i * 37 % 90) + (i % 17) / 17.0, bottom = b % 2 == 0 ? 104 : 103.6;
+          c.setFillRGBA(0.2f, 0.4f, 0.8f, 1);
+          c.beginPath();
+          c.addRect({left, top, s.width, bottom - top});
+          c.fillPath(FillRule::NonZero);
+          c.setStrokeRGBA(0, 0, 0, i % 7 == 0 ? 0.5f : 1.0f);
+          c.beginPath();
+          c.addRect({left, top, s.width, bottom - top});
+          c.strokePath();
+        }
+        left += 2;
+      }
+    };
+    auto const recorded = record(draw);
+    for (std::size_t bands : {std::size_t(0), std::size_t(1), std::size_t(7), h}) {
+      SCOPED_TRACE("bands " + std::to_string(bands));
+      auto const onPixels = recordOnPixels(draw, nullptr, bands);
+      ASSERT_NE(onPixels, nullptr);
+      expectTheRecordings(*onPixels, *recorded, w, h);
+    }
+  }
+}
+
 // A polar chart's grid over the page: circles, spokes at a slant with square caps over thinner
 // ones, and a filled and outlined figure of slanted edges across the middle.
 void polarGrid(RecordingCanvas& c) {
