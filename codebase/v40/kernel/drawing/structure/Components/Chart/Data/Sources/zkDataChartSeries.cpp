@@ -17,13 +17,28 @@ namespace {
 const std::vector<double> kNoValues;
 }
 
-zkDataChartSeries::zkDataChartSeries() : mNumOfDimensions(0), mNumOfItems(0) {}
+zkDataChartSeries::zkDataChartSeries()
+    : mNumOfDimensions(0),
+      mNumOfItems(0),
+      mValueSeries(nullptr),
+      mNumOfValueSeries(0),
+      mRoomOfValueSeries(0)
+{
+}
 
 zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles,
                                      long numOfSubValues, long numOfIntervalAxes,
                                      long numOfDimensions)
-    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions)), mNumOfItems(0)
+    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions)),
+      mNumOfItems(0),
+      mValueSeries(nullptr),
+      mNumOfValueSeries(0),
+      mRoomOfValueSeries(0)
 {
+    if (!makeRoom(std::max(0L, numOfIntervalAxes) + std::max(0L, numOfRoles))) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addIntervalSeries/1");
+        return;
+    }
     addIntervalSeries(numOfIntervalAxes);
     if (!isError())
         addDataSeries(raw, offset, numOfRoles, numOfSubValues);
@@ -33,15 +48,37 @@ zkDataChartSeries::~zkDataChartSeries() { deleteValueSeries(); }
 
 zkDataValueSeries* zkDataChartSeries::at(long i) const
 {
-    return i >= 0 && i < getNumOfValueSeries() ? mValueSeries[static_cast<size_t>(i)].get()
-                                               : nullptr;
+    return i >= 0 && i < getNumOfValueSeries() ? mValueSeries + i : nullptr;
+}
+
+bool zkDataChartSeries::makeRoom(long count)
+{
+    deleteValueSeries();
+    if (count < 1)
+        return true;
+    void* room = ::operator new(static_cast<size_t>(count) * sizeof(zkDataValueSeries),
+                                std::nothrow);
+    if (room == nullptr)
+        return false;
+    mValueSeries = static_cast<zkDataValueSeries*>(room);
+    mRoomOfValueSeries = static_cast<std::int32_t>(count);
+    return true;
+}
+
+void* zkDataChartSeries::nextPlace() const
+{
+    return mNumOfValueSeries < mRoomOfValueSeries ? mValueSeries + mNumOfValueSeries : nullptr;
 }
 
 void zkDataChartSeries::addIntervalSeries(long numOfIntervalAxes)
 {
     try {
         for (long a = 0; a < numOfIntervalAxes; ++a) {
-            mValueSeries.push_back(std::make_unique<zkDataValueSeries>(zkDataConstants::kInterval));
+            void* place = nextPlace();
+            if (place == nullptr)
+                throw std::bad_alloc();
+            new (place) zkDataValueSeries(zkDataConstants::kInterval);
+            ++mNumOfValueSeries;
             if (isValueSeriesError())
                 return;
         }
@@ -64,9 +101,12 @@ void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long num
                 return;
             const long n = static_cast<long>(values.size());
             mNumOfItems = static_cast<std::int32_t>(i == 0 ? n : std::min<long>(mNumOfItems, n));
-            mValueSeries.push_back(std::make_unique<zkDataValueSeries>(
-                values, raw->getNthDataType(k), raw->getNthLowerLimit(k),
-                raw->getNthUpperLimit(k), raw->getNthSeriesFlag(k)));
+            void* place = nextPlace();
+            if (place == nullptr)
+                throw std::bad_alloc();
+            new (place) zkDataValueSeries(values, raw->getNthDataType(k), raw->getNthLowerLimit(k),
+                                          raw->getNthUpperLimit(k), raw->getNthSeriesFlag(k));
+            ++mNumOfValueSeries;
             if (isValueSeriesError())
                 return;
         }
@@ -80,12 +120,19 @@ void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long num
     truncateSeries(mNumOfItems);
 }
 
-void zkDataChartSeries::deleteValueSeries() { mValueSeries.clear(); }
+void zkDataChartSeries::deleteValueSeries()
+{
+    while (mNumOfValueSeries > 0)
+        mValueSeries[--mNumOfValueSeries].~zkDataValueSeries();
+    ::operator delete(mValueSeries);
+    mValueSeries = nullptr;
+    mRoomOfValueSeries = 0;
+}
 
 void zkDataChartSeries::truncateSeries(long numOfValues)
 {
-    for (auto& series : mValueSeries)
-        series->truncateSeries(numOfValues);
+    for (long i = 0; i < getNumOfValueSeries(); ++i)
+        at(i)->truncateSeries(numOfValues);
 }
 
 void zkDataChartSeries::truncateValues(long i)
@@ -164,7 +211,7 @@ long zkDataChartSeries::getNumOfItems() const { return mNumOfItems; }
 
 long zkDataChartSeries::getNumOfValueSeries() const
 {
-    return static_cast<long>(mValueSeries.size());
+    return mNumOfValueSeries;
 }
 
 template <class Call>
@@ -247,15 +294,18 @@ const std::vector<double>& zkDataChartSeries::getCategories(long i) const
 
 bool zkDataChartSeries::hasCategories() const
 {
-    return std::any_of(mValueSeries.begin(), mValueSeries.end(),
-                       [](const auto& s) { return s->hasCategories(); });
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (at(i)->hasCategories())
+            return true;
+    }
+    return false;
 }
 
 long zkDataChartSeries::getNumOfCategories() const
 {
     long n = 0;
-    for (const auto& s : mValueSeries)
-        n = std::max(n, s->getNumOfCategories());
+    for (long i = 0; i < getNumOfValueSeries(); ++i)
+        n = std::max(n, at(i)->getNumOfCategories());
     return n;
 }
 
@@ -272,8 +322,11 @@ bool zkDataChartSeries::hasTimeComponents(long i)
 
 bool zkDataChartSeries::isValid()
 {
-    return std::all_of(mValueSeries.begin(), mValueSeries.end(),
-                       [](const auto& s) { return s->isValid(); });
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (!at(i)->isValid())
+            return false;
+    }
+    return true;
 }
 
 bool zkDataChartSeries::isValidSeries(long i)
@@ -296,8 +349,11 @@ double zkDataChartSeries::getValue(long i, long item) const
 
 bool zkDataChartSeries::isValidItem(long item) const
 {
-    return std::all_of(mValueSeries.begin(), mValueSeries.end(),
-                       [item](const auto& s) { return s->isValidValue(item); });
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (!at(i)->isValidValue(item))
+            return false;
+    }
+    return true;
 }
 
 long zkDataChartSeries::getNumOfPointValues() const
@@ -340,6 +396,6 @@ void zkDataChartSeries::dump(short level, const std::wstring& parentPath) const
         getError()->dump(frame.getSubLevel(), frame.getPath());
     zkLogFile::write(L"long numOfItems: ", static_cast<long>(mNumOfItems));
     zkLogFile::write(L"Number of value series: ", getNumOfValueSeries());
-    for (const auto& s : mValueSeries)
-        s->dump(frame.getSubLevel(), frame.getPath());
+    for (long i = 0; i < getNumOfValueSeries(); ++i)
+        at(i)->dump(frame.getSubLevel(), frame.getPath());
 }

@@ -22,6 +22,8 @@ public:
     zkDataChartSeries();
     zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles, long numOfSubValues,
                       long numOfIntervalAxes, long numOfDimensions);
+    zkDataChartSeries(const zkDataChartSeries&) = delete;
+    zkDataChartSeries& operator=(const zkDataChartSeries&) = delete;
     ~zkDataChartSeries() override;
 
     virtual void setUpCategories();
@@ -82,6 +84,8 @@ public:
                       double lowerLimit, double upperLimit, short seriesFlags);
     virtual void dump(short level, const std::wstring& parentPath) const;
 
+    // Both add into the room the construction made (one value series per interval axis and
+    // role); a value series beyond it is an out-of-memory error.
     void addIntervalSeries(long numOfIntervalAxes);
     void addDataSeries(zkDataRawInput* raw, long offset, long numOfRoles, long numOfSubValues);
     void deleteValueSeries();
@@ -95,13 +99,22 @@ public:
 
 private:
     zkDataValueSeries* at(long i) const;
+    // Room for count value series; false when there is none.
+    bool makeRoom(long count);
+    // The place of the next value series, or null when the room is full.
+    void* nextPlace() const;
     template <class Call>
     double forward(long i, Call call);
 
     // The design's long in 32 bits: a chart of 100,000 tasks holds a series a task.
     std::int32_t mNumOfDimensions;
     std::int32_t mNumOfItems;
-    std::vector<std::unique_ptr<zkDataValueSeries>> mValueSeries;
+    // The value series side by side in one block (a chart of 100,000 tasks holds an interval
+    // and a data value series a task): the first mNumOfValueSeries of mRoomOfValueSeries
+    // places are made.
+    zkDataValueSeries* mValueSeries;
+    std::int32_t mNumOfValueSeries;
+    std::int32_t mRoomOfValueSeries;
 };
 
 #endif

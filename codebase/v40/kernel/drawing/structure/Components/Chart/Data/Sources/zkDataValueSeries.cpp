@@ -15,11 +15,17 @@
 using zkGRAPH::zkDataConstants;
 using zkGRAPH::zkMath;
 
+namespace {
+const std::vector<double> kNoSeriesCategories;
+}
+
 zkDataValueSeries::zkDataValueSeries(short dataType)
     : mDataType(dataType),
       mIsAscendingSorted(false),
       mIsDescendingSorted(false),
       mIsUnique(false),
+      mHasMinValue(false),
+      mHasMaxValue(false),
       mLowerLimit(-zkDataConstants::kDefaultNumberLimit),
       mUpperLimit(zkDataConstants::kDefaultNumberLimit)
 {
@@ -50,10 +56,10 @@ void zkDataValueSeries::resetCounts()
 
 void zkDataValueSeries::resetFlags()
 {
-    mMinValue.has = mMaxValue.has = false;
-    if (!mStatistics)
+    mHasMinValue = mHasMaxValue = false;
+    if (!mExtras)
         return;
-    Statistics& s = *mStatistics;
+    Statistics& s = mExtras->statistics;
     for (Cached* entry : {&s.sum, &s.absoluteSum, &s.positiveSum, &s.negativeSum,
                           &s.absoluteMinValue, &s.absoluteMaxValue, &s.positiveMinValue,
                           &s.positiveMaxValue, &s.negativeMinValue, &s.negativeMaxValue,
@@ -68,16 +74,22 @@ void zkDataValueSeries::resetFlags()
 // The block stays once made: a statistic being computed may reset the others.
 void zkDataValueSeries::resetStatistics()
 {
-    mMinValue = mMaxValue = Cached();
-    if (mStatistics)
-        *mStatistics = Statistics();
+    mMinValue = mMaxValue = 0.0;
+    mHasMinValue = mHasMaxValue = false;
+    if (mExtras)
+        mExtras->statistics = Statistics();
 }
 
 zkDataValueSeries::Statistics* zkDataValueSeries::statistics()
 {
-    if (!mStatistics)
-        mStatistics.reset(new (std::nothrow) Statistics());
-    return mStatistics.get();
+    if (!mExtras)
+        mExtras.reset(new (std::nothrow) Extras());
+    return mExtras ? &mExtras->statistics : nullptr;
+}
+
+std::vector<double>* zkDataValueSeries::categories()
+{
+    return statistics() ? &mExtras->categories : nullptr;
 }
 
 void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
@@ -102,8 +114,8 @@ void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
     mUpperLimit = upperLimit;
     negateDateTimes(numOfDates, numOfTimes);
     setUpValues(seriesFlags);
-    mNumOfDateComponents = numOfDates;
-    mNumOfTimeComponents = numOfTimes;
+    mNumOfDateComponents = static_cast<std::int32_t>(numOfDates);
+    mNumOfTimeComponents = static_cast<std::int32_t>(numOfTimes);
 }
 
 // The raw input stores a date with a time of day negated; such a value is restored and
@@ -236,8 +248,8 @@ void zkDataValueSeries::truncateSeries(long numOfValues)
     long numOfDates = mNumOfDateComponents;
     long numOfTimes = mNumOfTimeComponents;
     negateDateTimes(numOfDates, numOfTimes);
-    mNumOfDateComponents = numOfDates;
-    mNumOfTimeComponents = numOfTimes;
+    mNumOfDateComponents = static_cast<std::int32_t>(numOfDates);
+    mNumOfTimeComponents = static_cast<std::int32_t>(numOfTimes);
 }
 
 void zkDataValueSeries::rearrange(const std::vector<long>& indices)
@@ -253,14 +265,18 @@ void zkDataValueSeries::rearrange(const std::vector<long>& indices)
         }
     };
     reorder(mValues);
-    reorder(mCategories);
+    if (mExtras)
+        reorder(mExtras->categories);
     forgetStatistics();
 }
 
 void zkDataValueSeries::setUpCategories()
 {
+    std::vector<double>* categories = this->categories();
     try {
-        mCategories.assign(mValues.size(), 0.0);
+        if (categories == nullptr)
+            throw std::bad_alloc();
+        categories->assign(mValues.size(), 0.0);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpCategories/1");
         return;
@@ -271,17 +287,18 @@ void zkDataValueSeries::setUpCategories()
     for (double v : mValues) {
         if (!isValidNumber(v))
             continue;
-        if (count == 0 || v != mCategories[count - 1])
-            mCategories[count++] = v;
+        if (count == 0 || v != (*categories)[count - 1])
+            (*categories)[count++] = v;
     }
-    mCategories.resize(count);
-    mCategories.shrink_to_fit();
+    categories->resize(count);
+    categories->shrink_to_fit();
 }
 
 void zkDataValueSeries::attachCategories(std::vector<double>& target)
 {
     try {
-        target.insert(target.end(), mCategories.begin(), mCategories.end());
+        const std::vector<double>& categories = getCategories();
+        target.insert(target.end(), categories.begin(), categories.end());
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/attachCategories/1");
     }
@@ -302,18 +319,23 @@ bool zkDataValueSeries::isValidValue(long index) const
 }
 
 const std::vector<double>& zkDataValueSeries::getValues() const { return mValues; }
-const std::vector<double>& zkDataValueSeries::getCategories() const { return mCategories; }
-bool zkDataValueSeries::hasCategories() const { return !mCategories.empty(); }
+const std::vector<double>& zkDataValueSeries::getCategories() const
+{
+    return mExtras ? mExtras->categories : kNoSeriesCategories;
+}
+
+bool zkDataValueSeries::hasCategories() const { return !getCategories().empty(); }
 
 long zkDataValueSeries::getNumOfCategories() const
 {
-    return static_cast<long>(mCategories.size());
+    return static_cast<long>(getCategories().size());
 }
 
 double zkDataValueSeries::getCategory(long index) const
 {
-    return index >= 0 && index < getNumOfCategories() ? mCategories[static_cast<size_t>(index)]
-                                                      : 0.0;
+    return index >= 0 && index < getNumOfCategories()
+               ? getCategories()[static_cast<size_t>(index)]
+               : 0.0;
 }
 
 double zkDataValueSeries::getLowerLimit() const { return mLowerLimit; }
@@ -336,7 +358,7 @@ void zkDataValueSeries::setUpperLimit(double limit)
 long zkDataValueSeries::getNumOfInvalidValues()
 {
     if (mNumOfInvalidValues < 0) {
-        mNumOfInvalidValues = static_cast<long>(std::count_if(
+        mNumOfInvalidValues = static_cast<std::int32_t>(std::count_if(
             mValues.begin(), mValues.end(), [this](double v) { return !isValidNumber(v); }));
     }
     return mNumOfInvalidValues;
@@ -351,7 +373,7 @@ bool zkDataValueSeries::hasDateComponents()
     if (mDataType != zkDataConstants::kDateTime)
         return false;
     if (mNumOfDateComponents < 0) {
-        mNumOfDateComponents = static_cast<long>(
+        mNumOfDateComponents = static_cast<std::int32_t>(
             std::count_if(mValues.begin(), mValues.end(), [this](double v) {
                 return isValidNumber(v) && zkDateTime_OLD::hasDateComponent(v);
             }));
@@ -364,7 +386,7 @@ bool zkDataValueSeries::hasTimeComponents()
     if (mDataType != zkDataConstants::kDateTime)
         return false;
     if (mNumOfTimeComponents < 0) {
-        mNumOfTimeComponents = static_cast<long>(
+        mNumOfTimeComponents = static_cast<std::int32_t>(
             std::count_if(mValues.begin(), mValues.end(), [this](double v) {
                 return isValidNumber(v) && zkDateTime_OLD::hasTimeComponent(v);
             }));
@@ -373,7 +395,11 @@ bool zkDataValueSeries::hasTimeComponents()
 }
 
 void zkDataValueSeries::deleteValues() { mValues.clear(); }
-void zkDataValueSeries::deleteCategories() { mCategories.clear(); }
+void zkDataValueSeries::deleteCategories()
+{
+    if (mExtras)
+        mExtras->categories.clear();
+}
 
 void zkDataValueSeries::dump(short level, const std::wstring& parentPath) const
 {
@@ -385,11 +411,11 @@ void zkDataValueSeries::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"double upperLimit: ", mUpperLimit);
     for (double v : mValues)
         zkLogFile::write(L"double values: ", v);
-    for (double v : mCategories)
+    for (double v : getCategories())
         zkLogFile::write(L"double categories: ", v);
-    zkLogFile::write(L"long numOfInvalidValues: ", mNumOfInvalidValues);
-    zkLogFile::write(L"long numOfDateComponents: ", mNumOfDateComponents);
-    zkLogFile::write(L"long numOfTimeComponents: ", mNumOfTimeComponents);
+    zkLogFile::write(L"long numOfInvalidValues: ", static_cast<long>(mNumOfInvalidValues));
+    zkLogFile::write(L"long numOfDateComponents: ", static_cast<long>(mNumOfDateComponents));
+    zkLogFile::write(L"long numOfTimeComponents: ", static_cast<long>(mNumOfTimeComponents));
     zkLogFile::write(L"bool isAscendingSorted: ", mIsAscendingSorted);
     zkLogFile::write(L"bool isDescendingSorted: ", mIsDescendingSorted);
     zkLogFile::write(L"bool isUnique: ", mIsUnique);

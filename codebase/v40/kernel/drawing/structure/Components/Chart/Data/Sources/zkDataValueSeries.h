@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,28 +142,44 @@ private:
     std::optional<double> calculateMedian();
     bool isOrder(short order) const;
 
-    // The type and the flags side by side: a chart of 100,000 tasks holds two series a task.
+    // The statistics beyond the extremes and the categories in one block, made at the first
+    // question for such a statistic or with the first category.
+    struct Extras {
+        Statistics statistics;
+        std::vector<double> categories;
+    };
+
+    // Everything small side by side and the rare parts in one block made on first use: a
+    // chart of 100,000 tasks holds two series a task (104 bytes, a heap block of 112).
     short mDataType;
     bool mIsAscendingSorted;
     bool mIsDescendingSorted;
     bool mIsUnique;
+    bool mHasMinValue;
+    bool mHasMaxValue;
+    // The counts in 32 bits (the design's long; -1 until counted).
+    std::int32_t mNumOfInvalidValues;
+    std::int32_t mNumOfDateComponents;
+    std::int32_t mNumOfTimeComponents;
     double mLowerLimit;
     double mUpperLimit;
     std::vector<double> mValues;
-    std::vector<double> mCategories;
-    long mNumOfInvalidValues;
-    long mNumOfDateComponents;
-    long mNumOfTimeComponents;
+    double mMinValue;
+    double mMaxValue;
 
     // The block, made on first use; null only when there is no room for it.
     Statistics* statistics();
+    // The categories to change, the block made for them; null only when there is no room.
+    std::vector<double>* categories();
     // As cached, for the statistic that pick (a member or a function) finds in the block;
     // without a block the statistic is computed and not kept.
     template <class Pick, class Compute>
     double cachedStatistic(Pick pick, Compute compute);
+    // As cached, for the extremes kept beside the values.
+    template <class Compute>
+    double cachedExtreme(double& value, bool& has, Compute compute);
 
-    Cached mMinValue, mMaxValue;
-    std::unique_ptr<Statistics> mStatistics;
+    std::unique_ptr<Extras> mExtras;
 };
 
 #endif

@@ -27,11 +27,14 @@ void zkDataValueSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeE
         return;
     }
     try {
-        mCategories.clear();
-        mCategories.reserve(static_cast<size_t>(numOfCounts));
+        std::vector<double>* categories = this->categories();
+        if (categories == nullptr)
+            throw std::bad_alloc();
+        categories->clear();
+        categories->reserve(static_cast<size_t>(numOfCounts));
         double bound = minValue;
         for (long i = 0; i < numOfCounts; ++i) {
-            mCategories.push_back(bound);
+            categories->push_back(bound);
             bound += width;
         }
     } catch (const std::bad_alloc&) {
@@ -76,7 +79,10 @@ void zkDataValueSeries::setUpDataFrequencies(const std::vector<double>& dataValu
         return;
     }
     try {
-        mCategories = dataValues;
+        std::vector<double>* categories = this->categories();
+        if (categories == nullptr)
+            throw std::bad_alloc();
+        *categories = dataValues;
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, at + L"1");
         return;

@@ -24,6 +24,19 @@ double zkDataValueSeries::cached(Cached& entry, Compute compute)
     return entry.value;
 }
 
+template <class Compute>
+double zkDataValueSeries::cachedExtreme(double& value, bool& has, Compute compute)
+{
+    if (has)
+        return value;
+    const std::optional<double> result = compute();
+    if (result) {
+        value = *result;
+        has = true;
+    }
+    return value;
+}
+
 template <class Pick, class Compute>
 double zkDataValueSeries::cachedStatistic(Pick pick, Compute compute)
 {
@@ -134,12 +147,12 @@ double extremeOf(const std::vector<double>& values, double lower, double upper, 
 
 double zkDataValueSeries::getMinValue()
 {
-    return cached(mMinValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMin); });
+    return cachedExtreme(mMinValue, mHasMinValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMin); });
 }
 
 double zkDataValueSeries::getMaxValue()
 {
-    return cached(mMaxValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMax); });
+    return cachedExtreme(mMaxValue, mHasMaxValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMax); });
 }
 
 double zkDataValueSeries::getAbsoluteMinValue()

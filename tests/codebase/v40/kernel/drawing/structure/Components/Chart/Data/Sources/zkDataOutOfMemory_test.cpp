@@ -1,6 +1,7 @@
 // Out-of-memory paths of the data classes: the test executable's operator new fails once.
 #include "../../../../../../../../old/Basics_OLD/Sources/zkAllocationFailure.cpp"
 
+#include "zkDataChartSeries.h"
 #include "zkDataConstants.h"
 #include "zkDataValueSeries.h"
 #include "zkError.h"
@@ -22,6 +23,49 @@ TEST(OutOfMemory, AValueSeriesThatCannotTakeItsValuesStaysEmpty)
                 testing::HasSubstr(L"zkDataValueSeries/fill/1"));
     EXPECT_EQ(series.getNumOfValues(), 0);
     EXPECT_EQ(series.getDataType(), zkGRAPH::zkDataConstants::kNumber);
+}
+
+// The categories take the block of the statistics when it is not made yet: without room for
+// it the series has no categories, says where the room was missing and keeps its values.
+TEST(OutOfMemory, CategoriesWithoutRoomForTheirBlockAreNotMade)
+{
+    zkDataValueSeries series({2, 1, 2}, zkGRAPH::zkDataConstants::kNumber, -100, 100, 0);
+    zkAllocationFailure::failAt(1);
+    series.setUpCategories();
+    zkAllocationFailure::disarm();
+    ASSERT_NE(series.getError(), nullptr);
+    EXPECT_EQ(series.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_THAT(series.getError()->getErrorMessage(0, L"15"),
+                testing::HasSubstr(L"zkDataValueSeries/setUpCategories/1"));
+    EXPECT_FALSE(series.hasCategories());
+    EXPECT_EQ(series.getValues(), (std::vector<double>{2, 1, 2}));
+    EXPECT_DOUBLE_EQ(series.getMaxValue(), 2.0);
+    EXPECT_DOUBLE_EQ(series.getMean(), 5.0 / 3.0);
+}
+
+// A chart series makes the room for all its value series at once; without it the series
+// holds none and answers every question about them neutrally.
+TEST(OutOfMemory, AChartSeriesWithoutRoomForItsValueSeriesHoldsNone)
+{
+    zkAllocationFailure::failAt(1);
+    zkDataChartSeries series(nullptr, 0, 0, 0, 2, 1);
+    zkAllocationFailure::disarm();
+    ASSERT_NE(series.getError(), nullptr);
+    EXPECT_EQ(series.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_THAT(series.getError()->getErrorMessage(0, L"15"),
+                testing::HasSubstr(L"zkDataChartSeries/addIntervalSeries/1"));
+    EXPECT_EQ(series.getNumOfValueSeries(), 0);
+    EXPECT_EQ(series.getDataType(0), zkGRAPH::zkDataConstants::kUndefined);
+    EXPECT_TRUE(series.getValues(1).empty());
+    EXPECT_TRUE(series.isValid());
+
+    zkDataChartSeries made(nullptr, 0, 0, 0, 2, 1);
+    EXPECT_FALSE(made.isError());
+    EXPECT_EQ(made.getNumOfValueSeries(), 2);
+    EXPECT_EQ(made.getDataType(1), zkGRAPH::zkDataConstants::kInterval);
+    made.fill(1, {3, 4}, zkGRAPH::zkDataConstants::kInterval, 0, 10, 0);
+    EXPECT_DOUBLE_EQ(made.getValue(1, 1), 4.0);
+    EXPECT_EQ(made.getNumOfValues(0), 0);
 }
 
 } // namespace

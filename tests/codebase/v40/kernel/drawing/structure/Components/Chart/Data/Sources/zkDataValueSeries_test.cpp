@@ -138,6 +138,32 @@ TEST(zkDataValueSeries, CategoriesAreTheDistinctValidValues)
     EXPECT_EQ(target, (std::vector<double>{9, 2, 5}));
 }
 
+// The categories and the statistics beyond the extremes share one block: forgetting the
+// statistics keeps the categories, and categories made after a statistic keep it.
+TEST(zkDataValueSeries, CategoriesOutliveForgottenStatistics)
+{
+    zkDataValueSeries series = makeSeries({5, 1, 2, 2});
+    series.setUpCategories();
+    EXPECT_DOUBLE_EQ(series.getMean(), 2.5);
+    EXPECT_DOUBLE_EQ(series.getMinValue(), 1.0);
+    series.setLowerLimit(2);
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{1, 2, 5}));
+    EXPECT_DOUBLE_EQ(series.getMean(), 3.0);
+    EXPECT_DOUBLE_EQ(series.getMinValue(), 2.0);
+
+    zkDataValueSeries asked = makeSeries({4, 1, 4});
+    EXPECT_DOUBLE_EQ(asked.getMean(), 3.0);
+    EXPECT_DOUBLE_EQ(asked.getMaxValue(), 4.0);
+    asked.setUpDataFrequencies({1, 4});
+    EXPECT_EQ(asked.getCategories(), (std::vector<double>{1, 4}));
+    EXPECT_EQ(asked.getValues(), (std::vector<double>{1, 2}));
+    EXPECT_DOUBLE_EQ(asked.getMean(), 1.5);
+    EXPECT_DOUBLE_EQ(asked.getMaxValue(), 2.0);
+    asked.deleteCategories();
+    EXPECT_FALSE(asked.hasCategories());
+    EXPECT_DOUBLE_EQ(asked.getCategory(0), 0.0);
+}
+
 // Values that are not numbers gather behind the numbers in either direction, so the valid
 // values stay one sorted block for the median, the percentiles and the categories.
 TEST(zkDataValueSeries, SortingPutsNotANumberBehindTheNumbers)
