@@ -280,10 +280,10 @@ short zkDataChartSeries::getDataType(long i) const
     return series ? series->getDataType() : zkDataConstants::kUndefined;
 }
 
-const std::vector<double>& zkDataChartSeries::getValues(long i) const
+std::vector<double> zkDataChartSeries::getValues(long i) const
 {
     auto* series = at(i);
-    return series ? series->getValues() : kNoValues;
+    return series ? series->getValues() : std::vector<double>();
 }
 
 const std::vector<double>& zkDataChartSeries::getCategories(long i) const

@@ -64,8 +64,8 @@ public:
     virtual double getMomentOrigin(long i, short order, double origin);
     virtual double getPercentile(long i, double percent, long method);
     virtual short getDataType(long i) const;
-    // An index outside the series gives an empty list.
-    virtual const std::vector<double>& getValues(long i) const;
+    // A copy of the values; an index outside the series gives an empty list.
+    virtual std::vector<double> getValues(long i) const;
     virtual const std::vector<double>& getCategories(long i) const;
     virtual bool hasCategories() const;
     virtual long getNumOfCategories() const;

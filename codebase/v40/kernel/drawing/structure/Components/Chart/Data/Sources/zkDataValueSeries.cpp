@@ -103,7 +103,7 @@ void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
     long numOfDates = -1;
     long numOfTimes = -1;
     try {
-        mValues = values;
+        mValues.assign(values.begin(), values.end());
     } catch (const std::bad_alloc&) {
         mValues.clear();
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/fill/1");
@@ -208,12 +208,12 @@ void zkDataValueSeries::removeDuplicates()
                 if (std::find(unique.begin(), unique.end(), v) == unique.end())
                     unique.push_back(v);
             }
-            mValues.swap(unique);
+            mValues.assign(unique.begin(), unique.end());
         } else {
             // Equal neighbours collapse in either sort direction.
-            mValues.erase(std::unique(mValues.begin(), mValues.end()), mValues.end());
+            double* const last = std::unique(mValues.begin(), mValues.end());
+            mValues.shrink(static_cast<size_t>(last - mValues.begin()));
         }
-        mValues.shrink_to_fit();
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/removeDuplicates/1");
         return;
@@ -242,8 +242,7 @@ void zkDataValueSeries::truncateSeries(long numOfValues)
 {
     if (numOfValues < 0 || numOfValues >= getNumOfValues())
         return;
-    mValues.resize(static_cast<size_t>(numOfValues));
-    mValues.shrink_to_fit();
+    mValues.shrink(static_cast<size_t>(numOfValues));
     forgetStatistics();
     long numOfDates = mNumOfDateComponents;
     long numOfTimes = mNumOfTimeComponents;
@@ -254,8 +253,8 @@ void zkDataValueSeries::truncateSeries(long numOfValues)
 
 void zkDataValueSeries::rearrange(const std::vector<long>& indices)
 {
-    auto reorder = [&indices](std::vector<double>& list) {
-        const std::vector<double> copy = list;
+    auto reorder = [&indices](auto& list) {
+        const std::vector<double> copy(list.begin(), list.end());
         const size_t k = std::min(indices.size(), copy.size());
         for (size_t i = 0; i < k; ++i) {
             const long from = indices[i];
@@ -318,7 +317,10 @@ bool zkDataValueSeries::isValidValue(long index) const
            isValidNumber(mValues[static_cast<size_t>(index)]);
 }
 
-const std::vector<double>& zkDataValueSeries::getValues() const { return mValues; }
+std::vector<double> zkDataValueSeries::getValues() const
+{
+    return std::vector<double>(mValues.begin(), mValues.end());
+}
 const std::vector<double>& zkDataValueSeries::getCategories() const
 {
     return mExtras ? mExtras->categories : kNoSeriesCategories;

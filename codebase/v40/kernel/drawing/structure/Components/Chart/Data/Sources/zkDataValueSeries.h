@@ -3,8 +3,10 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +41,8 @@ public:
     virtual long getNumOfValues() const;
     virtual double getValue(long index) const;
     virtual bool isValidValue(long index) const;
-    virtual const std::vector<double>& getValues() const;
+    // A copy of the values.
+    virtual std::vector<double> getValues() const;
     virtual const std::vector<double>& getCategories() const;
     virtual bool hasCategories() const;
     virtual long getNumOfCategories() const;
@@ -98,6 +101,86 @@ public:
 
 private:
     static constexpr int kNumOfOrders = 4;
+
+    // The values: up to two inside the series (a task's interval position or the two ends of
+    // its period), more in a heap block of exactly their number.
+    class Values {
+    public:
+        Values() noexcept : mSize(0), mRoom(kInside) {}
+        Values(const Values&) = delete;
+        Values& operator=(const Values&) = delete;
+        ~Values() { clear(); }
+
+        double* begin() noexcept { return data(); }
+        double* end() noexcept { return data() + mSize; }
+        const double* begin() const noexcept { return data(); }
+        const double* end() const noexcept { return data() + mSize; }
+        std::size_t size() const noexcept { return mSize; }
+        double& operator[](std::size_t i) noexcept { return data()[i]; }
+        const double& operator[](std::size_t i) const noexcept { return data()[i]; }
+
+        // Throws std::bad_alloc, the values left as they were, when there is no room.
+        template <class Iterator>
+        void assign(Iterator first, Iterator last)
+        {
+            std::size_t const n = static_cast<std::size_t>(last - first);
+            double* target = data();
+            if (n > mRoom) {
+                target = static_cast<double*>(::operator new(n * sizeof(double)));
+                clear();
+                mHeap = target;
+                mRoom = static_cast<std::uint32_t>(n);
+            } else if (n <= kInside && mRoom > kInside) {
+                clear();
+                target = mInside;
+            }
+            for (std::size_t i = 0; i < n; ++i)
+                target[i] = static_cast<double>(first[i]);
+            mSize = static_cast<std::uint32_t>(n);
+        }
+        // Keeps the first n values (n at most their number) in room of their number: the
+        // heap block goes, or is made again smaller when there is room for that.
+        void shrink(std::size_t n) noexcept
+        {
+            if (mRoom > kInside && n <= kInside) {
+                double* heap = mHeap;
+                for (std::size_t i = 0; i < n; ++i)
+                    mInside[i] = heap[i];
+                ::operator delete(heap);
+                mRoom = kInside;
+            } else if (mRoom > kInside && n < mRoom) {
+                if (auto* smaller = static_cast<double*>(
+                        ::operator new(n * sizeof(double), std::nothrow))) {
+                    for (std::size_t i = 0; i < n; ++i)
+                        smaller[i] = mHeap[i];
+                    ::operator delete(mHeap);
+                    mHeap = smaller;
+                    mRoom = static_cast<std::uint32_t>(n);
+                }
+            }
+            mSize = static_cast<std::uint32_t>(n);
+        }
+        void clear() noexcept
+        {
+            if (mRoom > kInside)
+                ::operator delete(mHeap);
+            mSize = 0;
+            mRoom = kInside;
+        }
+
+    private:
+        static constexpr std::uint32_t kInside = 2;
+
+        double* data() noexcept { return mRoom > kInside ? mHeap : mInside; }
+        const double* data() const noexcept { return mRoom > kInside ? mHeap : mInside; }
+
+        union {
+            double* mHeap;
+            double mInside[kInside];
+        };
+        std::uint32_t mSize;
+        std::uint32_t mRoom;
+    };
 
     // A statistic and whether it is known; resetting the flags alone keeps the value, which
     // a statistic that cannot be computed still answers.
@@ -163,7 +246,7 @@ private:
     std::int32_t mNumOfTimeComponents;
     double mLowerLimit;
     double mUpperLimit;
-    std::vector<double> mValues;
+    Values mValues;
     double mMinValue;
     double mMaxValue;
 

@@ -129,7 +129,8 @@ const Extreme kPositiveMax{0.0, 0.0, positive, same, greater};
 const Extreme kNegativeMin{0.0, 0.0, negative, same, less};
 const Extreme kNegativeMax{-kBig, 0.0, negative, same, greater};
 
-double extremeOf(const std::vector<double>& values, double lower, double upper, const Extreme& e)
+template <class Values>
+double extremeOf(const Values& values, double lower, double upper, const Extreme& e)
 {
     double current = e.start;
     bool found = false;

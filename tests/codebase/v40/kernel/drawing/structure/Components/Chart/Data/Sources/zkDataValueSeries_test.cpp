@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using zkGRAPH::zkDataConstants;
@@ -136,6 +137,53 @@ TEST(zkDataValueSeries, CategoriesAreTheDistinctValidValues)
     std::vector<double> target{9};
     series.attachCategories(target);
     EXPECT_EQ(target, (std::vector<double>{9, 2, 5}));
+}
+
+// Up to two values live inside the series and more in a block of their own: filling,
+// reshaping and rearranging across that border keep every value.
+TEST(zkDataValueSeries, ValuesCrossingTheRoomInsideTheSeriesStayWhole)
+{
+    using Step = void (*)(zkDataValueSeries&);
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        short flags;
+        Step step;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"refilled with fewer", {1, 2, 3}, 0,
+         [](zkDataValueSeries& s) { s.fill({7}, zkDataConstants::kNumber, -10, 10, 0); }, {7}},
+        {"refilled with more", {1}, 0,
+         [](zkDataValueSeries& s) { s.fill({4, 3, 2, 1}, zkDataConstants::kNumber, -10, 10, 0); },
+         {4, 3, 2, 1}},
+        {"cut to two", {1, 2, 3, 4}, 0, [](zkDataValueSeries& s) { s.truncateSeries(2); }, {1, 2}},
+        {"cut to three", {1, 2, 3, 4}, 0, [](zkDataValueSeries& s) { s.truncateSeries(3); },
+         {1, 2, 3}},
+        {"sorted duplicates", {3, 1, 3, 1}, zkDataConstants::kSort + zkDataConstants::kUnique,
+         [](zkDataValueSeries&) {}, {1, 3}},
+        {"unsorted duplicates", {3, 1, 3, 1, 3}, zkDataConstants::kUnique,
+         [](zkDataValueSeries&) {}, {3, 1}},
+        {"rearranged inside", {5, 6}, 0, [](zkDataValueSeries& s) { s.rearrange({1, 0}); },
+         {6, 5}},
+        {"emptied", {1, 2, 3}, 0, [](zkDataValueSeries& s) { s.deleteValues(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDataValueSeries series = makeSeries(c.values, c.flags);
+        c.step(series);
+        EXPECT_EQ(series.getValues(), c.expected);
+        ASSERT_EQ(series.getNumOfValues(), static_cast<long>(c.expected.size()));
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(series.getValue(static_cast<long>(i)), c.expected[i]) << i;
+        EXPECT_EQ(series.getValue(static_cast<long>(c.expected.size())), 0.0);
+        if (!c.expected.empty()) {
+            EXPECT_DOUBLE_EQ(series.getMaxValue(),
+                             *std::max_element(c.expected.begin(), c.expected.end()));
+            EXPECT_DOUBLE_EQ(series.getMinValue(),
+                             *std::min_element(c.expected.begin(), c.expected.end()));
+        }
+    }
 }
 
 // The categories and the statistics beyond the extremes share one block: forgetting the
