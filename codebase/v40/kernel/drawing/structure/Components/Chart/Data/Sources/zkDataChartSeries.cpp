@@ -5,10 +5,12 @@
 #include "zkDataValueSeries.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkLimits.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 using zkGRAPH::zkDataConstants;
@@ -22,7 +24,10 @@ zkDataChartSeries::zkDataChartSeries()
       mNumOfItems(0),
       mValueSeries(nullptr),
       mNumOfValueSeries(0),
-      mRoomOfValueSeries(0)
+      mRoomOfValueSeries(0),
+      mIntervalValue(0.0),
+      mIntervalCount(0),
+      mIntervalState(kInBlock)
 {
 }
 
@@ -33,9 +38,13 @@ zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numO
       mNumOfItems(0),
       mValueSeries(nullptr),
       mNumOfValueSeries(0),
-      mRoomOfValueSeries(0)
+      mRoomOfValueSeries(0),
+      mIntervalValue(0.0),
+      mIntervalCount(0),
+      mIntervalState(kInBlock)
 {
-    if (!makeRoom(std::max(0L, numOfIntervalAxes) + std::max(0L, numOfRoles))) {
+    long const apart = numOfIntervalAxes == 1 ? 1 : 0;
+    if (!makeRoom(std::max(0L, numOfIntervalAxes) - apart + std::max(0L, numOfRoles))) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addIntervalSeries/1");
         return;
     }
@@ -48,7 +57,62 @@ zkDataChartSeries::~zkDataChartSeries() { deleteValueSeries(); }
 
 zkDataValueSeries* zkDataChartSeries::at(long i) const
 {
-    return i >= 0 && i < getNumOfValueSeries() ? mValueSeries + i : nullptr;
+    if (i < 0 || i >= getNumOfValueSeries())
+        return nullptr;
+    if (mIntervalState == kInBlock)
+        return mValueSeries + i;
+    if (i == 0)
+        return mIntervalState == kMade ? mInterval : nullptr;
+    return mValueSeries + (i - 1);
+}
+
+zkDataValueSeries* zkDataChartSeries::made(long i)
+{
+    if (!isKept(i))
+        return at(i);
+    auto* series = new (std::nothrow) zkDataValueSeries(zkDataConstants::kInterval);
+    if (series == nullptr) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/made/1");
+        return nullptr;
+    }
+    if (mIntervalCount > 0) {
+        try {
+            const std::vector<double> values(static_cast<size_t>(mIntervalCount),
+                                             mIntervalValue);
+            series->fill(values, zkDataConstants::kInterval,
+                         -zkDataConstants::kDefaultNumberLimit,
+                         zkDataConstants::kDefaultNumberLimit, zkDataConstants::kRaw);
+        } catch (const std::bad_alloc&) {
+            series->setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/made/1");
+        }
+        if (takeError(series)) {
+            delete series;
+            return nullptr;
+        }
+    }
+    mInterval = series;
+    mIntervalState = kMade;
+    return series;
+}
+
+bool zkDataChartSeries::isKeptValueValid() const
+{
+    return -zkDataConstants::kDefaultNumberLimit <= mIntervalValue &&
+           mIntervalValue <= zkDataConstants::kDefaultNumberLimit;
+}
+
+bool zkDataChartSeries::canKeep(const std::vector<double>& values, short dataType,
+                                double lowerLimit, double upperLimit, short seriesFlags)
+{
+    if (dataType != zkDataConstants::kInterval ||
+        lowerLimit != -zkDataConstants::kDefaultNumberLimit ||
+        upperLimit != zkDataConstants::kDefaultNumberLimit ||
+        seriesFlags != zkDataConstants::kRaw)
+        return false;
+    if (values.size() > static_cast<size_t>(INT32_MAX))
+        return false;
+    return std::all_of(values.begin(), values.end(),
+                       [&values](double v) { return v == values.front(); });
 }
 
 bool zkDataChartSeries::makeRoom(long count)
@@ -72,6 +136,13 @@ void* zkDataChartSeries::nextPlace() const
 
 void zkDataChartSeries::addIntervalSeries(long numOfIntervalAxes)
 {
+    // The one interval series of a series without others yet starts kept, with no values.
+    if (numOfIntervalAxes == 1 && getNumOfValueSeries() == 0) {
+        mIntervalValue = 0.0;
+        mIntervalCount = 0;
+        mIntervalState = kKept;
+        return;
+    }
     try {
         for (long a = 0; a < numOfIntervalAxes; ++a) {
             void* place = nextPlace();
@@ -127,23 +198,34 @@ void zkDataChartSeries::deleteValueSeries()
     ::operator delete(mValueSeries);
     mValueSeries = nullptr;
     mRoomOfValueSeries = 0;
+    if (mIntervalState == kMade)
+        delete mInterval;
+    mIntervalValue = 0.0;
+    mIntervalCount = 0;
+    mIntervalState = kInBlock;
 }
 
 void zkDataChartSeries::truncateSeries(long numOfValues)
 {
-    for (long i = 0; i < getNumOfValueSeries(); ++i)
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (isKept(i)) {
+            if (numOfValues >= 0 && numOfValues < mIntervalCount)
+                mIntervalCount = static_cast<std::int32_t>(numOfValues);
+            continue;
+        }
         at(i)->truncateSeries(numOfValues);
+    }
 }
 
 void zkDataChartSeries::truncateValues(long i)
 {
-    if (zkDataValueSeries* series = at(i))
+    if (zkDataValueSeries* series = made(i))
         series->truncateValues();
 }
 
 void zkDataChartSeries::rearrange(long i, const std::vector<long>& order)
 {
-    if (zkDataValueSeries* series = at(i)) {
+    if (zkDataValueSeries* series = made(i)) {
         series->rearrange(order);
         isValueSeriesError(i);
     }
@@ -152,7 +234,12 @@ void zkDataChartSeries::rearrange(long i, const std::vector<long>& order)
 void zkDataChartSeries::fill(long i, const std::vector<double>& values, short dataType,
                              double lowerLimit, double upperLimit, short seriesFlags)
 {
-    if (zkDataValueSeries* series = at(i)) {
+    if (isKept(i) && canKeep(values, dataType, lowerLimit, upperLimit, seriesFlags)) {
+        mIntervalValue = values.empty() ? 0.0 : values.front();
+        mIntervalCount = static_cast<std::int32_t>(values.size());
+        return;
+    }
+    if (zkDataValueSeries* series = made(i)) {
         series->fill(values, dataType, lowerLimit, upperLimit, seriesFlags);
         isValueSeriesError(i);
     }
@@ -165,7 +252,7 @@ bool zkDataChartSeries::isValueSeriesError() { return isValueSeriesError(getNumO
 void zkDataChartSeries::setUpCategories()
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        if (at(i)->getDataType() == zkDataConstants::kInterval)
+        if (getDataType(i) == zkDataConstants::kInterval)
             continue;
         at(i)->setUpCategories();
         if (isValueSeriesError(i))
@@ -176,7 +263,7 @@ void zkDataChartSeries::setUpCategories()
 void zkDataChartSeries::attachCategories(std::vector<double>& categories)
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        if (at(i)->getDataType() == zkDataConstants::kInterval)
+        if (getDataType(i) == zkDataConstants::kInterval)
             continue;
         at(i)->attachCategories(categories);
         if (isValueSeriesError(i))
@@ -187,7 +274,10 @@ void zkDataChartSeries::attachCategories(std::vector<double>& categories)
 void zkDataChartSeries::setUpDataFrequencies(const std::vector<double>& dataValues)
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        at(i)->setUpDataFrequencies(dataValues);
+        zkDataValueSeries* series = made(i);
+        if (series == nullptr)
+            return;
+        series->setUpDataFrequencies(dataValues);
         if (isValueSeriesError(i))
             return;
     }
@@ -199,8 +289,11 @@ void zkDataChartSeries::setUpRangeFrequencies(bool doMoveHigher, bool doIncludeE
                                               bool doKeepRangeEnd)
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        at(i)->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, minValue, maxValue, numOfBins,
-                                     doKeepRangeEnd);
+        zkDataValueSeries* series = made(i);
+        if (series == nullptr)
+            return;
+        series->setUpRangeFrequencies(doMoveHigher, doIncludeEnds, minValue, maxValue, numOfBins,
+                                      doKeepRangeEnd);
         if (isValueSeriesError(i))
             return;
     }
@@ -211,18 +304,20 @@ long zkDataChartSeries::getNumOfItems() const { return mNumOfItems; }
 
 long zkDataChartSeries::getNumOfValueSeries() const
 {
-    return mNumOfValueSeries;
+    return mNumOfValueSeries + (mIntervalState == kInBlock ? 0 : 1);
 }
 
 template <class Call>
 double zkDataChartSeries::forward(long i, Call call)
 {
-    zkDataValueSeries* series = at(i);
+    zkDataValueSeries* series = made(i);
     return series ? call(*series) : 0.0;
 }
 
 long zkDataChartSeries::getNumOfValues(long i) const
 {
+    if (isKept(i))
+        return mIntervalCount;
     const zkDataValueSeries* series = at(i);
     return series ? series->getNumOfValues() : 0;
 }
@@ -232,8 +327,6 @@ double zkDataChartSeries::getSum(long i) { return forward(i, [](auto& s) { retur
 double zkDataChartSeries::getAbsoluteSum(long i) { return forward(i, [](auto& s) { return s.getAbsoluteSum(); }); }
 double zkDataChartSeries::getPositiveSum(long i) { return forward(i, [](auto& s) { return s.getPositiveSum(); }); }
 double zkDataChartSeries::getNegativeSum(long i) { return forward(i, [](auto& s) { return s.getNegativeSum(); }); }
-double zkDataChartSeries::getMinValue(long i) { return forward(i, [](auto& s) { return s.getMinValue(); }); }
-double zkDataChartSeries::getMaxValue(long i) { return forward(i, [](auto& s) { return s.getMaxValue(); }); }
 double zkDataChartSeries::getAbsoluteMinValue(long i) { return forward(i, [](auto& s) { return s.getAbsoluteMinValue(); }); }
 double zkDataChartSeries::getAbsoluteMaxValue(long i) { return forward(i, [](auto& s) { return s.getAbsoluteMaxValue(); }); }
 double zkDataChartSeries::getPositiveMinValue(long i) { return forward(i, [](auto& s) { return s.getPositiveMinValue(); }); }
@@ -253,6 +346,25 @@ double zkDataChartSeries::getStandardDeviation(long i) { return forward(i, [](au
 double zkDataChartSeries::getVariance(long i) { return forward(i, [](auto& s) { return s.getVariance(); }); }
 double zkDataChartSeries::getStandardError(long i) { return forward(i, [](auto& s) { return s.getStandardError(); }); }
 // clang-format on
+
+// The extremes of the valid values; with none, the largest number and its negative.
+double zkDataChartSeries::getMinValue(long i)
+{
+    if (isKept(i)) {
+        const double none = zkLimits::kMaxDoubleValue;
+        return mIntervalCount > 0 && isKeptValueValid() ? std::min(mIntervalValue, none) : none;
+    }
+    return forward(i, [](auto& s) { return s.getMinValue(); });
+}
+
+double zkDataChartSeries::getMaxValue(long i)
+{
+    if (isKept(i)) {
+        const double none = -zkLimits::kMaxDoubleValue;
+        return mIntervalCount > 0 && isKeptValueValid() ? std::max(mIntervalValue, none) : none;
+    }
+    return forward(i, [](auto& s) { return s.getMaxValue(); });
+}
 
 double zkDataChartSeries::getMoment(long i, short order)
 {
@@ -276,12 +388,16 @@ double zkDataChartSeries::getPercentile(long i, double percent, long method)
 
 short zkDataChartSeries::getDataType(long i) const
 {
+    if (isKept(i))
+        return zkDataConstants::kInterval;
     auto* series = at(i);
     return series ? series->getDataType() : zkDataConstants::kUndefined;
 }
 
 std::vector<double> zkDataChartSeries::getValues(long i) const
 {
+    if (isKept(i))
+        return std::vector<double>(static_cast<size_t>(mIntervalCount), mIntervalValue);
     auto* series = at(i);
     return series ? series->getValues() : std::vector<double>();
 }
@@ -295,7 +411,7 @@ const std::vector<double>& zkDataChartSeries::getCategories(long i) const
 bool zkDataChartSeries::hasCategories() const
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        if (at(i)->hasCategories())
+        if (!isKept(i) && at(i)->hasCategories())
             return true;
     }
     return false;
@@ -304,8 +420,10 @@ bool zkDataChartSeries::hasCategories() const
 long zkDataChartSeries::getNumOfCategories() const
 {
     long n = 0;
-    for (long i = 0; i < getNumOfValueSeries(); ++i)
-        n = std::max(n, at(i)->getNumOfCategories());
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (!isKept(i))
+            n = std::max(n, at(i)->getNumOfCategories());
+    }
     return n;
 }
 
@@ -323,7 +441,7 @@ bool zkDataChartSeries::hasTimeComponents(long i)
 bool zkDataChartSeries::isValid()
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        if (!at(i)->isValid())
+        if (!isValidSeries(i))
             return false;
     }
     return true;
@@ -331,18 +449,24 @@ bool zkDataChartSeries::isValid()
 
 bool zkDataChartSeries::isValidSeries(long i)
 {
+    if (isKept(i))
+        return mIntervalCount == 0 || isKeptValueValid();
     auto* series = at(i);
     return series && series->isValid();
 }
 
 bool zkDataChartSeries::isValidValue(long i, long item) const
 {
+    if (isKept(i))
+        return item >= 0 && item < mIntervalCount && isKeptValueValid();
     auto* series = at(i);
     return series && series->isValidValue(item);
 }
 
 double zkDataChartSeries::getValue(long i, long item) const
 {
+    if (isKept(i))
+        return item >= 0 && item < mIntervalCount ? mIntervalValue : 0.0;
     const zkDataValueSeries* series = at(i);
     return series ? series->getValue(item) : 0.0;
 }
@@ -350,7 +474,7 @@ double zkDataChartSeries::getValue(long i, long item) const
 bool zkDataChartSeries::isValidItem(long item) const
 {
     for (long i = 0; i < getNumOfValueSeries(); ++i) {
-        if (!at(i)->isValidValue(item))
+        if (!isValidValue(i, item))
             return false;
     }
     return true;
@@ -396,6 +520,17 @@ void zkDataChartSeries::dump(short level, const std::wstring& parentPath) const
         getError()->dump(frame.getSubLevel(), frame.getPath());
     zkLogFile::write(L"long numOfItems: ", static_cast<long>(mNumOfItems));
     zkLogFile::write(L"Number of value series: ", getNumOfValueSeries());
-    for (long i = 0; i < getNumOfValueSeries(); ++i)
-        at(i)->dump(frame.getSubLevel(), frame.getPath());
+    for (long i = 0; i < getNumOfValueSeries(); ++i) {
+        if (!isKept(i)) {
+            at(i)->dump(frame.getSubLevel(), frame.getPath());
+            continue;
+        }
+        // The kept interval series as it would be made from its value and count.
+        zkDataValueSeries series(zkDataConstants::kInterval);
+        if (mIntervalCount > 0)
+            series.fill(getValues(0), zkDataConstants::kInterval,
+                        -zkDataConstants::kDefaultNumberLimit,
+                        zkDataConstants::kDefaultNumberLimit, zkDataConstants::kRaw);
+        series.dump(frame.getSubLevel(), frame.getPath());
+    }
 }

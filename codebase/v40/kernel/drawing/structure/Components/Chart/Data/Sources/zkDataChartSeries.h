@@ -14,7 +14,11 @@ class zkDataValueSeries;
 // One series of a chart: first one value series per interval axis (positions filled
 // later), then the data value series of its roles. Items are the positions that every
 // data value series has; per value series the questions go to the value series, and an
-// index outside the series gives a neutral answer.
+// index outside the series gives a neutral answer. The interval series of a chart with one
+// interval axis is kept as a value and a count while its positions are all one value (every
+// series of a chart that shows one series per interval, as a Gantt chart's tasks): its
+// values, validity, extremes and type are answered from them, and any other question makes
+// the value series first.
 class zkDataChartSeries : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkDataChartSeries";
@@ -85,7 +89,8 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     // Both add into the room the construction made (one value series per interval axis and
-    // role); a value series beyond it is an out-of-memory error.
+    // role, or per role beside the interval series of one interval axis); a value series
+    // beyond it is an out-of-memory error.
     void addIntervalSeries(long numOfIntervalAxes);
     void addDataSeries(zkDataRawInput* raw, long offset, long numOfRoles, long numOfSubValues);
     void deleteValueSeries();
@@ -98,7 +103,19 @@ public:
     long getNumOfPointValues() const;
 
 private:
+    // The value series, or null for an index outside the series and for the interval series
+    // kept as a value and a count.
     zkDataValueSeries* at(long i) const;
+    // As at, the interval series made first when it is kept as a value and a count; null
+    // (and an out-of-memory error) when there is no room to make it.
+    zkDataValueSeries* made(long i);
+    bool isKept(long i) const { return i == 0 && mIntervalState == kKept; }
+    // Whether the kept interval series' value lies within its limits.
+    bool isKeptValueValid() const;
+    // What an interval series of values filled so would be kept as: one value within the
+    // default limits, taken as it is.
+    static bool canKeep(const std::vector<double>& values, short dataType, double lowerLimit,
+                        double upperLimit, short seriesFlags);
     // Room for count value series; false when there is none.
     bool makeRoom(long count);
     // The place of the next value series, or null when the room is full.
@@ -115,6 +132,15 @@ private:
     zkDataValueSeries* mValueSeries;
     std::int32_t mNumOfValueSeries;
     std::int32_t mRoomOfValueSeries;
+    // Where the interval series is: in the block with the others (or none), kept as
+    // mIntervalCount copies of mIntervalValue, or made apart in mInterval.
+    enum IntervalState : std::int8_t { kInBlock, kKept, kMade };
+    union {
+        double mIntervalValue;
+        zkDataValueSeries* mInterval;
+    };
+    std::int32_t mIntervalCount;
+    IntervalState mIntervalState;
 };
 
 #endif

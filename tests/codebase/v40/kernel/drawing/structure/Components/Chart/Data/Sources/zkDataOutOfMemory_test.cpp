@@ -68,4 +68,26 @@ TEST(OutOfMemory, AChartSeriesWithoutRoomForItsValueSeriesHoldsNone)
     EXPECT_EQ(made.getNumOfValues(0), 0);
 }
 
+// A kept interval series is made at the first question its value and count cannot answer:
+// without room for it the question gets a neutral answer, the series says where the room was
+// missing and still answers from its value and count.
+TEST(OutOfMemory, AKeptIntervalSeriesWithoutRoomToBeMadeStaysKept)
+{
+    zkDataChartSeries series(nullptr, 0, 0, 0, 1, 1);
+    series.fill(0, {2, 2}, zkGRAPH::zkDataConstants::kInterval,
+                -zkGRAPH::zkDataConstants::kDefaultNumberLimit,
+                zkGRAPH::zkDataConstants::kDefaultNumberLimit, zkGRAPH::zkDataConstants::kRaw);
+    zkAllocationFailure::failAt(1);
+    const double mean = series.getMean(0);
+    zkAllocationFailure::disarm();
+    EXPECT_EQ(mean, 0.0);
+    ASSERT_TRUE(series.isError());
+    EXPECT_EQ(series.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_THAT(series.getError()->getErrorMessage(0, L"15"),
+                testing::HasSubstr(L"zkDataChartSeries/made/1"));
+    EXPECT_EQ(series.getValues(0), (std::vector<double>{2, 2}));
+    EXPECT_EQ(series.getMaxValue(0), 2.0);
+    EXPECT_EQ(series.getMean(0), 2.0);
+}
+
 } // namespace
