@@ -119,12 +119,33 @@ short zkAddStreams(zkInterface const* facade, zkplatform::ContainerData& data, z
     return zkAddOutputStreams(*facade->getOutput(), n, facade->getUserSettings()->getFileName(), data);
 }
 
-short zkAddOutputStreams(zkOutput const& output, long count, std::wstring const& fileName,
-                         zkplatform::ContainerData& data)
+short zkTakeStreams(zkInterface* facade, zkplatform::ContainerData& data, zkplatform::CalcEnv const&)
+{
+    long const n = facade->getNumOfStreams();
+    if (n < 1)
+        return 0;
+    return zkTakeOutputStreams(*facade->getOutput(), n, facade->getUserSettings()->getFileName(), data);
+}
+
+namespace {
+
+// Whether the stream comes again after the nth of the output's first `count`: its bytes are
+// then copied for each entry, not taken by the first.
+bool listedAgain(zkOutput const& output, long count, long n, zkWriteStream_MAC const* stream)
+{
+    for (long i = n + 1; i < count; ++i)
+        if (output.getNthStream(i) == stream)
+            return true;
+    return false;
+}
+
+// zkAddOutputStreams, the streams' bytes copied or (take) taken.
+short addOutputStreams(zkOutput const& output, long count, std::wstring const& fileName,
+                       zkplatform::ContainerData& data, bool take)
 {
     short code = 0;
     for (long i = 0; i < count; ++i) {
-        zkWriteStream_MAC const* stream = output.getNthStream(i);
+        zkWriteStream_MAC* stream = output.getNthStream(i);
         if (!stream) {
             zkLogFile::write(L"streamRef == 0L");
             continue;
@@ -132,7 +153,10 @@ short zkAddOutputStreams(zkOutput const& output, long count, std::wstring const&
         char const* type = streamTypeOf(stream->getFormatID());
         if (!type)
             continue;
-        code = data.add(typeCode(type), uint32_t(stream->getNumOfBytes()), stream->getBytePointer());
+        if (take && stream->getDataRef() && !listedAgain(output, count, i, stream))
+            code = data.add(typeCode(type), stream->takeData());
+        else
+            code = data.add(typeCode(type), uint32_t(stream->getNumOfBytes()), stream->getBytePointer());
         if (code != 0)
             return code;
     }
@@ -149,4 +173,19 @@ short zkAddOutputStreams(zkOutput const& output, long count, std::wstring const&
     zkplatform::HostText name;
     name.assignWide(fileName.c_str());
     return data.addFNAMData(name);
+}
+
+} // namespace
+
+short zkAddOutputStreams(zkOutput const& output, long count, std::wstring const& fileName,
+                         zkplatform::ContainerData& data)
+{
+    return addOutputStreams(output, count, fileName, data, false);
+}
+
+short zkTakeOutputStreams(zkOutput& output, long count, std::wstring const& fileName,
+                          zkplatform::ContainerData& data)
+{
+    output.leaveStreamsTheirBytes();
+    return addOutputStreams(output, count, fileName, data, true);
 }

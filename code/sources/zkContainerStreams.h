@@ -29,4 +29,10 @@ short zkAddStreams(zkInterface const* facade, zkplatform::ContainerData& data,
 short zkAddOutputStreams(zkOutput const& output, long count, std::wstring const& fileName,
                          zkplatform::ContainerData& data);
 
+// The same at the drawing's end: the devices let go of what their streams share with them,
+// and the entries take the streams' bytes, which leaves the streams empty.
+short zkTakeStreams(zkInterface* facade, zkplatform::ContainerData& data, zkplatform::CalcEnv const& env);
+short zkTakeOutputStreams(zkOutput& output, long count, std::wstring const& fileName,
+                          zkplatform::ContainerData& data);
+
 #endif

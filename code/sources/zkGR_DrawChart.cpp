@@ -85,7 +85,8 @@ short answerScriptError(zkplatform::HostData& result, short languageID, short co
     return code;
 }
 
-short answerStreams(zkInterface const& facade, zkplatform::CalcEnv const& env, zkplatform::HostData& result,
+// The container of the drawing's streams, which take their bytes: the facade is let go of next.
+short answerStreams(zkInterface& facade, zkplatform::CalcEnv const& env, zkplatform::HostData& result,
                     short code)
 {
     if (facade.getNumOfStreams() <= 0) {
@@ -93,7 +94,7 @@ short answerStreams(zkInterface const& facade, zkplatform::CalcEnv const& env, z
         return code;
     }
     zkplatform::ContainerData data;
-    code = zkAddStreams(&facade, data, env);
+    code = zkTakeStreams(&facade, data, env);
     zkLogFile::write(L"[zkGR_DrawChart] PASSED: zkAddStreams()");
     if (code == 0) {
         result.setBinaryData(std::move(data), true);

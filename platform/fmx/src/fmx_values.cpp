@@ -72,6 +72,13 @@ short ContainerData::add(TypeCode type, uint32_t size, void const* bytes)
     return kHostNoError;
 }
 
+short ContainerData::add(TypeCode type, std::vector<uint8_t>&& bytes)
+{
+    bytes.resize(uint32_t(bytes.size()));
+    mEntries.push_back(Entry{type, std::move(bytes)});
+    return kHostNoError;
+}
+
 short ContainerData::addSIZEData(int16_t width, int16_t height)
 {
     uint16_t w = uint16_t(width);

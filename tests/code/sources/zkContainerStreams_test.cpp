@@ -21,9 +21,11 @@ public:
     void reset() override {}
     void write(zkLayerManager*) override {}
     void assign(zkAssign*) override {}
-    long getNumOfStreams() const override { return long(mStreams.size()); }
+    long getNumOfStreams() const override { return long(mStreams.size() + mAgain.size()); }
     zkWriteStream_MAC* getNthStream(long n) const override
     {
+        if (n >= long(mStreams.size()) && n < getNumOfStreams())
+            return mStreams[mAgain[std::size_t(n) - mStreams.size()]].get();
         return n >= 0 && n < long(mStreams.size()) ? mStreams[std::size_t(n)].get() : nullptr;
     }
 
@@ -37,9 +39,15 @@ public:
         mStreams.push_back(std::move(stream));
     }
     void addAbsent() { mStreams.push_back(nullptr); }
+    // The nth stream listed once more at the end.
+    void addAgain(std::size_t n) { mAgain.push_back(n); }
+    void leaveStreamsTheirBytes() override { ++mLeft; }
+    int timesLeft() const { return mLeft; }
 
 private:
     std::vector<std::unique_ptr<zkWriteStream_MAC>> mStreams;
+    std::vector<std::size_t> mAgain;
+    int mLeft = 0;
 };
 
 std::vector<std::string> typesOf(zkplatform::ContainerData const& data)
@@ -69,6 +77,35 @@ TEST(ContainerStreams, PicturesThenSizeThenFileName)
     EXPECT_EQ(data.entries()[1].bytes, (std::vector<uint8_t>{0xFF, 0xD8, 0xFF}));
     EXPECT_EQ(data.entries()[2].bytes, sizeEntry(400, 300)) << "size of the first stream";
     EXPECT_EQ(data.entries()[3].bytes, (std::vector<uint8_t>{'c', 'h', 'a', 'r', 't'}));
+}
+
+TEST(ContainerStreams, TakenStreamsGiveTheSameEntriesAndAreLeftEmpty)
+{
+    auto const make = [](zkFakeOutput& output) {
+        output.addAbsent();
+        output.add(zkImage_OLD::kPDF, L"%PDF", 400.0f, 300.0f);
+        output.add(zkImage_OLD::kSVG, L"<svg/>", 1, 1);
+        output.add(zkImage_OLD::kJPG, L"\xFF\xD8\xFF", 800.0f, 600.0f);
+        output.addAgain(3);  // the JPEG's stream once more
+    };
+    zkFakeOutput copied, taken;
+    make(copied);
+    make(taken);
+    zkplatform::ContainerData expected, data;
+    ASSERT_EQ(zkAddOutputStreams(copied, copied.getNumOfStreams(), L"chart", expected), 0);
+    uint8_t const* const pdfBytes = taken.getNthStream(1)->getBytePointer();
+    ASSERT_EQ(zkTakeOutputStreams(taken, taken.getNumOfStreams(), L"chart", data), 0);
+    EXPECT_EQ(taken.timesLeft(), 1) << "the devices let go of their streams' bytes first";
+    EXPECT_EQ(typesOf(data), (std::vector<std::string>{"PDF ", "JPEG", "JPEG", "SIZE", "FNAM"}));
+    ASSERT_EQ(data.getCount(), expected.getCount());
+    for (int32_t i = 0; i < data.getCount(); ++i)
+        EXPECT_EQ(data.entries()[i].bytes, expected.entries()[i].bytes) << typesOf(data)[i];
+    EXPECT_EQ(data.entries()[0].bytes.data(), pdfBytes) << "taken, not copied";
+    EXPECT_EQ(taken.getNthStream(1)->getDataRef(), nullptr);
+    EXPECT_EQ(taken.getNthStream(3)->getDataRef(), nullptr) << "taken by its last entry";
+    EXPECT_NE(taken.getNthStream(2)->getDataRef(), nullptr) << "no entry of its format: kept";
+    EXPECT_FLOAT_EQ(taken.getNthStream(1)->getWidth(), 400.0f);
+    EXPECT_NE(copied.getNthStream(1)->getDataRef(), nullptr) << "copied: the streams keep their bytes";
 }
 
 TEST(ContainerStreams, EveryPictureFormatHasItsType)

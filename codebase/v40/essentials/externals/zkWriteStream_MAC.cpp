@@ -1,5 +1,7 @@
 #include "zkWriteStream_MAC.h"
 
+#include <utility>
+
 #include "zkDumpFrame.h"
 #include "zkLogFile.h"
 #include "zkString_v3.h"
@@ -10,16 +12,23 @@ zkWriteStream_MAC::~zkWriteStream_MAC() = default;
 
 void zkWriteStream_MAC::storeData(std::vector<uint8_t> const& bytes)
 {
-    mData = std::make_shared<std::vector<uint8_t> const>(bytes);
+    shareData(std::make_shared<std::vector<uint8_t>>(bytes));
 }
 
 void zkWriteStream_MAC::storeData(std::vector<uint8_t>&& bytes)
 {
-    mData = std::make_shared<std::vector<uint8_t> const>(std::move(bytes));
+    shareData(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
 }
 
 void zkWriteStream_MAC::shareData(std::shared_ptr<std::vector<uint8_t> const> bytes)
 {
+    mData = std::move(bytes);
+    mOwnData = nullptr;
+}
+
+void zkWriteStream_MAC::shareData(std::shared_ptr<std::vector<uint8_t>> bytes)
+{
+    mOwnData = bytes.get();
     mData = std::move(bytes);
 }
 
@@ -29,10 +38,25 @@ void zkWriteStream_MAC::storeData(std::wstring const& text)
     bytes.reserve(text.size());
     for (wchar_t c : text)
         bytes.push_back(uint8_t(uint32_t(c) & 0xFFu));
-    mData = std::make_shared<std::vector<uint8_t> const>(std::move(bytes));
+    shareData(std::make_shared<std::vector<uint8_t>>(std::move(bytes)));
 }
 
-void zkWriteStream_MAC::deleteDataRef() { mData.reset(); }
+void zkWriteStream_MAC::deleteDataRef()
+{
+    mData.reset();
+    mOwnData = nullptr;
+}
+
+std::vector<uint8_t> zkWriteStream_MAC::takeData()
+{
+    std::shared_ptr<std::vector<uint8_t> const> const data = std::move(mData);
+    std::vector<uint8_t>* const own = std::exchange(mOwnData, nullptr);
+    if (!data)
+        return {};
+    if (own && data.use_count() == 1)
+        return std::move(*own);
+    return *data;
+}
 
 std::vector<uint8_t> const* zkWriteStream_MAC::getDataRef() const
 {

@@ -28,9 +28,14 @@ public:
     // The same, holding the bytes with their maker, which changes them no more: a large
     // page's document is not copied for its stream.
     void shareData(std::shared_ptr<std::vector<uint8_t> const> bytes);
+    // The same for the maker's own document: once the maker lets go of it, takeData moves it.
+    void shareData(std::shared_ptr<std::vector<uint8_t>> bytes);
     // Keeps one byte per character, the low 8 bits of each.
     void storeData(std::wstring const& text);
     void deleteDataRef();
+    // The kept bytes handed over, nothing kept afterwards: moved when this stream alone holds
+    // them (and they were kept or shared as its maker's own), else copied.
+    std::vector<uint8_t> takeData();
     // The kept data; null when nothing is kept.
     std::vector<uint8_t> const* getDataRef() const;
     // 0 and none when nothing is kept.
@@ -40,6 +45,8 @@ public:
 private:
     std::wstring mClassName;
     std::shared_ptr<std::vector<uint8_t> const> mData;
+    // mData's vector where it may be moved from: made by this stream or its maker's own.
+    std::vector<uint8_t>* mOwnData = nullptr;
 };
 
 #endif

@@ -120,6 +120,9 @@ public:
     // Index of the first entry of that type, or -1.
     int32_t getIndex(TypeCode type) const;
     short add(TypeCode type, uint32_t size, void const* bytes);
+    // The same, the entry taking the bytes over (at most their first 2^32 - 1) instead of
+    // copying them.
+    short add(TypeCode type, std::vector<uint8_t>&& bytes);
     // The size entry: big-endian 16-bit width and height.
     short addSIZEData(int16_t width, int16_t height);
     // The file-name entry: the text as UTF-8.

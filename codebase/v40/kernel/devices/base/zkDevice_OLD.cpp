@@ -129,6 +129,7 @@ void zkDevice_OLD::deleteError() { mError.reset(); }
 
 long zkDevice_OLD::getNumOfStreams() const { return 0; }
 zkWriteStream_MAC* zkDevice_OLD::getNthStream(long) const { return nullptr; }
+void zkDevice_OLD::leaveStreamsTheirBytes() {}
 
 void zkDevice_OLD::setDrawingSpecs(const zkDrawingSpecs* specs)
 {

@@ -107,6 +107,9 @@ public:
 
     virtual long getNumOfStreams() const;
     virtual zkWriteStream_MAC* getNthStream(long n) const;
+    // Lets go of what the streams share with the device, so that their bytes can be taken
+    // whole: at the drawing's end, when nothing reads the device's results again.
+    virtual void leaveStreamsTheirBytes();
 
     virtual void setDrawingSpecs(const zkDrawingSpecs* specs);
     virtual float getWidth() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,4 +49,51 @@ TEST(zkWriteStream_MAC, KeepsBytesUntilReplacedOrDeleted)
     EXPECT_EQ(stream.getFormatID(), zkImage_OLD::kJPG);
     EXPECT_FLOAT_EQ(stream.getWidth(), 400.5f);
     EXPECT_FLOAT_EQ(stream.getHeight(), 300.0f);
+}
+
+TEST(zkWriteStream_MAC, TakeDataMovesWhatItAloneHoldsElseCopies)
+{
+    std::vector<uint8_t> const bytes{4, 5, 6};
+    struct Case {
+        char const* what;
+        std::function<void(zkWriteStream_MAC&, std::shared_ptr<void>&)> keep;  // may hold a maker's part
+        bool moved;
+    };
+    Case const cases[] = {
+        {"stored", [&](zkWriteStream_MAC& s, std::shared_ptr<void>&) { s.storeData(std::vector<uint8_t>(bytes)); }, true},
+        {"the maker's own, let go",
+         [&](zkWriteStream_MAC& s, std::shared_ptr<void>&) { s.shareData(std::make_shared<std::vector<uint8_t>>(bytes)); },
+         true},
+        {"the maker's own, still held",
+         [&](zkWriteStream_MAC& s, std::shared_ptr<void>& maker) {
+             auto document = std::make_shared<std::vector<uint8_t>>(bytes);
+             s.shareData(document);
+             maker = document;
+         },
+         false},
+        {"unchangeable",
+         [&](zkWriteStream_MAC& s, std::shared_ptr<void>&) {
+             s.shareData(std::make_shared<std::vector<uint8_t> const>(bytes));
+         },
+         false},
+    };
+    for (Case const& c : cases) {
+        zkWriteStream_MAC stream;
+        std::shared_ptr<void> maker;
+        c.keep(stream, maker);
+        uint8_t const* const before = stream.getBytePointer();
+        std::vector<uint8_t> const taken = stream.takeData();
+        EXPECT_EQ(taken, bytes) << c.what;
+        EXPECT_EQ(taken.data() == before, c.moved) << c.what;
+        EXPECT_EQ(stream.getDataRef(), nullptr) << c.what << ": nothing kept afterwards";
+        EXPECT_EQ(stream.getNumOfBytes(), 0) << c.what;
+        if (maker) {
+            EXPECT_EQ(*std::static_pointer_cast<std::vector<uint8_t>>(maker), bytes) << "the maker's bytes stay";
+        }
+        // Taken again, or replaced and then taken, as any stream.
+        EXPECT_TRUE(stream.takeData().empty()) << c.what;
+        stream.storeData(std::vector<uint8_t>{1});
+        stream.deleteDataRef();
+        EXPECT_TRUE(stream.takeData().empty()) << c.what;
+    }
 }

@@ -613,6 +613,16 @@ zkWriteStream_MAC* zkDeviceQuartz_OLD::getNthStream(long n) const
     return nullptr;
 }
 
+void zkDeviceQuartz_OLD::leaveStreamsTheirBytes()
+{
+    // The PDF stream holds the document itself; its entry for the bitmaps goes with it.
+    zkWriteStream_MAC const* const pdf = mStreams[kSlotPDF];
+    if (!mPDFData || !pdf || pdf->getDataRef() != mPDFData.get())
+        return;
+    zkplatform::DrawRecording::forget(mPDFData.get());
+    mPDFData.reset();
+}
+
 void zkDeviceQuartz_OLD::getBitmapSize(std::size_t& width, std::size_t& height) const
 {
     long const f = std::max(1L, getBitmapResolutionFactor());

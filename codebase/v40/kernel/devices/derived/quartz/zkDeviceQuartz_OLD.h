@@ -86,6 +86,7 @@ public:
     void close() override;
     long getNumOfStreams() const override;
     zkWriteStream_MAC* getNthStream(long n) const override;
+    void leaveStreamsTheirBytes() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
     virtual void setTitle(const std::wstring& text);

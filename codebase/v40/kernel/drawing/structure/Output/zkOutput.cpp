@@ -22,6 +22,8 @@ zkWriteStream_MAC* zkOutput::getStream(long) const
     return nullptr;
 }
 
+void zkOutput::leaveStreamsTheirBytes() {}
+
 void zkOutput::setDefaults()
 {
     resetError();

@@ -41,6 +41,9 @@ public:
     // order; a stream a device did not make is absent. An output without devices has none.
     virtual long getNumOfStreams() const;
     virtual zkWriteStream_MAC* getNthStream(long n) const;
+    // The devices let go of what their streams share with them (zkDevice_OLD's
+    // leaveStreamsTheirBytes), so that the streams' bytes can be taken whole.
+    virtual void leaveStreamsTheirBytes();
     // The first stream of the format (old image numbering); null when none has it.
     virtual zkWriteStream_MAC* getStream(long formatID) const;
 

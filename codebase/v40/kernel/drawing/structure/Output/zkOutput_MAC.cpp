@@ -437,6 +437,12 @@ zkWriteStream_MAC* zkOutput_MAC::getNthStream(long n) const
     return nullptr;
 }
 
+void zkOutput_MAC::leaveStreamsTheirBytes()
+{
+    for (const auto& device : mDevices)
+        device->leaveStreamsTheirBytes();
+}
+
 zkWriteStream_MAC* zkOutput_MAC::getStream(long formatID) const
 {
     for (long n = 0; n < getNumOfStreams(); ++n) {

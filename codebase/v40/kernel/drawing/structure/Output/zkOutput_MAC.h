@@ -30,6 +30,7 @@ public:
     long getNumOfStreams() const override;
     zkWriteStream_MAC* getNthStream(long n) const override;
     zkWriteStream_MAC* getStream(long formatID) const override;
+    void leaveStreamsTheirBytes() override;
     void dump(short level, const std::wstring& parentPath) const override;
 
     void addDevice(short formatID);

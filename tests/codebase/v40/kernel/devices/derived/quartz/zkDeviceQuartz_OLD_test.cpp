@@ -171,6 +171,33 @@ TEST(zkDeviceQuartz_OLD, VectorDrawingYieldsPdfAndJpegStreams)
     EXPECT_EQ(f.device->getNthStream(2), nullptr);
 }
 
+TEST(zkDeviceQuartz_OLD, LeavesItsPdfDocumentToItsStream)
+{
+    Fixture f(100, 50, 0, hostStreams());
+    f.drawAndClose();
+    ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+    zkWriteStream_MAC* pdf = f.device->getNthStream(0);
+    ASSERT_NE(pdf, nullptr);
+    std::vector<uint8_t> const document = *f.device->getPDFData();
+    uint8_t const* const bytes = pdf->getBytePointer();
+    f.device->leaveStreamsTheirBytes();
+    EXPECT_EQ(f.device->getPDFData(), nullptr) << "the device holds the document no more";
+    ASSERT_NE(pdf->getDataRef(), nullptr);
+    EXPECT_EQ(*pdf->getDataRef(), document);
+    std::vector<uint8_t> const taken = pdf->takeData();
+    EXPECT_EQ(taken.data(), bytes) << "the document itself, not a copy";
+    EXPECT_EQ(taken, document);
+    ASSERT_NE(f.device->getNthStream(1), nullptr);
+    EXPECT_GT(f.device->getNthStream(1)->getNumOfBytes(), 0) << "the JPEG stays with its stream";
+
+    // Without a PDF stream the device's document is for its files: it stays.
+    Fixture bitmap(100, 50, 1, hostStreams());
+    bitmap.drawAndClose();
+    ASSERT_FALSE(bitmap.device->isError());
+    bitmap.device->leaveStreamsTheirBytes();
+    EXPECT_NE(bitmap.device->getPDFData(), nullptr);
+}
+
 TEST(zkDeviceQuartz_OLD, BitmapDrawingHasNoPdfStream)
 {
     Fixture f(100, 50, 1, hostStreams());
