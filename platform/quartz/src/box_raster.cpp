@@ -179,8 +179,9 @@ class Composer {
     }
   }
   // The mix of one or two pixels a row (a bar's outline or fill, mostly) two rows at a time, the
-  // upper row's pixels in the low half of the lanes, the lower row's in the high half, or one
-  // pixel four rows at a time, a row's pixel in each quarter; na and share: the pixels' and the
+  // upper row's pixels in the low half of the lanes, the lower row's in the high half (two pixels
+  // two such pairs of rows at a time), or one pixel four rows at a time, a row's pixel in each
+  // quarter; na and share: the pixels' and the
   // colour's shares of two pixels. The row after the last rows so mixed.
   std::int32_t twoRowsAtOnce(std::int32_t top, std::int32_t rows, std::int32_t from, std::int32_t count, __m128i na,
                              __m128i share) const {
@@ -203,6 +204,23 @@ class Composer {
         }
       }
     }
+    if (count == 2)
+      // Two pixels four rows at a time, as two pairs of rows.
+      for (; y + 3 < top + rows; y += 4) {
+        std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+        std::uint8_t* const below = at + 2 * mStride;
+        __m128i const d = _mm_unpacklo_epi64(load(at, 2), load(at + mStride, 2));
+        __m128i const e = _mm_unpacklo_epi64(load(below, 2), load(below + mStride, 2));
+        __m128i const mixed = _mm_packus_epi16(_mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), na), share),
+                                               _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), na), share));
+        __m128i const mixedBelow =
+            _mm_packus_epi16(_mm_add_epi16(scaled(_mm_unpacklo_epi8(e, zero), na), share),
+                             _mm_add_epi16(scaled(_mm_unpackhi_epi8(e, zero), na), share));
+        store(at, 2, mixed);
+        store(at + mStride, 2, _mm_srli_si128(mixed, 8));
+        store(below, 2, mixedBelow);
+        store(below + mStride, 2, _mm_srli_si128(mixedBelow, 8));
+      }
     for (; y + 1 < top + rows; y += 2) {
       std::uint8_t* const at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
       __m128i const d = _mm_unpacklo_epi64(load(at, count), load(at + mStride, count));
