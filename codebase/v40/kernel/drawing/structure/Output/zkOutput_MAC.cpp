@@ -264,7 +264,7 @@ bool zkOutput_MAC::drawsPageFirst(const zkLayerManager& layers)
     long shapes = 0;
     for (long i = 0; i < layers.getNumOfLayers(); ++i)
         if (const zkLayer_OLD* layer = layers.getLayer(i))
-            shapes += layer->getNumOfShapes();
+            shapes += layer->getNumOfDrawnShapes();
     if (shapes > kMostShapesDrawnFirst)
         return false;
     auto* page = dynamic_cast<zkDeviceQuartz_OLD*>(getNthDevice(last));

@@ -2,6 +2,7 @@
 
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
+#include "zkBubbleOvals.h"
 #include "zkClip2D.h"
 #include "zkDevice_OLD.h"
 #include "zkDrawOrder.h"
@@ -54,6 +55,8 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkPolygon2D>(object);
     case zkGObject_OLD::kPath2D:
         return copyAs<zkPath2D_OLD>(object);
+    case zkBubbleOvals::kBubbleOvals:
+        return copyAs<zkBubbleOvals>(object);
     case zkGObject_OLD::kBasicSymbol:
         return copyAs<zkBasicSymbol>(object);
     case zkGObject_OLD::kText:
@@ -319,6 +322,11 @@ void zkLayer_OLD::addLabelArray(std::unique_ptr<zkLabelArray> labels)
     addOwned(std::move(labels), L"/addLabelArray/2");
 }
 
+void zkLayer_OLD::addOvals(std::unique_ptr<zkBubbleOvals> ovals)
+{
+    addOwned(std::move(ovals), L"/addOvals/1");
+}
+
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
 void zkLayer_OLD::addQuad(const zkQuad2D& quad)
 {
@@ -440,6 +448,18 @@ bool zkLayer_OLD::isEmpty() const { return mShapes.empty(); }
 short zkLayer_OLD::getUseFractionalMetricsFlag() const { return mUseFractionalMetricsFlag; }
 void zkLayer_OLD::setUseFractionalMetricsFlag(short flag) { mUseFractionalMetricsFlag = flag; }
 long zkLayer_OLD::getNumOfShapes() const { return static_cast<long>(mShapes.size()); }
+
+long zkLayer_OLD::getNumOfDrawnShapes() const
+{
+    long n = 0;
+    for (const auto& shape : mShapes) {
+        if (shape && shape->getID() == zkBubbleOvals::kBubbleOvals)
+            n += static_cast<const zkBubbleOvals&>(*shape).getNumOfOvals();
+        else
+            ++n;
+    }
+    return n;
+}
 
 const zkGObject_OLD* zkLayer_OLD::getShape(long k) const
 {

@@ -9,6 +9,7 @@
 
 class zkAssign;
 class zkBasicSymbol;
+class zkBubbleOvals;
 class zkDevice_OLD;
 class zkGObject_OLD;
 class zkLabel_OLD;
@@ -125,6 +126,7 @@ public:
     void addPath(std::unique_ptr<zkPath2D_OLD> path);
     void addLine(std::unique_ptr<zkLine2D_OLD> line);
     void addLabelArray(std::unique_ptr<zkLabelArray> labels);
+    void addOvals(std::unique_ptr<zkBubbleOvals> ovals);
     // Room for this many more objects, for a maker that knows how many it will add (a
     // series' bars, an axis's grid lines): they are then appended without the lists growing
     // step by step. A failure to make the room is no error; the objects still find it.
@@ -149,6 +151,8 @@ public:
 
     // The objects and the draw order, for the managers and tests that inspect a layer.
     long getNumOfShapes() const;
+    // The shapes as they are drawn: a run of ovals counts as its ovals.
+    long getNumOfDrawnShapes() const;
     const zkGObject_OLD* getShape(long k) const;
     const std::vector<long>& getDrawingIndices() const;
     const float* getBounds() const;

@@ -4,7 +4,6 @@
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
-#include "zkPath2D_OLD.h"
 #include "zkRect.h"
 #include "zkString_v3.h"
 
@@ -13,11 +12,6 @@
 #include <utility>
 
 using zkGRAPH::zkMath;
-
-namespace {
-constexpr long kOvalPoints = 13;
-constexpr long kOvalVerbs = 6;
-} // namespace
 
 void zkBubbles::setDefaults()
 {
@@ -110,26 +104,29 @@ bool zkBubbles::canDraw(const zkBaseChart& chart, long s, bool shadow) const
     return chart.hasFills(s) || chart.hasBorders(s);
 }
 
-bool zkBubbles::addBubble(zkBaseChart& chart, zkLayer_OLD& layer, long s, bool shadow, float x,
-                          float y, float r)
+std::unique_ptr<zkBubbleOvals> zkBubbles::makeOvals(zkBaseChart& chart, long s, bool shadow)
 {
-    // An oval is a move, four curves and a close: 13 points and 6 verbs, a heap block of 144
-    // bytes instead of the 160 that room for a verb a point takes.
-    auto path = std::make_unique<zkPath2D_OLD>(chart.getUserSettings());
-    path->setCapacity(kOvalPoints, kOvalVerbs);
-    path->addOval(x - r, y - r, 2.0f * r, 2.0f * r);
+    auto ovals = std::make_unique<zkBubbleOvals>(chart.getUserSettings());
     if (chart.hasFills(s)) {
-        path->setFillPaint(shadow ? chart.getShadowPaint(s) : chart.getFillPaint(s));
-        if (chart.isError(*path))
-            return true;
+        ovals->setFillPaint(shadow ? chart.getShadowPaint(s) : chart.getFillPaint(s));
+        if (chart.isError(*ovals))
+            return nullptr;
     }
     if (chart.hasBorders(s)) {
-        path->setBorderStroke(chart.getBorderStroke(s));
-        path->setBorderPaint(shadow ? chart.getShadowPaint(s) : chart.getBorderPaint(s));
-        if (chart.isError(*path))
-            return true;
+        ovals->setBorderStroke(chart.getBorderStroke(s));
+        ovals->setBorderPaint(shadow ? chart.getShadowPaint(s) : chart.getBorderPaint(s));
+        if (chart.isError(*ovals))
+            return nullptr;
     }
-    layer.addPath(std::move(path));
+    return ovals;
+}
+
+bool zkBubbles::addOvals(zkBaseChart& chart, zkLayer_OLD& layer,
+                         std::unique_ptr<zkBubbleOvals> ovals)
+{
+    if (ovals->getNumOfOvals() == 0)
+        return false;
+    layer.addOvals(std::move(ovals));
     return chart.isError(layer);
 }
 

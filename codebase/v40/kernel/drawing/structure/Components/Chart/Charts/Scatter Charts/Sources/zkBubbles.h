@@ -2,7 +2,10 @@
 #define ZKBUBBLES_H
 
 #include "zkBaseChart.h"
+#include "zkBubbleOvals.h"
 #include "zkSeriesLayers.h"
+
+#include <memory>
 
 class zkAssign;
 class zkLayerManager;
@@ -50,7 +53,7 @@ struct zkBubbles {
 
     // The bubble layer (or bubble shadow layer) of series s: a circle at every item that
     // centre(i, point) places, filled and bordered by the series' styles (in the shadow's
-    // paint, moved by its offsets).
+    // paint, moved by its offsets), all of them in one run of ovals.
     template <class Centre>
     void addBubbles(zkBaseChart& chart, zkLayerManager* layers, long s, bool shadow,
                     Centre centre) const
@@ -63,6 +66,10 @@ struct zkBubbles {
             float offsets[2] = {0.0f, 0.0f};
             if (shadow)
                 chart.getShadowOffsets(s, offsets);
+            std::unique_ptr<zkBubbleOvals> ovals = makeOvals(chart, s, shadow);
+            if (!ovals)
+                return;
+            ovals->reserve(chart.getNumOfItems(s));
             for (long i = 0; i < chart.getNumOfItems(s); ++i) {
                 float point[2];
                 if (!centre(i, point))
@@ -70,10 +77,10 @@ struct zkBubbles {
                 float const r = getRadiusDC(chart, s, i);
                 if (r < 1e-10f)
                     continue;
-                if (addBubble(chart, layer, s, shadow, point[0] + offsets[0],
-                              point[1] + offsets[1], r))
-                    return;
+                ovals->add(point[0] + offsets[0], point[1] + offsets[1], r);
             }
+            if (addOvals(chart, layer, std::move(ovals)))
+                return;
             zkSeriesLayers::handOver(chart, layers, layer);
         } catch (...) {
             chart.setError(zkError::kOutOfMemory, chart.getClassName() +
@@ -115,9 +122,12 @@ struct zkBubbles {
 private:
     // A factor, a fill or border style, and for a shadow the series' shadow.
     bool canDraw(const zkBaseChart& chart, long s, bool shadow) const;
-    // True when the chart then reports an error.
-    static bool addBubble(zkBaseChart& chart, zkLayer_OLD& layer, long s, bool shadow, float x,
-                          float y, float r);
+    // The run that takes the series' bubbles, with their fill and border (in the shadow's
+    // paint for a shadow); null when the chart then reports an error.
+    static std::unique_ptr<zkBubbleOvals> makeOvals(zkBaseChart& chart, long s, bool shadow);
+    // The run into the layer unless it is empty; true when the chart then reports an error.
+    static bool addOvals(zkBaseChart& chart, zkLayer_OLD& layer,
+                         std::unique_ptr<zkBubbleOvals> ovals);
 };
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "../../../Data/Sources/zkDataTestSupport.h"
 #include "zkAxisScaling.h"
+#include "zkBubbleOvals.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkPath2D_OLD.h"
@@ -163,13 +164,19 @@ struct zkSeriesChartFixture {
         return nullptr;
     }
 
-    // The points of every path of that layer.
+    // The points of every path of that layer; a run of ovals gives the path of each oval.
     std::vector<zkPathPoints> paths(long type, long sub) const
     {
         std::vector<zkPathPoints> result;
         if (const zkLayer_OLD* l = layer(type, sub))
-            for (long k = 0; k < l->getNumOfShapes(); ++k)
+            for (long k = 0; k < l->getNumOfShapes(); ++k) {
+                if (auto const* ovals = dynamic_cast<const zkBubbleOvals*>(l->getShape(k))) {
+                    for (long i = 0; i < ovals->getNumOfOvals(); ++i)
+                        result.push_back(zkPointsOf(ovals->makePath(i).get()));
+                    continue;
+                }
                 result.push_back(zkPointsOf(l->getShape(k)));
+            }
         return result;
     }
 

@@ -1,0 +1,258 @@
+// A run of ovals draws, answers and changes as the paths of its circles would, one by one.
+#include "zkBubbleOvals.h"
+
+#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
+#include "zkLayer_OLD.h"
+#include "zkLine2D_OLD.h"
+#include "zkObjectSpecs.h"
+#include "zkPath2D_OLD.h"
+#include "zkShadow_OLD.h"
+#include "zkTransform2D_OLD.h"
+#include "zkUserSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Bounds = std::array<float, 4>;
+
+struct Circle {
+    float x, y, r;
+};
+
+// Circles at centres and radii whose boxes do not come out whole.
+const std::vector<Circle> kCircles = {
+    {10.3f, 20.7f, 3.3f}, {100.1f, 5.9f, 12.25f}, {-7.5f, 44.4f, 0.01f}, {10.3f, 20.7f, 6.6f}};
+
+// What a device is handed, but for the parts' addresses: whether each part is there.
+using Drawn = std::tuple<std::string, bool, bool, Bounds, std::vector<short>, std::vector<float>,
+                         std::vector<float>, short, bool, bool, bool>;
+
+std::vector<Drawn> drawnBy(const zkRecordingDevice_OLD& device)
+{
+    std::vector<Drawn> result;
+    for (auto const& c : device.calls)
+        result.emplace_back(c.name, c.isShadow, c.hasBounds, c.bounds, c.verbs, c.xs, c.ys,
+                            c.winding, c.stroke != nullptr, c.paint != nullptr,
+                            c.shadow != nullptr);
+    return result;
+}
+
+struct Look {
+    const char* name;
+    bool fill, border, shadow;
+};
+
+class zkBubbleOvals_Test : public ::testing::Test {
+protected:
+
+    template <class Shape>
+    void giveLook(Shape& shape, const Look& look)
+    {
+        if (look.fill)
+            shape.setFillPaint(&mRed);
+        if (look.border) {
+            shape.setBorderStroke(&mStroke);
+            shape.setBorderPaint(&mBlue);
+        }
+        if (look.shadow)
+            shape.setShadow(&mShadow);
+    }
+
+    std::unique_ptr<zkBubbleOvals> run(const Look& look,
+                                       const std::vector<Circle>& circles = kCircles)
+    {
+        auto ovals = std::make_unique<zkBubbleOvals>(&mSettings);
+        giveLook(*ovals, look);
+        for (Circle const& c : circles)
+            ovals->add(c.x, c.y, c.r);
+        return ovals;
+    }
+
+    // Each circle's path as a chart makes it for a bubble.
+    std::vector<std::unique_ptr<zkPath2D_OLD>> paths(const Look& look,
+                                                     const std::vector<Circle>& circles = kCircles)
+    {
+        std::vector<std::unique_ptr<zkPath2D_OLD>> result;
+        for (Circle const& c : circles) {
+            auto path = std::make_unique<zkPath2D_OLD>(&mSettings);
+            path->addOval(c.x - c.r, c.y - c.r, 2.0f * c.r, 2.0f * c.r);
+            giveLook(*path, look);
+            result.push_back(std::move(path));
+        }
+        return result;
+    }
+
+    static std::vector<Drawn> drawnFrom(zkGObject_OLD& shape,
+                                        void (zkGObject_OLD::*pass)(zkDevice_OLD*))
+    {
+        zkRecordingDevice_OLD device;
+        (shape.*pass)(&device);
+        return drawnBy(device);
+    }
+
+    static std::vector<Drawn> drawnFrom(std::vector<std::unique_ptr<zkPath2D_OLD>>& shapes,
+                                        void (zkGObject_OLD::*pass)(zkDevice_OLD*))
+    {
+        zkRecordingDevice_OLD device;
+        for (auto& shape : shapes)
+            ((*shape).*pass)(&device);
+        return drawnBy(device);
+    }
+
+    zkUserSettings mSettings;
+    zkBasicPaint const mRed{short(255), short(0), short(0)};
+    zkBasicPaint const mBlue{short(0), short(0), short(255)};
+    zkBasicPaint const mGray{short(100), short(100), short(100)};
+    zkBasicStroke const mStroke{2.5f};
+    zkShadow_OLD const mShadow{&mGray, 3, 4};
+};
+
+const Look kLooks[] = {
+    {"fill", true, false, false},
+    {"border", false, true, false},
+    {"fill and border", true, true, false},
+    {"fill, border and shadow", true, true, true},
+    {"nothing", false, false, false},
+};
+
+TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
+{
+    using Pass = void (zkGObject_OLD::*)(zkDevice_OLD*);
+    Pass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
+                           &zkGObject_OLD::drawWithoutShadow};
+    for (Look const& look : kLooks)
+        for (Pass pass : passes) {
+            auto ovals = run(look);
+            auto expected = paths(look);
+            EXPECT_EQ(drawnFrom(*ovals, pass), drawnFrom(expected, pass)) << look.name;
+            EXPECT_FALSE(ovals->isError()) << look.name;
+        }
+    // The fill and border are the run's own parts, as they were each path's.
+    zkRecordingDevice_OLD device;
+    auto ovals = run(kLooks[2], {kCircles[0]});
+    ovals->draw(&device);
+    ASSERT_EQ(device.names(), (std::vector<std::string>{"fillPath2D", "drawPath2D"}));
+    auto const* red = dynamic_cast<const zkBasicPaint*>(device.calls[0].paint);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getRed(), 255);
+    EXPECT_FLOAT_EQ(device.calls[1].stroke->getLineWidth(), 2.5f);
+}
+
+TEST_F(zkBubbleOvals_Test, AnEmptyOrHiddenRunDrawsNothing)
+{
+    auto empty = run(kLooks[2], {});
+    EXPECT_EQ(empty->getNumOfOvals(), 0);
+    EXPECT_TRUE(drawnFrom(*empty, &zkGObject_OLD::draw).empty());
+    auto hidden = run(kLooks[2]);
+    hidden->setIsVisible(false);
+    EXPECT_TRUE(drawnFrom(*hidden, &zkGObject_OLD::draw).empty());
+}
+
+// After a change of its geometry the run draws what its circles' paths draw after the same
+// change each; circles added then are drawn as they are given.
+TEST_F(zkBubbleOvals_Test, AChangeOfGeometryIsTheChangeOfEachCirclesPath)
+{
+    zkTransform2D_OLD scale;
+    scale.scale(2.0f, 0.5f);
+    struct Case {
+        const char* name;
+        std::function<void(zkGObject_OLD&)> change;
+    } const cases[] = {
+        {"move", [](zkGObject_OLD& s) { s.translate(1.5f, -2.25f); }},
+        {"move across", [](zkGObject_OLD& s) { s.translate(3.0f, true); }},
+        {"turn about a point", [](zkGObject_OLD& s) { s.rotate(30.0f, 5.0f, 5.0f); }},
+        {"turn about the centre", [](zkGObject_OLD& s) { s.rotate(45.0f); }},
+        {"flip about a line", [](zkGObject_OLD& s) {
+             s.flip(zkTransform2D_OLD::kFlipVertical, 0.0f, 100.0f);
+         }},
+        {"flip about the centre", [](zkGObject_OLD& s) { s.flip(zkTransform2D_OLD::kFlipHorizontal); }},
+        {"transform", [&](zkGObject_OLD& s) { s.transform(&scale); }},
+        {"new left", [](zkGObject_OLD& s) { s.setLeft(7.0f); }},
+        {"new height", [](zkGObject_OLD& s) { s.setHeight(9.0f); }},
+    };
+    Circle const later{50.5f, 60.5f, 4.75f};
+    for (Case const& c : cases) {
+        auto ovals = run(kLooks[2]);
+        auto expected = paths(kLooks[2]);
+        c.change(*ovals);
+        for (auto& path : expected)
+            c.change(*path);
+        ovals->add(later.x, later.y, later.r);
+        expected.push_back(std::move(paths(kLooks[2], {later})[0]));
+        EXPECT_EQ(ovals->getNumOfOvals(), long(expected.size())) << c.name;
+        EXPECT_EQ(drawnFrom(*ovals, &zkGObject_OLD::draw),
+                  drawnFrom(expected, &zkGObject_OLD::draw))
+            << c.name;
+        auto const last = ovals->makePath(ovals->getNumOfOvals() - 1);
+        ASSERT_NE(last, nullptr) << c.name;
+        EXPECT_EQ(last->getX(), expected.back()->getX()) << c.name;
+        EXPECT_FALSE(ovals->isError()) << c.name;
+    }
+}
+
+TEST_F(zkBubbleOvals_Test, BoundsHitTestAndContainmentAreThoseOfTheCircles)
+{
+    auto ovals = run(kLooks[0]);
+    auto expected = paths(kLooks[0]);
+    Bounds box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (auto& path : expected) {
+        const float* b = path->getBounds();
+        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]),
+               std::max(box[3], b[3])};
+    }
+    Bounds got;
+    ovals->getBounds(got.data());
+    EXPECT_EQ(got, box);
+    EXPECT_FLOAT_EQ(ovals->getWidth(), box[2] - box[0]);
+
+    zkObjectSpecs hit(100.1f, 5.9f);
+    EXPECT_TRUE(ovals->getSpecs(&hit));
+    EXPECT_EQ(hit.getID(), zkGObject_OLD::kPath2D);
+    EXPECT_EQ(hit.getObjectAppearance(), ovals->getAppearance());
+    zkObjectSpecs between(60.0f, 60.0f);
+    EXPECT_FALSE(ovals->getSpecs(&between));
+    EXPECT_EQ(between.getID(), 0);
+
+    EXPECT_TRUE(ovals->contains(10.3f, 20.7f));
+    EXPECT_FALSE(ovals->contains(60.0f, 60.0f));
+    float const inside[4] = {9.0f, 19.0f, 11.0f, 22.0f};
+    float const across[4] = {9.0f, 19.0f, 60.0f, 22.0f};
+    EXPECT_TRUE(ovals->contains(inside));
+    EXPECT_FALSE(ovals->contains(across));
+}
+
+// A layer holds the run as one object, counts its circles as the shapes it draws and copies
+// it with the rest.
+TEST_F(zkBubbleOvals_Test, ALayerCountsDrawsAndCopiesTheRunAsItsCircles)
+{
+    float const clip[4] = {0, 0, 200, 200};
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBubbles, 0, clip);
+    layer.addOvals(run(kLooks[2]));
+    zkLine2D_OLD line(&mSettings);
+    layer.addLine(line);
+    EXPECT_EQ(layer.getNumOfShapes(), 2);
+    EXPECT_EQ(layer.getNumOfDrawnShapes(), long(kCircles.size()) + 1);
+
+    zkLayer_OLD const copy(layer);
+    EXPECT_EQ(copy.getNumOfDrawnShapes(), layer.getNumOfDrawnShapes());
+    zkRecordingDevice_OLD original, copied;
+    layer.draw(&original);
+    const_cast<zkLayer_OLD&>(copy).draw(&copied);
+    EXPECT_EQ(drawnBy(copied), drawnBy(original));
+    EXPECT_GE(original.calls.size(), 1 + 2 * kCircles.size());
+
+    zkLayer_OLD empty(zkLayer_OLD::kSeriesBubbles, 0, clip);
+    EXPECT_EQ(empty.getNumOfDrawnShapes(), 0);
+}
+
+} // namespace
