@@ -8,12 +8,12 @@
 
 #include <new>
 
-zkPrimitive::zkPrimitive() : mClassName(kClassName)
+zkPrimitive::zkPrimitive()
 {
     zkPrimitive::setDefaults();
 }
 
-zkPrimitive::zkPrimitive(zkPrimitive const& other) : mClassName(other.mClassName)
+zkPrimitive::zkPrimitive(zkPrimitive const& other)
 {
     if (!other.mHasErrorRecord) {
         mHasErrorRecord = false;
@@ -201,7 +201,7 @@ void zkPrimitive::makeFormat(zkFormatSettings const* settings, std::wstring cons
         mFormat = std::make_unique<Format>(settings, text);
     } catch (...) {
         mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + location, text);
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location, text);
     }
 }
 
@@ -218,7 +218,7 @@ void zkPrimitive::copyFormat(Format const* format, wchar_t const* location)
         mFormat = std::make_unique<Format>(format);
     } catch (...) {
         mFormat.reset();
-        setError(zkError::kOutOfMemory, mClassName + location);
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
     }
 }
 

@@ -115,7 +115,6 @@ private:
     template <class Format>
     void copyFormat(Format const* format, wchar_t const* location);
 
-    std::wstring mClassName;
     std::unique_ptr<zkFormat> mFormat;
     // Made when something is first recorded in it or it is first handed out (the script
     // makes a value per argument, and nearly none records an error); without a record

@@ -226,12 +226,12 @@ public:
     }
 
 protected:
-    zkScalarValue_OLD() : mClassName(Derived::kClassName), mValue(0)
+    zkScalarValue_OLD() : mValue(0)
     {
         zkPrimitive::setDefaults();
     }
-    explicit zkScalarValue_OLD(T value) : mClassName(Derived::kClassName), mValue(value) {}
-    explicit zkScalarValue_OLD(Derived const* other) : mClassName(Derived::kClassName), mValue(0)
+    explicit zkScalarValue_OLD(T value) : mValue(value) {}
+    explicit zkScalarValue_OLD(Derived const* other) : mValue(0)
     {
         if (other != nullptr)
             mValue = other->mValue;
@@ -239,7 +239,7 @@ protected:
             setDefaults();
     }
     zkScalarValue_OLD(zkScalarValue_OLD const& other)
-        : zkPrimitive(other), mClassName(other.mClassName), mValue(other.mValue)
+        : zkPrimitive(other), mValue(other.mValue)
     {
     }
 
@@ -265,7 +265,6 @@ protected:
         return zkError::kNoError;
     }
 
-    std::wstring mClassName;
     T mValue;
 };
 

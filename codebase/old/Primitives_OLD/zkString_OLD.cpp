@@ -19,6 +19,7 @@
 #include <locale>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -220,7 +221,7 @@ void appendUTF16(uint32_t cp, std::u16string& units)
 
 // --- the value ---------------------------------------------------------------------------
 
-zkString_OLD::zkString_OLD() : mClassName(kClassName), mEncoding(kDefaultEncoding)
+zkString_OLD::zkString_OLD() : mEncoding(kDefaultEncoding)
 {
     zkPrimitive::setDefaults();
 }
@@ -230,14 +231,18 @@ zkString_OLD::zkString_OLD(std::wstring const& text) : zkString_OLD()
     mString = text;
 }
 
+zkString_OLD::zkString_OLD(std::wstring&& text) : zkString_OLD()
+{
+    mString = std::move(text);
+}
+
 zkString_OLD::zkString_OLD(std::wstring const& text, short encoding)
-    : mClassName(kClassName), mString(text), mEncoding(encoding)
+    : mString(text), mEncoding(encoding)
 {
 }
 
 zkString_OLD::zkString_OLD(zkString_OLD const& other)
-    : zkPrimitive(other), mClassName(other.mClassName), mString(other.mString),
-      mEncoding(other.mEncoding)
+    : zkPrimitive(other), mString(other.mString), mEncoding(other.mEncoding)
 {
 }
 

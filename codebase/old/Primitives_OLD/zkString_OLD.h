@@ -40,6 +40,8 @@ public:
 
     zkString_OLD();
     explicit zkString_OLD(std::wstring const& text);
+    // Takes the text over instead of copying it.
+    explicit zkString_OLD(std::wstring&& text);
     zkString_OLD(std::wstring const& text, short encoding);
     zkString_OLD(zkString_OLD const& other);
     ~zkString_OLD() override;
@@ -176,7 +178,6 @@ public:
                                     std::wstring& units, short mode);
 
 private:
-    std::wstring mClassName;
     std::wstring mString;
     short mEncoding;
 };

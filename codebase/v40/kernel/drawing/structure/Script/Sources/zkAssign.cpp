@@ -1,6 +1,7 @@
 #include "zkAssign.h"
 
 #include <new>
+#include <utility>
 
 #include "zkDouble.h"
 #include "zkDoubleArray.h"
@@ -88,6 +89,11 @@ void zkAssign::appendNew(Make make, const wchar_t* location)
 void zkAssign::addString(const std::wstring& text)
 {
     appendNew([&] { return std::make_unique<zkString_OLD>(text); }, L"/addString/1");
+}
+
+void zkAssign::addString(std::wstring&& text)
+{
+    appendNew([&] { return std::make_unique<zkString_OLD>(std::move(text)); }, L"/addString/1");
 }
 
 void zkAssign::addShort(short value)

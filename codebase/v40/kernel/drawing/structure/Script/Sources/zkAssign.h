@@ -36,6 +36,8 @@ public:
     virtual void init(long fnIndex);
     virtual void addVoid();
     virtual void addString(const std::wstring& text);
+    // Takes a text made for the statement over instead of copying it.
+    virtual void addString(std::wstring&& text);
     virtual void addShort(short value);
     virtual void addLong(long value);
     virtual void addFloat(float value);

@@ -175,6 +175,6 @@ void zkScript_OLD::evaluateDataArray()
     });
     if (failed)
         return;
-    mAssign->addString(result);
+    mAssign->addString(std::move(result));
     takeOverAssignError();
 }

@@ -119,7 +119,7 @@ void zkScript_OLD::evaluateTargetName()
     }
     if (!completeFileName(name, true))
         return;
-    mAssign->addString(name);
+    mAssign->addString(std::move(name));
     takeOverAssignError();
 }
 
@@ -175,7 +175,7 @@ void zkScript_OLD::evaluateSourceName()
         }
         if (!completeFileName(name, false))
             return;
-        mAssign->addString(name);
+        mAssign->addString(std::move(name));
         break;
     }
     case zkExternal::kStream: {

@@ -395,7 +395,7 @@ void zkScript_OLD::evaluateStringArray()
         std::wstring valueText;
         if (!lookUpKeyword(text, valueText))
             return;
-        mAssign->addString(valueText);
+        mAssign->addString(std::move(valueText));
         takeOverAssignError();
         return;
     }

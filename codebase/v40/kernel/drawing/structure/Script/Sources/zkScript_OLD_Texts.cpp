@@ -25,7 +25,7 @@ void zkScript_OLD::evaluateString()
         return;
     std::wstring const& text = currentArgument();
     if (isQuoted(text)) {
-        std::wstring const value = text.substr(1, text.size() - 2);
+        std::wstring value = text.substr(1, text.size() - 2);
         double const length = static_cast<double>(value.size());
         if (getArgMinValue(mFnIndex, mArgIndex) > length) {
             setArgumentError(zkError::kStringTooShort);
@@ -35,7 +35,7 @@ void zkScript_OLD::evaluateString()
             setArgumentError(zkError::kStringTooLong);
             return;
         }
-        mAssign->addString(value);
+        mAssign->addString(std::move(value));
     } else if (!zkCharacter::isLetter(text[0])) {
         setArgumentError(zkError::kInvalidString);
         return;
@@ -43,7 +43,7 @@ void zkScript_OLD::evaluateString()
         std::wstring valueText;
         if (!lookUpKeyword(text, valueText))
             return;
-        mAssign->addString(valueText);
+        mAssign->addString(std::move(valueText));
     }
     takeOverAssignError();
 }
@@ -64,6 +64,6 @@ void zkScript_OLD::evaluateFontName()
         setArgumentError(zkError::kInvalidFontName);
         return;
     }
-    mAssign->addString(name);
+    mAssign->addString(std::move(name));
     takeOverAssignError();
 }

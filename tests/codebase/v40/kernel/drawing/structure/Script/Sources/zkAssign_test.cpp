@@ -93,6 +93,25 @@ TEST_F(Record, TextListsAreCopiedAndReadByItem)
     EXPECT_FALSE(record.isError());
 }
 
+// A text the caller keeps is copied; one made for the statement is taken over. Both read
+// back the same, items and numbers alike, and the caller's own text stays as it was.
+TEST_F(Record, ATextIsCopiedOrTakenOverAndReadsTheSame)
+{
+    std::wstring const kept = L"12 56 -34 too long to sit inside the text itself";
+    record.addString(kept);
+    std::wstring made = kept;
+    record.addString(std::move(made));
+    EXPECT_EQ(kept, L"12 56 -34 too long to sit inside the text itself");
+    EXPECT_EQ(record.getNumOfArguments(), 6);
+    for (long i : {4L, 5L}) {
+        EXPECT_EQ(record.getString(i), kept) << i;
+        EXPECT_EQ(record.getNumOfItems(i), 1) << i;
+        EXPECT_EQ(record.getShort(i), 12) << i;
+        EXPECT_EQ(record.getCharacter(i), L'1') << i;
+    }
+    EXPECT_FALSE(record.isError());
+}
+
 TEST_F(Record, AuxTextsLastForOneStatement)
 {
     record.addAuxData(1, L"12:00");
