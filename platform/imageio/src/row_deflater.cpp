@@ -536,77 +536,97 @@ inline void RowDeflater::putMatch(std::size_t length, std::size_t distance) {
   ++mDistanceCounts[distanceCode(distance)];
 }
 
+// The rows' symbols: zero runs after a zero as repeats of the byte before, else the longest
+// repeat at the pixel's, the last repeat's, the row's and the string table's distance, or a
+// literal. The open block's symbol count, the last distance and the tables are kept in locals
+// here (every position of a drawing comes through this loop) and handed back where a zero run
+// or the block's end needs them.
 void RowDeflater::deflatePending() {
   if (!mRows) {
     deflateBytes();
     return;
   }
   uint8_t const* const bytes = mData;
+  uint32_t* const strings = mStrings.data();
+  uint32_t* const symbols = mSymbols.get();
+  uint32_t* const literalCounts = mLiteralCounts.data();
+  uint32_t* const distanceCounts = mDistanceCounts.data();
+  std::size_t const pixelBytes = mPixelBytes, rowBytes = mRowBytes;
+  std::size_t lastDistance = mLastDistance;
+  std::size_t count = mSymbolCount;
+  uint64_t const base = mBase;
   std::size_t at = mDeflated;
   std::size_t const end = mFilled;
   while (at < end) {
-    if (mSymbolCount >= kBlockSymbols) {
+    if (count >= kBlockSymbols) {
+      mSymbolCount = count;
       mDeflated = at;
       endBlock(false);
+      count = 0;
     }
-    if (at > 0 && bytes[at] == 0 && bytes[at - 1] == 0) {
-      std::size_t const run = zeroRun(bytes + at, std::min(end - at, kMaxRunStep));
+    uint8_t const* const p = bytes + at;
+    if (at > 0 && p[0] == 0 && p[-1] == 0) {
+      std::size_t const run = zeroRun(p, std::min(end - at, kMaxRunStep));
       if (run >= kMinMatch) {
+        mSymbolCount = count;
         putZeroRun(run);
+        count = mSymbolCount;
         at += run;
         continue;
       }
     }
-    matchOrLiteral(at, end);
-  }
-  mDeflated = at;
-}
-
-void RowDeflater::matchOrLiteral(std::size_t& at, std::size_t end) {
-  uint8_t const* const p = mData + at;
-  std::size_t const available = end - at;
-  if (available < kMinMatch) {
-    putLiteral(*p);
-    ++at;
-    return;
-  }
-  uint64_t const position = mBase + at;
-  std::size_t const limit = std::min(available, kMaxMatch);
-  std::size_t best = kMinMatch - 1, bestDistance = 0;
-  uint64_t const reach = std::min<uint64_t>(position, kWindow);
-  uint32_t const first = load32(p);
-  auto consider = [&](uint64_t distance) {
-    if (distance - 1 >= reach) return;  // none, before the data or out of the window
-    uint8_t const* const q = p - distance;
-    // Most candidates fail at once: test their first bytes, and the byte that would have
-    // to match for a longer repeat than the best so far, before measuring.
-    if (load32(q) != first || (best >= kMinMatch && (best >= limit || q[best] != p[best]))) return;
-    std::size_t const length = matchLength(p, q, limit);
-    if (length > best) {
-      best = length;
-      bestDistance = static_cast<std::size_t>(distance);
+    std::size_t const available = end - at;
+    if (available < kMinMatch) {
+      symbols[count++] = *p;
+      ++literalCounts[*p];
+      ++at;
+      continue;
     }
-  };
-  consider(mPixelBytes);
-  if (mLastDistance != mPixelBytes) consider(mLastDistance);
-  if (mRowBytes != mPixelBytes && mRowBytes != mLastDistance) consider(mRowBytes);
-  std::size_t const slot = hashOf(first);
-  uint32_t const entered = mStrings[slot];
-  mStrings[slot] = static_cast<uint32_t>(position + 1);
-  if (entered != 0) {
-    uint64_t const distance = position + 1 - entered;
-    if (distance != mPixelBytes && distance != mLastDistance && distance != mRowBytes) consider(distance);
+    uint64_t const position = base + at;
+    std::size_t const limit = std::min(available, kMaxMatch);
+    std::size_t best = kMinMatch - 1, bestDistance = 0;
+    uint64_t const reach = std::min<uint64_t>(position, kWindow);
+    uint32_t const first = load32(p);
+    auto const consider = [&](uint64_t distance) {
+      if (distance - 1 >= reach) return;  // none, before the data or out of the window
+      uint8_t const* const q = p - distance;
+      // Most candidates fail at once: test their first bytes, and the byte that would have
+      // to match for a longer repeat than the best so far, before measuring.
+      if (load32(q) != first || (best >= kMinMatch && (best >= limit || q[best] != p[best]))) return;
+      // The first four bytes are known to match.
+      std::size_t const length = kMinMatch + matchLength(p + kMinMatch, q + kMinMatch, limit - kMinMatch);
+      if (length > best) {
+        best = length;
+        bestDistance = static_cast<std::size_t>(distance);
+      }
+    };
+    consider(pixelBytes);
+    if (lastDistance != pixelBytes) consider(lastDistance);
+    if (rowBytes != pixelBytes && rowBytes != lastDistance) consider(rowBytes);
+    uint32_t* const slot = strings + hashOf(first);
+    uint32_t const entered = *slot;
+    *slot = static_cast<uint32_t>(position + 1);
+    if (entered != 0) {
+      uint64_t const distance = position + 1 - entered;
+      if (distance != pixelBytes && distance != lastDistance && distance != rowBytes) consider(distance);
+    }
+    if (bestDistance == 0) {
+      symbols[count++] = *p;
+      ++literalCounts[*p];
+      ++at;
+      continue;
+    }
+    symbols[count++] = static_cast<uint32_t>(bestDistance << 8 | (best - 3));
+    ++literalCounts[257 + kLengths.code[best - 3]];
+    ++distanceCounts[distanceCode(bestDistance)];
+    lastDistance = bestDistance;
+    // The strings inside a repeat are not entered: on a chart's rows the file was no smaller
+    // with them, and the search did more work.
+    at += best;
   }
-  if (bestDistance == 0) {
-    putLiteral(*p);
-    ++at;
-    return;
-  }
-  putMatch(best, bestDistance);
-  mLastDistance = bestDistance;
-  // The strings inside a repeat are not entered: on a chart's rows the file was no smaller
-  // with them, and the search did more work.
-  at += best;
+  mSymbolCount = count;
+  mLastDistance = lastDistance;
+  mDeflated = at;
 }
 
 // General bytes (held whole, from position 0, or in pieces from position mBase): greedy

@@ -76,7 +76,6 @@ class RowDeflater {
   // The string table of general bytes, with room for positions of `size` more bytes.
   void takeByteStrings(std::size_t size);
   void deflatePending();
-  void matchOrLiteral(std::size_t& at, std::size_t end);
   void deflateBytes();
   void putZeroRun(std::size_t length);
   void putLiteral(uint8_t byte);
