@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include <cctype>
@@ -2120,8 +2121,10 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
     if (!stroke->isVisible())
         return;
     SymbolShape const shape = symbolShape(type, size, x, y, stroke->getLineWidth());
+    // A shape's text of its points, written for each of its elements; a marker of lines
+    // writes each line's points itself.
     std::string coords;
-    {
+    if (shape.family == SymbolFamily::kFilled || shape.family == SymbolFamily::kOutline) {
         Writer out(coords);
         if (shape.circle)
             addCircleCoords(out, x, y, size * 0.5f);
@@ -2137,12 +2140,12 @@ void zkDeviceSVG_OLD::drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* borderPaint,
         setUpStyleDefinition(borderPaint, shape.bounds);
         // The lines of a marker end flat. The caller's stroke is left as it is: it goes on
         // to draw the same layers on every other device of the drawing.
-        std::unique_ptr<zkBasicStroke> flat;
+        std::optional<zkBasicStroke> flat;
         zkStroke_OLD* lineStroke = stroke;
         if (stroke->getID() == zkStroke_OLD::kBasic) {
-            flat = std::make_unique<zkBasicStroke>(static_cast<zkBasicStroke*>(stroke));
+            flat.emplace(static_cast<zkBasicStroke*>(stroke));
             flat->setLineCap(zkStroke_OLD::kCapFlat);
-            lineStroke = flat.get();
+            lineStroke = &*flat;
         }
         std::string style;
         {
