@@ -89,6 +89,7 @@ class Composer {
                std::int32_t count) const {
 #if defined(__SSE2__)
     if (mColor.opaque) {
+      if (rows == 1) return mixRow(top, from, coverage, count);
       for (std::int32_t at = 0; at < count; at += 4) mixFour(top, rows, from + at, coverage + at, std::min(4, count - at));
       return;
     }
@@ -157,6 +158,33 @@ class Composer {
       __m128i const high = _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), naHigh), sHigh);
       __m128i const mixed = _mm_packus_epi16(low, high);
       store(at, count, mixed);
+    }
+  }
+
+  // mixFour's mix of one row's pixels, four at a time, the colour's lanes made once; four pixels covered by none are
+  // left as they are, as the mix leaves them (a channel's share of 255 rounds back to the channel, the colour's of
+  // none to nothing).
+  void mixRow(std::int32_t y, std::int32_t from, std::uint8_t const* coverage, std::int32_t count) const {
+    __m128i const full = _mm_set1_epi16(255), zero = _mm_setzero_si128();
+    __m128i const src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(mColor.pixel)), zero);
+    std::uint8_t* at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
+    for (std::int32_t i = 0; i < count; i += 4, at += 16) {
+      std::int32_t const n = std::min(4, count - i);
+      std::int32_t packed = 0;
+      if (n == 4)
+        std::memcpy(&packed, coverage + i, 4);
+      else
+        std::memcpy(&packed, coverage + i, std::size_t(n));
+      if (packed == 0) continue;
+      __m128i spread = _mm_cvtsi32_si128(packed);
+      spread = _mm_unpacklo_epi8(spread, spread);
+      spread = _mm_unpacklo_epi16(spread, spread);
+      __m128i const aLow = _mm_unpacklo_epi8(spread, zero), aHigh = _mm_unpackhi_epi8(spread, zero);
+      __m128i const d = load(at, n);
+      __m128i const low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)), scaled(src, aLow));
+      __m128i const high =
+          _mm_add_epi16(scaled(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)), scaled(src, aHigh));
+      store(at, n, _mm_packus_epi16(low, high));
     }
   }
 

@@ -40,8 +40,7 @@ Picture drawnOn() {
   return p;
 }
 
-Picture byTheLibrary(Cross const& c) {
-  Picture p = drawnOn();
+Picture byTheLibrary(Cross const& c, Picture p = drawnOn()) {
   cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kLinesWidth, kLinesHeight, kLinesWidth * 4);
   cairo_t* cr = cairo_create(s);
   cairo_rectangle(cr, c.clip.left, c.clip.top, c.clip.right - c.clip.left, c.clip.bottom - c.clip.top);
@@ -185,6 +184,40 @@ TEST(SlantedLines, CrossesMetAgainWholePixelsAwayHaveTheLibrarysPixels) {
     }
   }
   EXPECT_GT(drawn, 200);
+}
+
+// Kept rows laid over pixels that differ from one another: those a row covers by none between its
+// lines, and its first and last, keep their bytes, the others mix as the library's do.
+TEST(SlantedLines, KeptCrossesOverPixelsOfEveryValue) {
+  std::mt19937 random(20261231);
+  Picture noise(std::size_t(kLinesWidth) * kLinesHeight * 4);
+  for (std::size_t i = 0; i < noise.size(); i += 4) {
+    std::uint8_t const alpha = std::uint8_t(random() % 256);
+    for (int k = 0; k < 3; ++k) noise[i + std::size_t(k)] = std::uint8_t(random() % (alpha + 1u));
+    noise[i + 3] = alpha;
+  }
+  auto const at = [](double v) { return std::int32_t(std::lround(v * 256)); };
+  PixelArea const clip{0, 0, kLinesWidth, kLinesHeight};
+  int drawn = 0;
+  for (int shape = 0; shape < 12; ++shape) {
+    double const fx = shape / 12.0, fy = (shape * 7 % 12) / 12.0, half = shape % 2 == 0 ? 4.5 : 6.5;
+    std::array<float, 4> const color{0.9f, 0.2f, shape / 12.0f, 1.0f};
+    // The first place converts the cross, the others lay what was kept.
+    for (double const dx : {20.0, 47.0, 90.0, 131.0}) {
+      double const cx = dx + fx, cy = 15.0 + dx / 2 + fy;
+      Cross const c{{at(cx - half), at(cx + half), at(cx + half), at(cx - half)},
+                    {at(cy - half), at(cy + half), at(cy - half), at(cy + half)},
+                    1.0,
+                    color,
+                    clip};
+      SCOPED_TRACE("shape " + std::to_string(shape) + " at x " + std::to_string(cx));
+      Picture mine = noise;
+      if (!inBand(mine, c, 0, kLinesHeight)) continue;
+      ++drawn;
+      EXPECT_TRUE(mine == byTheLibrary(c, noise));
+    }
+  }
+  EXPECT_GT(drawn, 40);
 }
 
 }  // namespace
