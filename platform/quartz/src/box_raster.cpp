@@ -170,13 +170,15 @@ class Composer {
     std::uint8_t* at = mPixels + std::size_t(y) * mStride + std::size_t(from) * 4;
     for (std::int32_t i = 0; i < count; i += 4, at += 16) {
       std::int32_t const n = std::min(4, count - i);
-      std::int32_t packed = 0;
-      if (n == 4)
+      std::uint32_t packed = coverage[i];
+      if (n == 4) {
         std::memcpy(&packed, coverage + i, 4);
-      else
-        std::memcpy(&packed, coverage + i, std::size_t(n));
+      } else {
+        if (n > 1) packed |= std::uint32_t(coverage[i + 1]) << 8;
+        if (n > 2) packed |= std::uint32_t(coverage[i + 2]) << 16;
+      }
       if (packed == 0) continue;
-      __m128i spread = _mm_cvtsi32_si128(packed);
+      __m128i spread = _mm_cvtsi32_si128(static_cast<int>(packed));
       spread = _mm_unpacklo_epi8(spread, spread);
       spread = _mm_unpacklo_epi16(spread, spread);
       __m128i const aLow = _mm_unpacklo_epi8(spread, zero), aHigh = _mm_unpackhi_epi8(spread, zero);
@@ -1015,6 +1017,7 @@ class SlantedCoverage {
     Key key;
     std::int32_t firstRow, rows;  // relative to the key's row, every row's covered pixels and its span of alphas
     std::size_t at;               // in mAlphas
+    std::int32_t lo, hi;          // the covered pixels of every row lie in [lo, hi) of its span
   };
 
   Shape const* find(Key const& key) const {
@@ -1028,7 +1031,8 @@ class SlantedCoverage {
   std::uint8_t const* alphas(Shape const& shape) const { return mAlphas.data() + shape.at; }
 
   // Keeps the shape's rows (rows * (span + 2) bytes) while there is room; never throws.
-  void add(Key const& key, std::int32_t firstRow, std::int32_t rows, std::uint8_t const* alphas, std::size_t size) {
+  void add(Key const& key, std::int32_t firstRow, std::int32_t rows, std::uint8_t const* alphas, std::size_t size,
+           std::int32_t lo, std::int32_t hi) {
     if (mFailed || mShapes.size() == kMostShapes || mAlphas.size() + size > kMostAlphas || find(key) != nullptr) return;
     if (mSlots.empty()) {
       try {
@@ -1043,7 +1047,7 @@ class SlantedCoverage {
     }
     std::uint32_t slot = key.hash() >> (32 - kSlotBits);
     while (mSlots[slot] != 0) slot = (slot + 1) & (kSlots - 1);
-    mShapes.push_back({key, firstRow, rows, mAlphas.size()});
+    mShapes.push_back({key, firstRow, rows, mAlphas.size(), lo, hi});
     mAlphas.insert(mAlphas.end(), alphas, alphas + size);
     mSlots[slot] = std::int32_t(mShapes.size());
   }
@@ -1190,6 +1194,23 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   std::size_t const keptRow = std::size_t(span) + 2;
   if (known != nullptr) {
     std::uint8_t const* at = kept->alphas(*known);
+    std::int32_t const top = originY + known->firstRow;
+    // Every row and covered pixel within those written: each row laid whole, from its first covered pixel to its last.
+    if (top >= written.top && top + known->rows <= written.bottom && first + known->lo >= from &&
+        first + known->hi <= to) {
+#if defined(__SSE2__)
+      for (std::int32_t r = 0; r < known->rows; ++r) {
+        std::uint8_t const* const cells = at + std::size_t(r) * keptRow;
+        if (cells[1] != 0)
+          _mm_prefetch(reinterpret_cast<char const*>(pixels + std::size_t(top + r) * stride +
+                                                     std::size_t(first + cells[0]) * 4),
+                       _MM_HINT_T0);
+      }
+#endif
+      for (std::int32_t r = 0; r < known->rows; ++r, at += keptRow)
+        if (at[1] != 0) out.putEach(top + r, 1, first + at[0], at + 2 + at[0], at[1]);
+      return true;
+    }
 #if defined(__SSE2__)
     // The rows' pixels asked for ahead: the markers lie anywhere on the page, mostly out of the nearest cache.
     for (std::int32_t r = 0; r < known->rows; ++r) {
@@ -1210,7 +1231,7 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
   // Every row's alphas kept, the rows the converter passes over (none covered) as none.
   constexpr std::size_t kMostKept = 4096;
   std::uint8_t keptAlphas[kMostKept];
-  std::int32_t keptFirst = 0, keptRows = 0;
+  std::int32_t keptFirst = 0, keptRows = 0, keptLo = span, keptHi = 0;
   bool keeping = kept != nullptr;
   std::uint8_t alphas[SlantedOutline::kMostSpan];
   outline.convert(first, span, [&](std::int32_t row, std::int16_t const* uncovered, std::int16_t const* height) {
@@ -1240,11 +1261,12 @@ bool strokeSlantedLines(std::uint8_t* pixels, std::size_t stride, std::int32_t c
       std::uint8_t* const at = keptAlphas + std::size_t(keptRows - 1) * keptRow;
       at[0] = std::uint8_t(lo), at[1] = std::uint8_t(hi - lo);
       std::memcpy(at + 2, alphas, std::size_t(span));
+      if (lo < hi) keptLo = std::min(keptLo, lo), keptHi = std::max(keptHi, hi);
     }
     if (shown) write(row, alphas, lo, hi);
   });
   if (keeping && keptRows > 0)
-    kept->add(key, keptFirst - originY, keptRows, keptAlphas, std::size_t(keptRows) * keptRow);
+    kept->add(key, keptFirst - originY, keptRows, keptAlphas, std::size_t(keptRows) * keptRow, keptLo, keptHi);
   return true;
 }
 
