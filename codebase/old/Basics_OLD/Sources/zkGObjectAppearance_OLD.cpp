@@ -211,8 +211,7 @@ Part* lendPart(zkSharedPart_OLD<Part>& part)
 
 } // namespace
 
-zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
-    : mUserSettings(settings)
+zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings*)
 {
     createError();
     failIfError();
@@ -220,7 +219,6 @@ zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings* settings)
 }
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other)
-    : mUserSettings(nullptr)
 {
     createError();
     failIfError();
@@ -285,8 +283,6 @@ std::unique_ptr<zkPaint_OLD> zkGObjectAppearance_OLD::copyPaint(const zkPaint_OL
         return basic ? std::make_unique<zkBasicPaint>(basic) : std::make_unique<zkBasicPaint>();
     }
 }
-
-const zkUserSettings* zkGObjectAppearance_OLD::getUserSettings() const { return mUserSettings; }
 
 bool zkGObjectAppearance_OLD::hasStroke() const { return static_cast<bool>(mBorderStroke); }
 bool zkGObjectAppearance_OLD::hasBorder() const
@@ -358,7 +354,6 @@ void zkGObjectAppearance_OLD::set(const zkGObjectAppearance_OLD* other)
     }
     if (other == this)
         return;
-    mUserSettings = other->mUserSettings;
     setError(other->mError.read());
     if (isError())
         return;

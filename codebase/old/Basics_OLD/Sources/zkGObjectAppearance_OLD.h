@@ -24,13 +24,14 @@ class zkGObjectAppearance_OLD {
 public:
     static inline const std::wstring kClassName = L"zkGObjectAppearance_OLD";
 
+    // The settings are the owner's: an appearance keeps none of its own (a chart holds an
+    // object per bar or marker, each with its appearance).
     explicit zkGObjectAppearance_OLD(const zkUserSettings* settings);
     explicit zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD* other);
     zkGObjectAppearance_OLD(const zkGObjectAppearance_OLD&) = delete;
     zkGObjectAppearance_OLD& operator=(const zkGObjectAppearance_OLD&) = delete;
     ~zkGObjectAppearance_OLD();
 
-    const zkUserSettings* getUserSettings() const;
     bool isDimmed() const;
     bool isHilited() const;
     short getStateFlag() const;
@@ -100,7 +101,6 @@ private:
     template <class Part>
     bool replaceShared(zkSharedPart_OLD<Part>& part, const Part* source, const wchar_t* location);
 
-    const zkUserSettings* mUserSettings;
     zkErrorOnFirstUse mError;
     // Mutable: the writable getters are const, and make the part their own first.
     mutable zkSharedPart_OLD<zkStroke_OLD> mBorderStroke;

@@ -45,50 +45,60 @@ zkStyleSettings* zkGObject_OLD::getStyleSettings() const
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
 }
 
+zkGObject_OLD::Rarely& zkGObject_OLD::rarely() const
+{
+    if (!mRarely)
+        mRarely = std::make_unique<Rarely>();
+    return *mRarely;
+}
+
 zkGObjectState* zkGObject_OLD::getState() const
 {
-    if (!mState)
-        mState = std::make_unique<zkGObjectState>();
-    return mState.get();
+    Rarely& made = rarely();
+    if (!made.state)
+        made.state = std::make_unique<zkGObjectState>();
+    return made.state.get();
 }
 
 zkGObjectState const& zkGObject_OLD::stateToRead() const
 {
     static zkGObjectState const kDefault;
-    return mState ? *mState : kDefault;
+    zkGObjectState const* state = madeState();
+    return state ? *state : kDefault;
 }
 
 zkGObjectAppearance_OLD* zkGObject_OLD::getAppearance() const { return &mAppearance; }
 
 zkSelectionKnobs* zkGObject_OLD::getSelectionKnobs() const
 {
-    if (!mSelectionKnobs) {
+    Rarely& made = rarely();
+    if (!made.knobs) {
         auto knobs = std::make_unique<zkSelectionKnobs>();
         initSelectionKnobs(*knobs);
-        mSelectionKnobs = std::move(knobs);
+        made.knobs = std::move(knobs);
     }
-    return mSelectionKnobs.get();
+    return made.knobs.get();
 }
 
 void zkGObject_OLD::initSelectionKnobs(zkSelectionKnobs&) const {}
 
 void zkGObject_OLD::setKnobsToBounds(const float* bounds, bool& follows)
 {
-    if (mSelectionKnobs)
-        mSelectionKnobs->setRect(bounds);
+    if (zkSelectionKnobs* knobs = madeKnobs())
+        knobs->setRect(bounds);
     else
         follows = true;
 }
 
 void zkGObject_OLD::keepKnobsFollowing(bool follows) const
 {
-    if (follows && !mSelectionKnobs)
+    if (follows && !madeKnobs())
         getSelectionKnobs();
 }
 
 void zkGObject_OLD::copyKnobsOf(const zkGObject_OLD& other, bool otherFollows, bool& follows)
 {
-    if (!mSelectionKnobs && !other.mSelectionKnobs) {
+    if (!madeKnobs() && !other.madeKnobs()) {
         follows = otherFollows;
         return;
     }
@@ -187,10 +197,10 @@ void zkGObject_OLD::setState(const zkGObjectState* state)
 
 void zkGObject_OLD::copyStateOf(const zkGObject_OLD& other)
 {
-    if (other.mState)
-        setState(other.mState.get());
-    else
-        mState.reset();
+    if (zkGObjectState const* state = other.madeState())
+        setState(state);
+    else if (mRarely)
+        mRarely->state.reset();
 }
 
 void zkGObject_OLD::copyAppearanceError() { isAppearanceError(); }
@@ -302,9 +312,10 @@ void zkGObject_OLD::setSelectionKnobs(const zkSelectionKnobs* knobs)
 
 bool zkGObject_OLD::isStateError()
 {
-    if (!mState || !mState->isError())
+    zkGObjectState const* state = madeState();
+    if (!state || !state->isError())
         return false;
-    setError(mState->getError());
+    setError(state->getError());
     return true;
 }
 

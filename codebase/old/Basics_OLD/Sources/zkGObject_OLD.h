@@ -183,7 +183,7 @@ public:
 
 protected:
     void deleteError();
-    bool hasSelectionKnobs() const { return mSelectionKnobs != nullptr; }
+    bool hasSelectionKnobs() const { return mRarely && mRarely->knobs; }
     // For a kind whose knobs, unless changed otherwise, are the rectangle of the bounds it
     // measures: knobs not made yet are left unmade while they would only follow the bounds
     // (`follows` records it, and the kind's initSelectionKnobs makes them from its bounds
@@ -247,9 +247,17 @@ private:
     const zkUserSettings* mUserSettings;
     // The getters hand out writable parts of a const object, as they always have.
     zkErrorOnFirstUse mError;
-    mutable std::unique_ptr<zkGObjectState> mState;
+    // The state a hit test asks for and the selection knobs, each made on first use, in one
+    // block made with the first of them: a chart draws 100,000 paths or markers without either.
+    struct Rarely {
+        std::unique_ptr<zkGObjectState> state;
+        std::unique_ptr<zkSelectionKnobs> knobs;
+    };
+    Rarely& rarely() const;
+    zkGObjectState* madeState() const { return mRarely ? mRarely->state.get() : nullptr; }
+    zkSelectionKnobs* madeKnobs() const { return mRarely ? mRarely->knobs.get() : nullptr; }
+    mutable std::unique_ptr<Rarely> mRarely;
     mutable zkGObjectAppearance_OLD mAppearance;
-    mutable std::unique_ptr<zkSelectionKnobs> mSelectionKnobs;
     // 32 bits, as the design's long, and last: a kind's first member of 4 bytes takes the
     // room behind it (a chart holds 100,000 markers or paths).
     std::int32_t mIndex;

@@ -67,6 +67,51 @@ TEST_F(Drawing, StateAndKnobsMadeOnFirstUseAreKept)
     EXPECT_FALSE(copied.isError());
 }
 
+// The state and the knobs are made on first use, each apart from the other, in whichever
+// order; a state copied from an object that never made one leaves the knobs as they were.
+TEST_F(Drawing, StateAndKnobsAreMadeApartInEitherOrder)
+{
+    struct Copier : zkTestDrawable {
+        using zkTestDrawable::zkTestDrawable;
+        using zkGObject_OLD::copyStateOf;
+        bool hasKnobs() const { return hasSelectionKnobs(); }
+    };
+    float const bounds[4] = {1, 2, 3, 4};
+    for (bool const stateFirst : {true, false}) {
+        SCOPED_TRACE(stateFirst ? "state first" : "knobs first");
+        Copier target(&settings);
+        zkGObjectState* state = nullptr;
+        zkSelectionKnobs* knobs = nullptr;
+        if (stateFirst) {
+            state = target.getState();
+            state->setIsLocked(true);
+            EXPECT_FALSE(target.hasKnobs());
+            knobs = target.getSelectionKnobs();
+            knobs->setRect(bounds);
+        } else {
+            knobs = target.getSelectionKnobs();
+            knobs->setRect(bounds);
+            EXPECT_TRUE(target.hasKnobs());
+            EXPECT_TRUE(target.getIsVisible());
+            EXPECT_FALSE(target.getIsLocked());
+            state = target.getState();
+            state->setIsLocked(true);
+        }
+        EXPECT_EQ(target.getState(), state);
+        EXPECT_EQ(target.getSelectionKnobs(), knobs);
+        EXPECT_TRUE(target.getIsLocked());
+        EXPECT_EQ(knobs->getNumOfKnobs(), 8);
+
+        Copier const plain(&settings);
+        target.copyStateOf(plain);
+        EXPECT_FALSE(target.getIsLocked());
+        EXPECT_TRUE(target.hasKnobs());
+        EXPECT_EQ(target.getSelectionKnobs(), knobs);
+        EXPECT_EQ(knobs->getNumOfKnobs(), 8);
+        EXPECT_FALSE(target.isError());
+    }
+}
+
 struct ProtocolCase {
     const char* name;
     bool visible, fill, borderPaint, borderStroke, shadow, transparentFill;
