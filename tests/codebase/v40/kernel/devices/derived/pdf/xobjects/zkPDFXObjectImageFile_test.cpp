@@ -79,11 +79,31 @@ struct Png {
     }
 };
 
+std::vector<std::string>& scratchFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+// The scratch files a process's tests wrote are removed when its tests end.
+class ScratchFilesRemoved : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        for (std::string const& path : scratchFiles())
+            std::remove(path.c_str());
+        scratchFiles().clear();
+    }
+};
+::testing::Environment* const scratchFilesRemoved = ::testing::AddGlobalTestEnvironment(new ScratchFilesRemoved);
+
 // A file of the running test's own: the cases may run side by side, each in a process of its own.
 std::string scratchPath(char const* name)
 {
-    return ::testing::TempDir() + "zkPDFXObjectImageFile_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+    std::string path = ::testing::TempDir() + "zkPDFXObjectImageFile_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
+    scratchFiles().push_back(path);
+    return path;
 }
 
 std::string save(Bytes const& bytes, char const* name = "source.png")
