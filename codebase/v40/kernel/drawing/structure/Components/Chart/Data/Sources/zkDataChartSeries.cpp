@@ -19,29 +19,12 @@ namespace {
 const std::vector<double> kNoValues;
 }
 
-zkDataChartSeries::zkDataChartSeries()
-    : mNumOfDimensions(0),
-      mNumOfItems(0),
-      mValueSeries(nullptr),
-      mNumOfValueSeries(0),
-      mRoomOfValueSeries(0),
-      mIntervalValue(0.0),
-      mIntervalCount(0),
-      mIntervalState(kInBlock)
-{
-}
+zkDataChartSeries::zkDataChartSeries() = default;
 
 zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles,
                                      long numOfSubValues, long numOfIntervalAxes,
                                      long numOfDimensions)
-    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions)),
-      mNumOfItems(0),
-      mValueSeries(nullptr),
-      mNumOfValueSeries(0),
-      mRoomOfValueSeries(0),
-      mIntervalValue(0.0),
-      mIntervalCount(0),
-      mIntervalState(kInBlock)
+    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions))
 {
     long const apart = numOfIntervalAxes == 1 ? 1 : 0;
     if (!makeRoom(std::max(0L, numOfIntervalAxes) - apart + std::max(0L, numOfRoles))) {

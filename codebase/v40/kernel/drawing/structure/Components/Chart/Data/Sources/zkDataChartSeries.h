@@ -124,23 +124,23 @@ private:
     double forward(long i, Call call);
 
     // The design's long in 32 bits: a chart of 100,000 tasks holds a series a task.
-    std::int32_t mNumOfDimensions;
-    std::int32_t mNumOfItems;
+    std::int32_t mNumOfDimensions = 0;
+    std::int32_t mNumOfItems = 0;
     // The value series side by side in one block (a chart of 100,000 tasks holds an interval
     // and a data value series a task): the first mNumOfValueSeries of mRoomOfValueSeries
     // places are made.
-    zkDataValueSeries* mValueSeries;
-    std::int32_t mNumOfValueSeries;
-    std::int32_t mRoomOfValueSeries;
+    zkDataValueSeries* mValueSeries = nullptr;
+    std::int32_t mNumOfValueSeries = 0;
+    std::int32_t mRoomOfValueSeries = 0;
     // Where the interval series is: in the block with the others (or none), kept as
     // mIntervalCount copies of mIntervalValue, or made apart in mInterval.
     enum IntervalState : std::int8_t { kInBlock, kKept, kMade };
     union {
-        double mIntervalValue;
+        double mIntervalValue = 0.0;
         zkDataValueSeries* mInterval;
     };
-    std::int32_t mIntervalCount;
-    IntervalState mIntervalState;
+    std::int32_t mIntervalCount = 0;
+    IntervalState mIntervalState = kInBlock;
 };
 
 #endif

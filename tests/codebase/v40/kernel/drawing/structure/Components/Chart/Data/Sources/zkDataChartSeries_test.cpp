@@ -167,8 +167,9 @@ TEST(zkDataChartSeries, IntervalSeriesOfMoreAxesAndDeletedSeries)
         SCOPED_TRACE(made);
         zkDataChartSeries one(nullptr, 0, 0, 0, 1, 1);
         one.fill(0, {4, 4}, zkDataConstants::kInterval, -kLimit, kLimit, zkDataConstants::kRaw);
-        if (made)
+        if (made) {
             EXPECT_EQ(one.getMean(0), 4.0);
+        }
         one.deleteValueSeries();
         EXPECT_EQ(one.getNumOfValueSeries(), 0);
         EXPECT_EQ(one.getValue(0, 0), 0.0);
