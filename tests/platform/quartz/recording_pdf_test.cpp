@@ -768,6 +768,18 @@ void expectTheRecordings(DrawRecording const& onPixels, DrawRecording const& rec
   EXPECT_EQ(undated(pdfOf(onPixels)), undated(pdfOf(recorded)));
 }
 
+// The drawing on pixels as the layer decides, on one band, in bands of seven rows and in rows of
+// one has the recording's pixels and document.
+void expectTheRecordingsInBands(Drawing const& draw, std::size_t w, std::size_t h) {
+  auto const recorded = record(draw);
+  for (std::size_t bands : {std::size_t(0), std::size_t(1), std::size_t(7), h}) {
+    SCOPED_TRACE("bands " + std::to_string(bands));
+    auto const onPixels = recordOnPixels(draw, nullptr, bands);
+    ASSERT_NE(onPixels, nullptr);
+    expectTheRecordings(*onPixels, *recorded, w, h);
+  }
+}
+
 void withoutAntialiasing(RecordingCanvas& c) {
   c.setShouldAntialias(false);
   curvesAndArcs(c);
@@ -1002,13 +1014,7 @@ TEST(RecordingPdf, BevelledSquaresOnPixelsHaveTheLibrarysPixelsUnderScales) {
               c.strokePath();
             }
       };
-      auto const recorded = record(draw);
-      for (std::size_t bands : {std::size_t(0), std::size_t(1), std::size_t(7), h}) {
-        SCOPED_TRACE("bands " + std::to_string(bands));
-        auto const onPixels = recordOnPixels(draw, nullptr, bands);
-        ASSERT_NE(onPixels, nullptr);
-        expectTheRecordings(*onPixels, *recorded, w, h);
-      }
+      expectTheRecordingsInBands(draw, w, h);
     }
 }
 
@@ -1052,13 +1058,7 @@ TEST(RecordingPdf, BarsNarrowerThanTheirOutlineHaveTheLibrarysPixels) {
         left += 2;
       }
     };
-    auto const recorded = record(draw);
-    for (std::size_t bands : {std::size_t(0), std::size_t(1), std::size_t(7), h}) {
-      SCOPED_TRACE("bands " + std::to_string(bands));
-      auto const onPixels = recordOnPixels(draw, nullptr, bands);
-      ASSERT_NE(onPixels, nullptr);
-      expectTheRecordings(*onPixels, *recorded, w, h);
-    }
+    expectTheRecordingsInBands(draw, w, h);
   }
 }
 
