@@ -118,7 +118,11 @@ public:
     void calculateOuterArcFrame(long i, float* out) const;
     void calculateInnerArcFrame(long i, float* out) const;
     double getNthDepthExplodeOffsetDC(long i) const;
+    std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> makeSlice(long i) const;
     void setUpItems();
+    // A flat pie without shadows reads each slice once, as its layer takes its shapes: its
+    // slices are made there one at a time, none ahead (see addSliceLayer).
+    bool makesSlicesInTheirLayer() const { return !getHasShadow() && !hasDepth(); }
 
     // The 3-D drawing order and how each slice is drawn.
     short getDrawingFlag(long slice) const;

@@ -297,34 +297,35 @@ double zkPieChart::getNthDepthExplodeOffsetDC(long i) const
     return getNthPieDepthDC(i) * 0.01 * getNthDepthExplodeRelativeOffset(i);
 }
 
+// The slice shape of item i.
+std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> zkPieChart::makeSlice(long i) const
+{
+    float frame[4];
+    calculateOuterArcFrame(i, frame);
+    zkRect2D const outer = rectOf(frame);
+    calculateInnerArcFrame(i, frame);
+    zkRect2D const inner = rectOf(frame);
+    double const start = getNthStartAngleRad(i);
+    double const arc = getNthArcAngleRad(i);
+    zkPoint2D const thickness(0, getNthPieDepthDC(i));
+    zkPoint2D const lift(0, getNthDepthExplodeOffsetDC(i));
+    bool const doughnut = getIsDoughnut();
+    if (hasDepth() && doughnut)
+        return std::make_unique<zkGRAPH::zkPieChartDoughnut3D>(outer, inner, start, arc, thickness, lift);
+    if (hasDepth())
+        return std::make_unique<zkGRAPH::zkPieChartWedge3D>(outer, start, arc, thickness, lift);
+    if (doughnut)
+        return std::make_unique<zkGRAPH::zkPieChartDoughnut2D>(outer, inner, start, arc);
+    return std::make_unique<zkGRAPH::zkPieChartWedge2D>(outer, start, arc);
+}
+
 // One shape per slice, in drawing order.
 void zkPieChart::setUpItems()
 {
     deleteSlices();
-    bool const depth = hasDepth();
-    bool const doughnut = getIsDoughnut();
     try {
         for (long i : mDrawingIndices) {
-            float frame[4];
-            calculateOuterArcFrame(i, frame);
-            zkRect2D const outer = rectOf(frame);
-            calculateInnerArcFrame(i, frame);
-            zkRect2D const inner = rectOf(frame);
-            double const start = getNthStartAngleRad(i);
-            double const arc = getNthArcAngleRad(i);
-            zkPoint2D const thickness(0, getNthPieDepthDC(i));
-            zkPoint2D const lift(0, getNthDepthExplodeOffsetDC(i));
-            std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> slice;
-            if (depth && doughnut)
-                slice = std::make_unique<zkGRAPH::zkPieChartDoughnut3D>(outer, inner, start, arc,
-                                                                        thickness, lift);
-            else if (depth)
-                slice = std::make_unique<zkGRAPH::zkPieChartWedge3D>(outer, start, arc, thickness,
-                                                                     lift);
-            else if (doughnut)
-                slice = std::make_unique<zkGRAPH::zkPieChartDoughnut2D>(outer, inner, start, arc);
-            else
-                slice = std::make_unique<zkGRAPH::zkPieChartWedge2D>(outer, start, arc);
+            std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> slice = makeSlice(i);
             mSlices.push_back(slice.get());
             slice.release();
         }

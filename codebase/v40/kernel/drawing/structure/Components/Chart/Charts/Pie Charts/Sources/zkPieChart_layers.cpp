@@ -2,6 +2,8 @@
 // labels.
 #include "zkPieChart.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -71,7 +73,10 @@ void zkPieChart::setUpPlotClipRect() { zkBaseChart::setUpPlotClipRect(); }
 
 void zkPieChart::setUpLayers(zkLayerManager* layers)
 {
-    setUpItems();
+    if (makesSlicesInTheirLayer())
+        deleteSlices();
+    else
+        setUpItems();
     if (isError())
         return;
     setUpPlotClipRect();
@@ -92,7 +97,9 @@ void zkPieChart::addSliceShadows(zkLayerManager* layers) { addSliceLayer(layers,
 void zkPieChart::addSlices(zkLayerManager* layers) { addSliceLayer(layers, false); }
 
 // The slice of a pie with depth whose rim holds both turning points is drawn once more after
-// all others, as its front part.
+// all others, as its front part. A slice made here goes as soon as its shapes are in the
+// layer, before the next is made: the slices never all take their room at once, beside the
+// shapes they give, and the next slice takes the room the last one left.
 void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
 {
     try {
@@ -101,9 +108,14 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         std::vector<long> flags = {0, mOutlineFlag, 0, 0};
         bool const split = !shadows && hasDepth() && doSplitTopArea();
         long last = -1;
-        for (std::size_t k = 0; k < mSlices.size() && k < mDrawingIndices.size(); ++k) {
+        bool const makes = makesSlicesInTheirLayer();
+        std::size_t const count =
+            makes ? mDrawingIndices.size() : std::min(mSlices.size(), mDrawingIndices.size());
+        for (std::size_t k = 0; k < count; ++k) {
             long const i = mDrawingIndices[k];
-            const zkGRAPH::zkPieChartSlice_ABC* slice = mSlices[k];
+            std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> const made =
+                makes ? makeSlice(i) : nullptr;
+            const zkGRAPH::zkPieChartSlice_ABC* slice = makes ? made.get() : mSlices[k];
             flags[0] = getDrawingFlag(i);
             if (shadows) {
                 slice->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
@@ -117,7 +129,7 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
             slice->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
                               getBorderPaint(0, i), getOutlinePaint(0, i), getFillPaint(0, i),
                               flags);
-            if (!splitArc)
+            if (!splitArc && !makes)
                 releaseSlice(k);
         }
         if (last >= 0) {

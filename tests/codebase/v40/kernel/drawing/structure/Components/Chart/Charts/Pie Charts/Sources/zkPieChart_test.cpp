@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -429,6 +430,73 @@ TEST_F(PieChart, TheSplitSliceIsAddedAgainAfterAllOthers)
         chart->getFillPaint(0, i), {chart->getDrawingFlag(i), 4, 1, 0});
     ASSERT_GT(front.getNumOfShapes(), 0);
     EXPECT_EQ(pies->getNumOfShapes(), expected + front.getNumOfShapes());
+}
+
+// A flat pie without shadows makes each slice as its layer takes the slice's shapes, none
+// ahead: the layer holds what slices made ahead give, shape by shape in the same order.
+TEST_F(PieChart, AFlatPieWithoutShadowsMakesEachSliceAsItsLayerTakesIt)
+{
+    struct Case {
+        const char* name;
+        Statement statement;
+        float explode;
+    } const cases[] = {
+        {"wedges", {}, 0},
+        {"wedges with labels, one exploded", {2}, 10},
+        {"doughnut, one exploded", {0, {}, 50}, 10},
+        {"part of a doughnut", {0, {}, 40, 30, 200}, 0},
+    };
+    using zkPieTest::kClip;
+    using zkPieTest::pathAt;
+    using zkPieTest::firstColorOf;
+    for (const Case& c : cases) {
+        make(c.statement);
+        ASSERT_TRUE(give({L"6 1 1 2"})) << error();
+        if (c.explode > 0)
+            explode(zkFunction::kPieChartExplodeRadials, c.explode, {2});
+        chart->setUp();
+        ASSERT_FALSE(chart->isError()) << error();
+        ASSERT_TRUE(chart->makesSlicesInTheirLayer()) << c.name;
+        zkLayerManager layers(&settings);
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << error();
+        EXPECT_TRUE(chart->getSlices().empty()) << c.name;
+        std::vector<long> const types = layerTypes(layers);
+        auto const at = std::find(types.begin(), types.end(), long(zkLayer_OLD::kSeriesPies));
+        ASSERT_NE(at, types.end()) << c.name;
+        const zkLayer_OLD& pies = *layers.getLayer(long(at - types.begin()));
+
+        chart->setUpItems();
+        ASSERT_EQ(chart->getSlices().size(), 4u) << c.name;
+        zkLayer_OLD ahead(zkLayer_OLD::kSeriesPies, kClip);
+        for (std::size_t k = 0; k < chart->getSlices().size(); ++k) {
+            long const i = chart->getDrawingIndices()[k];
+            chart->getSlices()[k]->addToLayer(
+                ahead, chart->getBorderStroke(0, i), chart->getOutlineStroke(0, i),
+                chart->getBorderPaint(0, i), chart->getOutlinePaint(0, i), chart->getFillPaint(0, i),
+                {chart->getDrawingFlag(i), chart->getOutlineFlag(), 0, 0});
+        }
+        ASSERT_GT(ahead.getNumOfShapes(), 0) << c.name;
+        ASSERT_EQ(pies.getNumOfShapes(), ahead.getNumOfShapes()) << c.name;
+        for (long k = 0; k < ahead.getNumOfShapes(); ++k) {
+            const zkPath2D_OLD* made = pathAt(pies, k);
+            const zkPath2D_OLD* expected = pathAt(ahead, k);
+            ASSERT_TRUE(made && expected) << c.name << " " << k;
+            EXPECT_EQ(made->getVerbs(), expected->getVerbs()) << c.name << " " << k;
+            EXPECT_EQ(made->getX(), expected->getX()) << c.name << " " << k;
+            EXPECT_EQ(made->getY(), expected->getY()) << c.name << " " << k;
+            EXPECT_EQ(zkPieTest::boundsOf(*made), zkPieTest::boundsOf(*expected)) << c.name << " " << k;
+            EXPECT_EQ(firstColorOf(made->getFillPaint()), firstColorOf(expected->getFillPaint()))
+                << c.name << " " << k;
+            EXPECT_EQ(firstColorOf(made->getBorderPaint()), firstColorOf(expected->getBorderPaint()))
+                << c.name << " " << k;
+        }
+    }
+    // Shadows or depth read the slices more than once: they are made ahead.
+    for (const Statement& s : {Statement(1), Statement(0, {20})}) {
+        ASSERT_TRUE(setUp(s, {L"6 1 1 2"})) << error();
+        EXPECT_FALSE(chart->makesSlicesInTheirLayer()) << s.appearance;
+    }
 }
 
 TEST_F(PieChart, SlicesTakeTheStylesOfTheItemsTheyShow)
