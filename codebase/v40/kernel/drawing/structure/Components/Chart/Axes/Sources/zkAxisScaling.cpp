@@ -14,12 +14,11 @@
 #include "zkUserSettings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <locale>
 #include <new>
-#include <sstream>
 
 using zkGRAPH::zkMath;
 
@@ -584,11 +583,13 @@ double zkAxisScaling::calculateIntervalLength(double lo, double hi)
             double m = s / zkMath::pow(10.0, e - 1.0);
             if (m > 10.0 - zkMath::kEpsilon)
                 m *= 0.1;
-            std::wostringstream text;
-            text.imbue(std::locale::classic());
-            text << m;
-            if (text.str().size() <= bestLength) {
-                bestLength = text.str().size();
+            // The length of the mantissa's text as a stream writes it by default (six
+            // significant digits), without a stream for each count.
+            char text[32];
+            const size_t length = static_cast<size_t>(
+                std::to_chars(text, text + sizeof text, m, std::chars_format::general, 6).ptr - text);
+            if (length <= bestLength) {
+                bestLength = length;
                 best = k;
             }
         }

@@ -178,6 +178,12 @@ TEST(zkAxisScaling, RequestedAndPredefinedIntervals)
         {"limits 0 and 100", 0, 1, true, true, 0, 100, 0, 0, 100, 10},
         {"limits 0 and 7", 0, 1, true, true, 0, 7, 0, 0, 7, 10},
         {"limits 0 and 360", 0, 1, true, true, 0, 360, 0, 0, 360, 12},
+        // The count whose step's mantissa has the shortest text of six significant digits:
+        // the steps' rounding noise stays out of it (0.7 / 10 is 0.06999...), and so do
+        // the seventh digits (1.00003 / 10) but not the sixth (1.0001 / 12).
+        {"limits 0 and 0.7", 0, 1, true, true, 0, 0.7, 0, 0, 0.7, 10},
+        {"limits 0 and 1.0001", 0, 1, true, true, 0, 1.0001, 0, 0, 1.0001, 10},
+        {"limits 0 and 1.00003", 0, 1, true, true, 0, 1.00003, 0, 0, 1.00003, 12},
         {"limits with a count", 0, 1, true, true, -100, 100, 10, -100, 100, 10},
     };
     for (const Case& c : cases) {
