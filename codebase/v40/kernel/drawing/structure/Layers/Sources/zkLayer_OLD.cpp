@@ -74,7 +74,52 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
     }
 }
 
+const float kEmptyBounds[4] = {kMax, kMax, -kMax, -kMax};
+
 } // namespace
+
+void zkLayer_OLD::Shapes::push_back(std::unique_ptr<zkGObject_OLD> shape)
+{
+    if (!mAll && !mOne && shape) {
+        mOne = std::move(shape);
+        return;
+    }
+    if (!mAll) {
+        auto all = std::make_unique<std::vector<std::unique_ptr<zkGObject_OLD>>>();
+        all->reserve(2);
+        if (mOne)
+            all->push_back(std::move(mOne));
+        mAll = std::move(all);
+    }
+    mAll->push_back(std::move(shape));
+}
+
+void zkLayer_OLD::Shapes::reserve(std::size_t count)
+{
+    if (count <= size() || (!mAll && count <= 1))
+        return;
+    if (!mAll) {
+        auto all = std::make_unique<std::vector<std::unique_ptr<zkGObject_OLD>>>();
+        all->reserve(count);
+        if (mOne)
+            all->push_back(std::move(mOne));
+        mAll = std::move(all);
+        return;
+    }
+    mAll->reserve(count);
+}
+
+void zkLayer_OLD::Shapes::clear() noexcept
+{
+    mOne.reset();
+    mAll.reset();
+}
+
+void zkLayer_OLD::Shapes::swap(Shapes& other) noexcept
+{
+    mOne.swap(other.mOne);
+    mAll.swap(other.mAll);
+}
 
 zkLayer_OLD::zkLayer_OLD(long typeID, long subTypeID, const float* clipRect)
 {
@@ -102,8 +147,15 @@ zkLayer_OLD::zkLayer_OLD(zkLayer_OLD&& other) : zkErrorHolder_OLD()
     if (isError())
         throw std::bad_alloc();
     copyProperties(other);
+    if (other.mRarely) {
+        // The bounds stay the other's too; its draw order comes along with its objects.
+        rarely();
+        std::copy(other.mRarely->bounds, other.mRarely->bounds + 4, mRarely->bounds);
+        mRarely->hasOrder = other.mRarely->hasOrder;
+        mRarely->order.swap(other.mRarely->order);
+        other.mRarely->hasOrder = false;
+    }
     mShapes.swap(other.mShapes);
-    mDrawingIndices.swap(other.mDrawingIndices);
 }
 
 zkLayer_OLD::~zkLayer_OLD() = default;
@@ -127,10 +179,9 @@ void zkLayer_OLD::setDefaults()
     mObjectIndex = kUndefined;
     mTypeID = kUndefined;
     mSubTypeID = kUndefined;
-    const float empty[4] = {kMax, kMax, -kMax, -kMax};
-    std::copy(empty, empty + 4, mBounds);
     resetClipRect();
-    deleteAllShapes();
+    mShapes.clear();
+    mRarely.reset();
 }
 
 void zkLayer_OLD::set(const zkLayer_OLD& other)
@@ -144,10 +195,12 @@ void zkLayer_OLD::set(const zkLayer_OLD& other)
         return;
     copyProperties(other);
     try {
+        if (other.mRarely)
+            rarely() = *other.mRarely;
         // Every held object is copied, so the draw order keeps naming the same objects.
-        for (const auto& shape : other.mShapes)
-            mShapes.push_back(copyByKind(shape.get(), true));
-        mDrawingIndices = other.mDrawingIndices;
+        mShapes.reserve(other.mShapes.size());
+        for (std::size_t k = 0; k < other.mShapes.size(); ++k)
+            mShapes.push_back(copyByKind(other.mShapes[k], true));
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/set/1");
     }
@@ -160,26 +213,57 @@ void zkLayer_OLD::copyProperties(const zkLayer_OLD& other)
     mObjectIndex = other.mObjectIndex;
     mTypeID = other.mTypeID;
     mSubTypeID = other.mSubTypeID;
-    std::copy(other.mBounds, other.mBounds + 4, mBounds);
     std::copy(other.mClipRect, other.mClipRect + 4, mClipRect);
     mUseFractionalMetricsFlag = other.mUseFractionalMetricsFlag;
 }
 
+zkLayer_OLD::Rarely& zkLayer_OLD::rarely()
+{
+    if (!mRarely) {
+        mRarely = std::make_unique<Rarely>();
+        std::copy(kEmptyBounds, kEmptyBounds + 4, mRarely->bounds);
+    }
+    return *mRarely;
+}
+
+std::vector<long>& zkLayer_OLD::order()
+{
+    Rarely& r = rarely();
+    if (!r.hasOrder) {
+        r.order.resize(mShapes.size());
+        for (std::size_t k = 0; k < r.order.size(); ++k)
+            r.order[k] = static_cast<long>(k);
+        r.hasOrder = true;
+    }
+    return r.order;
+}
+
+long zkLayer_OLD::getNumOfDrawn() const
+{
+    return static_cast<long>(mRarely && mRarely->hasOrder ? mRarely->order.size() : mShapes.size());
+}
+
+long zkLayer_OLD::getDrawnIndex(long i) const
+{
+    return mRarely && mRarely->hasOrder ? mRarely->order[static_cast<std::size_t>(i)] : i;
+}
+
 bool zkLayer_OLD::getSpecs(zkObjectSpecs* specs) const
 {
-    for (auto it = mDrawingIndices.rbegin(); it != mDrawingIndices.rend(); ++it) {
-        if (*it >= 0 && *it < getNumOfShapes() && mShapes[static_cast<size_t>(*it)] &&
-            mShapes[static_cast<size_t>(*it)]->getSpecs(specs))
+    for (long i = getNumOfDrawn() - 1; i >= 0; --i) {
+        long const k = getDrawnIndex(i);
+        zkGObject_OLD* shape = k >= 0 && k < getNumOfShapes() ? mShapes[std::size_t(k)] : nullptr;
+        if (shape && shape->getSpecs(specs))
             return true;
     }
     return false;
 }
 
-template <class Call>
-static void forEachShape(std::vector<std::unique_ptr<zkGObject_OLD>>& shapes, Call call)
+template <class List, class Call>
+static void forEachShape(const List& shapes, Call call)
 {
-    for (auto& shape : shapes) {
-        if (shape)
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        if (zkGObject_OLD* shape = shapes[k])
             call(*shape);
     }
 }
@@ -236,7 +320,9 @@ void zkLayer_OLD::draw(zkDevice_OLD* device)
     // Every layer sets its own clip; the next layer replaces it.
     device->setClipRect(mClipRect);
     try {
-        for (long k : mDrawingIndices) {
+        long const n = getNumOfDrawn();
+        for (long i = 0; i < n; ++i) {
+            long const k = getDrawnIndex(i);
             if (k < 0 || k >= getNumOfShapes() || !mShapes[static_cast<size_t>(k)])
                 continue;
             mShapes[static_cast<size_t>(k)]->draw(device);
@@ -263,7 +349,8 @@ void zkLayer_OLD::reserveShapes(long count)
     try {
         std::size_t const n = mShapes.size() + std::size_t(count);
         mShapes.reserve(n);
-        mDrawingIndices.reserve(n);
+        if (mRarely && mRarely->hasOrder)
+            mRarely->order.reserve(mRarely->order.size() + std::size_t(count));
     } catch (const std::exception&) {
     }
 }
@@ -271,7 +358,8 @@ void zkLayer_OLD::reserveShapes(long count)
 void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
 {
     mShapes.push_back(std::move(object));
-    mDrawingIndices.push_back(getNumOfShapes() - 1);
+    if (mRarely && mRarely->hasOrder)
+        mRarely->order.push_back(getNumOfShapes() - 1);
 }
 
 template <class T>
@@ -421,20 +509,71 @@ void zkLayer_OLD::addShape(zkAssign* statement)
     isShapeError(getNumOfShapes() - 1);
 }
 
-void zkLayer_OLD::deleteShapes() { mShapes.clear(); }
+// The draw order stays as it was, naming objects no longer there (and those added next).
+void zkLayer_OLD::deleteShapes()
+{
+    if (!mShapes.empty()) {
+        try {
+            order();
+        } catch (const std::bad_alloc&) {
+            setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/deleteShapes/1");
+        }
+    }
+    mShapes.clear();
+}
 
 void zkLayer_OLD::deleteAllShapes()
 {
-    deleteShapes();
-    deleteDrawingIndices();
+    mShapes.clear();
+    if (mRarely) {
+        mRarely->hasOrder = false;
+        mRarely->order.clear();
+    }
 }
 
-void zkLayer_OLD::deleteDrawingIndices() { mDrawingIndices.clear(); }
-void zkLayer_OLD::deleteNthShape(long k) { zkDrawOrder::remove(mDrawingIndices, k); }
-void zkLayer_OLD::bringShapeToFront(long k) { zkDrawOrder::bringToFront(mDrawingIndices, k); }
-void zkLayer_OLD::sendShapeToBack(long k) { zkDrawOrder::sendToBack(mDrawingIndices, k); }
-void zkLayer_OLD::bringShapeForward(long k) { zkDrawOrder::bringForward(mDrawingIndices, k); }
-void zkLayer_OLD::sendShapeBackward(long k) { zkDrawOrder::sendBackward(mDrawingIndices, k); }
+template <class Move>
+void zkLayer_OLD::changeOrder(Move move, const wchar_t* location)
+{
+    try {
+        move(order());
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
+    }
+}
+
+void zkLayer_OLD::deleteDrawingIndices()
+{
+    changeOrder([](std::vector<long>& o) { o.clear(); }, L"/deleteDrawingIndices/1");
+}
+
+void zkLayer_OLD::deleteNthShape(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::remove(o, k); }, L"/deleteNthShape/1");
+}
+
+void zkLayer_OLD::bringShapeToFront(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::bringToFront(o, k); },
+                L"/bringShapeToFront/1");
+}
+
+void zkLayer_OLD::sendShapeToBack(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::sendToBack(o, k); },
+                L"/sendShapeToBack/1");
+}
+
+void zkLayer_OLD::bringShapeForward(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::bringForward(o, k); },
+                L"/bringShapeForward/1");
+}
+
+void zkLayer_OLD::sendShapeBackward(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::sendBackward(o, k); },
+                L"/sendShapeBackward/1");
+}
 
 void zkLayer_OLD::setIsVisible(bool visible) { mIsVisible = visible; }
 void zkLayer_OLD::setIsLocked(bool locked) { mIsLocked = locked; }
@@ -452,7 +591,8 @@ long zkLayer_OLD::getNumOfShapes() const { return static_cast<long>(mShapes.size
 long zkLayer_OLD::getNumOfDrawnShapes() const
 {
     long n = 0;
-    for (const auto& shape : mShapes) {
+    for (long k = 0; k < getNumOfShapes(); ++k) {
+        const zkGObject_OLD* shape = getShape(k);
         if (shape && shape->getID() == zkBubbleOvals::kBubbleOvals)
             n += static_cast<const zkBubbleOvals&>(*shape).getNumOfOvals();
         else
@@ -463,23 +603,34 @@ long zkLayer_OLD::getNumOfDrawnShapes() const
 
 const zkGObject_OLD* zkLayer_OLD::getShape(long k) const
 {
-    return k >= 0 && k < getNumOfShapes() ? mShapes[static_cast<size_t>(k)].get() : nullptr;
+    return k >= 0 && k < getNumOfShapes() ? mShapes[static_cast<size_t>(k)] : nullptr;
 }
 
-const std::vector<long>& zkLayer_OLD::getDrawingIndices() const { return mDrawingIndices; }
-const float* zkLayer_OLD::getBounds() const { return mBounds; }
+std::vector<long> zkLayer_OLD::getDrawingIndices() const
+{
+    std::vector<long> indices(static_cast<std::size_t>(getNumOfDrawn()));
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = getDrawnIndex(static_cast<long>(i));
+    return indices;
+}
+
+const float* zkLayer_OLD::getBounds() const { return mRarely ? mRarely->bounds : kEmptyBounds; }
 
 void zkLayer_OLD::calculateBounds()
 {
-    const float empty[4] = {kMax, kMax, -kMax, -kMax};
-    std::copy(empty, empty + 4, mBounds);
-    for (auto& shape : mShapes) {
-        if (!shape)
-            continue;
-        float bounds[4];
-        shape->getBounds(bounds);
-        zkRect::unionRect(mBounds, bounds, mBounds);
+    float* out = nullptr;
+    try {
+        out = rarely().bounds;
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/calculateBounds/1");
+        return;
     }
+    std::copy(kEmptyBounds, kEmptyBounds + 4, out);
+    forEachShape(mShapes, [out](zkGObject_OLD& shape) {
+        float bounds[4];
+        shape.getBounds(bounds);
+        zkRect::unionRect(out, bounds, out);
+    });
 }
 
 void zkLayer_OLD::setError(const std::wstring& text)
@@ -498,10 +649,10 @@ void zkLayer_OLD::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"long typeID: ", mTypeID);
     zkLogFile::write(L"long subTypeID: ", mSubTypeID);
     zkLogFile::write(L"float clipRect: ", mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]);
-    zkLogFile::write(L"long drawingIndices: ", mDrawingIndices);
+    zkLogFile::write(L"long drawingIndices: ", getDrawingIndices());
     zkLogFile::write(L"long numOfShapes: ", getNumOfShapes());
-    for (const auto& shape : mShapes) {
-        if (shape)
+    for (long k = 0; k < getNumOfShapes(); ++k) {
+        if (const zkGObject_OLD* shape = getShape(k))
             shape->dump(frame.getSubLevel(), frame.getPath());
     }
 }

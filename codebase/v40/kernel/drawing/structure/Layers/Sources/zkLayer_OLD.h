@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class zkTransform2D_OLD;
 // drawn in their draw order within the layer's own clip rectangle. A layer keeps a copy of
 // a caller's object, or the object itself when it is handed over (made for the layer); an
 // object that carries an error is not added and its error becomes the layer's.
+// A chart may make a layer for each of 100,000 tasks, each of one bar: a layer holds one
+// object inside itself, and its draw order and bounds only once they are asked for beyond
+// the objects in the order they were added.
 class zkLayer_OLD : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkLayer_OLD";
@@ -154,10 +158,38 @@ public:
     // The shapes as they are drawn: a run of ovals counts as its ovals.
     long getNumOfDrawnShapes() const;
     const zkGObject_OLD* getShape(long k) const;
-    const std::vector<long>& getDrawingIndices() const;
+    std::vector<long> getDrawingIndices() const;
+    // Empty (the largest box turned inside out) until calculateBounds.
     const float* getBounds() const;
 
 private:
+    // The objects in the order they were added, null entries included: one is held inside
+    // the list, more in a vector of them all. Adding throws std::bad_alloc and leaves the
+    // list as it was.
+    class Shapes {
+    public:
+        std::size_t size() const { return mAll ? mAll->size() : (mOne ? 1 : 0); }
+        bool empty() const { return size() == 0; }
+        zkGObject_OLD* operator[](std::size_t k) const { return mAll ? (*mAll)[k].get() : mOne.get(); }
+        void push_back(std::unique_ptr<zkGObject_OLD> shape);
+        // Room for this many in all.
+        void reserve(std::size_t count);
+        void clear() noexcept;
+        void swap(Shapes& other) noexcept;
+
+    private:
+        std::unique_ptr<zkGObject_OLD> mOne;
+        std::unique_ptr<std::vector<std::unique_ptr<zkGObject_OLD>>> mAll;
+    };
+    // What a layer has only once it is asked for: a draw order other than the objects in
+    // the order they were added (a move, a removal, a drawing without the objects), and the
+    // bounds calculateBounds measured.
+    struct Rarely {
+        float bounds[4];
+        bool hasOrder = false;
+        std::vector<long> order;
+    };
+
     void copyProperties(const zkLayer_OLD& other);
     void init(long typeID, long subTypeID, const float* clipRect);
     // Appends a copy with its draw-order entry; records out of memory at the location.
@@ -166,17 +198,24 @@ private:
     template <class T>
     void addOwned(std::unique_ptr<T> object, const wchar_t* location);
     void append(std::unique_ptr<zkGObject_OLD> object);
+    Rarely& rarely();
+    // The draw order as a list of its own, made from the objects when there was none.
+    std::vector<long>& order();
+    // A move of the draw order; out of memory for the order is recorded at the location.
+    template <class Move>
+    void changeOrder(Move move, const wchar_t* location);
+    long getNumOfDrawn() const;
+    long getDrawnIndex(long i) const;
 
     bool mIsVisible;
     bool mIsLocked;
+    short mUseFractionalMetricsFlag;
     long mObjectIndex;
     long mTypeID;
     long mSubTypeID;
-    float mBounds[4];
     float mClipRect[4];
-    short mUseFractionalMetricsFlag;
-    std::vector<long> mDrawingIndices;
-    std::vector<std::unique_ptr<zkGObject_OLD>> mShapes;
+    Shapes mShapes;
+    std::unique_ptr<Rarely> mRarely;
 };
 
 #endif

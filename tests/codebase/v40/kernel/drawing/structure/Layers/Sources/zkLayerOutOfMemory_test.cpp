@@ -46,6 +46,51 @@ TEST_F(OutOfMemory, AddingToALayerKeepsWhatItHad)
     EXPECT_EQ(layer.getDrawingIndices().size(), 1u);
 }
 
+// The list beside the object held inside the layer is made with the second object.
+TEST_F(OutOfMemory, EveryAllocationOfASecondObjectFailingKeepsTheFirst)
+{
+    for (long n = 1;; ++n) {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+        layer.addLine(*line);
+        zkAllocationFailure::failAt(n);
+        layer.addLine(*line);
+        bool const failed = layer.isError();
+        zkAllocationFailure::disarm();
+        if (!failed) {
+            EXPECT_EQ(layer.getNumOfShapes(), 2);
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_THAT(details(layer.getError()), testing::HasSubstr(L"zkLayer_OLD/addLine/1")) << n;
+        EXPECT_EQ(layer.getNumOfShapes(), 1) << n;
+        EXPECT_EQ(layer.getDrawingIndices(), (std::vector<long>{0})) << n;
+        ASSERT_LT(n, 100);
+    }
+}
+
+// A draw order other than the objects' own is made with the first move.
+TEST_F(OutOfMemory, EveryAllocationOfAMovedDrawOrderFailingKeepsTheOrder)
+{
+    for (long n = 1;; ++n) {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+        layer.addLine(*line);
+        layer.addLine(*line);
+        zkAllocationFailure::failAt(n);
+        layer.sendShapeToBack(1);
+        bool const failed = layer.isError();
+        zkAllocationFailure::disarm();
+        if (!failed) {
+            EXPECT_EQ(layer.getDrawingIndices(), (std::vector<long>{1, 0}));
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_THAT(details(layer.getError()), testing::HasSubstr(L"zkLayer_OLD/sendShapeToBack/1"))
+            << n;
+        EXPECT_EQ(layer.getDrawingIndices(), (std::vector<long>{0, 1})) << n;
+        ASSERT_LT(n, 100);
+    }
+}
+
 TEST_F(OutOfMemory, AddingToTheManagerKeepsItsLayers)
 {
     zkLayerManager manager(&settings);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -250,6 +251,105 @@ TEST_F(Layer, BoundsHoldEveryObject)
     EXPECT_GE(b[2], 21.0f);
     EXPECT_LE(b[1], 0.0f);
     EXPECT_GE(b[3], 1.0f);
+    const std::array<float, 4> measured{b[0], b[1], b[2], b[3]};
+    const zkLayer_OLD copy(layer);
+    const float* c = copy.getBounds();
+    EXPECT_EQ((std::array<float, 4>{c[0], c[1], c[2], c[3]}), measured);
+    const zkLayer_OLD taken(std::move(layer));
+    const float* t = taken.getBounds();
+    EXPECT_EQ((std::array<float, 4>{t[0], t[1], t[2], t[3]}), measured);
+    layer.setDefaults();
+    EXPECT_EQ(layer.getBounds()[0], zkLimits::kMaxFloatValue);
+}
+
+// A layer holds its first object inside itself and the rest in a list: one object or more,
+// every reader finds them the same way.
+TEST_F(Layer, OneObjectOrMoreAreDrawnMovedCopiedAndHandedOver)
+{
+    for (std::size_t n : {1u, 2u, 3u}) {
+        const std::vector<float> all{10, 20, 30};
+        const std::vector<float> xs(all.begin(), all.begin() + long(n));
+        zkLayer_OLD l(zkLayer_OLD::kSeriesBars, 7, kLayerClip);
+        for (float x : xs)
+            l.addLine(line(settings, x));
+        ASSERT_EQ(l.getNumOfShapes(), long(n));
+        std::vector<long> identity(n);
+        for (std::size_t k = 0; k < n; ++k)
+            identity[k] = long(k);
+        EXPECT_EQ(l.getDrawingIndices(), identity) << n;
+        l.translate(100.0f, 0.0f);
+        std::vector<float> moved;
+        for (float x : xs)
+            moved.push_back(x + 100.0f);
+        zkRecordingDevice_OLD device;
+        l.draw(&device);
+        EXPECT_EQ(drawnLines(device), moved) << n;
+        zkLayer_OLD copy(l);
+        device.calls.clear();
+        copy.draw(&device);
+        EXPECT_EQ(drawnLines(device), moved) << n;
+        EXPECT_NE(copy.getShape(0), l.getShape(0)) << n;
+        zkLayer_OLD taken(std::move(l));
+        EXPECT_TRUE(l.isEmpty()) << n;
+        EXPECT_TRUE(l.getDrawingIndices().empty()) << n;
+        EXPECT_EQ(taken.getNumOfShapes(), long(n));
+        device.calls.clear();
+        taken.draw(&device);
+        EXPECT_EQ(drawnLines(device), moved) << n;
+    }
+}
+
+TEST_F(Layer, OneBarIsHitWhereItIsDrawn)
+{
+    zkAssign statement(&settings, zkFunction::kAddRect);
+    const std::vector<std::vector<float>> args{{0}, {0}, {11}, {11}, {255, 0, 0}};
+    for (const auto& a : args)
+        statement.addFloatArray(static_cast<long>(a.size()), a.data());
+    layer.addQuad(zkQuad2D(&statement));
+    ASSERT_EQ(layer.getNumOfShapes(), 1);
+    zkObjectSpecs hit(5, 5);
+    EXPECT_TRUE(layer.getSpecs(&hit));
+    layer.translate(100.0f, 0.0f);
+    zkObjectSpecs before(5, 5);
+    EXPECT_FALSE(layer.getSpecs(&before));
+    zkObjectSpecs after(105, 5);
+    EXPECT_TRUE(layer.getSpecs(&after));
+    layer.deleteNthShape(0);
+    zkObjectSpecs removed(105, 5);
+    EXPECT_FALSE(layer.getSpecs(&removed));
+}
+
+// Once the draw order is other than the objects in the order they were added, it is kept as
+// it is: objects added later come last, and objects deleted leave their places in it.
+TEST_F(Layer, AChangedDrawOrderTakesTheObjectsAddedAfter)
+{
+    struct Case {
+        const char* name;
+        void (*change)(zkLayer_OLD&);
+        std::vector<long> order;
+        std::vector<float> drawn;
+    };
+    const Case cases[] = {
+        {"moved", [](zkLayer_OLD& l) { l.sendShapeToBack(1); }, {1, 0, 2}, {20, 10, 30}},
+        {"removed", [](zkLayer_OLD& l) { l.deleteNthShape(0); }, {1, 2}, {20, 30}},
+        {"no order", [](zkLayer_OLD& l) { l.deleteDrawingIndices(); }, {2}, {30}},
+        {"no objects", [](zkLayer_OLD& l) { l.deleteShapes(); }, {0, 1, 0}, {30, 30}},
+        {"nothing", [](zkLayer_OLD& l) { l.deleteAllShapes(); }, {0}, {30}},
+        {"made again", [](zkLayer_OLD& l) { l.bringShapeToFront(1); l.setDefaults(); }, {0}, {30}},
+    };
+    for (const Case& c : cases) {
+        zkLayer_OLD l(zkLayer_OLD::kSeriesLines, kLayerClip);
+        l.addLine(line(settings, 10));
+        l.addLine(line(settings, 20));
+        c.change(l);
+        l.addLine(line(settings, 30));
+        EXPECT_EQ(l.getDrawingIndices(), c.order) << c.name;
+        zkRecordingDevice_OLD device;
+        l.draw(&device);
+        EXPECT_EQ(drawnLines(device), c.drawn) << c.name;
+        const zkLayer_OLD copy(l);
+        EXPECT_EQ(copy.getDrawingIndices(), c.order) << c.name;
+    }
 }
 
 TEST_F(Layer, StatementsBecomeObjectsOfTheirKind)
