@@ -123,24 +123,26 @@ private:
     template <class Call>
     double forward(long i, Call call);
 
-    // The design's long in 32 bits: a chart of 100,000 tasks holds a series a task.
+    // Where the interval series is: in the block with the others (or none), kept as
+    // mIntervalCount copies of mIntervalValue, or made apart in mInterval.
+    enum IntervalState : std::int8_t { kInBlock, kKept, kMade };
+    // Everything small first, in the room the error record's flag leaves before it: a chart of
+    // 100,000 tasks holds a series a task (56 bytes, a heap block of 64).
+    IntervalState mIntervalState = kInBlock;
+    // The design's long in 32 bits.
     std::int32_t mNumOfDimensions = 0;
     std::int32_t mNumOfItems = 0;
+    std::int32_t mIntervalCount = 0;
     // The value series side by side in one block (a chart of 100,000 tasks holds an interval
     // and a data value series a task): the first mNumOfValueSeries of mRoomOfValueSeries
     // places are made.
     zkDataValueSeries* mValueSeries = nullptr;
     std::int32_t mNumOfValueSeries = 0;
     std::int32_t mRoomOfValueSeries = 0;
-    // Where the interval series is: in the block with the others (or none), kept as
-    // mIntervalCount copies of mIntervalValue, or made apart in mInterval.
-    enum IntervalState : std::int8_t { kInBlock, kKept, kMade };
     union {
         double mIntervalValue = 0.0;
         zkDataValueSeries* mInterval;
     };
-    std::int32_t mIntervalCount = 0;
-    IntervalState mIntervalState = kInBlock;
 };
 
 #endif
