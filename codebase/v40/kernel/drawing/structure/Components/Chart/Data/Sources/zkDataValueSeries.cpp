@@ -25,9 +25,7 @@ zkDataValueSeries::zkDataValueSeries(short dataType)
       mIsDescendingSorted(false),
       mIsUnique(false),
       mHasMinValue(false),
-      mHasMaxValue(false),
-      mLowerLimit(-zkDataConstants::kDefaultNumberLimit),
-      mUpperLimit(zkDataConstants::kDefaultNumberLimit)
+      mHasMaxValue(false)
 {
     resetCounts();
     resetStatistics();
@@ -44,7 +42,7 @@ zkDataValueSeries::~zkDataValueSeries() = default;
 
 bool zkDataValueSeries::isValidNumber(double v) const
 {
-    return mLowerLimit <= v && v <= mUpperLimit;
+    return lowerLimit() <= v && v <= upperLimit();
 }
 
 void zkDataValueSeries::resetCounts()
@@ -95,8 +93,7 @@ std::vector<double>* zkDataValueSeries::categories()
 void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
                              double lowerLimit, double upperLimit, short seriesFlags)
 {
-    mLowerLimit = -zkDataConstants::kDefaultNumberLimit;
-    mUpperLimit = zkDataConstants::kDefaultNumberLimit;
+    keepLimits(-zkDataConstants::kDefaultNumberLimit, zkDataConstants::kDefaultNumberLimit);
     mIsAscendingSorted = mIsDescendingSorted = mIsUnique = false;
     resetStatistics();
     resetCounts();
@@ -109,9 +106,12 @@ void zkDataValueSeries::fill(const std::vector<double>& values, short dataType,
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/fill/1");
         return;
     }
+    if (!keepLimits(lowerLimit, upperLimit)) {
+        mValues.clear();
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/fill/2");
+        return;
+    }
     mDataType = dataType;
-    mLowerLimit = lowerLimit;
-    mUpperLimit = upperLimit;
     negateDateTimes(numOfDates, numOfTimes);
     setUpValues(seriesFlags);
     mNumOfDateComponents = static_cast<std::int32_t>(numOfDates);
@@ -340,21 +340,35 @@ double zkDataValueSeries::getCategory(long index) const
                : 0.0;
 }
 
-double zkDataValueSeries::getLowerLimit() const { return mLowerLimit; }
-double zkDataValueSeries::getUpperLimit() const { return mUpperLimit; }
+double zkDataValueSeries::getLowerLimit() const { return lowerLimit(); }
+double zkDataValueSeries::getUpperLimit() const { return upperLimit(); }
+
+bool zkDataValueSeries::keepLimits(double lower, double upper)
+{
+    if (!mExtras && lower == -zkDataConstants::kDefaultNumberLimit &&
+        upper == zkDataConstants::kDefaultNumberLimit)
+        return true;
+    if (!statistics())
+        return false;
+    mExtras->lowerLimit = lower;
+    mExtras->upperLimit = upper;
+    return true;
+}
 
 void zkDataValueSeries::setLowerLimit(double limit)
 {
     resetStatistics();
     resetCounts();
-    mLowerLimit = limit;
+    if (!keepLimits(limit, upperLimit()))
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setLowerLimit/1");
 }
 
 void zkDataValueSeries::setUpperLimit(double limit)
 {
     resetStatistics();
     resetCounts();
-    mUpperLimit = limit;
+    if (!keepLimits(lowerLimit(), limit))
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpperLimit/1");
 }
 
 long zkDataValueSeries::getNumOfInvalidValues()
@@ -409,8 +423,8 @@ void zkDataValueSeries::dump(short level, const std::wstring& parentPath) const
     if (!frame.isActive())
         return;
     zkLogFile::write(L"short dataType: ", mDataType);
-    zkLogFile::write(L"double lowerLimit: ", mLowerLimit);
-    zkLogFile::write(L"double upperLimit: ", mUpperLimit);
+    zkLogFile::write(L"double lowerLimit: ", lowerLimit());
+    zkLogFile::write(L"double upperLimit: ", upperLimit());
     for (double v : mValues)
         zkLogFile::write(L"double values: ", v);
     for (double v : getCategories())

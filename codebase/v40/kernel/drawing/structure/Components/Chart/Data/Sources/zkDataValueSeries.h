@@ -1,6 +1,7 @@
 #ifndef ZKDATAVALUESERIES_H
 #define ZKDATAVALUESERIES_H
 
+#include "zkDataConstants.h"
 #include "zkErrorHolder_OLD.h"
 
 #include <cstddef>
@@ -225,15 +226,18 @@ private:
     std::optional<double> calculateMedian();
     bool isOrder(short order) const;
 
-    // The statistics beyond the extremes and the categories in one block, made at the first
-    // question for such a statistic or with the first category.
+    // The statistics beyond the extremes, the categories and limits other than the default
+    // ones in one block, made at the first question for such a statistic, with the first
+    // category or with such limits.
     struct Extras {
         Statistics statistics;
         std::vector<double> categories;
+        double lowerLimit = -zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+        double upperLimit = zkGRAPH::zkDataConstants::kDefaultNumberLimit;
     };
 
     // Everything small side by side and the rare parts in one block made on first use: a
-    // chart of 100,000 tasks holds two series a task (104 bytes, a heap block of 112).
+    // chart of 100,000 tasks holds a data series a task (88 bytes, a heap block of 96).
     short mDataType;
     bool mIsAscendingSorted;
     bool mIsDescendingSorted;
@@ -244,12 +248,21 @@ private:
     std::int32_t mNumOfInvalidValues;
     std::int32_t mNumOfDateComponents;
     std::int32_t mNumOfTimeComponents;
-    double mLowerLimit;
-    double mUpperLimit;
     Values mValues;
     double mMinValue;
     double mMaxValue;
 
+    double lowerLimit() const
+    {
+        return mExtras ? mExtras->lowerLimit : -zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+    }
+    double upperLimit() const
+    {
+        return mExtras ? mExtras->upperLimit : zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+    }
+    // The limits, in the block when they are not the default ones; false (the limits left as
+    // they were) when there is no room for it.
+    bool keepLimits(double lower, double upper);
     // The block, made on first use; null only when there is no room for it.
     Statistics* statistics();
     // The categories to change, the block made for them; null only when there is no room.

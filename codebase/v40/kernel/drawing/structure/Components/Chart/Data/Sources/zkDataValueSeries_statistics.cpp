@@ -148,48 +148,48 @@ double extremeOf(const Values& values, double lower, double upper, const Extreme
 
 double zkDataValueSeries::getMinValue()
 {
-    return cachedExtreme(mMinValue, mHasMinValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMin); });
+    return cachedExtreme(mMinValue, mHasMinValue, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMin); });
 }
 
 double zkDataValueSeries::getMaxValue()
 {
-    return cachedExtreme(mMaxValue, mHasMaxValue, [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kMax); });
+    return cachedExtreme(mMaxValue, mHasMaxValue, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMax); });
 }
 
 double zkDataValueSeries::getAbsoluteMinValue()
 {
     return cachedStatistic(&Statistics::absoluteMinValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMin); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kAbsoluteMin); });
 }
 
 double zkDataValueSeries::getAbsoluteMaxValue()
 {
     return cachedStatistic(&Statistics::absoluteMaxValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kAbsoluteMax); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kAbsoluteMax); });
 }
 
 double zkDataValueSeries::getPositiveMinValue()
 {
     return cachedStatistic(&Statistics::positiveMinValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMin); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kPositiveMin); });
 }
 
 double zkDataValueSeries::getPositiveMaxValue()
 {
     return cachedStatistic(&Statistics::positiveMaxValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kPositiveMax); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kPositiveMax); });
 }
 
 double zkDataValueSeries::getNegativeMinValue()
 {
     return cachedStatistic(&Statistics::negativeMinValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMin); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kNegativeMin); });
 }
 
 double zkDataValueSeries::getNegativeMaxValue()
 {
     return cachedStatistic(&Statistics::negativeMaxValue,
-        [this] { return extremeOf(mValues, mLowerLimit, mUpperLimit, kNegativeMax); });
+        [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kNegativeMax); });
 }
 
 // Without valid values the extremes are the opposite ends of the doubles, whose difference
@@ -273,7 +273,8 @@ long zkDataValueSeries::getFirstValidPosition()
     if (getNumOfInvalidValues() == 0)
         return 0;
     long j = 0;
-    while (j < getNumOfValues() && mValues[static_cast<size_t>(j)] < mLowerLimit)
+    double const lower = lowerLimit();
+    while (j < getNumOfValues() && mValues[static_cast<size_t>(j)] < lower)
         ++j;
     return j;
 }

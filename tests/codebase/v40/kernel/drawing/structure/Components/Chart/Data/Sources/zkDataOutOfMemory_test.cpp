@@ -25,11 +25,39 @@ TEST(OutOfMemory, AValueSeriesThatCannotTakeItsValuesStaysEmpty)
     EXPECT_EQ(series.getDataType(), zkGRAPH::zkDataConstants::kNumber);
 }
 
+// Limits other than the default ones take the block of the statistics: without room for it a
+// fill leaves the series empty, a new limit leaves the limits as they were, and each says where.
+TEST(OutOfMemory, LimitsWithoutRoomForTheirBlockAreNotTaken)
+{
+    double const d = zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+    zkDataValueSeries filled(zkGRAPH::zkDataConstants::kNumber);
+    const std::vector<double> values{1, 5};
+    zkAllocationFailure::failAt(1);
+    filled.fill(values, zkGRAPH::zkDataConstants::kNumber, 2, 10, 0);
+    zkAllocationFailure::disarm();
+    ASSERT_NE(filled.getError(), nullptr);
+    EXPECT_THAT(filled.getError()->getErrorMessage(0, L"15"),
+                testing::HasSubstr(L"zkDataValueSeries/fill/2"));
+    EXPECT_EQ(filled.getNumOfValues(), 0);
+    EXPECT_EQ(filled.getLowerLimit(), -d);
+
+    zkDataValueSeries limited({1, 5}, zkGRAPH::zkDataConstants::kNumber, -d, d, 0);
+    zkAllocationFailure::failAt(1);
+    limited.setUpperLimit(3);
+    zkAllocationFailure::disarm();
+    ASSERT_NE(limited.getError(), nullptr);
+    EXPECT_THAT(limited.getError()->getErrorMessage(0, L"15"),
+                testing::HasSubstr(L"zkDataValueSeries/setUpperLimit/1"));
+    EXPECT_EQ(limited.getUpperLimit(), d);
+    EXPECT_EQ(limited.getNumOfInvalidValues(), 0);
+}
+
 // The categories take the block of the statistics when it is not made yet: without room for
 // it the series has no categories, says where the room was missing and keeps its values.
 TEST(OutOfMemory, CategoriesWithoutRoomForTheirBlockAreNotMade)
 {
-    zkDataValueSeries series({2, 1, 2}, zkGRAPH::zkDataConstants::kNumber, -100, 100, 0);
+    double const d = zkGRAPH::zkDataConstants::kDefaultNumberLimit;
+    zkDataValueSeries series({2, 1, 2}, zkGRAPH::zkDataConstants::kNumber, -d, d, 0);
     zkAllocationFailure::failAt(1);
     series.setUpCategories();
     zkAllocationFailure::disarm();

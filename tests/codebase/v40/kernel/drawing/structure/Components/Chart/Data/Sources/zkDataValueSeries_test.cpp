@@ -68,6 +68,40 @@ TEST(zkDataValueSeries, LimitsDecideValidity)
     EXPECT_EQ(series.getSum(), 5.0);
 }
 
+// Limits other than the default ones are kept in the block of the statistics and the
+// categories: they stay through the block's other uses and go with a fill of the default ones.
+TEST(zkDataValueSeries, LimitsAreKeptBesideTheStatisticsAndCategories)
+{
+    const double d = zkDataConstants::kDefaultNumberLimit;
+    auto limits = [](const zkDataValueSeries& s) {
+        return std::vector<double>{s.getLowerLimit(), s.getUpperLimit()};
+    };
+    zkDataValueSeries series({1.0, 5.0, 10.0}, zkDataConstants::kNumber, 2.0, 10.0, 0);
+    EXPECT_EQ(limits(series), (std::vector<double>{2.0, 10.0}));
+    EXPECT_DOUBLE_EQ(series.getMean(), 7.5);
+    series.setUpCategories();
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{5, 10}));
+    series.setUpperLimit(9.0);
+    EXPECT_EQ(limits(series), (std::vector<double>{2.0, 9.0}));
+    EXPECT_EQ(series.getNumOfInvalidValues(), 2);
+    EXPECT_EQ(series.getCategories(), (std::vector<double>{5, 10}));
+    series.fill({1.0, 5.0, 10.0}, zkDataConstants::kNumber, -d, d, 0);
+    EXPECT_EQ(limits(series), (std::vector<double>{-d, d}));
+    EXPECT_EQ(series.getNumOfInvalidValues(), 0);
+
+    zkDataValueSeries plain = makeSeries({1.0, 5.0, 10.0});
+    EXPECT_EQ(limits(plain), (std::vector<double>{-d, d}));
+    plain.setLowerLimit(2.0);
+    EXPECT_EQ(limits(plain), (std::vector<double>{2.0, d}));
+    EXPECT_FALSE(plain.isValidValue(0));
+    EXPECT_EQ(plain.getMinValue(), 5.0);
+    plain.setLowerLimit(-d);
+    EXPECT_EQ(limits(plain), (std::vector<double>{-d, d}));
+    EXPECT_TRUE(plain.isValidValue(0));
+    EXPECT_EQ(plain.getMinValue(), 1.0);
+    EXPECT_FALSE(plain.isError());
+}
+
 TEST(zkDataValueSeries, SeriesFlagsShapeTheValues)
 {
     struct Case {
