@@ -1,6 +1,7 @@
 #include "zkPieChart.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <numeric>
 #include <stdexcept>
@@ -330,18 +331,31 @@ void zkPieChart::setUp()
 }
 
 // Two passes: the positive total first, so that a value too small to tell from rounding
-// within it makes no slice.
+// within it makes no slice. Each item's value is read from the data once (NaN for an item
+// the data holds no valid value for), as the chart is set up more than once a drawing.
 void zkPieChart::setUpSliceArrays()
 {
     long const n = getNumOfItems(0);
+    std::vector<double> read;
+    try {
+        read.reserve(static_cast<std::size_t>(std::max(n, 0L)));
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpSliceArrays/2");
+        return;
+    }
     mTotal = 0.0;
-    for (long i = 0; i < n; ++i)
-        if (zkBaseChart::isValidValue(0, 0, i) && getValue(0, 0, i) > 0.0)
-            mTotal += getValue(0, 0, i);
+    for (long i = 0; i < n; ++i) {
+        double const v = zkBaseChart::isValidValue(0, 0, i)
+                             ? getValue(0, 0, i)
+                             : std::numeric_limits<double>::quiet_NaN();
+        read.push_back(v);
+        if (v > 0.0)
+            mTotal += v;
+    }
     mValueEpsilon = zkMath::relEpsilon(n <= 0 ? 0.0 : mTotal);
-    long count = 0;
-    for (long i = 0; i < n; ++i)
-        count += isValidItem(0, i) ? 1 : 0;
+    // What isValidItem tells of an item, from the value read.
+    auto const makesSlice = [this](double v) { return v > mValueEpsilon; };
+    auto const count = static_cast<long>(std::count_if(read.begin(), read.end(), makesSlice));
     if (n <= 0 || count <= 0) {
         setError(zkError::kNotEnoughData, std::wstring(kClassName) + L"/setUpSliceArrays/1",
                  L"All values in ChartData() are less or equal zero.");
@@ -355,8 +369,8 @@ void zkPieChart::setUpSliceArrays()
         mDrawingIndices.assign(static_cast<std::size_t>(count), 0);
         mTotal = 0.0;
         for (long i = 0; i < n; ++i) {
-            double const v = getValue(0, 0, i);
-            if (!isValidItem(0, i) || !(v > mValueEpsilon))
+            double const v = read[static_cast<std::size_t>(i)];
+            if (!makesSlice(v))
                 continue;
             mValues.push_back(v);
             mIndices.push_back(i);
