@@ -142,6 +142,12 @@ void zkPath2D::markChanged()
 
 // ---- Building ----
 
+void zkPath2D::reserve(std::size_t verbs, std::size_t points)
+{
+    mVerbs.reserve(verbs);
+    mPoints.reserve(points);
+}
+
 void zkPath2D::moveTo(zkPoint2D const& p)
 {
     markChanged();

@@ -60,6 +60,8 @@ public:
     zkPath2D* clone() const;
 
     // Building
+    // Room for so many verbs and points, so that a path of known length grows in place.
+    void reserve(std::size_t verbs, std::size_t points);
     void moveTo(zkPoint2D const& p);
     void lineTo(zkPoint2D const& p);
     void quadraticTo(zkPoint2D const& c, zkPoint2D const& p);

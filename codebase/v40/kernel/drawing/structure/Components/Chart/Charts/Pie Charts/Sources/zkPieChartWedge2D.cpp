@@ -25,13 +25,17 @@ void zkPieChartWedge2D::setUp()
 {
     double const s = getStartAngle();
     zkPoint2D const centre = mBounds.getMidPoint();
+    // The outline is a move, the arc's curves (two but for wide wedges), a line to the centre
+    // and a close, or a line from the rim to the centre where the arc is too short to draw.
     if (isArc(mArcType)) {
+        mPath.reserve(5, 8);
         mPath.addArc(mBounds, s, getArcAngle(), 0.0, zkPath2D::kFirstPointMoveTo,
                      zkPath2D::kLastPointRegular);
         mPath.lineTo(centre);
         mPath.close();
         return;
     }
+    mPath.reserve(2, 2);
     mPath.moveTo(zkPoint2D(centre.getX() + mBounds.getWidth() / 2.0 * zkMath::sin(s),
                            centre.getY() - mBounds.getHeight() / 2.0 * zkMath::cos(s)));
     mPath.lineTo(centre);
