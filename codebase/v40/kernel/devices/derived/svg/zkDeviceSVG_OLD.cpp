@@ -261,6 +261,12 @@ std::string& keptDocument()
 
 } // namespace
 
+std::unique_ptr<zkDeviceSVG_OLD::FloatTexts>& zkDeviceSVG_OLD::keptFloatTexts()
+{
+    thread_local std::unique_ptr<FloatTexts> kept;
+    return kept;
+}
+
 zkDeviceSVG_OLD::~zkDeviceSVG_OLD()
 {
     mStream.reset();
@@ -268,6 +274,8 @@ zkDeviceSVG_OLD::~zkDeviceSVG_OLD()
     std::string& kept = keptDocument();
     if (mDocument.capacity() <= kMaxKeptDocument && mDocument.capacity() > kept.capacity())
         kept.swap(mDocument);
+    if (mFloatTexts && !keptFloatTexts())
+        keptFloatTexts() = std::move(mFloatTexts);
 }
 
 short zkDeviceSVG_OLD::getID() const { return kSVG; }
@@ -520,7 +528,12 @@ public:
     std::size_t position() const { return mUsed; }
     const char* text() const { return mText.data(); }
     // The device's texts of recent floats, for the document's writer alone.
-    FloatText* floatTexts() const { return mDevice ? mDevice->mFloatTexts : nullptr; }
+    // A float's slot: the top bits of its bits times a large odd number.
+    static constexpr int kFloatTextShift = 32 - kFloatTextBits;
+    FloatText* floatTexts() const
+    {
+        return mDevice && mDevice->mFloatTexts ? mDevice->mFloatTexts->data() : nullptr;
+    }
 
     [[gnu::always_inline]] Writer& operator<<(std::string_view text)
     {
@@ -611,14 +624,14 @@ constexpr std::size_t kNumberTextSize = 400;
 
 // shortFloatText at `at`, which has room for eight bytes at least: the text the document's
 // writer wrote last for the same bits when it is still held, copied whole.
-char* recentShortFloatText(Writer& out, char* at, float value)
+[[gnu::always_inline]] inline char* recentShortFloatText(Writer& out, char* at, float value)
 {
     auto* const recent = out.floatTexts();
     if (!recent)
         return shortFloatText(at, value);
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    auto& slot = recent[(bits * 0x9E3779B1u) >> 29];
+    auto& slot = recent[(bits * 0x9E3779B1u) >> Writer::kFloatTextShift];
     if (slot.bits == bits && slot.length != 0) {
         std::memcpy(at, slot.text, sizeof slot.text);
         return at + slot.length;
@@ -646,7 +659,7 @@ void addNumber(Writer& out, float value)
 constexpr std::size_t kFloatTextRoom = 64;
 
 // addNumber's text at `at`, which has kFloatTextRoom bytes of room; answers the end.
-char* floatTextAt(Writer& out, char* at, float value)
+[[gnu::always_inline]] inline char* floatTextAt(Writer& out, char* at, float value)
 {
     char* end = recentShortFloatText(out, at, value);
     return end ? end : numberText(at, kFloatTextRoom, value);
@@ -726,6 +739,15 @@ void zkDeviceSVG_OLD::open()
     if (mDocumentEnd == 0 && mDocument.capacity() < kInitialCapacity)
         mDocument.swap(keptDocument());
     mDocument.reserve(mDocumentEnd + kInitialCapacity);
+    // The float texts are only kept to be written again faster: without room for them the
+    // numbers are written all the same.
+    if (!mFloatTexts) {
+        mFloatTexts = std::move(keptFloatTexts());
+        if (mFloatTexts)
+            mFloatTexts->fill(FloatText{});
+        else
+            mFloatTexts.reset(new (std::nothrow) FloatTexts{});
+    }
     beginPieces();
     Writer out(*this);
     out << "<?xml version=\"";

@@ -11,6 +11,7 @@
 // gradient, clip path or texture picture is written just before the element that uses it,
 // with an id from a counter that only grows.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -263,14 +264,20 @@ protected:
 
 private:
     // The texts of the last floats the document's numbers wrote on their short road, by their
-    // bits: a chart's coordinates come round again within a few numbers (a line's two ends at
-    // one height, a grid's left and right, a tick's ends, a bar's foot).
+    // bits: a chart's coordinates come round again (a line's two ends at one height, a grid's
+    // left and right, a tick's ends, a bar's foot and sides, each bar's outline over its
+    // fill). A chart writes a hundred or more different ones among several hundred numbers.
     struct FloatText {
         std::uint32_t bits = 0;
         std::uint32_t length = 0; // 0: an empty slot
         char text[8] = {};
     };
-    FloatText mFloatTexts[8];
+    static constexpr int kFloatTextBits = 7;
+    using FloatTexts = std::array<FloatText, std::size_t(1) << kFloatTextBits>;
+    // Taken emptied from the thread's last device when the document opens, given back with
+    // the device: two kilobytes not made again for each chart. Null: no texts are kept.
+    std::unique_ptr<FloatTexts> mFloatTexts;
+    static std::unique_ptr<FloatTexts>& keptFloatTexts();
 
     // The style builders above, writing onto the end of a byte text (the document's, as
     // elements are drawn straight into it).

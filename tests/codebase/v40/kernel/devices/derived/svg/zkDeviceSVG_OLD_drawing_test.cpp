@@ -380,7 +380,7 @@ TEST(SvgDrawing, CoordinatesWrittenAgainKeepTheirTexts)
     std::vector<float> values = {0.0f, 26.0f, 630.0f, 451.5f, 456.5f, 76.3333f, -76.3333f,
                                  std::nextafter(76.3333f, 0.0f), 0.5f, 2000000.0f, 12345.25f,
                                  99999.96f, 1.0f, 999999.5f, -0.0f, 1e-7f};
-    for (float v = 1.3f; v < 900000.0f; v *= 2.71f)
+    for (float v = 1.3f; v < 900000.0f; v *= 1.25f)
         values.insert(values.end(), {v, -v, std::nextafter(v, 1e9f)});
     std::size_t const n = values.size();
     std::vector<std::array<float, 4>> lines;
