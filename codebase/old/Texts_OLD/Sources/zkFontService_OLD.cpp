@@ -3,7 +3,9 @@
 #include "zkFontServiceText_OLD.h"
 
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -19,8 +21,8 @@ void keepBounded(Map& map, const std::wstring& key, Value value, std::size_t cap
 }
 
 // Copies out the answer kept for a key; false when there is none.
-template <class Map, class Value>
-bool findKept(const Map& map, const std::wstring& key, Value& value)
+template <class Map, class Key, class Value>
+bool findKept(const Map& map, const Key& key, Value& value)
 {
     auto const found = map.find(key);
     if (found == map.end())
@@ -28,6 +30,16 @@ bool findKept(const Map& map, const std::wstring& key, Value& value)
     value = found->second;
     return true;
 }
+
+// A text's hash whether it is held or only viewed: a kept width is looked up from the
+// characters being measured, without a copy of them.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const
+    {
+        return std::hash<std::wstring_view>{}(text);
+    }
+};
 
 } // namespace
 
@@ -105,7 +117,7 @@ public:
 
     bool find(const wchar_t* line, std::size_t length, float& width) const
     {
-        std::wstring const& key = makeKey(line, length);
+        std::wstring_view const key(line, length);
         std::lock_guard<std::mutex> lock(mMutex);
         return findKept(mWidths, key, width);
     }
@@ -126,7 +138,7 @@ private:
     }
 
     mutable std::mutex mMutex;
-    std::unordered_map<std::wstring, float> mWidths;
+    std::unordered_map<std::wstring, float, TextHash, std::equal_to<>> mWidths;
 };
 
 zkFontService_OLD::ResolvedFont::ResolvedFont() : mWidths(std::make_unique<LineWidths>()) {}
