@@ -764,15 +764,13 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
             ++k;
             continue;
         }
-        std::wstring text;
-        if (axisType == zkDataConstants::kDateTime && unit < zkAxisScaling::kDay &&
-            !zkDateTime_OLD::hasTimeComponent(v) && i == last) {
-            text = formatValue(axisType, v - 1.0, prepare24HourFormat(f));
-        } else if (numbers) {
-            text = numberLabelText(k, axisType, v, f);
-        } else {
-            text = formatValue(axisType, v, f);
-        }
+        // Each text is made in place: a label's text is one of a few hundred a chart.
+        std::wstring text = axisType == zkDataConstants::kDateTime &&
+                                    unit < zkAxisScaling::kDay &&
+                                    !zkDateTime_OLD::hasTimeComponent(v) && i == last
+                                ? formatValue(axisType, v - 1.0, prepare24HourFormat(f))
+                            : numbers ? numberLabelText(k, axisType, v, f)
+                                      : formatValue(axisType, v, f);
         if (isError()) {
             if (numbers)
                 mNumberTexts.clear();
