@@ -1,13 +1,16 @@
 #ifndef ZKBUBBLEOVALS_H
 #define ZKBUBBLEOVALS_H
 
-#include "zkGObject_OLD.h"
+#include "zkPath2D_OLD.h"
+#include "zkShapeRun.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
-class zkPath2D_OLD;
+// A circle of a run: its centre and radius.
+struct zkBubbleOval {
+    float x, y, r;
+};
 
 // A run of circles of one look: a bubble chart's bubbles of one series. Each circle is kept
 // as its centre and radius (12 bytes) instead of a path of its own, and is drawn as the path
@@ -16,7 +19,7 @@ class zkPath2D_OLD;
 // own appearance. A change of the geometry (a transform, a move, a turn, a flip, a new
 // edge or size) turns the circles into those paths, which then take it one by one, as the
 // paths held one by one would.
-class zkBubbleOvals : public zkGObject_OLD {
+class zkBubbleOvals : public zkShapeRun<zkBubbleOvals, zkPath2D_OLD, zkBubbleOval> {
 public:
     static inline const std::wstring kClassName = L"zkBubbleOvals";
     // Beside the kinds of zkGObject_OLD.
@@ -37,55 +40,17 @@ public:
     short getID() const override;
     // The hit test of the circles from the last to the first, as their paths answer it.
     bool getSpecs(zkObjectSpecs* specs) override;
-    void draw(zkDevice_OLD* device) override;
-    void drawShadowOnly(zkDevice_OLD* device) override;
-    void drawWithoutShadow(zkDevice_OLD* device) override;
-    void transform(const zkTransform2D_OLD* transform) override;
-    void translate(float dx, float dy) override;
-    void translate(float distance, bool horizontal) override;
-    void rotate(float angle, float cx, float cy) override;
-    void rotate(float angle) override;
-    void flip(short kind, float cx, float cy) override;
-    void flip(short kind) override;
-    // The box of every circle's path.
-    float getLeft() override;
-    float getTop() override;
-    float getWidth() override;
-    float getHeight() override;
-    const float* getBounds() override;
-    void getBounds(float* out) override;
-    void getBoundsCenter(float* out) override;
-    void setLeft(float left) override;
-    void setTop(float top) override;
-    void setWidth(float width) override;
-    void setHeight(float height) override;
-    // Whether any circle's path holds the point or the rectangle.
-    bool contains(float x, float y) override;
-    bool contains(const float* rect) override;
-    bool contains(float x, float y, float width, float height) override;
     void dump(short level, const std::wstring& parentPath) const override;
 
 private:
-    struct Oval {
-        float x, y, r;
-    };
-    enum class Part { Both, ShadowOnly, WithoutShadow };
-    // Calls visit(path) for every circle's path, from the first or from the last, until it
-    // answers true; true then.
-    template <class Visit>
-    bool forEachPath(bool backwards, Visit visit);
-    void drawParts(zkDevice_OLD* device, Part part);
-    std::unique_ptr<zkPath2D_OLD> pathOf(Oval const& oval) const;
-    // The circles as paths, for a change of their geometry.
-    void makePaths();
-    template <class Change>
-    void changeEach(Change change, const wchar_t* location);
+    friend class zkShapeRun<zkBubbleOvals, zkPath2D_OLD, zkBubbleOval>;
 
-    std::vector<Oval> mOvals;
-    // Empty until the geometry changes; then the circles' paths, and mOvals is empty.
-    std::vector<std::unique_ptr<zkPath2D_OLD>> mPaths;
-    float mBounds[4];
-    bool mDoRecalcBounds = true;
+    // A path of the run's look, made again for every pass over the circles.
+    zkPath2D_OLD& workingShape();
+    static void take(zkPath2D_OLD& path, zkBubbleOval const& oval);
+    std::unique_ptr<zkPath2D_OLD> shapeOf(zkBubbleOval const& oval) const;
+
+    std::unique_ptr<zkPath2D_OLD> mWorking;
 };
 
 #endif

@@ -156,6 +156,26 @@ float zkLine2D_OLD::getMidX() const { return (mX1 + mX2) / 2; }
 float zkLine2D_OLD::getMidY() const { return (mY1 + mY2) / 2; }
 long zkLine2D_OLD::getArrowHeadLocation() const { return mArrowHeadLocation; }
 
+bool zkLine2D_OLD::getEnds(Ends& out) const
+{
+    if (zkGObject2D::hasSymbols())
+        return false;
+    out = {mX1, mY1, mX2, mY2, mHead, mArrowHeadLocation, mHasHead, mHeadIsHollow};
+    return true;
+}
+
+void zkLine2D_OLD::setEnds(const Ends& ends)
+{
+    if (zkGObject2D::hasSymbols())
+        zkGObject2D::deleteSymbols();
+    mX1 = ends.x1, mY1 = ends.y1, mX2 = ends.x2, mY2 = ends.y2;
+    mHead = ends.head;
+    mArrowHeadLocation = ends.arrowHeadLocation;
+    mHasHead = ends.hasHead;
+    mHeadIsHollow = ends.headIsHollow;
+    mDoRecalcBounds = true;
+}
+
 void zkLine2D_OLD::getP1(float* out) const
 {
     out[0] = mX1;

@@ -21,6 +21,29 @@ public:
     static constexpr short kArrowsOnBothSides = 3;
     static constexpr float kMaxDimension = 32000.0f;
 
+    // The numbers of the head addArrowWithoutSymbol keeps: its tip, its orientation and its
+    // sizes as the symbol holds them.
+    struct Head {
+        float x;
+        float y;
+        float orientation;
+        float length;
+        float width;
+        float inset;
+    };
+    // What a line that holds no symbols has beyond its look: its ends and the head
+    // addArrowWithoutSymbol keeps. Lines of one look can be kept as these (zkArrowLines).
+    struct Ends {
+        float x1;
+        float y1;
+        float x2;
+        float y2;
+        Head head;
+        short arrowHeadLocation;
+        bool hasHead;
+        bool headIsHollow;
+    };
+
     explicit zkLine2D_OLD(const zkUserSettings* settings);
     // A line drawn with copies of the given stroke and paint (none for null), made without the
     // default look the plain constructor gives (a chart's grid makes dozens of lines).
@@ -111,6 +134,10 @@ public:
 
     void calculateBounds();
     long getArrowHeadLocation() const;
+    // The line's ends and kept head; false, with out untouched, when the line holds symbols.
+    bool getEnds(Ends& out) const;
+    // Takes those ends and head, as the line that gave them had them; its symbols go.
+    void setEnds(const Ends& ends);
 
     // Intersection of the unbounded lines 1-2 and 3-4; false and (0, 0) when parallel.
     static bool intersectLines(float x1, float y1, float x2, float y2, float x3, float y3,
@@ -146,17 +173,6 @@ private:
     void addArrowHead(short location, std::unique_ptr<zkArrowSymbol> head);
     void failIfError() const;
     void initSelectionKnobs(zkSelectionKnobs& knobs) const override;
-
-    // The numbers of the head addArrowWithoutSymbol keeps: its tip, its orientation and its
-    // sizes as the symbol holds them.
-    struct Head {
-        float x;
-        float y;
-        float orientation;
-        float length;
-        float width;
-        float inset;
-    };
 
     float mX1;
     float mY1;

@@ -1,7 +1,8 @@
 // A run of ovals draws, answers and changes as the paths of its circles would, one by one.
 #include "zkBubbleOvals.h"
 
-#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkShapeRunTestSupport.h"
+
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
 #include "zkLayer_OLD.h"
@@ -32,20 +33,6 @@ struct Circle {
 // Circles at centres and radii whose boxes do not come out whole.
 const std::vector<Circle> kCircles = {
     {10.3f, 20.7f, 3.3f}, {100.1f, 5.9f, 12.25f}, {-7.5f, 44.4f, 0.01f}, {10.3f, 20.7f, 6.6f}};
-
-// What a device is handed, but for the parts' addresses: whether each part is there.
-using Drawn = std::tuple<std::string, bool, bool, Bounds, std::vector<short>, std::vector<float>,
-                         std::vector<float>, short, bool, bool, bool>;
-
-std::vector<Drawn> drawnBy(const zkRecordingDevice_OLD& device)
-{
-    std::vector<Drawn> result;
-    for (auto const& c : device.calls)
-        result.emplace_back(c.name, c.isShadow, c.hasBounds, c.bounds, c.verbs, c.xs, c.ys,
-                            c.winding, c.stroke != nullptr, c.paint != nullptr,
-                            c.shadow != nullptr);
-    return result;
-}
 
 struct Look {
     const char* name;
@@ -92,23 +79,6 @@ protected:
         return result;
     }
 
-    static std::vector<Drawn> drawnFrom(zkGObject_OLD& shape,
-                                        void (zkGObject_OLD::*pass)(zkDevice_OLD*))
-    {
-        zkRecordingDevice_OLD device;
-        (shape.*pass)(&device);
-        return drawnBy(device);
-    }
-
-    static std::vector<Drawn> drawnFrom(std::vector<std::unique_ptr<zkPath2D_OLD>>& shapes,
-                                        void (zkGObject_OLD::*pass)(zkDevice_OLD*))
-    {
-        zkRecordingDevice_OLD device;
-        for (auto& shape : shapes)
-            ((*shape).*pass)(&device);
-        return drawnBy(device);
-    }
-
     zkUserSettings mSettings;
     zkBasicPaint const mRed{short(255), short(0), short(0)};
     zkBasicPaint const mBlue{short(0), short(0), short(255)};
@@ -127,14 +97,13 @@ const Look kLooks[] = {
 
 TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
 {
-    using Pass = void (zkGObject_OLD::*)(zkDevice_OLD*);
-    Pass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
+    zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
                            &zkGObject_OLD::drawWithoutShadow};
     for (Look const& look : kLooks)
-        for (Pass pass : passes) {
+        for (zkDrawingPass pass : passes) {
             auto ovals = run(look);
             auto expected = paths(look);
-            EXPECT_EQ(drawnFrom(*ovals, pass), drawnFrom(expected, pass)) << look.name;
+            EXPECT_EQ(zkDrawnFrom(*ovals, pass), zkDrawnFrom(expected, pass)) << look.name;
             EXPECT_FALSE(ovals->isError()) << look.name;
         }
     // The fill and border are the run's own parts, as they were each path's.
@@ -152,36 +121,18 @@ TEST_F(zkBubbleOvals_Test, AnEmptyOrHiddenRunDrawsNothing)
 {
     auto empty = run(kLooks[2], {});
     EXPECT_EQ(empty->getNumOfOvals(), 0);
-    EXPECT_TRUE(drawnFrom(*empty, &zkGObject_OLD::draw).empty());
+    EXPECT_TRUE(zkDrawnFrom(*empty, &zkGObject_OLD::draw).empty());
     auto hidden = run(kLooks[2]);
     hidden->setIsVisible(false);
-    EXPECT_TRUE(drawnFrom(*hidden, &zkGObject_OLD::draw).empty());
+    EXPECT_TRUE(zkDrawnFrom(*hidden, &zkGObject_OLD::draw).empty());
 }
 
 // After a change of its geometry the run draws what its circles' paths draw after the same
 // change each; circles added then are drawn as they are given.
 TEST_F(zkBubbleOvals_Test, AChangeOfGeometryIsTheChangeOfEachCirclesPath)
 {
-    zkTransform2D_OLD scale;
-    scale.scale(2.0f, 0.5f);
-    struct Case {
-        const char* name;
-        std::function<void(zkGObject_OLD&)> change;
-    } const cases[] = {
-        {"move", [](zkGObject_OLD& s) { s.translate(1.5f, -2.25f); }},
-        {"move across", [](zkGObject_OLD& s) { s.translate(3.0f, true); }},
-        {"turn about a point", [](zkGObject_OLD& s) { s.rotate(30.0f, 5.0f, 5.0f); }},
-        {"turn about the centre", [](zkGObject_OLD& s) { s.rotate(45.0f); }},
-        {"flip about a line", [](zkGObject_OLD& s) {
-             s.flip(zkTransform2D_OLD::kFlipVertical, 0.0f, 100.0f);
-         }},
-        {"flip about the centre", [](zkGObject_OLD& s) { s.flip(zkTransform2D_OLD::kFlipHorizontal); }},
-        {"transform", [&](zkGObject_OLD& s) { s.transform(&scale); }},
-        {"new left", [](zkGObject_OLD& s) { s.setLeft(7.0f); }},
-        {"new height", [](zkGObject_OLD& s) { s.setHeight(9.0f); }},
-    };
     Circle const later{50.5f, 60.5f, 4.75f};
-    for (Case const& c : cases) {
+    for (zkGeometryChange const& c : zkGeometryChanges()) {
         auto ovals = run(kLooks[2]);
         auto expected = paths(kLooks[2]);
         c.change(*ovals);
@@ -190,8 +141,8 @@ TEST_F(zkBubbleOvals_Test, AChangeOfGeometryIsTheChangeOfEachCirclesPath)
         ovals->add(later.x, later.y, later.r);
         expected.push_back(std::move(paths(kLooks[2], {later})[0]));
         EXPECT_EQ(ovals->getNumOfOvals(), long(expected.size())) << c.name;
-        EXPECT_EQ(drawnFrom(*ovals, &zkGObject_OLD::draw),
-                  drawnFrom(expected, &zkGObject_OLD::draw))
+        EXPECT_EQ(zkDrawnFrom(*ovals, &zkGObject_OLD::draw),
+                  zkDrawnFrom(expected, &zkGObject_OLD::draw))
             << c.name;
         auto const last = ovals->makePath(ovals->getNumOfOvals() - 1);
         ASSERT_NE(last, nullptr) << c.name;
@@ -248,7 +199,7 @@ TEST_F(zkBubbleOvals_Test, ALayerCountsDrawsAndCopiesTheRunAsItsCircles)
     zkRecordingDevice_OLD original, copied;
     layer.draw(&original);
     const_cast<zkLayer_OLD&>(copy).draw(&copied);
-    EXPECT_EQ(drawnBy(copied), drawnBy(original));
+    EXPECT_EQ(zkDrawnBy(copied), zkDrawnBy(original));
     EXPECT_GE(original.calls.size(), 1 + 2 * kCircles.size());
 
     zkLayer_OLD empty(zkLayer_OLD::kSeriesBubbles, 0, clip);

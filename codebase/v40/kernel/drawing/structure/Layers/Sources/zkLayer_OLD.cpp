@@ -2,6 +2,7 @@
 
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
+#include "zkArrowLines.h"
 #include "zkBubbleOvals.h"
 #include "zkClip2D.h"
 #include "zkDevice_OLD.h"
@@ -57,6 +58,8 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkPath2D_OLD>(object);
     case zkBubbleOvals::kBubbleOvals:
         return copyAs<zkBubbleOvals>(object);
+    case zkArrowLines::kArrowLines:
+        return copyAs<zkArrowLines>(object);
     case zkGObject_OLD::kBasicSymbol:
         return copyAs<zkBasicSymbol>(object);
     case zkGObject_OLD::kText:
@@ -415,6 +418,11 @@ void zkLayer_OLD::addOvals(std::unique_ptr<zkBubbleOvals> ovals)
     addOwned(std::move(ovals), L"/addOvals/1");
 }
 
+void zkLayer_OLD::addLines(std::unique_ptr<zkArrowLines> lines)
+{
+    addOwned(std::move(lines), L"/addLines/1");
+}
+
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
 void zkLayer_OLD::addQuad(const zkQuad2D& quad)
 {
@@ -595,6 +603,8 @@ long zkLayer_OLD::getNumOfDrawnShapes() const
         const zkGObject_OLD* shape = getShape(k);
         if (shape && shape->getID() == zkBubbleOvals::kBubbleOvals)
             n += static_cast<const zkBubbleOvals&>(*shape).getNumOfOvals();
+        else if (shape && shape->getID() == zkArrowLines::kArrowLines)
+            n += static_cast<const zkArrowLines&>(*shape).getNumOfLines();
         else
             ++n;
     }

@@ -1,6 +1,7 @@
 #ifndef ZKVECTORARROWS_H
 #define ZKVECTORARROWS_H
 
+#include "zkArrowLines.h"
 #include "zkBaseChart.h"
 #include "zkLayer_OLD.h"
 #include "zkLine2D_OLD.h"
@@ -129,6 +130,18 @@ struct zkVectorArrows {
             if (shadow)
                 chart.getShadowOffsets(s, offsets);
             zkLayer_OLD layer(type, s, shadow ? chart.getShadowClipRect() : chart.getPlotClipRect());
+            auto const look = createLine(chart, s, shadow);
+            if (chart.isError(*look))
+                return;
+            // The arrows that hold no symbols (one head the line draws itself) are kept as runs
+            // of their ends; any other arrow is a line of its own between the runs, in order.
+            std::unique_ptr<zkArrowLines> run;
+            auto const addRun = [&] {
+                if (run)
+                    layer.addLines(std::move(run));
+                run.reset();
+                return !chart.isError(layer);
+            };
             for (long i = 0; i < chart.getNumOfItems(s); ++i) {
                 float point[2];
                 if (!pointOf(i, point))
@@ -141,10 +154,21 @@ struct zkVectorArrows {
                     return;
                 if (!setUpArrow(chart, *line, point, s, i))
                     continue;
+                zkLine2D_OLD::Ends ends{};
+                if (line->getEnds(ends)) {
+                    if (!run)
+                        run = std::make_unique<zkArrowLines>(*look);
+                    run->add(ends);
+                    continue;
+                }
+                if (!addRun())
+                    return;
                 layer.addLine(std::move(line));
                 if (chart.isError(layer))
                     return;
             }
+            if (!addRun())
+                return;
             zkSeriesLayers::handOver(chart, layers, layer);
         } catch (...) {
             chart.setError(zkError::kOutOfMemory, chart.getClassName() + (shadow

@@ -5,10 +5,12 @@
 // place of the axes, and readers of the layers it fills.
 
 #include "../../../Data/Sources/zkDataTestSupport.h"
+#include "zkArrowLines.h"
 #include "zkAxisScaling.h"
 #include "zkBubbleOvals.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
+#include "zkLine2D_OLD.h"
 #include "zkPath2D_OLD.h"
 #include "zkStyleManager.h"
 #include "zkSymbol.h"
@@ -27,6 +29,25 @@ inline void zkScale(zkAxisScaling& s, double lo, double hi, float dcLo, float dc
     s.setMaxDC(dcHi);
     s.setDoReverseScaling(reversed);
     s.calculateScalingFactor();
+}
+
+// The lines of a layer as it draws them, a run of lines as its lines: a copy of each, null for
+// a shape of another kind.
+inline std::vector<std::unique_ptr<zkLine2D_OLD>> zkLinesOf(const zkLayer_OLD* layer)
+{
+    std::vector<std::unique_ptr<zkLine2D_OLD>> result;
+    for (long k = 0; layer && k < layer->getNumOfShapes(); ++k) {
+        const zkGObject_OLD* shape = layer->getShape(k);
+        if (auto const* run = dynamic_cast<const zkArrowLines*>(shape)) {
+            for (long i = 0; i < run->getNumOfLines(); ++i)
+                result.push_back(run->makeLine(i));
+        } else if (auto const* line = dynamic_cast<const zkLine2D_OLD*>(shape)) {
+            result.push_back(std::make_unique<zkLine2D_OLD>(line));
+        } else {
+            result.push_back(nullptr);
+        }
+    }
+    return result;
 }
 
 // The points of a path, one pair per point, and its verbs.

@@ -72,13 +72,10 @@ struct VectorPlot1D : ::testing::Test, zkSeriesChartFixture<zkVectorPlot1D> {
         ASSERT_TRUE(draw()) << error();
     }
 
-    std::vector<const zkLine2D_OLD*> lines(long type = L::kSeriesBubbles, long s = 0) const
+    std::vector<std::unique_ptr<zkLine2D_OLD>> lines(long type = L::kSeriesBubbles,
+                                                     long s = 0) const
     {
-        std::vector<const zkLine2D_OLD*> result;
-        if (const zkLayer_OLD* l = layer(type, s))
-            for (long k = 0; k < l->getNumOfShapes(); ++k)
-                result.push_back(dynamic_cast<const zkLine2D_OLD*>(l->getShape(k)));
-        return result;
+        return zkLinesOf(layer(type, s));
     }
 
     // Tail and head of every arrow of the layer: the centres of its shapes where it has them
@@ -86,7 +83,7 @@ struct VectorPlot1D : ::testing::Test, zkSeriesChartFixture<zkVectorPlot1D> {
     std::vector<Arrow> arrows(long type = L::kSeriesBubbles, long s = 0) const
     {
         std::vector<Arrow> result;
-        for (const zkLine2D_OLD* line : lines(type, s)) {
+        for (auto const& line : lines(type, s)) {
             if (line == nullptr)
                 continue;
             float p1[2], p2[2];
@@ -237,7 +234,7 @@ TEST_F(VectorPlot1D, HeadsAndTailsFollowTheirTypesAndSizes)
         drawn({L"50 50", L"4 2", L"0 0"}, {}, {c.options});
         auto const all = lines();
         ASSERT_EQ(all.size(), 2u);
-        const zkLine2D_OLD* line = all[1];
+        const zkLine2D_OLD* line = all[1].get();
         ASSERT_EQ(line->getNumOfSymbols(), static_cast<long>(c.shapes.size()));
         float tail[2] = {160, 150};
         float head[2] = {175, 150};
@@ -348,8 +345,12 @@ TEST_F(VectorPlot1D, ShadowsFirstThenVectorsAndSymbolsLastSeriesFirstThenLabels)
                            {L::kSeriesLabels, 1}, {L::kSeriesLabels, 0}}));
     float offsets[2];
     chart->getShadowOffsets(0, offsets);
-    auto const arrow = lines(L::kSeriesBubbles, 0).at(0);
-    auto const shadow = lines(L::kSeriesBubbleShadows, 0).at(0);
+    auto const vectorLines = lines(L::kSeriesBubbles, 0);
+    auto const shadowLines = lines(L::kSeriesBubbleShadows, 0);
+    ASSERT_FALSE(vectorLines.empty());
+    ASSERT_FALSE(shadowLines.empty());
+    const zkLine2D_OLD* arrow = vectorLines[0].get();
+    const zkLine2D_OLD* shadow = shadowLines[0].get();
     EXPECT_FLOAT_EQ(shadow->getX1(), arrow->getX1() + offsets[0]);
     EXPECT_FLOAT_EQ(shadow->getY1(), arrow->getY1() + offsets[1]);
     EXPECT_EQ(shadow->getNumOfSymbols(), 1) << "one head per arrow, shadows too";

@@ -44,10 +44,9 @@ struct VectorPlot2D : ::testing::Test, zkSeriesChartFixture<zkVectorPlot2D> {
     std::vector<std::vector<float>> arrows(long s = 0) const
     {
         std::vector<std::vector<float>> result;
-        if (const zkLayer_OLD* l = layer(L::kSeriesLabels, s))
-            for (long k = 0; k < l->getNumOfShapes(); ++k)
-                if (const auto* line = dynamic_cast<const zkLine2D_OLD*>(l->getShape(k)))
-                    result.push_back({line->getX1(), line->getY1(), line->getX2(), line->getY2()});
+        for (auto const& line : zkLinesOf(layer(L::kSeriesLabels, s)))
+            if (line)
+                result.push_back({line->getX1(), line->getY1(), line->getX2(), line->getY2()});
         return result;
     }
 

@@ -2,6 +2,7 @@
 // the script errors that stop them, in English and in German.
 #include "../../../zkChartScriptSupport.h"
 #include "../../Core/Sources/zkChartScriptTestSupport.h"
+#include "../../Core/Sources/zkSeriesChartTestSupport.h"
 
 #include "zkArrowSymbol.h"
 #include "zkBasicPaint.h"
@@ -81,10 +82,10 @@ TEST_F(VectorPlotColours, ArrowsAndTheirHeadsTakeTheLineColour)
     ASSERT_FALSE(drawing->isError()) << message();
     std::vector<long> const vectors = indicesOf(L::kSeriesBubbles);
     ASSERT_EQ(vectors.size(), 1u);
-    const zkLayer_OLD* layer = layers()->getLayer(vectors[0]);
-    ASSERT_EQ(layer->getNumOfShapes(), 3);
+    auto const lines = zkLinesOf(layers()->getLayer(vectors[0]));
+    ASSERT_EQ(lines.size(), 3u);
     for (long k = 0; k < 3; ++k) {
-        const auto* line = dynamic_cast<const zkLine2D_OLD*>(layer->getShape(k));
+        const zkLine2D_OLD* line = lines[std::size_t(k)].get();
         ASSERT_NE(line, nullptr);
         const auto* paint = dynamic_cast<const zkBasicPaint*>(line->getBorderPaint());
         ASSERT_NE(paint, nullptr);

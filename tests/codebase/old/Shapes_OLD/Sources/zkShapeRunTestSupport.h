@@ -1,0 +1,88 @@
+#ifndef ZKSHAPERUNTESTSUPPORT_H
+#define ZKSHAPERUNTESTSUPPORT_H
+
+// What a run of shapes hands a device, to set against what its shapes hand it one by one.
+#include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
+#include "zkBasicPaint.h"
+#include "zkGObject_OLD.h"
+#include "zkStroke_OLD.h"
+#include "zkTransform2D_OLD.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// A device's call, its parts by their values (a run's parts are its own copies): a stroke by
+// its width and cap, a plain paint by its colour (-1 for another kind or none), a shadow by
+// whether it is there.
+using zkDrawnCall =
+    std::tuple<std::string, bool, bool, std::array<float, 4>, std::vector<short>,
+               std::vector<float>, std::vector<float>, std::array<float, 4>, short, bool, float,
+               short, int, bool>;
+
+inline int zkRgbOf(const zkPaint_OLD* paint)
+{
+    auto const* basic = dynamic_cast<const zkBasicPaint*>(paint);
+    return basic ? basic->getRed() << 16 | basic->getGreen() << 8 | basic->getBlue() : -1;
+}
+
+inline std::vector<zkDrawnCall> zkDrawnBy(const zkRecordingDevice_OLD& device)
+{
+    std::vector<zkDrawnCall> result;
+    for (auto const& c : device.calls)
+        result.emplace_back(c.name, c.isShadow, c.hasBounds, c.bounds, c.verbs, c.xs, c.ys,
+                            std::array<float, 4>{c.x, c.y, c.x2, c.y2}, c.winding, c.closed,
+                            c.stroke ? c.stroke->getLineWidth() : -1.0f,
+                            c.stroke ? c.stroke->getLineCap() : short(-1), zkRgbOf(c.paint),
+                            c.shadow != nullptr);
+    return result;
+}
+
+using zkDrawingPass = void (zkGObject_OLD::*)(zkDevice_OLD*);
+
+inline std::vector<zkDrawnCall> zkDrawnFrom(zkGObject_OLD& shape, zkDrawingPass pass)
+{
+    zkRecordingDevice_OLD device;
+    (shape.*pass)(&device);
+    return zkDrawnBy(device);
+}
+
+template <class Shape>
+std::vector<zkDrawnCall> zkDrawnFrom(std::vector<std::unique_ptr<Shape>>& shapes,
+                                     zkDrawingPass pass)
+{
+    zkRecordingDevice_OLD device;
+    for (auto& shape : shapes)
+        ((*shape).*pass)(&device);
+    return zkDrawnBy(device);
+}
+
+// Every change of geometry a shape takes, each by a name.
+struct zkGeometryChange {
+    const char* name;
+    std::function<void(zkGObject_OLD&)> change;
+};
+
+inline std::vector<zkGeometryChange> zkGeometryChanges()
+{
+    auto scale = std::make_shared<zkTransform2D_OLD>();
+    scale->scale(2.0f, 0.5f);
+    return {
+        {"move", [](zkGObject_OLD& s) { s.translate(1.5f, -2.25f); }},
+        {"move across", [](zkGObject_OLD& s) { s.translate(3.0f, true); }},
+        {"turn about a point", [](zkGObject_OLD& s) { s.rotate(30.0f, 5.0f, 5.0f); }},
+        {"turn about the centre", [](zkGObject_OLD& s) { s.rotate(45.0f); }},
+        {"flip about a line",
+         [](zkGObject_OLD& s) { s.flip(zkTransform2D_OLD::kFlipVertical, 0.0f, 100.0f); }},
+        {"flip about the centre",
+         [](zkGObject_OLD& s) { s.flip(zkTransform2D_OLD::kFlipHorizontal); }},
+        {"transform", [scale](zkGObject_OLD& s) { s.transform(scale.get()); }},
+        {"new left", [](zkGObject_OLD& s) { s.setLeft(7.0f); }},
+        {"new height", [](zkGObject_OLD& s) { s.setHeight(9.0f); }},
+    };
+}
+
+#endif
