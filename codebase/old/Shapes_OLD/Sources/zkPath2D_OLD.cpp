@@ -484,7 +484,7 @@ void zkPath2D_OLD::setPath_CONVERT(const std::vector<long>& verbs,
     try {
         mPoints.resize(points.size(), verbs.size());
         for (std::size_t i = 0; i < verbs.size(); ++i)
-            mPoints.verbs()[i] = short(verbs[i]);
+            mPoints.verbs()[i] = std::int8_t(verbs[i]);
         for (std::size_t i = 0; i < points.size(); ++i) {
             mPoints.x()[i] = float(points[i].getX());
             mPoints.y()[i] = float(points[i].getY());
@@ -722,7 +722,8 @@ bool zkPath2D_OLD::cutOutHollowSymbols()
         return false;
     std::size_t const points = std::min(x.size(), y.size());
     mPoints.resize(points, verbs.size());
-    std::copy(verbs.begin(), verbs.end(), mPoints.verbs().begin());
+    std::transform(verbs.begin(), verbs.end(), mPoints.verbs().begin(),
+                   [](short verb) { return std::int8_t(verb); });
     std::copy_n(x.begin(), points, mPoints.x().begin());
     std::copy_n(y.begin(), points, mPoints.y().begin());
     mDoRecalcBounds = true;

@@ -66,7 +66,7 @@ void zkPathStore::relayout(std::size_t pointCapacity, std::size_t verbCapacity)
     if (pointCapacity > kMaxSize || verbCapacity > kMaxSize)
         throw std::bad_alloc();
     std::size_t const bytes =
-        (kHeader + 2 * pointCapacity) * sizeof(float) + verbCapacity * sizeof(short);
+        (kHeader + 2 * pointCapacity) * sizeof(float) + verbCapacity * sizeof(std::int8_t);
     auto* const fresh = static_cast<float*>(std::malloc(bytes));
     if (!fresh)
         throw std::bad_alloc();
@@ -78,7 +78,7 @@ void zkPathStore::relayout(std::size_t pointCapacity, std::size_t verbCapacity)
     std::size_t const verbs = numVerbs();
     std::memcpy(lists, xs(), points * sizeof(float));
     std::memcpy(lists + pointCapacity, ys(), points * sizeof(float));
-    std::memcpy(lists + 2 * pointCapacity, verbData(), verbs * sizeof(short));
+    std::memcpy(lists + 2 * pointCapacity, verbData(), verbs * sizeof(std::int8_t));
     freeBlock();
     mRoom.outside.heap = fresh;
     mRoom.outside.points = std::uint32_t(points);
@@ -90,14 +90,14 @@ void zkPathStore::relayout(std::size_t pointCapacity, std::size_t verbCapacity)
 void zkPathStore::addPoint(float x, float y)
 {
     if (isInside()) {
-        std::uint8_t const points = mRoom.inside.points;
+        std::size_t const points = insidePoints();
         if (points < kInlinePoints) {
             mRoom.inside.lists[points] = x;
             mRoom.inside.lists[kInlinePoints + points] = y;
-            mRoom.inside.points = std::uint8_t(points + 1);
+            setInsideCounts(points + 1, insideVerbs());
             return;
         }
-        grow(std::size_t(points) + 1, numVerbs());
+        grow(points + 1, numVerbs());
     } else if (mRoom.outside.points == pointCapacity()) {
         grow(std::size_t(mRoom.outside.points) + 1, numVerbs());
     }
@@ -111,18 +111,18 @@ void zkPathStore::addPoint(float x, float y)
 void zkPathStore::addVerb(short verb)
 {
     if (isInside()) {
-        std::uint8_t const verbs = mRoom.inside.verbs;
+        std::size_t const verbs = insideVerbs();
         if (verbs < kInlineVerbs) {
-            mRoom.inside.verbList[verbs] = verb;
-            mRoom.inside.verbs = std::uint8_t(verbs + 1);
+            mRoom.inside.verbList[verbs] = std::int8_t(verb);
+            setInsideCounts(insidePoints(), verbs + 1);
             return;
         }
-        grow(numPoints(), std::size_t(verbs) + 1);
+        grow(numPoints(), verbs + 1);
     } else if (mRoom.outside.verbs == verbCapacity()) {
         grow(numPoints(), std::size_t(mRoom.outside.verbs) + 1);
     }
     std::uint32_t const verbs = mRoom.outside.verbs;
-    verbData()[verbs] = verb;
+    verbData()[verbs] = std::int8_t(verb);
     mRoom.outside.verbs = verbs + 1;
 }
 
@@ -136,7 +136,7 @@ void zkPathStore::resize(std::size_t points, std::size_t verbs)
         std::fill(ys() + heldPoints, ys() + points, 0.0f);
     }
     if (verbs > held)
-        std::fill(verbData() + held, verbData() + verbs, short(0));
+        std::fill(verbData() + held, verbData() + verbs, std::int8_t(0));
     setCounts(points, verbs);
 }
 
@@ -152,6 +152,6 @@ void zkPathStore::append(const zkPathStore& other)
     grow(heldPoints + points, held + verbs);
     std::memmove(xs() + heldPoints, other.xs(), points * sizeof(float));
     std::memmove(ys() + heldPoints, other.ys(), points * sizeof(float));
-    std::memmove(verbData() + held, other.verbData(), verbs * sizeof(short));
+    std::memmove(verbData() + held, other.verbData(), verbs * sizeof(std::int8_t));
     setCounts(heldPoints + points, held + verbs);
 }

@@ -7,10 +7,11 @@
 #include <vector>
 
 // A path's verbs and the coordinates of its points, held in one block: the x values, then the
-// y values, then the verbs. A figure as small as a bar's outline (four points, up to seven
-// verbs) is held inside the object itself, its counts in the room's last two bytes; a chart
-// keeps one path per bar, and three lists of their own would take three heap blocks and their
-// headers for some forty bytes.
+// y values, then the verbs, a byte each (a verb is one of the path's few codes). A figure as
+// small as a bar's outline or a five-spoke radar series' polygon (up to five points and seven
+// verbs) is held inside the object itself, its counts in the room's last byte; a chart keeps
+// one path per bar or per series, and three lists of their own would take three heap blocks
+// and their headers for some fifty bytes.
 // Growing throws std::bad_alloc, past the largest size too, and leaves the lists as they were.
 class zkPathStore {
 public:
@@ -21,14 +22,14 @@ public:
     zkPathStore& operator=(zkPathStore&& other) noexcept;
     ~zkPathStore();
 
-    std::size_t numPoints() const { return isInside() ? mRoom.inside.points : mRoom.outside.points; }
-    std::size_t numVerbs() const { return isInside() ? mRoom.inside.verbs : mRoom.outside.verbs; }
+    std::size_t numPoints() const { return isInside() ? insidePoints() : mRoom.outside.points; }
+    std::size_t numVerbs() const { return isInside() ? insideVerbs() : mRoom.outside.verbs; }
     std::span<float> x() { return {xs(), numPoints()}; }
     std::span<float> y() { return {ys(), numPoints()}; }
-    std::span<short> verbs() { return {verbData(), numVerbs()}; }
+    std::span<std::int8_t> verbs() { return {verbData(), numVerbs()}; }
     std::span<const float> x() const { return {xs(), numPoints()}; }
     std::span<const float> y() const { return {ys(), numPoints()}; }
-    std::span<const short> verbs() const { return {verbData(), numVerbs()}; }
+    std::span<const std::int8_t> verbs() const { return {verbData(), numVerbs()}; }
 
     void reserve(std::size_t points, std::size_t verbs);
     void addPoint(float x, float y);
@@ -42,10 +43,15 @@ public:
     static constexpr std::size_t kMaxSize = INT32_MAX;
 
 private:
-    static constexpr std::uint32_t kInlinePoints = 4;
+    static constexpr std::uint32_t kInlinePoints = 5;
     static constexpr std::uint32_t kInlineVerbs = 7;
-    // The room's last byte once the lists have outgrown the room inside: a count of verbs
-    // held inside stays below it.
+    // The counts held inside share the room's last byte: the points in its low three bits,
+    // the verbs in the four above them.
+    static constexpr unsigned kVerbShift = 3;
+    static constexpr std::uint8_t kPointBits = 0x07;
+    static_assert(kInlinePoints <= kPointBits && (kInlineVerbs << kVerbShift) < 0x80);
+    // The room's last byte once the lists have outgrown the room inside: the counts held
+    // inside stay below it.
     static constexpr std::uint8_t kOnHeap = 0x80;
     // A heap block begins with its room, in points and in verbs; the lists follow.
     static constexpr std::size_t kHeader = 2;
@@ -54,9 +60,8 @@ private:
     // outgrow this room and the counts in full; the last byte tells the two apart.
     struct Inside {
         float lists[2 * kInlinePoints];
-        short verbList[kInlineVerbs];
-        std::uint8_t points;
-        std::uint8_t verbs;
+        std::int8_t verbList[kInlineVerbs];
+        std::uint8_t counts;
     };
     struct Outside {
         float* heap;
@@ -69,9 +74,11 @@ private:
         Inside inside;
         Outside outside;
     };
-    static_assert(offsetof(Inside, verbs) == offsetof(Outside, onHeap) && sizeof(Inside) == sizeof(Outside));
+    static_assert(offsetof(Inside, counts) == offsetof(Outside, onHeap) && sizeof(Inside) == sizeof(Outside));
 
-    bool isInside() const { return (mRoom.inside.verbs & kOnHeap) == 0; }
+    bool isInside() const { return (mRoom.inside.counts & kOnHeap) == 0; }
+    std::size_t insidePoints() const { return mRoom.inside.counts & kPointBits; }
+    std::size_t insideVerbs() const { return std::size_t(mRoom.inside.counts >> kVerbShift); }
     std::size_t pointCapacity() const
     {
         return isInside() ? kInlinePoints : reinterpret_cast<const std::uint32_t*>(mRoom.outside.heap)[0];
@@ -86,20 +93,19 @@ private:
     const float* xs() const { return block(); }
     float* ys() { return block() + pointCapacity(); }
     const float* ys() const { return block() + pointCapacity(); }
-    short* verbData()
+    std::int8_t* verbData()
     {
         return isInside() ? mRoom.inside.verbList
-                          : reinterpret_cast<short*>(mRoom.outside.heap + kHeader + 2 * pointCapacity());
+                          : reinterpret_cast<std::int8_t*>(mRoom.outside.heap + kHeader + 2 * pointCapacity());
     }
-    const short* verbData() const
+    const std::int8_t* verbData() const
     {
         return isInside() ? mRoom.inside.verbList
-                          : reinterpret_cast<const short*>(mRoom.outside.heap + kHeader + 2 * pointCapacity());
+                          : reinterpret_cast<const std::int8_t*>(mRoom.outside.heap + kHeader + 2 * pointCapacity());
     }
     void setInsideCounts(std::size_t points, std::size_t verbs) noexcept
     {
-        mRoom.inside.points = std::uint8_t(points);
-        mRoom.inside.verbs = std::uint8_t(verbs);
+        mRoom.inside.counts = std::uint8_t(points | verbs << kVerbShift);
     }
     // Counts within the room where the lists are.
     void setCounts(std::size_t points, std::size_t verbs) noexcept
@@ -119,7 +125,7 @@ private:
     Room mRoom;
 };
 
-// A path per bar: the store is the room of a bar's outline and no more.
+// A path per bar or radar series: the store is the room of their outlines and no more.
 static_assert(sizeof(zkPathStore) == 48);
 
 #endif

@@ -49,7 +49,7 @@ TEST(zkPathStore, GrowsKeepingEveryList)
 {
     // Empty, within the room held inside, at its edge and well past it (grown by doubling,
     // and points and verbs grown apart).
-    for (std::size_t n : {0, 1, 3, 4, 7, 8, 9, 1000}) {
+    for (std::size_t n : {0, 1, 3, 4, 5, 6, 7, 8, 9, 1000}) {
         SCOPED_TRACE(n);
         zkPathStore const p = filled(n);
         EXPECT_EQ(p.numPoints(), n);
@@ -107,13 +107,13 @@ TEST(zkPathStore, AppendsItselfResizesAndClears)
 
     // Resized within the room held inside, to its edge, then past it.
     zkPathStore s;
-    s.resize(4, 7);
-    s.resize(4, 7);
-    EXPECT_EQ(listsOf(s), (Lists{std::vector<short>(7, 0), std::vector<float>(4, 0.0f),
-                                 std::vector<float>(4, 0.0f)}));
+    s.resize(5, 7);
+    s.resize(5, 7);
+    EXPECT_EQ(listsOf(s), (Lists{std::vector<short>(7, 0), std::vector<float>(5, 0.0f),
+                                 std::vector<float>(5, 0.0f)}));
     s.addPoint(5.0f, 6.0f);
     s.addVerb(3);
-    Lists grown{std::vector<short>(7, 0), std::vector<float>(4, 0.0f), std::vector<float>(4, 0.0f)};
+    Lists grown{std::vector<short>(7, 0), std::vector<float>(5, 0.0f), std::vector<float>(5, 0.0f)};
     grown.verbs.push_back(3);
     grown.x.push_back(5.0f);
     grown.y.push_back(6.0f);
@@ -127,7 +127,8 @@ TEST(zkPathStore, OutgrowsTheRoomByEitherList)
     struct Case {
         std::size_t points, verbs;
     };
-    for (Case const c : {Case{4, 7}, Case{4, 8}, Case{5, 7}, Case{1, 20}, Case{20, 1}, Case{0, 0}}) {
+    for (Case const c : {Case{4, 7}, Case{5, 6}, Case{5, 7}, Case{5, 8}, Case{6, 7}, Case{1, 20},
+                         Case{20, 1}, Case{0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.points << " points, " << c.verbs << " verbs");
         zkPathStore p;
         Lists l;
@@ -149,6 +150,30 @@ TEST(zkPathStore, OutgrowsTheRoomByEitherList)
         p.addPoint(1.0f, 2.0f);
         p.addVerb(2);
         EXPECT_EQ(listsOf(p), (Lists{{2}, {1.0f}, {2.0f}}));
+    }
+}
+
+// Every verb code, the unknown one too, comes back as it was added, from the room inside and
+// from a heap block, and through a copy, an append and a resize.
+TEST(zkPathStore, KeepsEveryVerbCode)
+{
+    std::vector<short> const codes{-1, 0, 1, 2, 3, 4, 5, 6};
+    for (std::size_t n : {std::size_t(3), codes.size(), 3 * codes.size()}) {
+        SCOPED_TRACE(n);
+        zkPathStore p;
+        std::vector<short> want;
+        for (std::size_t i = 0; i < n; ++i) {
+            p.addVerb(codes[i % codes.size()]);
+            want.push_back(codes[i % codes.size()]);
+        }
+        EXPECT_EQ(listsOf(p).verbs, want);
+        EXPECT_EQ(listsOf(zkPathStore(p)).verbs, want);
+        p.append(p);
+        std::vector<short> twice = want;
+        twice.insert(twice.end(), want.begin(), want.end());
+        EXPECT_EQ(listsOf(p).verbs, twice);
+        p.resize(0, n);
+        EXPECT_EQ(listsOf(p).verbs, want);
     }
 }
 
