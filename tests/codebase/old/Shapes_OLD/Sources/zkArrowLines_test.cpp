@@ -181,12 +181,7 @@ TEST_F(zkArrowLines_Test, BoundsHitTestAndContainmentAreThoseOfTheLines)
 {
     auto arrows = run(kArrowLooks[0]);
     auto expected = lines(kArrowLooks[0]);
-    Bounds box = {1e9f, 1e9f, -1e9f, -1e9f};
-    for (auto& l : expected) {
-        const float* b = l->getBounds();
-        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]),
-               std::max(box[3], b[3])};
-    }
+    Bounds const box = zkBoundsOf(expected);
     Bounds got;
     arrows->getBounds(got.data());
     EXPECT_EQ(got, box);

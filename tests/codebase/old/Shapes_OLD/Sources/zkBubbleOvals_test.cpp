@@ -155,12 +155,7 @@ TEST_F(zkBubbleOvals_Test, BoundsHitTestAndContainmentAreThoseOfTheCircles)
 {
     auto ovals = run(kLooks[0]);
     auto expected = paths(kLooks[0]);
-    Bounds box = {1e9f, 1e9f, -1e9f, -1e9f};
-    for (auto& path : expected) {
-        const float* b = path->getBounds();
-        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]),
-               std::max(box[3], b[3])};
-    }
+    Bounds const box = zkBoundsOf(expected);
     Bounds got;
     ovals->getBounds(got.data());
     EXPECT_EQ(got, box);

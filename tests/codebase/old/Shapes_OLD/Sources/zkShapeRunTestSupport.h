@@ -8,6 +8,7 @@
 #include "zkStroke_OLD.h"
 #include "zkTransform2D_OLD.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -58,6 +59,19 @@ std::vector<zkDrawnCall> zkDrawnFrom(std::vector<std::unique_ptr<Shape>>& shapes
     for (auto& shape : shapes)
         ((*shape).*pass)(&device);
     return zkDrawnBy(device);
+}
+
+// The box around every shape's bounds: what a run of them gives as its own.
+template <class Shape>
+std::array<float, 4> zkBoundsOf(std::vector<std::unique_ptr<Shape>> const& shapes)
+{
+    std::array<float, 4> box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (auto const& shape : shapes) {
+        const float* b = shape->getBounds();
+        box = {std::min(box[0], b[0]), std::min(box[1], b[1]), std::max(box[2], b[2]),
+               std::max(box[3], b[3])};
+    }
+    return box;
 }
 
 // Every change of geometry a shape takes, each by a name.
