@@ -2,11 +2,8 @@
 
 #include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
-#include "zkError.h"
 #include "zkLogFile.h"
 #include "zkObjectSpecs.h"
-
-#include <new>
 
 zkArrowLines::zkArrowLines(const zkLine2D_OLD& look)
     : zkShapeRun(look.getUserSettings()), mLook(std::make_unique<zkLine2D_OLD>(&look))
@@ -50,20 +47,7 @@ std::unique_ptr<zkLine2D_OLD> zkArrowLines::shapeOf(const zkLine2D_OLD::Ends& en
 // The answer is the line's, with the run's look and state.
 bool zkArrowLines::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs)
-        return false;
-    bool hit = false;
-    try {
-        hit = forEachShape(true, [&](zkLine2D_OLD& line) { return line.getSpecs(specs); });
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/getSpecs/1");
-        return false;
-    }
-    if (!hit || isError())
-        return false;
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    return answerSpecs(specs, [&](zkLine2D_OLD& line) { return line.getSpecs(specs); });
 }
 
 void zkArrowLines::dump(short level, const std::wstring& parentPath) const

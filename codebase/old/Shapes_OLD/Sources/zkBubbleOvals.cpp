@@ -1,11 +1,8 @@
 #include "zkBubbleOvals.h"
 
 #include "zkDumpFrame.h"
-#include "zkError.h"
 #include "zkLogFile.h"
 #include "zkObjectSpecs.h"
-
-#include <new>
 
 namespace {
 // An oval is a move, four curves and a close: 13 points and 6 verbs.
@@ -63,24 +60,13 @@ void zkBubbleOvals::take(zkPath2D_OLD& path, zkBubbleOval const& o)
 
 bool zkBubbleOvals::getSpecs(zkObjectSpecs* specs)
 {
-    if (!specs)
-        return false;
-    bool hit = false;
-    try {
-        hit = forEachShape(true, [&](zkPath2D_OLD& path) {
-            return !path.isError() && specs->contains(path.getBounds()) &&
-                   path.contains(specs->getXCursor(), specs->getYCursor());
-        });
-    } catch (const std::bad_alloc&) {
-        setError(zkError::kOutOfMemory, mClassName + L"/getSpecs/1");
-        return false;
-    }
-    if (!hit || isError())
-        return false;
-    specs->setID(kPath2D);
-    specs->setObjectAppearance(getAppearance());
-    specs->setObjectState(getState());
-    return true;
+    bool const hit = answerSpecs(specs, [&](zkPath2D_OLD& path) {
+        return !path.isError() && specs->contains(path.getBounds()) &&
+               path.contains(specs->getXCursor(), specs->getYCursor());
+    });
+    if (hit)
+        specs->setID(kPath2D);
+    return hit;
 }
 
 void zkBubbleOvals::dump(short level, const std::wstring& parentPath) const

@@ -5,6 +5,7 @@
 #include "zkError.h"
 #include "zkGObject_OLD.h"
 #include "zkLimits.h"
+#include "zkObjectSpecs.h"
 #include "zkRect.h"
 
 #include <algorithm>
@@ -206,6 +207,27 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // The hit test of the shapes from the last to the first, each asked by hit(shape): a hit
+    // answers with the run's look and state.
+    template <class Hit>
+    bool answerSpecs(zkObjectSpecs* specs, Hit hit)
+    {
+        if (!specs)
+            return false;
+        bool found = false;
+        try {
+            found = forEachShape(true, hit);
+        } catch (const std::bad_alloc&) {
+            setError(zkError::kOutOfMemory, mClassName + L"/getSpecs/1");
+            return false;
+        }
+        if (!found || isError())
+            return false;
+        specs->setObjectAppearance(getAppearance());
+        specs->setObjectState(getState());
+        return true;
     }
 
     std::vector<Item> mItems;
