@@ -5,7 +5,7 @@
 #include "zkLogFile.h"
 #include "zkString_v3.h"
 
-zkLineShape_OLD::zkLineShape_OLD() : mClassName(kClassName) { zkLineShape_OLD::setDefaults(); }
+zkLineShape_OLD::zkLineShape_OLD() { zkLineShape_OLD::setDefaults(); }
 
 zkLineShape_OLD::zkLineShape_OLD(short type) : zkLineShape_OLD() { mType = type; }
 

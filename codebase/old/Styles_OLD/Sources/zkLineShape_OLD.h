@@ -56,8 +56,6 @@ public:
     virtual void dump(short level, const std::wstring& parentPath) const;
 
 private:
-    // Refers to the kind's constant text: styles and shapes are made by the dozen per chart.
-    std::wstring const& mClassName;
     short mType;
     bool mHasUserDefinedStartOutdent;
     bool mHasUserDefinedEndOutdent;
