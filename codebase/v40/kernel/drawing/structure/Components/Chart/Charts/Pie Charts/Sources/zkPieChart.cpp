@@ -95,10 +95,6 @@ void zkPieChart::setFieldDefaults()
     mAddOnChart.reset();
     mIndices.clear();
     mDrawingIndices.clear();
-    mStartAnglesRad.clear();
-    mEndAnglesRad.clear();
-    mMidAnglesRad.clear();
-    mArcAnglesRad.clear();
     mValues.clear();
     mAngles.clear();
     mStartAngles.clear();
@@ -134,10 +130,6 @@ void zkPieChart::set(const zkPieChart* other)
     if (isError())
         return;
     deleteSlices();
-    mStartAnglesRad = other->mStartAnglesRad;
-    mEndAnglesRad = other->mEndAnglesRad;
-    mMidAnglesRad = other->mMidAnglesRad;
-    mArcAnglesRad = other->mArcAnglesRad;
     mDrawingIndices = other->mDrawingIndices;
     mIndices = other->mIndices;
     mValues = other->mValues;
@@ -398,20 +390,8 @@ void zkPieChart::setUpAngles()
             mMidAngles[i] =
                 static_cast<float>(zkMath::mod(mAngles[i] / 2 + mStartAngles[i] + 360.0, 360.0));
         }
-        mStartAnglesRad.assign(n, 0.0);
-        mEndAnglesRad.assign(n, 0.0);
-        mMidAnglesRad.assign(n, 0.0);
-        mArcAnglesRad.assign(n, 0.0);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpAngles/1");
-        return;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        auto const at = static_cast<long>(i);
-        mStartAnglesRad[i] = getNthStartAngleRad(at);
-        mArcAnglesRad[i] = getNthArcAngleRad(at);
-        mMidAnglesRad[i] = zkMath::mod(mStartAnglesRad[i] + mArcAnglesRad[i] / 2, zkMath::kPi200);
-        mEndAnglesRad[i] = zkMath::mod(mStartAnglesRad[i] + mArcAnglesRad[i], zkMath::kPi200);
     }
 }
 
@@ -563,6 +543,16 @@ double zkPieChart::getNthStartAngleDeg(long i) const
 double zkPieChart::getNthStartAngleRad(long i) const
 {
     return zkMath::degToRad(getNthStartAngleDeg(i));
+}
+
+double zkPieChart::getNthEndAngleRad(long i) const
+{
+    return zkMath::mod(getNthStartAngleRad(i) + getNthArcAngleRad(i), zkMath::kPi200);
+}
+
+double zkPieChart::getNthMidAngleRad(long i) const
+{
+    return zkMath::mod(getNthStartAngleRad(i) + getNthArcAngleRad(i) / 2, zkMath::kPi200);
 }
 
 bool zkPieChart::hasExplodes() const { return mExplodes && mExplodes->hasExplodes(); }

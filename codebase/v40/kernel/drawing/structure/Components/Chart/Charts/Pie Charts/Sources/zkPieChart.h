@@ -152,6 +152,9 @@ public:
     double getNthArcAngleRad(long i) const;
     double getNthStartAngleDeg(long i) const;
     double getNthStartAngleRad(long i) const;
+    // Where slice i ends and its middle, clockwise from 12 o'clock in [0, 2 pi).
+    double getNthEndAngleRad(long i) const;
+    double getNthMidAngleRad(long i) const;
 
     // Per-slice styles, by the series number of the item the slice shows.
     zkPaint_OLD* getOutlinePaint(long s, long i) const;
@@ -167,10 +170,6 @@ public:
     const std::vector<double>& getValues() const { return mValues; }
     const std::vector<long>& getIndices() const { return mIndices; }
     const std::vector<long>& getDrawingIndices() const { return mDrawingIndices; }
-    const std::vector<double>& getStartAnglesRad() const { return mStartAnglesRad; }
-    const std::vector<double>& getEndAnglesRad() const { return mEndAnglesRad; }
-    const std::vector<double>& getMidAnglesRad() const { return mMidAnglesRad; }
-    const std::vector<double>& getArcAnglesRad() const { return mArcAnglesRad; }
     const std::vector<double>& getAngles() const { return mAngles; }
     const std::vector<double>& getStartAngles() const { return mStartAngles; }
     const std::vector<float>& getMidAngles() const { return mMidAngles; }
@@ -214,10 +213,6 @@ private:
     std::vector<double> mValues;
     std::vector<long> mIndices;
     std::vector<long> mDrawingIndices;
-    std::vector<double> mStartAnglesRad;
-    std::vector<double> mEndAnglesRad;
-    std::vector<double> mMidAnglesRad;
-    std::vector<double> mArcAnglesRad;
     std::vector<double> mAngles;
     std::vector<double> mStartAngles;
     std::vector<float> mMidAngles;

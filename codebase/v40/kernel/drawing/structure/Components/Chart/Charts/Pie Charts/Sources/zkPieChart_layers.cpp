@@ -29,15 +29,16 @@ void zkPieChart::setUpDrawingIndices()
         return;
     }
     std::vector<double> keys(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        double const s = mStartAnglesRad[i];
-        double const e = mEndAnglesRad[i];
+    for (long i = 0; i < n; ++i) {
+        double const s = getNthStartAngleRad(i);
+        double const e = getNthEndAngleRad(i);
+        auto const k = static_cast<std::size_t>(i);
         if (s > e)
-            keys[i] = 0.0;
+            keys[k] = 0.0;
         else if (s <= zkMath::kPi100 && e > zkMath::kPi100)
-            keys[i] = 1.0;
+            keys[k] = 1.0;
         else
-            keys[i] = (1.0 - zkMath::cos(mMidAnglesRad[i])) / 2.0;
+            keys[k] = (1.0 - zkMath::cos(getNthMidAngleRad(i))) / 2.0;
     }
     sortErrors(n, keys, mDrawingIndices);
 }
@@ -111,6 +112,9 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         bool const makes = makesSlicesInTheirLayer();
         std::size_t const count =
             makes ? mDrawingIndices.size() : std::min(mSlices.size(), mDrawingIndices.size());
+        // A flat slice gives its layer one shape at most: room for them all at once.
+        if (!hasDepth())
+            layer.reserveShapes(static_cast<long>(count));
         for (std::size_t k = 0; k < count; ++k) {
             long const i = mDrawingIndices[k];
             std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> const made =

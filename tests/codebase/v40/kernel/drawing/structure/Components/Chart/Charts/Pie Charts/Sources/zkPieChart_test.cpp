@@ -125,10 +125,10 @@ TEST_F(PieChart, AnglesRunFromTheStartInTheDirectionOfTheArc)
             // In radians every slice runs clockwise from its start over its magnitude.
             double const s = zkMath::degToRad(c.clockwiseStarts[k]);
             double const a = zkMath::degToRad(std::fabs(c.angles[k]));
-            EXPECT_NEAR(chart->getStartAnglesRad()[k], s, 1e-9) << i;
-            EXPECT_NEAR(chart->getArcAnglesRad()[k], a, 1e-9) << i;
-            EXPECT_NEAR(chart->getEndAnglesRad()[k], zkMath::mod(s + a, zkMath::kPi200), 1e-9);
-            EXPECT_NEAR(chart->getMidAnglesRad()[k], zkMath::mod(s + a / 2, zkMath::kPi200), 1e-9);
+            EXPECT_NEAR(chart->getNthStartAngleRad(i), s, 1e-9) << i;
+            EXPECT_NEAR(chart->getNthArcAngleRad(i), a, 1e-9) << i;
+            EXPECT_NEAR(chart->getNthEndAngleRad(i), zkMath::mod(s + a, zkMath::kPi200), 1e-9);
+            EXPECT_NEAR(chart->getNthMidAngleRad(i), zkMath::mod(s + a / 2, zkMath::kPi200), 1e-9);
         }
     }
 }
@@ -535,7 +535,8 @@ TEST_F(PieChart, ACopyDrawsTheSamePieWithoutItsParts)
     EXPECT_TRUE(copy.hasDepth());
     EXPECT_DOUBLE_EQ(copy.getMaxPieDepthPercent(), 30);
     EXPECT_DOUBLE_EQ(copy.getMaxPieDepthDC(), chart->getMaxPieDepthDC());
-    EXPECT_EQ(copy.getMidAnglesRad(), chart->getMidAnglesRad());
+    for (long i = 0; i < 3; ++i)
+        EXPECT_EQ(copy.getNthMidAngleRad(i), chart->getNthMidAngleRad(i)) << i;
     EXPECT_EQ(copy.getDrawingIndices(), chart->getDrawingIndices());
     EXPECT_EQ(std::vector<float>(copy.getPieFrame(), copy.getPieFrame() + 4), frame());
     EXPECT_TRUE(copy.getHasLabel());
