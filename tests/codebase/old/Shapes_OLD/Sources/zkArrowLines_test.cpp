@@ -25,8 +25,6 @@
 
 namespace {
 
-using Bounds = std::array<float, 4>;
-
 struct Arrow {
     float x1, y1, x2, y2;
 };
@@ -181,12 +179,7 @@ TEST_F(zkArrowLines_Test, BoundsHitTestAndContainmentAreThoseOfTheLines)
 {
     auto arrows = run(kArrowLooks[0]);
     auto expected = lines(kArrowLooks[0]);
-    Bounds const box = zkBoundsOf(expected);
-    Bounds got;
-    arrows->getBounds(got.data());
-    EXPECT_EQ(got, box);
-    EXPECT_FLOAT_EQ(arrows->getWidth(), box[2] - box[0]);
-    EXPECT_FLOAT_EQ(arrows->getHeight(), box[3] - box[1]);
+    zkExpectBoundsOf(*arrows, expected);
 
     // On the second arrow's line, and off every line.
     for (auto const& [x, y, hits] : {std::tuple{100.0f, 30.0f, true}, {60.0f, 60.0f, false}}) {
@@ -197,8 +190,9 @@ TEST_F(zkArrowLines_Test, BoundsHitTestAndContainmentAreThoseOfTheLines)
             any = any || l->getSpecs(&one);
         EXPECT_EQ(any, hits) << x << ", " << y;
         EXPECT_EQ(specs.getID(), one.getID()) << x << ", " << y;
-        if (hits)
+        if (hits) {
             EXPECT_EQ(specs.getObjectAppearance(), arrows->getAppearance());
+        }
         EXPECT_EQ(arrows->contains(x, y), hits) << x << ", " << y;
     }
     float const around[4] = {99.0f, 9.0f, 101.0f, 51.0f};
@@ -216,15 +210,7 @@ TEST_F(zkArrowLines_Test, ALayerCountsDrawsAndCopiesTheRunAsItsLines)
     layer.addLines(run(kArrowLooks[4]));
     layer.addLine(*line(kArrowLooks[0], kArrows[0]));
     EXPECT_EQ(layer.getNumOfShapes(), 2);
-    EXPECT_EQ(layer.getNumOfDrawnShapes(), long(kArrows.size()) + 1);
-
-    zkLayer_OLD const copy(layer);
-    EXPECT_EQ(copy.getNumOfDrawnShapes(), layer.getNumOfDrawnShapes());
-    zkRecordingDevice_OLD original, copied;
-    layer.draw(&original);
-    const_cast<zkLayer_OLD&>(copy).draw(&copied);
-    EXPECT_EQ(zkDrawnBy(copied), zkDrawnBy(original));
-    EXPECT_GE(original.calls.size(), 3 * kArrows.size() + 2);
+    EXPECT_GE(zkExpectCopyDrawsAlike(layer, long(kArrows.size()) + 1), 3 * kArrows.size() + 2);
 }
 
 } // namespace

@@ -24,8 +24,6 @@
 
 namespace {
 
-using Bounds = std::array<float, 4>;
-
 struct Circle {
     float x, y, r;
 };
@@ -34,28 +32,9 @@ struct Circle {
 const std::vector<Circle> kCircles = {
     {10.3f, 20.7f, 3.3f}, {100.1f, 5.9f, 12.25f}, {-7.5f, 44.4f, 0.01f}, {10.3f, 20.7f, 6.6f}};
 
-struct Look {
-    const char* name;
-    bool fill, border, shadow;
-};
-
-class zkBubbleOvals_Test : public ::testing::Test {
+class zkBubbleOvals_Test : public zkShapeRunTest {
 protected:
-
-    template <class Shape>
-    void giveLook(Shape& shape, const Look& look)
-    {
-        if (look.fill)
-            shape.setFillPaint(&mRed);
-        if (look.border) {
-            shape.setBorderStroke(&mStroke);
-            shape.setBorderPaint(&mBlue);
-        }
-        if (look.shadow)
-            shape.setShadow(&mShadow);
-    }
-
-    std::unique_ptr<zkBubbleOvals> run(const Look& look,
+    std::unique_ptr<zkBubbleOvals> run(const zkRunLook& look,
                                        const std::vector<Circle>& circles = kCircles)
     {
         auto ovals = std::make_unique<zkBubbleOvals>(&mSettings);
@@ -66,7 +45,7 @@ protected:
     }
 
     // Each circle's path as a chart makes it for a bubble.
-    std::vector<std::unique_ptr<zkPath2D_OLD>> paths(const Look& look,
+    std::vector<std::unique_ptr<zkPath2D_OLD>> paths(const zkRunLook& look,
                                                      const std::vector<Circle>& circles = kCircles)
     {
         std::vector<std::unique_ptr<zkPath2D_OLD>> result;
@@ -78,28 +57,13 @@ protected:
         }
         return result;
     }
-
-    zkUserSettings mSettings;
-    zkBasicPaint const mRed{short(255), short(0), short(0)};
-    zkBasicPaint const mBlue{short(0), short(0), short(255)};
-    zkBasicPaint const mGray{short(100), short(100), short(100)};
-    zkBasicStroke const mStroke{2.5f};
-    zkShadow_OLD const mShadow{&mGray, 3, 4};
-};
-
-const Look kLooks[] = {
-    {"fill", true, false, false},
-    {"border", false, true, false},
-    {"fill and border", true, true, false},
-    {"fill, border and shadow", true, true, true},
-    {"nothing", false, false, false},
 };
 
 TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
 {
     zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
                            &zkGObject_OLD::drawWithoutShadow};
-    for (Look const& look : kLooks)
+    for (zkRunLook const& look : kRunLooks)
         for (zkDrawingPass pass : passes) {
             auto ovals = run(look);
             auto expected = paths(look);
@@ -108,7 +72,7 @@ TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
         }
     // The fill and border are the run's own parts, as they were each path's.
     zkRecordingDevice_OLD device;
-    auto ovals = run(kLooks[2], {kCircles[0]});
+    auto ovals = run(kRunLooks[2], {kCircles[0]});
     ovals->draw(&device);
     ASSERT_EQ(device.names(), (std::vector<std::string>{"fillPath2D", "drawPath2D"}));
     auto const* red = dynamic_cast<const zkBasicPaint*>(device.calls[0].paint);
@@ -119,10 +83,10 @@ TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
 
 TEST_F(zkBubbleOvals_Test, AnEmptyOrHiddenRunDrawsNothing)
 {
-    auto empty = run(kLooks[2], {});
+    auto empty = run(kRunLooks[2], {});
     EXPECT_EQ(empty->getNumOfOvals(), 0);
     EXPECT_TRUE(zkDrawnFrom(*empty, &zkGObject_OLD::draw).empty());
-    auto hidden = run(kLooks[2]);
+    auto hidden = run(kRunLooks[2]);
     hidden->setIsVisible(false);
     EXPECT_TRUE(zkDrawnFrom(*hidden, &zkGObject_OLD::draw).empty());
 }
@@ -133,13 +97,13 @@ TEST_F(zkBubbleOvals_Test, AChangeOfGeometryIsTheChangeOfEachCirclesPath)
 {
     Circle const later{50.5f, 60.5f, 4.75f};
     for (zkGeometryChange const& c : zkGeometryChanges()) {
-        auto ovals = run(kLooks[2]);
-        auto expected = paths(kLooks[2]);
+        auto ovals = run(kRunLooks[2]);
+        auto expected = paths(kRunLooks[2]);
         c.change(*ovals);
         for (auto& path : expected)
             c.change(*path);
         ovals->add(later.x, later.y, later.r);
-        expected.push_back(std::move(paths(kLooks[2], {later})[0]));
+        expected.push_back(std::move(paths(kRunLooks[2], {later})[0]));
         EXPECT_EQ(ovals->getNumOfOvals(), long(expected.size())) << c.name;
         EXPECT_EQ(zkDrawnFrom(*ovals, &zkGObject_OLD::draw),
                   zkDrawnFrom(expected, &zkGObject_OLD::draw))
@@ -153,13 +117,9 @@ TEST_F(zkBubbleOvals_Test, AChangeOfGeometryIsTheChangeOfEachCirclesPath)
 
 TEST_F(zkBubbleOvals_Test, BoundsHitTestAndContainmentAreThoseOfTheCircles)
 {
-    auto ovals = run(kLooks[0]);
-    auto expected = paths(kLooks[0]);
-    Bounds const box = zkBoundsOf(expected);
-    Bounds got;
-    ovals->getBounds(got.data());
-    EXPECT_EQ(got, box);
-    EXPECT_FLOAT_EQ(ovals->getWidth(), box[2] - box[0]);
+    auto ovals = run(kRunLooks[0]);
+    auto expected = paths(kRunLooks[0]);
+    zkExpectBoundsOf(*ovals, expected);
 
     zkObjectSpecs hit(100.1f, 5.9f);
     EXPECT_TRUE(ovals->getSpecs(&hit));
@@ -183,19 +143,11 @@ TEST_F(zkBubbleOvals_Test, ALayerCountsDrawsAndCopiesTheRunAsItsCircles)
 {
     float const clip[4] = {0, 0, 200, 200};
     zkLayer_OLD layer(zkLayer_OLD::kSeriesBubbles, 0, clip);
-    layer.addOvals(run(kLooks[2]));
+    layer.addOvals(run(kRunLooks[2]));
     zkLine2D_OLD line(&mSettings);
     layer.addLine(line);
     EXPECT_EQ(layer.getNumOfShapes(), 2);
-    EXPECT_EQ(layer.getNumOfDrawnShapes(), long(kCircles.size()) + 1);
-
-    zkLayer_OLD const copy(layer);
-    EXPECT_EQ(copy.getNumOfDrawnShapes(), layer.getNumOfDrawnShapes());
-    zkRecordingDevice_OLD original, copied;
-    layer.draw(&original);
-    const_cast<zkLayer_OLD&>(copy).draw(&copied);
-    EXPECT_EQ(zkDrawnBy(copied), zkDrawnBy(original));
-    EXPECT_GE(original.calls.size(), 1 + 2 * kCircles.size());
+    EXPECT_GE(zkExpectCopyDrawsAlike(layer, long(kCircles.size()) + 1), 1 + 2 * kCircles.size());
 
     zkLayer_OLD empty(zkLayer_OLD::kSeriesBubbles, 0, clip);
     EXPECT_EQ(empty.getNumOfDrawnShapes(), 0);

@@ -4,13 +4,18 @@
 // What a run of shapes hands a device, to set against what its shapes hand it one by one.
 #include "../../../v40/kernel/devices/base/zkRecordingDevice_OLD.h"
 #include "zkBasicPaint.h"
+#include "zkBasicStroke.h"
 #include "zkGObject_OLD.h"
+#include "zkLayer_OLD.h"
+#include "zkShadow_OLD.h"
 #include "zkStroke_OLD.h"
 #include "zkTransform2D_OLD.h"
+#include "zkUserSettings.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -73,6 +78,70 @@ std::array<float, 4> zkBoundsOf(std::vector<std::unique_ptr<Shape>> const& shape
     }
     return box;
 }
+
+// A run's bounds, width and height are those of the box around its shapes' bounds.
+template <class Shape>
+void zkExpectBoundsOf(zkGObject_OLD& run, std::vector<std::unique_ptr<Shape>> const& shapes)
+{
+    std::array<float, 4> const box = zkBoundsOf(shapes);
+    std::array<float, 4> got;
+    run.getBounds(got.data());
+    EXPECT_EQ(got, box);
+    EXPECT_FLOAT_EQ(run.getWidth(), box[2] - box[0]);
+    EXPECT_FLOAT_EQ(run.getHeight(), box[3] - box[1]);
+}
+
+// A layer counts drawn shapes (a run as its shapes), and its copy counts and draws alike;
+// how many calls the layer hands a device.
+inline std::size_t zkExpectCopyDrawsAlike(zkLayer_OLD& layer, long drawnShapes)
+{
+    EXPECT_EQ(layer.getNumOfDrawnShapes(), drawnShapes);
+    zkLayer_OLD copy(layer);
+    EXPECT_EQ(copy.getNumOfDrawnShapes(), drawnShapes);
+    zkRecordingDevice_OLD original, copied;
+    layer.draw(&original);
+    copy.draw(&copied);
+    EXPECT_EQ(zkDrawnBy(copied), zkDrawnBy(original));
+    return original.calls.size();
+}
+
+// A look of a run of filled and bordered shapes (and of each of its shapes).
+struct zkRunLook {
+    const char* name;
+    bool fill, border, shadow;
+};
+
+inline const zkRunLook kRunLooks[] = {
+    {"fill", true, false, false},
+    {"border", false, true, false},
+    {"fill and border", true, true, false},
+    {"fill, border and shadow", true, true, true},
+    {"nothing", false, false, false},
+};
+
+// Gives a run or a shape a look: a red fill, a blue border 2.5 wide, a grey shadow.
+class zkShapeRunTest : public ::testing::Test {
+protected:
+    template <class Shape>
+    void giveLook(Shape& shape, const zkRunLook& look)
+    {
+        if (look.fill)
+            shape.setFillPaint(&mRed);
+        if (look.border) {
+            shape.setBorderStroke(&mStroke);
+            shape.setBorderPaint(&mBlue);
+        }
+        if (look.shadow)
+            shape.setShadow(&mShadow);
+    }
+
+    zkUserSettings mSettings;
+    zkBasicPaint const mRed{short(255), short(0), short(0)};
+    zkBasicPaint const mBlue{short(0), short(0), short(255)};
+    zkBasicPaint const mGray{short(100), short(100), short(100)};
+    zkBasicStroke const mStroke{2.5f};
+    zkShadow_OLD const mShadow{&mGray, 3, 4};
+};
 
 // Every change of geometry a shape takes, each by a name.
 struct zkGeometryChange {

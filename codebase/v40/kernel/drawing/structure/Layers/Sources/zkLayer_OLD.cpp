@@ -3,6 +3,7 @@
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
 #include "zkArrowLines.h"
+#include "zkBarBoxes.h"
 #include "zkBubbleOvals.h"
 #include "zkClip2D.h"
 #include "zkDevice_OLD.h"
@@ -60,6 +61,8 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkBubbleOvals>(object);
     case zkArrowLines::kArrowLines:
         return copyAs<zkArrowLines>(object);
+    case zkBarBoxes::kBarBoxes:
+        return copyAs<zkBarBoxes>(object);
     case zkGObject_OLD::kBasicSymbol:
         return copyAs<zkBasicSymbol>(object);
     case zkGObject_OLD::kText:
@@ -423,6 +426,11 @@ void zkLayer_OLD::addLines(std::unique_ptr<zkArrowLines> lines)
     addOwned(std::move(lines), L"/addLines/1");
 }
 
+void zkLayer_OLD::addBoxes(std::unique_ptr<zkBarBoxes> boxes)
+{
+    addOwned(std::move(boxes), L"/addBoxes/1");
+}
+
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
 void zkLayer_OLD::addQuad(const zkQuad2D& quad)
 {
@@ -605,6 +613,8 @@ long zkLayer_OLD::getNumOfDrawnShapes() const
             n += static_cast<const zkBubbleOvals&>(*shape).getNumOfOvals();
         else if (shape && shape->getID() == zkArrowLines::kArrowLines)
             n += static_cast<const zkArrowLines&>(*shape).getNumOfLines();
+        else if (shape && shape->getID() == zkBarBoxes::kBarBoxes)
+            n += static_cast<const zkBarBoxes&>(*shape).getNumOfBoxes();
         else
             ++n;
     }

@@ -11,6 +11,7 @@
 class zkAssign;
 class zkBasicSymbol;
 class zkArrowLines;
+class zkBarBoxes;
 class zkBubbleOvals;
 class zkDevice_OLD;
 class zkGObject_OLD;
@@ -133,6 +134,7 @@ public:
     void addLabelArray(std::unique_ptr<zkLabelArray> labels);
     void addOvals(std::unique_ptr<zkBubbleOvals> ovals);
     void addLines(std::unique_ptr<zkArrowLines> lines);
+    void addBoxes(std::unique_ptr<zkBarBoxes> boxes);
     // Room for this many more objects, for a maker that knows how many it will add (a
     // series' bars, an axis's grid lines): they are then appended without the lists growing
     // step by step. A failure to make the room is no error; the objects still find it.
@@ -157,7 +159,8 @@ public:
 
     // The objects and the draw order, for the managers and tests that inspect a layer.
     long getNumOfShapes() const;
-    // The shapes as they are drawn: a run of ovals or lines counts as its ovals or lines.
+    // The shapes as they are drawn: a run of ovals, lines or boxes counts as its ovals, lines
+    // or boxes.
     long getNumOfDrawnShapes() const;
     const zkGObject_OLD* getShape(long k) const;
     std::vector<long> getDrawingIndices() const;

@@ -306,14 +306,14 @@ std::ostream& operator<<(std::ostream& out, const LayerEntry& e)
     return out << "{" << e.type << ", " << e.object << ", " << e.shapes << "}";
 }
 
-// Layers in drawing order: type, object index and how many shapes each holds.
+// Layers in drawing order: type, object index and how many shapes each draws.
 std::vector<LayerEntry> layerEntries(const zkLayerManager* layers)
 {
     std::vector<LayerEntry> entries;
     for (long i = 0; i < layers->getNumOfLayers(); ++i) {
         const zkLayer_OLD* layer = layers->getLayer(i);
         entries.push_back({layers->getTypeID(i), layers->getObjectIndex(i),
-                           layer ? layer->getNumOfShapes() : -1});
+                           layer ? layer->getNumOfDrawnShapes() : -1});
     }
     return entries;
 }

@@ -8,6 +8,7 @@
 #include "zkBaseChart.h"
 
 class zkBarChartItem;
+class zkBarRuns;
 class zkFormatNumber_OLD;
 
 // The bar chart over categories ("BarChart"): one bar per series and category, side by side
@@ -194,10 +195,10 @@ private:
     void createItem(long series, long item, const float* rect);
     long getStyleIndex(long series, long item) const;
     bool isDrawnValue(long series, long item) const;
-    // Adds the bar's outline (or faces) to the layer and lets its item go: the bars' own layer
-    // is the item's last reader (its shadow's layer comes before), and the outlines made after
-    // it take the item's room instead of fresh memory.
-    void drawItem(zkLayer_OLD& layer, long series, long item);
+    // Adds the bar's outline (or faces) to the layer through its runs and lets its item go:
+    // the bars' own layer is the item's last reader (its shadow's layer comes before), and a
+    // path made after it takes the item's room instead of fresh memory.
+    void drawItem(zkBarRuns& bars, long series, long item);
     // Lets the items left go once the layers are set up.
     void releaseItems();
     // The drawing loops with depth: items forwards or backwards; per item, a first pass over

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zkBarChartItem.h"
+#include "zkBarRuns.h"
 #include "zkError.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -30,14 +31,14 @@ zkBarChartItem* zkBarChart1D::getBarItem(long series, long item) const
     return mBarItems[static_cast<std::size_t>(index)];
 }
 
-void zkBarChart1D::drawItem(zkLayer_OLD& layer, long series, long item)
+void zkBarChart1D::drawItem(zkBarRuns& bars, long series, long item)
 {
     zkBarChartItem* bar = getBarItem(series, item);
     if (!bar)
         return;
     long const k = getStyleIndex(series, item);
-    bar->addToLayer(layer, getBorderStroke(k, item), getBorderPaint(k, item),
-                    getFillPaint(k, item), getDrawingFlag(k));
+    bars.add(*bar, getBorderStroke(k, item), getBorderPaint(k, item), getFillPaint(k, item),
+             getDrawingFlag(k));
     delete bar;
     mBarItems[static_cast<std::size_t>(series * getMaxNumOfItems() + item)] = nullptr;
 }
@@ -50,10 +51,11 @@ void zkBarChart1D::addFlatBars(zkLayerManager* layers, bool withOverlays,
         for (long s = getNumOfChartSeries() - 1; s >= 0; --s) {
             zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, s, getPlotBounds());
             layer.setUseFractionalMetricsFlag(flag);
-            layer.reserveShapes(getNumOfItems(s));
+            zkBarRuns bars(layer, getNumOfItems(s));
             for (long i = 0; i < getNumOfItems(s); ++i)
                 if (isDrawnValue(s, i))
-                    drawItem(layer, s, i);
+                    drawItem(bars, s, i);
+            bars.finish();
             if (layer.isEmpty())
                 continue;
             layers->addLayer(std::move(layer));
@@ -100,12 +102,13 @@ void zkBarChart1D::addDepthBars(zkLayer_OLD& layer, bool itemsReversed, Side fir
         long const n = getNumOfChartSeries();
         long const m = getMaxNumOfItems();
         double const r = getReferenceValue();
+        zkBarRuns bars(layer, 0);
         auto drawSide = [&](long s, long i, Side side) {
             if (side == Side::None || i >= getNumOfItems(s) || !isDrawnValue(s, i))
                 return;
             bool const below = getValue(s, 1, i) < r;
             if (side == Side::All || (side == Side::Below) == below)
-                drawItem(layer, s, i);
+                drawItem(bars, s, i);
         };
         for (long k = 0; k < m; ++k) {
             long const i = itemsReversed ? m - 1 - k : k;
@@ -114,6 +117,7 @@ void zkBarChart1D::addDepthBars(zkLayer_OLD& layer, bool itemsReversed, Side fir
             for (long s = 0; s < n; ++s)
                 drawSide(s, i, second);
         }
+        bars.finish();
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/" + operation + L"/1");
     }
@@ -192,12 +196,14 @@ void zkBarChart1D::addBarShadows(zkLayerManager* layers, long series)
     try {
         zkLayer_OLD layer(zkLayer_OLD::kSeriesBarShadows, series, getShadowClipRect());
         layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        zkBarRuns bars(layer, getNumOfItems(series));
         for (long i = 0; i < getNumOfItems(series); ++i) {
             zkBarChartItem* bar = getBarItem(series, i);
             if (bar && isDrawnValue(series, i))
-                bar->addToLayer(layer, getBorderStroke(series, i), getShadow(series, i),
-                                getDrawingFlag(series));
+                bars.add(*bar, getBorderStroke(series, i), getShadow(series, i),
+                         getDrawingFlag(series));
         }
+        bars.finish();
         zkSeriesLayers::handOver(*this, layers, layer);
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addBarShadows/1");

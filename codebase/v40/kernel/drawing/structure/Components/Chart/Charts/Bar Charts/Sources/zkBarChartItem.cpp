@@ -101,6 +101,8 @@ bool zkBarChartItem::isError(const zkLayer_OLD& layer) { return takeError(&layer
 
 bool zkBarChartItem::isError(const zkGObject_OLD& object) { return takeErrorOf(object); }
 
+bool zkBarChartItem::getBox(zkBarBox&) const { return false; }
+
 void zkBarChartItem::addPathToLayer(zkLayer_OLD& layer, std::unique_ptr<zkPath2D_OLD> path)
 {
     if (!path || isError(*path))

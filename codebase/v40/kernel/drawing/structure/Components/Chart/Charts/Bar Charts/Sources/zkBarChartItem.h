@@ -7,6 +7,7 @@
 #include "zkErrorHolder_OLD.h"
 
 class zkBarStyle;
+struct zkBarBox;
 class zkGObject_OLD;
 class zkLayer_OLD;
 class zkPaint_OLD;
@@ -34,6 +35,10 @@ public:
     // A null shadow adds nothing.
     virtual void addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
                             const zkShadow_OLD* shadow, short fillBorderFlags) = 0;
+
+    // The bar as a plain box (zkBarBoxes), its outline's corners in box; false for a bar that
+    // is more than its four corners.
+    virtual bool getBox(zkBarBox& box) const;
 
     virtual void setUserSettings(const zkUserSettings* settings);
     virtual const zkUserSettings* getUserSettings() const;

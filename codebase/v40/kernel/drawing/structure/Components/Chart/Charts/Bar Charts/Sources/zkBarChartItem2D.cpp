@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "zkAlignment.h"
+#include "zkBarBoxes.h"
 #include "zkBarStyle.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -221,6 +222,53 @@ void addCap(OutlineWriter& out, const Edge& edge, short cap, float h, bool move,
     }
 }
 
+// The start and end edges of the outline of the box L, T, R, B along the direction; false for
+// a direction the bar does not know.
+bool edgesOf(short direction, float L, float T, float R, float B, Edge& start, Edge& end)
+{
+    Vec const right{1, 0}, left{-1, 0}, down{0, 1}, up{0, -1};
+    switch (direction) {
+    case zkAlignment::kBarDirectionTop:
+        start = {{L, B}, {R, B}, right, up, true};
+        end = {{R, T}, {L, T}, left, down, false};
+        return true;
+    case zkAlignment::kBarDirectionBottom:
+        start = {{R, T}, {L, T}, left, down, false};
+        end = {{L, B}, {R, B}, right, up, true};
+        return true;
+    case zkAlignment::kBarDirectionRight:
+        start = {{L, T}, {L, B}, down, right, true};
+        end = {{R, B}, {R, T}, up, left, false};
+        return true;
+    case zkAlignment::kBarDirectionLeft:
+        start = {{R, B}, {R, T}, up, left, false};
+        end = {{L, T}, {L, B}, down, right, true};
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether addCap draws the cap as the straight edge from P to Q.
+bool isStraightCap(short cap)
+{
+    switch (cap) {
+    case zkBarStyle::kCapPike:
+    case zkBarStyle::kCapSkewUp:
+    case zkBarStyle::kCapSkewDown:
+    case zkBarStyle::kCapNotch:
+    case zkBarStyle::kCapRound:
+    case zkBarStyle::kCapRoundUp:
+    case zkBarStyle::kCapRoundDown:
+    case zkBarStyle::kCapBeakUp:
+    case zkBarStyle::kCapBeakDown:
+    case zkBarStyle::kCapRoundNotch:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 zkBarChartItem2D::zkBarChartItem2D(const zkUserSettings* settings, const float* rect,
@@ -267,28 +315,9 @@ void zkBarChartItem2D::addBarLeft(zkPath2D_OLD& path) const
 void zkBarChartItem2D::addOutline(zkPath2D_OLD& path, short direction) const
 {
     float const L = mXDC[0], R = mXDC[1], B = mYDC[0], T = mYDC[2];
-    Vec const right{1, 0}, left{-1, 0}, down{0, 1}, up{0, -1};
     Edge start{}, end{};
-    switch (direction) {
-    case zkAlignment::kBarDirectionTop:
-        start = {{L, B}, {R, B}, right, up, true};
-        end = {{R, T}, {L, T}, left, down, false};
-        break;
-    case zkAlignment::kBarDirectionBottom:
-        start = {{R, T}, {L, T}, left, down, false};
-        end = {{L, B}, {R, B}, right, up, true};
-        break;
-    case zkAlignment::kBarDirectionRight:
-        start = {{L, T}, {L, B}, down, right, true};
-        end = {{R, B}, {R, T}, up, left, false};
-        break;
-    case zkAlignment::kBarDirectionLeft:
-        start = {{R, B}, {R, T}, up, left, false};
-        end = {{L, T}, {L, B}, down, right, true};
-        break;
-    default:
+    if (!edgesOf(direction, L, T, R, B, start, end))
         return;
-    }
     bool const vertical = direction == zkAlignment::kBarDirectionTop ||
                           direction == zkAlignment::kBarDirectionBottom;
     float const length = vertical ? std::fabs(B - T) : std::fabs(R - L);
@@ -312,6 +341,19 @@ void zkBarChartItem2D::addOutline(zkPath2D_OLD& path, short direction) const
         addCap(out, end, getBarEndCapType(), heights[1], false, false);
     }
     path.close();
+}
+
+bool zkBarChartItem2D::getBox(zkBarBox& box) const
+{
+    Edge start{}, end{};
+    if (doCollapseStart() || doCollapseEnd() || !isStraightCap(getBarStartCapType()) ||
+        !isStraightCap(getBarEndCapType()) ||
+        !edgesOf(getBarDirection(), mXDC[0], mYDC[2], mXDC[1], mYDC[0], start, end))
+        return false;
+    // The straight caps go from the start edge's P to its Q, then from the end edge's P to
+    // its Q: a box from start.P, across from it end.P.
+    box = {start.P.x, start.P.y, end.P.x, end.P.y, start.e.x != 0.0f};
+    return true;
 }
 
 void zkBarChartItem2D::addDirectionOutline(zkPath2D_OLD& path) const

@@ -25,6 +25,9 @@ public:
     void addBarRight(zkPath2D_OLD& path) const;
     void addBarLeft(zkPath2D_OLD& path) const;
 
+    // A bar of straight caps at both edges, neither collapsed, along one of the four
+    // directions: the outline is its four corners from the start edge's first.
+    bool getBox(zkBarBox& box) const override;
     void addToLayer(zkLayer_OLD& layer, const zkStroke_OLD* borderStroke,
                     const zkPaint_OLD* borderPaint, const zkPaint_OLD* fillPaint,
                     short fillBorderFlags) override;

@@ -46,7 +46,9 @@ TEST_F(BarDrawing, FlatBarsGetOneLayerPerSeriesFromTheLastSeriesOn)
         const zkLayer_OLD* layer = layers.getLayer(k);
         EXPECT_EQ(layer->getTypeID(), zkLayer_OLD::kSeriesBars);
         EXPECT_EQ(layer->getSubTypeID(), subIds[k]);
-        EXPECT_EQ(layer->getNumOfShapes(), bars[k]);
+        // A series' plain bars of one look are one run of boxes.
+        EXPECT_EQ(layer->getNumOfShapes(), 1);
+        EXPECT_EQ(layer->getNumOfDrawnShapes(), bars[k]);
         for (int e = 0; e < 4; ++e)
             EXPECT_FLOAT_EQ(layer->getClipRect()[e], plot[e]);
         EXPECT_EQ(layer->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
@@ -193,12 +195,13 @@ TEST_F(DepthDrawing, TheItemsGoOnceTheLayersHoldTheBars)
         long bars, shadows; // shapes in the bars' and the shadows' layers
     } const cases[] = {
         {"flat", 0, 5, 0}, {"shadows", 1, 5, 5}, {"stacked", 16, 5, 0}, {"depth", -1, 30, 0}};
-    // Every path of every layer: its layer, points and first point.
+    // Every path of every layer (a run of boxes as its boxes'): its layer, points and first
+    // point.
     auto outlines = [this] {
         std::vector<std::vector<float>> drawn;
         for (long k = 0; k < layers.getNumOfLayers(); ++k)
-            for (long j = 0; j < layers.getLayer(k)->getNumOfShapes(); ++j)
-                if (const zkPath2D_OLD* p = path(layers.getLayer(k), j))
+            for (auto const& p : zkPathsOf(layers.getLayer(k)))
+                if (p)
                     drawn.push_back({float(k), float(p->getNumOfPoints()), p->getNthX(0),
                                      p->getNthY(0)});
         return drawn;

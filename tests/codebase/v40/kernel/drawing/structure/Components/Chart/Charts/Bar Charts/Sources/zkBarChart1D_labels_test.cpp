@@ -3,6 +3,7 @@
 // where they stand against their bars, and the script errors in English and in German.
 #include "../../Core/Sources/zkChartScriptTestSupport.h"
 
+#include "zkBarBoxes.h"
 #include "zkLabel_OLD.h"
 
 #include <gtest/gtest.h>
@@ -47,20 +48,29 @@ TEST(BarChartLabelScripts, LabelsShowTheValuesOfTheDrawnBars)
     }
 }
 
-// Left, top, right, bottom of every shape of the first layer of a type.
+// Left, top, right, bottom of every shape of the first layer of a type (of each box of a run
+// of boxes).
 using Boxes = std::vector<std::array<float, 4>>;
 
 Boxes boundsOf(const zkLayerManager* layers, long type)
 {
     Boxes boxes;
+    auto const add = [&](zkGObject_OLD& shape) {
+        std::array<float, 4> box{};
+        shape.getBounds(box.data());
+        boxes.push_back(box);
+    };
     for (long i = 0; layers && i < layers->getNumOfLayers(); ++i) {
         if (layers->getTypeID(i) != type)
             continue;
         const zkLayer_OLD* layer = layers->getLayer(i);
         for (long k = 0; k < layer->getNumOfShapes(); ++k) {
-            std::array<float, 4> box{};
-            const_cast<zkGObject_OLD*>(layer->getShape(k))->getBounds(box.data());
-            boxes.push_back(box);
+            if (auto const* run = dynamic_cast<const zkBarBoxes*>(layer->getShape(k))) {
+                for (long b = 0; b < run->getNumOfBoxes(); ++b)
+                    add(*run->makePath(b));
+                continue;
+            }
+            add(*const_cast<zkGObject_OLD*>(layer->getShape(k)));
         }
         break;
     }

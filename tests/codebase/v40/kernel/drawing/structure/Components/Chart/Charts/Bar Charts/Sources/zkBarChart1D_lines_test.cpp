@@ -1,6 +1,7 @@
 // Connecting lines of category bar charts drawn from whole scripts: the points of each line
 // against the bars it joins, per line shape, across missing values and as shadows.
 #include "../../Core/Sources/zkChartScriptTestSupport.h"
+#include "../../Core/Sources/zkSeriesChartTestSupport.h"
 
 #include "zkLine2D_OLD.h"
 #include "zkPath2D_OLD.h"
@@ -60,8 +61,10 @@ Drawn draw(const std::wstring& statements)
     for (long i = 0; layers && i < layers->getNumOfLayers(); ++i) {
         const zkLayer_OLD* layer = layers->getLayer(i);
         if (layers->getTypeID(i) == zkLayer_OLD::kSeriesBars && layers->getSubTypeID(i) == 0) {
-            for (long k = 0; k < layer->getNumOfShapes(); ++k) {
-                auto const* path = dynamic_cast<const zkPath2D_OLD*>(layer->getShape(k));
+            for (auto const& path : zkPathsOf(layer)) {
+                EXPECT_NE(path, nullptr) << statements;
+                if (!path)
+                    continue;
                 auto const xs = path->getX();
                 auto const ys = path->getY();
                 d.bars.push_back({*std::min_element(xs.begin(), xs.end()),

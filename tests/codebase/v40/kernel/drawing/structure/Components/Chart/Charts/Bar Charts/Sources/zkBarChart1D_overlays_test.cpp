@@ -141,10 +141,11 @@ TEST_F(BarOverlays, ShadowsLieAtTheBarsAndSymbolsMovedByTheShadowOffsets)
     for (int e = 0; e < 4; ++e)
         EXPECT_FLOAT_EQ(shadows->getClipRect()[e], chart->getShadowClipRect()[e]);
     // The value on the reference line casts no shadow.
-    ASSERT_EQ(shadows->getNumOfShapes(), 2);
+    auto const paths = zkPathsOf(shadows);
+    ASSERT_EQ(paths.size(), 2u);
     long const items[] = {0, 2};
     for (long k = 0; k < 2; ++k) {
-        auto const* path = dynamic_cast<const zkPath2D_OLD*>(shadows->getShape(k));
+        auto const* path = paths[std::size_t(k)].get();
         ASSERT_NE(path, nullptr);
         auto const xs = path->getX();
         auto const ys = path->getY();

@@ -112,7 +112,8 @@ TEST_F(BarChartScript, AStackedChartWithOptionsDrawsItsSeries)
     for (long k = 0; k < 6; ++k) {
         EXPECT_EQ(layers.getLayer(k)->getTypeID(), expected[k].type) << k;
         EXPECT_EQ(layers.getLayer(k)->getSubTypeID(), expected[k].sub) << k;
-        EXPECT_EQ(layers.getLayer(k)->getNumOfShapes(), 3) << k; // base line and two lines
+        // Three lines (a base line and two) or three bars.
+        EXPECT_EQ(layers.getLayer(k)->getNumOfDrawnShapes(), 3) << k;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "../../../Data/Sources/zkDataTestSupport.h"
 #include "zkArrowLines.h"
 #include "zkAxisScaling.h"
+#include "zkBarBoxes.h"
 #include "zkBubbleOvals.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -31,23 +32,40 @@ inline void zkScale(zkAxisScaling& s, double lo, double hi, float dcLo, float dc
     s.calculateScalingFactor();
 }
 
-// The lines of a layer as it draws them, a run of lines as its lines: a copy of each, null for
-// a shape of another kind.
-inline std::vector<std::unique_ptr<zkLine2D_OLD>> zkLinesOf(const zkLayer_OLD* layer)
+// The shapes of a kind of a layer as it draws them, a run of them as its shapes (count(run)
+// of them, shape(run, i) each): a copy of each, null for a shape of another kind.
+template <class Shape, class Run, class Count, class Make>
+std::vector<std::unique_ptr<Shape>> zkShapesOf(const zkLayer_OLD* layer, Count count, Make make)
 {
-    std::vector<std::unique_ptr<zkLine2D_OLD>> result;
+    std::vector<std::unique_ptr<Shape>> result;
     for (long k = 0; layer && k < layer->getNumOfShapes(); ++k) {
         const zkGObject_OLD* shape = layer->getShape(k);
-        if (auto const* run = dynamic_cast<const zkArrowLines*>(shape)) {
-            for (long i = 0; i < run->getNumOfLines(); ++i)
-                result.push_back(run->makeLine(i));
-        } else if (auto const* line = dynamic_cast<const zkLine2D_OLD*>(shape)) {
-            result.push_back(std::make_unique<zkLine2D_OLD>(line));
+        if (auto const* run = dynamic_cast<const Run*>(shape)) {
+            for (long i = 0; i < count(*run); ++i)
+                result.push_back(make(*run, i));
+        } else if (auto const* one = dynamic_cast<const Shape*>(shape)) {
+            result.push_back(std::make_unique<Shape>(one));
         } else {
             result.push_back(nullptr);
         }
     }
     return result;
+}
+
+// The lines of a layer as it draws them, a run of lines as its lines.
+inline std::vector<std::unique_ptr<zkLine2D_OLD>> zkLinesOf(const zkLayer_OLD* layer)
+{
+    return zkShapesOf<zkLine2D_OLD, zkArrowLines>(
+        layer, [](const zkArrowLines& run) { return run.getNumOfLines(); },
+        [](const zkArrowLines& run, long i) { return run.makeLine(i); });
+}
+
+// The paths of a layer as it draws them, a run of boxes as its boxes' paths.
+inline std::vector<std::unique_ptr<zkPath2D_OLD>> zkPathsOf(const zkLayer_OLD* layer)
+{
+    return zkShapesOf<zkPath2D_OLD, zkBarBoxes>(
+        layer, [](const zkBarBoxes& run) { return run.getNumOfBoxes(); },
+        [](const zkBarBoxes& run, long i) { return run.makePath(i); });
 }
 
 // The points of a path, one pair per point, and its verbs.
@@ -70,13 +88,13 @@ inline zkPathPoints zkPointsOf(const zkGObject_OLD* shape)
     return result;
 }
 
-// The shapes in all layers of the type.
+// The shapes in all layers of the type as they are drawn (a run as its shapes).
 inline long zkShapesOfType(const zkLayerManager& layers, long type)
 {
     long n = 0;
     for (long k = 0; k < layers.getNumOfLayers(); ++k)
         if (layers.getTypeID(k) == type)
-            n += layers.getLayer(k)->getNumOfShapes();
+            n += layers.getLayer(k)->getNumOfDrawnShapes();
     return n;
 }
 
@@ -185,7 +203,8 @@ struct zkSeriesChartFixture {
         return nullptr;
     }
 
-    // The points of every path of that layer; a run of ovals gives the path of each oval.
+    // The points of every path of that layer; a run of ovals or boxes gives the path of each
+    // oval or box.
     std::vector<zkPathPoints> paths(long type, long sub) const
     {
         std::vector<zkPathPoints> result;
@@ -194,6 +213,11 @@ struct zkSeriesChartFixture {
                 if (auto const* ovals = dynamic_cast<const zkBubbleOvals*>(l->getShape(k))) {
                     for (long i = 0; i < ovals->getNumOfOvals(); ++i)
                         result.push_back(zkPointsOf(ovals->makePath(i).get()));
+                    continue;
+                }
+                if (auto const* boxes = dynamic_cast<const zkBarBoxes*>(l->getShape(k))) {
+                    for (long i = 0; i < boxes->getNumOfBoxes(); ++i)
+                        result.push_back(zkPointsOf(boxes->makePath(i).get()));
                     continue;
                 }
                 result.push_back(zkPointsOf(l->getShape(k)));
