@@ -46,6 +46,8 @@ void zkLayerManager::set(const zkLayerManager* other)
         for (const auto& layer : other->mLayers)
             mLayers.push_back(std::make_unique<zkLayer_OLD>(*layer));
         mDrawingIndices = other->mDrawingIndices;
+        mHasOrder = other->mHasOrder;
+        mNumInOrder = other->mNumInOrder;
     } catch (const std::bad_alloc&) {
         deleteLayers();
         deleteDrawingIndices();
@@ -75,15 +77,42 @@ template <class Layer> void zkLayerManager::appendLayer(Layer&& layer)
         auto copy = std::make_unique<zkLayer_OLD>(std::forward<Layer>(layer));
         copy->setObjectIndex(mCurrentObjectIndex);
         mLayers.push_back(std::move(copy));
-        mDrawingIndices.push_back(getNumOfLayers() - 1);
+        const long k = getNumOfLayers() - 1;
+        if (!mHasOrder && k == mNumInOrder)
+            ++mNumInOrder;
+        else
+            order().push_back(k);
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/addLayer/1");
     }
 }
 
+std::vector<long>& zkLayerManager::order()
+{
+    if (!mHasOrder) {
+        mDrawingIndices.resize(static_cast<std::size_t>(mNumInOrder));
+        for (long k = 0; k < mNumInOrder; ++k)
+            mDrawingIndices[static_cast<std::size_t>(k)] = k;
+        mHasOrder = true;
+    }
+    return mDrawingIndices;
+}
+
+template <class Move>
+void zkLayerManager::changeOrder(Move move, const wchar_t* location)
+{
+    try {
+        move(order());
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, std::wstring(kClassName) + location);
+    }
+}
+
 void zkLayerManager::draw(zkDevice_OLD* device)
 {
-    for (long k : mDrawingIndices) {
+    const long n = mHasOrder ? static_cast<long>(mDrawingIndices.size()) : mNumInOrder;
+    for (long i = 0; i < n; ++i) {
+        const long k = mHasOrder ? mDrawingIndices[static_cast<size_t>(i)] : i;
         if (k < 0 || k >= getNumOfLayers())
             continue;
         zkLayer_OLD& layer = *mLayers[static_cast<size_t>(k)];
@@ -203,17 +232,42 @@ void zkLayerManager::moveToEndOfRun(long i, long stopTypeID)
         moveLayer(i, j - 1);
 }
 
-void zkLayerManager::bringLayerToFront(long k) { zkDrawOrder::bringToFront(mDrawingIndices, k); }
-void zkLayerManager::sendLayerToBack(long k) { zkDrawOrder::sendToBack(mDrawingIndices, k); }
-void zkLayerManager::bringLayerForward(long k) { zkDrawOrder::bringForward(mDrawingIndices, k); }
-void zkLayerManager::sendLayerBackward(long k) { zkDrawOrder::sendBackward(mDrawingIndices, k); }
+void zkLayerManager::bringLayerToFront(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::bringToFront(o, k); },
+                L"/bringLayerToFront/1");
+}
+
+void zkLayerManager::sendLayerToBack(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::sendToBack(o, k); },
+                L"/sendLayerToBack/1");
+}
+
+void zkLayerManager::bringLayerForward(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::bringForward(o, k); },
+                L"/bringLayerForward/1");
+}
+
+void zkLayerManager::sendLayerBackward(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::sendBackward(o, k); },
+                L"/sendLayerBackward/1");
+}
 
 short zkLayerManager::moveLayer(long a, long b)
 {
-    return zkDrawOrder::moveInFrontOf(mDrawingIndices, a, b);
+    short result = 0;
+    changeOrder([&](std::vector<long>& o) { result = zkDrawOrder::moveInFrontOf(o, a, b); },
+                L"/moveLayer/1");
+    return result;
 }
 
-void zkLayerManager::deleteNthLayer(long k) { zkDrawOrder::remove(mDrawingIndices, k); }
+void zkLayerManager::deleteNthLayer(long k)
+{
+    changeOrder([k](std::vector<long>& o) { zkDrawOrder::remove(o, k); }, L"/deleteNthLayer/1");
+}
 
 long zkLayerManager::findLayerIndexByID(long objectIndex, long typeID, long subTypeID) const
 {
@@ -249,8 +303,22 @@ void zkLayerManager::resetCurrentClipRect()
 }
 
 void zkLayerManager::deleteLayers() { mLayers.clear(); }
-void zkLayerManager::deleteDrawingIndices() { mDrawingIndices.clear(); }
-const std::vector<long>& zkLayerManager::getDrawingIndices() const { return mDrawingIndices; }
+void zkLayerManager::deleteDrawingIndices()
+{
+    mDrawingIndices.clear();
+    mHasOrder = false;
+    mNumInOrder = 0;
+}
+
+std::vector<long> zkLayerManager::getDrawingIndices() const
+{
+    if (mHasOrder)
+        return mDrawingIndices;
+    std::vector<long> inOrder(static_cast<std::size_t>(mNumInOrder));
+    for (long k = 0; k < mNumInOrder; ++k)
+        inOrder[static_cast<std::size_t>(k)] = k;
+    return inOrder;
+}
 
 void zkLayerManager::dump(short level, const std::wstring& parentPath) const
 {
@@ -260,7 +328,7 @@ void zkLayerManager::dump(short level, const std::wstring& parentPath) const
     zkLogFile::write(L"long currentObjectIndex: ", mCurrentObjectIndex);
     zkLogFile::write(L"float currentClipRect: ", mCurrentClipRect[0], mCurrentClipRect[1],
                      mCurrentClipRect[2], mCurrentClipRect[3]);
-    zkLogFile::write(L"long drawingIndices: ", mDrawingIndices);
+    zkLogFile::write(L"long drawingIndices: ", getDrawingIndices());
     zkLogFile::write(L"long numOfLayers: ", getNumOfLayers());
     for (const auto& layer : mLayers)
         layer->dump(frame.getSubLevel(), frame.getPath());

@@ -68,14 +68,25 @@ public:
     bool isLayerError(long i);
 
     const zkLayer_OLD* getLayer(long i) const;
-    const std::vector<long>& getDrawingIndices() const;
+    std::vector<long> getDrawingIndices() const;
 
 private:
     template <class Layer> void appendLayer(Layer&& layer);
     template <class Call>
     void forEachLayer(Call call);
+    // The draw order as a list of its own, made from the layers in the order they were added
+    // when there was none; throws std::bad_alloc.
+    std::vector<long>& order();
+    // A move of the draw order; out of memory for the order is recorded at the location.
+    template <class Move>
+    void changeOrder(Move move, const wchar_t* location);
 
     const zkUserSettings* mUserSettings;
+    // The draw order: the first mNumInOrder layers in the order they were added until a move,
+    // or a layer added out of that order (after the layers were deleted), makes it a list in
+    // mDrawingIndices (a drawing of 100,000 tasks draws its layers as added).
+    bool mHasOrder = false;
+    long mNumInOrder = 0;
     std::vector<long> mDrawingIndices;
     std::vector<std::unique_ptr<zkLayer_OLD>> mLayers;
     long mCurrentObjectIndex;

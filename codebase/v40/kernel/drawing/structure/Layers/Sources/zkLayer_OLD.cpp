@@ -84,48 +84,46 @@ const float kEmptyBounds[4] = {kMax, kMax, -kMax, -kMax};
 
 } // namespace
 
+void zkLayer_OLD::Shapes::makeAll(std::size_t count)
+{
+    auto made = std::make_unique<All>();
+    made->reserve(count);
+    if (mWord != 0)
+        made->emplace_back(reinterpret_cast<zkGObject_OLD*>(mWord));
+    mWord = reinterpret_cast<std::uintptr_t>(made.release()) | kAllBit;
+}
+
 void zkLayer_OLD::Shapes::push_back(std::unique_ptr<zkGObject_OLD> shape)
 {
-    if (!mAll && !mOne && shape) {
-        mOne = std::move(shape);
+    if (mWord == 0 && shape) {
+        mWord = reinterpret_cast<std::uintptr_t>(shape.release());
         return;
     }
-    if (!mAll) {
-        auto all = std::make_unique<std::vector<std::unique_ptr<zkGObject_OLD>>>();
-        all->reserve(2);
-        if (mOne)
-            all->push_back(std::move(mOne));
-        mAll = std::move(all);
-    }
-    mAll->push_back(std::move(shape));
+    if (!isAll())
+        makeAll(2);
+    all()->push_back(std::move(shape));
 }
 
 void zkLayer_OLD::Shapes::reserve(std::size_t count)
 {
-    if (count <= size() || (!mAll && count <= 1))
+    if (count <= size() || (!isAll() && count <= 1))
         return;
-    if (!mAll) {
-        auto all = std::make_unique<std::vector<std::unique_ptr<zkGObject_OLD>>>();
-        all->reserve(count);
-        if (mOne)
-            all->push_back(std::move(mOne));
-        mAll = std::move(all);
-        return;
-    }
-    mAll->reserve(count);
+    if (!isAll())
+        makeAll(count);
+    else
+        all()->reserve(count);
 }
 
 void zkLayer_OLD::Shapes::clear() noexcept
 {
-    mOne.reset();
-    mAll.reset();
+    if (isAll())
+        delete all();
+    else
+        delete reinterpret_cast<zkGObject_OLD*>(mWord);
+    mWord = 0;
 }
 
-void zkLayer_OLD::Shapes::swap(Shapes& other) noexcept
-{
-    mOne.swap(other.mOne);
-    mAll.swap(other.mAll);
-}
+void zkLayer_OLD::Shapes::swap(Shapes& other) noexcept { std::swap(mWord, other.mWord); }
 
 zkLayer_OLD::zkLayer_OLD(long typeID, long subTypeID, const float* clipRect)
 {
@@ -172,8 +170,8 @@ void zkLayer_OLD::init(long typeID, long subTypeID, const float* clipRect)
         throw std::bad_alloc();
     setDefaults();
     mObjectIndex = zkGObject_OLD::kUndefined;
-    mTypeID = typeID;
-    mSubTypeID = subTypeID;
+    mTypeID = static_cast<std::int32_t>(typeID);
+    mSubTypeID = static_cast<std::int32_t>(subTypeID);
     std::copy(clipRect, clipRect + 4, mClipRect);
 }
 
@@ -593,7 +591,10 @@ void zkLayer_OLD::sendShapeBackward(long k)
 
 void zkLayer_OLD::setIsVisible(bool visible) { mIsVisible = visible; }
 void zkLayer_OLD::setIsLocked(bool locked) { mIsLocked = locked; }
-void zkLayer_OLD::setObjectIndex(long index) { mObjectIndex = index; }
+void zkLayer_OLD::setObjectIndex(long index)
+{
+    mObjectIndex = static_cast<std::int32_t>(index);
+}
 bool zkLayer_OLD::getIsVisible() const { return mIsVisible; }
 bool zkLayer_OLD::getIsLocked() const { return mIsLocked; }
 long zkLayer_OLD::getObjectIndex() const { return mObjectIndex; }
@@ -666,8 +667,8 @@ void zkLayer_OLD::dump(short level, const std::wstring& parentPath) const
         return;
     zkLogFile::write(L"bool isVisible: ", mIsVisible);
     zkLogFile::write(L"bool isLocked: ", mIsLocked);
-    zkLogFile::write(L"long typeID: ", mTypeID);
-    zkLogFile::write(L"long subTypeID: ", mSubTypeID);
+    zkLogFile::write(L"long typeID: ", getTypeID());
+    zkLogFile::write(L"long subTypeID: ", getSubTypeID());
     zkLogFile::write(L"float clipRect: ", mClipRect[0], mClipRect[1], mClipRect[2], mClipRect[3]);
     zkLogFile::write(L"long drawingIndices: ", getDrawingIndices());
     zkLogFile::write(L"long numOfShapes: ", getNumOfShapes());

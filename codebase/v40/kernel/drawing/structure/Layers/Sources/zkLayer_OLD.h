@@ -4,6 +4,7 @@
 #include "zkErrorHolder_OLD.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,13 +170,24 @@ public:
 
 private:
     // The objects in the order they were added, null entries included: one is held inside
-    // the list, more in a vector of them all. Adding throws std::bad_alloc and leaves the
-    // list as it was.
+    // the list, more in a vector of them all, in one word (a layer a task or a series of a
+    // chart of 100,000): the one object's address, or the vector's with its lowest bit set.
+    // Adding throws std::bad_alloc and leaves the list as it was.
     class Shapes {
     public:
-        std::size_t size() const { return mAll ? mAll->size() : (mOne ? 1 : 0); }
+        using All = std::vector<std::unique_ptr<zkGObject_OLD>>;
+
+        Shapes() noexcept = default;
+        Shapes(const Shapes&) = delete;
+        Shapes& operator=(const Shapes&) = delete;
+        ~Shapes() { clear(); }
+
+        std::size_t size() const { return isAll() ? all()->size() : (mWord != 0 ? 1 : 0); }
         bool empty() const { return size() == 0; }
-        zkGObject_OLD* operator[](std::size_t k) const { return mAll ? (*mAll)[k].get() : mOne.get(); }
+        zkGObject_OLD* operator[](std::size_t k) const
+        {
+            return isAll() ? (*all())[k].get() : reinterpret_cast<zkGObject_OLD*>(mWord);
+        }
         void push_back(std::unique_ptr<zkGObject_OLD> shape);
         // Room for this many in all.
         void reserve(std::size_t count);
@@ -183,8 +195,15 @@ private:
         void swap(Shapes& other) noexcept;
 
     private:
-        std::unique_ptr<zkGObject_OLD> mOne;
-        std::unique_ptr<std::vector<std::unique_ptr<zkGObject_OLD>>> mAll;
+        static constexpr std::uintptr_t kAllBit = 1;
+
+        bool isAll() const { return (mWord & kAllBit) != 0; }
+        All* all() const { return reinterpret_cast<All*>(mWord & ~kAllBit); }
+        // The vector, made with the one object (if any) as its first entry and room for
+        // count in all.
+        void makeAll(std::size_t count);
+
+        std::uintptr_t mWord = 0;
     };
     // What a layer has only once it is asked for: a draw order other than the objects in
     // the order they were added (a move, a removal, a drawing without the objects), and the
@@ -215,9 +234,10 @@ private:
     bool mIsVisible;
     bool mIsLocked;
     short mUseFractionalMetricsFlag;
-    long mObjectIndex;
-    long mTypeID;
-    long mSubTypeID;
+    // The design's longs in 32 bits: a layer takes 72 bytes.
+    std::int32_t mObjectIndex;
+    std::int32_t mTypeID;
+    std::int32_t mSubTypeID;
     float mClipRect[4];
     Shapes mShapes;
     std::unique_ptr<Rarely> mRarely;

@@ -106,4 +106,30 @@ TEST_F(OutOfMemory, AddingToTheManagerKeepsItsLayers)
     EXPECT_EQ(manager.getDrawingIndices().size(), 1u);
 }
 
+// The manager's draw order is made a list of its own with the first move.
+TEST_F(OutOfMemory, EveryAllocationOfTheManagersMovedDrawOrderFailingKeepsTheOrder)
+{
+    for (long n = 1;; ++n) {
+        zkLayerManager manager(&settings);
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+        layer.addLine(*line);
+        manager.addLayer(layer);
+        manager.addLayer(layer);
+        zkAllocationFailure::failAt(n);
+        manager.sendLayerToBack(1);
+        bool const failed = manager.isError();
+        zkAllocationFailure::disarm();
+        if (!failed) {
+            EXPECT_EQ(manager.getDrawingIndices(), (std::vector<long>{1, 0}));
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_THAT(details(manager.getError()),
+                    testing::HasSubstr(L"zkLayerManager/sendLayerToBack/1"))
+            << n;
+        EXPECT_EQ(manager.getDrawingIndices(), (std::vector<long>{0, 1})) << n;
+        ASSERT_LT(n, 100);
+    }
+}
+
 } // namespace

@@ -446,6 +446,31 @@ TEST_F(Manager, LayersAreDrawnInTheOrderAdded)
     EXPECT_EQ(drawn(), (std::vector<float>{10, 20, 30}));
 }
 
+// The order the layers were added in is the draw order until a move, a removal or the order's
+// deletion: copies keep it, and layers added afterwards come last.
+TEST_F(Manager, TheDrawOrderIsTheLayersAddedUntilItChanges)
+{
+    add(10), add(20), add(30);
+    EXPECT_EQ(manager.getDrawingIndices(), (std::vector<long>{0, 1, 2}));
+    const zkLayerManager copy(&manager);
+    EXPECT_EQ(copy.getDrawingIndices(), (std::vector<long>{0, 1, 2}));
+    manager.deleteNthLayer(1);
+    add(40);
+    EXPECT_EQ(manager.getDrawingIndices(), (std::vector<long>{0, 2, 3}));
+    EXPECT_EQ(drawn(), (std::vector<float>{10, 30, 40}));
+    const zkLayerManager moved(&manager);
+    EXPECT_EQ(moved.getDrawingIndices(), (std::vector<long>{0, 2, 3}));
+    EXPECT_EQ(copy.getDrawingIndices(), (std::vector<long>{0, 1, 2}));
+    manager.deleteDrawingIndices();
+    EXPECT_TRUE(drawn().empty());
+    manager.deleteLayers();
+    add(50), add(60);
+    EXPECT_EQ(manager.getDrawingIndices(), (std::vector<long>{0, 1}));
+    EXPECT_EQ(drawn(), (std::vector<float>{50, 60}));
+    manager.bringLayerToFront(0);
+    EXPECT_EQ(drawn(), (std::vector<float>{60, 50}));
+}
+
 TEST_F(Manager, AnEmptyLayerIsNotTaken)
 {
     zkLayer_OLD empty(zkLayer_OLD::kGrid, manager.getCurrentClipRect());
@@ -595,6 +620,41 @@ TEST_F(Manager, AHandedOverLayerKeepsItsObjectsDrawOrderAndIds)
     zkRecordingDevice_OLD device;
     copied.draw(&device);
     EXPECT_EQ(drawnLines(device), drawn());
+}
+
+// A layer keeps its ids in 32 bits: the series of a chart's last task, the undefined ones and
+// the largest it holds come back as they were set, copied, handed over and stamped.
+TEST_F(Manager, LayersKeepTheirIdsThroughCopiesAndHandOvers)
+{
+    struct Case {
+        long type, sub, object;
+    };
+    const Case cases[] = {
+        {zkLayer_OLD::kSeriesBars, 99999, 0},
+        {zkLayer_OLD::kSeriesBorders, zkLayer_OLD::kUndefined, zkGObject_OLD::kUndefined},
+        {zkLayer_OLD::kUndefined, 0, 123456},
+        {zkLayer_OLD::kAdditions, 2147483647L, 2147483647L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sub);
+        zkLayer_OLD layer(c.type, c.sub, kLayerClip);
+        layer.addLine(line(settings, 10));
+        layer.setObjectIndex(c.object);
+        const zkLayer_OLD copy(layer);
+        for (const zkLayer_OLD* l : {static_cast<const zkLayer_OLD*>(&layer), &copy}) {
+            EXPECT_EQ(l->getTypeID(), c.type);
+            EXPECT_EQ(l->getSubTypeID(), c.sub);
+            EXPECT_EQ(l->getObjectIndex(), c.object);
+        }
+        manager.setCurrentObjectIndex(c.object);
+        manager.addLayer(std::move(layer));
+        const long last = manager.getNumOfLayers() - 1;
+        EXPECT_EQ(manager.getTypeID(last), c.type);
+        EXPECT_EQ(manager.getSubTypeID(last), c.sub);
+        EXPECT_EQ(manager.getObjectIndex(last), c.object);
+        EXPECT_EQ(manager.findLayerIndexByID(c.object, c.type, c.sub), last);
+    }
+    EXPECT_EQ(drawn(), (std::vector<float>{10, 10, 10, 10}));
 }
 
 TEST_F(Manager, AHandedOverLayerInErrorOrEmptyIsNotTaken)
