@@ -124,9 +124,10 @@ class PdfOpLog {
   static constexpr std::uint8_t kPathAgain = 3;
   // A stretch of text the same as one of the last few ended (a figure's colour after each
   // restore, its fill and outline operators) is a byte of 128 + kTextAgain, then how far back
-  // that stretch's record begins.
+  // that stretch's record begins. The texts kept outnumber a chart's palette: its series' and
+  // tasks' colours (sixteen) come round with every sixteenth figure.
   static constexpr std::uint8_t kTextAgain = 4;
-  static constexpr std::size_t kKeptTexts = 8;
+  static constexpr std::size_t kKeptTexts = 32;
   static constexpr int kMaxPathAgain = 64;  // cairo path data entries of a path kept to compare
   // Room for count more bytes at the content's end (written there, then counted in mSize).
   char* room(std::size_t count) { return mCapacity - mSize >= count ? mContent.get() + mSize : grow(count); }

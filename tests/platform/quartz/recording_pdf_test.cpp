@@ -1574,6 +1574,7 @@ struct Figures {
   char const* name;
   int count;
   int points;
+  int colours = 3;  // the figures' fills come round in this many colours
 };
 
 DrawPoint figurePoint(int figure, int point, int points) {
@@ -1587,11 +1588,26 @@ DrawPoint figurePoint(int figure, int point, int points) {
   return {double((figure + point * 13) % 150) + 0.5, double((figure * 3 + point * point * 7) % 110) + 0.25};
 }
 
+// Fill colour k: three of their own, then steps of a quarter (none of them black, which a
+// restored state has already).
+std::array<float, 3> figureColour(int k) {
+  float const first[3][3] = {{0.8f, 0.1f, 0.1f}, {0.1f, 0.2f, 0.9f}, {0.2f, 0.7f, 0.3f}};
+  if (k < 3) return {first[k][0], first[k][1], first[k][2]};
+  return {float(k % 4) * 0.25f, float(k / 4 % 4) * 0.25f, float(k / 16 % 4) * 0.25f};
+}
+
+std::string figureColourText(int k) {
+  char const* const first[3] = {"0.8 0.1 0.1", "0.1 0.2 0.9", "0.2 0.7 0.3"};
+  if (k < 3) return first[k];
+  std::array<float, 3> const c = figureColour(k);
+  return pageNumber(c[0]) + " " + pageNumber(c[1]) + " " + pageNumber(c[2]);
+}
+
 void drawFigures(RecordingCanvas& c, Figures const& f) {
-  float const colours[3][3] = {{0.8f, 0.1f, 0.1f}, {0.1f, 0.2f, 0.9f}, {0.2f, 0.7f, 0.3f}};
   for (int i = 0; i < f.count; ++i) {
     c.saveState();
-    c.setFillRGBA(colours[i % 3][0], colours[i % 3][1], colours[i % 3][2], 1);
+    std::array<float, 3> const colour = figureColour(i % f.colours);
+    c.setFillRGBA(colour[0], colour[1], colour[2], 1);
     for (bool const outline : {false, true}) {
       c.beginPath();
       for (int k = 0; k < f.points; ++k) {
@@ -1616,7 +1632,6 @@ void drawFigures(RecordingCanvas& c, Figures const& f) {
 
 // The page's content as the figures were drawn, in the page's numbers.
 std::string figuresContent(Figures const& f) {
-  char const* const colours[3] = {"0.8 0.1 0.1", "0.1 0.2 0.9", "0.2 0.7 0.3"};
   std::string content;
   for (int i = 0; i < f.count; ++i) {
     std::string path;
@@ -1626,7 +1641,7 @@ std::string figuresContent(Figures const& f) {
     }
     DrawPoint const first = figurePoint(i, 0, f.points);
     path += "h " + pageNumber(first.x) + " " + pageNumber(first.y) + " m";
-    content += "q\n" + std::string(colours[i % 3]) + " rg\n" + path + " f\n0.25 w " + path + " S\nQ\n";
+    content += "q\n" + figureColourText(i % f.colours) + " rg\n" + path + " f\n0.25 w " + path + " S\nQ\n";
   }
   return content;
 }
@@ -1657,6 +1672,20 @@ TEST(RecordingPdf, APageOfManyRecordsReadOnceSaysTheSamePage) {
     EXPECT_TRUE(content == figuresContent(f));
     EXPECT_TRUE(pageContent(pdfOf(*kept)) == content);
     EXPECT_FALSE(writtenByTheLayer(pdfOf(*only)));
+  }
+}
+
+// A page's figures whose colours come round in a cycle longer or shorter than the texts the log
+// keeps to refer back to (a chart's series in sixteen palette colours): each figure is said
+// whole, in its own colour.
+TEST(RecordingPdf, FiguresColouredInCyclesSayEveryFigureWhole) {
+  for (int colours : {1, 16, 17, 31, 32, 33, 34, 40}) {
+    SCOPED_TRACE(colours);
+    Figures const f{"cycle", 300, 4, colours};
+    auto const recording = record([&](RecordingCanvas& c) { drawFigures(c, f); });
+    Bytes const pdf = pdfOf(*recording);
+    ASSERT_TRUE(writtenByTheLayer(pdf));
+    EXPECT_TRUE(pageContent(pdf) == figuresContent(f));
   }
 }
 
