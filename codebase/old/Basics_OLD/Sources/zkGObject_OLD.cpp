@@ -12,6 +12,7 @@
 #include "zkGObjectState.h"
 #include "zkSelectionKnobs.h"
 #include "zkShadow_OLD.h"
+#include "zkSymbolArray.h"
 #include "zkUserSettings.h"
 
 namespace {
@@ -25,8 +26,13 @@ zkGObject_OLD::zkGObject_OLD(const zkUserSettings* settings)
 
 zkGObject_OLD::~zkGObject_OLD() = default;
 
-// Kinds that own more call this in their destructors; the record itself is a member.
-void zkGObject_OLD::deleteError() { mError.reset(); }
+// Kinds that own more call this in their destructors; the record itself goes with the block
+// of the parts made on first use.
+void zkGObject_OLD::deleteError()
+{
+    if (mRarely)
+        mRarely->error.reset();
+}
 
 const zkUserSettings* zkGObject_OLD::getUserSettings() const { return mUserSettings; }
 
@@ -43,6 +49,15 @@ zkFontSettings* zkGObject_OLD::getFontSettings() const
 zkStyleSettings* zkGObject_OLD::getStyleSettings() const
 {
     return mUserSettings ? mUserSettings->getStyleSettings() : nullptr;
+}
+
+zkGObject_OLD::Rarely::Rarely() = default;
+zkGObject_OLD::Rarely::~Rarely() = default;
+
+void zkGObject_OLD::dropSymbols()
+{
+    if (mRarely)
+        mRarely->symbols.reset();
 }
 
 zkGObject_OLD::Rarely& zkGObject_OLD::rarely() const
@@ -329,49 +344,48 @@ bool zkGObject_OLD::isAppearanceError()
 
 bool zkGObject_OLD::doRotate(float angle) const { return std::fabs(angle) > kMinRotation; }
 
-zkError* zkGObject_OLD::getError() const { return mError.get(); }
-bool zkGObject_OLD::isError() const { return mError.isError(); }
+zkError* zkGObject_OLD::getError() const { return rarely().error.get(); }
+bool zkGObject_OLD::isError() const { return mRarely && mRarely->error.isError(); }
 
+// A blank or missing error leaves a record not made yet unmade, and the block too.
 void zkGObject_OLD::setError(const zkError* error)
 {
-    mError.set(error);
+    if (mRarely || (error != nullptr && !error->isBlank()))
+        rarely().error.set(error);
 }
 
 void zkGObject_OLD::setError(short code)
 {
-    mError->set(code);
+    rarely().error->set(code);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location)
 {
-    mError->set(code, location);
+    rarely().error->set(code, location);
 }
 
 void zkGObject_OLD::setError(short code, const std::wstring& location, const std::wstring& detail)
 {
-    mError->set(code, location, detail);
+    rarely().error->set(code, location, detail);
 }
 
 void zkGObject_OLD::setError(short code, short subCode)
 {
-    mError->set(code, subCode);
+    rarely().error->set(code, subCode);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location)
 {
-    mError->set(code, subCode, location);
+    rarely().error->set(code, subCode, location);
 }
 
 void zkGObject_OLD::setError(short code, short subCode, const std::wstring& location,
                              const std::wstring& detail)
 {
-    mError->set(code, subCode, location, detail);
+    rarely().error->set(code, subCode, location, detail);
 }
 
-void zkGObject_OLD::resetError()
-{
-    mError.reset();
-}
+void zkGObject_OLD::resetError() { deleteError(); }
 
 void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
 {
@@ -380,5 +394,8 @@ void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
         return;
     mAppearance.dump(frame.getSubLevel(), frame.getPath());
     stateToRead().dump(frame.getSubLevel(), frame.getPath());
-    mError.dump(frame.getSubLevel(), frame.getPath());
+    if (mRarely)
+        mRarely->error.dump(frame.getSubLevel(), frame.getPath());
+    else
+        zkErrorOnFirstUse().dump(frame.getSubLevel(), frame.getPath());
 }

@@ -21,6 +21,7 @@ class zkPaint_OLD;
 class zkShadow_OLD;
 class zkStroke_OLD;
 class zkStyleSettings;
+class zkSymbolArray;
 class zkTransform2D_OLD;
 class zkUserSettings;
 
@@ -198,6 +199,11 @@ protected:
     // The other's state as this object's, as setState(other.getState()) would make it; a
     // state the other never made reads as the default one here too, and neither is made.
     void copyStateOf(const zkGObject_OLD& other);
+    // The marker symbols of a two-dimensional shape, kept with the parts made on first use:
+    // null until made; symbolsToMake() makes the block that holds them, not the symbols.
+    zkSymbolArray* madeSymbols() const { return mRarely ? mRarely->symbols.get() : nullptr; }
+    std::unique_ptr<zkSymbolArray>& symbolsToMake() { return rarely().symbols; }
+    void dropSymbols();
     // Fills in the knobs when they are made on first use.
     virtual void initSelectionKnobs(zkSelectionKnobs& knobs) const;
     // The parts as the appearance shares them, for the devices' outline and fill calls:
@@ -245,13 +251,18 @@ private:
     void changeAppearance(Operation operation);
 
     const zkUserSettings* mUserSettings;
-    // The getters hand out writable parts of a const object, as they always have.
-    zkErrorOnFirstUse mError;
-    // The state a hit test asks for and the selection knobs, each made on first use, in one
-    // block made with the first of them: a chart draws 100,000 paths or markers without either.
+    // The error record, the state a hit test asks for, the selection knobs and a shape's
+    // marker symbols, each made on first use, in one block made with the first of them: a
+    // chart draws 100,000 paths or markers without any of them, and the two words they took
+    // in every object put a radar series' fill and border paths into the next larger heap
+    // block. The getters hand out writable parts of a const object, as they always have.
     struct Rarely {
+        Rarely();
+        ~Rarely();
+        zkErrorOnFirstUse error;
         std::unique_ptr<zkGObjectState> state;
         std::unique_ptr<zkSelectionKnobs> knobs;
+        std::unique_ptr<zkSymbolArray> symbols;
     };
     Rarely& rarely() const;
     zkGObjectState* madeState() const { return mRarely ? mRarely->state.get() : nullptr; }

@@ -38,41 +38,54 @@ void zkGObject2D::setDefaults()
     deleteSymbols();
 }
 
-bool zkGObject2D::hasSymbols() const { return mSymbols != nullptr; }
+bool zkGObject2D::hasSymbols() const { return madeSymbols() != nullptr; }
 
-bool zkGObject2D::hasNthSymbol(long n) const { return mSymbols && mSymbols->hasNthSymbol(n); }
+bool zkGObject2D::hasNthSymbol(long n) const
+{
+    zkSymbolArray const* symbols = madeSymbols();
+    return symbols && symbols->hasNthSymbol(n);
+}
 
-long zkGObject2D::getNumOfSymbols() const { return mSymbols ? mSymbols->getNumOfSymbols() : 0; }
+long zkGObject2D::getNumOfSymbols() const
+{
+    zkSymbolArray const* symbols = madeSymbols();
+    return symbols ? symbols->getNumOfSymbols() : 0;
+}
 
 zkSymbol* zkGObject2D::getNthSymbol(long n) const
 {
-    return mSymbols ? mSymbols->getNthSymbol(n) : nullptr;
+    zkSymbolArray* symbols = madeSymbols();
+    return symbols ? symbols->getNthSymbol(n) : nullptr;
 }
 
-zkSymbolArray* zkGObject2D::getSymbols() const { return mSymbols.get(); }
+zkSymbolArray* zkGObject2D::getSymbols() const { return madeSymbols(); }
 
 void zkGObject2D::addSymbol(const zkSymbol* symbol)
 {
-    if (!mSymbols) {
+    zkSymbolArray* symbols = madeSymbols();
+    if (!symbols) {
         createSymbols();
-        if (!mSymbols || isError())
+        symbols = madeSymbols();
+        if (!symbols || isError())
             return;
     }
-    mSymbols->addSymbol(symbol);
-    if (mSymbols->isError())
-        setError(mSymbols->getError());
+    symbols->addSymbol(symbol);
+    if (symbols->isError())
+        setError(symbols->getError());
 }
 
 void zkGObject2D::takeSymbol(std::unique_ptr<zkSymbol> symbol)
 {
-    if (!mSymbols) {
+    zkSymbolArray* symbols = madeSymbols();
+    if (!symbols) {
         createSymbols();
-        if (!mSymbols || isError())
+        symbols = madeSymbols();
+        if (!symbols || isError())
             return;
     }
-    mSymbols->takeSymbol(std::move(symbol));
-    if (mSymbols->isError())
-        setError(mSymbols->getError());
+    symbols->takeSymbol(std::move(symbol));
+    if (symbols->isError())
+        setError(symbols->getError());
 }
 
 void zkGObject2D::setSymbols(const zkSymbolArray* symbols)
@@ -87,13 +100,13 @@ void zkGObject2D::setSymbols(const zkSymbolArray* symbols)
     }
 }
 
-void zkGObject2D::deleteSymbols() { mSymbols.reset(); }
+void zkGObject2D::deleteSymbols() { dropSymbols(); }
 
 void zkGObject2D::createSymbols()
 {
-    mSymbols.reset();
+    dropSymbols();
     try {
-        mSymbols = std::make_unique<zkSymbolArray>(getUserSettings());
+        symbolsToMake() = std::make_unique<zkSymbolArray>(getUserSettings());
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, object2DClassName() + L"/createSymbols/1");
     }
@@ -104,8 +117,8 @@ void zkGObject2D::dump(short level, const std::wstring& parentPath) const
     zkDumpFrame frame(level, parentPath, "codebase/old/Shapes_OLD/Sources/zkGObject2D");
     if (!frame.isActive())
         return;
-    if (mSymbols)
-        mSymbols->dump(frame.getSubLevel(), frame.getPath());
+    if (zkSymbolArray const* symbols = madeSymbols())
+        symbols->dump(frame.getSubLevel(), frame.getPath());
     zkGObject_OLD::dump(level, frame.getPath());
 }
 
@@ -151,7 +164,7 @@ void zkGObject2D::transformLists(std::vector<float>& x, std::vector<float>& y,
     if (transform)
         transform->transform(x, y);
     if (hasSymbols())
-        mSymbols->transform(transform);
+        madeSymbols()->transform(transform);
 }
 
 void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, float dx, float dy)
@@ -159,7 +172,7 @@ void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, f
     zkPointListGeometry::add(x, dx);
     zkPointListGeometry::add(y, dy);
     if (hasSymbols())
-        mSymbols->translate(dx, dy);
+        madeSymbols()->translate(dx, dy);
 }
 
 void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, float distance,
@@ -167,7 +180,7 @@ void zkGObject2D::translateLists(std::vector<float>& x, std::vector<float>& y, f
 {
     zkPointListGeometry::add(horizontal ? x : y, distance);
     if (hasSymbols())
-        mSymbols->translate(distance, horizontal);
+        madeSymbols()->translate(distance, horizontal);
 }
 
 bool zkGObject2D::rotateLists(std::vector<float>& x, std::vector<float>& y, float angle, float cx,
@@ -179,7 +192,7 @@ bool zkGObject2D::rotateLists(std::vector<float>& x, std::vector<float>& y, floa
     rotation.setToRotation(angle, cx, cy);
     rotation.transform(x, y);
     if (hasSymbols())
-        mSymbols->rotate(angle, cx, cy);
+        madeSymbols()->rotate(angle, cx, cy);
     return true;
 }
 
@@ -188,5 +201,5 @@ void zkGObject2D::flipLists(std::vector<float>& x, std::vector<float>& y, short 
 {
     zkPointListGeometry::flip(kind, x, y, cx, cy);
     if (hasSymbols())
-        mSymbols->flip(kind, cx, cy);
+        madeSymbols()->flip(kind, cx, cy);
 }

@@ -11,7 +11,8 @@ class zkSymbol;
 class zkSymbolArray;
 
 // The base of the two-dimensional shapes: the object base plus the marker symbols a shape
-// carries along (made on first use) and the constants the shapes share.
+// carries along (made on first use, kept with the base's rarely made parts) and the
+// constants the shapes share.
 class zkGObject2D : public zkGObject_OLD {
 public:
     static inline const std::wstring kClassName = L"zkGObject2D";
@@ -68,9 +69,6 @@ protected:
     bool rotateLists(std::vector<float>& x, std::vector<float>& y, float angle, float cx,
                      float cy);
     void flipLists(std::vector<float>& x, std::vector<float>& y, short kind, float cx, float cy);
-
-private:
-    std::unique_ptr<zkSymbolArray> mSymbols;
 };
 
 #endif

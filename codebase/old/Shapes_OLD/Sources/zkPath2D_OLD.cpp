@@ -110,6 +110,10 @@ std::size_t zkPath2D_OLD::pointsOf(short verb)
     }
 }
 
+// A radar chart holds a fill and a border path a series: at 152 bytes a path takes a heap
+// block of 160, at 168 one of 176.
+static_assert(sizeof(zkPath2D_OLD) <= 152);
+
 zkPath2D_OLD::zkPath2D_OLD(const zkUserSettings* settings)
     : zkGObject2D(settings), mStartIndex(0), mWindingRule(kDefaultWinding), mDoRecalcBounds(true)
 {

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <new>
 #include <string>
 
 #include "zkAllocationFailure.h"
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
+#include "zkBasicSymbol.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkError.h"
 #include "zkGObjectAppearance_OLD.h"
 #include "zkGObjectState.h"
+#include "zkPath2D_OLD.h"
 #include "zkSelectionKnobs.h"
 #include "zkShadow_OLD.h"
 #include "zkTestDrawable.h"
@@ -402,6 +407,89 @@ TEST_F(Drawing, FreshObjectsHoldSeparateRecordsAndParts)
     EXPECT_FALSE(other.isError());
     EXPECT_TRUE(other.getIsVisible());
     EXPECT_FALSE(other.hasFill());
+}
+
+// A shape's error record, state, knobs and marker symbols are made on first use in one block
+// of the object's: whichever is made first, each later one joins it and none is lost, and
+// clearing the error or the symbols leaves the others as they were. (A shape already in error
+// takes no first symbol.)
+TEST(zkGObject_OLD, PartsMadeOnFirstUseKeepEachOtherInAnyOrder)
+{
+    enum Part { kError, kState, kKnobs, kSymbols };
+    zkUserSettings settings;
+    zkBasicSymbol const marker(&settings);
+    float const bounds[4] = {1, 2, 3, 4};
+    std::array<Part, 4> order = {kError, kState, kKnobs, kSymbols};
+    do {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2] << order[3]);
+        zkPath2D_OLD path(&settings);
+        for (Part const part : order) {
+            switch (part) {
+            case kError:
+                path.setError(zkError::kValueError, L"zkTest/op/1");
+                break;
+            case kState:
+                path.getState()->setIsLocked(true);
+                break;
+            case kKnobs:
+                path.getSelectionKnobs()->setRect(bounds);
+                break;
+            case kSymbols:
+                path.addSymbol(&marker);
+                break;
+            }
+        }
+        long const symbols =
+            std::find(order.begin(), order.end(), kSymbols) < std::find(order.begin(), order.end(), kError)
+                ? 1
+                : 0;
+        ASSERT_TRUE(path.isError());
+        EXPECT_EQ(path.getError()->getErrorCode(), zkError::kValueError);
+        EXPECT_TRUE(path.getIsLocked());
+        EXPECT_EQ(path.getSelectionKnobs()->getNumOfKnobs(), 8);
+        EXPECT_EQ(path.getNumOfSymbols(), symbols);
+
+        path.resetError();
+        EXPECT_FALSE(path.isError());
+        EXPECT_EQ(path.getNumOfSymbols(), symbols);
+        path.addSymbol(&marker);
+        EXPECT_EQ(path.getNumOfSymbols(), symbols + 1);
+        path.setError(zkError::kPathError);
+        path.deleteSymbols();
+        EXPECT_FALSE(path.hasSymbols());
+        EXPECT_EQ(path.getError()->getErrorCode(), zkError::kPathError);
+        EXPECT_TRUE(path.getIsLocked());
+        EXPECT_EQ(path.getSelectionKnobs()->getNumOfKnobs(), 8);
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The first symbol makes the block that holds the symbols: each allocation of it failing in
+// turn leaves the shape recording out of memory without symbols, never half made.
+TEST(zkGObject_OLD, FirstSymbolFailingForMemoryIsRecordedByTheShape)
+{
+    zkUserSettings settings;
+    zkBasicSymbol const marker(&settings);
+    zkPath2D_OLD const warmUp(&settings);
+    bool made = false;
+    for (long n = 1; n <= 64 && !made; ++n) {
+        SCOPED_TRACE(testing::Message() << "allocation " << n);
+        zkPath2D_OLD path(&settings);
+        zkAllocationFailure::failAt(n);
+        try {
+            path.addSymbol(&marker);
+        } catch (const std::bad_alloc&) {
+            ADD_FAILURE() << "the failure escaped the shape";
+        }
+        zkAllocationFailure::disarm();
+        if (path.isError()) {
+            EXPECT_EQ(path.getError()->getErrorCode(), zkError::kOutOfMemory);
+            EXPECT_EQ(path.getNumOfSymbols(), 0);
+        } else {
+            EXPECT_EQ(path.getNumOfSymbols(), 1);
+            made = true;
+        }
+    }
+    EXPECT_TRUE(made);
 }
 
 } // namespace
