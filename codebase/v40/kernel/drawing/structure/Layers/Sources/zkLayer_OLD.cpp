@@ -3,6 +3,7 @@
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
 #include "zkArrowLines.h"
+#include "zkBarBoxShape.h"
 #include "zkBarBoxes.h"
 #include "zkBubbleOvals.h"
 #include "zkClip2D.h"
@@ -63,6 +64,8 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkArrowLines>(object);
     case zkBarBoxes::kBarBoxes:
         return copyAs<zkBarBoxes>(object);
+    case zkBarBoxShape::kBarBoxShape:
+        return copyAs<zkBarBoxShape>(object);
     case zkGObject_OLD::kBasicSymbol:
         return copyAs<zkBasicSymbol>(object);
     case zkGObject_OLD::kText:
@@ -427,6 +430,11 @@ void zkLayer_OLD::addLines(std::unique_ptr<zkArrowLines> lines)
 void zkLayer_OLD::addBoxes(std::unique_ptr<zkBarBoxes> boxes)
 {
     addOwned(std::move(boxes), L"/addBoxes/1");
+}
+
+void zkLayer_OLD::addBox(std::unique_ptr<zkBarBoxShape> box)
+{
+    addOwned(std::move(box), L"/addBox/1");
 }
 
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.

@@ -13,6 +13,7 @@ class zkAssign;
 class zkBasicSymbol;
 class zkArrowLines;
 class zkBarBoxes;
+class zkBarBoxShape;
 class zkBubbleOvals;
 class zkDevice_OLD;
 class zkGObject_OLD;
@@ -136,6 +137,7 @@ public:
     void addOvals(std::unique_ptr<zkBubbleOvals> ovals);
     void addLines(std::unique_ptr<zkArrowLines> lines);
     void addBoxes(std::unique_ptr<zkBarBoxes> boxes);
+    void addBox(std::unique_ptr<zkBarBoxShape> box);
     // Room for this many more objects, for a maker that knows how many it will add (a
     // series' bars, an axis's grid lines): they are then appended without the lists growing
     // step by step. A failure to make the room is no error; the objects still find it.

@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "zkBarBoxShape.h"
 #include "zkBarChartItem.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
@@ -85,6 +86,7 @@ void zkBarRuns::addBox(zkBarChartItem& bar, zkBarBox const& box, Look const& loo
             mRoom = 0;
             mRun = std::move(run);
             mLook = look;
+            mFirst = box;
         }
         mRun->add(box);
     } catch (const std::bad_alloc&) {
@@ -98,10 +100,13 @@ void zkBarRuns::finish()
         return;
     std::unique_ptr<zkBarBoxes> run = std::move(mRun);
     try {
-        if (run->getNumOfBoxes() == 1)
-            mLayer.addPath(run->makePath(0));
-        else
+        if (run->getNumOfBoxes() == 1) {
+            auto alone = std::make_unique<zkBarBoxShape>(run->getUserSettings(), mFirst);
+            alone->setAppearance(run->getAppearance());
+            mLayer.addBox(std::move(alone));
+        } else {
             mLayer.addBoxes(std::move(run));
+        }
     } catch (const std::bad_alloc&) {
         mLayer.setError(zkError::kOutOfMemory, kClassName + L"/finish/1");
     }

@@ -15,8 +15,9 @@ class zkStroke_OLD;
 // The bars a chart adds to one layer, in their order: each bar that is a plain box (no caps,
 // no texture anchored on it) goes into a run of boxes of its look, a bar of another look
 // starts a new run, and any other bar is added by itself (zkBarChartItem::addToLayer) after
-// the run before it. A run of one box is handed over as the box's path. finish() hands the
-// last run to the layer.
+// the run before it. A run of one box is handed over as the box alone (zkBarBoxShape, 64
+// bytes smaller than its path: a Gantt chart's task of one bar). finish() hands the last run
+// to the layer.
 class zkBarRuns {
 public:
     static inline const std::wstring kClassName = L"zkBarRuns";
@@ -62,6 +63,8 @@ private:
     zkLayer_OLD& mLayer;
     long mRoom;
     std::unique_ptr<zkBarBoxes> mRun;
+    // The run's first box, for a run that stays one box.
+    zkBarBox mFirst{};
     Look mLook{};
 };
 

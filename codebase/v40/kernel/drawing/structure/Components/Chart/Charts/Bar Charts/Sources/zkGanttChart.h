@@ -7,6 +7,7 @@
 #include "zkBaseChart.h"
 
 class zkBarChartItem;
+class zkBarRuns;
 
 // The Gantt chart ("GanttChart"): one row of bars per task, each bar one period from a start
 // value to an end value (values 2p and 2p + 1 of the task), usually dates. Horizontal unless
@@ -126,10 +127,10 @@ private:
     // The rectangle in the slot; false for a slot outside what set-up made or without an item.
     bool getSlotRect(long slot, float* rect) const;
     zkBarChartItem* getSlotItem(long slot) const;
-    // Adds the slot's bar to its task's layer and lets its item go: the bars' layer is the
-    // item's last reader (the shadows' layer comes before), and the outlines made after it
-    // take the item's room instead of fresh memory.
-    void drawItem(zkLayer_OLD& layer, long slot, long series, long period, short drawing);
+    // Adds the slot's bar to its task's runs of bars and lets its item go: the bars' layer is
+    // the item's last reader (the shadows' layer comes before), and the task's layer, made
+    // after it, takes the item's room instead of fresh memory.
+    void drawItem(zkBarRuns& runs, long slot, long series, long period, short drawing);
     // Lets the items left and their lists go once the layers are set up.
     void releaseItems();
     void addConnectingLineLayer(zkLayerManager* layers, bool shadow);

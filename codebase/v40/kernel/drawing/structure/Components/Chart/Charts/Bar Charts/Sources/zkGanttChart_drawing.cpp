@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "zkBarChartItem.h"
+#include "zkBarRuns.h"
 #include "zkDataConstants.h"
 #include "zkDateTime_OLD.h"
 #include "zkError.h"
@@ -42,13 +43,12 @@ zkBarChartItem* zkGanttChart::getSlotItem(long slot) const
     return mBarItems[static_cast<std::size_t>(slot)];
 }
 
-void zkGanttChart::drawItem(zkLayer_OLD& layer, long slot, long s, long p, short drawing)
+void zkGanttChart::drawItem(zkBarRuns& runs, long slot, long s, long p, short drawing)
 {
     zkBarChartItem* item = getSlotItem(slot);
     if (item == nullptr)
         return;
-    item->addToLayer(layer, getBorderStroke(s, p), getBorderPaint(s, p), getFillPaint(s, p),
-                     drawing);
+    runs.add(*item, getBorderStroke(s, p), getBorderPaint(s, p), getFillPaint(s, p), drawing);
     delete item;
     mBarItems[static_cast<std::size_t>(slot)] = nullptr;
 }
@@ -105,11 +105,13 @@ void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const fl
             layer.setUseFractionalMetricsFlag(flag);
             sortPeriods(s, order);
             short const drawing = getDrawingFlag(s);
+            zkBarRuns runs(layer, static_cast<long>(order.size()));
             for (long p = 0; p < static_cast<long>(order.size()); ++p) {
                 if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
                     continue;
-                drawItem(layer, getSlot(s, p, order), s, p, drawing);
+                drawItem(runs, getSlot(s, p, order), s, p, drawing);
             }
+            runs.finish();
             if (zkSeriesLayers::handOver(*this, layers, layer))
                 return;
         }
@@ -133,7 +135,8 @@ void zkGanttChart::add3DBarsReversed(zkLayerManager* layers)
     addBarLayers(layers, false, getPlotClipRect(), L"add3DBarsReversed");
 }
 
-// The item places its shadow itself.
+// A plain bar's shadow is its box moved by the shadow's offsets; any other item places its
+// shadow itself.
 void zkGanttChart::addBarShadows(zkLayerManager* layers, long s)
 {
     try {
@@ -142,12 +145,14 @@ void zkGanttChart::addBarShadows(zkLayerManager* layers, long s)
         std::vector<long> order;
         sortPeriods(s, order);
         short const drawing = getDrawingFlag(s);
+        zkBarRuns runs(layer, static_cast<long>(order.size()));
         for (long p = 0; p < static_cast<long>(order.size()); ++p) {
             if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
                 continue;
             if (zkBarChartItem* item = getSlotItem(getSlot(s, p, order)))
-                item->addToLayer(layer, getBorderStroke(s, p), getShadow(s, p), drawing);
+                runs.add(*item, getBorderStroke(s, p), getShadow(s, p), drawing);
         }
+        runs.finish();
         zkSeriesLayers::handOver(*this, layers, layer);
     } catch (...) {
         setError(zkError::kOutOfMemory, getClassName() + L"/addBarShadows/1");

@@ -2,6 +2,7 @@
 // their variant, split colours and the fractional-metrics flag.
 #include "zkBarChartTestSupport.h"
 
+#include "zkBarBoxShape.h"
 #include "zkBasicPaint.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +28,17 @@ struct BarDrawing : ::testing::Test, zkBarChartFixture {
         ASSERT_FALSE(chart->isError()) << zkDataTest::errorDetails(chart->getError());
     }
 
+    // A bar alone in its run is read as the path it draws.
     const zkPath2D_OLD* path(const zkLayer_OLD* layer, long k)
     {
+        if (auto const* box = dynamic_cast<const zkBarBoxShape*>(layer->getShape(k))) {
+            made.push_back(box->makePath());
+            return made.back().get();
+        }
         return dynamic_cast<const zkPath2D_OLD*>(layer->getShape(k));
     }
+
+    std::vector<std::unique_ptr<zkPath2D_OLD>> made;
 };
 
 TEST_F(BarDrawing, FlatBarsGetOneLayerPerSeriesFromTheLastSeriesOn)

@@ -6,6 +6,7 @@
 #include "../../Core/Sources/zkSeriesChartTestSupport.h"
 
 #include "zkAlignment.h"
+#include "zkBarBoxShape.h"
 #include "zkBarBoxes.h"
 #include "zkBarChartItem2D.h"
 #include "zkBarStyle.h"
@@ -155,6 +156,9 @@ const std::vector<Sequence> kSequences = {
       {{70, 20, 90, 100}, zkAlignment::kBarDirectionTop, false, 'r', 2}},
      3},
     {"bars left out", {{{10, 20, 30, 100}, zkAlignment::kBarDirectionTop, false, 'r', 0}}, 0},
+    {"one bar, as a Gantt chart's task",
+     {{{10.5f, 20.25f, 70.75f, 40}, zkAlignment::kBarDirectionRight, false, 'g', 3}},
+     1},
 };
 
 struct BarSequences : Bars {
@@ -234,6 +238,26 @@ TEST_F(BarSequences, ShadowsOfOneLookAreOneRunOfMovedBoxes)
     EXPECT_EQ(path->getY(), (std::vector<float>{97.75f, 97.75f, 17.75f, 17.75f}));
     EXPECT_EQ(zkRgbOf(path->getFillPaint()), 128 << 16 | 128 << 8 | 128);
     EXPECT_EQ(zkRgbOf(path->getBorderPaint()), 128 << 16 | 128 << 8 | 128);
+}
+
+// A run that stays one box is handed over as the box alone, with its bar's outline and look.
+TEST_F(BarSequences, ARunOfOneBoxIsTheBoxAlone)
+{
+    for (bool shadows : {false, true}) {
+        zkLayer_OLD runs(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
+        zkLayer_OLD paths(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
+        fill(runs, kSequences.back(), true, shadows);
+        fill(paths, kSequences.back(), false, shadows);
+        ASSERT_EQ(runs.getNumOfShapes(), 1) << shadows;
+        auto const* box = dynamic_cast<const zkBarBoxShape*>(runs.getShape(0));
+        ASSERT_NE(box, nullptr) << shadows;
+        auto const* own = dynamic_cast<const zkPath2D_OLD*>(paths.getShape(0));
+        ASSERT_NE(own, nullptr) << shadows;
+        auto const path = box->makePath();
+        EXPECT_TRUE(zkPointsOf(path.get()) == zkPointsOf(own)) << shadows;
+        EXPECT_EQ(zkRgbOf(path->getFillPaint()), zkRgbOf(own->getFillPaint())) << shadows;
+        EXPECT_EQ(zkRgbOf(path->getBorderPaint()), zkRgbOf(own->getBorderPaint())) << shadows;
+    }
 }
 
 } // namespace

@@ -427,13 +427,13 @@ TEST_F(Gantt, TheItemsGoOnceTheLayersHoldTheBars)
         {"depth", {L"0", L"", L"20", L"2"}, 15, 0, 0},
     };
     auto shapes = [this](long type) { return zkShapesOfType(layers, type); };
-    // Every shape of every layer: its layer and its points.
+    // Every shape of every layer (a run as its boxes): its layer and its points.
     auto drawn = [this] {
         std::vector<std::vector<float>> result;
         for (long k = 0; k < layers.getNumOfLayers(); ++k)
-            for (long j = 0; j < layers.getLayer(k)->getNumOfShapes(); ++j) {
+            for (auto const& path : paths(layers.getTypeID(k), layers.getSubTypeID(k))) {
                 std::vector<float> shape = {float(k)};
-                for (auto [px, py] : zkPointsOf(layers.getLayer(k)->getShape(j)).points) {
+                for (auto [px, py] : path.points) {
                     shape.push_back(px);
                     shape.push_back(py);
                 }
@@ -464,6 +464,39 @@ TEST_F(Gantt, TheItemsGoOnceTheLayersHoldTheBars)
         layers.deleteLayers();
         ASSERT_TRUE(draw()) << c.what << " " << error();
         EXPECT_EQ(drawn(), first) << c.what;
+    }
+}
+
+// A task's plain bars of one look are one run of boxes, a task of one bar (or its shadow) the
+// box alone; bars with depth keep their faces' paths.
+TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> arguments;
+        long type, task;
+        long shapes, drawn;
+        bool run, alone;
+    } const cases[] = {
+        {"two bars", {L"0"}, zkLayer_OLD::kSeriesBars, 0, 1, 2, true, false},
+        {"one bar", {L"0"}, zkLayer_OLD::kSeriesBars, 1, 1, 1, false, true},
+        {"one bar's shadow", {L"3"}, zkLayer_OLD::kSeriesBarShadows, 1, 1, 1, false, true},
+        {"depth", {L"0", L"", L"20", L"2"}, zkLayer_OLD::kSeriesBars, 1, 5, 5, false, false},
+    };
+    for (const Case& c : cases) {
+        make(zkFunction::kGanttChart, c.arguments);
+        ASSERT_TRUE(give({L"3 8 10 12", L"5 6"})) << error();
+        axes(0, 20, false, false);
+        chart->setUp();
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << c.what << " " << error();
+        const zkLayer_OLD* bars = layer(c.type, c.task);
+        ASSERT_NE(bars, nullptr) << c.what;
+        ASSERT_EQ(bars->getNumOfShapes(), c.shapes) << c.what;
+        EXPECT_EQ(bars->getNumOfDrawnShapes(), c.drawn) << c.what;
+        EXPECT_EQ(dynamic_cast<const zkBarBoxes*>(bars->getShape(0)) != nullptr, c.run) << c.what;
+        EXPECT_EQ(dynamic_cast<const zkBarBoxShape*>(bars->getShape(0)) != nullptr, c.alone)
+            << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "../../../Data/Sources/zkDataTestSupport.h"
 #include "zkArrowLines.h"
 #include "zkAxisScaling.h"
+#include "zkBarBoxShape.h"
 #include "zkBarBoxes.h"
 #include "zkBubbleOvals.h"
 #include "zkLayerManager.h"
@@ -76,6 +77,9 @@ struct zkPathPoints {
 
 inline zkPathPoints zkPointsOf(const zkGObject_OLD* shape)
 {
+    // A box alone is read as the path it draws.
+    if (const auto* box = dynamic_cast<const zkBarBoxShape*>(shape))
+        return zkPointsOf(box->makePath().get());
     zkPathPoints result;
     const auto* path = dynamic_cast<const zkPath2D_OLD*>(shape);
     if (path == nullptr)
