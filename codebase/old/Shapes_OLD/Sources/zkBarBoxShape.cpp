@@ -11,12 +11,6 @@
 #include <cstring>
 #include <new>
 
-namespace {
-// A box's outline is a move, three lines and a close: 4 points and 5 verbs.
-constexpr long kBoxPoints = 4;
-constexpr long kBoxVerbs = 5;
-} // namespace
-
 zkBarBoxShape::zkBarBoxShape(const zkUserSettings* settings, const zkBarBox& box)
     : zkGObject_OLD(settings), mCorners{box.x0, box.y0, box.x1, box.y1},
       mAcrossFirst(box.acrossFirst)
@@ -72,7 +66,7 @@ std::unique_ptr<zkPath2D_OLD> zkBarBoxShape::makePath() const
     if (const zkPath2D_OLD* kept = getKeptPath())
         return std::make_unique<zkPath2D_OLD>(kept);
     auto made = std::make_unique<zkPath2D_OLD>(getUserSettings());
-    made->setCapacity(kBoxPoints, kBoxVerbs);
+    made->setCapacity(zkBarBoxes::kOutlinePoints, zkBarBoxes::kOutlineVerbs);
     zkBarBoxes::addOutline(*made, getBox());
     made->setAppearance(getAppearance());
     return made;

@@ -4,12 +4,6 @@
 #include "zkLogFile.h"
 #include "zkObjectSpecs.h"
 
-namespace {
-// A box's outline is a move, three lines and a close: 4 points and 5 verbs.
-constexpr long kBoxPoints = 4;
-constexpr long kBoxVerbs = 5;
-} // namespace
-
 zkBarBoxes::zkBarBoxes(const zkUserSettings* settings) : zkShapeRun(settings)
 {
     mClassName = kClassName;
@@ -51,7 +45,7 @@ std::unique_ptr<zkPath2D_OLD> zkBarBoxes::makePath(long k) const { return makeSh
 std::unique_ptr<zkPath2D_OLD> zkBarBoxes::shapeOf(const zkBarBox& box) const
 {
     auto path = std::make_unique<zkPath2D_OLD>(getUserSettings());
-    path->setCapacity(kBoxPoints, kBoxVerbs);
+    path->setCapacity(kOutlinePoints, kOutlineVerbs);
     addOutline(*path, box);
     path->setAppearance(getAppearance());
     return path;
@@ -62,7 +56,7 @@ std::unique_ptr<zkPath2D_OLD> zkBarBoxes::shapeOf(const zkBarBox& box) const
 zkPath2D_OLD& zkBarBoxes::workingShape()
 {
     mWorking = std::make_unique<zkPath2D_OLD>(getUserSettings());
-    mWorking->setCapacity(kBoxPoints, kBoxVerbs);
+    mWorking->setCapacity(kOutlinePoints, kOutlineVerbs);
     mWorking->setAppearance(getAppearance());
     return *mWorking;
 }

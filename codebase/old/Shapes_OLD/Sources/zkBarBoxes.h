@@ -32,8 +32,11 @@ public:
     explicit zkBarBoxes(const zkBarBoxes* other);
     ~zkBarBoxes() override;
 
-    // The outline of the box: a move to its first corner, lines to the other three and a close.
+    // The outline of the box: a move to its first corner, lines to the other three and a close,
+    // so kOutlinePoints points and kOutlineVerbs verbs.
     static void addOutline(zkPath2D_OLD& path, const zkBarBox& box);
+    static constexpr long kOutlinePoints = 4;
+    static constexpr long kOutlineVerbs = 5;
 
     // Room for this many boxes; a failure raises std::bad_alloc.
     void reserve(long count);

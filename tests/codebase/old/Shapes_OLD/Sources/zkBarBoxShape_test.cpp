@@ -19,9 +19,9 @@ namespace {
 
 // Along x first and along y first, from the corners that do not come out whole, and of no
 // width.
-const zkBarBox kBoxes[] = {{10.3f, 120.7f, 30.9f, 40.1f, true},
-                           {150.0f, 70.0f, 95.5f, 60.0f, false},
-                           {5.0f, 5.0f, 5.0f, 30.0f, true}};
+const zkBarBox kAloneBoxes[] = {{10.3f, 120.7f, 30.9f, 40.1f, true},
+                                {150.0f, 70.0f, 95.5f, 60.0f, false},
+                                {5.0f, 5.0f, 5.0f, 30.0f, true}};
 
 class zkBarBoxShape_Test : public zkShapeRunTest {
 protected:
@@ -50,14 +50,14 @@ TEST_F(zkBarBoxShape_Test, EveryPassHandsTheDeviceWhatTheBoxsPathDoes)
     zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
                                     &zkGObject_OLD::drawWithoutShadow};
     for (zkRunLook const& look : kRunLooks)
-        for (zkBarBox const& box : kBoxes)
+        for (zkBarBox const& box : kAloneBoxes)
             for (zkDrawingPass pass : passes) {
                 auto shape = alone(look, box);
                 auto expected = path(look, box);
                 EXPECT_EQ(zkDrawnFrom(*shape, pass), zkDrawnFrom(expected, pass)) << look.name;
                 EXPECT_FALSE(shape->isError()) << look.name;
             }
-    auto hidden = alone(kRunLooks[2], kBoxes[0]);
+    auto hidden = alone(kRunLooks[2], kAloneBoxes[0]);
     hidden->setIsVisible(false);
     EXPECT_TRUE(zkDrawnFrom(*hidden, &zkGObject_OLD::draw).empty());
 }
@@ -67,8 +67,8 @@ TEST_F(zkBarBoxShape_Test, EveryPassHandsTheDeviceWhatTheBoxsPathDoes)
 TEST_F(zkBarBoxShape_Test, AChangeOfGeometryIsTheChangeOfTheBoxsPath)
 {
     for (zkGeometryChange const& c : zkGeometryChanges()) {
-        auto shape = alone(kRunLooks[3], kBoxes[1]);
-        auto expected = path(kRunLooks[3], kBoxes[1]);
+        auto shape = alone(kRunLooks[3], kAloneBoxes[1]);
+        auto expected = path(kRunLooks[3], kAloneBoxes[1]);
         c.change(*shape);
         c.change(*expected[0]);
         EXPECT_EQ(zkDrawnFrom(*shape, &zkGObject_OLD::draw),
@@ -86,8 +86,8 @@ TEST_F(zkBarBoxShape_Test, AChangeOfGeometryIsTheChangeOfTheBoxsPath)
 
 TEST_F(zkBarBoxShape_Test, BoundsHitTestAndContainmentAreThoseOfTheBoxsPath)
 {
-    auto shape = alone(kRunLooks[0], kBoxes[0]);
-    auto expected = path(kRunLooks[0], kBoxes[0]);
+    auto shape = alone(kRunLooks[0], kAloneBoxes[0]);
+    auto expected = path(kRunLooks[0], kAloneBoxes[0]);
     zkExpectBoundsOf(*shape, expected);
     // Inside the box, on its edge and off it.
     for (auto const& [x, y] : {std::tuple{20.0f, 80.0f}, {10.3f, 50.0f}, {120.0f, 10.0f}}) {
@@ -113,7 +113,7 @@ TEST_F(zkBarBoxShape_Test, ALayerCountsDrawsAndCopiesTheBox)
     float const clip[4] = {-50, -50, 200, 200};
     for (bool measured : {false, true}) {
         zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 0, clip);
-        auto shape = alone(kRunLooks[3], kBoxes[0]);
+        auto shape = alone(kRunLooks[3], kAloneBoxes[0]);
         if (measured)
             shape->getBounds();
         layer.addBox(std::move(shape));
