@@ -24,7 +24,7 @@ zkDataChartSeries::zkDataChartSeries() = default;
 zkDataChartSeries::zkDataChartSeries(zkDataRawInput* raw, long offset, long numOfRoles,
                                      long numOfSubValues, long numOfIntervalAxes,
                                      long numOfDimensions)
-    : mNumOfDimensions(static_cast<std::int32_t>(numOfDimensions))
+    : mNumOfDimensions(static_cast<std::int16_t>(numOfDimensions))
 {
     long const apart = numOfIntervalAxes == 1 ? 1 : 0;
     if (!makeRoom(std::max(0L, numOfIntervalAxes) - apart + std::max(0L, numOfRoles))) {
@@ -43,10 +43,10 @@ zkDataValueSeries* zkDataChartSeries::at(long i) const
     if (i < 0 || i >= getNumOfValueSeries())
         return nullptr;
     if (mIntervalState == kInBlock)
-        return mValueSeries + i;
+        return places() + i;
     if (i == 0)
         return mIntervalState == kMade ? mInterval : nullptr;
-    return mValueSeries + (i - 1);
+    return places() + (i - 1);
 }
 
 zkDataValueSeries* zkDataChartSeries::made(long i)
@@ -103,18 +103,38 @@ bool zkDataChartSeries::makeRoom(long count)
     deleteValueSeries();
     if (count < 1)
         return true;
+    // Beyond what the counts hold there is no room either.
+    if (count > INT16_MAX)
+        return false;
+    if (count == 1) {
+        mRoomOfValueSeries = 1;
+        return true;
+    }
     void* room = ::operator new(static_cast<size_t>(count) * sizeof(zkDataValueSeries),
                                 std::nothrow);
     if (room == nullptr)
         return false;
     mValueSeries = static_cast<zkDataValueSeries*>(room);
-    mRoomOfValueSeries = static_cast<std::int32_t>(count);
+    mRoomOfValueSeries = static_cast<std::int16_t>(count);
     return true;
 }
 
 void* zkDataChartSeries::nextPlace() const
 {
-    return mNumOfValueSeries < mRoomOfValueSeries ? mValueSeries + mNumOfValueSeries : nullptr;
+    if (mNumOfValueSeries >= mRoomOfValueSeries)
+        return nullptr;
+    if (mRoomOfValueSeries == 1)
+        return const_cast<unsigned char*>(mOneValueSeries);
+    return mValueSeries + mNumOfValueSeries;
+}
+
+zkDataValueSeries* zkDataChartSeries::places() const
+{
+    if (mRoomOfValueSeries != 1)
+        return mValueSeries;
+    // The series is never copied or moved, so the one made inside stays where it was made.
+    return std::launder(reinterpret_cast<zkDataValueSeries*>(
+        const_cast<unsigned char*>(mOneValueSeries)));
 }
 
 void zkDataChartSeries::addIntervalSeries(long numOfIntervalAxes)
@@ -177,8 +197,9 @@ void zkDataChartSeries::addDataSeries(zkDataRawInput* raw, long offset, long num
 void zkDataChartSeries::deleteValueSeries()
 {
     while (mNumOfValueSeries > 0)
-        mValueSeries[--mNumOfValueSeries].~zkDataValueSeries();
-    ::operator delete(mValueSeries);
+        places()[--mNumOfValueSeries].~zkDataValueSeries();
+    if (mRoomOfValueSeries > 1)
+        ::operator delete(mValueSeries);
     mValueSeries = nullptr;
     mRoomOfValueSeries = 0;
     if (mIntervalState == kMade)

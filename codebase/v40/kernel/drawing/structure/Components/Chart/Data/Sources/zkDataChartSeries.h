@@ -1,6 +1,7 @@
 #ifndef ZKDATACHARTSERIES_H
 #define ZKDATACHARTSERIES_H
 
+#include "zkDataValueSeries.h"
 #include "zkErrorHolder_OLD.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <vector>
 
 class zkDataRawInput;
-class zkDataValueSeries;
 
 // One series of a chart: first one value series per interval axis (positions filled
 // later), then the data value series of its roles. Items are the positions that every
@@ -120,6 +120,8 @@ private:
     bool makeRoom(long count);
     // The place of the next value series, or null when the room is full.
     void* nextPlace() const;
+    // The value series made: inside the series when there is room for one, else the block.
+    zkDataValueSeries* places() const;
     template <class Call>
     double forward(long i, Call call);
 
@@ -127,21 +129,25 @@ private:
     // mIntervalCount copies of mIntervalValue, or made apart in mInterval.
     enum IntervalState : std::int8_t { kInBlock, kKept, kMade };
     // Everything small first, in the room the error record's flag leaves before it: a chart of
-    // 100,000 tasks holds a series a task (56 bytes, a heap block of 64).
+    // 100,000 tasks or radar series holds a series a task (120 bytes with its one data value
+    // series inside, a heap block of 128, where it took two of 64 and 96).
     IntervalState mIntervalState = kInBlock;
-    // The design's long in 32 bits.
-    std::int32_t mNumOfDimensions = 0;
+    // The counts of dimensions and value series are the chart kind's few (at most a handful of
+    // roles a series), so 16 bits each; the items' counts are the design's long in 32 bits.
+    std::int16_t mNumOfDimensions = 0;
+    // The value series side by side in one block, or inside the series when there is room for
+    // one: the first mNumOfValueSeries of mRoomOfValueSeries places are made.
+    std::int16_t mNumOfValueSeries = 0;
+    std::int16_t mRoomOfValueSeries = 0;
     std::int32_t mNumOfItems = 0;
     std::int32_t mIntervalCount = 0;
-    // The value series side by side in one block (a chart of 100,000 tasks holds an interval
-    // and a data value series a task): the first mNumOfValueSeries of mRoomOfValueSeries
-    // places are made.
-    zkDataValueSeries* mValueSeries = nullptr;
-    std::int32_t mNumOfValueSeries = 0;
-    std::int32_t mRoomOfValueSeries = 0;
     union {
         double mIntervalValue = 0.0;
         zkDataValueSeries* mInterval;
+    };
+    union {
+        zkDataValueSeries* mValueSeries = nullptr;
+        alignas(zkDataValueSeries) unsigned char mOneValueSeries[sizeof(zkDataValueSeries)];
     };
 };
 

@@ -20,12 +20,12 @@ const std::vector<double> kNoSeriesCategories;
 }
 
 zkDataValueSeries::zkDataValueSeries(short dataType)
-    : mDataType(dataType),
-      mIsAscendingSorted(false),
+    : mIsAscendingSorted(false),
       mIsDescendingSorted(false),
       mIsUnique(false),
       mHasMinValue(false),
-      mHasMaxValue(false)
+      mHasMaxValue(false),
+      mDataType(dataType)
 {
     resetCounts();
     resetStatistics();

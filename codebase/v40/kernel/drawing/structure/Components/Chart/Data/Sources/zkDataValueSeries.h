@@ -237,13 +237,15 @@ private:
     };
 
     // Everything small side by side and the rare parts in one block made on first use: a
-    // chart of 100,000 tasks holds a data series a task (88 bytes, a heap block of 96).
+    // chart of 100,000 tasks holds a data series a task (80 bytes, inside its chart series).
+    // The flags as bits take the byte the error record's flag leaves, so the counts close up
+    // behind the type instead of leaving a hole before the values.
+    bool mIsAscendingSorted : 1;
+    bool mIsDescendingSorted : 1;
+    bool mIsUnique : 1;
+    bool mHasMinValue : 1;
+    bool mHasMaxValue : 1;
     short mDataType;
-    bool mIsAscendingSorted;
-    bool mIsDescendingSorted;
-    bool mIsUnique;
-    bool mHasMinValue;
-    bool mHasMaxValue;
     // The counts in 32 bits (the design's long; -1 until counted).
     std::int32_t mNumOfInvalidValues;
     std::int32_t mNumOfDateComponents;
@@ -271,9 +273,9 @@ private:
     // without a block the statistic is computed and not kept.
     template <class Pick, class Compute>
     double cachedStatistic(Pick pick, Compute compute);
-    // As cached, for the extremes kept beside the values.
+    // As cached, for the extremes kept beside the values (the maximum with isMax).
     template <class Compute>
-    double cachedExtreme(double& value, bool& has, Compute compute);
+    double cachedExtreme(bool isMax, Compute compute);
 
     std::unique_ptr<Extras> mExtras;
 };

@@ -25,14 +25,18 @@ double zkDataValueSeries::cached(Cached& entry, Compute compute)
 }
 
 template <class Compute>
-double zkDataValueSeries::cachedExtreme(double& value, bool& has, Compute compute)
+double zkDataValueSeries::cachedExtreme(bool isMax, Compute compute)
 {
-    if (has)
+    double& value = isMax ? mMaxValue : mMinValue;
+    if (isMax ? mHasMaxValue : mHasMinValue)
         return value;
     const std::optional<double> result = compute();
     if (result) {
         value = *result;
-        has = true;
+        if (isMax)
+            mHasMaxValue = true;
+        else
+            mHasMinValue = true;
     }
     return value;
 }
@@ -148,12 +152,12 @@ double extremeOf(const Values& values, double lower, double upper, const Extreme
 
 double zkDataValueSeries::getMinValue()
 {
-    return cachedExtreme(mMinValue, mHasMinValue, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMin); });
+    return cachedExtreme(false, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMin); });
 }
 
 double zkDataValueSeries::getMaxValue()
 {
-    return cachedExtreme(mMaxValue, mHasMaxValue, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMax); });
+    return cachedExtreme(true, [this] { return extremeOf(mValues, lowerLimit(), upperLimit(), kMax); });
 }
 
 double zkDataValueSeries::getAbsoluteMinValue()

@@ -2,6 +2,7 @@
 
 #include "zkDataConstants.h"
 #include "zkDataValueSeries.h"
+#include "zkError.h"
 #include "zkLimits.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,23 @@ TEST(zkDataChartSeries, IntervalSeriesOfMoreAxesAndDeletedSeries)
         EXPECT_EQ(one.getDataType(0), zkDataConstants::kUndefined);
         EXPECT_EQ(one.getMean(0), 0.0);
     }
+}
+
+// The counts of value series a chart series keeps hold 32,767: room for that many is made, room
+// for more is refused as room that cannot be made, leaving no value series.
+TEST(zkDataChartSeries, RoomForMoreValueSeriesThanItsCountsHoldIsRefused)
+{
+    zkDataChartSeries most(nullptr, 0, 0, 0, 32767, 1);
+    EXPECT_FALSE(most.isError());
+    EXPECT_EQ(most.getNumOfValueSeries(), 32767);
+    EXPECT_EQ(most.getDataType(32766), zkDataConstants::kInterval);
+
+    zkDataChartSeries tooMany(nullptr, 0, 0, 0, 32768, 1);
+    ASSERT_TRUE(tooMany.isError());
+    ASSERT_NE(tooMany.getError(), nullptr);
+    EXPECT_EQ(tooMany.getError()->getErrorCode(), zkError::kOutOfMemory);
+    EXPECT_EQ(tooMany.getNumOfValueSeries(), 0);
+    EXPECT_EQ(tooMany.getDataType(0), zkDataConstants::kUndefined);
 }
 
 } // namespace

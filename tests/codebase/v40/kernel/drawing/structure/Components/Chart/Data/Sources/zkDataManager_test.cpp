@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace zkDataTest;
@@ -54,6 +55,48 @@ TEST_F(Data, ArgumentsBecomeChartSeriesByRoles)
         EXPECT_EQ(m.getNumOfChartSeries(), c.numOfChartSeries) << c.texts[0];
         for (size_t v = 0; v < c.firstSeries.size(); ++v)
             EXPECT_EQ(valuesOf(m, 0, static_cast<long>(v)), c.firstSeries[v]) << c.texts[0];
+    }
+}
+
+// A chart series holds its value series inside itself when it has one (beside an interval
+// series kept as a value or without one) and in a block when it has more: either way each
+// value series answers with its own values and extremes, as few as the room inside the value
+// series or more.
+TEST_F(Data, ValueSeriesHeldInsideTheirChartSeriesOrInABlockAnswerAlike)
+{
+    struct Case {
+        const char* name;
+        long roles;
+        long intervalAxes;
+        std::vector<std::wstring> texts;
+        // The values of each chart series' data value series, role by role.
+        std::vector<std::vector<std::vector<double>>> values;
+    };
+    const Case cases[] = {
+        {"one role", 1, 0, {L"7", L"1 2 3 4 5"}, {{{7}}, {{1, 2, 3, 4, 5}}}},
+        {"one role beside its interval series", 1, 1, {L"4 5", L"9 8 7 6 5"},
+         {{{4, 5}}, {{9, 8, 7, 6, 5}}}},
+        {"two roles", 2, 0, {L"1 2 3 4 5", L"6 7 8 9 10"}, {{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}}},
+        {"two roles beside their interval series", 2, 1, {L"1 2", L"3 4"}, {{{1, 2}, {3, 4}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zkDataManager m(&settings);
+        m.assign(statement(settings, zkFunction::kChartData, c.texts).get());
+        ASSERT_TRUE(setUp(m, parameters(c.roles, c.intervalAxes)))
+            << errorDetails(m.getError());
+        ASSERT_EQ(m.getNumOfChartSeries(), static_cast<long>(c.values.size()));
+        for (size_t s = 0; s < c.values.size(); ++s) {
+            const long cs = static_cast<long>(s);
+            for (size_t r = 0; r < c.values[s].size(); ++r) {
+                const long v = c.intervalAxes + static_cast<long>(r);
+                const std::vector<double>& expected = c.values[s][r];
+                EXPECT_EQ(valuesOf(m, cs, v), expected) << s << ", " << r;
+                EXPECT_EQ(m.getMinValue(cs, v), *std::min_element(expected.begin(), expected.end()));
+                EXPECT_EQ(m.getMaxValue(cs, v), *std::max_element(expected.begin(), expected.end()));
+            }
+        }
+        EXPECT_FALSE(m.isError());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "zkDataChartSeries.h"
 #include "zkDataConstants.h"
+#include "zkDataTestSupport.h"
 #include "zkDataValueSeries.h"
 #include "zkError.h"
 
@@ -116,6 +117,48 @@ TEST(OutOfMemory, AKeptIntervalSeriesWithoutRoomToBeMadeStaysKept)
     EXPECT_EQ(series.getValues(0), (std::vector<double>{2, 2}));
     EXPECT_EQ(series.getMaxValue(0), 2.0);
     EXPECT_EQ(series.getMean(0), 2.0);
+}
+
+// Every allocation of a chart's set-up failing in turn, for chart series that hold their one
+// value series inside and for those that hold two in a block: the set-up stops out of memory
+// and the manager goes cleanly, or it makes every value series whole.
+TEST(OutOfMemory, EveryAllocationOfTheChartSeriesSetUpFailingInTurn)
+{
+    using namespace zkDataTest;
+    for (long roles : {1L, 2L}) {
+        SCOPED_TRACE(roles);
+        zkUserSettings settings;
+        bool complete = false;
+        for (long n = 1; n < 400 && !complete; ++n) {
+            SCOPED_TRACE(n);
+            zkDataManager m(&settings);
+            m.assign(statement(settings, zkFunction::kChartData,
+                               {L"1 2 3 4 5", L"6 7", L"8 9 10 11 12"})
+                         .get());
+            ASSERT_FALSE(m.isError());
+            zkAllocationFailure::failAt(n);
+            complete = setUp(m, parameters(roles));
+            zkAllocationFailure::disarm();
+            if (!complete) {
+                ASSERT_TRUE(m.isError());
+                if (m.getError()) {
+                    EXPECT_EQ(m.getError()->getErrorCode(), zkError::kOutOfMemory);
+                }
+                continue;
+            }
+            if (roles == 1) {
+                ASSERT_EQ(m.getNumOfChartSeries(), 3);
+                EXPECT_EQ(valuesOf(m, 0, 0), (std::vector<double>{1, 2, 3, 4, 5}));
+                EXPECT_EQ(valuesOf(m, 1, 0), (std::vector<double>{6, 7}));
+                EXPECT_EQ(valuesOf(m, 2, 0), (std::vector<double>{8, 9, 10, 11, 12}));
+            } else {
+                ASSERT_EQ(m.getNumOfChartSeries(), 1);
+                EXPECT_EQ(valuesOf(m, 0, 0), (std::vector<double>{1, 2}));
+                EXPECT_EQ(valuesOf(m, 0, 1), (std::vector<double>{6, 7}));
+            }
+        }
+        EXPECT_TRUE(complete);
+    }
 }
 
 } // namespace

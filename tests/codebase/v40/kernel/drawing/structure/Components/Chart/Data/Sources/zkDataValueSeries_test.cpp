@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using zkGRAPH::zkDataConstants;
 
@@ -437,6 +438,45 @@ TEST(zkDataValueSeries, SignedExtremes)
     EXPECT_EQ(series.getPositiveSum(), 3.0);
     EXPECT_EQ(series.getNegativeSum(), -2.0);
     EXPECT_EQ(series.getAbsoluteSum(), 5.0);
+}
+
+// The minimum and the maximum are cached each on its own: whichever is asked first, the other
+// is still computed from the values, and a new limit or fill drops both.
+TEST(zkDataValueSeries, EachExtremeIsCachedOnItsOwn)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> values;
+        double min, max;
+        double upperLimit;
+        double limitedMin, limitedMax;
+    };
+    const Case cases[] = {
+        {"three values", {3, 1, 2}, 1, 3, 2, 1, 2},
+        {"one value", {5}, 5, 5, 9, 5, 5},
+        {"a missing value between", {4, kMissing, -6}, -6, 4, 0, -6, -6},
+    };
+    for (const Case& c : cases) {
+        for (bool maxFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (maxFirst ? ", maximum first" : ", minimum first"));
+            zkDataValueSeries series = makeSeries(c.values);
+            auto expectExtremes = [&series, maxFirst](double min, double max) {
+                for (int round = 0; round < 2; ++round) {
+                    if (maxFirst) {
+                        EXPECT_EQ(series.getMaxValue(), max);
+                    }
+                    EXPECT_EQ(series.getMinValue(), min);
+                    EXPECT_EQ(series.getMaxValue(), max);
+                }
+            };
+            expectExtremes(c.min, c.max);
+            series.setUpperLimit(c.upperLimit);
+            expectExtremes(c.limitedMin, c.limitedMax);
+            series.fill({-1, 8}, zkDataConstants::kNumber, -zkDataConstants::kDefaultNumberLimit,
+                        zkDataConstants::kDefaultNumberLimit, 0);
+            expectExtremes(-1, 8);
+        }
+    }
 }
 
 TEST(zkDataValueSeries, MeansThatCannotBeFormedRecordTheirError)
