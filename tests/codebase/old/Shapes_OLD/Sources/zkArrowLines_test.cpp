@@ -112,10 +112,8 @@ protected:
 
 TEST_F(zkArrowLines_Test, EveryPassHandsTheDeviceWhatTheLinesDo)
 {
-    zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
-                           &zkGObject_OLD::drawWithoutShadow};
     for (ArrowLook const& look : kArrowLooks)
-        for (zkDrawingPass pass : passes) {
+        for (zkDrawingPass pass : kDrawingPasses) {
             auto arrows = run(look);
             auto expected = lines(look);
             EXPECT_EQ(arrows->getNumOfLines(), long(kArrows.size())) << look.name;

@@ -47,11 +47,9 @@ protected:
 
 TEST_F(zkBarBoxShape_Test, EveryPassHandsTheDeviceWhatTheBoxsPathDoes)
 {
-    zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
-                                    &zkGObject_OLD::drawWithoutShadow};
     for (zkRunLook const& look : kRunLooks)
         for (zkBarBox const& box : kAloneBoxes)
-            for (zkDrawingPass pass : passes) {
+            for (zkDrawingPass pass : kDrawingPasses) {
                 auto shape = alone(look, box);
                 auto expected = path(look, box);
                 EXPECT_EQ(zkDrawnFrom(*shape, pass), zkDrawnFrom(expected, pass)) << look.name;

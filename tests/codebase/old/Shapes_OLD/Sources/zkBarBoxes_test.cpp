@@ -73,10 +73,8 @@ protected:
 
 TEST_F(zkBarBoxes_Test, EveryPassHandsTheDeviceWhatTheBoxesPathsDo)
 {
-    zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
-                                    &zkGObject_OLD::drawWithoutShadow};
     for (zkRunLook const& look : kRunLooks)
-        for (zkDrawingPass pass : passes) {
+        for (zkDrawingPass pass : kDrawingPasses) {
             auto boxes = run(look);
             auto expected = paths(look);
             EXPECT_EQ(boxes->getNumOfBoxes(), long(kBoxes.size())) << look.name;

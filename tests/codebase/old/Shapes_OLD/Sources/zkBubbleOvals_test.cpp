@@ -61,10 +61,8 @@ protected:
 
 TEST_F(zkBubbleOvals_Test, EveryPassHandsTheDeviceWhatTheCirclesPathsDo)
 {
-    zkDrawingPass const passes[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
-                           &zkGObject_OLD::drawWithoutShadow};
     for (zkRunLook const& look : kRunLooks)
-        for (zkDrawingPass pass : passes) {
+        for (zkDrawingPass pass : kDrawingPasses) {
             auto ovals = run(look);
             auto expected = paths(look);
             EXPECT_EQ(zkDrawnFrom(*ovals, pass), zkDrawnFrom(expected, pass)) << look.name;

@@ -49,6 +49,10 @@ inline std::vector<zkDrawnCall> zkDrawnBy(const zkRecordingDevice_OLD& device)
 
 using zkDrawingPass = void (zkGObject_OLD::*)(zkDevice_OLD*);
 
+// The three ways a layer draws an object: whole, its shadow only, and without its shadow.
+inline const zkDrawingPass kDrawingPasses[] = {&zkGObject_OLD::draw, &zkGObject_OLD::drawShadowOnly,
+                                              &zkGObject_OLD::drawWithoutShadow};
+
 inline std::vector<zkDrawnCall> zkDrawnFrom(zkGObject_OLD& shape, zkDrawingPass pass)
 {
     zkRecordingDevice_OLD device;
