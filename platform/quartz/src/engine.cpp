@@ -186,17 +186,17 @@ std::int32_t libraryFixed(double v) {
 }
 
 bool LibraryFigure::take() {
-  std::vector<DrawPath::Element> const& elements = mFigure.elements();
-  std::size_t const n = elements.size() - 1;
-  if (elements.size() < 4 || n > kMaxPoints || elements.front().verb != DrawPath::Verb::Move ||
-      elements.back().verb != DrawPath::Verb::Close)
+  // A move, lines and a close: the i-th point is the i-th element's.
+  std::vector<DrawPath::Verb> const& verbs = mFigure.verbs();
+  std::size_t const n = verbs.size() - 1;
+  if (verbs.size() < 4 || n > kMaxPoints || verbs.front() != DrawPath::Verb::Move ||
+      verbs.back() != DrawPath::Verb::Close)
     return false;
   std::int32_t x[kMaxPoints] = {}, y[kMaxPoints] = {};
   for (std::size_t i = 0; i < n; ++i) {
-    DrawPoint const p = elements[i].points[0];
-    if ((i > 0 && elements[i].verb != DrawPath::Verb::Line) || !(std::fabs(p.x) < kFarUnits) ||
-        !(std::fabs(p.y) < kFarUnits))
-      return false;
+    if (i > 0 && verbs[i] != DrawPath::Verb::Line) return false;
+    DrawPoint const p = mFigure.points()[i];
+    if (!(std::fabs(p.x) < kFarUnits) || !(std::fabs(p.y) < kFarUnits)) return false;
     x[i] = libraryFixed(p.x);
     y[i] = libraryFixed(p.y);
   }
@@ -224,12 +224,13 @@ bool LibraryFigure::take() {
 }
 
 bool LibraryFigure::takeLines() {
-  std::vector<DrawPath::Element> const& elements = mFigure.elements();
-  if (elements.empty() || elements.size() % 2 != 0 || elements.size() > kMaxPoints) return false;
+  // Moves and lines in turn: the i-th point is the i-th element's.
+  std::vector<DrawPath::Verb> const& verbs = mFigure.verbs();
+  if (verbs.empty() || verbs.size() % 2 != 0 || verbs.size() > kMaxPoints) return false;
   mPath.num_data = 0;
-  for (std::size_t i = 0; i < elements.size(); i += 2) {
-    if (elements[i].verb != DrawPath::Verb::Move || elements[i + 1].verb != DrawPath::Verb::Line) return false;
-    DrawPoint const a = elements[i].points[0], b = elements[i + 1].points[0];
+  for (std::size_t i = 0; i < verbs.size(); i += 2) {
+    if (verbs[i] != DrawPath::Verb::Move || verbs[i + 1] != DrawPath::Verb::Line) return false;
+    DrawPoint const a = mFigure.points()[i], b = mFigure.points()[i + 1];
     if (!(std::fabs(a.x) < kFarUnits) || !(std::fabs(a.y) < kFarUnits) || !(std::fabs(b.x) < kFarUnits) ||
         !(std::fabs(b.y) < kFarUnits))
       return false;

@@ -1,24 +1,35 @@
 #include <zkplatform/quartz_path.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <numbers>
 
 namespace zkplatform {
 
-void DrawPath::moveTo(double x, double y) { mElements.push_back({Verb::Move, {{x, y}, {}, {}}}); }
-
-void DrawPath::lineTo(double x, double y) { mElements.push_back({Verb::Line, {{x, y}, {}, {}}}); }
-
-void DrawPath::quadTo(double cx, double cy, double x, double y) {
-  mElements.push_back({Verb::Quad, {{cx, cy}, {x, y}, {}}});
+// A verb and its points go on together or not at all: a verb without its points would make
+// every later element read the points of the one before.
+void DrawPath::add(Verb verb, std::initializer_list<DrawPoint> points) {
+  mVerbs.push_back(verb);
+  try {
+    mPoints.insert(mPoints.end(), points.begin(), points.end());
+  } catch (...) {
+    mVerbs.pop_back();
+    throw;
+  }
 }
+
+void DrawPath::moveTo(double x, double y) { add(Verb::Move, {{x, y}}); }
+
+void DrawPath::lineTo(double x, double y) { add(Verb::Line, {{x, y}}); }
+
+void DrawPath::quadTo(double cx, double cy, double x, double y) { add(Verb::Quad, {{cx, cy}, {x, y}}); }
 
 void DrawPath::cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-  mElements.push_back({Verb::Cubic, {{c1x, c1y}, {c2x, c2y}, {x, y}}});
+  add(Verb::Cubic, {{c1x, c1y}, {c2x, c2y}, {x, y}});
 }
 
-void DrawPath::close() { mElements.push_back({Verb::Close, {}}); }
+void DrawPath::close() { mVerbs.push_back(Verb::Close); }
 
 void DrawPath::addRect(DrawRect const& r) {
   moveTo(r.x, r.y);
@@ -43,7 +54,7 @@ void DrawPath::addArc(double cx, double cy, double radius, double startAngle, do
   if (!(radius >= 0.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
   double const sweep = arcSweep(startAngle, endAngle, clockwise);
   DrawPoint const first{cx + radius * std::cos(startAngle), cy + radius * std::sin(startAngle)};
-  if (mElements.empty())
+  if (mVerbs.empty())
     moveTo(first.x, first.y);
   else
     lineTo(first.x, first.y);
@@ -62,11 +73,21 @@ void DrawPath::addArc(double cx, double cy, double radius, double startAngle, do
 }
 
 void DrawPath::addPath(DrawPath const& other, DrawTransform const* transform) {
-  for (Element e : other.mElements) {
-    if (transform != nullptr)
-      for (DrawPoint& p : e.points) p = transform->apply(p);
-    mElements.push_back(e);
+  if (&other == this) {
+    DrawPath const copy = other;
+    addPath(copy, transform);
+    return;
   }
+  std::size_t const verbs = mVerbs.size(), points = mPoints.size();
+  mVerbs.insert(mVerbs.end(), other.mVerbs.begin(), other.mVerbs.end());
+  try {
+    mPoints.insert(mPoints.end(), other.mPoints.begin(), other.mPoints.end());
+  } catch (...) {
+    mVerbs.resize(verbs);
+    throw;
+  }
+  if (transform != nullptr)
+    for (std::size_t i = points; i < mPoints.size(); ++i) mPoints[i] = transform->apply(mPoints[i]);
 }
 
 }  // namespace zkplatform

@@ -375,7 +375,8 @@ TEST(zkDeviceQuartzDrawing, PathsTakeTheirPointsInOrder)
     path.set({zkPath2D::kVerbMoveTo, zkPath2D::kVerbArcTo, zkPath2D::kVerbLineTo,
               zkPath2D::kVerbQuadraticTo, zkPath2D::kVerbClose, zkPath2D::kVerbCubicTo},
              {zkPoint2D(1, 2), zkPoint2D(3, 4), zkPoint2D(5, 6), zkPoint2D(7, 8), zkPoint2D(9, 9)});
-    std::vector<zkplatform::DrawPath::Element> const elements = device.createCGPath(path).elements();
+    zkplatform::DrawPath const built = device.createCGPath(path);
+    std::vector<zkplatform::DrawPath::Element> const elements(built.elements().begin(), built.elements().end());
     ASSERT_EQ(elements.size(), 4u);
     EXPECT_EQ(elements[0].verb, Verb::Move);
     EXPECT_EQ(elements[1].verb, Verb::Line);
