@@ -89,11 +89,20 @@ const float kEmptyBounds[4] = {kMax, kMax, -kMax, -kMax};
 
 void zkLayer_OLD::Shapes::makeAll(std::size_t count)
 {
-    auto made = std::make_unique<All>();
-    made->reserve(count);
+    auto made = std::make_unique<Block>();
+    made->all.reserve(count);
     if (mWord != 0)
-        made->emplace_back(reinterpret_cast<zkGObject_OLD*>(mWord));
+        made->all.emplace_back(reinterpret_cast<zkGObject_OLD*>(mWord));
     mWord = reinterpret_cast<std::uintptr_t>(made.release()) | kAllBit;
+}
+
+zkLayer_OLD::Rarely& zkLayer_OLD::Shapes::makeRare()
+{
+    if (!isAll())
+        makeAll(size());
+    if (!block()->rarely)
+        block()->rarely = std::make_unique<Rarely>();
+    return *block()->rarely;
 }
 
 void zkLayer_OLD::Shapes::push_back(std::unique_ptr<zkGObject_OLD> shape)
@@ -120,10 +129,18 @@ void zkLayer_OLD::Shapes::reserve(std::size_t count)
 void zkLayer_OLD::Shapes::clear() noexcept
 {
     if (isAll())
-        delete all();
+        delete block();
     else
         delete reinterpret_cast<zkGObject_OLD*>(mWord);
     mWord = 0;
+}
+
+void zkLayer_OLD::Shapes::clearObjects() noexcept
+{
+    if (!isAll() || !block()->rarely)
+        clear();
+    else
+        all()->clear();
 }
 
 void zkLayer_OLD::Shapes::swap(Shapes& other) noexcept { std::swap(mWord, other.mWord); }
@@ -154,15 +171,16 @@ zkLayer_OLD::zkLayer_OLD(zkLayer_OLD&& other) : zkErrorHolder_OLD()
     if (isError())
         throw std::bad_alloc();
     copyProperties(other);
-    if (other.mRarely) {
-        // The bounds stay the other's too; its draw order comes along with its objects.
-        rarely();
-        std::copy(other.mRarely->bounds, other.mRarely->bounds + 4, mRarely->bounds);
-        mRarely->hasOrder = other.mRarely->hasOrder;
-        mRarely->order.swap(other.mRarely->order);
-        other.mRarely->hasOrder = false;
+    // The rare parts come along with the objects; the bounds (and a type kept among them)
+    // stay the other's too, in rare parts made for it before anything is taken.
+    Shapes left;
+    if (const Rarely* theirs = other.mShapes.rare()) {
+        Rarely& kept = left.makeRare();
+        std::copy(theirs->bounds, theirs->bounds + 4, kept.bounds);
+        kept.typeID = theirs->typeID;
     }
     mShapes.swap(other.mShapes);
+    other.mShapes.swap(left);
 }
 
 zkLayer_OLD::~zkLayer_OLD() = default;
@@ -173,7 +191,7 @@ void zkLayer_OLD::init(long typeID, long subTypeID, const float* clipRect)
         throw std::bad_alloc();
     setDefaults();
     mObjectIndex = zkGObject_OLD::kUndefined;
-    mTypeID = static_cast<std::int32_t>(typeID);
+    setTypeID(static_cast<std::int32_t>(typeID));
     mSubTypeID = static_cast<std::int32_t>(subTypeID);
     std::copy(clipRect, clipRect + 4, mClipRect);
 }
@@ -188,7 +206,6 @@ void zkLayer_OLD::setDefaults()
     mSubTypeID = kUndefined;
     resetClipRect();
     mShapes.clear();
-    mRarely.reset();
 }
 
 void zkLayer_OLD::set(const zkLayer_OLD& other)
@@ -202,8 +219,8 @@ void zkLayer_OLD::set(const zkLayer_OLD& other)
         return;
     copyProperties(other);
     try {
-        if (other.mRarely)
-            rarely() = *other.mRarely;
+        if (const Rarely* theirs = other.mShapes.rare())
+            rarely() = *theirs;
         // Every held object is copied, so the draw order keeps naming the same objects.
         mShapes.reserve(other.mShapes.size());
         for (std::size_t k = 0; k < other.mShapes.size(); ++k)
@@ -226,11 +243,21 @@ void zkLayer_OLD::copyProperties(const zkLayer_OLD& other)
 
 zkLayer_OLD::Rarely& zkLayer_OLD::rarely()
 {
-    if (!mRarely) {
-        mRarely = std::make_unique<Rarely>();
-        std::copy(kEmptyBounds, kEmptyBounds + 4, mRarely->bounds);
+    if (Rarely* r = mShapes.rare())
+        return *r;
+    Rarely& made = mShapes.makeRare();
+    std::copy(kEmptyBounds, kEmptyBounds + 4, made.bounds);
+    return made;
+}
+
+void zkLayer_OLD::setTypeID(std::int32_t typeID)
+{
+    if (typeID > INT16_MIN && typeID <= INT16_MAX) {
+        mTypeID = static_cast<std::int16_t>(typeID);
+        return;
     }
-    return *mRarely;
+    rarely().typeID = typeID;
+    mTypeID = kTypeAmongRare;
 }
 
 std::vector<long>& zkLayer_OLD::order()
@@ -247,12 +274,14 @@ std::vector<long>& zkLayer_OLD::order()
 
 long zkLayer_OLD::getNumOfDrawn() const
 {
-    return static_cast<long>(mRarely && mRarely->hasOrder ? mRarely->order.size() : mShapes.size());
+    const Rarely* r = mShapes.rare();
+    return static_cast<long>(r && r->hasOrder ? r->order.size() : mShapes.size());
 }
 
 long zkLayer_OLD::getDrawnIndex(long i) const
 {
-    return mRarely && mRarely->hasOrder ? mRarely->order[static_cast<std::size_t>(i)] : i;
+    const Rarely* r = mShapes.rare();
+    return r && r->hasOrder ? r->order[static_cast<std::size_t>(i)] : i;
 }
 
 bool zkLayer_OLD::getSpecs(zkObjectSpecs* specs) const
@@ -356,8 +385,8 @@ void zkLayer_OLD::reserveShapes(long count)
     try {
         std::size_t const n = mShapes.size() + std::size_t(count);
         mShapes.reserve(n);
-        if (mRarely && mRarely->hasOrder)
-            mRarely->order.reserve(mRarely->order.size() + std::size_t(count));
+        if (Rarely* r = mShapes.rare(); r && r->hasOrder)
+            r->order.reserve(r->order.size() + std::size_t(count));
     } catch (const std::exception&) {
     }
 }
@@ -365,8 +394,8 @@ void zkLayer_OLD::reserveShapes(long count)
 void zkLayer_OLD::append(std::unique_ptr<zkGObject_OLD> object)
 {
     mShapes.push_back(std::move(object));
-    if (mRarely && mRarely->hasOrder)
-        mRarely->order.push_back(getNumOfShapes() - 1);
+    if (Rarely* r = mShapes.rare(); r && r->hasOrder)
+        r->order.push_back(getNumOfShapes() - 1);
 }
 
 template <class T>
@@ -541,15 +570,15 @@ void zkLayer_OLD::deleteShapes()
             setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/deleteShapes/1");
         }
     }
-    mShapes.clear();
+    mShapes.clearObjects();
 }
 
 void zkLayer_OLD::deleteAllShapes()
 {
-    mShapes.clear();
-    if (mRarely) {
-        mRarely->hasOrder = false;
-        mRarely->order.clear();
+    mShapes.clearObjects();
+    if (Rarely* r = mShapes.rare()) {
+        r->hasOrder = false;
+        r->order.clear();
     }
 }
 
@@ -606,7 +635,14 @@ void zkLayer_OLD::setObjectIndex(long index)
 bool zkLayer_OLD::getIsVisible() const { return mIsVisible; }
 bool zkLayer_OLD::getIsLocked() const { return mIsLocked; }
 long zkLayer_OLD::getObjectIndex() const { return mObjectIndex; }
-long zkLayer_OLD::getTypeID() const { return mTypeID; }
+long zkLayer_OLD::getTypeID() const
+{
+    if (mTypeID != kTypeAmongRare)
+        return mTypeID;
+    // Kept among the rare parts, which come with the other's in a copy or a move.
+    const Rarely* r = mShapes.rare();
+    return r ? r->typeID : kUndefined;
+}
 long zkLayer_OLD::getSubTypeID() const { return mSubTypeID; }
 bool zkLayer_OLD::isEmpty() const { return mShapes.empty(); }
 short zkLayer_OLD::getUseFractionalMetricsFlag() const { return mUseFractionalMetricsFlag; }
@@ -643,7 +679,11 @@ std::vector<long> zkLayer_OLD::getDrawingIndices() const
     return indices;
 }
 
-const float* zkLayer_OLD::getBounds() const { return mRarely ? mRarely->bounds : kEmptyBounds; }
+const float* zkLayer_OLD::getBounds() const
+{
+    const Rarely* r = mShapes.rare();
+    return r ? r->bounds : kEmptyBounds;
+}
 
 void zkLayer_OLD::calculateBounds()
 {

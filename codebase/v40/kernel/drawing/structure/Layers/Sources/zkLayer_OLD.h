@@ -171,9 +171,20 @@ public:
     const float* getBounds() const;
 
 private:
-    // The objects in the order they were added, null entries included: one is held inside
-    // the list, more in a vector of them all, in one word (a layer a task or a series of a
-    // chart of 100,000): the one object's address, or the vector's with its lowest bit set.
+    // What a layer has only once it is asked for: a draw order other than the objects in
+    // the order they were added (a move, a removal, a drawing without the objects), the
+    // bounds calculateBounds measured, and a type that 16 bits cannot hold.
+    struct Rarely {
+        float bounds[4];
+        bool hasOrder = false;
+        std::vector<long> order;
+        std::int32_t typeID = 0;
+    };
+
+    // The objects in the order they were added, null entries included, and the layer's rare
+    // parts, in one word (a layer a task or a series of a chart of 100,000): the one object's
+    // address, or with its lowest bit set the address of a block of the vector of them all and
+    // the rare parts; a layer of one object with rare parts holds it in the block too.
     // Adding throws std::bad_alloc and leaves the list as it was.
     class Shapes {
     public:
@@ -193,30 +204,36 @@ private:
         void push_back(std::unique_ptr<zkGObject_OLD> shape);
         // Room for this many in all.
         void reserve(std::size_t count);
+        // The objects and the rare parts.
         void clear() noexcept;
+        // The objects only.
+        void clearObjects() noexcept;
         void swap(Shapes& other) noexcept;
+        // Null while there are none.
+        Rarely* rare() const { return isAll() ? block()->rarely.get() : nullptr; }
+        // Made when missing, its bounds left to the caller (std::bad_alloc when it cannot be).
+        Rarely& makeRare();
 
     private:
+        struct Block {
+            All all;
+            std::unique_ptr<Rarely> rarely;
+        };
         static constexpr std::uintptr_t kAllBit = 1;
 
         bool isAll() const { return (mWord & kAllBit) != 0; }
-        All* all() const { return reinterpret_cast<All*>(mWord & ~kAllBit); }
-        // The vector, made with the one object (if any) as its first entry and room for
-        // count in all.
+        Block* block() const { return reinterpret_cast<Block*>(mWord & ~kAllBit); }
+        All* all() const { return &block()->all; }
+        // The block, made with the one object (if any) as its first entry and room for count
+        // in all.
         void makeAll(std::size_t count);
 
         std::uintptr_t mWord = 0;
     };
-    // What a layer has only once it is asked for: a draw order other than the objects in
-    // the order they were added (a move, a removal, a drawing without the objects), and the
-    // bounds calculateBounds measured.
-    struct Rarely {
-        float bounds[4];
-        bool hasOrder = false;
-        std::vector<long> order;
-    };
 
+    // The settings but the rare parts: a type kept among them comes with those.
     void copyProperties(const zkLayer_OLD& other);
+    void setTypeID(std::int32_t typeID);
     void init(long typeID, long subTypeID, const float* clipRect);
     // Appends a copy with its draw-order entry; records out of memory at the location.
     template <class T>
@@ -233,16 +250,19 @@ private:
     long getNumOfDrawn() const;
     long getDrawnIndex(long i) const;
 
+    // A type that 16 bits cannot hold is kept among the rare parts.
+    static constexpr std::int16_t kTypeAmongRare = INT16_MIN;
+
     bool mIsVisible;
     bool mIsLocked;
     short mUseFractionalMetricsFlag;
-    // The design's longs in 32 bits: a layer takes 72 bytes.
+    // The layer kinds' numbers in 16 bits, the design's other longs in 32: a layer takes 56
+    // bytes.
+    std::int16_t mTypeID;
     std::int32_t mObjectIndex;
-    std::int32_t mTypeID;
     std::int32_t mSubTypeID;
     float mClipRect[4];
     Shapes mShapes;
-    std::unique_ptr<Rarely> mRarely;
 };
 
 #endif

@@ -91,6 +91,36 @@ TEST_F(OutOfMemory, EveryAllocationOfAMovedDrawOrderFailingKeepsTheOrder)
     }
 }
 
+// A layer of one object makes the block of its list with its rare parts, as the bounds are
+// measured: every allocation of it failing keeps the object where it was.
+TEST_F(OutOfMemory, EveryAllocationOfTheBoundsOfOneObjectFailingKeepsTheObject)
+{
+    for (long n = 1;; ++n) {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesLines, kClip);
+        layer.addLine(*line);
+        const zkGObject_OLD* const held = layer.getShape(0);
+        zkAllocationFailure::failAt(n);
+        layer.calculateBounds();
+        bool const failed = layer.isError();
+        zkAllocationFailure::disarm();
+        ASSERT_EQ(layer.getNumOfShapes(), 1) << n;
+        EXPECT_EQ(layer.getShape(0), held) << n;
+        EXPECT_EQ(layer.getDrawingIndices(), (std::vector<long>{0})) << n;
+        layer.addLine(*line);
+        EXPECT_EQ(layer.getNumOfShapes(), 2) << n;
+        EXPECT_EQ(layer.getShape(0), held) << n;
+        if (!failed) {
+            EXPECT_LE(layer.getBounds()[0], 1.0f);
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_THAT(details(layer.getError()), testing::HasSubstr(L"zkLayer_OLD/calculateBounds/1"))
+            << n;
+        EXPECT_GT(layer.getBounds()[0], 1.0f) << n;  // still empty
+        ASSERT_LT(n, 100);
+    }
+}
+
 TEST_F(OutOfMemory, AddingToTheManagerKeepsItsLayers)
 {
     zkLayerManager manager(&settings);

@@ -262,6 +262,62 @@ TEST_F(Layer, BoundsHoldEveryObject)
     EXPECT_EQ(layer.getBounds()[0], zkLimits::kMaxFloatValue);
 }
 
+// The bounds, a changed draw order and a type beyond 16 bits stay with a layer of no object,
+// one or more through a copy, a move (the layer moved from keeps its bounds and type), more
+// objects added and the objects deleted.
+TEST_F(Layer, RarePartsStayWithNoneOneOrMoreObjects)
+{
+    for (long type : {long(zkLayer_OLD::kSeriesLines), 70000L}) {
+        for (std::size_t n : {0u, 1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << type << " " << n);
+            zkLayer_OLD l(type, 7, kLayerClip);
+            for (std::size_t k = 0; k < n; ++k)
+                l.addLine(line(settings, 10.0f * float(k + 1)));
+            l.calculateBounds();
+            const std::array<float, 4> measured{l.getBounds()[0], l.getBounds()[1], l.getBounds()[2],
+                                                l.getBounds()[3]};
+            if (n == 2) {
+                l.bringShapeToFront(0);
+                EXPECT_EQ(l.getDrawingIndices(), (std::vector<long>{1, 0}));
+            }
+            l.addLine(line(settings, 50));
+            const std::vector<long> order = n == 2 ? std::vector<long>{1, 0, 2} : [n] {
+                std::vector<long> o;
+                for (std::size_t k = 0; k <= n; ++k)
+                    o.push_back(long(k));
+                return o;
+            }();
+            auto bounds = [](const zkLayer_OLD& x) {
+                return std::array<float, 4>{x.getBounds()[0], x.getBounds()[1], x.getBounds()[2],
+                                            x.getBounds()[3]};
+            };
+            EXPECT_EQ(l.getNumOfShapes(), long(n + 1));
+            EXPECT_EQ(l.getDrawingIndices(), order);
+            EXPECT_EQ(bounds(l), measured);
+            EXPECT_EQ(l.getTypeID(), type);
+            const zkLayer_OLD copy(l);
+            EXPECT_EQ(copy.getDrawingIndices(), order);
+            EXPECT_EQ(bounds(copy), measured);
+            EXPECT_EQ(copy.getTypeID(), type);
+            zkLayer_OLD taken(std::move(l));
+            EXPECT_EQ(taken.getDrawingIndices(), order);
+            EXPECT_EQ(bounds(taken), measured);
+            EXPECT_EQ(taken.getTypeID(), type);
+            EXPECT_TRUE(l.isEmpty());
+            EXPECT_EQ(bounds(l), measured);
+            EXPECT_EQ(l.getTypeID(), type);
+            taken.deleteShapes();
+            EXPECT_TRUE(taken.isEmpty());
+            EXPECT_EQ(taken.getDrawingIndices(), order);
+            EXPECT_EQ(bounds(taken), measured);
+            EXPECT_EQ(taken.getTypeID(), type);
+            taken.setDefaults();
+            EXPECT_EQ(taken.getBounds()[0], zkLimits::kMaxFloatValue);
+            EXPECT_EQ(taken.getTypeID(), zkLayer_OLD::kUndefined);
+        }
+    }
+}
+
 // A layer holds its first object inside itself and the rest in a list: one object or more,
 // every reader finds them the same way.
 TEST_F(Layer, OneObjectOrMoreAreDrawnMovedCopiedAndHandedOver)
@@ -634,6 +690,10 @@ TEST_F(Manager, LayersKeepTheirIdsThroughCopiesAndHandOvers)
         {zkLayer_OLD::kSeriesBorders, zkLayer_OLD::kUndefined, zkGObject_OLD::kUndefined},
         {zkLayer_OLD::kUndefined, 0, 123456},
         {zkLayer_OLD::kAdditions, 2147483647L, 2147483647L},
+        // Types beyond 16 bits are kept whole too.
+        {40000, 1, 1},
+        {-32768, 2, 2},
+        {2147483647L, 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sub);
@@ -654,7 +714,7 @@ TEST_F(Manager, LayersKeepTheirIdsThroughCopiesAndHandOvers)
         EXPECT_EQ(manager.getObjectIndex(last), c.object);
         EXPECT_EQ(manager.findLayerIndexByID(c.object, c.type, c.sub), last);
     }
-    EXPECT_EQ(drawn(), (std::vector<float>{10, 10, 10, 10}));
+    EXPECT_EQ(drawn(), std::vector<float>(std::size(cases), 10.0f));
 }
 
 TEST_F(Manager, AHandedOverLayerInErrorOrEmptyIsNotTaken)
