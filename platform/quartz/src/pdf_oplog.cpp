@@ -490,7 +490,10 @@ void PdfOpLog::endText() {
 
 void PdfOpLog::point(PointKind kind, double x, double y) {
   std::int32_t sx, sy;
-  if (!deviceSteps(x, sx) || !deviceSteps(y, sy)) return numbers({x, y}, kPointOperators[kind]);
+  if (!deviceSteps(x, sx) || !deviceSteps(y, sy)) {
+    if (kind == kMoveTo) mOutlineKnown = false;
+    return numbers({x, y}, kPointOperators[kind]);
+  }
   endText();
   // A change takes at most 5 bytes: coordinates stay below 2^28 in 1/256.
   char* const start = room(11);
@@ -498,7 +501,24 @@ void PdfOpLog::point(PointKind kind, double x, double y) {
   char* at = putVarint(putVarint(start + 1, sx - mLastX), sy - mLastY);
   mLastX = sx;
   mLastY = sy;
+  if (kind == kMoveTo) {
+    mOutlineX = sx;
+    mOutlineY = sy;
+    mOutlineKnown = true;
+  }
   mSize += static_cast<std::size_t>(at - start);
+}
+
+bool PdfOpLog::closeBack(double x, double y) {
+  std::int32_t sx, sy;
+  if (!mOutlineKnown || !deviceSteps(x, sx) || !deviceSteps(y, sy) || sx != mOutlineX || sy != mOutlineY)
+    return false;
+  endText();
+  *room(1) = static_cast<char>(0x80 | kCloseBack);
+  ++mSize;
+  mLastX = sx;
+  mLastY = sy;
+  return true;
 }
 
 void PdfOpLog::curve(double const (&xy)[6]) {
@@ -548,6 +568,7 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   auto offsetOf = [this](std::size_t i) { return i < mRuns.size() ? mRuns[i].offset : SIZE_MAX; };
   std::size_t nextRun = offsetOf(0);
   std::int64_t x = 0, y = 0;
+  std::int64_t outlineX = 0, outlineY = 0;  // the last move read, which a close goes back to
   char* givenBack = mContent.get();
   std::size_t nextGiveBack = kReadStretch;
   auto giveBackRead = [&](std::size_t read) {
@@ -575,6 +596,16 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
         std::memcpy(text + held, textAt, n);
       held += n;
       if (textAt == from) from += n;
+    } else if (head == (0x80 | kCloseBack)) {
+      char* w = text + held;
+      *w++ = 'h';
+      *w++ = ' ';
+      x = outlineX;
+      y = outlineY;
+      w = putPointNumber(putPointNumber(w, x), y);
+      std::string_view const op = kPointOperators[kMoveTo];
+      std::memcpy(w, op.data(), op.size());
+      held = static_cast<std::size_t>(w + op.size() - text);
     } else {
       auto const kind = static_cast<PointKind>(head & 0x7F);
       char* w = text + held;
@@ -587,6 +618,10 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
       std::string_view const op = kPointOperators[kind];
       std::memcpy(w, op.data(), op.size());
       held = static_cast<std::size_t>(w + op.size() - text);
+      if (kind == kMoveTo) {
+        outlineX = x;
+        outlineY = y;
+      }
     }
     if (held >= kStretch) handStretch();
   };
@@ -676,8 +711,17 @@ void PdfOpLog::path(cairo_path_t const* p) {
   std::int64_t const fromX = mLastX, fromY = mLastY;
   std::size_t const start = mSize;
   mPathEarliest = start;
+  // A close goes back only to a move of this path: the path's records alone say where (a path
+  // the same refers to them alone).
+  mOutlineKnown = false;
   for (int i = 0; i < p->num_data; i += p->data[i].header.length) {
     cairo_path_data_t const* d = &p->data[i];
+    if (d->header.type == CAIRO_PATH_CLOSE_PATH && i + 2 < p->num_data &&
+        p->data[i + 1].header.type == CAIRO_PATH_MOVE_TO &&
+        closeBack(p->data[i + 2].point.x, p->data[i + 2].point.y)) {
+      i += d->header.length;  // the move is the record's too
+      continue;
+    }
     switch (d->header.type) {
       case CAIRO_PATH_MOVE_TO:
         point(kMoveTo, d[1].point.x, d[1].point.y);

@@ -127,6 +127,11 @@ class PdfOpLog {
   // that stretch's record begins. The texts kept outnumber a chart's palette: its series' and
   // tasks' colours (sixteen) come round with every sixteenth figure.
   static constexpr std::uint8_t kTextAgain = 4;
+  // An outline's close and the library's move back to where the outline began, which follows
+  // every close ("h x y m"), is a byte of 128 + kCloseBack when that move's point is the
+  // outline's first, written as a record of the same path: a closed outline (a bar, a radar
+  // series' polygon) takes some eight bytes less.
+  static constexpr std::uint8_t kCloseBack = 5;
   static constexpr std::size_t kKeptTexts = 32;
   static constexpr int kMaxPathAgain = 64;  // cairo path data entries of a path kept to compare
   // Room for count more bytes at the content's end (written there, then counted in mSize).
@@ -156,6 +161,9 @@ class PdfOpLog {
   // A segment's points, as a record when all are device coordinates, else as text.
   void point(PointKind kind, double x, double y);
   void curve(double const (&xy)[6]);
+  // A close and the move after it as one record, when the move goes back to the point of the
+  // last move of the path being written; false (nothing written) otherwise.
+  bool closeBack(double x, double y);
   void path(cairo_path_t const* path);
   bool samePathAgain(cairo_path_t const* path);
   // The last colour operator written, with its operands.
@@ -182,6 +190,9 @@ class PdfOpLog {
   static constexpr std::size_t kNoText = SIZE_MAX;
   std::size_t mOpenText = kNoText;      // the text record that text goes on in
   std::int64_t mLastX = 0, mLastY = 0;  // the last point recorded, in 1/256
+  // The point of the last move recorded in the path being written, which a close goes back to.
+  std::int64_t mOutlineX = 0, mOutlineY = 0;
+  bool mOutlineKnown = false;
   // The last path written out in records, that a path the same may refer to.
   struct LastPath {
     std::size_t start = SIZE_MAX;  // SIZE_MAX: none

@@ -1939,6 +1939,66 @@ TEST(RecordingPdf, APathDrawnAgainIsWrittenAgain) {
   }
 }
 
+// Every close is written as the page says it, with the library's move back to where the
+// outline began: outlines of lines and of curves, two outlines in one path, lines going on
+// after a close (from the same start), a start the log cannot keep as a device point, the same
+// path filled then outlined (written again from the first one's records).
+TEST(RecordingPdf, ClosedOutlinesGoBackToTheirStart) {
+  struct Segment {
+    char op;  // m, l, c or h
+    std::vector<double> xy;
+  };
+  std::vector<Segment> const path = {
+      {'m', {10.5, 20}},     {'l', {40.25, 20}}, {'l', {40.25, 300.75}}, {'h', {}},
+      {'l', {90, 91}},       {'l', {80, 70.5}},  {'h', {}},                                   // on from the start
+      {'m', {200, 100}},     {'c', {210, 90, 230, 90, 240, 100}},        {'h', {}},           // after a curve
+      {'m', {1000000.5, 5}}, {'l', {300, 5}},    {'l', {300, 50}},       {'h', {}},           // a start beyond them
+      {'m', {400, 400}},     {'l', {450, 400}},  {'l', {450, 450}},      {'h', {}},
+  };
+  for (double shift : {0.0, 1.0 / 3.0}) {
+    SCOPED_TRACE(shift);
+    auto recording = record([&](RecordingCanvas& c) {
+      c.translate(shift, 0);
+      for (bool stroke : {false, true}) {
+        c.beginPath();
+        for (Segment const& s : path) {
+          auto const& v = s.xy;
+          if (s.op == 'm') c.moveTo(v[0], v[1]);
+          if (s.op == 'l') c.lineTo(v[0], v[1]);
+          if (s.op == 'c') c.cubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+          if (s.op == 'h') c.closePath();
+        }
+        if (stroke)
+          c.strokePath();
+        else
+          c.fillPath(FillRule::NonZero);
+      }
+    });
+    // The library keeps points in device space in 1/256 and gives them back in user space.
+    auto user = [shift](double v, bool x) {
+      return x ? std::nearbyint((v + shift) * 256.0) / 256.0 + -shift : v;
+    };
+    // The library's move back follows a close unless a move of the path's own does.
+    std::string expected;
+    std::vector<double> start;
+    for (std::size_t k = 0; k < path.size(); ++k) {
+      Segment const& s = path[k];
+      if (s.op == 'm') start = s.xy;
+      if (s.op == 'h') {
+        expected += "h ";
+        if (k + 1 < path.size() && path[k + 1].op == 'm') continue;
+      }
+      std::vector<double> const& xy = s.op == 'h' ? start : s.xy;
+      for (std::size_t i = 0; i < xy.size(); ++i) expected += pageNumber(user(xy[i], i % 2 == 0)) + " ";
+      expected += s.op == 'h' ? std::string("m ") : std::string(1, s.op) + " ";
+    }
+    std::string const content = pageContent(pdfOf(*recording));
+    std::size_t const fill = content.find(expected + "f\n");
+    ASSERT_NE(fill, std::string::npos) << expected << "\n" << content;
+    EXPECT_NE(content.find(expected + "S\n", fill), std::string::npos) << expected << "\n" << content;
+  }
+}
+
 TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
   struct Segment {
     char op;  // m, l or c
