@@ -1939,16 +1939,29 @@ TEST(RecordingPdf, APathDrawnAgainIsWrittenAgain) {
   }
 }
 
+// A path's segments as a test writes them: m, l and c with their points, h a close.
+struct PathSegment {
+  char op;
+  std::vector<double> xy;
+};
+
+void buildSegments(RecordingCanvas& c, std::vector<PathSegment> const& path) {
+  c.beginPath();
+  for (PathSegment const& s : path) {
+    auto const& v = s.xy;
+    if (s.op == 'm') c.moveTo(v[0], v[1]);
+    if (s.op == 'l') c.lineTo(v[0], v[1]);
+    if (s.op == 'c') c.cubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+    if (s.op == 'h') c.closePath();
+  }
+}
+
 // Every close is written as the page says it, with the library's move back to where the
 // outline began: outlines of lines and of curves, two outlines in one path, lines going on
 // after a close (from the same start), a start the log cannot keep as a device point, the same
 // path filled then outlined (written again from the first one's records).
 TEST(RecordingPdf, ClosedOutlinesGoBackToTheirStart) {
-  struct Segment {
-    char op;  // m, l, c or h
-    std::vector<double> xy;
-  };
-  std::vector<Segment> const path = {
+  std::vector<PathSegment> const path = {
       {'m', {10.5, 20}},     {'l', {40.25, 20}}, {'l', {40.25, 300.75}}, {'h', {}},
       {'l', {90, 91}},       {'l', {80, 70.5}},  {'h', {}},                                   // on from the start
       {'m', {200, 100}},     {'c', {210, 90, 230, 90, 240, 100}},        {'h', {}},           // after a curve
@@ -1960,14 +1973,7 @@ TEST(RecordingPdf, ClosedOutlinesGoBackToTheirStart) {
     auto recording = record([&](RecordingCanvas& c) {
       c.translate(shift, 0);
       for (bool stroke : {false, true}) {
-        c.beginPath();
-        for (Segment const& s : path) {
-          auto const& v = s.xy;
-          if (s.op == 'm') c.moveTo(v[0], v[1]);
-          if (s.op == 'l') c.lineTo(v[0], v[1]);
-          if (s.op == 'c') c.cubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
-          if (s.op == 'h') c.closePath();
-        }
+        buildSegments(c, path);
         if (stroke)
           c.strokePath();
         else
@@ -1982,7 +1988,7 @@ TEST(RecordingPdf, ClosedOutlinesGoBackToTheirStart) {
     std::string expected;
     std::vector<double> start;
     for (std::size_t k = 0; k < path.size(); ++k) {
-      Segment const& s = path[k];
+      PathSegment const& s = path[k];
       if (s.op == 'm') start = s.xy;
       if (s.op == 'h') {
         expected += "h ";
@@ -2000,11 +2006,7 @@ TEST(RecordingPdf, ClosedOutlinesGoBackToTheirStart) {
 }
 
 TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
-  struct Segment {
-    char op;  // m, l or c
-    std::vector<double> xy;
-  };
-  std::vector<Segment> const path = {
+  std::vector<PathSegment> const path = {
       {'m', {0.5, 10}},
       {'l', {0.5, 20}},                                  // no change across
       {'l', {-0.00390625, 479.99609375}},                // the smallest step, a large one
@@ -2027,13 +2029,7 @@ TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
     auto recording = record([&](RecordingCanvas& c) {
       c.translate(shift, 0);
       for (int copy = 0; copy < 2; ++copy) {
-        c.beginPath();
-        for (Segment const& s : path) {
-          auto const& v = s.xy;
-          if (s.op == 'm') c.moveTo(v[0], v[1]);
-          if (s.op == 'l') c.lineTo(v[0], v[1]);
-          if (s.op == 'c') c.cubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
-        }
+        buildSegments(c, path);
         c.setLineDash(0, dashes);
         c.strokePath();
       }
@@ -2043,7 +2039,7 @@ TEST(RecordingPdf, PathPointsAreWrittenAsDrawn) {
       return x ? std::nearbyint((v + shift) * 256.0) / 256.0 + -shift : v;
     };
     std::string expected;
-    for (Segment const& s : path) {
+    for (PathSegment const& s : path) {
       for (std::size_t i = 0; i < s.xy.size(); ++i) expected += pageNumber(user(s.xy[i], i % 2 == 0)) + " ";
       expected += std::string(1, s.op) + " ";
     }
