@@ -516,6 +516,7 @@ bool PdfOpLog::closeBack(double x, double y) {
   endText();
   *room(1) = static_cast<char>(0x80 | kCloseBack);
   ++mSize;
+  ++mCloseBacks;
   mLastX = sx;
   mLastY = sy;
   return true;
@@ -548,9 +549,12 @@ bool PdfOpLog::deflateContent(std::vector<std::string> const& texts, std::vector
   // The text is read back a stretch at a time and deflated as it comes, on a kept thread once
   // one is free (nothing below throws: the kept thread is sure to be let go by finish).
   constexpr std::size_t kStretch = 64 * 1024;
-  // A page's deflated content is about as large as its records, at most half as large again.
+  // A page's deflated content is about as large as its records, at most half as large again,
+  // a close going back to its outline's start counted as the records it stands for (a page of
+  // circles deflates to more than its records otherwise, and its room would be made again).
+  std::size_t const records = mSize + kCloseBackStandsFor * mCloseBacks;
   auto const deflate =
-      std::make_shared<ContentDeflate>(kStretch + 6 * kNumberRoom + kMaxTextRecord, mSize + mSize / 2 + 4096);
+      std::make_shared<ContentDeflate>(kStretch + 6 * kNumberRoom + kMaxTextRecord, records + records / 2 + 4096);
   detail::runAside(deflate, std::min(detail::usableProcessors() - 1, 1u));
   char* text = deflate->room();
   std::size_t held = 0;

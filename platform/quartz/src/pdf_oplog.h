@@ -193,6 +193,10 @@ class PdfOpLog {
   // The point of the last move recorded in the path being written, which a close goes back to.
   std::int64_t mOutlineX = 0, mOutlineY = 0;
   bool mOutlineKnown = false;
+  // The closes written as one byte, and the bytes of records each stands for (a close's text and
+  // the move's point) when the room of the deflated content is reckoned.
+  std::size_t mCloseBacks = 0;
+  static constexpr std::size_t kCloseBackStandsFor = 16;
   // The last path written out in records, that a path the same may refer to.
   struct LastPath {
     std::size_t start = SIZE_MAX;  // SIZE_MAX: none
