@@ -45,6 +45,8 @@ constexpr std::size_t kPiecesAhead = 32;
 // comes on top of theirs, and it goes on while they draw them (a page of 10,000 bars drawn
 // before an SVG device leaves its one band some 3 ms behind, about 4 pieces).
 constexpr std::size_t kPiecesLeftAtPause = 8;
+// The most clips a stripe keeps waiting for the library's next shape (see drawOn).
+constexpr std::size_t kMostPendingClips = 64;
 // A piece's words are written in a room made for a full piece and a shape or so more (a
 // 32nd), kept for the next piece once every band has drawn it.
 constexpr std::size_t pieceRoom(std::size_t words) { return words + words / 32; }
@@ -329,6 +331,16 @@ struct PageBands::Stripe {
   cairo_matrix_t matrix;  // the next stroke's or run's
   std::vector<double> style;
   std::vector<bool> saved;  // see drawOn
+  // The clips not yet given to the contexts (see drawOn): each one's level of saves, rule,
+  // antialiasing and place in `pendingWords`, where its path is kept as the bands wrote it.
+  struct PendingClip {
+    std::size_t level;
+    cairo_fill_rule_t rule;
+    cairo_antialias_t antialias;
+    std::size_t at;
+  };
+  std::vector<PendingClip> pending;
+  std::vector<std::uint32_t> pendingWords;
   // The clip in force as whole pixels of the page (the page at first), or none known (a clip of
   // another shape): then every fill and stroke is the library's. And so at each save.
   detail::PixelArea clip;
@@ -1447,12 +1459,29 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
   // The drawing saves and restores its state around almost every shape, and changes it
   // between them only now and then; a save is made on the stripe's contexts only when the
   // state is about to change inside it (its shapes set what they draw with themselves).
+  // A clip too is given to the contexts only when the library is about to draw on them: most
+  // shapes under one are drawn here or not in the stripe at all, and are restored away before
+  // another is. The clips wait with their levels, and are given in order, each once its level's
+  // save has been made (the saves below the highest clip's level).
   std::vector<bool>& saved = stripe.saved;  // made, or not (yet)
+  auto& pending = stripe.pending;
   auto const materialize = [&] {
-    for (std::size_t i = saved.size(); i-- > 0 && !saved[i];) {
-      contexts.both(cairo_save);
-      saved[i] = true;
+    if (pending.empty()) return;
+    for (auto const& clip : pending) {
+      for (std::size_t i = 0; i < clip.level; ++i) {
+        if (saved[i]) continue;
+        contexts.both(cairo_save);
+        saved[i] = true;
+      }
+      contexts.both([&](cairo_t* each) {
+        Reader(stripe.pendingWords, clip.at).path(each);
+        cairo_set_fill_rule(each, clip.rule);
+        cairo_set_antialias(each, clip.antialias);
+        cairo_clip(each);
+      });
     }
+    pending.clear();
+    stripe.pendingWords.clear();
   };
   Reader r(chunk.words);
   while (!r.done()) {
@@ -1465,6 +1494,10 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         stripe.clips.emplace_back(stripe.clip, stripe.clipKnown, stripe.box);
         break;
       case kRestore:
+        while (!pending.empty() && pending.back().level == saved.size()) {
+          stripe.pendingWords.resize(pending.back().at);
+          pending.pop_back();
+        }
         if (saved.back()) contexts.both(cairo_restore);
         saved.pop_back();
         std::tie(stripe.clip, stripe.clipKnown, stripe.box) = stripe.clips.back();
@@ -1478,7 +1511,6 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         for (double& v : style) v = r.real();
         break;
       case kClip: {
-        materialize();
         Reader const path = r;
         std::array<std::int32_t, 4> edges;
         stripe.box.narrow(path, antialias);
@@ -1489,13 +1521,11 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         } else {
           stripe.clipKnown = false;
         }
-        contexts.both([&](cairo_t* each) {
-          r = path;
-          r.path(each);
-          cairo_set_fill_rule(each, rule);
-          cairo_set_antialias(each, antialias);
-          cairo_clip(each);
-        });
+        std::size_t const words = 1 + *path.at();
+        stripe.pending.push_back({saved.size(), rule, antialias, stripe.pendingWords.size()});
+        stripe.pendingWords.insert(stripe.pendingWords.end(), path.at(), path.at() + words);
+        r.skipPath();
+        if (pending.size() >= kMostPendingClips) materialize();  // clips upon clips: given as they come
         break;
       }
       case kFill:
@@ -1559,6 +1589,7 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
           cairo_rectangle(on, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
           cairo_clip(on);
         }
+        if (on == cr) materialize();
         color.color(on);
         r.path(on);
         cairo_set_antialias(on, antialias);
@@ -1579,6 +1610,7 @@ void PageBands::drawOn(Stripe& stripe, Chunk const& chunk) {
         break;
       }
       case kGlyphs: {
+        materialize();
         cairo_t* const g = contexts.glyphs;
         r.color(g);
         cairo_set_font_face(g, static_cast<cairo_font_face_t*>(const_cast<void*>(r.pointer())));

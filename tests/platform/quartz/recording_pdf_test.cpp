@@ -565,6 +565,69 @@ void manyBars(RecordingCanvas& c) {
   EXPECT_EQ(c.showGlyphRun(run, {20, 100}, true), kDrawOK);
 }
 
+// Tasks as a Gantt chart draws them, each under the plot area's clip in a state of its own, which
+// the bands draw themselves; among them shapes and texts only the library draws, under clips
+// taken at several levels of saves (the outer ones not saved for anything else), after a
+// restore that took clips away, under a clip of another shape and under clips upon clips.
+void clippedTasks(RecordingCanvas& c) {
+  auto const tasks = [&](int first, int count) {
+    c.setStrokeRGBA(0, 0, 0, 1);
+    c.setLineWidth(1);
+    c.setLineJoin(LineJoin::Bevel);
+    c.setLineCap(LineCap::Square);
+    for (int i = first; i < first + count; ++i) {
+      c.saveState();
+      c.clipToRect({12, 4, 140, 106});
+      DrawRect const task{8 + (i * 29 % 60) + 0.25, 4 + (i % 200) * 0.53, 20.0 + (i * 53 % 90), 0.11};
+      c.setFillRGBA(float(i % 5) / 5, 0.3f, 0.5f, 1);
+      c.fillRect(task);
+      c.beginPath();
+      c.addRect(task);
+      c.strokePath();
+      c.restoreState();
+    }
+  };
+  auto const curve = [&](float red) {
+    c.setFillRGBA(red, 0.6f, 0.1f, 0.7f);
+    c.beginPath();
+    c.moveTo(0, 0);
+    c.cubicTo(200, 30, -40, 90, 160, 120);
+    c.lineTo(0, 120);
+    c.closePath();
+    c.fillPath(FillRule::NonZero);
+  };
+  tasks(0, 450);
+  c.saveState();
+  c.clipToRect({20, 10, 120, 100});
+  c.saveState();
+  c.saveState();
+  c.clipToRect({30, 15, 90, 95});
+  tasks(450, 50);
+  curve(0.9f);  // under both clips, its levels saved only now
+  c.restoreState();
+  curve(0.2f);  // under the outer clip only
+  c.saveState();
+  c.clipToRect({40, 40, 30, 30});
+  c.restoreState();  // a clip no shape was drawn under
+  c.restoreState();
+  ASSERT_EQ(c.selectFont("Helvetica", 18, TextEncoding::UTF8), kDrawOK);
+  c.setFillRGBA(0, 0, 0.8f, 1);
+  c.showTextAtPoint(4, 50, "Clipped");
+  c.restoreState();
+  tasks(500, 100);
+  c.saveState();
+  c.beginPath();
+  c.addArc(80.5, 60.25, 55, 0, 2 * std::numbers::pi, false);
+  c.clipToPath(FillRule::NonZero);
+  for (int i = 0; i < 100; ++i) c.clipToRect({1.0 + i * 0.25, 2, 150, 110});
+  tasks(600, 20);
+  curve(0.5f);
+  c.showTextAtPoint(4, 80, "Clipped");
+  c.restoreState();
+  tasks(620, 100);
+  curve(0.7f);  // no clip left
+}
+
 struct DrawingCase {
   char const* name;
   Drawing draw;
@@ -790,6 +853,7 @@ TEST(RecordingPdf, ADrawingOnPixelsHasTheRecordingsPixelsAndDocument) {
   std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
   cases.push_back({"without antialiasing", withoutAntialiasing});
   cases.push_back({"many bars", manyBars});
+  cases.push_back({"tasks under clips, and shapes only the library draws", clippedTasks});
   cases.push_back({"random rectangles", randomRectangles});
   // Fewer shapes than the bands begin with (the drawing draws them all), then more.
   cases.push_back({"random level lines", [](RecordingCanvas& c) { randomLines(c, 300); }});
