@@ -19,14 +19,13 @@
 namespace zkplatform::detail {
 namespace {
 
-// Below this many bytes of rows a thread costs more than it saves. With the deflate of
-// row_deflater.h one band deflates about 3 MB of a chart's rows per millisecond; on a machine
-// whose other processors were busy, a 1920 x 1440 picture (11 MB of rows) took 3.4-4.2 ms in
-// one band and 7.7-14 ms in four (the threads' starts, fresh memory and waits for a processor
-// outweigh the work they share), while a 3840 x 2880 one (44 MB) took 16-22 ms in one band and
-// 14-17 ms in three or four. A process kept to one processor never starts a thread (see
-// usableProcessors).
-constexpr std::size_t kBytesPerBand = std::size_t{16} << 20;
+// A band for each this many bytes of rows, at most one a processor. The threads are kept and
+// waiting when a drawing is saved, and its page's picture (640 x 480, 1.2 MB of rows) takes a
+// thread 1.5-2 ms to deflate where its rows are of curves and slanted lines, about as long as
+// the drawing itself: in two bands on two processors a polar chart's drawing call with its
+// save took 3.1 ms against 3.9 ms in one, and no row of the host benchmark took longer. A
+// process kept to one processor never starts a thread (see usableProcessors).
+constexpr std::size_t kBytesPerBand = std::size_t{1} << 19;
 constexpr unsigned kMaxBands = 4;
 constexpr unsigned kMinRowsPerBand = 16;
 // The compressed stream is cut into chunks of at most this many bytes.

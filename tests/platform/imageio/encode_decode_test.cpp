@@ -2,6 +2,7 @@
 
 #include <zkplatform/imageio.h>
 
+#include <sched.h>
 #include <tiffio.h>
 #include <zlib.h>
 
@@ -230,6 +231,48 @@ TEST(EncodeImage, PngRoundTripOfLargerImage) {
   EXPECT_EQ(back.pixels, source.pixels);
   EXPECT_EQ(decodeImageOfKind(ImageKind::JPEG, bytes.data(), bytes.size(), back), kImageUnknownType);
   EXPECT_TRUE(back.empty());
+}
+
+// A picture is deflated in a band for each processor the process may use: bands of a picture
+// laid end to end are one valid stream of the same pixels as the picture deflated whole.
+TEST(EncodeImage, PngInBandsForEveryProcessorHasThePixelsOfOneBand) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  struct Case {
+    int width, height;
+    bool opaque;
+  } const cases[] = {{640, 480, false}, {640, 480, true}, {1001, 97, false}, {333, 64, true}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.opaque ? " opaque" : ""));
+    RgbaImage source = makeImage(c.width, c.height, c.opaque);
+    // Rows repeated, as a drawing's flat parts are, across the bands' edges.
+    std::size_t const row = std::size_t(c.width) * 4;
+    for (int y = c.height / 3; y < c.height * 2 / 3; ++y)
+      std::memcpy(source.pixels.data() + std::size_t(y) * row, source.pixels.data() + std::size_t(c.height / 3) * row,
+                  row);
+    std::vector<uint8_t> whole, banded;
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    int const wholeStatus = encodeImage(source, kTypePNG, whole);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    ASSERT_EQ(wholeStatus, kImageOk);
+    ASSERT_EQ(encodeImage(source, kTypePNG, banded), kImageOk);
+    if (CPU_COUNT(&all) > 1 && c.width * c.height >= 640 * 480) {
+      EXPECT_NE(banded, whole);  // it was cut
+    }
+    for (auto const* bytes : {&whole, &banded}) {
+      RgbaImage back;
+      ASSERT_EQ(decodeImageOfKind(ImageKind::PNG, bytes->data(), bytes->size(), back), kImageOk);
+      EXPECT_EQ(back.pixels, source.pixels);
+    }
+  }
 }
 
 TEST(EncodeImage, PngKeepsRunsOfClearOpaqueAndPartlyCoveredPixels) {
