@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    zkgraphEndOnSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::error_code ec;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);

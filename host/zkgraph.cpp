@@ -1,6 +1,7 @@
 #include "zkgraph.h"
 
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,8 +11,11 @@
 #include <optional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <zkplatform/files.h>
 #include <zkplatform/imageio.h>
+#include <zkplatform/unfinished_files.h>
 
 #include "HostCalculator.h"
 #include "HostRegistry.h"
@@ -343,6 +347,12 @@ int runCalls(HostRegistry& registry, Options const& options, std::ostream& out, 
     return kExitOk;
 }
 
+extern "C" void endOnSignal(int signal)
+{
+    zkplatform::removeUnfinishedFiles();
+    ::_exit(128 + signal);
+}
+
 } // namespace
 
 int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
@@ -398,5 +408,20 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
     } catch (std::exception const& e) {
         err << "zkgraph: " << e.what() << "\n";
         return kExitPluginFault;
+    }
+}
+
+void zkgraphEndOnSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = endOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT})
+        sigaddset(&action.sa_mask, signal);
+    for (int signal : {SIGTERM, SIGINT}) {
+        // A shell starts a background command with SIGINT ignored; it stays ignored.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
     }
 }

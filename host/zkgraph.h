@@ -19,6 +19,9 @@
 // dialog of the widget library, offscreen without a display) and is saved into OUT.png once it
 // is on its screen, then closed. With an empty OUT it stays until it is clicked. --prefs may
 // stand alone or come with a script or calls, which run after it.
+//
+// SIGTERM and SIGINT end the run at once with 128 + the signal's number, after the temporary
+// files of the saves in progress (the host's and the plug-in's) are removed.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -42,3 +45,6 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
 // ("-2", "-3" ... for repeated types) and prints one line per entry.
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
                            std::string const& stem, std::ostream& out);
+
+// Sets SIGTERM and SIGINT (unless ignored) to end the process as above.
+void zkgraphEndOnSignals();

@@ -1,4 +1,5 @@
 #include "zkplatform/files.h"
+#include "zkplatform/unfinished_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -367,6 +368,7 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
         mFd = -1;
         return mStatus = status;
     }
+    listUnfinishedFile(mTemporary.c_str());
     return mStatus = kFileNoError;
 }
 
@@ -394,6 +396,7 @@ int FileReplacement::commit()
         status = kFileIOError;
     }
     mFd = -1;
+    unlistUnfinishedFile(mTemporary.c_str());
     if (status == kFileNoError) {
         status = moveIntoPlace(mTemporary, mTarget, mFound);
     }
@@ -414,6 +417,7 @@ void FileReplacement::abandon()
     ::close(mFd);
     mFd = -1;
     ::unlink(mTemporary.c_str());
+    unlistUnfinishedFile(mTemporary.c_str());
     mTemporary.clear();
     if (mStatus == kFileNoError) {
         mStatus = kFileParameter;

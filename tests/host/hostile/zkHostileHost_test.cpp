@@ -1,0 +1,91 @@
+// Hostile input to the host itself: signals that end a run in the middle of a save. Each runs
+// `zkgraph` in a child process inside a private folder, bounded in time (zkHostRun.h).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../../zkPrivateFolder.h"
+#include "zkHostRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostileHost : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (char const* folder : {"case", "pasteboard", "home", "run"})
+            fs::create_directories(mRoot / folder);
+    }
+    fs::path folder() const { return mRoot / "case"; }
+    HostRun host(std::vector<std::string> const& args) const { return runHost(args, folder(), mRoot); }
+
+    zkPrivateFolder const mPrivate{"zkgraph_hostile_host"};
+    fs::path const mRoot = mPrivate.path();
+};
+
+std::vector<std::string> temporariesIn(fs::path const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".zkgraph-", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Without reaping the child.
+bool stillRunning(pid_t pid)
+{
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+} // namespace
+
+// SIGTERM or SIGINT in the middle of a save ends the host with 128 + the signal's number, and
+// the save's temporary file beside its target is gone: the signal used to end the process
+// with the partial file left behind. The save is an SVG of 200,000 bars, written in pieces
+// as it is made, so that its temporary file stands for a while.
+TEST_F(HostileHost, ASignalDuringASaveEndsTheRunWithoutItsTemporaryFile)
+{
+    {
+        std::ofstream values(folder() / "values.txt", std::ios::binary);
+        for (int i = 0; i < 200000; ++i)
+            values << 5 + i % 90 << '\n';
+    }
+    std::ofstream(folder() / "big.zkg", std::ios::binary)
+        << "OpenDrawing(640;480)\nChartDataRead(\"values.txt\";1)\nBarChart()\n"
+           "SaveAsSVGFile(\"big.svg\";replace)\nSaveAsSVGFile(\"big.svg\";replace)\nCloseDrawing()\n";
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        HostChild const child = startHost({"big.zkg"}, folder(), mRoot);
+        ASSERT_GT(child.pid, 0);
+        bool seen = false;
+        auto const deadline = child.start + std::chrono::seconds(kSecondsPerRun);
+        while (!seen && std::chrono::steady_clock::now() < deadline && stillRunning(child.pid)) {
+            seen = !temporariesIn(folder()).empty();
+            if (!seen)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (seen)
+            ::kill(child.pid, signal);
+        HostRun const run = finishHost(child);
+        ASSERT_TRUE(seen) << "the save's temporary file never showed: " << run.err.substr(0, 2000);
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by the signal itself: " << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), 128 + signal) << run.err.substr(0, 2000);
+        EXPECT_EQ(temporariesIn(folder()), std::vector<std::string>{});
+        fs::remove(folder() / "big.svg");
+    }
+}
