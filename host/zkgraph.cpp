@@ -1,23 +1,19 @@
 #include "zkgraph.h"
 
-#include <charconv>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
-#include <sstream>
 
 #include <unistd.h>
 
 #include <zkplatform/files.h>
-#include <zkplatform/imageio.h>
 #include <zkplatform/unfinished_files.h>
 
 #include "HostCalculator.h"
+#include "HostInput.h"
+#include "HostOptions.h"
 #include "HostRegistry.h"
 
 namespace fs = std::filesystem;
@@ -25,166 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kDrawChart[] = "zkGR_DrawChart";
-constexpr uint32_t kDefaultBufferSize = 1024;
-
-struct Call {
-    std::string name;
-    std::vector<std::string> tokens;
-};
-
-struct Options {
-    std::string plugin;
-    HostRegistry::Settings settings;
-    std::string fmVersion = "Pro 12.0";
-    uint32_t bufferSize = kDefaultBufferSize;
-    bool info = false;
-    std::string database;
-    std::optional<HostCalculator::Window> window;
-    bool noWindow = false;
-    std::optional<HostCalculator::Mouse> mouse;
-    std::string prefsPicture;
-    bool prefs = false;
-    std::string outDir;
-    std::string script;
-    std::vector<std::string> containers;
-    std::vector<Call> calls;
-};
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-long parseLong(std::string const& text, std::string const& what)
-{
-    long value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw UsageError("invalid " + what + ": " + text);
-    return value;
-}
-
-HostCalculator::Window parseWindow(std::string const& text)
-{
-    std::vector<double> values;
-    std::stringstream in(text);
-    in.imbue(std::locale::classic());
-    std::string part;
-    while (std::getline(in, part, ','))
-        values.push_back(double(parseLong(part, "window value")));
-    if (values.size() != 5)
-        throw UsageError("--window needs LEFT,TOP,ZOOM,HEIGHT,CONTENTHEIGHT");
-    return HostCalculator::Window{values[0], values[1], values[2], values[3], values[4]};
-}
-
-HostCalculator::Mouse parseMouse(std::string const& text)
-{
-    std::size_t const comma = text.find(',');
-    if (comma == std::string::npos)
-        throw UsageError("--mouse needs X,Y");
-    return HostCalculator::Mouse{double(parseLong(text.substr(0, comma), "mouse x")),
-                                 double(parseLong(text.substr(comma + 1), "mouse y"))};
-}
-
-Options parseOptions(std::vector<std::string> const& args)
-{
-    Options options;
-    auto next = [&](std::size_t& i) -> std::string const& {
-        if (i + 1 >= args.size())
-            throw UsageError(args[i] + " needs a value");
-        return args[++i];
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string const& a = args[i];
-        if (a == "--plugin") {
-            options.plugin = next(i);
-        } else if (a == "--ext-version") {
-            options.settings.extensionVersion = int16_t(parseLong(next(i), "extension version"));
-        } else if (a == "--app-type") {
-            options.settings.applicationType = uint8_t(parseLong(next(i), "application type"));
-        } else if (a == "--fm-version") {
-            options.fmVersion = next(i);
-        } else if (a == "--buffer") {
-            options.bufferSize = uint32_t(parseLong(next(i), "buffer size"));
-        } else if (a == "--refuse-register") {
-            options.settings.refusedIds.insert(short(parseLong(next(i), "function id")));
-        } else if (a == "--info") {
-            options.info = true;
-        } else if (a == "--db") {
-            options.database = next(i);
-        } else if (a == "--window") {
-            std::string const& window = next(i);
-            options.noWindow = window == "none";
-            if (!options.noWindow)
-                options.window = parseWindow(window);
-        } else if (a == "--prefs") {
-            options.prefs = true;
-            options.prefsPicture = next(i);
-        } else if (a == "--mouse") {
-            options.mouse = parseMouse(next(i));
-        } else if (a == "--out") {
-            options.outDir = next(i);
-        } else if (a == "--call") {
-            Call call{next(i), {}};
-            while (i + 1 < args.size() && args[i + 1] != "--call")
-                call.tokens.push_back(args[++i]);
-            options.calls.push_back(call);
-        } else if (a.rfind("--", 0) == 0) {
-            throw UsageError("unknown option " + a);
-        } else if (options.script.empty()) {
-            options.script = a;
-        } else {
-            options.containers.push_back(a);
-        }
-    }
-    if (!options.calls.empty() && !options.script.empty())
-        throw UsageError("give either a script or --call, not both");
-    if (options.calls.empty() && options.script.empty() && !options.info && !options.prefs)
-        throw UsageError("usage: zkgraph [options] SCRIPT [bin:FILE...] | --call NAME ARGS... | --info");
-    return options;
-}
-
-std::string readFile(std::string const& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw UsageError("cannot read " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-zkplatform::TypeCode typeOfContent(std::string const& bytes)
-{
-    using zkplatform::ImageKind;
-    switch (zkplatform::identifyImage(reinterpret_cast<uint8_t const*>(bytes.data()), bytes.size())) {
-    case ImageKind::PDF: return zkplatform::TypeCode::fromText("PDF ");
-    case ImageKind::PNG: return zkplatform::TypeCode::fromText("PNGf");
-    case ImageKind::JPEG: return zkplatform::TypeCode::fromText("JPEG");
-    case ImageKind::GIF: return zkplatform::TypeCode::fromText("GIFf");
-    case ImageKind::TIFF: return zkplatform::TypeCode::fromText("TIFF");
-    case ImageKind::BMP: return zkplatform::TypeCode::fromText("BMP ");
-    case ImageKind::PICT: return zkplatform::TypeCode::fromText("PICT");
-    default: return zkplatform::TypeCode::fromText("????");
-    }
-}
-
-zkplatform::HostData argumentOf(std::string const& token)
-{
-    zkplatform::HostData value;
-    if (token.rfind("bin:", 0) == 0) {
-        zkplatform::ContainerData container;
-        std::string const path = token.substr(4);
-        if (!path.empty()) {
-            std::string const bytes = readFile(path);
-            container.add(typeOfContent(bytes), uint32_t(bytes.size()), bytes.data());
-        }
-        value.setBinaryData(container, true);
-    } else {
-        std::string const text = token.rfind('@', 0) == 0 ? readFile(token.substr(1)) : token;
-        value.setAsText(zkplatform::HostText::fromUTF8(text), zkplatform::HostLocale(),
-                        zkplatform::HostData::kNativeText);
-    }
-    return value;
-}
 
 std::string lineEndsToLF(std::string text)
 {
@@ -234,7 +70,7 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
         // chart's file, and truncating the old file would make the file system write it out.
         zkplatform::FileSpec const spec{(folder / name).string()};
         if (zkplatform::replaceFileSafely(spec, entry.bytes.data(), entry.bytes.size()) != zkplatform::kFileNoError)
-            throw std::runtime_error("cannot write " + spec.path);
+            throw HostFileError(spec.path + ": cannot be written");
         out << type << " " << entry.bytes.size() << " " << name << "\n";
     }
 }
@@ -260,11 +96,11 @@ void printResult(zkplatform::HostData const& result, std::ostream& out)
     }
 }
 
-std::string modulePathOf(Options const& options, std::string const& executablePath)
+// A drawing answers its pictures as a container, nothing for an empty script, and a message
+// (a text) when the script failed.
+bool isMessage(zkplatform::HostData const& result)
 {
-    if (!options.plugin.empty())
-        return options.plugin;
-    return (fs::path(executablePath).parent_path() / "zkGRAPH.so").string();
+    return result.getKind() != zkplatform::HostData::Kind::Binary && !result.getAsText().toUTF8().empty();
 }
 
 void printInfo(HostRegistry& registry, uint32_t size, std::ostream& out)
@@ -275,8 +111,35 @@ void printInfo(HostRegistry& registry, uint32_t size, std::ostream& out)
         out << 102 + function << " " << registry.getString(uint8_t(102 + function), size).toUTF8() << "\n";
 }
 
+// A call with its arguments made from their tokens, files read, before the plug-in runs.
+struct PreparedCall {
+    std::string name;
+    zkplatform::HostDataList args;
+};
+
+PreparedCall prepare(std::string const& name, std::vector<std::string> const& tokens)
+{
+    PreparedCall call{name, {}};
+    for (std::string const& token : tokens)
+        call.args.push(hostArgument(token));
+    return call;
+}
+
+std::vector<PreparedCall> prepareCalls(HostOptions const& options)
+{
+    std::vector<PreparedCall> calls;
+    if (!options.script.empty()) {
+        std::vector<std::string> tokens{"@" + options.script};
+        tokens.insert(tokens.end(), options.containers.begin(), options.containers.end());
+        calls.push_back(prepare(kDrawChart, tokens));
+    }
+    for (HostCall const& call : options.calls)
+        calls.push_back(prepare(call.name, call.tokens));
+    return calls;
+}
+
 // Runs one external call; answers an exit status, or -1 to go on.
-int runCall(HostRegistry& registry, Call const& call, zkplatform::HostData& result, short& code,
+int runCall(HostRegistry& registry, PreparedCall const& call, zkplatform::HostData& result, short& code,
             std::ostream& err)
 {
     HostRegistry::Function const* function = registry.find(call.name);
@@ -284,17 +147,14 @@ int runCall(HostRegistry& registry, Call const& call, zkplatform::HostData& resu
         err << "zkgraph: no function " << call.name << "\n";
         return kExitUsage;
     }
-    long const count = long(call.tokens.size());
+    long const count = long(call.args.size());
     if (count < function->minArgs || count > function->maxArgs) {
         err << "zkgraph: " << call.name << " takes " << function->minArgs << " to " << function->maxArgs
             << " arguments, not " << count << "\n";
         return kExitUsage;
     }
-    zkplatform::HostDataList args;
-    for (std::string const& token : call.tokens)
-        args.push(argumentOf(token));
     try {
-        code = registry.call(*function, args, result);
+        code = registry.call(*function, call.args, result);
     } catch (...) {
         err << "zkgraph: an exception left " << call.name << "\n";
         return kExitPluginFault;
@@ -302,26 +162,22 @@ int runCall(HostRegistry& registry, Call const& call, zkplatform::HostData& resu
     return -1;
 }
 
-int runDrawing(HostRegistry& registry, Options const& options, std::ostream& out, std::ostream& err)
+int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall const& call, std::ostream& out,
+               std::ostream& err)
 {
-    Call call{kDrawChart, {"@" + options.script}};
-    call.tokens.insert(call.tokens.end(), options.containers.begin(), options.containers.end());
     zkplatform::HostData result;
     short code = 0;
-    int status = runCall(registry, call, result, code, err);
-    if (status >= 0)
+    if (int const status = runCall(registry, call, result, code, err); status >= 0)
         return status;
+    if (isMessage(result)) {
+        err << lineEndsToLF(result.getAsText().toUTF8()) << "\n";
+        return kExitMessage;
+    }
     if (result.getKind() == zkplatform::HostData::Kind::Binary) {
         fs::path const script(options.script);
-        fs::path const folder = options.outDir.empty() ? script.parent_path() : fs::path(options.outDir);
-        zkgraphWriteContainer(result.getBinaryData(), folder.empty() ? fs::path(".") : folder,
-                       script.stem().string(), out);
-    } else {
-        std::string const text = result.getAsText().toUTF8();
-        if (!text.empty()) {
-            err << lineEndsToLF(text) << "\n";
-            return kExitMessage;
-        }
+        fs::path const folder = options.outDir ? fs::path(*options.outDir) : script.parent_path();
+        zkgraphWriteContainer(result.getBinaryData(), folder.empty() ? fs::path(".") : folder, script.stem().string(),
+                              out);
     }
     if (code != 0) {
         err << "error code " << code << "\n";
@@ -330,21 +186,102 @@ int runDrawing(HostRegistry& registry, Options const& options, std::ostream& out
     return kExitOk;
 }
 
-int runCalls(HostRegistry& registry, Options const& options, std::ostream& out, std::ostream& err)
+// A drawing's message does not stop the calls (a later one may read it back), but the run
+// then ends with its status; a non-zero code stops them.
+int runCalls(HostRegistry& registry, std::vector<PreparedCall> const& calls, std::ostream& out, std::ostream& err)
 {
-    for (Call const& call : options.calls) {
+    int status = kExitOk;
+    for (PreparedCall const& call : calls) {
         zkplatform::HostData result;
         short code = 0;
-        int const status = runCall(registry, call, result, code, err);
-        if (status >= 0)
-            return status;
+        if (int const failed = runCall(registry, call, result, code, err); failed >= 0)
+            return failed;
         printResult(result, out);
         if (code != 0) {
             err << "error code " << code << "\n";
             return kExitErrorCode;
         }
+        if (call.name == kDrawChart && isMessage(result))
+            status = kExitMessage;
     }
+    return status;
+}
+
+int printVersion(HostRegistry& registry, std::ostream& out, std::ostream& err)
+{
+    zkplatform::HostData result;
+    short code = 0;
+    if (int const status = runCall(registry, prepare("zkGR_GetVersion", {"2"}), result, code, err); status >= 0)
+        return status;
+    out << "zkgraph " << result.getAsText().toUTF8() << "\n";
     return kExitOk;
+}
+
+void setUpCalculator(HostCalculator& calculator, HostOptions const& options)
+{
+    calculator.setVersion(options.fmVersion);
+    calculator.setDatabasePath(options.script.empty() ? options.database : options.script);
+    if (options.window)
+        calculator.setWindow(*options.window);
+    if (options.noWindow)
+        calculator.removeWindow();
+    if (options.mouse)
+        calculator.setMouse(*options.mouse);
+}
+
+int showPreferences(HostRegistry& registry, HostOptions const& options, std::ostream& out, std::ostream& err)
+{
+    bool shown = false;
+    int const shownStatus = registry.showPreferences(options.prefsPicture, shown);
+    if (!shown || shownStatus != 0) {
+        err << "zkgraph: the preferences window was not shown (status " << shownStatus << ")\n";
+        return kExitErrorCode;
+    }
+    out << "preferences " << options.prefsPicture << "\n";
+    return kExitOk;
+}
+
+int runSession(HostRegistry& registry, HostOptions const& options, std::vector<PreparedCall> const& calls,
+               std::ostream& out, std::ostream& err)
+{
+    long const answer = registry.init(options.settings);
+    if (answer != 51) {
+        err << "zkgraph: the plug-in refused to start (init answered " << answer << ")\n";
+        return kExitInitRefused;
+    }
+    if (options.version)
+        return printVersion(registry, out, err);
+    if (options.info)
+        printInfo(registry, options.bufferSize, out);
+    int status = options.prefs ? showPreferences(registry, options, out, err) : kExitOk;
+    if (status == kExitOk && !options.script.empty())
+        status = runDrawing(registry, options, calls.front(), out, err);
+    else if (status == kExitOk)
+        status = runCalls(registry, calls, out, err);
+    return status;
+}
+
+int run(HostOptions const& options, std::string const& executablePath, std::ostream& out, std::ostream& err)
+{
+    // Nothing runs before what the run reads and where it writes are known to be fine.
+    if (options.outDir)
+        checkOutFolder(*options.outDir);
+    std::vector<PreparedCall> const calls = prepareCalls(options);
+    HostCalculator calculator;
+    setUpCalculator(calculator, options);
+    HostRegistry registry(calculator);
+    fs::path const folder = fs::path(executablePath).parent_path();
+    registry.setWindowsModule((folder / "zkgraph_windows.so").string());
+    std::string reason;
+    if (!registry.load(options.plugin.empty() ? (folder / "zkGRAPH.so").string() : options.plugin, reason)) {
+        err << "zkgraph: " << reason << "\n";
+        return kExitInitRefused;
+    }
+    int const status = runSession(registry, options, calls, out, err);
+    registry.shutdown();
+    for (std::string const& warning : registry.warnings())
+        err << "zkgraph: warning: " << warning << "\n";
+    return status;
 }
 
 extern "C" void endOnSignal(int signal)
@@ -359,52 +296,18 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
                 std::ostream& out, std::ostream& err)
 {
     try {
-        Options const options = parseOptions(args);
-        HostCalculator calculator;
-        calculator.setVersion(options.fmVersion);
-        calculator.setDatabasePath(options.script.empty() ? options.database : options.script);
-        if (options.window)
-            calculator.setWindow(*options.window);
-        if (options.noWindow)
-            calculator.removeWindow();
-        if (options.mouse)
-            calculator.setMouse(*options.mouse);
-        HostRegistry registry(calculator);
-        registry.setWindowsModule((fs::path(executablePath).parent_path() / "zkgraph_windows.so").string());
-        std::string reason;
-        if (!registry.load(modulePathOf(options, executablePath), reason)) {
-            err << "zkgraph: " << reason << "\n";
-            return kExitUsage;
+        HostOptions const options = parseHostOptions(args);
+        if (options.help) {
+            out << hostHelpText();
+            return kExitOk;
         }
-        long const answer = registry.init(options.settings);
-        int status = kExitOk;
-        if (answer != 51) {
-            err << "zkgraph: the plug-in refused to start (init answered " << answer << ")\n";
-            status = kExitInitRefused;
-        } else if (options.info) {
-            printInfo(registry, options.bufferSize, out);
-        }
-        if (status == kExitOk && options.prefs) {
-            bool shown = false;
-            int const shownStatus = registry.showPreferences(options.prefsPicture, shown);
-            if (!shown || shownStatus != 0) {
-                err << "zkgraph: the preferences window was not shown (status " << shownStatus << ")\n";
-                status = kExitErrorCode;
-            } else {
-                out << "preferences " << options.prefsPicture << "\n";
-            }
-        }
-        if (status == kExitOk && !options.calls.empty())
-            status = runCalls(registry, options, out, err);
-        else if (status == kExitOk && !options.script.empty())
-            status = runDrawing(registry, options, out, err);
-        registry.shutdown();
-        for (std::string const& warning : registry.warnings())
-            err << "zkgraph: warning: " << warning << "\n";
-        return status;
+        return run(options, executablePath, out, err);
     } catch (UsageError const& e) {
-        err << "zkgraph: " << e.what() << "\n";
+        err << "zkgraph: " << e.what() << "\n" << kHostUsageLine << "\n";
         return kExitUsage;
+    } catch (HostFileError const& e) {
+        err << "zkgraph: " << e.what() << "\n";
+        return kExitInputOutput;
     } catch (std::exception const& e) {
         err << "zkgraph: " << e.what() << "\n";
         return kExitPluginFault;

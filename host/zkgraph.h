@@ -2,13 +2,25 @@
 // The command-line host: loads the plug-in module as the database host would and runs its
 // external functions.
 //
-//   zkgraph [options] SCRIPT [bin:FILE ...]      zkGR_DrawChart on the script file; the
-//                                                 container result is written beside it
+//   zkgraph [options] SCRIPT [bin:FILE ...]      zkGR_DrawChart on the script file
 //   zkgraph [options] --call NAME ARGS... [--call NAME ARGS...]
 //   zkgraph [options] --info                      the plug-in's strings
+//   zkgraph --help | --version                    the usage and every option; "zkgraph " and
+//                                                 the plug-in's version (zkGR_GetVersion 2)
 //
 // Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
-// with the file as its one stream) or bin: (an empty container).
+// with the file as its one stream) or bin: (an empty container). Every file is read before the
+// plug-in is loaded; only regular files are read, a script (SCRIPT, @FILE) of at most
+// kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize.
+//
+// The pictures of the drawing call's container result are written as <stem>.pdf, <stem>.jpg
+// ("-2", "-3" ... for repeated types), SCRIPT's name without its extension as the stem, into
+// the folder --out DIR names, else beside the script. DIR must exist, be a folder and be
+// writable; that is checked before anything runs.
+//
+// Numeric options are checked against the range of what they set (--ext-version and
+// --refuse-register 16 bits, --app-type 8 bits, --buffer 1 to 16777216, --window and --mouse
+// values 32 bits); out of range is a usage error.
 //
 // The front window: --window LEFT,TOP,ZOOM,HEIGHT,CONTENTHEIGHT (screen pixels, zoom in
 // percent) or --window none (no window: its calculations fail); --mouse X,Y puts the mouse
@@ -20,10 +32,15 @@
 // is on its screen, then closed. With an empty OUT it stays until it is clicked. --prefs may
 // stand alone or come with a script or calls, which run after it.
 //
+// The module: --plugin, else zkGRAPH.so beside the executable; the host's windows module
+// zkgraph_windows.so lies beside the executable as well.
+//
 // SIGTERM and SIGINT end the run at once with 128 + the signal's number, after the temporary
 // files of the saves in progress (the host's and the plug-in's) are removed.
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,18 +48,28 @@
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitMessage = 1;       // the drawing answered a message
-inline constexpr int kExitUsage = 2;         // bad command line or argument count
-inline constexpr int kExitInitRefused = 3;   // the plug-in refused to start
+inline constexpr int kExitMessage = 1;       // the drawing answered a message (a script error)
+inline constexpr int kExitUsage = 2;         // unknown option, missing value, number out of range
+inline constexpr int kExitInitRefused = 3;   // the plug-in could not be loaded or refused to start
 inline constexpr int kExitErrorCode = 4;     // a function answered a non-zero code
+inline constexpr int kExitInputOutput = 5;   // a file the host reads or writes (HostFileError)
 inline constexpr int kExitPluginFault = 70;  // an exception left the plug-in
 
-// `modulePath` empty: zkGRAPH.so beside `executablePath`.
+inline constexpr std::size_t kScriptSizeLimit = std::size_t{64} << 20;
+
+// An input the host could not read or an output it could not write; status 5.
+class HostFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `executablePath` locates the plug-in module when there is no --plugin.
 int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
                 std::ostream& out, std::ostream& err);
 
 // Writes the picture entries of a container result into `folder` as <stem>.<extension>
-// ("-2", "-3" ... for repeated types) and prints one line per entry.
+// ("-2", "-3" ... for repeated types) and prints one line per entry. A file that cannot be
+// written throws HostFileError; the ones before it are written.
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
                            std::string const& stem, std::ostream& out);
 

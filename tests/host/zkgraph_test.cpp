@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "HostCalculator.h"
+#include "HostOptions.h"
 #include "HostRegistry.h"
 #include "zkgraph.h"
 #include "zkplatform/imageio.h"
@@ -164,8 +166,9 @@ TEST(Zkgraph, CommandLineErrors)
         {"refused registration", {"--refuse-register", "5", "--call", "zkGR_GetVersion", "1"}, kExitInitRefused,
          "refused to start"},
         {"old host", {"--ext-version", "49", "--info"}, kExitInitRefused, "init answered -1"},
-        {"missing file", {"--call", "zkGR_DrawChart", "@/nonexistent/x.zkg"}, kExitUsage, "cannot read"},
-        {"missing module", {"--plugin", "/nonexistent/zkGRAPH.so", "--info"}, kExitUsage, "nonexistent"},
+        {"missing file", {"--call", "zkGR_DrawChart", "@/nonexistent/x.zkg"}, kExitInputOutput,
+         "zkgraph: /nonexistent/x.zkg: no such file\n"},
+        {"missing module", {"--plugin", "/nonexistent/zkGRAPH.so", "--info"}, kExitInitRefused, "nonexistent"},
         {"short window", {"--window", "1,2", "--info"}, kExitUsage, "--window needs"},
         {"script and calls", {"a.zkg", "--call", "zkGR_GetVersion", "1"}, kExitUsage, "not both"},
     };
@@ -174,6 +177,98 @@ TEST(Zkgraph, CommandLineErrors)
         EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
     }
+}
+
+// A command line the host cannot run is told in one line and followed by the usage line, with
+// nothing run; a number is taken only within the range of what it sets.
+TEST(Zkgraph, UsageErrorsEndWithTheUsageLine)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    std::vector<Case> const cases = {
+        {{"--frobnicate", "--info"}, "unknown option --frobnicate"},
+        {{"--info", "--out"}, "--out needs a value"},
+        {{"--buffer"}, "--buffer needs a value"},
+        {{"--call"}, "--call needs a function name"},
+        {{}, "nothing to do: give a script, --call, --info or --prefs"},
+        {{"--buffer", "-1", "--info"}, "--buffer -1 is out of range (1 to 16777216)"},
+        {{"--buffer", "0", "--info"}, "--buffer 0 is out of range (1 to 16777216)"},
+        {{"--buffer", "16777217", "--info"}, "--buffer 16777217 is out of range (1 to 16777216)"},
+        {{"--buffer", "99999999999999999999", "--info"}, "--buffer 99999999999999999999 is out of range"},
+        {{"--buffer", "12k", "--info"}, "--buffer needs a whole number, not \"12k\""},
+        {{"--buffer", "", "--info"}, "--buffer needs a whole number, not \"\""},
+        {{"--app-type", "256", "--info"}, "--app-type 256 is out of range (0 to 255)"},
+        {{"--app-type", "-1", "--info"}, "--app-type -1 is out of range (0 to 255)"},
+        {{"--ext-version", "32768", "--info"}, "--ext-version 32768 is out of range (-32768 to 32767)"},
+        {{"--refuse-register", "-32769", "--info"}, "--refuse-register -32769 is out of range (-32768 to 32767)"},
+        {{"--window", "0,0,100,2147483648,560", "--info"}, "--window 2147483648 is out of range"},
+        {{"--window", "0,0,100,600,560,", "--info"}, "--window needs LEFT,TOP,ZOOM,HEIGHT,CONTENTHEIGHT"},
+        {{"--mouse", "-2147483649,5", "--info"}, "--mouse -2147483649 is out of range"},
+        {{"--mouse", "5", "--info"}, "--mouse needs X,Y"},
+    };
+    for (Case const& c : cases) {
+        RunResult const r = zkgraph(c.args);
+        EXPECT_EQ(r.status, kExitUsage) << c.reason;
+        EXPECT_EQ(r.out, "") << c.reason;
+        std::vector<std::string> const err = lines(r.err);
+        ASSERT_EQ(err.size(), 2u) << r.err;
+        EXPECT_EQ(err[0].rfind("zkgraph: " + c.reason, 0), 0u) << r.err;
+        EXPECT_EQ(err[1], kHostUsageLine);
+    }
+    // The ends of every range are taken (an interface version the plug-in does not know makes
+    // it refuse to start, which is the plug-in's answer, not the command line's).
+    for (std::vector<std::string> const& args :
+         {std::vector<std::string>{"--buffer", "16777216", "--app-type", "255", "--refuse-register", "-32768"},
+          std::vector<std::string>{"--buffer", "1", "--app-type", "0", "--refuse-register", "32767"},
+          std::vector<std::string>{"--window", "-2147483648,2147483647,100,600,560", "--mouse", "2147483647,-2147483648"}}) {
+        std::vector<std::string> call = args;
+        call.insert(call.end(), {"--info"});
+        RunResult const r = zkgraph(call);
+        EXPECT_EQ(r.status, kExitOk) << args[0] << ": " << r.err;
+    }
+    for (char const* version : {"-32768", "32767"}) {
+        RunResult const r = zkgraph({"--ext-version", version, "--info"});
+        EXPECT_EQ(r.status, kExitInitRefused) << version << ": " << r.err;
+    }
+}
+
+TEST(Zkgraph, HelpNamesEveryOptionOnALineOfItsOwn)
+{
+    RunResult const r = zkgraph({"--help"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out[0], kHostUsageLine);
+    std::vector<std::string> const options = {"--out DIR", "--call NAME [ARG ...]", "--info", "--prefs OUT.png",
+                                              "--db FILE", "--window L,T,ZOOM,H,CH", "--mouse X,Y",
+                                              "--fm-version TEXT", "--ext-version N", "--app-type N", "--buffer N",
+                                              "--refuse-register ID", "--plugin MODULE", "--help", "--version"};
+    for (std::string const& option : options) {
+        auto const line = std::find_if(out.begin(), out.end(),
+                                       [&](std::string const& l) { return l.rfind("  " + option + " ", 0) == 0; });
+        ASSERT_NE(line, out.end()) << option << "\n" << r.out;
+        EXPECT_GT(line->size(), 32u) << "a line that says what " << option << " does";
+        EXPECT_LE(line->size(), 100u) << *line;
+    }
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [](std::string const& l) { return l.rfind("  --", 0) == 0; }),
+              long(options.size()))
+        << r.out;
+    // Asked for among other arguments, the help is all that is done.
+    RunResult const among = zkgraph({"/nonexistent/x.zkg", "--help"});
+    EXPECT_EQ(among.status, kExitOk) << among.err;
+    EXPECT_EQ(among.out, r.out);
+}
+
+TEST(Zkgraph, VersionIsThePluginsVersion)
+{
+    RunResult const r = zkgraph({"--version"});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "zkgraph 3.4.6\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(zkgraph({"--plugin", "/nonexistent/zkGRAPH.so", "--version"}).status, kExitInitRefused);
 }
 
 TEST(Zkgraph, InfoListsTheStrings)
@@ -213,7 +308,7 @@ TEST(Zkgraph, ScriptErrorIsPrintedAndReadableAgain)
         RunResult const calls =
             zkgraph({"--db", script.string(), "--call", "zkGR_SetLanguage", language, "--call", "zkGR_DrawChart",
                      "@" + script.string(), "--call", "zkGR_GetErrorMessage", "103"});
-        EXPECT_EQ(calls.status, kExitOk) << calls.err;
+        EXPECT_EQ(calls.status, kExitMessage) << "as the script's own run: " << calls.err;
         std::string const out = calls.out;
         std::size_t const second = out.find('\n') + 1;
         std::string const drawn = out.substr(second, out.size() - second);
@@ -246,7 +341,7 @@ TEST(Zkgraph, AnEmptyClipboardIsAClipboardErrorInBothLanguages)
         RunResult const named = zkgraph({"--call", "zkGR_SetLanguage", c.language, "--call", "zkGR_DrawChart",
                                          "OpenDrawing(300;200)\nAddPicture(100;150;;;clipboard)\nCloseDrawing()",
                                          "--call", "zkGR_GetErrorMessage", "113"});
-        EXPECT_EQ(named.status, kExitOk) << named.err;
+        EXPECT_EQ(named.status, kExitMessage) << named.err;
         std::vector<std::string> const out = lines(named.out);
         ASSERT_GE(out.size(), 4u) << named.out;
         EXPECT_EQ(out[1], c.message);
@@ -271,7 +366,7 @@ TEST(Zkgraph, BlankScriptDrawsNothingAndSucceeds)
     EXPECT_EQ(r.out, "");
 }
 
-TEST(Zkgraph, ContainerEntriesBecomeFilesBesideTheScript)
+TEST(Zkgraph, ContainerEntriesBecomeFilesInTheFolderGiven)
 {
     TempFolder folder;
     zkplatform::ContainerData data;
@@ -296,9 +391,44 @@ TEST(Zkgraph, ContainerEntriesBecomeFilesBesideTheScript)
     // A file that cannot be written is reported, and what had the name stays.
     fs::remove(folder.path() / "bar.jpg");
     fs::create_directories(folder.path() / "bar.jpg" / "kept");
-    EXPECT_THROW(zkgraphWriteContainer(data, folder.path(), "bar", out), std::runtime_error);
+    EXPECT_THROW(zkgraphWriteContainer(data, folder.path(), "bar", out), HostFileError);
     EXPECT_TRUE(fs::is_directory(folder.path() / "bar.jpg" / "kept"));
     EXPECT_EQ(content("bar.pdf"), "%PDF");
+}
+
+// --out is looked at before the script runs: a folder the host cannot write into ends the run
+// with status 5 and nothing done (the script's own save is not made either). So does a picture
+// that cannot be written there.
+TEST(Zkgraph, OutIsAWritableFolderOrNothingRuns)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("chart.zkg", "OpenDrawing(30;20)\nSaveAsPNGFile(\"own.png\")\nCloseDrawing()\n");
+    folder.file("a-file", "");
+    fs::create_directories(folder.path() / "closed");
+    fs::permissions(folder.path() / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string out;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {(folder.path() / "missing").string(), "no such folder"},
+        {(folder.path() / "a-file").string(), "not a folder"},
+    };
+    if (::geteuid() != 0)  // the superuser may write into any folder
+        cases.push_back({(folder.path() / "closed").string(), "a folder the host may not write into"});
+    for (Case const& c : cases) {
+        RunResult const r = zkgraph({"--out", c.out, script.string()});
+        EXPECT_EQ(r.status, kExitInputOutput) << c.out;
+        EXPECT_EQ(r.err, "zkgraph: --out " + c.out + ": " + c.message + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(folder.path() / "own.png")) << c.out;
+    }
+
+    fs::create_directories(folder.path() / "taken" / "chart.jpg");
+    RunResult const r = zkgraph({"--out", (folder.path() / "taken").string(), script.string()});
+    EXPECT_EQ(r.status, kExitInputOutput);
+    EXPECT_NE(r.err.find("chart.jpg: cannot be written"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::is_directory(folder.path() / "taken" / "chart.jpg"));
 }
 
 TEST(HostCalculator, FixedTableAndNothingElse)

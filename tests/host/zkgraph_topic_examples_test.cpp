@@ -93,7 +93,8 @@ const std::map<std::string, std::string> kMessages = {
 
 class TopicExamples : public ReferenceScripts {
 protected:
-  // The host's output for the calls after the failed drawing's own.
+  // The host's output for the calls after the failed drawing's own; the run ends as the
+  // drawing did.
   static std::string outputOf(const std::vector<std::string>& calls) {
     std::vector<std::string> args = {"--plugin", ZK_PLUGIN_MODULE, "--fm-version", "Pro 10.0", "--window",
                                      "100,50,100,600,560", "--mouse", "519,347", "--call", "zkGR_DrawChart",
@@ -105,7 +106,7 @@ protected:
       args.insert(args.end(), {"--call", call.substr(0, open), argument});
     }
     std::ostringstream out, err;
-    EXPECT_EQ(zkgraphMain(args, ZK_HOST_EXECUTABLE, out, err), kExitOk) << err.str();
+    EXPECT_EQ(zkgraphMain(args, ZK_HOST_EXECUTABLE, out, err), kExitMessage) << err.str();
     return out.str();
   }
   static std::string answerOf(const std::vector<std::string>& calls) {

@@ -1,4 +1,5 @@
-// Hostile input to the host itself: signals that end a run in the middle of a save. Each runs
+// Hostile input to the host itself: scripts and container files that are no regular files or
+// larger than the host reads, and signals that end a run in the middle of a save. Each runs
 // `zkgraph` in a child process inside a private folder, bounded in time (zkHostRun.h).
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include <unistd.h>
 
 #include "../../zkPrivateFolder.h"
+#include "../../zkSpecialNodes.h"
 #include "zkHostRun.h"
+#include "zkgraph.h"
 
 namespace fs = std::filesystem;
 
@@ -52,6 +55,50 @@ bool stillRunning(pid_t pid)
 }
 
 } // namespace
+
+// The host reads regular files only, and a script of at most 64 MiB: a named pipe without a
+// writer, an endless device, a folder and a larger file are refused in the host's words, with
+// status 5, before anything runs. Reading them grew without bound or blocked for ever.
+TEST_F(HostileHost, ScriptsThatAreNoRegularFileOrTooLargeAreRefused)
+{
+    ASSERT_TRUE(zkMakeNode((folder() / "pipe.zkg").string(), zkNodeKind::Pipe));
+    fs::create_directories(folder() / "folder.zkg");
+    {
+        std::ofstream big(folder() / "big.zkg", std::ios::binary);
+        big << "OpenDrawing(30;20)\n";
+    }
+    fs::resize_file(folder() / "big.zkg", kScriptSizeLimit + 1);
+    std::ofstream(folder() / "own.zkg", std::ios::binary) << "OpenDrawing(30;20)\nSaveAsPNGFile(\"own.png\")\nCloseDrawing()\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> const cases = {
+        {{"pipe.zkg"}, "pipe.zkg: not a regular file"},
+        {{"--call", "zkGR_DrawChart", "@pipe.zkg"}, "pipe.zkg: not a regular file"},
+        {{"/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"--call", "zkGR_DrawChart", "@/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"folder.zkg"}, "folder.zkg: not a regular file"},
+        {{"big.zkg"}, "big.zkg: larger than the 64 MiB a script may have"},
+        {{"--call", "zkGR_DrawChart", "@big.zkg"}, "big.zkg: larger than the 64 MiB a script may have"},
+        {{"missing.zkg"}, "missing.zkg: no such file"},
+        {{"own.zkg", "bin:/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"own.zkg", "bin:pipe.zkg"}, "pipe.zkg: not a regular file"},
+        // Every file is read before the first call runs.
+        {{"--call", "zkGR_DrawChart", "@own.zkg", "--call", "zkGR_DrawChart", "@folder.zkg"},
+         "folder.zkg: not a regular file"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        HostRun const run = host(c.args);
+        ASSERT_TRUE(run.finished) << "still running after " << kSecondsPerRun << " s";
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), kExitInputOutput) << run.err;
+        EXPECT_EQ(run.err, "zkgraph: " + c.message + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(folder() / "own.png")) << "nothing runs";
+    }
+}
 
 // SIGTERM or SIGINT in the middle of a save ends the host with 128 + the signal's number, and
 // the save's temporary file beside its target is gone: the signal used to end the process

@@ -35,6 +35,7 @@
 #include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
 #include "zkHostRun.h"
+#include "zkgraph.h"
 
 namespace fs = std::filesystem;
 
@@ -268,7 +269,8 @@ TEST_F(Hostile, EveryCaseEndsAsExpectedAndChangesOnlyItsTargets)
         std::map<std::string, Entry> const before = snapshot(mRoot, skipped);
         HostRun const run = draw(c.script);
         ASSERT_TRUE(run.finished) << "still running after " << kSecondsPerRun << " s";
-        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+        // A drawing that answers a message ends the run as a script error.
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == (c.code == 0 ? kExitOk : kExitMessage))
             << "status " << run.status << "\n" << run.err.substr(0, 4000);
         EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out.substr(0, 2000);
 
@@ -378,7 +380,8 @@ TEST_F(Hostile, MemoryThatRunsOutIsOutOfMemory)
         SCOPED_TRACE(c.script);
         HostRun const run = draw(c.script, kLimit);
         ASSERT_TRUE(run.finished);
-        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.err.substr(0, 4000);
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == (c.code == 0 ? kExitOk : kExitMessage))
+            << run.err.substr(0, 4000);
         EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out;
         if (c.code == 5000) {
             EXPECT_NE(run.out.find("5000: Out of memory."), std::string::npos) << run.out;
@@ -463,7 +466,7 @@ TEST_F(Hostile, MemoryRunningOutForEveryThread)
                                          {"ZK_MEMORY_OUT_FROM", from},
                                          {"ZK_PROCESSORS", "8"}});
             ASSERT_TRUE(run.finished);
-            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitMessage)
                 << run.status << "\n" << run.err.substr(0, 4000);
             EXPECT_NE(run.out.find("\n5000: Out of memory."), std::string::npos) << run.out;
         }

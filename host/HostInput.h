@@ -1,0 +1,21 @@
+#pragma once
+// What the host reads for a run and where it writes, checked before the plug-in sees any of
+// it: script and container files are regular files within their limits, read with a bounded
+// read (a named pipe or a device could block or never end), and the folder --out names is a
+// folder the host may write into. Each refusal is a HostFileError (zkgraph.h).
+#include <cstddef>
+#include <string>
+
+#include <zkplatform/fmx.h>
+
+// The whole of a regular file of at most `limit` bytes; otherwise the refusal says why, for a
+// file too large "<path>: larger than <limitText>".
+std::string readHostFile(std::string const& path, std::size_t limit, std::string const& limitText);
+
+// A call's argument from its token: a plain text, @FILE (a script file's text, at most
+// kScriptSizeLimit bytes), bin:FILE (a container holding the file, at most the imageio layer's
+// kMaxImageFileSize) or bin: (an empty container).
+zkplatform::HostData hostArgument(std::string const& token);
+
+// Throws unless `folder` exists, is a folder and may be written into.
+void checkOutFolder(std::string const& folder);
