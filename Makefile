@@ -23,7 +23,7 @@ build: configure
 
 # Every script of examples/ drawn by the host into $(BUILD)/examples: the files its save
 # statements name, an SVG of the same drawing (<name>.svg) and the pictures the drawing call
-# returns.
+# returns (<name>.pdf, <name>.jpg, written there by --out).
 examples:
 	@rm -rf $(BUILD)/examples && mkdir -p $(BUILD)/examples
 	@for script in examples/*.zkg; do \
@@ -31,7 +31,7 @@ examples:
 	  sed "s/^CloseDrawing()/SaveAsSVGFile(\"$$name.svg\";replace)\n&/" "$$script" > $(BUILD)/examples/$$name.zkg; \
 	done
 	@for script in $(BUILD)/examples/*.zkg; do \
-	  $(BUILD)/bin/zkgraph "$$script" > /dev/null || { echo "example $$script failed"; exit 1; }; \
+	  $(BUILD)/bin/zkgraph --out $(BUILD)/examples "$$script" > /dev/null || { echo "example $$script failed"; exit 1; }; \
 	done
 	@echo "Example charts drawn into $(abspath $(BUILD))/examples:"
 	@cd $(BUILD)/examples && ls -1 | grep -v '\.zkg$$' | sed 's/^/  /'

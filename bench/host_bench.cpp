@@ -196,7 +196,8 @@ bool measureOnce(Row const& row, Kind const& kind, Format const& format, fs::pat
 
     int const count = row.fresh ? 1 : std::max(2, int(std::lround(row.count * scale)));
     BenchProcess ours = row.fresh
-        ? runBenchProcess({(self.parent_path() / "zkgraph").string(), scriptFile.string()}, folder)
+        ? runBenchProcess({(self.parent_path() / "zkgraph").string(), "--out", folder.string(), scriptFile.string()},
+                          folder)
         : runBenchProcess({self.string(), "--calls", scriptFile.string(), std::to_string(count)}, folder);
     double const oursMs = row.fresh ? ours.wallMs : benchNumberAfter(ours.output, "ms ");
     std::vector<std::string> peerArgs = {"gnuplot", "-c", kind.gnuplot.string(), data.filename().string(),

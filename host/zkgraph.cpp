@@ -174,10 +174,11 @@ int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall 
         return kExitMessage;
     }
     if (result.getKind() == zkplatform::HostData::Kind::Binary) {
-        fs::path const script(options.script);
-        fs::path const folder = options.outDir ? fs::path(*options.outDir) : script.parent_path();
-        zkgraphWriteContainer(result.getBinaryData(), folder.empty() ? fs::path(".") : folder, script.stem().string(),
-                              out);
+        if (options.outDir)
+            zkgraphWriteContainer(result.getBinaryData(), *options.outDir, fs::path(options.script).stem().string(),
+                                  out);
+        else
+            printResult(result, out);
     }
     if (code != 0) {
         err << "error code " << code << "\n";

@@ -13,10 +13,12 @@
 // plug-in is loaded; only regular files are read, a script (SCRIPT, @FILE) of at most
 // kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize.
 //
-// The pictures of the drawing call's container result are written as <stem>.pdf, <stem>.jpg
-// ("-2", "-3" ... for repeated types), SCRIPT's name without its extension as the stem, into
-// the folder --out DIR names, else beside the script. DIR must exist, be a folder and be
-// writable; that is checked before anything runs.
+// The container result of the drawing call on SCRIPT is listed on standard output, one line
+// an entry (type and size), as --call lists every result. Only with --out DIR are its
+// pictures written, into DIR as <stem>.pdf, <stem>.jpg ("-2", "-3" ... for repeated types),
+// SCRIPT's name without its extension as the stem, replacing the files of those names there.
+// DIR must exist, be a folder and be writable; that is checked before anything runs. The
+// script's own save statements write wherever they name, as in the database host.
 //
 // Numeric options are checked against the range of what they set (--ext-version and
 // --refuse-register 16 bits, --app-type 8 bits, --buffer 1 to 16777216, --window and --mouse

@@ -46,7 +46,8 @@ public:
         std::ofstream(mPath / name, std::ios::binary) << script;
         std::ostringstream out;
         std::ostringstream err;
-        int const status = zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, (mPath / name).string()},
+        // The host's own pictures of the drawing beside the script, where the tests look at them.
+        int const status = zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, "--out", mPath.string(), (mPath / name).string()},
                                        ZK_HOST_EXECUTABLE, out, err);
         return {status, out.str(), err.str()};
     }

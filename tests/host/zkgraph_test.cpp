@@ -396,6 +396,78 @@ TEST(Zkgraph, ContainerEntriesBecomeFilesInTheFolderGiven)
     EXPECT_EQ(content("bar.pdf"), "%PDF");
 }
 
+namespace {
+
+std::vector<std::string> namesIn(fs::path const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string contentOf(fs::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Saves its own JPEG (of low quality, so that it differs from the host's) beside a file of
+// the name the host's PDF would take.
+fs::path scriptBesideANote(TempFolder const& folder)
+{
+    folder.file("chart.pdf", "notes of mine");
+    return folder.file("chart.zkg", "OpenDrawing(300;200)\nChartData(1 2 3)\nBarChart()\n"
+                                    "SaveAsJPGFile(\"chart.jpg\";replace;\"????\";low)\nCloseDrawing()\n");
+}
+
+} // namespace
+
+// Without --out the host writes none of the pictures the drawing call answers: it lists them,
+// and every file beside the script is the user's or the script's own.
+TEST(Zkgraph, WithoutOutTheContainerIsListedAndNothingIsWritten)
+{
+    TempFolder folder;
+    fs::path const script = scriptBesideANote(folder);
+    RunResult const r = zkgraph({script.string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[0].rfind("PDF  ", 0), 0u) << r.out;
+    EXPECT_EQ(out[1].rfind("JPEG ", 0), 0u) << r.out;
+    EXPECT_EQ(out[2], "SIZE 300 200");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"chart.jpg", "chart.pdf", "chart.zkg"}));
+    EXPECT_EQ(contentOf(folder.path() / "chart.pdf"), "notes of mine");
+    EXPECT_NE(std::to_string(fs::file_size(folder.path() / "chart.jpg")), out[1].substr(5))
+        << "the script's own JPEG, not the host's";
+}
+
+// With --out the pictures go into that folder under the script's name, replacing the host's
+// output of an earlier run there; the script's folder keeps what it had.
+TEST(Zkgraph, WithOutThePicturesGoIntoThatFolder)
+{
+    TempFolder folder;
+    fs::path const script = scriptBesideANote(folder);
+    fs::path const pictures = folder.path() / "pictures";
+    fs::create_directories(pictures);
+    for (int run = 0; run < 2; ++run) {
+        RunResult const r = zkgraph({"--out", pictures.string(), script.string()});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        std::vector<std::string> const out = lines(r.out);
+        ASSERT_EQ(out.size(), 3u) << r.out;
+        EXPECT_TRUE(out[0].rfind("PDF  ", 0) == 0 && out[0].ends_with(" chart.pdf")) << r.out;
+        EXPECT_TRUE(out[1].rfind("JPEG ", 0) == 0 && out[1].ends_with(" chart.jpg")) << r.out;
+        EXPECT_EQ(namesIn(pictures), (std::vector<std::string>{"chart.jpg", "chart.pdf"}));
+        EXPECT_EQ(contentOf(pictures / "chart.pdf").substr(0, 5), "%PDF-");
+        zkplatform::RgbaImage jpeg;
+        EXPECT_EQ(zkplatform::decodeImageFile((pictures / "chart.jpg").string(), jpeg), zkplatform::kImageOk);
+        EXPECT_EQ(jpeg.width, 300);
+    }
+    EXPECT_EQ(contentOf(folder.path() / "chart.pdf"), "notes of mine");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"chart.jpg", "chart.pdf", "chart.zkg", "pictures"}));
+}
+
 // --out is looked at before the script runs: a folder the host cannot write into ends the run
 // with status 5 and nothing done (the script's own save is not made either). So does a picture
 // that cannot be written there.
