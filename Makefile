@@ -4,10 +4,13 @@
 #               UndefinedBehaviorSanitizer (clang, build-asan/) and runs them all
 # For developers: make fuzz runs every fuzz harness for FUZZ_SECONDS each; it shares the
 # checked tree build-asan/ with make test, so the engine is compiled once for both.
-BUILD ?= build
-JOBS  ?= $(shell nproc)
+# make install builds what is not built yet and installs the programs, the plug-in module
+# and its resources under PREFIX (bin/, lib/zkgraph/, share/zkgraph/); DESTDIR is honoured.
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build examples test fuzz clean
+.PHONY: all deps configure build examples test fuzz install clean
 
 all: build
 
@@ -41,6 +44,10 @@ test: deps
 
 fuzz: deps
 	JOBS=$(JOBS) bash scripts/fuzz
+
+install: configure
+	cmake --build $(BUILD) -j $(JOBS)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -103,6 +103,16 @@ bool isMessage(zkplatform::HostData const& result)
     return result.getKind() != zkplatform::HostData::Kind::Binary && !result.getAsText().toUTF8().empty();
 }
 
+// Beside the executable in the build tree; in ../lib/zkgraph from it in an installation.
+fs::path moduleFolder(std::string const& executablePath)
+{
+    fs::path const folder = fs::path(executablePath).parent_path();
+    std::error_code ec;
+    if (fs::exists(folder / "zkGRAPH.so", ec))
+        return folder;
+    return (folder / ".." / "lib" / "zkgraph").lexically_normal();
+}
+
 void printInfo(HostRegistry& registry, uint32_t size, std::ostream& out)
 {
     for (uint8_t id : {128, 129, 131})
@@ -271,7 +281,7 @@ int run(HostOptions const& options, std::string const& executablePath, std::ostr
     HostCalculator calculator;
     setUpCalculator(calculator, options);
     HostRegistry registry(calculator);
-    fs::path const folder = fs::path(executablePath).parent_path();
+    fs::path const folder = moduleFolder(executablePath);
     registry.setWindowsModule((folder / "zkgraph_windows.so").string());
     std::string reason;
     if (!registry.load(options.plugin.empty() ? (folder / "zkGRAPH.so").string() : options.plugin, reason)) {

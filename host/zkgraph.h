@@ -34,8 +34,9 @@
 // is on its screen, then closed. With an empty OUT it stays until it is clicked. --prefs may
 // stand alone or come with a script or calls, which run after it.
 //
-// The module: --plugin, else zkGRAPH.so beside the executable; the host's windows module
-// zkgraph_windows.so lies beside the executable as well.
+// The module: --plugin, else zkGRAPH.so beside the executable (the build tree), else in
+// ../lib/zkgraph from it (an installation: bin/zkgraph, lib/zkgraph/zkGRAPH.so); the host's
+// windows module zkgraph_windows.so lies in the same folder.
 //
 // SIGTERM and SIGINT end the run at once with 128 + the signal's number, after the temporary
 // files of the saves in progress (the host's and the plug-in's) are removed.

@@ -17,6 +17,12 @@ bool isRegularFile(std::string const& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool isFolder(std::string const& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // A name from a script or a table must stay a plain file name inside its folder.
 bool isPlainName(std::string const& name)
 {
@@ -71,7 +77,11 @@ std::string resourceFolder()
         std::string module = info.dli_fname;
         std::size_t slash = module.rfind('/');
         std::string folder = slash == std::string::npos ? "." : module.substr(0, slash);
-        return folder + "/Resources";
+        // An installation keeps them apart from the module: <prefix>/lib/zkgraph/zkGRAPH.so
+        // reads <prefix>/share/zkgraph.
+        std::string const beside = folder + "/Resources";
+        std::string const installed = folder + "/../../share/zkgraph";
+        return isFolder(beside) || !isFolder(installed) ? beside : installed;
     }
     return "Resources";
 }

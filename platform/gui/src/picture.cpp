@@ -31,10 +31,13 @@ int Picture::width() const { return mImage->width(); }
 int Picture::height() const { return mImage->height(); }
 
 std::string ResourcesFolder() {
-  const QString folder = gResourcesOverride.empty()
-                             ? QCoreApplication::applicationDirPath() + "/Resources"
-                             : QString::fromStdString(gResourcesOverride);
-  return QDir(folder).exists() ? folder.toStdString() : std::string();
+  if (!gResourcesOverride.empty())
+    return QDir(QString::fromStdString(gResourcesOverride)).exists() ? gResourcesOverride : std::string();
+  // Beside the executable in the build tree; an installed one in bin/ reads share/zkgraph.
+  const QString programs = QCoreApplication::applicationDirPath();
+  for (const QString& folder : {programs + "/Resources", programs + "/../share/zkgraph"})
+    if (QDir(folder).exists()) return QDir::cleanPath(folder).toStdString();
+  return std::string();
 }
 
 void setResourcesFolderForTests(const std::string& folder) { gResourcesOverride = folder; }

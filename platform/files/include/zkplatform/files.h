@@ -191,7 +191,8 @@ private:
 };
 
 // The engine's resources: ZKGRAPH_RESOURCES, else the folder "Resources" beside the module
-// that contains this code. resourcePath answers the path of name.extension there, or an
+// that contains this code, else, in an installation, share/zkgraph two folders up from the
+// module (which lies in lib/zkgraph). resourcePath answers the path of name.extension there, or an
 // empty text when there is no such file.
 std::string resourceFolder();
 std::string resourcePath(std::string const& name, std::string const& extension);

@@ -27,7 +27,8 @@ private:
   std::unique_ptr<QImage> mImage;
 };
 
-// "<folder of the executable>/Resources", or empty when there is no such folder.
+// "<folder of the executable>/Resources", else "<folder of the executable>/../share/zkgraph"
+// (an installed program), or empty when there is neither.
 std::string ResourcesFolder();
 // Tests point the Resources folder elsewhere; an empty text restores the real one.
 void setResourcesFolderForTests(const std::string& folder);
