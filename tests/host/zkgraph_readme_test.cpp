@@ -1,0 +1,143 @@
+// The README's commands as a reader types them: every ```sh block, in order, in one fresh
+// folder that holds the build's programs as build/ and the examples as examples/. A block that
+// the README shows but no test can run (the set-up commands, installing) is a ```text block.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zkHostFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(fs::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return read.str();
+}
+
+// The bodies of the fenced blocks whose info string is `language`.
+std::vector<std::string> fencedBlocks(std::string const& markdown, std::string const& language)
+{
+    std::vector<std::string> blocks;
+    std::istringstream lines(markdown);
+    std::string line, body;
+    bool inside = false, wanted = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("```", 0) == 0) {
+            if (inside && wanted)
+                blocks.push_back(body);
+            wanted = !inside && line.substr(3) == language;
+            inside = !inside;
+            body.clear();
+        } else if (inside) {
+            body += line + "\n";
+        }
+    }
+    return blocks;
+}
+
+// The long options the README's option table documents.
+std::set<std::string> documentedOptions(std::string const& markdown)
+{
+    std::set<std::string> options;
+    std::regex const row(R"(^\| `(--[a-z-]+))");
+    std::istringstream lines(markdown);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line))
+        if (std::regex_search(line, match, row))
+            options.insert(match[1]);
+    return options;
+}
+
+std::string const& readme()
+{
+    static std::string const text = readText(fs::path(ZK_SOURCE_DIR) / "README.md");
+    return text;
+}
+
+class ReadmeCommands : public zkHostFolder {
+protected:
+    void SetUp() override
+    {
+        zkHostFolder::SetUp();
+        // The host's folder is build/bin of whichever tree built this test.
+        fs::path const build = fs::path(ZK_HOST_EXECUTABLE).parent_path().parent_path();
+        fs::create_directory_symlink(build, mFolder / "build");
+        fs::create_directory_symlink(fs::path(ZK_SOURCE_DIR) / "examples", mFolder / "examples");
+    }
+
+    // Runs a block with bash -e from the folder; its output goes to a log beside it.
+    int runBlock(std::string const& block, int index)
+    {
+        std::string const script = "block-" + std::to_string(index) + ".sh";
+        std::ofstream(mFolder / script) << "set -euo pipefail\n" << block;
+        std::string const command = "cd '" + mFolder.string() + "' && ZKGRAPH_PASTEBOARD='" +
+                                    path("pasteboard") + "' bash " + script + " > '" + script +
+                                    ".log' 2>&1";
+        return std::system(command.c_str());
+    }
+};
+
+} // namespace
+
+TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
+{
+    std::vector<std::string> const blocks = fencedBlocks(readme(), "sh");
+    ASSERT_FALSE(blocks.empty());
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        ASSERT_EQ(runBlock(blocks[i], int(i)), 0)
+            << "README block " << i << ":\n" << blocks[i] << "printed:\n"
+            << text("block-" + std::to_string(i) + ".sh.log");
+
+    struct Made {
+        char const* name;
+        int width, height;
+    };
+    for (Made const made : {Made{"first.png", 400, 300}, Made{"returned/first.jpg", 400, 300},
+                            Made{"decades.png", 400, 300}, Made{"weeks.png", 500, 300}}) {
+        zkplatform::RgbaImage const image = decoded(made.name);
+        EXPECT_EQ(image.width, made.width) << made.name;
+        EXPECT_EQ(image.height, made.height) << made.name;
+    }
+    EXPECT_EQ(text("returned/first.pdf").rfind("%PDF-", 0), 0u);
+    // Without --out the host wrote nothing beside the script but the script's own save.
+    EXPECT_FALSE(fs::exists(mFolder / "first.pdf"));
+    EXPECT_FALSE(fs::exists(mFolder / "first.jpg"));
+    EXPECT_FALSE(fs::is_empty(mFolder / "catalogue"));
+    // What the README says a command prints.
+    struct Printed {
+        char const* command;
+        char const* text;
+    };
+    for (Printed const printed : {Printed{"zkGR_GetVersion", "zkGRAPH "}, Printed{"zkGR_SetLanguage 1", "Zeile 1"}}) {
+        std::size_t i = 0;
+        while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
+            ++i;
+        ASSERT_LT(i, blocks.size()) << printed.command;
+        EXPECT_NE(text("block-" + std::to_string(i) + ".sh.log").find(printed.text), std::string::npos)
+            << printed.command;
+    }
+}
+
+TEST_F(ReadmeCommands, TheHelpNamesEveryOptionTheReadmeDocuments)
+{
+    std::set<std::string> const options = documentedOptions(readme());
+    ASSERT_EQ(options.count("--out"), 1u);
+    std::ostringstream out, err;
+    ASSERT_EQ(zkgraphMain({"--help"}, ZK_HOST_EXECUTABLE, out, err), kExitOk) << err.str();
+    for (std::string const& option : options)
+        EXPECT_NE(out.str().find(option), std::string::npos) << option << " is not in --help";
+}
