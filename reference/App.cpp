@@ -1,9 +1,11 @@
 #include "App.h"
 
+#include <zkplatform/dialogs.h>
 #include <zkplatform/menubar.h>
 #include <zkplatform/picture.h>
 
 #include <memory>
+#include <new>
 
 #include "Edition.h"
 #include "wnAbout.h"
@@ -24,8 +26,12 @@ App::~App() = default;
 
 bool App::_HelpAbout_Action() {
   mAbout.reset();
-  mAbout = std::make_unique<wnAbout>();
-  return true;
+  try {
+    mAbout = std::make_unique<wnAbout>();
+  } catch (const std::bad_alloc&) {
+    zkplatform::MsgBox("Insufficient memory to continue.");
+  }
+  return false;
 }
 
 App& TheApp() { return static_cast<App&>(*zkplatform::Application::current()); }

@@ -26,7 +26,8 @@ public:
   int32_t maxCharsPerLine = 0;
 
   std::string getVersion() const;
-  // Opens a new About box; the one of the last command, closed by then, goes.
+  // Opens a new About box; the one of the last command, closed by then, goes. A box that
+  // cannot be made is said in a message box. Answers false in every case.
   bool _HelpAbout_Action();
   wnAbout* aboutBox() const { return mAbout.get(); }
 

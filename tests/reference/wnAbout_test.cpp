@@ -39,7 +39,8 @@ struct OpenedURLs {
 };
 
 wnAbout& openAbout(Browser& browser) {
-  EXPECT_TRUE(browser.app->runMenuHandler("HelpAbout"));
+  // The About command answers false, and no edit command takes the item instead.
+  EXPECT_FALSE(browser.app->runMenuHandler("HelpAbout"));
   wnAbout* box = browser.app->aboutBox();
   EXPECT_NE(box, nullptr);
   return *box;
@@ -116,7 +117,9 @@ TEST(BrowserAbout, TheAboutItemIsOffWhileTheBoxIsInFrontAndEachCommandMakesANewB
   first.close();
   browser.app->enableMenuItems();
   EXPECT_TRUE(HelpAbout()->enabled());
-  wnAbout& second = openAbout(browser);
+  EXPECT_FALSE(browser.app->_HelpAbout_Action());
+  ASSERT_NE(browser.app->aboutBox(), nullptr);
+  wnAbout& second = *browser.app->aboutBox();
   EXPECT_TRUE(second.visible());
   EXPECT_EQ(second.stVersion.Text(), "v3.4.6");
   EXPECT_EQ(browser.app->frontWindow(), &second);
