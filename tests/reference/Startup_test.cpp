@@ -4,13 +4,20 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <zkplatform/dialogs.h>
 #include <zkplatform/picture.h>
 
 #include "App.h"
@@ -100,6 +107,35 @@ TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
     EXPECT_TRUE(menu.find("UntitledMenu2")->action()->isSeparator());
     // Command is the Control key; the access letter stays for the toolkit.
     EXPECT_EQ(menu.find("FileQuit")->action()->shortcut().toString(), "Ctrl+Q");
+  }
+}
+
+// Drawn, a separator is its line alone: no pixel of it is as dark as an item's text.
+TEST(BrowserMenu, SeparatorsAreDrawnAsLinesWithoutAGlyph) {
+  for (Edition edition : {Edition::English, Edition::German}) {
+    EditionScope scope(edition);
+    Menu menu;
+    for (std::size_t m = 0; m < menu.count(); ++m) {
+      QMenu* shown = menu.menu(m).menu();
+      shown->popup(QPoint(0, 0));
+      QTest::qWait(0);
+      const QImage picture = shown->grab().toImage();
+      for (std::size_t i = 0; i < menu.menu(m).count(); ++i) {
+        zkplatform::MenuItem& item = menu.menu(m).item(i);
+        SCOPED_TRACE(item.name());
+        const QRect area = shown->actionGeometry(item.action());
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+        if (item.isSeparator()) {
+          EXPECT_TRUE(item.action()->text().isEmpty());
+          EXPECT_EQ(dark, 0);
+        } else {
+          EXPECT_GT(dark, 20);
+        }
+      }
+      shown->hide();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "zkplatform/menubar.h"
 #include "zkplatform/window.h"
+#include "fonts.h"
 
 namespace zkplatform {
 
@@ -95,18 +96,10 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
-// The Mac's font names, to the families that stand in for them here.
-void substituteFonts() {
-  static const struct { const char* mac; const char* here; } kFonts[] = {
-      {"System", "DejaVu Sans"}, {"Geneva", "DejaVu Sans"},  {"Verdana", "DejaVu Sans"},
-      {"Courier", "Liberation Mono"}, {"Monaco", "DejaVu Sans Mono"}};
-  for (const auto& font : kFonts) QFont::insertSubstitution(font.mac, font.here);
-}
-
 }  // namespace
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedApplication>(argc, argv)) {
-  substituteFonts();
+  substituteMacFonts();
   QObject::connect(mApp.get(), &QApplication::focusChanged, [] {
     if (gApplication) gApplication->enableMenuItems();
   });

@@ -45,7 +45,8 @@ QMenu* MenuItem::menu() {
 QAction* MenuItem::action() {
   if (mMenu) return mMenu->menuAction();
   if (!mAction) {
-    mAction = std::make_unique<QAction>(QString::fromStdString(mText));
+    // A separator is a line alone: a text would be drawn in it as a section's heading.
+    mAction = std::make_unique<QAction>(isSeparator() ? QString() : QString::fromStdString(mText));
     mAction->setSeparator(isSeparator());
     mAction->setMenuRole(mKind == MenuItemKind::Quit    ? QAction::QuitRole
                          : mKind == MenuItemKind::About ? QAction::AboutRole
