@@ -15,9 +15,11 @@ class wnAbout;
 
 class App : public zkplatform::Application {
 public:
-  // The maker's web site, opened from the About box, and the notice line the box shows.
+  // The maker's web site, opened from the About box, and the notice line the box shows in each
+  // edition.
   static constexpr const char* kMakerURL = "https://zkgraph.example.org/";
   static constexpr const char* kNotice = "\u00a9 2026 zkGRAPH developers";
+  static constexpr const char* kGermanNotice = "\u00a9 2026 zkGRAPH-Entwickler";
 
   App();
   ~App() override;

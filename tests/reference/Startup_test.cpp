@@ -139,6 +139,44 @@ TEST(BrowserMenu, SeparatorsAreDrawnAsLinesWithoutAGlyph) {
   }
 }
 
+// The texts of the toolkit's save dialog, read from the dialog that the browser's save dialog
+// call shows, which is then cancelled.
+QStringList saveDialogTexts() {
+  QStringList texts;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll.stop();
+    texts << dialog->windowTitle();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text().remove('&');
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) texts << button->text().remove('&');
+    dialog->reject();
+  });
+  poll.start(10);
+  EXPECT_EQ(zkplatform::GetSaveFolderItem("t_functions.txt"), "");
+  return texts;
+}
+
+TEST(BrowserStartup, TheToolkitSpeaksTheEditionsLanguage) {
+  const struct {
+    Edition edition;
+    const char* shortcut;
+    QStringList dialog;
+  } cases[] = {
+      {Edition::German, "Strg+Q", {"Speichern unter", "Suchen in:", "Dateiname:", "Abbrechen"}},
+      {Edition::English, "Ctrl+Q", {"Save As", "Look in:", "File name:", "Cancel"}},
+  };
+  for (const auto& c : cases) {
+    EditionScope scope(c.edition);
+    Browser browser = startBrowser();
+    SCOPED_TRACE(c.shortcut);
+    EXPECT_EQ(Menu::shared().find("FileQuit")->action()->shortcut().toString(QKeySequence::NativeText), c.shortcut);
+    const QStringList texts = saveDialogTexts();
+    for (const QString& text : c.dialog) EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+  }
+}
+
 TEST(BrowserMenu, AboutTextEndsInOneEllipsisCharacter) {
   Menu menu;
   const QString text = menu.find("HelpAbout")->action()->text();

@@ -72,7 +72,7 @@ TEST(BrowserAbout, TheCommandOpensAFixedModalBoxWithVersionAndNotice) {
     EXPECT_EQ(box.btURL.Width(), 99);
     EXPECT_EQ(box.btURL.Height(), 13);
     const struct { zkplatform::StaticText* label; int left; std::string text; Qt::Alignment align; } labels[] = {
-        {&box.stCopyright, 196, App::kNotice, Qt::AlignRight},
+        {&box.stCopyright, 196, edition == Edition::German ? App::kGermanNotice : App::kNotice, Qt::AlignRight},
         {&box.stVersion, edition == Edition::German ? 108 : 109, "v3.4.6", Qt::AlignLeft},
     };
     for (const auto& l : labels) {

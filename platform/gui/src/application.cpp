@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
@@ -17,6 +20,7 @@ namespace zkplatform {
 namespace {
 
 Application* gApplication = nullptr;
+std::unique_ptr<QTranslator> gToolkitTranslator;
 
 // An exception thrown by an event handler must not unwind through the toolkit's C frames:
 // it is reported and the event counts as handled.
@@ -105,7 +109,24 @@ GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedAp
   });
 }
 
-GuiRuntime::~GuiRuntime() = default;
+GuiRuntime::~GuiRuntime() {
+  if (gToolkitTranslator) QCoreApplication::removeTranslator(gToolkitTranslator.get());
+  gToolkitTranslator.reset();
+}
+
+bool GuiRuntime::setLanguage(const std::string& language) {
+  const bool german = language == "de";
+  if (gToolkitTranslator) QCoreApplication::removeTranslator(gToolkitTranslator.get());
+  gToolkitTranslator.reset();
+  QLocale::setDefault(QLocale(german ? QLocale::German : QLocale::English, german ? QLocale::Germany : QLocale::UnitedStates));
+  if (!german) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  QCoreApplication::installTranslator(translator.get());
+  gToolkitTranslator = std::move(translator);
+  return true;
+}
 
 int GuiRuntime::run() {
   if (gApplication && gApplication->quitRequested()) return 0;

@@ -17,7 +17,8 @@ void MenuItem::setShortcut(const std::string& shortcut) {
   mShortcut = shortcut;
   QString keys = QString::fromStdString(shortcut);
   keys.replace("Cmd+", "Ctrl+");
-  action()->setShortcut(QKeySequence(keys));
+  // Read in the toolkit's own names whatever the language; shown in the user's ("Strg+Q").
+  action()->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
 }
 
 void MenuItem::setEnabled(bool on) { action()->setEnabled(on); }
