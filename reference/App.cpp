@@ -11,7 +11,8 @@
 #include "wnAbout.h"
 
 std::string App::getVersion() const {
-  return std::to_string(3) + "." + std::to_string(4) + "." + std::to_string(6);
+  return std::to_string(ZK_REFERENCE_VERSION_MAJOR) + "." + std::to_string(ZK_REFERENCE_VERSION_MINOR) + "." +
+         std::to_string(ZK_REFERENCE_VERSION_PATCH);
 }
 
 void App::Event_Open() { maxCharsPerLine = currentEdition() == Edition::German ? 78 : 73; }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,42 @@ TEST(BrowserAbout, TheAboutItemIsOffWhileTheBoxIsInFrontAndEachCommandMakesANewB
   EXPECT_TRUE(second.visible());
   EXPECT_EQ(second.stVersion.Text(), "v3.4.6");
   EXPECT_EQ(browser.app->frontWindow(), &second);
+}
+
+// The build draws both About pictures with the engine at the box's size into the Resources
+// folder beside the programs: a picture with its texts and chart, the web address in the hot
+// area, and the band of the version and notice labels left white.
+TEST(BrowserAbout, TheBuildDrawsBothAboutPicturesAtTheBoxSize) {
+  const auto inked = [](const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) count += qGray(image.pixel(x, y)) < 200;
+    return count;
+  };
+  std::vector<QImage> pictures;
+  for (const char* name : {"About_E.png", "About_D.png"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<zkplatform::Picture> picture =
+        zkplatform::Picture::open(std::string(ZK_RESOURCE_PICTURES) + "/" + name);
+    ASSERT_NE(picture, nullptr);
+    const QImage& image = picture->image();
+    EXPECT_EQ(image.size(), QSize(362, 167));
+    EXPECT_GT(inked(image, image.rect()), 4000);
+    EXPECT_GT(inked(image, QRect(6, 101, 98, 12)), 60);  // the web address
+    EXPECT_EQ(inked(image, QRect(109, 109, 247, 20)), 0);
+    pictures.push_back(image);
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  // The editions differ in their texts, not in their chart.
+  int differing = 0, chartDiffering = 0;
+  for (int y = 0; y < 167; ++y)
+    for (int x = 0; x < 362; ++x) {
+      const bool differs = pictures[0].pixel(x, y) != pictures[1].pixel(x, y);
+      differing += differs;
+      chartDiffering += differs && x < 100 && y < 100;
+    }
+  EXPECT_GT(differing, 300);
+  EXPECT_EQ(chartDiffering, 0);
 }
 
 TEST(BrowserAbout, TheBackdropIsTheAboutPictureOnWhite) {
