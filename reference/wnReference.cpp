@@ -24,8 +24,9 @@ namespace {
 
 enum class Font { None, System, Courier, Verdana };
 
-// Every control as the window shows it after its open events. The German edition moves and
-// sizes a few of them (its own columns, 0 where it keeps the English value).
+// Every control as the window creates it. The German edition moves and sizes a few of them (its
+// own columns, 0 where it keeps the English value); the window's font pass then puts the
+// argument list's column labels over its columns.
 struct Placement {
   const char* name;
   int left, top, width, height;
@@ -291,8 +292,9 @@ void wnReference::setUpWindow() {
   placeColumnLabels();
 }
 
-// Each label spans the argument column it names, so that none covers its neighbour's text:
-// "req." and "note" two points in from the column's left, the others centred on it.
+// Each label stands over the argument column it names and no wider, so that none covers its
+// neighbour's text: "req." and "note" begin two points in from the column's left, the others
+// span the column with their text centred.
 void wnReference::placeColumnLabels() {
   struct Heading {
     zkplatform::StaticText* label;
