@@ -1,15 +1,18 @@
 #include "App.h"
 
+#include <zkplatform/dialogs.h>
 #include <zkplatform/menubar.h>
 #include <zkplatform/picture.h>
 
 #include <memory>
+#include <new>
 
 #include "Edition.h"
 #include "wnAbout.h"
 
 std::string App::getVersion() const {
-  return std::to_string(3) + "." + std::to_string(4) + "." + std::to_string(6);
+  return std::to_string(ZK_REFERENCE_VERSION_MAJOR) + "." + std::to_string(ZK_REFERENCE_VERSION_MINOR) + "." +
+         std::to_string(ZK_REFERENCE_VERSION_PATCH);
 }
 
 void App::Event_Open() { maxCharsPerLine = currentEdition() == Edition::German ? 78 : 73; }
@@ -24,8 +27,12 @@ App::~App() = default;
 
 bool App::_HelpAbout_Action() {
   mAbout.reset();
-  mAbout = std::make_unique<wnAbout>();
-  return true;
+  try {
+    mAbout = std::make_unique<wnAbout>();
+  } catch (const std::bad_alloc&) {
+    zkplatform::MsgBox("Insufficient memory to continue.");
+  }
+  return false;
 }
 
 App& TheApp() { return static_cast<App&>(*zkplatform::Application::current()); }

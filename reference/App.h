@@ -15,9 +15,11 @@ class wnAbout;
 
 class App : public zkplatform::Application {
 public:
-  // The maker's web site, opened from the About box, and the notice line the box shows.
+  // The maker's web site, opened from the About box, and the notice line the box shows in each
+  // edition.
   static constexpr const char* kMakerURL = "https://zkgraph.example.org/";
   static constexpr const char* kNotice = "\u00a9 2026 zkGRAPH developers";
+  static constexpr const char* kGermanNotice = "\u00a9 2026 zkGRAPH-Entwickler";
 
   App();
   ~App() override;
@@ -26,7 +28,8 @@ public:
   int32_t maxCharsPerLine = 0;
 
   std::string getVersion() const;
-  // Opens a new About box; the one of the last command, closed by then, goes.
+  // Opens a new About box; the one of the last command, closed by then, goes. A box that
+  // cannot be made is said in a message box. Answers false in every case.
   bool _HelpAbout_Action();
   wnAbout* aboutBox() const { return mAbout.get(); }
 

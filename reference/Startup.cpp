@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include <zkplatform/application.h>
+
+#include "Edition.h"
 #include "Menu.h"
 
 Browser startBrowser() {
+  // The toolkit's own texts (the save dialog, the key names of the shortcuts) speak the
+  // edition's language.
+  zkplatform::GuiRuntime::setLanguage(currentEdition() == Edition::German ? "de" : "en");
   Browser browser;
   browser.app = std::make_unique<App>();
   browser.app->setMenuBar(&Menu::shared());

@@ -39,7 +39,7 @@ void wnAbout::_CreateControls0() {
   addControl(btURL);
 
   stCopyright.setBounds(196, 109, 160, 20);
-  stCopyright.setText(App::kNotice);
+  stCopyright.setText(editionText(App::kNotice, App::kGermanNotice));
   stCopyright.setTextAlignment(zkplatform::CellAlignment::Right);
   stCopyright.setTextColor(kGrey, kGrey, kGrey);
   addControl(stCopyright);

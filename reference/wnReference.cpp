@@ -24,8 +24,9 @@ namespace {
 
 enum class Font { None, System, Courier, Verdana };
 
-// Every control as the window shows it after its open events. The German edition moves and
-// sizes a few of them (its own columns, 0 where it keeps the English value).
+// Every control as the window creates it. The German edition moves and sizes a few of them (its
+// own columns, 0 where it keeps the English value); the window's font pass then puts the
+// argument list's column labels over its columns.
 struct Placement {
   const char* name;
   int left, top, width, height;
@@ -65,6 +66,11 @@ const Placement kPlacements[] = {
     {"stRequired", 400, 85, 30, 15, false, Font::System, 10, false, "req.", "erf.", 0, 0, 0},
     {"stArguments", 280, 85, 100, 15, false, Font::System, 10, true, "Arguments:", "Argumente:", 0, 0, 0},
 };
+
+// The argument list's columns. The Mac's were 120,25,50,90,80,150 points; in the list's font
+// these hold the longest cell of either edition whole (names of 30 characters, ranges and
+// defaults of 15, notes of 24 beside the scroll bar) and the column labels above them.
+constexpr const char* kArgumentColumnWidths = "158,24,33,83,83,150";
 
 const char* familyOf(Font font) {
   switch (font) {
@@ -185,8 +191,10 @@ void wnReference::CreateControls() {
   lsArguments.setColumnCount(6);
   for (zkplatform::TextArea* area : {&txMiscellaneous, &txFunctionHeader, &txExamples, &txDescription})
     area->setReadOnly(true);
-  txDescription.setVerticalScrollBar(true);
-  txMiscellaneous.setVerticalScrollBar(true);
+  // A signature of three or four lines and examples of four to six lines are longer than
+  // their panes: these scroll as the description and topic panes do.
+  for (zkplatform::TextArea* area : {&txFunctionHeader, &txExamples, &txDescription, &txMiscellaneous})
+    area->setVerticalScrollBar(true);
   stRequired.setTextAlignment(CellAlignment::Left);
   stType.setTextAlignment(CellAlignment::Center);
   stRange.setTextAlignment(CellAlignment::Center);
@@ -271,7 +279,7 @@ void wnReference::setUpWindow() {
   stArguments.setFont("System", 10, true);
   lsArguments.setFont("Courier", 11);
   lsArguments.setHeight(101);
-  lsArguments.setColumnWidths("120,25,50,90,80,150");
+  lsArguments.setColumnWidths(kArgumentColumnWidths);
   for (zkplatform::StaticText* label : {&stRequired, &stType, &stRange, &stDefault, &stNote})
     label->setFont("System", 10);
   stExamples.setFont("System", 10, true);
@@ -281,7 +289,25 @@ void wnReference::setUpWindow() {
   txDescription.setFont("Verdana", 10);
   stMiscellaneous.setFont("System", 10, true);
   txMiscellaneous.setFont("Courier", 11);
-  if (german()) stType.setLeft(426);
+  placeColumnLabels();
+}
+
+// Each label stands over the argument column it names and no wider, so that none covers its
+// neighbour's text: "req." and "note" begin two points in from the column's left, the others
+// span the column with their text centred.
+void wnReference::placeColumnLabels() {
+  struct Heading {
+    zkplatform::StaticText* label;
+    int column;
+  };
+  const Heading headings[] = {{&stRequired, 1}, {&stType, 2}, {&stRange, 3}, {&stDefault, 4}, {&stNote, 5}};
+  int left = lsArguments.Left(), column = 0;
+  for (const Heading& heading : headings) {
+    for (; column < heading.column; ++column) left += lsArguments.ColumnWidth(column);
+    const bool flush = heading.label == &stRequired || heading.label == &stNote;
+    const int width = lsArguments.ColumnWidth(column) - (flush ? 2 : 0);
+    heading.label->setBounds(left + (flush ? 2 : 0), heading.label->Top(), width, heading.label->Height());
+  }
 }
 
 // --- window events ---

@@ -94,6 +94,8 @@ public:
 
   // The font pass of the window's open event.
   void setUpWindow();
+  // Puts the labels of the argument list's columns over their columns.
+  void placeColumnLabels();
 
   // Showing and hiding the lists and panes of a view.
   void showHideFunctionsByGroupList(bool show);

@@ -300,8 +300,8 @@ const char* const kEnglishLines[] = {
     "AxisLabelStyle(all;;10;bold+italic)",
     "AxisLabelStyle(y;\"Helvetica\";12;italic;darkBlue;;90)",
     // AxisLabelBackground
-    "AxisLabelBackground(all;lightYellow)",
-    "AxisLabelBackground(x;white;;1;gray)",
+    "AxisLabelBackground(all;;transparent)",
+    "AxisLabelBackground(x;yellow;;0;;;2)",
     // AxisLabelOptions
     "AxisLabelOptions(x;bottomCenter)",
     "AxisLabelOptions(y;centerLeft;-5;10)",
@@ -346,9 +346,9 @@ const char* const kEnglishLines[] = {
     "LegendOptions(;;;; 3 -1 1)   // 3 rows with layout column by column",
     "LegendOptions(;;;;-1  1 0 1) // 1 column, bottom to top",
     // TitleText
-    "TitleText(\"Sales 2012\")",
+    "TitleText(\"Turnover\")",
+    "TitleText(\"Turnover\";\"Department A\")",
     "TitleText(\"Turnover\\nDepartment A\")",
-    "TitleText(\"Turnover\";\"in thousand dollars\")",
     // TitleStyle
     "TitleStyle(;18)",
     "TitleStyle(\"Times\";24;bold+underline;darkBlue)",
@@ -838,8 +838,8 @@ const char* const kGermanLines[] = {
     "AxisLabelStyle(all;;10;bold+italic)",
     "AxisLabelStyle(y;\"Helvetica\";12;italic;darkBlue;;90)",
     // AxisLabelBackground
-    "AxisLabelBackground(all;lightYellow)",
-    "AxisLabelBackground(x;white;;1;gray)",
+    "AxisLabelBackground(all;;transparent)",
+    "AxisLabelBackground(x;yellow;;0;;;2)",
     // AxisLabelOptions
     "AxisLabelOptions(x;bottomCenter)",
     "AxisLabelOptions(y;centerLeft;-5;10)",
@@ -884,9 +884,9 @@ const char* const kGermanLines[] = {
     "LegendOptions(;;;;3 -1 1)   // 3 Zeilen, spaltenweise angeordnet",
     "LegendOptions(;;;;-1 1 0 1) // 1 Spalte, von unten nach oben",
     // TitleText
-    "TitleText(\"Umsatz 2012\")",
+    "TitleText(\"Umsatz\")",
+    "TitleText(\"Umsatz\";\"Abteilung A\")",
     "TitleText(\"Umsatz\\nAbteilung A\")",
-    "TitleText(\"Umsatz\";\"in Tausend Euro\")",
     // TitleStyle
     "TitleStyle(;18)",
     "TitleStyle(\"Times\";24;bold+underline;darkBlue)",

@@ -97,7 +97,7 @@ std::string getDescHistogramOptions() {
 
 std::string getDescBoxPlot() {
   return describe({
-      {"Box plots (box and whisker plots) show statistical distributions."},
+      {"The BoxPlot() function draws box plots (box and whisker plots), which show statistical distributions."},
       {"The 1st argument appearanceOptions sets the display options \"appearanceOptions=horizontal\", \"appearanceOptions=symbol\" and \"appearanceOptions=shadow\", which combine with a plus sign \"+\".",
        "The plot is styled by BorderStyle(), SymbolStyle() and ShadowStyle() only."},
       {"The box runs from lowerBoxPercentile (25 percent by default) to upperBoxPercentile (75), the whiskers from lowerWhiskerPercentile (10) to upperWhiskerPercentile (90)."},
@@ -128,7 +128,7 @@ std::string getDescFillStyle() {
 
 std::string getDescPictureStyle() {
   return describe({
-      {"Pictures can replace the fill colors; they come from three sources:"},
+      {"With PictureStyle() pictures can replace the fill colors; they come from three sources:"},
       {"• Clipboard: (sourceType=clipboard)",
        "The clipboard is read when sourceType is the constant clipboard; sourceName is then ignored."},
       {"• File: (sourceType=file)",
@@ -370,7 +370,7 @@ std::string getDescHistogramOptions() {
 
 std::string getDescBoxPlot() {
   return describe({
-      {"Box-Plots (Box-Whisker-Diagramme) zeigen statistische Verteilungen."},
+      {"Die Funktion BoxPlot() zeichnet Box-Plots (Box-Whisker-Diagramme), die statistische Verteilungen zeigen."},
       {"Das 1. Argument darstellung legt die Anzeigeoptionen \"darstellung=horizontal\", \"darstellung=symbol\" und \"darstellung=shadow\" fest, die mit einem Pluszeichen \"+\" kombiniert werden.",
        "Das Diagramm wird nur mit BorderStyle(), SymbolStyle() und ShadowStyle() gestaltet."},
       {"Die Box reicht von unteresBoxPerzentil (voreingestellt 25 Prozent) bis oberesBoxPerzentil (75), die Whisker von unteresWhiskerPerzentil (10) bis oberesWhiskerPerzentil (90)."},
@@ -402,7 +402,7 @@ std::string getDescFillStyle() {
 
 std::string getDescPictureStyle() {
   return describe({
-      {"Bilder können die Füllfarben ersetzen; sie kommen aus drei Quellen:"},
+      {"Mit PictureStyle() können Bilder die Füllfarben ersetzen; sie kommen aus drei Quellen:"},
       {"• Zwischenablage: (quelle=clipboard)",
        "Die Zwischenablage wird gelesen, wenn quelle die Konstante clipboard ist; name wird dann ignoriert."},
       {"• Datei: (quelle=file)",

@@ -38,7 +38,7 @@ std::string getDescCloseDrawing() {
 
 std::string getDescOpenView() {
   return describe({
-      {"Views divide a drawing into rectangular regions. Graphic primitives placed in a view move with the view, since all coordinates within a view refer to the upper left-hand corner of the view."},
+      {"OpenView() divides a drawing into views, rectangular regions of their own. Graphic primitives placed in a view move with the view, since all coordinates within a view refer to the upper left-hand corner of the view."},
       {"Charts and graphic primitives that lie partly or wholly outside a view are clipped; views can be nested."},
   });
 }
@@ -74,7 +74,7 @@ std::string getDescChartData() {
        "Thousands separators are not allowed, e.g.:",
        "     ChartData(1,234.56 12.345,67) // invalid!"},
       {"Several data series are separated by a semicolon \";\"."},
-      {"The meaning of the data series depends on the chart: for one-dimensional charts one data series is one chart series, for two-dimensional charts the data series come in pairs of x- and y-values per chart series; the special assignments of the high-low and bubble charts are described in the Charts section."},
+      {"The meaning of the data series depends on the chart — for one-dimensional charts one data series is one chart series, for two-dimensional charts the data series come in pairs of x- and y-values per chart series; the special assignments of the high-low and bubble charts are described in the Charts section."},
       {"“Entry of Date and Time”"},
       {"Dates are accepted, e.g.:",
        "     ChartData(1/1/2012 3/17/2012 3/18/2012 10/22/2012)",
@@ -285,7 +285,7 @@ std::string getDescPieChartExplodes() {
 
 std::string getDescPieChartAuxLines() {
   return describe({
-      {"Auxiliary lines help to place the labels outside the pie."},
+      {"PieChartAuxLines() draws auxiliary lines that help to place the labels outside the pie."},
       {"The 1st argument horizontalLength gives their length in percent of the segment length."},
       {"The 2nd argument extensionLength is currently not used and is ignored."},
       {"The 3rd argument vAlignment places the line relative to the label: \"vAlignment=bottom\" below, \"vAlignment=top\" above and \"vAlignment=center\" in the middle (default)."},
@@ -295,7 +295,7 @@ std::string getDescPieChartAuxLines() {
 
 std::string getDescPieChartLabelOptions() {
   return describe({
-      {"The 1st argument useRelativeLimits uses relative instead of absolute limits, and values outside them are not labeled; the lower and upper limits themselves are set by LabelOptions()."},
+      {"PieChartLabelOptions() sets how the labels of a pie chart are limited and placed: the 1st argument useRelativeLimits uses relative instead of absolute limits, and values outside them are not labeled; the lower and upper limits themselves are set by LabelOptions()."},
       {"The 2nd argument outerLabelOffset and the 3rd argument innerLabelOffset set the space between the border and the outer and the inner labels; examples are given in \"zkTutorial.pdf\", Styles section."},
   });
 }
@@ -365,7 +365,7 @@ std::string getDescCloseDrawing() {
 
 std::string getDescOpenView() {
   return describe({
-      {"Ansichten teilen eine Zeichnung in rechteckige Bereiche. Grafische Basisfunktionen in einer Ansicht bewegen sich mit ihr, da sich alle Koordinaten innerhalb einer Ansicht auf deren linke obere Ecke beziehen."},
+      {"OpenView() teilt eine Zeichnung in Ansichten, eigene rechteckige Bereiche. Grafische Basisfunktionen in einer Ansicht bewegen sich mit ihr, da sich alle Koordinaten innerhalb einer Ansicht auf deren linke obere Ecke beziehen."},
       {"Diagramme und grafische Basisfunktionen, die ganz oder teilweise außerhalb einer Ansicht liegen, werden abgeschnitten; Ansichten können verschachtelt werden."},
   });
 }
@@ -400,7 +400,7 @@ std::string getDescChartData() {
        "     ChartData(12 98.3 null 8 Null NULL 7.23 -0.67)",
        "Tausendertrennzeichen sind nicht erlaubt."},
       {"Mehrere Datenserien werden durch ein Semikolon \";\" getrennt."},
-      {"Die Bedeutung der Datenserien hängt vom Diagramm ab: bei eindimensionalen Diagrammen ist eine Datenserie eine Diagrammserie, bei zweidimensionalen Diagrammen bilden je zwei Datenserien die x- und y-Werte einer Diagrammserie; die besonderen Zuordnungen der Hoch-Tief- und Blasendiagramme beschreibt der Abschnitt Diagramme."},
+      {"Die Bedeutung der Datenserien hängt vom Diagramm ab — bei eindimensionalen Diagrammen ist eine Datenserie eine Diagrammserie, bei zweidimensionalen Diagrammen bilden je zwei Datenserien die x- und y-Werte einer Diagrammserie; die besonderen Zuordnungen der Hoch-Tief- und Blasendiagramme beschreibt der Abschnitt Diagramme."},
       {"Eingabe von Datum und Uhrzeit:"},
       {"Datumsangaben werden akzeptiert, z.B.:",
        "     ChartData(1.1.2012 17.3.2012 18.3.2012 22.10.2012)",
@@ -610,7 +610,7 @@ std::string getDescPieChartExplodes() {
 
 std::string getDescPieChartAuxLines() {
   return describe({
-      {"Hilfslinien helfen, die Beschriftungen außerhalb des Kreises zu platzieren."},
+      {"PieChartAuxLines() zeichnet Hilfslinien, die helfen, die Beschriftungen außerhalb des Kreises zu platzieren."},
       {"Das 1. Argument horizontaleLänge gibt ihre Länge in Prozent der Segmentlänge an."},
       {"Das 2. Argument verlängerung wird derzeit nicht verwendet und ignoriert."},
       {"Das 3. Argument vAusrichtung platziert die Linie relativ zur Beschriftung: \"vAusrichtung=bottom\" darunter, \"vAusrichtung=top\" darüber und \"vAusrichtung=center\" in der Mitte (Voreinstellung)."},
@@ -620,7 +620,7 @@ std::string getDescPieChartAuxLines() {
 
 std::string getDescPieChartLabelOptions() {
   return describe({
-      {"Das 1. Argument relativeGrenzen verwendet relative statt absoluter Grenzen, und Werte außerhalb davon werden nicht beschriftet; die untere und die obere Grenze selbst legt LabelOptions() fest."},
+      {"PieChartLabelOptions() legt fest, wie die Beschriftungen eines Kreisdiagramms begrenzt und platziert werden: das 1. Argument relativeGrenzen verwendet relative statt absoluter Grenzen, und Werte außerhalb davon werden nicht beschriftet; die untere und die obere Grenze selbst legt LabelOptions() fest."},
       {"Das 2. Argument äussererAbstand und das 3. Argument innererAbstand legen den Abstand zwischen dem Rand und den äußeren und inneren Beschriftungen fest; Beispiele finden Sie im Abschnitt Stile."},
   });
 }

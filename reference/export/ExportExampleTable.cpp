@@ -1,7 +1,6 @@
-// The export's example table. It holds the browser's entries, one statement a line, except eight:
-// the polar and radar options export two of their three statements, the colour schemes export a
-// call without and one with a scheme number in place of the browser's named schemes, and the
-// axis label background and the title text export examples of their own.
+// The export's example table. It holds the browser's entries, one statement a line, except six:
+// the polar and radar options export two of their three statements, and the colour schemes
+// export a call without and one with a scheme number in place of the browser's named schemes.
 #include <iterator>
 
 #include "ExportTables.h"
@@ -18,8 +17,6 @@ struct OwnEntry {
 };
 
 const OwnEntry kOwnEntries[] = {
-    {"AxisLabelBackground", "AxisLabelBackground(all;;transparent)@AxisLabelBackground(x;yellow;;0;;;2)"},
-    {"TitleText", "TitleText(\"Turnover\")@TitleText(\"Turnover\";\"Department A\")@TitleText(\"Turnover\\nDepartment A\")"},
     {"PolarChartOptions", "PolarChartOptions(1;poly)@PolarChartOptions(;;;;36)"},
     {"RadarChartOptions", "RadarChartOptions(4;poly)@RadarChartOptions(0;oval;on)"},
     {"FillColorScheme", "FillColorScheme()@FillColorScheme(2)"},

@@ -2,25 +2,30 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
+
+#include "VirtualDisplay.h"
 
 namespace {
 
 // The window's own screenshot option on a virtual display: no window manager, so the picture
 // is the content area under the menu bar.
-QImage screenshot(const QString& folder, const QStringList& options, const char* program = ZK_REFERENCE_EXECUTABLE) {
+QImage screenshot(const VirtualDisplay& display, const QString& folder, const QStringList& options,
+                  const char* program = ZK_REFERENCE_EXECUTABLE) {
   const QString path = folder + "/shot.png";
   QProcess run;
   run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("QT_QPA_PLATFORM");
+  environment.insert("DISPLAY", QString::fromStdString(display.name()));
   // Under the address checker: the X keyboard library hands strndup buffers that end without a
   // NUL, which strndup allows but the strict string check reports.
   if (environment.contains("ASAN_OPTIONS"))
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   run.setProcessEnvironment(environment);
-  run.start("xvfb-run", QStringList{"-a", "-s", "-screen 0 1280x800x24", program, "--screenshot", path} + options);
+  run.start(program, QStringList{"--screenshot", path} + options);
   if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) return {};
   return QImage(path);
 }
@@ -37,19 +42,25 @@ int darkPixels(const QImage& image, const QRect& area) {
 // window's 400 pixels.
 class BrowserScreenshot : public testing::Test {
 protected:
+  static void SetUpTestSuite() { sDisplay = std::make_unique<VirtualDisplay>(); }
+  static void TearDownTestSuite() { sDisplay.reset(); }
+
   void take(const QStringList& options, const char* program = ZK_REFERENCE_EXECUTABLE) {
-    ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "scripts/install-deps installs xvfb";
-    mShot = screenshot(mFolder.path(), options, program);
+    ASSERT_TRUE(sDisplay->started()) << "no virtual display: scripts/install-deps installs xvfb";
+    mShot = screenshot(*sDisplay, mFolder.path(), options, program);
     ASSERT_FALSE(mShot.isNull());
     mMenuBar = mShot.height() - 400;
     ASSERT_GT(mMenuBar, 10);
     ASSERT_LT(mMenuBar, 40);
   }
 
+  static std::unique_ptr<VirtualDisplay> sDisplay;
   QTemporaryDir mFolder;
   QImage mShot;
   int mMenuBar = 0;
 };
+
+std::unique_ptr<VirtualDisplay> BrowserScreenshot::sDisplay;
 
 TEST_F(BrowserScreenshot, ShowsTheChosenFunctionInTheNameListAndItsSignature) {
   ASSERT_NO_FATAL_FAILURE(take({"--view", "1", "--select", "AddArc()"}));

@@ -4,13 +4,20 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <zkplatform/dialogs.h>
 #include <zkplatform/picture.h>
 
 #include "App.h"
@@ -100,6 +107,73 @@ TEST(BrowserMenu, HoldsEveryItemInOrderInBothEditions) {
     EXPECT_TRUE(menu.find("UntitledMenu2")->action()->isSeparator());
     // Command is the Control key; the access letter stays for the toolkit.
     EXPECT_EQ(menu.find("FileQuit")->action()->shortcut().toString(), "Ctrl+Q");
+  }
+}
+
+// Drawn, a separator is its line alone: no pixel of it is as dark as an item's text.
+TEST(BrowserMenu, SeparatorsAreDrawnAsLinesWithoutAGlyph) {
+  for (Edition edition : {Edition::English, Edition::German}) {
+    EditionScope scope(edition);
+    Menu menu;
+    for (std::size_t m = 0; m < menu.count(); ++m) {
+      QMenu* shown = menu.menu(m).menu();
+      shown->popup(QPoint(0, 0));
+      QTest::qWait(0);
+      const QImage picture = shown->grab().toImage();
+      for (std::size_t i = 0; i < menu.menu(m).count(); ++i) {
+        zkplatform::MenuItem& item = menu.menu(m).item(i);
+        SCOPED_TRACE(item.name());
+        const QRect area = shown->actionGeometry(item.action());
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x) dark += qGray(picture.pixel(x, y)) < 128;
+        if (item.isSeparator()) {
+          EXPECT_TRUE(item.action()->text().isEmpty());
+          EXPECT_EQ(dark, 0);
+        } else {
+          EXPECT_GT(dark, 20);
+        }
+      }
+      shown->hide();
+    }
+  }
+}
+
+// The texts of the toolkit's save dialog, read from the dialog that the browser's save dialog
+// call shows, which is then cancelled.
+QStringList saveDialogTexts() {
+  QStringList texts;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    poll.stop();
+    texts << dialog->windowTitle();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text().remove('&');
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) texts << button->text().remove('&');
+    dialog->reject();
+  });
+  poll.start(10);
+  EXPECT_EQ(zkplatform::GetSaveFolderItem("t_functions.txt"), "");
+  return texts;
+}
+
+TEST(BrowserStartup, TheToolkitSpeaksTheEditionsLanguage) {
+  const struct {
+    Edition edition;
+    const char* shortcut;
+    QStringList dialog;
+  } cases[] = {
+      {Edition::German, "Strg+Q", {"Speichern unter", "Suchen in:", "Dateiname:", "Abbrechen"}},
+      {Edition::English, "Ctrl+Q", {"Save As", "Look in:", "File name:", "Cancel"}},
+  };
+  for (const auto& c : cases) {
+    EditionScope scope(c.edition);
+    Browser browser = startBrowser();
+    SCOPED_TRACE(c.shortcut);
+    EXPECT_EQ(Menu::shared().find("FileQuit")->action()->shortcut().toString(QKeySequence::NativeText), c.shortcut);
+    const QStringList texts = saveDialogTexts();
+    for (const QString& text : c.dialog) EXPECT_TRUE(texts.contains(text)) << text.toStdString();
   }
 }
 

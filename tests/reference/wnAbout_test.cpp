@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ struct OpenedURLs {
 };
 
 wnAbout& openAbout(Browser& browser) {
-  EXPECT_TRUE(browser.app->runMenuHandler("HelpAbout"));
+  // The About command answers false, and no edit command takes the item instead.
+  EXPECT_FALSE(browser.app->runMenuHandler("HelpAbout"));
   wnAbout* box = browser.app->aboutBox();
   EXPECT_NE(box, nullptr);
   return *box;
@@ -71,7 +73,7 @@ TEST(BrowserAbout, TheCommandOpensAFixedModalBoxWithVersionAndNotice) {
     EXPECT_EQ(box.btURL.Width(), 99);
     EXPECT_EQ(box.btURL.Height(), 13);
     const struct { zkplatform::StaticText* label; int left; std::string text; Qt::Alignment align; } labels[] = {
-        {&box.stCopyright, 196, App::kNotice, Qt::AlignRight},
+        {&box.stCopyright, 196, edition == Edition::German ? App::kGermanNotice : App::kNotice, Qt::AlignRight},
         {&box.stVersion, edition == Edition::German ? 108 : 109, "v3.4.6", Qt::AlignLeft},
     };
     for (const auto& l : labels) {
@@ -116,10 +118,48 @@ TEST(BrowserAbout, TheAboutItemIsOffWhileTheBoxIsInFrontAndEachCommandMakesANewB
   first.close();
   browser.app->enableMenuItems();
   EXPECT_TRUE(HelpAbout()->enabled());
-  wnAbout& second = openAbout(browser);
+  EXPECT_FALSE(browser.app->_HelpAbout_Action());
+  ASSERT_NE(browser.app->aboutBox(), nullptr);
+  wnAbout& second = *browser.app->aboutBox();
   EXPECT_TRUE(second.visible());
   EXPECT_EQ(second.stVersion.Text(), "v3.4.6");
   EXPECT_EQ(browser.app->frontWindow(), &second);
+}
+
+// The build draws both About pictures with the engine at the box's size into the Resources
+// folder beside the programs: a picture with its texts and chart, the web address in the hot
+// area, and the band of the version and notice labels left white.
+TEST(BrowserAbout, TheBuildDrawsBothAboutPicturesAtTheBoxSize) {
+  const auto inked = [](const QImage& image, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) count += qGray(image.pixel(x, y)) < 200;
+    return count;
+  };
+  std::vector<QImage> pictures;
+  for (const char* name : {"About_E.png", "About_D.png"}) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<zkplatform::Picture> picture =
+        zkplatform::Picture::open(std::string(ZK_RESOURCE_PICTURES) + "/" + name);
+    ASSERT_NE(picture, nullptr);
+    const QImage& image = picture->image();
+    EXPECT_EQ(image.size(), QSize(362, 167));
+    EXPECT_GT(inked(image, image.rect()), 4000);
+    EXPECT_GT(inked(image, QRect(6, 101, 98, 12)), 60);  // the web address
+    EXPECT_EQ(inked(image, QRect(109, 109, 247, 20)), 0);
+    pictures.push_back(image);
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  // The editions differ in their texts, not in their chart.
+  int differing = 0, chartDiffering = 0;
+  for (int y = 0; y < 167; ++y)
+    for (int x = 0; x < 362; ++x) {
+      const bool differs = pictures[0].pixel(x, y) != pictures[1].pixel(x, y);
+      differing += differs;
+      chartDiffering += differs && x < 100 && y < 100;
+    }
+  EXPECT_GT(differing, 300);
+  EXPECT_EQ(chartDiffering, 0);
 }
 
 TEST(BrowserAbout, TheBackdropIsTheAboutPictureOnWhite) {

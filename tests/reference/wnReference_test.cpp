@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QImage>
 #include <QPalette>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
@@ -132,14 +134,18 @@ TEST_F(MainWindow, ControlsStandWhereTheEditionPutsThem) {
       {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.btOpenCloseAll; }, 19, 10, 12, 20, ""},
       {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.lsArguments; }, 278, 101, 525, 101, ""},
       {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stFunctionHeader; }, 281, 24, 100, 15, "Function:"},
-      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 426, 85, 40, 15, "type"},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 460, 85, 33, 15, "type"},
       {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stExamples; }, 280, 207, 100, 15, "Examples:"},
       {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stMiscellaneous; }, 280, 24, 100, 15, "Details:"},
       {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stFunctionHeader; }, 280, 24, 100, 15, "Funktion:"},
-      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 426, 85, 50, 15, "Typ"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stType; }, 460, 85, 33, 15, "Typ"},
       {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stExamples; }, 280, 205, 100, 15, "Beispiele:"},
-      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stDefault; }, 565, 85, 74, 15, "Voreinstellung"},
+      {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.stDefault; }, 576, 85, 83, 15, "Voreinstellung"},
       {Edition::German, [](wnReference& w) -> const zkplatform::Control* { return &w.BevelButton3; }, 603, 9, 90, 22, ""},
+      // The column labels span their columns, "req." and "note" two points in.
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stRequired; }, 438, 85, 22, 15, "req."},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stRange; }, 493, 85, 83, 15, "range"},
+      {Edition::English, [](wnReference& w) -> const zkplatform::Control* { return &w.stNote; }, 661, 85, 148, 15, "note"},
   };
   for (const auto& c : cases) {
     TemporaryEdition scope(c.edition);
@@ -155,7 +161,7 @@ TEST_F(MainWindow, ControlsStandWhereTheEditionPutsThem) {
     }
   }
   EXPECT_EQ(w().lsArguments.ColumnCount(), 6);
-  const int widths[] = {120, 25, 50, 90, 80, 150};
+  const int widths[] = {158, 24, 33, 83, 83, 150};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(w().lsArguments.ColumnWidth(c), widths[c]);
 }
 
@@ -397,13 +403,59 @@ TEST_F(MainWindow, EditMenuIsOffWithAListOrNothingFocused) {
   EXPECT_FALSE(Menu::shared().find("EditPaste")->enabled());  // read-only
 }
 
-TEST_F(MainWindow, DeactivationKeepsTheSignatureAndExamplesLookingActive) {
-  QEvent deactivate(QEvent::WindowDeactivate);
-  QApplication::sendEvent(w().widget(), &deactivate);
-  for (const zkplatform::Control* area : {&w().txFunctionHeader, &w().txExamples}) {
-    const QPalette look = area->widget()->palette();
-    EXPECT_EQ(look.color(QPalette::Inactive, QPalette::Highlight), look.color(QPalette::Active, QPalette::Highlight));
-  }
+// The pixels of a text area's view in the colour of an active selection.
+int selectedPixels(const zkplatform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  const QRgb selection = edit->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const QImage picture = edit->viewport()->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += (picture.pixel(x, y) & 0xffffff) == (selection & 0xffffff);
+  return count;
+}
+
+// A field shows its selection while it has the keyboard; when the window loses the front, the
+// English edition's signature and examples keep theirs shown, the description does not.
+TEST_F(MainWindow, TextFieldsShowTheirSelectionOnlyWhileActive) {
+  w().fillFunctionPanes("AddArc");
+  for (zkplatform::TextArea* area : {&w().txExamples, &w().txDescription})
+    static_cast<QTextEdit*>(area->widget())->selectAll();
+  QApplication::setActiveWindow(w().widget());
+  w().txExamples.setFocus();
+  EXPECT_GT(selectedPixels(w().txExamples), 200);
+  EXPECT_EQ(selectedPixels(w().txDescription), 0);
+  w().txDescription.setFocus();
+  EXPECT_EQ(selectedPixels(w().txExamples), 0);
+  EXPECT_GT(selectedPixels(w().txDescription), 200);
+
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(selectedPixels(w().txDescription), 0);
+  QApplication::setActiveWindow(w().widget());
+  w().txExamples.setFocus();
+  QApplication::setActiveWindow(&other);
+  EXPECT_GT(selectedPixels(w().txExamples), 200);
+  QApplication::setActiveWindow(w().widget());
+  EXPECT_GT(selectedPixels(w().txExamples), 200);
+}
+
+// A list that gets the keyboard with nothing selected draws no outline around its first row.
+TEST_F(MainWindow, AListWithoutASelectionMarksNoRow) {
+  QApplication::setActiveWindow(w().widget());
+  auto* view = static_cast<QTreeWidget*>(w().lsFunctionsByGroup.widget());
+  w().lsFunctionsByGroup.setFocus();
+  QTest::qWait(0);
+  ASSERT_TRUE(view->hasFocus());
+  ASSERT_EQ(w().lsFunctionsByGroup.ListIndex(), -1);
+  const QImage picture = view->viewport()->grab().toImage();
+  const QRect row = view->visualItemRect(view->topLevelItem(0));
+  const QRgb ground = picture.pixel(row.right() - 2, row.center().y());
+  int marked = 0;
+  for (int x = row.left(); x <= row.right(); ++x)
+    marked += picture.pixel(x, row.top()) != ground || picture.pixel(x, row.bottom()) != ground;
+  for (int y = row.top(); y <= row.bottom(); ++y) marked += picture.pixel(row.right(), y) != ground;
+  EXPECT_EQ(marked, 0);
 }
 
 TEST(MainWindowLaunch, ShiftAndControlHeldAtLaunchChangeOnlyTheTitle) {

@@ -2,20 +2,25 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 
 #include "zkplatform/menubar.h"
 #include "zkplatform/window.h"
+#include "fonts.h"
 
 namespace zkplatform {
 
 namespace {
 
 Application* gApplication = nullptr;
+std::unique_ptr<QTranslator> gToolkitTranslator;
 
 // An exception thrown by an event handler must not unwind through the toolkit's C frames:
 // it is reported and the event counts as handled.
@@ -95,24 +100,33 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
-// The Mac's font names, to the families that stand in for them here.
-void substituteFonts() {
-  static const struct { const char* mac; const char* here; } kFonts[] = {
-      {"System", "DejaVu Sans"}, {"Geneva", "DejaVu Sans"},  {"Verdana", "DejaVu Sans"},
-      {"Courier", "Liberation Mono"}, {"Monaco", "DejaVu Sans Mono"}};
-  for (const auto& font : kFonts) QFont::insertSubstitution(font.mac, font.here);
-}
-
 }  // namespace
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedApplication>(argc, argv)) {
-  substituteFonts();
+  substituteMacFonts();
   QObject::connect(mApp.get(), &QApplication::focusChanged, [] {
     if (gApplication) gApplication->enableMenuItems();
   });
 }
 
-GuiRuntime::~GuiRuntime() = default;
+GuiRuntime::~GuiRuntime() {
+  if (gToolkitTranslator) QCoreApplication::removeTranslator(gToolkitTranslator.get());
+  gToolkitTranslator.reset();
+}
+
+bool GuiRuntime::setLanguage(const std::string& language) {
+  const bool german = language == "de";
+  if (gToolkitTranslator) QCoreApplication::removeTranslator(gToolkitTranslator.get());
+  gToolkitTranslator.reset();
+  QLocale::setDefault(QLocale(german ? QLocale::German : QLocale::English, german ? QLocale::Germany : QLocale::UnitedStates));
+  if (!german) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  QCoreApplication::installTranslator(translator.get());
+  gToolkitTranslator = std::move(translator);
+  return true;
+}
 
 int GuiRuntime::run() {
   if (gApplication && gApplication->quitRequested()) return 0;

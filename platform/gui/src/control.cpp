@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "fonts.h"
+
 namespace zkplatform {
 
 Control::Control(std::string name) : mName(std::move(name)) {}
@@ -48,12 +50,7 @@ void Control::followWindowHeight(int delta) {
   place();
 }
 
-void Control::setFont(const std::string& family, int size, bool bold) {
-  QFont font(QString::fromStdString(family));
-  font.setPixelSize(size > 0 ? size : 12);
-  font.setBold(bold);
-  mWidget->setFont(font);
-}
+void Control::setFont(const std::string& family, int size, bool bold) { mWidget->setFont(macFont(family, size, bold)); }
 
 void Control::setVisible(bool on) {
   mShown = on;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -58,14 +59,21 @@ Qt::Alignment toQt(CellAlignment alignment) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Rows of a fixed height where the list has one.
-class RowHeightDelegate : public QStyledItemDelegate {
+// Rows of a fixed height where the list has one. No cell draws the toolkit's outline of the
+// current row: the selection is the list's one mark, and the current row without one (the
+// first row of a list that has just got the keyboard) would look half selected.
+class CellDelegate : public QStyledItemDelegate {
 public:
-  RowHeightDelegate(const int& height, QObject* parent) : QStyledItemDelegate(parent), mHeight(height) {}
+  CellDelegate(const int& height, QObject* parent) : QStyledItemDelegate(parent), mHeight(height) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (mHeight > 0) size.setHeight(mHeight);
     return size;
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
   }
 
 private:
@@ -94,7 +102,7 @@ public:
     header()->setStretchLastSection(false);
     // One shown column spans the list.
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    setItemDelegate(new RowHeightDelegate(owner.mRowHeight, this));
+    setItemDelegate(new CellDelegate(owner.mRowHeight, this));
     connect(this, &QTreeWidget::itemSelectionChanged, [this] { mOwner.syncSelection(); });
   }
   // The list's own search by typed text would compete with the owner's key handling.

@@ -17,7 +17,8 @@ void MenuItem::setShortcut(const std::string& shortcut) {
   mShortcut = shortcut;
   QString keys = QString::fromStdString(shortcut);
   keys.replace("Cmd+", "Ctrl+");
-  action()->setShortcut(QKeySequence(keys));
+  // Read in the toolkit's own names whatever the language; shown in the user's ("Strg+Q").
+  action()->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
 }
 
 void MenuItem::setEnabled(bool on) { action()->setEnabled(on); }
@@ -45,7 +46,8 @@ QMenu* MenuItem::menu() {
 QAction* MenuItem::action() {
   if (mMenu) return mMenu->menuAction();
   if (!mAction) {
-    mAction = std::make_unique<QAction>(QString::fromStdString(mText));
+    // A separator is a line alone: a text would be drawn in it as a section's heading.
+    mAction = std::make_unique<QAction>(isSeparator() ? QString() : QString::fromStdString(mText));
     mAction->setSeparator(isSeparator());
     mAction->setMenuRole(mKind == MenuItemKind::Quit    ? QAction::QuitRole
                          : mKind == MenuItemKind::About ? QAction::AboutRole

@@ -1,14 +1,56 @@
 #include "zkplatform/textarea.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 
 namespace zkplatform {
 
+// An inactive field hides its selection, as the Mac does: the toolkit draws the selection of a
+// field without the keyboard in the inactive colours, so those are the field's own ground and
+// text. A field told to keep its look while its window is inactive shows its selection in the
+// active colours when the keyboard left it with the window.
+class TextArea::Edit : public QTextEdit {
+public:
+  explicit Edit(QWidget* parent) : QTextEdit(parent) { applyLook(); }
+
+  void keepLookWhileWindowInactive(bool on) {
+    mKeepLook = on;
+    applyLook();
+  }
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    mLeftWithWindow = false;
+    QTextEdit::focusInEvent(event);
+    applyLook();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    mLeftWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
+    QTextEdit::focusOutEvent(event);
+    applyLook();
+  }
+
+private:
+  void applyLook() {
+    const bool shown = mKeepLook && mLeftWithWindow;
+    QPalette look = palette();
+    look.setColor(QPalette::Inactive, QPalette::Highlight,
+                  look.color(shown ? QPalette::Active : QPalette::Inactive, shown ? QPalette::Highlight : QPalette::Base));
+    look.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                  look.color(shown ? QPalette::Active : QPalette::Inactive, shown ? QPalette::HighlightedText : QPalette::Text));
+    setPalette(look);
+  }
+
+  bool mKeepLook = false;
+  bool mLeftWithWindow = false;
+};
+
 TextArea::TextArea(QWidget* parent, std::string name)
-    : Control(std::move(name)), mEdit(std::make_unique<QTextEdit>(parent)) {
+    : Control(std::move(name)), mEdit(std::make_unique<Edit>(parent)) {
   attach(mEdit.get());
   mEdit->setAcceptRichText(false);
   mEdit->setTabChangesFocus(true);
@@ -18,6 +60,11 @@ TextArea::TextArea(QWidget* parent, std::string name)
 }
 
 TextArea::~TextArea() = default;
+
+void TextArea::setAutoDeactivate(bool on) {
+  Control::setAutoDeactivate(on);
+  mEdit->keepLookWhileWindowInactive(!on);
+}
 
 // Qt breaks paragraphs at line feeds: a carriage return, alone or before a line feed, becomes
 // one.

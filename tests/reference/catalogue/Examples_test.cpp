@@ -169,7 +169,7 @@ TEST(Examples, KeepTheQuotedEntriesExactly) {
 
   EXPECT_EQ(linesOf(germanExamples, "SetThousandsSep")[1], "SetThousandsSep(\".\") // z.B.: 1234567 -> 1.234.567");
   EXPECT_EQ(linesOf(germanExamples, "ChartData")[1], "ChartData(2 3 1.32 9; -0,2 5 0 3 8; 1 4 .2)");
-  EXPECT_EQ(linesOf(germanExamples, "TitleText")[1], "TitleText(\"Umsatz\\nAbteilung A\")");
+  EXPECT_EQ(linesOf(germanExamples, "TitleText")[2], "TitleText(\"Umsatz\\nAbteilung A\")");
   EXPECT_EQ(linesOf(germanExamples, "SaveAsPNGFile")[0], "SaveAsPNGFile(\"Diagramm.png\";replace)");
 }
 

@@ -21,6 +21,30 @@ TEST(Descriptions, EveryMemberHasItsParagraphsAndLines) {
   }
 }
 
+// The texts of the layout, data, chart, style, label and background functions name their own
+// function as they name every other, followed by "()"; the data text writes an em dash among
+// its characters.
+TEST(Descriptions, TheChartAndStyleTextsNameTheirFunctionWithParentheses) {
+  const std::string naming[] = {
+      "AddArc", "OpenDrawing", "CloseDrawing", "OpenView", "CloseView", "OpenChart", "CloseChart", "ChartData",
+      "ChartDataOptions", "ChartDataUpperLimits", "ChartDataLowerLimits", "ChartDataRead", "ChartDataWrite",
+      "ScatterChart", "ScatterChart2D", "LineChart", "LineChart2D", "AreaChart", "AreaChartOptions", "BarChart",
+      "BarChartOptions", "GanttChart", "BubbleChart", "BubbleChartOptions", "BubbleChart2D", "PieChart",
+      "PieChartExplodes", "PieChartAuxLines", "PieChartLabelOptions", "PieChartInnerLabelTexts",
+      "PieChartInnerLabelStyle", "PieChartInnerLabelBackground", "PieChartCenterLabelText",
+      "PieChartCenterLabelStyle", "PieChartCenterLabelBackground", "PolarChart", "PolarChartOptions", "RadarChart",
+      "RadarChartOptions", "HighLowChart", "CandlestickChart", "Histogram", "HistogramRange", "HistogramOptions",
+      "BoxPlot", "BoxPlotOptions", "FillStyle", "PictureStyle", "BorderStyle", "LineStyle", "SymbolStyle",
+      "ShadowStyle", "ArrowStyle", "LabelStyle", "LabelTexts", "LabelBackground", "LabelOptions", "Background",
+      "BackgroundPict", "ChartBackground"};
+  for (const std::string& name : naming) {
+    const Descriptions::DescriptionEntry* entry = Descriptions::findDescription(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_NE(entry->text().find(name + "()"), std::string::npos) << name;
+  }
+  EXPECT_NE(Descriptions::getDescChartData().find("\u2014"), std::string::npos);
+}
+
 TEST(Descriptions, MembersThatShareATextReturnTheSame) {
   EXPECT_EQ(Descriptions::getDescChartDataLowerLimits(), Descriptions::getDescChartDataUpperLimits());
   EXPECT_EQ(Descriptions::getDescPieChartInnerLabelStyle(), Descriptions::getDescPieChartInnerLabelTexts());

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "../catalogue/Fields.h"
+#include "catalogue/Examples.h"
 #include "catalogue/FunctionGroups.h"
+#include "export/ExportTables.h"
 #include "DescriptionTable.h"
 #include "wnReference.h"
 
@@ -135,6 +137,29 @@ TEST(ExportLookups, ExamplesAreJoinedByMarkersWithTheExportsOwnEntries) {
   EXPECT_EQ(path[0], "AddPath(2  50  50    // move to 50 50");
   for (std::size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].substr(0, 9).find_first_not_of(' '), 8u) << path[i];
   EXPECT_EQ(path[5], "        3;darkRed)   // border");
+}
+
+// The export's examples are the browser's lines joined by "@" in both editions, but for the six
+// entries the export keeps its own lines for.
+TEST(ExportLookups, ExamplesAreTheBrowsersLinesButForSixEntries) {
+  const std::set<std::string> own = {"PolarChartOptions", "RadarChartOptions", "FillColorScheme",
+                                     "LineColorScheme",   "SymbolColorScheme", "BorderColorScheme"};
+  for (const bool german : {false, true}) {
+    const catalogue::ExampleTable& browser = german ? catalogue::germanExamples : catalogue::englishExamples;
+    std::set<std::string> differing;
+    for (const std::string& name : groupListNames()) {
+      const catalogue::ExampleEntry* entry = catalogue::findExamples(browser, name);
+      ASSERT_NE(entry, nullptr) << name;
+      if (exporttables::exampleLines(name, german) != catalogue::joinedExamples(*entry, "@")) differing.insert(name);
+    }
+    EXPECT_EQ(differing, own) << (german ? "German" : "English");
+  }
+  EXPECT_EQ(exporttables::exampleLines("AxisLabelBackground", false),
+            "AxisLabelBackground(all;;transparent)@AxisLabelBackground(x;yellow;;0;;;2)");
+  EXPECT_EQ(exporttables::exampleLines("TitleText", false),
+            "TitleText(\"Turnover\")@TitleText(\"Turnover\";\"Department A\")@TitleText(\"Turnover\\nDepartment A\")");
+  EXPECT_EQ(exporttables::exampleLines("TitleText", true),
+            "TitleText(\"Umsatz\")@TitleText(\"Umsatz\";\"Abteilung A\")@TitleText(\"Umsatz\\nAbteilung A\")");
 }
 
 TEST(ExportLookups, ExampleEntriesHaveTheirLineCounts) {

@@ -27,6 +27,12 @@ public:
   // Runs the event loop until the application quits; returns its exit code.
   int run();
 
+  // The language of the toolkit's own texts (the save dialog's buttons and labels, the key
+  // names of shortcuts) and of its dates and numbers: "de" for German, from the toolkit's
+  // translations, anything else for English. False when the German translations are not
+  // installed; the toolkit then stays English.
+  static bool setLanguage(const std::string& language);
+
 private:
   std::unique_ptr<QApplication> mApp;
 };

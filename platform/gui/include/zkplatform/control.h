@@ -41,7 +41,8 @@ public:
   void followWindowHeight(int delta);
 
   // Family names are the Mac's ("System", "Courier", "Verdana", "Geneva"); sizes are pixels,
-  // since the layout is made for 72 points an inch.
+  // since the layout is made for 72 points an inch. Each family is drawn by a stand-in, at a
+  // size that gives its letters the Mac font's height (Courier by Inconsolata at 10/11).
   void setFont(const std::string& family, int size, bool bold = false);
 
   void setVisible(bool on);
@@ -50,7 +51,7 @@ public:
   void setEnabled(bool on);
   bool Enabled() const;
   // Off, the control keeps its active look while its window is inactive.
-  void setAutoDeactivate(bool on);
+  virtual void setAutoDeactivate(bool on);
   void setFocus();
   bool hasFocus() const;
 

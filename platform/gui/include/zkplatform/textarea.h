@@ -2,7 +2,9 @@
 // Text areas: read-only or editable, multi-line, in one font. Lines of the text the program
 // sets end with EndOfLine (a carriage return, the Mac's line end); Text() gives back exactly the
 // text last set, whatever the toolkit keeps of it on screen. ScrollPosition is the number of
-// the first line shown.
+// the first line shown. A field without the keyboard shows no selection; with automatic
+// deactivation off, the field that has the keyboard keeps its selection shown while its window
+// is inactive.
 #include <memory>
 #include <string>
 
@@ -29,8 +31,11 @@ public:
   int ScrollPosition() const;
   void setScrollPosition(int line);
 
+  void setAutoDeactivate(bool on) override;
+
 private:
-  std::unique_ptr<QTextEdit> mEdit;
+  class Edit;
+  std::unique_ptr<Edit> mEdit;
   std::string mText;
 };
 

@@ -1,0 +1,81 @@
+#pragma once
+// Every text of the function panes, the argument list and the topic pane shows whole, measured
+// with the font each control draws in: each argument cell within its column, each line of a
+// signature, of the examples and of a topic on one line of its pane, and a pane whose text is
+// longer than the pane scrolls. The suite of each edition includes these with its kEdition.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "Edition.h"
+#include "PaneMeasures.h"
+#include "Startup.h"
+
+namespace panefit {
+
+using namespace panemeasures;
+
+class PaneFit : public testing::Test {
+protected:
+  void SetUp() override {
+    setEdition(kEdition);
+    mBrowser = startBrowser();
+    QTest::qWait(0);
+  }
+  void TearDown() override { setEdition(Edition::English); }
+  wnReference& w() { return *mBrowser.window; }
+  Browser mBrowser;
+};
+
+TEST_F(PaneFit, EveryArgumentCellAndColumnLabelShowsWhole) {
+  std::vector<std::string> cut;
+  for (const std::string& name : functionNames(w())) {
+    w().setUpArguments(name);
+    for (const std::string& cell : cutCells(w().lsArguments)) cut.push_back(name + ": " + cell);
+  }
+  EXPECT_EQ(cut, std::vector<std::string>{});
+  for (const zkplatform::StaticText* label : {&w().stArguments, &w().stRequired, &w().stType, &w().stRange,
+                                              &w().stDefault, &w().stNote})
+    EXPECT_TRUE(labelShowsWhole(*label)) << label->Text();
+}
+
+TEST_F(PaneFit, EverySignatureAndExampleLineShowsWholeAndALongerTextScrolls) {
+  std::vector<std::string> broken;
+  int longer = 0;
+  for (const std::string& name : functionNames(w())) {
+    w().fillFunctionPanes(name);
+    for (const zkplatform::TextArea* area : {&w().txFunctionHeader, &w().txExamples}) {
+      for (const std::string& line : brokenLines(*area)) broken.push_back(name + ": " + line);
+      if (!longerThanItsPane(*area)) continue;
+      ++longer;
+      EXPECT_TRUE(scrolls(*area)) << name << " " << area->name();
+    }
+  }
+  EXPECT_EQ(broken, std::vector<std::string>{});
+  // Some signatures of three or four lines and examples of four to six lines are longer than
+  // their panes.
+  EXPECT_GT(longer, 10);
+}
+
+TEST_F(PaneFit, EveryLineOfEveryTopicShowsWhole) {
+  w().ppDispatcher.setListIndex(wnReference::kViewMiscellaneous);
+  std::vector<std::string> broken;
+  int topics = 0;
+  for (int row = 0; row < w().lsMiscellaneous.ListCount(); ++row) {
+    if (w().lsMiscellaneous.RowIsFolder(row)) continue;
+    w().lsMiscellaneous.setListIndex(row);
+    ASSERT_FALSE(w().txMiscellaneous.Text().empty()) << w().lsMiscellaneous.Cell(row, 0);
+    ++topics;
+    for (const std::string& line : brokenLines(w().txMiscellaneous)) broken.push_back(line);
+    if (longerThanItsPane(w().txMiscellaneous)) {
+      EXPECT_TRUE(scrolls(w().txMiscellaneous));
+    }
+  }
+  EXPECT_EQ(topics, 9);
+  EXPECT_EQ(broken, std::vector<std::string>{});
+}
+
+}  // namespace panefit

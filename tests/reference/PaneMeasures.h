@@ -1,0 +1,88 @@
+#pragma once
+// How much of the browser's texts its panes and columns show, measured with the font each
+// control draws in.
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "wnReference.h"
+
+namespace panemeasures {
+
+// The functions of the name list, without their "()".
+inline std::vector<std::string> functionNames(const wnReference& w) {
+  std::vector<std::string> names;
+  for (int row = 0; row < w.lsFunctionsByName.ListCount(); ++row) {
+    const std::string text = w.lsFunctionsByName.Cell(row, 0);
+    names.push_back(text.substr(0, text.size() - 2));
+  }
+  return names;
+}
+
+// The lines that the area shows on more than one line of its own, or wider than its text
+// width; none when every line fits.
+inline std::vector<std::string> brokenLines(const zkplatform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  QCoreApplication::processEvents();
+  QTextDocument* document = edit->document();
+  document->documentLayout()->documentSize();  // lays the whole text out
+  std::vector<std::string> broken;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() != 1 || layout->lineAt(0).naturalTextWidth() > document->textWidth() - 2 * document->documentMargin())
+      broken.push_back(area.name() + ": " + block.text().toStdString());
+  }
+  return broken;
+}
+
+// A text taller than the area's view has the scroll bar to reach its end.
+inline bool longerThanItsPane(const zkplatform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  return edit->document()->documentLayout()->documentSize().height() > edit->viewport()->height();
+}
+
+inline bool scrolls(const zkplatform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  return edit->verticalScrollBar()->maximum() > 0 && edit->verticalScrollBar()->isVisibleTo(edit->window());
+}
+
+// The cells whose text, in the cell's font and between the style's text margins, is wider than
+// the part of its column the list shows.
+inline std::vector<std::string> cutCells(const zkplatform::Listbox& list) {
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  view->doItemsLayout();
+  QCoreApplication::processEvents();
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  const int shownRight = view->viewport()->width();
+  std::vector<std::string> cut;
+  for (int row = 0; row < view->topLevelItemCount(); ++row)
+    for (int column = 0; column < list.ColumnCount(); ++column) {
+      const QTreeWidgetItem* item = view->topLevelItem(row);
+      if (item->text(column).isEmpty()) continue;
+      const QRect cell = view->visualRect(view->model()->index(row, column));
+      const int width = std::min(cell.right() + 1, shownRight) - std::max(cell.left(), 0);
+      const QFont font = item->font(column).resolve(view->font());
+      if (QFontMetricsF(font).horizontalAdvance(item->text(column)) + 2 * margin > width)
+        cut.push_back("row " + std::to_string(row) + " column " + std::to_string(column) + ": " +
+                      item->text(column).toStdString());
+    }
+  return cut;
+}
+
+inline bool labelShowsWhole(const zkplatform::StaticText& label) {
+  auto* qlabel = static_cast<QLabel*>(label.widget());
+  return QFontMetricsF(qlabel->font()).horizontalAdvance(qlabel->text()) <= qlabel->contentsRect().width();
+}
+
+}  // namespace panemeasures

@@ -1,0 +1,62 @@
+#pragma once
+// A virtual X display of the test's own, for the tests that draw on a real X server. Xvfb
+// picks a free display number itself and writes it to a pipe, so tests that run at the same
+// time never ask for the same display; it ends with the object, or with the test process
+// should that die first.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+class VirtualDisplay {
+public:
+  VirtualDisplay() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    const std::string fd = std::to_string(pipeEnds[1]);
+    mPid = fork();
+    if (mPid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      close(pipeEnds[0]);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(pipeEnds[1]);
+    if (mPid > 0) mName = readDisplayNumber(pipeEnds[0]);
+    close(pipeEnds[0]);
+  }
+  ~VirtualDisplay() {
+    if (mPid <= 0) return;
+    kill(mPid, SIGTERM);
+    waitpid(mPid, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  bool started() const { return !mName.empty(); }
+  // ":N", the value of DISPLAY for the programs that draw on it.
+  const std::string& name() const { return mName; }
+
+private:
+  // The number Xvfb writes, with a line end, once it takes connections; empty when it gives
+  // up or says nothing within 20 seconds.
+  static std::string readDisplayNumber(int fd) {
+    std::string number;
+    pollfd wait{fd, POLLIN, 0};
+    char c = 0;
+    while (poll(&wait, 1, 20000) > 0 && read(fd, &c, 1) == 1 && c != '\n') number += c;
+    return c == '\n' && !number.empty() ? ":" + number : std::string();
+  }
+
+  pid_t mPid = -1;
+  std::string mName;
+};

@@ -1,0 +1,8 @@
+// zkReference on a real X server, as its users see it.
+#include "Edition.h"
+
+namespace screens {
+constexpr Edition kEdition = Edition::English;
+}
+
+#include "../ScreenTests.h"
