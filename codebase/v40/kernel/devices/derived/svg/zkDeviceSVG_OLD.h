@@ -57,7 +57,9 @@ public:
     void close() override;
 
     void resetClipRegion() override;
-    void setClipRect(const float*) override {}
+    // Every form defines a clip path as the other devices clip; a rectangle out of the
+    // coordinate range (a layer's unlimited one) defines none and leaves the clip in force.
+    void setClipRect(const float* rect) override;
     void setClipRect(const float* rect, short mode) override;
     void setClipRect(float x, float y, float width, float height, short mode) override;
     void setClipRegion(const std::vector<short>& verbs, const std::vector<float>& xs,
