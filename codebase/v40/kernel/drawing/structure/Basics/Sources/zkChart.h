@@ -207,7 +207,9 @@ public:
     void createCurveFittingManager(const zkCurveFittingManager* other);
     void deleteCurveFittingManager();
     bool isCurveFittingError();
-    // The chart type sets its overlays up itself; these are for callers outside the sequence.
+    // The chart type sets its styles and overlays up itself; these are for callers outside
+    // the sequence.
+    void setUpStyles();
     void setUpDropLines();
     void setUpErrorBars();
     void setUpMovingAverages();
