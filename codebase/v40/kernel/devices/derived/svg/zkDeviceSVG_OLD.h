@@ -8,8 +8,9 @@
 // document is pure ASCII.
 //
 // Each drawing call becomes element text at once, so element order is drawing order; a
-// gradient, clip path or texture picture is written just before the element that uses it,
-// with an id from a counter that only grows.
+// gradient or texture picture is written just before the element that uses it, a clip path
+// (a layer's, or a clip statement's) before the elements it clips, each with an id from a
+// counter that only grows.
 
 #include <array>
 #include <cstdint>
