@@ -2,6 +2,8 @@
 // drawing must show what the engine's own PNG of the same script shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "zkHostFolder.h"
@@ -50,6 +52,66 @@ protected:
     }
 };
 
+// The smallest rectangle holding every strongly coloured pixel (a series' line or candle, not
+// the black, white and grey of the frame, grid and texts): left, top, right, bottom.
+std::array<int, 4> colouredBounds(zkplatform::RgbaImage const& image)
+{
+    std::array<int, 4> box = {image.width, image.height, -1, -1};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            int const r = channelAt(image, x, y, 0), g = channelAt(image, x, y, 1),
+                      b = channelAt(image, x, y, 2);
+            if (std::max({r, g, b}) - std::min({r, g, b}) < 150)
+                continue;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                   std::max(box[3], y)};
+        }
+    return box;
+}
+
+// What the layers draw outside the plot area is cut there in the SVG as in the PNG: lines and
+// candles beyond a fixed scale stop at the plot's edges instead of running over the title and
+// the tick labels.
+TEST_F(SvgThroughHost, DrawingsAreCutAtThePlotAreaAsInThePNG)
+{
+    struct Case {
+        char const* name;
+        std::string script;
+        int minimumPoints;
+    } const cases[] = {
+        {"a line chart beyond its fixed scale",
+         "OpenDrawing(400;300)\n"
+         "ChartData(5 40 10 -15 12; 8 9 35 11 -20)\n"
+         "LineChart()\n"
+         "LineStyle(all;poly;6)\n"
+         "Scaling(y;linear;0;20)\n"
+         "TitleText(\"Values beyond the scale\")\n"
+         "CloseDrawing()",
+         1500},
+        {"candles beyond a fixed scale",
+         "OpenDrawing(640;480)\n"
+         "ChartData(31 32 31.5 33 34 33.5 35 34.5 35.5 36;\n"
+         "          29 30 29.8 31 32 31.5 32.5 33 33.8 34.2;\n"
+         "          30.5 31.5 30 32.5 33.5 32 34.5 33.5 35 34.6;\n"
+         "          29.5 30.6 31.2 31.2 32.4 33.3 32.6 34.4 33.9 35.2)\n"
+         "CandlestickChart(shadow;;20;right;20;left)\n"
+         "Scaling(y;linear;30;36)\n"
+         "CloseDrawing()",
+         3000},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(draw(c.script));
+        EXPECT_NE(svgText().find("clip-path: url(#clipPath"), std::string::npos);
+        ASSERT_NO_FATAL_FAILURE(expectSameDrawing(c.minimumPoints));
+        std::array<int, 4> const own = colouredBounds(decoded("own.png"));
+        std::array<int, 4> const svg = colouredBounds(decoded("svg.png"));
+        ASSERT_GE(own[2], own[0]);
+        for (int edge = 0; edge < 4; ++edge)
+            EXPECT_NEAR(svg[edge], own[edge], 2) << "edge " << edge;
+    }
+}
+
 TEST_F(SvgThroughHost, TheBarChartExample)
 {
     // The example without its own saves; only the two added here are written.
@@ -91,7 +153,13 @@ TEST_F(SvgThroughHost, TitleLegendGradientClippedTextsAndTiles)
     expectSameDrawing(1500);
     std::string const text = svgText();
     EXPECT_NE(text.find("<linearGradient id=\"lg1\""), std::string::npos);
-    EXPECT_NE(text.find("style=\"clip-path: url(#clipPath1); font-family: "), std::string::npos);
+    // The clipped text names the clip path of its clip statement, the one holding a path.
+    std::size_t const region = text.find("<path id=\"path1\"");
+    ASSERT_NE(region, std::string::npos);
+    std::string const opening = "<clipPath id=\"";
+    std::size_t const start = text.rfind(opening, region) + opening.size();
+    std::string const id = text.substr(start, text.find('"', start) - start);
+    EXPECT_NE(text.find("style=\"clip-path: url(#" + id + "); font-family: "), std::string::npos);
     EXPECT_NE(text.find("<svg x=\"250\" y=\"200\" width=\"55\" height=\"25\" viewBox=\"250 200 55 25\">"),
               std::string::npos);
     EXPECT_EQ(text.find("Clipped"), std::string::npos);

@@ -49,7 +49,8 @@ public:
     // The appearances of graphic objects hold their paints and strokes through
     // zkSharedPart_OLD: an equal part is held once by many objects and copied only when one
     // of them is about to change it. A part handed out for writing is never shared again,
-    // since its borrower may change it at any later time.
+    // since its borrower may change it at any later time, unless it was lent for one call
+    // only and given back after it.
     void addHolder() const { mHolders.fetch_add(1, std::memory_order_relaxed); }
     // True when the last holder let go.
     bool dropHolder() const { return mHolders.fetch_sub(1, std::memory_order_acq_rel) == 1; }
@@ -57,6 +58,7 @@ public:
     bool isShared() const { return getNumOfHolders() > 1; }
     bool isHeld() const { return mHolders.load(std::memory_order_acquire) > 0; }
     void markLent() const { mIsLent = true; }
+    void markReturned() const { mIsLent = false; }
     bool isLent() const { return mIsLent; }
 
 protected:

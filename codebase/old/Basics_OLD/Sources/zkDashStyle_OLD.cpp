@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "zkAssign.h"
-#include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkLogFile.h"
@@ -29,11 +28,6 @@ constexpr Predefined kPredefined[] = {
 zkDashStyle_OLD::zkDashStyle_OLD()
     : mClassName(kClassName), mOffset(kDefaultOffset), mCapType(kDefaultCapType), mPatternLength(0)
 {
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-        throw zkConstructionFailure_OLD(nullptr);
-    }
 }
 
 zkDashStyle_OLD::zkDashStyle_OLD(short id) : zkDashStyle_OLD() { set(id); }
@@ -221,17 +215,6 @@ void zkDashStyle_OLD::setCapacity(short count)
 
 void zkDashStyle_OLD::deletePattern() { mPattern.clear(); }
 
-void zkDashStyle_OLD::createError()
-{
-    mError.reset();
-    try {
-        mError = std::make_unique<zkError>();
-    } catch (const std::bad_alloc&) {
-    }
-}
-
-void zkDashStyle_OLD::deleteError() { mError.reset(); }
-
 void zkDashStyle_OLD::setOffset(float offset) { mOffset = offset; }
 void zkDashStyle_OLD::setCapType(short capType) { mCapType = capType; }
 
@@ -257,27 +240,6 @@ void zkDashStyle_OLD::setPattern(short count, const float* segments)
 void zkDashStyle_OLD::calculatePatternLength()
 {
     mPatternLength = std::accumulate(mPattern.begin(), mPattern.end(), 0.0f);
-}
-
-zkError* zkDashStyle_OLD::getError() const { return mError.get(); }
-bool zkDashStyle_OLD::isError() const { return !mError || mError->isError(); }
-
-void zkDashStyle_OLD::setError(const zkError* error)
-{
-    if (mError)
-        mError->set(error);
-}
-
-void zkDashStyle_OLD::setError(short code, const std::wstring& location)
-{
-    if (mError)
-        mError->set(code, location);
-}
-
-void zkDashStyle_OLD::resetError()
-{
-    if (mError)
-        mError->reset();
 }
 
 void zkDashStyle_OLD::dump(short level, const std::wstring& parentPath) const

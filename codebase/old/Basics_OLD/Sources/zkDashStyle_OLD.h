@@ -1,16 +1,16 @@
 #ifndef ZKDASHSTYLE_OLD_H
 #define ZKDASHSTYLE_OLD_H
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "zkErrorHolder_OLD.h"
+
 class zkAssign;
-class zkError;
 
 // The dash pattern of a basic stroke: dash and gap lengths in points, an offset and a
 // cap type.
-class zkDashStyle_OLD {
+class zkDashStyle_OLD : public zkErrorHolder_OLD {
 public:
     static inline const std::wstring kClassName = L"zkDashStyle_OLD";
     static constexpr short kMaxNumOfSegments = 100;
@@ -38,7 +38,7 @@ public:
     explicit zkDashStyle_OLD(zkAssign* statement);
     zkDashStyle_OLD(const zkDashStyle_OLD&) = delete;
     zkDashStyle_OLD& operator=(const zkDashStyle_OLD&) = delete;
-    virtual ~zkDashStyle_OLD();
+    ~zkDashStyle_OLD() override;
 
     virtual float getPatternLength() const;
     virtual short getNumOfSegments() const;
@@ -61,19 +61,12 @@ public:
     virtual void setOffset(float offset);
     virtual void setCapType(short capType);
     virtual void setPattern(short count, const float* segments);
-    virtual zkError* getError() const;
-    virtual bool isError() const;
-    virtual void setError(const zkError* error);
-    virtual void setError(short code, const std::wstring& location);
-    virtual void resetError();
     virtual void dump(short level, const std::wstring& parentPath) const;
 
     const std::vector<float>& getPattern() const { return mPattern; }
     void setCapacity(short count);
     void calculatePatternLength();
     void deletePattern();
-    void createError();
-    void deleteError();
 
 private:
     // Index of the segment holding position, or -1 past the end of the pattern; remainder
@@ -81,7 +74,6 @@ private:
     long findSegment(float position, float& remainder) const;
 
     std::wstring mClassName;
-    std::unique_ptr<zkError> mError;
     std::vector<float> mPattern;
     float mOffset;
     short mCapType;

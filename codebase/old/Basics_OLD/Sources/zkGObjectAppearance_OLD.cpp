@@ -209,6 +209,25 @@ Part* lendPart(zkSharedPart_OLD<Part>& part)
     return own;
 }
 
+// A plain part this appearance alone holds, lent for one call and given back: it joins an
+// equal part copied lately, or becomes the one the next equal part joins. A part that is
+// never found equal (a dashed stroke or one in error) stays this appearance's own.
+template <class Part>
+void giveBack(zkSharedPart_OLD<Part>& part)
+{
+    Part* own = part.isShared() ? nullptr : part.getOwn();
+    if (!own)
+        return;
+    own->markReturned();
+    auto const* plain = plainKind(*own);
+    if (!plain || !plain->isSameAs(*plain))
+        return;
+    if (auto recent = findRecent(*own))
+        part = std::move(recent);
+    else
+        recentSlot(own) = part;
+}
+
 } // namespace
 
 zkGObjectAppearance_OLD::zkGObjectAppearance_OLD(const zkUserSettings*)
@@ -293,6 +312,7 @@ bool zkGObjectAppearance_OLD::hasFill() const { return mFillPaint && !mFillPaint
 bool zkGObjectAppearance_OLD::hasShadow() const { return mShadow && mShadow->hasShadow(); }
 
 zkStroke_OLD* zkGObjectAppearance_OLD::getBorderStroke() const { return lendPart(mBorderStroke); }
+void zkGObjectAppearance_OLD::shareBorderStrokeAgain() { giveBack(mBorderStroke); }
 zkPaint_OLD* zkGObjectAppearance_OLD::getBorderPaint() const { return lendPart(mBorderPaint); }
 zkPaint_OLD* zkGObjectAppearance_OLD::getFillPaint() const { return lendPart(mFillPaint); }
 zkShadow_OLD* zkGObjectAppearance_OLD::getShadow() const { return mShadow.get(); }

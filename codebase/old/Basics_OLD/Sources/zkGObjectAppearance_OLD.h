@@ -45,6 +45,11 @@ public:
     zkShadow_OLD* getShadow() const;
     zkPaint_OLD* getShadowPaint() const;
     const zkStroke_OLD* getSharedBorderStroke() const { return mBorderStroke.get(); }
+    bool isBorderStrokeLent() const { return mBorderStroke && mBorderStroke->isLent(); }
+    // The border stroke lent out for one call, given back after it: shared again with an
+    // equal one copied lately, or kept where the next equal stroke finds it. Only for a
+    // stroke that was not lent out before that call.
+    void shareBorderStrokeAgain();
     const zkPaint_OLD* getSharedBorderPaint() const { return mBorderPaint.get(); }
     const zkPaint_OLD* getSharedFillPaint() const { return mFillPaint.get(); }
     void setDefaults();

@@ -13,10 +13,10 @@
 #include <new>
 #include <vector>
 
-// What a run of shapes of one look shares (zkBubbleOvals, zkArrowLines): each shape kept as a
-// small item instead of a shape of its own, drawn, measured and tested through one working
-// shape that takes each item in turn, so that a device gets what the shapes held one by one
-// would give it. A change of the geometry turns the items into their shapes, which then take
+// What a run of shapes of one look shares (zkBubbleOvals, zkArrowLines, zkBarBoxes): each
+// shape kept as a small item instead of a shape of its own, drawn, measured and tested through
+// one working shape that takes each item in turn, so that a device gets what the shapes held
+// one by one would give it. A change of the geometry turns the items into their shapes, which then take
 // it one by one, as the shapes held one by one would; items added then become shapes at once.
 //
 // Run provides Shape& workingShape() (the shape that takes the items, with the run's look),

@@ -1,13 +1,13 @@
 #include "zkBasicSymbol.h"
 
-#include <typeinfo>
+#include <new>
 
 #include "zkAssign.h"
-#include "zkBasicStroke.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
+#include "zkGObjectAppearance_OLD.h"
 #include "zkLogFile.h"
 #include "zkMath.h"
 #include "zkString_v3.h"
@@ -147,26 +147,29 @@ void zkBasicSymbol::drawShadowOnly(zkDevice_OLD* device)
     drawWith([&](zkStroke_OLD* stroke) { device->drawSymbol(stroke, shadow, mType, mSize, x, y); });
 }
 
-// A marker is drawn from the parts it shares with the other markers of its series. The
-// stroke of a kind whose cap the device may set is handed to it as a copy, and what the device
-// left on it becomes the marker's, shared with the equal stroke of the markers before.
+// A marker is drawn from the parts it shares with the other markers of its series. A kind
+// whose cap the device may set is handed the marker's own stroke, so that what the device
+// left on it is the marker's; lent for that call alone, the stroke is then shared again with
+// the equal stroke of the markers before.
 template <class Draw>
 void zkBasicSymbol::drawWith(Draw draw)
 {
-    const zkStroke_OLD* shared = getAppearance()->getSharedBorderStroke();
     if (!capMadeFlat(mType)) {
         draw(getBorderStrokeToDraw());
         return;
     }
-    if (!shared || typeid(*shared) != typeid(zkBasicStroke) || shared->isError()) {
-        draw(getBorderStroke());
+    zkGObjectAppearance_OLD* const look = getAppearance();
+    bool const lentBefore = look->isBorderStrokeLent();
+    zkStroke_OLD* own = nullptr;
+    try {
+        own = getBorderStroke();
+    } catch (const std::bad_alloc&) {
+        setError(zkError::kOutOfMemory, kClassName + L"/draw/1");
         return;
     }
-    auto const& plain = static_cast<const zkBasicStroke&>(*shared);
-    zkBasicStroke scratch(&plain);
-    draw(&scratch);
-    if (!scratch.isSameAs(plain))
-        setBorderStroke(&scratch);
+    draw(own);
+    if (!lentBefore)
+        look->shareBorderStrokeAgain();
 }
 
 void zkBasicSymbol::assign(zkAssign* statement)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "zkDashStyle_OLD.h"
+#include "zkError.h"
 #include "zkFunction.h"
 #include "zkTestStatement.h"
 
@@ -125,4 +127,41 @@ TEST(zkDashStyle_OLD, CopyAndReset)
     EXPECT_EQ(copy.getNumOfSegments(), 0);
     EXPECT_EQ(copy.getCapType(), zkDashStyle_OLD::kDefaultCapType);
     copy.set(&copy);
+}
+
+// Every form of setError records in the style what the same form records in a plain record.
+TEST(zkDashStyle_OLD, EveryErrorFormReachesTheRecord)
+{
+    std::wstring const where = L"zkDashStyle_OLD/test/1", detail = L"more";
+    zkError other;
+    other.set(zkError::kOutOfRange, where);
+    struct Case {
+        std::function<void(zkDashStyle_OLD&)> onStyle;
+        std::function<void(zkError&)> onRecord;
+    } const cases[] = {
+        {[&](zkDashStyle_OLD& d) { d.setError(&other); }, [&](zkError& e) { e.set(&other); }},
+        {[](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfMemory); },
+         [](zkError& e) { e.set(zkError::kOutOfMemory); }},
+        {[&](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfMemory, where); },
+         [&](zkError& e) { e.set(zkError::kOutOfMemory, where); }},
+        {[&](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfMemory, where, detail); },
+         [&](zkError& e) { e.set(zkError::kOutOfMemory, where, detail); }},
+        {[](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfRange, short(3)); },
+         [](zkError& e) { e.set(zkError::kOutOfRange, short(3)); }},
+        {[&](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfRange, short(3), where); },
+         [&](zkError& e) { e.set(zkError::kOutOfRange, short(3), where); }},
+        {[&](zkDashStyle_OLD& d) { d.setError(zkError::kOutOfRange, short(3), where, detail); },
+         [&](zkError& e) { e.set(zkError::kOutOfRange, short(3), where, detail); }},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        zkDashStyle_OLD d;
+        cases[k].onStyle(d);
+        zkError expected;
+        cases[k].onRecord(expected);
+        ASSERT_TRUE(d.isError()) << k;
+        EXPECT_EQ(d.getError()->getErrorCode(), expected.getErrorCode()) << k;
+        EXPECT_EQ(d.getError()->getErrorMessage(0, L"15"), expected.getErrorMessage(0, L"15")) << k;
+        d.resetError();
+        EXPECT_FALSE(d.isError()) << k;
+    }
 }

@@ -190,6 +190,53 @@ TEST_F(zkBasicSymbol_Test, MarkersShareTheirPartsAndKeepTheCapADeviceSets)
     }
 }
 
+// A device that notes whether the stroke it is handed is the one the marker holds and, for the
+// kinds whose lines it ends flat, whether the flat cap it sets is then the marker's.
+class OwnStrokeDevice : public FlatteningDevice {
+public:
+    const zkBasicSymbol* marker = nullptr;
+    std::vector<bool> givenOwn, capSeen;
+    void drawSymbol(zkStroke_OLD* stroke, zkPaint_OLD* border, zkPaint_OLD* fill, short type,
+                    float size, float x, float y) override
+    {
+        givenOwn.push_back(stroke == marker->getAppearance()->getSharedBorderStroke());
+        FlatteningDevice::drawSymbol(stroke, border, fill, type, size, x, y);
+        capSeen.push_back(marker->getAppearance()->getSharedBorderStroke()->getLineCap() ==
+                          stroke->getLineCap());
+    }
+    void drawSymbol(zkStroke_OLD* stroke, zkShadow_OLD* shadow, short type, float size, float x,
+                    float y) override
+    {
+        givenOwn.push_back(stroke == marker->getAppearance()->getSharedBorderStroke());
+        FlatteningDevice::drawSymbol(stroke, shadow, type, size, x, y);
+        capSeen.push_back(marker->getAppearance()->getSharedBorderStroke()->getLineCap() ==
+                          stroke->getLineCap());
+    }
+};
+
+// Both passes hand the device the marker's own border stroke, also while the marker shares it
+// with the symbol it was copied from: what the device sets on it is the marker's at once.
+TEST_F(zkBasicSymbol_Test, TheDeviceIsHandedTheMarkersOwnBorderStroke)
+{
+    zkBasicStroke const round(2.0f, zkStroke_OLD::kCapRound, zkStroke_OLD::kJoinMiter);
+    for (short type = 1; type <= zkBasicSymbol::kNumOfTypes; ++type) {
+        zkBasicSymbol source(&mSettings);
+        source.setType(type);
+        source.setBorderStroke(&round);
+        symboltest::giveShadow(source);
+        zkBasicSymbol marker(source);
+        ASSERT_EQ(marker.getAppearance()->getSharedBorderStroke(),
+                  source.getAppearance()->getSharedBorderStroke());
+        OwnStrokeDevice device;
+        device.marker = &marker;
+        marker.draw(&device);
+        EXPECT_EQ(device.givenOwn, std::vector<bool>(2, true)) << type;
+        EXPECT_EQ(device.capSeen, std::vector<bool>(2, true)) << type;
+        EXPECT_EQ(source.getAppearance()->getSharedBorderStroke()->getLineCap(),
+                  zkStroke_OLD::kCapRound) << type;
+    }
+}
+
 // A copy reads the knobs of the symbol it was copied from, whether these were ever made, made
 // as new ones or moved to the symbol's bounds.
 TEST_F(zkBasicSymbol_Test, CopyReadsTheSourcesKnobs)

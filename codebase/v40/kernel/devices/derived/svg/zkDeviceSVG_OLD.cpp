@@ -15,6 +15,7 @@
 #include "zkBasicPaint.h"
 #include "zkBasicStroke.h"
 #include "zkBasicSymbol.h"
+#include "zkClip2D.h"
 #include "zkColor_OLD.h"
 #include "zkDevice_ABC.h"
 #include "zkDumpFrame.h"
@@ -342,6 +343,11 @@ void zkDeviceSVG_OLD::close()
 }
 
 void zkDeviceSVG_OLD::resetClipRegion() { mIsClipping = false; }
+
+void zkDeviceSVG_OLD::setClipRect(const float* rect)
+{
+    setClipRect(rect, zkClip2D::kRegionIntersection);
+}
 
 void zkDeviceSVG_OLD::setClipRect(const float* rect, short mode)
 {

@@ -8,8 +8,9 @@
 // document is pure ASCII.
 //
 // Each drawing call becomes element text at once, so element order is drawing order; a
-// gradient, clip path or texture picture is written just before the element that uses it,
-// with an id from a counter that only grows.
+// gradient or texture picture is written just before the element that uses it, a clip path
+// (a layer's, or a clip statement's) before the elements it clips, each with an id from a
+// counter that only grows.
 
 #include <array>
 #include <cstdint>
@@ -57,7 +58,9 @@ public:
     void close() override;
 
     void resetClipRegion() override;
-    void setClipRect(const float*) override {}
+    // Every form defines a clip path as the other devices clip; a rectangle out of the
+    // coordinate range (a layer's unlimited one) defines none and leaves the clip in force.
+    void setClipRect(const float* rect) override;
     void setClipRect(const float* rect, short mode) override;
     void setClipRect(float x, float y, float width, float height, short mode) override;
     void setClipRegion(const std::vector<short>& verbs, const std::vector<float>& xs,

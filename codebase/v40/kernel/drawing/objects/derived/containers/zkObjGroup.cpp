@@ -83,7 +83,28 @@ std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
                                                       zkObjectCounter& counter,
                                                       zkXMLNode const& node)
 {
-    switch (node.getElementID()) {
+    return createShape(parent, settings, counter, node.getElementID(), node);
+}
+
+std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createObject(zkObj_ABC const* parent, long elementID,
+                                                       zkXMLNode const& node)
+{
+    switch (elementID) {
+    case zkXMLElement::kGroup2D:
+        return make<zkObjGroup>(parent, node);
+    case zkXMLElement::kView2D:
+        return make<zkObjView2D>(parent, node);
+    default:
+        return createShape(parent, parent->getSettings(), parent->getCounter(), elementID, node);
+    }
+}
+
+std::unique_ptr<zkObjGeo_ABC> zkObjGroup::createShape(zkObj_ABC const* parent,
+                                                      zkSettings const& settings,
+                                                      zkObjectCounter& counter, long elementID,
+                                                      zkXMLNode const& node)
+{
+    switch (elementID) {
     case zkXMLElement::kArc2D:
         return make<zkObjArc2D>(parent, settings, counter, node);
     case zkXMLElement::kCircle2D:

@@ -44,6 +44,14 @@ public:
                                                      zkSettings const& settings,
                                                      zkObjectCounter& counter,
                                                      zkXMLNode const& node);
+    // The kind the element id names (not necessarily the node's own), built from the node.
+    static std::unique_ptr<zkObjGeo_ABC> createShape(zkObj_ABC const* parent,
+                                                     zkSettings const& settings,
+                                                     zkObjectCounter& counter, long elementID,
+                                                     zkXMLNode const& node);
+    // As createShape, and a group or a view for their elements.
+    static std::unique_ptr<zkObjGeo_ABC> createObject(zkObj_ABC const* parent, long elementID,
+                                                      zkXMLNode const& node);
 
     zkString_v3 serialize(long target, long what, long levels, long indent,
                           zkString_v3 const& path) const;

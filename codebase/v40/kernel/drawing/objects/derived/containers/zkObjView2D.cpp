@@ -111,25 +111,40 @@ void zkObjView2D::setBackground(zkXMLNode const& node)
     mBackground = std::make_unique<zkObjBackground>(this, getSettings(), getCounter(), node);
 }
 
-void zkObjView2D::addObject(zkXMLNode const& node)
+void zkObjView2D::addObject(zkXMLNode const& node) { addCreated(node.getElementID(), node); }
+void zkObjView2D::addArc2D(zkXMLNode const& node) { addCreated(zkXMLElement::kArc2D, node); }
+void zkObjView2D::addCircle2D(zkXMLNode const& node) { addCreated(zkXMLElement::kCircle2D, node); }
+void zkObjView2D::addEllipse2D(zkXMLNode const& node)
 {
-    std::unique_ptr<zkObjGeo_ABC> object;
-    switch (node.getElementID()) {
-    case zkXMLElement::kGroup2D:
-        object = std::make_unique<zkObjGroup>(this, getSettings(), getCounter(), node);
-        break;
-    case zkXMLElement::kView2D:
-        object = std::make_unique<zkObjView2D>(this, getSettings(), getCounter(), node);
-        break;
-    default:
-        object = zkObjGroup::createShape(this, node);
-        break;
-    }
-    if (object) {
-        int32_t const key = static_cast<int32_t>(object->getRefID());
-        zkString_v3 const id = object->getID();
-        insert(key, id, std::move(object));
-    }
+    addCreated(zkXMLElement::kEllipse2D, node);
+}
+void zkObjView2D::addLine2D(zkXMLNode const& node) { addCreated(zkXMLElement::kLine2D, node); }
+void zkObjView2D::addPath2D(zkXMLNode const& node) { addCreated(zkXMLElement::kPath2D, node); }
+void zkObjView2D::addPolygon2D(zkXMLNode const& node)
+{
+    addCreated(zkXMLElement::kPolygon2D, node);
+}
+void zkObjView2D::addPolyline2D(zkXMLNode const& node)
+{
+    addCreated(zkXMLElement::kPolyline2D, node);
+}
+void zkObjView2D::addRect2D(zkXMLNode const& node) { addCreated(zkXMLElement::kRect2D, node); }
+void zkObjView2D::addWedge2D(zkXMLNode const& node) { addCreated(zkXMLElement::kWedge2D, node); }
+void zkObjView2D::addMarker2D(zkXMLNode const& node) { addCreated(zkXMLElement::kMarker2D, node); }
+void zkObjView2D::addText(zkXMLNode const& node) { addCreated(zkXMLElement::kText, node); }
+void zkObjView2D::addGroup2D(zkXMLNode const& node) { addCreated(zkXMLElement::kGroup2D, node); }
+void zkObjView2D::addView2D(zkXMLNode const& node) { addCreated(zkXMLElement::kView2D, node); }
+
+// The key is the reference id the object took when it was built; objects made inside it took
+// later ones.
+void zkObjView2D::addCreated(long elementID, zkXMLNode const& node)
+{
+    std::unique_ptr<zkObjGeo_ABC> object = zkObjGroup::createObject(this, elementID, node);
+    if (!object)
+        return;
+    int32_t const key = static_cast<int32_t>(object->getRefID());
+    zkString_v3 const id = object->getID();
+    insert(key, id, std::move(object));
 }
 
 void zkObjView2D::insert(int32_t key, zkString_v3 const& id,

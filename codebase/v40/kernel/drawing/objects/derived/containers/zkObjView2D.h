@@ -61,6 +61,26 @@ public:
     void setBackground(zkXMLNode const& node);
     // The shapes, markers, texts, groups and nested views; other elements create nothing.
     void addObject(zkXMLNode const& node);
+    // Each makes the kind it names from the node, whatever element the node holds, and keeps
+    // it as addObject does.
+    void addArc2D(zkXMLNode const& node);
+    void addCircle2D(zkXMLNode const& node);
+    void addEllipse2D(zkXMLNode const& node);
+    void addLine2D(zkXMLNode const& node);
+    void addPath2D(zkXMLNode const& node);
+    void addPolygon2D(zkXMLNode const& node);
+    void addPolyline2D(zkXMLNode const& node);
+    void addRect2D(zkXMLNode const& node);
+    void addWedge2D(zkXMLNode const& node);
+    void addMarker2D(zkXMLNode const& node);
+    void addText(zkXMLNode const& node);
+    void addGroup2D(zkXMLNode const& node);
+    void addView2D(zkXMLNode const& node);
+    // A view holds none of these: they make nothing.
+    void addLabel(zkXMLNode const&) {}
+    void addChart(zkXMLNode const&) {}
+    void addCalendar(zkXMLNode const&) {}
+    void addTable(zkXMLNode const&) {}
 
     double getWidth() const { return mWidth; }
     double getHeight() const { return mHeight; }
@@ -87,6 +107,8 @@ public:
                           zkString_v3 const& path) const;
 
 private:
+    // Makes the kind an element id names from the node and keeps it under its reference id.
+    void addCreated(long elementID, zkXMLNode const& node);
     // Puts an object the view owns under its key, in the id table and at the end of the order.
     void insert(int32_t key, zkString_v3 const& id, std::unique_ptr<zkObjGeo_ABC> object);
     void copyContent(zkObjView2D const& other);

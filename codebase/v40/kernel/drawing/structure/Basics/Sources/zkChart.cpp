@@ -428,6 +428,14 @@ void zkChart::assignStyles(zkAssign* statement)
     assignToPart(mStyleManager, &zkChart::createStyleManager, statement);
 }
 
+void zkChart::setUpStyles()
+{
+    if (mStyleManager == nullptr)
+        return;
+    mStyleManager->setUp();
+    isStyleError();
+}
+
 void zkChart::assignData(zkAssign* statement)
 {
     assignToPart(mDataManager, &zkChart::createDataManager, statement);

@@ -31,8 +31,9 @@ class zkTitle;
 // The chart creates its chart type from the chart command and the style and data managers
 // for their statements. Chart kinds and managers that this build does not have refuse their
 // statements with an error that names the statement, so a script never yields a silently
-// empty chart. A chart that got no chart command at all takes part in set-up and layering
-// without drawing anything.
+// empty chart; only "TagCloud" leaves the chart without a kind and without an error, a tag
+// cloud having no chart type of its own. A chart that got no chart command at all takes part
+// in set-up and layering without drawing anything.
 class zkChart : public zkGObject_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkChart";
@@ -207,7 +208,9 @@ public:
     void createCurveFittingManager(const zkCurveFittingManager* other);
     void deleteCurveFittingManager();
     bool isCurveFittingError();
-    // The chart type sets its overlays up itself; these are for callers outside the sequence.
+    // The chart type sets its styles and overlays up itself; these are for callers outside
+    // the sequence.
+    void setUpStyles();
     void setUpDropLines();
     void setUpErrorBars();
     void setUpMovingAverages();

@@ -110,6 +110,7 @@ zkScript_OLD::zkScript_OLD(zkUserSettings* settings, zkDrawingSpecs* specs, zkVi
 
 zkScript_OLD::~zkScript_OLD()
 {
+    deleteFunctions();
     deleteAssign();
     deleteError();
 }
@@ -139,6 +140,8 @@ void zkScript_OLD::createFunctions()
         setError(zkError::kOutOfMemory, mClassName + L"/createFunctions/1");
     }
 }
+
+void zkScript_OLD::deleteFunctions() { mFunctions = nullptr; }
 
 void zkScript_OLD::deleteAssign()
 {

@@ -15,6 +15,7 @@ class zkFloatArray;
 class zkFunction;
 class zkOutput;
 class zkString_OLD;
+class zkStringArray;
 class zkStyleSettings;
 class zkUserSettings;
 class zkView;
@@ -82,6 +83,9 @@ public:
     // Command definitions by command index i and argument position j; a position past the
     // last definition reads the last one.
     zkFunction const* getFunction(long i) const;
+    // Empties this interpreter's list of command definitions: every lookup answers none from
+    // then on. The definitions stay with the process for the other interpreters.
+    void deleteFunctions();
     long getNumOfArguments(long i) const;
     short getArgType(long i, long j) const;
     short getArgConstantType(long i, long j) const;
@@ -96,6 +100,12 @@ public:
     std::wstring extractErrScriptPart(long from, long to) const;
     std::wstring extractErrScriptPart(long from, long to, long element) const;
     std::wstring extractErrScriptPart(std::wstring const& text, long element) const;
+
+    // Checks of the elements of a picture, hatching or symbol pattern list. They accept every
+    // list and leave the index as it was: the Pattern evaluator checks no element of a list.
+    static bool verifyPatternBitmap(zkStringArray const& elements, long* errorIndex);
+    static bool verifyPatternHatching(zkStringArray const& elements, long* errorIndex);
+    static bool verifyPatternSymbol(zkStringArray const& elements, long* errorIndex);
 
     // Keyword lookups that record 1160 on the current argument.
     std::wstring evaluateConstant(short id, std::wstring const& text);

@@ -157,6 +157,10 @@ void zkScript_OLD::evaluateLineShape()
     appendNumberList(values);
 }
 
+bool zkScript_OLD::verifyPatternBitmap(zkStringArray const&, long*) { return true; }
+bool zkScript_OLD::verifyPatternHatching(zkStringArray const&, long*) { return true; }
+bool zkScript_OLD::verifyPatternSymbol(zkStringArray const&, long*) { return true; }
+
 void zkScript_OLD::evaluatePattern()
 {
     if (handleEmptyArgument())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -335,8 +336,9 @@ TEST(SvgDefinitions, ClipsGetIdsOfTheirOwnAndStylesNameTheNewest)
 {
     Drawing d;
     d.device.setClipRect(1, 2, 30, 40, 0);
+    // The one-rectangle form, the one the layers use, clips like the others.
     float const rect[4] = {5, 5, 25, 15};
-    d.device.setClipRect(rect, 0);
+    d.device.setClipRect(rect);
     EXPECT_EQ(d.added(),
               L"<defs>\n<clipPath id=\"clipPath1\">\n\t<rect id=\"rect1\"\n"
               L"\t\tx=\"1\" y=\"2\" width=\"30\" height=\"40\"/>\n</clipPath>\n</defs>\n\n"
@@ -346,9 +348,12 @@ TEST(SvgDefinitions, ClipsGetIdsOfTheirOwnAndStylesNameTheNewest)
     zkBasicPaint black(short(0), short(0), short(0));
     EXPECT_EQ(d.device.getFillStyle(&black, 1).rfind(L"style=\"clip-path: url(#clipPath2); ", 0), 0u);
 
-    // Out of range: ignored, the clip in force stays.
+    // Out of range, a layer's unlimited rectangle too: ignored, the clip in force stays.
     std::size_t const size = d.device.getDocument().size();
     d.device.setClipRect(0, 0, 40000, 10, 0);
+    float const unlimited[4] = {-FLT_MAX, -FLT_MAX, FLT_MAX, FLT_MAX};
+    d.device.setClipRect(unlimited);
+    d.device.setClipRect(unlimited, 0);
     EXPECT_EQ(d.device.getDocument().size(), size);
     EXPECT_EQ(d.device.getClipPath(), L"clip-path: url(#clipPath2); ");
 

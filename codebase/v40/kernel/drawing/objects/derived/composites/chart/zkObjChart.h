@@ -9,8 +9,9 @@
 
 namespace zkGRAPH {
 
-// The chart composite: objects it does not own, kept by key in a drawing order. Nothing in
-// this system builds one or fills its tables, so it draws nothing and has empty bounds.
+// The chart composite: objects it does not own, kept by key in a drawing order. A symbol
+// definition makes one of a "chart" element, but nothing fills its tables, so it draws
+// nothing and has empty bounds.
 class zkObjChart : public zkObjGeo_ABC {
 public:
     zkObjChart(zkObj_ABC const* parent, zkSettings const& settings, zkObjectCounter& counter,

@@ -21,14 +21,14 @@ class zkSelection;
 // The container of the old scene. The interpreter hands it every statement but the output
 // and format statements; the view answers the view that takes the next statement (a new
 // sub-view after "OpenView", the parent after "CloseView"). It opens and closes sub-views
-// and charts, keeps the calendar placeholder and hands every chart statement to its active
-// chart, creating one that covers the view when none is active. A view never draws: its
-// components fill the layer manager after the script.
+// and charts, keeps the table and calendar placeholders and hands every chart statement to
+// its active chart, creating one that covers the view when none is active. A view never
+// draws: its components fill the layer manager after the script.
 //
-// It also keeps one background and the drawing primitives of its statements, which it
-// layers between its components in statement order. Statements whose parts of the scene are
-// not built yet (tables, barcodes) are refused with an error naming the statement, so no
-// script is silently drawn incomplete.
+// It also keeps one background, the barcodes and the drawing primitives of its statements,
+// which it layers between its components in statement order. A primitive statement whose
+// object this build cannot make is refused with an error naming the statement, so no script
+// is silently drawn incomplete.
 class zkView : public zkGObject_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkView";

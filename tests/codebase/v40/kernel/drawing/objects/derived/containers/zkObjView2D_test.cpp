@@ -70,6 +70,52 @@ TEST(zkObjView2D, ChildrenUnderTheirReferenceIdsInDocumentOrder)
     EXPECT_NO_THROW(view->verifyID(zkString_v3("other")));
 }
 
+// Each creating operation makes its own kind and keeps it as addObject keeps an element's
+// object; the four kinds a view holds none of make nothing. (The markup admits a group in a
+// drawing or a layer only: its element comes from the drawing.)
+TEST(zkObjView2D, EveryCreatingOperationKeepsItsKind)
+{
+    Drawing drawing("<view><arc/><circle/><ellipse/><line/><path/><polygon/><polyline/><rect/>"
+                    "<wedge/><marker><marker_square/></marker><text><text_block/></text><view/>"
+                    "</view><view/><group/>");
+    zkXMLNode const& children = drawing.element(0);
+    using Add = void (zkObjView2D::*)(zkXMLNode const&);
+    struct Case {
+        Add add;
+        zkXMLNode const& node;
+        long classID;
+    } const cases[] = {
+        {&zkObjView2D::addArc2D, children.getChildNode(0), zkObj_ABC::kArc2D},
+        {&zkObjView2D::addCircle2D, children.getChildNode(1), zkObj_ABC::kCircle2D},
+        {&zkObjView2D::addEllipse2D, children.getChildNode(2), zkObj_ABC::kEllipse2D},
+        {&zkObjView2D::addLine2D, children.getChildNode(3), zkObj_ABC::kLine2D},
+        {&zkObjView2D::addPath2D, children.getChildNode(4), zkObj_ABC::kPath2D},
+        {&zkObjView2D::addPolygon2D, children.getChildNode(5), zkObj_ABC::kPolygon2D},
+        {&zkObjView2D::addPolyline2D, children.getChildNode(6), zkObj_ABC::kPolyline2D},
+        {&zkObjView2D::addRect2D, children.getChildNode(7), zkObj_ABC::kRect2D},
+        {&zkObjView2D::addWedge2D, children.getChildNode(8), zkObj_ABC::kWedge2D},
+        {&zkObjView2D::addMarker2D, children.getChildNode(9), zkObj_ABC::kMarker2D},
+        {&zkObjView2D::addText, children.getChildNode(10), zkObj_ABC::kText},
+        {&zkObjView2D::addView2D, children.getChildNode(11), zkObj_ABC::kView2D},
+        {&zkObjView2D::addGroup2D, drawing.element(2), zkObj_ABC::kGroup},
+        // A kind is made from the node whatever element it holds.
+        {&zkObjView2D::addRect2D, children.getChildNode(1), zkObj_ABC::kRect2D},
+    };
+    auto const view = drawing.build<zkObjView2D>(1);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        (view.get()->*cases[k].add)(cases[k].node);
+        ASSERT_EQ(view->getObjectOrder().size(), k + 1) << k;
+        auto const& object = *view->getObjects().at(view->getObjectOrder().back());
+        EXPECT_EQ(object.getClassID(), cases[k].classID) << k;
+        EXPECT_EQ(object.getParent(), view.get()) << k;
+        EXPECT_EQ(view->getObjectOrder().back(), object.getRefID()) << k;
+    }
+    for (Add none : {&zkObjView2D::addLabel, &zkObjView2D::addChart, &zkObjView2D::addCalendar,
+                     &zkObjView2D::addTable})
+        (view.get()->*none)(children.getChildNode(7));
+    EXPECT_EQ(view->getObjects().size(), std::size(cases));
+}
+
 TEST(zkObjView2D, NestedViewsAndTheBackground)
 {
     Drawing drawing("<view width='200' height='100'><rect id='a' width='10' height='10'/>"

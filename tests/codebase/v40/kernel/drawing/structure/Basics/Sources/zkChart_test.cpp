@@ -1,5 +1,6 @@
 #include "zkChart.h"
 
+#include "../../../../../../old/Basics_OLD/Sources/zkTestStatement.h"
 #include "../../Components/Chart/Charts/Core/Sources/zkTestChart.h"
 #include "zkAssign.h"
 #include "zkAxisLabel.h"
@@ -23,6 +24,7 @@
 #include "zkTitle.h"
 #include "zkLegend.h"
 #include "zkLegendItem.h"
+#include "zkLineStyle.h"
 #include "zkPath2D_OLD.h"
 #include "zkBasicPaint.h"
 #include "zkFillStyle.h"
@@ -158,6 +160,24 @@ TEST_F(ChartStatements, TheFirstCurveFittingStatementMakesTheManagerThatTakesThe
     EXPECT_EQ(message(), L"The statement curvefittingoptions(...) is not available in this version.");
     chart.deleteCurveFittingManager();
     EXPECT_EQ(chart.getCurveFittingManager(), nullptr);
+}
+
+// Outside the chart's own sequence the styles are set up on request: a hidden line gives up
+// its width. Without styles there is nothing to set up.
+TEST_F(ChartStatements, SettingUpTheStylesReachesTheStyleManager)
+{
+    chart.deleteStyleManager();
+    chart.setUpStyles();
+    EXPECT_EQ(chart.getStyleManager(), nullptr);
+    EXPECT_FALSE(chart.isError());
+    zkTestStatement hidden(zkFunction::kLineStyle, {{2}, {0}, {6}});
+    chart.assign(hidden.get());
+    ASSERT_FALSE(chart.isError()) << message();
+    ASSERT_NE(chart.getStyleManager(), nullptr);
+    EXPECT_FLOAT_EQ(chart.getStyleManager()->getLineStyle(2)->getLineWidth(), 6);
+    chart.setUpStyles();
+    EXPECT_FLOAT_EQ(chart.getStyleManager()->getLineStyle(2)->getLineWidth(), 0);
+    EXPECT_FALSE(chart.isError());
 }
 
 TEST_F(ChartStatements, ATagCloudLeavesTheChartWithoutAKindAndWithoutError)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zkScriptHarness.h"
+#include "zkStringArray.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ TEST(AppearanceArguments, PatternsAreNumbersOrListsOfTexts)
         }
         EXPECT_FALSE(a.floatArray || a.shortArray) << c.pattern;
         EXPECT_EQ(a.texts, c.elements) << c.pattern;
+    }
+}
+
+// The pattern checks accept any list, also ones whose elements no pattern could use.
+TEST(AppearanceArguments, ThePatternChecksAcceptEveryList)
+{
+    for (const wchar_t* text : {L"", L"1 255 0 0 255 ff00ff00", L"2 1 2 3", L"3 9", L"x y -5 1e99"}) {
+        zkStringArray elements;
+        long out[2] = {zkError::kNoError, -1};
+        elements.addStrings(text, zkScript_OLD::kElementSeparator, out);
+        long index = -7;
+        EXPECT_TRUE(zkScript_OLD::verifyPatternBitmap(elements, &index)) << text;
+        EXPECT_TRUE(zkScript_OLD::verifyPatternHatching(elements, &index)) << text;
+        EXPECT_TRUE(zkScript_OLD::verifyPatternSymbol(elements, &index)) << text;
+        EXPECT_EQ(index, -7) << text;
     }
 }
 

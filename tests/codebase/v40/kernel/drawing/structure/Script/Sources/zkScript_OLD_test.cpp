@@ -158,6 +158,22 @@ TEST(ScriptRun, ScriptsShareTheCommandDefinitionsAndOutliveEachOther)
     EXPECT_EQ(second.run(L"OpenDrawing(1;2;3;4;5;6;7)"), zkError::kTooManyArguments);
 }
 
+// An interpreter that let go of its command definitions finds none; the others keep theirs.
+TEST(ScriptRun, AnInterpreterWithoutItsDefinitionsFindsNoneTheOthersKeepTheirs)
+{
+    zkScriptHarness emptied, other;
+    zkFunction const* const open = other.script.getFunction(zkFunction::kOpenDrawing);
+    ASSERT_NE(open, nullptr);
+    emptied.script.deleteFunctions();
+    for (long i : {0L, zkFunction::kOpenDrawing, zkFunction::kNumOfFunctions - 1}) {
+        EXPECT_EQ(emptied.script.getFunction(i), nullptr) << i;
+        EXPECT_EQ(emptied.script.getNumOfArguments(i), 0) << i;
+    }
+    EXPECT_EQ(other.script.getFunction(zkFunction::kOpenDrawing), open);
+    ASSERT_EQ(other.run(L"OpenDrawing(120;80)\nCloseDrawing()"), 0) << other.message();
+    EXPECT_EQ(zkScriptHarness().script.getFunction(zkFunction::kOpenDrawing), open);
+}
+
 // A command's definition is made when a script first uses it. Where memory runs out there, the
 // statement's error is "Out of memory.": without its definition the command would seem to take
 // no arguments, and a statement with some would be answered as having too many.

@@ -197,9 +197,8 @@ void zkPieChart::deleteAddOnChart() { mAddOnChart.reset(); }
 
 void zkPieChart::deleteSlices()
 {
-    for (zkGRAPH::zkPieChartSlice_ABC* slice : mSlices)
-        delete slice;
-    mSlices.clear();
+    releaseSlices();
+    mHasSlices = false;
 }
 
 template <class Part>

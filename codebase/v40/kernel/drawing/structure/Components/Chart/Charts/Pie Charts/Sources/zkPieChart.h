@@ -123,6 +123,11 @@ public:
     // A flat pie without shadows reads each slice once, as its layer takes its shapes: its
     // slices are made there one at a time, none ahead (see addSliceLayer).
     bool makesSlicesInTheirLayer() const { return !getHasShadow() && !hasDepth(); }
+    // The slice items, one per slice in drawing order, from the layers' set-up (or
+    // setUpItems) to the next set-up of the items. Once their layers hold their shapes the
+    // chart lets go of their room; asked for after that, equal items are made again.
+    const std::vector<zkGRAPH::zkPieChartSlice_ABC*>& getSlices() const;
+    long getNumOfSlices() const;
 
     // The 3-D drawing order and how each slice is drawn.
     short getDrawingFlag(long slice) const;
@@ -175,7 +180,6 @@ public:
     const std::vector<float>& getMidAngles() const { return mMidAngles; }
     const std::vector<double>& getPieDepthPercents() const { return mPieDepthPercents; }
     const std::vector<float>& getPieDepthsDC() const { return mPieDepthsDC; }
-    const std::vector<zkGRAPH::zkPieChartSlice_ABC*>& getSlices() const { return mSlices; }
     short getOutlineFlag() const { return mOutlineFlag; }
     const float* getPieFrame() const { return mPieFrame; }
     const double* getPieInnerFrame() const { return mPieInnerFrame; }
@@ -204,9 +208,17 @@ private:
     // The layer of the slices or of their shadows: item after item in drawing order.
     void addSliceLayer(zkLayerManager* layers, bool shadows);
     void releaseSlice(std::size_t k);
-    void releaseSlices();
+    void releaseSlices() const;
+    // Appends an item per slice in drawing order.
+    void makeSlices() const;
+    // The item at drawing position k: the one held, or one made again into `made`.
+    const zkGRAPH::zkPieChartSlice_ABC* sliceAt(
+        std::size_t k, std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC>& made) const;
 
-    std::vector<zkGRAPH::zkPieChartSlice_ABC*> mSlices;
+    // Mutable: items let go of are made again when asked for.
+    mutable std::vector<zkGRAPH::zkPieChartSlice_ABC*> mSlices;
+    // The items exist, held in mSlices or let go of once in their layers.
+    bool mHasSlices = false;
     std::unique_ptr<zkPieChartExplodeManager> mExplodes;
     std::unique_ptr<zkPieChartLabels> mLabels;
     std::unique_ptr<zkPieChartAddOnChart> mAddOnChart;

@@ -121,6 +121,17 @@ public:
     static float getNthRadialExplodeOffset(const zkPieChartExplodeManager* explodes, long i);
     static float getNthDepthExplodeOffset(const zkPieChartExplodeManager* explodes, long i);
     static float getNthPieDepth(const std::vector<float>& depths, long i);
+    // The centre of the ellipse around which the label of a slice with middle angle theta
+    // (radians from 12 o'clock, clockwise) is placed: the frame's centre moved out by the
+    // radial explode and up by the depth and lift. A label on the bottom rim (a slice in the
+    // front half of the pie, unless on the top face) is lifted by the explode only.
+    static void calculateSliceCenter(const float* frame, float theta, float depth, float radial,
+                                     float lift, bool topFace, float* point);
+    // The half-axes of the ellipse the labels are placed on: the frame's radii grown by half
+    // the border and by offset percent, or both shrunk for the inner labels. The two floats
+    // after the border width are not read.
+    static void calculateSliceAxes(const float* frame, float borderWidth, float, float,
+                                   float offset, bool inner, float* axes);
 
     bool isOuterLabelsError();
     bool isInnerLabelsError();

@@ -48,22 +48,41 @@ struct zkPieChartLabels::Placement {
     float radial(long i) const { return getNthRadialExplodeOffset(explodes, i); }
     float lift(long i) const { return getNthDepthExplodeOffset(explodes, i); }
 
-    // The centre of the ellipse around which a slice's label is placed: the frame's centre
-    // moved out by the slice's radial explode and up by the depth that applies. A label
-    // around the bottom rim (a front slice, unless on the top face) is lifted by the explode
-    // only.
     void anchor(float theta, float d, float r, float up, bool topFace, float* point) const
     {
-        point[0] = cx;
-        point[1] = cy;
-        bool const back = theta < zkMath::kPi050 + 0.1 || theta > zkMath::kPi150 - 0.1;
-        point[1] -= topFace || back ? d + up : up;
-        float const width = frame[2] - frame[0];
-        float const ratio = width > 0.0001f ? (frame[3] - frame[1]) / width : 1.0f;
-        point[0] += r * static_cast<float>(zkMath::sin(theta));
-        point[1] -= ratio * r * static_cast<float>(zkMath::cos(theta));
+        calculateSliceCenter(frame, theta, d, r, up, topFace, point);
+    }
+    // The half-axes of the ellipse the inner or outer labels are placed on.
+    void axes(float offset, bool inner, float& a, float& b) const
+    {
+        float out[2];
+        calculateSliceAxes(frame, borderWidth, 0.0f, 0.0f, offset, inner, out);
+        a = out[0];
+        b = out[1];
     }
 };
+
+void zkPieChartLabels::calculateSliceCenter(const float* frame, float theta, float depth,
+                                            float radial, float lift, bool topFace, float* point)
+{
+    point[0] = (frame[0] + frame[2]) / 2;
+    point[1] = (frame[1] + frame[3]) / 2;
+    bool const back = theta < zkMath::kPi050 + 0.1 || theta > zkMath::kPi150 - 0.1;
+    point[1] -= topFace || back ? depth + lift : lift;
+    float const width = frame[2] - frame[0];
+    float const ratio = width > 0.0001f ? (frame[3] - frame[1]) / width : 1.0f;
+    point[0] += radial * static_cast<float>(zkMath::sin(theta));
+    point[1] -= ratio * radial * static_cast<float>(zkMath::cos(theta));
+}
+
+void zkPieChartLabels::calculateSliceAxes(const float* frame, float borderWidth, float, float,
+                                          float offset, bool inner, float* axes)
+{
+    float const sign = inner ? -1.0f : 1.0f;
+    float const k = 1 + sign * offset / 100;
+    axes[0] = k * ((frame[2] - frame[0]) / 2 + sign * borderWidth / 2);
+    axes[1] = k * ((frame[3] - frame[1]) / 2 + sign * borderWidth / 2);
+}
 
 namespace {
 
@@ -143,9 +162,8 @@ void zkPieChartLabels::setUpCenterLabelPosition(const Placement& p)
 
 void zkPieChartLabels::setUpInnerLabelPositions(const Placement& p)
 {
-    float const k = 1 - mInnerLabelOffset / 100;
-    float const a = k * (p.hw - p.borderWidth / 2);
-    float const b = k * (p.hh - p.borderWidth / 2);
+    float a, b;
+    p.axes(mInnerLabelOffset, true, a, b);
     for (long i = 0; i < static_cast<long>(mLabelFlags.size()); ++i) {
         zkLabel_OLD* label = doShowLabel(i) ? getNthInnerLabel(i) : nullptr;
         if (label == nullptr)
@@ -163,9 +181,8 @@ void zkPieChartLabels::setUpInnerLabelPositions(const Placement& p)
 
 void zkPieChartLabels::setUpOuterLabelPositions(const Placement& p)
 {
-    float const k = 1 + mOuterLabelOffset / 100;
-    float const a = k * (p.hw + p.borderWidth / 2);
-    float const b = k * (p.hh + p.borderWidth / 2);
+    float a, b;
+    p.axes(mOuterLabelOffset, false, a, b);
     for (long i = 0; i < static_cast<long>(mLabelFlags.size()); ++i) {
         zkLabel_OLD* label = doShowLabel(i) ? getNthOuterLabel(i) : nullptr;
         if (label == nullptr)
@@ -215,9 +232,8 @@ void zkPieChartLabels::setUpAuxLineArrays(const Placement& p)
 // depth, whole points.
 void zkPieChartLabels::setUpAuxLineEndPoints(const Placement& p)
 {
-    float const k = 1 + mOuterLabelOffset / 100;
-    float const a = k * (p.hw + p.borderWidth / 2);
-    float const b = k * (p.hh + p.borderWidth / 2);
+    float a, b;
+    p.axes(mOuterLabelOffset, false, a, b);
     for (long i = 0; i < static_cast<long>(mLabelFlags.size()); ++i) {
         if (!doShowLabel(i))
             continue;

@@ -8,7 +8,7 @@ namespace zkGRAPH {
 
 zkPieChartWedge2D::zkPieChartWedge2D(const zkRect2D& bounds, double startAngle, double arcAngle)
     : zkPieChartSlice2D_ABC(startAngle, arcAngle), mBounds(bounds),
-      mArcType(zkPieChartSlice_ABC::getArcType(bounds)), mPath(zkPath2D::kFillRuleNonZero)
+      mArcType(getArcType(bounds)), mPath(zkPath2D::kFillRuleNonZero)
 {
     setUp();
 }

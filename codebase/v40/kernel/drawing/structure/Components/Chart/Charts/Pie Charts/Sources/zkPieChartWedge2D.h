@@ -26,6 +26,9 @@ public:
                     const std::vector<long>& flags) const override;
 
     const zkRect2D& getBounds() const { return mBounds; }
+    // The arc type of this wedge on its own frame; the base's form classifies the arc on any
+    // frame.
+    using zkPieChartSlice_ABC::getArcType;
     long getArcType() const { return mArcType; }
     const zkPath2D& getPath() const { return mPath; }
 

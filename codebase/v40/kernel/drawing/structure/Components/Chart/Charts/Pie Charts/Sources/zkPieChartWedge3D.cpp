@@ -109,8 +109,8 @@ zkPieChartWedge3D::zkPieChartWedge3D(const zkRect2D& bounds, double startAngle, 
                                      const zkPoint2D& depthExplodeOffset)
     : zkPieChartSlice3D_ABC(startAngle, arcAngle, depthOffset, depthExplodeOffset),
       mBounds(bounds), mMidPoint(bounds.getMidPoint()),
-      mArcType(zkPieChartSlice_ABC::getArcType(bounds)),
-      mArcSegmentAngles(zkPieChartSlice_ABC::getArcSegmentAngles(mArcType))
+      mArcType(getArcType(bounds)),
+      mArcSegmentAngles(getArcSegmentAngles(mArcType))
 {
     setUp();
 }

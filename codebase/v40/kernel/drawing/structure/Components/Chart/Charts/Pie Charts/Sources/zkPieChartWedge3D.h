@@ -33,6 +33,10 @@ public:
 
     const zkRect2D& getBounds() const { return mBounds; }
     const zkPoint2D& getMidPoint() const { return mMidPoint; }
+    // The arc type and pieces of this wedge on its own frame; the base's forms answer for any
+    // frame and arc type.
+    using zkPieChartSlice_ABC::getArcType;
+    using zkPieChartSlice_ABC::getArcSegmentAngles;
     long getArcType() const { return mArcType; }
     const std::vector<double>& getArcSegmentAngles() const { return mArcSegmentAngles; }
     const zkPieArcPoints& getArcPoints() const { return mArcPoints; }

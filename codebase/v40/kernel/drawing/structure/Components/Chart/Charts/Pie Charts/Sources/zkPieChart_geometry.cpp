@@ -323,13 +323,50 @@ std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> zkPieChart::makeSlice(long i) cons
 void zkPieChart::setUpItems()
 {
     deleteSlices();
+    mHasSlices = true;
     try {
-        for (long i : mDrawingIndices) {
-            std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> slice = makeSlice(i);
-            mSlices.push_back(slice.get());
-            slice.release();
-        }
+        makeSlices();
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/setUpItems/1");
     }
+}
+
+void zkPieChart::makeSlices() const
+{
+    for (long i : mDrawingIndices) {
+        std::unique_ptr<zkGRAPH::zkPieChartSlice_ABC> slice = makeSlice(i);
+        mSlices.push_back(slice.get());
+        slice.release();
+    }
+}
+
+long zkPieChart::getNumOfSlices() const
+{
+    if (!mHasSlices)
+        return 0;
+    return static_cast<long>(mSlices.empty() ? mDrawingIndices.size() : mSlices.size());
+}
+
+// The items a set-up makes depend on the set-up alone: made again, they answer as the ones
+// let go of did.
+const std::vector<zkGRAPH::zkPieChartSlice_ABC*>& zkPieChart::getSlices() const
+{
+    if (!mHasSlices || !mSlices.empty())
+        return mSlices;
+    try {
+        makeSlices();
+    } catch (const std::bad_alloc&) {
+        releaseSlices();
+        throw;
+    }
+    return mSlices;
+}
+
+const zkGRAPH::zkPieChartSlice_ABC* zkPieChart::sliceAt(
+    std::size_t k, std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC>& made) const
+{
+    if (k < mSlices.size() && mSlices[k])
+        return mSlices[k];
+    made = makeSlice(mDrawingIndices[k]);
+    return made.get();
 }

@@ -57,12 +57,15 @@ bool zkPieChart::doSplitTopArea() const
 {
     if (!mExplodes || !mExplodes->hasDepthExplodes())
         return false;
+    long const n = getNumOfSlices();
     bool split = false;
-    for (const zkGRAPH::zkPieChartSlice_ABC* slice : mSlices)
-        split = split || slice->doSplitArc();
+    for (long k = 0; k < n && !split; ++k) {
+        std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> made;
+        split = sliceAt(static_cast<std::size_t>(k), made)->doSplitArc();
+    }
     if (!split)
         return false;
-    for (long i = 0; i < static_cast<long>(mSlices.size()); ++i) {
+    for (long i = 0; i < n; ++i) {
         double const depth = hasDepth() ? getNthPieDepthDC(i) : 0.0;
         if (depth * 0.01 * mExplodes->getNthDepthRelativeOffset(i) > 0.5)
             return true;
@@ -74,10 +77,12 @@ void zkPieChart::setUpPlotClipRect() { zkBaseChart::setUpPlotClipRect(); }
 
 void zkPieChart::setUpLayers(zkLayerManager* layers)
 {
-    if (makesSlicesInTheirLayer())
+    if (makesSlicesInTheirLayer()) {
         deleteSlices();
-    else
+        mHasSlices = true;
+    } else {
         setUpItems();
+    }
     if (isError())
         return;
     setUpPlotClipRect();
@@ -100,7 +105,8 @@ void zkPieChart::addSlices(zkLayerManager* layers) { addSliceLayer(layers, false
 // The slice of a pie with depth whose rim holds both turning points is drawn once more after
 // all others, as its front part. A slice made here goes as soon as its shapes are in the
 // layer, before the next is made: the slices never all take their room at once, beside the
-// shapes they give, and the next slice takes the room the last one left.
+// shapes they give, and the next slice takes the room the last one left. The items stay the
+// chart's all the same: asked for later, they are made again (getSlices).
 void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
 {
     try {
@@ -109,17 +115,14 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         std::vector<long> flags = {0, mOutlineFlag, 0, 0};
         bool const split = !shadows && hasDepth() && doSplitTopArea();
         long last = -1;
-        bool const makes = makesSlicesInTheirLayer();
-        std::size_t const count =
-            makes ? mDrawingIndices.size() : std::min(mSlices.size(), mDrawingIndices.size());
+        auto const count = static_cast<std::size_t>(getNumOfSlices());
         // A flat slice gives its layer one shape at most: room for them all at once.
         if (!hasDepth())
             layer.reserveShapes(static_cast<long>(count));
         for (std::size_t k = 0; k < count; ++k) {
             long const i = mDrawingIndices[k];
-            std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> const made =
-                makes ? makeSlice(i) : nullptr;
-            const zkGRAPH::zkPieChartSlice_ABC* slice = makes ? made.get() : mSlices[k];
+            std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> made;
+            const zkGRAPH::zkPieChartSlice_ABC* slice = sliceAt(k, made);
             flags[0] = getDrawingFlag(i);
             if (shadows) {
                 slice->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
@@ -133,15 +136,17 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
             slice->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
                               getBorderPaint(0, i), getOutlinePaint(0, i), getFillPaint(0, i),
                               flags);
-            if (!splitArc && !makes)
+            if (!splitArc)
                 releaseSlice(k);
         }
         if (last >= 0) {
             long const i = mDrawingIndices[static_cast<std::size_t>(last)];
             flags = {getDrawingFlag(i), mOutlineFlag, 1, split ? 1 : 0};
-            mSlices[static_cast<std::size_t>(last)]->addToLayer(
-                layer, getBorderStroke(0, i), getOutlineStroke(0, i), getBorderPaint(0, i),
-                getOutlinePaint(0, i), getFillPaint(0, i), flags);
+            std::unique_ptr<const zkGRAPH::zkPieChartSlice_ABC> made;
+            sliceAt(static_cast<std::size_t>(last), made)
+                ->addToLayer(layer, getBorderStroke(0, i), getOutlineStroke(0, i),
+                             getBorderPaint(0, i), getOutlinePaint(0, i), getFillPaint(0, i),
+                             flags);
         }
         if (!shadows)
             releaseSlices();
@@ -150,6 +155,8 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
         layers->addLayer(std::move(layer));
         isError(layers);
     } catch (const std::bad_alloc&) {
+        if (!shadows)
+            releaseSlices();
         setError(zkError::kOutOfMemory,
                  std::wstring(kClassName) + (shadows ? L"/addSliceShadows/1" : L"/addSlices/1"));
     }
@@ -160,13 +167,17 @@ void zkPieChart::addSliceLayer(zkLayerManager* layers, bool shadows)
 // which may be added again as its front part after all others.
 void zkPieChart::releaseSlice(std::size_t k)
 {
+    if (k >= mSlices.size())
+        return;
     delete mSlices[k];
     mSlices[k] = nullptr;
 }
 
-void zkPieChart::releaseSlices()
+// The items are let go of, not deleted: they are made again when asked for.
+void zkPieChart::releaseSlices() const
 {
-    deleteSlices();
+    for (zkGRAPH::zkPieChartSlice_ABC* slice : mSlices)
+        delete slice;
     std::vector<zkGRAPH::zkPieChartSlice_ABC*>().swap(mSlices);
 }
 

@@ -89,7 +89,9 @@ float zkBubbleChart1D::getBubbleScalingFactor() const
     return mBubbles.getBubbleScalingFactor(*this);
 }
 
-float zkBubbleChart1D::getRadiusDC(long s, long i) const
+float zkBubbleChart1D::getRadiusDC(long s, long i) const { return calculateRadiusDC(s, i); }
+
+float zkBubbleChart1D::calculateRadiusDC(long s, long i) const
 {
     return mBubbles.getRadiusDC(*this, s, i);
 }

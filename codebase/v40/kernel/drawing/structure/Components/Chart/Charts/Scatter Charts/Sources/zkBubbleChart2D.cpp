@@ -74,7 +74,9 @@ float zkBubbleChart2D::getBubbleScalingFactor() const
     return mBubbles.getBubbleScalingFactor(*this);
 }
 
-float zkBubbleChart2D::getRadiusDC(long s, long i) const
+float zkBubbleChart2D::getRadiusDC(long s, long i) const { return calculateRadiusDC(s, i); }
+
+float zkBubbleChart2D::calculateRadiusDC(long s, long i) const
 {
     return mBubbles.getRadiusDC(*this, s, i);
 }

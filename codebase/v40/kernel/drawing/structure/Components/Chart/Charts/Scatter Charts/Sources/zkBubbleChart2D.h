@@ -34,7 +34,9 @@ public:
     void assignOptions(zkAssign* statement) override;
     void setDefaults() override;
     void setUpPlotClipRect() override;
+    // Both give the radius in points of the bubble of item i of series s.
     float getRadiusDC(long s, long i) const override;
+    float calculateRadiusDC(long s, long i) const;
     void dump(short level, const std::wstring& parentPath) const override;
 
     virtual void set(const zkBubbleChart2D* other);

@@ -13,10 +13,6 @@ zkTagCloud::zkTagCloud(zkAssign* statement) : zkBaseChart()
     assignAppearance(statement);
     filterAppearance(kAppearanceFlagFilter);
     setChartID(kChartID);
-    // The command has no appearance argument (the filter clears every flag anyway): each of
-    // its arguments, the first one too, is a word.
-    for (long k = 0; k < statement->getNumOfArguments(); ++k)
-        mWords.emplace_back(statement->getString(k, L""));
 }
 
 zkTagCloud::zkTagCloud(const zkTagCloud* other) : zkBaseChart()

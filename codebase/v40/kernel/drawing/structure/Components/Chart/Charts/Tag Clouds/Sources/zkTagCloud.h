@@ -2,6 +2,7 @@
 #define ZKTAGCLOUD_H
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "zkBaseChart.h"
@@ -25,7 +26,8 @@ public:
     // Ascending count; equal counts in ascending word order.
     using Frequencies = std::multimap<unsigned long, zkString_v3>;
 
-    // The statement's text arguments are the words, one per occurrence, in order.
+    // The statement gives the settings and the appearance only: the cloud starts without
+    // words, whatever texts the statement holds.
     explicit zkTagCloud(zkAssign* statement);
     explicit zkTagCloud(const zkTagCloud* other);
     zkTagCloud(const zkTagCloud&) = delete;
@@ -46,6 +48,8 @@ public:
     void calculateTagFrames();
 
     const std::vector<zkString_v3>& getWords() const { return mWords; }
+    // The tag texts, one per occurrence, in input order; the next set-up counts them.
+    void setWords(std::vector<zkString_v3> words) { mWords = std::move(words); }
     const Frequencies& getFrequencies() const { return mFrequencies; }
     const std::vector<double>& getFontSizes() const { return mFontSizes; }
     const std::vector<zkRect2D>& getTagFrames() const { return mTagFrames; }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -394,6 +395,52 @@ TEST_F(PieLabels, OnAPieWithDepthLabelsFollowTheTopFaceOrTheBottomRim)
     labels.getBounds(all.data());
     EXPECT_FLOAT_EQ(all[1], boxOf(0)[1]);
     EXPECT_FLOAT_EQ(all[3], boxOf(1)[3]);
+}
+
+// The anchor of a slice's label on a 200 x 100 frame: the back half and the top face are lifted
+// by depth and lift, the front half by the lift alone; a radial explode moves it out along the
+// middle angle, the vertical part scaled to the flatter ellipse.
+TEST(PieLabelGeometry, TheAnchorOfASlice)
+{
+    const float frame[4] = {0, 0, 200, 100};
+    struct Case {
+        float theta;
+        bool topFace;
+        float x, y;
+    } const cases[] = {
+        {0.0f, false, 100, 50 - 25 - 5},
+        {float(zkGRAPH::zkMath::kPi100), false, 100, 50 - 5 + 5},
+        {float(zkGRAPH::zkMath::kPi100), true, 100, 50 - 25 + 5},
+        {float(zkGRAPH::zkMath::kPi050), false, 110, 50 - 25},
+        {float(zkGRAPH::zkMath::kPi050) + 0.2f, false, 100 + 10 * std::sin(1.7708f),
+         50 - 5 - 5 * std::cos(1.7708f)},
+    };
+    for (const Case& c : cases) {
+        float point[2];
+        zkPieChartLabels::calculateSliceCenter(frame, c.theta, 20, 10, 5, c.topFace, point);
+        EXPECT_NEAR(point[0], c.x, 1e-3) << c.theta << " " << c.topFace;
+        EXPECT_NEAR(point[1], c.y, 1e-3) << c.theta << " " << c.topFace;
+    }
+}
+
+TEST(PieLabelGeometry, TheAxesOfTheLabelEllipses)
+{
+    const float frame[4] = {0, 0, 200, 100};
+    struct Case {
+        float border, offset;
+        bool inner;
+        float a, b;
+    } const cases[] = {
+        {2, 10, false, 101 * 1.1f, 51 * 1.1f},
+        {2, 10, true, 99 * 0.9f, 49 * 0.9f},
+        {0, 0, false, 100, 50},
+    };
+    for (const Case& c : cases) {
+        float axes[2];
+        zkPieChartLabels::calculateSliceAxes(frame, c.border, 7, 9, c.offset, c.inner, axes);
+        EXPECT_NEAR(axes[0], c.a, 1e-3) << c.inner;
+        EXPECT_NEAR(axes[1], c.b, 1e-3) << c.inner;
+    }
 }
 
 TEST_F(PieLabels, AnExplodedSliceTakesItsLabelsOutWithIt)

@@ -134,6 +134,27 @@ TEST(PieSlice, ArcTypesFollowTheQuadrantsAndTheDrawablePieces)
     }
 }
 
+// A wedge answers both forms: its own arc type and pieces, and the base's for any frame (an arc
+// long enough on the wedge's frame is too short on a tiny one).
+TEST(PieSlice, WedgesClassifyTheirArcOnAnyFrameToo)
+{
+    zkRect2D const own(0, 0, 100, 100);
+    zkRect2D const tiny(0, 0, 0.1, 0.1);
+    struct Case {
+        double start, arc;
+        long onOwn, onTiny;
+    } const cases[] = {{2.0, 0.2, 221, 220}, {3.5, 1.0, 331, 330}, {1.0, 3.0, 13, 23}};
+    for (const Case& c : cases) {
+        zkGRAPH::zkPieChartWedge2D const flat(own, c.start, c.arc);
+        zkGRAPH::zkPieChartWedge3D const deep(own, c.start, c.arc, zkPoint2D(0, 10), zkPoint2D(0, 0));
+        EXPECT_EQ(flat.getArcType(), c.onOwn) << c.start;
+        EXPECT_EQ(deep.getArcType(), c.onOwn) << c.start;
+        EXPECT_EQ(flat.getArcType(tiny), c.onTiny) << c.start;
+        EXPECT_EQ(deep.getArcType(tiny), c.onTiny) << c.start;
+        EXPECT_EQ(deep.getArcSegmentAngles(deep.getArcType(own)), deep.getArcSegmentAngles()) << c.start;
+    }
+}
+
 TEST(PieSlice, PiecesAreCutAtTheTurningPoints)
 {
     struct Case {

@@ -334,6 +334,14 @@ TEST_F(PieChart, ATopIsSplitWhenAnExplodeLiftsASlicePastHalfAPoint)
         ASSERT_EQ(chart->getSlices().size(), 2u);
         EXPECT_TRUE(chart->getSlices()[0]->doSplitArc());
         EXPECT_EQ(chart->doSplitTopArea(), c.split) << c.offset;
+        // The layers made, the items answer as before.
+        zkLayerManager layers(&settings);
+        chart->setUpLayers(&layers);
+        ASSERT_FALSE(chart->isError()) << error();
+        EXPECT_EQ(chart->doSplitTopArea(), c.split) << c.offset;
+        ASSERT_EQ(chart->getNumOfSlices(), 2) << c.offset;
+        ASSERT_EQ(chart->getSlices().size(), 2u) << c.offset;
+        EXPECT_TRUE(chart->getSlices()[0]->doSplitArc()) << c.offset;
     }
     // No depth explode, no split.
     ASSERT_TRUE(setUp({0, {20}, {}, 100}, {L"3 1"}));
@@ -365,9 +373,10 @@ TEST_F(PieChart, LayersComeShadowsFirstSlicesNextLabelsLast)
     }
 }
 
-// The slices go once their layer holds them (the shadows' layer before it reads them too);
-// the layers set up again make them anew and hold the same shapes.
-TEST_F(PieChart, SlicesGoOnceInTheirLayerAndComeBackForTheNextSetUp)
+// The slice items outlive their layers (the chart lets go of their room once the layers hold
+// their shapes and makes equal ones when asked): asked after the layers, they answer as the
+// items setUpItems makes. The layers set up again hold the same shapes.
+TEST_F(PieChart, SlicesOutliveTheirLayersAndTheNextSetUpMakesThemAgain)
 {
     struct Case {
         const char* name;
@@ -381,22 +390,30 @@ TEST_F(PieChart, SlicesGoOnceInTheirLayerAndComeBackForTheNextSetUp)
     for (const Case& c : cases) {
         ASSERT_TRUE(setUp(c.statement, {L"6 1 1 2"})) << error();
         std::vector<long> shapes[2];
+        std::vector<long> splitArcs;
         for (std::vector<long>& counts : shapes) {
             zkLayerManager layers(&settings);
             chart->setUpLayers(&layers);
             ASSERT_FALSE(chart->isError()) << error();
-            EXPECT_TRUE(chart->getSlices().empty()) << c.name;
             for (long i = 0; i < layers.getNumOfLayers(); ++i)
                 counts.push_back(layers.getLayer(i)->getNumOfShapes());
+            ASSERT_EQ(chart->getNumOfSlices(), 4) << c.name;
+            for (const zkGRAPH::zkPieChartSlice_ABC* slice : chart->getSlices())
+                splitArcs.push_back(slice->doSplitArc() ? 1 : 0);
         }
         EXPECT_GE(shapes[0].size(), 1u) << c.name;
         EXPECT_EQ(shapes[1], shapes[0]) << c.name;
+        chart->setUpItems();
+        ASSERT_EQ(chart->getSlices().size(), 4u) << c.name;
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(chart->getSlices()[k]->doSplitArc() ? 1 : 0, splitArcs[k]) << c.name;
+            EXPECT_EQ(chart->getSlices()[k]->doSplitArc() ? 1 : 0, splitArcs[k + 4]) << c.name;
+        }
     }
 }
 
 // The slice whose rim holds both turning points is added once in its place and once more,
-// as its front part, after all others. The slices go once their layer holds them: the ones
-// compared with are made again.
+// as its front part, after all others.
 TEST_F(PieChart, TheSplitSliceIsAddedAgainAfterAllOthers)
 {
     ASSERT_TRUE(setUp({0, {20}, {}, 100}, {L"6 1 1"})) << error();
@@ -404,8 +421,6 @@ TEST_F(PieChart, TheSplitSliceIsAddedAgainAfterAllOthers)
     chart->setUpLayers(&layers);
     ASSERT_FALSE(chart->isError()) << error();
     ASSERT_EQ(layers.getNumOfLayers(), 1);
-    EXPECT_TRUE(chart->getSlices().empty());
-    chart->setUpItems();
     ASSERT_EQ(chart->getSlices().size(), 3u);
     const zkLayer_OLD* pies = layers.getLayer(0);
     long expected = 0;
@@ -460,7 +475,7 @@ TEST_F(PieChart, AFlatPieWithoutShadowsMakesEachSliceAsItsLayerTakesIt)
         zkLayerManager layers(&settings);
         chart->setUpLayers(&layers);
         ASSERT_FALSE(chart->isError()) << error();
-        EXPECT_TRUE(chart->getSlices().empty()) << c.name;
+        EXPECT_EQ(chart->getNumOfSlices(), 4) << c.name;
         std::vector<long> const types = layerTypes(layers);
         auto const at = std::find(types.begin(), types.end(), long(zkLayer_OLD::kSeriesPies));
         ASSERT_NE(at, types.end()) << c.name;

@@ -130,9 +130,12 @@ TEST_F(BubbleChart1D, SizesScaleToRadiiByAreaOrDiameter)
     };
     for (const Case& c : cases) {
         drawn({L"10 20 30 40", c.sizes}, {}, c.options);
-        for (long i = 0; i < 4; ++i)
+        for (long i = 0; i < 4; ++i) {
             EXPECT_FLOAT_EQ(chart->getRadiusDC(0, i), c.radii[static_cast<std::size_t>(i)])
                 << c.sizes << " " << i;
+            EXPECT_FLOAT_EQ(chart->calculateRadiusDC(0, i), c.radii[static_cast<std::size_t>(i)])
+                << c.sizes << " " << i;
+        }
         EXPECT_FLOAT_EQ(chart->getBubbleScalingFactor(), c.factor) << c.sizes;
     }
 }

@@ -90,6 +90,10 @@ TEST_F(BubbleChart2D, BubblesLieAtTheirPointsWithRadiiByTheLargestSize)
         EXPECT_NEAR(second[0][2], 15, 0.01);
         EXPECT_FLOAT_EQ(chart->getRadiusDC(0, 1), 0);
         EXPECT_FLOAT_EQ(chart->getRadiusDC(1, 1), 0);
+        for (long s : {0L, 1L}) {
+            EXPECT_NEAR(chart->calculateRadiusDC(s, 0), s == 0 ? c.small : 15.0f, 0.01);
+            EXPECT_FLOAT_EQ(chart->calculateRadiusDC(s, 1), 0);
+        }
     }
 }
 

@@ -24,8 +24,10 @@ struct TagCloud : ::testing::Test {
 
     std::unique_ptr<zkTagCloud> cloud(const std::vector<std::wstring>& words)
     {
-        auto statement = zkDataTest::statement(settings, zkFunction::kTagCloud, words);
-        return std::make_unique<zkTagCloud>(statement.get());
+        auto statement = zkDataTest::statement(settings, zkFunction::kTagCloud, {});
+        auto made = std::make_unique<zkTagCloud>(statement.get());
+        made->setWords(std::vector<zkGRAPH::zkString_v3>(words.begin(), words.end()));
+        return made;
     }
 
     static std::vector<std::pair<unsigned long, std::wstring>> entries(const zkTagCloud& c)
@@ -36,6 +38,22 @@ struct TagCloud : ::testing::Test {
         return result;
     }
 };
+
+// The statement's texts are not words: a cloud starts empty and takes its words as they are set.
+TEST_F(TagCloud, AStatementGivesNoWordsTheSetterDoes)
+{
+    auto statement = zkDataTest::statement(settings, zkFunction::kTagCloud, {L"a", L"b", L"a"});
+    zkTagCloud c(statement.get());
+    EXPECT_TRUE(c.getWords().empty());
+    c.setUp();
+    EXPECT_TRUE(c.getFrequencies().empty());
+    EXPECT_TRUE(c.getTagFrames().empty());
+    c.setWords({zkGRAPH::zkString_v3(L"a"), zkGRAPH::zkString_v3(L"b"), zkGRAPH::zkString_v3(L"a")});
+    c.setUp();
+    using E = std::vector<std::pair<unsigned long, std::wstring>>;
+    EXPECT_EQ(entries(c), (E{{1, L"b"}, {2, L"a"}}));
+    EXPECT_EQ(c.getTagFrames().size(), 2u);
+}
 
 TEST_F(TagCloud, WordsAreCountedExactlyFromTheLeastToTheMostFrequent)
 {
