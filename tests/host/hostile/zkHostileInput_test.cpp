@@ -34,6 +34,7 @@
 
 #include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
+#include "zkAnsweredCode.h"
 
 namespace fs = std::filesystem;
 
@@ -150,18 +151,6 @@ HostRun runHost(std::vector<std::string> const& args, fs::path const& folder, fs
     ::waitpid(child, &run.status, 0);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return run;
-}
-
-// What the drawing call answered: the code of its message ("4002: File creation error. ...",
-// asked for with the code first), 0 for pictures, nullopt for anything else.
-std::optional<int> answeredCode(std::string const& out)
-{
-    std::smatch match;
-    if (std::regex_search(out, match, std::regex("(^|\\n)(-?\\d+): ")))
-        return std::stoi(match[2]);
-    if (std::regex_search(out, std::regex("(^|\\n)PDF +\\d+\\n(.*\\n)?SIZE \\d+ \\d+")))
-        return 0;
-    return std::nullopt;
 }
 
 // An entry of the folder as it stands: kind, size, permissions, device numbers, where a link

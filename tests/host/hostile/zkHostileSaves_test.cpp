@@ -1,0 +1,174 @@
+// Saves through the host where other runs meet: fifty runs at once writing one clipboard. Each
+// run is `zkgraph` with the plug-in module in a child process, started together with the
+// others of its case; every run must end as it says, and no file another run wrote is lost.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "zkplatform/imageio.h"
+
+#include "../../zkOnTwoProcessors.h"
+#include "zkAnsweredCode.h"
+
+namespace zkHostileSaves {
+
+namespace fs = std::filesystem;
+
+// A generous bound for a sanitized build on a small machine: fifty runs share its processors.
+constexpr int kSecondsForAll = 240;
+constexpr int kRuns = 50;
+
+struct Ended {
+    int status = -1;  // as waitpid gives it; -1: killed at the time bound
+    std::string out;
+};
+
+std::string textOf(fs::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Saves : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zkgraph_saves_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        mRoot = pattern;
+        for (char const* folder : {"case", "scripts", "out", "pasteboard", "home", "run"})
+            fs::create_directories(mRoot / folder);
+    }
+    void TearDown() override
+    {
+        if (!mRoot.empty())
+            fs::remove_all(mRoot);
+    }
+    fs::path folder() const { return mRoot / "case"; }
+
+    // Runs the drawing call on every script at the same moment, each in its own host started
+    // in case/, and waits for all of them.
+    std::vector<Ended> drawAtOnce(std::vector<std::string> const& scripts) const;
+
+    fs::path mRoot;
+};
+
+std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts) const
+{
+    int gate[2];
+    if (::pipe2(gate, O_CLOEXEC) != 0)
+        return {};
+    std::vector<pid_t> children;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        fs::path const script = mRoot / "scripts" / ("script-" + std::to_string(i) + ".zkg");
+        std::ofstream(script, std::ios::binary) << scripts[i];
+        fs::path const out = mRoot / "out" / std::to_string(i);
+        std::vector<std::string> argv{ZK_HOST_EXECUTABLE, "--plugin", ZK_PLUGIN_MODULE,
+                                      "--db", (folder() / "db.fmp12").string(),
+                                      "--call", "zkGR_GetErrorMessage", "013",
+                                      "--call", "zkGR_DrawChart", "@" + script.string()};
+        std::vector<char*> pointers;
+        for (std::string& a : argv)
+            pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        pid_t const child = ::fork();
+        if (child == 0) {
+            ::close(gate[1]);
+            int const fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 || ::chdir(folder().c_str()) != 0)
+                ::_exit(125);
+            ::setenv("ZKGRAPH_PASTEBOARD", (mRoot / "pasteboard").c_str(), 1);
+            ::setenv("HOME", (mRoot / "home").c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", (mRoot / "run").c_str(), 1);
+            char byte;
+            (void)!::read(gate[0], &byte, 1);  // all start when the gate closes
+            ::execv(pointers[0], pointers.data());
+            ::_exit(126);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    std::vector<Ended> ended(children.size());
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSecondsForAll);
+    std::size_t left = children.size();
+    while (left > 0 && std::chrono::steady_clock::now() < deadline) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i] > 0 && ::waitpid(children[i], &ended[i].status, WNOHANG) == children[i]) {
+                children[i] = 0;
+                --left;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] > 0) {
+            ::kill(children[i], SIGKILL);
+            ::waitpid(children[i], nullptr, 0);
+            ended[i].status = -1;
+        }
+        ended[i].out = textOf(mRoot / "out" / std::to_string(i));
+    }
+    return ended;
+}
+
+// The width of run i's picture: every run draws one of its own.
+int widthOfRun(int run)
+{
+    return 100 + run;
+}
+
+// Fifty runs send their drawing to one clipboard at once: every run succeeds, and the item
+// left holds the PDF and the JPEG of one and the same run (of its size), nothing else.
+TEST_F(Saves, ClipboardWritesAtOnceLeaveOneRunsWholeItem)
+{
+    OnTwoProcessors const two;
+    std::vector<std::string> scripts;
+    for (int run = 0; run < kRuns; ++run)
+        scripts.push_back("OpenDrawing(" + std::to_string(widthOfRun(run)) + ";30)\nSendToClipboard()\nCloseDrawing()");
+    std::vector<Ended> const ended = drawAtOnce(scripts);
+    ASSERT_EQ(ended.size(), std::size_t(kRuns));
+    for (Ended const& run : ended) {
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status << "\n" << run.out;
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(0)) << run.out;
+    }
+    fs::path const store = mRoot / "pasteboard";
+    std::vector<std::string> entries;
+    for (auto const& entry : fs::directory_iterator(store))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{".lock", "generation", "item-1"}));
+    std::vector<std::string> flavours;
+    for (auto const& entry : fs::directory_iterator(store / "item-1"))
+        flavours.push_back(entry.path().filename().string());
+    std::sort(flavours.begin(), flavours.end());
+    ASSERT_EQ(flavours, (std::vector<std::string>{"01-com.adobe.pdf", "02-public.jpeg"}));
+    std::string const pdf = textOf(store / "item-1" / "01-com.adobe.pdf");
+    std::smatch box;
+    std::regex const mediaBox("/MediaBox *\\[ *0 +0 +(\\d+) +(\\d+) *\\]");
+    ASSERT_TRUE(std::regex_search(pdf, box, mediaBox)) << pdf.substr(0, 400);
+    int const width = std::stoi(box[1]);
+    EXPECT_TRUE(width >= widthOfRun(0) && width <= widthOfRun(kRuns - 1)) << width;
+    EXPECT_EQ(std::stoi(box[2]), 30);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the PDF is whole";
+    zkplatform::RgbaImage jpeg;
+    ASSERT_EQ(zkplatform::decodeImageFile((store / "item-1" / "02-public.jpeg").string(), jpeg), zkplatform::kImageOk);
+    EXPECT_EQ(jpeg.width, width) << "the JPEG is the same run's as the PDF";
+    EXPECT_EQ(jpeg.height, 30);
+}
+
+}  // namespace zkHostileSaves
