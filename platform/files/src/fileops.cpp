@@ -1,5 +1,7 @@
 #include "zkplatform/files.h"
 
+#include "placement.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -323,6 +325,55 @@ int moveIntoPlace(std::string const& complete, std::string const& path, bool see
 
 }  // namespace
 
+namespace placement {
+
+int linkIfFree(std::string const& complete, std::string const& path)
+{
+    if (::link(complete.c_str(), path.c_str()) == 0) {
+        ::unlink(complete.c_str());
+        return kFileNoError;
+    }
+    return errno == EEXIST ? kFileExists : statusFromErrno(errno);
+}
+
+int claimThenRename(std::string const& complete, std::string const& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno == EEXIST ? kFileExists : statusFromErrno(errno);
+    }
+    ::close(fd);
+    if (::rename(complete.c_str(), path.c_str()) == 0) {
+        return kFileNoError;
+    }
+    int status = statusFromErrno(errno);
+    ::unlink(path.c_str());
+    return status;
+}
+
+// A file system that cannot refuse in a rename refuses a second name that is taken; one
+// without second names (FAT) lets the name be taken by an empty file of one's own first,
+// which the complete file then replaces: for that moment a reader finds it empty.
+int placeIfFree(std::string const& complete, std::string const& path)
+{
+    if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        return kFileNoError;
+    }
+    if (errno == EEXIST) {
+        return kFileExists;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return statusFromErrno(errno);
+    }
+    int status = linkIfFree(complete, path);
+    if (status != kFilePermission && status != kFileIOError) {
+        return status;
+    }
+    return claimThenRename(complete, path);
+}
+
+}  // namespace placement
+
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen)
 {
     if (bytes == nullptr && size != 0) {
@@ -352,6 +403,7 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
 {
     abandon();
     mFound = false;
+    mOnlyIfFree = false;
     if (seen.status != kFileNoError) {
         return mStatus = seen.status;
     }
@@ -359,15 +411,30 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
     // at what it swaps out, so whatever took the name since is refused all the same.
     mFound = seen.found;
     mMode = seen.mode;
+    return mStatus = openTemporary(spec);
+}
+
+int FileReplacement::beginNew(FileSpec const& spec)
+{
+    abandon();
+    mFound = false;
+    mOnlyIfFree = true;
+    mMode = 0644;
+    return mStatus = openTemporary(spec);
+}
+
+int FileReplacement::openTemporary(FileSpec const& spec)
+{
     mTarget = spec.path;
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
     if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", mTemporary, mFd); status != kFileNoError) {
         mFd = -1;
-        return mStatus = status;
+        mTemporary.clear();
+        return status;
     }
-    return mStatus = kFileNoError;
+    return kFileNoError;
 }
 
 int FileReplacement::write(void const* bytes, std::size_t size)
@@ -394,28 +461,57 @@ int FileReplacement::commit()
         status = kFileIOError;
     }
     mFd = -1;
+    return place(status);
+}
+
+int FileReplacement::commitAs(FileSpec const& spec)
+{
+    if (mTemporary.empty() || mStatus != kFileExists) {
+        return mStatus == kFileNoError ? kFileParameter : mStatus;
+    }
+    if (folderOf(spec.path) != folderOf(mTarget)) {
+        return kFileParameter;  // the complete file moves by a rename, within its folder only
+    }
+    mTarget = spec.path;
+    return place(kFileNoError);
+}
+
+int FileReplacement::place(int status)
+{
     if (status == kFileNoError) {
-        status = moveIntoPlace(mTemporary, mTarget, mFound);
+        status = mOnlyIfFree ? placement::placeIfFree(mTemporary, mTarget)
+                             : moveIntoPlace(mTemporary, mTarget, mFound);
+    }
+    if (status == kFileExists && mOnlyIfFree) {
+        // Kept for another name.
+        return mStatus = status;
     }
     if (status != kFileNoError) {
         ::unlink(mTemporary.c_str());
     }
-    mTemporary.clear();
+    release();
     // Committed or failed, the replacement is over: a later piece has nowhere to go.
     mStatus = status == kFileNoError ? kFileParameter : status;
     return status;
 }
 
+void FileReplacement::release()
+{
+    mTemporary.clear();
+}
+
 void FileReplacement::abandon()
 {
-    if (mFd < 0) {
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+    if (mTemporary.empty()) {
         return;
     }
-    ::close(mFd);
-    mFd = -1;
     ::unlink(mTemporary.c_str());
-    mTemporary.clear();
-    if (mStatus == kFileNoError) {
+    release();
+    if (mStatus == kFileNoError || mStatus == kFileExists) {
         mStatus = kFileParameter;
     }
 }

@@ -1,4 +1,5 @@
-// Saves through the host where other runs meet: fifty runs at once writing one clipboard. Each
+// Saves through the host where other runs meet: fifty runs at once saving under one name or
+// onto one clipboard. Each
 // run is `zkgraph` with the plug-in module in a child process, started together with the
 // others of its case; every run must end as it says, and no file another run wrote is lost.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +132,53 @@ std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts) co
 int widthOfRun(int run)
 {
     return 100 + run;
+}
+
+// Fifty runs save a picture under one name at once. Under the default flag (a numbered name
+// when the name is taken) every run's picture stays, whole, each under a name of its own;
+// under throwerror one run's picture is saved and every other run answers that the file
+// exists; under replace the name holds one run's whole picture. No temporary stays behind.
+TEST_F(Saves, RunsAtOnceUnderOneNameLoseNoRunsPicture)
+{
+    // Fifty runs on the processors of a small machine: each run starts fewer threads, and
+    // the runs overlap as they would there.
+    OnTwoProcessors const two;
+    struct Case {
+        char const* flag;
+        int saved;  // pictures left
+        int refused;  // runs answering 4001
+    };
+    Case const cases[] = {{"", kRuns, 0}, {";throwerror", 1, kRuns - 1}, {";replace", 1, 0}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::string("flag ") + (*c.flag ? c.flag + 1 : "addcounter"));
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        std::vector<std::string> scripts;
+        for (int run = 0; run < kRuns; ++run)
+            scripts.push_back("OpenDrawing(" + std::to_string(widthOfRun(run)) + ";30)\nSaveAsPNGFile(\"u.png\"" +
+                              c.flag + ")\nCloseDrawing()");
+        std::vector<Ended> const ended = drawAtOnce(scripts);
+        ASSERT_EQ(ended.size(), std::size_t(kRuns));
+        int refused = 0;
+        for (Ended const& run : ended) {
+            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status << "\n" << run.out;
+            std::optional<int> const code = answeredCode(run.out);
+            EXPECT_TRUE(code == 0 || (code == 4001 && c.refused > 0)) << run.out;
+            refused += code == 4001;
+        }
+        EXPECT_EQ(refused, c.refused);
+        std::set<int> widths;
+        for (auto const& entry : fs::directory_iterator(folder())) {
+            std::string const name = entry.path().filename().string();
+            ASSERT_TRUE(std::regex_match(name, std::regex("u(-\\d+)?\\.png"))) << name;
+            zkplatform::RgbaImage picture;
+            ASSERT_EQ(zkplatform::decodeImageFile(entry.path().string(), picture), zkplatform::kImageOk) << name;
+            EXPECT_EQ(picture.height, 30) << name;
+            EXPECT_TRUE(picture.width >= widthOfRun(0) && picture.width <= widthOfRun(kRuns - 1)) << name;
+            EXPECT_TRUE(widths.insert(picture.width).second) << name << ": a second file of the same run";
+        }
+        EXPECT_EQ(int(widths.size()), c.saved);
+    }
 }
 
 // Fifty runs send their drawing to one clipboard at once: every run succeeds, and the item

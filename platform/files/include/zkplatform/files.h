@@ -145,18 +145,30 @@ public:
     // The same from the caller's own look at the target (lookAtReplaceable), however long
     // ago: what took the name since is refused or replaced at the commit as ever.
     int begin(FileSpec const& spec, ReplaceableTarget const& seen);
+    // A new file that takes the place of nothing: the commit puts it under the name only while
+    // nothing has the name (a file that another writer put there since the name was chosen is
+    // never replaced), else answers kFileExists and keeps the complete file for commitAs().
+    int beginNew(FileSpec const& spec);
     int write(void const* bytes, std::size_t size);
     int commit();
+    // After a commit of a new file answered kFileExists: tries the complete file under another
+    // name in the same folder, with the same answers.
+    int commitAs(FileSpec const& spec);
     // Deletes the temporary file; the target stays as it was.
     void abandon();
     bool isOpen() const { return mFd >= 0; }
 
 private:
+    int openTemporary(FileSpec const& spec);
+    int place(int status);
+    void release();
+
     std::string mTarget;
     std::string mTemporary;
     int mFd = -1;
     unsigned mMode = 0644;
     bool mFound = false;
+    bool mOnlyIfFree = false;
     int mStatus = kFileParameter;
 };
 

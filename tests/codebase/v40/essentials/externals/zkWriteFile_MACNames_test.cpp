@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../../../../zkSpecialNodes.h"
 
@@ -314,6 +315,84 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
                 EXPECT_EQ(info.st_mode & 0777, 0640u);
             }
             EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing left beside the target";
+        }
+    }
+}
+
+// Under the add-counter and throw-error flags a name prepared as free can be taken by another
+// program before the file is complete: that program's file stays, and this one takes the next
+// free number (counted on from the name as the script gave it) or records that the file
+// exists; under the replace flag the file takes the name's place as ever. Whole texts, texts
+// in pieces and pictures alike.
+TEST_F(World, ANameTakenBeforeTheFileIsCompleteIsNeverReplaced)
+{
+    enum class Writer { Whole, Pieces, Picture };
+    struct Case {
+        char const* name;
+        short flag;
+        std::vector<std::string> before;  // files there when the name is prepared
+        std::vector<std::string> meanwhile;  // taken by another writer before the file is complete
+        std::wstring written;  // the name the file is written under; empty: none
+        short error;
+    };
+    Case const cases[] = {
+        {"a free name, taken", zkWriteFile::kAddCounter, {}, {"chart.png"}, L"Disk:Folder:chart-1.png", 0},
+        {"a numbered name, taken", zkWriteFile::kAddCounter, {"chart.png"}, {"chart-1.png", "chart-2.png"},
+         L"Disk:Folder:chart-3.png", 0},
+        {"a free name, taken under throw error", zkWriteFile::kThrowError, {}, {"chart.png"}, L"",
+         zkError::kFileExistError},
+        {"a free name, taken under replace", zkWriteFile::kReplace, {}, {"chart.png"}, L"Disk:Folder:chart.png", 0},
+    };
+    std::vector<uint8_t> const pixels(4 * 4 * 4, 0x80);
+    for (Case const& c : cases) {
+        for (Writer writer : {Writer::Whole, Writer::Pieces, Writer::Picture}) {
+            SCOPED_TRACE(std::string(c.name) + (writer == Writer::Whole    ? ", a whole text"
+                                                : writer == Writer::Pieces ? ", in pieces"
+                                                                           : ", a picture"));
+            zkExternalsTest::fs::remove_all(disk("Folder"));
+            zkExternalsTest::fs::create_directories(disk("Folder"));
+            for (std::string const& name : c.before)
+                writeFile(disk("Folder/" + name), "before");
+            zkWriteFile_MAC target(L"Disk:Folder:chart.png", c.flag,
+                                   writer == Writer::Picture ? zkImage_OLD::kPNG : zkImage_OLD::kSVG);
+            target.prepareFileName();
+            ASSERT_FALSE(target.isError());
+            auto const takeNames = [&] {
+                for (std::string const& name : c.meanwhile)
+                    writeFile(disk("Folder/" + name), "another writer's");
+            };
+            if (writer == Writer::Pieces) {
+                ASSERT_TRUE(target.beginPieces());
+                target.writePiece("<svg/>", 6);
+                takeNames();
+                target.endPieces();
+            } else {
+                takeNames();
+                if (writer == Writer::Whole)
+                    target.writeString(std::string("<svg/>"));
+                else
+                    target.writeBitmap(pixels.data(), pixels.size(), zkplatform::DrawRect{0, 0, 4, 4});
+            }
+            EXPECT_EQ(errorCode(target), c.error);
+            if (c.error == zkError::kFileExistError) {
+                EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/createNewFile/2"));
+            }
+            for (std::string const& name : c.before)
+                EXPECT_EQ(readFile(disk("Folder/" + name)), "before") << name;
+            for (std::string const& name : c.meanwhile) {
+                if (L"Disk:Folder:" + std::wstring(name.begin(), name.end()) != c.written) {
+                    EXPECT_EQ(readFile(disk("Folder/" + name)), "another writer's") << name;
+                }
+            }
+            bool const aFileOfItsOwn = c.flag != zkWriteFile::kReplace && !c.written.empty();
+            std::size_t const files = c.before.size() + c.meanwhile.size() + (aFileOfItsOwn ? 1 : 0);
+            EXPECT_EQ(entries(disk("Folder")).size(), files) << "nothing else beside them";
+            if (c.written.empty())
+                continue;
+            EXPECT_EQ(target.getFileName(), c.written);
+            std::string const written = readFile(disk("Folder/" + std::string(c.written.begin() + 12, c.written.end())));
+            std::string const start = writer == Writer::Picture ? "\x89PNG" : "<svg/>";
+            EXPECT_EQ(written.substr(0, start.size()), start);
         }
     }
 }
