@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include <zkplatform/files.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_status.h>
@@ -211,6 +212,11 @@ extern "C" void FMExternCallProc(zkplatform::PluginCallBlock* block)
     } catch (...) {
         // Nothing may unwind into the host; the result stays as it was.
     }
+}
+
+extern "C" void zkGRAPHRemoveTemporaries() noexcept
+{
+    zkplatform::removeLiveTemporaries();
 }
 
 long Do_PluginInit(short extensionVersion)

@@ -19,6 +19,12 @@ class zkFMPluginInterface;
 extern "C" __attribute__((visibility("default"))) void FMExternCallProc(
     zkplatform::PluginCallBlock* block);
 
+// For a host's handler of a signal that ends the process: deletes the temporary files of the
+// saves under way in the module, so that none stays beside its target. Async-signal-safe;
+// the handler ends the process afterwards. The module's file layer is its own, so a host
+// reaches its list only through this entry (found with dlsym).
+extern "C" __attribute__((visibility("default"))) void zkGRAPHRemoveTemporaries() noexcept;
+
 // The call block of the call in progress; the host keeps it alive from init to shutdown.
 extern zkplatform::PluginCallBlock* gFMX_ExternCallPtr;
 

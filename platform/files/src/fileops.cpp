@@ -1,6 +1,7 @@
 #include "zkplatform/files.h"
 
 #include "placement.h"
+#include "temporaries.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -258,6 +259,24 @@ int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size)
 
 namespace {
 
+// What was swapped out of the target's place is deleted when it is a plain file or a link (its
+// target stays as it is), as a rename over it would have replaced it; anything else is swapped
+// back and refused. Gone already is as good as deleted: a later save's removal of stale
+// temporaries may take an old file at a temporary's name.
+int keepOrSwapBack(std::string const& complete, std::string const& path, bool linkAllowed)
+{
+    struct stat old {};
+    if (lstat(complete.c_str(), &old) != 0) {
+        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
+    }
+    if (S_ISREG(old.st_mode) || (linkAllowed && S_ISLNK(old.st_mode))) {
+        ::unlink(complete.c_str());
+        return kFileNoError;
+    }
+    renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+    return kFileNotAFile;
+}
+
 // Puts a complete file in the place of `path`, atomically for every reader. A rename over an
 // existing file makes ext4 write the new file out before the rename returns (its guard for
 // programs that replace files without syncing), a wait of one to four milliseconds per file
@@ -269,21 +288,14 @@ namespace {
 // does not follow a link, so a plain file, the usual case, costs one look: only a link is
 // followed to see what it leads to.
 // When the caller's own look (which follows a link) found a plain file, `seenAFile`, the
-// names are swapped at once and only what was swapped out is looked at: a plain file, or a
-// link (whose target stays as it is), is deleted, as the rename would have replaced it;
-// anything else is swapped back and refused. A replaced file, the usual case, then costs no
-// look here at all (each is a system call, and a chart's file makes only ten).
+// names are swapped at once and only what was swapped out is looked at. A replaced file, the
+// usual case, then costs no look here at all (each is a system call, and a chart's file makes
+// only ten).
 int moveIntoPlace(std::string const& complete, std::string const& path, bool seenAFile)
 {
     if (seenAFile &&
         renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        struct stat old {};
-        if (lstat(complete.c_str(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode))) {
-            ::unlink(complete.c_str());
-            return kFileNoError;
-        }
-        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-        return kFileNotAFile;
+        return keepOrSwapBack(complete, path, true);
     }
     // Another writer may take a free name in the moment between the look and the move; the
     // look is then made again (a few times: each round needs a new file to appear).
@@ -304,13 +316,7 @@ int moveIntoPlace(std::string const& complete, std::string const& path, bool see
             }
         } else if (S_ISREG(entry.st_mode)) {
             if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-                struct stat old {};
-                if (lstat(complete.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-                    ::unlink(complete.c_str());
-                    return kFileNoError;
-                }
-                renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-                return kFileNotAFile;
+                return keepOrSwapBack(complete, path, false);
             }
         } else if (!S_ISLNK(entry.st_mode)) {
             return kFileNotAFile;
@@ -426,14 +432,18 @@ int FileReplacement::beginNew(FileSpec const& spec)
 int FileReplacement::openTemporary(FileSpec const& spec)
 {
     mTarget = spec.path;
+    std::string const folder = folderOf(spec.path);
+    temporaries::sweepFolder(folder);
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
-    if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", mTemporary, mFd); status != kFileNoError) {
+    if (int status = openUnique(folder, temporaries::kStem, mTemporary, mFd); status != kFileNoError) {
         mFd = -1;
         mTemporary.clear();
         return status;
     }
+    temporaries::markOwned(mFd);
+    mSlot = temporaries::enlist(mTemporary);
     return kFileNoError;
 }
 
@@ -497,6 +507,8 @@ int FileReplacement::place(int status)
 
 void FileReplacement::release()
 {
+    temporaries::discharge(mSlot);
+    mSlot = -1;
     mTemporary.clear();
 }
 

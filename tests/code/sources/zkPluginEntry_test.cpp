@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+#include <zkplatform/files.h>
 
 #include "zkCurveFittingData.h"
 #include "zkFMPluginInterface.h"
@@ -207,3 +212,32 @@ TEST_F(PluginEntry, OtherCallKindsAreIgnored)
     }
     EXPECT_TRUE(host.unregistered.empty());
 }
+
+namespace {
+
+// A host's handler of an ending signal reaches the temporaries of the module's saves through
+// the module's own entry: the module's file layer keeps its own list of them.
+TEST(PluginEntryTemporaries, TheSavesUnderWayLoseTheirTemporariesThroughTheEntry)
+{
+    char pattern[] = "/tmp/zkplugin_temporaries_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::filesystem::path const folder = pattern;
+    std::filesystem::path const target = folder / "chart.png";
+    std::ofstream(target) << "old content";
+    auto const count = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    {
+        zkplatform::FileReplacement replacement;
+        ASSERT_EQ(replacement.begin(zkplatform::FileSpec{target.string()}), zkplatform::kFileNoError);
+        replacement.write("partial", 7);
+        EXPECT_EQ(count(), 2);
+        zkGRAPHRemoveTemporaries();
+        EXPECT_EQ(count(), 1);
+    }
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old content");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

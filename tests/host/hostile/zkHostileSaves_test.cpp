@@ -1,5 +1,5 @@
-// Saves through the host where other runs meet: fifty runs at once saving under one name or
-// onto one clipboard. Each
+// Saves through the host where other runs and killed runs meet: fifty runs at once saving
+// under one name or onto one clipboard, and the temporaries killed runs leave. Each
 // run is `zkgraph` with the plug-in module in a child process, started together with the
 // others of its case; every run must end as it says, and no file another run wrote is lost.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,6 +66,17 @@ protected:
     // Runs the drawing call on every script at the same moment, each in its own host started
     // in case/, and waits for all of them.
     std::vector<Ended> drawAtOnce(std::vector<std::string> const& scripts) const;
+    // The entries of a folder that only a save or a clipboard write under way makes.
+    std::vector<std::string> leftovers(fs::path const& where) const
+    {
+        std::vector<std::string> names;
+        for (auto const& entry : fs::directory_iterator(where)) {
+            std::string const name = entry.path().filename().string();
+            if (name.rfind(".zkgraph", 0) == 0 || name.rfind(".change", 0) == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
 
     fs::path mRoot;
 };
@@ -218,6 +230,46 @@ TEST_F(Saves, ClipboardWritesAtOnceLeaveOneRunsWholeItem)
     ASSERT_EQ(zkplatform::decodeImageFile((store / "item-1" / "02-public.jpeg").string(), jpeg), zkplatform::kImageOk);
     EXPECT_EQ(jpeg.width, width) << "the JPEG is the same run's as the PDF";
     EXPECT_EQ(jpeg.height, 30);
+}
+
+// A temporary that a killed run left beside its target is removed by the next save into its
+// folder once it is an hour old; a younger one may still be a running save's and stays.
+TEST_F(Saves, ATemporaryLeftByAKilledRunGoesWithTheNextSave)
+{
+    auto const leave = [&](char const* name, int hoursOld, int minutesOld) {
+        fs::path const path = folder() / name;
+        std::ofstream(path, std::ios::binary) << std::string(100000, 'x');
+        time_t const then = time(nullptr) - hoursOld * 3600 - minutesOld * 60;
+        timespec const times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    leave(".zkgraph-replace-Ab12Cd", 2, 0);
+    leave(".zkgraph-replace-Ef34Gh", 0, 10);
+    std::vector<Ended> const ended = drawAtOnce({"OpenDrawing(60;40)\nSaveAsPNGFile(\"chart.png\")\nCloseDrawing()"});
+    ASSERT_EQ(ended.size(), 1u);
+    ASSERT_TRUE(WIFEXITED(ended[0].status) && WEXITSTATUS(ended[0].status) == 0) << ended[0].out;
+    EXPECT_EQ(answeredCode(ended[0].out), std::optional<int>(0)) << ended[0].out;
+    EXPECT_TRUE(fs::exists(folder() / "chart.png"));
+    EXPECT_EQ(leftovers(folder()), std::vector<std::string>{".zkgraph-replace-Ef34Gh"});
+}
+
+// A host that ends on a signal has the module delete the temporaries of its saves under way
+// through an entry the module exports beside its main one (its file layer is its own).
+TEST_F(Saves, TheModuleOffersItsHostTheRemovalOfItsTemporaries)
+{
+    pid_t const child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        void* module = ::dlopen(ZK_PLUGIN_MODULE, RTLD_LAZY | RTLD_LOCAL);
+        void* entry = module != nullptr ? ::dlsym(module, "zkGRAPHRemoveTemporaries") : nullptr;
+        if (entry == nullptr)
+            ::_exit(1);
+        reinterpret_cast<void (*)()>(entry)();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no entry zkGRAPHRemoveTemporaries: " << status;
 }
 
 }  // namespace zkHostileSaves

@@ -1,18 +1,24 @@
-// Replacements that must not take the place of another writer's file.
+// Replacements that must not take the place of another writer's file, targets this user may
+// not write, and the temporary files that running, ending and killed replacements leave.
 #include <zkplatform/files.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "placement.h"
+#include "temporaries.h"
 
 #include "../../zkSpecialNodes.h"
+#include "../../zkUnprivileged.h"
 
 namespace {
 
@@ -39,6 +45,13 @@ std::vector<std::string> temporariesIn(fs::path const& folder)
             names.push_back(name);
     }
     return names;
+}
+
+// Sets a file's (or a link's own) modification time this many seconds back.
+void ageBy(fs::path const& path, time_t seconds)
+{
+    timespec const times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 class SaveFolder : public ::testing::Test {
@@ -199,6 +212,184 @@ TEST_F(SaveFolder, OfManyWritersAtOnceOneHasAFreeName)
         EXPECT_EQ(left, contentOfWriter(winner));
         EXPECT_EQ(std::distance(fs::directory_iterator(mFolder), fs::directory_iterator()), 1);
     }
+}
+
+// A temporary whose process was killed is removed by the next replacement in its folder once
+// its content is an hour old and no process holds its lock; a younger one, a locked one (a
+// save still running, however long), and whatever is not such a temporary of this user stay.
+TEST_F(SaveFolder, StaleTemporariesGoWithTheNextReplacementInTheirFolder)
+{
+    enum class Kind { File, Link, Folder };
+    struct Case {
+        char const* name;
+        char const* entry;
+        Kind kind;
+        time_t age;
+        bool locked;
+        bool removed;
+    };
+    Case const cases[] = {
+        {"two hours old", ".zkgraph-replace-a1B2c3", Kind::File, 7200, false, true},
+        {"a day old", ".zkgraph-replace-Zz9Yy8", Kind::File, 86400, false, true},
+        {"ten minutes old", ".zkgraph-replace-d4E5f6", Kind::File, 600, false, false},
+        {"locked", ".zkgraph-replace-g7H8i9", Kind::File, 7200, true, false},
+        {"a shorter name", ".zkgraph-replace-abc", Kind::File, 7200, false, false},
+        {"another stem", ".zkgraph-temp-j1K2l3", Kind::File, 7200, false, false},
+        {"a visible name", "zkgraph-replace-j1K2l3", Kind::File, 7200, false, false},
+        {"a link", ".zkgraph-replace-m4N5o6", Kind::Link, 7200, false, false},
+        {"a folder", ".zkgraph-replace-p7Q8r9", Kind::Folder, 7200, false, false},
+    };
+    std::vector<int> locks;
+    for (Case const& c : cases) {
+        fs::path const path = mFolder / c.entry;
+        if (c.kind == Kind::File)
+            putFile(path, "partial");
+        else if (c.kind == Kind::Link)
+            fs::create_symlink("elsewhere", path);
+        else
+            fs::create_directories(path);
+        ageBy(path, c.age);
+        if (c.locked) {
+            int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(fd, LOCK_EX), 0);
+            locks.push_back(fd);
+        }
+    }
+    std::optional<zkUserIds> const other = zkUnprivilegedUser();
+    fs::path const othersFile = mFolder / ".zkgraph-replace-s1T2u3";
+    if (other) {
+        putFile(othersFile, "another user's");
+        ASSERT_EQ(chown(othersFile.c_str(), other->uid, other->gid), 0);
+        ageBy(othersFile, 7200);
+    }
+
+    ASSERT_EQ(replaceFileSafely(FileSpec{at("chart.png")}, "new", 3), kFileNoError);
+    for (Case const& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(mFolder / c.entry)), !c.removed) << c.name;
+    EXPECT_EQ(fs::exists(othersFile), other.has_value()) << "another user's file stays";
+    EXPECT_EQ(contentOf(at("chart.png")), "new");
+    for (int fd : locks)
+        ::close(fd);
+}
+
+// A replacement under way holds its temporary's lock for as long as it lives: it is never
+// taken for stale, at whatever age, and ends as it would have.
+TEST_F(SaveFolder, ARunningReplacementsTemporaryIsNeverStale)
+{
+    FileReplacement replacement;
+    ASSERT_EQ(replacement.begin(FileSpec{at("chart.svg")}), kFileNoError);
+    ASSERT_EQ(replacement.write("<svg/>", 6), kFileNoError);
+    std::vector<std::string> const running = temporariesIn(mFolder);
+    ASSERT_EQ(running.size(), 1u);
+    ageBy(mFolder / running[0], 7200);
+    EXPECT_EQ(temporaries::removeStale(mFolder.string(), time(nullptr) + 86400), 0);
+    ASSERT_EQ(replacement.commit(), kFileNoError);
+    EXPECT_EQ(contentOf(at("chart.svg")), "<svg/>");
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+}
+
+// What a handler of an ending signal deletes: the temporaries of the replacements under way,
+// more of them than are listed included, and nothing else. A replacement whose temporary went
+// that way fails at its commit and leaves its target as it was.
+TEST_F(SaveFolder, TheTemporariesUnderWayAreDeletedForAnEndingSignal)
+{
+    putFile(at("kept.png"), "old content");
+    std::vector<std::unique_ptr<FileReplacement>> running;
+    for (int i = 0; i < 20; ++i) {
+        running.push_back(std::make_unique<FileReplacement>());
+        std::string const name = i == 0 ? "kept.png" : "new-" + std::to_string(i) + ".png";
+        ASSERT_EQ(i % 2 ? running.back()->beginNew(FileSpec{at(name)}) : running.back()->begin(FileSpec{at(name)}),
+                  kFileNoError);
+        running.back()->write("partial", 7);
+    }
+    ASSERT_EQ(temporariesIn(mFolder).size(), 20u);
+    removeLiveTemporaries();
+    EXPECT_EQ(temporariesIn(mFolder).size(), 20u - 16u) << "beyond the list: left for the removal of stale ones";
+    EXPECT_NE(running.front()->commit(), kFileNoError);
+    EXPECT_EQ(contentOf(at("kept.png")), "old content");
+    running.clear();
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+    // The list's places are free again for later replacements.
+    for (int round = 0; round < 20; ++round)
+        ASSERT_EQ(replaceFileSafely(FileSpec{at("kept.png")}, "new", 3), kFileNoError);
+    FileReplacement later;
+    ASSERT_EQ(later.begin(FileSpec{at("kept.png")}), kFileNoError);
+    removeLiveTemporaries();
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+}
+
+// A replacement whose process is killed (no handler runs) leaves its temporary, whose lock
+// the system lets go with the process: once an hour old it is stale and goes.
+TEST_F(SaveFolder, AKilledReplacementsTemporaryGoesOnceStale)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t const child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileReplacement replacing;
+        if (replacing.begin(FileSpec{at("chart.png")}) != kFileNoError)
+            ::_exit(1);
+        replacing.write("partial", 7);
+        (void)!::write(ready[1], "r", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    std::vector<std::string> const left = temporariesIn(mFolder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(temporaries::removeStale(mFolder.string(), time(nullptr)), 0) << "too young yet";
+    ageBy(mFolder / left[0], 7200);
+    EXPECT_EQ(temporaries::removeStale(mFolder.string(), time(nullptr)), 1);
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+    EXPECT_FALSE(fs::exists(at("chart.png")));
+}
+
+// A process that ends on SIGTERM, its handler deleting the temporaries under way, leaves none
+// of them behind, and its targets as they were.
+TEST_F(SaveFolder, AProcessEndedBySignalLeavesNoTemporary)
+{
+    putFile(at("kept.png"), "old content");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t const child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct sigaction ending {};
+        ending.sa_handler = [](int signal) {
+            removeLiveTemporaries();
+            ::signal(signal, SIG_DFL);
+            ::raise(signal);
+        };
+        sigaction(SIGTERM, &ending, nullptr);
+        FileReplacement replacing;
+        FileReplacement creating;
+        if (replacing.begin(FileSpec{at("kept.png")}) != kFileNoError ||
+            creating.beginNew(FileSpec{at("new.png")}) != kFileNoError)
+            ::_exit(1);
+        replacing.write(std::string(100000, 'x').data(), 100000);
+        creating.write("partial", 7);
+        (void)!::write(ready[1], "r", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(temporariesIn(mFolder).size(), 2u);
+    ASSERT_EQ(::kill(child, SIGTERM), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+    EXPECT_EQ(contentOf(at("kept.png")), "old content");
+    EXPECT_FALSE(fs::exists(at("new.png")));
 }
 
 }  // namespace

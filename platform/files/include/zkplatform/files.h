@@ -134,6 +134,11 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
 // failure sticks: later pieces are not written and commit() answers it. A replacement
 // that is not committed (a failure, or its owner gone first) deletes its temporary file, so
 // the target keeps its former content and no partial file stays behind.
+// The temporary file (".zkgraph-replace-" and six characters) is locked by its replacement
+// while it exists, and listed for removeLiveTemporaries(). One whose process was killed is
+// removed by a later replacement in its folder once no process holds its lock and its
+// content is an hour old (a save writes its temporary from its creation until it takes the
+// target's place, seconds even for the largest drawing).
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -166,11 +171,18 @@ private:
     std::string mTarget;
     std::string mTemporary;
     int mFd = -1;
+    int mSlot = -1;  // of the temporary in the list of live ones
     unsigned mMode = 0644;
     bool mFound = false;
     bool mOnlyIfFree = false;
     int mStatus = kFileParameter;
 };
+
+// Deletes the temporary files of the replacements under way in this process, so that a
+// handler of a signal that ends the process (SIGTERM, SIGINT) leaves none beside its target;
+// the handler then ends the process. Async-signal-safe: it reads a fixed list with lock-free
+// atomics and calls unlink(2) only. A module of its own (the plug-in) has its own list.
+void removeLiveTemporaries() noexcept;
 
 // The numbered-name scheme for a file that must not overwrite another: chart.png becomes
 // chart-1.png, chart-2.png, ...; data becomes data-1; archive.tar.gz archive.tar-1.gz.
