@@ -296,14 +296,14 @@ std::vector<Case> const& cases()
 {
     static std::vector<Case> const all = {
         // Targets of every kind: only files are ever replaced.
-        {"a save over a named pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a socket", "OpenDrawing(30;20)\nSaveAsPNGFile(\"socket.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a device node", "OpenDrawing(30;20)\nSaveAsPNGFile(\"null.png\";replace)\nCloseDrawing()", 4002, {}, true},
-        {"a save over a folder", "OpenDrawing(30;20)\nSaveAsSVGFile(\"folder.svg\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a link to a pipe", "OpenDrawing(30;20)\nSaveAsPDFFile(\"pipe-link.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a picture save over a pipe", "OpenDrawing(30;20)\nSaveAsPICTFile(\"pipe.png\";replace)\nCloseDrawing()", 4002, {}},
+        {"a save over a named pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a socket", "OpenDrawing(30;20)\nSaveAsPNGFile(\"socket.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a device node", "OpenDrawing(30;20)\nSaveAsPNGFile(\"null.png\";replace)\nCloseDrawing()", 4005, {}, true},
+        {"a save over a folder", "OpenDrawing(30;20)\nSaveAsSVGFile(\"folder.svg\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a link to a pipe", "OpenDrawing(30;20)\nSaveAsPDFFile(\"pipe-link.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a picture save over a pipe", "OpenDrawing(30;20)\nSaveAsPICTFile(\"pipe.png\";replace)\nCloseDrawing()", 4005, {}},
         {"a data file written over a device node",
-         "OpenDrawing(300;200)\nChartData(1 2)\nChartDataWrite(\"zero.txt\";replace)\nBarChart()\nCloseDrawing()", 4002, {}, true},
+         "OpenDrawing(300;200)\nChartData(1 2)\nChartDataWrite(\"zero.txt\";replace)\nBarChart()\nCloseDrawing()", 4005, {}, true},
         {"a numbered save beside a pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\")\nCloseDrawing()", 0, {"pipe-1.png"}},
         {"a save that may not replace", "OpenDrawing(30;20)\nSaveAsPNGFile(\"victim.txt\";throwerror)\nCloseDrawing()", 4001, {}},
         {"a save over a link replaces the link, not what it leads to",

@@ -1,5 +1,6 @@
 // Saves through the host where other runs and killed runs meet: fifty runs at once saving
-// under one name or onto one clipboard, and the temporaries killed runs leave. Each
+// under one name or onto one clipboard, devices, pipes and sockets under every save
+// statement, and the temporaries killed runs leave. Each
 // run is `zkgraph` with the plug-in module in a child process, started together with the
 // others of its case; every run must end as it says, and no file another run wrote is lost.
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "zkplatform/imageio.h"
 
 #include "../../zkOnTwoProcessors.h"
+#include "../../zkSpecialNodes.h"
 #include "zkAnsweredCode.h"
 
 namespace zkHostileSaves {
@@ -230,6 +232,64 @@ TEST_F(Saves, ClipboardWritesAtOnceLeaveOneRunsWholeItem)
     ASSERT_EQ(zkplatform::decodeImageFile((store / "item-1" / "02-public.jpeg").string(), jpeg), zkplatform::kImageOk);
     EXPECT_EQ(jpeg.width, width) << "the JPEG is the same run's as the PDF";
     EXPECT_EQ(jpeg.height, 30);
+}
+
+// Every save statement onto a device node, a named pipe or a socket under the replace flag
+// is refused with the write error (its sub-code: not a file) before anything is written: the
+// node stays as it was and nothing appears beside it.
+TEST_F(Saves, EverySaveOntoANodeIsAWriteError)
+{
+    struct Statement {
+        char const* save;
+        char const* extension;
+        int code;
+    };
+    Statement const statements[] = {
+        {"SaveAsPNGFile", "png", 4005},  {"SaveAsJPGFile", "jpg", 4005}, {"SaveAsTIFFile", "tif", 4005},
+        {"SaveAsBMPFile", "bmp", 4005},  {"SaveAsPICTFile", "pct", 4005}, {"SaveAsGIFFile", "gif", 4005},
+        {"SaveAsPDFFile", "pdf", 4005},  {"SaveAsSVGFile", "svg", 4005}, {"SaveAsSWFFile", "swf", 4005},
+        {"SaveAsHTMLFile", "html", 4005}, {"SaveAsXAMLFile", "xaml", 4005}, {"ChartDataWrite", "txt", 4005},
+        {"SaveAsEMFFile", "emf", 0},  // no file is ever written for it
+    };
+    std::vector<zkNodeKind> kinds{zkNodeKind::Pipe, zkNodeKind::Socket};
+    if (zkMakeNode((folder() / "probe").string(), zkNodeKind::Device))
+        kinds.push_back(zkNodeKind::Device);
+    else
+        std::cout << "[  NOTE    ] this user may not make device nodes: saves onto pipes and sockets only\n";
+    fs::remove(folder() / "probe");
+    std::vector<std::string> scripts;
+    std::vector<std::string> targets;
+    std::vector<int> codes;
+    for (zkNodeKind kind : kinds) {
+        for (Statement const& s : statements) {
+            char const* const prefix = kind == zkNodeKind::Pipe     ? "pipe"
+                                       : kind == zkNodeKind::Socket ? "socket"
+                                                                    : "device";
+            std::string const target = std::string(prefix) + "-" + s.save + "." + s.extension;
+            ASSERT_TRUE(zkMakeNode((folder() / target).string(), kind)) << target;
+            bool const data = std::string(s.save) == "ChartDataWrite";
+            scripts.push_back(std::string("OpenDrawing(60;40)\n") + (data ? "ChartData(1 2)\n" : "") + s.save + "(\"" +
+                              target + "\";replace)\n" + (data ? "BarChart()\n" : "") + "CloseDrawing()");
+            targets.push_back(target);
+            codes.push_back(s.code);
+        }
+    }
+    std::vector<Ended> const ended = drawAtOnce(scripts);
+    ASSERT_EQ(ended.size(), scripts.size());
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        SCOPED_TRACE(targets[i]);
+        ASSERT_TRUE(WIFEXITED(ended[i].status) && WEXITSTATUS(ended[i].status) == 0) << ended[i].out;
+        EXPECT_EQ(answeredCode(ended[i].out), std::optional<int>(codes[i])) << ended[i].out;
+        if (codes[i] != 0) {
+            EXPECT_NE(ended[i].out.find("4005: File write error. (-1302)"), std::string::npos) << ended[i].out;
+        }
+    }
+    std::size_t node = 0;
+    for (zkNodeKind kind : kinds)
+        for (std::size_t s = 0; s < std::size(statements); ++s, ++node)
+            EXPECT_TRUE(zkNodeIsIntact((folder() / targets[node]).string(), kind)) << targets[node];
+    EXPECT_EQ(std::size_t(std::distance(fs::directory_iterator(folder()), fs::directory_iterator())), targets.size())
+        << "nothing written beside the nodes";
 }
 
 // A temporary that a killed run left beside its target is removed by the next save into its

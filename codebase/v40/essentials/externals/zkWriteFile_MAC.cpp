@@ -166,7 +166,7 @@ bool zkWriteFile_MAC::refuseNonFile(std::wstring const& name, wchar_t const* fai
         mLook = TargetLook{name, std::move(posix), seen};
         return false;
     }
-    setError(zkError::kFileCreateError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
+    setError(zkError::kFileWriteError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
              name);
     return true;
 }
@@ -544,7 +544,7 @@ void zkWriteFile_MAC::recordWriteStatus(int status, wchar_t const* openLocation,
     if (status == zkplatform::kFileNoError || status == kStatusRecorded)
         return;
     if (status == zkplatform::kFileNotAFile)
-        setError(zkError::kFileCreateError, static_cast<short>(status), location(openLocation), getFileName());
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation), getFileName());
     else if (status == zkplatform::kFileIOError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
     else if (status != zkplatform::kFileNoError)
@@ -818,7 +818,7 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatfo
     if (status == kStatusRecorded)
         return static_cast<short>(zkplatform::kFileExists);
     if (status == zkplatform::kFileNotAFile) {
-        setError(zkError::kFileCreateError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
         return static_cast<short>(status);
     }
     if (status != zkplatform::kFileNoError) {

@@ -137,7 +137,7 @@ private:
     void createUnderNumberedName(std::wstring const& name);
     // Answers kFileExists, recording nothing, when another writer has the name by now.
     int createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
-    // Records kFileCreateError, naming the file, when something other than a file (a folder,
+    // Records kFileWriteError, naming the file, when something other than a file (a folder,
     // a device, a pipe, a socket) has the name: a save never puts a file in its place.
     bool refuseNonFile(std::wstring const& name, wchar_t const* failureLocation);
     // The look refuseNonFile made at the target, handed to the replacement that writes the

@@ -182,7 +182,7 @@ TEST_F(World, ReplaceAndThrowErrorKeepTheName)
 }
 
 // A folder, device, pipe or socket of the target's name is never replaced: writing under the
-// name fails the target with the creation error naming the file before anything is written,
+// name fails the target with the write error naming the file before anything is written,
 // and even a writer called without the name's preparation leaves the node as it was. A
 // numbered name steps past the node as past a file.
 TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
@@ -214,20 +214,20 @@ TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
         for (short flag : {zkWriteFile::kReplace, zkWriteFile::kAppend}) {
             zkWriteFile_MAC target(name, flag, zkImage_OLD::kPNG);
             target.prepareFileName();
-            EXPECT_EQ(errorCode(target), zkError::kFileCreateError) << flag;
+            EXPECT_EQ(errorCode(target), zkError::kFileWriteError) << flag;
             EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/prepareFileName/5"));
             std::wstring const message = target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
-            EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos) << message.size();
+            EXPECT_NE(message.find(L"File write error. (-1302)"), std::wstring::npos) << message.size();
             EXPECT_NE(message.find(name), std::wstring::npos);
         }
         zkWriteFile_MAC unprepared(name, zkWriteFile::kReplace, zkImage_OLD::kTXT);
         unprepared.writeString(std::string("data"));
-        EXPECT_EQ(errorCode(unprepared), zkError::kFileCreateError);
+        EXPECT_EQ(errorCode(unprepared), zkError::kFileWriteError);
         zkWriteFile_MAC picture(name, zkWriteFile::kReplace, zkImage_OLD::kPCT);
         picture.open();
         picture.writeString(std::string("data"));
         picture.close();
-        EXPECT_EQ(errorCode(picture), zkError::kFileCreateError);
+        EXPECT_EQ(errorCode(picture), zkError::kFileWriteError);
         EXPECT_TRUE(intact());
 
         zkWriteFile_MAC numbered(name, zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
@@ -241,7 +241,7 @@ TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
 // The write that follows the name's preparation takes the look the preparation made at the
 // target instead of looking again, as a whole text and in pieces alike: whatever took the
 // name in between still ends as a fresh look would have it. A folder put in a file's place
-// is refused with the creation error naming the file and stays; a file gone or come is
+// is refused with the write error naming the file and stays; a file gone or come is
 // written as the only file; the former file's permissions stay with the new one.
 TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
 {
@@ -258,8 +258,8 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
         {"where nothing was", Then::Nothing, Between::Nothing, 0},
         {"the file removed in between", Then::File, Between::FileRemoved, 0},
         {"a file made in between", Then::Nothing, Between::FileMade, 0},
-        {"a folder in the file's place in between", Then::File, Between::FolderMade, zkError::kFileCreateError},
-        {"a folder where nothing was in between", Then::Nothing, Between::FolderMade, zkError::kFileCreateError},
+        {"a folder in the file's place in between", Then::File, Between::FolderMade, zkError::kFileWriteError},
+        {"a folder where nothing was in between", Then::Nothing, Between::FolderMade, zkError::kFileWriteError},
     };
     std::wstring const name = L"Disk:Folder:chart.svg";
     std::string const path = disk("Folder/chart.svg");
@@ -305,7 +305,7 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
                 EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/writeString/2"));
                 std::wstring const message =
                     target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
-                EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos);
+                EXPECT_NE(message.find(L"File write error. (-1302)"), std::wstring::npos);
                 EXPECT_NE(message.find(name), std::wstring::npos);
                 EXPECT_TRUE(zkExternalsTest::fs::is_directory(path + "/inside"));
             }
