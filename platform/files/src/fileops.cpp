@@ -161,6 +161,21 @@ int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
     return kFileNoError;
 }
 
+namespace {
+
+// Whether this process may write the file, as opening it for writing would tell (the user's
+// rights, a file system mounted read-only, a file that may not change): a file that could not
+// be written in place is not replaced by another either.
+int mayWrite(std::string const& posixPath)
+{
+    if (faccessat(AT_FDCWD, posixPath.c_str(), W_OK, AT_EACCESS) == 0) {
+        return kFileNoError;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ? kFilePermission : kFileNoError;
+}
+
+}  // namespace
+
 ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
 {
     ReplaceableTarget seen;
@@ -172,6 +187,7 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
     } else {
         seen.mode = info.st_mode & 07777;
         seen.found = true;
+        seen.status = mayWrite(posixPath);
     }
     return seen;
 }

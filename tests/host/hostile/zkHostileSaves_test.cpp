@@ -1,6 +1,6 @@
-// Saves through the host where other runs and killed runs meet: fifty runs at once saving
-// under one name or onto one clipboard, devices, pipes and sockets under every save
-// statement, and the temporaries killed runs leave. Each
+// Saves through the host where other runs, other users and killed runs meet: fifty runs at
+// once saving under one name or onto one clipboard, targets the user may not write, devices,
+// pipes and sockets under every save statement, and the temporaries killed runs leave. Each
 // run is `zkgraph` with the plug-in module in a child process, started together with the
 // others of its case; every run must end as it says, and no file another run wrote is lost.
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 
 #include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
+#include "../../zkUnprivileged.h"
 #include "zkAnsweredCode.h"
 
 namespace zkHostileSaves {
@@ -66,8 +67,9 @@ protected:
     fs::path folder() const { return mRoot / "case"; }
 
     // Runs the drawing call on every script at the same moment, each in its own host started
-    // in case/, and waits for all of them.
-    std::vector<Ended> drawAtOnce(std::vector<std::string> const& scripts) const;
+    // in case/, as `user` when one is given, and waits for all of them.
+    std::vector<Ended> drawAtOnce(std::vector<std::string> const& scripts,
+                                  std::optional<zkUserIds> const& user = std::nullopt) const;
     // The entries of a folder that only a save or a clipboard write under way makes.
     std::vector<std::string> leftovers(fs::path const& where) const
     {
@@ -83,7 +85,8 @@ protected:
     fs::path mRoot;
 };
 
-std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts) const
+std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts,
+                                     std::optional<zkUserIds> const& user) const
 {
     int gate[2];
     if (::pipe2(gate, O_CLOEXEC) != 0)
@@ -105,7 +108,7 @@ std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts) co
         if (child == 0) {
             ::close(gate[1]);
             int const fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 || ::chdir(folder().c_str()) != 0)
+            if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0 || ::chdir(folder().c_str()) != 0 || !zkBecome(user))
                 ::_exit(125);
             ::setenv("ZKGRAPH_PASTEBOARD", (mRoot / "pasteboard").c_str(), 1);
             ::setenv("HOME", (mRoot / "home").c_str(), 1);
@@ -290,6 +293,42 @@ TEST_F(Saves, EverySaveOntoANodeIsAWriteError)
             EXPECT_TRUE(zkNodeIsIntact((folder() / targets[node]).string(), kind)) << targets[node];
     EXPECT_EQ(std::size_t(std::distance(fs::directory_iterator(folder()), fs::directory_iterator())), targets.size())
         << "nothing written beside the nodes";
+}
+
+// A run of a user who may not write a file, in a folder the user may write, does not replace
+// the file under the replace flag, whichever writer the statement uses: it answers the write
+// error (its sub-code: no permission) before anything is written. As root, the runs are made
+// as nobody.
+TEST_F(Saves, AReplaceOfAFileTheUserMayNotWriteIsAWriteError)
+{
+    std::optional<zkUserIds> const user = zkUnprivilegedUser();
+    if (user && (!zkReachableByOthers(ZK_HOST_EXECUTABLE) || !zkReachableByOthers(ZK_PLUGIN_MODULE)))
+        GTEST_SKIP() << "the host lies where the user nobody cannot reach it, so no run can be made as another user";
+    for (fs::path const& path : {mRoot, folder(), mRoot / "out", mRoot / "pasteboard", mRoot / "home", mRoot / "run"})
+        fs::permissions(path, fs::perms::all);
+    char const* const statements[] = {
+        "SaveAsPNGFile(\"kept.png\";replace)",
+        "SaveAsPDFFile(\"kept.png\";replace)",
+        "SaveAsSVGFile(\"kept.png\";replace)",
+        "ChartData(1 2)\nChartDataWrite(\"kept.png\";replace)\nBarChart()",
+    };
+    std::vector<std::string> scripts;
+    for (char const* statement : statements)
+        scripts.push_back(std::string("OpenDrawing(60;40)\n") + statement + "\nCloseDrawing()");
+    std::ofstream(folder() / "kept.png") << "kept as it is";
+    fs::permissions(folder() / "kept.png", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::vector<Ended> const ended = drawAtOnce(scripts, user);
+    ASSERT_EQ(ended.size(), scripts.size());
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        SCOPED_TRACE(statements[i]);
+        ASSERT_TRUE(WIFEXITED(ended[i].status) && WEXITSTATUS(ended[i].status) == 0) << ended[i].out;
+        EXPECT_EQ(answeredCode(ended[i].out), std::optional<int>(4005)) << ended[i].out;
+        EXPECT_NE(ended[i].out.find("4005: File write error. (-54)"), std::string::npos) << ended[i].out;
+    }
+    EXPECT_EQ(textOf(folder() / "kept.png"), "kept as it is");
+    EXPECT_EQ(fs::status(folder() / "kept.png").permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1) << "nothing beside it";
 }
 
 // A temporary that a killed run left beside its target is removed by the next save into its

@@ -214,6 +214,47 @@ TEST_F(SaveFolder, OfManyWritersAtOnceOneHasAFreeName)
     }
 }
 
+// A file this user may not write is not replaced either: the replacement is refused before
+// anything is written, and the file stays as it was. Root may write any file, so as root the
+// replacements run in a child that has become nobody.
+TEST_F(SaveFolder, AFileThisUserMayNotWriteIsNotReplaced)
+{
+    ASSERT_EQ(chmod(mFolder.c_str(), 0777), 0);
+    std::string const readOnly = at("read-only.png");
+    std::string const writable = at("writable.png");
+    putFile(readOnly, "kept");
+    putFile(writable, "old");
+    ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(writable.c_str(), 0666), 0);
+    std::optional<zkUserIds> const user = zkUnprivilegedUser();
+    pid_t const child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!zkBecome(user))
+            ::_exit(10);
+        ReplaceableTarget const seen = lookAtReplaceable(readOnly);
+        FileReplacement replacement;
+        bool const refused = seen.status == kFilePermission && seen.found &&
+                             replacement.begin(FileSpec{readOnly}) == kFilePermission && !replacement.isOpen() &&
+                             replaceFileSafely(FileSpec{readOnly}, "new", 3) == kFilePermission &&
+                             checkReplaceable(readOnly) == kFilePermission;
+        bool const replaced = replaceFileSafely(FileSpec{writable}, "new", 3) == kFileNoError;
+        ::_exit(refused && replaced ? 0 : refused ? 11 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 10) << "the system refused to let the child become nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << (WEXITSTATUS(status) == 12 ? "a writable file was not replaced"
+                                                                   : "the read-only file was not refused");
+    EXPECT_EQ(contentOf(readOnly), "kept");
+    struct stat info {};
+    ASSERT_EQ(stat(readOnly.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(contentOf(writable), "new");
+    EXPECT_TRUE(temporariesIn(mFolder).empty());
+}
+
 // A temporary whose process was killed is removed by the next replacement in its folder once
 // its content is an hour old and no process holds its lock; a younger one, a locked one (a
 // save still running, however long), and whatever is not such a temporary of this user stay.

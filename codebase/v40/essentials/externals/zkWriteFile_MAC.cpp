@@ -150,24 +150,34 @@ void zkWriteFile_MAC::prepareFileName()
             setError(zkError::kFileExistError, location(L"/prepareFileName/3"));
         break;
     default:  // replace, append and unknown flags write under the name as it is
-        refuseNonFile(name, L"/prepareFileName/5");
+        refuseUnwritable(name, L"/prepareFileName/5");
         break;
     }
 }
 
-bool zkWriteFile_MAC::refuseNonFile(std::wstring const& name, wchar_t const* failureLocation)
+namespace {
+
+// What a save may not write under a name: something other than a file (a folder, a device,
+// a pipe, a socket), or a file this process may not write.
+bool isRefusedTarget(int status)
+{
+    return status == zkplatform::kFileNotAFile || status == zkplatform::kFilePermission;
+}
+
+}  // namespace
+
+bool zkWriteFile_MAC::refuseUnwritable(std::wstring const& name, wchar_t const* failureLocation)
 {
     mLook.reset();
     std::string posix;
     if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(name), posix) != zkplatform::kFileNoError)
         return false;
     zkplatform::ReplaceableTarget const seen = zkplatform::lookAtReplaceable(posix);
-    if (seen.status != zkplatform::kFileNotAFile) {
+    if (!isRefusedTarget(seen.status)) {
         mLook = TargetLook{name, std::move(posix), seen};
         return false;
     }
-    setError(zkError::kFileWriteError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
-             name);
+    setError(zkError::kFileWriteError, static_cast<short>(seen.status), location(failureLocation), name);
     return true;
 }
 
@@ -290,7 +300,7 @@ void zkWriteFile_MAC::createNewFile()
         createUnderNumberedName(name);
         break;
     case kReplace:
-        if (refuseNonFile(name, L"/createNewFile/6")) {
+        if (refuseUnwritable(name, L"/createNewFile/6")) {
             deleteTempFile();
             break;
         }
@@ -543,7 +553,7 @@ void zkWriteFile_MAC::recordWriteStatus(int status, wchar_t const* openLocation,
 {
     if (status == zkplatform::kFileNoError || status == kStatusRecorded)
         return;
-    if (status == zkplatform::kFileNotAFile)
+    if (isRefusedTarget(status))
         setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation), getFileName());
     else if (status == zkplatform::kFileIOError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
@@ -817,7 +827,7 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatfo
     status = storeBytes(spec, encoded.data(), encoded.size());
     if (status == kStatusRecorded)
         return static_cast<short>(zkplatform::kFileExists);
-    if (status == zkplatform::kFileNotAFile) {
+    if (isRefusedTarget(status)) {
         setError(zkError::kFileWriteError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
         return static_cast<short>(status);
     }

@@ -138,9 +138,10 @@ private:
     // Answers kFileExists, recording nothing, when another writer has the name by now.
     int createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
     // Records kFileWriteError, naming the file, when something other than a file (a folder,
-    // a device, a pipe, a socket) has the name: a save never puts a file in its place.
-    bool refuseNonFile(std::wstring const& name, wchar_t const* failureLocation);
-    // The look refuseNonFile made at the target, handed to the replacement that writes the
+    // a device, a pipe, a socket) has the name, or a file this process may not write: a save
+    // never puts a file in its place.
+    bool refuseUnwritable(std::wstring const& name, wchar_t const* failureLocation);
+    // The look refuseUnwritable made at the target, handed to the replacement that writes the
     // same name next, so that the name is neither converted nor looked at twice.
     std::optional<zkplatform::ReplaceableTarget> takeLook(zkplatform::FileSpec const& spec);
     // Writes beside the target and renames over it (or fills an open PICT target's

@@ -107,7 +107,9 @@ private:
 // Whether a save may put a new file in the place of what has the POSIX path: kFileNoError
 // when nothing is there (a link leading nowhere included), a regular file or a link to one;
 // kFileNotAFile for a folder, a device, a pipe or a socket, or a link to one of them, which
-// a save must leave as they are (a device node replaced by a file breaks the machine).
+// a save must leave as they are (a device node replaced by a file breaks the machine);
+// kFilePermission for a file this process may not write (its rights, a file system mounted
+// read-only), which a save may not put another file in the place of either.
 int checkReplaceable(std::string const& posixPath);
 // What a save finds at a target's POSIX path: checkReplaceable's answer in status and, when a
 // file is there (found), its permissions, which the new file keeps.
@@ -121,8 +123,8 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 // Writes into a temporary file beside the target and puts it in the target's place in one
 // step, so the old content stays whole until the new one is complete and a failed write
 // leaves it untouched. The new file keeps the old one's permissions. What checkReplaceable
-// refuses is refused before anything is written (kFileNotAFile), and stays refused when it
-// takes the target's place while the new file is written.
+// refuses is refused before anything is written (kFileNotAFile, kFilePermission), and a
+// non-file stays refused when it takes the target's place while the new file is written.
 // A caller that looked at the target already (to refuse a non-file early) hands its look in
 // `seen` instead of the replacement looking again.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,

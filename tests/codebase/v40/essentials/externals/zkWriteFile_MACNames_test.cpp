@@ -181,48 +181,67 @@ TEST_F(World, ReplaceAndThrowErrorKeepTheName)
     EXPECT_FALSE(fresh.isError());
 }
 
-// A folder, device, pipe or socket of the target's name is never replaced: writing under the
-// name fails the target with the write error naming the file before anything is written,
-// and even a writer called without the name's preparation leaves the node as it was. A
-// numbered name steps past the node as past a file.
-TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
+// A folder, device, pipe or socket of the target's name, or a file this process may not
+// write, is never replaced: writing under the name fails the target with the write error
+// naming the file (its sub-code telling which) before anything is written, and even a writer
+// called without the name's preparation leaves it as it was. A numbered name steps past it as
+// past a file. Root may write any file: the hostile suite runs the host as an unprivileged
+// user for that row.
+TEST_F(World, WritingUnderTheNameRefusesWhatItMayNotWrite)
 {
+    enum class Kind { Folder, Node, ReadOnlyFile };
     struct Case {
         char const* name;
-        bool folder;
+        Kind kind;
         zkNodeKind node;
+        wchar_t const* message;
     };
     Case const cases[] = {
-        {"folder", true, {}},
-        {"named pipe", false, zkNodeKind::Pipe},
-        {"socket", false, zkNodeKind::Socket},
-        {"device node", false, zkNodeKind::Device},
+        {"folder", Kind::Folder, {}, L"File write error. (-1302)"},
+        {"named pipe", Kind::Node, zkNodeKind::Pipe, L"File write error. (-1302)"},
+        {"socket", Kind::Node, zkNodeKind::Socket, L"File write error. (-1302)"},
+        {"device node", Kind::Node, zkNodeKind::Device, L"File write error. (-1302)"},
+        {"file this user may not write", Kind::ReadOnlyFile, {}, L"File write error. (-54)"},
     };
     std::wstring const name = L"Disk:Folder:chart.png";
     std::string const path = disk("Folder/chart.png");
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         zkExternalsTest::fs::remove_all(path);
-        if (c.folder) {
+        if (c.kind == Kind::Folder) {
             zkExternalsTest::fs::create_directories(path);
+        } else if (c.kind == Kind::ReadOnlyFile) {
+            if (::geteuid() == 0) {
+                std::cout << "[  NOTE    ] " << c.name << ": not checked, root may write any file\n";
+                continue;
+            }
+            writeFile(path, "kept");
+            ASSERT_EQ(chmod(path.c_str(), 0444), 0);
         } else if (!zkMakeNode(path, c.node)) {
             ASSERT_EQ(errno, EPERM);
             std::cout << "[  NOTE    ] " << c.name << ": not checked, this user may not make device nodes\n";
             continue;
         }
-        auto const intact = [&] { return c.folder ? zkExternalsTest::fs::is_directory(path) : zkNodeIsIntact(path, c.node); };
+        auto const intact = [&] {
+            switch (c.kind) {
+            case Kind::Folder: return zkExternalsTest::fs::is_directory(path);
+            case Kind::Node: return zkNodeIsIntact(path, c.node);
+            default: return readFile(path) == "kept";
+            }
+        };
         for (short flag : {zkWriteFile::kReplace, zkWriteFile::kAppend}) {
             zkWriteFile_MAC target(name, flag, zkImage_OLD::kPNG);
             target.prepareFileName();
             EXPECT_EQ(errorCode(target), zkError::kFileWriteError) << flag;
             EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/prepareFileName/5"));
             std::wstring const message = target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
-            EXPECT_NE(message.find(L"File write error. (-1302)"), std::wstring::npos) << message.size();
+            EXPECT_NE(message.find(c.message), std::wstring::npos) << message.size();
             EXPECT_NE(message.find(name), std::wstring::npos);
         }
         zkWriteFile_MAC unprepared(name, zkWriteFile::kReplace, zkImage_OLD::kTXT);
         unprepared.writeString(std::string("data"));
         EXPECT_EQ(errorCode(unprepared), zkError::kFileWriteError);
+        EXPECT_TRUE(hasLocation(unprepared, L"zkWriteFile_MAC/writeString/2"));
         zkWriteFile_MAC picture(name, zkWriteFile::kReplace, zkImage_OLD::kPCT);
         picture.open();
         picture.writeString(std::string("data"));
@@ -234,7 +253,7 @@ TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
         numbered.prepareFileName();
         EXPECT_FALSE(numbered.isError());
         EXPECT_EQ(numbered.getFileName(), L"Disk:Folder:chart-1.png");
-        EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside the node";
+        EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside it";
     }
 }
 
