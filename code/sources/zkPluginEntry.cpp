@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include <zkplatform/files.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_status.h>

@@ -1,6 +1,9 @@
 #include "zkplatform/files.h"
 #include "zkplatform/unfinished_files.h"
 
+#include "placement.h"
+#include "temporaries.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -159,6 +162,21 @@ int createTemporaryFile(FileSpec const& near, FileSpec& temporary)
     return kFileNoError;
 }
 
+namespace {
+
+// Whether this process may write the file, as opening it for writing would tell (the user's
+// rights, a file system mounted read-only, a file that may not change): a file that could not
+// be written in place is not replaced by another either.
+int mayWrite(std::string const& posixPath)
+{
+    if (faccessat(AT_FDCWD, posixPath.c_str(), W_OK, AT_EACCESS) == 0) {
+        return kFileNoError;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ? kFilePermission : kFileNoError;
+}
+
+}  // namespace
+
 ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
 {
     ReplaceableTarget seen;
@@ -170,6 +188,7 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
     } else {
         seen.mode = info.st_mode & 07777;
         seen.found = true;
+        seen.status = mayWrite(posixPath);
     }
     return seen;
 }
@@ -257,6 +276,24 @@ int writeWholeFile(FileSpec const& spec, void const* bytes, std::size_t size)
 
 namespace {
 
+// What was swapped out of the target's place is deleted when it is a plain file or a link (its
+// target stays as it is), as a rename over it would have replaced it; anything else is swapped
+// back and refused. Gone already is as good as deleted: a later save's removal of stale
+// temporaries may take an old file at a temporary's name.
+int keepOrSwapBack(std::string const& complete, std::string const& path, bool linkAllowed)
+{
+    struct stat old {};
+    if (lstat(complete.c_str(), &old) != 0) {
+        return errno == ENOENT ? kFileNoError : statusFromErrno(errno);
+    }
+    if (S_ISREG(old.st_mode) || (linkAllowed && S_ISLNK(old.st_mode))) {
+        ::unlink(complete.c_str());
+        return kFileNoError;
+    }
+    renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+    return kFileNotAFile;
+}
+
 // Puts a complete file in the place of `path`, atomically for every reader. A rename over an
 // existing file makes ext4 write the new file out before the rename returns (its guard for
 // programs that replace files without syncing), a wait of one to four milliseconds per file
@@ -268,21 +305,14 @@ namespace {
 // does not follow a link, so a plain file, the usual case, costs one look: only a link is
 // followed to see what it leads to.
 // When the caller's own look (which follows a link) found a plain file, `seenAFile`, the
-// names are swapped at once and only what was swapped out is looked at: a plain file, or a
-// link (whose target stays as it is), is deleted, as the rename would have replaced it;
-// anything else is swapped back and refused. A replaced file, the usual case, then costs no
-// look here at all (each is a system call, and a chart's file makes only ten).
+// names are swapped at once and only what was swapped out is looked at. A replaced file, the
+// usual case, then costs no look here at all (each is a system call, and a chart's file makes
+// only ten).
 int moveIntoPlace(std::string const& complete, std::string const& path, bool seenAFile)
 {
     if (seenAFile &&
         renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        struct stat old {};
-        if (lstat(complete.c_str(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode))) {
-            ::unlink(complete.c_str());
-            return kFileNoError;
-        }
-        renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-        return kFileNotAFile;
+        return keepOrSwapBack(complete, path, true);
     }
     // Another writer may take a free name in the moment between the look and the move; the
     // look is then made again (a few times: each round needs a new file to appear).
@@ -303,13 +333,7 @@ int moveIntoPlace(std::string const& complete, std::string const& path, bool see
             }
         } else if (S_ISREG(entry.st_mode)) {
             if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-                struct stat old {};
-                if (lstat(complete.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-                    ::unlink(complete.c_str());
-                    return kFileNoError;
-                }
-                renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-                return kFileNotAFile;
+                return keepOrSwapBack(complete, path, false);
             }
         } else if (!S_ISLNK(entry.st_mode)) {
             return kFileNotAFile;
@@ -323,6 +347,55 @@ int moveIntoPlace(std::string const& complete, std::string const& path, bool see
 }
 
 }  // namespace
+
+namespace placement {
+
+int linkIfFree(std::string const& complete, std::string const& path)
+{
+    if (::link(complete.c_str(), path.c_str()) == 0) {
+        ::unlink(complete.c_str());
+        return kFileNoError;
+    }
+    return errno == EEXIST ? kFileExists : statusFromErrno(errno);
+}
+
+int claimThenRename(std::string const& complete, std::string const& path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno == EEXIST ? kFileExists : statusFromErrno(errno);
+    }
+    ::close(fd);
+    if (::rename(complete.c_str(), path.c_str()) == 0) {
+        return kFileNoError;
+    }
+    int status = statusFromErrno(errno);
+    ::unlink(path.c_str());
+    return status;
+}
+
+// A file system that cannot refuse in a rename refuses a second name that is taken; one
+// without second names (FAT) lets the name be taken by an empty file of one's own first,
+// which the complete file then replaces: for that moment a reader finds it empty.
+int placeIfFree(std::string const& complete, std::string const& path)
+{
+    if (renameat2(AT_FDCWD, complete.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        return kFileNoError;
+    }
+    if (errno == EEXIST) {
+        return kFileExists;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return statusFromErrno(errno);
+    }
+    int status = linkIfFree(complete, path);
+    if (status != kFilePermission && status != kFileIOError) {
+        return status;
+    }
+    return claimThenRename(complete, path);
+}
+
+}  // namespace placement
 
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen)
 {
@@ -353,6 +426,7 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
 {
     abandon();
     mFound = false;
+    mOnlyIfFree = false;
     if (seen.status != kFileNoError) {
         return mStatus = seen.status;
     }
@@ -360,16 +434,34 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
     // at what it swaps out, so whatever took the name since is refused all the same.
     mFound = seen.found;
     mMode = seen.mode;
+    return mStatus = openTemporary(spec);
+}
+
+int FileReplacement::beginNew(FileSpec const& spec)
+{
+    abandon();
+    mFound = false;
+    mOnlyIfFree = true;
+    mMode = 0644;
+    return mStatus = openTemporary(spec);
+}
+
+int FileReplacement::openTemporary(FileSpec const& spec)
+{
     mTarget = spec.path;
+    std::string const folder = folderOf(spec.path);
+    temporaries::sweepFolder(folder);
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
-    if (int status = openUnique(folderOf(spec.path), "zkgraph-replace", mTemporary, mFd); status != kFileNoError) {
+    if (int status = openUnique(folder, temporaries::kStem, mTemporary, mFd); status != kFileNoError) {
         mFd = -1;
-        return mStatus = status;
+        mTemporary.clear();
+        return status;
     }
+    temporaries::markOwned(mFd);
     listUnfinishedFile(mTemporary.c_str());
-    return mStatus = kFileNoError;
+    return kFileNoError;
 }
 
 int FileReplacement::write(void const* bytes, std::size_t size)
@@ -396,30 +488,58 @@ int FileReplacement::commit()
         status = kFileIOError;
     }
     mFd = -1;
-    unlistUnfinishedFile(mTemporary.c_str());
+    return place(status);
+}
+
+int FileReplacement::commitAs(FileSpec const& spec)
+{
+    if (mTemporary.empty() || mStatus != kFileExists) {
+        return mStatus == kFileNoError ? kFileParameter : mStatus;
+    }
+    if (folderOf(spec.path) != folderOf(mTarget)) {
+        return kFileParameter;  // the complete file moves by a rename, within its folder only
+    }
+    mTarget = spec.path;
+    return place(kFileNoError);
+}
+
+int FileReplacement::place(int status)
+{
     if (status == kFileNoError) {
-        status = moveIntoPlace(mTemporary, mTarget, mFound);
+        status = mOnlyIfFree ? placement::placeIfFree(mTemporary, mTarget)
+                             : moveIntoPlace(mTemporary, mTarget, mFound);
+    }
+    if (status == kFileExists && mOnlyIfFree) {
+        // Kept for another name.
+        return mStatus = status;
     }
     if (status != kFileNoError) {
         ::unlink(mTemporary.c_str());
     }
-    mTemporary.clear();
+    release();
     // Committed or failed, the replacement is over: a later piece has nowhere to go.
     mStatus = status == kFileNoError ? kFileParameter : status;
     return status;
 }
 
-void FileReplacement::abandon()
+void FileReplacement::release()
 {
-    if (mFd < 0) {
-        return;
-    }
-    ::close(mFd);
-    mFd = -1;
-    ::unlink(mTemporary.c_str());
     unlistUnfinishedFile(mTemporary.c_str());
     mTemporary.clear();
-    if (mStatus == kFileNoError) {
+}
+
+void FileReplacement::abandon()
+{
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+    if (mTemporary.empty()) {
+        return;
+    }
+    ::unlink(mTemporary.c_str());
+    release();
+    if (mStatus == kFileNoError || mStatus == kFileExists) {
         mStatus = kFileParameter;
     }
 }

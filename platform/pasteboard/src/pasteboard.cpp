@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -18,6 +20,11 @@ namespace {
 
 constexpr char kGenerationFile[] = "generation";
 constexpr char kItemPrefix[] = "item-";
+constexpr char kLockFile[] = ".lock";
+constexpr char kStagingPrefix[] = ".change-";
+// A writer holds the lock for as long as it writes one content, milliseconds; one that holds
+// it for this long is stuck (stopped, or on a hung file system) and the wait ends.
+constexpr int kLockWaitMilliseconds = 20000;
 // Clipboard data larger than this is refused on reading rather than loaded.
 constexpr std::uintmax_t kMaxFlavorSize = std::uintmax_t(512) << 20;
 
@@ -174,6 +181,129 @@ std::vector<FlavorFile> flavorFiles(fs::path const& item)
     return files;
 }
 
+// Waits for the lock of the store in `folder`: exclusive for a writer (the lock file made when
+// missing), shared for a reader. Answers the descriptor that holds it; -1 when a reader finds
+// no lock file (no writer has used the store) or the wait ran out.
+int lockStore(std::string const& folder, bool exclusive)
+{
+    std::string const path = (fs::path(folder) / kLockFile).string();
+    int const fd = exclusive ? ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)
+                             : ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    long pause = 1;
+    for (long waited = 0; waited < kLockWaitMilliseconds; waited += pause, pause = std::min(pause * 2, 5L)) {
+        if (flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+            return fd;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        timespec const step{0, pause * 1000000};
+        nanosleep(&step, nullptr);
+    }
+    ::close(fd);
+    return -1;
+}
+
+// A reader's hold of the lock for one read; without a lock file it reads all the same.
+class SharedHold {
+public:
+    explicit SharedHold(std::string const& folder) : mFd(lockStore(folder, false)) {}
+    ~SharedHold()
+    {
+        if (mFd >= 0) {
+            ::close(mFd);
+        }
+    }
+    SharedHold(SharedHold const&) = delete;
+    SharedHold& operator=(SharedHold const&) = delete;
+
+private:
+    int mFd;
+};
+
+std::vector<uint32_t> itemIdsIn(fs::path const& folder)
+{
+    std::vector<uint32_t> ids;
+    std::error_code error;
+    for (fs::directory_entry const& entry : entriesOf(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(kItemPrefix, 0) != 0 || !entry.is_directory(error)) {
+            continue;
+        }
+        char* end = nullptr;
+        char const* digits = name.c_str() + sizeof(kItemPrefix) - 1;
+        unsigned long id = std::strtoul(digits, &end, 10);
+        if (end != digits && *end == '\0' && id > 0 && id <= UINT32_MAX) {
+            ids.push_back(uint32_t(id));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+fs::path itemFolderIn(fs::path const& folder, uint32_t itemId)
+{
+    return folder / (kItemPrefix + std::to_string(itemId));
+}
+
+// Adds a flavour after those the item in its folder holds, the folder made when missing.
+int putFlavorIn(fs::path const& item, std::string const& typeId, std::vector<uint8_t> const& data)
+{
+    if (typeId.empty()) {
+        return kPasteboardBadFlavor;
+    }
+    std::error_code error;
+    fs::create_directories(item, error);
+    if (error) {
+        return kPasteboardStoreError;
+    }
+    std::vector<FlavorFile> existing = flavorFiles(item);
+    for (FlavorFile const& file : existing) {
+        if (file.typeId == typeId) {
+            return kPasteboardDuplicateFlavor;
+        }
+    }
+    unsigned order = existing.empty() ? 1 : existing.back().order + 1;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02u-", order);
+    std::string_view bytes(reinterpret_cast<char const*>(data.data()), data.size());
+    return writeWhole(item / (prefix + escapeTypeId(typeId)), bytes) ? kPasteboardNoError : kPasteboardStoreError;
+}
+
+// Content folders of writers that were killed while they built them: under the lock no other
+// writer is building one.
+void removeAbandonedContents(fs::path const& store)
+{
+    std::error_code error;
+    for (fs::directory_entry const& entry : entriesOf(store)) {
+        if (entry.path().filename().string().rfind(kStagingPrefix, 0) == 0 &&
+            entry.is_directory(error) && !entry.is_symlink(error)) {
+            fs::remove_all(entry.path(), error);
+        }
+    }
+}
+
+// Puts the item of `staged` in the place of the store's item of the same number; the old one,
+// if any, goes into `aside`. A swap of the two folders where the file system can swap.
+bool moveItemIn(fs::path const& staged, fs::path const& target, fs::path const& aside)
+{
+    if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        return true;
+    }
+    std::error_code error;
+    if (errno != ENOENT) {
+        fs::rename(target, aside, error);
+        if (error) {
+            return false;
+        }
+    }
+    fs::rename(staged, target, error);
+    return !error;
+}
+
 std::string newWriterToken()
 {
     static std::atomic<unsigned> counter{0};
@@ -233,19 +363,11 @@ int Pasteboard::bumpGeneration()
 
 int Pasteboard::clear()
 {
-    std::error_code error;
-    fs::create_directories(mFolder, error);
-    if (error) {
-        return kPasteboardStoreError;
+    PasteboardReplacement empty(*this);
+    if (int status = empty.begin(); status != kPasteboardNoError) {
+        return status;
     }
-    fs::permissions(mFolder, fs::perms::owner_all, fs::perm_options::replace, error);
-    for (uint32_t id : itemIds()) {
-        fs::remove_all(itemFolder(id), error);
-        if (error) {
-            return kPasteboardStoreError;
-        }
-    }
-    return bumpGeneration();
+    return empty.commit();
 }
 
 uint32_t Pasteboard::synchronize()
@@ -264,27 +386,13 @@ uint32_t Pasteboard::synchronize()
 
 std::string Pasteboard::itemFolder(uint32_t itemId) const
 {
-    return (fs::path(mFolder) / (kItemPrefix + std::to_string(itemId))).string();
+    return itemFolderIn(mFolder, itemId).string();
 }
 
 std::vector<uint32_t> Pasteboard::itemIds() const
 {
-    std::vector<uint32_t> ids;
-    std::error_code error;
-    for (fs::directory_entry const& entry : entriesOf(mFolder)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind(kItemPrefix, 0) != 0 || !entry.is_directory(error)) {
-            continue;
-        }
-        char* end = nullptr;
-        char const* digits = name.c_str() + sizeof(kItemPrefix) - 1;
-        unsigned long id = std::strtoul(digits, &end, 10);
-        if (end != digits && *end == '\0' && id > 0 && id <= UINT32_MAX) {
-            ids.push_back(uint32_t(id));
-        }
-    }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    SharedHold const hold(mFolder);
+    return itemIdsIn(mFolder);
 }
 
 int Pasteboard::putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data)
@@ -292,29 +400,18 @@ int Pasteboard::putFlavor(uint32_t itemId, std::string const& typeId, std::vecto
     if (itemId == 0) {
         return kPasteboardBadItem;
     }
-    if (typeId.empty()) {
-        return kPasteboardBadFlavor;
-    }
-    fs::path item = itemFolder(itemId);
     std::error_code error;
-    fs::create_directories(item, error);
-    if (error) {
-        return kPasteboardStoreError;
+    fs::create_directories(mFolder, error);
+    int const lock = lockStore(mFolder, true);
+    if (lock < 0) {
+        return error ? kPasteboardStoreError : kPasteboardBusy;
     }
-    std::vector<FlavorFile> existing = flavorFiles(item);
-    for (FlavorFile const& file : existing) {
-        if (file.typeId == typeId) {
-            return kPasteboardDuplicateFlavor;
-        }
+    int status = putFlavorIn(itemFolder(itemId), typeId, data);
+    if (status == kPasteboardNoError) {
+        status = bumpGeneration();
     }
-    unsigned order = existing.empty() ? 1 : existing.back().order + 1;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%02u-", order);
-    std::string_view bytes(reinterpret_cast<char const*>(data.data()), data.size());
-    if (!writeWhole(item / (prefix + escapeTypeId(typeId)), bytes)) {
-        return kPasteboardStoreError;
-    }
-    return bumpGeneration();
+    ::close(lock);
+    return status;
 }
 
 int Pasteboard::itemCount(std::size_t& count) const
@@ -335,6 +432,7 @@ int Pasteboard::itemId(std::size_t index, uint32_t& id) const
 
 int Pasteboard::flavors(uint32_t itemId, std::vector<std::string>& typeIds) const
 {
+    SharedHold const hold(mFolder);
     std::error_code error;
     fs::path item = itemFolder(itemId);
     if (itemId == 0 || !fs::is_directory(item, error)) {
@@ -349,6 +447,7 @@ int Pasteboard::flavors(uint32_t itemId, std::vector<std::string>& typeIds) cons
 
 int Pasteboard::flavorData(uint32_t itemId, std::string const& typeId, std::vector<uint8_t>& data) const
 {
+    SharedHold const hold(mFolder);
     std::error_code error;
     fs::path item = itemFolder(itemId);
     if (itemId == 0 || !fs::is_directory(item, error)) {
@@ -389,6 +488,90 @@ int Pasteboard::scrapSize(uint32_t code, std::size_t& size) const
 int Pasteboard::scrapData(uint32_t code, std::vector<uint8_t>& data) const
 {
     return flavorData(1, typeIdForScrapCode(code), data);
+}
+
+PasteboardReplacement::~PasteboardReplacement()
+{
+    end();
+}
+
+int PasteboardReplacement::begin()
+{
+    end();
+    std::error_code error;
+    fs::create_directories(mBoard.mFolder, error);
+    if (error) {
+        return kPasteboardStoreError;
+    }
+    fs::permissions(mBoard.mFolder, fs::perms::owner_all, fs::perm_options::replace, error);
+    mLock = lockStore(mBoard.mFolder, true);
+    if (mLock < 0) {
+        return kPasteboardBusy;
+    }
+    removeAbandonedContents(mBoard.mFolder);
+    fs::path const staging = fs::path(mBoard.mFolder) / (kStagingPrefix + newWriterToken());
+    if (!fs::create_directory(staging, error) || error) {
+        end();
+        return kPasteboardStoreError;
+    }
+    mStaging = staging.string();
+    // Nobody else changes the store while the lock is held: what the handle saw is current.
+    mBoard.mSeen = mBoard.readGeneration().count;
+    return kPasteboardNoError;
+}
+
+int PasteboardReplacement::putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data)
+{
+    if (itemId == 0) {
+        return kPasteboardBadItem;
+    }
+    if (mStaging.empty()) {
+        return kPasteboardStoreError;
+    }
+    return putFlavorIn(itemFolderIn(mStaging, itemId), typeId, data);
+}
+
+int PasteboardReplacement::scrapPut(uint32_t code, std::vector<uint8_t> const& data)
+{
+    return putFlavor(1, typeIdForScrapCode(code), data);
+}
+
+int PasteboardReplacement::commit()
+{
+    if (mStaging.empty()) {
+        return kPasteboardStoreError;
+    }
+    fs::path const store(mBoard.mFolder);
+    fs::path const staging(mStaging);
+    std::vector<uint32_t> const added = itemIdsIn(staging);
+    bool moved = true;
+    for (uint32_t id : itemIdsIn(store)) {
+        if (!std::binary_search(added.begin(), added.end(), id)) {
+            std::error_code error;
+            fs::rename(itemFolderIn(store, id), staging / ("old-" + std::to_string(id)), error);
+            moved = moved && !error;
+        }
+    }
+    for (uint32_t id : added) {
+        fs::path const aside = staging / ("old-" + std::to_string(id));
+        moved = moveItemIn(itemFolderIn(staging, id), itemFolderIn(store, id), aside) && moved;
+    }
+    int const status = moved ? mBoard.bumpGeneration() : kPasteboardStoreError;
+    end();
+    return status;
+}
+
+void PasteboardReplacement::end()
+{
+    if (!mStaging.empty()) {
+        std::error_code error;
+        fs::remove_all(mStaging, error);
+        mStaging.clear();
+    }
+    if (mLock >= 0) {
+        ::close(mLock);
+        mLock = -1;
+    }
 }
 
 }  // namespace zkplatform

@@ -34,24 +34,13 @@
 
 #include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
+#include "zkAnsweredCode.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the drawing call answered: the code of its message ("4002: File creation error. ...",
-// asked for with the code first), 0 for pictures, nullopt for anything else.
-std::optional<int> answeredCode(std::string const& out)
-{
-    std::smatch match;
-    if (std::regex_search(out, match, std::regex("(^|\\n)(-?\\d+): ")))
-        return std::stoi(match[2]);
-    if (std::regex_search(out, std::regex("(^|\\n)PDF +\\d+\\n(.*\\n)?SIZE \\d+ \\d+")))
-        return 0;
-    return std::nullopt;
-}
 
 // An entry of the folder as it stands: kind, size, permissions, device numbers, where a link
 // leads, and a file's content.
@@ -196,14 +185,14 @@ std::vector<Case> const& cases()
 {
     static std::vector<Case> const all = {
         // Targets of every kind: only files are ever replaced.
-        {"a save over a named pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a socket", "OpenDrawing(30;20)\nSaveAsPNGFile(\"socket.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a device node", "OpenDrawing(30;20)\nSaveAsPNGFile(\"null.png\";replace)\nCloseDrawing()", 4002, {}, true},
-        {"a save over a folder", "OpenDrawing(30;20)\nSaveAsSVGFile(\"folder.svg\";replace)\nCloseDrawing()", 4002, {}},
-        {"a save over a link to a pipe", "OpenDrawing(30;20)\nSaveAsPDFFile(\"pipe-link.png\";replace)\nCloseDrawing()", 4002, {}},
-        {"a picture save over a pipe", "OpenDrawing(30;20)\nSaveAsPICTFile(\"pipe.png\";replace)\nCloseDrawing()", 4002, {}},
+        {"a save over a named pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a socket", "OpenDrawing(30;20)\nSaveAsPNGFile(\"socket.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a device node", "OpenDrawing(30;20)\nSaveAsPNGFile(\"null.png\";replace)\nCloseDrawing()", 4005, {}, true},
+        {"a save over a folder", "OpenDrawing(30;20)\nSaveAsSVGFile(\"folder.svg\";replace)\nCloseDrawing()", 4005, {}},
+        {"a save over a link to a pipe", "OpenDrawing(30;20)\nSaveAsPDFFile(\"pipe-link.png\";replace)\nCloseDrawing()", 4005, {}},
+        {"a picture save over a pipe", "OpenDrawing(30;20)\nSaveAsPICTFile(\"pipe.png\";replace)\nCloseDrawing()", 4005, {}},
         {"a data file written over a device node",
-         "OpenDrawing(300;200)\nChartData(1 2)\nChartDataWrite(\"zero.txt\";replace)\nBarChart()\nCloseDrawing()", 4002, {}, true},
+         "OpenDrawing(300;200)\nChartData(1 2)\nChartDataWrite(\"zero.txt\";replace)\nBarChart()\nCloseDrawing()", 4005, {}, true},
         {"a numbered save beside a pipe", "OpenDrawing(30;20)\nSaveAsPNGFile(\"pipe.png\")\nCloseDrawing()", 0, {"pipe-1.png"}},
         {"a save that may not replace", "OpenDrawing(30;20)\nSaveAsPNGFile(\"victim.txt\";throwerror)\nCloseDrawing()", 4001, {}},
         {"a save over a link replaces the link, not what it leads to",

@@ -115,46 +115,42 @@ bool zkWriteClipboard_MAC::createCFWriteStream(std::wstring const& path, zkplatf
     return true;
 }
 
+// The whole call is one change of the clipboard: its flavours are put on a new content that
+// takes the old one's place when they are all put (or, after a refused put, those put before
+// it), so that a reader and another drawing's clipboard write find the content before or
+// this call's, never a mix of two.
 void zkWriteClipboard_MAC::putOnClipboard(wchar_t const* operation, std::vector<Flavour> const& flavours)
 {
     zkplatform::Pasteboard clipboard;
-    if (usesScrap()) {
-        int const status = clipboard.clear();
-        if (status != zkplatform::kPasteboardNoError) {
-            setError(zkError::kClipboardError, static_cast<short>(status), location(operation, 22));
+    zkplatform::PasteboardReplacement content(clipboard);
+    bool const scrap = usesScrap();
+    std::wstring const clearLocation = location(operation, scrap ? 22 : 12);
+    int status = content.begin();
+    if (status != zkplatform::kPasteboardNoError) {
+        setError(zkError::kClipboardError, static_cast<short>(status), clearLocation);
+        return;
+    }
+    if (!scrap) {
+        uint32_t const changes = clipboard.synchronize();
+        if ((changes & zkplatform::kPasteboardModified) != 0) {
+            setError(zkError::kClipboardError, static_cast<short>(changes), location(operation, 13));
             return;
         }
-        for (Flavour const& flavour : flavours) {
-            if (flavour.data == nullptr)
-                continue;
-            int const put = clipboard.scrapPut(flavour.code, *flavour.data);
-            if (put != zkplatform::kPasteboardNoError) {
-                setError(zkError::kClipboardError, static_cast<short>(put), mClassName + flavour.scrapLocation);
-                return;
-            }
-        }
-        return;
-    }
-    int status = clipboard.clear();
-    if (status != zkplatform::kPasteboardNoError) {
-        setError(zkError::kClipboardError, static_cast<short>(status), location(operation, 12));
-        return;
-    }
-    uint32_t const changes = clipboard.synchronize();
-    if ((changes & zkplatform::kPasteboardModified) != 0) {
-        setError(zkError::kClipboardError, static_cast<short>(changes), location(operation, 13));
-        return;
     }
     for (Flavour const& flavour : flavours) {
         if (flavour.data == nullptr)
             continue;
-        status = clipboard.putFlavor(1, flavour.typeId, *flavour.data);
+        status = scrap ? content.scrapPut(flavour.code, *flavour.data)
+                       : content.putFlavor(1, flavour.typeId, *flavour.data);
         if (status != zkplatform::kPasteboardNoError) {
             setError(zkError::kClipboardError, static_cast<short>(status),
-                     mClassName + flavour.pasteboardLocation);
-            return;
+                     mClassName + (scrap ? flavour.scrapLocation : flavour.pasteboardLocation));
+            break;
         }
     }
+    status = content.commit();
+    if (status != zkplatform::kPasteboardNoError && !isError())
+        setError(zkError::kClipboardError, static_cast<short>(status), clearLocation);
 }
 
 void zkWriteClipboard_MAC::writeStreams(zkWriteStream_MAC const* pdf, zkWriteStream_MAC const* tiff,
@@ -190,14 +186,19 @@ void zkWriteClipboard_MAC::writeText(std::vector<uint8_t> const& bytes)
     if (isError())
         return;
     zkplatform::Pasteboard clipboard;
-    int status = clipboard.clear();
+    zkplatform::PasteboardReplacement content(clipboard);
+    int status = content.begin();
     if (status != zkplatform::kPasteboardNoError) {
         setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/7");
         close();
         return;
     }
-    status = clipboard.scrapPut(zkplatform::fourCharCode("TEXT"), bytes);
-    if (status != zkplatform::kPasteboardNoError) {
+    status = content.scrapPut(zkplatform::fourCharCode("TEXT"), bytes);
+    int const committed = content.commit();
+    if (status == zkplatform::kPasteboardNoError && committed != zkplatform::kPasteboardNoError) {
+        setError(zkError::kPutScrapError, static_cast<short>(committed), mClassName + L"/write/7");
+        close();
+    } else if (status != zkplatform::kPasteboardNoError) {
         setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/9");
         close();
     }

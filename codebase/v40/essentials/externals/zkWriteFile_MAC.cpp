@@ -134,12 +134,15 @@ void zkWriteFile_MAC::prepareFileName()
         setError(zkError::kFileNameError, location(L"/prepareFileName/2"));
         return;
     }
+    mNumbering = Numbering{name, name};
     switch (getFileFlag()) {
     case kAddCounter:
         if (doesFileAlreadyExist(name)) {
             findUniqueFileName(name);
-            if (!isError())
+            if (!isError()) {
                 setFileName(name);
+                mNumbering.prepared = getFileName();
+            }
         }
         break;
     case kThrowError:
@@ -147,24 +150,34 @@ void zkWriteFile_MAC::prepareFileName()
             setError(zkError::kFileExistError, location(L"/prepareFileName/3"));
         break;
     default:  // replace, append and unknown flags write under the name as it is
-        refuseNonFile(name, L"/prepareFileName/5");
+        refuseUnwritable(name, L"/prepareFileName/5");
         break;
     }
 }
 
-bool zkWriteFile_MAC::refuseNonFile(std::wstring const& name, wchar_t const* failureLocation)
+namespace {
+
+// What a save may not write under a name: something other than a file (a folder, a device,
+// a pipe, a socket), or a file this process may not write.
+bool isRefusedTarget(int status)
+{
+    return status == zkplatform::kFileNotAFile || status == zkplatform::kFilePermission;
+}
+
+}  // namespace
+
+bool zkWriteFile_MAC::refuseUnwritable(std::wstring const& name, wchar_t const* failureLocation)
 {
     mLook.reset();
     std::string posix;
     if (zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(name), posix) != zkplatform::kFileNoError)
         return false;
     zkplatform::ReplaceableTarget const seen = zkplatform::lookAtReplaceable(posix);
-    if (seen.status != zkplatform::kFileNotAFile) {
+    if (!isRefusedTarget(seen.status)) {
         mLook = TargetLook{name, std::move(posix), seen};
         return false;
     }
-    setError(zkError::kFileCreateError, static_cast<short>(zkplatform::kFileNotAFile), location(failureLocation),
-             name);
+    setError(zkError::kFileWriteError, static_cast<short>(seen.status), location(failureLocation), name);
     return true;
 }
 
@@ -196,19 +209,27 @@ std::wstring numberedName(std::wstring const& base, std::wstring const& extensio
 
 void zkWriteFile_MAC::findUniqueFileName(std::wstring& name)
 {
+    int counter = 1;
+    findFreeNumberedName(name, counter);
+}
+
+bool zkWriteFile_MAC::findFreeNumberedName(std::wstring& name, int& counter)
+{
     std::wstring base;
     std::wstring extension;
     splitAtExtension(name, base, extension);
-    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+    for (; counter <= kMaxCounter; ++counter) {
         std::wstring const candidate = numberedName(base, extension, counter);
         if (doesFileAlreadyExist(candidate))
             continue;
         if (candidate.size() > kMaxFileNameLength)
             break;
         name = candidate;
-        return;
+        ++counter;
+        return true;
     }
     setError(zkError::kFileNameError, location(L"/findUniqueFileName/1"));
+    return false;
 }
 
 void zkWriteFile_MAC::deleteTempFile()
@@ -221,15 +242,18 @@ void zkWriteFile_MAC::deleteTempFile()
     mTempFileWritten = false;
 }
 
-void zkWriteFile_MAC::createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation)
+int zkWriteFile_MAC::createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation)
 {
     int const status = zkplatform::createFile(spec, zkplatform::FinderCodes{mFileType, mCreator});
+    if (status == zkplatform::kFileExists)
+        return status;  // another writer took the name in the meantime
     if (status != zkplatform::kFileNoError) {
         deleteTempFile();
         setError(zkError::kFileCreateError, static_cast<short>(status), location(failureLocation));
-        return;
+        return status;
     }
     mFileSpec = spec;
+    return status;
 }
 
 void zkWriteFile_MAC::createUnderNumberedName(std::wstring const& name)
@@ -244,7 +268,8 @@ void zkWriteFile_MAC::createUnderNumberedName(std::wstring const& name)
         if (status == zkplatform::kFileNoError)
             continue;
         if (status == zkplatform::kFileNotFound) {
-            createFile(spec, L"/createNewFile/5");
+            if (createFile(spec, L"/createNewFile/5") == zkplatform::kFileExists)
+                continue;
             return;
         }
         deleteTempFile();
@@ -261,11 +286,10 @@ void zkWriteFile_MAC::createNewFile()
     std::wstring const name = getFileName();
     zkplatform::FileSpec spec;
     int const status = zkplatform::makeFileSpec(zkFile_OLD::toPlatformPath(name), spec);
-    if (status == zkplatform::kFileNotFound) {
-        createFile(spec, L"/createNewFile/5");
+    // A name that another writer takes between the look and the creation is taken as found.
+    if (status == zkplatform::kFileNotFound && createFile(spec, L"/createNewFile/5") != zkplatform::kFileExists)
         return;
-    }
-    if (status != zkplatform::kFileNoError) {
+    if (status != zkplatform::kFileNoError && status != zkplatform::kFileNotFound) {
         deleteTempFile();
         setError(zkError::kFileCreateError, static_cast<short>(status),
                  location(L"/createNewFile/4"));
@@ -276,7 +300,7 @@ void zkWriteFile_MAC::createNewFile()
         createUnderNumberedName(name);
         break;
     case kReplace:
-        if (refuseNonFile(name, L"/createNewFile/6")) {
+        if (refuseUnwritable(name, L"/createNewFile/6")) {
             deleteTempFile();
             break;
         }
@@ -458,12 +482,57 @@ std::optional<zkplatform::ReplaceableTarget> zkWriteFile_MAC::takeLook(zkplatfor
     return seen;
 }
 
-int zkWriteFile_MAC::storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes,
-                                std::size_t size)
+bool zkWriteFile_MAC::keepsExistingFiles() const
+{
+    return getFileFlag() == kAddCounter || getFileFlag() == kThrowError;
+}
+
+int zkWriteFile_MAC::beginReplacement(zkplatform::FileReplacement& replacement, zkplatform::FileSpec const& spec)
+{
+    if (keepsExistingFiles())
+        return replacement.beginNew(spec);
+    std::optional<zkplatform::ReplaceableTarget> const seen = takeLook(spec);
+    return seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
+}
+
+// The name was prepared by a look that another writer can overtake: a file it puts under the
+// name before this one is complete stays, and this one takes the next free number (counted
+// on from the name as the script gave it), or records that the file exists.
+int zkWriteFile_MAC::commitReplacement(zkplatform::FileReplacement& replacement, zkplatform::FileSpec& spec)
+{
+    int status = replacement.commit();
+    if (status != zkplatform::kFileExists || !keepsExistingFiles())
+        return status;
+    if (getFileFlag() == kThrowError) {
+        setError(zkError::kFileExistError, location(L"/createNewFile/2"));
+        replacement.abandon();
+        return kStatusRecorded;
+    }
+    std::wstring const unnumbered = getFileName() == mNumbering.prepared ? mNumbering.given : getFileName();
+    for (int counter = 1; status == zkplatform::kFileExists;) {
+        std::wstring name = unnumbered;
+        if (!findFreeNumberedName(name, counter)) {
+            replacement.abandon();
+            return kStatusRecorded;
+        }
+        setFileName(name);
+        if (!createCFWriteStream(spec)) {
+            replacement.abandon();
+            return kStatusRecorded;
+        }
+        status = replacement.commitAs(spec);
+    }
+    return status;
+}
+
+int zkWriteFile_MAC::storeBytes(zkplatform::FileSpec& spec, uint8_t const* bytes, std::size_t size)
 {
     if (!writesIntoTempFile()) {
-        std::optional<zkplatform::ReplaceableTarget> const seen = takeLook(spec);
-        return zkplatform::replaceFileSafely(spec, bytes, size, seen ? &*seen : nullptr);
+        zkplatform::FileReplacement replacement;
+        if (int const status = beginReplacement(replacement, spec); status != zkplatform::kFileNoError)
+            return status;
+        replacement.write(bytes, size);
+        return commitReplacement(replacement, spec);
     }
     int const status = zkplatform::writeWholeFile(mTempFileSpec, bytes, size);
     mTempFileWritten = status == zkplatform::kFileNoError;
@@ -482,8 +551,10 @@ void zkWriteFile_MAC::writeBytes(uint8_t const* bytes, std::size_t size, wchar_t
 void zkWriteFile_MAC::recordWriteStatus(int status, wchar_t const* openLocation,
                                         wchar_t const* shortWriteLocation)
 {
-    if (status == zkplatform::kFileNotAFile)
-        setError(zkError::kFileCreateError, static_cast<short>(status), location(openLocation), getFileName());
+    if (status == zkplatform::kFileNoError || status == kStatusRecorded)
+        return;
+    if (isRefusedTarget(status))
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(openLocation), getFileName());
     else if (status == zkplatform::kFileIOError)
         setError(zkError::kFileWriteError, static_cast<short>(status), location(shortWriteLocation));
     else if (status != zkplatform::kFileNoError)
@@ -497,8 +568,7 @@ bool zkWriteFile_MAC::beginPieces()
     zkplatform::FileSpec spec;
     if (!createCFWriteStream(spec))
         return false;
-    std::optional<zkplatform::ReplaceableTarget> const seen = takeLook(spec);
-    int const status = seen ? mPieces.begin(spec, *seen) : mPieces.begin(spec);
+    int const status = beginReplacement(mPieces, spec);
     recordWriteStatus(status, L"/writeString/2", L"/writeString/1");
     return status == zkplatform::kFileNoError;
 }
@@ -510,7 +580,8 @@ void zkWriteFile_MAC::writePiece(char const* bytes, std::size_t size)
 
 void zkWriteFile_MAC::endPieces()
 {
-    recordWriteStatus(mPieces.commit(), L"/writeString/2", L"/writeString/1");
+    zkplatform::FileSpec spec;
+    recordWriteStatus(commitReplacement(mPieces, spec), L"/writeString/2", L"/writeString/1");
 }
 
 void zkWriteFile_MAC::writeString(std::string const& text)
@@ -754,8 +825,10 @@ short zkWriteFile_MAC::writeCGImage(zkplatform::RgbaImage const& image, zkplatfo
         return static_cast<short>(status);
     }
     status = storeBytes(spec, encoded.data(), encoded.size());
-    if (status == zkplatform::kFileNotAFile) {
-        setError(zkError::kFileCreateError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
+    if (status == kStatusRecorded)
+        return static_cast<short>(zkplatform::kFileExists);
+    if (isRefusedTarget(status)) {
+        setError(zkError::kFileWriteError, static_cast<short>(status), location(L"/writeCGImage/9"), getFileName());
         return static_cast<short>(status);
     }
     if (status != zkplatform::kFileNoError) {

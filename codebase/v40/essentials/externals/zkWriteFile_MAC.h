@@ -7,7 +7,9 @@
 //
 // A file is never left half-written: every writer writes a new file beside the target and
 // renames it over the target only when all bytes are out, so a failed write leaves the
-// former content whole and reports its error. Names are full paths, checked, created and
+// former content whole and reports its error. Under the add-counter and throw-error flags the
+// new file takes its name only while the name is free, so that a file another program wrote
+// there since the name was prepared is never replaced. Names are full paths, checked, created and
 // written under the same full path (nothing is shortened or reduced to 8 bits).
 
 #include <cstdint>
@@ -123,21 +125,35 @@ public:
     static short verifyFileName(std::wstring const& name);
 
 private:
+    // A status of the writing steps that says the target recorded the failure itself.
+    static constexpr int kStatusRecorded = 1;
+
     static uint32_t fileTypeOf(short formatID);
     std::wstring location(wchar_t const* suffix) const;
     void deleteTempFile();
+    // The first free numbered name of `name` from `counter` on, which then stands after it;
+    // false after recording that there is none.
+    bool findFreeNumberedName(std::wstring& name, int& counter);
     void createUnderNumberedName(std::wstring const& name);
-    void createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
-    // Records kFileCreateError, naming the file, when something other than a file (a folder,
-    // a device, a pipe, a socket) has the name: a save never puts a file in its place.
-    bool refuseNonFile(std::wstring const& name, wchar_t const* failureLocation);
-    // The look refuseNonFile made at the target, handed to the replacement that writes the
+    // Answers kFileExists, recording nothing, when another writer has the name by now.
+    int createFile(zkplatform::FileSpec const& spec, wchar_t const* failureLocation);
+    // Records kFileWriteError, naming the file, when something other than a file (a folder,
+    // a device, a pipe, a socket) has the name, or a file this process may not write: a save
+    // never puts a file in its place.
+    bool refuseUnwritable(std::wstring const& name, wchar_t const* failureLocation);
+    // The look refuseUnwritable made at the target, handed to the replacement that writes the
     // same name next, so that the name is neither converted nor looked at twice.
     std::optional<zkplatform::ReplaceableTarget> takeLook(zkplatform::FileSpec const& spec);
     // Writes beside the target and renames over it (or fills an open PICT target's
     // temporary file); failures keep the former content.
     bool writesIntoTempFile() const;
-    int storeBytes(zkplatform::FileSpec const& spec, uint8_t const* bytes, std::size_t size);
+    // The flags that keep a file found under the name.
+    bool keepsExistingFiles() const;
+    int beginReplacement(zkplatform::FileReplacement& replacement, zkplatform::FileSpec const& spec);
+    // Puts the written file in place by the flag, under the next free number when another
+    // writer took the name since; `spec` then names the file written.
+    int commitReplacement(zkplatform::FileReplacement& replacement, zkplatform::FileSpec& spec);
+    int storeBytes(zkplatform::FileSpec& spec, uint8_t const* bytes, std::size_t size);
     void writeBytes(uint8_t const* bytes, std::size_t size, wchar_t const* openLocation,
                     wchar_t const* shortWriteLocation);
     void recordWriteStatus(int status, wchar_t const* openLocation, wchar_t const* shortWriteLocation);
@@ -158,6 +174,13 @@ private:
         zkplatform::ReplaceableTarget seen;
     };
     std::optional<TargetLook> mLook;
+    // The name as prepareFileName found it and as it left it, from which a name taken at the
+    // commit is numbered on.
+    struct Numbering {
+        std::wstring given;
+        std::wstring prepared;
+    };
+    Numbering mNumbering;
     uint32_t mFileType;
     uint32_t mCreator;
 };

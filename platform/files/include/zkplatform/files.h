@@ -107,7 +107,9 @@ private:
 // Whether a save may put a new file in the place of what has the POSIX path: kFileNoError
 // when nothing is there (a link leading nowhere included), a regular file or a link to one;
 // kFileNotAFile for a folder, a device, a pipe or a socket, or a link to one of them, which
-// a save must leave as they are (a device node replaced by a file breaks the machine).
+// a save must leave as they are (a device node replaced by a file breaks the machine);
+// kFilePermission for a file this process may not write (its rights, a file system mounted
+// read-only), which a save may not put another file in the place of either.
 int checkReplaceable(std::string const& posixPath);
 // What a save finds at a target's POSIX path: checkReplaceable's answer in status and, when a
 // file is there (found), its permissions, which the new file keeps.
@@ -121,8 +123,8 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 // Writes into a temporary file beside the target and puts it in the target's place in one
 // step, so the old content stays whole until the new one is complete and a failed write
 // leaves it untouched. The new file keeps the old one's permissions. What checkReplaceable
-// refuses is refused before anything is written (kFileNotAFile), and stays refused when it
-// takes the target's place while the new file is written.
+// refuses is refused before anything is written (kFileNotAFile, kFilePermission), and a
+// non-file stays refused when it takes the target's place while the new file is written.
 // A caller that looked at the target already (to refuse a non-file early) hands its look in
 // `seen` instead of the replacement looking again.
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
@@ -134,6 +136,11 @@ int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
 // failure sticks: later pieces are not written and commit() answers it. A replacement
 // that is not committed (a failure, or its owner gone first) deletes its temporary file, so
 // the target keeps its former content and no partial file stays behind.
+// The temporary file (".zkgraph-replace-" and six characters) is locked by its replacement
+// while it exists, and listed for removeUnfinishedFiles() (unfinished_files.h). One whose
+// process was killed is removed by a later replacement in its folder once no process holds
+// its lock and its content is an hour old (a save writes its temporary from its creation until
+// it takes the target's place, seconds even for the largest drawing).
 class FileReplacement {
 public:
     FileReplacement() = default;
@@ -145,18 +152,30 @@ public:
     // The same from the caller's own look at the target (lookAtReplaceable), however long
     // ago: what took the name since is refused or replaced at the commit as ever.
     int begin(FileSpec const& spec, ReplaceableTarget const& seen);
+    // A new file that takes the place of nothing: the commit puts it under the name only while
+    // nothing has the name (a file that another writer put there since the name was chosen is
+    // never replaced), else answers kFileExists and keeps the complete file for commitAs().
+    int beginNew(FileSpec const& spec);
     int write(void const* bytes, std::size_t size);
     int commit();
+    // After a commit of a new file answered kFileExists: tries the complete file under another
+    // name in the same folder, with the same answers.
+    int commitAs(FileSpec const& spec);
     // Deletes the temporary file; the target stays as it was.
     void abandon();
     bool isOpen() const { return mFd >= 0; }
 
 private:
+    int openTemporary(FileSpec const& spec);
+    int place(int status);
+    void release();
+
     std::string mTarget;
     std::string mTemporary;
     int mFd = -1;
     unsigned mMode = 0644;
     bool mFound = false;
+    bool mOnlyIfFree = false;
     int mStatus = kFileParameter;
 };
 

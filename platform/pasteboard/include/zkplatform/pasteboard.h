@@ -9,6 +9,11 @@
 // else ~/.cache/zkgraph/pasteboard. Layout:
 // item-<N>/<NN>-<escaped type identifier>, NN the put order; a file "generation" counts the
 // changes and names the writer that made the last one.
+//
+// Programs share the store at once: a change is made under the store's lock (".lock", held
+// exclusively by a writer, shared by a reader for each read), so a reader finds the store as
+// it was before a change or after it, never in between. A new content for the whole
+// clipboard is built aside (PasteboardReplacement) and put in place in one step.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +29,7 @@ inline constexpr int kPasteboardBadItem = -4103;         // no item with this id
 inline constexpr int kPasteboardNoFlavor = -4104;        // the item has no such flavour
 inline constexpr int kPasteboardDuplicateFlavor = -4105; // the item holds this flavour already
 inline constexpr int kPasteboardBadFlavor = -4106;       // empty or unusable type identifier
+inline constexpr int kPasteboardBusy = -4107;            // another writer held the store too long
 
 // Flags of synchronize().
 inline constexpr uint32_t kPasteboardModified = 1;       // changed by another writer since last seen
@@ -36,7 +42,7 @@ public:
 
     std::string const& folder() const { return mFolder; }
 
-    // Removes every item; the caller becomes the clipboard's owner.
+    // Removes every item in one step; the caller becomes the clipboard's owner.
     int clear();
     // Compares the store with what this handle saw last and updates that; answers flags.
     uint32_t synchronize();
@@ -61,6 +67,7 @@ public:
     static std::string defaultFolder();
 
 private:
+    friend class PasteboardReplacement;
     struct Generation {
         uint64_t count = 0;
         std::string writer;
@@ -73,6 +80,35 @@ private:
     std::string mFolder;
     std::string mWriter;      // identifies this handle as a writer
     uint64_t mSeen = 0;       // generation seen at the last synchronize or own change
+};
+
+// A new content for the whole clipboard, built aside and put in the place of the old one in
+// one step: a reader finds the old content or all of the new one, and writers that replace
+// the clipboard at the same time follow one another, so the content left is one writer's
+// whole. begin() waits for the store's lock (kPasteboardBusy after some seconds held by
+// another) and starts from an empty clipboard, the clear; the puts fill it as the handle's
+// would; commit() puts it in place, counts the change as the handle's and lets the lock go.
+// Until then the handle's synchronize() sees no change by another writer, as none can be
+// made. A replacement not committed leaves the clipboard as it was; one left by a process
+// that was killed is removed by the next writer.
+class PasteboardReplacement {
+public:
+    explicit PasteboardReplacement(Pasteboard& board) : mBoard(board) {}
+    ~PasteboardReplacement();
+    PasteboardReplacement(PasteboardReplacement const&) = delete;
+    PasteboardReplacement& operator=(PasteboardReplacement const&) = delete;
+
+    int begin();
+    int putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data);
+    int scrapPut(uint32_t code, std::vector<uint8_t> const& data);
+    int commit();
+
+private:
+    void end();
+
+    Pasteboard& mBoard;
+    int mLock = -1;
+    std::string mStaging;  // the folder the new content is built in
 };
 
 // Type identifiers -------------------------------------------------------------------

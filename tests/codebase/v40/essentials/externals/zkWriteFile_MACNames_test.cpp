@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "../../../../zkSpecialNodes.h"
 
@@ -180,67 +181,86 @@ TEST_F(World, ReplaceAndThrowErrorKeepTheName)
     EXPECT_FALSE(fresh.isError());
 }
 
-// A folder, device, pipe or socket of the target's name is never replaced: writing under the
-// name fails the target with the creation error naming the file before anything is written,
-// and even a writer called without the name's preparation leaves the node as it was. A
-// numbered name steps past the node as past a file.
-TEST_F(World, WritingUnderTheNameRefusesWhatIsNotAFile)
+// A folder, device, pipe or socket of the target's name, or a file this process may not
+// write, is never replaced: writing under the name fails the target with the write error
+// naming the file (its sub-code telling which) before anything is written, and even a writer
+// called without the name's preparation leaves it as it was. A numbered name steps past it as
+// past a file. Root may write any file: the hostile suite runs the host as an unprivileged
+// user for that row.
+TEST_F(World, WritingUnderTheNameRefusesWhatItMayNotWrite)
 {
+    enum class Kind { Folder, Node, ReadOnlyFile };
     struct Case {
         char const* name;
-        bool folder;
+        Kind kind;
         zkNodeKind node;
+        wchar_t const* message;
     };
     Case const cases[] = {
-        {"folder", true, {}},
-        {"named pipe", false, zkNodeKind::Pipe},
-        {"socket", false, zkNodeKind::Socket},
-        {"device node", false, zkNodeKind::Device},
+        {"folder", Kind::Folder, {}, L"File write error. (-1302)"},
+        {"named pipe", Kind::Node, zkNodeKind::Pipe, L"File write error. (-1302)"},
+        {"socket", Kind::Node, zkNodeKind::Socket, L"File write error. (-1302)"},
+        {"device node", Kind::Node, zkNodeKind::Device, L"File write error. (-1302)"},
+        {"file this user may not write", Kind::ReadOnlyFile, {}, L"File write error. (-54)"},
     };
     std::wstring const name = L"Disk:Folder:chart.png";
     std::string const path = disk("Folder/chart.png");
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         zkExternalsTest::fs::remove_all(path);
-        if (c.folder) {
+        if (c.kind == Kind::Folder) {
             zkExternalsTest::fs::create_directories(path);
+        } else if (c.kind == Kind::ReadOnlyFile) {
+            if (::geteuid() == 0) {
+                std::cout << "[  NOTE    ] " << c.name << ": not checked, root may write any file\n";
+                continue;
+            }
+            writeFile(path, "kept");
+            ASSERT_EQ(chmod(path.c_str(), 0444), 0);
         } else if (!zkMakeNode(path, c.node)) {
             ASSERT_EQ(errno, EPERM);
             std::cout << "[  NOTE    ] " << c.name << ": not checked, this user may not make device nodes\n";
             continue;
         }
-        auto const intact = [&] { return c.folder ? zkExternalsTest::fs::is_directory(path) : zkNodeIsIntact(path, c.node); };
+        auto const intact = [&] {
+            switch (c.kind) {
+            case Kind::Folder: return zkExternalsTest::fs::is_directory(path);
+            case Kind::Node: return zkNodeIsIntact(path, c.node);
+            default: return readFile(path) == "kept";
+            }
+        };
         for (short flag : {zkWriteFile::kReplace, zkWriteFile::kAppend}) {
             zkWriteFile_MAC target(name, flag, zkImage_OLD::kPNG);
             target.prepareFileName();
-            EXPECT_EQ(errorCode(target), zkError::kFileCreateError) << flag;
+            EXPECT_EQ(errorCode(target), zkError::kFileWriteError) << flag;
             EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/prepareFileName/5"));
             std::wstring const message = target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
-            EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos) << message.size();
+            EXPECT_NE(message.find(c.message), std::wstring::npos) << message.size();
             EXPECT_NE(message.find(name), std::wstring::npos);
         }
         zkWriteFile_MAC unprepared(name, zkWriteFile::kReplace, zkImage_OLD::kTXT);
         unprepared.writeString(std::string("data"));
-        EXPECT_EQ(errorCode(unprepared), zkError::kFileCreateError);
+        EXPECT_EQ(errorCode(unprepared), zkError::kFileWriteError);
+        EXPECT_TRUE(hasLocation(unprepared, L"zkWriteFile_MAC/writeString/2"));
         zkWriteFile_MAC picture(name, zkWriteFile::kReplace, zkImage_OLD::kPCT);
         picture.open();
         picture.writeString(std::string("data"));
         picture.close();
-        EXPECT_EQ(errorCode(picture), zkError::kFileCreateError);
+        EXPECT_EQ(errorCode(picture), zkError::kFileWriteError);
         EXPECT_TRUE(intact());
 
         zkWriteFile_MAC numbered(name, zkWriteFile::kAddCounter, zkImage_OLD::kPNG);
         numbered.prepareFileName();
         EXPECT_FALSE(numbered.isError());
         EXPECT_EQ(numbered.getFileName(), L"Disk:Folder:chart-1.png");
-        EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside the node";
+        EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing written beside it";
     }
 }
 
 // The write that follows the name's preparation takes the look the preparation made at the
 // target instead of looking again, as a whole text and in pieces alike: whatever took the
 // name in between still ends as a fresh look would have it. A folder put in a file's place
-// is refused with the creation error naming the file and stays; a file gone or come is
+// is refused with the write error naming the file and stays; a file gone or come is
 // written as the only file; the former file's permissions stay with the new one.
 TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
 {
@@ -257,8 +277,8 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
         {"where nothing was", Then::Nothing, Between::Nothing, 0},
         {"the file removed in between", Then::File, Between::FileRemoved, 0},
         {"a file made in between", Then::Nothing, Between::FileMade, 0},
-        {"a folder in the file's place in between", Then::File, Between::FolderMade, zkError::kFileCreateError},
-        {"a folder where nothing was in between", Then::Nothing, Between::FolderMade, zkError::kFileCreateError},
+        {"a folder in the file's place in between", Then::File, Between::FolderMade, zkError::kFileWriteError},
+        {"a folder where nothing was in between", Then::Nothing, Between::FolderMade, zkError::kFileWriteError},
     };
     std::wstring const name = L"Disk:Folder:chart.svg";
     std::string const path = disk("Folder/chart.svg");
@@ -304,7 +324,7 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
                 EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/writeString/2"));
                 std::wstring const message =
                     target.getError()->getErrorMessage(zkLocalization::kLanguageIDEnglishUS, L"05");
-                EXPECT_NE(message.find(L"File creation error. (-1302)"), std::wstring::npos);
+                EXPECT_NE(message.find(L"File write error. (-1302)"), std::wstring::npos);
                 EXPECT_NE(message.find(name), std::wstring::npos);
                 EXPECT_TRUE(zkExternalsTest::fs::is_directory(path + "/inside"));
             }
@@ -314,6 +334,84 @@ TEST_F(World, AWriteAfterTheNamesPreparationEndsAsAFreshLookWould)
                 EXPECT_EQ(info.st_mode & 0777, 0640u);
             }
             EXPECT_EQ(entries(disk("Folder")).size(), 1u) << "nothing left beside the target";
+        }
+    }
+}
+
+// Under the add-counter and throw-error flags a name prepared as free can be taken by another
+// program before the file is complete: that program's file stays, and this one takes the next
+// free number (counted on from the name as the script gave it) or records that the file
+// exists; under the replace flag the file takes the name's place as ever. Whole texts, texts
+// in pieces and pictures alike.
+TEST_F(World, ANameTakenBeforeTheFileIsCompleteIsNeverReplaced)
+{
+    enum class Writer { Whole, Pieces, Picture };
+    struct Case {
+        char const* name;
+        short flag;
+        std::vector<std::string> before;  // files there when the name is prepared
+        std::vector<std::string> meanwhile;  // taken by another writer before the file is complete
+        std::wstring written;  // the name the file is written under; empty: none
+        short error;
+    };
+    Case const cases[] = {
+        {"a free name, taken", zkWriteFile::kAddCounter, {}, {"chart.png"}, L"Disk:Folder:chart-1.png", 0},
+        {"a numbered name, taken", zkWriteFile::kAddCounter, {"chart.png"}, {"chart-1.png", "chart-2.png"},
+         L"Disk:Folder:chart-3.png", 0},
+        {"a free name, taken under throw error", zkWriteFile::kThrowError, {}, {"chart.png"}, L"",
+         zkError::kFileExistError},
+        {"a free name, taken under replace", zkWriteFile::kReplace, {}, {"chart.png"}, L"Disk:Folder:chart.png", 0},
+    };
+    std::vector<uint8_t> const pixels(4 * 4 * 4, 0x80);
+    for (Case const& c : cases) {
+        for (Writer writer : {Writer::Whole, Writer::Pieces, Writer::Picture}) {
+            SCOPED_TRACE(std::string(c.name) + (writer == Writer::Whole    ? ", a whole text"
+                                                : writer == Writer::Pieces ? ", in pieces"
+                                                                           : ", a picture"));
+            zkExternalsTest::fs::remove_all(disk("Folder"));
+            zkExternalsTest::fs::create_directories(disk("Folder"));
+            for (std::string const& name : c.before)
+                writeFile(disk("Folder/" + name), "before");
+            zkWriteFile_MAC target(L"Disk:Folder:chart.png", c.flag,
+                                   writer == Writer::Picture ? zkImage_OLD::kPNG : zkImage_OLD::kSVG);
+            target.prepareFileName();
+            ASSERT_FALSE(target.isError());
+            auto const takeNames = [&] {
+                for (std::string const& name : c.meanwhile)
+                    writeFile(disk("Folder/" + name), "another writer's");
+            };
+            if (writer == Writer::Pieces) {
+                ASSERT_TRUE(target.beginPieces());
+                target.writePiece("<svg/>", 6);
+                takeNames();
+                target.endPieces();
+            } else {
+                takeNames();
+                if (writer == Writer::Whole)
+                    target.writeString(std::string("<svg/>"));
+                else
+                    target.writeBitmap(pixels.data(), pixels.size(), zkplatform::DrawRect{0, 0, 4, 4});
+            }
+            EXPECT_EQ(errorCode(target), c.error);
+            if (c.error == zkError::kFileExistError) {
+                EXPECT_TRUE(hasLocation(target, L"zkWriteFile_MAC/createNewFile/2"));
+            }
+            for (std::string const& name : c.before)
+                EXPECT_EQ(readFile(disk("Folder/" + name)), "before") << name;
+            for (std::string const& name : c.meanwhile) {
+                if (L"Disk:Folder:" + std::wstring(name.begin(), name.end()) != c.written) {
+                    EXPECT_EQ(readFile(disk("Folder/" + name)), "another writer's") << name;
+                }
+            }
+            bool const aFileOfItsOwn = c.flag != zkWriteFile::kReplace && !c.written.empty();
+            std::size_t const files = c.before.size() + c.meanwhile.size() + (aFileOfItsOwn ? 1 : 0);
+            EXPECT_EQ(entries(disk("Folder")).size(), files) << "nothing else beside them";
+            if (c.written.empty())
+                continue;
+            EXPECT_EQ(target.getFileName(), c.written);
+            std::string const written = readFile(disk("Folder/" + std::string(c.written.begin() + 12, c.written.end())));
+            std::string const start = writer == Writer::Picture ? "\x89PNG" : "<svg/>";
+            EXPECT_EQ(written.substr(0, start.size()), start);
         }
     }
 }
