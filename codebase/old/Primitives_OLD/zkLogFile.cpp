@@ -87,6 +87,44 @@ void writeLine(zkString_v3 const& label, std::initializer_list<std::wstring> val
     sink.line(text);
 }
 
+// The line of the values, each written by text, when debugging is on; while it is off no
+// text is made.
+template <class Text, class... Values>
+void writeValues(zkString_v3 const& label, Text text, Values... values)
+{
+    if (zkLogFile::mDoDebug) {
+        writeLine(label, {text(values)...});
+    }
+}
+
+// The scalar writers' real numbers: a float alone with 15 digits and its point, in groups
+// with 6 digits; doubles with 15 digits and their point but three of them without; long
+// doubles with 30 digits and their point.
+std::wstring preciseFloatText(float value)
+{
+    return realText(double(value), 15, true);
+}
+
+std::wstring floatText(float value)
+{
+    return realText(double(value), 6, false);
+}
+
+std::wstring doubleText(double value)
+{
+    return realText(value, 15, true);
+}
+
+std::wstring plainDoubleText(double value)
+{
+    return realText(value, 15, false);
+}
+
+std::wstring longDoubleText(long double value)
+{
+    return realText(value, 30, true);
+}
+
 void emptyFile()
 {
     zkLogFileSink sink(zkLogFileSink::kTruncate);
@@ -116,6 +154,9 @@ long digitsOf(long value)
 template <class Vector, class Text>
 void writeVector(zkString_v3 const& label, Vector const& values, Text text)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkLogFileSink sink;
     std::wstring const indent = zkLogFile::addIndent();
     std::wstring const title = label.getWStringSTL();
@@ -136,6 +177,9 @@ void writeVector(zkString_v3 const& label, Vector const& values, Text text)
 template <class T>
 void writeAligned(zkString_v3 const& label, std::vector<T> const& values)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkFormatNumber_OLD format;
     format.findMaxFieldWidth(values);
     writeVector(label, values, [&format](T value) { return format.toFixedWidthString(value); });
@@ -146,6 +190,9 @@ void writeAligned(zkString_v3 const& label, std::vector<T> const& values)
 template <class T, class Text>
 void writeArray(zkString_v3 const& label, long count, T const* values, Text text)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkLogFileSink sink;
     std::wstring const indent = zkLogFile::addIndent();
     std::wstring const title = label.getWStringSTL();
@@ -173,6 +220,9 @@ template <class T, class Char, class Code>
 void writeTwoLines(zkString_v3 const& label, std::vector<T> const& values, Char character,
                    Code code)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkLogFileSink sink;
     std::wstring const indent = zkLogFile::addIndent();
     std::wstring const title = label.getWStringSTL();
@@ -457,58 +507,42 @@ void zkLogFile::write(zkString_v3 const& label, wchar_t value)
 
 void zkLogFile::write(zkString_v3 const& label, bool v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {boolText(v1)});
-    }
+    writeValues(label, boolText, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, bool v1, bool v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {boolText(v1), boolText(v2)});
-    }
+    writeValues(label, boolText, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, bool v1, bool v2, bool v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {boolText(v1), boolText(v2), boolText(v3)});
-    }
+    writeValues(label, boolText, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, bool v1, bool v2, bool v3, bool v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {boolText(v1), boolText(v2), boolText(v3), boolText(v4)});
-    }
+    writeValues(label, boolText, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, short v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1)});
-    }
+    writeValues(label, integerText<short>, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, short v1, short v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2)});
-    }
+    writeValues(label, integerText<short>, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, short v1, short v2, short v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3)});
-    }
+    writeValues(label, integerText<short>, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, short v1, short v2, short v3, short v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3), integerText(v4)});
-    }
+    writeValues(label, integerText<short>, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned short v1)
@@ -524,374 +558,271 @@ void zkLogFile::write(zkString_v3 const& label, unsigned short v1)
 
 void zkLogFile::write(zkString_v3 const& label, unsigned short v1, unsigned short v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2)});
-    }
+    writeValues(label, integerText<unsigned short>, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned short v1, unsigned short v2,
                       unsigned short v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3)});
-    }
+    writeValues(label, integerText<unsigned short>, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned short v1, unsigned short v2,
                       unsigned short v3, unsigned short v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3), integerText(v4)});
-    }
+    writeValues(label, integerText<unsigned short>, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1)});
-    }
+    writeValues(label, integerText<long>, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long v1, long v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2)});
-    }
+    writeValues(label, integerText<long>, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long v1, long v2, long v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3)});
-    }
+    writeValues(label, integerText<long>, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long v1, long v2, long v3, long v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3), integerText(v4)});
-    }
+    writeValues(label, integerText<long>, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned long v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1)});
-    }
+    writeValues(label, integerText<unsigned long>, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned long v1, unsigned long v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2)});
-    }
+    writeValues(label, integerText<unsigned long>, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned long v1, unsigned long v2,
                       unsigned long v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3)});
-    }
+    writeValues(label, integerText<unsigned long>, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, unsigned long v1, unsigned long v2,
                       unsigned long v3, unsigned long v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {integerText(v1), integerText(v2), integerText(v3), integerText(v4)});
-    }
+    writeValues(label, integerText<unsigned long>, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, float v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(double(v1), 15, true)});
-    }
+    writeValues(label, preciseFloatText, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, float v1, float v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(double(v1), 6, false), realText(double(v2), 6, false)});
-    }
+    writeValues(label, floatText, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, float v1, float v2, float v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(double(v1), 6, false), realText(double(v2), 6, false),
-                          realText(double(v3), 6, false)});
-    }
+    writeValues(label, floatText, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, float v1, float v2, float v3, float v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(double(v1), 6, false), realText(double(v2), 6, false),
-                          realText(double(v3), 6, false), realText(double(v4), 6, false)});
-    }
+    writeValues(label, floatText, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, double v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 15, true)});
-    }
+    writeValues(label, doubleText, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, double v1, double v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 15, true), realText(v2, 15, true)});
-    }
+    writeValues(label, doubleText, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, double v1, double v2, double v3)
 {
-    if (mDoDebug) {
-        writeLine(label,
-                  {realText(v1, 15, false), realText(v2, 15, false), realText(v3, 15, false)});
-    }
+    writeValues(label, plainDoubleText, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, double v1, double v2, double v3, double v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 15, true), realText(v2, 15, true), realText(v3, 15, true),
-                          realText(v4, 15, true)});
-    }
+    writeValues(label, doubleText, v1, v2, v3, v4);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long double v1)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 30, true)});
-    }
+    writeValues(label, longDoubleText, v1);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long double v1, long double v2)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 30, true), realText(v2, 30, true)});
-    }
+    writeValues(label, longDoubleText, v1, v2);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long double v1, long double v2, long double v3)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 30, true), realText(v2, 30, true), realText(v3, 30, true)});
-    }
+    writeValues(label, longDoubleText, v1, v2, v3);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long double v1, long double v2, long double v3,
                       long double v4)
 {
-    if (mDoDebug) {
-        writeLine(label, {realText(v1, 30, true), realText(v2, 30, true), realText(v3, 30, true),
-                          realText(v4, 30, true)});
-    }
+    writeValues(label, longDoubleText, v1, v2, v3, v4);
 }
 
 // ---- vector writers ------------------------------------------------------------------------
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<zkString_v3> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](zkString_v3 const& v) { return v.getWStringSTL(); });
-    }
+    writeVector(label, values, [](zkString_v3 const& v) { return v.getWStringSTL(); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<std::wstring> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](std::wstring const& v) { return v; });
-    }
+    writeVector(label, values, [](std::wstring const& v) { return v; });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<std::string> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](std::string const& v) { return toWString(v); });
-    }
+    writeVector(label, values, [](std::string const& v) { return toWString(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<bool> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](bool v) { return std::wstring(v ? L"1" : L"0"); });
-    }
+    writeVector(label, values, [](bool v) { return std::wstring(v ? L"1" : L"0"); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<long double> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](long double v) { return realText(v, 30, false); });
-    }
+    writeVector(label, values, [](long double v) { return realText(v, 30, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<double> const& values)
 {
-    if (mDoDebug) {
-        writeAligned(label, values);
-    }
+    writeAligned(label, values);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<float> const& values)
 {
-    if (mDoDebug) {
-        writeAligned(label, values);
-    }
+    writeAligned(label, values);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned long> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](unsigned long v) { return integerText(v); });
-    }
+    writeVector(label, values, [](unsigned long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<long> const& values)
 {
-    if (mDoDebug) {
-        writeAligned(label, values);
-    }
+    writeAligned(label, values);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned short> const& values)
 {
-    if (mDoDebug) {
-        writeVector(label, values, [](unsigned short v) { return integerText(v); });
-    }
+    writeVector(label, values, [](unsigned short v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<short> const& values)
 {
-    if (mDoDebug) {
-        writeAligned(label, values);
-    }
+    writeAligned(label, values);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned char> const& values)
 {
-    if (mDoDebug) {
-        writeTwoLines(
-            label, values, [](unsigned char v) { return integerText(unsigned(v)); },
-            [](unsigned char v) { return (unsigned long)(v); });
-    }
+    writeTwoLines(
+        label, values, [](unsigned char v) { return integerText(unsigned(v)); },
+        [](unsigned char v) { return (unsigned long)(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<wchar_t> const& values)
 {
-    if (mDoDebug) {
-        writeTwoLines(
-            label, values, [](wchar_t v) { return std::wstring(1, v); },
-            [](wchar_t v) { return (unsigned long)(uint32_t(v)); });
-    }
+    writeTwoLines(
+        label, values, [](wchar_t v) { return std::wstring(1, v); },
+        [](wchar_t v) { return (unsigned long)(uint32_t(v)); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<char> const& values)
 {
-    if (mDoDebug) {
-        writeTwoLines(
-            label, values, [](char v) { return std::wstring(1, zkLatin1::widen(v)); },
-            [](char v) { return (unsigned long)((unsigned char)(v)); });
-    }
+    writeTwoLines(
+        label, values, [](char v) { return std::wstring(1, zkLatin1::widen(v)); },
+        [](char v) { return (unsigned long)((unsigned char)(v)); });
 }
 
 // ---- counted array writers -----------------------------------------------------------------
 
 void zkLogFile::write(zkString_v3 const& label, long count, std::wstring const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](std::wstring const& v) { return v; });
-    }
+    writeArray(label, count, values, [](std::wstring const& v) { return v; });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, wchar_t const** values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](wchar_t const* v) {
-            return nullOr(v != nullptr ? std::wstring(v) : std::wstring(), v == nullptr);
-        });
-    }
+    writeArray(label, count, values, [](wchar_t const* v) {
+        return nullOr(v != nullptr ? std::wstring(v) : std::wstring(), v == nullptr);
+    });
 }
 
 // The bytes of each text, not the pointers.
 void zkLogFile::write(zkString_v3 const& label, long count, unsigned char const** values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](unsigned char const* v) {
-            char const* text = reinterpret_cast<char const*>(v);
-            return nullOr(v != nullptr ? toWString(text) : std::wstring(), v == nullptr);
-        });
-    }
+    writeArray(label, count, values, [](unsigned char const* v) {
+        char const* text = reinterpret_cast<char const*>(v);
+        return nullOr(v != nullptr ? toWString(text) : std::wstring(), v == nullptr);
+    });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, char const** values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](char const* v) {
-            return nullOr(v != nullptr ? toWString(v) : std::wstring(), v == nullptr);
-        });
-    }
+    writeArray(label, count, values, [](char const* v) {
+        return nullOr(v != nullptr ? toWString(v) : std::wstring(), v == nullptr);
+    });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, bool const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](bool v) { return std::wstring(v ? L"1" : L"0"); });
-    }
+    writeArray(label, count, values, [](bool v) { return std::wstring(v ? L"1" : L"0"); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, long double const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](long double v) { return realText(v, 30, false); });
-    }
+    writeArray(label, count, values, [](long double v) { return realText(v, 30, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, double const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](double v) { return realText(v, 15, false); });
-    }
+    writeArray(label, count, values, [](double v) { return realText(v, 15, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, float const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values,
-                   [](float v) { return realText(double(v), 6, false); });
-    }
+    writeArray(label, count, values,
+               [](float v) { return realText(double(v), 6, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, unsigned long const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](unsigned long v) { return integerText(v); });
-    }
+    writeArray(label, count, values, [](unsigned long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, long const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](long v) { return integerText(v); });
-    }
+    writeArray(label, count, values, [](long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, unsigned short const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](unsigned short v) { return integerText(v); });
-    }
+    writeArray(label, count, values, [](unsigned short v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, short const* values)
 {
-    if (mDoDebug) {
-        writeArray(label, count, values, [](short v) { return integerText(v); });
-    }
+    writeArray(label, count, values, [](short v) { return integerText(v); });
 }
 
 // ---- paired writers ------------------------------------------------------------------------
@@ -906,6 +837,9 @@ template <class Vector, class Text1, class Text2>
 void writePairs(zkString_v3 const& label, Vector const& first, Vector const& second,
                 Text1 firstText, Text2 secondText)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkLogFileSink sink;
     std::wstring const indent = zkLogFile::addIndent();
     std::wstring const title = label.getWStringSTL();
@@ -936,6 +870,9 @@ template <class T>
 void writeAlignedPairs(zkString_v3 const& label, std::vector<T> const& first,
                        std::vector<T> const& second)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkFormatNumber_OLD left, right;
     left.findMaxFieldWidth(first);
     right.findMaxFieldWidth(second);
@@ -949,6 +886,9 @@ template <class T, class Text>
 void writeArrayPairs(zkString_v3 const& label, long count, T const* first, T const* second,
                      Text text)
 {
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
     zkLogFileSink sink;
     std::wstring const indent = zkLogFile::addIndent();
     std::wstring const title = label.getWStringSTL();
@@ -973,142 +913,108 @@ std::wstring bitText(bool value)
 void zkLogFile::write(zkString_v3 const& label, std::vector<zkString_v3> const& first,
                       std::vector<zkString_v3> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, [](zkString_v3 const& v) { return v.getWStringSTL(); });
-    }
+    writePairs(label, first, second, [](zkString_v3 const& v) { return v.getWStringSTL(); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<std::string> const& first,
                       std::vector<std::string> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, [](std::string const& v) { return toWString(v); });
-    }
+    writePairs(label, first, second, [](std::string const& v) { return toWString(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<bool> const& first,
                       std::vector<bool> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, bitText);
-    }
+    writePairs(label, first, second, bitText);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<long double> const& first,
                       std::vector<long double> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, [](long double v) { return realText(v, 30, false); });
-    }
+    writePairs(label, first, second, [](long double v) { return realText(v, 30, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<double> const& first,
                       std::vector<double> const& second)
 {
-    if (mDoDebug) {
-        writeAlignedPairs(label, first, second);
-    }
+    writeAlignedPairs(label, first, second);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<float> const& first,
                       std::vector<float> const& second)
 {
-    if (mDoDebug) {
-        writeAlignedPairs(label, first, second);
-    }
+    writeAlignedPairs(label, first, second);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned long> const& first,
                       std::vector<unsigned long> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, [](unsigned long v) { return integerText(v); });
-    }
+    writePairs(label, first, second, [](unsigned long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<long> const& first,
                       std::vector<long> const& second)
 {
-    if (mDoDebug) {
-        writeAlignedPairs(label, first, second);
-    }
+    writeAlignedPairs(label, first, second);
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<unsigned short> const& first,
                       std::vector<unsigned short> const& second)
 {
-    if (mDoDebug) {
-        writePairs(label, first, second, [](unsigned short v) { return integerText(v); });
-    }
+    writePairs(label, first, second, [](unsigned short v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, std::vector<short> const& first,
                       std::vector<short> const& second)
 {
-    if (mDoDebug) {
-        writeAlignedPairs(label, first, second);
-    }
+    writeAlignedPairs(label, first, second);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, bool const* first,
                       bool const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second, bitText);
-    }
+    writeArrayPairs(label, count, first, second, bitText);
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, long double const* first,
                       long double const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second,
-                        [](long double v) { return realText(v, 30, false); });
-    }
+    writeArrayPairs(label, count, first, second,
+                    [](long double v) { return realText(v, 30, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, double const* first,
                       double const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second,
-                        [](double v) { return realText(v, 15, false); });
-    }
+    writeArrayPairs(label, count, first, second,
+                    [](double v) { return realText(v, 15, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, float const* first,
                       float const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second,
-                        [](float v) { return realText(double(v), 6, false); });
-    }
+    writeArrayPairs(label, count, first, second,
+                    [](float v) { return realText(double(v), 6, false); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, unsigned long const* first,
                       unsigned long const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second,
-                        [](unsigned long v) { return integerText(v); });
-    }
+    writeArrayPairs(label, count, first, second,
+                    [](unsigned long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, long const* first,
                       long const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second, [](long v) { return integerText(v); });
-    }
+    writeArrayPairs(label, count, first, second, [](long v) { return integerText(v); });
 }
 
 void zkLogFile::write(zkString_v3 const& label, long count, unsigned short const* first,
                       unsigned short const* second)
 {
-    if (mDoDebug) {
-        writeArrayPairs(label, count, first, second,
-                        [](unsigned short v) { return integerText(v); });
-    }
+    writeArrayPairs(label, count, first, second,
+                    [](unsigned short v) { return integerText(v); });
 }
 
 // ---- text views ----------------------------------------------------------------------------
@@ -1171,6 +1077,23 @@ std::wstring unicodeHexCodes(std::wstring const& text)
 {
     return codesWithBlanks(text, [](wchar_t c) { return L"0x" + bareHex(unicodeCode(c)); });
 }
+
+// The view of the text at an address, its codes written by decimal and hexadecimal; "[NULL]"
+// for none.
+template <class Decimal, class Hexadecimal>
+void writeTextViewAt(zkString_v3 const& label, wchar_t const* text, Decimal decimal,
+                     Hexadecimal hexadecimal)
+{
+    if (!zkLogFile::mDoDebug) {
+        return;
+    }
+    if (text == nullptr) {
+        writeNullText(label);
+        return;
+    }
+    std::wstring const characters(text);
+    writeTextView(label, characters, decimal(characters), hexadecimal(characters));
+}
 }  // namespace
 
 void zkLogFile::writeAscii(zkString_v3 const& label, wchar_t character)
@@ -1183,19 +1106,13 @@ void zkLogFile::writeAscii(zkString_v3 const& label, wchar_t character)
 
 void zkLogFile::writeAscii(zkString_v3 const& label, wchar_t const* text)
 {
-    if (!mDoDebug) {
-        return;
-    }
-    if (text == nullptr) {
-        writeNullText(label);
-        return;
-    }
-    std::wstring const characters(text);
-    std::wstring decimal;
-    for (wchar_t c : characters) {
-        decimal += (decimal.empty() ? L"" : L" ") + integerText(asciiCode(c));
-    }
-    writeTextView(label, characters, decimal, asciiHexCodes(characters));
+    writeTextViewAt(label, text, [](std::wstring const& characters) {
+        std::wstring decimal;
+        for (wchar_t c : characters) {
+            decimal += (decimal.empty() ? L"" : L" ") + integerText(asciiCode(c));
+        }
+        return decimal;
+    }, asciiHexCodes);
 }
 
 void zkLogFile::writeAscii(zkString_v3 const& label, std::wstring const& text)
@@ -1215,25 +1132,19 @@ void zkLogFile::writeUnicode(zkString_v3 const& label, wchar_t character)
     }
 }
 
+// Every character but the last by its whole value, the last by its low 16 bits.
 void zkLogFile::writeUnicode(zkString_v3 const& label, wchar_t const* text)
 {
-    if (!mDoDebug) {
-        return;
-    }
-    if (text == nullptr) {
-        writeNullText(label);
-        return;
-    }
-    std::wstring const characters(text);
-    // Every character but the last by its whole value, the last by its low 16 bits.
-    std::wstring decimal;
-    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
-        decimal += integerText(int32_t(characters[i])) + L" ";
-    }
-    if (!characters.empty()) {
-        decimal += integerText(unicodeCode(characters.back()));
-    }
-    writeTextView(label, characters, decimal, unicodeHexCodes(characters));
+    writeTextViewAt(label, text, [](std::wstring const& characters) {
+        std::wstring decimal;
+        for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+            decimal += integerText(int32_t(characters[i])) + L" ";
+        }
+        if (!characters.empty()) {
+            decimal += integerText(unicodeCode(characters.back()));
+        }
+        return decimal;
+    }, unicodeHexCodes);
 }
 
 void zkLogFile::writeUnicode(zkString_v3 const& label, std::wstring const& text)

@@ -387,6 +387,10 @@ void zkGObject_OLD::setError(short code, short subCode, const std::wstring& loca
 
 void zkGObject_OLD::resetError() { deleteError(); }
 
+std::unique_ptr<zkGObject_OLD> zkGObject_OLD::cloneShape() const { return nullptr; }
+
+long zkGObject_OLD::getNumOfDrawnShapes() const { return 1; }
+
 void zkGObject_OLD::dump(short level, const std::wstring& parentPath) const
 {
     zkDumpFrame frame(level, parentPath, "codebase/old/Basics_OLD/Sources/zkGObject_OLD");

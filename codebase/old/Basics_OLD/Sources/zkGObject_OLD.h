@@ -177,6 +177,12 @@ public:
                           const std::wstring& detail);
     virtual void resetError();
     virtual void dump(short level, const std::wstring& parentPath) const;
+    // A copy of the object for a holder that knows it only as a drawable: a layer copies the
+    // kinds the design lists by their own constructors and asks any other kind for this.
+    // Null for a kind that is not copied that way.
+    virtual std::unique_ptr<zkGObject_OLD> cloneShape() const;
+    // How many shapes the object draws: 1, or the items of a run of shapes of one look.
+    virtual long getNumOfDrawnShapes() const;
 
     // Copy the sub-object's error into the object; true when it holds one.
     bool isStateError();

@@ -228,10 +228,7 @@ void zkAuxiliaryLine2D::assign(zkAssign* statement)
 
 void zkAuxiliaryLine2D::calculateBounds()
 {
-    mBounds[0] = std::min(mX1, mX2);
-    mBounds[1] = std::min(mY1, mY2);
-    mBounds[2] = std::max(mX1, mX2);
-    mBounds[3] = std::max(mY1, mY2);
+    boundEnds(ends(), mBounds);
     if (zkSelectionKnobs* knobs = getSelectionKnobs())
         knobs->setLine(mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
     mDoRecalcBounds = false;
@@ -288,17 +285,13 @@ void zkAuxiliaryLine2D::getBoundsCenter(float* out)
 
 void zkAuxiliaryLine2D::setLeft(float left)
 {
-    float const shift = left - std::min(mX1, mX2);
-    mX1 += shift;
-    mX2 += shift;
+    zkPointListGeometry::moveLowestTo(mX1, mX2, left);
     mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::setTop(float top)
 {
-    float const shift = top - std::min(mY1, mY2);
-    mY1 += shift;
-    mY2 += shift;
+    zkPointListGeometry::moveLowestTo(mY1, mY2, top);
     mDoRecalcBounds = true;
 }
 
@@ -340,49 +333,30 @@ bool zkAuxiliaryLine2D::getSpecs(zkObjectSpecs* specs)
     return answerSpecs(specs);
 }
 
+zkGObject2D::SegmentEnds zkAuxiliaryLine2D::ends() { return {mX1, mY1, mX2, mY2}; }
+
 void zkAuxiliaryLine2D::transform(const zkTransform2D_OLD* transform)
 {
-    if (transform) {
-        float xs[2] = {mX1, mX2}, ys[2] = {mY1, mY2};
-        transform->transform(2, xs, ys);
-        mX1 = xs[0], mX2 = xs[1], mY1 = ys[0], mY2 = ys[1];
-    }
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->transform(transform);
+    transformEnds(ends(), transform);
     mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::translate(float dx, float dy)
 {
-    mX1 += dx, mX2 += dx, mY1 += dy, mY2 += dy;
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->translate(dx, dy);
+    translateEnds(ends(), dx, dy);
     mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::translate(float distance, bool horizontal)
 {
-    if (horizontal)
-        mX1 += distance, mX2 += distance;
-    else
-        mY1 += distance, mY2 += distance;
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->translate(distance, horizontal);
+    translateEnds(ends(), distance, horizontal);
     mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::rotate(float angle, float cx, float cy)
 {
-    if (!doRotate(angle))
-        return;
-    zkTransform2D_OLD rotation;
-    rotation.setToRotation(angle, cx, cy);
-    float xs[2] = {mX1, mX2}, ys[2] = {mY1, mY2};
-    rotation.transform(2, xs, ys);
-    mX1 = xs[0], mX2 = xs[1], mY1 = ys[0], mY2 = ys[1];
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->rotate(angle, cx, cy);
-    mDoRecalcBounds = true;
+    if (rotateEnds(ends(), angle, cx, cy))
+        mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::rotate(float angle)
@@ -393,23 +367,13 @@ void zkAuxiliaryLine2D::rotate(float angle)
 
 void zkAuxiliaryLine2D::flip(short kind, float cx, float cy)
 {
-    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
-        mX1 = 2 * cx - mX1, mX2 = 2 * cx - mX2;
-    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
-        mY1 = 2 * cy - mY1, mY2 = 2 * cy - mY2;
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->flip(kind, cx, cy);
+    flipEnds(ends(), kind, cx, cy);
     mDoRecalcBounds = true;
 }
 
 void zkAuxiliaryLine2D::flip(short kind)
 {
-    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
-        std::swap(mX1, mX2);
-    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
-        std::swap(mY1, mY2);
-    if (zkSymbolArray* symbols = getSymbols())
-        symbols->flip(kind, (mX1 + mX2) / 2, (mY1 + mY2) / 2);
+    swapEnds(ends(), kind);
     mDoRecalcBounds = true;
 }
 

@@ -76,6 +76,7 @@ public:
     float getTensionFactor() const;
 
 private:
+    SegmentEnds ends();
     void emptyBounds();
     void refreshBounds();
     void calculateBounds();

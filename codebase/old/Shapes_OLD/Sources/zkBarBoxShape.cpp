@@ -61,6 +61,11 @@ void zkBarBoxShape::keepPath(std::unique_ptr<zkPath2D_OLD> path)
 
 short zkBarBoxShape::getID() const { return short(kBarBoxShape); }
 
+std::unique_ptr<zkGObject_OLD> zkBarBoxShape::cloneShape() const
+{
+    return std::make_unique<zkBarBoxShape>(this);
+}
+
 std::unique_ptr<zkPath2D_OLD> zkBarBoxShape::makePath() const
 {
     if (const zkPath2D_OLD* kept = getKeptPath())

@@ -56,6 +56,7 @@ public:
     bool contains(const float* rect) override;
     bool contains(float x, float y, float width, float height) override;
     void dump(short level, const std::wstring& parentPath) const override;
+    std::unique_ptr<zkGObject_OLD> cloneShape() const override;
 
 private:
     enum class Part { Both, ShadowOnly, WithoutShadow };

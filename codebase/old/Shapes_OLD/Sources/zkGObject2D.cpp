@@ -10,6 +10,7 @@
 #include "zkSymbol.h"
 #include "zkSymbolArray.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -202,4 +203,73 @@ void zkGObject2D::flipLists(std::vector<float>& x, std::vector<float>& y, short 
     zkPointListGeometry::flip(kind, x, y, cx, cy);
     if (hasSymbols())
         madeSymbols()->flip(kind, cx, cy);
+}
+
+void zkGObject2D::transformEnds(SegmentEnds ends, const zkTransform2D_OLD* transform)
+{
+    if (transform) {
+        float xs[2] = {ends.x1, ends.x2}, ys[2] = {ends.y1, ends.y2};
+        transform->transform(2, xs, ys);
+        ends.x1 = xs[0], ends.x2 = xs[1], ends.y1 = ys[0], ends.y2 = ys[1];
+    }
+    if (hasSymbols())
+        madeSymbols()->transform(transform);
+}
+
+void zkGObject2D::translateEnds(SegmentEnds ends, float dx, float dy)
+{
+    ends.x1 += dx, ends.x2 += dx, ends.y1 += dy, ends.y2 += dy;
+    if (hasSymbols())
+        madeSymbols()->translate(dx, dy);
+}
+
+void zkGObject2D::translateEnds(SegmentEnds ends, float distance, bool horizontal)
+{
+    if (horizontal)
+        ends.x1 += distance, ends.x2 += distance;
+    else
+        ends.y1 += distance, ends.y2 += distance;
+    if (hasSymbols())
+        madeSymbols()->translate(distance, horizontal);
+}
+
+bool zkGObject2D::rotateEnds(SegmentEnds ends, float angle, float cx, float cy)
+{
+    if (!doRotate(angle))
+        return false;
+    zkTransform2D_OLD rotation;
+    rotation.setToRotation(angle, cx, cy);
+    float xs[2] = {ends.x1, ends.x2}, ys[2] = {ends.y1, ends.y2};
+    rotation.transform(2, xs, ys);
+    ends.x1 = xs[0], ends.x2 = xs[1], ends.y1 = ys[0], ends.y2 = ys[1];
+    if (hasSymbols())
+        madeSymbols()->rotate(angle, cx, cy);
+    return true;
+}
+
+void zkGObject2D::flipEnds(SegmentEnds ends, short kind, float cx, float cy)
+{
+    float xs[2] = {ends.x1, ends.x2}, ys[2] = {ends.y1, ends.y2};
+    zkPointListGeometry::flip(kind, xs, ys, cx, cy);
+    ends.x1 = xs[0], ends.x2 = xs[1], ends.y1 = ys[0], ends.y2 = ys[1];
+    if (hasSymbols())
+        madeSymbols()->flip(kind, cx, cy);
+}
+
+void zkGObject2D::swapEnds(SegmentEnds ends, short kind)
+{
+    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
+        std::swap(ends.x1, ends.x2);
+    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
+        std::swap(ends.y1, ends.y2);
+    if (hasSymbols())
+        madeSymbols()->flip(kind, (ends.x1 + ends.x2) / 2, (ends.y1 + ends.y2) / 2);
+}
+
+void zkGObject2D::boundEnds(const SegmentEnds& ends, float* bounds)
+{
+    bounds[0] = std::min(ends.x1, ends.x2);
+    bounds[1] = std::min(ends.y1, ends.y2);
+    bounds[2] = std::max(ends.x1, ends.x2);
+    bounds[3] = std::max(ends.y1, ends.y2);
 }

@@ -69,6 +69,23 @@ protected:
     bool rotateLists(std::vector<float>& x, std::vector<float>& y, float angle, float cx,
                      float cy);
     void flipLists(std::vector<float>& x, std::vector<float>& y, short kind, float cx, float cy);
+
+    // The same for the shapes that are one segment, kept as the coordinates of its two ends
+    // (lines, auxiliary lines); swapEnds flips the segment about its own middle.
+    struct SegmentEnds {
+        float& x1;
+        float& y1;
+        float& x2;
+        float& y2;
+    };
+    void transformEnds(SegmentEnds ends, const zkTransform2D_OLD* transform);
+    void translateEnds(SegmentEnds ends, float dx, float dy);
+    void translateEnds(SegmentEnds ends, float distance, bool horizontal);
+    bool rotateEnds(SegmentEnds ends, float angle, float cx, float cy);
+    void flipEnds(SegmentEnds ends, short kind, float cx, float cy);
+    void swapEnds(SegmentEnds ends, short kind);
+    // The rectangle from the smaller to the larger coordinates of the ends.
+    static void boundEnds(const SegmentEnds& ends, float* bounds);
 };
 
 #endif

@@ -233,10 +233,7 @@ void zkLine2D_OLD::setP2(float x, float y)
 
 void zkLine2D_OLD::calculateBounds()
 {
-    mBounds[0] = std::min(mX1, mX2);
-    mBounds[1] = std::min(mY1, mY2);
-    mBounds[2] = std::max(mX1, mX2);
-    mBounds[3] = std::max(mY1, mY2);
+    boundEnds(ends(), mBounds);
     if (hasSelectionKnobs())
         getSelectionKnobs()->setLine(mBounds[0], mBounds[1], mBounds[2], mBounds[3]);
     else
@@ -295,17 +292,13 @@ void zkLine2D_OLD::getBoundsCenter(float* out)
 
 void zkLine2D_OLD::setLeft(float left)
 {
-    float const d = left - std::min(mX1, mX2);
-    mX1 += d;
-    mX2 += d;
+    zkPointListGeometry::moveLowestTo(mX1, mX2, left);
     mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::setTop(float top)
 {
-    float const d = top - std::min(mY1, mY2);
-    mY1 += d;
-    mY2 += d;
+    zkPointListGeometry::moveLowestTo(mY1, mY2, top);
     mDoRecalcBounds = true;
 }
 
@@ -388,49 +381,30 @@ bool zkLine2D_OLD::getSpecs(zkObjectSpecs* specs)
     return answerSpecs(specs);
 }
 
+zkGObject2D::SegmentEnds zkLine2D_OLD::ends() { return {mX1, mY1, mX2, mY2}; }
+
 void zkLine2D_OLD::transform(const zkTransform2D_OLD* t)
 {
-    if (t) {
-        float xs[2] = {mX1, mX2}, ys[2] = {mY1, mY2};
-        t->transform(2, xs, ys);
-        mX1 = xs[0], mX2 = xs[1], mY1 = ys[0], mY2 = ys[1];
-    }
-    if (hasSymbols())
-        getSymbols()->transform(t);
+    transformEnds(ends(), t);
     mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::translate(float dx, float dy)
 {
-    mX1 += dx, mX2 += dx, mY1 += dy, mY2 += dy;
-    if (hasSymbols())
-        getSymbols()->translate(dx, dy);
+    translateEnds(ends(), dx, dy);
     mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::translate(float distance, bool horizontal)
 {
-    if (horizontal)
-        mX1 += distance, mX2 += distance;
-    else
-        mY1 += distance, mY2 += distance;
-    if (hasSymbols())
-        getSymbols()->translate(distance, horizontal);
+    translateEnds(ends(), distance, horizontal);
     mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::rotate(float angle, float cx, float cy)
 {
-    if (!doRotate(angle))
-        return;
-    zkTransform2D_OLD rotation;
-    rotation.setToRotation(angle, cx, cy);
-    float xs[2] = {mX1, mX2}, ys[2] = {mY1, mY2};
-    rotation.transform(2, xs, ys);
-    mX1 = xs[0], mX2 = xs[1], mY1 = ys[0], mY2 = ys[1];
-    if (hasSymbols())
-        getSymbols()->rotate(angle, cx, cy);
-    mDoRecalcBounds = true;
+    if (rotateEnds(ends(), angle, cx, cy))
+        mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::rotate(float angle)
@@ -441,23 +415,13 @@ void zkLine2D_OLD::rotate(float angle)
 
 void zkLine2D_OLD::flip(short kind, float cx, float cy)
 {
-    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
-        mX1 = 2 * cx - mX1, mX2 = 2 * cx - mX2;
-    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
-        mY1 = 2 * cy - mY1, mY2 = 2 * cy - mY2;
-    if (hasSymbols())
-        getSymbols()->flip(kind, cx, cy);
+    flipEnds(ends(), kind, cx, cy);
     mDoRecalcBounds = true;
 }
 
 void zkLine2D_OLD::flip(short kind)
 {
-    if (kind == zkTransform2D_OLD::kFlipHorizontal || kind == zkTransform2D_OLD::kFlipBothAxes)
-        std::swap(mX1, mX2);
-    if (kind == zkTransform2D_OLD::kFlipVertical || kind == zkTransform2D_OLD::kFlipBothAxes)
-        std::swap(mY1, mY2);
-    if (hasSymbols())
-        getSymbols()->flip(kind, getMidX(), getMidY());
+    swapEnds(ends(), kind);
     mDoRecalcBounds = true;
 }
 

@@ -156,6 +156,7 @@ public:
     static short relativePosition(float px, float py, const float* p1, const float* p2);
 
 private:
+    SegmentEnds ends();
     void emptyBounds();
     void refreshBounds();
     float getStrokeWidth() const;

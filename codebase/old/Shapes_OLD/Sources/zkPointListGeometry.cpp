@@ -47,6 +47,13 @@ void zkPointListGeometry::moveLowestTo(std::span<float> values, float to)
     add(values, to - lowest(values));
 }
 
+void zkPointListGeometry::moveLowestTo(float& a, float& b, float to)
+{
+    float const d = to - std::min(a, b);
+    a += d;
+    b += d;
+}
+
 bool zkPointListGeometry::stretch(std::span<float> values, float size)
 {
     float const low = lowest(values);

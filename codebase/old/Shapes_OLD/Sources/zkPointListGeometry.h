@@ -20,6 +20,7 @@ public:
     static void add(std::span<float> values, float d);
     // Moves the values so that the smallest becomes to.
     static void moveLowestTo(std::span<float> values, float to);
+    static void moveLowestTo(float& a, float& b, float to);
     // Scales the values about the smallest so that their extent becomes size; values
     // without extent (below 0.0001) stay and false is answered.
     static bool stretch(std::span<float> values, float size);

@@ -137,6 +137,12 @@ public:
         return contains(rect);
     }
 
+    std::unique_ptr<zkGObject_OLD> cloneShape() const override
+    {
+        return std::make_unique<Run>(&run());
+    }
+    long getNumOfDrawnShapes() const override { return getNumOfItems(); }
+
 protected:
     explicit zkShapeRun(const zkUserSettings* settings) : zkGObject_OLD(settings)
     {

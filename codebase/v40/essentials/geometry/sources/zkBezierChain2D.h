@@ -1,7 +1,8 @@
 #ifndef ZK_BEZIER_CHAIN_2D_H
 #define ZK_BEZIER_CHAIN_2D_H
 
-// Private to zkBezierQuadratic2D.cpp and zkBezierCubic2D.cpp: no public header includes it.
+// The bookkeeping behind zkBezierChain2D_ABC and the sources of the two chains; their users
+// need none of it.
 
 #include <vector>
 

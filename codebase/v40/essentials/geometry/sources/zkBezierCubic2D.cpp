@@ -133,13 +133,7 @@ double const kOvalFactor = 0.44771525017;
 
 } // namespace
 
-zkBezierCubic2D::zkBezierCubic2D()
-    : mDoRecalcBounds(true),
-      mDoRecalcControlPointBounds(true),
-      mArcLength(0.0),
-      mDoRecalcArcLength(true)
-{
-}
+zkBezierCubic2D::zkBezierCubic2D() = default;
 
 zkBezierCubic2D::zkBezierCubic2D(std::vector<zkPoint2D> const& points, unsigned long start,
                                  unsigned long count)
@@ -161,36 +155,13 @@ zkBezierCubic2D& zkBezierCubic2D::operator=(zkBezierCubic2D const& other) = defa
 
 zkBezierCubic2D::~zkBezierCubic2D() = default;
 
-void zkBezierCubic2D::markCaches()
-{
-    mDoRecalcBounds = true;
-    mDoRecalcControlPointBounds = true;
-    mDoRecalcArcLength = true;
-}
-
-void zkBezierCubic2D::set(std::vector<zkPoint2D> const& points, unsigned long start,
-                          unsigned long count)
-{
-    zkBezierChain2D::assign(mPoints, points, start, count);
-    markCaches();
-}
+zkBezierSegmentKind const& zkBezierCubic2D::segmentKind() { return kSegment; }
 
 void zkBezierCubic2D::set(zkPoint2D const& p0, zkPoint2D const& c1, zkPoint2D const& c2,
                           zkPoint2D const& p3)
 {
     mPoints.assign({p0, c1, c2, p3});
     markCaches();
-}
-
-void zkBezierCubic2D::reset()
-{
-    mPoints.clear();
-    markCaches();
-}
-
-unsigned long zkBezierCubic2D::getNumOfBezierSegments() const
-{
-    return mPoints.empty() ? 0 : (mPoints.size() - 1) / 3;
 }
 
 zkPoint2D const& zkBezierCubic2D::getPoint(unsigned long index) const
@@ -284,80 +255,6 @@ void zkBezierCubic2D::convertToPolygon(std::vector<zkPoint2D>& out) const
     zkBezierChain2D::mergeJoints(pieces, out);
 }
 
-void zkBezierCubic2D::calculateBounds() const
-{
-    mBounds.set(0.0, 0.0, 0.0, 0.0);
-    std::vector<zkPoint2D> polygon;
-    convertToPolygon(polygon);
-    if (zkBezierChain2D::findExtremes(polygon, mBounds, mBoundaryPoints))
-        mDoRecalcBounds = false;
-}
-
-zkRect2D const& zkBezierCubic2D::getBounds() const
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-    return mBounds;
-}
-
-std::vector<zkPoint2D> const& zkBezierCubic2D::getBoundaryPoints() const
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-    return mBoundaryPoints;
-}
-
-void zkBezierCubic2D::calculateControlPointBounds() const
-{
-    if (zkBezierChain2D::findSpan(mPoints, mControlPointBounds))
-        mDoRecalcControlPointBounds = false;
-}
-
-zkRect2D const& zkBezierCubic2D::getControlPointBounds() const
-{
-    if (mDoRecalcControlPointBounds)
-        calculateControlPointBounds();
-    return mControlPointBounds;
-}
-
-void zkBezierCubic2D::calculateArcLength() const
-{
-    mArcLength = zkBezierChain2D::getArcLength(mPoints, kSegment);
-    mDoRecalcArcLength = false;
-}
-
-double zkBezierCubic2D::getArcLength() const
-{
-    if (mDoRecalcArcLength)
-        calculateArcLength();
-    return mArcLength;
-}
-
-bool zkBezierCubic2D::findOnArc(double length, unsigned long& offset, double& t) const
-{
-    return zkBezierChain2D::findOnArc(mPoints, kSegment, getArcLength(), length, offset, t);
-}
-
-bool zkBezierCubic2D::getPointOnArc(double length, zkPoint2D& point) const
-{
-    unsigned long offset = 0;
-    double t = 0.0;
-    if (!findOnArc(length, offset, t))
-        return false;
-    point = getArcPoint(t, offset);
-    return true;
-}
-
-bool zkBezierCubic2D::getTangentOnArc(double length, zkPoint2D& tangent) const
-{
-    unsigned long offset = 0;
-    double t = 0.0;
-    if (!findOnArc(length, offset, t))
-        return false;
-    tangent = getArcTangent(t, offset);
-    return true;
-}
-
 bool zkBezierCubic2D::operator==(zkBezierCubic2D const& other) const
 {
     return mPoints == other.mPoints;
@@ -390,15 +287,7 @@ void zkBezierCubic2D::convertQuadraticBezier(zkBezierQuadratic2D const& quadrati
 zkString_v3 zkBezierCubic2D::serialize(long target, long what, long levels, long indent,
                                        zkString_v3 const& path) const
 {
-    zkBezierChainFields const fields = {mPoints,
-                                        mBounds,
-                                        mDoRecalcBounds,
-                                        mBoundaryPoints,
-                                        mControlPointBounds,
-                                        mDoRecalcControlPointBounds,
-                                        mArcLength,
-                                        mDoRecalcArcLength};
-    return zkBezierChain2D::serialize(fields, target, what, levels, indent, path, __FILE__);
+    return zkBezierChain2D::serialize(getFields(), target, what, levels, indent, path, __FILE__);
 }
 
 // ---- Arcs, ovals and round rectangles ----

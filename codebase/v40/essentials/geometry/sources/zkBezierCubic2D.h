@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "zkBezierChain2D_ABC.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkString_v3.h"
@@ -15,7 +16,7 @@ class zkBezierQuadratic2D;
 // control 2 and end point of every segment (3n + 1 points). Operations on one segment
 // take the index of its first point. Besides the chain itself the class builds arcs,
 // ovals, round-rectangle corners and smooth curves through polygons.
-class zkBezierCubic2D {
+class zkBezierCubic2D : public zkBezierChain2D_ABC<zkBezierCubic2D> {
 public:
     static constexpr double kArcLengthTolerance = 1.0;
     static constexpr double kPolygonMidPointTolerance = 0.4;
@@ -34,15 +35,10 @@ public:
     zkBezierCubic2D& operator=(zkBezierCubic2D const& other);
     ~zkBezierCubic2D();
 
-    void set(std::vector<zkPoint2D> const& points, unsigned long start, unsigned long count);
+    using zkBezierChain2D_ABC::set;
     void set(zkPoint2D const& p0, zkPoint2D const& c1, zkPoint2D const& c2,
              zkPoint2D const& p3);
-    void reset();
 
-    bool isEmpty() const { return mPoints.empty(); }
-    unsigned long getNumOfPoints() const { return mPoints.size(); }
-    unsigned long getNumOfBezierSegments() const;
-    std::vector<zkPoint2D> const& getPoints() const { return mPoints; }
     zkPoint2D const& getPoint(unsigned long index) const;
     zkPoint2D const& getFirstPoint() const;
     zkPoint2D const& getLastPoint() const;
@@ -54,12 +50,6 @@ public:
     void subdivideRight(zkBezierCubic2D& out, double t, unsigned long indexOffset) const;
 
     void convertToPolygon(std::vector<zkPoint2D>& out) const;
-    zkRect2D const& getBounds() const;
-    std::vector<zkPoint2D> const& getBoundaryPoints() const;
-    zkRect2D const& getControlPointBounds() const;
-    double getArcLength() const;
-    bool getPointOnArc(double length, zkPoint2D& point) const;
-    bool getTangentOnArc(double length, zkPoint2D& tangent) const;
 
     bool operator==(zkBezierCubic2D const& other) const;
     bool operator!=(zkBezierCubic2D const& other) const { return !(*this == other); }
@@ -95,25 +85,14 @@ public:
                          unsigned long indexOffset) const;
 
 private:
-    void markCaches();
+    friend class zkBezierChain2D_ABC<zkBezierCubic2D>;
+
+    static zkBezierSegmentKind const& segmentKind();
     void checkSegment(unsigned long indexOffset, unsigned long line,
                       char const* function) const;
-    void calculateBounds() const;
-    void calculateControlPointBounds() const;
-    void calculateArcLength() const;
     void convertToPolygon1(std::vector<zkPoint2D>& out, zkPoint2D const* p,
                            unsigned long depth) const;
-    bool findOnArc(double length, unsigned long& offset, double& t) const;
     void rotatePoints(double rotation, double cx, double cy);
-
-    std::vector<zkPoint2D> mPoints;
-    mutable zkRect2D mBounds;
-    mutable std::vector<zkPoint2D> mBoundaryPoints;
-    mutable bool mDoRecalcBounds;
-    mutable zkRect2D mControlPointBounds;
-    mutable bool mDoRecalcControlPointBounds;
-    mutable double mArcLength;
-    mutable bool mDoRecalcArcLength;
 };
 
 } // namespace zkGRAPH

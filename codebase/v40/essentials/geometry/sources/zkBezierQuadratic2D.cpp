@@ -85,13 +85,7 @@ zkBezierSegmentKind const kQuadraticSegment = {2, quadraticLength, quadraticLeng
 
 } // namespace
 
-zkBezierQuadratic2D::zkBezierQuadratic2D()
-    : mDoRecalcBounds(true),
-      mDoRecalcControlPointBounds(true),
-      mArcLength(0.0),
-      mDoRecalcArcLength(true)
-{
-}
+zkBezierQuadratic2D::zkBezierQuadratic2D() = default;
 
 zkBezierQuadratic2D::zkBezierQuadratic2D(std::vector<zkPoint2D> const& points,
                                          unsigned long start, unsigned long count)
@@ -114,36 +108,13 @@ zkBezierQuadratic2D& zkBezierQuadratic2D::operator=(zkBezierQuadratic2D const& o
 
 zkBezierQuadratic2D::~zkBezierQuadratic2D() = default;
 
-void zkBezierQuadratic2D::markCaches()
-{
-    mDoRecalcBounds = true;
-    mDoRecalcControlPointBounds = true;
-    mDoRecalcArcLength = true;
-}
-
-void zkBezierQuadratic2D::set(std::vector<zkPoint2D> const& points, unsigned long start,
-                              unsigned long count)
-{
-    zkBezierChain2D::assign(mPoints, points, start, count);
-    markCaches();
-}
+zkBezierSegmentKind const& zkBezierQuadratic2D::segmentKind() { return kQuadraticSegment; }
 
 void zkBezierQuadratic2D::set(zkPoint2D const& start, zkPoint2D const& control,
                               zkPoint2D const& end)
 {
     mPoints.assign({start, control, end});
     markCaches();
-}
-
-void zkBezierQuadratic2D::reset()
-{
-    mPoints.clear();
-    markCaches();
-}
-
-unsigned long zkBezierQuadratic2D::getNumOfBezierSegments() const
-{
-    return mPoints.empty() ? 0 : (mPoints.size() - 1) / 2;
 }
 
 zkPoint2D const& zkBezierQuadratic2D::getPoint(unsigned long index) const
@@ -269,81 +240,6 @@ void zkBezierQuadratic2D::convertToPolygon(std::vector<zkPoint2D>& out) const
     zkBezierChain2D::mergeJoints(pieces, out);
 }
 
-void zkBezierQuadratic2D::calculateBounds() const
-{
-    mBounds.set(0.0, 0.0, 0.0, 0.0);
-    std::vector<zkPoint2D> polygon;
-    convertToPolygon(polygon);
-    if (zkBezierChain2D::findExtremes(polygon, mBounds, mBoundaryPoints))
-        mDoRecalcBounds = false;
-}
-
-zkRect2D const& zkBezierQuadratic2D::getBounds() const
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-    return mBounds;
-}
-
-std::vector<zkPoint2D> const& zkBezierQuadratic2D::getBoundaryPoints() const
-{
-    if (mDoRecalcBounds)
-        calculateBounds();
-    return mBoundaryPoints;
-}
-
-void zkBezierQuadratic2D::calculateControlPointBounds() const
-{
-    if (zkBezierChain2D::findSpan(mPoints, mControlPointBounds))
-        mDoRecalcControlPointBounds = false;
-}
-
-zkRect2D const& zkBezierQuadratic2D::getControlPointBounds() const
-{
-    if (mDoRecalcControlPointBounds)
-        calculateControlPointBounds();
-    return mControlPointBounds;
-}
-
-void zkBezierQuadratic2D::calculateArcLength() const
-{
-    mArcLength = zkBezierChain2D::getArcLength(mPoints, kQuadraticSegment);
-    mDoRecalcArcLength = false;
-}
-
-double zkBezierQuadratic2D::getArcLength() const
-{
-    if (mDoRecalcArcLength)
-        calculateArcLength();
-    return mArcLength;
-}
-
-bool zkBezierQuadratic2D::findOnArc(double length, unsigned long& offset, double& t) const
-{
-    return zkBezierChain2D::findOnArc(mPoints, kQuadraticSegment, getArcLength(), length, offset,
-                                      t);
-}
-
-bool zkBezierQuadratic2D::getPointOnArc(double length, zkPoint2D& point) const
-{
-    unsigned long offset = 0;
-    double t = 0.0;
-    if (!findOnArc(length, offset, t))
-        return false;
-    point = getArcPoint(t, offset);
-    return true;
-}
-
-bool zkBezierQuadratic2D::getTangentOnArc(double length, zkPoint2D& tangent) const
-{
-    unsigned long offset = 0;
-    double t = 0.0;
-    if (!findOnArc(length, offset, t))
-        return false;
-    tangent = getArcTangent(t, offset);
-    return true;
-}
-
 void zkBezierQuadratic2D::convertCubicBezier(zkBezierCubic2D const& cubic)
 {
     mPoints.clear();
@@ -422,15 +318,7 @@ bool zkBezierQuadratic2D::operator==(zkBezierQuadratic2D const& other) const
 zkString_v3 zkBezierQuadratic2D::serialize(long target, long what, long levels, long indent,
                                            zkString_v3 const& path) const
 {
-    zkBezierChainFields const fields = {mPoints,
-                                        mBounds,
-                                        mDoRecalcBounds,
-                                        mBoundaryPoints,
-                                        mControlPointBounds,
-                                        mDoRecalcControlPointBounds,
-                                        mArcLength,
-                                        mDoRecalcArcLength};
-    return zkBezierChain2D::serialize(fields, target, what, levels, indent, path, __FILE__);
+    return zkBezierChain2D::serialize(getFields(), target, what, levels, indent, path, __FILE__);
 }
 
 } // namespace zkGRAPH

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "zkBezierChain2D_ABC.h"
 #include "zkPoint2D.h"
 #include "zkRect2D.h"
 #include "zkString_v3.h"
@@ -14,7 +15,7 @@ class zkBezierCubic2D;
 // A chain of quadratic Bezier segments in one point list: the start point, then control
 // and end point of every segment (2n + 1 points). Operations on one segment take the
 // index of its first point.
-class zkBezierQuadratic2D {
+class zkBezierQuadratic2D : public zkBezierChain2D_ABC<zkBezierQuadratic2D> {
 public:
     static constexpr double kMidPointTolerance = 3.0;
     static constexpr double kArcLengthTolerance = 1.0;
@@ -33,14 +34,9 @@ public:
     zkBezierQuadratic2D& operator=(zkBezierQuadratic2D const& other);
     ~zkBezierQuadratic2D();
 
-    void set(std::vector<zkPoint2D> const& points, unsigned long start, unsigned long count);
+    using zkBezierChain2D_ABC::set;
     void set(zkPoint2D const& start, zkPoint2D const& control, zkPoint2D const& end);
-    void reset();
 
-    bool isEmpty() const { return mPoints.empty(); }
-    unsigned long getNumOfPoints() const { return mPoints.size(); }
-    unsigned long getNumOfBezierSegments() const;
-    std::vector<zkPoint2D> const& getPoints() const { return mPoints; }
     zkPoint2D const& getPoint(unsigned long index) const;
     zkPoint2D const& getFirstPoint() const;
     zkPoint2D const& getLastPoint() const;
@@ -55,12 +51,6 @@ public:
                              unsigned long offset) const;
 
     void convertToPolygon(std::vector<zkPoint2D>& out) const;
-    zkRect2D const& getBounds() const;
-    std::vector<zkPoint2D> const& getBoundaryPoints() const;
-    zkRect2D const& getControlPointBounds() const;
-    double getArcLength() const;
-    bool getPointOnArc(double length, zkPoint2D& point) const;
-    bool getTangentOnArc(double length, zkPoint2D& tangent) const;
 
     void convertCubicBezier(zkBezierCubic2D const& cubic);
 
@@ -71,25 +61,14 @@ public:
                           zkString_v3 const& path) const;
 
 private:
-    void markCaches();
+    friend class zkBezierChain2D_ABC<zkBezierQuadratic2D>;
+
+    static zkBezierSegmentKind const& segmentKind();
     void checkSegment(unsigned long offset, unsigned long line, char const* function) const;
-    void calculateBounds() const;
-    void calculateControlPointBounds() const;
-    void calculateArcLength() const;
     void convertToPolygon1(std::vector<zkPoint2D>& out, zkPoint2D const* p,
                            unsigned long depth) const;
     void approxCubicBezier(zkBezierCubic2D const& cubic, unsigned long depth);
     void subdivideCubic(zkBezierCubic2D const& cubic, unsigned long depth);
-    bool findOnArc(double length, unsigned long& offset, double& t) const;
-
-    std::vector<zkPoint2D> mPoints;
-    mutable zkRect2D mBounds;
-    mutable std::vector<zkPoint2D> mBoundaryPoints;
-    mutable bool mDoRecalcBounds;
-    mutable zkRect2D mControlPointBounds;
-    mutable bool mDoRecalcControlPointBounds;
-    mutable double mArcLength;
-    mutable bool mDoRecalcArcLength;
 };
 
 } // namespace zkGRAPH

@@ -205,7 +205,7 @@ TEST_F(zkArrowLines_Test, ALayerCountsDrawsAndCopiesTheRunAsItsLines)
 {
     float const clip[4] = {-50, -50, 200, 200};
     zkLayer_OLD layer(zkLayer_OLD::kSeriesBubbles, 0, clip);
-    layer.addLines(run(kArrowLooks[4]));
+    layer.addShape(run(kArrowLooks[4]));
     layer.addLine(*line(kArrowLooks[0], kArrows[0]));
     EXPECT_EQ(layer.getNumOfShapes(), 2);
     EXPECT_GE(zkExpectCopyDrawsAlike(layer, long(kArrows.size()) + 1), 3 * kArrows.size() + 2);

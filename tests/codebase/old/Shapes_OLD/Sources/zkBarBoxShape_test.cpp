@@ -114,7 +114,7 @@ TEST_F(zkBarBoxShape_Test, ALayerCountsDrawsAndCopiesTheBox)
         auto shape = alone(kRunLooks[3], kAloneBoxes[0]);
         if (measured)
             shape->getBounds();
-        layer.addBox(std::move(shape));
+        layer.addShape(std::move(shape));
         // A fill, a border and the shadow's two.
         EXPECT_GE(zkExpectCopyDrawsAlike(layer, 1), 4u) << measured;
     }

@@ -160,7 +160,7 @@ TEST_F(zkBarBoxes_Test, ALayerCountsDrawsAndCopiesTheRunAsItsBoxes)
 {
     float const clip[4] = {-50, -50, 200, 200};
     zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 0, clip);
-    layer.addBoxes(run(kRunLooks[3]));
+    layer.addShape(run(kRunLooks[3]));
     zkLine2D_OLD line(&mSettings);
     layer.addLine(line);
     EXPECT_EQ(layer.getNumOfShapes(), 2);

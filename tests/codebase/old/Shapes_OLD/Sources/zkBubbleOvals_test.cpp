@@ -141,7 +141,7 @@ TEST_F(zkBubbleOvals_Test, ALayerCountsDrawsAndCopiesTheRunAsItsCircles)
 {
     float const clip[4] = {0, 0, 200, 200};
     zkLayer_OLD layer(zkLayer_OLD::kSeriesBubbles, 0, clip);
-    layer.addOvals(run(kRunLooks[2]));
+    layer.addShape(run(kRunLooks[2]));
     zkLine2D_OLD line(&mSettings);
     layer.addLine(line);
     EXPECT_EQ(layer.getNumOfShapes(), 2);

@@ -2,10 +2,6 @@
 
 #include "zkAssign.h"
 #include "zkBasicSymbol.h"
-#include "zkArrowLines.h"
-#include "zkBarBoxShape.h"
-#include "zkBarBoxes.h"
-#include "zkBubbleOvals.h"
 #include "zkClip2D.h"
 #include "zkDevice_OLD.h"
 #include "zkDrawOrder.h"
@@ -43,8 +39,9 @@ std::unique_ptr<zkGObject_OLD> copyAs(const zkGObject_OLD* object)
     return std::make_unique<T>(static_cast<const T*>(object));
 }
 
-// A copy of an object of a kind that layers hold; null for any other kind. Symbol
-// arrays enter a layer only through addSymbolArray, so only a layer copy takes them.
+// A copy of an object of a kind that layers hold; any other kind copies itself, or
+// answers null (views, charts and the like). Symbol arrays enter a layer only through
+// addSymbolArray, so only a layer copy takes them.
 std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool withArrays)
 {
     switch (object->getID()) {
@@ -58,14 +55,6 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
         return copyAs<zkPolygon2D>(object);
     case zkGObject_OLD::kPath2D:
         return copyAs<zkPath2D_OLD>(object);
-    case zkBubbleOvals::kBubbleOvals:
-        return copyAs<zkBubbleOvals>(object);
-    case zkArrowLines::kArrowLines:
-        return copyAs<zkArrowLines>(object);
-    case zkBarBoxes::kBarBoxes:
-        return copyAs<zkBarBoxes>(object);
-    case zkBarBoxShape::kBarBoxShape:
-        return copyAs<zkBarBoxShape>(object);
     case zkGObject_OLD::kBasicSymbol:
         return copyAs<zkBasicSymbol>(object);
     case zkGObject_OLD::kText:
@@ -79,7 +68,7 @@ std::unique_ptr<zkGObject_OLD> copyByKind(const zkGObject_OLD* object, bool with
     case zkGObject_OLD::kSymbolArray:
         return withArrays ? copyAs<zkSymbolArray>(object) : nullptr;
     default:
-        return nullptr;
+        return object->cloneShape();
     }
 }
 
@@ -446,24 +435,9 @@ void zkLayer_OLD::addLabelArray(std::unique_ptr<zkLabelArray> labels)
     addOwned(std::move(labels), L"/addLabelArray/2");
 }
 
-void zkLayer_OLD::addOvals(std::unique_ptr<zkBubbleOvals> ovals)
+void zkLayer_OLD::addShape(std::unique_ptr<zkGObject_OLD> shape)
 {
-    addOwned(std::move(ovals), L"/addOvals/1");
-}
-
-void zkLayer_OLD::addLines(std::unique_ptr<zkArrowLines> lines)
-{
-    addOwned(std::move(lines), L"/addLines/1");
-}
-
-void zkLayer_OLD::addBoxes(std::unique_ptr<zkBarBoxes> boxes)
-{
-    addOwned(std::move(boxes), L"/addBoxes/1");
-}
-
-void zkLayer_OLD::addBox(std::unique_ptr<zkBarBoxShape> box)
-{
-    addOwned(std::move(box), L"/addBox/1");
+    addOwned(std::move(shape), L"/addShape/2");
 }
 
 // A quadrilateral of a chart is kept as the closed path of its corners, with its look.
@@ -654,14 +628,7 @@ long zkLayer_OLD::getNumOfDrawnShapes() const
     long n = 0;
     for (long k = 0; k < getNumOfShapes(); ++k) {
         const zkGObject_OLD* shape = getShape(k);
-        if (shape && shape->getID() == zkBubbleOvals::kBubbleOvals)
-            n += static_cast<const zkBubbleOvals&>(*shape).getNumOfOvals();
-        else if (shape && shape->getID() == zkArrowLines::kArrowLines)
-            n += static_cast<const zkArrowLines&>(*shape).getNumOfLines();
-        else if (shape && shape->getID() == zkBarBoxes::kBarBoxes)
-            n += static_cast<const zkBarBoxes&>(*shape).getNumOfBoxes();
-        else
-            ++n;
+        n += shape ? shape->getNumOfDrawnShapes() : 1;
     }
     return n;
 }

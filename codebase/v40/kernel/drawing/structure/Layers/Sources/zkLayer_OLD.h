@@ -11,10 +11,6 @@
 
 class zkAssign;
 class zkBasicSymbol;
-class zkArrowLines;
-class zkBarBoxes;
-class zkBarBoxShape;
-class zkBubbleOvals;
 class zkDevice_OLD;
 class zkGObject_OLD;
 class zkLabel_OLD;
@@ -130,14 +126,12 @@ public:
     virtual void addLabelArray(const zkLabelArray& labels);
     // The same for an object made for the layer alone: the layer keeps it instead of a copy
     // (a chart builds hundreds per drawing). One that carries an error is dropped and its
-    // error becomes the layer's.
+    // error becomes the layer's. addShape takes any kind, also one the layer would not copy
+    // (the runs of shapes of one look that charts make for speed).
     void addPath(std::unique_ptr<zkPath2D_OLD> path);
     void addLine(std::unique_ptr<zkLine2D_OLD> line);
     void addLabelArray(std::unique_ptr<zkLabelArray> labels);
-    void addOvals(std::unique_ptr<zkBubbleOvals> ovals);
-    void addLines(std::unique_ptr<zkArrowLines> lines);
-    void addBoxes(std::unique_ptr<zkBarBoxes> boxes);
-    void addBox(std::unique_ptr<zkBarBoxShape> box);
+    void addShape(std::unique_ptr<zkGObject_OLD> shape);
     // Room for this many more objects, for a maker that knows how many it will add (a
     // series' bars, an axis's grid lines): they are then appended without the lists growing
     // step by step. A failure to make the room is no error; the objects still find it.
@@ -162,8 +156,8 @@ public:
 
     // The objects and the draw order, for the managers and tests that inspect a layer.
     long getNumOfShapes() const;
-    // The shapes as they are drawn: a run of ovals, lines or boxes counts as its ovals, lines
-    // or boxes.
+    // The shapes as they are drawn: a run of shapes of one look counts as the shapes it
+    // holds.
     long getNumOfDrawnShapes() const;
     const zkGObject_OLD* getShape(long k) const;
     std::vector<long> getDrawingIndices() const;

@@ -3,6 +3,8 @@
 
 #include "../../../../devices/base/zkRecordingDevice_OLD.h"
 #include "zkAssign.h"
+#include "zkAuxiliaryLine2D.h"
+#include "zkBubbleOvals.h"
 #include "zkBasicSymbol.h"
 #include "zkError.h"
 #include "zkExceptionRuntime_v3.h"
@@ -191,6 +193,38 @@ TEST_F(Layer, AddByKindCopiesOnlyTheKindsALayerHolds)
     EXPECT_EQ(layer.getNumOfShapes(), 1);
     EXPECT_EQ(layer.getShape(0)->getID(), zkGObject_OLD::kLine2D);
     EXPECT_FALSE(layer.isError());
+}
+
+// A kind the layer does not list copies itself through its base (a run of shapes made for
+// speed); one that does not is left out. Handed over, either is kept itself.
+TEST_F(Layer, AnUnlistedKindIsCopiedThroughItsBaseOrLeftOut)
+{
+    zkBubbleOvals ovals(&settings);
+    ovals.add(10, 10, 2);
+    ovals.add(20, 10, 3);
+    layer.addShape(&ovals);
+    zkAuxiliaryLine2D guide(&settings);
+    layer.addShape(&guide);
+    ASSERT_EQ(layer.getNumOfShapes(), 1);
+    const zkGObject_OLD* copy = layer.getShape(0);
+    EXPECT_NE(copy, &ovals);
+    EXPECT_EQ(copy->getID(), zkBubbleOvals::kBubbleOvals);
+    EXPECT_EQ(layer.getNumOfDrawnShapes(), 2);
+    zkLayer_OLD copied(layer);
+    ASSERT_EQ(copied.getNumOfShapes(), 1);
+    EXPECT_NE(copied.getShape(0), copy);
+    EXPECT_EQ(copied.getNumOfDrawnShapes(), 2);
+
+    auto given = std::make_unique<zkAuxiliaryLine2D>(&settings);
+    const zkAuxiliaryLine2D* kept = given.get();
+    layer.addShape(std::move(given));
+    auto bad = std::make_unique<zkBubbleOvals>(&settings);
+    bad->setError(zkError::kPathError, L"zkBubbleOvals/test/1");
+    layer.addShape(std::move(bad));
+    ASSERT_EQ(layer.getNumOfShapes(), 2);
+    EXPECT_EQ(layer.getShape(1), kept);
+    EXPECT_EQ(layer.getNumOfDrawnShapes(), 3);
+    EXPECT_EQ(layer.getError()->getErrorCode(), zkError::kPathError);
 }
 
 TEST_F(Layer, ACopyKeepsSymbolArraysAndItsDrawOrder)

@@ -178,8 +178,7 @@ void zkAxisManager::createAxes(long n)
     try {
         for (long p = 0; p < n; ++p) {
             mAxes.push_back(std::make_unique<zkAxisItem>(mUserSettings));
-            mAxes.back()->setAxisIndex(p + 1);
-            mAxes.back()->setDepthInfo(mDepthInfo);
+            numberAxis(*mAxes.back(), p);
         }
     } catch (...) {
         outOfMemory(L"createAxes");
@@ -196,13 +195,51 @@ bool zkAxisManager::copyInputAxes(long n)
                 return false;
             // The copy constructor fails on any error of the copy, not only on memory.
             axes.push_back(std::make_unique<zkAxisItem>(input));
-            axes.back()->setAxisIndex(p + 1);
-            axes.back()->setDepthInfo(mDepthInfo);
+            numberAxis(*axes.back(), p);
         }
     } catch (...) {
         return false;
     }
     mAxes = std::move(axes);
+    return true;
+}
+
+void zkAxisManager::numberAxis(zkAxisItem& axis, long p) const
+{
+    axis.setAxisIndex(p + 1);
+    axis.setDepthInfo(mDepthInfo);
+}
+
+bool zkAxisManager::setUpAxisFrom(long p, const zkAxisItem* input)
+{
+    zkAxisItem* axis = mAxes[static_cast<size_t>(p)].get();
+    axis->set(input);
+    if (takeErrorOf(axis))
+        return false;
+    numberAxis(*axis, p);
+    return true;
+}
+
+bool zkAxisManager::setUpAxesFromInputs(long n)
+{
+    createAxes(n);
+    if (isError())
+        return false;
+    mDoRecalcBounds = true;
+    for (long p = 0; p < n; ++p)
+        if (!setUpAxisFrom(p, getInputAxis(p + 1)))
+            return false;
+    return true;
+}
+
+template <class Operation>
+bool zkAxisManager::forEachAxis(Operation operation)
+{
+    for (size_t p = 0; p < mAxes.size(); ++p) {
+        operation(*mAxes[p], static_cast<long>(p));
+        if (isAxisError(static_cast<long>(p)))
+            return false;
+    }
     return true;
 }
 
@@ -217,19 +254,8 @@ void zkAxisManager::setUpCartesianAxes(long n)
         finishCartesianAxes();
         return;
     }
-    createAxes(n);
-    if (isError())
-        return;
-    mDoRecalcBounds = true;
-    for (long p = 0; p < n; ++p) {
-        zkAxisItem* axis = mAxes[static_cast<size_t>(p)].get();
-        axis->set(getInputAxis(p + 1));
-        if (takeErrorOf(axis))
-            return;
-        axis->setAxisIndex(p + 1);
-        axis->setDepthInfo(mDepthInfo);
-    }
-    finishCartesianAxes();
+    if (setUpAxesFromInputs(n))
+        finishCartesianAxes();
 }
 
 void zkAxisManager::finishCartesianAxes()
@@ -253,12 +279,9 @@ void zkAxisManager::setUpPolarAxes(long n)
     if (hasInputAxis(zkChart::kYAxisIndex) && getInputAxis(zkChart::kYAxisIndex)->getScaling())
         radialMinors = getInputAxis(zkChart::kYAxisIndex)->getScaling()->getNumOfMinorIntervals();
     for (long p = 0; p < n; ++p) {
-        zkAxisItem* axis = mAxes[static_cast<size_t>(p)].get();
-        axis->set(input);
-        if (takeErrorOf(axis))
+        if (!setUpAxisFrom(p, input))
             return;
-        axis->setAxisIndex(p + 1);
-        axis->setDepthInfo(mDepthInfo);
+        zkAxisItem* axis = mAxes[static_cast<size_t>(p)].get();
         axis->setNumOfRadialMinorIntervals(radialMinors);
         if (hasTitle && axis->getAxisLabel()) {
             zkAxisLabel* title = axis->getAxisLabel();
@@ -277,19 +300,8 @@ void zkAxisManager::setUpPolarAxes(long n)
 void zkAxisManager::setUpSpiderAxes(long n)
 {
     mCoordinateSystem = zkDataConstants::kPolar;
-    createAxes(n);
-    if (isError())
-        return;
-    mDoRecalcBounds = true;
-    for (long p = 0; p < n; ++p) {
-        zkAxisItem* axis = mAxes[static_cast<size_t>(p)].get();
-        axis->set(getInputAxis(p + 1));
-        if (takeErrorOf(axis))
-            return;
-        axis->setAxisIndex(p + 1);
-        axis->setDepthInfo(mDepthInfo);
-    }
-    deleteInputAxes();
+    if (setUpAxesFromInputs(n))
+        deleteInputAxes();
 }
 
 void zkAxisManager::setScalingAxisIndices(const std::vector<long>& indices)
@@ -532,15 +544,13 @@ void zkAxisManager::setUpSpiderScalings(const float* plotRect, float startAngle,
 {
     setUpOvalParameters(plotRect, startAngle, arcAngle, innerRadiusPercent);
     setUpAxisAngles();
-    for (size_t p = 0; p < mAxes.size(); ++p) {
-        zkAxisItem* axis = mAxes[p].get();
-        axis->setAxisType(entry(axisTypes, p));
-        axis->setUpSpiderScaling(mCenterPointDC, mOvalRadiusDC, entry(minValues, p),
-                                 entry(maxValues, p), entry(hasDateComponents, p) != 0,
-                                 entry(hasTimeComponents, p) != 0, chartID);
-        if (isAxisError(static_cast<long>(p)))
-            return;
-    }
+    forEachAxis([&](zkAxisItem& axis, long p) {
+        const auto k = static_cast<size_t>(p);
+        axis.setAxisType(entry(axisTypes, k));
+        axis.setUpSpiderScaling(mCenterPointDC, mOvalRadiusDC, entry(minValues, k),
+                                entry(maxValues, k), entry(hasDateComponents, k) != 0,
+                                entry(hasTimeComponents, k) != 0, chartID);
+    });
 }
 
 void zkAxisManager::setUpPolarAxisLines(double centreValue)
@@ -575,24 +585,19 @@ void zkAxisManager::setUpPolarTickMarks(const std::vector<short>& axisTypes, dou
 void zkAxisManager::setUpSpiderTickMarks(const std::vector<short>& axisTypes)
 {
     mDoRecalcBounds = true;
-    for (size_t p = 0; p < mAxes.size(); ++p) {
-        zkAxisItem* axis = mAxes[p].get();
-        axis->setAxisType(entry(axisTypes, p));
-        const zkAxisScaling* h = axis->getHScaling();
-        axis->setUpPolarTickMarks(mCenterPointDC, h ? h->getMinUC() : 0.0);
-        if (isAxisError(static_cast<long>(p)))
-            return;
-    }
+    forEachAxis([&](zkAxisItem& axis, long p) {
+        axis.setAxisType(entry(axisTypes, static_cast<size_t>(p)));
+        const zkAxisScaling* h = axis.getHScaling();
+        axis.setUpPolarTickMarks(mCenterPointDC, h ? h->getMinUC() : 0.0);
+    });
 }
 
 void zkAxisManager::setUpSpiderAxisLabels()
 {
-    for (size_t p = 0; p < mAxes.size(); ++p) {
-        mAxes[p]->setUpSpiderAxisLabel(mCenterPointDC, mOvalRadiusDC);
-        if (isAxisError(static_cast<long>(p)))
-            return;
-    }
-    mDoRecalcBounds = true;
+    if (forEachAxis([&](zkAxisItem& axis, long) {
+            axis.setUpSpiderAxisLabel(mCenterPointDC, mOvalRadiusDC);
+        }))
+        mDoRecalcBounds = true;
 }
 
 void zkAxisManager::setUpPolarAxisLabels()
@@ -600,12 +605,10 @@ void zkAxisManager::setUpPolarAxisLabels()
     if (mAxes.empty())
         return;
     const float a0 = mAxes[0]->getAngle();
-    for (size_t p = 0; p < mAxes.size(); ++p) {
-        mAxes[p]->setUpPolarAxisLabel(mCenterPointDC, mOvalRadiusDC, a0, goClockwise());
-        if (isAxisError(static_cast<long>(p)))
-            return;
-    }
-    mDoRecalcBounds = true;
+    if (forEachAxis([&](zkAxisItem& axis, long) {
+            axis.setUpPolarAxisLabel(mCenterPointDC, mOvalRadiusDC, a0, goClockwise());
+        }))
+        mDoRecalcBounds = true;
 }
 
 void zkAxisManager::setUpRadarAxisLabels(bool doShiftIntervalValues, short gridShape)
@@ -616,12 +619,10 @@ void zkAxisManager::setUpRadarAxisLabels(bool doShiftIntervalValues, short gridS
     const float radii[2] = {std::max(mOvalRadiusDC[0] + 1.0f, mOvalRadiusDC[0] * factor),
                             std::max(mOvalRadiusDC[1] + 1.0f, mOvalRadiusDC[1] * factor)};
     if (!doShiftIntervalValues) {
-        for (size_t p = 0; p < mAxes.size(); ++p) {
-            mAxes[p]->setUpRadarAxisLabel(mCenterPointDC, radii, 0.0f);
-            if (isAxisError(static_cast<long>(p)))
-                return;
-        }
-        mDoRecalcBounds = true;
+        if (forEachAxis([&](zkAxisItem& axis, long) {
+                axis.setUpRadarAxisLabel(mCenterPointDC, radii, 0.0f);
+            }))
+            mDoRecalcBounds = true;
         return;
     }
     size_t n = mAxes.size();
@@ -657,11 +658,7 @@ void zkAxisManager::setUpRadarAxisLabels(bool doShiftIntervalValues, short gridS
 
 void zkAxisManager::setUpLayer(zkLayerManager* layers)
 {
-    for (size_t p = 0; p < mAxes.size(); ++p) {
-        mAxes[p]->setUpLayer(layers);
-        if (isAxisError(static_cast<long>(p)))
-            return;
-    }
+    forEachAxis([&](zkAxisItem& axis, long) { axis.setUpLayer(layers); });
 }
 
 void zkAxisManager::reorderLayers(zkLayerManager* layers)

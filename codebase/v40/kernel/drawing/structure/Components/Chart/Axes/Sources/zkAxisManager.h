@@ -185,6 +185,17 @@ private:
                           bool oneIntervalPerCategory, bool isBarOrAreaDateTimeChart,
                           short chartID);
     void getTickMarkFrameDC(bool major, long k, float* rect) const;
+    // Gives a new axis its number (p + 1) and the chart's depth.
+    void numberAxis(zkAxisItem& axis, long p) const;
+    // Axis p takes over the input axis, then its number and the depth; false (the error
+    // taken over) when it is then in error.
+    bool setUpAxisFrom(long p, const zkAxisItem* input);
+    // n axes with defaults, each then set from its own input axis; false at the first error.
+    bool setUpAxesFromInputs(long n);
+    // operation(axis, p) on every axis until one reports an error, which is taken over;
+    // false then.
+    template <class Operation>
+    bool forEachAxis(Operation operation);
     bool takeErrorOf(const zkAxisItem* item);
     void outOfMemory(const wchar_t* operation);
 

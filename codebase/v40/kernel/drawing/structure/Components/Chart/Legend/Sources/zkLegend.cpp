@@ -12,12 +12,10 @@
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
 #include "zkLegendItem.h"
-#include "zkLimits.h"
 #include "zkLocalization.h"
 #include "zkLogFile.h"
 #include "zkObjectSpecs.h"
 #include "zkPath2D_OLD.h"
-#include "zkRect.h"
 #include "zkSelectionKnobs.h"
 #include "zkString_v3.h"
 #include "zkText_OLD.h"
@@ -25,7 +23,6 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 
 zkLegend::zkLegend(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mLanguageID(kDefaultLanguageID), mDoPlaceInside(false),
@@ -153,40 +150,10 @@ void zkLegend::set(const zkLegend* other)
 
 // ---------------------------------------------------------------- parts
 
-namespace {
-
-// Allocates into part; a failure records its error in the legend and leaves the part empty.
-template <class Part, class Make>
-bool make(zkLegend& legend, std::unique_ptr<Part>& part, const std::wstring& location, Make make)
-{
-    part.reset();
-    try {
-        part = make();
-    } catch (const std::bad_alloc& failure) {
-        part.reset();
-        zkError error;
-        zkConstructionFailure_OLD::record(failure, error, location);
-        legend.setError(&error);
-        return false;
-    }
-    return true;
-}
-
-template <class Part>
-bool takeOver(zkLegend& legend, const Part* part)
-{
-    if (part == nullptr || !part->isError())
-        return false;
-    legend.setError(part->getError());
-    return true;
-}
-
-} // namespace
-
 void zkLegend::createReferenceText()
 {
-    make(*this, mReferenceText, mClassName + L"/createReferenceText/1",
-         [&] { return std::make_unique<zkText_OLD>(getUserSettings()); });
+    zkChartBox::makePart(*this, mReferenceText, mClassName + L"/createReferenceText/1",
+                         [&] { return std::make_unique<zkText_OLD>(getUserSettings()); });
     isReferenceTextError();
 }
 
@@ -195,15 +162,15 @@ void zkLegend::createReferenceText(const zkText_OLD* text)
     mReferenceText.reset();
     if (text == nullptr)
         return;
-    make(*this, mReferenceText, mClassName + L"/createReferenceText/2",
-         [&] { return std::make_unique<zkText_OLD>(text); });
+    zkChartBox::makePart(*this, mReferenceText, mClassName + L"/createReferenceText/2",
+                         [&] { return std::make_unique<zkText_OLD>(text); });
     isReferenceTextError();
 }
 
 void zkLegend::createBackground()
 {
-    if (make(*this, mBackground, mClassName + L"/createBackground/1",
-             [&] { return zkBackground::makeDefaultBox(getUserSettings()); }))
+    if (zkChartBox::makePart(*this, mBackground, mClassName + L"/createBackground/1",
+                             [&] { return zkBackground::makeDefaultBox(getUserSettings()); }))
         isBackgroundError();
 }
 
@@ -212,8 +179,8 @@ void zkLegend::createBackground(const zkPath2D_OLD* path)
     mBackground.reset();
     if (path == nullptr)
         return;
-    make(*this, mBackground, mClassName + L"/createBackground/2",
-         [&] { return std::make_unique<zkPath2D_OLD>(path); });
+    zkChartBox::makePart(*this, mBackground, mClassName + L"/createBackground/2",
+                         [&] { return std::make_unique<zkPath2D_OLD>(path); });
     isBackgroundError();
 }
 
@@ -239,15 +206,23 @@ std::wstring zkLegend::getNthDefaultText(long n) const
     return std::wstring(kDefaultText[index]) + std::to_wstring(n + 1);
 }
 
-bool zkLegend::isReferenceTextError() { return takeOver(*this, mReferenceText.get()); }
-bool zkLegend::isBackgroundError() { return takeOver(*this, mBackground.get()); }
-bool zkLegend::isLayerError(const zkLayer_OLD& layer) { return takeOver(*this, &layer); }
+bool zkLegend::isReferenceTextError()
+{
+    return zkChartBox::takeOver(*this, mReferenceText.get());
+}
+
+bool zkLegend::isBackgroundError() { return zkChartBox::takeOver(*this, mBackground.get()); }
+
+bool zkLegend::isLayerError(const zkLayer_OLD& layer)
+{
+    return zkChartBox::takeOver(*this, &layer);
+}
 
 bool zkLegend::isItemError(long i)
 {
     if (i < 0 || i >= static_cast<long>(mItems.size()))
         return false;
-    return takeOver(*this, mItems[static_cast<size_t>(i)].get());
+    return zkChartBox::takeOver(*this, mItems[static_cast<size_t>(i)].get());
 }
 
 // ---------------------------------------------------------------- accessors
@@ -436,29 +411,19 @@ void zkLegend::setUpLayer(zkLayerManager* layerManager)
 {
     if (layerManager == nullptr || mItems.empty())
         return;
-    try {
-        zkLayer_OLD layer(zkLayer_OLD::kLegend, layerManager->getCurrentClipRect());
-        if (mBackground) {
-            layer.addPath(*mBackground);
-            if (isLayerError(layer))
-                return;
-        }
-        const long n = getNumOfItems();
-        const long t = std::min<long>(static_cast<long>(mTexts.size()), n);
-        const long first = mDoArrangeReversed ? n - t : 0;
+    const long n = getNumOfItems();
+    const long t = std::min<long>(static_cast<long>(mTexts.size()), n);
+    const long first = mDoArrangeReversed ? n - t : 0;
+    auto addItems = [&](zkLayer_OLD& layer) {
         for (long i = first; i < first + t; ++i) {
             mItems[static_cast<size_t>(i)]->addToLayer(layer);
             if (isItemError(i) || isLayerError(layer))
-                return;
+                return false;
         }
-        if (layer.isEmpty())
-            return;
-        layerManager->addLayer(std::move(layer));
-    } catch (...) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
-        return;
-    }
-    takeOver(*this, layerManager);
+        return true;
+    };
+    zkChartBox::setUpLayer(*this, layerManager, zkLayer_OLD::kLegend, mBackground.get(),
+                           mClassName + L"/setUpLayer/1", addItems);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -539,17 +504,12 @@ void zkLegend::rotate(float angle)
 // Without a background the entries' own bounds, also of entries left out of the layout.
 void zkLegend::calculateBounds()
 {
-    float rect[4] = {zkLimits::kMaxFloatValue, zkLimits::kMaxFloatValue,
-                     -zkLimits::kMaxFloatValue, -zkLimits::kMaxFloatValue};
-    if (mBackground) {
-        mBackground->getBounds(rect);
-    } else {
-        for (const std::unique_ptr<zkLegendItem>& item : mItems) {
-            float b[4];
-            item->getBounds(b);
-            zkRect::unionRect(rect, b, rect);
-        }
-    }
+    float rect[4];
+    auto forEachItem = [this](auto measure) {
+        for (const std::unique_ptr<zkLegendItem>& item : mItems)
+            measure(*item);
+    };
+    zkChartBox::measure(mBackground.get(), forEachItem, rect);
     std::copy_n(rect, 4, mBounds);
     if (zkSelectionKnobs* knobs = getSelectionKnobs())
         knobs->setRect(mBounds);

@@ -1,6 +1,7 @@
 #include "zkLegendItem.h"
 
 #include "zkBasicSymbol.h"
+#include "zkChartBox.h"
 #include "zkConstructionFailure_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
@@ -40,17 +41,7 @@ zkLegendItem::~zkLegendItem()
 template <class Part, class Make>
 bool zkLegendItem::make(std::unique_ptr<Part>& part, const wchar_t* location, Make make)
 {
-    part.reset();
-    try {
-        part = make();
-    } catch (const std::bad_alloc& failure) {
-        part.reset();
-        zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + location);
-        setError(&error);
-        return false;
-    }
-    return true;
+    return zkChartBox::makePart(*this, part, mClassName + location, make);
 }
 
 // The same operation on every part the entry has.

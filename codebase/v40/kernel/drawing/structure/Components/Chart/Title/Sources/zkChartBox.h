@@ -3,17 +3,100 @@
 
 #include "zkAssign.h"
 #include "zkBackground.h"
+#include "zkConstructionFailure_OLD.h"
+#include "zkError.h"
 #include "zkLabel_OLD.h"
+#include "zkLayerManager.h"
+#include "zkLayer_OLD.h"
+#include "zkLimits.h"
 #include "zkPath2D_OLD.h"
+#include "zkRect.h"
 
-// What a chart's title and legend share as boxes: their background statements, the room
-// their background adds, and where the box goes among the chart's rectangles by its
-// location (1 top left .. 9 bottom right; anything else is user defined). Rectangles are
-// left, top, right, bottom; the box's extent is its full width and height, border and
-// shadow included. Each placing finds the box's top-left corner and changes the last
-// rectangle in place.
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+
+// What a chart's title and legend share as boxes: the making of their parts, their
+// background statements, their layer with the background behind the parts, the room their
+// background adds, and where the box goes among the chart's rectangles by its location
+// (1 top left .. 9 bottom right; anything else is user defined). Rectangles are left, top,
+// right, bottom; the box's extent is its full width and height, border and shadow included.
+// Each placing finds the box's top-left corner and changes the last rectangle in place.
 class zkChartBox {
 public:
+    // Empties part and fills it with what make() answers; an allocation failure records its
+    // error at location in the box and leaves the part empty. False then.
+    template <class Box, class Part, class Make>
+    static bool makePart(Box& box, std::unique_ptr<Part>& part, const std::wstring& location,
+                         Make make)
+    {
+        part.reset();
+        try {
+            part = make();
+        } catch (const std::bad_alloc& failure) {
+            part.reset();
+            zkError error;
+            zkConstructionFailure_OLD::record(failure, error, location);
+            box.setError(&error);
+            return false;
+        }
+        return true;
+    }
+
+    // Copies the error of a part (or a layer) into the box; true when it has one.
+    template <class Box, class Part>
+    static bool takeOver(Box& box, const Part* part)
+    {
+        if (part == nullptr || !part->isError())
+            return false;
+        box.setError(part->getError());
+        return true;
+    }
+
+    // The box's layer of the type: the background first, then what addParts(layer) adds,
+    // which answers false when the box is then in error. An empty layer is not handed over;
+    // an allocation failure records out of memory at location.
+    template <class Box, class AddParts>
+    static void setUpLayer(Box& box, zkLayerManager* layers, long type,
+                           const zkPath2D_OLD* background, const std::wstring& location,
+                           AddParts addParts)
+    {
+        try {
+            zkLayer_OLD layer(type, layers->getCurrentClipRect());
+            if (background) {
+                layer.addPath(*background);
+                if (box.isLayerError(layer))
+                    return;
+            }
+            if (!addParts(layer) || layer.isEmpty())
+                return;
+            layers->addLayer(std::move(layer));
+        } catch (...) {
+            box.setError(zkError::kOutOfMemory, location);
+            return;
+        }
+        takeOver(box, layers);
+    }
+
+    // The bounds of the background, or without one the union of the bounds of the parts that
+    // forEachPart(measure) hands to measure(part).
+    template <class ForEachPart>
+    static void measure(zkPath2D_OLD* background, ForEachPart forEachPart, float* rect)
+    {
+        rect[0] = rect[1] = zkLimits::kMaxFloatValue;
+        rect[2] = rect[3] = -zkLimits::kMaxFloatValue;
+        if (background) {
+            background->getBounds(rect);
+            return;
+        }
+        forEachPart([rect](auto& part) {
+            float b[4];
+            part.getBounds(b);
+            zkRect::unionRect(rect, b, rect);
+        });
+    }
+
     // A background statement: a fresh default background reads fill, border and shadow.
     // False when the box is then in error.
     template <class Box>

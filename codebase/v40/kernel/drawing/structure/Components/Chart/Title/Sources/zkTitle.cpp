@@ -6,23 +6,18 @@
 #include "zkConstructionFailure_OLD.h"
 #include "zkDevice_OLD.h"
 #include "zkDumpFrame.h"
-#include "zkError.h"
 #include "zkFont_OLD.h"
 #include "zkFunction.h"
 #include "zkLayerManager.h"
 #include "zkLayer_OLD.h"
-#include "zkLimits.h"
 #include "zkLogFile.h"
 #include "zkObjectSpecs.h"
 #include "zkPath2D_OLD.h"
-#include "zkRect.h"
 #include "zkSelectionKnobs.h"
 #include "zkString_v3.h"
 #include "zkText_OLD.h"
 
 #include <algorithm>
-#include <new>
-#include <utility>
 
 zkTitle::zkTitle(const zkUserSettings* settings)
     : zkGObject_OLD(settings), mDoPlaceInside(kDefaultDoPlaceInside),
@@ -110,21 +105,16 @@ void zkTitle::set(const zkTitle* other)
 void zkTitle::createText(std::unique_ptr<zkText_OLD>& text, short style,
                          const wchar_t* location)
 {
-    text.reset();
-    try {
-        text = std::make_unique<zkText_OLD>(getUserSettings());
-        if (text->isError())
-            return;
-        text->setHAlignment(kDefaultTextAlignment);
-        zkFont_OLD font(text->getFont());
+    zkChartBox::makePart(*this, text, mClassName + location, [&] {
+        auto made = std::make_unique<zkText_OLD>(getUserSettings());
+        if (made->isError())
+            return made;
+        made->setHAlignment(kDefaultTextAlignment);
+        zkFont_OLD font(made->getFont());
         font.setStyle(style);
-        text->setFont(&font);
-    } catch (const std::bad_alloc& failure) {
-        text.reset();
-        zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + location);
-        setError(&error);
-    }
+        made->setFont(&font);
+        return made;
+    });
 }
 
 void zkTitle::createTitle()
@@ -142,33 +132,18 @@ void zkTitle::createSubTitle()
 // Every background starts as the 100 by 100 rectangle with a thin black border on white.
 void zkTitle::createBackground()
 {
-    mBackground.reset();
-    try {
-        mBackground = zkBackground::makeDefaultBox(getUserSettings());
-    } catch (const std::bad_alloc& failure) {
-        mBackground.reset();
-        zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + L"/createBackground/1");
-        setError(&error);
-        return;
-    }
-    isBackgroundError();
+    if (zkChartBox::makePart(*this, mBackground, mClassName + L"/createBackground/1",
+                             [&] { return zkBackground::makeDefaultBox(getUserSettings()); }))
+        isBackgroundError();
 }
 
 template <class Part>
 void zkTitle::copyPart(std::unique_ptr<Part>& part, const Part* other, const wchar_t* location)
 {
     part.reset();
-    if (other == nullptr)
-        return;
-    try {
-        part = std::make_unique<Part>(other);
-    } catch (const std::bad_alloc& failure) {
-        part.reset();
-        zkError error;
-        zkConstructionFailure_OLD::record(failure, error, mClassName + location);
-        setError(&error);
-    }
+    if (other != nullptr)
+        zkChartBox::makePart(*this, part, mClassName + location,
+                             [&] { return std::make_unique<Part>(other); });
 }
 
 void zkTitle::createTitle(const zkText_OLD* other)
@@ -193,23 +168,13 @@ void zkTitle::deleteTitle() { mTitle.reset(); }
 void zkTitle::deleteSubTitle() { mSubTitle.reset(); }
 void zkTitle::deleteBackground() { mBackground.reset(); }
 
-namespace {
-
-template <class Part>
-bool takeOver(zkTitle& title, const Part* part)
+bool zkTitle::isTitleError() { return zkChartBox::takeOver(*this, mTitle.get()); }
+bool zkTitle::isSubTitleError() { return zkChartBox::takeOver(*this, mSubTitle.get()); }
+bool zkTitle::isBackgroundError() { return zkChartBox::takeOver(*this, mBackground.get()); }
+bool zkTitle::isLayerError(const zkLayer_OLD& layer)
 {
-    if (part == nullptr || !part->isError())
-        return false;
-    title.setError(part->getError());
-    return true;
+    return zkChartBox::takeOver(*this, &layer);
 }
-
-} // namespace
-
-bool zkTitle::isTitleError() { return takeOver(*this, mTitle.get()); }
-bool zkTitle::isSubTitleError() { return takeOver(*this, mSubTitle.get()); }
-bool zkTitle::isBackgroundError() { return takeOver(*this, mBackground.get()); }
-bool zkTitle::isLayerError(const zkLayer_OLD& layer) { return takeOver(*this, &layer); }
 
 // ---------------------------------------------------------------- accessors
 
@@ -285,7 +250,7 @@ void zkTitle::assignString(std::unique_ptr<zkText_OLD>& text, zkAssign* statemen
             return;
     }
     text->setString(statement->getString(position));
-    takeOver(*this, text.get());
+    zkChartBox::takeOver(*this, text.get());
 }
 
 void zkTitle::assignText(zkAssign* statement)
@@ -310,7 +275,7 @@ void zkTitle::assignTextStyle(std::unique_ptr<zkText_OLD>& text, zkAssign* state
     const long o = statement->getArgumentOffset();
     text->assign(statement);
     statement->setArgumentOffset(o);
-    if (takeOver(*this, text.get()))
+    if (zkChartBox::takeOver(*this, text.get()))
         return;
     if (statement->isEmpty(o + 2)) {
         zkFont_OLD font(text->getFont());
@@ -319,7 +284,7 @@ void zkTitle::assignTextStyle(std::unique_ptr<zkText_OLD>& text, zkAssign* state
     }
     if (statement->isEmpty(o + 4))
         text->setHAlignment(kDefaultTextAlignment);
-    takeOver(*this, text.get());
+    zkChartBox::takeOver(*this, text.get());
 }
 
 void zkTitle::assignStyle(zkAssign* statement)
@@ -363,31 +328,18 @@ void zkTitle::setUpLayer(zkLayerManager* layerManager)
 {
     if (layerManager == nullptr)
         return;
-    try {
-        zkLayer_OLD layer(zkLayer_OLD::kTitle, layerManager->getCurrentClipRect());
-        if (mBackground) {
-            layer.addPath(*mBackground);
+    auto addTexts = [this](zkLayer_OLD& layer) {
+        for (const zkText_OLD* text : {mSubTitle.get(), mTitle.get()}) {
+            if (text == nullptr)
+                continue;
+            layer.addText(*text);
             if (isLayerError(layer))
-                return;
+                return false;
         }
-        if (mSubTitle) {
-            layer.addText(*mSubTitle);
-            if (isLayerError(layer))
-                return;
-        }
-        if (mTitle) {
-            layer.addText(*mTitle);
-            if (isLayerError(layer))
-                return;
-        }
-        if (layer.isEmpty())
-            return;
-        layerManager->addLayer(std::move(layer));
-    } catch (...) {
-        setError(zkError::kOutOfMemory, mClassName + L"/setUpLayer/1");
-        return;
-    }
-    takeOver(*this, layerManager);
+        return true;
+    };
+    zkChartBox::setUpLayer(*this, layerManager, zkLayer_OLD::kTitle, mBackground.get(),
+                           mClassName + L"/setUpLayer/1", addTexts);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -472,19 +424,13 @@ void zkTitle::rotate(float angle)
 // The selection knobs follow the parts; the block's own bounds stay as placed.
 void zkTitle::calculateBounds()
 {
-    float rect[4] = {zkLimits::kMaxFloatValue, zkLimits::kMaxFloatValue,
-                     -zkLimits::kMaxFloatValue, -zkLimits::kMaxFloatValue};
-    if (mBackground) {
-        mBackground->getBounds(rect);
-    } else {
-        for (zkText_OLD* text : {mTitle.get(), mSubTitle.get()}) {
-            if (text == nullptr)
-                continue;
-            float b[4];
-            text->getBounds(b);
-            zkRect::unionRect(rect, b, rect);
-        }
-    }
+    float rect[4];
+    auto forEachText = [this](auto measure) {
+        for (zkText_OLD* text : {mTitle.get(), mSubTitle.get()})
+            if (text != nullptr)
+                measure(*text);
+    };
+    zkChartBox::measure(mBackground.get(), forEachText, rect);
     if (zkSelectionKnobs* knobs = getSelectionKnobs())
         knobs->setRect(rect);
     mDoRecalcBounds = false;

@@ -8,11 +8,9 @@
 #include "zkAssign.h"
 #include "zkAxisScaling.h"
 #include "zkBaseChartParameters.h"
-#include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
-#include "zkGrid.h"
 #include "zkLegend.h"
 #include "zkLogFile.h"
 #include "zkPaint_OLD.h"
@@ -51,13 +49,7 @@ zkAreaChart1D::~zkAreaChart1D() = default;
 // "AreaChartOptions" says otherwise.
 void zkAreaChart1D::setKindParameters()
 {
-    setChartID(kChartID);
-    setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
-    setGridShape(zkGrid::kRect);
-    setNumOfDimensions(1);
-    setNumOfIntervalAxes(1);
-    setMinNumOfDataSeries(1);
-    setNumOfSubValues(1);
+    zkSeriesLayers::setCartesianKind(*this, kChartID, 1, 1, 1);
     setHasReferenceValue(true);
     setReferenceValue(kDefaultReferenceValue);
 }
@@ -109,11 +101,7 @@ void zkAreaChart1D::assignOptions(zkAssign* statement)
 
 void zkAreaChart1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     if (getIsStacked())
         setUpStackedPolygonVectors();

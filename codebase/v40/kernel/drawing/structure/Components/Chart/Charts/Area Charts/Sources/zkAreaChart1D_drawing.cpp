@@ -3,23 +3,13 @@
 // series from the last to the first.
 #include "zkAreaChart1D.h"
 
-#include <utility>
-
+#include "zkAreaOutline.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
 #include "zkLineShape_OLD.h"
 #include "zkPath2D_OLD.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
-
-namespace {
-
-short typeOf(const zkLineShape_OLD* shape)
-{
-    return shape ? shape->getType() : zkLineShape_OLD::kDefaultType;
-}
-
-} // namespace
 
 void zkAreaChart1D::setUpPolygonOf(long s)
 {
@@ -49,30 +39,10 @@ void zkAreaChart1D::returnOverBase(zkPath2D_OLD& path, short type, float shift, 
     path.lineTo(mXDC[0], mYDC[0]);
 }
 
-// Jumps take their shift and length from the series' line shape, the rest from the border.
 void zkAreaChart1D::addShapedRange(zkPath2D_OLD& path, short type, long first, long count, long s)
 {
-    const zkLineShape_OLD* border = getBorderShape(s);
-    short const direction = getIsHorizontal() ? 2 : 1;
-    switch (type) {
-    case zkLineShape_OLD::kJump:
-        if (const zkLineShape_OLD* line = getLineShape(s))
-            path.addJumpPolygon(mXDC, mYDC, first, count, direction, 0.0f, 0.0f,
-                                line->getShiftFactor(), line->getLengthFactor());
-        return;
-    case zkLineShape_OLD::kStep:
-        path.addStepPolygon(mXDC, mYDC, first, count, direction, 0.0f, 0.0f,
-                            border->getShiftFactor());
-        return;
-    case zkLineShape_OLD::kPoly:
-        path.addPolygon(mXDC, mYDC, first, count, false);
-        return;
-    case zkLineShape_OLD::kSmooth:
-        path.addSmoothPolygon(mXDC, mYDC, first, count, false, border->getTensionFactor());
-        return;
-    default:
-        return;
-    }
+    zkAreaOutline::addRange(*this, path, type, s, mXDC, mYDC, first, count,
+                            getIsHorizontal() ? 2 : 1);
 }
 
 // A stacked smooth area over another series returns along that series' own shape, so that
@@ -81,7 +51,7 @@ void zkAreaChart1D::addSingleFill(zkPath2D_OLD& path, long s)
 {
     long const n = static_cast<long>(mXDC.size()) / 2;
     const zkLineShape_OLD* shape = getBorderShape(s);
-    short const type = typeOf(shape);
+    short const type = zkAreaOutline::getType(shape);
     bool const stacked = getIsStacked();
     if (n > 0 && (type == zkLineShape_OLD::kJump || type == zkLineShape_OLD::kStep)) {
         float const shift = shape->getShiftFactor();
@@ -94,7 +64,7 @@ void zkAreaChart1D::addSingleFill(zkPath2D_OLD& path, long s)
         float const tension = shape->getTensionFactor();
         path.addSmoothPolygon(mXDC, mYDC, 0, n, false, tension);
         const zkLineShape_OLD* previous = stacked && s > 0 ? getBorderShape(s - 1) : nullptr;
-        short const below = typeOf(previous);
+        short const below = zkAreaOutline::getType(previous);
         if (previous && (below == zkLineShape_OLD::kJump || below == zkLineShape_OLD::kStep))
             returnOverBase(path, zkLineShape_OLD::kStep, previous->getShiftFactor(), 0.0f);
         else if (previous && below == zkLineShape_OLD::kSmooth)
@@ -110,7 +80,7 @@ void zkAreaChart1D::addSingleFill(zkPath2D_OLD& path, long s)
 void zkAreaChart1D::addSingleBorder(zkPath2D_OLD& path, long s)
 {
     long const n = static_cast<long>(mXDC.size()) / 2;
-    short const type = typeOf(getBorderShape(s));
+    short const type = zkAreaOutline::getType(getBorderShape(s));
     if (type == zkLineShape_OLD::kNone)
         return;
     if (type == zkLineShape_OLD::kPoly) {
@@ -130,7 +100,7 @@ void zkAreaChart1D::addSingleBorder(zkPath2D_OLD& path, long s)
 
 void zkAreaChart1D::addSingleLine(zkPath2D_OLD& path, long s)
 {
-    short const type = typeOf(getBorderShape(s));
+    short const type = zkAreaOutline::getType(getBorderShape(s));
     if (type == zkLineShape_OLD::kNone)
         return;
     addShapedRange(path, type, 0, static_cast<long>(mXDC.size()) / 2, s);
@@ -146,22 +116,12 @@ bool zkAreaChart1D::isDrawn(long s, Outline outline, bool shadow) const
 
 void zkAreaChart1D::addPathLayers(zkLayerManager* layers, Outline outline, bool shadow)
 {
-    zkSeriesLayers::addOutlineLayers(
-        *this, layers, outline, shadow, mXDC, mYDC,
-        [&](long s) {
-            if (!isDrawn(s, outline, shadow))
-                return false;
-            setUpPolygonOf(s);
-            return true;
-        },
-        [&](zkPath2D_OLD& path, long s) {
-            if (outline == Outline::Fill)
-                addSingleFill(path, s);
-            else if (outline == Outline::Border)
-                addSingleBorder(path, s);
-            else
-                addSingleLine(path, s);
-        });
+    zkAreaOutline::addLayers(*this, layers, outline, shadow, mXDC, mYDC, [&](long s) {
+        if (!isDrawn(s, outline, shadow))
+            return false;
+        setUpPolygonOf(s);
+        return true;
+    });
 }
 
 void zkAreaChart1D::addFills(zkLayerManager* layers)
@@ -219,21 +179,9 @@ void zkAreaChart1D::setUpLayers(zkLayerManager* layers)
     if (!getIntervalScaling() || !getValueScaling())
         return;
     setUpPlotClipRect();
-    if (getHasShadow()) {
-        setUpShadowClipRect();
-        if (zkSeriesLayers::runSteps(*this, layers,
-                                     {&zkAreaChart1D::addFillShadows,
-                                      &zkAreaChart1D::addBorderShadows,
-                                      &zkAreaChart1D::addLineShadows,
-                                      &zkAreaChart1D::addSymbolShadows}) ||
-            zkSeriesLayers::forEachSeries(
-                *this, [&](long s) { addMovingAverageShadows(layers, s); }))
-            return;
-    }
-    if (zkSeriesLayers::runSteps(*this, layers,
-                                 {&zkAreaChart1D::addFills, &zkAreaChart1D::addBorders,
-                                  &zkAreaChart1D::addLines, &zkAreaChart1D::addSymbols}) ||
-        zkSeriesLayers::forEachSeries(*this, [&](long s) { addMovingAverages(layers, s); }))
+    if (zkAreaOutline::addShadowLayers(*this, layers))
         return;
-    addLabels(layers);
+    addFills(layers);
+    if (!isError())
+        zkAreaOutline::addLayersOverFills(*this, layers);
 }

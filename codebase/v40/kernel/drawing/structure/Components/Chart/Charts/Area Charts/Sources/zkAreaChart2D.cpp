@@ -67,12 +67,7 @@ void zkAreaChart2D::setDefaults()
 
 void zkAreaChart2D::set(const zkAreaChart2D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mXDC = other->mXDC;
     mYDC = other->mYDC;

@@ -3,8 +3,7 @@
 // with their shadows, series by series from the last to the first.
 #include "zkAreaChart2D.h"
 
-#include <utility>
-
+#include "zkAreaOutline.h"
 #include "zkError.h"
 #include "zkLayer_OLD.h"
 #include "zkLineShape_OLD.h"
@@ -12,15 +11,6 @@
 #include "zkPoint.h"
 #include "zkSeriesLayers.h"
 #include "zkSeriesSymbolLayer.h"
-
-namespace {
-
-short lineShapeType(const zkLineShape_OLD* shape)
-{
-    return shape ? shape->getType() : zkLineShape_OLD::kDefaultType;
-}
-
-} // namespace
 
 // Steps and jumps go along y when the area fills to the y axis.
 short zkAreaChart2D::getDirection() const { return mFillAreaToAxis == kFillAreaToYAxis ? 2 : 1; }
@@ -30,7 +20,7 @@ short zkAreaChart2D::getDirection() const { return mFillAreaToAxis == kFillAreaT
 void zkAreaChart2D::addSingleFill(zkPath2D_OLD& path, long s)
 {
     const zkLineShape_OLD* shape = getBorderShape(s);
-    switch (lineShapeType(shape)) {
+    switch (zkAreaOutline::getType(shape)) {
     case zkLineShape_OLD::kNone:
     case zkLineShape_OLD::kPoly:
         path.addPolygon(mXDC, mYDC, false);
@@ -58,7 +48,7 @@ void zkAreaChart2D::addSingleFill(zkPath2D_OLD& path, long s)
 // A straight border whose ends meet is closed without repeating its first point.
 void zkAreaChart2D::addSingleBorder(zkPath2D_OLD& path, long s)
 {
-    short const type = lineShapeType(getBorderShape(s));
+    short const type = zkAreaOutline::getType(getBorderShape(s));
     if (type == zkLineShape_OLD::kPoly) {
         long const m = static_cast<long>(mXDC.size());
         if (m > 1 && zkPoint::isEqual(mXDC.front(), mYDC.front(), mXDC.back(), mYDC.back()))
@@ -74,35 +64,17 @@ void zkAreaChart2D::addSingleBorder(zkPath2D_OLD& path, long s)
 // The series line leaves out the base: it runs from the second extreme along the series.
 void zkAreaChart2D::addSingleLine(zkPath2D_OLD& path, long s)
 {
-    if (lineShapeType(getBorderShape(s)) == zkLineShape_OLD::kNone)
+    if (zkAreaOutline::getType(getBorderShape(s)) == zkLineShape_OLD::kNone)
         return;
     addSeriesPart(path, s);
 }
 
 void zkAreaChart2D::addSeriesPart(zkPath2D_OLD& path, long s)
 {
-    const zkLineShape_OLD* border = getBorderShape(s);
     long const count = static_cast<long>(mXDC.size()) - 3;
-    switch (lineShapeType(border)) {
-    case zkLineShape_OLD::kJump:
-        if (const zkLineShape_OLD* line = getLineShape(s))
-            path.addJumpPolygon(mXDC, mYDC, 3, count, getDirection(), 0.0f, 0.0f,
-                                line->getShiftFactor(), line->getLengthFactor());
-        break;
-    case zkLineShape_OLD::kStep:
-        path.addStepPolygon(mXDC, mYDC, 3, count, getDirection(), 0.0f, 0.0f,
-                            border->getShiftFactor());
-        break;
-    case zkLineShape_OLD::kPoly:
-        path.addPolygon(mXDC, mYDC, 3, count, false);
-        break;
-    case zkLineShape_OLD::kSmooth:
-        path.addSmoothPolygon(mXDC, mYDC, 3, count, false, border->getTensionFactor());
-        break;
-    default:
-        return;
-    }
-    isError(path);
+    if (zkAreaOutline::addRange(*this, path, zkAreaOutline::getType(getBorderShape(s)), s, mXDC,
+                                mYDC, 3, count, getDirection()))
+        isError(path);
 }
 
 // The series line is drawn only with a fill to an axis and when the options ask for it.
@@ -116,22 +88,12 @@ bool zkAreaChart2D::isDrawn(long s, Outline outline, bool shadow) const
 // A series without a valid item adds no layer.
 void zkAreaChart2D::addPathLayers(zkLayerManager* layers, Outline outline, bool shadow)
 {
-    zkSeriesLayers::addOutlineLayers(
-        *this, layers, outline, shadow, mXDC, mYDC,
-        [&](long s) {
-            if (!isDrawn(s, outline, shadow))
-                return false;
-            setUpSeriesPolygon(s, true);
-            return !mXDC.empty();
-        },
-        [&](zkPath2D_OLD& path, long s) {
-            if (outline == Outline::Fill)
-                addSingleFill(path, s);
-            else if (outline == Outline::Border)
-                addSingleBorder(path, s);
-            else
-                addSingleLine(path, s);
-        });
+    zkAreaOutline::addLayers(*this, layers, outline, shadow, mXDC, mYDC, [&](long s) {
+        if (!isDrawn(s, outline, shadow))
+            return false;
+        setUpSeriesPolygon(s, true);
+        return !mXDC.empty();
+    });
 }
 
 void zkAreaChart2D::addFills(zkLayerManager* layers)
@@ -195,26 +157,12 @@ void zkAreaChart2D::setUpLayers(zkLayerManager* layers)
     if (!getIntervalScaling() || !getValueScaling())
         return;
     setUpPlotClipRect();
-    if (getHasShadow()) {
-        setUpShadowClipRect();
-        if (zkSeriesLayers::runSteps(*this, layers,
-                                     {&zkAreaChart2D::addFillShadows,
-                                      &zkAreaChart2D::addBorderShadows,
-                                      &zkAreaChart2D::addLineShadows,
-                                      &zkAreaChart2D::addSymbolShadows}) ||
-            zkSeriesLayers::forEachSeries(
-                *this, [&](long s) { addMovingAverageShadows(layers, s); }))
-            return;
-    }
+    if (zkAreaOutline::addShadowLayers(*this, layers))
+        return;
     setUpPlotClipRect2();
     addFills(layers);
     if (isError())
         return;
     setUpPlotClipRect();
-    if (zkSeriesLayers::runSteps(*this, layers,
-                                 {&zkAreaChart2D::addBorders, &zkAreaChart2D::addLines,
-                                  &zkAreaChart2D::addSymbols}) ||
-        zkSeriesLayers::forEachSeries(*this, [&](long s) { addMovingAverages(layers, s); }))
-        return;
-    addLabels(layers);
+    zkAreaOutline::addLayersOverFills(*this, layers);
 }

@@ -8,17 +8,16 @@
 #include "zkAssign.h"
 #include "zkBarChartItem.h"
 #include "zkBaseChartDepthInfo.h"
-#include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkFunction.h"
 #include "zkLayer_OLD.h"
 #include "zkLogFile.h"
+#include "zkSeriesLayers.h"
 #include "zkString_v3.h"
 
 namespace {
 
-// Grid shape and legend marker types of the bar chart.
-constexpr short kRectGrid = 1;
+// Legend marker types of the bar chart.
 constexpr short kAreaAndSymbolMarkers = 1 + 2;
 
 } // namespace
@@ -80,13 +79,7 @@ zkBarChart1D::zkBarChart1D(const zkBarChart1D* other) : zkBaseChart()
 
 void zkBarChart1D::setKindParameters()
 {
-    setChartID(kChartID);
-    setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
-    setGridShape(kRectGrid);
-    setNumOfDimensions(1);
-    setNumOfIntervalAxes(1);
-    setMinNumOfDataSeries(1);
-    setNumOfSubValues(1);
+    zkSeriesLayers::setCartesianKind(*this, kChartID, 1, 1, 1);
     setDoShiftIntervalValues(true);
     setHasReferenceValue(true);
     setReferenceValue(kDefaultReferenceValue);
@@ -144,12 +137,7 @@ void zkBarChart1D::setDefaults()
 
 void zkBarChart1D::set(const zkBarChart1D* other)
 {
-    if (!other) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mCategoryGapPercent = other->mCategoryGapPercent;
     mSeriesGapPercent = other->mSeriesGapPercent;
@@ -196,11 +184,7 @@ void zkBarChart1D::setDoSplitColors(bool flag) { mDoSplitColors = flag; }
 
 void zkBarChart1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpBarDimensions();
     if (isError())

@@ -103,9 +103,9 @@ void zkBarRuns::finish()
         if (run->getNumOfBoxes() == 1) {
             auto alone = std::make_unique<zkBarBoxShape>(run->getUserSettings(), mFirst);
             alone->setAppearance(run->getAppearance());
-            mLayer.addBox(std::move(alone));
+            mLayer.addShape(std::move(alone));
         } else {
-            mLayer.addBoxes(std::move(run));
+            mLayer.addShape(std::move(run));
         }
     } catch (const std::bad_alloc&) {
         mLayer.setError(zkError::kOutOfMemory, kClassName + L"/finish/1");

@@ -152,12 +152,7 @@ void zkGanttChart::setDefaults()
 
 void zkGanttChart::set(const zkGanttChart* other)
 {
-    if (!other) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mCategoryGapPercent = other->mCategoryGapPercent;
     mSeriesGapPercent = other->mSeriesGapPercent;
@@ -235,11 +230,7 @@ void zkGanttChart::setUpReferenceValue()
 
 void zkGanttChart::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpBarDimensions();
     if (isError())

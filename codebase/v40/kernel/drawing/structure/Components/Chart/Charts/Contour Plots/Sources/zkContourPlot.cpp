@@ -83,12 +83,7 @@ void zkContourPlot::setDefaults() { zkBaseChart::setDefaults(); }
 // options; its mesh is built again by its own set-up.
 void zkContourPlot::set(const zkContourPlot* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     try {
         mContourLines = other->mContourLines;
@@ -130,11 +125,7 @@ void zkContourPlot::assignOptions(zkAssign* statement)
 
 void zkContourPlot::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpMesh();
 }

@@ -163,6 +163,21 @@ void zkBaseChart::setUpComponents()
     setUpMovingAverages();
 }
 
+bool zkBaseChart::copyBaseOf(const zkBaseChart* other)
+{
+    setBase(other);
+    return other != nullptr && !isError();
+}
+
+bool zkBaseChart::setUpBasicsAndComponents()
+{
+    setUpBasics();
+    if (isError())
+        return false;
+    setUpComponents();
+    return !isError();
+}
+
 void zkBaseChart::setUpPlotClipRect()
 {
     float m = std::max(0.5f * getMaxLineWidth(), 0.5f * getMaxBorderWidth());

@@ -385,6 +385,12 @@ public:
     const std::wstring& getClassName() const { return mClassName; }
 
 protected:
+    // The first two steps of a kind's set-up: the basics, then the components (its
+    // overrides of either included); false when the chart is then in error.
+    bool setUpBasicsAndComponents();
+    // The first step of a kind's set: the base part of other, or without one the kind's
+    // defaults (setBase); true when the kind goes on to copy its own part.
+    bool copyBaseOf(const zkBaseChart* other);
     // Whether the chart has error bars to add: a kind can skip the offsets it would pass.
     bool hasErrorBarManager() const { return mErrorBarManager != nullptr; }
     // The kinds name themselves here, so their error locations start with their own name.

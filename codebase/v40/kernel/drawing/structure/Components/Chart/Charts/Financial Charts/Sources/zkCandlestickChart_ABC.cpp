@@ -38,12 +38,7 @@ void zkCandlestickChart_ABC::assignBoxes(zkAssign* statement, long offset)
 
 void zkCandlestickChart_ABC::set(const zkCandlestickChart_ABC* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mItemGapPercent = other->mItemGapPercent;
     std::copy_n(other->mTickMarkLengthPercents, 2, mTickMarkLengthPercents);
@@ -67,11 +62,7 @@ void zkCandlestickChart_ABC::setUpIntervals() {}
 
 void zkCandlestickChart_ABC::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpIntervals();
     setUpBoxWidthDC();

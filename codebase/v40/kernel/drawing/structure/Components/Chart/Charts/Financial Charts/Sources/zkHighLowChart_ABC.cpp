@@ -44,12 +44,7 @@ void zkHighLowChart_ABC::assignQuantities(zkAssign* statement, long typeAt)
 
 void zkHighLowChart_ABC::set(const zkHighLowChart_ABC* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mNumOfQuantities = other->mNumOfQuantities;
     std::copy_n(other->mTickMarkLengthPercents, 4, mTickMarkLengthPercents);
@@ -72,11 +67,7 @@ void zkHighLowChart_ABC::setUpIntervals() {}
 
 void zkHighLowChart_ABC::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpIntervals();
     setUpTickMarkLengthsDC();

@@ -5,11 +5,9 @@
 #include "zkAssign.h"
 #include "zkAxisScaling.h"
 #include "zkBaseChartParameters.h"
-#include "zkDataConstants.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkFunction.h"
-#include "zkGrid.h"
 #include "zkLayer_OLD.h"
 #include "zkLegend.h"
 #include "zkLineChartLayers.h"
@@ -45,17 +43,10 @@ zkLineChart1D::zkLineChart1D(const zkLineChart1D* other) : zkBaseChart()
 
 zkLineChart1D::~zkLineChart1D() = default;
 
+// No reference value; the one kept is kDefaultReferenceValue, 0.
 void zkLineChart1D::setKindParameters()
 {
-    setChartID(kChartID);
-    setCoordinateSystem(zkGRAPH::zkDataConstants::kCartesian);
-    setGridShape(zkGrid::kRect);
-    setNumOfDimensions(1);
-    setNumOfIntervalAxes(1);
-    setMinNumOfDataSeries(1);
-    setNumOfSubValues(1);
-    setHasReferenceValue(false);
-    setReferenceValue(kDefaultReferenceValue);
+    zkSeriesLayers::setCartesianKind(*this, kChartID, 1, 1, 1);
 }
 
 short zkLineChart1D::getID() const { return kChartID; }
@@ -71,12 +62,7 @@ void zkLineChart1D::setDefaults()
 
 void zkLineChart1D::set(const zkLineChart1D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mXDC = other->mXDC;
     mYDC = other->mYDC;
@@ -96,11 +82,7 @@ void zkLineChart1D::assignOptions(zkAssign* statement)
 
 void zkLineChart1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpPolygonVectors();
 }

@@ -65,12 +65,7 @@ void zkLineChart2D::setDefaults()
 
 void zkLineChart2D::set(const zkLineChart2D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mXDC = other->mXDC;
     mYDC = other->mYDC;

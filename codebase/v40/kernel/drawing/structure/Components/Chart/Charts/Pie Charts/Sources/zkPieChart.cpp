@@ -122,12 +122,7 @@ void zkPieChart::setDefaults() { setFieldDefaults(); }
 // draws the same pie; never the slice items or the sub-objects.
 void zkPieChart::set(const zkPieChart* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     deleteSlices();
     mDrawingIndices = other->mDrawingIndices;

@@ -96,12 +96,7 @@ void zkPolarChart::setDefaults()
 
 void zkPolarChart::set(const zkPolarChart* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mNumOfSpokes = other->mNumOfSpokes;
     mDoAddArrows = other->mDoAddArrows;

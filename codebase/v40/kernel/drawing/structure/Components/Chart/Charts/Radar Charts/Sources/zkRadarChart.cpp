@@ -83,12 +83,7 @@ void zkRadarChart::setDefaults()
 
 void zkRadarChart::set(const zkRadarChart* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mDoAddArrows = other->mDoAddArrows;
     mDoClose = other->mDoClose;

@@ -54,12 +54,7 @@ void zkBubbleChart1D::setDefaults()
 
 void zkBubbleChart1D::set(const zkBubbleChart1D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mBubbles = other->mBubbles;
@@ -98,11 +93,7 @@ float zkBubbleChart1D::calculateRadiusDC(long s, long i) const
 
 void zkBubbleChart1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     mPoints.setUpPointVectors(*this);
     mBubbles.calculateBubbleScalingFactor(*this);

@@ -45,12 +45,7 @@ void zkBubbleChart2D::setDefaults()
 
 void zkBubbleChart2D::set(const zkBubbleChart2D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mBubbles = other->mBubbles;
@@ -83,11 +78,7 @@ float zkBubbleChart2D::calculateRadiusDC(long s, long i) const
 
 void zkBubbleChart2D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     mBubbles.calculateBubbleScalingFactor(*this);
 }

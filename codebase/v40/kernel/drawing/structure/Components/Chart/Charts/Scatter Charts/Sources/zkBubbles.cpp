@@ -126,7 +126,7 @@ bool zkBubbles::addOvals(zkBaseChart& chart, zkLayer_OLD& layer,
 {
     if (ovals->getNumOfOvals() == 0)
         return false;
-    layer.addOvals(std::move(ovals));
+    layer.addShape(std::move(ovals));
     return chart.isError(layer);
 }
 

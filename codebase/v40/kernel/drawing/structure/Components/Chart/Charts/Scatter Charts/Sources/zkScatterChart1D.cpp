@@ -53,12 +53,7 @@ void zkScatterChart1D::setDefaults()
 
 void zkScatterChart1D::set(const zkScatterChart1D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mShowConnectingLines = other->mShowConnectingLines;
@@ -82,11 +77,7 @@ void zkScatterChart1D::assignOptions(zkAssign* statement)
 
 void zkScatterChart1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     mPoints.setUpPointVectors(*this);
 }

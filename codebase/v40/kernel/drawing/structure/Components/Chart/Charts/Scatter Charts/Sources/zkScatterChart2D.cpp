@@ -45,12 +45,7 @@ void zkScatterChart2D::setDefaults()
 
 void zkScatterChart2D::set(const zkScatterChart2D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mShowConnectingLines = other->mShowConnectingLines;

@@ -96,12 +96,7 @@ void zkBoxPlot::setDefaults()
 
 void zkBoxPlot::set(const zkBoxPlot* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mUpperBoxPercentile = other->mUpperBoxPercentile;
     mLowerBoxPercentile = other->mLowerBoxPercentile;

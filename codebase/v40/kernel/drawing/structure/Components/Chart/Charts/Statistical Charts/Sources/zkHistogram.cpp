@@ -96,12 +96,7 @@ void zkHistogram::setDefaults()
 
 void zkHistogram::set(const zkHistogram* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mCategoryGapPercent = other->mCategoryGapPercent;
     mSeriesGapPercent = other->mSeriesGapPercent;
@@ -196,11 +191,7 @@ void zkHistogram::setUpRelativeDepth(const float* bounds)
 
 void zkHistogram::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     setUpBarDimensions();
     if (isError())

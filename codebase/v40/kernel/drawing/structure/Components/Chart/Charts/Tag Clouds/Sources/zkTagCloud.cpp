@@ -46,12 +46,7 @@ void zkTagCloud::setDefaults() { zkBaseChart::setDefaults(); }
 
 void zkTagCloud::set(const zkTagCloud* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mWords = other->mWords;
     mMinFontSize = other->mMinFontSize;

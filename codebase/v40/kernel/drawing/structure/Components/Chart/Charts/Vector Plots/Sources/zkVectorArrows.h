@@ -138,7 +138,7 @@ struct zkVectorArrows {
             std::unique_ptr<zkArrowLines> run;
             auto const addRun = [&] {
                 if (run)
-                    layer.addLines(std::move(run));
+                    layer.addShape(std::move(run));
                 run.reset();
                 return !chart.isError(layer);
             };

@@ -52,12 +52,7 @@ void zkVectorPlot1D::setDefaults()
 
 void zkVectorPlot1D::set(const zkVectorPlot1D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mArrows = other->mArrows;
@@ -71,11 +66,7 @@ void zkVectorPlot1D::assignOptions(zkAssign* statement)
 
 void zkVectorPlot1D::setUp()
 {
-    setUpBasics();
-    if (isError())
-        return;
-    setUpComponents();
-    if (isError())
+    if (!setUpBasicsAndComponents())
         return;
     mPoints.setUpPointVectors(*this);
 }

@@ -56,12 +56,7 @@ void zkVectorPlot2D::setDefaults()
 
 void zkVectorPlot2D::set(const zkVectorPlot2D* other)
 {
-    if (other == nullptr) {
-        setDefaults();
-        return;
-    }
-    setBase(other);
-    if (isError())
+    if (!copyBaseOf(other))
         return;
     mPoints = other->mPoints;
     mArrows = other->mArrows;
