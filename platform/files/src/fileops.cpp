@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -93,6 +94,40 @@ int openUnique(std::string const& folder, std::string const& stem, std::string& 
     }
     path = buffer.data();
     return kFileNoError;
+}
+
+// The same for a save's temporary file, listed for the signal handler (unfinished_files.h)
+// before it exists: listed only once it exists, a signal between its creation and its listing
+// would leave it behind. The name is drawn here for that, as mkostemp draws it; one that is
+// taken (by another save's temporary, which the handler of a signal in that instant could
+// remove) is taken off the list again and another drawn.
+int openListedUnique(std::string const& folder, std::string const& stem, std::string& path, int& fd)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6];
+        if (getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) {
+            return openUnique(folder, stem, path, fd);
+        }
+        std::string name = folder + "/." + stem + "-";
+        for (unsigned char byte : random) {
+            name += kLetters[byte % (sizeof kLetters - 1)];
+        }
+        bool const listed = listUnfinishedFile(name.c_str());
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            path = name;
+            return kFileNoError;
+        }
+        int const error = errno;
+        if (listed) {
+            unlistUnfinishedFile(name.c_str());
+        }
+        if (error != EEXIST) {
+            return statusFromErrno(error);
+        }
+    }
+    return kFileExists;
 }
 
 // The same, closed.
@@ -454,13 +489,12 @@ int FileReplacement::openTemporary(FileSpec const& spec)
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
-    if (int status = openUnique(folder, temporaries::kStem, mTemporary, mFd); status != kFileNoError) {
+    if (int status = openListedUnique(folder, temporaries::kStem, mTemporary, mFd); status != kFileNoError) {
         mFd = -1;
         mTemporary.clear();
         return status;
     }
     temporaries::markOwned(mFd);
-    listUnfinishedFile(mTemporary.c_str());
     return kFileNoError;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The temporary files of saves in progress, listed so that a process ended by a signal can
 // remove them first: a save's partial file is tens of megabytes that no one would delete.
-// A save lists its temporary once the file exists and takes it off the list before it moves
-// the file into place (from then on the name may stand for what the move swapped out).
+// A save lists its temporary's name just before it creates the file (a signal in between
+// would leave an unlisted file behind) and takes it off the list once the file is in its
+// target's place or removed; what a move leaves under the temporary's name is removed anyway.
 //
 // removeUnfinishedFiles() is async-signal-safe: it takes no lock, allocates nothing and only
 // unlinks. The list has a fixed number of places; a save that finds none free (or a path too
