@@ -170,7 +170,7 @@ class Plan {
   Plan(Outline const& outline, OutlineStyle const& style) : mOutline(outline), mStyle(style) {}
 
   // The axis whose stripes the segments meet fewest of, when they meet few enough.
-  bool lay(std::size_t width, std::size_t height, LineBox const& clip) {
+  bool lay(std::size_t width, std::size_t height, LineBox const& clip, std::size_t mostAtOnce) {
     if (mOutline.segmentCount < kFewestSegments) return false;
     if (mStyle.stroke) {
       // A figure of one point, closed, is a dot to the library under round or square caps.
@@ -192,7 +192,12 @@ class Plan {
     Layout const rows{false, area.top, area.bottom, area.left, area.right};
     double const byColumns = stripesMet(columns), byRows = stripesMet(rows);
     mLayout = byColumns <= byRows ? columns : rows;
-    if (!(std::min(byColumns, byRows) <= kMostStripesPerSegment * double(mOutline.segmentCount))) return false;
+    if (!(std::min(byColumns, byRows) <= kMostStripesPerSegment * double(mOutline.segmentCount))) {
+      // A stroke of very many segments that cross one another all over: see StripedOutline::lay.
+      if (!mStyle.stroke || mOutline.segmentCount < mostAtOnce) return false;
+      mLayout = rows;
+      mOneByOne = true;
+    }
     // A fill is drawn whole in a few bands of whole rows of the page: the library's rows come
     // out of a picture of the page's width as on the page, where a picture narrower than the
     // page, a figure cut at its sides or one given only the segments that cross a band's rows
@@ -205,6 +210,7 @@ class Plan {
     return true;
   }
   Layout const& layout() const { return mLayout; }
+  bool oneByOne() const { return mOneByOne; }
 
   // Each stripe's runs of the segments that reach it; a fill's every figure whole.
   std::vector<std::vector<Run>> runs() const {
@@ -271,6 +277,7 @@ class Plan {
   OutlineStyle const& mStyle;
   std::vector<double> mReach;  // each segment's, in path order
   Layout mLayout;
+  bool mOneByOne = false;  // the stripes drawn one after the other, on the calling thread
 };
 
 // A stripe's picture: its pixels of the page and the margins, cleared, on each side across.
@@ -372,6 +379,7 @@ struct StripedOutline::Laid {
   std::size_t width = 0, height = 0;
   LineBox clip{};
   Layout layout;
+  bool oneByOne = false;
   std::vector<std::vector<Run>> runs;
 };
 
@@ -379,16 +387,17 @@ StripedOutline::StripedOutline() = default;
 StripedOutline::~StripedOutline() = default;
 
 bool StripedOutline::lay(cairo_path_t const* path, OutlineStyle const& style, std::size_t width, std::size_t height,
-                         LineBox const& clip) {
+                         LineBox const& clip, std::size_t mostAtOnce) {
   mLaid.reset();
   if (std::size_t(path->num_data) < 2 * kFewestSegments) return false;
   auto laid = std::make_unique<Laid>();
   laid->style = style;
   if (!laid->outline.read(path, !style.stroke)) return false;
   Plan plan(laid->outline, laid->style);
-  if (!plan.lay(width, height, clip)) return false;
+  if (!plan.lay(width, height, clip, mostAtOnce)) return false;
   laid->width = width, laid->height = height, laid->clip = clip;
   laid->layout = plan.layout();
+  laid->oneByOne = plan.oneByOne();
   laid->runs = plan.runs();
   mLaid = std::move(laid);
   return true;
@@ -397,9 +406,14 @@ bool StripedOutline::lay(cairo_path_t const* path, OutlineStyle const& style, st
 void StripedOutline::draw(std::uint8_t* pixels, std::array<float, 4> const& rgba) const {
   if (!mLaid) return;
   Laid const& l = *mLaid;
-  runOnWorkers(l.runs.size(), std::min<unsigned>(usableProcessors() - 1, kMostHelpers), [&](std::size_t i) {
+  auto const stripe = [&](std::size_t i) {
     drawStripe(pixels, l.width, l.height, l.outline, l.style, l.clip, rgba, l.layout, i, l.runs[i]);
-  });
+  };
+  if (l.oneByOne) {
+    for (std::size_t i = 0; i < l.runs.size(); ++i) stripe(i);
+    return;
+  }
+  runOnWorkers(l.runs.size(), std::min<unsigned>(usableProcessors() - 1, kMostHelpers), stripe);
 }
 
 }  // namespace zkplatform::detail

@@ -35,6 +35,7 @@ constexpr std::int32_t kStripeMargin = 2;
 // What a pixel drawn in stripes can differ from the library's drawing of the whole outline by, in
 // a colour channel's levels.
 constexpr int kMostStripeLevels = 3;
+constexpr std::size_t kMostSegmentsAtOnce = 50000;
 
 struct OutlineStyle {
   bool stroke = false;
@@ -57,9 +58,13 @@ class StripedOutline {
   StripedOutline& operator=(StripedOutline const&) = delete;
 
   // Over a page of width x height pixels, under the clip as one box in 1/256 pixel. False where
-  // the path is not to be drawn in stripes. Throws where memory runs out.
+  // the path is not to be drawn in stripes. A stroke of `mostAtOnce` segments or more whose
+  // segments run every way is drawn in stripes of rows one after the other on the calling
+  // thread: the library holds the outline of every segment it is given at once (62 MB for a
+  // scribble of 100,000), a stripe gets only those that reach it, and the whole takes about as
+  // long as the one call. Throws where memory runs out.
   bool lay(cairo_path_t const* path, OutlineStyle const& style, std::size_t width, std::size_t height,
-           LineBox const& clip);
+           LineBox const& clip, std::size_t mostAtOnce = kMostSegmentsAtOnce);
   // Draws the laid path in stripes over the page's pixels (ARGB32, rows of width * 4 bytes,
   // drawn on by the library already: it composes otherwise on a picture it has only cleared) in
   // a colour laid over as the library lays it. Throws where memory runs out, some stripes drawn.
