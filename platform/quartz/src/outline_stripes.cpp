@@ -206,51 +206,48 @@ class Plan {
       std::int32_t const bands = std::max<std::int32_t>(kFewestFillBands, std::int32_t(usableProcessors()));
       std::int32_t const rows = std::max(kFewestFillRows, (area.bottom - area.top + bands - 1) / bands);
       mLayout = {false, area.top, area.bottom, 0, std::int32_t(width), rows};
+      return true;
     }
+    mReached.reserve(mOutline.segmentCount);
+    for (std::size_t fi = 0, segment = 0; fi < mOutline.figures.size(); ++fi)
+      for (std::size_t i = 0, n = Outline::segments(mOutline.figures[fi]); i < n; ++i, ++segment) {
+        auto const [first, last] = met(mOutline.figures[fi], i, segment);
+        mReached.push_back({std::uint32_t(first), std::uint32_t(last)});
+      }
+    std::vector<double>().swap(mReach);
     return true;
   }
   Layout const& layout() const { return mLayout; }
   bool oneByOne() const { return mOneByOne; }
 
-  // Each stripe's runs of the segments that reach it; a fill's every figure whole.
-  std::vector<std::vector<Run>> runs() const {
-    std::vector<std::vector<Run>> runs(mLayout.count());
-    if (!mStyle.stroke) {
-      for (std::size_t fi = 0; fi < mOutline.figures.size(); ++fi)
-        if (std::size_t const n = Outline::segments(mOutline.figures[fi]); n > 0)
-          for (auto& own : runs) own.push_back({fi, 0, n});
-      return runs;
-    }
-    std::vector<std::size_t> firstOfFigure(runs.size(), 0);
-    std::size_t segment = 0;
-    for (std::size_t fi = 0; fi < mOutline.figures.size(); ++fi) {
+  // Stripe k's runs of the segments that reach it; a fill's every figure whole.
+  std::vector<Run> runsOf(std::size_t k) const {
+    std::vector<Run> own;
+    for (std::size_t fi = 0, segment = 0; fi < mOutline.figures.size(); ++fi) {
       Figure const& f = mOutline.figures[fi];
       std::size_t const n = Outline::segments(f);
-      for (std::size_t i = 0; i < n; ++i, ++segment) {
-        auto const [first, last] = met(f, i, segment);
-        for (std::size_t k = first; k < last; ++k) {
-          std::vector<Run>& own = runs[k];
-          if (!own.empty() && own.back().figure == fi && own.back().from + own.back().segments == i) {
-            ++own.back().segments;
-            continue;
-          }
-          if (own.empty() || own.back().figure != fi) firstOfFigure[k] = own.size();
-          own.push_back({fi, i, 1});
-        }
+      if (!mStyle.stroke) {
+        if (n > 0) own.push_back({fi, 0, n});
+        continue;
       }
-      if (!f.closed) continue;
-      // A run through the last segment goes on into the one from the first.
-      for (std::size_t k = 0; k < runs.size(); ++k) {
-        std::vector<Run>& own = runs[k];
-        if (own.size() < 2 || own.back().figure != fi || own.back().from + own.back().segments != n) continue;
-        Run& head = own[firstOfFigure[k]];
-        if (&head == &own.back() || head.figure != fi || head.from != 0) continue;
-        head.from = own.back().from;
-        head.segments += own.back().segments;
+      std::size_t const firstOfFigure = own.size();
+      for (std::size_t i = 0; i < n; ++i, ++segment) {
+        Reached const& r = mReached[segment];
+        if (k < r.first || k >= r.last) continue;
+        if (!own.empty() && own.back().figure == fi && own.back().from + own.back().segments == i)
+          ++own.back().segments;
+        else
+          own.push_back({fi, i, 1});
+      }
+      // A run through the last segment of a closed figure goes on into the one from its first.
+      if (f.closed && own.size() >= firstOfFigure + 2 && own.back().from + own.back().segments == n &&
+          own[firstOfFigure].from == 0) {
+        own[firstOfFigure].from = own.back().from;
+        own[firstOfFigure].segments += own.back().segments;
         own.pop_back();
       }
     }
-    return runs;
+    return own;
   }
 
  private:
@@ -275,7 +272,12 @@ class Plan {
 
   Outline const& mOutline;
   OutlineStyle const& mStyle;
-  std::vector<double> mReach;  // each segment's, in path order
+  std::vector<double> mReach;  // each segment's, in path order, until the stripes are laid
+  // The stripes each segment reaches, in path order.
+  struct Reached {
+    std::uint32_t first, last;
+  };
+  std::vector<Reached> mReached;
   Layout mLayout;
   bool mOneByOne = false;  // the stripes drawn one after the other, on the calling thread
 };
@@ -378,9 +380,7 @@ struct StripedOutline::Laid {
   OutlineStyle style;
   std::size_t width = 0, height = 0;
   LineBox clip{};
-  Layout layout;
-  bool oneByOne = false;
-  std::vector<std::vector<Run>> runs;
+  std::unique_ptr<Plan> plan;
 };
 
 StripedOutline::StripedOutline() = default;
@@ -393,27 +393,26 @@ bool StripedOutline::lay(cairo_path_t const* path, OutlineStyle const& style, st
   auto laid = std::make_unique<Laid>();
   laid->style = style;
   if (!laid->outline.read(path, !style.stroke)) return false;
-  Plan plan(laid->outline, laid->style);
-  if (!plan.lay(width, height, clip, mostAtOnce)) return false;
+  laid->plan = std::make_unique<Plan>(laid->outline, laid->style);
+  if (!laid->plan->lay(width, height, clip, mostAtOnce)) return false;
   laid->width = width, laid->height = height, laid->clip = clip;
-  laid->layout = plan.layout();
-  laid->oneByOne = plan.oneByOne();
-  laid->runs = plan.runs();
   mLaid = std::move(laid);
   return true;
 }
 
+// Each stripe's runs are gathered where it is drawn: a stripe at a time holds them.
 void StripedOutline::draw(std::uint8_t* pixels, std::array<float, 4> const& rgba) const {
   if (!mLaid) return;
   Laid const& l = *mLaid;
+  Layout const& layout = l.plan->layout();
   auto const stripe = [&](std::size_t i) {
-    drawStripe(pixels, l.width, l.height, l.outline, l.style, l.clip, rgba, l.layout, i, l.runs[i]);
+    drawStripe(pixels, l.width, l.height, l.outline, l.style, l.clip, rgba, layout, i, l.plan->runsOf(i));
   };
-  if (l.oneByOne) {
-    for (std::size_t i = 0; i < l.runs.size(); ++i) stripe(i);
+  if (l.plan->oneByOne()) {
+    for (std::size_t i = 0; i < layout.count(); ++i) stripe(i);
     return;
   }
-  runOnWorkers(l.runs.size(), std::min<unsigned>(usableProcessors() - 1, kMostHelpers), stripe);
+  runOnWorkers(layout.count(), std::min<unsigned>(usableProcessors() - 1, kMostHelpers), stripe);
 }
 
 }  // namespace zkplatform::detail
