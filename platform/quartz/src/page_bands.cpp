@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "box_raster.h"
+#include "outline_stripes.h"
 #include "stamps.h"
 #include "workers.h"
 
@@ -26,6 +27,8 @@ constexpr std::size_t kShapesDrawnAtOnce = 400;
 // outline, a small polygon) has few edges across a row, and comes out in bands as on the page
 // in every drawing of the quartz suite.
 constexpr int kLongOutline = 64;
+// An outline of this many path elements or more may be drawn in stripes (see StripedOutline).
+constexpr int kStripedElements = 1024;
 // A page of this many pixels is looked at after its first shape: a few shapes there can cover
 // more pixels than hundreds on a small page. The shapes kept on it are drawn in bands only
 // when they are as many as above or cover at least kPixelsDrawnAtOnce pixels (by their bounds),
@@ -391,6 +394,7 @@ void PageBands::fail() {
 
 void PageBands::abandon() {
   stopBands();
+  mAbandoned = true;
   mMayKeep = false;
   mKeeping = false;
   mDirectAfterBands = false;
@@ -625,7 +629,8 @@ void PageBands::restore() {
 }
 
 void PageBands::clip(cairo_t* cr) {
-  if (mFailed || (!mMayKeep && !mDirectAfterBands)) return;
+  // Followed also where no shape is ever kept, for the long outlines drawn in stripes.
+  if (mFailed || mAbandoned) return;
   try {
     DevicePath held;
     bool identity = false;
@@ -672,6 +677,7 @@ void PageBands::followClip(Reader const& path, cairo_antialias_t antialias) {
 }
 
 bool PageBands::fill(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
+  if (drawnInStripes(cr, kFill, color, copied, inDevice)) return true;
   if (!keeps()) {
     drawnDirectly(cr, false);
     return drawnAtOnce(cr, kFill, color, copied, inDevice);
@@ -960,6 +966,7 @@ bool PageBands::withinOneBand(cairo_path_t const* path, double reach) {
 }
 
 bool PageBands::stroke(cairo_t* cr, Rgba const& color, cairo_path_t const* copied, bool inDevice) {
+  if (drawnInStripes(cr, kStroke, color, copied, inDevice)) return true;
   if (!keeps()) {
     drawnDirectly(cr, true);
     return drawnAtOnce(cr, kStroke, color, copied, inDevice);
@@ -1372,6 +1379,48 @@ bool PageBands::drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, ca
   } catch (std::exception const&) {
     return false;
   }
+}
+
+// The stripes draw on pictures of their own that hold the page's pixels, which the library
+// composes on as on a page it has drawn on: the page must be one (see keeps). Shapes kept
+// before the outline are drawn first, and the bands end, as where any other shape crosses their
+// edges.
+bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied,
+                               bool inDevice) {
+  if (copied == nullptr || copied->num_data < kStripedElements || mFailed || mAbandoned || !mDirectBox.known ||
+      cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+      (op == kStroke && cairo_get_dash_count(cr) != 0))
+    return false;
+  detail::StripedOutline outline;
+  try {
+    DevicePath held;
+    bool identity = inDevice;
+    cairo_path_t const* const path = devicePath(cr, copied, held, identity);
+    detail::OutlineStyle style;
+    style.stroke = op == kStroke;
+    style.rule = cairo_get_fill_rule(cr);
+    if (style.stroke) {
+      cairo_get_matrix(cr, &style.matrix);
+      if (!identity && !holdsComputedInverse(cr, style.matrix)) return false;
+      style.width = cairo_get_line_width(cr);
+      style.cap = cairo_get_line_cap(cr);
+      style.join = cairo_get_line_join(cr);
+      style.miter = cairo_get_miter_limit(cr);
+    }
+    if (!outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
+    if (!mKeeping && !mDirectDrawnOn && !anyDrawn(mPixels, mWidth * mHeight * 4)) return false;
+  } catch (std::exception const&) {
+    return false;  // the library draws it
+  }
+  if (mKeeping) settle();
+  mDirectDrawnOn = true;
+  if (mFailed) return true;
+  try {
+    outline.draw(mPixels, color);
+  } catch (std::exception const&) {
+    fail();
+  }
+  return true;
 }
 
 // The library composes a shape on a picture it has cleared itself and not drawn on since

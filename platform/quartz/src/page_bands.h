@@ -110,6 +110,9 @@ class PageBands {
   bool drawnOn() const;
   void drawnDirectly(cairo_t* cr, bool stroke);
   bool drawnAtOnce(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
+  // A long outline drawn now in stripes on the page's threads (see StripedOutline), the shapes
+  // kept before it drawn first; false where it is left to the other ways.
+  bool drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
   bool pageDrawnOn();
   void followClip(Reader const& path, cairo_antialias_t antialias);
   void put(std::uint32_t w) { mOpen->words.push_back(w); }
@@ -194,6 +197,7 @@ class PageBands {
   bool mMayKeep = false;  // else no shape is ever kept, and no state either
   bool mKeeping = false;
   bool mFailed = false;
+  bool mAbandoned = false;  // the drawing will be made again as a recording
   bool mOneBand = false;                            // a path reaches too far to be moved by whole pixels: one band
   std::size_t mDirect = 0;                          // shapes the caller drew before the bands began
   std::vector<double> mStyle;                       // the last stroke settings kept

@@ -831,6 +831,48 @@ void expectTheRecordings(DrawRecording const& onPixels, DrawRecording const& rec
   EXPECT_EQ(undated(pdfOf(onPixels)), undated(pdfOf(recorded)));
 }
 
+// The same with every pixel's channels within `levels` of the recording's: a long outline drawn in
+// stripes, which the library samples otherwise here and there.
+void expectTheRecordingsWithin(DrawRecording const& onPixels, DrawRecording const& recorded, std::size_t w,
+                               std::size_t h, int levels) {
+  for (bool white : {false, true}) {
+    Bytes a(w * h * 4), b(w * h * 4, 1);
+    ASSERT_EQ(recorded.render(a.data(), w, h, w * 4, white), kDrawOK);
+    ASSERT_EQ(onPixels.render(b.data(), w, h, w * 4, white), kDrawOK);
+    std::size_t far = 0, first = a.size();
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      int const off = std::abs(int(a[i]) - int(b[i]));
+      most = std::max(most, off);
+      if (off > levels) ++far, first = std::min(first, i);
+    }
+    EXPECT_EQ(far, 0u) << (white ? "over white" : "over transparency") << ": up to " << most
+                       << " levels, the first beyond at pixel (" << first / 4 % w << ", " << first / 4 / w << ")";
+  }
+  EXPECT_EQ(undated(pdfOf(onPixels)), undated(pdfOf(recorded)));
+}
+
+// The drawing on a page of w x h pixels as the layer decides has the recording's pixels (within
+// `levels` of them) and document.
+void expectOnPixelsAsRecorded(Drawing const& draw, std::size_t w, std::size_t h, int levels = 0) {
+  auto const recorded = record(draw, true, double(w), double(h));
+  auto const onPixels = recordOnPixels(draw, nullptr, 0, w, h);
+  ASSERT_NE(onPixels, nullptr);
+  if (levels == 0)
+    expectTheRecordings(*onPixels, *recorded, w, h);
+  else
+    expectTheRecordingsWithin(*onPixels, *recorded, w, h, levels);
+}
+
+// Runs `check` on the process's processors, then on two of them.
+void onTheProcessorsAndTwo(std::function<void()> const& check) {
+  for (bool two : {false, true}) {
+    SCOPED_TRACE(two ? "on two processors" : "on the process's processors");
+    std::unique_ptr<OnTwoProcessors> const limited = two ? std::make_unique<OnTwoProcessors>() : nullptr;
+    check();
+  }
+}
+
 // The drawing on pixels as the layer decides, on one band, in bands of seven rows and in rows of
 // one has the recording's pixels and document.
 void expectTheRecordingsInBands(Drawing const& draw, std::size_t w, std::size_t h) {
@@ -1279,17 +1321,12 @@ TEST(RecordingPdf, ALargePageOfFewShapesHasTheRecordingsPixelsAndDocument) {
          roundDots(c, 30);
        })},
   };
-  for (bool two : {false, true}) {
-    SCOPED_TRACE(two ? "on two processors" : "on the process's processors");
-    std::unique_ptr<OnTwoProcessors> const limited = two ? std::make_unique<OnTwoProcessors>() : nullptr;
+  onTheProcessorsAndTwo([&] {
     for (DrawingCase const& c : cases) {
       SCOPED_TRACE(c.name);
-      auto const recorded = record(c.draw, true, double(w), double(h));
-      auto const onPixels = recordOnPixels(c.draw, nullptr, 0, w, h);
-      ASSERT_NE(onPixels, nullptr);
-      expectTheRecordings(*onPixels, *recorded, w, h);
+      expectOnPixelsAsRecorded(c.draw, w, h);
     }
-  }
+  });
 }
 
 // A page's pixels cleared ahead on a kept thread draw what fresh storage cleared by the drawing
@@ -1340,8 +1377,98 @@ TEST(RecordingPdf, ALongOutlineAcrossBandsHasTheRecordingsPixelsAndDocument) {
     Drawing const draw = [&](RecordingCanvas& c) { zigZag(c, filled); };
     auto const onPixels = recordOnPixels(draw, nullptr, 15, w, h);
     ASSERT_NE(onPixels, nullptr);
-    expectTheRecordings(*onPixels, *record(draw, true, double(w), double(h)), w, h);
+    expectTheRecordingsWithin(*onPixels, *record(draw, true, double(w), double(h)), w, h, 3);
   }
+}
+
+// Long outlines as the line, area and polar charts draw them, under the plot's clip of half
+// pixels: a line chart's lines (thin and mitred, thick with round joins, square caps and
+// bevels), an area chart's polygon filled and outlined, and a scribble (points at random angles
+// and radii joined into one closed figure) filled and outlined. The first two are drawn in
+// stripes, every pixel within 3 levels of the library's drawing of each outline in one call; the
+// scribble, whose segments cross every stripe, stays the library's: its pixels are the same.
+TEST(RecordingPdf, LongOutlinesInStripesStayWithinThreeLevelsOfOneCall) {
+  std::size_t const w = 640, h = 480;
+  auto const plot = [](RecordingCanvas& c) {
+    c.setFillRGBA(1, 1, 1, 1);
+    c.fillRect({0, 0, 640, 480});
+    c.clipToRect({30.5, 24.5, 587, 442});
+    c.setMiterLimit(10);
+  };
+  auto const zigZag = [](RecordingCanvas& c, int points, unsigned seed) {
+    std::mt19937 random(seed);
+    c.beginPath();
+    for (int i = 0; i < points; ++i) {
+      double const x = 30.5 + 587.0 * i / (points - 1), y = 24.5 + 442.0 * double(random() % 96) / 100;
+      i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+    }
+  };
+  struct Case {
+    char const* name;
+    bool exact;
+    Drawing draw;
+  };
+  Case const cases[] = {
+      {"lines", false,
+       [&](RecordingCanvas& c) {
+         plot(c);
+         struct Line {
+           double width;
+           LineJoin join;
+           LineCap cap;
+         } const lines[] = {{1, LineJoin::Miter, LineCap::Butt},
+                            {3.5, LineJoin::Round, LineCap::Round},
+                            {2.25, LineJoin::Bevel, LineCap::Square}};
+         for (int k = 0; k < 3; ++k) {
+           c.setStrokeRGBA(0.2f * float(k), 0.3f, 0.9f - 0.3f * float(k), k == 1 ? 0.6f : 1.0f);
+           c.setLineWidth(lines[k].width);
+           c.setLineJoin(lines[k].join);
+           c.setLineCap(lines[k].cap);
+           zigZag(c, 3000, unsigned(k + 1));
+           c.strokePath();
+         }
+       }},
+      {"an area", false,
+       [&](RecordingCanvas& c) {
+         plot(c);
+         for (bool filled : {true, false}) {
+           zigZag(c, 3000, 7);
+           c.lineTo(617.5, 466.5);
+           c.lineTo(30.5, 466.5);
+           c.closePath();
+           c.setFillRGBA(0.9f, 0.5f, 0.1f, 0.8f);
+           c.setStrokeRGBA(0.1f, 0.1f, 0.1f, 1);
+           c.setLineWidth(1.5);
+           c.setLineJoin(LineJoin::Miter);
+           filled ? c.fillPath(FillRule::NonZero) : c.strokePath();
+         }
+       }},
+      {"a scribble", true,
+       [&](RecordingCanvas& c) {
+         plot(c);
+         std::mt19937 random(3);
+         std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi), radius(0, 200);
+         for (bool filled : {true, false}) {
+           random.seed(3);
+           c.beginPath();
+           for (int i = 0; i < 1200; ++i) {
+             double const a = turn(random), r = radius(random), x = 320 + r * std::cos(a), y = 240 + r * std::sin(a);
+             i == 0 ? c.moveTo(x, y) : c.lineTo(x, y);
+           }
+           c.closePath();
+           c.setFillRGBA(0.3f, 0.6f, 0.3f, 0.5f);
+           c.setStrokeRGBA(0.1f, 0.2f, 0.6f, 1);
+           c.setLineWidth(1);
+           filled ? c.fillPath(FillRule::NonZero) : c.strokePath();
+         }
+       }},
+  };
+  onTheProcessorsAndTwo([&] {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(c.name);
+      expectOnPixelsAsRecorded(c.draw, w, h, c.exact ? 0 : 3);
+    }
+  });
 }
 
 // A circle and a slanted line, translucent: the library composes them on a page it has cleared

@@ -1,0 +1,167 @@
+// Long outlines drawn in stripes: every pixel within kMostStripeLevels of the library's drawing of
+// the whole outline in one call, whichever way the stripes are laid and drawn.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "../../../platform/quartz/src/outline_stripes.h"
+
+// Named, for the suite's files are compiled as one unit.
+namespace zkstripestest {
+namespace {
+
+using zkplatform::detail::LineBox;
+using zkplatform::detail::OutlineStyle;
+using zkplatform::detail::StripedOutline;
+
+constexpr int kWidth = 320, kHeight = 240;
+using Picture = std::vector<std::uint8_t>;
+using Points = std::vector<std::array<double, 2>>;
+constexpr std::array<float, 4> kColor{0.1f, 0.3f, 0.8f, 0.9f};
+// The clip as the charts' plot area gives it: a box of half pixels.
+constexpr LineBox kClip{int(10.5 * 256), int(6.5 * 256), int(310.5 * 256), int(232.5 * 256)};
+
+struct Context {
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  explicit Context(Picture& p)
+      : surface(cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4)),
+        cr(cairo_create(surface)) {}
+  ~Context() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+};
+
+// A picture the library has drawn on, as the page is by the time its outlines come.
+Picture drawnOn() {
+  Picture p(std::size_t(kWidth) * kHeight * 4);
+  Context c(p);
+  cairo_set_source_rgba(c.cr, 0.9, 0.8, 0.7, 1);
+  cairo_paint(c.cr);
+  return p;
+}
+
+struct PathHolder {
+  cairo_path_t* path;
+  explicit PathHolder(Points const& points, bool closed) {
+    Picture scratch(std::size_t(kWidth) * kHeight * 4);
+    Context c(scratch);
+    for (auto const& [x, y] : points) cairo_line_to(c.cr, x, y);
+    if (closed) cairo_close_path(c.cr);
+    path = cairo_copy_path(c.cr);
+  }
+  ~PathHolder() { cairo_path_destroy(path); }
+};
+
+Picture byTheLibrary(cairo_path_t const* path, OutlineStyle const& style) {
+  Picture p = drawnOn();
+  Context c(p);
+  cairo_rectangle(c.cr, kClip.left / 256.0, kClip.top / 256.0, (kClip.right - kClip.left) / 256.0,
+                  (kClip.bottom - kClip.top) / 256.0);
+  cairo_clip(c.cr);
+  cairo_append_path(c.cr, path);
+  cairo_set_source_rgba(c.cr, kColor[0], kColor[1], kColor[2], kColor[3]);
+  if (style.stroke) {
+    cairo_set_line_width(c.cr, style.width);
+    cairo_set_line_join(c.cr, style.join);
+    cairo_set_line_cap(c.cr, style.cap);
+    cairo_set_miter_limit(c.cr, style.miter);
+    cairo_set_matrix(c.cr, &style.matrix);
+    cairo_stroke(c.cr);
+  } else {
+    cairo_set_fill_rule(c.cr, style.rule);
+    cairo_fill(c.cr);
+  }
+  return p;
+}
+
+int mostLevelsApart(Picture const& a, Picture const& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(int(a[i]) - int(b[i])));
+  return most;
+}
+
+// A line running down the page (the stripes are laid in rows), a zig-zag across it.
+Points downward(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  Points p;
+  for (int i = 0; i < count; ++i) p.push_back({12 + double(random() % 2960) / 10, 8 + 222.0 * i / (count - 1)});
+  return p;
+}
+
+// Points at random in a square joined in turn: a scribble, whose segments cross every stripe.
+Points scribble(int count) {
+  std::mt19937 random(9);
+  Points p;
+  for (int i = 0; i < count; ++i) p.push_back({100 + double(random() % 1200) / 10, 60 + double(random() % 1200) / 10});
+  return p;
+}
+
+OutlineStyle stroke(double width, cairo_line_join_t join, cairo_line_cap_t cap) {
+  OutlineStyle s;
+  s.stroke = true;
+  s.width = width;
+  s.join = join;
+  s.cap = cap;
+  return s;
+}
+
+TEST(OutlineStripes, EveryPixelStaysWithinTheStripesLevelsOfOneCall) {
+  OutlineStyle scaled = stroke(1.25, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT);
+  cairo_matrix_init_scale(&scaled.matrix, 1.5, 0.75);
+  OutlineStyle filled;
+  filled.rule = CAIRO_FILL_RULE_EVEN_ODD;
+  struct Case {
+    char const* name;
+    Points points;
+    bool closed;
+    OutlineStyle style;
+    std::size_t mostAtOnce;
+  } const cases[] = {
+      {"a line down the page, mitred", downward(1500, 1), false, stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT),
+       zkplatform::detail::kMostSegmentsAtOnce},
+      {"a line down the page, round, closed", downward(1500, 2), true,
+       stroke(2.5, CAIRO_LINE_JOIN_ROUND, CAIRO_LINE_CAP_ROUND), zkplatform::detail::kMostSegmentsAtOnce},
+      {"a line down the page, scaled", downward(1500, 3), false, scaled, zkplatform::detail::kMostSegmentsAtOnce},
+      {"a line down the page, filled even-odd", downward(1500, 4), true, filled,
+       zkplatform::detail::kMostSegmentsAtOnce},
+      // Beyond the most segments given the library at once: drawn one stripe of rows after another.
+      {"a scribble of many segments", scribble(1200), true, stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT),
+       1000},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    PathHolder const path(c.points, c.closed);
+    StripedOutline outline;
+    ASSERT_TRUE(outline.lay(path.path, c.style, kWidth, kHeight, kClip, c.mostAtOnce));
+    Picture striped = drawnOn();
+    outline.draw(striped.data(), kColor);
+    EXPECT_LE(mostLevelsApart(striped, byTheLibrary(path.path, c.style)), zkplatform::detail::kMostStripeLevels);
+  }
+}
+
+// A scribble of fewer segments, a short line and a curve stay the library's to draw at once.
+TEST(OutlineStripes, OutlinesNotLongOrRunningEveryWayAreLeftToTheLibrary) {
+  OutlineStyle const thin = stroke(1, CAIRO_LINE_JOIN_MITER, CAIRO_LINE_CAP_BUTT);
+  StripedOutline outline;
+  EXPECT_FALSE(outline.lay(PathHolder(scribble(1200), true).path, thin, kWidth, kHeight, kClip));
+  EXPECT_FALSE(outline.lay(PathHolder(downward(300, 1), false).path, thin, kWidth, kHeight, kClip));
+  Picture scratch(std::size_t(kWidth) * kHeight * 4);
+  Context c(scratch);
+  for (auto const& [x, y] : downward(1500, 1)) cairo_line_to(c.cr, x, y);
+  cairo_curve_to(c.cr, 10, 10, 20, 30, 40, 10);
+  cairo_path_t* const curved = cairo_copy_path(c.cr);
+  EXPECT_FALSE(outline.lay(curved, thin, kWidth, kHeight, kClip));
+  cairo_path_destroy(curved);
+}
+
+}  // namespace
+}  // namespace zkstripestest
