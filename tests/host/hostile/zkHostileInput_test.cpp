@@ -352,6 +352,8 @@ std::vector<Case> const& cases()
         {"a drawing of one point", "OpenDrawing(1;1)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()", 2200, {}},
         {"series 0 and below", "OpenDrawing(300;200)\nFillStyle(0 3;red)\nSymbolStyle(0 3;bullet)\nChartData(1 2;3 4)\nLineChart()\nCloseDrawing()", 0, {}},
         {"a text too long", "OpenDrawing(300;200)\nAddText(10;10;\"" + std::string(10001, 'x') + "\")\nCloseDrawing()", 1132, {}},
+        {"a minor tick label for each of 89,700 ticks",
+         "OpenDrawing(800;600) ChartData(1 2 3) BarChart() Scaling(y;;;;300;300) CloseDrawing()", 0, {}},
         {"too many series", "OpenDrawing(300;200)\nChartData(" + manyTimes("1", 10001, ";") + ")\nBarChart()\nCloseDrawing()", 1101, {}},
         // Lexical traps.
         {"a text never closed", "OpenDrawing(300;200)\nSaveAsPNGFile(\"x.png", 1130, {}},
