@@ -265,6 +265,10 @@ bool Hostile::makeFixtures()
     put("case/victim.txt", "kept as it is");
     put("case/data.txt", "3\t1\t4\n1\t5\t9\n");
     put("case/long-line.txt", longLine);
+    std::string manyLines;
+    for (int i = 0; i < 10001; ++i)
+        manyLines += std::to_string(5 + i % 90) + "\n";
+    put("case/many-lines.txt", manyLines);
     put("case/garbage.txt", garbage);
     put("case/nul.txt", std::string("1\t2\0003\n4\t5\n", 11));
     put("case/forged.png", picture(100000, 100000));
@@ -335,6 +339,8 @@ std::vector<Case> const& cases()
         {"data of arbitrary bytes", "OpenDrawing(300;200)\nChartDataRead(\"garbage.txt\")\nBarChart()\nCloseDrawing()", 2010, {}},
         {"data with a NUL byte", "OpenDrawing(300;200)\nChartDataRead(\"nul.txt\")\nBarChart()\nCloseDrawing()", 2010, {}},
         {"a line of 2,000 values", "OpenDrawing(300;200)\nChartDataRead(\"long-line.txt\")\nBarChart()\nCloseDrawing()", 0, {}},
+        {"data of 10,001 series", "OpenDrawing(300;200)\nChartDataRead(\"many-lines.txt\")\nBarChart()\nCloseDrawing()", 1101, {}},
+        {"a column of 10,001 values", "OpenDrawing(300;200)\nChartDataRead(\"many-lines.txt\";on)\nBarChart()\nCloseDrawing()", 0, {}},
         {"a missing data file", "OpenDrawing(300;200)\nChartDataRead(\"missing.txt\")\nBarChart()\nCloseDrawing()", 4000, {}},
         // Endless and lying pictures.
         {"a picture from a named pipe", "OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"pipe.png\")\nCloseDrawing()", 4000, {}},

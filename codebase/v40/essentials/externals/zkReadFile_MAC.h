@@ -40,6 +40,8 @@ public:
     // The largest number of b bytes on one line, lines separated by a.
     virtual long count(wchar_t a, wchar_t b);
     virtual void setFilePointer(long offset, bool relative);
+    // The position in bytes from the start; after a count, the file's length.
+    int64_t getFilePosition() const { return mFork.position(); }
     // The next line without its separator and trailing white space.
     virtual std::wstring readLine(wchar_t separator);
     // The same line into line, whose room serves the next line too.
