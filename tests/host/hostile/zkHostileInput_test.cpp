@@ -464,6 +464,62 @@ TEST_F(Hostile, TheLargestDrawingIsMadeInEveryFormat)
     EXPECT_TRUE(std::regex_search(text, std::regex("/MediaBox *\\[ *0 +0 +10000 +10000 *\\]"))) << text.substr(0, 400);
 }
 
+namespace {
+
+// The PNG checksum (CRC-32 of the chunk's type and data), bit by bit.
+uint32_t pngCrc(std::string const& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG header of a sound checksum that claims width x height, with an IEND behind it.
+std::string claimedPicture(uint32_t width, uint32_t height)
+{
+    auto big = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string const header = "IHDR" + big(width) + big(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + header + big(pngCrc(header)) + big(0) + "IEND" +
+           big(pngCrc("IEND"));
+}
+
+}  // namespace
+
+// A picture file over the size limit (a gigabyte) is too large, "File size error.", not missing;
+// a picture over the pixel limit is "Invalid image dimension.", not an unknown format. Neither
+// is read further than its size.
+TEST_F(Hostile, PicturesBeyondTheLimitsAreTooLarge)
+{
+    put("case/huge.png", claimedPicture(10, 10));
+    ASSERT_EQ(::truncate((folder() / "huge.png").c_str(), (off_t(1) << 30) + 1), 0);  // sparse
+    put("case/wide.png", claimedPicture(100000, 10));
+    put("case/many.png", claimedPicture(30000, 30000));
+    struct {
+        char const* script;
+        int code;
+        char const* message;
+    } const cases[] = {
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"huge.png\")\nCloseDrawing()", 4012, "File size error."},
+        {"OpenDrawing(300;200)\nBackgroundPict(file;\"huge.png\")\nCloseDrawing()", 4012, "File size error."},
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"wide.png\")\nCloseDrawing()", 2020,
+         "Invalid image dimension."},
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"many.png\")\nCloseDrawing()", 2020,
+         "Invalid image dimension."},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.script);
+        HostRun const run = draw(c.script);
+        ASSERT_TRUE(run.finished) << "still running after " << kSecondsPerRun << " s";
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.err.substr(0, 4000);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out.substr(0, 2000);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out.substr(0, 2000);
+    }
+}
+
 // Memory that runs out is answered "Out of memory." (5000), never a crash: a bar chart of
 // 3,000,000 values under an address space of 256 MB, where a small chart still draws (even at
 // the hundred or two bytes a bar that a chart now takes, the bars alone would need more; a
