@@ -85,7 +85,7 @@ int readLayout(const uint8_t* data, std::size_t size, BmpLayout& layout) {
   }
   layout.topDown = height < 0;
   if (height < 0) height = -height;
-  if (checkImageSize(layout.width, height) != kImageOk) return kImageInvalidData;
+  if (int const sizeStatus = checkImageSize(layout.width, height); sizeStatus != kImageOk) return sizeStatus;
   layout.height = static_cast<int>(height);
   layout.paletteOffset = kFileHeaderSize + infoSize;
   int bits = layout.bitCount;

@@ -29,7 +29,8 @@ int encodeTiff(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodeBmp(RgbaImage const& image, std::vector<uint8_t>& out);
 int encodePict(RgbaImage const& image, bool withFileHeader, std::vector<uint8_t>& out);
 
-// kImageOk when width x height is a size the decoders accept, else kImageInvalidData.
+// kImageOk when width x height is a size the decoders accept; kImageInvalidData for an empty
+// size, kImageTooLarge beyond the limits.
 int checkImageSize(int64_t width, int64_t height);
 // kImageInvalidData when `dataBytes` of compressed data could not fill width x height
 // pixels even at the format's best compression (`pixelsPerByte`): a small forged file must

@@ -7,10 +7,9 @@
 namespace zkplatform::detail {
 
 int checkImageSize(int64_t width, int64_t height) {
-  if (width <= 0 || height <= 0 || width > kMaxImageDimension || height > kMaxImageDimension)
-    return kImageInvalidData;
-  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxImagePixels)
-    return kImageInvalidData;
+  if (width <= 0 || height <= 0) return kImageInvalidData;
+  if (width > kMaxImageDimension || height > kMaxImageDimension) return kImageTooLarge;
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxImagePixels) return kImageTooLarge;
   return kImageOk;
 }
 

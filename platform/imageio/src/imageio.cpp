@@ -1,4 +1,4 @@
-// Dispatch by type code and by content, file reading and writing, and the image source.
+// Dispatch by type code and by content, file writing, and the image source.
 #include "codecs.h"
 #include "workers.h"
 
@@ -7,10 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zkplatform {
 namespace {
@@ -139,38 +136,6 @@ int encodeImageFile(RgbaImage const& image, ImageTypeCode type, std::string cons
   return writeFileBytes(path, bytes);
 }
 
-int readFileBytes(std::string const& path, std::vector<uint8_t>& out) {
-  out.clear();
-  // Non-blocking, so that a named pipe cannot hold the open; regular files ignore it.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? kImageFileMissing : kImageIOError;
-  struct stat info {};
-  int status = kImageOk;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    status = kImageIOError;
-  } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxImageFileSize) {
-    status = kImageInvalidData;
-  }
-  try {
-    if (status == kImageOk) out.reserve(static_cast<std::size_t>(info.st_size));
-    uint8_t chunk[65536];
-    while (status == kImageOk) {
-      ssize_t got = ::read(fd, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) status = kImageIOError;
-      if (got <= 0) break;
-      // The file may have grown since it was measured.
-      if (out.size() + static_cast<std::size_t>(got) > kMaxImageFileSize) status = kImageInvalidData;
-      else out.insert(out.end(), chunk, chunk + got);
-    }
-  } catch (std::bad_alloc const&) {
-    status = kImageMemoryFull;
-  }
-  ::close(fd);
-  if (status != kImageOk) out.clear();
-  return status;
-}
-
 int decodeImage(const uint8_t* data, std::size_t size, RgbaImage& out) {
   int width, height;
   return decodeKind(identifyImage(data, size), data, size, &out, width, height);
@@ -188,7 +153,7 @@ int decodeImageOfKind(ImageKind kind, const uint8_t* data, std::size_t size, Rgb
 
 int decodeImageFile(std::string const& path, RgbaImage& out) {
   std::vector<uint8_t> bytes;
-  int status = readFileBytes(path, bytes);
+  int status = readImageFileBytes(path, bytes);
   if (status != kImageOk) {
     out = {};
     return status;
@@ -203,18 +168,18 @@ int readImageSize(const uint8_t* data, std::size_t size, int& width, int& height
 int readImageFileSize(std::string const& path, int& width, int& height) {
   width = height = 0;
   std::vector<uint8_t> bytes;
-  int status = readFileBytes(path, bytes);
+  int status = readImageFileBytes(path, bytes);
   if (status != kImageOk) return status;
   return readImageSize(bytes.data(), bytes.size(), width, height);
 }
 
 ImageSource ImageSource::fromFile(std::string const& path) {
   std::vector<uint8_t> bytes;
-  int status = readFileBytes(path, bytes);
+  int status = readImageFileBytes(path, bytes);
   if (status != kImageOk) {
     ImageSource source;
     // A folder or an unreadable file is a source that cannot show its header.
-    source.mStatus = status == kImageFileMissing ? kImageFileMissing : kImageHeaderError;
+    source.mStatus = status == kImageFileMissing || status == kImageFileTooLarge ? status : kImageHeaderError;
     return source;
   }
   return fromData(std::move(bytes));

@@ -508,7 +508,8 @@ int decodePict(const uint8_t* data, std::size_t size, RgbaImage* out, int& width
   picture.space = picture.frame;
   bool version2 = data[start + 10] == 0x00;
   in.position += version2 ? 4 : 2;
-  if (checkImageSize(picture.frame.width(), picture.frame.height()) != kImageOk) return kImageInvalidData;
+  if (int const frameSize = checkImageSize(picture.frame.width(), picture.frame.height()); frameSize != kImageOk)
+    return frameSize;
   width = picture.frame.width();
   height = picture.frame.height();
   if (out == nullptr) return kImageOk;

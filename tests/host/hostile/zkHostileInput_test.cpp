@@ -143,6 +143,10 @@ bool Hostile::makeFixtures()
     put("case/victim.txt", "kept as it is");
     put("case/data.txt", "3\t1\t4\n1\t5\t9\n");
     put("case/long-line.txt", longLine);
+    std::string manyLines;
+    for (int i = 0; i < 10001; ++i)
+        manyLines += std::to_string(5 + i % 90) + "\n";
+    put("case/many-lines.txt", manyLines);
     put("case/garbage.txt", garbage);
     put("case/nul.txt", std::string("1\t2\0003\n4\t5\n", 11));
     put("case/forged.png", picture(100000, 100000));
@@ -213,6 +217,8 @@ std::vector<Case> const& cases()
         {"data of arbitrary bytes", "OpenDrawing(300;200)\nChartDataRead(\"garbage.txt\")\nBarChart()\nCloseDrawing()", 2010, {}},
         {"data with a NUL byte", "OpenDrawing(300;200)\nChartDataRead(\"nul.txt\")\nBarChart()\nCloseDrawing()", 2010, {}},
         {"a line of 2,000 values", "OpenDrawing(300;200)\nChartDataRead(\"long-line.txt\")\nBarChart()\nCloseDrawing()", 0, {}},
+        {"data of 10,001 series", "OpenDrawing(300;200)\nChartDataRead(\"many-lines.txt\")\nBarChart()\nCloseDrawing()", 1101, {}},
+        {"a column of 10,001 values", "OpenDrawing(300;200)\nChartDataRead(\"many-lines.txt\";on)\nBarChart()\nCloseDrawing()", 0, {}},
         {"a missing data file", "OpenDrawing(300;200)\nChartDataRead(\"missing.txt\")\nBarChart()\nCloseDrawing()", 4000, {}},
         // Endless and lying pictures.
         {"a picture from a named pipe", "OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"pipe.png\")\nCloseDrawing()", 4000, {}},
@@ -230,6 +236,8 @@ std::vector<Case> const& cases()
         {"a drawing of one point", "OpenDrawing(1;1)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()", 2200, {}},
         {"series 0 and below", "OpenDrawing(300;200)\nFillStyle(0 3;red)\nSymbolStyle(0 3;bullet)\nChartData(1 2;3 4)\nLineChart()\nCloseDrawing()", 0, {}},
         {"a text too long", "OpenDrawing(300;200)\nAddText(10;10;\"" + std::string(10001, 'x') + "\")\nCloseDrawing()", 1132, {}},
+        {"a minor tick label for each of 89,700 ticks",
+         "OpenDrawing(800;600) ChartData(1 2 3) BarChart() Scaling(y;;;;300;300) CloseDrawing()", 0, {}},
         {"too many series", "OpenDrawing(300;200)\nChartData(" + manyTimes("1", 10001, ";") + ")\nBarChart()\nCloseDrawing()", 1101, {}},
         // Lexical traps.
         {"a text never closed", "OpenDrawing(300;200)\nSaveAsPNGFile(\"x.png", 1130, {}},
@@ -333,6 +341,62 @@ TEST_F(Hostile, TheLargestDrawingIsMadeInEveryFormat)
     std::ifstream pdf(folder() / "big.pdf", std::ios::binary);
     std::string const text((std::istreambuf_iterator<char>(pdf)), {});
     EXPECT_TRUE(std::regex_search(text, std::regex("/MediaBox *\\[ *0 +0 +10000 +10000 *\\]"))) << text.substr(0, 400);
+}
+
+namespace {
+
+// The PNG checksum (CRC-32 of the chunk's type and data), bit by bit.
+uint32_t pngCrc(std::string const& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG header of a sound checksum that claims width x height, with an IEND behind it.
+std::string claimedPicture(uint32_t width, uint32_t height)
+{
+    auto big = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string const header = "IHDR" + big(width) + big(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + header + big(pngCrc(header)) + big(0) + "IEND" +
+           big(pngCrc("IEND"));
+}
+
+}  // namespace
+
+// A picture file over the size limit (a gigabyte) is too large, "File size error.", not missing;
+// a picture over the pixel limit is "Invalid image dimension.", not an unknown format. Neither
+// is read further than its size.
+TEST_F(Hostile, PicturesBeyondTheLimitsAreTooLarge)
+{
+    put("case/huge.png", claimedPicture(10, 10));
+    ASSERT_EQ(::truncate((folder() / "huge.png").c_str(), (off_t(1) << 30) + 1), 0);  // sparse
+    put("case/wide.png", claimedPicture(100000, 10));
+    put("case/many.png", claimedPicture(30000, 30000));
+    struct {
+        char const* script;
+        int code;
+        char const* message;
+    } const cases[] = {
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"huge.png\")\nCloseDrawing()", 4012, "File size error."},
+        {"OpenDrawing(300;200)\nBackgroundPict(file;\"huge.png\")\nCloseDrawing()", 4012, "File size error."},
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"wide.png\")\nCloseDrawing()", 2020,
+         "Invalid image dimension."},
+        {"OpenDrawing(300;200)\nAddPicture(10;10;100;100;file;\"many.png\")\nCloseDrawing()", 2020,
+         "Invalid image dimension."},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.script);
+        HostRun const run = draw(c.script);
+        ASSERT_TRUE(run.finished) << "still running after " << kSecondsPerRun << " s";
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.err.substr(0, 4000);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out.substr(0, 2000);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out.substr(0, 2000);
+    }
 }
 
 // Memory that runs out is answered "Out of memory." (5000), never a crash: a bar chart of

@@ -45,7 +45,7 @@ std::vector<Sample> samples() {
   return list;
 }
 
-bool isReadStatus(int status) { return status >= kImageUnexpectedEnd && status <= kImageHeaderError; }
+bool isReadStatus(int status) { return status >= kImageTooLarge && status <= kImageHeaderError; }
 
 TEST(CorruptInput, EveryTruncationIsAnError) {
   for (Sample const& s : samples()) {
@@ -128,14 +128,14 @@ TEST(CorruptInput, DamageTable) {
       {"PNG zero width", [] { Bytes b = encoded(kTypePNG); putBe32(b, 16, 0); fixIhdrCrc(b); return b; },
        kImageInvalidData},
       {"PNG width beyond limit", [] { Bytes b = encoded(kTypePNG); putBe32(b, 16, 100000); fixIhdrCrc(b); return b; },
-       kImageInvalidData},
+       kImageTooLarge},
       {"PNG bomb 30000 x 30000", [] {
          Bytes b = encoded(kTypePNG);
          putBe32(b, 16, 30000);
          putBe32(b, 20, 30000);
          fixIhdrCrc(b);
          return b;
-       }, kImageInvalidData},
+       }, kImageTooLarge},
       {"PNG header checksum", [] { Bytes b = encoded(kTypePNG); b[30] ^= 0x55; return b; }, kImageInvalidData},
       {"PNG pixel data", [] {
          Bytes b = encoded(kTypePNG);
@@ -155,7 +155,7 @@ TEST(CorruptInput, DamageTable) {
          putBe16(b, sof + 5, 60000);
          putBe16(b, sof + 7, 60000);
          return b;
-       }, kImageInvalidData},
+       }, kImageTooLarge},
       {"JPEG Huffman table class", [] {
          Bytes b = encoded(kTypeJPEG);
          b[find(b, {0xFF, 0xC4}) + 4] = 0x77;
@@ -176,7 +176,7 @@ TEST(CorruptInput, DamageTable) {
          putLe16(b, 6, 60000);
          putLe16(b, 8, 60000);
          return b;
-       }, kImageInvalidData},
+       }, kImageTooLarge},
       {"GIF no image before trailer", [] {
          Bytes b = smallGif();
          b.resize(13 + 12);  // header, screen, colour table
@@ -192,7 +192,7 @@ TEST(CorruptInput, DamageTable) {
          putLe32(b, 18, 30000);
          putLe32(b, 22, 30000);
          return b;
-       }, kImageInvalidData},
+       }, kImageTooLarge},
       {"BMP run-length compression", [] { Bytes b = encoded(kTypeBMP); putLe32(b, 30, 1); return b; },
        kImageInvalidData},
       {"BMP pixels beyond the end", [] { Bytes b = encoded(kTypeBMP); putLe32(b, 10, 5000); return b; },

@@ -160,7 +160,7 @@ TEST_F(ImageSourceTest, FileReadingTakesBoundedRegularFilesOnly) {
       {"folder", folder, kImageIOError},
       {"named pipe", pipe, kImageIOError},
       {"endless device", "/dev/zero", kImageIOError},
-      {"larger than the bound", huge, kImageInvalidData},
+      {"larger than the bound", huge, kImageFileTooLarge},
   };
   for (auto const& c : cases) {
     std::vector<uint8_t> bytes;

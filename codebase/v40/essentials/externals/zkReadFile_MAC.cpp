@@ -268,27 +268,47 @@ bool zkReadFile_MAC::picturePath(wchar_t const* operation, std::string& posix)
     return true;
 }
 
-std::unique_ptr<zkPictureDrawing::Pict> zkReadFile_MAC::getQDPictRef()
+zkPictureFiles::Decoded const& zkReadFile_MAC::decoded(std::string const& posix, zkplatform::ImageKind kind)
+{
+    if (!mDecoded || mDecodedPath != posix) {
+        mDecoded = zkPictureFiles::decode(posix, kind);
+        mDecodedPath = posix;
+    }
+    return *mDecoded;
+}
+
+namespace {
+
+// A file over the size limit is too large to read, not missing.
+short readErrorOf(int status, short otherwise)
+{
+    return status == zkplatform::kImageFileTooLarge ? zkError::kFileSizeError : otherwise;
+}
+
+}  // namespace
+
+std::shared_ptr<zkPictureDrawing::Pict const> zkReadFile_MAC::getQDPictRef()
 {
     std::string posix;
     if (!picturePath(L"getQDPictRef", posix))
         return nullptr;
-    std::vector<uint8_t> bytes;
-    if (zkplatform::readFileBytes(posix, bytes) != zkplatform::kImageOk) {
-        setError(zkError::kFileNotFound, location(L"getQDPictRef", 3));
+    zkPictureFiles::Decoded const& file = decoded(posix, zkplatform::ImageKind::PICT);
+    if (file.readStatus != zkplatform::kImageOk) {
+        setError(readErrorOf(file.readStatus, zkError::kFileNotFound), location(L"getQDPictRef", 3));
         return nullptr;
     }
-    auto pict = std::make_unique<zkPictureDrawing::Pict>(zkPictureDrawing::decodePict(bytes));
+    zkPictureDrawing::Pict const& pict = file.pict;
     // A picture of vector opcodes only has a frame but no pixels to show: no error.
-    if (pict->status != zkplatform::kImageOk && pict->status != zkplatform::kImageIncomplete) {
-        setError(zkError::kFileFormatError, static_cast<short>(pict->status),
-                 location(L"getQDPictRef", 4));
+    if (pict.status != zkplatform::kImageOk && pict.status != zkplatform::kImageIncomplete) {
+        short const code = pict.status == zkplatform::kImageTooLarge ? zkError::kInvalidImageDimension
+                                                                     : zkError::kFileFormatError;
+        setError(code, static_cast<short>(pict.status), location(L"getQDPictRef", 4));
         return nullptr;
     }
-    return pict;
+    return std::shared_ptr<zkPictureDrawing::Pict const>(mDecoded, &pict);
 }
 
-std::unique_ptr<zkplatform::DrawImage> zkReadFile_MAC::getCGImageRef()
+std::shared_ptr<zkplatform::DrawImage const> zkReadFile_MAC::getCGImageRef()
 {
     std::string posix;
     if (!picturePath(L"getCGImageRef", posix))
@@ -299,29 +319,31 @@ std::unique_ptr<zkplatform::DrawImage> zkReadFile_MAC::getCGImageRef()
         setError(zkError::kQuickTimeNotAvailable, location(L"getCGImageRef", 5));
         return nullptr;
     }
-    std::vector<uint8_t> bytes;
-    int status = zkplatform::readFileBytes(posix, bytes);
-    if (status != zkplatform::kImageOk) {
-        if (direct)
-            setError(zkError::kFileNotFound,
-                     location(L"getCGImageRef", format == zkImage_OLD::kPNG ? 3 : 4));
-        else
-            setError(zkError::kQuickTimeError, static_cast<short>(status),
-                     location(L"getCGImageRef", 6));
-        return nullptr;
-    }
     zkplatform::ImageKind const kind = format == zkImage_OLD::kPNG   ? zkplatform::ImageKind::PNG
                                        : format == zkImage_OLD::kJPG ? zkplatform::ImageKind::JPEG
                                                                      : zkplatform::ImageKind::Unknown;
-    zkPictureDrawing::Image image = zkPictureDrawing::decodeImage(kind, bytes);
+    zkPictureFiles::Decoded const& file = decoded(posix, kind);
+    int const status = file.readStatus;
+    if (status != zkplatform::kImageOk) {
+        if (direct)
+            setError(readErrorOf(status, zkError::kFileNotFound),
+                     location(L"getCGImageRef", format == zkImage_OLD::kPNG ? 3 : 4));
+        else if (status == zkplatform::kImageFileTooLarge)
+            setError(zkError::kFileSizeError, location(L"getCGImageRef", 6));
+        else
+            setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"getCGImageRef", 6));
+        return nullptr;
+    }
+    zkPictureDrawing::Image const& image = file.image;
     if (image.status == zkplatform::kImageOk)
-        return std::move(image.image);
-    if (direct)
-        setError(zkError::kFileFormatError, static_cast<short>(image.status),
-                 location(L"getCGImageRef", 9));
+        return std::shared_ptr<zkplatform::DrawImage const>(mDecoded, image.image.get());
+    int const step = direct ? 9 : image.status == zkplatform::kImageUnknownType ? 7 : 8;
+    // A picture beyond the pixel limit is too large to show, whatever its format.
+    if (image.status == zkplatform::kImageTooLarge)
+        setError(zkError::kInvalidImageDimension, static_cast<short>(image.status), location(L"getCGImageRef", step));
     else
-        setError(zkError::kQuickTimeError, static_cast<short>(image.status),
-                 location(L"getCGImageRef", image.status == zkplatform::kImageUnknownType ? 7 : 8));
+        setError(direct ? zkError::kFileFormatError : zkError::kQuickTimeError, static_cast<short>(image.status),
+                 location(L"getCGImageRef", step));
     return nullptr;
 }
 
@@ -333,7 +355,12 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
     std::vector<uint8_t> bytes;
     std::unique_ptr<zkplatform::PdfDocument> document;
     // Read through the bounded file reader: a folder, pipe or huge file is no PDF.
-    if (zkplatform::readFileBytes(posix, bytes) == zkplatform::kImageOk)
+    int const status = zkplatform::readFileBytes(posix, bytes);
+    if (status == zkplatform::kImageFileTooLarge) {
+        setError(zkError::kFileSizeError, location(L"getCGPDFDocumentRef", 3));
+        return nullptr;
+    }
+    if (status == zkplatform::kImageOk)
         document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
     return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
 }
@@ -350,13 +377,13 @@ void zkReadFile_MAC::calculateDimension()
             return;
         zkPictureDrawing::pageSize(*document, width, height);
     } else if (isImageFormat(format)) {
-        std::unique_ptr<zkplatform::DrawImage> image = getCGImageRef();
+        std::shared_ptr<zkplatform::DrawImage const> image = getCGImageRef();
         if (!image)
             return;
         width = double(image->width());
         height = double(image->height());
     } else if (format == zkImage_OLD::kPCT) {
-        std::unique_ptr<zkPictureDrawing::Pict> pict = getQDPictRef();
+        std::shared_ptr<zkPictureDrawing::Pict const> pict = getQDPictRef();
         if (!pict)
             return;
         width = pict->width;
@@ -411,7 +438,7 @@ void zkReadFile_MAC::drawCGImageRef(zkplatform::DrawCanvas* canvas, float const*
                                     float const* anchor)
 {
     try {
-        std::unique_ptr<zkplatform::DrawImage> image = getCGImageRef();
+        std::shared_ptr<zkplatform::DrawImage const> image = getCGImageRef();
         if (!image || canvas == nullptr)
             return;
         double const pw = double(image->width());
@@ -431,7 +458,7 @@ void zkReadFile_MAC::drawQDPictRef(zkplatform::DrawCanvas* canvas, float const* 
                                    float const* anchor)
 {
     try {
-        std::unique_ptr<zkPictureDrawing::Pict> pict = getQDPictRef();
+        std::shared_ptr<zkPictureDrawing::Pict const> pict = getQDPictRef();
         if (!pict || canvas == nullptr)
             return;
         if (pict->width < 1.0 || pict->height < 1.0) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "zkPictureDrawing.h"
+#include "zkPictureFiles.h"
 #include "zkReadFile.h"
 #include "zkplatform/files.h"
 
@@ -40,6 +41,8 @@ public:
     // The largest number of b bytes on one line, lines separated by a.
     virtual long count(wchar_t a, wchar_t b);
     virtual void setFilePointer(long offset, bool relative);
+    // The position in bytes from the start; after a count, the file's length.
+    int64_t getFilePosition() const { return mFork.position(); }
     // The next line without its separator and trailing white space.
     virtual std::wstring readLine(wchar_t separator);
     // The same line into line, whose room serves the next line too.
@@ -51,9 +54,12 @@ public:
 
     void verifyQuickTimeComponents();
     bool isQuickTimeVersion64orHigher() const;
-    // Each answers a new picture owned by the caller, or null after recording an error.
-    std::unique_ptr<zkPictureDrawing::Pict> getQDPictRef();
-    std::unique_ptr<zkplatform::DrawImage> getCGImageRef();
+    // Each answers the picture, or null after recording an error. The file is decoded once:
+    // the source keeps its decoding for its measuring and each drawing, and shares it with
+    // every other source of the same file (zkPictureFiles).
+    std::shared_ptr<zkPictureDrawing::Pict const> getQDPictRef();
+    std::shared_ptr<zkplatform::DrawImage const> getCGImageRef();
+    // A new document owned by the caller.
     std::unique_ptr<zkplatform::PdfDocument> getCGPDFDocumentRef();
     void calculateDimension();
     void drawQDPictRef(zkplatform::DrawCanvas* canvas, float const* destination,
@@ -67,6 +73,8 @@ private:
     std::wstring location(wchar_t const* operation, int step) const;
     // The system path of the picture file; false after recording steps 1 or 2.
     bool picturePath(wchar_t const* operation, std::string& posix);
+    // The file decoded as a picture of the kind, kept from the first request.
+    zkPictureFiles::Decoded const& decoded(std::string const& posix, zkplatform::ImageKind kind);
     bool readChunk(std::vector<uint8_t>& bytes, bool& atEnd, wchar_t const* operation,
                    int handleStep, int readStep);
     template <class Visit>
@@ -83,6 +91,8 @@ private:
     // once from the chunk's bytes.
     std::vector<uint8_t> mLineChunk;
     int64_t mLineChunkStart = -1;
+    std::shared_ptr<zkPictureFiles::Decoded const> mDecoded;
+    std::string mDecodedPath;
 };
 
 #endif

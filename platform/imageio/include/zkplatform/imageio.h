@@ -34,7 +34,7 @@ struct RgbaImage {
   bool empty() const { return width <= 0 || height <= 0 || pixels.empty(); }
 };
 
-// Statuses. -1 to -5 are the image-source states that the engine maps to its own codes;
+// Statuses. -1 to -7 are the image-source states that the engine maps to its own codes;
 // -36 to -120 are the file system's; the last two are the exporters'.
 enum ImageStatus : int {
   kImageOk = 0,
@@ -42,8 +42,11 @@ enum ImageStatus : int {
                                 // (e.g. a picture made of vector opcodes)
   kImageHeaderError = -2,       // could not read the header (empty input, unreadable file)
   kImageUnknownType = -3,       // no known signature
-  kImageInvalidData = -4,       // signature found, content corrupt or too large
+  kImageInvalidData = -4,       // signature found, content corrupt (or too little to fill
+                                // the size it claims)
   kImageUnexpectedEnd = -5,     // content ends early
+  kImageTooLarge = -6,          // a picture beyond kMaxImageDimension or kMaxImagePixels
+  kImageFileTooLarge = -7,      // a file beyond kMaxImageFileSize
   kImageParameterError = -50,   // bad argument (empty image, null data with a size)
   kImageFileMissing = -43,      // the file to read does not exist
   kImageFolderMissing = -120,   // the folder of the file to write does not exist
@@ -54,8 +57,8 @@ enum ImageStatus : int {
 };
 
 // Decoders refuse images larger than this in either dimension or in total pixel count
-// (64 Mi pixels, 256 MiB of RGBA), so a small forged header cannot claim gigabytes
-// (kImageInvalidData). Encoders take any image whose pixels are in memory and refuse only
+// (64 Mi pixels, 256 MiB of RGBA) as kImageTooLarge, and a header whose data could not fill
+// its size as kImageInvalidData, so a small forged header cannot claim gigabytes. Encoders take any image whose pixels are in memory and refuse only
 // one beyond kMaxImageDimension either way (kImageParameterError): the largest drawing,
 // 10,000 points square, has 100 million pixels.
 constexpr int kMaxImageDimension = 32768;
@@ -187,6 +190,7 @@ int decodeImage(const uint8_t* data, std::size_t size, RgbaImage& out);
 inline int decodeImage(std::vector<uint8_t> const& data, RgbaImage& out) {
   return decodeImage(data.data(), data.size(), out);
 }
+// Reads the file with readImageFileBytes.
 int decodeImageFile(std::string const& path, RgbaImage& out);
 
 // The same, accepting only data of the given kind (a PNG reader must not take a JPEG):
@@ -246,17 +250,25 @@ class ZlibPieces {
   bool mFailed = false;
 };
 
-// Files read whole are at most this large; a larger one is kImageInvalidData.
+// Files read are at most this large; a larger one is kImageFileTooLarge.
 constexpr std::size_t kMaxImageFileSize = std::size_t{1} << 30;
 
 // Reads a whole regular file into memory: kImageOk, kImageFileMissing, kImageIOError (also
-// for a folder, pipe or device, which could block or never end), kImageInvalidData (larger
+// for a folder, pipe or device, which could block or never end), kImageFileTooLarge (larger
 // than kMaxImageFileSize) or kImageMemoryFull.
 int readFileBytes(std::string const& path, std::vector<uint8_t>& out);
 
+// The same for a picture file, of which only what its format takes is read: a PNG up to its
+// IEND chunk, a JPEG up to its end marker, a GIF up to its trailer, a BMP's headers and rows,
+// a TIFF's first directory and what it points at; a PDF or PICT file whole (their ends are
+// known only from the whole), a file of no known kind only as far as its signature would be.
+// Bytes behind the picture (a file padded to a gigabyte) are never read.
+int readImageFileBytes(std::string const& path, std::vector<uint8_t>& out);
+
 // An opened image file, as the engine's image source expects it: a status, the type found
-// by content, and the first image. A missing file gives kImageFileMissing (no source);
-// otherwise the status is kImageOk or one of the first five statuses above.
+// by content, and the first image, the file read with readImageFileBytes. A missing file
+// gives kImageFileMissing (no source); otherwise the status is kImageOk or one of the first
+// seven statuses above.
 class ImageSource {
  public:
   static ImageSource fromFile(std::string const& path);

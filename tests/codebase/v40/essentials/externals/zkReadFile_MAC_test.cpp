@@ -5,6 +5,9 @@
 #include "zkPictureFixtures.h"
 #include "zkplatform/system.h"
 
+#include <unistd.h>
+#include <zlib.h>
+
 namespace {
 
 using zkExternalsTest::World;
@@ -252,27 +255,98 @@ TEST_F(World, BrokenPicturesAreReportedAndNotMeasured)
     }
 }
 
+// A picture source that cannot measure its picture, and the error it records.
+struct Refusal {
+    wchar_t const* name;
+    short code;
+    std::wstring location;
+};
+
+void expectRefused(std::vector<Refusal> const& cases)
+{
+    for (Refusal const& c : cases) {
+        zkReadFile_MAC source;
+        source.setInfo(c.name);
+        EXPECT_EQ(source.getHeight(), -1) << c.name;
+        EXPECT_EQ(source.getWidth(), -1) << c.name;
+        EXPECT_EQ(errorCode(source), c.code) << c.name;
+        EXPECT_TRUE(hasLocation(source, c.location)) << c.name;
+    }
+}
+
 TEST_F(World, MissingPicturesAreReported)
 {
-    struct Case {
-        wchar_t const* name;
-        short code;
-        std::wstring location;
-    };
-    Case const cases[] = {
+    expectRefused({
         {L"Disk:Folder:none.png", zkError::kFileNotFound, L"zkReadFile_MAC/getCGImageRef/3"},
         {L"Disk:Folder:none.jpg", zkError::kFileNotFound, L"zkReadFile_MAC/getCGImageRef/4"},
         {L"Disk:Folder:none.tif", zkError::kQuickTimeError, L"zkReadFile_MAC/getCGImageRef/6"},
         {L"Disk:Folder:none.pct", zkError::kFileNotFound, L"zkReadFile_MAC/getQDPictRef/3"},
         {L"Disk:Folder:none.pdf", zkError::kFileNotFound, L"zkReadFile_MAC/getCGPDFDocumentRef/3"},
         {L"Disk:..:none.pdf", zkError::kFileNotFound, L"zkReadFile_MAC/getCGPDFDocumentRef/2"},
-    };
-    for (Case const& c : cases) {
-        zkReadFile_MAC source;
-        source.setInfo(c.name);
-        EXPECT_EQ(source.getHeight(), -1) << c.name;
-        EXPECT_EQ(errorCode(source), c.code) << c.name;
-        EXPECT_TRUE(hasLocation(source, c.location)) << c.name;
+    });
+}
+
+// A file over the size limit is too large, not missing, and so is a picture over the pixel
+// limit: not an unknown format. Neither is read or decoded further.
+TEST_F(World, PicturesBeyondTheLimitsAreTooLarge)
+{
+    fixtures::Bytes wide = fixtures::encoded(zkplatform::kTypePNG);
+    // Signature, IHDR length and type, then the width: 100,000 pixels, and the checksum of
+    // type and fields after them.
+    wide[16] = 0x00, wide[17] = 0x01, wide[18] = 0x86, wide[19] = 0xA0;
+    uLong const crc = crc32(0, wide.data() + 12, 17);
+    for (int k = 0; k < 4; ++k)
+        wide[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    writeFile(disk("Folder/wide.png"), std::string(wide.begin(), wide.end()));
+    fixtures::Bytes const png = fixtures::encoded(zkplatform::kTypePNG);
+    for (char const* name : {"huge.png", "huge.gif", "huge.pct", "huge.pdf"}) {
+        writeFile(disk(std::string("Folder/") + name), std::string(png.begin(), png.end()));
+        ASSERT_EQ(::truncate(disk(std::string("Folder/") + name).c_str(),
+                             static_cast<off_t>(zkplatform::kMaxImageFileSize) + 1),
+                  0);  // sparse
+    }
+    expectRefused({
+        {L"Disk:Folder:huge.png", zkError::kFileSizeError, L"zkReadFile_MAC/getCGImageRef/3"},
+        {L"Disk:Folder:huge.gif", zkError::kFileSizeError, L"zkReadFile_MAC/getCGImageRef/6"},
+        {L"Disk:Folder:huge.pct", zkError::kFileSizeError, L"zkReadFile_MAC/getQDPictRef/3"},
+        {L"Disk:Folder:huge.pdf", zkError::kFileSizeError, L"zkReadFile_MAC/getCGPDFDocumentRef/3"},
+        {L"Disk:Folder:wide.png", zkError::kInvalidImageDimension, L"zkReadFile_MAC/getCGImageRef/9"},
+    });
+}
+
+// The measuring and every drawing of a source, and every source of the same file, take one
+// decoding of it while one of them holds it; a file changed since is decoded again.
+TEST_F(World, APictureFileIsDecodedOnceWhileItIsHeld)
+{
+    fixtures::Bytes const png = fixtures::encoded(zkplatform::kTypePNG, 4, 3);
+    fixtures::Bytes const pict = fixtures::encoded(zkplatform::kTypePICT, 4, 3);
+    writeFile(disk("Folder/p.png"), std::string(png.begin(), png.end()));
+    writeFile(disk("Folder/p.pct"), std::string(pict.begin(), pict.end()));
+    zkplatform::DrawImage const* first = nullptr;
+    {
+        zkReadFile_MAC measured;
+        measured.setInfo(L"Disk:Folder:p.png");
+        ASSERT_EQ(measured.getWidth(), 4);
+        std::shared_ptr<zkplatform::DrawImage const> const drawn = measured.getCGImageRef();
+        ASSERT_NE(drawn, nullptr);
+        first = drawn.get();
+        EXPECT_EQ(measured.getCGImageRef().get(), first);
+        zkReadFile_MAC other;
+        other.setInfo(L"Disk/Folder/p.png");
+        EXPECT_EQ(other.getCGImageRef().get(), first);
+
+        zkReadFile_MAC picture, again;
+        picture.setInfo(L"Disk:Folder:p.pct");
+        again.setInfo(L"Disk:Folder:p.pct");
+        ASSERT_NE(picture.getQDPictRef(), nullptr);
+        EXPECT_EQ(picture.getQDPictRef().get(), again.getQDPictRef().get());
+
+        fixtures::Bytes const larger = fixtures::encoded(zkplatform::kTypePNG, 7, 5);
+        writeFile(disk("Folder/p.png"), std::string(larger.begin(), larger.end()));
+        zkReadFile_MAC changed;
+        changed.setInfo(L"Disk:Folder:p.png");
+        EXPECT_EQ(changed.getWidth(), 7);
+        EXPECT_EQ(measured.getCGImageRef().get(), first);  // a source keeps what it measured
     }
 }
 

@@ -56,6 +56,10 @@ long errorOfSourceStatus(int status)
         return zkErrorConstants::kFileReadingHeaderError;
     case zkplatform::kImageIncomplete:
         return zkErrorConstants::kFileIncomplete;
+    case zkplatform::kImageTooLarge:
+        return zkErrorConstants::kInvalidImageDimension;
+    case zkplatform::kImageFileTooLarge:
+        return zkErrorConstants::kFileSizeError;
     default:
         return zkErrorConstants::kFileReadError;
     }

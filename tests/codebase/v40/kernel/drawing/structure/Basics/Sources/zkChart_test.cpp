@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -794,6 +795,77 @@ TEST(ChartCopy, ACopyOwnsACopyOfTheLegend)
     ASSERT_NE(copy.getLegend(), nullptr);
     EXPECT_NE(copy.getLegend(), original.getLegend());
     EXPECT_EQ(copy.getLegend()->getLocation(), 3);
+}
+
+// Major and minor interval counts of a "Scaling" statement on the value and the category
+// axes of bar and line charts, with the data's limits and with the widest the language allows:
+// each set of tick marks has a label for each tick whose flag is set, however many there are.
+TEST(ChartTickLabels, EveryVisibleTickHasItsLabelOnEveryAxisKind)
+{
+    struct Case {
+        long command;
+        long axis;   // 1 x, the categories; 2 y, the values
+        long items;  // one series of this many values
+        long majors, minors;
+        bool widest;
+    } const cases[] = {
+        {zkFunction::kBarChart1D, 2, 3, 200, 500, false},  // 150 major intervals on 600 points
+        {zkFunction::kBarChart1D, 1, 66, 0, 1000, false},
+        {zkFunction::kBarChart1D, 2, 3, 1000, 67, true},
+        {zkFunction::kLineChart1D, 2, 3, 300, 300, false}, // 200 major intervals
+        {zkFunction::kLineChart1D, 1, 3, 1000, 67, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command << " axis " << c.axis << " " << c.majors
+                                        << ";" << c.minors << (c.widest ? " widest" : ""));
+        zkUserSettings settings;
+        zkChart chart(&settings);
+        chart.setBounds(0, 0, 800, 600);
+        std::wstring values;
+        for (long i = 1; i <= c.items; ++i)
+            values += (i > 1 ? L" " : L"") + std::to_wstring(i);
+        zkAssign data(&settings, zkFunction::kChartData);
+        data.addString(values);
+        chart.assign(&data);
+        zkAssign kind(&settings, c.command);
+        chart.assign(&kind);
+        zkAssign scaling(&settings, zkFunction::kScaling);
+        scaling.addLong(c.axis);
+        scaling.addVoid();
+        if (c.widest) {
+            scaling.addDouble(-9e99);
+            scaling.addDouble(9e99);
+        } else {
+            scaling.addVoid();
+            scaling.addVoid();
+        }
+        if (c.majors > 0)
+            scaling.addLong(c.majors);
+        else
+            scaling.addVoid();
+        scaling.addLong(c.minors);
+        chart.assign(&scaling);
+        const float view[4] = {0, 0, 800, 600};
+        chart.setUp(view);
+        ASSERT_FALSE(chart.isError());
+        const zkAxisManager* axes = chart.getAxisManager();
+        ASSERT_NE(axes, nullptr);
+        long minorLabels = 0;
+        for (long p = 0; p < axes->getNumOfAxes(); ++p) {
+            for (const zkAxisTickMarks* ticks : {axes->getMajorTickMarks(p), axes->getMinorTickMarks(p)}) {
+                const zkAxisTickMarkLabels* labels = ticks ? ticks->getTickMarkLabels() : nullptr;
+                if (!labels)
+                    continue;
+                const std::vector<short>& flags = labels->getVisibilityFlags();
+                EXPECT_EQ(labels->getNumOfLabels(),
+                          std::count(flags.begin(), flags.end(), zkAxisTickMarkLabels::kVisible));
+                if (ticks == axes->getMinorTickMarks(p))
+                    minorLabels += labels->getNumOfLabels();
+            }
+        }
+        // The statement's ticks are there, more than a short counts.
+        EXPECT_GT(minorLabels, 32767);
+    }
 }
 
 } // namespace

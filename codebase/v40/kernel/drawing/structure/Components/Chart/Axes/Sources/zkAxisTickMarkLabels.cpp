@@ -256,7 +256,7 @@ void zkAxisTickMarkLabels::createLabels()
     mLabelsReused = false;
     ++mNumOfLabelBuilds;
     mLabels.reset();
-    const long n = zkMath::sum(mVisibilityFlags);
+    const long n = getNumOfVisibleFlags();
     try {
         mLabels = std::make_unique<zkLabelArray>(mUserSettings);
         mLabels->reserveLabels(n);
@@ -281,6 +281,15 @@ void zkAxisTickMarkLabels::deleteLabels()
 {
     mLabelsKept = false;
     mLabels.reset();
+}
+
+// Counted in a long: a minor axis of 1000 major intervals of 1000 minor ones has a million
+// ticks, and a 16-bit sum of the flags wrapped to fewer labels than the walk over the flags
+// then filled.
+long zkAxisTickMarkLabels::getNumOfVisibleFlags() const
+{
+    return static_cast<long>(std::count_if(mVisibilityFlags.begin(), mVisibilityFlags.end(),
+                                           [](short flag) { return flag != kInvisible; }));
 }
 
 long zkAxisTickMarkLabels::getNumOfLabels() const
@@ -706,7 +715,7 @@ void zkAxisTickMarkLabels::setUpTexts(const zkAxisScaling* scaling, short axisTy
 {
     mFormats = mOrigFormats;
     setUpVisibilityFlags();
-    const long numOfLabels = zkMath::sum(mVisibilityFlags);
+    const long numOfLabels = getNumOfVisibleFlags();
     const bool mayReuse = mLabelsKept && !isError() && getNumOfLabels() == numOfLabels;
     if (!mayReuse) {
         createLabels();

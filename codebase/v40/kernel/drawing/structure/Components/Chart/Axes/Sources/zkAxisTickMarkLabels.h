@@ -119,6 +119,8 @@ public:
     long getNumOfLabelBuilds() const { return mNumOfLabelBuilds; }
 
     void setUpVisibilityFlags();
+    // The ticks that get a label: as many labels as createLabels makes.
+    long getNumOfVisibleFlags() const;
     void createLabels();
     void createReferenceLabel();
     void createReferenceLabel(const zkLabel_OLD* label);

@@ -8,6 +8,7 @@
 #include "zkDateTime_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkFunction.h"
 #include "zkImage_OLD.h"
 #include "zkReadFile_MAC.h"
 
@@ -69,6 +70,15 @@ void forEachField(std::wstring_view record, wchar_t separator, Visit visit)
             return;
         start = end + 1;
     }
+}
+
+// As many series as a "ChartData" statement takes: a file has no more room in a chart than
+// the statement that it stands for.
+long maxNumOfSeries()
+{
+    static const long most =
+        zkFunction(zkFunction::getGroupIndex(zkFunction::kChartData), zkFunction::kChartData).getArgMaxRepeat(0);
+    return most;
 }
 
 } // namespace
@@ -176,6 +186,14 @@ wchar_t zkDataFromFile::recordSeparator()
     return usesOther && !isInputFileError() ? other : given;
 }
 
+bool zkDataFromFile::isTooManySeries(long numOfSeries, const wchar_t* operation)
+{
+    if (numOfSeries <= maxNumOfSeries())
+        return false;
+    setError(zkError::kTooManyArguments, std::wstring(kClassName) + L"/" + operation + L"/2");
+    return true;
+}
+
 bool zkDataFromFile::prepareTexts(long numOfSeries, std::vector<std::wstring>& texts)
 {
     setUpSeriesIndices(numOfSeries);
@@ -212,7 +230,9 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
         if (isInputFileError() || !rewind())
             return;
         const long n = mInputFile->count(separator);
-        if (isInputFileError())
+        // The record behind the last separator may be empty, and then no series: n may
+        // still be the limit.
+        if (isInputFileError() || isTooManySeries(n, L"readData"))
             return;
         if (!prepareTexts(n + 1, texts))
             return;
@@ -235,6 +255,8 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
         // A file that ends with its series separator has no further series behind it.
         if (texts.size() > 1 && texts.back().empty())
             texts.pop_back();
+        if (isTooManySeries(static_cast<long>(texts.size()), L"readData"))
+            texts.clear();
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/readData/1");
     }
@@ -247,13 +269,15 @@ void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
         if (isInputFileError() || !rewind())
             return;
         const long m = mInputFile->count(separator) + 1;
+        const int64_t bytes = mInputFile->getFilePosition();
         if (isInputFileError() || !rewind())
             return;
         const long n = mInputFile->count(separator, mElementSeparator);
-        if (isInputFileError())
+        if (isInputFileError() || isTooManySeries(n + 1, L"readTransposedData"))
             return;
         if (!prepareTexts(n + 1, texts))
             return;
+        reserveColumns(bytes, texts);
         std::wstring line;
         for (long j = 0; j < m; ++j) {
             mInputFile->readLine(separator, line);
@@ -275,6 +299,20 @@ void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/readTransposedData/1");
     }
+}
+
+// A column's text grows a field at a time: left to grow by doubling, a column of ten million
+// values stood in up to twice its room while it was copied on. The file's characters hold
+// every column's fields and blanks; each column gets an equal share of them, so that even
+// columns take about the room they keep and only an uneven one grows beyond its share.
+void zkDataFromFile::reserveColumns(int64_t fileBytes, std::vector<std::wstring>& texts)
+{
+    if (texts.empty() || fileBytes <= 0)
+        return;
+    const size_t share = static_cast<size_t>(fileBytes) / texts.size();
+    for (long k = 0; k < static_cast<long>(texts.size()); ++k)
+        if (isSelected(k))
+            texts[static_cast<size_t>(k)].reserve(share);
 }
 
 void zkDataFromFile::dump(short level, const std::wstring& parentPath) const

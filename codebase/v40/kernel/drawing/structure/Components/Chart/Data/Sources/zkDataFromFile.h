@@ -3,6 +3,7 @@
 
 #include "zkErrorHolder_OLD.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,12 @@ private:
     bool isSelected(long series) const;
     bool rewind();
     wchar_t recordSeparator();
+    // Records the series limit's error when a file holds more series than a "ChartData"
+    // statement may give.
+    bool isTooManySeries(long numOfSeries, const wchar_t* operation);
     // Selects the series, gives each an empty text and goes back to the start.
     bool prepareTexts(long numOfSeries, std::vector<std::wstring>& texts);
+    void reserveColumns(int64_t fileBytes, std::vector<std::wstring>& texts);
 
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkReadFile_MAC> mInputFile;

@@ -135,6 +135,61 @@ TEST(zkAxisTickMarkLabels, WhichTicksGetALabel)
     }
 }
 
+// A "Scaling" statement with both limits and both interval counts, set up on an axis of 600
+// points: the tick counts are the statement's own.
+void setUpIntervals(zkAxisScaling& s, const zkUserSettings* settings, long majors, long minors)
+{
+    zkAssign a(settings, zkFunction::kScaling);
+    a.addLong(1);
+    a.addShort(zkAxisScaling::kLinear);
+    a.addDouble(0.0);
+    a.addDouble(static_cast<double>(majors));
+    a.addLong(majors);
+    a.addLong(minors);
+    a.setArgumentOffset(1);
+    s.assign(&a);
+    s.setMinDataUC(0.0);
+    s.setMaxDataUC(static_cast<double>(majors));
+    s.setMinDC(0.0f);
+    s.setMaxDC(600.0f);
+    s.setUp(zkChart::kLineChart2D, zkDataConstants::kNumber);
+}
+
+// Every tick with a set flag gets a label and a text, however many ticks an axis has: counts
+// past 32767 and past 65535, where a 16-bit count of the flags turns negative or small.
+TEST(zkAxisTickMarkLabels, ALabelForEveryVisibleTickOfALongAxis)
+{
+    struct Case {
+        long majors, minors;
+        short order, axisType;
+        long labels;
+    } const cases[] = {
+        {129, 256, zkAxisScaling::kMinor, zkDataConstants::kNumber, 129 * 255},    // 32895
+        {1000, 67, zkAxisScaling::kMinor, zkDataConstants::kInterval, 1000 * 66},  // 66000
+        {1000, 2, zkAxisScaling::kMajor, zkDataConstants::kNumber, 1001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.majors << ";" << c.minors << " order " << c.order);
+        zkUserSettings settings;
+        zkAxisScaling s(&settings);
+        setUpIntervals(s, &settings, c.majors, c.minors);
+        ASSERT_FALSE(s.isError());
+        zkAxisTickMarkLabels l(&settings, c.order);
+        zkAssign texts(&settings, c.order == zkAxisScaling::kMajor ? zkFunction::kAxisMajorTickLabelTexts
+                                                                   : zkFunction::kAxisMinorTickLabelTexts);
+        texts.addLong(1);
+        texts.addString(L"|u|");
+        texts.setArgumentOffset(1);
+        l.assign(&texts);
+        l.storeScalingValues(&s, c.axisType, 0, false);
+        ASSERT_EQ(l.getNumOfValues(), c.labels);
+        l.setUpTexts(&s, c.axisType);
+        ASSERT_FALSE(l.isError());
+        ASSERT_EQ(l.getNumOfLabels(), c.labels);
+        EXPECT_FALSE(l.getNthLabel(c.labels - 1)->getText()->getOutputString().empty());
+    }
+}
+
 TEST(zkAxisTickMarkLabels, MinorDateLabelsSkipTheEndOfEachGroup)
 {
     zkUserSettings settings;

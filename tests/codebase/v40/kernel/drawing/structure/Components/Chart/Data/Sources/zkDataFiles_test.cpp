@@ -136,6 +136,52 @@ TEST_F(Files, EveryLineOfALongFileIsRead)
     EXPECT_EQ(columns[1].substr(0, 7), L"0 1 2 3");
 }
 
+// A file gives at most as many series as "ChartData" takes, 10,000, in either layout, and a
+// file of more fails as that statement does, before its lines are kept.
+TEST_F(Files, AFileHasNoMoreSeriesThanTheStatementTakes)
+{
+    auto lines = [](int count, const char* end) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += std::to_string(i % 90) + (i + 1 < count ? "\n" : end);
+        return bytes;
+    };
+    auto columns = [](int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += std::to_string(i % 90) + (i + 1 < count ? "\t" : "\n1\n");
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool transposed;
+        size_t series;  // 0: refused
+    } const cases[] = {
+        {"10,000 lines", lines(10000, ""), false, 10000},
+        {"10,000 lines and a line end", lines(10000, "\n"), false, 10000},
+        {"10,001 lines", lines(10001, ""), false, 0},
+        {"10,000 lines and one of a blank", lines(10000, "\n "), false, 10000},
+        {"20,000 lines", lines(20000, "\n"), false, 0},
+        {"10,000 columns", columns(10000), true, 10000},
+        {"10,001 columns", columns(10001), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("many.txt", c.bytes);
+        zkDataManager m(&settings);
+        const std::vector<std::wstring> texts = read(m, "many.txt", {c.transposed ? L"1" : L"0"});
+        if (c.series > 0) {
+            ASSERT_FALSE(m.isError()) << errorDetails(m.getError());
+            EXPECT_EQ(texts.size(), c.series);
+            continue;
+        }
+        ASSERT_TRUE(m.isError());
+        EXPECT_EQ(m.getError()->getErrorCode(), zkError::kTooManyArguments);
+        EXPECT_TRUE(texts.empty());
+    }
+}
+
 TEST_F(Files, ReadingDropsEarlierDataAndLaterDataReplacesIt)
 {
     put("a.txt", "1\t2");
