@@ -393,8 +393,8 @@ TEST_F(Hostile, PicturesBeyondTheLimitsAreTooLarge)
         SCOPED_TRACE(c.script);
         HostRun const run = draw(c.script);
         ASSERT_TRUE(run.finished) << "still running after " << kSecondsPerRun << " s";
-        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.err.substr(0, 4000);
         EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out.substr(0, 2000);
+        EXPECT_TRUE(endedAsAnswered(run.status, c.code)) << run.err.substr(0, 4000);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out.substr(0, 2000);
     }
 }
