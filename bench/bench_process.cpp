@@ -50,6 +50,14 @@ double benchNumberAfter(std::string const& text, std::string const& key)
     return at == std::string::npos ? 0.0 : std::atof(text.c_str() + at + key.size());
 }
 
+std::vector<double> benchNumbersAfter(std::string const& text, std::string const& key)
+{
+    std::vector<double> numbers;
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size()))
+        numbers.push_back(std::atof(text.c_str() + at + key.size()));
+    return numbers;
+}
+
 double benchMedian(std::vector<double> values)
 {
     if (values.empty())

@@ -18,5 +18,8 @@ BenchProcess runBenchProcess(std::vector<std::string> const& argv, std::filesyst
 // The number printed right after `key`, or 0 when the key is missing.
 double benchNumberAfter(std::string const& text, std::string const& key);
 
+// Every number printed right after `key`, in order (one a pass of a running measurement).
+std::vector<double> benchNumbersAfter(std::string const& text, std::string const& key);
+
 // The middle value (the mean of the two middle ones for an even count); 0 for none.
 double benchMedian(std::vector<double> values);

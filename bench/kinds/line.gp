@@ -1,19 +1,11 @@
 # gnuplot's side: a line chart of a tab-separated file, one line per column through its items,
 # y 0..100, grid, no key.
-#   gnuplot -c line.gp DATA NSERIES FORMAT WIDTH HEIGHT OUTFILE [COUNT]    FORMAT: png, pdf or svg
-DATA = ARG1; S = int(ARG2); FMT = ARG3; W = int(ARG4); H = int(ARG5); OUT = ARG6
-COUNT = (ARGC >= 7) ? int(ARG7) : 1
-if (FMT eq "png") { set terminal pngcairo size W,H }
-if (FMT eq "pdf") { set terminal pdfcairo size W/72.0, H/72.0 }
-if (FMT eq "svg") { set terminal svg size W,H }
+#   GNUPLOT_LIB=bench/kinds gnuplot -c line.gp DATA NSERIES OUTPUTS WIDTH HEIGHT STEM [COUNT [PASSES]]
+# charts.gp takes OUTPUTS and what follows it and draws the chart PLOT.
+DATA = ARG1; S = int(ARG2)
 set datafile separator "\t"
 unset key
 set yrange [0:100]
 set grid
-t0 = time(0.0)
-do for [i=1:COUNT] {
-    set output OUT
-    plot for [c=1:S] DATA using 0:c with lines
-    unset output
-}
-if (COUNT > 1) { print sprintf("gnuplot %s: %d charts, %.3f ms per chart", FMT, COUNT, 1000*(time(0.0)-t0)/COUNT) }
+PLOT = 'plot for [c=1:S] DATA using 0:c with lines'
+call "charts.gp" ARG3 ARG4 ARG5 ARG6 ARG7 ARG8

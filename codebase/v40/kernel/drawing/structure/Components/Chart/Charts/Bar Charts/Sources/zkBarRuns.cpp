@@ -11,7 +11,10 @@
 #include "zkPath2D_OLD.h"
 #include "zkShadow_OLD.h"
 
-zkBarRuns::zkBarRuns(zkLayer_OLD& layer, long room) : mLayer(layer), mRoom(room) {}
+zkBarRuns::zkBarRuns(zkLayer_OLD& layer, long room, bool severalLooks)
+    : mLayer(layer), mRoom(room), mSeveralLooks(severalLooks)
+{
+}
 
 zkBarRuns::~zkBarRuns() = default;
 
@@ -65,27 +68,71 @@ void zkBarRuns::beforeOwnPath()
     mRoom = 0;
 }
 
-void zkBarRuns::addBox(zkBarChartItem& bar, zkBarBox const& box, Look const& look)
+namespace {
+
+// The look given to an object as a bar's path is given it.
+template <class Look>
+void giveLook(zkGObject_OLD& object, const Look& look)
+{
+    if (look.hasFill)
+        object.setFillPaint(look.fill);
+    if (look.hasBorder) {
+        object.setBorderStroke(look.borderStroke);
+        object.setBorderPaint(look.border);
+    }
+}
+
+} // namespace
+
+void zkBarRuns::startRun(zkBarChartItem& bar, const Look& look)
+{
+    auto run = std::make_unique<zkBarBoxes>(bar.getUserSettings());
+    giveLook(*run, look);
+    if (bar.isError(*run))
+        return;
+    // The first run takes the room for every bar, the others grow as they need.
+    run->reserve(mRoom);
+    mRoom = 0;
+    mRun = std::move(run);
+    mLooks.assign(1, look);
+    mLastLook = 0;
+}
+
+bool zkBarRuns::findLook(zkBarChartItem& bar, const Look& look, std::uint16_t& number)
+{
+    // Bars of a series share a look, and the series' colours come round in turn: the look found
+    // last is asked first, then those after it.
+    std::size_t const n = mLooks.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t const i = (mLastLook + k) % n;
+        if (mLooks[i] == look) {
+            number = mLastLook = static_cast<std::uint16_t>(i);
+            return true;
+        }
+    }
+    if (!mSeveralLooks || n >= kMaxLooks)
+        return false;
+    zkPath2D_OLD made(bar.getUserSettings());
+    giveLook(made, look);
+    if (bar.isError(made))
+        return false;
+    // The run's number first: a look the list then has no room for is one the run never uses.
+    std::uint16_t const added = mRun->addLook(*made.getAppearance());
+    mLooks.push_back(look);
+    number = mLastLook = added;
+    return true;
+}
+
+void zkBarRuns::addBox(zkBarChartItem& bar, zkBarBox box, const Look& look)
 {
     try {
-        if (mRun && !(look == mLook))
+        if (mRun && !findLook(bar, look, box.look))
             finish();
         if (!mRun) {
-            // The path's look, given as the bar's path is given it.
-            auto run = std::make_unique<zkBarBoxes>(bar.getUserSettings());
-            if (look.hasFill)
-                run->setFillPaint(look.fill);
-            if (look.hasBorder) {
-                run->setBorderStroke(look.borderStroke);
-                run->setBorderPaint(look.border);
-            }
-            if (bar.isError(*run))
+            startRun(bar, look);
+            if (!mRun)
                 return;
-            // The first run takes the room for every bar, the others grow as they need.
-            run->reserve(mRoom);
-            mRoom = 0;
-            mRun = std::move(run);
-            mLook = look;
+            box.look = 0;
             mFirst = box;
         }
         mRun->add(box);
@@ -100,7 +147,7 @@ void zkBarRuns::finish()
         return;
     std::unique_ptr<zkBarBoxes> run = std::move(mRun);
     try {
-        if (run->getNumOfBoxes() == 1) {
+        if (run->getNumOfBoxes() == 1 && run->getNumOfLooks() == 1) {
             auto alone = std::make_unique<zkBarBoxShape>(run->getUserSettings(), mFirst);
             alone->setAppearance(run->getAppearance());
             mLayer.addShape(std::move(alone));

@@ -1,8 +1,11 @@
 #ifndef ZKBARRUNS_H
 #define ZKBARRUNS_H
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "zkBarBoxes.h"
 
@@ -14,17 +17,21 @@ class zkStroke_OLD;
 
 // The bars a chart adds to one layer, in their order: each bar that is a plain box (no caps,
 // no texture anchored on it) goes into a run of boxes of its look, a bar of another look
-// starts a new run, and any other bar is added by itself (zkBarChartItem::addToLayer) after
-// the run before it. A run of one box is handed over as the box alone (zkBarBoxShape, 64
-// bytes smaller than its path: a Gantt chart's task of one bar). finish() hands the last run
-// to the layer.
+// starts a new run (or, where the runs take several looks, joins the run with its look), and
+// any other bar is added by itself (zkBarChartItem::addToLayer) after the run before it. A run
+// of one box is handed over as the box alone (zkBarBoxShape, 64 bytes smaller than its path).
+// finish() hands the last run to the layer.
 class zkBarRuns {
 public:
     static inline const std::wstring kClassName = L"zkBarRuns";
+    // The looks a run takes at most where it takes several: a chart's series go round sixteen
+    // colours; a bar of a look beyond them starts a new run.
+    static constexpr std::size_t kMaxLooks = 64;
 
     // room: how many bars may come, room that the first run makes for its boxes, or the layer
-    // for its objects at the first bar that is not a box.
-    zkBarRuns(zkLayer_OLD& layer, long room);
+    // for its objects at the first bar that is not a box. severalLooks: a run keeps bars of
+    // different looks (each box with its own), in their order.
+    zkBarRuns(zkLayer_OLD& layer, long room, bool severalLooks = false);
     zkBarRuns(const zkBarRuns&) = delete;
     zkBarRuns& operator=(const zkBarRuns&) = delete;
     ~zkBarRuns();
@@ -58,14 +65,21 @@ private:
     };
 
     void beforeOwnPath();
-    void addBox(zkBarChartItem& bar, zkBarBox const& box, Look const& look);
+    void addBox(zkBarChartItem& bar, zkBarBox box, Look const& look);
+    void startRun(zkBarChartItem& bar, Look const& look);
+    // The number of the look in the open run, added to it if need be; false where the run
+    // takes no more looks.
+    bool findLook(zkBarChartItem& bar, Look const& look, std::uint16_t& number);
 
     zkLayer_OLD& mLayer;
     long mRoom;
+    bool mSeveralLooks;
     std::unique_ptr<zkBarBoxes> mRun;
     // The run's first box, for a run that stays one box.
     zkBarBox mFirst{};
-    Look mLook{};
+    // The open run's looks, by their numbers, and the one found last.
+    std::vector<Look> mLooks;
+    std::uint16_t mLastLook = 0;
 };
 
 #endif

@@ -118,9 +118,11 @@ public:
 private:
     void setFieldDefaults();
     void setKindParameters();
-    // The bars of the tasks in the given order, one layer per task.
+    // The bars with depth of the tasks in the given order, one layer per task.
     void addBarLayers(zkLayerManager* layers, bool ascending, const float* clip,
                       const wchar_t* operation);
+    // The bars of task s, in data order (order: room for its period order).
+    void addTaskBars(zkBarRuns& runs, long s, std::vector<long>& order);
     // Whether the period has a bar; its rectangle into rect (the four bar vectors at its slot).
     bool getPeriodRect(long series, long period, const std::vector<long>& order,
                        float* rect) const;

@@ -1,5 +1,6 @@
-// The bars of a Gantt chart, their shadows and their labels on layers: one bar layer and one
-// shadow layer per task, one label layer for the chart.
+// The bars of a Gantt chart, their shadows and their labels on layers: one shadow layer per
+// task, one layer for the flat bars of all tasks (one per task for bars with depth), one label
+// layer for the chart.
 #include "zkGanttChart.h"
 
 #include <cmath>
@@ -92,6 +93,17 @@ void zkGanttChart::addBars(zkLayerManager* layers)
         addBarSymbols(layers, s);
 }
 
+void zkGanttChart::addTaskBars(zkBarRuns& runs, long s, std::vector<long>& order)
+{
+    sortPeriods(s, order);
+    short const drawing = getDrawingFlag(s);
+    for (long p = 0; p < static_cast<long>(order.size()); ++p) {
+        if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
+            continue;
+        drawItem(runs, getSlot(s, p, order), s, p, drawing);
+    }
+}
+
 void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const float* clip,
                                 const wchar_t* operation)
 {
@@ -103,14 +115,8 @@ void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const fl
             long const s = ascending ? k : n - 1 - k;
             zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, s, clip);
             layer.setUseFractionalMetricsFlag(flag);
-            sortPeriods(s, order);
-            short const drawing = getDrawingFlag(s);
-            zkBarRuns runs(layer, static_cast<long>(order.size()));
-            for (long p = 0; p < static_cast<long>(order.size()); ++p) {
-                if (!isValidPeriod(s, p) || !isVisiblePeriod(s, p))
-                    continue;
-                drawItem(runs, getSlot(s, p, order), s, p, drawing);
-            }
+            zkBarRuns runs(layer, getNumOfItems(s) / 2);
+            addTaskBars(runs, s, order);
             runs.finish();
             if (zkSeriesLayers::handOver(*this, layers, layer))
                 return;
@@ -120,9 +126,24 @@ void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const fl
     }
 }
 
+// Flat bars of all tasks lie in one layer, from the last task to the first: the boxes of a
+// chart of 100,000 tasks take one run of 20 bytes a box, each with its task's look, instead of
+// a layer and a box alone a task (176 bytes), and are drawn in the same order with the same
+// looks. The plot's clip is set once instead of once a task.
 void zkGanttChart::add2DBars(zkLayerManager* layers)
 {
-    addBarLayers(layers, false, getPlotBounds(), L"add2DBars");
+    try {
+        zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, getPlotBounds());
+        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
+        zkBarRuns runs(layer, static_cast<long>(mBarItems.size()), true);
+        std::vector<long> order;
+        for (long s = getNumOfChartSeries() - 1; s >= 0; --s)
+            addTaskBars(runs, s, order);
+        runs.finish();
+        zkSeriesLayers::handOver(*this, layers, layer);
+    } catch (...) {
+        setError(zkError::kOutOfMemory, getClassName() + L"/add2DBars/1");
+    }
 }
 
 void zkGanttChart::add3DBarsRegular(zkLayerManager* layers)

@@ -121,6 +121,7 @@ struct Sequence {
     const char* name;
     std::vector<Bar> bars;
     long objects; // what the layer holds given the bars through runs
+    long ofLooks; // the same through runs that take several looks
 };
 
 const std::vector<Sequence> kSequences = {
@@ -129,36 +130,36 @@ const std::vector<Sequence> kSequences = {
       {{40, 100, 60, 150.5f}, zkAlignment::kBarDirectionBottom, false, 'r', 3},
       {{70, 33.3f, 90, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3},
       {{100, 60, 120, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3}},
-     1},
+     1, 1},
     {"the look changes and comes back",
      {{{10, 20, 30, 100}, zkAlignment::kBarDirectionRight, false, 'r', 3},
       {{10, 120, 70, 140}, zkAlignment::kBarDirectionRight, false, 'r', 3},
       {{10, 150, 50, 170}, zkAlignment::kBarDirectionRight, false, 'g', 3},
       {{10, 180, 95, 200}, zkAlignment::kBarDirectionRight, false, 'g', 3},
       {{10, 210, 15, 230}, zkAlignment::kBarDirectionRight, false, 'r', 3}},
-     3},
+     3, 1},
     {"fill only, then the same paints with a border",
      {{{10, 20, 30, 100}, zkAlignment::kBarDirectionLeft, false, 'r', 1},
       {{40, 20, 60, 100}, zkAlignment::kBarDirectionLeft, false, 'r', 1},
       {{70, 20, 90, 100}, zkAlignment::kBarDirectionLeft, false, 'r', 3},
       {{100, 20, 120, 100}, zkAlignment::kBarDirectionLeft, false, 'r', 3}},
-     2},
+     2, 1},
     {"a capped bar between boxes",
      {{{10, 20, 30, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3},
       {{40, 20, 60, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3},
       {{70, 20, 90, 100}, zkAlignment::kBarDirectionTop, true, 'r', 3},
       {{100, 20, 120, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3},
       {{130, 20, 150, 100}, zkAlignment::kBarDirectionTop, false, 'r', 3}},
-     3},
+     3, 3},
     {"a texture between boxes, each alone",
      {{{10, 20, 30, 100}, zkAlignment::kBarDirectionTop, false, 'r', 2},
       {{40, 20, 60, 100}, zkAlignment::kBarDirectionTop, false, 't', 3},
       {{70, 20, 90, 100}, zkAlignment::kBarDirectionTop, false, 'r', 2}},
-     3},
-    {"bars left out", {{{10, 20, 30, 100}, zkAlignment::kBarDirectionTop, false, 'r', 0}}, 0},
+     3, 3},
+    {"bars left out", {{{10, 20, 30, 100}, zkAlignment::kBarDirectionTop, false, 'r', 0}}, 0, 0},
     {"one bar, as a Gantt chart's task",
      {{{10.5f, 20.25f, 70.75f, 40}, zkAlignment::kBarDirectionRight, false, 'g', 3}},
-     1},
+     1, 1},
 };
 
 struct BarSequences : Bars {
@@ -170,9 +171,10 @@ struct BarSequences : Bars {
     }
 
     // The layer given the bars (or their shadows) through runs, or each bar by itself.
-    void fill(zkLayer_OLD& layer, const Sequence& s, bool throughRuns, bool shadows)
+    void fill(zkLayer_OLD& layer, const Sequence& s, bool throughRuns, bool shadows,
+              bool severalLooks = false)
     {
-        zkBarRuns runs(layer, long(s.bars.size()));
+        zkBarRuns runs(layer, long(s.bars.size()), severalLooks);
         for (Bar const& b : s.bars) {
             zkBarChartItem2D bar(&settings, b.rect, b.direction, b.capped ? &capped : &plain);
             if (throughRuns && shadows)
@@ -192,16 +194,18 @@ struct BarSequences : Bars {
 TEST_F(BarSequences, TheLayerDrawsCountsAndAnswersAsTheBarsOwnPaths)
 {
     for (Sequence const& s : kSequences)
-        for (bool shadows : {false, true}) {
-            std::string const name = std::string(s.name) + (shadows ? ", shadows" : "");
+        for (int mode = 0; mode < 4; ++mode) {
+            bool const shadows = (mode & 1) != 0, severalLooks = (mode & 2) != 0;
+            std::string const name = std::string(s.name) + (shadows ? ", shadows" : "") +
+                                     (severalLooks ? ", several looks a run" : "");
             zkLayer_OLD runs(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
             zkLayer_OLD paths(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
-            fill(runs, s, true, shadows);
+            fill(runs, s, true, shadows, severalLooks);
             fill(paths, s, false, shadows);
             EXPECT_FALSE(runs.isError()) << name;
             // Shadows take the shadow's paint: only the caps and the flags part them.
             if (!shadows) {
-                EXPECT_EQ(runs.getNumOfShapes(), s.objects) << name;
+                EXPECT_EQ(runs.getNumOfShapes(), severalLooks ? s.ofLooks : s.objects) << name;
             }
             EXPECT_EQ(runs.getNumOfDrawnShapes(), paths.getNumOfShapes()) << name;
             zkRecordingDevice_OLD fromRuns, fromPaths;
@@ -218,11 +222,69 @@ TEST_F(BarSequences, TheLayerDrawsCountsAndAnswersAsTheBarsOwnPaths)
             for (auto const& p : {std::pair{20.0f, 60.0f}, {24.0f, 58.0f}, {40.0f, 20.0f},
                                   {480.0f, 480.0f}}) {
                 zkObjectSpecs a(p.first, p.second), b(p.first, p.second);
-                EXPECT_EQ(runs.getSpecs(&a), paths.getSpecs(&b)) << name << " " << p.first;
+                bool const hit = runs.getSpecs(&a);
+                EXPECT_EQ(hit, paths.getSpecs(&b)) << name << " " << p.first;
                 EXPECT_EQ(a.getID(), b.getID()) << name << " " << p.first;
+                // The bar hit answers with its own look.
+                if (hit && a.getObjectAppearance() && b.getObjectAppearance()) {
+                    EXPECT_EQ(zkRgbOf(a.getObjectAppearance()->getFillPaint()),
+                              zkRgbOf(b.getObjectAppearance()->getFillPaint()))
+                        << name << " " << p.first;
+                }
             }
         }
 }
+
+// A run of several looks keeps each box's look through a copy of the layer and through every
+// change of geometry, after which its boxes are paths of their own looks.
+TEST_F(BarSequences, ARunOfSeveralLooksCopiesAndChangesAsTheBarsOwnPaths)
+{
+    Sequence const& s = kSequences[1];
+    for (zkGeometryChange const& change : zkGeometryChanges()) {
+        zkLayer_OLD runs(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
+        zkLayer_OLD paths(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
+        fill(runs, s, true, false, true);
+        fill(paths, s, false, false);
+        ASSERT_EQ(runs.getNumOfShapes(), 1) << change.name;
+        auto* run = const_cast<zkGObject_OLD*>(runs.getShape(0));
+        ASSERT_NE(dynamic_cast<const zkBarBoxes*>(run), nullptr) << change.name;
+        EXPECT_EQ(static_cast<const zkBarBoxes*>(run)->getNumOfLooks(), 2) << change.name;
+        zkExpectCopyDrawsAlike(runs, long(s.bars.size()));
+        change.change(*run);
+        for (long k = 0; k < paths.getNumOfShapes(); ++k)
+            change.change(*const_cast<zkGObject_OLD*>(paths.getShape(k)));
+        zkRecordingDevice_OLD fromRuns, fromPaths;
+        runs.draw(&fromRuns);
+        paths.draw(&fromPaths);
+        EXPECT_EQ(zkDrawnBy(fromRuns), zkDrawnBy(fromPaths)) << change.name;
+        zkExpectCopyDrawsAlike(runs, long(s.bars.size()));
+    }
+}
+
+// Beyond the looks a run takes, a bar of a new look starts the next run.
+TEST_F(BarSequences, ABarBeyondARunsLooksStartsTheNextRun)
+{
+    zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, 0, kRunsClip);
+    std::vector<std::unique_ptr<zkBasicPaint>> fills;
+    long const bars = long(zkBarRuns::kMaxLooks) + 1;
+    {
+        zkBarRuns runs(layer, bars, true);
+        for (long k = 0; k < bars; ++k) {
+            fills.push_back(std::make_unique<zkBasicPaint>(short(k), short(0), short(0)));
+            float const rect[4] = {10, float(k), 20, float(k) + 0.5f};
+            zkBarChartItem2D bar(&settings, rect, zkAlignment::kBarDirectionRight, &plain);
+            runs.add(bar, &stroke, &blue, fills.back().get(), 3);
+        }
+        runs.finish();
+    }
+    ASSERT_EQ(layer.getNumOfShapes(), 2);
+    auto const* run = dynamic_cast<const zkBarBoxes*>(layer.getShape(0));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->getNumOfLooks(), long(zkBarRuns::kMaxLooks));
+    EXPECT_NE(dynamic_cast<const zkBarBoxShape*>(layer.getShape(1)), nullptr);
+    EXPECT_EQ(layer.getNumOfDrawnShapes(), bars);
+}
+
 
 // The shadows of one look are a run too, each box moved by the shadow's offsets.
 TEST_F(BarSequences, ShadowsOfOneLookAreOneRunOfMovedBoxes)

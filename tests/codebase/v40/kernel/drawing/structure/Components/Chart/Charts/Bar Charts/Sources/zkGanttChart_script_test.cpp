@@ -31,15 +31,17 @@ TEST(GanttScripts, LabelsShowTheDurationOfEveryPeriod)
     }
 }
 
-// Shadows first, labels last; bars and their shadows from the last task to the first.
+// Shadows first, labels last; the shadows from the last task to the first, the flat bars of
+// all tasks in one layer.
 TEST(GanttScripts, LayersComeInDrawingOrder)
 {
     zkDrawnScript const d = zkRunScript(L"ChartData(1 2 4 6;3 5)\n"
                                         L"GanttChart(shadow+label)\n");
     ASSERT_EQ(d.code, 0) << d.english;
-    std::vector<std::pair<long, long>> const want = {
-        {L::kSeriesBarShadows, 1}, {L::kSeriesBarShadows, 0}, {L::kSeriesBars, 1},
-        {L::kSeriesBars, 0},       {L::kSeriesLabels, L::kUndefined}};
+    std::vector<std::pair<long, long>> const want = {{L::kSeriesBarShadows, 1},
+                                                     {L::kSeriesBarShadows, 0},
+                                                     {L::kSeriesBars, L::kUndefined},
+                                                     {L::kSeriesLabels, L::kUndefined}};
     EXPECT_EQ(d.series, want);
 }
 

@@ -1,10 +1,12 @@
 // The Gantt chart: its statements and reference value, the slots and rectangles of its periods
 // in both orientations and under every axis reversal, whole days, the period order, the bars,
 // shadows and labels on their layers.
+#include "../../../../../../../../../old/Shapes_OLD/Sources/zkShapeRunTestSupport.h"
 #include "../../Core/Sources/zkSeriesChartTestSupport.h"
 #include "zkGanttChart.h"
 
 #include "zkAlignment.h"
+#include "zkBarBoxes.h"
 #include "zkBarChartItem.h"
 #include "zkBarChartItem3D.h"
 #include "zkChart.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -242,7 +245,7 @@ TEST_F(Gantt, EndCapsPointTheWayOfTheirPeriodsOwnDirection)
     // A pike of 10 % of the bar width at the value end, a straight base.
     style(zkFunction::kBarStyle, {L"1", L"0", L"0", L"1", L"10"});
     ASSERT_TRUE(draw()) << error();
-    std::vector<zkPathPoints> const bars = paths(zkLayer_OLD::kSeriesBars, 0);
+    std::vector<zkPathPoints> const bars = paths(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined);
     ASSERT_EQ(bars.size(), 2u);
     struct Want {
         float tip, base;
@@ -356,10 +359,11 @@ TEST_F(Gantt, ShadowsBarsAndLabelsArriveInLayerOrder)
     ASSERT_FALSE(chart->isError()) << error();
     std::vector<std::pair<long, long>> const want = {
         {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
-        {zkLayer_OLD::kSeriesBars, 1},       {zkLayer_OLD::kSeriesBars, 0},
+        {zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined},
         {zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined}};
     EXPECT_EQ(order(), want);
-    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, 0)->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
+    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined)->getUseFractionalMetricsFlag(),
+              zkLayer_OLD::kOff);
     EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined)->getNumOfShapes(), 3);
 }
 
@@ -467,8 +471,8 @@ TEST_F(Gantt, TheItemsGoOnceTheLayersHoldTheBars)
     }
 }
 
-// A task's plain bars of one look are one run of boxes, a task of one bar (or its shadow) the
-// box alone; bars with depth keep their faces' paths.
+// The flat bars of all tasks are one run of boxes, each with its task's look; a task of one
+// bar's shadow is the box alone; bars with depth keep their faces' paths, a layer a task.
 TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
 {
     struct Case {
@@ -478,8 +482,7 @@ TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
         long shapes, drawn;
         bool run, alone;
     } const cases[] = {
-        {"two bars", {L"0"}, zkLayer_OLD::kSeriesBars, 0, 1, 2, true, false},
-        {"one bar", {L"0"}, zkLayer_OLD::kSeriesBars, 1, 1, 1, false, true},
+        {"flat bars", {L"0"}, zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined, 1, 3, true, false},
         {"one bar's shadow", {L"3"}, zkLayer_OLD::kSeriesBarShadows, 1, 1, 1, false, true},
         {"depth", {L"0", L"", L"20", L"2"}, zkLayer_OLD::kSeriesBars, 1, 5, 5, false, false},
     };
@@ -500,6 +503,43 @@ TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
     }
 }
 
+// The flat bars of all tasks lie in one layer from the last task to the first, each period's
+// bar in data order with its task's own look (the tasks go round the series' colours).
+TEST_F(Gantt, FlatBarsComeFromTheLastTaskToTheFirstEachInItsTasksLook)
+{
+    make(zkFunction::kGanttChart, {L"0"});
+    ASSERT_TRUE(give({L"3 8 10 12", L"5 6", L"1 2"})) << error();
+    axes(0, 20, false, false);
+    chart->setUp();
+    ASSERT_FALSE(chart->isError()) << error();
+    struct Want {
+        float left;
+        int fill;
+    };
+    std::vector<Want> wants;
+    for (long s = 2; s >= 0; --s)
+        for (long p = 0; p < chart->getNumOfItems(s) / 2; ++p)
+            wants.push_back({chart->getBarLeftDC()[std::size_t(slot(s, p))], zkRgbOf(chart->getFillPaint(s, p))});
+    chart->setUpLayers(&layers);
+    ASSERT_FALSE(chart->isError()) << error();
+    const zkLayer_OLD* bars = layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->getNumOfShapes(), 1);
+    auto const* run = dynamic_cast<const zkBarBoxes*>(bars->getShape(0));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->getNumOfLooks(), 3);
+    auto const drawn = zkPathsOf(bars);
+    ASSERT_EQ(drawn.size(), wants.size());
+    for (std::size_t k = 0; k < wants.size(); ++k) {
+        EXPECT_EQ(zkRgbOf(drawn[k]->getFillPaint()), wants[k].fill) << k;
+        float left = drawn[k]->getX()[0];
+        for (float x : drawn[k]->getX())
+            left = std::min(left, x);
+        EXPECT_FLOAT_EQ(left, wants[k].left) << k;
+    }
+    EXPECT_NE(wants[0].fill, wants[1].fill);
+}
+
 TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
 {
     make(zkFunction::kGanttChart, {L"0", L"1000"});
@@ -509,9 +549,8 @@ TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
     chart->setPlotBounds(plot);
     ASSERT_TRUE(draw()) << error();
     EXPECT_LT(chart->getBarWidthDC(), 5.0f);
-    for (long s = 0; s < 3; ++s)
-        EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, s)->getUseFractionalMetricsFlag(),
-                  zkLayer_OLD::kOn);
+    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined)->getUseFractionalMetricsFlag(),
+              zkLayer_OLD::kOn);
 }
 
 // Reset charts keep their items but no rectangles: drawing them adds nothing.
@@ -672,7 +711,7 @@ TEST_F(Gantt, TheBaseLineAndTheShadowsOfConnectingLines)
         {zkLayer_OLD::kSeriesLineShadows, zkLayer_OLD::kUndefined},
         {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
         {zkLayer_OLD::kSeriesLines, 0},
-        {zkLayer_OLD::kSeriesBars, 1},       {zkLayer_OLD::kSeriesBars, 0}};
+        {zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined}};
     EXPECT_EQ(order(), want);
 }
 
