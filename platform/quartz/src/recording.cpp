@@ -32,6 +32,9 @@ struct DrawRecording::Content {
   ~Content() {
     if (surface != nullptr) cairo_surface_destroy(surface);
   }
+  // The library's recording or pixels to draw from: a drawing kept for its document has
+  // neither, nor has one whose pixels are lent.
+  bool drawable() const { return surface != nullptr || !pixels.empty(); }
   // Reordered once, on the first call that needs RGBA: a page whose only reader takes the
   // library's order (the highest-quality JPEG) is never reordered.
   void inRgbaOrder(std::size_t width) {
@@ -112,6 +115,8 @@ int DrawRecording::writePdf(PdfDocumentInfo const& info, std::vector<std::uint8_
       // kept as pixels, whose faces were found embeddable, then as its pixels).
       if (status != kDrawLibraryError) return status;
     }
+    // A drawing kept for its document alone has nothing else to write it from.
+    if (!mContent->drawable()) return kDrawStateError;
     DrawRect const box{0.0, 0.0, mWidth, mHeight};
     std::vector<std::uint8_t> bytes;
     auto canvas = PdfCanvas::createForSink(
@@ -253,9 +258,22 @@ void DrawRecording::forget(std::vector<std::uint8_t> const* pdf) { remember(pdf,
 RecordingCanvas::RecordingCanvas(double width, double height) : mWidth(width), mHeight(height) {}
 
 std::unique_ptr<RecordingCanvas> RecordingCanvas::create(double width, double height, bool writesPdf) {
+  return onRecording(width, height, true, writesPdf);
+}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::createForDocument(double width, double height) {
+  std::unique_ptr<RecordingCanvas> canvas = onRecording(width, height, false, true);
+  if (canvas) canvas->mForDocument = true;
+  return canvas;
+}
+
+std::unique_ptr<RecordingCanvas> RecordingCanvas::onRecording(double width, double height, bool keepsShapes,
+                                                              bool writesPdf) {
   return nullOnFailure([&]() -> std::unique_ptr<RecordingCanvas> {
     if (!usableSize(width, height)) return nullptr;
-    cairo_surface_t* surface = newRecordingSurface(width, height);
+    // A recording of no extent has the library's state and paths of one of the page, but every
+    // shape falls outside it, and it keeps none.
+    cairo_surface_t* surface = keepsShapes ? newRecordingSurface(width, height) : newRecordingSurface(0.0, 0.0);
     if (surface == nullptr) return nullptr;
     std::unique_ptr<RecordingCanvas> canvas(new RecordingCanvas(width, height));
     cairo_t* cr = cairo_create(surface);
@@ -412,6 +430,7 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
     if (cr == nullptr) return nullptr;
     auto content = std::make_unique<DrawRecording::Content>();
     if (!mPixels.empty()) return finishOnPixels(std::move(content));
+    if (mForDocument) return finishForDocument(std::move(content));
     content->surface = cairo_surface_reference(cairo_get_target(cr));
     engine().reset(nullptr, {});
     engine().log = nullptr;
@@ -440,10 +459,8 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<D
   // Whatever the bands still draw goes into mPixels: they are stopped before it is let go of.
   std::unique_ptr<PageBands> bands = std::move(mBands);
   if (status != CAIRO_STATUS_SUCCESS) return nullptr;
-  if (!mLog->complete() || !pdfFacesEmbeddable(*mLog)) {
+  if (!logSaysThePage()) {
     bands.reset();
-    mNeedsRecording = true;
-    mLog.reset();
     std::vector<std::uint8_t>().swap(mPixels);
     return nullptr;
   }
@@ -456,6 +473,23 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finishOnPixels(std::unique_ptr<D
   return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
 }
 
+std::shared_ptr<DrawRecording> RecordingCanvas::finishForDocument(std::unique_ptr<DrawRecording::Content> content) {
+  cairo_status_t const status = cairo_status(engine().cr);
+  engine().reset(nullptr, {});
+  engine().log = nullptr;
+  if (status != CAIRO_STATUS_SUCCESS || !logSaysThePage()) return nullptr;
+  mLog->finish();
+  content->log = std::move(mLog);
+  return std::shared_ptr<DrawRecording>(new DrawRecording(std::move(content), mWidth, mHeight));
+}
+
+bool RecordingCanvas::logSaysThePage() {
+  if (mLog->complete() && pdfFacesEmbeddable(*mLog)) return true;
+  mNeedsRecording = true;
+  mLog.reset();
+  return false;
+}
+
 void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& rect) {
   Engine& e = engine();
   e.logIncomplete();
@@ -463,6 +497,7 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
       !std::isfinite(rect.height) || rect.isEmpty())
     return;
   DrawRecording::Content const& content = *recording.mContent;
+  if (!content.drawable()) return;
   std::size_t const pixelWidth = static_cast<std::size_t>(recording.width());
   if (content.surface == nullptr) recording.mContent->inRgbaOrder(pixelWidth);
   cairo_surface_t* source = content.surface != nullptr

@@ -750,18 +750,15 @@ struct FallbackCase {
   Drawing draw;
 };
 
-TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
-  std::vector<std::uint8_t> const pixels(4 * 4 * 4, 200);
+// Drawings the page's log cannot say, each drawn after bars: the library has to write them.
+struct Unsayable {
+  std::vector<std::uint8_t> const pixels = std::vector<std::uint8_t>(4 * 4 * 4, 200);
   DrawColorSpace const space = rgbSpace();
-  auto const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
-  ASSERT_NE(image, nullptr);
-  float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
-  float const locations[] = {0, 1};
-  auto const gradient = DrawGradient::create(&space, ramp, locations, 2);
-  ASSERT_NE(gradient, nullptr);
-  FallbackCase const cases[] = {
-      {"image", [&](RecordingCanvas& c) { c.drawImage(*image, {10, 10, 40, 40}); }},
-      {"gradient", [&](RecordingCanvas& c) { c.drawLinearGradient(*gradient, {0, 0}, {160, 0}, {true, true}); }},
+  std::unique_ptr<DrawImage> const image = DrawImage::createFromRGBA(pixels.data(), 4, 4, 16, &space, false);
+  std::unique_ptr<DrawGradient> const gradient = gradientOf(space);
+  std::vector<FallbackCase> const cases{
+      {"image", [this](RecordingCanvas& c) { c.drawImage(*image, {10, 10, 40, 40}); }},
+      {"gradient", [this](RecordingCanvas& c) { c.drawLinearGradient(*gradient, {0, 0}, {160, 0}, {true, true}); }},
       {"emboldened face",
        [](RecordingCanvas& c) {
          auto plain = findFamily("Helvetica", 20);
@@ -785,12 +782,28 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
          c.drawRecording(*inner, {0, 0, 80, 60});
        }},
   };
-  for (FallbackCase const& c : cases) {
+
+  static std::unique_ptr<DrawGradient> gradientOf(DrawColorSpace const& space) {
+    float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
+    float const locations[] = {0, 1};
+    return DrawGradient::create(&space, ramp, locations, 2);
+  }
+  bool ready() const { return image != nullptr && gradient != nullptr; }
+};
+
+Drawing afterBars(Drawing const& draw) {
+  return [draw](RecordingCanvas& canvas) {
+    bars(canvas);
+    draw(canvas);
+  };
+}
+
+TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
+  Unsayable const unsayable;
+  ASSERT_TRUE(unsayable.ready());
+  for (FallbackCase const& c : unsayable.cases) {
     SCOPED_TRACE(c.name);
-    auto recording = record([&](RecordingCanvas& canvas) {
-      bars(canvas);
-      c.draw(canvas);
-    });
+    auto recording = record(afterBars(c.draw));
     Bytes const pdf = pdfOf(*recording);
     EXPECT_FALSE(writtenByTheLayer(pdf));
     Difference const d = compare(viewed(pdf, 160, 120), replayed(*recording, 160, 120));
@@ -1683,6 +1696,54 @@ TEST(RecordingPdf, ADrawingOnPixelsThatThePageCannotSayAsksForARecording) {
     EXPECT_EQ(canvas->finish(), nullptr);
   }
   EXPECT_EQ(RecordingCanvas::createOnPixels(0, 10), nullptr);
+}
+
+TEST(RecordingPdf, ADrawingForItsDocumentAloneHasTheRecordingsDocumentAndNothingElse) {
+  std::vector<DrawingCase> cases(std::begin(kDrawingCases), std::end(kDrawingCases));
+  cases.push_back({"many bars", manyBars});
+  cases.push_back({"tasks under clips, and shapes only the library draws", clippedTasks});
+  std::size_t const w = std::size_t(kPageWidth), h = std::size_t(kPageHeight);
+  for (DrawingCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto canvas = RecordingCanvas::createForDocument(kPageWidth, kPageHeight);
+    ASSERT_NE(canvas, nullptr);
+    c.draw(*canvas);
+    auto const alone = canvas->finish();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(canvas->needsRecording());
+    Bytes pdf;
+    ASSERT_EQ(alone->writePdf({}, pdf, true), kDrawOK);
+    EXPECT_TRUE(writtenByTheLayer(pdf));
+    EXPECT_EQ(undated(pdf), undated(pdfOf(*record(c.draw))));
+    // No pixels, no second document, and nothing drawn where it is drawn.
+    Bytes pixels(w * h * 4, 7);
+    EXPECT_EQ(alone->render(pixels.data(), w, h, w * 4, true), kDrawParamError);
+    Bytes again{1, 2};
+    EXPECT_EQ(alone->writePdf({}, again), kDrawStateError);
+    EXPECT_TRUE(again.empty());
+    auto const drawnOnto =
+        record([&](RecordingCanvas& onto) { onto.drawRecording(*alone, {0, 0, kPageWidth, kPageHeight}); });
+    ASSERT_NE(drawnOnto, nullptr);
+    Bytes rendered(w * h * 4, 7);
+    ASSERT_EQ(drawnOnto->render(rendered.data(), w, h, w * 4, false), kDrawOK);
+    EXPECT_TRUE(std::all_of(rendered.begin(), rendered.end(), [](std::uint8_t v) { return v == 0; }));
+  }
+}
+
+TEST(RecordingPdf, ADrawingForItsDocumentThatThePageCannotSayAsksForARecording) {
+  Unsayable const unsayable;
+  ASSERT_TRUE(unsayable.ready());
+  for (FallbackCase const& c : unsayable.cases) {
+    SCOPED_TRACE(c.name);
+    auto canvas = RecordingCanvas::createForDocument(kPageWidth, kPageHeight);
+    ASSERT_NE(canvas, nullptr);
+    afterBars(c.draw)(*canvas);
+    EXPECT_EQ(canvas->finish(), nullptr);
+    EXPECT_TRUE(canvas->needsRecording());
+    EXPECT_EQ(canvas->finish(), nullptr);
+  }
+  EXPECT_EQ(RecordingCanvas::createForDocument(0, 10), nullptr);
+  EXPECT_EQ(RecordingCanvas::createForDocument(10, std::nan("")), nullptr);
 }
 
 // The page's own content, inflated.

@@ -134,6 +134,13 @@ class RecordingCanvas : public DrawCanvas {
   // The same on pixels cleared ahead (of another size: their storage is used as above).
   static std::unique_ptr<RecordingCanvas> createOnPixels(std::size_t width, std::size_t height,
                                                          std::unique_ptr<ClearedPage> page, std::size_t bands = 0);
+  // A canvas for a drawing whose only reader is its document: it keeps the page's PDF
+  // operators and nothing else, so neither a recording by the library (its copy of every
+  // shape, some hundred megabytes for 100,000 markers) nor pixels are made. Its recording
+  // writes that one document and renders nothing (kDrawParamError). As on pixels, after
+  // anything the log cannot say or a face the layer's writer cannot embed, finish answers
+  // null and needsRecording true: the drawing has to be made again on a canvas from create.
+  static std::unique_ptr<RecordingCanvas> createForDocument(double width, double height);
   // After finish: the drawing could not be kept as pixels and operators.
   bool needsRecording() const { return mNeedsRecording; }
   // On pixels, where other work comes before the drawing goes on or ends: the bands drawing
@@ -147,13 +154,19 @@ class RecordingCanvas : public DrawCanvas {
 
  private:
   RecordingCanvas(double width, double height);
+  // On a recording of the page, or of no extent where it keeps no shapes.
+  static std::unique_ptr<RecordingCanvas> onRecording(double width, double height, bool keepsShapes, bool writesPdf);
   // Takes cr (the pixels' cleared context) over: the canvas, or null.
   static std::unique_ptr<RecordingCanvas> onPixels(std::unique_ptr<RecordingCanvas> canvas, ::_cairo* cr,
                                                    std::size_t bands);
   std::shared_ptr<DrawRecording> finishOnPixels(std::unique_ptr<DrawRecording::Content> content);
+  std::shared_ptr<DrawRecording> finishForDocument(std::unique_ptr<DrawRecording::Content> content);
+  // At finish, whether the log can be the page's document; else the drawing needs a recording.
+  bool logSaysThePage();
   double mWidth, mHeight;
   bool mFinished = false;
   bool mNeedsRecording = false;
+  bool mForDocument = false;  // the log alone is kept
   std::vector<std::uint8_t> mPixels;  // the page's pixels in the library's order; empty unless on pixels
   std::unique_ptr<PdfOpLog> mLog;  // what is drawn, in the form a PDF page says it
   std::unique_ptr<PageBands> mBands;  // on pixels: the shapes still to draw into them

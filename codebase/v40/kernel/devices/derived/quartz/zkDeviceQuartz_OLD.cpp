@@ -298,6 +298,7 @@ void zkDeviceQuartz_OLD::createPDFContext()
 {
     deletePDFData();
     mOnPagePixels = canDrawOnPagePixels();
+    mForDocument = !mOnPagePixels && onlyPDFFilesRead();
     if (mOnPagePixels) {
         std::size_t width = 0, height = 0;
         getBitmapSize(width, height);
@@ -306,6 +307,8 @@ void zkDeviceQuartz_OLD::createPDFContext()
         else
             mContext = zkplatform::RecordingCanvas::createOnPixels(width, height,
                                                                    zkPictureDrawing::takePageStorage(width * height * 4));
+    } else if (mForDocument) {
+        mContext = zkplatform::RecordingCanvas::createForDocument(double(getWidth()), double(getHeight()));
     } else {
         // The drawing is recorded; the PDF document and the bitmaps are made from the recording.
         mContext = zkplatform::RecordingCanvas::create(double(getWidth()), double(getHeight()), hasPDFReader());
@@ -319,6 +322,7 @@ void zkDeviceQuartz_OLD::open()
 {
     zkplatform::DrawRect const rect{0.0, 0.0, double(getWidth()), double(getHeight())};
     setUpRendering();
+    mForDocument = false;
     if (doUseBitmapContext()) {
         createBitmapContext();
         if (isError())
@@ -400,6 +404,20 @@ bool zkDeviceQuartz_OLD::hasBitmapFile() const
     return false;
 }
 
+bool zkDeviceQuartz_OLD::onlyPDFFilesRead() const
+{
+    if (!mMayDrawAgain || mDrawAgain || mTargets.empty())
+        return false;
+    for (long flag : mStreamFlags)
+        if (flag == 1)
+            return false;
+    for (const zkWriteExternal* target : mTargets)
+        if (target->getTargetID() != zkExternal::kFile ||
+            static_cast<const zkWriteFile_MAC*>(target)->getFormatID() != zkImage_OLD::kPDF)
+            return false;
+    return true;
+}
+
 bool zkDeviceQuartz_OLD::onlyJpegStreamReadsPage() const
 {
     for (int i = kSlotTIF; i < kNumOfSlots; ++i)
@@ -472,8 +490,10 @@ void zkDeviceQuartz_OLD::keepPDFDataPending(const wchar_t* operation, int step)
         return;
     }
     mPDFDataPending = true;
-    // Bitmaps of these bytes are rendered from the recording, whoever renders them.
-    zkplatform::DrawRecording::remember(mPDFData.get(), mRecording);
+    // Bitmaps of these bytes are rendered from the recording, whoever renders them; one kept
+    // for its document alone renders none, and they are read as a document.
+    if (!mForDocument)
+        zkplatform::DrawRecording::remember(mPDFData.get(), mRecording);
 }
 
 bool zkDeviceQuartz_OLD::writePendingPDFData()

@@ -126,6 +126,11 @@ public:
     // True when the full-quality JPEG stream is the only bitmap made of the page: it reads
     // the page in the drawing library's order, so the page is never reordered.
     bool onlyJpegStreamReadsPage() const;
+    // True when PDF files are all that read the drawing (no stream, clipboard or bitmap file)
+    // and it may be drawn again: the page is then kept as its document's operators alone
+    // (the library's recording of a huge drawing held every shape until the document was
+    // written), and drawn once more on a recording where they cannot say it.
+    bool onlyPDFFilesRead() const;
     // Drops the rendered page, its pixels kept for the next drawing's page (after the
     // encodings begun of it).
     void releaseRenderedPage();
@@ -301,6 +306,7 @@ protected:
     long mClipStateCount;
     bool mMayDrawAgain = false;
     bool mDrawAgain = false;  // the drawing on pixels needs a recording: drawn once more
+    bool mForDocument = false;  // the drawing is kept for its document alone (onlyPDFFilesRead)
     bool mOnPagePixels = false;
     bool mLeavesStrokes = false;
     bool mShapeAntialiasing;

@@ -554,15 +554,46 @@ std::string withoutDates(std::vector<uint8_t> const* pdf)
     return std::regex_replace(std::string(pdf->begin(), pdf->end()), dates, "");
 }
 
+// A ramp the page's PDF operators cannot say: a document of it is the library's.
+std::unique_ptr<zkplatform::DrawGradient> redToBlue()
+{
+    float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
+    float const locations[] = {0, 1};
+    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+    return zkplatform::DrawGradient::create(&*space, ramp, locations, 2);
+}
+
+// Opens, draws and closes the device as often as it asks, three times at most: the number of
+// drawings. onPixels: whether the first goes straight into the page's pixels.
+int drawAsAsked(zkDeviceQuartz_OLD& device, std::function<void(zkplatform::DrawCanvas&)> const& draw, bool onPixels)
+{
+    int drawings = 0;
+    do {
+        device.open();
+        if (device.isError()) {
+            ADD_FAILURE() << errorText(device);
+            return drawings;
+        }
+        EXPECT_EQ(device.drawsOnPagePixels(), onPixels && drawings == 0);
+        draw(*device.getContext());
+        device.close();
+        ++drawings;
+    } while (device.needsDrawingAgain() && drawings < 3);
+    return drawings;
+}
+
+void drawEdgesAndRamp(zkplatform::DrawCanvas& canvas, zkplatform::DrawGradient const& gradient)
+{
+    drawEdges(canvas);
+    canvas.drawLinearGradient(gradient, {0, 0}, {61, 0}, {true, true});
+}
+
 TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
 {
     // A caller that may draw twice lets the device draw straight into the page's pixels; the
     // streams, files and document must be those of the drawing recorded and replayed, also
     // when the drawing turns out to need the recording and is drawn a second time.
-    float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
-    float const locations[] = {0, 1};
-    auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
-    auto const gradient = zkplatform::DrawGradient::create(&*space, ramp, locations, 2);
+    auto const gradient = redToBlue();
     ASSERT_NE(gradient, nullptr);
     struct Case {
         char const* name;
@@ -573,10 +604,7 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
     } const cases[] = {
         {"plain", 0, true, false, [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
         {"a gradient", 0, true, true,
-         [&](zkplatform::DrawCanvas& c) {
-             drawEdges(c);
-             c.drawLinearGradient(*gradient, {0, 0}, {61, 0}, {true, true});
-         }},
+         [&](zkplatform::DrawCanvas& c) { drawEdgesAndRamp(c, *gradient); }},
         {"bitmaps at twice the size", 2, false, false, [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
     };
     std::map<long, long> const withPng{{zkImageProperties::kImageFormatPDF, 1},
@@ -598,15 +626,7 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
             if (!containerAlone)
                 f.addFile(dir / "page.png", zkImage_OLD::kPNG);
             f.device->setMayDrawAgain(may == 1);
-            int drawings = 0;
-            do {
-                f.device->open();
-                ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
-                EXPECT_EQ(f.device->drawsOnPagePixels(), may == 1 && drawings == 0 && c.onPixels);
-                c.draw(*f.device->getContext());
-                f.device->close();
-                ++drawings;
-            } while (f.device->needsDrawingAgain() && drawings < 3);
+            int const drawings = drawAsAsked(*f.device, c.draw, may == 1 && c.onPixels);
             ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
             EXPECT_EQ(drawings, may == 1 && c.again ? 2 : 1);
             for (long n = 0; n < f.device->getNumOfStreams(); ++n)
@@ -624,6 +644,49 @@ TEST(zkDeviceQuartz_OLD, ADrawingOnThePagesPixelsHasTheBytesOfARecordedOne)
         EXPECT_TRUE(files[0] == files[1]);
     }
     fs::remove_all(dir);
+}
+
+TEST(zkDeviceQuartz_OLD, ADrawingReadByPdfFilesAloneHasTheFilesOfARecordedOne)
+{
+    // Read by PDF files alone, a drawing that may be drawn twice is kept for its document
+    // only, and drawn a second time, on a recording, where the document needs the library.
+    auto const gradient = redToBlue();
+    ASSERT_NE(gradient, nullptr);
+    struct Case {
+        char const* name;
+        std::map<long, long> streams;
+        bool again;      // drawn twice when it may be
+        char const* version;  // the document's header: the layer's writer or the library's
+        std::function<void(zkplatform::DrawCanvas&)> draw;
+    } const cases[] = {
+        {"plain", {}, false, "%PDF-1.4", [](zkplatform::DrawCanvas& c) { drawEdges(c); }},
+        {"a gradient", {}, true, "%PDF-1.5",
+         [&](zkplatform::DrawCanvas& c) { drawEdgesAndRamp(c, *gradient); }},
+        {"a gradient beside the PDF stream", {{zkImageProperties::kImageFormatPDF, 1}}, false, "%PDF-1.5",
+         [&](zkplatform::DrawCanvas& c) { drawEdgesAndRamp(c, *gradient); }},
+    };
+    fs::path const dir = scratchDir();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string files[2];
+        for (int may = 0; may < 2; ++may) {
+            Fixture f(61, 43, 0, c.streams);
+            f.addFile(dir / "first.pdf", zkImage_OLD::kPDF);
+            f.addFile(dir / "second.pdf", zkImage_OLD::kPDF);
+            f.device->setMayDrawAgain(may == 1);
+            int const drawings = drawAsAsked(*f.device, c.draw, false);
+            ASSERT_FALSE(f.device->isError()) << errorText(*f.device);
+            EXPECT_EQ(drawings, may == 1 && c.again ? 2 : 1);
+            std::vector<uint8_t> const first = fileBytes(dir / "first.pdf");
+            EXPECT_EQ(headerOf(first), c.version);
+            EXPECT_TRUE(first == fileBytes(dir / "second.pdf"));
+            files[may] = withoutDates(&first);
+            fs::remove(dir / "first.pdf");
+            fs::remove(dir / "second.pdf");
+        }
+        EXPECT_FALSE(files[0].empty());
+        EXPECT_EQ(files[0], files[1]);
+    }
 }
 
 TEST(zkDeviceQuartz_OLD, BitmapDrawingWritesItsPdfFileOnlyWhenAsked)
