@@ -636,24 +636,34 @@ bool strokeBevelledBox(std::uint8_t* pixels, std::size_t stride, std::int32_t co
   return true;
 }
 
+bool levelLineHalfWidths(double width, double xx, double yy, std::int32_t& halfX, std::int32_t& halfY) {
+  if (!(width > 0.0)) return false;
+  halfX = fixedOf(std::fabs(xx) * width / 2.0), halfY = fixedOf(std::fabs(yy) * width / 2.0);
+  return halfX > 0 && halfY > 0 && halfX <= (1 << 28) && halfY <= (1 << 28);
+}
+
+bool levelLineBox(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by, std::int32_t halfX,
+                  std::int32_t halfY, bool squareCaps, LineBox& box) {
+  if ((ax == bx) == (ay == by)) return false;  // of no length, or slanted
+  for (std::int32_t v : {ax, ay, bx, by})
+    if (v < -(1 << 28) || v > (1 << 28)) return false;
+  if (ay == by) {
+    std::int32_t const cap = squareCaps ? halfX : 0;
+    box = {std::min(ax, bx) - cap, ay - halfY, std::max(ax, bx) + cap, ay + halfY};
+  } else {
+    std::int32_t const cap = squareCaps ? halfY : 0;
+    box = {ax - halfX, std::min(ay, by) - cap, ax + halfX, std::max(ay, by) + cap};
+  }
+  return true;
+}
+
 bool levelLineBoxes(std::int32_t const* x, std::int32_t const* y, int lines, double width, double xx, double yy,
                     bool squareCaps, LineBox* boxes) {
-  if (lines <= 0 || lines > kMostLevelLines || !(width > 0.0)) return false;
-  std::int32_t const halfX = fixedOf(std::fabs(xx) * width / 2.0), halfY = fixedOf(std::fabs(yy) * width / 2.0);
-  if (halfX <= 0 || halfY <= 0 || halfX > (1 << 28) || halfY > (1 << 28)) return false;
+  std::int32_t halfX = 0, halfY = 0;
+  if (lines <= 0 || lines > kMostLevelLines || !levelLineHalfWidths(width, xx, yy, halfX, halfY)) return false;
   for (int i = 0; i < lines; ++i) {
-    std::int32_t const ax = x[2 * i], ay = y[2 * i], bx = x[2 * i + 1], by = y[2 * i + 1];
-    if ((ax == bx) == (ay == by)) return false;  // of no length, or slanted
-    for (std::int32_t v : {ax, ay, bx, by})
-      if (v < -(1 << 28) || v > (1 << 28)) return false;
     LineBox& b = boxes[i];
-    if (ay == by) {
-      std::int32_t const cap = squareCaps ? halfX : 0;
-      b = {std::min(ax, bx) - cap, ay - halfY, std::max(ax, bx) + cap, ay + halfY};
-    } else {
-      std::int32_t const cap = squareCaps ? halfY : 0;
-      b = {ax - halfX, std::min(ay, by) - cap, ax + halfX, std::max(ay, by) + cap};
-    }
+    if (!levelLineBox(x[2 * i], y[2 * i], x[2 * i + 1], y[2 * i + 1], halfX, halfY, squareCaps, b)) return false;
     // The pixels each box touches, against those of the boxes before it.
     for (int k = 0; k < i; ++k) {
       LineBox const& o = boxes[k];

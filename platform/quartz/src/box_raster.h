@@ -64,6 +64,13 @@ constexpr int kMostLevelLines = 64;
 struct LineBox {  // in 1/256 pixel
   std::int32_t left, top, right, bottom;
 };
+// Half the width each way in 1/256 pixel, x and y, as the library reckons a level or upright
+// line's box under scales xx and yy: false where it makes no such boxes of them.
+bool levelLineHalfWidths(double width, double xx, double yy, std::int32_t& halfX, std::int32_t& halfY);
+// The box of the line from (ax, ay) to (bx, by), in 1/256 pixel, with those half widths: false
+// for a line of no length, slanted, or far out.
+bool levelLineBox(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by, std::int32_t halfX,
+                  std::int32_t halfY, bool squareCaps, LineBox& box);
 // The boxes alone, into boxes[0, lines): false where strokeLevelLines would be.
 bool levelLineBoxes(std::int32_t const* x, std::int32_t const* y, int lines, double width, double xx, double yy,
                     bool squareCaps, LineBox* boxes);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "box_raster.h"
+#include "box_union.h"
 #include "outline_stripes.h"
 #include "stamps.h"
 #include "workers.h"
@@ -1392,6 +1393,7 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
       (op == kStroke && cairo_get_dash_count(cr) != 0))
     return false;
   detail::StripedOutline outline;
+  std::unique_ptr<detail::BoxUnion> ticks;
   try {
     DevicePath held;
     bool identity = inDevice;
@@ -1406,8 +1408,9 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
       style.cap = cairo_get_line_cap(cr);
       style.join = cairo_get_line_join(cr);
       style.miter = cairo_get_miter_limit(cr);
+      ticks = tickBoxes(path, style, mDirectBox.box);
     }
-    if (!outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
+    if (!ticks && !outline.lay(path, style, mWidth, mHeight, mDirectBox.box)) return false;
     if (!mKeeping && !mDirectDrawnOn && !anyDrawn(mPixels, mWidth * mHeight * 4)) return false;
   } catch (std::exception const&) {
     return false;  // the library draws it
@@ -1416,11 +1419,47 @@ bool PageBands::drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color,
   mDirectDrawnOn = true;
   if (mFailed) return true;
   try {
-    outline.draw(mPixels, color);
+    if (ticks)
+      ticks->fill(mPixels, mWidth * 4, detail::solidPixel(color));
+    else
+      outline.draw(mPixels, color);
   } catch (std::exception const&) {
     fail();
   }
   return true;
+}
+
+// A stroke of lines each a move and a level or upright line, whose boxes all reach alike across
+// one way (an axis's tick marks), under a clip of whole pixels: the library makes boxes of them
+// and fills their union, which is drawn here at once instead of in stripes. Null where the stroke
+// is not such. Throws where memory runs out.
+std::unique_ptr<detail::BoxUnion> PageBands::tickBoxes(cairo_path_t const* path, detail::OutlineStyle const& style,
+                                                       detail::LineBox const& clip) const {
+  cairo_matrix_t const& m = style.matrix;
+  bool const square = style.cap == CAIRO_LINE_CAP_SQUARE;
+  std::int32_t halfX = 0, halfY = 0;
+  if (m.xy != 0.0 || m.yx != 0.0 || m.xx == 0.0 || m.yy == 0.0 || style.join != CAIRO_LINE_JOIN_MITER ||
+      !(style.miter > M_SQRT2 + 1e-6) || (!square && style.cap != CAIRO_LINE_CAP_BUTT) ||
+      !detail::levelLineHalfWidths(style.width, m.xx, m.yy, halfX, halfY))
+    return nullptr;
+  if (((clip.left | clip.top | clip.right | clip.bottom) & 255) != 0) return nullptr;
+  detail::PixelArea const within{std::max(clip.left >> 8, 0), std::max(clip.top >> 8, 0),
+                                 std::min(clip.right >> 8, std::int32_t(mWidth)),
+                                 std::min(clip.bottom >> 8, std::int32_t(mHeight))};
+  auto joined = std::make_unique<detail::BoxUnion>(within);
+  cairo_path_data_t const* const data = path->data;
+  for (int i = 0; i < path->num_data; i += 4) {
+    if (i + 4 > path->num_data || data[i].header.type != CAIRO_PATH_MOVE_TO || data[i].header.length != 2 ||
+        data[i + 2].header.type != CAIRO_PATH_LINE_TO || data[i + 2].header.length != 2)
+      return nullptr;
+    auto const fixed = [](double v) { return std::fabs(v) < 1e6 ? std::int32_t(std::nearbyint(v * 256.0)) : 1 << 30; };
+    detail::LineBox box;
+    if (!detail::levelLineBox(fixed(data[i + 1].point.x), fixed(data[i + 1].point.y), fixed(data[i + 3].point.x),
+                              fixed(data[i + 3].point.y), halfX, halfY, square, box) ||
+        !joined->add(box))
+      return nullptr;
+  }
+  return joined;
 }
 
 // The library composes a shape on a picture it has cleared itself and not drawn on since

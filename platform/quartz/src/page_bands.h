@@ -26,6 +26,11 @@
 
 #include "box_raster.h"
 
+namespace zkplatform::detail {
+class BoxUnion;
+struct OutlineStyle;
+}  // namespace zkplatform::detail
+
 namespace zkplatform {
 
 class PageBands {
@@ -113,6 +118,8 @@ class PageBands {
   // A long outline drawn now in stripes on the page's threads (see StripedOutline), the shapes
   // kept before it drawn first; false where it is left to the other ways.
   bool drawnInStripes(cairo_t* cr, std::uint32_t op, Rgba const& color, cairo_path_t const* copied, bool inDevice);
+  std::unique_ptr<detail::BoxUnion> tickBoxes(cairo_path_t const* path, detail::OutlineStyle const& style,
+                                              detail::LineBox const& clip) const;
   bool pageDrawnOn();
   void followClip(Reader const& path, cairo_antialias_t antialias);
   void put(std::uint32_t w) { mOpen->words.push_back(w); }

@@ -1,6 +1,7 @@
 // Helpers shared by the drawing-layer tests: canvases, pixel reads and external tools.
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -81,6 +82,19 @@ inline std::string writeTemp(std::vector<std::uint8_t> const& bytes, std::string
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<char const*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
+}
+
+// A picture of w x h pixels (ARGB32, rows of w * 4 bytes) that the library has painted in one
+// colour, as a page is drawn on by the time the shapes under test come.
+inline std::vector<std::uint8_t> paintedPicture(int w, int h, double r, double g, double b, double a) {
+  std::vector<std::uint8_t> p(std::size_t(w) * std::size_t(h) * 4);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgba(cr, r, g, b, a);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return p;
 }
 
 }  // namespace zkquartztest

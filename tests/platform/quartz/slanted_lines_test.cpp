@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../../platform/quartz/src/box_raster.h"
+#include "quartz_test_support.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ struct Cross {
 };
 
 // A picture the library has drawn on, as a band's is by the time it strokes.
-Picture drawnOn() {
-  Picture p(std::size_t(kLinesWidth) * kLinesHeight * 4);
-  cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kLinesWidth, kLinesHeight, kLinesWidth * 4);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgba(cr, 0.2, 0.5, 0.7, 0.6);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_destroy(s);
-  return p;
-}
+Picture drawnOn() { return zkquartztest::paintedPicture(kLinesWidth, kLinesHeight, 0.2, 0.5, 0.7, 0.6); }
 
 Picture byTheLibrary(Cross const& c, Picture p = drawnOn()) {
   cairo_surface_t* s = cairo_image_surface_create_for_data(p.data(), CAIRO_FORMAT_ARGB32, kLinesWidth, kLinesHeight, kLinesWidth * 4);
