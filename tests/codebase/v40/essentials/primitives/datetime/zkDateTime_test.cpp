@@ -136,8 +136,11 @@ TEST_F(zkDateTimeZone, StampEndsInTheOffsetFromUTC)
     Case const cases[] = {
         {"UTC0", "+00'00'"},
         {"ABC-2", "+02'00'"},
-        // One hour ahead, with daylight saving in force all year: counted once.
-        {"ABC-1DEF,0/0,J365/25", "+02'00'"},
+        // One hour ahead, with daylight saving in force all year: counted once. Its rule runs
+        // from a day before the year to a day after it, so that no instant falls outside it (the
+        // C library takes the rule's year from UTC: a rule of exactly the year leaves out the
+        // last hour of a year that starts an hour earlier here than in UTC).
+        {"ABC-1DEF,0/-24,J365/48", "+02'00'"},
         {"ABC+3:30", "-03'30'"},
         {"ABC+11", "-11'00'"},
         {"ABC-5:45", "+05'45'"},
