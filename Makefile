@@ -2,8 +2,8 @@
 #   make        installs what is missing, builds everything and draws the example charts
 #   make test   installs what is missing, builds every test under AddressSanitizer and
 #               UndefinedBehaviorSanitizer (clang, build-asan/) and runs them all
-# For developers: make fuzz runs every fuzz harness for FUZZ_SECONDS each; it shares the
-# checked tree build-asan/ with make test, so the engine is compiled once for both.
+# For developers: make fuzz builds the fuzz harnesses in build-fuzz/ and runs each for
+# FUZZ_SECONDS.
 # make install builds what is not built yet and installs the programs, the plug-in module
 # and its resources under PREFIX (bin/, lib/zkgraph/, share/zkgraph/); DESTDIR is honoured.
 BUILD  ?= build

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,4 +50,36 @@ zkFuzzRun::~zkFuzzRun()
     std::error_code ignored;
     for (auto const& entry : std::filesystem::directory_iterator(zkFuzzPrivateFolder(), ignored))
         std::filesystem::remove_all(entry.path(), ignored);
+}
+
+namespace {
+
+std::vector<std::string>& commandLine()
+{
+    static std::vector<std::string> args;
+    return args;
+}
+
+} // namespace
+
+std::string zkFuzzFlag(const char* name)
+{
+    const std::string prefix = std::string("-") + name + "=";
+    for (const std::string& arg : commandLine()) {
+        if (arg.compare(0, prefix.size(), prefix) == 0)
+            return arg.substr(prefix.size());
+    }
+    return std::string();
+}
+
+// The fuzzer writes the input of a crash, a hang or an exhausted memory while the run that met
+// it is still under way, with the guard on: the folder its -artifact_prefix names is let
+// through.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    commandLine().assign(*argv, *argv + *argc);
+    const std::string artifacts = zkFuzzFlag("artifact_prefix");
+    if (!artifacts.empty())
+        zk_guard_allow_prefix(artifacts.c_str());
+    return 0;
 }

@@ -16,3 +16,6 @@ public:
     zkFuzzRun(zkFuzzRun const&) = delete;
     zkFuzzRun& operator=(zkFuzzRun const&) = delete;
 };
+
+// The value of the harness's command-line flag -name=value, or an empty text.
+std::string zkFuzzFlag(const char* name);

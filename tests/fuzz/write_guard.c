@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 static char gRoot[4096];
+static char gAllowed[4096];
 static int gOn;
 
 void zk_guard_writes(const char* root)
@@ -35,6 +36,13 @@ void zk_guard_writes(const char* root)
 void zk_guard_off(void)
 {
     gOn = 0;
+}
+
+void zk_guard_allow_prefix(const char* prefix)
+{
+    gAllowed[0] = '\0';
+    if (prefix && prefix[0] == '/' && strlen(prefix) < sizeof gAllowed)
+        snprintf(gAllowed, sizeof gAllowed, "%s", prefix);
 }
 
 // The absolute, lexically normal form of a path as seen from a folder descriptor, in out.
@@ -91,7 +99,9 @@ static int inside(int dirfd, const char* path)
     if (!absolute(dirfd, path, full, sizeof full))
         return 0;
     size_t n = strlen(gRoot);
-    return strncmp(full, gRoot, n) == 0 && (full[n] == '\0' || full[n] == '/');
+    if (strncmp(full, gRoot, n) == 0 && (full[n] == '\0' || full[n] == '/'))
+        return 1;
+    return gAllowed[0] != '\0' && strncmp(full, gAllowed, strlen(gAllowed)) == 0;
 }
 
 static int mayChange(int dirfd, const char* path)
