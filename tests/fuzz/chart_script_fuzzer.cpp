@@ -134,13 +134,15 @@ std::vector<size_t> statementEnds(const uint8_t* data, size_t size)
 
 } // namespace
 
-// One mutation in sixteen inserts a whole statement of the dictionary on a line of its own
-// after one of the script's statements; the others are the fuzzer's own.
+// One mutation in 32 inserts a whole statement of the dictionary on a line of its own after
+// one of the script's statements; the others are the fuzzer's own. Many of those statements
+// ask for a lot of work (a hundred thousand ticks): one in eight left too little time for
+// the rest and sometimes needed more than the harness's memory.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
 {
     std::minstd_rand random(seed);
     const std::vector<std::string>& statements = dictionaryStatements();
-    if (statements.empty() || random() % 16 != 0)
+    if (statements.empty() || random() % 32 != 0)
         return LLVMFuzzerMutate(data, size, maxSize);
     const std::vector<size_t> ends = statementEnds(data, size);
     const std::string insert = "\n" + statements[random() % statements.size()];
