@@ -59,20 +59,112 @@ std::string workingDirectory()
     return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
 }
 
-}  // namespace
-
-std::string volumeRoot()
+// The root that was set, by this process or the environment; empty when none was.
+std::string rootThatWasSet()
 {
     if (!rootOverride().empty()) {
         return rootOverride();
     }
     char const* fromEnvironment = std::getenv("ZKGRAPH_VOLUME_ROOT");
-    return fromEnvironment && *fromEnvironment ? fromEnvironment : "/";
+    return fromEnvironment ? fromEnvironment : "";
+}
+
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (!path.empty() && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// Where a path leads, links resolved; for a path that does not exist (yet), its folder's.
+std::string realPathOf(std::string const& path)
+{
+    char buffer[PATH_MAX];
+    if (realpath(path.c_str(), buffer)) {
+        return buffer;
+    }
+    std::string const folder = parentOf(path);
+    if (folder == path || !realpath(folder.c_str(), buffer)) {
+        return {};
+    }
+    return withoutTrailingSlashes(buffer) + path.substr(path.rfind('/'));
+}
+
+// The part of an absolute path below an absolute folder ("" for "/"), neither ending in "/".
+bool partBelow(std::string const& path, std::string const& folder, std::string& part)
+{
+    if (path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0 ||
+        path[folder.size()] != '/') {
+        return false;
+    }
+    part = path.substr(folder.size() + 1);
+    return true;
+}
+
+// The part of a clean absolute path below the volume root, as written or, where the root or
+// the path is reached through a link, as both lead.
+bool partBelowRoot(std::string const& path, std::string& part)
+{
+    std::string const root = rootThatWasSet().empty() ? "/" : rootThatWasSet();
+    std::string const absoluteRoot = withoutTrailingSlashes(root[0] == '/' ? root : workingDirectory() + "/" + root);
+    if (partBelow(path, absoluteRoot, part)) {
+        return true;
+    }
+    std::string const realRoot = realPathOf(absoluteRoot.empty() ? "/" : absoluteRoot);
+    std::string const realPath = realPathOf(path);
+    return !realRoot.empty() && !realPath.empty() && partBelow(realPath, withoutTrailingSlashes(realRoot), part);
+}
+
+}  // namespace
+
+std::string volumeRoot()
+{
+    std::string const root = rootThatWasSet();
+    return root.empty() ? "/" : root;
 }
 
 void setVolumeRoot(std::string const& root)
 {
     rootOverride() = root;
+}
+
+bool namesVolume(std::string const& volume, std::string const& documentVolume)
+{
+    if (!acceptableComponent(volume) || volume.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::string const root = rootThatWasSet();
+    if (root.empty()) {
+        return volume == documentVolume;
+    }
+    struct stat info {};
+    return stat((withoutTrailingSlashes(root) + "/" + volume).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int volumePathOf(std::string const& posix, std::string& volumePath)
+{
+    if (posix.empty() || posix[0] != '/' || posix.find('\0') != std::string::npos) {
+        return kFileBadName;
+    }
+    std::string const trimmed = withoutTrailingSlashes(posix);
+    if (trimmed.empty()) {
+        return kFileNoSuchVolume;
+    }
+    std::vector<std::string> components;
+    bool endsInSeparator = false;
+    splitComponents(trimmed.substr(1), '/', components, endsInSeparator);
+    for (std::string const& component : components) {
+        if (!acceptableComponent(component)) {
+            return kFileBadName;
+        }
+    }
+    std::string part;
+    if (!partBelowRoot(trimmed, part)) {
+        return kFileNoSuchVolume;
+    }
+    volumePath = part + (trimmed.size() < posix.size() ? "/" : "");
+    return kFileNoError;
 }
 
 int toPosixPath(std::string const& path, std::string& posix)

@@ -97,6 +97,101 @@ TEST_F(Volume, VolumePathsMapBelowTheRoot)
     }
 }
 
+// Below a root that was set every folder in it is a volume; below "/" only the document's own
+// first folder is, so that var, etc or tmp in a relative name never lead into the system's.
+TEST_F(Volume, OnlyRealVolumesAreVolumes)
+{
+    fs::create_directories(mRoot + "/Other");
+    writeFile(mRoot + "/plain.txt", "x");
+    fs::create_symlink(mRoot + "/Other", mRoot + "/Linked");
+    char const* const saved = std::getenv("ZKGRAPH_VOLUME_ROOT");
+    std::string const environment = saved ? saved : "";
+    struct Case {
+        char const* root;  // "set": the test's root; "environment": the same through the variable; "": none
+        char const* volume;
+        char const* documentVolume;
+        bool isVolume;
+    };
+    Case const cases[] = {
+        {"set", "Disk", "Disk", true},
+        {"set", "Other", "Disk", true},
+        {"set", "Linked", "Disk", true},
+        {"set", "Missing", "Disk", false},
+        {"set", "Missing", "Missing", false},
+        {"set", "plain.txt", "Disk", false},
+        {"set", "..", "Disk", false},
+        {"set", ".", "Disk", false},
+        {"set", "", "", false},
+        {"environment", "Other", "Disk", true},
+        {"environment", "var", "Disk", false},
+        {"", "home", "home", true},
+        {"", "var", "home", false},
+        {"", "etc", "home", false},
+        {"", "tmp", "home", false},
+        {"", "Disk", "", false},
+        {"", "", "", false},
+        {"", "..", "..", false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::string(c.root) + " " + c.volume + " " + c.documentVolume);
+        std::string const root = c.root;
+        setVolumeRoot(root == "set" ? mRoot : "");
+        if (root == "environment")
+            setenv("ZKGRAPH_VOLUME_ROOT", mRoot.c_str(), 1);
+        else
+            unsetenv("ZKGRAPH_VOLUME_ROOT");
+        EXPECT_EQ(namesVolume(c.volume, c.documentVolume), c.isVolume);
+    }
+    if (saved)
+        setenv("ZKGRAPH_VOLUME_ROOT", environment.c_str(), 1);
+    else
+        unsetenv("ZKGRAPH_VOLUME_ROOT");
+}
+
+// A host names its document by the volume path below the root, the inverse of toPosixPath.
+TEST_F(Volume, PosixPathsBelowTheRootHaveVolumePaths)
+{
+    fs::create_directories(mRoot + "/Real/Disk/doc");
+    fs::create_symlink(mRoot + "/Real", mRoot + "/Linked");
+    struct Case {
+        std::string root;
+        std::string posix;
+        int status;
+        std::string volumePath;
+    };
+    Case const cases[] = {
+        {mRoot, mRoot + "/Disk/doc/chart.zkg", kFileNoError, "Disk/doc/chart.zkg"},
+        {mRoot + "/", mRoot + "/Disk/doc/", kFileNoError, "Disk/doc/"},
+        {mRoot, mRoot + "/Disk", kFileNoError, "Disk"},
+        {mRoot, mRoot, kFileNoSuchVolume, ""},
+        {mRoot, mRoot + "-other/Disk/chart.zkg", kFileNoSuchVolume, ""},
+        {mRoot, "/usr/share/chart.zkg", kFileNoSuchVolume, ""},
+        {mRoot, mRoot + "/Disk/../../chart.zkg", kFileBadName, ""},
+        {mRoot, mRoot + "/Disk/./chart.zkg", kFileBadName, ""},
+        {mRoot, "Disk/chart.zkg", kFileBadName, ""},
+        {mRoot, "", kFileBadName, ""},
+        {mRoot + "/Linked", mRoot + "/Real/Disk/doc/chart.zkg", kFileNoError, "Disk/doc/chart.zkg"},
+        {mRoot + "/Real", mRoot + "/Linked/Disk/doc/new.zkg", kFileNoError, "Disk/doc/new.zkg"},
+        {mRoot + "/Linked", mRoot + "/Real2/Disk/chart.zkg", kFileNoSuchVolume, ""},
+        {"/", "/home/me/charts/chart.zkg", kFileNoError, "home/me/charts/chart.zkg"},
+        {"/", "/", kFileNoSuchVolume, ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.root + " " + c.posix);
+        setVolumeRoot(c.root);
+        std::string volumePath = "unchanged";
+        ASSERT_EQ(volumePathOf(c.posix, volumePath), c.status);
+        if (c.status != kFileNoError)
+            continue;
+        EXPECT_EQ(volumePath, c.volumePath);
+        if (volumePath.find('/') == std::string::npos)
+            continue;  // a single component reads as a bare name
+        std::string posix;
+        ASSERT_EQ(toPosixPath(volumePath, posix), kFileNoError);
+        EXPECT_EQ(fs::weakly_canonical(posix), fs::weakly_canonical(c.posix));
+    }
+}
+
 TEST_F(Volume, StyledPathsMapLikeVolumePaths)
 {
     struct Case {

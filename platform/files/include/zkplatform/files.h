@@ -2,10 +2,10 @@
 // Files as the engine sees them: paths whose first component names a volume, written with
 // ":" (Disk:Users:chart.png) or "/" (Disk/Users/chart.png) between components, file type
 // and creator codes, a temporary file that is exchanged with its target, and plain readers
-// and writers. A volume is a top-level folder below the volume root ("/" unless set), so
+// and writers. A volume path is read from the volume root ("/" unless set), so
 // Disk:Users:chart.png is /Disk/Users/chart.png; a bare name (chart.png) lies in the working
-// directory. Paths are UTF-8 throughout; nothing here
-// shortens a name or reduces its characters.
+// directory. Which first components name a volume for real is namesVolume's to say. Paths
+// are UTF-8 throughout; nothing here shortens a name or reduces its characters.
 //
 // Every operation answers a status (0 success) and throws nothing.
 #include <cstddef>
@@ -18,6 +18,7 @@ namespace zkplatform {
 // Statuses; the values the engine compares are those of its original platform.
 inline constexpr int kFileNoError = 0;
 inline constexpr int kFileIOError = -36;
+inline constexpr int kFileNoSuchVolume = -35; // a path that lies below no volume
 inline constexpr int kFileBadName = -37;      // NUL, "." or ".." components, a component too long
 inline constexpr int kFileEndOfFile = -39;
 inline constexpr int kFileNotFound = -43;     // the folder exists, the file does not
@@ -37,6 +38,20 @@ struct FileSpec {
 // setVolumeRoot overrides both for this process (an empty text restores them).
 std::string volumeRoot();
 void setVolumeRoot(std::string const& root);
+
+// Whether a path's first component `volume` names a volume, so that the path is read from the
+// root rather than completed in a document's folder. Below a root that was set, every folder
+// directly in it is a volume. Below "/", where volumes are no disks, a folder there is a
+// system folder (var, etc, tmp) far more often than the disk a name means: the one volume is
+// `documentVolume`, the first folder of the document's own path, and no other name is one.
+bool namesVolume(std::string const& volume, std::string const& documentVolume);
+
+// The volume path ("/" between components, the volume first) of an absolute POSIX path below
+// the volume root, as a host names its document: /Disk/doc/chart.zkg below the root "/" is
+// Disk/doc/chart.zkg. A root reached through a link counts as the folder it leads to.
+// kFileBadName for a relative path and for empty, "." or ".." components; kFileNoSuchVolume
+// for a path outside the root and for the root itself.
+int volumePathOf(std::string const& posix, std::string& volumePath);
 
 // Maps a ":"-form or "/"-form volume path to POSIX. A path that starts with "/" is taken
 // as POSIX already and only checked. Fails with kFileBadName for empty paths, NUL bytes,
