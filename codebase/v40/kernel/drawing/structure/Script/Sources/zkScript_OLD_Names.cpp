@@ -56,22 +56,35 @@ std::wstring documentFolder(zkUserSettings const* settings)
     std::wstring folder = settings ? settings->getFilePath() : std::wstring();
     if (!folder.empty())
         return folder;
+    // A folder that cannot be told must not turn a name into one from the file system's root:
+    // "." is refused by every check and every writer.
     std::vector<char> buffer(4096);
     if (getcwd(buffer.data(), buffer.size()) == nullptr)
-        return folder;
+        return L".";
     std::string cwd(buffer.data());
-    std::string root = zkplatform::volumeRoot();
-    while (!root.empty() && root.back() == '/')
-        root.pop_back();
-    if (cwd.size() > root.size() + 1 && cwd.compare(0, root.size(), root) == 0 && cwd[root.size()] == '/')
-        cwd.erase(0, root.size() + 1);
+    std::string volumePath;
+    if (zkplatform::volumePathOf(cwd, volumePath) == zkplatform::kFileNoError)
+        cwd = volumePath;
     return std::wstring(cwd.begin(), cwd.end());
+}
+
+// Only a first folder that names a volume for real makes a name a path from the volume root:
+// below "/" an ordinary folder name (var, etc, tmp) would otherwise lead into the system's
+// folders instead of the document's.
+bool namesAVolume(std::wstring const& name, std::wstring const& folder)
+{
+    return zkplatform::namesVolume(zkFile_OLD::toPlatformPath(zkFile_OLD::getVolumeName(name)),
+                                   zkFile_OLD::toPlatformPath(zkFile_OLD::getVolumeName(folder)));
 }
 
 } // namespace
 
 bool zkScript_OLD::passesFileCheck(std::wstring const& path, bool isTarget) const
 {
+    // A working folder outside the volume root is the one folder written as a POSIX path, which
+    // the existence check, reading every "/" as ":", would never find.
+    if (!isTarget && !path.empty() && path[0] == L'/')
+        return zkplatform::objectExists(zkFile_OLD::toPlatformPath(path));
     if (!isTarget)
         return zkFile_OLD::doesFileExist(path);
     short const result = zkWriteFile_MAC::verifyFileName(path);
@@ -99,7 +112,7 @@ bool zkScript_OLD::completeFileName(std::wstring& name, bool isTarget)
     bool ok = false;
     if (zkFile_OLD::getVolumeFlag(name, folder) == zkFile_OLD::kVolumeIdentical) {
         ok = passesFileCheck(name, isTarget);
-    } else if (passesFileCheck(name, isTarget)) {
+    } else if (namesAVolume(name, folder) && passesFileCheck(name, isTarget)) {
         ok = true;
     } else {
         name = folder + separator + name;

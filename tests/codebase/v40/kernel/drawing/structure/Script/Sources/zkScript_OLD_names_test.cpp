@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../../../../../essentials/externals/zkExternalsTestSupport.h"
+#include "zkFile_OLD.h"
 #include "zkFunction.h"
 #include "zkScriptHarness.h"
 #include "zkplatform/pasteboard.h"
@@ -36,6 +37,21 @@ protected:
     }
 
     zkScriptHarness h;
+};
+
+// The file system's own root as the volume root, as without ZKGRAPH_VOLUME_ROOT, while it lives.
+struct WithoutVolumeRoot {
+    WithoutVolumeRoot() : mSaved(std::getenv("ZKGRAPH_VOLUME_ROOT") ? std::getenv("ZKGRAPH_VOLUME_ROOT") : "")
+    {
+        zkplatform::setVolumeRoot("");
+        unsetenv("ZKGRAPH_VOLUME_ROOT");
+    }
+    ~WithoutVolumeRoot()
+    {
+        if (!mSaved.empty())
+            setenv("ZKGRAPH_VOLUME_ROOT", mSaved.c_str(), 1);
+    }
+    std::string mSaved;
 };
 
 TEST_F(Names, TargetsAreCompletedAgainstTheDocumentFolder)
@@ -75,6 +91,50 @@ TEST_F(Names, TargetsAreCompletedAgainstTheDocumentFolder)
               L"SaveAsPNGFile(---><---;2)\n");
 }
 
+// Without a volume root of its own the system's folders are no volumes: only the document's
+// own first folder is, and every other name with a "/" lies in the document folder, also where
+// a folder of that name sits directly under "/".
+TEST_F(Names, BelowTheFileSystemsRootOnlyTheDocumentsVolumeIsOne)
+{
+    WithoutVolumeRoot const defaultRoot;
+    std::wstring const documents = L"Disk/Users/a/Documents";
+    std::wstring const folder = std::wstring(mRoot.begin() + 1, mRoot.end()) + L"/" + documents;
+    h.settings.setFilePath(folder);
+    std::string const posixFolder = mRoot + "/Disk/Users/a/Documents";
+    fs::create_directories(posixFolder + "/var");
+    fs::create_directories(posixFolder + "/etc");
+    std::ofstream(posixFolder + "/etc/passwd") << "1\t2";
+    struct Case {
+        std::wstring statement;
+        short code;
+        std::wstring stored;  // after the document folder, or a full path when it starts with "/"
+    };
+    std::wstring const full = L"/" + folder;
+    Case const cases[] = {
+        {L"SaveAsPNGFile(\"var/chart.png\")", 0, L"var/chart.png"},
+        {L"SaveAsPNGFile(var:chart.png)", 0, L"var/chart.png"},
+        {L"SaveAsPNGFile(\"etc/x.png\")", 0, L"etc/x.png"},
+        {L"SaveAsPNGFile(\"srv/x.png\")", 4014, L""},
+        {L"SaveAsPNGFile(\"usr/x.png\")", 4014, L""},
+        {L"SaveAsPNGFile(\"" + folder + L"/var/full.png\")", 0, L"var/full.png"},
+        {L"ChartDataWrite(\"var/data.txt\")", 0, L"var/data.txt"},
+        {L"ChartDataRead(\"etc/passwd\")", 0, L"etc/passwd"},
+        {L"ChartDataRead(\"etc/group\")", 4000, L""},
+        {L"BackgroundPict(3;\"etc/passwd\")", 0, L"etc/passwd"},
+        {L"BackgroundPict(3;\"etc/hosts\")", 4000, L""},
+    };
+    for (Case const& c : cases) {
+        std::wstring const script = L"OpenDrawing(300;200)\n" + c.statement;
+        ASSERT_EQ(h.run(script), c.code) << script << L" " << h.message();
+        if (c.code != 0)
+            continue;
+        bool const save = c.statement.rfind(L"SaveAs", 0) == 0;
+        zkReceivedStatement const& s = save ? h.output.received.back() : h.view.last();
+        std::size_t const argument = c.statement.rfind(L"BackgroundPict", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(s.arguments.at(argument).text, folder + L"/" + c.stored) << script;
+    }
+}
+
 TEST_F(Names, WithoutADocumentNamesLandInTheWorkingFolder)
 {
     h.settings.setFilePath(L"");
@@ -85,6 +145,41 @@ TEST_F(Names, WithoutADocumentNamesLandInTheWorkingFolder)
     std::ofstream(mRoot + "/work/in/data.txt") << "1\t2";
     ASSERT_EQ(h.run(L"OpenDrawing(300;200)\nChartDataRead(\"in/data.txt\")"), 0) << h.message();
     EXPECT_EQ(h.view.last().arguments.at(0).text, L"work/in/data.txt");
+}
+
+// A working folder that was removed has no name: no name then reads from the file system's
+// root, neither one that begins with "/" nor one whose first folder lies there.
+TEST_F(Names, AWorkingFolderThatIsGoneLeadsNowhere)
+{
+    WithoutVolumeRoot const defaultRoot;
+    h.settings.setFilePath(L"");
+    fs::create_directories(mRoot + "/gone");
+    fs::current_path(mRoot + "/gone");
+    fs::remove(mRoot + "/gone");
+    struct Case {
+        wchar_t const* statement;
+        std::size_t argument;
+    };
+    Case const cases[] = {
+        {L"ChartDataRead(\"etc/passwd\")", 0},
+        {L"ChartDataRead(\"/etc/passwd\")", 0},
+        {L"BackgroundPict(3;\"etc/passwd\")", 1},
+        {L"BackgroundPict(3;\"/etc/passwd\")", 1},
+        {L"SaveAsPNGFile(\"/tmp/x.png\")", 0},
+        {L"SaveAsPNGFile(\"tmp/x.png\")", 0},
+        {L"SaveAsPNGFile(\"x.png\")", 0},
+    };
+    for (Case const& c : cases) {
+        // Refused at once, or stored as a name that no reader or writer can open.
+        if (h.run(std::wstring(L"OpenDrawing(300;200)\n") + c.statement) != 0)
+            continue;
+        bool const save = std::wstring(c.statement).rfind(L"SaveAs", 0) == 0;
+        std::wstring const stored = (save ? h.output.received.back() : h.view.last()).arguments.at(c.argument).text;
+        std::string posix;
+        EXPECT_NE(zkplatform::toPosixPath(zkFile_OLD::toPlatformPath(stored), posix), zkplatform::kFileNoError)
+            << c.statement << " " << posix;
+    }
+    fs::current_path(mRoot);
 }
 
 TEST_F(Names, PictureSourcesByType)
