@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <zkplatform/files.h>
 #include <zkplatform/fmx_calculations.h>
 
 namespace {
@@ -38,6 +39,19 @@ bool isWindowCalculation(std::string const& e)
     return false;
 }
 
+// The database as the host names it: "file:/" and its volume path, so that the plug-in finds
+// its folder below the volume root. A database below no volume has no such name.
+bool databaseLocation(std::string const& database, std::string& location)
+{
+    std::error_code ec;
+    std::filesystem::path const absolute = std::filesystem::absolute(database, ec).lexically_normal();
+    std::string volumePath;
+    if (ec || zkplatform::volumePathOf(absolute.string(), volumePath) != zkplatform::kFileNoError)
+        return false;
+    location = "file:/" + volumePath;
+    return true;
+}
+
 } // namespace
 
 bool HostCalculator::windowMouse(int16_t& h, int16_t& v) const
@@ -54,11 +68,10 @@ short HostCalculator::evaluate(zkplatform::HostText const& expression, zkplatfor
     namespace calc = zkplatform::calculations;
     std::string const e = expression.toUTF8();
     if (e == narrow(calc::kFilePath)) {
-        if (mDatabasePath.empty())
+        std::string location;
+        if (mDatabasePath.empty() || !databaseLocation(mDatabasePath, location))
             return zkplatform::kHostUnknownCalculation;
-        std::error_code ec;
-        std::filesystem::path absolute = std::filesystem::absolute(mDatabasePath, ec);
-        setText(result, "file:" + absolute.lexically_normal().string());
+        setText(result, location);
     } else if (e == narrow(calc::kSystemLanguage)) {
         setText(result, "English");
     } else if (e == narrow(calc::kApplicationVersion)) {

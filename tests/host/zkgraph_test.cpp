@@ -13,6 +13,7 @@
 #include "HostOptions.h"
 #include "HostRegistry.h"
 #include "zkgraph.h"
+#include "zkplatform/files.h"
 #include "zkplatform/imageio.h"
 
 namespace fs = std::filesystem;
@@ -544,6 +545,34 @@ TEST(HostCalculator, FixedTableAndNothingElse)
     int16_t h = 0;
     int16_t v = 0;
     EXPECT_FALSE(calculator.windowMouse(h, v));
+}
+
+// The database's path is its volume path, so that the plug-in finds the document folder below
+// the volume root; below no volume the path is unknown, as for a database on a server.
+TEST(HostCalculator, TheFilePathIsTheDatabasesVolumePath)
+{
+    struct Case {
+        char const* root;
+        char const* database;
+        short code;
+        char const* text;
+    };
+    Case const cases[] = {
+        {"", "/home/u/ex/bar.zkg", 0, "file:/home/u/ex/bar.zkg"},
+        {"/srv/volumes", "/srv/volumes/Disk/doc/bar.zkg", 0, "file:/Disk/doc/bar.zkg"},
+        {"/srv/volumes/", "/srv/volumes/Disk/../Disk/doc/bar.zkg", 0, "file:/Disk/doc/bar.zkg"},
+        {"/srv/volumes", "/home/u/ex/bar.zkg", zkplatform::kHostUnknownCalculation, ""},
+        {"/srv/volumes", "/srv/volumes-2/Disk/bar.zkg", zkplatform::kHostUnknownCalculation, ""},
+    };
+    for (Case const& c : cases) {
+        zkplatform::setVolumeRoot(c.root);
+        HostCalculator calculator;
+        calculator.setDatabasePath(c.database);
+        zkplatform::HostData result;
+        EXPECT_EQ(calculator.evaluate(zkplatform::HostText(u"Get(FilePath)"), result), c.code) << c.database;
+        EXPECT_EQ(result.getAsText().toUTF8(), c.text) << c.database;
+    }
+    zkplatform::setVolumeRoot("");
 }
 
 // The host's preferences call opens the plug-in's window; zkgraph, which has no screen, draws
