@@ -177,6 +177,10 @@ TEST_F(Paths, BelowAVolumeRootPlainNamesAndVolumePathsBothWork)
         {"SaveAsPNGFile(\"tmp/@.png\";replace)", 0, "volumes/Disk/doc/tmp/@.png"},
         {"SaveAsPNGFile(\"srv/@.png\";replace)", 4014, ""},
         {"SaveAsPNGFile(\"Disk/../../@.png\";replace)", 4014, ""},
+        {"SaveAsPNGFile(\"Disk/doc/../../../@.png\";replace)", 4014, ""},
+        {"SaveAsPNGFile(\"Other/../Disk/@.png\";replace)", 4014, ""},
+        {"SaveAsPNGFile(\":..:@.png\";replace)", 4002, ""},
+        {"SaveAsPNGFile(\"/../@.png\";replace)", 4002, ""},
         {readAndCopy("etc/passwd"), 0, "volumes/Disk/doc/copy.txt"},
         {readAndCopy("Disk/doc/d.txt"), 0, "volumes/Disk/doc/copy.txt"},
     };
