@@ -90,8 +90,9 @@ private:
 // another) and starts from an empty clipboard, the clear; the puts fill it as the handle's
 // would; commit() puts it in place, counts the change as the handle's and lets the lock go.
 // Until then the handle's synchronize() sees no change by another writer, as none can be
-// made. A replacement not committed leaves the clipboard as it was; one left by a process
-// that was killed is removed by the next writer.
+// made. A replacement not committed, or whose commit fails (a disk without room for it),
+// leaves the clipboard as it was; one left by a process that was killed is removed by the
+// next writer.
 class PasteboardReplacement {
 public:
     explicit PasteboardReplacement(Pasteboard& board) : mBoard(board) {}
