@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <zkplatform/files.h>
@@ -48,10 +49,48 @@ std::string extensionOf(std::string const& type)
     return found == kExtensions.end() ? ".bin" : found->second;
 }
 
+zkgraphFileMark markOf(struct stat const& file)
+{
+    return {file.st_dev, file.st_ino, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
+}
+
+} // namespace
+
+zkgraphFolderState zkgraphFolderStateOf(fs::path const& folder, std::string const& stem)
+{
+    zkgraphFolderState state;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        std::string const name = it->path().filename().string();
+        struct stat file {};
+        if (name.compare(0, stem.size(), stem) == 0 && ::lstat(it->path().c_str(), &file) == 0)
+            state[name] = markOf(file);
+    }
+    return state;
+}
+
+namespace {
+
+// A file under `name` that was not there before, or not the same one: the run wrote it.
+bool writtenSince(zkgraphFolderState const& before, fs::path const& folder, std::string const& name)
+{
+    struct stat file {};
+    if (::lstat((folder / name).c_str(), &file) != 0)
+        return false;
+    auto const found = before.find(name);
+    return found == before.end() || found->second != markOf(file);
+}
+
+std::string numberedName(std::string const& stem, int count, std::string const& extension)
+{
+    return stem + (count > 1 ? "-" + std::to_string(count) : "") + extension;
+}
+
 } // namespace
 
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path const& folder,
-                           std::string const& stem, std::ostream& out)
+                           std::string const& stem, std::ostream& out, zkgraphFolderState const* before)
 {
     std::map<std::string, int> seen;
     for (auto const& entry : container.entries()) {
@@ -64,8 +103,10 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
             out << "FNAM " << std::string(entry.bytes.begin(), entry.bytes.end()) << "\n";
             continue;
         }
-        int const count = ++seen[type];
-        std::string const name = stem + (count > 1 ? "-" + std::to_string(count) : "") + extensionOf(type);
+        int& count = seen[type];
+        std::string name = numberedName(stem, ++count, extensionOf(type));
+        while (before && writtenSince(*before, folder, name))
+            name = numberedName(stem, ++count, extensionOf(type));
         // Replaced in one step, as the engine saves its files: a failed write keeps the last
         // chart's file, and truncating the old file would make the file system write it out.
         zkplatform::FileSpec const spec{(folder / name).string()};
@@ -175,6 +216,9 @@ int runCall(HostRegistry& registry, PreparedCall const& call, zkplatform::HostDa
 int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall const& call, std::ostream& out,
                std::ostream& err)
 {
+    // What the folder held before the script ran: a file the script saves there is its own.
+    std::string const stem = fs::path(options.script).stem().string();
+    zkgraphFolderState const before = options.outDir ? zkgraphFolderStateOf(*options.outDir, stem) : zkgraphFolderState{};
     zkplatform::HostData result;
     short code = 0;
     if (int const status = runCall(registry, call, result, code, err); status >= 0)
@@ -185,8 +229,7 @@ int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall 
     }
     if (result.getKind() == zkplatform::HostData::Kind::Binary) {
         if (options.outDir)
-            zkgraphWriteContainer(result.getBinaryData(), *options.outDir, fs::path(options.script).stem().string(),
-                                  out);
+            zkgraphWriteContainer(result.getBinaryData(), *options.outDir, stem, out, &before);
         else
             printResult(result, out);
     }

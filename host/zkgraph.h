@@ -16,7 +16,9 @@
 // The container result of the drawing call on SCRIPT is listed on standard output, one line
 // an entry (type and size), as --call lists every result. Only with --out DIR are its
 // pictures written, into DIR as <stem>.pdf, <stem>.jpg ("-2", "-3" ... for repeated types),
-// SCRIPT's name without its extension as the stem, replacing the files of those names there.
+// SCRIPT's name without its extension as the stem, replacing the files of those names that
+// were there before the run; a file the script itself saved there in the run is kept, and
+// the picture takes the next number.
 // DIR must exist, be a folder and be writable; that is checked before anything runs. The
 // script's own save statements write wherever they name, as in the database host.
 //
@@ -43,6 +45,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,11 +73,25 @@ public:
 int zkgraphMain(std::vector<std::string> const& args, std::string const& executablePath,
                 std::ostream& out, std::ostream& err);
 
+// A file as it was at a moment: device, inode and change time (a file replaced, written or
+// made again is another).
+struct zkgraphFileMark {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long changedSeconds = 0;
+    long changedNanoseconds = 0;
+    bool operator==(zkgraphFileMark const&) const = default;
+};
+// The files of a folder whose names begin with a stem, by name.
+using zkgraphFolderState = std::map<std::string, zkgraphFileMark>;
+zkgraphFolderState zkgraphFolderStateOf(std::filesystem::path const& folder, std::string const& stem);
+
 // Writes the picture entries of a container result into `folder` as <stem>.<extension>
-// ("-2", "-3" ... for repeated types) and prints one line per entry. A file that cannot be
-// written throws HostFileError; the ones before it are written.
+// ("-2", "-3" ... for repeated types) and prints one line per entry. With `before`, a name
+// whose file is not as it was then (made or replaced since) is passed over for the next
+// number. A file that cannot be written throws HostFileError; the ones before it are written.
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
-                           std::string const& stem, std::ostream& out);
+                           std::string const& stem, std::ostream& out, zkgraphFolderState const* before = nullptr);
 
 // Sets SIGTERM and SIGINT (unless ignored) to end the process as above.
 void zkgraphEndOnSignals();

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -81,9 +82,10 @@ std::string unescapeTypeId(std::string const& name)
     return out;
 }
 
-// Writes through a hidden temporary file and a rename, so readers never see half a file.
-// The temporary file is made afresh (never through a link someone left at its name).
-bool writeWhole(fs::path const& target, std::string_view bytes)
+// Writes the bytes whole into a hidden temporary file beside the target and answers its
+// path, or nothing (and no file) when they cannot be written. The file is made afresh (never
+// through a link someone left at its name).
+fs::path writeAside(fs::path const& target, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};
     fs::path temporary = target.parent_path() /
@@ -91,7 +93,7 @@ bool writeWhole(fs::path const& target, std::string_view bytes)
                           std::to_string(counter++));
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return false;
+        return {};
     }
     bool written = true;
     for (std::size_t done = 0; written && done < bytes.size();) {
@@ -103,11 +105,23 @@ bool writeWhole(fs::path const& target, std::string_view bytes)
         done += written ? std::size_t(n) : 0;
     }
     written = ::close(fd) == 0 && written;
-    std::error_code error;
-    if (written) {
-        fs::rename(temporary, target, error);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return {};
     }
-    if (!written || error) {
+    return temporary;
+}
+
+// Writes through a hidden temporary file and a rename, so readers never see half a file.
+bool writeWhole(fs::path const& target, std::string_view bytes)
+{
+    fs::path const temporary = writeAside(target, bytes);
+    if (temporary.empty()) {
+        return false;
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
         fs::remove(temporary, error);
         return false;
     }
@@ -286,22 +300,131 @@ void removeAbandonedContents(fs::path const& store)
     }
 }
 
-// Puts the item of `staged` in the place of the store's item of the same number; the old one,
-// if any, goes into `aside`. A swap of the two folders where the file system can swap.
-bool moveItemIn(fs::path const& staged, fs::path const& target, fs::path const& aside)
+bool renamed(fs::path const& from, fs::path const& to)
 {
-    if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+// Makes the store's folder when it is missing, private to the user. A folder that is there
+// keeps its mode: it may be one the user shares with others on purpose.
+bool makeStore(fs::path const& folder)
+{
+    fs::path store = folder.lexically_normal();
+    if (!store.has_filename()) {
+        store = store.parent_path();
+    }
+    std::error_code error;
+    if (fs::is_directory(store, error)) {
+        return true;
+    }
+    if (store.has_parent_path()) {
+        fs::create_directories(store.parent_path(), error);
+    }
+    if (::mkdir(store.c_str(), 0700) == 0) {
+        return ::chmod(store.c_str(), 0700) == 0;  // whatever the umask took away
+    }
+    return errno == EEXIST && fs::is_directory(store, error);
+}
+
+// How an item of a new content went into the store's place of its number, so that it can go
+// back: swapped with the old item (which is then under the staged name), or moved there, the
+// old one (if any) first moved aside.
+struct PlacedItem {
+    fs::path staged;
+    fs::path target;
+    fs::path aside;
+    bool swapped = false;
+    bool hadOld = false;
+};
+
+bool placeItem(PlacedItem& item)
+{
+    if (renameat2(AT_FDCWD, item.staged.c_str(), AT_FDCWD, item.target.c_str(), RENAME_EXCHANGE) == 0) {
+        item.swapped = true;
         return true;
     }
     std::error_code error;
-    if (errno != ENOENT) {
-        fs::rename(target, aside, error);
+    item.hadOld = errno != ENOENT;
+    if (item.hadOld) {
+        fs::rename(item.target, item.aside, error);
         if (error) {
             return false;
         }
     }
-    fs::rename(staged, target, error);
+    fs::rename(item.staged, item.target, error);
+    if (error && item.hadOld) {
+        fs::rename(item.aside, item.target, error);
+        return false;
+    }
     return !error;
+}
+
+void unplaceItem(PlacedItem const& item)
+{
+    std::error_code error;
+    if (item.swapped) {
+        renameat2(AT_FDCWD, item.staged.c_str(), AT_FDCWD, item.target.c_str(), RENAME_EXCHANGE);
+        return;
+    }
+    fs::rename(item.target, item.staged, error);
+    if (item.hadOld) {
+        fs::rename(item.aside, item.target, error);
+    }
+}
+
+// An old item that the new content has no item for, moved out of the store.
+struct RemovedItem {
+    fs::path target;
+    fs::path aside;
+};
+
+fs::path asideIn(fs::path const& staging, uint32_t itemId)
+{
+    return staging / ("old-" + std::to_string(itemId));
+}
+
+// Puts the staged items in the store's places of their numbers, as far as that goes.
+bool placeItems(fs::path const& staging, fs::path const& store, std::vector<uint32_t> const& ids,
+                std::vector<PlacedItem>& placed)
+{
+    for (uint32_t id : ids) {
+        PlacedItem item{itemFolderIn(staging, id), itemFolderIn(store, id), asideIn(staging, id)};
+        if (!placeItem(item)) {
+            return false;
+        }
+        placed.push_back(item);
+    }
+    return true;
+}
+
+// Moves the store's items other than `kept` into the staging folder, as far as that goes.
+bool removeOthers(fs::path const& staging, fs::path const& store, std::vector<uint32_t> const& kept,
+                  std::vector<RemovedItem>& removed)
+{
+    for (uint32_t id : itemIdsIn(store)) {
+        if (std::binary_search(kept.begin(), kept.end(), id)) {
+            continue;
+        }
+        RemovedItem item{itemFolderIn(store, id), asideIn(staging, id)};
+        std::error_code error;
+        fs::rename(item.target, item.aside, error);
+        if (error) {
+            return false;
+        }
+        removed.push_back(item);
+    }
+    return true;
+}
+
+void putBack(std::vector<PlacedItem> const& placed, std::vector<RemovedItem> const& removed)
+{
+    std::error_code error;
+    for (RemovedItem const& item : removed) {
+        fs::rename(item.aside, item.target, error);
+    }
+    std::for_each(placed.rbegin(), placed.rend(), unplaceItem);
 }
 
 std::string newWriterToken()
@@ -349,16 +472,10 @@ Pasteboard::Generation Pasteboard::readGeneration() const
     return generation;
 }
 
-int Pasteboard::bumpGeneration()
+std::string Pasteboard::nextGeneration(uint64_t& count) const
 {
-    Generation next = readGeneration();
-    ++next.count;
-    std::string text = std::to_string(next.count) + " " + mWriter + "\n";
-    if (!writeWhole(fs::path(mFolder) / kGenerationFile, text)) {
-        return kPasteboardStoreError;
-    }
-    mSeen = next.count;
-    return kPasteboardNoError;
+    count = readGeneration().count + 1;
+    return std::to_string(count) + " " + mWriter + "\n";
 }
 
 int Pasteboard::clear()
@@ -395,20 +512,30 @@ std::vector<uint32_t> Pasteboard::itemIds() const
     return itemIdsIn(mFolder);
 }
 
+// The changed generation is written first, so that a store too full for it fails the put
+// before the item changes.
 int Pasteboard::putFlavor(uint32_t itemId, std::string const& typeId, std::vector<uint8_t> const& data)
 {
     if (itemId == 0) {
         return kPasteboardBadItem;
     }
-    std::error_code error;
-    fs::create_directories(mFolder, error);
+    bool const made = makeStore(mFolder);
     int const lock = lockStore(mFolder, true);
     if (lock < 0) {
-        return error ? kPasteboardStoreError : kPasteboardBusy;
+        return made ? kPasteboardBusy : kPasteboardStoreError;
     }
-    int status = putFlavorIn(itemFolder(itemId), typeId, data);
+    uint64_t count = 0;
+    fs::path const generation = fs::path(mFolder) / kGenerationFile;
+    fs::path const next = writeAside(generation, nextGeneration(count));
+    int status = next.empty() ? kPasteboardStoreError : putFlavorIn(itemFolder(itemId), typeId, data);
+    if (status == kPasteboardNoError && !renamed(next, generation)) {
+        status = kPasteboardStoreError;
+    }
     if (status == kPasteboardNoError) {
-        status = bumpGeneration();
+        mSeen = count;
+    } else if (!next.empty()) {
+        std::error_code error;
+        fs::remove(next, error);
     }
     ::close(lock);
     return status;
@@ -498,17 +625,15 @@ PasteboardReplacement::~PasteboardReplacement()
 int PasteboardReplacement::begin()
 {
     end();
-    std::error_code error;
-    fs::create_directories(mBoard.mFolder, error);
-    if (error) {
+    if (!makeStore(mBoard.mFolder)) {
         return kPasteboardStoreError;
     }
-    fs::permissions(mBoard.mFolder, fs::perms::owner_all, fs::perm_options::replace, error);
     mLock = lockStore(mBoard.mFolder, true);
     if (mLock < 0) {
         return kPasteboardBusy;
     }
     removeAbandonedContents(mBoard.mFolder);
+    std::error_code error;
     fs::path const staging = fs::path(mBoard.mFolder) / (kStagingPrefix + newWriterToken());
     if (!fs::create_directory(staging, error) || error) {
         end();
@@ -541,24 +666,34 @@ int PasteboardReplacement::commit()
     if (mStaging.empty()) {
         return kPasteboardStoreError;
     }
-    fs::path const store(mBoard.mFolder);
-    fs::path const staging(mStaging);
-    std::vector<uint32_t> const added = itemIdsIn(staging);
-    bool moved = true;
-    for (uint32_t id : itemIdsIn(store)) {
-        if (!std::binary_search(added.begin(), added.end(), id)) {
-            std::error_code error;
-            fs::rename(itemFolderIn(store, id), staging / ("old-" + std::to_string(id)), error);
-            moved = moved && !error;
-        }
-    }
-    for (uint32_t id : added) {
-        fs::path const aside = staging / ("old-" + std::to_string(id));
-        moved = moveItemIn(itemFolderIn(staging, id), itemFolderIn(store, id), aside) && moved;
-    }
-    int const status = moved ? mBoard.bumpGeneration() : kPasteboardStoreError;
+    int const status = putInPlace();
     end();
     return status;
+}
+
+// Everything that needs room on the disk (the flavours, the next generation) is written in the
+// staging folder before the store changes; then the new items take the old ones' places, the
+// old items without a new one go, and the generation is put in place. Each of these steps is
+// a rename; when one fails, those done go back, and the store holds the old content.
+int PasteboardReplacement::putInPlace()
+{
+    fs::path const store(mBoard.mFolder);
+    fs::path const staging(mStaging);
+    uint64_t count = 0;
+    if (!writeWhole(staging / kGenerationFile, mBoard.nextGeneration(count))) {
+        return kPasteboardStoreError;
+    }
+    std::vector<uint32_t> const added = itemIdsIn(staging);
+    std::vector<PlacedItem> placed;
+    std::vector<RemovedItem> removed;
+    bool const done = placeItems(staging, store, added, placed) && removeOthers(staging, store, added, removed) &&
+                      renamed(staging / kGenerationFile, store / kGenerationFile);
+    if (!done) {
+        putBack(placed, removed);
+        return kPasteboardStoreError;
+    }
+    mBoard.mSeen = count;
+    return kPasteboardNoError;
 }
 
 void PasteboardReplacement::end()

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +29,30 @@ std::string fileText(fs::path const& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs `change` in a child process whose files may grow to `limit` bytes (a write past it
+// fails as on a full disk) and answers the status it returned; 1 when it answered none.
+int withFilesUpTo(rlim_t limit, std::function<int()> const& change)
+{
+    int answer[2];
+    if (pipe(answer) != 0)
+        return 1;
+    pid_t const child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit const bound{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &bound);
+        int const status = change();
+        ::_exit(::write(answer[1], &status, sizeof status) == sizeof status ? 0 : 1);
+    }
+    ::close(answer[1]);
+    int status = 1;
+    if (child < 0 || ::read(answer[0], &status, sizeof status) != sizeof status)
+        status = 1;
+    ::close(answer[0]);
+    waitpid(child, nullptr, 0);
+    return status;
 }
 
 class SharedStore : public ::testing::Test {
@@ -180,6 +210,85 @@ TEST_F(SharedStore, WritersAtOnceLeaveOneWritersWholeItem)
     EXPECT_EQ(count, 1u);
     std::size_t const generation = std::stoul(fileText(mFolder / "generation"));
     EXPECT_EQ(generation, std::size_t(kWriters) + 1) << "each change counted once";
+}
+
+// A change that finds no room for what it writes (here the file-size limit stops the
+// generation's few bytes, after the flavours' three went in) fails, and the store holds the
+// old content whole: its items, their flavours, the generation, and nothing the change left.
+TEST_F(SharedStore, AChangeWithoutRoomLeavesTheOldContentWhole)
+{
+    Pasteboard board(mFolder.string());
+    ASSERT_EQ(board.clear(), kPasteboardNoError);
+    ASSERT_EQ(board.putFlavor(1, "com.adobe.pdf", asBytes("old pdf")), kPasteboardNoError);
+    ASSERT_EQ(board.putFlavor(1, "public.jpeg", asBytes("old jpeg")), kPasteboardNoError);
+    ASSERT_EQ(board.putFlavor(2, "public.tiff", asBytes("old tiff")), kPasteboardNoError);
+    std::string const generation = fileText(mFolder / "generation");
+    struct Case {
+        char const* name;
+        std::function<int()> change;
+    };
+    Case const cases[] = {
+        {"a replacement",
+         [&] {
+             PasteboardReplacement content(board);
+             int status = content.begin();
+             for (char const* typeId : {"com.adobe.pdf", "public.jpeg"})
+                 status = status == kPasteboardNoError ? content.putFlavor(1, typeId, asBytes("new")) : status;
+             return status == kPasteboardNoError ? content.commit() : 1;
+         }},
+        {"a clear", [&] { return board.clear(); }},
+        {"a flavour added", [&] { return board.putFlavor(1, "public.tiff", asBytes("new")); }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withFilesUpTo(4, c.change), kPasteboardStoreError);
+        EXPECT_EQ(flavoursOfItem1(), (std::vector<std::string>{"com.adobe.pdf", "public.jpeg"}));
+        EXPECT_EQ(fileText(mFolder / "item-1" / "01-com.adobe.pdf"), "old pdf");
+        EXPECT_EQ(fileText(mFolder / "item-1" / "02-public.jpeg"), "old jpeg");
+        EXPECT_EQ(fileText(mFolder / "item-2" / "01-public.tiff"), "old tiff");
+        EXPECT_EQ(fileText(mFolder / "generation"), generation);
+        std::vector<std::string> names;
+        for (auto const& entry : fs::directory_iterator(mFolder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{".lock", "generation", "item-1", "item-2"}));
+    }
+}
+
+// The clipboard makes its folder private to the user, but a folder that is there (one shared
+// on purpose, say of mode 1777) keeps its mode through every change.
+TEST_F(SharedStore, AFolderThatIsThereKeepsItsModeAndOneMadeIsPrivate)
+{
+    struct Case {
+        char const* name;
+        std::optional<mode_t> there;  // the mode of the folder there, or none
+        mode_t after;
+    };
+    Case const cases[] = {
+        {"shared", 01777, 01777},
+        {"open", 0755, 0755},
+        {"missing", std::nullopt, 0700},
+    };
+    using Change = std::function<int(Pasteboard&)>;
+    std::pair<char const*, Change> const changes[] = {
+        {"clear", [](Pasteboard& board) { return board.clear(); }},
+        {"put", [](Pasteboard& board) { return board.putFlavor(1, "public.jpeg", asBytes("jpeg")); }},
+    };
+    for (Case const& c : cases) {
+        for (auto const& [changeName, change] : changes) {
+            SCOPED_TRACE(std::string(c.name) + " " + changeName);
+            fs::path const folder = mFolder / c.name / changeName / "store";
+            if (c.there) {
+                fs::create_directories(folder);
+                ASSERT_EQ(chmod(folder.c_str(), *c.there), 0);
+            }
+            Pasteboard board(folder.string());
+            EXPECT_EQ(change(board), kPasteboardNoError);
+            struct stat status {};
+            ASSERT_EQ(stat(folder.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, c.after);
+        }
+    }
 }
 
 }  // namespace

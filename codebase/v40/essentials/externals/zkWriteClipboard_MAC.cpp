@@ -116,9 +116,10 @@ bool zkWriteClipboard_MAC::createCFWriteStream(std::wstring const& path, zkplatf
 }
 
 // The whole call is one change of the clipboard: its flavours are put on a new content that
-// takes the old one's place when they are all put (or, after a refused put, those put before
-// it), so that a reader and another drawing's clipboard write find the content before or
-// this call's, never a mix of two.
+// takes the old one's place when they are all put, so that a reader and another drawing's
+// clipboard write find the content before or this call's, never a mix of two. A refused put
+// (a full disk, most often) leaves the clipboard as it was: the user's last copy is not given
+// up for part of a picture.
 void zkWriteClipboard_MAC::putOnClipboard(wchar_t const* operation, std::vector<Flavour> const& flavours)
 {
     zkplatform::Pasteboard clipboard;
@@ -145,7 +146,7 @@ void zkWriteClipboard_MAC::putOnClipboard(wchar_t const* operation, std::vector<
         if (status != zkplatform::kPasteboardNoError) {
             setError(zkError::kClipboardError, static_cast<short>(status),
                      mClassName + (scrap ? flavour.scrapLocation : flavour.pasteboardLocation));
-            break;
+            return;
         }
     }
     status = content.commit();
@@ -193,13 +194,16 @@ void zkWriteClipboard_MAC::writeText(std::vector<uint8_t> const& bytes)
         close();
         return;
     }
+    // A refused put leaves the clipboard as it was, as for pictures.
     status = content.scrapPut(zkplatform::fourCharCode("TEXT"), bytes);
-    int const committed = content.commit();
-    if (status == zkplatform::kPasteboardNoError && committed != zkplatform::kPasteboardNoError) {
-        setError(zkError::kPutScrapError, static_cast<short>(committed), mClassName + L"/write/7");
-        close();
-    } else if (status != zkplatform::kPasteboardNoError) {
+    if (status != zkplatform::kPasteboardNoError) {
         setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/9");
+        close();
+        return;
+    }
+    status = content.commit();
+    if (status != zkplatform::kPasteboardNoError) {
+        setError(zkError::kPutScrapError, static_cast<short>(status), mClassName + L"/write/7");
         close();
     }
 }

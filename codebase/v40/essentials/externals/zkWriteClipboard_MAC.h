@@ -3,7 +3,8 @@
 
 // The clipboard target. Every write replaces the clipboard's content in one step: it clears
 // the clipboard, then puts its flavours on one item, and other programs find the content
-// before or after the write, never part of it. Systems up to 10.2 are served through the
+// before or after the write, never part of it; a write that fails leaves the content as it
+// was. Systems up to 10.2 are served through the
 // scrap (four-character codes), later ones through the pasteboard (type identifiers); text
 // always goes through the scrap.
 
@@ -65,8 +66,8 @@ private:
         wchar_t const* pasteboardLocation;
     };
     std::wstring location(wchar_t const* operation, int step) const;
-    // Replaces the clipboard's content by the flavours in order, in one step, stopping at the
-    // first refusal (the flavours put before it stay).
+    // Replaces the clipboard's content by the flavours in order, in one step; the first refusal
+    // ends the call and keeps the content as it was.
     void putOnClipboard(wchar_t const* operation, std::vector<Flavour> const& flavours);
     void writeText(std::vector<uint8_t> const& bytes);
 

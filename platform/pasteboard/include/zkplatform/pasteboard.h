@@ -4,9 +4,9 @@
 // "public.jpeg"); the older four-character scrap codes ('PDF ', 'JPEG') are a second view
 // of item 1 of the same clipboard, so data put under one name is found under the other.
 //
-// The clipboard lives in a folder that the user's other programs share (clear() makes it
-// private to the user): $ZKGRAPH_PASTEBOARD, else $XDG_RUNTIME_DIR/zkgraph-pasteboard,
-// else ~/.cache/zkgraph/pasteboard. Layout:
+// The clipboard lives in a folder that the user's other programs share: $ZKGRAPH_PASTEBOARD,
+// else $XDG_RUNTIME_DIR/zkgraph-pasteboard, else ~/.cache/zkgraph/pasteboard. A folder the
+// clipboard makes is private to the user; one that is there keeps its mode. Layout:
 // item-<N>/<NN>-<escaped type identifier>, NN the put order; a file "generation" counts the
 // changes and names the writer that made the last one.
 //
@@ -73,7 +73,8 @@ private:
         std::string writer;
     };
     Generation readGeneration() const;
-    int bumpGeneration();
+    // The text of the generation after the store's, as this handle's change; `count` its number.
+    std::string nextGeneration(uint64_t& count) const;
     std::string itemFolder(uint32_t itemId) const;
     std::vector<uint32_t> itemIds() const;
 
@@ -89,8 +90,9 @@ private:
 // another) and starts from an empty clipboard, the clear; the puts fill it as the handle's
 // would; commit() puts it in place, counts the change as the handle's and lets the lock go.
 // Until then the handle's synchronize() sees no change by another writer, as none can be
-// made. A replacement not committed leaves the clipboard as it was; one left by a process
-// that was killed is removed by the next writer.
+// made. A replacement not committed, or whose commit fails (a disk without room for it),
+// leaves the clipboard as it was; one left by a process that was killed is removed by the
+// next writer.
 class PasteboardReplacement {
 public:
     explicit PasteboardReplacement(Pasteboard& board) : mBoard(board) {}
@@ -104,6 +106,7 @@ public:
     int commit();
 
 private:
+    int putInPlace();
     void end();
 
     Pasteboard& mBoard;

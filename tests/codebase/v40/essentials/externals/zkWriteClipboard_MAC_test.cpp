@@ -7,6 +7,12 @@
 #include "zkWriteStream_MAC.h"
 #include "zkplatform/system.h"
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using zkExternalsTest::World;
@@ -88,19 +94,61 @@ TEST_F(Clipboard, NoStreamsOnlyClears)
     EXPECT_TRUE(flavours().empty());
 }
 
-TEST_F(Clipboard, AFailedPutKeepsTheFlavoursBeforeIt)
+// A call whose put fails leaves the clipboard as it was, whether the pasteboard refuses a
+// flavour (it takes one per identifier: the GIF stream's second "public.image" after PDF and
+// PNG went on) or the disk has no room for one (a file-size limit stops the JPEG after the
+// PDF fit, or the text).
+TEST_F(Clipboard, AFailedPutLeavesTheClipboardAsItWas)
 {
-    // The pasteboard takes one flavour per identifier: the GIF stream's second
-    // "public.image" is refused after PDF and PNG went on.
     auto const pdf = stream(fixtures::pdf(10, 10));
     auto const png = stream(fixtures::encoded(zkplatform::kTypePNG));
     auto const gif = stream(fixtures::gif());
     auto const bmp = stream(fixtures::encoded(zkplatform::kTypeBMP));
-    zkWriteClipboard_MAC target;
-    target.writeStreams(pdf.get(), nullptr, nullptr, nullptr, png.get(), gif.get(), bmp.get(), nullptr);
-    EXPECT_EQ(errorCode(target), zkError::kClipboardError);
-    EXPECT_TRUE(hasLocation(target, L"zkWriteClipboard_MAC/writeStreams/19"));
-    EXPECT_EQ(flavours(), (std::vector<std::string>{"com.adobe.pdf", "public.image"}));
+    auto const smallPdf = stream(fixtures::Bytes(100, 'p'));
+    auto const largeJpeg = stream(fixtures::Bytes(100000, 'j'));
+    struct Case {
+        char const* name;
+        rlim_t fileSizeLimit;
+        std::function<void(zkWriteClipboard_MAC&)> write;
+        short code;
+        wchar_t const* location;
+    };
+    Case const cases[] = {
+        {"a refused flavour", RLIM_INFINITY,
+         [&](zkWriteClipboard_MAC& target) {
+             target.writeStreams(pdf.get(), nullptr, nullptr, nullptr, png.get(), gif.get(), bmp.get(), nullptr);
+         },
+         zkError::kClipboardError, L"zkWriteClipboard_MAC/writeStreams/19"},
+        {"no room for the JPEG", 50000,
+         [&](zkWriteClipboard_MAC& target) {
+             target.writeStreams(smallPdf.get(), nullptr, nullptr, largeJpeg.get(), nullptr, nullptr, nullptr,
+                                 nullptr);
+         },
+         zkError::kClipboardError, L"zkWriteClipboard_MAC/writeStreams/17"},
+        {"no room for the text", 0, [](zkWriteClipboard_MAC& target) { target.writeString(std::string("text")); },
+         zkError::kPutScrapError, L"zkWriteClipboard_MAC/write/9"},
+    };
+    ASSERT_EQ(zkplatform::Pasteboard().putFlavor(1, "com.adobe.pdf", {'o', 'l', 'd'}), zkplatform::kPasteboardNoError);
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t const child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit const limit{c.fileSizeLimit, c.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            zkWriteClipboard_MAC target;
+            c.write(target);
+            _exit(errorCode(target) == c.code && hasLocation(target, c.location) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure is reported where it happened";
+        EXPECT_EQ(flavours(), std::vector<std::string>{"com.adobe.pdf"});
+        std::vector<uint8_t> back;
+        zkplatform::Pasteboard().flavorData(1, "com.adobe.pdf", back);
+        EXPECT_EQ(back, (std::vector<uint8_t>{'o', 'l', 'd'}));
+    }
 }
 
 TEST_F(Clipboard, TextGoesOnAsOneBytePerCharacter)
