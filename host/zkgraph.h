@@ -38,8 +38,11 @@
 // ../lib/zkgraph from it (an installation: bin/zkgraph, lib/zkgraph/zkGRAPH.so); the host's
 // windows module zkgraph_windows.so lies in the same folder.
 //
-// SIGTERM and SIGINT end the run at once with 128 + the signal's number, after the temporary
-// files of the saves in progress (the host's and the plug-in's) are removed.
+// A signal that ends a process by default and comes from outside it (SIGTERM, SIGINT, SIGHUP,
+// SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, the timers, SIGXCPU, the real-time ones) ends
+// the run at once with 128 + the signal's number, after the temporary files of the saves in
+// progress (the host's and the plug-in's) are removed. SIGXFSZ is ignored: a write past the
+// file-size limit fails as a write error, and the save's temporary file is removed.
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
@@ -76,5 +79,6 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
                            std::string const& stem, std::ostream& out);
 
-// Sets SIGTERM and SIGINT (unless ignored) to end the process as above.
+// Sets the ending signals (those that have their default action) to end the process as
+// above, and SIGXFSZ to be ignored.
 void zkgraphEndOnSignals();
