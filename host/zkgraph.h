@@ -11,7 +11,8 @@
 // Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
 // with the file as its one stream) or bin: (an empty container). Every file is read before the
 // plug-in is loaded; only regular files are read, a script (SCRIPT, @FILE) of at most
-// kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize.
+// kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize. A
+// script is read past a leading byte order mark and refused unless it is UTF-8 (status 5).
 //
 // The container result of the drawing call on SCRIPT is listed on standard output, one line
 // an entry (type and size), as --call lists every result. Only with --out DIR are its

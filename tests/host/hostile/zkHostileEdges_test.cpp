@@ -1,5 +1,5 @@
 // The host at the edges of its process: every signal that ends it from outside, in the middle
-// of a save, and a file-size limit under every writer.
+// of a save, a file-size limit under every writer, and scripts in encodings other than UTF-8.
 // Each runs `zkgraph` in a child process inside a private folder, bounded in time
 // (zkHostRun.h).
 #include <gtest/gtest.h>
@@ -234,5 +234,76 @@ TEST_F(HostileEdges, AFileSizeLimitIsEveryWritersWriteError)
             fs::remove(folder() / c.target);
         }
         EXPECT_EQ(clipboardLeftovers(mRoot / "pasteboard"), std::vector<std::string>{});
+    }
+}
+
+// A script is UTF-8, after a byte order mark that an editor may put first; a script in another
+// encoding is refused in the host's words, naming the line and the byte, before anything runs.
+// A byte order mark used to be a syntax error of line 1 with an invisible excerpt, and a
+// Latin-1 "ä" ran and drew a replacement glyph. @FILE of --call is read by the same rule.
+TEST_F(HostileEdges, AScriptIsReadAsUTF8AndRefusedInAnyOtherEncoding)
+{
+    std::string const kBom = "\xEF\xBB\xBF";
+    auto const script = [](std::string const& title, std::string const& lineEnd) {
+        return "OpenDrawing(200;150)" + lineEnd + "ChartData(1 2 3)" + lineEnd + "TitleText(\"" + title + "\")" +
+               lineEnd + "BarChart()" + lineEnd + "SaveAsSVGFile(\"t.svg\";replace)" + lineEnd + "CloseDrawing()" +
+               lineEnd;
+    };
+    struct Case {
+        std::string what;
+        std::string content;
+        bool atCall;  // through --call zkGR_DrawChart @FILE
+        int status;
+        std::string message;  // the whole of stderr
+        bool drawn;           // the SVG with the title was saved
+    };
+    std::string const kAe = "K\xC3\xA4se";
+    std::string const kLongerSequences = "// \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF\n";
+    std::vector<Case> const cases = {
+        {"UTF-8", script(kAe, "\n") + kLongerSequences, false, kExitOk, "", true},
+        {"a byte order mark", kBom + script(kAe, "\n"), false, kExitOk, "", true},
+        {"a byte order mark at --call", kBom + script(kAe, "\r\n"), true, kExitOk, "", true},
+        {"a byte order mark alone", kBom, false, kExitMessage, "Missing zkGRAPH script.\n", false},
+        {"Latin-1", script("K\xE4se", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1 at --call", script("K\xE4se", "\n"), true, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1 after a byte order mark, CR LF", kBom + script("K\xE4se", "\r\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1, CR", script("K\xE4se", "\r"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"an overlong slash", script("a\xC0\xAF" "b", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xC0)\n", false},
+        {"an overlong three-byte form", script("\xE0\x80\xAF", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xE0)\n", false},
+        {"a surrogate half", script("\xED\xA0\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xED)\n", false},
+        {"past U+10FFFF", script("\xF4\x90\x80\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xF4)\n", false},
+        {"a stray continuation byte", script("\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0x80)\n", false},
+        {"cut short before the line's end", script("\xE2\x82", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xE2)\n", false},
+        {"cut short at the file's end", script("", "\n") + "// \xE2\x82", false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 7, byte 4 (0xE2)\n", false},
+        {"UTF-16", std::string("\xFF\xFEO\0p\0", 6), false, kExitInputOutput, "zkgraph: s.zkg: not UTF-8 at line 1, byte 1 (0xFF)\n",
+         false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(folder() / "s.zkg", c.content);
+        fs::remove(folder() / "t.svg");
+        std::vector<std::string> args{"s.zkg"};
+        if (c.atCall)
+            args = {"--call", "zkGR_DrawChart", "@s.zkg"};
+        HostRun const run = runHost(args, folder(), mRoot);
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err, c.message);
+        if (c.drawn)  // the title's "Käse" as the SVG writes it
+            EXPECT_NE(contentOf(folder() / "t.svg").find("&#x004b;&#x00e4;&#x0073;&#x0065;\n"), std::string::npos);
+        else
+            EXPECT_FALSE(fs::exists(folder() / "t.svg"));
     }
 }
