@@ -213,6 +213,7 @@ TEST_F(HostileEdges, AFileSizeLimitIsEveryWritersWriteError)
         {"PICT", "SaveAsPICTFile(\"c.pct\";replace)\n", {}, "c.pct", kExitMessage, "QuickTime error  (-36)"},
         {"PDF", "SaveAsPDFFile(\"c.pdf\";replace)\n", {}, "c.pdf", kExitMessage, "File write error. (-36)"},
         {"SVG", "SaveAsSVGFile(\"c.svg\";replace)\n", {}, "c.svg", kExitMessage, "File write error. (-36)"},
+        {"ChartDataWrite", "ChartDataWrite(\"c.txt\";replace)\n", {}, "c.txt", kExitMessage, "File write error. (-36)"},
         {"--out", "", {"--out", "."}, "c.pdf", kExitInputOutput, "zkgraph: ./c.pdf: cannot be written"},
         {"clipboard", "SendToClipboard()\n", {}, "", kExitMessage, "Clipboard error. (-4101)"},
     };
