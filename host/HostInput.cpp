@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,6 +92,76 @@ std::string readHostFile(std::string const& path, std::size_t limit, std::string
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// How many bytes the UTF-8 sequence at `at` takes; 0 when none starts there: an overlong form,
+// a surrogate half, a code point past U+10FFFF, a stray or missing continuation byte.
+std::size_t sequenceLength(std::string_view text, std::size_t at)
+{
+    auto const byte = [&](std::size_t i) { return at + i < text.size() ? uint8_t(text[at + i]) : uint8_t(0); };
+    uint8_t const lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 4;
+    uint8_t low = 0x80;
+    uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead < 0xF0 || lead > 0xF4)
+        return 0;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    if (byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// The first byte that is no part of UTF-8 is named as an editor shows it: its line (a line
+// ends at LF, CR or CR LF) and its place among the line's bytes.
+void refuseUnlessUTF8(std::string const& path, std::string_view text)
+{
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        char const c = text[at];
+        if (c == '\n' || c == '\r') {
+            at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+            ++line;
+            lineStart = at;
+            continue;
+        }
+        std::size_t const length = sequenceLength(text, at);
+        if (length == 0) {
+            char value[8];
+            std::snprintf(value, sizeof value, "0x%02X", unsigned(uint8_t(c)));
+            refuse(path, "not UTF-8 at line " + std::to_string(line) + ", byte " +
+                             std::to_string(at - lineStart + 1) + " (" + value + ")");
+        }
+        at += length;
+    }
+}
+
+// A script is UTF-8 text; a byte order mark that an editor put first is no part of it.
+std::string scriptText(std::string const& path)
+{
+    std::string text = readHostFile(path, kScriptSizeLimit, kScriptLimitText);
+    if (std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.erase(0, kByteOrderMark.size());
+    refuseUnlessUTF8(path, text);
+    return text;
+}
+
 zkplatform::TypeCode typeOfContent(std::string const& bytes)
 {
     using zkplatform::ImageKind;
@@ -119,7 +191,7 @@ zkplatform::HostData hostArgument(std::string const& token)
         }
         value.setBinaryData(std::move(container), true);
     } else {
-        std::string const text = token.rfind('@', 0) == 0 ? readHostFile(token.substr(1), kScriptSizeLimit, kScriptLimitText) : token;
+        std::string const text = token.rfind('@', 0) == 0 ? scriptText(token.substr(1)) : token;
         value.setAsText(zkplatform::HostText::fromUTF8(text), zkplatform::HostLocale(),
                         zkplatform::HostData::kNativeText);
     }

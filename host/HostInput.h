@@ -13,7 +13,9 @@
 std::string readHostFile(std::string const& path, std::size_t limit, std::string const& limitText);
 
 // A call's argument from its token: a plain text, @FILE (a script file's text, at most
-// kScriptSizeLimit bytes), bin:FILE (a container holding the file, at most the imageio layer's
+// kScriptSizeLimit bytes of UTF-8 after a byte order mark that may come first; another
+// encoding is refused at its first byte that is not UTF-8, "<path>: not UTF-8 at line 3,
+// byte 7 (0xE4)"), bin:FILE (a container holding the file, at most the imageio layer's
 // kMaxImageFileSize) or bin: (an empty container).
 zkplatform::HostData hostArgument(std::string const& token);
 

@@ -11,7 +11,8 @@
 // Arguments of --call: a plain text, @FILE (the UTF-8 file as text), bin:FILE (a container
 // with the file as its one stream) or bin: (an empty container). Every file is read before the
 // plug-in is loaded; only regular files are read, a script (SCRIPT, @FILE) of at most
-// kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize.
+// kScriptSizeLimit bytes and a bin:FILE of at most the imageio layer's kMaxImageFileSize. A
+// script is read past a leading byte order mark and refused unless it is UTF-8 (status 5).
 //
 // The container result of the drawing call on SCRIPT is listed on standard output, one line
 // an entry (type and size), as --call lists every result. Only with --out DIR are its
@@ -40,8 +41,11 @@
 // ../lib/zkgraph from it (an installation: bin/zkgraph, lib/zkgraph/zkGRAPH.so); the host's
 // windows module zkgraph_windows.so lies in the same folder.
 //
-// SIGTERM and SIGINT end the run at once with 128 + the signal's number, after the temporary
-// files of the saves in progress (the host's and the plug-in's) are removed.
+// A signal that ends a process by default and comes from outside it (SIGTERM, SIGINT, SIGHUP,
+// SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, the timers, SIGXCPU, the real-time ones) ends
+// the run at once with 128 + the signal's number, after the temporary files of the saves in
+// progress (the host's and the plug-in's) are removed. SIGXFSZ is ignored: a write past the
+// file-size limit fails as a write error, and the save's temporary file is removed.
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
@@ -93,5 +97,6 @@ zkgraphFolderState zkgraphFolderStateOf(std::filesystem::path const& folder, std
 void zkgraphWriteContainer(zkplatform::ContainerData const& container, std::filesystem::path const& folder,
                            std::string const& stem, std::ostream& out, zkgraphFolderState const* before = nullptr);
 
-// Sets SIGTERM and SIGINT (unless ignored) to end the process as above.
+// Sets the ending signals (those that have their default action) to end the process as
+// above, and SIGXFSZ to be ignored.
 void zkgraphEndOnSignals();

@@ -62,10 +62,11 @@ struct HostChild {
 // that keeps the clipboard and the user's folders inside `root`, and the default action of
 // SIGINT whatever the test runner set. Under AddressSanitizer an address-space limit cannot be
 // set (the sanitizer reserves terabytes of it), so its own limit of resident memory bounds the
-// run instead. `addressSpace` replaces the default limit.
+// run instead. `addressSpace` replaces the default limit, `fileSize` the limit of a file's size.
 inline HostChild startHost(std::vector<std::string> const& args, std::filesystem::path const& folder,
                            std::filesystem::path const& root, std::optional<rlim_t> addressSpace = std::nullopt,
-                           std::vector<std::pair<std::string, std::string>> const& environment = {})
+                           std::vector<std::pair<std::string, std::string>> const& environment = {},
+                           rlim_t fileSize = kFileSize)
 {
     int out[2];
     int err[2];
@@ -99,7 +100,7 @@ inline HostChild startHost(std::vector<std::string> const& args, std::filesystem
             limit.rlim_cur = limit.rlim_max = addressSpace.value_or(kAddressSpace);
             ::setrlimit(RLIMIT_AS, &limit);
         }
-        limit.rlim_cur = limit.rlim_max = kFileSize;
+        limit.rlim_cur = limit.rlim_max = fileSize;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = limit.rlim_max = 0;
         ::setrlimit(RLIMIT_CORE, &limit);
@@ -154,9 +155,10 @@ inline HostRun finishHost(HostChild const& child)
 
 inline HostRun runHost(std::vector<std::string> const& args, std::filesystem::path const& folder,
                        std::filesystem::path const& root, std::optional<rlim_t> addressSpace = std::nullopt,
-                       std::vector<std::pair<std::string, std::string>> const& environment = {})
+                       std::vector<std::pair<std::string, std::string>> const& environment = {},
+                       rlim_t fileSize = kFileSize)
 {
-    return finishHost(startHost(args, folder, root, addressSpace, environment));
+    return finishHost(startHost(args, folder, root, addressSpace, environment, fileSize));
 }
 
 #endif

@@ -243,7 +243,8 @@ std::vector<Case> const& cases()
         {"a text never closed", "OpenDrawing(300;200)\nSaveAsPNGFile(\"x.png", 1130, {}},
         {"a comment never closed", "OpenDrawing(300;200)\n/* never closed", 1001, {}},
         {"a NUL byte in the script", std::string("OpenDrawing(300;200)\n\0CloseDrawing()", 36), 1000, {}},
-        {"bytes above 127", "OpenDrawing(300;200)\nAddText(10;10;\"\xE9\xFF\xA0\")\nCloseDrawing()", 0, {}},
+        // In UTF-8: the host refuses a script in any other encoding before it runs.
+        {"bytes above 127", "OpenDrawing(300;200)\nAddText(10;10;\"\xC3\xA9\xEF\xBF\xBF\xC2\xA0\")\nCloseDrawing()", 0, {}},
         // Calls out of order.
         {"a close without an open", "CloseDrawing()", 1200, {}},
         {"two opens", "OpenDrawing(300;200)\nOpenDrawing(300;200)\nCloseDrawing()", 1201, {}},

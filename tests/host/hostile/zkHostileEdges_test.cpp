@@ -1,0 +1,310 @@
+// The host at the edges of its process: every signal that ends it from outside, in the middle
+// of a save, a file-size limit under every writer, and scripts in encodings other than UTF-8.
+// Each runs `zkgraph` in a child process inside a private folder, bounded in time
+// (zkHostRun.h).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../../zkPrivateFolder.h"
+#include "zkHostRun.h"
+#include "zkgraph.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kOldContent[] = "the chart that was there before\n";
+
+std::string contentOf(fs::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(fs::path const& path, std::string const& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The saves' temporary files directly in `folder`.
+std::vector<std::string> replaceTemporariesIn(fs::path const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".zkgraph-replace-", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// The hidden entries anywhere under the clipboard's folder but its lock: what a put writes
+// aside before it takes its place.
+std::vector<std::string> clipboardLeftovers(fs::path const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : fs::recursive_directory_iterator(folder)) {
+        std::string const name = entry.path().filename().string();
+        if (name.rfind('.', 0) == 0 && name != ".lock")
+            names.push_back(fs::relative(entry.path(), folder).string());
+    }
+    return names;
+}
+
+bool hasNotEnded(pid_t pid)
+{
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// A signal the test runner ignores would stay ignored in the host (as it should: nohup), so
+// the child is started with the default action of each.
+class DefaultActionsForTheChild {
+public:
+    explicit DefaultActionsForTheChild(std::vector<int> const& signals)
+    {
+        for (int signal : signals) {
+            struct sigaction before {};
+            if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) {
+                ::signal(signal, SIG_DFL);
+                mIgnored.push_back(signal);
+            }
+        }
+    }
+    ~DefaultActionsForTheChild()
+    {
+        for (int signal : mIgnored)
+            ::signal(signal, SIG_IGN);
+    }
+    DefaultActionsForTheChild(DefaultActionsForTheChild const&) = delete;
+    DefaultActionsForTheChild& operator=(DefaultActionsForTheChild const&) = delete;
+
+private:
+    std::vector<int> mIgnored;
+};
+
+class HostileEdges : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (char const* folder : {"case", "pasteboard", "home", "run"})
+            fs::create_directories(mRoot / folder);
+    }
+    fs::path folder() const { return mRoot / "case"; }
+    // A script that draws `values` bars and then runs `statements`.
+    void writeBarScript(std::string const& name, int values, std::string const& statements) const
+    {
+        {
+            std::ofstream data(folder() / "values.txt", std::ios::binary);
+            for (int i = 0; i < values; ++i)
+                data << 5 + i % 90 << '\n';
+        }
+        writeFile(folder() / name, "OpenDrawing(640;480)\nChartDataRead(\"values.txt\";1)\nBarChart()\n" + statements +
+                                       "CloseDrawing()\n");
+    }
+    // Starts the host on `args` and sends `signal` once a save's temporary file is there.
+    HostRun signalledDuringASave(std::vector<std::string> const& args, int signal) const
+    {
+        HostChild const child = startHost(args, folder(), mRoot);
+        bool seen = false;
+        auto const deadline = child.start + std::chrono::seconds(kSecondsPerRun);
+        while (child.pid > 0 && !seen && std::chrono::steady_clock::now() < deadline && hasNotEnded(child.pid)) {
+            seen = !replaceTemporariesIn(folder()).empty();
+            if (!seen)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (seen)
+            ::kill(child.pid, signal);
+        HostRun run = finishHost(child);
+        if (!seen)
+            ADD_FAILURE() << "the save's temporary file never showed: " << run.err.substr(0, 2000);
+        return run;
+    }
+
+    // The run ended through the host's handler of `signal`: with 128 + its number, no
+    // temporary file left and `target` in the case's folder as it was before.
+    void expectEndedBy(HostRun const& run, int signal, std::string const& target) const
+    {
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by the signal itself: " << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), 128 + signal) << run.err.substr(0, 2000);
+        EXPECT_EQ(replaceTemporariesIn(folder()), std::vector<std::string>{});
+        EXPECT_EQ(contentOf(folder() / target), kOldContent);
+    }
+
+    zkPrivateFolder const mPrivate{"zkgraph_hostile_edges"};
+    fs::path const mRoot = mPrivate.path();
+};
+
+std::vector<int> endingSignals()
+{
+    return {SIGHUP, SIGINT,  SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1,  SIGUSR2,
+            SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX};
+}
+
+} // namespace
+
+// Every signal that ends a process by default and comes from outside it ends the host as
+// SIGTERM does: with 128 + its number, the save's temporary file removed and the file it was
+// to replace as it was. SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1 and the others used to end
+// the process at once and leave a temporary file of tens of megabytes. The save is an SVG of
+// 200,000 bars, written in pieces as it is made, so that its temporary file stands a while.
+TEST_F(HostileEdges, EveryEndingSignalDuringAReplaceRemovesItsTemporaryAndKeepsTheOldFile)
+{
+    writeBarScript("big.zkg", 200000, "SaveAsSVGFile(\"big.svg\";replace)\n");
+    DefaultActionsForTheChild const defaults(endingSignals());
+    for (int signal : endingSignals()) {
+        SCOPED_TRACE(std::string("signal ") + std::to_string(signal) + " (" + ::strsignal(signal) + ")");
+        writeFile(folder() / "big.svg", kOldContent);
+        ASSERT_NO_FATAL_FAILURE(expectEndedBy(signalledDuringASave({"big.zkg"}, signal), signal, "big.svg"));
+    }
+}
+
+// A reader that goes away from the host's output ends the run as SIGPIPE from outside does:
+// with 141, nothing of it left behind, the calls after it not run. The host used to die by the
+// signal itself. The versions fill the output's buffer, so the host writes while calls remain.
+TEST_F(HostileEdges, AClosedOutputEndsTheRunAsSIGPIPEDoes)
+{
+    writeBarScript("small.zkg", 10, "SaveAsPNGFile(\"small.png\";replace)\n");
+    writeFile(folder() / "small.png", kOldContent);
+    std::vector<std::string> args;
+    for (int i = 0; i < 12000; ++i)
+        args.insert(args.end(), {"--call", "zkGR_GetVersion", "1"});
+    args.insert(args.end(), {"--call", "zkGR_DrawChart", "@small.zkg"});
+    DefaultActionsForTheChild const defaults({SIGPIPE});
+    HostChild child = startHost(args, folder(), mRoot);
+    ASSERT_GT(child.pid, 0);
+    // The output's reading end is closed; /dev/null stands in for it, at its end at once.
+    ::close(child.out);
+    child.out = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    expectEndedBy(finishHost(child), SIGPIPE, "small.png");
+}
+
+// Under a file-size limit (ulimit -f) every writer fails as on a full disk: its own message,
+// its temporary file removed, the file it was to replace as it was. Every one of them used to
+// end by SIGXFSZ (status 153, no message) with its temporary left.
+TEST_F(HostileEdges, AFileSizeLimitIsEveryWritersWriteError)
+{
+    constexpr rlim_t kLimit = 4096;
+    struct Case {
+        std::string what;
+        std::string statements;  // after the chart
+        std::vector<std::string> args;
+        std::string target;  // empty: the clipboard
+        int status;
+        std::string message;
+    };
+    std::vector<Case> const cases = {
+        {"PNG", "SaveAsPNGFile(\"c.png\";replace)\n", {}, "c.png", kExitMessage, "QuickTime error  (-36)"},
+        {"JPEG", "SaveAsJPGFile(\"c.jpg\";replace)\n", {}, "c.jpg", kExitMessage, "QuickTime error  (-36)"},
+        {"TIFF", "SaveAsTIFFile(\"c.tif\";replace)\n", {}, "c.tif", kExitMessage, "QuickTime error  (-36)"},
+        {"BMP", "SaveAsBMPFile(\"c.bmp\";replace)\n", {}, "c.bmp", kExitMessage, "QuickTime error  (-36)"},
+        {"PICT", "SaveAsPICTFile(\"c.pct\";replace)\n", {}, "c.pct", kExitMessage, "QuickTime error  (-36)"},
+        {"PDF", "SaveAsPDFFile(\"c.pdf\";replace)\n", {}, "c.pdf", kExitMessage, "File write error. (-36)"},
+        {"SVG", "SaveAsSVGFile(\"c.svg\";replace)\n", {}, "c.svg", kExitMessage, "File write error. (-36)"},
+        {"ChartDataWrite", "ChartDataWrite(\"c.txt\";replace)\n", {}, "c.txt", kExitMessage, "File write error. (-36)"},
+        {"--out", "", {"--out", "."}, "c.pdf", kExitInputOutput, "zkgraph: ./c.pdf: cannot be written"},
+        {"clipboard", "SendToClipboard()\n", {}, "", kExitMessage, "Clipboard error. (-4101)"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBarScript("c.zkg", 2000, c.statements);
+        if (!c.target.empty())
+            writeFile(folder() / c.target, kOldContent);
+        std::vector<std::string> args = c.args;
+        args.push_back("c.zkg");
+        HostRun const run = runHost(args, folder(), mRoot, std::nullopt, {}, kLimit);
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status)) << "ended by a signal: " << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.err.substr(0, 2000);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 2000);
+        EXPECT_EQ(replaceTemporariesIn(folder()), std::vector<std::string>{});
+        if (!c.target.empty()) {
+            EXPECT_EQ(contentOf(folder() / c.target), kOldContent);
+            fs::remove(folder() / c.target);
+        }
+        EXPECT_EQ(clipboardLeftovers(mRoot / "pasteboard"), std::vector<std::string>{});
+    }
+}
+
+// A script is UTF-8, after a byte order mark that an editor may put first; a script in another
+// encoding is refused in the host's words, naming the line and the byte, before anything runs.
+// A byte order mark used to be a syntax error of line 1 with an invisible excerpt, and a
+// Latin-1 "ä" ran and drew a replacement glyph. @FILE of --call is read by the same rule.
+TEST_F(HostileEdges, AScriptIsReadAsUTF8AndRefusedInAnyOtherEncoding)
+{
+    std::string const kBom = "\xEF\xBB\xBF";
+    auto const script = [](std::string const& title, std::string const& lineEnd) {
+        return "OpenDrawing(200;150)" + lineEnd + "ChartData(1 2 3)" + lineEnd + "TitleText(\"" + title + "\")" +
+               lineEnd + "BarChart()" + lineEnd + "SaveAsSVGFile(\"t.svg\";replace)" + lineEnd + "CloseDrawing()" +
+               lineEnd;
+    };
+    struct Case {
+        std::string what;
+        std::string content;
+        bool atCall;  // through --call zkGR_DrawChart @FILE
+        int status;
+        std::string message;  // the whole of stderr
+        bool drawn;           // the SVG with the title was saved
+    };
+    std::string const kAe = "K\xC3\xA4se";
+    std::string const kLongerSequences = "// \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF\n";
+    std::vector<Case> const cases = {
+        {"UTF-8", script(kAe, "\n") + kLongerSequences, false, kExitOk, "", true},
+        {"a byte order mark", kBom + script(kAe, "\n"), false, kExitOk, "", true},
+        {"a byte order mark at --call", kBom + script(kAe, "\r\n"), true, kExitOk, "", true},
+        {"a byte order mark alone", kBom, false, kExitMessage, "Missing zkGRAPH script.\n", false},
+        {"Latin-1", script("K\xE4se", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1 at --call", script("K\xE4se", "\n"), true, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1 after a byte order mark, CR LF", kBom + script("K\xE4se", "\r\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"Latin-1, CR", script("K\xE4se", "\r"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xE4)\n", false},
+        {"an overlong slash", script("a\xC0\xAF" "b", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 13 (0xC0)\n", false},
+        {"an overlong three-byte form", script("\xE0\x80\xAF", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xE0)\n", false},
+        {"a surrogate half", script("\xED\xA0\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xED)\n", false},
+        {"past U+10FFFF", script("\xF4\x90\x80\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xF4)\n", false},
+        {"a stray continuation byte", script("\x80", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0x80)\n", false},
+        {"cut short before the line's end", script("\xE2\x82", "\n"), false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 3, byte 12 (0xE2)\n", false},
+        {"cut short at the file's end", script("", "\n") + "// \xE2\x82", false, kExitInputOutput,
+         "zkgraph: s.zkg: not UTF-8 at line 7, byte 4 (0xE2)\n", false},
+        {"UTF-16", std::string("\xFF\xFEO\0p\0", 6), false, kExitInputOutput, "zkgraph: s.zkg: not UTF-8 at line 1, byte 1 (0xFF)\n",
+         false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(folder() / "s.zkg", c.content);
+        fs::remove(folder() / "t.svg");
+        std::vector<std::string> args{"s.zkg"};
+        if (c.atCall)
+            args = {"--call", "zkGR_DrawChart", "@s.zkg"};
+        HostRun const run = runHost(args, folder(), mRoot);
+        ASSERT_TRUE(run.finished);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err, c.message);
+        if (c.drawn)  // the title's "Käse" as the SVG writes it
+            EXPECT_NE(contentOf(folder() / "t.svg").find("&#x004b;&#x00e4;&#x0073;&#x0065;\n"), std::string::npos);
+        else
+            EXPECT_FALSE(fs::exists(folder() / "t.svg"));
+    }
+}
