@@ -1,11 +1,13 @@
 #pragma once
-// Every text of the function panes, the argument list and the topic pane shows whole, measured
-// with the font each control draws in: each argument cell within its column, each line of a
-// signature, of the examples and of a topic on one line of its pane, and a pane whose text is
-// longer than the pane scrolls. The suite of each edition includes these with its kEdition.
+// Every text of the lists, the function panes, the argument list and the topic pane shows
+// whole, measured with the font each control draws in: each row of a list beside its scroll
+// bar, each argument cell within its column, each line of a signature, of the examples and of a
+// topic on one line of its pane, and a pane whose text is longer than the pane scrolls. The suite of each edition includes these with its kEdition.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -58,6 +60,18 @@ TEST_F(PaneFit, EverySignatureAndExampleLineShowsWholeAndALongerTextScrolls) {
   // Some signatures of three or four lines and examples of four to six lines are longer than
   // their panes.
   EXPECT_GT(longer, 10);
+}
+
+// Every row of every view with all its folders open, where each list but the topics' is long
+// enough to show its scroll bar and so has the least room for its texts.
+TEST_F(PaneFit, EveryRowOfEveryListShowsWholeBesideTheScrollBar) {
+  for (const ListOfView& view : listsOfEveryView(w())) {
+    const zkplatform::Listbox& list = showOpened(w(), view);
+    SCOPED_TRACE(list.name());
+    EXPECT_EQ(cutRows(list), std::vector<std::string>{});
+    // The topics stand in the list without scrolling.
+    EXPECT_EQ(laidOut(list)->verticalScrollBar()->isVisible(), view.view != wnReference::kViewMiscellaneous);
+  }
 }
 
 TEST_F(PaneFit, EveryLineOfEveryTopicShowsWhole) {

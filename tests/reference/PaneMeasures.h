@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,73 @@ inline std::vector<std::string> cutCells(const zkplatform::Listbox& list) {
         cut.push_back("row " + std::to_string(row) + " column " + std::to_string(column) + ": " +
                       item->text(column).toStdString());
     }
+  return cut;
+}
+
+// Each view of the popup with its list.
+struct ListOfView {
+  int view;
+  zkplatform::Listbox* list;
+};
+inline std::vector<ListOfView> listsOfEveryView(wnReference& w) {
+  return {{wnReference::kViewByGroup, &w.lsFunctionsByGroup},
+          {wnReference::kViewByName, &w.lsFunctionsByName},
+          {wnReference::kViewConstants, &w.lsConstants},
+          {wnReference::kViewMiscellaneous, &w.lsMiscellaneous}};
+}
+
+// Chooses the view and opens every folder of its list, from the bottom up.
+inline zkplatform::Listbox& showOpened(wnReference& w, const ListOfView& shown) {
+  w.ppDispatcher.setListIndex(shown.view);
+  zkplatform::Listbox& list = *shown.list;
+  for (int row = list.ListCount() - 1; row >= 0; --row) list.setExpanded(row, true);
+  return list;
+}
+
+// Lays the list out as it is drawn next: its scroll bar shown where its rows need one.
+inline QTreeWidget* laidOut(const zkplatform::Listbox& list) {
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  view->doItemsLayout();
+  QCoreApplication::processEvents();
+  return view;
+}
+
+// Where a row's text ends in the list's viewport: after the row's triangle or blank and the
+// style's text margin, the text's advance in the row's font. The row is laid out by the list's
+// own style, with the options its view draws the row with.
+inline qreal rowTextEnd(const zkplatform::Listbox& list, int row) {
+  struct Options : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+  } options;
+  auto* view = static_cast<QTreeWidget*>(list.widget());
+  const QModelIndex index = view->model()->index(row, 0);
+  QStyleOptionViewItem option;
+  option.initFrom(view->viewport());
+  option.font = view->font();
+  option.rect = view->visualRect(index);
+  option.decorationSize = view->iconSize();
+  option.decorationPosition = QStyleOptionViewItem::Left;
+  option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  option.textElideMode = view->textElideMode();
+  options.initStyleOption(&option, index);
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+  return text.left() + margin + QFontMetricsF(option.font).horizontalAdvance(option.text);
+}
+
+// The rows whose text, with the style's text margin after it, ends right of what the list
+// shows left of its scroll bar.
+inline std::vector<std::string> cutRows(const zkplatform::Listbox& list) {
+  QTreeWidget* view = laidOut(list);
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  std::vector<std::string> cut;
+  for (int row = 0; row < view->topLevelItemCount(); ++row) {
+    const qreal end = rowTextEnd(list, row) + margin;
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    if (end > std::min(cell.right() + 1, view->viewport()->width()))
+      cut.push_back(list.Cell(row, 0) + " (" + std::to_string(int(std::ceil(end))) + " of " +
+                    std::to_string(view->viewport()->width()) + ")");
+  }
   return cut;
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QImage>
+#include <QKeySequence>
 #include <QPalette>
 #include <QTextEdit>
 #include <QTest>
@@ -456,6 +457,56 @@ TEST_F(MainWindow, AListWithoutASelectionMarksNoRow) {
     marked += picture.pixel(x, row.top()) != ground || picture.pixel(x, row.bottom()) != ground;
   for (int y = row.top(); y <= row.bottom(); ++y) marked += picture.pixel(row.right(), y) != ground;
   EXPECT_EQ(marked, 0);
+}
+
+// The keys of desktop tree lists, one after the other on the group list, starting on the
+// closed folder "Curve Fitting": each step names the row then selected and whether the folder
+// is open. A key held with Control, Alt or Meta is no folder key.
+TEST_F(MainWindow, FolderKeysOpenAndCloseTheSelectedFolderAndMoveBetweenItAndItsChildren) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* selected;
+    bool open;
+  } steps[] = {
+      {Qt::Key_Left, Qt::NoModifier, "Curve Fitting", false},  // a closed folder has no folder above
+      {Qt::Key_Right, Qt::NoModifier, "Curve Fitting", true},
+      {Qt::Key_Right, Qt::NoModifier, "CurveFitting()", true},  // on to the first child
+      {Qt::Key_Right, Qt::NoModifier, "CurveFitting()", true},
+      {Qt::Key_Down, Qt::NoModifier, "CurveFittingLineStyle()", true},
+      {Qt::Key_Minus, Qt::NoModifier, "CurveFittingLineStyle()", true},  // a child closes nothing
+      {Qt::Key_Return, Qt::NoModifier, "CurveFittingLineStyle()", true},
+      {Qt::Key_Left, Qt::NoModifier, "Curve Fitting", true},  // back to its folder
+      {Qt::Key_Left, Qt::NoModifier, "Curve Fitting", false},
+      {Qt::Key_Plus, Qt::NoModifier, "Curve Fitting", true},
+      {Qt::Key_Plus, Qt::NoModifier, "Curve Fitting", true},
+      {Qt::Key_Minus, Qt::NoModifier, "Curve Fitting", false},
+      {Qt::Key_Minus, Qt::NoModifier, "Curve Fitting", false},
+      {Qt::Key_Plus, Qt::KeypadModifier, "Curve Fitting", true},
+      {Qt::Key_Minus, Qt::KeypadModifier, "Curve Fitting", false},
+      {Qt::Key_Return, Qt::NoModifier, "Curve Fitting", true},
+      {Qt::Key_Enter, Qt::KeypadModifier, "Curve Fitting", false},
+      {Qt::Key_Space, Qt::NoModifier, "Curve Fitting", true},
+      {Qt::Key_Space, Qt::NoModifier, "Curve Fitting", false},
+      {Qt::Key_Right, Qt::ControlModifier, "Curve Fitting", false},
+      {Qt::Key_Plus, Qt::AltModifier, "Curve Fitting", false},
+  };
+  Listbox& list = w().lsFunctionsByGroup;
+  QWidget* view = list.widget();
+  const int folder = rowOf(list, "Curve Fitting");
+  QTest::keyClick(view, Qt::Key_Right);  // nothing selected: nothing opens
+  EXPECT_EQ(list.ListCount(), 16);
+  list.setListIndex(folder);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key | step.modifiers).toString().toStdString() + " to " + step.selected);
+    QTest::keyClick(view, step.key, step.modifiers);
+    EXPECT_EQ(list.Cell(list.ListIndex(), 0), step.selected);
+    EXPECT_EQ(list.Expanded(folder), step.open);
+    EXPECT_EQ(list.ListCount(), step.open ? 19 : 16);
+    // Each folder key runs the list's events: the rows, the triangle and the panes follow.
+    EXPECT_EQ(w().btOpenCloseAll.Value(), step.open);
+    EXPECT_EQ(w().txFunctionHeader.Text().empty(), list.RowIsFolder(list.ListIndex()));
+  }
 }
 
 TEST(MainWindowLaunch, ShiftAndControlHeldAtLaunchChangeOnlyTheTitle) {

@@ -11,7 +11,10 @@ namespace {
 // draws its small letters taller within the em than Courier does; at ten elevenths of the size
 // they stand as tall as Courier's, five pixels a character at Courier 11, so the browser's
 // fixed-width texts (signatures of 78 characters, argument names of 30) fit their panes and
-// columns as they did on the Mac.
+// columns as they did on the Mac. The system font is drawn by the condensed face of DejaVu
+// Sans: in the regular face the longest German category name of the constants list, bold at
+// ten pixels, is wider (229 pixels) than the list shows beside its scroll bar (234) less the
+// room of its triangle; the condensed face (206 pixels) holds it beside its triangle.
 struct StandIn {
   const char* mac;
   const char* here;
@@ -20,7 +23,7 @@ struct StandIn {
 };
 
 constexpr StandIn kStandIns[] = {
-    {"System", "DejaVu Sans", 1.0, QFont::SansSerif},
+    {"System", "DejaVu Sans Condensed", 1.0, QFont::SansSerif},
     {"Geneva", "DejaVu Sans", 1.0, QFont::SansSerif},
     {"Verdana", "DejaVu Sans", 1.0, QFont::SansSerif},
     {"Courier", "Inconsolata", 10.0 / 11.0, QFont::Monospace},

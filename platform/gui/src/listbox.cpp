@@ -24,6 +24,7 @@ namespace {
 constexpr int kRowIdRole = Qt::UserRole;
 constexpr int kFolderRole = Qt::UserRole + 1;
 constexpr int kExpandedRole = Qt::UserRole + 2;
+constexpr int kChildRole = Qt::UserRole + 3;
 constexpr int kTriangleSize = 12;
 
 // The folder triangle points right while closed and down while open; children carry a blank
@@ -108,8 +109,13 @@ public:
   // The list's own search by typed text would compete with the owner's key handling.
   void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override {
-    if (!offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); }))
-      QTreeWidget::keyPressEvent(event);
+    if (offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); })) return;
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (mOwner.mHierarchical && !chord && mOwner.folderKey(event->key())) {
+      event->accept();
+      return;
+    }
+    QTreeWidget::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (const int folder = triangleAt(event->position().toPoint()); folder >= 0) {
@@ -167,6 +173,7 @@ void Listbox::addRow(const std::string& text, bool folder) {
   item->setText(0, QString::fromStdString(text));
   item->setData(0, kRowIdRole, mNextRowId++);
   item->setData(0, kFolderRole, folder);
+  item->setData(0, kChildRole, mInsertAt >= 0);
   if (mHierarchical) item->setIcon(0, folderIcon(folder ? 1 : 0));
   if (mInsertAt >= 0) {
     mView->insertTopLevelItem(mInsertAt, item);
@@ -284,6 +291,49 @@ void Listbox::setExpanded(int row, bool expanded) {
 }
 
 void Listbox::toggleFolder(int row) { setExpanded(row, !Expanded(row)); }
+
+bool Listbox::isChild(int row) const {
+  QTreeWidgetItem* item = mView->row(row);
+  return item && item->data(0, kChildRole).toBool();
+}
+
+// Children stand directly below their folder, so a child's folder is the nearest one above it.
+int Listbox::folderOf(int row) const {
+  while (row >= 0 && !RowIsFolder(row)) --row;
+  return row;
+}
+
+// The keys of the desktop toolkits' tree lists, on the selected row: Right opens a closed folder
+// and goes from an open one to its first child, Left closes an open folder and goes from a child
+// to its folder, + and - open and close, and Return, Enter and Space toggle the folder, as they
+// activate a row the way a double-click does. False when the key does nothing here.
+bool Listbox::folderKey(int key) {
+  const int row = ListIndex();
+  const bool folder = RowIsFolder(row), open = Expanded(row);
+  switch (key) {
+    case Qt::Key_Right:
+      if (folder && !open) setExpanded(row, true);
+      else if (folder && isChild(row + 1)) setListIndex(row + 1);
+      else return false;
+      return true;
+    case Qt::Key_Left:
+      if (folder && open) setExpanded(row, false);
+      else if (isChild(row) && folderOf(row) >= 0) setListIndex(folderOf(row));
+      else return false;
+      return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+      if (folder) setExpanded(row, key == Qt::Key_Plus);
+      return folder;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (folder) toggleFolder(row);
+      return folder;
+    default:
+      return false;
+  }
+}
 
 int Listbox::ListIndex() const {
   const QList<QTreeWidgetItem*> selected = mView->selectedItems();

@@ -1,7 +1,7 @@
 #pragma once
 // The browser of one edition on a real X server, as its users see it: the start with its Edit
-// menu, the function with the longest signature, the argument table with the longest German
-// names, the About box and the save dialog. Each picture is read back from the X server and
+// menu, every list page by page, the function with the longest signature, the argument table
+// with the longest German names, the About box and the save dialog. Each picture is read back from the X server and
 // kept in the build folder (ZK_SCREENSHOT_FOLDER) for a person to look at; the checks read it
 // in the regions that the controls' geometry and the measured extents of their texts give.
 // The suite of each edition includes these with its kEdition.
@@ -52,13 +52,22 @@ namespace screens {
 
 using namespace panemeasures;
 
-// What the X server shows of a window once the toolkit has drawn it, kept under the name.
-inline QImage shoot(QWidget* window, const char* name) {
+// What the X server shows of a window once the toolkit has drawn it.
+inline QImage grabShown(QWidget* window) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   for (int i = 0; i < 5; ++i) QTest::qWait(20);
-  const QImage picture = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline void keep(const QImage& picture, const QString& name) {
   QDir().mkpath(ZK_SCREENSHOT_FOLDER);
   EXPECT_TRUE(picture.save(QString(ZK_SCREENSHOT_FOLDER) + "/" + name + ".png"));
+}
+
+// What the X server shows of a window, kept under the name.
+inline QImage shoot(QWidget* window, const char* name) {
+  const QImage picture = grabShown(window);
+  keep(picture, name);
   return picture;
 }
 
@@ -251,6 +260,50 @@ TEST_F(Screens, TheLongestGermanArgumentNamesShowWhole) {
       minusSigns += column == 3 && text.at(first) == '-';
     }
   EXPECT_GE(minusSigns, 2);
+}
+
+// The rightmost column of a rectangle of the picture that holds text's ink, or one left of it.
+inline int inkRight(const QImage& picture, const QRect& area) {
+  for (int x = area.right(); x >= area.left(); --x)
+    if (ink(picture, QRect(x, area.top(), 1, area.height())) > 0) return x;
+  return area.left() - 1;
+}
+
+// Every row of every view, page by page with all folders open, ends left of the list's right
+// edge, which is the scroll bar's where the list has one: the columns of the list just left of
+// it carry no text's ink (a cut row's last letters would be drawn there). The page that holds a
+// view's widest row is kept.
+TEST_F(Screens, EveryRowOfEveryListEndsLeftOfTheScrollBar) {
+  for (const ListOfView& view : listsOfEveryView(w())) {
+    const zkplatform::Listbox& list = showOpened(w(), view);
+    SCOPED_TRACE(list.name());
+    QTreeWidget* tree = laidOut(list);
+    const QRect shown = inWindow(tree->viewport(), tree->viewport()->rect());
+    const QRect edge(shown.right() - 1, shown.top(), 2, shown.height());
+    QScrollBar* bar = tree->verticalScrollBar();
+    int widest = shown.left() - 1, pages = 0;
+    QImage widestPage;
+    for (int first = 0;; first = std::min(first + bar->pageStep(), bar->maximum())) {
+      bar->setValue(first);
+      const QImage page = grabShown(window());
+      ++pages;
+      EXPECT_EQ(ink(page, edge), 0) << "the page from row " << first << ", " << list.Cell(first, 0);
+      if (const int right = inkRight(page, shown); right > widest) {
+        widest = right;
+        widestPage = page;
+      }
+      if (first == bar->maximum()) break;
+    }
+    // The pages showed the rows as they are measured: the widest ink ends where the widest
+    // text does.
+    qreal widestText = 0;
+    for (int row = 0; row < list.ListCount(); ++row) widestText = std::max(widestText, rowTextEnd(list, row));
+    EXPECT_NEAR(widest + 1 - shown.left(), widestText, 2);
+    // The list was measured beside its scroll bar where it has one, and paged through.
+    EXPECT_EQ(bar->isVisible(), bar->maximum() > 0);
+    EXPECT_EQ(pages > 1, bar->maximum() > 0);
+    keep(widestPage, QString::fromStdString("list-" + list.name()));
+  }
 }
 
 // The About box shows the About picture that the build drew, pixel for pixel above its labels.

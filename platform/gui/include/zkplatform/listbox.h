@@ -17,6 +17,12 @@
 // arrive as control characters (28-31 left, right, up, down; 1 home, 4 end, 11 page up,
 // 12 page down). A key the event consumes (true) gets no further handling. The list's own
 // search by typed text is off, and a double-click opens no folder by itself.
+//
+// In a hierarchical list the keys of the desktop toolkits' tree lists open and close the
+// selected folder row: Right opens a closed folder, and from an open one selects its first
+// child; Left closes an open folder, and from a child selects its folder; + and - open and
+// close; Return, Enter and Space toggle. Each raises ExpandRow or CollapseRow, and Change for
+// the row it selects, as the same change made by the program does.
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +95,9 @@ private:
   friend class View;
   void syncSelection();
   void toggleFolder(int row);
+  bool isChild(int row) const;
+  int folderOf(int row) const;
+  bool folderKey(int key);
   void addRow(const std::string& text, bool folder);
 
   std::unique_ptr<View> mView;
