@@ -33,11 +33,12 @@ examples:
 	  name=$$(basename "$$script" .zkg); \
 	  sed "s/^CloseDrawing()/SaveAsSVGFile(\"$$name.svg\";replace)\n&/" "$$script" > $(BUILD)/examples/$$name.zkg; \
 	done
+	@cp examples/*.txt $(BUILD)/examples/
 	@for script in $(BUILD)/examples/*.zkg; do \
 	  $(BUILD)/bin/zkgraph --out $(BUILD)/examples "$$script" > /dev/null || { echo "example $$script failed"; exit 1; }; \
 	done
 	@echo "Example charts drawn into $(abspath $(BUILD))/examples:"
-	@cd $(BUILD)/examples && ls -1 | grep -v '\.zkg$$' | sed 's/^/  /'
+	@cd $(BUILD)/examples && ls -1 | grep -v '\.zkg$$\|\.txt$$' | sed 's/^/  /'
 
 test: deps
 	JOBS=$(JOBS) bash scripts/sanitize

@@ -107,22 +107,34 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
         int width, height;
     };
     for (Made const made : {Made{"first.png", 400, 300}, Made{"returned/first.jpg", 400, 300},
-                            Made{"decades.png", 400, 300}, Made{"weeks.png", 500, 300}}) {
+                            Made{"opaque.png", 400, 300}, Made{"decades.png", 400, 300},
+                            Made{"weeks.png", 500, 300}}) {
         zkplatform::RgbaImage const image = decoded(made.name);
         EXPECT_EQ(image.width, made.width) << made.name;
         EXPECT_EQ(image.height, made.height) << made.name;
     }
+    // The first chart's page is transparent around the chart; "Background" fills it.
+    EXPECT_EQ(channelAt(decoded("first.png"), 2, 2, 3), 0);
+    EXPECT_EQ(channelAt(decoded("opaque.png"), 2, 2, 3), 255);
+    EXPECT_EQ(channelAt(decoded("opaque.png"), 2, 2, 0), 255);
     EXPECT_EQ(text("returned/first.pdf").rfind("%PDF-", 0), 0u);
     // Without --out the host wrote nothing beside the script but the script's own save.
     EXPECT_FALSE(fs::exists(mFolder / "first.pdf"));
     EXPECT_FALSE(fs::exists(mFolder / "first.jpg"));
     EXPECT_FALSE(fs::is_empty(mFolder / "catalogue"));
+    // The export read as the README says: lines, and Mac OS Roman's bullet as UTF-8.
+    EXPECT_EQ(text("functions.txt").rfind("id\tfunction_id\tgroup_id\tfunction_name\t", 0), 0u);
+    EXPECT_NE(text("functions.txt").find("\n2\t2\t"), std::string::npos);
+    EXPECT_NE(text("functions.txt").find("\xE2\x80\xA2"), std::string::npos);
     // What the README says a command prints.
     struct Printed {
         char const* command;
         char const* text;
     };
-    for (Printed const printed : {Printed{"zkGR_GetVersion", "zkGRAPH "}, Printed{"zkGR_SetLanguage 1", "Zeile 1"}}) {
+    for (Printed const printed : {Printed{"zkGR_GetVersion", "zkGRAPH "}, Printed{"zkGR_SetLanguage 1", "Zeile 1"},
+                                  Printed{"first.zkg", "PDF  "}, Printed{"first.zkg", "JPEG "},
+                                  Printed{"first.zkg", "SIZE 400 300"},
+                                  Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
