@@ -1,16 +1,20 @@
 # The two commands of the README:
-#   make        installs what is missing, builds everything and draws the example charts
-#   make test   installs what is missing, builds every test under AddressSanitizer and
-#               UndefinedBehaviorSanitizer (clang, build-asan/) and runs them all
+#   make        installs the packages the programs need that are missing, builds the programs,
+#               the plug-in module with its companion modules and the resource and About
+#               pictures into $(BUILD)/bin, and draws the example charts; no test
+#   make test   installs the packages the tests need that are missing, builds every test under
+#               AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan/) and runs
+#               them all
 # For developers: make fuzz builds the fuzz harnesses in build-fuzz/ and runs each for
 # FUZZ_SECONDS.
-# make install builds what is not built yet and installs the programs, the plug-in module
-# and its resources under PREFIX (bin/, lib/zkgraph/, share/zkgraph/); DESTDIR is honoured.
+# make install builds what it installs (what make builds, the examples aside) and installs the
+# programs, the plug-in module and its resources under PREFIX (bin/, lib/zkgraph/,
+# share/zkgraph/); DESTDIR is honoured.
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build examples test fuzz install clean
+.PHONY: all deps configure build programs examples test fuzz install clean
 
 all: build
 
@@ -20,9 +24,12 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+build: programs
 	@$(MAKE) --no-print-directory examples
+
+# The target zkprograms, not the whole tree: a tree configured with the tests keeps them out.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zkprograms
 
 # Every script of examples/ drawn by the host into $(BUILD)/examples: the files its save
 # statements name, an SVG of the same drawing (<name>.svg) and the pictures the drawing call
@@ -40,14 +47,15 @@ examples:
 	@echo "Example charts drawn into $(abspath $(BUILD))/examples:"
 	@cd $(BUILD)/examples && ls -1 | grep -v '\.zkg$$\|\.txt$$' | sed 's/^/  /'
 
-test: deps
+test:
+	bash scripts/install-deps test
 	JOBS=$(JOBS) bash scripts/sanitize
 
-fuzz: deps
+fuzz:
+	bash scripts/install-deps fuzz
 	JOBS=$(JOBS) bash scripts/fuzz
 
-install: configure
-	cmake --build $(BUILD) -j $(JOBS)
+install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

@@ -9,3 +9,9 @@
 install(TARGETS zkgraph zkReference zkReferenz RUNTIME DESTINATION bin)
 install(TARGETS zkGRAPH zkpdfaccess zkpicturecodecs zkgraph_windows LIBRARY DESTINATION lib/zkgraph)
 install(DIRECTORY ${ZK_RESOURCE_PICTURES_DIR}/ DESTINATION share/zkgraph)
+
+# What `make` and `make install` build: the installed programs and modules with the pictures
+# of the Resources folder. A tree configured with the tests keeps them out of this target.
+add_custom_target(zkprograms)
+add_dependencies(zkprograms zkgraph zkReference zkReferenz zkGRAPH zkpdfaccess zkpicturecodecs zkgraph_windows
+                 zkresources zkaboutpictures)

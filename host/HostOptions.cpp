@@ -107,13 +107,16 @@ OptionRow const kOptionRows[] = {
      }},
     {"--plugin", "MODULE", "load this plug-in module instead of zkGRAPH.so",
      [](HostOptions& o, std::string const& v) { o.plugin = v; }},
-    {"--help", nullptr, "print this help", [](HostOptions& o, std::string const&) { o.help = true; }},
+    {"--help", nullptr, "print this help (also -h)", [](HostOptions& o, std::string const&) { o.help = true; }},
     {"--version", nullptr, "print the plug-in's version",
      [](HostOptions& o, std::string const&) { o.version = true; }},
 };
 
 OptionRow const* findOption(std::string const& name)
 {
+    // The one short name: the one a user tries first, which would otherwise name a script.
+    if (name == "-h")
+        return findOption("--help");
     for (OptionRow const& row : kOptionRows)
         if (name == row.name)
             return &row;

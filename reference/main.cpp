@@ -10,6 +10,8 @@
 // without opening a window:
 //   zkReference --export FOLDER
 // The exit status says whether every file was written; a file that was not is named.
+//
+// `--help` (or `-h`) prints the command line's usage in the edition's language and quits.
 #include <zkplatform/application.h>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 
 #include "Edition.h"
 #include "Startup.h"
+#include "Usage.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ Screenshot screenshotRequest(int argc, char** argv) {
   return request;
 }
 
+bool helpRequested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return true;
+  return false;
+}
+
 int takeScreenshot(wnReference& window, const Screenshot& request) {
   if (request.view >= 0) window.ppDispatcher.setListIndex(request.view);
   if (!request.select.empty()) window.selectRowOfView(request.select);
@@ -56,6 +65,10 @@ int main(int argc, char** argv) {
 #else
   setEdition(Edition::English);
 #endif
+  if (helpRequested(argc, argv)) {
+    std::fputs(commandLineUsage().c_str(), stdout);
+    return 0;
+  }
   const Screenshot screenshot = screenshotRequest(argc, argv);
   if (!screenshot.exportFolder.empty()) {
     std::string message;

@@ -118,6 +118,8 @@ bool selectChildOfFolder(zkplatform::Listbox& list, const std::string& text) {
 
 }  // namespace
 
+const char* wnReference::viewName(View view) { return editionText(kViewItems[view][0], kViewItems[view][1]); }
+
 wnReference::wnReference()
     : txMiscellaneous(nullptr, "txMiscellaneous"),
       lsConstants(nullptr, "lsConstants"),

@@ -23,6 +23,9 @@ public:
   // The popup's views.
   enum View { kViewByGroup = 0, kViewByName = 1, kViewConstants = 3, kViewMiscellaneous = 4 };
 
+  // The popup's name of a view in the edition's language (the command line's help lists them).
+  static const char* viewName(View view);
+
   // Builds the controls and runs their open events; showing the window runs its own.
   wnReference();
 

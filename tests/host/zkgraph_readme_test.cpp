@@ -48,11 +48,11 @@ std::vector<std::string> fencedBlocks(std::string const& markdown, std::string c
     return blocks;
 }
 
-// The long options the README's option table documents.
+// The long options the README's option table documents (a row may name a short one first).
 std::set<std::string> documentedOptions(std::string const& markdown)
 {
     std::set<std::string> options;
-    std::regex const row(R"(^\| `(--[a-z-]+))");
+    std::regex const row(R"(^\| (?:`-[a-z]`, )?`(--[a-z-]+))");
     std::istringstream lines(markdown);
     std::string line;
     std::smatch match;
@@ -148,6 +148,7 @@ TEST_F(ReadmeCommands, TheHelpNamesEveryOptionTheReadmeDocuments)
 {
     std::set<std::string> const options = documentedOptions(readme());
     ASSERT_EQ(options.count("--out"), 1u);
+    ASSERT_EQ(options.count("--help"), 1u);
     std::ostringstream out, err;
     ASSERT_EQ(zkgraphMain({"--help"}, ZK_HOST_EXECUTABLE, out, err), kExitOk) << err.str();
     for (std::string const& option : options)

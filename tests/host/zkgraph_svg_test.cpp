@@ -16,7 +16,7 @@ protected:
     {
         for (char const* tool : {"xmllint", "rsvg-convert"})
             if (!haveTool(tool))
-                GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps test installs it)";
         zkHostFolder::SetUp();
     }
 

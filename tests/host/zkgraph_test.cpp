@@ -257,10 +257,14 @@ TEST(Zkgraph, HelpNamesEveryOptionOnALineOfItsOwn)
     EXPECT_EQ(std::count_if(out.begin(), out.end(), [](std::string const& l) { return l.rfind("  --", 0) == 0; }),
               long(options.size()))
         << r.out;
-    // Asked for among other arguments, the help is all that is done.
-    RunResult const among = zkgraph({"/nonexistent/x.zkg", "--help"});
-    EXPECT_EQ(among.status, kExitOk) << among.err;
-    EXPECT_EQ(among.out, r.out);
+    // -h is --help; asked for among other arguments, the help is all that is done.
+    for (std::vector<std::string> const& args : {std::vector<std::string>{"-h"},
+                                                 std::vector<std::string>{"/nonexistent/x.zkg", "--help"},
+                                                 std::vector<std::string>{"/nonexistent/x.zkg", "-h", "--info"}}) {
+        RunResult const among = zkgraph(args);
+        EXPECT_EQ(among.status, kExitOk) << args[0] << ": " << among.err;
+        EXPECT_EQ(among.out, r.out) << args[0];
+    }
 }
 
 TEST(Zkgraph, VersionIsThePluginsVersion)

@@ -28,7 +28,7 @@ protected:
 TEST_F(MarkupThroughHost, TheBarChartAsXAMLIsAWellFormedFrameOfTheDrawingSize)
 {
     if (!haveTool("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed (scripts/install-deps installs it)";
+        GTEST_SKIP() << "xmllint is not installed (scripts/install-deps test installs it)";
     ASSERT_NO_FATAL_FAILURE(drawBarChart());
     EXPECT_EQ(std::system(("xmllint --noout --nonet '" + path("chart.xaml") + "'").c_str()), 0);
     zkplatform::RgbaImage const own = decoded("own.png");
@@ -46,7 +46,7 @@ TEST_F(MarkupThroughHost, TheBarChartAsXAMLIsAWellFormedFrameOfTheDrawingSize)
 TEST_F(MarkupThroughHost, TheBarChartAsCanvasBlockRunsInChromiumAndClipsToTheDrawing)
 {
     if (!haveTool("chromium"))
-        GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
     ASSERT_NO_FATAL_FAILURE(drawBarChart());
     zkplatform::RgbaImage const own = decoded("own.png");
     // Small windows are not laid out reliably by the headless browser: the page gets a

@@ -46,7 +46,7 @@ protected:
   static void TearDownTestSuite() { sDisplay.reset(); }
 
   void take(const QStringList& options, const char* program = ZK_REFERENCE_EXECUTABLE) {
-    ASSERT_TRUE(sDisplay->started()) << "no virtual display: scripts/install-deps installs xvfb";
+    ASSERT_TRUE(sDisplay->started()) << "no virtual display: scripts/install-deps test installs xvfb";
     mShot = screenshot(*sDisplay, mFolder.path(), options, program);
     ASSERT_FALSE(mShot.isNull());
     mMenuBar = mShot.height() - 400;

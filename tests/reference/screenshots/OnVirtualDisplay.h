@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   VirtualDisplay display;
   if (!display.started()) {
-    std::fprintf(stderr, "no virtual display: scripts/install-deps installs xvfb\n");
+    std::fprintf(stderr, "no virtual display: scripts/install-deps test installs xvfb\n");
     return 1;
   }
   qputenv("DISPLAY", QByteArray::fromStdString(display.name()));

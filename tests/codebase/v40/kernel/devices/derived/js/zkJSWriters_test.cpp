@@ -237,7 +237,7 @@ TEST(zkJSImage, APatternSourceIsAPNGDataAddressAndATextureKeepsTheLastOne)
 TEST(zkJSWriters, EveryStatementKindParsesWithNode)
 {
     if (std::system("command -v node >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "node is not installed (scripts/install-deps installs nodejs)";
+        GTEST_SKIP() << "node is not installed (scripts/install-deps test installs nodejs)";
     auto text = [](std::string const& s) { return zkString_v3(s, zkString_v3::kEncodingUTF8); };
     zkColorGradientLinear_v3 const linear(stop(255, 0, 0, 1, 0), stop(0, 0, 255, 0.5, 1), 0.0,
                                           true, zkFill_v3(), zkMetadata_v3());

@@ -124,7 +124,7 @@ zkString_v3 t(std::string const& ascii) { return zkString_v3(ascii, zkString_v3:
 TEST(zkDeviceSVGDocuments, TheBarChartsLayersThroughTheConvertingDevice)
 {
     if (!haveTools())
-        GTEST_SKIP() << "xmllint or rsvg-convert is not installed (scripts/install-deps installs them)";
+        GTEST_SKIP() << "xmllint or rsvg-convert is not installed (scripts/install-deps test installs them)";
     Folder const folder;
     zkUserSettings settings;
     settings.setFilePath(folder.path.wstring());
@@ -215,7 +215,7 @@ struct Composer {
 TEST(zkDeviceSVGDocuments, PaintsEffectsClipsMasksAnimationsAndTooltips)
 {
     if (!haveTools())
-        GTEST_SKIP() << "xmllint or rsvg-convert is not installed (scripts/install-deps installs them)";
+        GTEST_SKIP() << "xmllint or rsvg-convert is not installed (scripts/install-deps test installs them)";
     Composer c;
     zkDeviceSVG& device = c.device;
 

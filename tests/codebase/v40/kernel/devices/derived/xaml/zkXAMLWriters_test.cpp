@@ -150,7 +150,7 @@ TEST(zkXAMLGradient, BrushesOfTheGradientPaints)
 TEST(zkXAMLWriters, ElementsInTheDocumentAreReadByXmllint)
 {
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xmllint is not installed (scripts/install-deps installs it)";
+        GTEST_SKIP() << "xmllint is not installed (scripts/install-deps test installs it)";
     zkSettings settings;
     zkDeviceXAML device(settings, zkSize2D(300, 200), zkDictionary());
     device.open();

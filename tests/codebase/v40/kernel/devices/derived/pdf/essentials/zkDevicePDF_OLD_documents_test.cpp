@@ -149,7 +149,7 @@ protected:
     {
         World::SetUp();
         if (!haveTools())
-            GTEST_SKIP() << "qpdf or poppler-utils is not installed (scripts/install-deps installs them)";
+            GTEST_SKIP() << "qpdf or poppler-utils is not installed (scripts/install-deps test installs them)";
     }
 
     static void addFile(zkDevice_OLD& device, std::string const& name)

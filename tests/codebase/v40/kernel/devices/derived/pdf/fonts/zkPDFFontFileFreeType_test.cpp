@@ -88,7 +88,7 @@ TEST(zkPDFFontFileFreeType, EveryValueAgreesWithFreeType)
     for (FontCase const& font : kFonts) {
         std::string const path = std::string(font.folder) + font.file;
         if (!fs::exists(path))
-            GTEST_SKIP() << path << " is missing: run scripts/install-deps";
+            GTEST_SKIP() << path << " is missing: run scripts/install-deps test";
         FreeTypeFace const face(path);
         ASSERT_NE(nullptr, face.get()) << path;
         FT_Face const f = face.get();
@@ -146,7 +146,7 @@ TEST(zkPDFFontFileFreeType, EveryGlyphAdvanceAndName)
     // of its index (a width range as large as the font) hands back each glyph's advance.
     std::string const path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!fs::exists(path))
-        GTEST_SKIP() << path << " is missing: run scripts/install-deps";
+        GTEST_SKIP() << path << " is missing: run scripts/install-deps test";
     FreeTypeFace const face(path);
     FT_Face const f = face.get();
     ASSERT_NE(nullptr, f);
@@ -181,7 +181,7 @@ TEST(zkPDFFontFileFreeType, WithoutGlyphNamesWidthsComeThroughTheCharacterMap)
 {
     std::string const path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!fs::exists(path))
-        GTEST_SKIP() << path << " is missing: run scripts/install-deps";
+        GTEST_SKIP() << path << " is missing: run scripts/install-deps test";
     char pattern[] = "/tmp/zkfontcmap-XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(pattern));
     std::string const folder = std::string(pattern) + "/";
