@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -315,6 +317,31 @@ TEST_F(Gantt, DatedPeriodsEndAtTheEndOfTheirLastDay)
     expectNear(rect(slot(0, 1)), {40, 75, 100, 225}, "three days, given backwards");
 }
 
+// The order the slots were first laid out by: a bubble sort over the task's periods that swaps
+// neighbours only when both ends of the first lie beyond both ends of the second.
+std::vector<long> bubbleOrder(const zkGanttChart& chart, long s)
+{
+    long const k = chart.getNumOfItems(s) / 2;
+    std::vector<long> order(static_cast<std::size_t>(k));
+    for (long p = 0; p < k; ++p)
+        order[std::size_t(p)] = p;
+    bool const ascending =
+        chart.getIsHorizontal() ? !chart.getDoReverseXScaling() : chart.getDoReverseYScaling();
+    auto ends = [&](long p) {
+        double const a = chart.getValue(s, 1, 2 * p);
+        double const b = chart.getValue(s, 1, 2 * p + 1);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    for (long last = k - 1; last >= 0; --last)
+        for (long j = 1; j <= last; ++j) {
+            auto const [x1, x2] = ends(order[std::size_t(j - 1)]);
+            auto const [y1, y2] = ends(order[std::size_t(j)]);
+            if (ascending ? (x1 > y1 && x2 > y2) : (y1 > x1 && y2 > x2))
+                std::swap(order[std::size_t(j - 1)], order[std::size_t(j)]);
+        }
+    return order;
+}
+
 TEST_F(Gantt, PeriodsAreSortedOnlyWhenBothEndsAgree)
 {
     struct Case {
@@ -328,18 +355,61 @@ TEST_F(Gantt, PeriodsAreSortedOnlyWhenBothEndsAgree)
         {L"3 8 3 5", L"0", {0, 1}},
         {L"2 12 3 8", L"0", {0, 1}},
         {L"10 12 5 6 1 2", L"0", {2, 1, 0}},
+        {L"3 8 3 8 1 2", L"0", {2, 0, 1}},
+        // Nested periods tie with each other but not with a third: the order is the one the
+        // neighbours' swaps give, not one a general sort would (2, 3, 0, 1 here).
+        {L"2 8 2 4 3 0 5 0", L"0", {2, 0, 1, 3}},
+        {L"5 6 0 10 1 2", L"0", {0, 1, 2}},
+        {L"1 8 5 3 8 6 0 6", L"0", {0, 1, 3, 2}},
+        {L"5 4 0 8 0 3 1 5 3 6", L"0", {0, 1, 2, 3, 4}},
         // A vertical chart whose time axis runs down the device sorts the other way.
         {L"3 8 10 12", L"8", {1, 0}},
+        {L"8 2 8 6 7 10 5 10", L"8", {2, 0, 1, 3}},
+        // An odd last value belongs to no period.
+        {L"4 5 1 2 0", L"0", {1, 0}},
+        {L"7", L"0", {}},
     };
     for (const Case& c : cases) {
         setUp({c.values}, c.appearance);
         std::vector<long> order;
         chart->sortPeriods(0, order);
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(order, c.order) << c.values << " appearance " << c.appearance;
+        EXPECT_EQ(order, bubbleOrder(*chart, 0)) << c.values << " appearance " << c.appearance;
         // Period p lives in the slot of its place in the order.
         for (std::size_t p = 0; p < order.size(); ++p) {
             auto const* bar = item(slot(0, order[p]));
             ASSERT_NE(bar, nullptr);
+        }
+    }
+}
+
+// Tasks of up to 60 periods of few distinct values (many tie or nest), in every orientation and
+// reversal, against the bubble sort.
+TEST_F(Gantt, ThePeriodOrderIsTheBubbleSortsForEveryTask)
+{
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 80; ++round) {
+        std::uint32_t const spread = 2 + next(12);
+        std::vector<std::wstring> tasks;
+        for (int s = 0; s < 3; ++s) {
+            std::wstring values;
+            std::uint32_t const count = next(121);
+            for (std::uint32_t i = 0; i < count; ++i)
+                values += std::to_wstring(next(spread)) + L" ";
+            tasks.push_back(values.empty() ? L"1" : values);
+        }
+        bool const revX = round % 2 == 1;
+        bool const revY = round % 4 >= 2;
+        std::wstring const appearance = round % 8 >= 4 ? L"8" : L"0";
+        setUp(tasks, appearance, 0, 20, revX, revY);
+        for (long s = 0; s < 3; ++s) {
+            std::vector<long> order;
+            chart->sortPeriods(s, order);
+            ASSERT_EQ(order, bubbleOrder(*chart, s)) << "round " << round << " task " << s;
         }
     }
 }
