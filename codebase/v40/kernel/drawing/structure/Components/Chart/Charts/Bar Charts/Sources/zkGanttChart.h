@@ -119,7 +119,7 @@ public:
 private:
     void setFieldDefaults();
     void setKindParameters();
-    // The bars with depth of the tasks in the given order, one layer per task.
+    // The bars of the tasks in the given order, one layer per task.
     void addBarLayers(zkLayerManager* layers, bool ascending, const float* clip,
                       const wchar_t* operation);
     // The bars of task s, in data order (order: room for its period order).
