@@ -1,5 +1,7 @@
-// What the host answers at the edges of its data: a chart-data file asked for in a drawing
-// without a chart is written (or the drawing fails with the file's error).
+// What the host answers at the edges of its data and its memory: a chart-data file asked for
+// in a drawing without a chart is written (or the drawing fails with the file's error), and
+// memory that runs out while a picture is decoded or a large script is taken is "Out of
+// memory." with the status of a message, whatever point it runs out at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "../../zkOnTwoProcessors.h"
 #include "zkAnsweredCode.h"
 #include "zkHostRun.h"
 
@@ -97,6 +100,67 @@ TEST_F(HostileAnswers, ChartDataWriteWithoutAChartStopsAtAFileItMayNotReplace)
     EXPECT_EQ(answeredCode(run.out), std::optional<int>(4001)) << run.out;
     EXPECT_TRUE(endedAsAnswered(run.status, 4001)) << run.err;
     EXPECT_EQ(read("a.txt"), "kept");
+}
+
+// Memory that runs out for every thread from a chosen allocation after the picture's file is
+// opened (memory_runs_out.c, preloaded): the decoders' own allocations, libpng's and libjpeg's
+// among them, fail at one point or another. A first drawing call has the fonts read by then.
+TEST_F(HostileAnswers, MemoryRunningOutWhileAPictureIsDecoded)
+{
+#ifndef ZK_MEMORY_RUNS_OUT
+    GTEST_SKIP() << "the allocator's stand-in is preloaded in builds without the sanitizer only";
+#else
+    // Pictures the engine itself makes, drawn by a run of its own.
+    HostRun const made = draw({"OpenDrawing(160;120)\nChartData(3 1 4)\nBarChart()\nSaveAsPNGFile(\"made.png\")\n"
+                               "SaveAsJPGFile(\"made.jpg\")\nCloseDrawing()"});
+    ASSERT_TRUE(made.finished && WIFEXITED(made.status) && WEXITSTATUS(made.status) == kExitOk)
+        << made.status << "\n" << made.out << made.err;
+    for (char const* kind : {"png", "jpg"}) {
+        std::string const picture = std::string("pic.") + kind;
+        fs::copy_file(folder() / (std::string("made.") + kind), folder() / picture);
+        for (char const* from : {"3", "5", "8", "20"}) {
+            SCOPED_TRACE(picture + " from allocation " + from);
+            HostRun const run =
+                draw({"OpenDrawing(64;48)\nChartData(3 1 4)\nScatterChart()\nCloseDrawing()",
+                      "OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"" + picture + "\")\nCloseDrawing()"},
+                     std::nullopt,
+                     {{"LD_PRELOAD", ZK_MEMORY_RUNS_OUT},
+                      {"ZK_MEMORY_OUT_AFTER_OPENING", "/" + picture},
+                      {"ZK_MEMORY_OUT_FROM", from},
+                      {"ZK_PROCESSORS", "8"}});
+            ASSERT_TRUE(run.finished);
+            ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitMessage)
+                << run.status << "\n" << run.err.substr(0, 4000);
+            EXPECT_NE(run.out.find("\n5000: Out of memory.\n"), std::string::npos) << run.out;
+        }
+    }
+#endif
+}
+
+// A script of millions of values under address spaces from too small for the host's own copy
+// of it to too small for the chart: every one is answered "Out of memory." with the status of
+// a message, never a code of the plug-in, another cause or the host's end. The limit applies to
+// the host alone; under AddressSanitizer none can be set.
+TEST_F(HostileAnswers, MemoryRunningOutWithALargeScript)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: an address-space limit "
+                        "cannot be set under it (the test runs in builds without the sanitizer)";
+    std::string script = "OpenDrawing(640;480)\nChartData(";
+    for (int i = 0; i < 12000000; ++i)
+        script += std::to_string(5 + i % 90) + " ";
+    script += ")\nBarChart()\nCloseDrawing()\n";
+    write("large.zkg", script);
+    // The module's kept threads take address space of their own, one a processor.
+    OnTwoProcessors const two;
+    for (int megabytes : {150, 225, 275, 350}) {
+        SCOPED_TRACE(std::to_string(megabytes) + " MB");
+        HostRun const run = runHost({(folder() / "large.zkg").string()}, folder(), mRoot, rlim_t(megabytes) << 20);
+        ASSERT_TRUE(run.finished);
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitMessage)
+            << run.status << "\n" << run.err.substr(0, 4000);
+        EXPECT_EQ(run.err.substr(0, run.err.find_last_not_of('\n') + 1), "Out of memory.");
+    }
 }
 
 } // namespace
