@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <sys/stat.h>
@@ -393,6 +394,10 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
     } catch (HostFileError const& e) {
         err << "zkgraph: " << e.what() << "\n";
         return kExitInputOutput;
+    } catch (std::bad_alloc const&) {
+        // The host's own copies of a large script: answered as the drawing answers memory.
+        err << "Out of memory.\n";
+        return kExitMessage;
     } catch (std::exception const& e) {
         err << "zkgraph: " << e.what() << "\n";
         return kExitPluginFault;

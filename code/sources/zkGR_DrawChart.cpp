@@ -1,6 +1,7 @@
 #include "zkGR_DrawChart.h"
 
 #include <map>
+#include <new>
 #include <memory>
 #include <utility>
 #include <stdexcept>
@@ -122,6 +123,8 @@ short drawChart(zkplatform::CalcEnv const& env, zkplatform::HostDataList const& 
     zkCallSetUp call;
     try {
         setUpCall(env, args, call, code);
+    } catch (std::bad_alloc const&) {
+        throw;
     } catch (...) {
         gError->set(std::wstring(kCannotCreateMessage));
         zkSetTextResult(result, kCannotCreateMessage);
@@ -218,6 +221,14 @@ short zkGR_DrawChart(short, zkplatform::CalcEnv const& env, zkplatform::HostData
         // Before the script takes memory: where it runs out, no thread's first use of its
         // thread-local data is left to meet it.
         zkplatform::prepareDrawingThread();
-        return drawChart(env, args, result);
+        try {
+            return drawChart(env, args, result);
+        } catch (std::bad_alloc const&) {
+            // Memory ran out outside the script (the call's copy of a large script, or the
+            // message of a failed one): the call's objects are gone by now, so the message has
+            // room, and it is the script's answer to memory.
+            gError->set(zkError::kOutOfMemory, std::wstring(L"zkGR_DrawChart/2"));
+            return answerScriptError(result, short(gZKGRAPHInterface->getLanguageID()), 0);
+        }
     });
 }

@@ -41,6 +41,12 @@ void noteMessage(j_common_ptr info, int level) {
   }
 }
 
+// What libjpeg's error stands for: the data ended, memory ran out, or the data is damaged.
+int failedStatus(JpegErrors const* errors) {
+  if (errors->endReached) return kImageUnexpectedEnd;
+  return errors->manager.msg_code == JERR_OUT_OF_MEMORY ? kImageMemoryFull : kImageInvalidData;
+}
+
 int readStatus(JpegErrors const* errors) {
   if (errors->endReached) return kImageUnexpectedEnd;
   return errors->corrupt ? kImageInvalidData : kImageOk;
@@ -66,8 +72,7 @@ int jpegReadHeader(JpegReader* reader, const uint8_t* data, std::size_t size) {
   installErrors(&reader->errors);
   reader->info.err = &reader->errors.manager;
   reader->created = false;
-  if (setjmp(reader->errors.jump))
-    return reader->errors.endReached ? kImageUnexpectedEnd : kImageInvalidData;
+  if (setjmp(reader->errors.jump)) return failedStatus(&reader->errors);
   jpeg_create_decompress(&reader->info);
   reader->created = true;
   // Progressive images keep every coefficient in memory; a forged header must not make
@@ -85,8 +90,7 @@ int jpegReadHeader(JpegReader* reader, const uint8_t* data, std::size_t size) {
 }
 
 int jpegReadRows(JpegReader* reader, uint8_t* pixels, std::size_t rowBytes) {
-  if (setjmp(reader->errors.jump))
-    return reader->errors.endReached ? kImageUnexpectedEnd : kImageInvalidData;
+  if (setjmp(reader->errors.jump)) return failedStatus(&reader->errors);
   jpeg_start_decompress(&reader->info);
   if (reader->info.output_components != 4) return kImageInvalidData;
   while (reader->info.output_scanline < reader->info.output_height) {

@@ -28,6 +28,7 @@ struct PngReader {
   uint8_t* pixels = nullptr;  // where the rows go
   int lastPass = 0;
   bool done = false;          // the last row of the last pass has come
+  bool memoryFull = false;    // an allocation within the limits failed: libpng's error is ours
 };
 
 void quietWarning(png_structp, png_const_charp) {}
@@ -39,9 +40,16 @@ void jumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{16} << 20;
 constexpr png_alloc_size_t kMaxAllocationBytes = 2 * kMaxChunkBytes;
 
-png_voidp boundedAllocation(png_structp, png_alloc_size_t size) {
-  return size <= kMaxAllocationBytes ? std::malloc(size) : nullptr;
+png_voidp boundedAllocation(png_structp png, png_alloc_size_t size) {
+  if (size > kMaxAllocationBytes) return nullptr;
+  png_voidp const memory = std::malloc(size);
+  auto* reader = static_cast<PngReader*>(png_get_mem_ptr(png));
+  if (memory == nullptr && reader != nullptr) reader->memoryFull = true;
+  return memory;
 }
+
+// What libpng's error stands for.
+int failedStatus(PngReader const* reader) { return reader->memoryFull ? kImageMemoryFull : kImageInvalidData; }
 void freeAllocation(png_structp, png_voidp memory) { std::free(memory); }
 
 // The last pass that has pixels (libpng leaves out the passes without columns or rows).
@@ -84,12 +92,12 @@ void onRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
 }
 
 int pngStart(PngReader* reader) {
-  reader->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning, nullptr,
+  reader->png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, quietWarning, reader,
                                          boundedAllocation, freeAllocation);
   if (reader->png == nullptr) return kImageMemoryFull;
   reader->info = png_create_info_struct(reader->png);
   if (reader->info == nullptr) return kImageMemoryFull;
-  if (setjmp(png_jmpbuf(reader->png))) return kImageInvalidData;
+  if (setjmp(png_jmpbuf(reader->png))) return failedStatus(reader);
   png_set_progressive_read_fn(reader->png, reader, onHeader, onRow, nullptr);
   // The format's own limit: the size is judged in onHeader, before anything is made for it.
   png_set_user_limits(reader->png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -102,7 +110,7 @@ constexpr std::size_t kPieceBytes = 32768;
 // Hands the data from `at` up to `end` on to libpng a piece at a time until the header is read
 // (rows false) or the rows are complete; kImageUnexpectedEnd when the data ends first.
 int pngFeed(PngReader* reader, const uint8_t* data, std::size_t end, std::size_t& at, bool rows) {
-  if (setjmp(png_jmpbuf(reader->png))) return kImageInvalidData;
+  if (setjmp(png_jmpbuf(reader->png))) return failedStatus(reader);
   while (at < end) {
     std::size_t const piece = end - at < kPieceBytes ? end - at : kPieceBytes;
     // libpng only reads the data.

@@ -185,7 +185,8 @@ TEST_F(DrawChart, CurveFittingsOfAnEarlierDrawingStay)
     EXPECT_DOUBLE_EQ(gCFData->getCorrCoefficient(1, 1, 1), 0.5);
 }
 
-TEST_F(DrawChart, FacadeWithoutErrorRecordCannotBeCreated)
+// Memory that runs out while the call is set up names memory, not the facade.
+TEST_F(DrawChart, FacadeWithoutRoomForItsErrorRecordIsOutOfMemory)
 {
     // Refused on this thread only: a kept thread can make a block of that size meanwhile.
     gRefusedThread = std::this_thread::get_id();
@@ -193,8 +194,8 @@ TEST_F(DrawChart, FacadeWithoutErrorRecordCannotBeCreated)
     std::string const text = drawText(kBlankScript);
     gRefusedSize = 0;
     gRefusedThread = std::thread::id();
-    EXPECT_EQ(text, "Can't create <interface> instance.");
-    EXPECT_EQ(call(zkGR_GetErrorMessage, {""}), "Can't create <interface> instance.");
+    EXPECT_EQ(text, "Out of memory.\r");
+    EXPECT_EQ(call(zkGR_GetErrorMessage, {""}), "Out of memory.\r");
 }
 
 TEST_F(DrawChart, FailureAfterTheFacadeExistsIsAnsweredAsOutOfMemory)

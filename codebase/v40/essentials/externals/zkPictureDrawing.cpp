@@ -209,6 +209,16 @@ Image decodeImage(zkplatform::ImageKind kind, std::vector<uint8_t> const& data)
     return result;
 }
 
+void recordImageError(zkExternal& source, int status, short otherwise, std::wstring const& location)
+{
+    if (status == zkplatform::kImageMemoryFull) {
+        source.setError(zkError::kOutOfMemory, location);
+        return;
+    }
+    short const code = status == zkplatform::kImageTooLarge ? zkError::kInvalidImageDimension : otherwise;
+    source.setError(code, static_cast<short>(status), location);
+}
+
 Pict decodePict(std::vector<uint8_t> const& data)
 {
     Pict result;

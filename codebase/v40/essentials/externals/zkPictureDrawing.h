@@ -43,6 +43,11 @@ struct Pict {
 };
 Pict decodePict(std::vector<uint8_t> const& data);
 
+// Records on the source why a picture could not be read or decoded (a zkplatform image
+// status): memory that ran out is "Out of memory.", a picture beyond the pixel limit an invalid
+// dimension, anything else `otherwise`; all but memory with the status beside the code.
+void recordImageError(zkExternal& source, int status, short otherwise, std::wstring const& location);
+
 // The document of a file or memory source when it may be drawn; otherwise null after
 // recording on the source, under className: 4000 "/getCGPDFDocumentRef/3" for no document,
 // 4013 "/invalid PDF document/5" for a restricted one, 4013 "/getCGPDFDocumentRef/4" for

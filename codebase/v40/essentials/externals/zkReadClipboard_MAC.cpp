@@ -18,6 +18,12 @@ uint32_t const kPDFCode = zkplatform::fourCharCode("PDF ");
 uint32_t const kPICTCode = zkplatform::fourCharCode("PICT");
 uint32_t const kJPEGCode = zkplatform::fourCharCode("JPEG");
 
+// A clipboard picture that could not be decoded is a clipboard error, unless memory ran out.
+short decodingError(int status)
+{
+    return status == zkplatform::kImageMemoryFull ? zkError::kOutOfMemory : zkError::kClipboardError;
+}
+
 // The scrap code of a readable picture flavour; 0 for every other format.
 uint32_t scrapCodeOf(short formatID)
 {
@@ -126,7 +132,7 @@ void zkReadClipboard_MAC::calculateDimensionPict()
         return;
     zkPictureDrawing::Pict const pict = zkPictureDrawing::decodePict(bytes);
     if (pict.status != zkplatform::kImageOk && pict.status != zkplatform::kImageIncomplete) {
-        setError(zkError::kClipboardError, location(L"calculateDimensionPict", 8));
+        setError(decodingError(pict.status), location(L"calculateDimensionPict", 8));
         return;
     }
     if (pict.width < 1.0 || pict.height < 1.0) {
@@ -144,7 +150,7 @@ void zkReadClipboard_MAC::calculateDimensionImage()
     zkPictureDrawing::Image const image =
         zkPictureDrawing::decodeImage(zkplatform::ImageKind::JPEG, bytes);
     if (!image.image) {
-        setError(zkError::kClipboardError, location(L"calculateDimensionImage", 8));
+        setError(decodingError(image.status), location(L"calculateDimensionImage", 8));
         return;
     }
     setDimension(static_cast<long>(image.image->width()), static_cast<long>(image.image->height()));
@@ -230,7 +236,7 @@ void zkReadClipboard_MAC::drawPict(zkplatform::DrawCanvas* canvas, float const* 
             return;
         zkPictureDrawing::Pict const pict = zkPictureDrawing::decodePict(bytes);
         if (pict.status != zkplatform::kImageOk && pict.status != zkplatform::kImageIncomplete) {
-            setError(zkError::kClipboardError, location(L"drawPict", 8));
+            setError(decodingError(pict.status), location(L"drawPict", 8));
             return;
         }
         if (pict.width < 1.0 || pict.height < 1.0) {
@@ -256,7 +262,7 @@ void zkReadClipboard_MAC::drawImage(zkplatform::DrawCanvas* canvas, float const*
         zkPictureDrawing::Image const image =
             zkPictureDrawing::decodeImage(zkplatform::ImageKind::JPEG, bytes);
         if (!image.image) {
-            setError(zkError::kClipboardError, location(L"drawImage", 8));
+            setError(decodingError(image.status), location(L"drawImage", 8));
             return;
         }
         double const pw = double(image.image->width());

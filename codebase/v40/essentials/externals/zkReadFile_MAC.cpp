@@ -279,9 +279,12 @@ zkPictureFiles::Decoded const& zkReadFile_MAC::decoded(std::string const& posix,
 
 namespace {
 
-// A file over the size limit is too large to read, not missing.
+// A file over the size limit is too large to read, and one that memory could not hold is out of
+// memory, not missing.
 short readErrorOf(int status, short otherwise)
 {
+    if (status == zkplatform::kImageMemoryFull)
+        return zkError::kOutOfMemory;
     return status == zkplatform::kImageFileTooLarge ? zkError::kFileSizeError : otherwise;
 }
 
@@ -300,9 +303,7 @@ std::shared_ptr<zkPictureDrawing::Pict const> zkReadFile_MAC::getQDPictRef()
     zkPictureDrawing::Pict const& pict = file.pict;
     // A picture of vector opcodes only has a frame but no pixels to show: no error.
     if (pict.status != zkplatform::kImageOk && pict.status != zkplatform::kImageIncomplete) {
-        short const code = pict.status == zkplatform::kImageTooLarge ? zkError::kInvalidImageDimension
-                                                                     : zkError::kFileFormatError;
-        setError(code, static_cast<short>(pict.status), location(L"getQDPictRef", 4));
+        zkPictureDrawing::recordImageError(*this, pict.status, zkError::kFileFormatError, location(L"getQDPictRef", 4));
         return nullptr;
     }
     return std::shared_ptr<zkPictureDrawing::Pict const>(mDecoded, &pict);
@@ -328,8 +329,8 @@ std::shared_ptr<zkplatform::DrawImage const> zkReadFile_MAC::getCGImageRef()
         if (direct)
             setError(readErrorOf(status, zkError::kFileNotFound),
                      location(L"getCGImageRef", format == zkImage_OLD::kPNG ? 3 : 4));
-        else if (status == zkplatform::kImageFileTooLarge)
-            setError(zkError::kFileSizeError, location(L"getCGImageRef", 6));
+        else if (status == zkplatform::kImageFileTooLarge || status == zkplatform::kImageMemoryFull)
+            setError(readErrorOf(status, zkError::kFileSizeError), location(L"getCGImageRef", 6));
         else
             setError(zkError::kQuickTimeError, static_cast<short>(status), location(L"getCGImageRef", 6));
         return nullptr;
@@ -338,12 +339,9 @@ std::shared_ptr<zkplatform::DrawImage const> zkReadFile_MAC::getCGImageRef()
     if (image.status == zkplatform::kImageOk)
         return std::shared_ptr<zkplatform::DrawImage const>(mDecoded, image.image.get());
     int const step = direct ? 9 : image.status == zkplatform::kImageUnknownType ? 7 : 8;
-    // A picture beyond the pixel limit is too large to show, whatever its format.
-    if (image.status == zkplatform::kImageTooLarge)
-        setError(zkError::kInvalidImageDimension, static_cast<short>(image.status), location(L"getCGImageRef", step));
-    else
-        setError(direct ? zkError::kFileFormatError : zkError::kQuickTimeError, static_cast<short>(image.status),
-                 location(L"getCGImageRef", step));
+    // Memory that ran out and a picture beyond the pixel limit say so, whatever the format.
+    zkPictureDrawing::recordImageError(*this, image.status, direct ? zkError::kFileFormatError : zkError::kQuickTimeError,
+                                       location(L"getCGImageRef", step));
     return nullptr;
 }
 

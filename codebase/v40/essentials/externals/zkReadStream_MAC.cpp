@@ -59,7 +59,7 @@ std::unique_ptr<zkplatform::DrawImage> zkReadStream_MAC::getCGImageRef()
                                                                      : zkplatform::ImageKind::Unknown;
     zkPictureDrawing::Image image = zkPictureDrawing::decodeImage(kind, *mData);
     if (!image.image)
-        setError(zkError::kFileFormatError, static_cast<short>(image.status), location(L"getCGImageRef", 9));
+        zkPictureDrawing::recordImageError(*this, image.status, zkError::kFileFormatError, location(L"getCGImageRef", 9));
     return std::move(image.image);
 }
 

@@ -301,6 +301,8 @@ private:
     void setAxisLimits(long j, double min, double max, short type);
     // A single category without script limits is shifted into the middle of its axis.
     void setUpIntervalShift();
+    // The file of a "ChartDataWrite" in a chart without a chart command.
+    void writeDataWithoutChart();
     // The planes whose backgrounds a chart draws, in drawing order.
     std::vector<short> getBackgroundPlanes() const;
     void refuse(zkAssign* statement);

@@ -43,12 +43,15 @@ void zkChart::grow(const float* rect, const float* margins, float* out)
     std::copy_n(result, 4, out);
 }
 
-// A chart without a chart command stays empty and reports nothing.
+// A chart without a chart command stays empty; only the data file a "ChartDataWrite" asked
+// for is written.
 void zkChart::setUp(const float* viewBounds)
 {
     setViewBounds(viewBounds);
-    if (!hasChart())
+    if (!hasChart()) {
+        writeDataWithoutChart();
         return;
+    }
     setUpData();
     if (isError())
         return;
@@ -99,6 +102,20 @@ void zkChart::setUpData()
     if (isDataError())
         return;
     setUpIntervalShift();
+}
+
+// The data as they were given, as a chart's set-up writes them: without a chart kind that
+// groups the value series, each of them is a chart series of its own.
+void zkChart::writeDataWithoutChart()
+{
+    if (!mDataManager)
+        return;
+    zkBaseChartParameters const parameters;
+    mDataManager->setUpRawInput(&parameters);
+    if (isDataError())
+        return;
+    mDataManager->writeRawData(&parameters);
+    isDataError();
 }
 
 void zkChart::setUpIntervalShift()

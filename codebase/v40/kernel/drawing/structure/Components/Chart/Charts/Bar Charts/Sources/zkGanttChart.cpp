@@ -391,34 +391,6 @@ bool zkGanttChart::isVisiblePeriod(long s, long p) const
     return b <= max - t;
 }
 
-void zkGanttChart::sortPeriods(long s, std::vector<long>& order) const
-{
-    long const k = std::max(getNumOfItems(s) / 2, 0L);
-    order.resize(static_cast<std::size_t>(k));
-    for (long p = 0; p < k; ++p)
-        order[static_cast<std::size_t>(p)] = p;
-    bool const ascending =
-        getIsHorizontal() ? !getDoReverseXScaling() : getDoReverseYScaling();
-    auto ends = [&](long p, double& lo, double& hi) {
-        double const a = getValue(s, 1, 2 * p);
-        double const b = getValue(s, 1, 2 * p + 1);
-        lo = std::min(a, b);
-        hi = std::max(a, b);
-    };
-    for (long last = k - 1; last >= 0; --last) {
-        for (long j = 1; j <= last; ++j) {
-            long& x = order[static_cast<std::size_t>(j - 1)];
-            long& y = order[static_cast<std::size_t>(j)];
-            double x1, x2, y1, y2;
-            ends(x, x1, x2);
-            ends(y, y1, y2);
-            bool const swap = ascending ? (x1 > y1 && x2 > y2) : (y1 > x1 && y2 > x2);
-            if (swap)
-                std::swap(x, y);
-        }
-    }
-}
-
 // A value that does not compare with the reference counts as lying at or above it.
 short zkGanttChart::getBarDirection(long s, long p) const
 {

@@ -80,8 +80,9 @@ public:
     void createBarVectors();
     void deleteItems();
     void deleteBarVectors();
-    // The periods of the task in the order of the time axis: a bubble sort that swaps two
-    // periods only when both ends of one lie beyond both ends of the other.
+    // The periods of the task in the order of the time axis, as a bubble sort that swaps two
+    // periods only when both ends of one lie beyond both ends of the other orders them, in
+    // n log n.
     void sortPeriods(long series, std::vector<long>& order) const;
     bool isValidPeriod(long series, long period) const;
     bool isVisiblePeriod(long series, long period) const;
@@ -118,7 +119,7 @@ public:
 private:
     void setFieldDefaults();
     void setKindParameters();
-    // The bars with depth of the tasks in the given order, one layer per task.
+    // The bars of the tasks in the given order, one layer per task.
     void addBarLayers(zkLayerManager* layers, bool ascending, const float* clip,
                       const wchar_t* operation);
     // The bars of task s, in data order (order: room for its period order).

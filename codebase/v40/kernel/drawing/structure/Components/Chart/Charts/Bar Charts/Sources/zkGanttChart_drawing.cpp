@@ -1,6 +1,5 @@
-// The bars of a Gantt chart, their shadows and their labels on layers: one shadow layer per
-// task, one layer for the flat bars of all tasks (one per task for bars with depth), one label
-// layer for the chart.
+// The bars of a Gantt chart, their shadows and their labels on layers: one shadow layer and one
+// bar layer per task, one label layer for the chart.
 #include "zkGanttChart.h"
 
 #include <cmath>
@@ -126,24 +125,9 @@ void zkGanttChart::addBarLayers(zkLayerManager* layers, bool ascending, const fl
     }
 }
 
-// Flat bars of all tasks lie in one layer, from the last task to the first: the boxes of a
-// chart of 100,000 tasks take one run of 20 bytes a box, each with its task's look, instead of
-// a layer and a box alone a task (176 bytes), and are drawn in the same order with the same
-// looks. The plot's clip is set once instead of once a task.
 void zkGanttChart::add2DBars(zkLayerManager* layers)
 {
-    try {
-        zkLayer_OLD layer(zkLayer_OLD::kSeriesBars, getPlotBounds());
-        layer.setUseFractionalMetricsFlag(calculateMetricsFlag());
-        zkBarRuns runs(layer, static_cast<long>(mBarItems.size()), true);
-        std::vector<long> order;
-        for (long s = getNumOfChartSeries() - 1; s >= 0; --s)
-            addTaskBars(runs, s, order);
-        runs.finish();
-        zkSeriesLayers::handOver(*this, layers, layer);
-    } catch (...) {
-        setError(zkError::kOutOfMemory, getClassName() + L"/add2DBars/1");
-    }
+    addBarLayers(layers, false, getPlotBounds(), L"add2DBars");
 }
 
 void zkGanttChart::add3DBarsRegular(zkLayerManager* layers)

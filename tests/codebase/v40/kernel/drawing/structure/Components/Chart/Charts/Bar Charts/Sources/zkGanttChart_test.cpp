@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -245,7 +247,7 @@ TEST_F(Gantt, EndCapsPointTheWayOfTheirPeriodsOwnDirection)
     // A pike of 10 % of the bar width at the value end, a straight base.
     style(zkFunction::kBarStyle, {L"1", L"0", L"0", L"1", L"10"});
     ASSERT_TRUE(draw()) << error();
-    std::vector<zkPathPoints> const bars = paths(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined);
+    std::vector<zkPathPoints> const bars = paths(zkLayer_OLD::kSeriesBars, 0);
     ASSERT_EQ(bars.size(), 2u);
     struct Want {
         float tip, base;
@@ -315,6 +317,31 @@ TEST_F(Gantt, DatedPeriodsEndAtTheEndOfTheirLastDay)
     expectNear(rect(slot(0, 1)), {40, 75, 100, 225}, "three days, given backwards");
 }
 
+// The order the slots were first laid out by: a bubble sort over the task's periods that swaps
+// neighbours only when both ends of the first lie beyond both ends of the second.
+std::vector<long> bubbleOrder(const zkGanttChart& chart, long s)
+{
+    long const k = chart.getNumOfItems(s) / 2;
+    std::vector<long> order(static_cast<std::size_t>(k));
+    for (long p = 0; p < k; ++p)
+        order[std::size_t(p)] = p;
+    bool const ascending =
+        chart.getIsHorizontal() ? !chart.getDoReverseXScaling() : chart.getDoReverseYScaling();
+    auto ends = [&](long p) {
+        double const a = chart.getValue(s, 1, 2 * p);
+        double const b = chart.getValue(s, 1, 2 * p + 1);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    for (long last = k - 1; last >= 0; --last)
+        for (long j = 1; j <= last; ++j) {
+            auto const [x1, x2] = ends(order[std::size_t(j - 1)]);
+            auto const [y1, y2] = ends(order[std::size_t(j)]);
+            if (ascending ? (x1 > y1 && x2 > y2) : (y1 > x1 && y2 > x2))
+                std::swap(order[std::size_t(j - 1)], order[std::size_t(j)]);
+        }
+    return order;
+}
+
 TEST_F(Gantt, PeriodsAreSortedOnlyWhenBothEndsAgree)
 {
     struct Case {
@@ -328,18 +355,61 @@ TEST_F(Gantt, PeriodsAreSortedOnlyWhenBothEndsAgree)
         {L"3 8 3 5", L"0", {0, 1}},
         {L"2 12 3 8", L"0", {0, 1}},
         {L"10 12 5 6 1 2", L"0", {2, 1, 0}},
+        {L"3 8 3 8 1 2", L"0", {2, 0, 1}},
+        // Nested periods tie with each other but not with a third: the order is the one the
+        // neighbours' swaps give, not one a general sort would (2, 3, 0, 1 here).
+        {L"2 8 2 4 3 0 5 0", L"0", {2, 0, 1, 3}},
+        {L"5 6 0 10 1 2", L"0", {0, 1, 2}},
+        {L"1 8 5 3 8 6 0 6", L"0", {0, 1, 3, 2}},
+        {L"5 4 0 8 0 3 1 5 3 6", L"0", {0, 1, 2, 3, 4}},
         // A vertical chart whose time axis runs down the device sorts the other way.
         {L"3 8 10 12", L"8", {1, 0}},
+        {L"8 2 8 6 7 10 5 10", L"8", {2, 0, 1, 3}},
+        // An odd last value belongs to no period.
+        {L"4 5 1 2 0", L"0", {1, 0}},
+        {L"7", L"0", {}},
     };
     for (const Case& c : cases) {
         setUp({c.values}, c.appearance);
         std::vector<long> order;
         chart->sortPeriods(0, order);
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(order, c.order) << c.values << " appearance " << c.appearance;
+        EXPECT_EQ(order, bubbleOrder(*chart, 0)) << c.values << " appearance " << c.appearance;
         // Period p lives in the slot of its place in the order.
         for (std::size_t p = 0; p < order.size(); ++p) {
             auto const* bar = item(slot(0, order[p]));
             ASSERT_NE(bar, nullptr);
+        }
+    }
+}
+
+// Tasks of up to 60 periods of few distinct values (many tie or nest), in every orientation and
+// reversal, against the bubble sort.
+TEST_F(Gantt, ThePeriodOrderIsTheBubbleSortsForEveryTask)
+{
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 80; ++round) {
+        std::uint32_t const spread = 2 + next(12);
+        std::vector<std::wstring> tasks;
+        for (int s = 0; s < 3; ++s) {
+            std::wstring values;
+            std::uint32_t const count = next(121);
+            for (std::uint32_t i = 0; i < count; ++i)
+                values += std::to_wstring(next(spread)) + L" ";
+            tasks.push_back(values.empty() ? L"1" : values);
+        }
+        bool const revX = round % 2 == 1;
+        bool const revY = round % 4 >= 2;
+        std::wstring const appearance = round % 8 >= 4 ? L"8" : L"0";
+        setUp(tasks, appearance, 0, 20, revX, revY);
+        for (long s = 0; s < 3; ++s) {
+            std::vector<long> order;
+            chart->sortPeriods(s, order);
+            ASSERT_EQ(order, bubbleOrder(*chart, s)) << "round " << round << " task " << s;
         }
     }
 }
@@ -359,11 +429,13 @@ TEST_F(Gantt, ShadowsBarsAndLabelsArriveInLayerOrder)
     ASSERT_FALSE(chart->isError()) << error();
     std::vector<std::pair<long, long>> const want = {
         {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
-        {zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined},
+        {zkLayer_OLD::kSeriesBars, 1}, {zkLayer_OLD::kSeriesBars, 0},
         {zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined}};
     EXPECT_EQ(order(), want);
-    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined)->getUseFractionalMetricsFlag(),
-              zkLayer_OLD::kOff);
+    for (long s = 0; s < 2; ++s) {
+        ASSERT_NE(layer(zkLayer_OLD::kSeriesBars, s), nullptr) << s;
+        EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, s)->getUseFractionalMetricsFlag(), zkLayer_OLD::kOff);
+    }
     EXPECT_EQ(layer(zkLayer_OLD::kSeriesLabels, zkLayer_OLD::kUndefined)->getNumOfShapes(), 3);
 }
 
@@ -471,8 +543,8 @@ TEST_F(Gantt, TheItemsGoOnceTheLayersHoldTheBars)
     }
 }
 
-// The flat bars of all tasks are one run of boxes, each with its task's look; a task of one
-// bar's shadow is the box alone; bars with depth keep their faces' paths, a layer a task.
+// A task's flat bars are one run of boxes; a task of one bar, and its shadow, is the box alone;
+// bars with depth keep their faces' paths.
 TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
 {
     struct Case {
@@ -482,7 +554,8 @@ TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
         long shapes, drawn;
         bool run, alone;
     } const cases[] = {
-        {"flat bars", {L"0"}, zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined, 1, 3, true, false},
+        {"flat bars", {L"0"}, zkLayer_OLD::kSeriesBars, 0, 1, 2, true, false},
+        {"one flat bar", {L"0"}, zkLayer_OLD::kSeriesBars, 1, 1, 1, false, true},
         {"one bar's shadow", {L"3"}, zkLayer_OLD::kSeriesBarShadows, 1, 1, 1, false, true},
         {"depth", {L"0", L"", L"20", L"2"}, zkLayer_OLD::kSeriesBars, 1, 5, 5, false, false},
     };
@@ -503,12 +576,14 @@ TEST_F(Gantt, ATasksPlainBarsAreHeldAsTheirBoxes)
     }
 }
 
-// The flat bars of all tasks lie in one layer from the last task to the first, each period's
-// bar in data order with its task's own look (the tasks go round the series' colours).
-TEST_F(Gantt, FlatBarsComeFromTheLastTaskToTheFirstEachInItsTasksLook)
+// Each task's flat bars lie in a layer of their own, its sub id the task, from the last task to
+// the first; a task without a bar adds no layer. Each period's bar comes in data order with its
+// task's look (the tasks go round the series' colours), clipped by the plot.
+TEST_F(Gantt, FlatBarsComeInALayerATaskFromTheLastTaskToTheFirst)
 {
     make(zkFunction::kGanttChart, {L"0"});
-    ASSERT_TRUE(give({L"3 8 10 12", L"5 6", L"1 2"})) << error();
+    // Task 1 lies wholly after the time axis, task 3 has no period.
+    ASSERT_TRUE(give({L"3 8 10 12", L"30 40", L"5 6", L"1 2 4 9", L"7"})) << error();
     axes(0, 20, false, false);
     chart->setUp();
     ASSERT_FALSE(chart->isError()) << error();
@@ -516,28 +591,39 @@ TEST_F(Gantt, FlatBarsComeFromTheLastTaskToTheFirstEachInItsTasksLook)
         float left;
         int fill;
     };
-    std::vector<Want> wants;
-    for (long s = 2; s >= 0; --s)
+    std::vector<std::vector<Want>> wants(5);
+    for (long s = 0; s < 5; ++s)
         for (long p = 0; p < chart->getNumOfItems(s) / 2; ++p)
-            wants.push_back({chart->getBarLeftDC()[std::size_t(slot(s, p))], zkRgbOf(chart->getFillPaint(s, p))});
+            if (item(slot(s, p)) != nullptr)
+                wants[std::size_t(s)].push_back(
+                    {chart->getBarLeftDC()[std::size_t(slot(s, p))], zkRgbOf(chart->getFillPaint(s, p))});
     chart->setUpLayers(&layers);
     ASSERT_FALSE(chart->isError()) << error();
-    const zkLayer_OLD* bars = layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined);
-    ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->getNumOfShapes(), 1);
-    auto const* run = dynamic_cast<const zkBarBoxes*>(bars->getShape(0));
-    ASSERT_NE(run, nullptr);
-    EXPECT_EQ(run->getNumOfLooks(), 3);
-    auto const drawn = zkPathsOf(bars);
-    ASSERT_EQ(drawn.size(), wants.size());
-    for (std::size_t k = 0; k < wants.size(); ++k) {
-        EXPECT_EQ(zkRgbOf(drawn[k]->getFillPaint()), wants[k].fill) << k;
-        float left = drawn[k]->getX()[0];
-        for (float x : drawn[k]->getX())
-            left = std::min(left, x);
-        EXPECT_FLOAT_EQ(left, wants[k].left) << k;
+    std::vector<std::pair<long, long>> const want = {
+        {zkLayer_OLD::kSeriesBars, 3}, {zkLayer_OLD::kSeriesBars, 2}, {zkLayer_OLD::kSeriesBars, 0}};
+    EXPECT_EQ(order(), want);
+    for (long s : {3L, 2L, 0L}) {
+        const zkLayer_OLD* bars = layer(zkLayer_OLD::kSeriesBars, s);
+        ASSERT_NE(bars, nullptr) << s;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_FLOAT_EQ(bars->getClipRect()[k], chart->getPlotBounds()[k]) << s;
+        auto const drawn = zkPathsOf(bars);
+        auto const& task = wants[std::size_t(s)];
+        ASSERT_EQ(drawn.size(), task.size()) << s;
+        for (std::size_t k = 0; k < task.size(); ++k) {
+            ASSERT_NE(drawn[k], nullptr) << s << " " << k;
+            EXPECT_EQ(zkRgbOf(drawn[k]->getFillPaint()), task[k].fill) << s << " " << k;
+            float left = drawn[k]->getX()[0];
+            for (float x : drawn[k]->getX())
+                left = std::min(left, x);
+            EXPECT_FLOAT_EQ(left, task[k].left) << s << " " << k;
+        }
     }
-    EXPECT_NE(wants[0].fill, wants[1].fill);
+    ASSERT_EQ(wants[0].size(), 2u);
+    ASSERT_EQ(wants[2].size(), 1u);
+    ASSERT_EQ(wants[3].size(), 2u);
+    EXPECT_NE(wants[0][0].fill, wants[2][0].fill);
+    EXPECT_NE(wants[2][0].fill, wants[3][0].fill);
 }
 
 TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
@@ -549,8 +635,10 @@ TEST_F(Gantt, NarrowBarsOfThreeTasksUseFractionalMetrics)
     chart->setPlotBounds(plot);
     ASSERT_TRUE(draw()) << error();
     EXPECT_LT(chart->getBarWidthDC(), 5.0f);
-    EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined)->getUseFractionalMetricsFlag(),
-              zkLayer_OLD::kOn);
+    for (long s = 0; s < 3; ++s) {
+        ASSERT_NE(layer(zkLayer_OLD::kSeriesBars, s), nullptr) << s;
+        EXPECT_EQ(layer(zkLayer_OLD::kSeriesBars, s)->getUseFractionalMetricsFlag(), zkLayer_OLD::kOn);
+    }
 }
 
 // Reset charts keep their items but no rectangles: drawing them adds nothing.
@@ -711,7 +799,7 @@ TEST_F(Gantt, TheBaseLineAndTheShadowsOfConnectingLines)
         {zkLayer_OLD::kSeriesLineShadows, zkLayer_OLD::kUndefined},
         {zkLayer_OLD::kSeriesBarShadows, 1}, {zkLayer_OLD::kSeriesBarShadows, 0},
         {zkLayer_OLD::kSeriesLines, 0},
-        {zkLayer_OLD::kSeriesBars, zkLayer_OLD::kUndefined}};
+        {zkLayer_OLD::kSeriesBars, 1}, {zkLayer_OLD::kSeriesBars, 0}};
     EXPECT_EQ(order(), want);
 }
 

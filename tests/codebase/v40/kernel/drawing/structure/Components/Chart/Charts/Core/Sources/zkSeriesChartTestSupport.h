@@ -17,6 +17,7 @@
 #include "zkStyleManager.h"
 #include "zkSymbol.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,9 +35,12 @@ inline void zkScale(zkAxisScaling& s, double lo, double hi, float dcLo, float dc
 }
 
 // The shapes of a kind of a layer as it draws them, a run of them as its shapes (count(run)
-// of them, shape(run, i) each): a copy of each, null for a shape of another kind.
+// of them, shape(run, i) each): a copy of each, other(shape) for a shape of another kind (null
+// unless given).
 template <class Shape, class Run, class Count, class Make>
-std::vector<std::unique_ptr<Shape>> zkShapesOf(const zkLayer_OLD* layer, Count count, Make make)
+std::vector<std::unique_ptr<Shape>> zkShapesOf(
+    const zkLayer_OLD* layer, Count count, Make make,
+    std::function<std::unique_ptr<Shape>(const zkGObject_OLD*)> const& other = nullptr)
 {
     std::vector<std::unique_ptr<Shape>> result;
     for (long k = 0; layer && k < layer->getNumOfShapes(); ++k) {
@@ -47,7 +51,7 @@ std::vector<std::unique_ptr<Shape>> zkShapesOf(const zkLayer_OLD* layer, Count c
         } else if (auto const* one = dynamic_cast<const Shape*>(shape)) {
             result.push_back(std::make_unique<Shape>(one));
         } else {
-            result.push_back(nullptr);
+            result.push_back(other ? other(shape) : nullptr);
         }
     }
     return result;
@@ -61,12 +65,17 @@ inline std::vector<std::unique_ptr<zkLine2D_OLD>> zkLinesOf(const zkLayer_OLD* l
         [](const zkArrowLines& run, long i) { return run.makeLine(i); });
 }
 
-// The paths of a layer as it draws them, a run of boxes as its boxes' paths.
+// The paths of a layer as it draws them, a run of boxes as its boxes' paths, a box alone as its
+// path.
 inline std::vector<std::unique_ptr<zkPath2D_OLD>> zkPathsOf(const zkLayer_OLD* layer)
 {
     return zkShapesOf<zkPath2D_OLD, zkBarBoxes>(
         layer, [](const zkBarBoxes& run) { return run.getNumOfBoxes(); },
-        [](const zkBarBoxes& run, long i) { return run.makePath(i); });
+        [](const zkBarBoxes& run, long i) { return run.makePath(i); },
+        [](const zkGObject_OLD* shape) -> std::unique_ptr<zkPath2D_OLD> {
+            auto const* box = dynamic_cast<const zkBarBoxShape*>(shape);
+            return box ? box->makePath() : nullptr;
+        });
 }
 
 // The points of a path, one pair per point, and its verbs.
