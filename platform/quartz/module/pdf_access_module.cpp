@@ -29,7 +29,8 @@ struct Security {
   bool fontsWhole = false;
   // The document as the renderer reads it: written anew from the objects checked here, so
   // that a file whose cross-reference data the two readers would mend differently cannot show
-  // the renderer other fonts than those checked. Streams keep their bytes as they were.
+  // the renderer other fonts than those checked, and without the programs it may not hand
+  // on. Streams keep their bytes as they were.
   std::shared_ptr<Buffer> checked;
 };
 
@@ -45,7 +46,7 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    s.fontsWhole = embeddedFontsWhole(pdf);
+    s.fontsWhole = readEmbeddedFonts(pdf);
     if (!s.fontsWhole) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();

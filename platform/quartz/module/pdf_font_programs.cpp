@@ -33,57 +33,67 @@ bool freeTypeLoads(std::uint8_t const* data, std::size_t size) {
   return loaded;
 }
 
-// TrueType programs and OpenType ones are read by their tables, which must hold together;
-// any program must load.
-bool programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint8_t const* data, std::size_t size) {
+enum class Program { Damaged, Embeddable, DrawnWithout };
+
+// TrueType and OpenType programs are read by their tables, which must hold together, and any
+// program must load. Only TrueType outlines are handed on: the PDF writer's readers of CFF
+// and Type 1 programs follow their charstrings and subroutines as given, and a program that
+// loads may still lead them astray, so the page takes a font of the system in their place.
+Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint8_t const* data, std::size_t size) {
   QPDFObjectHandle subtype = dictionary.getKey("/Subtype");
   bool const tables = std::string(key) == "/FontFile2" || (subtype.isName() && subtype.getName() == "/OpenType");
-  if ((tables || looksLikeSfnt(data, size)) && !sfntTablesSound(data, size)) return false;
-  return freeTypeLoads(data, size);
+  bool const sfnt = looksLikeSfnt(data, size);
+  if ((tables || sfnt) && !sfntTablesSound(data, size)) return Program::Damaged;
+  if (!freeTypeLoads(data, size)) return Program::Damaged;
+  return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::DrawnWithout;
 }
 
-bool programWhole(QPDF& pdf, char const* key, QPDFObjectHandle program) {
-  if (!program.isStream()) return true;  // no program: the reader takes a font of the system
+Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
+  if (!program.isStream()) return Program::Embeddable;  // no program: the reader takes a font of the system
   std::size_t const warnings = pdf.numWarnings();
   Pl_Buffer decoded("font program");
   bool filtered = false;
-  if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return false;
+  if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return Program::Damaged;
   // A stream that ends early or holds bad codes decodes "successfully" with a warning.
-  if (pdf.numWarnings() != warnings) return false;
-  if (!filtered && !program.getDict().getKey("/Filter").isNull()) return false;
+  if (pdf.numWarnings() != warnings) return Program::Damaged;
+  if (!filtered && !program.getDict().getKey("/Filter").isNull()) return Program::Damaged;
   std::shared_ptr<Buffer> const bytes = decoded.getBufferSharedPointer();
   std::uint8_t const* data = bytes ? bytes->getBuffer() : nullptr;
   std::size_t const size = bytes ? bytes->getSize() : 0;
   return programOfItsKind(key, program.getDict(), data, size);
 }
 
-bool descriptorWhole(QPDF& pdf, QPDFObjectHandle dictionary) {
-  for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"})
-    if (dictionary.hasKey(key) && !programWhole(pdf, key, dictionary.getKey(key))) return false;
+bool descriptorRead(QPDF& pdf, QPDFObjectHandle dictionary) {
+  for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
+    if (!dictionary.hasKey(key)) continue;
+    Program const verdict = readProgram(pdf, key, dictionary.getKey(key));
+    if (verdict == Program::Damaged) return false;
+    if (verdict == Program::DrawnWithout) dictionary.removeKey(key);
+  }
   return true;
 }
 
 // The dictionary and the direct dictionaries within it; indirect ones are visited on their own.
-bool directDictionariesWhole(QPDF& pdf, QPDFObjectHandle object, int depth) {
+bool directDictionariesRead(QPDF& pdf, QPDFObjectHandle object, int depth) {
   if (depth > kDeepestDescriptor || (depth > 0 && object.isIndirect())) return true;
   if (object.isStream()) object = object.getDict();
   if (object.isArray()) {
     for (QPDFObjectHandle const& item : object.aitems())
-      if (!directDictionariesWhole(pdf, item, depth + 1)) return false;
+      if (!directDictionariesRead(pdf, item, depth + 1)) return false;
     return true;
   }
   if (!object.isDictionary()) return true;
-  if (!descriptorWhole(pdf, object)) return false;
+  if (!descriptorRead(pdf, object)) return false;
   for (auto const& entry : object.ditems())
-    if (!directDictionariesWhole(pdf, entry.second, depth + 1)) return false;
+    if (!directDictionariesRead(pdf, entry.second, depth + 1)) return false;
   return true;
 }
 
 }  // namespace
 
-bool embeddedFontsWhole(QPDF& pdf) {
+bool readEmbeddedFonts(QPDF& pdf) {
   for (QPDFObjectHandle const& object : pdf.getAllObjects())
-    if (!directDictionariesWhole(pdf, object, 0)) return false;
+    if (!directDictionariesRead(pdf, object, 0)) return false;
   return true;
 }
 

@@ -9,7 +9,9 @@ class QPDF;
 namespace zkplatform {
 
 // True when every font file stream of the document (FontFile, FontFile2, FontFile3) decodes
-// without a fault, and each TrueType or OpenType program among them holds together.
-bool embeddedFontsWhole(QPDF& pdf);
+// without a fault and loads, and each TrueType or OpenType program among them holds
+// together. The CFF and Type 1 programs are then taken out of their descriptors: the page
+// is drawn with fonts of the system in their place (see programOfItsKind).
+bool readEmbeddedFonts(QPDF& pdf);
 
 }  // namespace zkplatform

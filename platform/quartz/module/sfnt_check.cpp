@@ -150,13 +150,27 @@ bool looksLikeSfnt(std::uint8_t const* data, std::size_t size) {
                                   tag(font, 0, "ttcf") || tag(font, 0, "typ1"));
 }
 
-bool sfntTablesSound(std::uint8_t const* data, std::size_t size) {
+namespace {
+
+// The tables of the font, or of a collection's first font.
+bool readTables(std::uint8_t const* data, std::size_t size, Tables& t) {
   Span const font{data, size};
   if (!looksLikeSfnt(data, size)) return false;
   std::uint32_t directory = 0;
   if (tag(font, 0, "ttcf") && !font.u32(12, directory)) return false;
+  return readDirectory(font, directory, t);
+}
+
+}  // namespace
+
+bool sfntHasTrueTypeOutlines(std::uint8_t const* data, std::size_t size) {
   Tables t;
-  if (!readDirectory(font, directory, t)) return false;
+  return readTables(data, size, t) && t.hasGlyf && !t.hasCff;
+}
+
+bool sfntTablesSound(std::uint8_t const* data, std::size_t size) {
+  Tables t;
+  if (!readTables(data, size, t)) return false;
   // Without these the renderer cannot load the font at all.
   if (!t.hasHead || !t.hasHhea || !t.hasMaxp || !(t.hasGlyf || t.hasCff)) return false;
   if (t.hasName && !nameSound(t.name)) return false;

@@ -17,6 +17,9 @@ namespace zkplatform {
 // glyphs that exist. A collection is checked by its first font, the one a reader takes.
 bool sfntTablesSound(std::uint8_t const* data, std::size_t size);
 
+// Whether the (sound) program draws its glyphs from TrueType outlines (glyf) rather than CFF.
+bool sfntHasTrueTypeOutlines(std::uint8_t const* data, std::size_t size);
+
 // Whether the bytes begin as a TrueType, OpenType or collection font program does.
 bool looksLikeSfnt(std::uint8_t const* data, std::size_t size);
 

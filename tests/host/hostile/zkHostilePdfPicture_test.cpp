@@ -243,3 +243,20 @@ TEST_F(HostilePdfPicture, DamagedPdfPicturesAreAnUnknownFileFormat)
         EXPECT_FALSE(hasForeignOutput(r.err)) << c.name << "\n" << r.err;
     }
 }
+
+// A CFF program that loads but whose charstrings lead a reader of them astray (found by the
+// PDF picture harness): the PDF writer, which follows them to embed the font, read freed
+// memory. Whole CFF and Type 1 programs are drawn with the system's fonts instead, on every
+// output.
+TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnWithTheSystemsFont)
+{
+    std::ifstream in(fs::path(ZK_TEST_DATA) / "cff-charstrings-astray.pdf", std::ios::binary);
+    put("p.pdf", std::string(std::istreambuf_iterator<char>(in), {}));
+    HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
+                          "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\n" +
+                          kWholeTail);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+}
