@@ -78,11 +78,12 @@ bool nameSound(Span const& name) {
   return true;
 }
 
-// A segment map (format 4) holds its four arrays of segments within its own length.
+// A segment map (format 4) is read whole by its own length, which must cover its header and
+// lie inside the table; the writer itself checks its arrays against that length. (Large maps
+// give their length modulo 65536, so the arrays are not checked against it here.)
 bool segmentMapSound(Span const& cmap, std::uint64_t offset) {
-  std::uint32_t length = 0, segmentsTwice = 0;
-  if (!cmap.u16(offset + 2, length) || !cmap.u16(offset + 6, segmentsTwice)) return false;
-  return cmap.has(offset, length) && length >= 16 + 4 * std::uint64_t(segmentsTwice);
+  std::uint32_t length = 0;
+  return cmap.u16(offset + 2, length) && length >= 16 && cmap.has(offset, length);
 }
 
 bool cmapSound(Span const& cmap) {
