@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "pdf_font_programs.h"
 
 namespace zkplatform {
 namespace {
@@ -23,9 +26,16 @@ struct Security {
   bool encrypted = false;
   bool copying = true;
   bool printing = true;
+  bool fontsWhole = false;
+  // The document as the renderer reads it: written anew from the objects checked here, so
+  // that a file whose cross-reference data the two readers would mend differently cannot show
+  // the renderer other fonts than those checked, and without the programs it may not hand
+  // on. Streams keep their bytes as they were.
+  std::shared_ptr<Buffer> checked;
 };
 
-// Encryption and permissions as the file states them, read without a password.
+// Encryption and permissions as the file states them, read without a password, and the
+// embedded fonts read whole.
 Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
   Security s;
   try {
@@ -36,6 +46,13 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
+    s.fontsWhole = readEmbeddedFonts(pdf);
+    if (!s.fontsWhole) return s;
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setStreamDataMode(qpdf_s_preserve);
+    writer.write();
+    s.checked = writer.getBufferSharedPointer();
   } catch (QPDFExc const& e) {
     s.passwordNeeded = e.getErrorCode() == qpdf_e_password;
   } catch (...) {
@@ -62,19 +79,46 @@ PopplerPage* pageOf(void* document, int pageNumber) {
   return poppler_document_get_page(doc, pageNumber - 1);
 }
 
+// A page that poppler counts but cannot read (its object damaged) has an empty box. A
+// document without pages is read: it is refused later, as having none.
+bool firstPageReadable(PopplerDocument* doc) {
+  if (poppler_document_get_n_pages(doc) < 1) return true;
+  PopplerPage* page = poppler_document_get_page(doc, 0);
+  if (page == nullptr) return false;
+  PopplerRectangle r{};
+  poppler_page_get_crop_box(page, &r);
+  g_object_unref(page);
+  return std::isfinite(r.x2 - r.x1) && std::isfinite(r.y2 - r.y1) && r.x2 - r.x1 != 0.0 && r.y2 - r.y1 != 0.0;
+}
+
+PopplerDocument* popplerDocument(std::uint8_t const* data, std::size_t size, bool& locked) {
+  GBytes* bytes = g_bytes_new(data, size);
+  GError* error = nullptr;
+  PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &error);
+  g_bytes_unref(bytes);
+  locked = error != nullptr && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED;
+  if (error != nullptr) g_error_free(error);
+  return doc;
+}
+
 int openDocument(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts) {
   try {
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
     Security const security = inspectSecurity(data, size);
-    GBytes* bytes = g_bytes_new(data, size);
-    GError* error = nullptr;
-    PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &error);
-    g_bytes_unref(bytes);
-    bool const locked = security.passwordNeeded ||
-                        (error != nullptr && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED);
-    if (error != nullptr) g_error_free(error);
+    // What cannot be read whole is not read: only a document locked by a password is made
+    // without its pages.
+    if (!security.passwordNeeded && (!security.opened || !security.fontsWhole || !security.checked)) return 0;
+    bool popplerLocked = false;
+    PopplerDocument* doc = security.passwordNeeded
+                               ? nullptr
+                               : popplerDocument(security.checked->getBuffer(), security.checked->getSize(), popplerLocked);
+    bool const locked = security.passwordNeeded || popplerLocked;
+    if (doc != nullptr && !firstPageReadable(doc)) {
+      g_object_unref(doc);
+      return 0;
+    }
     if (doc == nullptr && !locked) return 0;
     readHeaderVersion(data, size, facts->major, facts->minor);
     if (doc != nullptr) {
@@ -89,7 +133,7 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
       facts->unlocked = 0;
       facts->copying = 0;
       facts->printing = 0;
-    } else if (security.opened) {
+    } else {
       facts->encrypted = security.encrypted;
       facts->copying = security.copying;
       facts->printing = security.printing;

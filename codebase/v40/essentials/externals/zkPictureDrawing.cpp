@@ -237,8 +237,9 @@ Pict decodePict(std::vector<uint8_t> const& data)
 std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,
                                                          zkExternal& source, std::wstring const& className)
 {
+    // The bytes were there: what gives no document is damaged, not missing.
     if (!document) {
-        source.setError(zkError::kFileNotFound, className + L"/getCGPDFDocumentRef/3");
+        source.setError(zkError::kFileFormatError, className + L"/getCGPDFDocumentRef/3");
         return nullptr;
     }
     if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {

@@ -48,8 +48,9 @@ Pict decodePict(std::vector<uint8_t> const& data);
 // dimension, anything else `otherwise`; all but memory with the status beside the code.
 void recordImageError(zkExternal& source, int status, short otherwise, std::wstring const& location);
 
-// The document of a file or memory source when it may be drawn; otherwise null after
-// recording on the source, under className: 4000 "/getCGPDFDocumentRef/3" for no document,
+// The document made from a file or memory source's bytes when it may be drawn; otherwise
+// null after recording on the source, under className: 4013 "/getCGPDFDocumentRef/3" for
+// bytes that give no document (damaged, or with a font that cannot be read whole),
 // 4013 "/invalid PDF document/5" for a restricted one, 4013 "/getCGPDFDocumentRef/4" for
 // one without pages.
 std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,

@@ -358,8 +358,11 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
         setError(zkError::kFileSizeError, location(L"getCGPDFDocumentRef", 3));
         return nullptr;
     }
-    if (status == zkplatform::kImageOk)
-        document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+    if (status != zkplatform::kImageOk) {
+        setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
+        return nullptr;
+    }
+    document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
     return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
 }
 

@@ -65,7 +65,11 @@ std::unique_ptr<zkplatform::DrawImage> zkReadStream_MAC::getCGImageRef()
 
 std::unique_ptr<zkplatform::PdfDocument> zkReadStream_MAC::getCGPDFDocumentRef()
 {
-    auto document = mData ? zkplatform::PdfDocument::createFromData(mData->data(), mData->size()) : nullptr;
+    if (!mData) {
+        setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
+        return nullptr;
+    }
+    auto document = zkplatform::PdfDocument::createFromData(mData->data(), mData->size());
     return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
 }
 

@@ -240,7 +240,7 @@ TEST_F(World, BrokenPicturesAreReportedAndNotMeasured)
         {"cut.gif", {gif.begin(), gif.end() - 6}, zkError::kQuickTimeError,
          L"zkReadFile_MAC/getCGImageRef/8"},
         {"cut.pct", pict, zkError::kFileFormatError, L"zkReadFile_MAC/getQDPictRef/4"},
-        {"text.pdf", {'%', 'P', 'D', 'F'}, zkError::kFileNotFound,
+        {"text.pdf", {'%', 'P', 'D', 'F'}, zkError::kFileFormatError,
          L"zkReadFile_MAC/getCGPDFDocumentRef/3"},
         {"locked.pdf", fixtures::pdf(100, 100, locked), zkError::kFileFormatError,
          L"zkReadFile_MAC/invalid PDF document/5"},

@@ -52,7 +52,8 @@ TEST(zkReadStream_MAC, BrokenOrMissingBytesAreReported)
         {zkImage_OLD::kPNG, true, zkError::kFileFormatError, L"zkReadStream_MAC/getCGImageRef/9"},
         {zkImage_OLD::kPNG, false, zkError::kFileNotFound, L"zkReadStream_MAC/getCGImageRef/3"},
         {zkImage_OLD::kPCT, true, zkError::kFileFormatError, L"zkReadStream_MAC/getQDPictRef/4"},
-        {zkImage_OLD::kPDF, true, zkError::kFileNotFound, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
+        {zkImage_OLD::kPDF, true, zkError::kFileFormatError, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
+        {zkImage_OLD::kPDF, false, zkError::kFileNotFound, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
     };
     for (Case const& c : cases) {
         zkReadStream_MAC source;

@@ -1,0 +1,17 @@
+// The font programs that a PDF embeds, read whole before any of its pages is drawn.
+// The renderer hands what it decoded of a font to the drawing library, and a PDF canvas
+// embeds that font again: a program that decodes short or with damaged tables would be read
+// past its end there. A document with such a program is not read at all.
+#pragma once
+
+class QPDF;
+
+namespace zkplatform {
+
+// True when every font file stream of the document (FontFile, FontFile2, FontFile3) decodes
+// without a fault and loads, and each TrueType or OpenType program among them holds
+// together. The CFF and Type 1 programs are then taken out of their descriptors: the page
+// is drawn with fonts of the system in their place (see programOfItsKind).
+bool readEmbeddedFonts(QPDF& pdf);
+
+}  // namespace zkplatform

@@ -1,0 +1,183 @@
+#include "sfnt_check.h"
+
+#include <cstring>
+
+namespace zkplatform {
+namespace {
+
+// A range of the font's bytes; every read outside it answers false.
+struct Span {
+  std::uint8_t const* data = nullptr;
+  std::uint64_t size = 0;
+
+  bool has(std::uint64_t offset, std::uint64_t length) const { return offset <= size && length <= size - offset; }
+  bool u16(std::uint64_t offset, std::uint32_t& value) const {
+    if (!has(offset, 2)) return false;
+    value = std::uint32_t(data[offset]) << 8 | data[offset + 1];
+    return true;
+  }
+  bool u32(std::uint64_t offset, std::uint32_t& value) const {
+    if (!has(offset, 4)) return false;
+    value = std::uint32_t(data[offset]) << 24 | std::uint32_t(data[offset + 1]) << 16 |
+            std::uint32_t(data[offset + 2]) << 8 | data[offset + 3];
+    return true;
+  }
+  Span part(std::uint64_t offset, std::uint64_t length) const { return {data + offset, length}; }
+};
+
+struct Tables {
+  Span name, cmap, head, hhea, maxp, loca, glyf, cff;
+  bool hasName = false, hasCmap = false, hasHead = false, hasHhea = false, hasMaxp = false, hasLoca = false,
+       hasGlyf = false, hasCff = false;
+};
+
+bool tag(Span const& s, std::uint64_t offset, char const* name) {
+  return s.has(offset, 4) && std::memcmp(s.data + offset, name, 4) == 0;
+}
+
+void keep(Span const& table, char const* name, Tables& t) {
+  struct Slot {
+    char const* name;
+    Span* span;
+    bool* present;
+  };
+  Slot const slots[] = {{"name", &t.name, &t.hasName}, {"cmap", &t.cmap, &t.hasCmap}, {"head", &t.head, &t.hasHead},
+                        {"hhea", &t.hhea, &t.hasHhea}, {"maxp", &t.maxp, &t.hasMaxp}, {"loca", &t.loca, &t.hasLoca},
+                        {"glyf", &t.glyf, &t.hasGlyf}, {"CFF ", &t.cff, &t.hasCff}};
+  for (Slot const& slot : slots)
+    if (std::memcmp(slot.name, name, 4) == 0) {
+      *slot.span = table;
+      *slot.present = true;
+    }
+}
+
+// The table directory at offset: each table inside the font.
+bool readDirectory(Span const& font, std::uint64_t offset, Tables& t) {
+  std::uint32_t count = 0;
+  if (!font.u16(offset + 4, count) || !font.has(offset + 12, std::uint64_t(count) * 16)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint64_t const entry = offset + 12 + std::uint64_t(i) * 16;
+    std::uint32_t start = 0, length = 0;
+    if (!font.u32(entry + 8, start) || !font.u32(entry + 12, length) || !font.has(start, length)) return false;
+    char name[4];
+    std::memcpy(name, font.data + entry, 4);
+    keep(font.part(start, length), name, t);
+  }
+  return true;
+}
+
+bool nameSound(Span const& name) {
+  std::uint32_t count = 0, strings = 0;
+  if (!name.u16(2, count) || !name.u16(4, strings) || !name.has(6, std::uint64_t(count) * 12)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint64_t const record = 6 + std::uint64_t(i) * 12;
+    std::uint32_t length = 0, offset = 0;
+    if (!name.u16(record + 8, length) || !name.u16(record + 10, offset)) return false;
+    if (!name.has(std::uint64_t(strings) + offset, length)) return false;
+  }
+  return true;
+}
+
+// A segment map (format 4) is read whole by its own length, which must cover its header and
+// lie inside the table; the writer itself checks its arrays against that length. (Large maps
+// give their length modulo 65536, so the arrays are not checked against it here.)
+bool segmentMapSound(Span const& cmap, std::uint64_t offset) {
+  std::uint32_t length = 0;
+  return cmap.u16(offset + 2, length) && length >= 16 && cmap.has(offset, length);
+}
+
+bool cmapSound(Span const& cmap) {
+  std::uint32_t count = 0;
+  if (!cmap.u16(2, count) || !cmap.has(4, std::uint64_t(count) * 8)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t offset = 0, format = 0;
+    if (!cmap.u32(4 + std::uint64_t(i) * 8 + 4, offset) || !cmap.u16(offset, format) || !cmap.has(offset, 4))
+      return false;
+    if (format == 4 && !segmentMapSound(cmap, offset)) return false;
+  }
+  return true;
+}
+
+// The parts of a composite glyph: flags and glyph index, then the arguments and the
+// transform that the flags announce, all inside the glyph.
+bool compositeSound(Span const& glyph, std::uint32_t glyphCount) {
+  std::uint64_t at = 10;
+  for (;;) {
+    std::uint32_t flags = 0, index = 0;
+    if (!glyph.u16(at, flags) || !glyph.u16(at + 2, index) || index >= glyphCount) return false;
+    std::uint64_t length = 4 + ((flags & 0x0001) ? 4 : 2);
+    if (flags & 0x0008) length += 2;
+    else if (flags & 0x0040) length += 4;
+    else if (flags & 0x0080) length += 8;
+    if (!glyph.has(at, length)) return false;
+    at += length;
+    if (!(flags & 0x0020)) return true;
+  }
+}
+
+bool glyphsSound(Tables const& t) {
+  std::uint32_t format = 0, glyphCount = 0;
+  if (!t.head.has(0, 54) || !t.head.u16(50, format) || !t.maxp.u16(4, glyphCount)) return false;
+  std::uint64_t const entry = format == 0 ? 2 : 4;
+  if (!t.loca.has(0, (std::uint64_t(glyphCount) + 1) * entry)) return false;
+  auto location = [&](std::uint32_t i) {
+    std::uint32_t value = 0;
+    if (entry == 2) {
+      t.loca.u16(i * entry, value);
+      return std::uint64_t(value) * 2;
+    }
+    t.loca.u32(i * entry, value);
+    return std::uint64_t(value);
+  };
+  for (std::uint32_t i = 0; i < glyphCount; ++i) {
+    std::uint64_t const begin = location(i);
+    std::uint64_t const end = location(i + 1);
+    if (end <= begin + 1) continue;  // empty, or refused by the writer itself
+    if (!t.glyf.has(begin, end - begin)) return false;
+    Span const glyph = t.glyf.part(begin, end - begin);
+    std::uint32_t contours = 0;
+    glyph.u16(0, contours);
+    if ((contours & 0x8000) != 0 && !compositeSound(glyph, glyphCount)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool looksLikeSfnt(std::uint8_t const* data, std::size_t size) {
+  Span const font{data, size};
+  std::uint32_t version = 0;
+  return font.u32(0, version) && (version == 0x00010000 || tag(font, 0, "true") || tag(font, 0, "OTTO") ||
+                                  tag(font, 0, "ttcf") || tag(font, 0, "typ1"));
+}
+
+namespace {
+
+// The tables of the font, or of a collection's first font.
+bool readTables(std::uint8_t const* data, std::size_t size, Tables& t) {
+  Span const font{data, size};
+  if (!looksLikeSfnt(data, size)) return false;
+  std::uint32_t directory = 0;
+  if (tag(font, 0, "ttcf") && !font.u32(12, directory)) return false;
+  return readDirectory(font, directory, t);
+}
+
+}  // namespace
+
+bool sfntHasTrueTypeOutlines(std::uint8_t const* data, std::size_t size) {
+  Tables t;
+  return readTables(data, size, t) && t.hasGlyf && !t.hasCff;
+}
+
+bool sfntTablesSound(std::uint8_t const* data, std::size_t size) {
+  Tables t;
+  if (!readTables(data, size, t)) return false;
+  // Without these the renderer cannot load the font at all.
+  if (!t.hasHead || !t.hasHhea || !t.hasMaxp || !(t.hasGlyf || t.hasCff)) return false;
+  if (t.hasName && !nameSound(t.name)) return false;
+  if (t.hasCmap && !cmapSound(t.cmap)) return false;
+  if (t.hasGlyf && (!t.hasLoca || !glyphsSound(t))) return false;
+  return true;
+}
+
+}  // namespace zkplatform

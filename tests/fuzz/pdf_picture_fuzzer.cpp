@@ -1,0 +1,43 @@
+// A PDF picture of arbitrary bytes, read and drawn as a page draws it: into a page's PDF,
+// whose closing embeds the picture's fonts again, and into a bitmap. A document is either
+// refused or drawn; nothing may crash, hang or read past what the picture holds.
+#include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_color.h>
+#include <zkplatform/quartz_pdf.h>
+#include <zkplatform/quartz_pdfdoc.h>
+#include <zkplatform/quartz_status.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+void drawIntoPagePdf(zkplatform::PdfDocument const& document) {
+  auto canvas = zkplatform::PdfCanvas::createForSink([](std::uint8_t const*, std::size_t) {}, {0, 0, 300, 200}, {});
+  if (!canvas) return;
+  canvas->beginPage();
+  canvas->drawPdfPageInRect(document, 1, {10, 10, 100, 80});
+  canvas->close();
+}
+
+void drawIntoBitmap(zkplatform::PdfDocument const& document) {
+  std::size_t const side = 48;
+  std::vector<std::uint8_t> pixels(side * side * 4);
+  auto const space = zkplatform::DrawColorSpace::named(zkplatform::ColorSpaceName::GenericRGB);
+  auto canvas = zkplatform::BitmapCanvas::create(pixels.data(), side, side, side * 4, &*space);
+  if (!canvas) return;
+  canvas->drawPdfPageInRect(document, 1, {0, 0, double(side), double(side)});
+  canvas->flush();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  auto document = zkplatform::PdfDocument::createFromData(data, size);
+  if (!document) return 0;
+  document->mediaBox(1);
+  drawIntoPagePdf(*document);
+  drawIntoBitmap(*document);
+  return 0;
+}
