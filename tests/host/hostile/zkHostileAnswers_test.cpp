@@ -10,29 +10,19 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "../../zkOnTwoProcessors.h"
 #include "zkAnsweredCode.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class HostileAnswers : public ::testing::Test {
+class HostileAnswers : public zkHostCase {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zkgraph_answers_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mRoot = pattern;
-        for (char const* name : {"case", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / name);
-    }
-    void TearDown() override { fs::remove_all(mRoot); }
+    HostileAnswers() : zkHostCase("zkgraph_answers") {}
 
-    fs::path folder() const { return mRoot / "case"; }
     void write(std::string const& name, std::string const& bytes) const
     {
         std::ofstream(folder() / name, std::ios::binary) << bytes;
@@ -55,8 +45,6 @@ protected:
         }
         return runHost(args, folder(), mRoot, addressSpace, environment);
     }
-
-    fs::path mRoot;
 };
 
 // The raw data as a chart's set-up writes them, whether or not the drawing has a chart: each

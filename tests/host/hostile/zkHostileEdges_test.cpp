@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../../zkPrivateFolder.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
 
@@ -94,14 +94,9 @@ private:
     std::vector<int> mIgnored;
 };
 
-class HostileEdges : public ::testing::Test {
+class HostileEdges : public zkHostCase {
 protected:
-    void SetUp() override
-    {
-        for (char const* folder : {"case", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / folder);
-    }
-    fs::path folder() const { return mRoot / "case"; }
+    HostileEdges() : zkHostCase("zkgraph_hostile_edges") {}
     // A script that draws `values` bars and then runs `statements`.
     void writeBarScript(std::string const& name, int values, std::string const& statements) const
     {
@@ -143,8 +138,6 @@ protected:
         EXPECT_EQ(contentOf(folder() / target), kOldContent);
     }
 
-    zkPrivateFolder const mPrivate{"zkgraph_hostile_edges"};
-    fs::path const mRoot = mPrivate.path();
 };
 
 std::vector<int> endingSignals()

@@ -15,8 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../../zkPrivateFolder.h"
 #include "../../zkSpecialNodes.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
 
@@ -24,18 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostileHost : public ::testing::Test {
+class HostileHost : public zkHostCase {
 protected:
-    void SetUp() override
-    {
-        for (char const* folder : {"case", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / folder);
-    }
-    fs::path folder() const { return mRoot / "case"; }
+    HostileHost() : zkHostCase("zkgraph_hostile_host") {}
     HostRun host(std::vector<std::string> const& args) const { return runHost(args, folder(), mRoot); }
 
-    zkPrivateFolder const mPrivate{"zkgraph_hostile_host"};
-    fs::path const mRoot = mPrivate.path();
 };
 
 std::vector<std::string> temporariesIn(fs::path const& folder)

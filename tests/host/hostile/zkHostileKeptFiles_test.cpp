@@ -17,7 +17,7 @@
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 
-#include "../../zkPrivateFolder.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkplatform/imageio.h"
 
@@ -94,14 +94,9 @@ private:
     bool mMounted = false;
 };
 
-class KeptFiles : public ::testing::Test {
+class KeptFiles : public zkHostCase {
 protected:
-    void SetUp() override
-    {
-        for (char const* folder : {"case", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / folder);
-    }
-    fs::path folder() const { return mRoot / "case"; }
+    KeptFiles() : zkHostCase("zkgraph_kept_files") {}
     // Draws the script, saved in case/ under `name`, with the clipboard in `clipboard`.
     HostRun draw(std::string const& name, std::string const& script, fs::path const& clipboard,
                  std::vector<std::string> args = {}) const
@@ -111,8 +106,6 @@ protected:
         return runHost(args, folder(), mRoot, std::nullopt, {{"ZKGRAPH_PASTEBOARD", clipboard.string()}});
     }
 
-    zkPrivateFolder const mPrivate{"zkgraph_kept_files"};
-    fs::path const mRoot = mPrivate.path();
 };
 
 // A page large enough that its full-quality JPEG takes many times the room of its PDF.

@@ -1,0 +1,28 @@
+#ifndef ZK_HOST_CASE_H
+#define ZK_HOST_CASE_H
+
+// A whole-host test in a private folder of its own: case/ is the script's folder, where the
+// host runs; pasteboard/, home/ and run/ are the user's folders that runHost hands it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../../zkPrivateFolder.h"
+
+class zkHostCase : public ::testing::Test {
+protected:
+    explicit zkHostCase(char const* stem) : mPrivate(stem) {}
+
+    void SetUp() override
+    {
+        for (char const* name : {"case", "pasteboard", "home", "run"})
+            std::filesystem::create_directories(mRoot / name);
+    }
+    std::filesystem::path folder() const { return mRoot / "case"; }
+
+    zkPrivateFolder const mPrivate;
+    std::filesystem::path const mRoot = mPrivate.path();
+};
+
+#endif
