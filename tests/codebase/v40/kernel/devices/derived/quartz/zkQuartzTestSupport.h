@@ -120,10 +120,11 @@ struct Fetched {
     unsigned long width = 0, height = 0;
 };
 
-// A file in the test's temporary folder, removed with the object.
+// A file in the test's temporary folder, removed with the object; the process number in its
+// name keeps two test runs on one machine apart.
 struct TempFile {
     TempFile(std::string const& name, std::vector<unsigned char> const& bytes)
-        : path(testing::TempDir() + name)
+        : path(testing::TempDir() + std::to_string(::getpid()) + "-" + name)
     {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
