@@ -7,8 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../../zkPrivateFolder.h"
+
+// The names directly in `folder` that begin with `prefix` (the saves' temporaries: ".zkgraph-").
+inline std::vector<std::string> namesBeginningWith(std::filesystem::path const& folder, std::string const& prefix)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
 
 class zkHostCase : public ::testing::Test {
 protected:

@@ -39,16 +39,6 @@ void writeFile(fs::path const& path, std::string const& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
-// The saves' temporary files directly in `folder`.
-std::vector<std::string> replaceTemporariesIn(fs::path const& folder)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind(".zkgraph-replace-", 0) == 0)
-            names.push_back(entry.path().filename().string());
-    return names;
-}
-
 // The hidden entries anywhere under the clipboard's folder but its lock: what a put writes
 // aside before it takes its place.
 std::vector<std::string> clipboardLeftovers(fs::path const& folder)
@@ -115,7 +105,7 @@ protected:
         bool seen = false;
         auto const deadline = child.start + std::chrono::seconds(kSecondsPerRun);
         while (child.pid > 0 && !seen && std::chrono::steady_clock::now() < deadline && hasNotEnded(child.pid)) {
-            seen = !replaceTemporariesIn(folder()).empty();
+            seen = !namesBeginningWith(folder(), ".zkgraph-replace-").empty();
             if (!seen)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -134,7 +124,7 @@ protected:
         ASSERT_TRUE(run.finished);
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by the signal itself: " << run.status;
         EXPECT_EQ(WEXITSTATUS(run.status), 128 + signal) << run.err.substr(0, 2000);
-        EXPECT_EQ(replaceTemporariesIn(folder()), std::vector<std::string>{});
+        EXPECT_EQ(namesBeginningWith(folder(), ".zkgraph-replace-"), std::vector<std::string>{});
         EXPECT_EQ(contentOf(folder() / target), kOldContent);
     }
 
@@ -222,7 +212,7 @@ TEST_F(HostileEdges, AFileSizeLimitIsEveryWritersWriteError)
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by a signal: " << run.status;
         EXPECT_EQ(WEXITSTATUS(run.status), c.status) << run.err.substr(0, 2000);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 2000);
-        EXPECT_EQ(replaceTemporariesIn(folder()), std::vector<std::string>{});
+        EXPECT_EQ(namesBeginningWith(folder(), ".zkgraph-replace-"), std::vector<std::string>{});
         if (!c.target.empty()) {
             EXPECT_EQ(contentOf(folder() / c.target), kOldContent);
             fs::remove(folder() / c.target);

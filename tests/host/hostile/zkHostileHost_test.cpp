@@ -31,15 +31,6 @@ protected:
 
 };
 
-std::vector<std::string> temporariesIn(fs::path const& folder)
-{
-    std::vector<std::string> names;
-    for (auto const& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind(".zkgraph-", 0) == 0)
-            names.push_back(entry.path().filename().string());
-    return names;
-}
-
 // Without reaping the child.
 bool stillRunning(pid_t pid)
 {
@@ -114,7 +105,7 @@ TEST_F(HostileHost, ASignalDuringASaveEndsTheRunWithoutItsTemporaryFile)
         bool seen = false;
         auto const deadline = child.start + std::chrono::seconds(kSecondsPerRun);
         while (!seen && std::chrono::steady_clock::now() < deadline && stillRunning(child.pid)) {
-            seen = !temporariesIn(folder()).empty();
+            seen = !namesBeginningWith(folder(), ".zkgraph-").empty();
             if (!seen)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -125,7 +116,7 @@ TEST_F(HostileHost, ASignalDuringASaveEndsTheRunWithoutItsTemporaryFile)
         ASSERT_TRUE(run.finished);
         ASSERT_TRUE(WIFEXITED(run.status)) << "ended by the signal itself: " << run.status;
         EXPECT_EQ(WEXITSTATUS(run.status), 128 + signal) << run.err.substr(0, 2000);
-        EXPECT_EQ(temporariesIn(folder()), std::vector<std::string>{});
+        EXPECT_EQ(namesBeginningWith(folder(), ".zkgraph-"), std::vector<std::string>{});
         fs::remove(folder() / "big.svg");
     }
 }

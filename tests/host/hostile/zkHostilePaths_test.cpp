@@ -32,6 +32,12 @@ struct Case {
     std::string file;        // below the test's folder: the file the statement makes, "" for none
 };
 
+// A copy of what ChartDataRead read, by the chart's own data file.
+std::string readAndCopy(std::string const& name)
+{
+    return "ChartDataRead(\"" + name + "\")\nChartDataWrite(\"copy.txt\";replace)\nBarChart()";
+}
+
 std::string textOf(fs::path const& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -94,6 +100,19 @@ protected:
         return text;
     }
 
+    // The host given the script by its name on the command line (as `zkgraph SCRIPT`, run in
+    // `workingFolder`), rather than by --db and --call: the script in `scriptFolder` reads the
+    // data file `name` and copies it beside itself.
+    void expectScriptCopies(std::string const& scriptFolder, std::string const& name, std::string const& argument,
+                            std::string const& workingFolder, Environment const& environment) const
+    {
+        std::ofstream(mRoot / scriptFolder / "script.zkg")
+            << "OpenDrawing(300;200)\n" << readAndCopy(name) << "\nCloseDrawing()\n";
+        HostRun const run = runHost({argument}, mRoot / workingFolder, mRoot, std::nullopt, environment);
+        ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitOk) << run.err;
+        EXPECT_EQ(textOf(mRoot / scriptFolder / "copy.txt").substr(0, 8), "17\t23\t42");
+    }
+
     // Runs each case's statement in a script in `scriptFolder` (below the test's folder), the host
     // started there, and checks where its file went.
     void runCases(std::string const& scriptFolder, std::vector<Case> const& cases, Environment const& environment) const
@@ -132,12 +151,6 @@ protected:
     std::string mUnique;
 };
 
-// A copy of what ChartDataRead read, by the chart's own data file.
-std::string readAndCopy(std::string const& name)
-{
-    return "ChartDataRead(\"" + name + "\")\nChartDataWrite(\"copy.txt\";replace)\nBarChart()";
-}
-
 TEST_F(Paths, BelowTheFileSystemsRootSystemFolderNamesStayInTheScriptsFolder)
 {
     // The script's folder is /tmp/zkgraph_paths_.../plain/case: its volume is "tmp", the one
@@ -157,10 +170,7 @@ TEST_F(Paths, BelowTheFileSystemsRootSystemFolderNamesStayInTheScriptsFolder)
         {"ChartDataRead(\"etc/group\")\nBarChart()", 4000, ""},
     };
     runCases("plain/case", cases, {});
-    std::ofstream(mRoot / "plain/case/script.zkg") << "OpenDrawing(300;200)\n" << readAndCopy("etc:passwd") << "\nCloseDrawing()\n";
-    HostRun const run = runHost({"plain/case/script.zkg"}, mRoot, mRoot);
-    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitOk) << run.err;
-    EXPECT_EQ(textOf(mRoot / "plain/case/copy.txt").substr(0, 8), "17\t23\t42");
+    expectScriptCopies("plain/case", "etc:passwd", "plain/case/script.zkg", "", {});
 }
 
 TEST_F(Paths, BelowAVolumeRootPlainNamesAndVolumePathsBothWork)
@@ -185,10 +195,7 @@ TEST_F(Paths, BelowAVolumeRootPlainNamesAndVolumePathsBothWork)
         {readAndCopy("Disk/doc/d.txt"), 0, "volumes/Disk/doc/copy.txt"},
     };
     runCases("volumes/Disk/doc", cases, environment);
-    std::ofstream(mRoot / "volumes/Disk/doc/script.zkg") << "OpenDrawing(300;200)\n" << readAndCopy("d.txt") << "\nCloseDrawing()\n";
-    HostRun const run = runHost({"script.zkg"}, mRoot / "volumes/Disk/doc", mRoot, std::nullopt, environment);
-    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitOk) << run.err;
-    EXPECT_EQ(textOf(mRoot / "volumes/Disk/doc/copy.txt").substr(0, 8), "17\t23\t42");
+    expectScriptCopies("volumes/Disk/doc", "d.txt", "script.zkg", "volumes/Disk/doc", environment);
 }
 
 // A script outside the volume root has no volume path: its names are completed in the working
