@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -89,7 +91,32 @@ protected:
                                     ".log' 2>&1";
         return std::system(command.c_str());
     }
+
+    // The words of the page that a script of the blocks draws, one blank between them and one
+    // at either end, as poppler reads them from the PDF that the drawing call returns.
+    std::string drawnWords(std::string const& script)
+    {
+        std::string const command = "cd '" + mFolder.string() + "' && mkdir -p drawn && build/bin/zkgraph --out drawn " +
+                                    script + ".zkg > /dev/null && pdftotext -enc UTF-8 drawn/" + script + ".pdf -";
+        std::string words = " ";
+        if (FILE* const pipe = ::popen(command.c_str(), "r")) {
+            char word[256];
+            while (std::fscanf(pipe, "%255s", word) == 1)
+                words += std::string(word) + " ";
+            ::pclose(pipe);
+        }
+        return words;
+    }
 };
+
+// How often a run of words stands among the words of a page.
+int occurrences(std::string const& words, std::string const& run)
+{
+    int count = 0;
+    for (std::size_t at = words.find(" " + run + " "); at != std::string::npos; at = words.find(" " + run + " ", at + 1))
+        ++count;
+    return count;
+}
 
 } // namespace
 
@@ -108,7 +135,9 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     };
     for (Made const made : {Made{"first.png", 400, 300}, Made{"returned/first.jpg", 400, 300},
                             Made{"opaque.png", 400, 300}, Made{"decades.png", 400, 300},
-                            Made{"weeks.png", 500, 300}}) {
+                            Made{"weeks.png", 500, 300}, Made{"mondays.png", 500, 300},
+                            Made{"months.png", 400, 300}, Made{"quarters.png", 400, 300},
+                            Made{"quarterly.png", 400, 300}}) {
         zkplatform::RgbaImage const image = decoded(made.name);
         EXPECT_EQ(image.width, made.width) << made.name;
         EXPECT_EQ(image.height, made.height) << made.name;
@@ -122,6 +151,9 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     EXPECT_FALSE(fs::exists(mFolder / "first.pdf"));
     EXPECT_FALSE(fs::exists(mFolder / "first.jpg"));
     EXPECT_FALSE(fs::is_empty(mFolder / "catalogue"));
+    // The later of a chart's two data files is the one written.
+    EXPECT_EQ(text("sales.txt"), "12\t56\t-34\t20\n30\t18\t25\t40\n");
+    EXPECT_FALSE(fs::exists(mFolder / "draft.txt"));
     // The export read as the README says: lines, and Mac OS Roman's bullet as UTF-8.
     EXPECT_EQ(text("functions.txt").rfind("id\tfunction_id\tgroup_id\tfunction_name\t", 0), 0u);
     EXPECT_NE(text("functions.txt").find("\n2\t2\t"), std::string::npos);
@@ -134,13 +166,34 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     for (Printed const printed : {Printed{"zkGR_GetVersion", "zkGRAPH "}, Printed{"zkGR_SetLanguage 1", "Zeile 1"},
                                   Printed{"first.zkg", "PDF  "}, Printed{"first.zkg", "JPEG "},
                                   Printed{"first.zkg", "SIZE 400 300"},
-                                  Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."}}) {
+                                  Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."},
+                                  Printed{"headed.zkg", "ChartData(): Invalid value."},
+                                  Printed{"headed.zkg", "Series 1, Element 1: Vienna"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
         ASSERT_LT(i, blocks.size()) << printed.command;
         EXPECT_NE(text("block-" + std::to_string(i) + ".sh.log").find(printed.text), std::string::npos)
             << printed.command;
+    }
+    // The labels the README says its axis recipes draw.
+    struct Drawn {
+        char const* script;
+        char const* words;
+        int count;
+    };
+    std::map<std::string, std::string> pages;
+    for (Drawn const drawn : {Drawn{"decades", "0.1", 1}, Drawn{"decades", "100000", 1}, Drawn{"decades", "100000.0", 0},
+                              Drawn{"weeks", "Feb 28 Mar 7", 1}, Drawn{"mondays", "Mar 1 Mar 8", 1},
+                              Drawn{"mondays", "Feb 28", 0}, Drawn{"months", "Jan", 4}, Drawn{"months", "Feb", 4},
+                              Drawn{"months", "Dec", 4}, Drawn{"quarters", "Jan Apr Jul Oct", 4},
+                              Drawn{"quarters", "Feb", 0}, Drawn{"quarterly", "Q1 2024 Q2 2024", 1},
+                              Drawn{"quarterly", "Q4 2025", 1}}) {
+        auto page = pages.find(drawn.script);
+        if (page == pages.end())
+            page = pages.emplace(drawn.script, drawnWords(drawn.script)).first;
+        EXPECT_EQ(occurrences(page->second, drawn.words), drawn.count)
+            << drawn.script << ": " << drawn.words << " in" << page->second;
     }
 }
 
