@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "pdf_font_programs.h"
+#include "pdf_page_content.h"
 
 namespace zkplatform {
 namespace {
@@ -26,7 +27,7 @@ struct Security {
   bool encrypted = false;
   bool copying = true;
   bool printing = true;
-  bool fontsWhole = false;
+  bool readable = false;  // the embedded fonts whole and each page's content within its bound
   // The document as the renderer reads it: written anew from the objects checked here, so
   // that a file whose cross-reference data the two readers would mend differently cannot show
   // the renderer other fonts than those checked, and without the programs it may not hand
@@ -34,8 +35,8 @@ struct Security {
   std::shared_ptr<Buffer> checked;
 };
 
-// Encryption and permissions as the file states them, read without a password, and the
-// embedded fonts read whole.
+// Encryption and permissions as the file states them, read without a password, the embedded
+// fonts read whole and the pages' content measured.
 Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
   Security s;
   try {
@@ -46,8 +47,8 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    s.fontsWhole = readEmbeddedFonts(pdf);
-    if (!s.fontsWhole) return s;
+    s.readable = readEmbeddedFonts(pdf) && pageContentsBounded(pdf);
+    if (!s.readable) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.setStreamDataMode(qpdf_s_preserve);
@@ -109,7 +110,7 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
     Security const security = inspectSecurity(data, size);
     // What cannot be read whole is not read: only a document locked by a password is made
     // without its pages.
-    if (!security.passwordNeeded && (!security.opened || !security.fontsWhole || !security.checked)) return 0;
+    if (!security.passwordNeeded && (!security.opened || !security.readable || !security.checked)) return 0;
     bool popplerLocked = false;
     PopplerDocument* doc = security.passwordNeeded
                                ? nullptr

@@ -1,24 +1,22 @@
 #include "pdf_font_programs.h"
 
 #include <climits>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "capped_sink.h"
 #include "sfnt_check.h"
 
 namespace zkplatform {
 namespace {
-
-// Font descriptors are dictionaries of their own, but a damaged or careless file may give
-// one inside a font or an array; nesting beyond this is no font's.
-constexpr int kDeepestDescriptor = 8;
 
 // The renderer loads every embedded program with FreeType, and one that does not load it
 // reports on standard error, past any hook: such a program is no font.
@@ -51,49 +49,73 @@ Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint
 Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
   if (!program.isStream()) return Program::Embeddable;  // no program: the reader takes a font of the system
   std::size_t const warnings = pdf.numWarnings();
-  Pl_Buffer decoded("font program");
+  CappedSink decoded(kMaxFontProgramBytes, true);
   bool filtered = false;
   if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return Program::Damaged;
   // A stream that ends early or holds bad codes decodes "successfully" with a warning.
   if (pdf.numWarnings() != warnings) return Program::Damaged;
   if (!filtered && !program.getDict().getKey("/Filter").isNull()) return Program::Damaged;
-  std::shared_ptr<Buffer> const bytes = decoded.getBufferSharedPointer();
-  std::uint8_t const* data = bytes ? bytes->getBuffer() : nullptr;
-  std::size_t const size = bytes ? bytes->getSize() : 0;
-  return programOfItsKind(key, program.getDict(), data, size);
+  std::vector<std::uint8_t> const& bytes = decoded.bytes();
+  return programOfItsKind(key, program.getDict(), bytes.data(), bytes.size());
 }
 
-bool descriptorRead(QPDF& pdf, QPDFObjectHandle dictionary) {
+// Each program once, however many fonts name it: its verdict by its object.
+class ProgramReader {
+public:
+  explicit ProgramReader(QPDF& pdf) : mPdf(pdf) {}
+
+  Program read(char const* key, QPDFObjectHandle program) {
+    if (!program.isStream()) return readProgram(mPdf, key, program);
+    auto const known = mVerdicts.find({program.getObjGen(), key});
+    if (known != mVerdicts.end()) return known->second;
+    Program const verdict = readProgram(mPdf, key, program);
+    mVerdicts.emplace(std::make_pair(program.getObjGen(), std::string(key)), verdict);
+    return verdict;
+  }
+
+private:
+  QPDF& mPdf;
+  std::map<std::pair<QPDFObjGen, std::string>, Program> mVerdicts;  // a stream named by two keys is read as each
+};
+
+bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
   for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
     if (!dictionary.hasKey(key)) continue;
-    Program const verdict = readProgram(pdf, key, dictionary.getKey(key));
+    Program const verdict = programs.read(key, dictionary.getKey(key));
     if (verdict == Program::Damaged) return false;
     if (verdict == Program::DrawnWithout) dictionary.removeKey(key);
   }
   return true;
 }
 
-// The dictionary and the direct dictionaries within it; indirect ones are visited on their own.
-bool directDictionariesRead(QPDF& pdf, QPDFObjectHandle object, int depth) {
-  if (depth > kDeepestDescriptor || (depth > 0 && object.isIndirect())) return true;
-  if (object.isStream()) object = object.getDict();
-  if (object.isArray()) {
-    for (QPDFObjectHandle const& item : object.aitems())
-      if (!directDictionariesRead(pdf, item, depth + 1)) return false;
-    return true;
+// The object and every direct dictionary within it, however deep (a font in the resources of
+// a Type 3 font in those of another, a pattern's or a form's resources); indirect objects are
+// visited on their own, once each. Direct objects nest without cycles, and the walk keeps its
+// own list rather than the stack, which a deep nesting would exhaust.
+bool directDictionariesRead(ProgramReader& programs, QPDFObjectHandle const& root) {
+  std::vector<QPDFObjectHandle> pending{root};
+  while (!pending.empty()) {
+    QPDFObjectHandle object = pending.back();
+    pending.pop_back();
+    if (object.isStream()) object = object.getDict();
+    if (object.isArray()) {
+      for (QPDFObjectHandle const& item : object.aitems())
+        if (!item.isIndirect()) pending.push_back(item);
+    } else if (object.isDictionary()) {
+      if (!descriptorRead(programs, object)) return false;
+      for (auto const& entry : object.ditems())
+        if (!entry.second.isIndirect()) pending.push_back(entry.second);
+    }
   }
-  if (!object.isDictionary()) return true;
-  if (!descriptorRead(pdf, object)) return false;
-  for (auto const& entry : object.ditems())
-    if (!directDictionariesRead(pdf, entry.second, depth + 1)) return false;
   return true;
 }
 
 }  // namespace
 
 bool readEmbeddedFonts(QPDF& pdf) {
+  ProgramReader programs(pdf);
   for (QPDFObjectHandle const& object : pdf.getAllObjects())
-    if (!directDictionariesRead(pdf, object, 0)) return false;
+    if (!directDictionariesRead(programs, object)) return false;
   return true;
 }
 

@@ -4,13 +4,20 @@
 // past its end there. A document with such a program is not read at all.
 #pragma once
 
+#include <cstdint>
+
 class QPDF;
 
 namespace zkplatform {
 
-// True when every font file stream of the document (FontFile, FontFile2, FontFile3) decodes
-// without a fault and loads, and each TrueType or OpenType program among them holds
-// together. The CFF and Type 1 programs are then taken out of their descriptors: the page
+// The most a font program may inflate to. Whole faces of thousands of ideographs take some
+// 15 to 25 MB; a program beyond this is refused as damaged, decoded no further than this.
+constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
+
+// True when every font file stream of the document (FontFile, FontFile2, FontFile3), wherever
+// its descriptor lies, decodes without a fault within kMaxFontProgramBytes and loads, and each
+// TrueType or OpenType program among them holds together. A program named by many fonts is
+// read once. The CFF and Type 1 programs are then taken out of their descriptors: the page
 // is drawn with fonts of the system in their place (see programOfItsKind).
 bool readEmbeddedFonts(QPDF& pdf);
 

@@ -1,6 +1,8 @@
 #include "sfnt_check.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zkplatform {
 namespace {
@@ -51,14 +53,27 @@ void keep(Span const& table, char const* name, Tables& t) {
     }
 }
 
-// The table directory at offset: each table inside the font.
+// Whether the directory at offset names a tag twice. Readers differ on which of two entries
+// they take (FreeType and the PDF writer the first, a check that kept the last would read
+// another table than they do), so such a font is no sound font.
+bool namesATagTwice(Span const& font, std::uint64_t offset, std::uint32_t count) {
+  std::vector<std::uint32_t> tags(count);
+  for (std::uint32_t i = 0; i < count; ++i) font.u32(offset + 12 + std::uint64_t(i) * 16, tags[i]);
+  std::sort(tags.begin(), tags.end());
+  return std::adjacent_find(tags.begin(), tags.end()) != tags.end();
+}
+
+// The table directory at offset: each table inside the font, each tag named once. A table of
+// no bytes is read as missing, as FreeType reads it.
 bool readDirectory(Span const& font, std::uint64_t offset, Tables& t) {
   std::uint32_t count = 0;
   if (!font.u16(offset + 4, count) || !font.has(offset + 12, std::uint64_t(count) * 16)) return false;
+  if (namesATagTwice(font, offset, count)) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint64_t const entry = offset + 12 + std::uint64_t(i) * 16;
     std::uint32_t start = 0, length = 0;
     if (!font.u32(entry + 8, start) || !font.u32(entry + 12, length) || !font.has(start, length)) return false;
+    if (length == 0) continue;
     char name[4];
     std::memcpy(name, font.data + entry, 4);
     keep(font.part(start, length), name, t);

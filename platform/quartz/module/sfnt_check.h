@@ -11,7 +11,8 @@
 namespace zkplatform {
 
 // True when the tables a font cannot be loaded without are there (head, hhea, maxp, and glyf
-// with loca or CFF), the table directory and every table lie inside the bytes, the name
+// with loca or CFF), the table directory and every table lie inside the bytes, no tag is named
+// twice (a table of no bytes counts as missing, as FreeType counts it), the name
 // records and their strings inside the name table, the cmap subtables inside the cmap table,
 // the glyph locations inside loca, and each composite glyph's parts inside its glyph, naming
 // glyphs that exist. A collection is checked by its first font, the one a reader takes.

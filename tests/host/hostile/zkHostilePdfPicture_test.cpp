@@ -20,41 +20,13 @@
 #include <zlib.h>
 
 #include "zkHostRun.h"
+#include "zkPdfPictureFixtures.h"
 
 namespace fs = std::filesystem;
 
 namespace zkPdfPictureCases {
 
-// Where the k-th embedded TrueType program of a PDF keeps its bytes.
-struct FontStream {
-    std::size_t dictionary = 0;  // the object's "<<"
-    std::size_t data = 0;        // the first byte after "stream" and its line end
-    std::size_t length = 0;      // the stream's /Length
-};
-
-std::optional<FontStream> fontStream(std::string const& pdf, std::size_t k)
-{
-    std::regex const reference("/FontFile2\\s+(\\d+)\\s+0\\s+R");
-    auto it = std::sregex_iterator(pdf.begin(), pdf.end(), reference);
-    for (std::size_t i = 0; i < k && it != std::sregex_iterator(); ++i)
-        ++it;
-    if (it == std::sregex_iterator())
-        return std::nullopt;
-    std::string const object = "\n" + (*it)[1].str() + " 0 obj";
-    std::size_t const start = pdf.find(object);
-    std::size_t const stream = pdf.find("stream", start);
-    if (start == std::string::npos || stream == std::string::npos)
-        return std::nullopt;
-    std::smatch length;
-    std::string const head = pdf.substr(start, stream - start);
-    if (!std::regex_search(head, length, std::regex("/Length\\s+(\\d+)")))
-        return std::nullopt;
-    FontStream found;
-    found.dictionary = pdf.find("<<", start);
-    found.data = stream + 6 + (pdf.compare(stream + 6, 2, "\r\n") == 0 ? 2 : 1);
-    found.length = std::stoul(length[1]);
-    return found;
-}
+using namespace zkPdfPictureFixtures;
 
 // The program's compressed bytes cut at `fraction` and padded to their length with `pad`: the
 // stream then inflates short or into noise.
@@ -63,34 +35,6 @@ std::string cutFont(std::string pdf, FontStream const& font, double fraction, ch
     std::size_t const kept = std::size_t(double(font.length) * fraction);
     pdf.replace(font.data + kept, font.length - kept, font.length - kept, pad);
     return pdf;
-}
-
-// The PDF with the k-th program's stream replaced by `program`, deflated whole.
-std::string replacedFont(std::string const& pdf, FontStream const& font, std::string const& program)
-{
-    uLongf size = compressBound(uLong(program.size()));
-    std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<Bytef const*>(program.data()),
-             uLong(program.size()));
-    packed.resize(size);
-    std::string const dictionary = "<< /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n";
-    return pdf.substr(0, font.dictionary) + dictionary + packed + pdf.substr(font.data + font.length);
-}
-
-std::string inflated(std::string const& pdf, FontStream const& font)
-{
-    std::string out(1 << 20, '\0');
-    uLongf size = uLongf(out.size());
-    uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<Bytef const*>(pdf.data() + font.data),
-               uLong(font.length));
-    out.resize(size);
-    return out;
-}
-
-std::uint32_t big32(std::string const& s, std::size_t at)
-{
-    return std::uint32_t(std::uint8_t(s[at])) << 24 | std::uint32_t(std::uint8_t(s[at + 1])) << 16 |
-           std::uint32_t(std::uint8_t(s[at + 2])) << 8 | std::uint8_t(s[at + 3]);
 }
 
 // The program with its name table claiming 65535 records: whole as a stream, lying inside.
@@ -117,6 +61,14 @@ bool hasForeignOutput(std::string const& err)
 }
 
 std::string const kWholeTail = "CloseDrawing()\n";
+
+// Every statement that places a picture, each with the picture "p.pdf".
+std::string const kPlacingStatements[] = {
+    "OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n",
+    "OpenDrawing(300;200)\nBackgroundPict(file;\"p.pdf\")\n",
+    "OpenDrawing(300;200)\nChartData(1 2 3)\nPictureStyle(1;file;\"p.pdf\")\nBarChart()\n",
+    "OpenDrawing(300;200)\nChartData(1 2 3)\nChartBackgroundPict(xy;file;\"p.pdf\")\nBarChart()\n",
+};
 
 }  // namespace zkPdfPictureCases
 
@@ -169,6 +121,17 @@ protected:
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
     }
 
+    // The picture "p.pdf" refused by every statement that places it, saved as PDF or not.
+    void expectRefusedByEveryStatement(std::string const& what) const
+    {
+        for (std::string const& statement : kPlacingStatements) {
+            expectRefused(run(statement + kWholeTail), what + ": " + statement);
+            expectRefused(run(statement + "SaveAsPDFFile(\"out.pdf\";replace)\n" + kWholeTail),
+                          what + ", saved: " + statement);
+        }
+    }
+    std::string chartProgram() const { return inflated(mChart, *fontStream(mChart, 0)); }
+
     fs::path mRoot;
     std::string mChart;
 };
@@ -193,15 +156,7 @@ TEST_F(HostilePdfPicture, FontProgramsCutShortAreRefusedAndNeverReadPast)
 TEST_F(HostilePdfPicture, EveryStatementThatTakesAPictureRefusesADamagedFont)
 {
     put("p.pdf", cutFont(mChart, *fontStream(mChart, 0), 0.45, '\x13'));
-    std::string const statements[] = {
-        "OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n",
-        "OpenDrawing(300;200)\nBackgroundPict(file;\"p.pdf\")\n",
-        "OpenDrawing(300;200)\nChartData(1 2 3)\nPictureStyle(1;file;\"p.pdf\")\nBarChart()\n",
-    };
-    for (std::string const& statement : statements) {
-        expectRefused(run(statement + kWholeTail), statement);
-        expectRefused(run(statement + "SaveAsPDFFile(\"out.pdf\";replace)\n" + kWholeTail), statement + " saved");
-    }
+    expectRefusedByEveryStatement("a font cut short");
 }
 
 // A stream that inflates whole can still hold a font whose tables lie about their contents.
@@ -259,4 +214,93 @@ TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnWithTheSyste
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
     EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
     EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+}
+
+// A table's second entry of the same tag: the check read the last, FreeType and the PDF writer
+// read the first, so a damaged first copy before a sound one reached the writer, which read past
+// it (the name table's strings 32 KB on, its records at 0xFFFF). A font naming a tag twice is
+// refused, whichever copy is damaged and whatever the tag.
+TEST_F(HostilePdfPicture, AFontNamingATableTwiceIsRefused)
+{
+    FontStream const font = *fontStream(mChart, 0);
+    std::string const program = chartProgram();
+    put("p.pdf", replacedFont(mChart, font, withTableTwice(program, "name", damagedNames(tableOf(program, "name")))));
+    expectRefusedByEveryStatement("a damaged name table before a sound one");
+    for (char const* tag : {"cmap", "head", "maxp", "loca", "glyf", "OS/2", "hhea", "post"}) {
+        std::string const table = tableOf(program, tag);
+        ASSERT_FALSE(table.empty()) << tag;
+        put("p.pdf", replacedFont(mChart, font, withTableTwice(program, tag, table.substr(0, table.size() / 2))));
+        expectRefused(place("p.pdf"), std::string("a half ") + tag + " table before a sound one");
+        put("p.pdf", replacedFont(mChart, font, withTableTwice(program, tag, table)));
+        expectRefused(place("p.pdf"), std::string("two sound ") + tag + " tables");
+    }
+}
+
+// A table of no bytes is no table, as FreeType reads it: a font whose name table is empty is
+// drawn as one without a name table, into the page's PDF and a bitmap alike.
+TEST_F(HostilePdfPicture, AnEmptyTableIsReadAsMissing)
+{
+    FontStream const font = *fontStream(mChart, 0);
+    std::vector<TableEntry> entries = tableDirectory(chartProgram());
+    for (TableEntry& entry : entries)
+        if (entry.tag == "name")
+            entry.length = 0;
+    put("p.pdf", replacedFont(mChart, font, withDirectory(chartProgram(), entries)));
+    HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
+                          "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\n" +
+                          kWholeTail);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+}
+
+// A damaged TrueType program in the resources of a Type 3 font in the resources of another lies
+// ten dictionaries below the page's resources, deeper than the font check once looked; the page
+// also draws a form that names itself. The font is found and the picture refused.
+TEST_F(HostilePdfPicture, ADamagedFontHowEverDeepInTheResourcesIsRefused)
+{
+    put("p.pdf", nestedType3(lyingNames(chartProgram())));
+    expectRefusedByEveryStatement("a damaged font in a Type 3 font's resources in another's");
+}
+
+// Streams that inflate to gigabytes from files of megabytes: a font program past its bound and a
+// page's content past its own are refused as damaged pictures, decoded no further than the
+// bound, and a program that many fonts name is read once. Each run is held to a gigabyte of
+// memory (the largest of them took 8.4 GB), which a decoding to the end cannot stay within.
+TEST_F(HostilePdfPicture, StreamsThatInflatePastTheirBoundsAreRefusedWithinAGigabyte)
+{
+    std::string const program = chartProgram();
+    auto withZeros = [](std::uint64_t megabytes) {
+        std::vector<std::string> objects = onePage("<< /Font << /F0 " + trueTypeFont("5 0 R") + " >> >>",
+                                                   streamObject("", "BT /F0 10 Tf 10 10 Td (U) Tj ET"));
+        objects.push_back(flateStream(deflatedRun('\0', megabytes)));
+        return pdfOf(objects);
+    };
+    std::string paddedProgram = program;
+    paddedProgram.resize(64u << 20, '\0');
+    struct Case {
+        char const* what;
+        std::string pdf;
+    };
+    Case const cases[] = {
+        {"a font program of 1 GiB of zeros", withZeros(1024)},
+        {"a font program of 4 GiB of zeros", withZeros(4096)},
+        {"a program padded to 64 MiB named by 64 fonts", fontsNamingOneProgram(deflated(paddedProgram), 64)},
+        {"a content stream of 2 GiB of blanks", pageOfContent(deflatedRun(' ', 2048))},
+    };
+    std::string const asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                             ":hard_rss_limit_mb=1024";
+    std::ofstream(folder() / "script.zkg", std::ios::binary)
+        << "OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\n"
+        << kWholeTail;
+    // Under the address checker its own limit of resident memory bounds the run, else the
+    // address space.
+    std::optional<rlim_t> const addressSpace = kAddressSanitizer ? std::nullopt : std::optional<rlim_t>(rlim_t(3) << 30);
+    for (Case const& c : cases) {
+        put("p.pdf", c.pdf);
+        expectRefused(runHost({(folder() / "script.zkg").string()}, folder(), mRoot, addressSpace,
+                              {{"ASAN_OPTIONS", asan}}),
+                      c.what);
+    }
 }

@@ -1,0 +1,292 @@
+#ifndef ZK_PDF_PICTURE_FIXTURES_H
+#define ZK_PDF_PICTURE_FIXTURES_H
+
+// PDF pictures built for the hostile suites and the PDF picture benchmark: the engine's own
+// TrueType program taken out of a chart's PDF, programs with a damaged table directory, and
+// small documents around a font program or a content stream that inflate as far as asked.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <zlib.h>
+
+namespace zkPdfPictureFixtures {
+
+// Where the k-th embedded TrueType program of a PDF keeps its bytes.
+struct FontStream {
+    std::size_t dictionary = 0;  // the object's "<<"
+    std::size_t data = 0;        // the first byte after "stream" and its line end
+    std::size_t length = 0;      // the stream's /Length
+};
+
+inline std::optional<FontStream> fontStream(std::string const& pdf, std::size_t k)
+{
+    std::regex const reference("/FontFile2\\s+(\\d+)\\s+0\\s+R");
+    auto it = std::sregex_iterator(pdf.begin(), pdf.end(), reference);
+    for (std::size_t i = 0; i < k && it != std::sregex_iterator(); ++i)
+        ++it;
+    if (it == std::sregex_iterator())
+        return std::nullopt;
+    std::string const object = "\n" + (*it)[1].str() + " 0 obj";
+    std::size_t const start = pdf.find(object);
+    std::size_t const stream = pdf.find("stream", start);
+    if (start == std::string::npos || stream == std::string::npos)
+        return std::nullopt;
+    std::smatch length;
+    std::string const head = pdf.substr(start, stream - start);
+    if (!std::regex_search(head, length, std::regex("/Length\\s+(\\d+)")))
+        return std::nullopt;
+    FontStream found;
+    found.dictionary = pdf.find("<<", start);
+    found.data = stream + 6 + (pdf.compare(stream + 6, 2, "\r\n") == 0 ? 2 : 1);
+    found.length = std::stoul(length[1]);
+    return found;
+}
+
+inline std::string deflated(std::string const& bytes)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<Bytef const*>(bytes.data()),
+              uLong(bytes.size()), 9);
+    packed.resize(size);
+    return packed;
+}
+
+// `megabytes` MiB of `byte` deflated: gigabytes in a few megabytes. After a full flush the
+// deflater starts afresh, so each further MiB deflates to the same bytes; they are made once.
+inline std::string deflatedRun(char byte, std::uint64_t megabytes)
+{
+    std::string const chunk(1 << 20, byte);
+    z_stream z{};
+    deflateInit(&z, 9);
+    auto step = [&](std::size_t size, int flush) {
+        std::string packed;
+        std::vector<unsigned char> out(1 << 16);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.data()));
+        z.avail_in = uInt(size);
+        do {
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, flush);
+            packed.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+        return packed;
+    };
+    std::string packed = step(chunk.size(), Z_FULL_FLUSH);
+    std::string const again = step(chunk.size(), Z_FULL_FLUSH);
+    std::string tail = step(0, Z_FINISH);
+    deflateEnd(&z);
+    uLong const one = adler32(adler32(0, nullptr, 0), reinterpret_cast<Bytef const*>(chunk.data()), uInt(chunk.size()));
+    uLong sum = one;
+    for (std::uint64_t i = 1; i < megabytes; ++i) {
+        packed += again;
+        sum = adler32_combine(sum, one, z_off_t(chunk.size()));
+    }
+    for (int i = 0; i < 4; ++i)
+        tail[tail.size() - 4 + std::size_t(i)] = char(sum >> (24 - 8 * i));
+    return packed + tail;
+}
+
+inline std::string inflated(std::string const& pdf, FontStream const& font)
+{
+    std::string out(1 << 20, '\0');
+    uLongf size = uLongf(out.size());
+    uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<Bytef const*>(pdf.data() + font.data),
+               uLong(font.length));
+    out.resize(size);
+    return out;
+}
+
+// The PDF with the k-th program's stream replaced by `program`, deflated whole.
+inline std::string replacedFont(std::string const& pdf, FontStream const& font, std::string const& program)
+{
+    std::string const packed = deflated(program);
+    std::string const dictionary = "<< /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n";
+    return pdf.substr(0, font.dictionary) + dictionary + packed + pdf.substr(font.data + font.length);
+}
+
+inline std::uint32_t big32(std::string const& s, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(s[at])) << 24 | std::uint32_t(std::uint8_t(s[at + 1])) << 16 |
+           std::uint32_t(std::uint8_t(s[at + 2])) << 8 | std::uint8_t(s[at + 3]);
+}
+
+inline std::uint32_t big16(std::string const& s, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(s[at])) << 8 | std::uint8_t(s[at + 1]);
+}
+
+inline void setBig(std::string& s, std::size_t at, std::uint32_t value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i, value >>= 8)
+        s[at + std::size_t(i)] = char(value & 0xff);
+}
+
+// One entry of a program's table directory.
+struct TableEntry {
+    std::string tag;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+};
+
+inline std::vector<TableEntry> tableDirectory(std::string const& program)
+{
+    std::vector<TableEntry> entries;
+    for (std::uint32_t i = 0, count = big16(program, 4); i < count; ++i) {
+        std::size_t const at = 12 + 16 * std::size_t(i);
+        entries.push_back({program.substr(at, 4), big32(program, at + 8), big32(program, at + 12)});
+    }
+    return entries;
+}
+
+// The program's tables (each at its own offset, as they were) under a new directory.
+inline std::string withDirectory(std::string const& program, std::vector<TableEntry> entries)
+{
+    std::size_t const grown = 16 * (entries.size() - tableDirectory(program).size());
+    std::string out = program.substr(0, 12);
+    setBig(out, 4, std::uint32_t(entries.size()), 2);
+    for (TableEntry& e : entries) {
+        std::string entry = e.tag + std::string(12, '\0');
+        setBig(entry, 8, std::uint32_t(e.offset + grown), 4);
+        setBig(entry, 12, e.length, 4);
+        out += entry;
+    }
+    return out + program.substr(12 + 16 * tableDirectory(program).size());
+}
+
+// The program with a second entry of `tag` before the first, naming `copy` appended at the end:
+// readers that take the first table of a tag read the copy, a check that kept the last the
+// sound one.
+inline std::string withTableTwice(std::string const& program, std::string const& tag, std::string copy)
+{
+    std::vector<TableEntry> entries = tableDirectory(program);
+    std::string padded = program + std::string((4 - program.size() % 4) % 4, '\0');
+    auto const first = std::find_if(entries.begin(), entries.end(), [&](TableEntry const& e) { return e.tag == tag; });
+    if (first == entries.end())
+        return program;
+    // The appended copy's offset is counted before the directory grows, as the others are.
+    entries.insert(first, TableEntry{tag, std::uint32_t(padded.size()), std::uint32_t(copy.size())});
+    return withDirectory(padded + copy, entries);
+}
+
+inline std::string tableOf(std::string const& program, std::string const& tag)
+{
+    for (TableEntry const& e : tableDirectory(program))
+        if (e.tag == tag)
+            return program.substr(e.offset, e.length);
+    return {};
+}
+
+// The name table with its strings 32 KB on and every record's offset 0xFFFF.
+inline std::string damagedNames(std::string name)
+{
+    setBig(name, 4, big16(name, 4) + 0x8000, 2);
+    for (std::uint32_t i = 0, count = big16(name, 2); i < count; ++i)
+        setBig(name, 6 + 12 * std::size_t(i) + 10, 0xffff, 2);
+    return name;
+}
+
+// A PDF of the given objects, numbered from 1; object 1 is the catalogue.
+inline std::string pdfOf(std::vector<std::string> const& objects)
+{
+    std::string pdf = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    std::size_t const xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (std::size_t offset : offsets) {
+        char line[24];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+        pdf += line;
+    }
+    return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+}
+
+inline std::string streamObject(std::string const& dictionary, std::string const& data)
+{
+    return "<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+inline std::string flateStream(std::string const& packed, std::string const& dictionary = "")
+{
+    return streamObject("/Filter /FlateDecode " + dictionary, packed);
+}
+
+// The catalogue, the page tree and a 200 x 100 page (object 3) with the given resources and
+// content stream (object 4); further objects from 5 on.
+inline std::vector<std::string> onePage(std::string const& resources, std::string const& contents)
+{
+    return {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources " + resources + " /Contents 4 0 R >>",
+            contents};
+}
+
+inline std::string trueTypeFont(std::string const& program)
+{
+    return "<< /Type /Font /Subtype /TrueType /BaseFont /Picture /FirstChar 85 /LastChar 85 /Widths [700] "
+           "/FontDescriptor << /Type /FontDescriptor /FontName /Picture /Flags 32 /FontBBox [0 -200 1000 900] "
+           "/ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 " +
+           program + " >> >>";
+}
+
+// A page whose `fonts` TrueType fonts, each with a descriptor of its own, all name one program
+// (object 5, `packed` deflated) and each draw a "U".
+inline std::string fontsNamingOneProgram(std::string const& packed, int fonts)
+{
+    std::string resources = "<< /Font <<";
+    std::string text = "BT\n";
+    for (int i = 0; i < fonts; ++i) {
+        resources += " /F" + std::to_string(i) + " " + trueTypeFont("5 0 R");
+        text += "/F" + std::to_string(i) + " 10 Tf 1 0 0 1 " + std::to_string(5 + i % 16 * 12) + " " +
+                std::to_string(10 + i / 16 * 20) + " Tm (U) Tj\n";
+    }
+    std::vector<std::string> objects = onePage(resources + " >> >>", streamObject("", text + "ET"));
+    objects.push_back(flateStream(packed));
+    return pdfOf(objects);
+}
+
+// A page whose content stream inflates to `packed`.
+inline std::string pageOfContent(std::string const& packed)
+{
+    return pdfOf(onePage("<< >>", flateStream(packed)));
+}
+
+// A Type 3 font of one glyph, a filled square for "A", with the given resources.
+inline std::string type3Font(std::string const& glyph, std::string const& resources)
+{
+    return "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+           "/CharProcs << /square " + glyph + " >> /Encoding << /Type /Encoding /Differences [65 /square] >> "
+           "/FirstChar 65 /LastChar 65 /Widths [1000] /Resources " + resources + " >>";
+}
+
+// A page drawing "A" in a Type 3 font whose resources hold a second Type 3 font whose resources
+// hold a TrueType font of `program` (deflated): the program's descriptor lies ten dictionaries
+// deep below the page's resources. The page also draws a form that names itself.
+inline std::string nestedType3(std::string const& program)
+{
+    std::string const inner = type3Font("6 0 R", "<< /Font << /TT " + trueTypeFont("7 0 R") + " >> >>");
+    std::string const outer = type3Font("6 0 R", "<< /Font << /Inner " + inner + " >> >>");
+    std::vector<std::string> objects =
+        onePage("<< /Font << /Outer " + outer + " >> /XObject << /Self 8 0 R >> >>",
+                streamObject("", "BT /Outer 40 Tf 20 20 Td (A) Tj ET /Self Do"));
+    objects.push_back("<< /Unused true >>");
+    objects.push_back(streamObject("", "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f"));
+    objects.push_back(flateStream(deflated(program)));
+    objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /XObject << /Self 8 0 R >> >>",
+                                   "0 0 5 5 re f"));
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfPictureFixtures
+
+#endif
