@@ -343,7 +343,8 @@ void wnReference::Event_Deactivate() {
 
 zkplatform::MenuItem* wnReference::menuItem(const char* name) { return Menu::shared().find(name); }
 
-// Lists take no edit command: with one of them, or nothing, focused the Edit menu is off.
+// Lists take no edit command: with one of them, or nothing, focused every item of the Edit menu
+// is off. The menu itself stays on, so that it opens from the keyboard as the others do.
 void wnReference::Event_EnableMenuItems() {
   static const char* const kLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "lsArguments", "lsConstants",
                                        "lsMiscellaneous"};
@@ -353,7 +354,6 @@ void wnReference::Event_EnableMenuItems() {
   if (!off) return;
   zkplatform::MenuItem* edit = EditMenu();
   if (!edit) return;
-  edit->setEnabled(false);
   for (std::size_t i = 0; i < edit->count(); ++i) edit->item(i).setEnabled(false);
 }
 
