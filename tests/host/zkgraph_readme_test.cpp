@@ -134,7 +134,8 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     for (Printed const printed : {Printed{"zkGR_GetVersion", "zkGRAPH "}, Printed{"zkGR_SetLanguage 1", "Zeile 1"},
                                   Printed{"first.zkg", "PDF  "}, Printed{"first.zkg", "JPEG "},
                                   Printed{"first.zkg", "SIZE 400 300"},
-                                  Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."}}) {
+                                  Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."},
+                                  Printed{"--view 2", "zkReference: there is no view 2"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
