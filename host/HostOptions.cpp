@@ -152,7 +152,8 @@ HostOptions parseHostOptions(std::vector<std::string> const& args)
             options.calls.push_back(call);
         } else if (row) {
             row->apply(options, row->value ? args[++i] : std::string());
-        } else if (a.rfind("--", 0) == 0) {
+        } else if (a.size() > 1 && a[0] == '-') {
+            // A one-dash word is an option too ("-v"), never a script of that name.
             throw UsageError("unknown option " + a);
         } else if (options.script.empty()) {
             options.script = a;

@@ -17,7 +17,7 @@ struct MenuRow {
 
 // In the order appended; a Menu row starts a top-level menu and the rows below it fill it.
 const MenuRow kMenuRows[] = {
-    {Kind::Menu, "FileMenu", "&File", "Ablage", "", false},
+    {Kind::Menu, "FileMenu", "&File", "&Ablage", "", false},
     {Kind::Item, "FileExportFunctions", "Export Functions\u2026", "Funktionen exportieren\u2026", "", true},
     {Kind::Item, "FileExportArguments", "Export Arguments\u2026", "Argumente exportieren\u2026", "", true},
     {Kind::Item, "FileExportConstantCategories", "Export Constant Categories\u2026",
@@ -25,17 +25,17 @@ const MenuRow kMenuRows[] = {
     // The German edition exports no constants.
     {Kind::Item, "FileExportConstants", "Export Constants\u2026", "", "", true},
     {Kind::Item, "FileExportSeparator", "-", "-", "", false},
-    {Kind::Quit, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
-    {Kind::Menu, "EditMenu", "&Edit", "Bearbeiten", "", false},
-    {Kind::Item, "EditUndo", "&Undo", "Kein R\u00fcckg\u00e4ngig", "Cmd+Z", true},
+    {Kind::Quit, "FileQuit", "&Quit", "&Beenden", "Cmd+Q", true},
+    {Kind::Menu, "EditMenu", "&Edit", "&Bearbeiten", "", false},
+    {Kind::Item, "EditUndo", "&Undo", "Kein &R\u00fcckg\u00e4ngig", "Cmd+Z", true},
     {Kind::Item, "UntitledMenu2", "-", "-", "", false},
-    {Kind::Item, "EditCut", "Cu&t", "Ausschneiden", "Cmd+X", true},
-    {Kind::Item, "EditCopy", "&Copy", "Kopieren", "Cmd+C", true},
-    {Kind::Item, "EditPaste", "&Paste", "Einsetzen", "Cmd+V", true},
-    {Kind::Item, "EditClear", "&Delete", "L\u00f6schen", "", true},
+    {Kind::Item, "EditCut", "Cu&t", "Aus&schneiden", "Cmd+X", true},
+    {Kind::Item, "EditCopy", "&Copy", "&Kopieren", "Cmd+C", true},
+    {Kind::Item, "EditPaste", "&Paste", "&Einsetzen", "Cmd+V", true},
+    {Kind::Item, "EditClear", "&Delete", "&L\u00f6schen", "", true},
     {Kind::Item, "UntitledSeparator", "-", "-", "", true},
-    {Kind::Item, "EditSelectAll", "Select &All", "Alles Ausw\u00e4hlen", "Cmd+A", true},
-    {Kind::Menu, "HelpMenu", "Help", "Hilfe", "", false},
+    {Kind::Item, "EditSelectAll", "Select &All", "&Alles Ausw\u00e4hlen", "Cmd+A", true},
+    {Kind::Menu, "HelpMenu", "&Help", "&Hilfe", "", false},
     {Kind::About, "HelpAbout", "About zkReference\u2026", "\u00dcber zkReferenz\u2026", "", true},
 };
 

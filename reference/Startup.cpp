@@ -7,7 +7,7 @@
 #include "Edition.h"
 #include "Menu.h"
 
-Browser startBrowser() {
+Browser makeBrowser() {
   // The toolkit's own texts (the save dialog, the key names of the shortcuts) speak the
   // edition's language.
   zkplatform::GuiRuntime::setLanguage(currentEdition() == Edition::German ? "de" : "en");
@@ -32,6 +32,11 @@ Browser startBrowser() {
       return true;
     });
   }
+  return browser;
+}
+
+Browser startBrowser() {
+  Browser browser = makeBrowser();
   browser.window->show();
   return browser;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the browser: the application object with its menu bar and menu handlers, then the
-// main window, shown. Both live until the program ends.
+// main window, shown. Both live until the program ends. makeBrowser leaves the window unshown,
+// for a command line that may still be refused.
 #include <memory>
 
 #include "App.h"
@@ -11,4 +12,5 @@ struct Browser {
   std::unique_ptr<wnReference> window;
 };
 
+Browser makeBrowser();
 Browser startBrowser();

@@ -11,50 +11,53 @@
 //   zkReference --export FOLDER
 // The exit status says whether every file was written; a file that was not is named.
 //
-// `--help` (or `-h`) prints the command line's usage in the edition's language and quits.
+// `--help` (or `-h`) prints the command line's usage in the edition's language and quits. A
+// command line that cannot be run is said with the usage, and ends with status 2 before any
+// window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "Edition.h"
 #include "Startup.h"
 #include "Usage.h"
 
 namespace {
 
-struct Screenshot {
-  std::string path, select, exportFolder;
-  int view = -1;
-};
+constexpr int kUsageStatus = 2;
 
-Screenshot screenshotRequest(int argc, char** argv) {
-  Screenshot request;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--screenshot") request.path = argv[i + 1];
-    if (option == "--view") request.view = std::atoi(argv[i + 1]);
-    if (option == "--select") request.select = argv[i + 1];
-    if (option == "--export") request.exportFolder = argv[i + 1];
-  }
-  return request;
+const char* programName() { return editionText("zkReference", "zkReferenz"); }
+
+int refuse(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n%s", programName(), message.c_str(), commandLineSynopsis().c_str());
+  return kUsageStatus;
 }
 
-bool helpRequested(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") return true;
-  return false;
+int exportCatalogue(const std::string& folder) {
+  std::string message;
+  if (wnReference::export_ToFolder(folder, message)) return 0;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  return 1;
 }
 
-int takeScreenshot(wnReference& window, const Screenshot& request) {
-  if (request.view >= 0) window.ppDispatcher.setListIndex(request.view);
-  if (!request.select.empty()) window.selectRowOfView(request.select);
-  if (!window.saveScreenshot(request.path)) {
-    std::fprintf(stderr, "zkReference: the window could not be saved to %s\n", request.path.c_str());
-    return 1;
-  }
-  return 0;
+// The window is shown only once the row to select is known to be there.
+int takeScreenshot(const CommandLine& line) {
+  Browser browser = makeBrowser();
+  wnReference& window = *browser.window;
+  const auto view = line.view < 0 ? wnReference::kViewByGroup : wnReference::View(line.view);
+  if (!line.select.empty() && !window.viewHasRow(view, line.select))
+    return refuse(noRowMessage(line.select, wnReference::viewName(view)));
+  window.show();
+  if (line.view >= 0) window.ppDispatcher.setListIndex(line.view);
+  if (!line.select.empty()) window.selectRowOfView(line.select);
+  if (window.saveScreenshot(line.screenshot)) return 0;
+  std::fprintf(stderr, "%s: %s%s\n", programName(),
+               editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: "),
+               line.screenshot.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -65,19 +68,22 @@ int main(int argc, char** argv) {
 #else
   setEdition(Edition::English);
 #endif
-  if (helpRequested(argc, argv)) {
+  CommandLine line;
+  try {
+    line = readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const CommandLineError& error) {
+    return refuse(error.what());
+  }
+  if (line.help) {
     std::fputs(commandLineUsage().c_str(), stdout);
     return 0;
   }
-  const Screenshot screenshot = screenshotRequest(argc, argv);
-  if (!screenshot.exportFolder.empty()) {
-    std::string message;
-    if (wnReference::export_ToFolder(screenshot.exportFolder, message)) return 0;
-    std::fprintf(stderr, "%s\n", message.c_str());
-    return 1;
-  }
-  zkplatform::GuiRuntime runtime(argc, argv);
+  if (!line.exportFolder.empty()) return exportCatalogue(line.exportFolder);
+  // The toolkit gets the program's name alone: every word after it has been read as the
+  // browser's own, and none may be taken for one of the toolkit's options.
+  int toolkitArgc = 1;
+  zkplatform::GuiRuntime runtime(toolkitArgc, argv);
+  if (!line.screenshot.empty()) return takeScreenshot(line);
   Browser browser = startBrowser();
-  if (!screenshot.path.empty()) return takeScreenshot(*browser.window, screenshot);
   return runtime.run();
 }

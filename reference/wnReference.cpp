@@ -101,19 +101,29 @@ int rowWithText(const zkplatform::Listbox& list, const std::string& text) {
   return -1;
 }
 
-// Opens the first folder whose children hold text and selects that child; false when none does.
-bool selectChildOfFolder(zkplatform::Listbox& list, const std::string& text) {
+// The first folder whose children hold text, and the child's place among them; folder -1 for
+// none.
+struct FolderChild {
+  int folder = -1, child = -1;
+};
+
+FolderChild childOfFolder(const zkplatform::Listbox& list, const std::string& text) {
   for (int row = 0; row < list.ListCount(); ++row) {
     const std::string children = list.Cell(row, 1);
     const int count = children.empty() ? 0 : CountFields(children, ",");
     for (int d = 0; d < count; ++d)
-      if (CompareText(NthField(children, ",", d + 1), text) == 0) {
-        list.setExpanded(row, true);
-        list.setListIndex(row + d + 1);
-        return true;
-      }
+      if (CompareText(NthField(children, ",", d + 1), text) == 0) return {row, d};
   }
-  return false;
+  return {};
+}
+
+// Opens the first folder whose children hold text and selects that child; false when none does.
+bool selectChildOfFolder(zkplatform::Listbox& list, const std::string& text) {
+  const FolderChild found = childOfFolder(list, text);
+  if (found.folder < 0) return false;
+  list.setExpanded(found.folder, true);
+  list.setListIndex(found.folder + found.child + 1);
+  return true;
 }
 
 }  // namespace
@@ -343,7 +353,8 @@ void wnReference::Event_Deactivate() {
 
 zkplatform::MenuItem* wnReference::menuItem(const char* name) { return Menu::shared().find(name); }
 
-// Lists take no edit command: with one of them, or nothing, focused the Edit menu is off.
+// Lists take no edit command: with one of them, or nothing, focused every item of the Edit menu
+// is off. The menu itself stays on, so that it opens from the keyboard as the others do.
 void wnReference::Event_EnableMenuItems() {
   static const char* const kLists[] = {"lsFunctionsByGroup", "lsFunctionsByName", "lsArguments", "lsConstants",
                                        "lsMiscellaneous"};
@@ -353,7 +364,6 @@ void wnReference::Event_EnableMenuItems() {
   if (!off) return;
   zkplatform::MenuItem* edit = EditMenu();
   if (!edit) return;
-  edit->setEnabled(false);
   for (std::size_t i = 0; i < edit->count(); ++i) edit->item(i).setEnabled(false);
 }
 
@@ -453,7 +463,7 @@ void wnReference::selectFunctionByGroupItem(const std::string& text) {
 }
 
 void wnReference::selectRowOfView(const std::string& text) {
-  zkplatform::Listbox* list = ppDispatcher.ListIndex() == kViewByName ? &lsFunctionsByName : listOfView(ppDispatcher.ListIndex());
+  zkplatform::Listbox* list = rowsOfView(ppDispatcher.ListIndex());
   if (!list) return;
   if (const int row = rowWithText(*list, text); row >= 0)
     list->setListIndex(row);
@@ -461,7 +471,16 @@ void wnReference::selectRowOfView(const std::string& text) {
     selectChildOfFolder(*list, text);
 }
 
+bool wnReference::viewHasRow(View view, const std::string& text) {
+  const zkplatform::Listbox* list = rowsOfView(view);
+  return list && (rowWithText(*list, text) >= 0 || childOfFolder(*list, text).folder >= 0);
+}
+
 // --- views ---
+
+zkplatform::Listbox* wnReference::rowsOfView(int view) {
+  return view == kViewByName ? &lsFunctionsByName : listOfView(view);
+}
 
 zkplatform::Listbox* wnReference::listOfView(int view) {
   switch (view) {

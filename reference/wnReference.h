@@ -22,6 +22,8 @@ class wnReference : public zkplatform::Window {
 public:
   // The popup's views.
   enum View { kViewByGroup = 0, kViewByName = 1, kViewConstants = 3, kViewMiscellaneous = 4 };
+  // The views in the popup's order; its item 2 is a separator.
+  static constexpr View kViews[] = {kViewByGroup, kViewByName, kViewConstants, kViewMiscellaneous};
 
   // The popup's name of a view in the edition's language (the command line's help lists them).
   static const char* viewName(View view);
@@ -116,6 +118,8 @@ public:
   void selectFunctionByGroupItem(const std::string& text);
   // Selects the row of that text in the list on screen, opening the folder that holds it.
   void selectRowOfView(const std::string& text);
+  // Whether the list of the view has a row of that text, among its rows or in a folder.
+  bool viewHasRow(View view, const std::string& text);
 
   // The panes.
   void fillFunctionPanes(const std::string& name);
@@ -173,5 +177,7 @@ private:
   // unchanged value raises no action, so the flag is cleared only for a real change.
   void setTriangle(bool open);
   zkplatform::Listbox* listOfView(int view);
+  // The list a view shows: the name list too, which has no folders to open.
+  zkplatform::Listbox* rowsOfView(int view);
   static int folderRowsOf(int view);
 };

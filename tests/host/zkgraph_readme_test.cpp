@@ -168,7 +168,8 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                                   Printed{"first.zkg", "SIZE 400 300"},
                                   Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."},
                                   Printed{"headed.zkg", "ChartData(): Invalid value."},
-                                  Printed{"headed.zkg", "Series 1, Element 1: Vienna"}}) {
+                                  Printed{"headed.zkg", "Series 1, Element 1: Vienna"},
+                                  Printed{"--view 2", "zkReference: there is no view 2"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;

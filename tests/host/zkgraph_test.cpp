@@ -190,6 +190,10 @@ TEST(Zkgraph, UsageErrorsEndWithTheUsageLine)
     };
     std::vector<Case> const cases = {
         {{"--frobnicate", "--info"}, "unknown option --frobnicate"},
+        // A one-dash word is no script's name, nor a container's after the script.
+        {{"-v"}, "unknown option -v"},
+        {{"-x", "--info"}, "unknown option -x"},
+        {{"chart.zkg", "-v"}, "unknown option -v"},
         {{"--info", "--out"}, "--out needs a value"},
         {{"--buffer"}, "--buffer needs a value"},
         {{"--call"}, "--call needs a function name"},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +20,14 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// The program as a user starts it from a terminal without a desktop; one that opens its window
-// instead never ends there and is stopped.
-ProgramRun runProgram(const char* program, const QStringList& arguments) {
+// The program as a user starts it from a terminal without a desktop, in the folder given; one
+// that opens its window instead never ends there and is stopped.
+ProgramRun runProgram(const char* program, const QStringList& arguments, const QString& folder = QDir::currentPath()) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder);
   process.start(program, arguments);
   ProgramRun result;
   result.finished = process.waitForFinished(30000);
@@ -35,6 +40,19 @@ ProgramRun runProgram(const char* program, const QStringList& arguments) {
   result.out = process.readAllStandardOutput().toStdString();
   result.err = process.readAllStandardError().toStdString();
   return result;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The text with every run of spaces and line ends made one space: the help's wrapped lines
+// read as one.
+std::string oneLine(const std::string& text) {
+  return QString::fromStdString(text).simplified().toStdString();
 }
 
 struct HelpCase {
@@ -53,8 +71,9 @@ TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
   const HelpCase cases[] = {
       {ZK_REFERENCE_EXECUTABLE, {"--help"}, english},
       {ZK_REFERENCE_EXECUTABLE, {"-h"}, english},
-      // Among the options of a screenshot the help is all that is done.
+      // Among other options, the help is all that is done, also where they are wrong.
       {ZK_REFERENCE_EXECUTABLE, {"--view", "1", "--help", "--screenshot", "shot.png"}, english},
+      {ZK_REFERENCE_EXECUTABLE, {"--bogus", "-h"}, english},
       {ZK_REFERENZ_EXECUTABLE, {"--help"}, german},
       {ZK_REFERENZ_EXECUTABLE, {"-h"}, german},
   };
@@ -65,9 +84,117 @@ TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
     EXPECT_EQ(help.status, 0) << name << ": " << help.err;
     EXPECT_EQ(help.err, "") << name;
     for (const std::string& text : c.says)
-      EXPECT_NE(help.out.find(text), std::string::npos) << name << ": " << text << "\n" << help.out;
+      EXPECT_NE(oneLine(help.out).find(text), std::string::npos) << name << ": " << text << "\n" << help.out;
     const bool english = c.program == std::string(ZK_REFERENCE_EXECUTABLE);
     EXPECT_EQ(help.out.find(english ? "Aufruf" : "usage"), std::string::npos) << name << "\n" << help.out;
+    for (const std::string& line : linesOf(help.out))
+      EXPECT_LE(QString::fromStdString(line).size(), 80) << name << ": " << line;
+  }
+}
+
+// Each command line runs in a folder of its own, which "@" in its words and its message names;
+// "@" alone is the folder itself. A refused one says so in its first line of its own (after
+// what the toolkit may say first), then the usage, with status 2, and writes nothing: the
+// picture of a refused screenshot is never taken.
+struct LineCase {
+  const char* program;
+  QStringList arguments;
+  int status;
+  std::string message;  // the line of the program's own, empty for none
+  const char* writes;   // the file the run writes into its folder, null for none
+};
+
+const char* const en = ZK_REFERENCE_EXECUTABLE;
+const char* const de = ZK_REFERENZ_EXECUTABLE;
+
+const LineCase kLineCases[] = {
+    {en, {"--bogus"}, 2, "zkReference: unknown option --bogus", nullptr},
+    {en, {"-x"}, 2, "zkReference: unknown option -x", nullptr},
+    {en, {"-platform", "offscreen"}, 2, "zkReference: unknown option -platform", nullptr},
+    {en, {"--exprot", "@"}, 2, "zkReference: unknown option --exprot", nullptr},
+    {en, {"stray"}, 2, "zkReference: unexpected argument stray", nullptr},
+    {en, {"--export"}, 2, "zkReference: --export needs a folder", nullptr},
+    {en, {"--export", ""}, 2, "zkReference: --export needs a folder", nullptr},
+    {en, {"--export="}, 2, "zkReference: --export needs a folder", nullptr},
+    {en, {"--export", "--screenshot", "@/s.png"}, 2, "zkReference: --export needs a folder", nullptr},
+    {en, {"--screenshot"}, 2, "zkReference: --screenshot needs a file name", nullptr},
+    {en, {"--select", "--screenshot", "@/s.png"}, 2, "zkReference: --select needs the text of a row", nullptr},
+    {en, {"--help=yes"}, 2, "zkReference: --help takes no value", nullptr},
+    // One word too many shifts nothing: it is refused by itself.
+    {en, {"--verbose", "--screenshot", "@/s.png"}, 2, "zkReference: unknown option --verbose", nullptr},
+    {en, {"--screenshot", "@/s.png", "extra"}, 2, "zkReference: unexpected argument extra", nullptr},
+    {en, {"--export", "@", "--screenshot", "@/s.png"}, 2, "zkReference: --export and --screenshot cannot be given together",
+     nullptr},
+    {en, {"--screenshot", "@/a.png", "--screenshot", "@/b.png"}, 2, "zkReference: --screenshot is given twice", nullptr},
+    {en, {"--view", "1"}, 2, "zkReference: --view goes only with --screenshot", nullptr},
+    {en, {"--select", "AddArc()", "--export", "@"}, 2, "zkReference: --select goes only with --screenshot", nullptr},
+    {en, {"--view", "2", "--screenshot", "@/s.png"}, 2, "zkReference: there is no view 2", nullptr},
+    {en, {"--view", "5", "--screenshot", "@/s.png"}, 2, "zkReference: there is no view 5", nullptr},
+    {en, {"--view", "-1", "--screenshot", "@/s.png"}, 2, "zkReference: there is no view -1", nullptr},
+    {en, {"--view", "abc", "--screenshot", "@/s.png"}, 2, "zkReference: there is no view abc", nullptr},
+    {en, {"--view=1x", "--screenshot", "@/s.png"}, 2, "zkReference: there is no view 1x", nullptr},
+    {en, {"--screenshot", "@/s.png", "--select", "NoSuchFunction()"}, 2,
+     "zkReference: no row \"NoSuchFunction()\" in the view Functions by Group", nullptr},
+    // A function is no row of the constants.
+    {en, {"--screenshot", "@/s.png", "--view", "3", "--select", "AddArc()"}, 2,
+     "zkReference: no row \"AddArc()\" in the view Constants", nullptr},
+    // Any order, and values after an equals sign; a row in a closed folder is found.
+    {en, {"--select", "AddArc()", "--screenshot", "@/s.png", "--view", "1"}, 0, "", "s.png"},
+    {en, {"--screenshot=@/s.png", "--view=0", "--select=AddArc()"}, 0, "", "s.png"},
+    {en, {"--export=@"}, 0, "", "t_functions_en.txt"},
+    {en, {"--screenshot", "@/missing/s.png"}, 1, "zkReference: the window could not be saved to @/missing/s.png",
+     nullptr},
+    {de, {"--bogus"}, 2, "zkReferenz: unbekannte Option --bogus", nullptr},
+    {de, {"stray"}, 2, "zkReferenz: unerwartetes Argument stray", nullptr},
+    {de, {"--export="}, 2, "zkReferenz: --export braucht einen Ordner", nullptr},
+    {de, {"--screenshot"}, 2, "zkReferenz: --screenshot braucht einen Dateinamen", nullptr},
+    {de, {"--view", "--screenshot", "@/s.png"}, 2, "zkReferenz: --view braucht eine Ansichtsnummer", nullptr},
+    {de, {"--help=ja"}, 2, "zkReferenz: --help nimmt keinen Wert", nullptr},
+    {de, {"--export", "@", "--screenshot", "@/s.png"}, 2,
+     "zkReferenz: --export und --screenshot schlie\u00dfen einander aus", nullptr},
+    {de, {"--export", "@", "--export", "@"}, 2, "zkReferenz: --export ist doppelt angegeben", nullptr},
+    {de, {"--select", "AddArc()"}, 2, "zkReferenz: --select gilt nur mit --screenshot", nullptr},
+    {de, {"--view", "5", "--screenshot", "@/s.png"}, 2, "zkReferenz: es gibt keine Ansicht 5", nullptr},
+    {de, {"--screenshot", "@/s.png", "--select", "Nichts()"}, 2,
+     "zkReferenz: keine Zeile \"Nichts()\" in der Ansicht Funktionen nach Gruppen", nullptr},
+    {de, {"--screenshot=@/s.png", "--view=1", "--select=AddArc()"}, 0, "", "s.png"},
+    {de, {"--export=@"}, 0, "", "t_functions_de.txt"},
+    {de, {"--screenshot", "@/missing/s.png"}, 1, "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png",
+     nullptr},
+};
+
+TEST(BrowserCommandLine, EachOptionIsReadOnItsOwnAndAnyFaultIsAUsageErrorWithoutAWindow) {
+  for (const LineCase& c : kLineCases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList arguments = c.arguments;
+    for (QString& word : arguments) word.replace("@", folder.path());
+    const std::string name = QFileInfo(c.program).fileName().toStdString() + " " + c.arguments.join(" ").toStdString();
+    const ProgramRun run = runProgram(c.program, arguments, folder.path());
+    ASSERT_TRUE(run.finished) << name << " opened its window";
+    EXPECT_EQ(run.status, c.status) << name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << name;
+    const std::vector<std::string> err = linesOf(run.err);
+    const std::string program = c.program == std::string(en) ? "zkReference: " : "zkReferenz: ";
+    std::vector<std::string> own;
+    std::size_t first = err.size();
+    for (std::size_t i = 0; i < err.size(); ++i)
+      if (err[i].rfind(program, 0) == 0) {
+        own.push_back(err[i]);
+        first = std::min(first, i);
+      }
+    const std::string message = QString::fromStdString(c.message).replace("@", folder.path()).toStdString();
+    EXPECT_EQ(own, message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message}) << name;
+    if (c.status == 2) {
+      ASSERT_LT(first + 1, err.size()) << name << ": " << run.err;
+      EXPECT_EQ(err[first + 1].rfind(c.program == std::string(en) ? "usage: zkReference" : "Aufruf: zkReferenz", 0), 0u)
+          << name << ": " << run.err;
+    }
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    if (c.writes)
+      EXPECT_TRUE(written.contains(c.writes)) << name << ": " << written.join(" ").toStdString();
+    else
+      EXPECT_TRUE(written.isEmpty()) << name << ": " << written.join(" ").toStdString();
   }
 }
 

@@ -12,24 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "Edition.h"
+#include "EditionBrowser.h"
 #include "PaneMeasures.h"
-#include "Startup.h"
 
 namespace panefit {
 
 using namespace panemeasures;
 
-class PaneFit : public testing::Test {
+class PaneFit : public EditionBrowser {
 protected:
-  void SetUp() override {
-    setEdition(kEdition);
-    mBrowser = startBrowser();
-    QTest::qWait(0);
-  }
-  void TearDown() override { setEdition(Edition::English); }
-  wnReference& w() { return *mBrowser.window; }
-  Browser mBrowser;
+  PaneFit() : EditionBrowser(kEdition) {}
 };
 
 TEST_F(PaneFit, EveryArgumentCellAndColumnLabelShowsWhole) {

@@ -43,7 +43,7 @@ struct ItemCase {
 constexpr std::size_t kMenu = std::size_t(-1);
 
 const ItemCase kItems[] = {
-    {0, kMenu, "FileMenu", "&File", "Ablage", "", false},
+    {0, kMenu, "FileMenu", "&File", "&Ablage", "", false},
     {0, 0, "FileExportFunctions", "Export Functions\u2026", "Funktionen exportieren\u2026", "", true},
     {0, 1, "FileExportArguments", "Export Arguments\u2026", "Argumente exportieren\u2026", "", true},
     {0, 2, "FileExportConstantCategories", "Export Constant Categories\u2026", "Konstantenkategorien exportieren\u2026", "",
@@ -51,17 +51,17 @@ const ItemCase kItems[] = {
     // The German edition exports no constants: its later items move up one place.
     {0, 3, "FileExportConstants", "Export Constants\u2026", nullptr, "", true},
     {0, 4, "FileExportSeparator", "-", "-", "", false},
-    {0, 5, "FileQuit", "&Quit", "Beenden", "Cmd+Q", true},
-    {1, kMenu, "EditMenu", "&Edit", "Bearbeiten", "", false},
-    {1, 0, "EditUndo", "&Undo", "Kein R\u00fcckg\u00e4ngig", "Cmd+Z", true},
+    {0, 5, "FileQuit", "&Quit", "&Beenden", "Cmd+Q", true},
+    {1, kMenu, "EditMenu", "&Edit", "&Bearbeiten", "", false},
+    {1, 0, "EditUndo", "&Undo", "Kein &R\u00fcckg\u00e4ngig", "Cmd+Z", true},
     {1, 1, "UntitledMenu2", "-", "-", "", false},
-    {1, 2, "EditCut", "Cu&t", "Ausschneiden", "Cmd+X", true},
-    {1, 3, "EditCopy", "&Copy", "Kopieren", "Cmd+C", true},
-    {1, 4, "EditPaste", "&Paste", "Einsetzen", "Cmd+V", true},
-    {1, 5, "EditClear", "&Delete", "L\u00f6schen", "", true},
+    {1, 2, "EditCut", "Cu&t", "Aus&schneiden", "Cmd+X", true},
+    {1, 3, "EditCopy", "&Copy", "&Kopieren", "Cmd+C", true},
+    {1, 4, "EditPaste", "&Paste", "&Einsetzen", "Cmd+V", true},
+    {1, 5, "EditClear", "&Delete", "&L\u00f6schen", "", true},
     {1, 6, "UntitledSeparator", "-", "-", "", true},
-    {1, 7, "EditSelectAll", "Select &All", "Alles Ausw\u00e4hlen", "Cmd+A", true},
-    {2, kMenu, "HelpMenu", "Help", "Hilfe", "", false},
+    {1, 7, "EditSelectAll", "Select &All", "&Alles Ausw\u00e4hlen", "Cmd+A", true},
+    {2, kMenu, "HelpMenu", "&Help", "&Hilfe", "", false},
     {2, 0, "HelpAbout", "About zkReference\u2026", "\u00dcber zkReferenz\u2026", "", true},
 };
 

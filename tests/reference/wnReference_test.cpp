@@ -381,14 +381,15 @@ TEST_F(MainWindow, ListsAndTheDescriptionFollowTheWindowHeightAndExamplesHideAtI
   EXPECT_TRUE(w().stExamples.Visible());
 }
 
-TEST_F(MainWindow, EditMenuIsOffWithAListOrNothingFocused) {
+// The menu itself stays on: it opens, from the keyboard too, with its items greyed.
+TEST_F(MainWindow, EditItemsAreOffWithAListOrNothingFocused) {
   zkplatform::MenuItem* edit = w().EditMenu();
   EXPECT_EQ(edit, Menu::shared().find("EditMenu"));
   EXPECT_EQ(w().FileQuit(), Menu::shared().find("FileQuit"));
   EXPECT_EQ(w().UntitledMenu3(), nullptr);
   Menu::shared().menu(1).menu()->aboutToShow();
-  EXPECT_FALSE(edit->enabled());
-  EXPECT_FALSE(Menu::shared().find("EditSelectAll")->enabled());
+  EXPECT_TRUE(edit->enabled());
+  for (std::size_t i = 0; i < edit->count(); ++i) EXPECT_FALSE(edit->item(i).enabled()) << edit->item(i).name();
 
   chooseView(1);  // the name list has the focus
   Menu::shared().menu(1).menu()->aboutToShow();

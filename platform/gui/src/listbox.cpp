@@ -312,7 +312,7 @@ bool Listbox::folderKey(int key) {
   const bool folder = RowIsFolder(row), open = Expanded(row);
   switch (key) {
     case Qt::Key_Right:
-      if (folder && !open) setExpanded(row, true);
+      if (folder && !open) openFromKeyboard(row);
       else if (folder && isChild(row + 1)) setListIndex(row + 1);
       else return false;
       return true;
@@ -322,17 +322,32 @@ bool Listbox::folderKey(int key) {
       else return false;
       return true;
     case Qt::Key_Plus:
+      if (folder) openFromKeyboard(row);
+      return folder;
     case Qt::Key_Minus:
-      if (folder) setExpanded(row, key == Qt::Key_Plus);
+      if (folder) setExpanded(row, false);
       return folder;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (folder) toggleFolder(row);
+      if (folder && open) setExpanded(row, false);
+      else if (folder) openFromKeyboard(row);
       return folder;
     default:
       return false;
   }
+}
+
+// The user who opens a folder by a key cannot see its rows below the list's bottom edge, as
+// the pointer sees where it clicks: the list scrolls the last of them into view, and then the
+// folder, which stays at the top when its rows are more than the list shows.
+void Listbox::openFromKeyboard(int row) {
+  setExpanded(row, true);
+  if (!Expanded(row)) return;
+  int last = row;
+  while (isChild(last + 1)) ++last;
+  mView->scrollToItem(mView->row(last), QAbstractItemView::EnsureVisible);
+  mView->scrollToItem(mView->row(row), QAbstractItemView::EnsureVisible);
 }
 
 int Listbox::ListIndex() const {

@@ -22,7 +22,8 @@
 // selected folder row: Right opens a closed folder, and from an open one selects its first
 // child; Left closes an open folder, and from a child selects its folder; + and - open and
 // close; Return, Enter and Space toggle. Each raises ExpandRow or CollapseRow, and Change for
-// the row it selects, as the same change made by the program does.
+// the row it selects, as the same change made by the program does. A folder opened by a key
+// scrolls its rows into view, the folder's own row staying in view.
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +99,7 @@ private:
   bool isChild(int row) const;
   int folderOf(int row) const;
   bool folderKey(int key);
+  void openFromKeyboard(int row);
   void addRow(const std::string& text, bool folder);
 
   std::unique_ptr<View> mView;
