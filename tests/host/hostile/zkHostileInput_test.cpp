@@ -301,6 +301,22 @@ TEST_F(Hostile, EveryCaseEndsAsExpectedAndChangesOnlyItsTargets)
     }
 }
 
+// A message quotes only the ends of an argument of 60 MB, not all of it: the host's standard
+// error stays a few hundred bytes.
+TEST_F(Hostile, AMessageAboutATextOf60MBQuotesOnlyItsEnds)
+{
+    std::string const text(60u << 20, 'x');
+    std::ofstream(folder() / "title.zkg", std::ios::binary)
+        << "OpenDrawing(300;200)\nTitleText(\"" << text << "\")\nCloseDrawing()\n";
+    HostRun const run = runHost({(folder() / "title.zkg").string()}, folder(), mRoot);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitMessage) << run.status;
+    EXPECT_NE(run.err.find("String too long."), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_NE(run.err.find("TitleText(--->\"xxx"), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_NE(run.err.find(" ... "), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 1000);
+}
+
 }  // namespace
 
 namespace {
