@@ -320,6 +320,8 @@ int runSession(HostRegistry& registry, HostOptions const& options, std::vector<P
 int run(HostOptions const& options, std::string const& executablePath, std::ostream& out, std::ostream& err)
 {
     // Nothing runs before what the run reads and where it writes are known to be fine.
+    if (!zkplatform::volumeRootIsFolder())
+        throw UsageError("ZKGRAPH_VOLUME_ROOT names no folder: \"" + zkplatform::volumeRoot() + "\"");
     if (options.outDir)
         checkOutFolder(*options.outDir);
     std::vector<PreparedCall> const calls = prepareCalls(options);

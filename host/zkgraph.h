@@ -22,6 +22,8 @@
 // the picture takes the next number.
 // DIR must exist, be a folder and be writable; that is checked before anything runs. The
 // script's own save statements write wherever they name, as in the database host.
+// ZKGRAPH_VOLUME_ROOT, when set, must name a folder: one that names nothing or a file is a
+// usage error, before anything runs.
 //
 // Numeric options are checked against the range of what they set (--ext-version and
 // --refuse-register 16 bits, --app-type 8 bits, --buffer 1 to 16777216, --window and --mouse

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <zkplatform/files.h>
 #include <zkplatform/quartz_threads.h>
 
 #include "zkContainerStreams.h"
@@ -38,6 +39,23 @@ std::wstring toCarriageReturns(std::wstring const& text)
     return zkString_OLD::replace(text, L"\n", L"\r");
 }
 
+// The folder whose names the script's relative names complete. A document directly in the
+// volume root ("file:/report.zkg" from zkgraph) lies in no volume, so its folder has no volume
+// path: it is the root, written as a POSIX path as a working folder outside the root is.
+// Without it the names would fall back to the working folder.
+std::wstring documentFolderOf(std::wstring const& path)
+{
+    std::wstring const folder = zkReduceFilePath(path);
+    std::wstring const local = L"file:";
+    if (!folder.empty() || path.compare(0, local.size(), local) != 0)
+        return folder;
+    std::size_t const name = path.find_first_not_of(L'/', local.size());
+    std::string const root = zkplatform::absoluteVolumeRoot();
+    if (name == std::wstring::npos || path.find(L'/', name) != std::wstring::npos || root.empty())
+        return folder;
+    return zkTextAutoPtrToWString(zkplatform::HostText::fromUTF8(root), zkplatform::HostText::kEncodingNative);
+}
+
 // Everything of the call that may throw before the facade exists.
 struct zkCallSetUp {
     std::wstring script;
@@ -60,7 +78,7 @@ void setUpCall(zkplatform::CalcEnv const& env, zkplatform::HostDataList const& a
     std::wstring filePath;
     if (code == 0) {
         zkLogFile::write(L"FilePath1:", path);
-        filePath = zkReduceFilePath(path);
+        filePath = documentFolderOf(path);
     }
     gZKGRAPHInterface->setFilePath(filePath);
     zkLogFile::write(L"[zkGR_DrawChart] FM version: ", gZKGRAPHInterface->getFMV());

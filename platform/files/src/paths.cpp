@@ -106,8 +106,7 @@ bool partBelow(std::string const& path, std::string const& folder, std::string& 
 // the path is reached through a link, as both lead.
 bool partBelowRoot(std::string const& path, std::string& part)
 {
-    std::string const root = rootThatWasSet().empty() ? "/" : rootThatWasSet();
-    std::string const absoluteRoot = withoutTrailingSlashes(root[0] == '/' ? root : workingDirectory() + "/" + root);
+    std::string const absoluteRoot = absoluteVolumeRoot();
     if (partBelow(path, absoluteRoot, part)) {
         return true;
     }
@@ -127,6 +126,18 @@ std::string volumeRoot()
 void setVolumeRoot(std::string const& root)
 {
     rootOverride() = root;
+}
+
+std::string absoluteVolumeRoot()
+{
+    std::string const root = volumeRoot();
+    return withoutTrailingSlashes(root[0] == '/' ? root : workingDirectory() + "/" + root);
+}
+
+bool volumeRootIsFolder()
+{
+    struct stat info {};
+    return rootThatWasSet().empty() || (stat(rootThatWasSet().c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
 bool namesVolume(std::string const& volume, std::string const& documentVolume)

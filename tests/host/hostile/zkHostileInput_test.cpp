@@ -236,6 +236,17 @@ std::vector<Case> const& cases()
         {"a drawing of one point", "OpenDrawing(1;1)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()", 2200, {}},
         {"series 0 and below", "OpenDrawing(300;200)\nFillStyle(0 3;red)\nSymbolStyle(0 3;bullet)\nChartData(1 2;3 4)\nLineChart()\nCloseDrawing()", 0, {}},
         {"a text too long", "OpenDrawing(300;200)\nAddText(10;10;\"" + std::string(10001, 'x') + "\")\nCloseDrawing()", 1132, {}},
+        // One major interval per power of the base: as many as a script may ask of any axis.
+        {"a logarithmic axis of 2.3 million powers of 1.0001",
+         "OpenDrawing(300;200)\nChartData(1 1e50 9e99)\nLineChart()\nScaling(y;log;;;;;1.0001;on)\nCloseDrawing()", 2100, {}},
+        {"a logarithmic axis of 230,000 powers of 1.001",
+         "OpenDrawing(300;200)\nChartData(1 1e50 9e99)\nLineChart()\nScaling(y;log;;;;;1.001;on)\nCloseDrawing()", 2100, {}},
+        {"a logarithmic axis of 954 powers of 1.0001",
+         "OpenDrawing(300;200)\nChartData(1 1.05 1.1)\nLineChart()\nScaling(y;log;;;;;1.0001;on)\nCloseDrawing()", 0, {}},
+        {"a logarithmic axis of 333 powers of 2",
+         "OpenDrawing(300;200)\nChartData(1 1e50 9e99)\nLineChart()\nScaling(y;log;;;;;2;on)\nCloseDrawing()", 0, {}},
+        {"a logarithmic axis of 100 powers of 10, 9 minor intervals each",
+         "OpenDrawing(300;200)\nChartData(1 1e50 9e99)\nLineChart()\nScaling(y;log;;;;9;10;on)\nCloseDrawing()", 0, {}},
         {"a minor tick label for each of 89,700 ticks",
          "OpenDrawing(800;600) ChartData(1 2 3) BarChart() Scaling(y;;;;300;300) CloseDrawing()", 0, {}},
         {"too many series", "OpenDrawing(300;200)\nChartData(" + manyTimes("1", 10001, ";") + ")\nBarChart()\nCloseDrawing()", 1101, {}},
@@ -288,6 +299,22 @@ TEST_F(Hostile, EveryCaseEndsAsExpectedAndChangesOnlyItsTargets)
         if (!fs::is_symlink(fs::symlink_status(folder() / "outside.png")))
             fs::create_symlink(mRoot / "outside" / "victim.txt", folder() / "outside.png");
     }
+}
+
+// A message quotes only the ends of an argument of 60 MB, not all of it: the host's standard
+// error stays a few hundred bytes.
+TEST_F(Hostile, AMessageAboutATextOf60MBQuotesOnlyItsEnds)
+{
+    std::string const text(60u << 20, 'x');
+    std::ofstream(folder() / "title.zkg", std::ios::binary)
+        << "OpenDrawing(300;200)\nTitleText(\"" << text << "\")\nCloseDrawing()\n";
+    HostRun const run = runHost({(folder() / "title.zkg").string()}, folder(), mRoot);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitMessage) << run.status;
+    EXPECT_NE(run.err.find("String too long."), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_NE(run.err.find("TitleText(--->\"xxx"), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_NE(run.err.find(" ... "), std::string::npos) << run.err.substr(0, 1000);
+    EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 1000);
 }
 
 }  // namespace

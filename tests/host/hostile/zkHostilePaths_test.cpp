@@ -114,8 +114,9 @@ protected:
     }
 
     // Runs each case's statement in a script in `scriptFolder` (below the test's folder), the host
-    // started there, and checks where its file went.
-    void runCases(std::string const& scriptFolder, std::vector<Case> const& cases, Environment const& environment) const
+    // started there or in `workingFolder`, and checks where its file went.
+    void runCases(std::string const& scriptFolder, std::vector<Case> const& cases, Environment const& environment,
+                  std::optional<std::string> const& workingFolder = std::nullopt) const
     {
         fs::path const folder = mRoot / scriptFolder;
         for (Case const& c : cases) {
@@ -126,7 +127,8 @@ protected:
                 << "OpenDrawing(300;200)\n" << statement << "\nCloseDrawing()\n";
             HostRun const run = runHost({"--db", (folder / "script.zkg").string(), "--call", "zkGR_GetErrorMessage",
                                          "013", "--call", "zkGR_DrawChart", "@" + (folder / "script.zkg").string()},
-                                        folder, mRoot, std::nullopt, environment);
+                                        workingFolder ? mRoot / *workingFolder : folder, mRoot, std::nullopt,
+                                        environment);
             ASSERT_TRUE(run.finished);
             EXPECT_TRUE(endedAsAnswered(run.status, c.code)) << "status " << run.status << "\n" << run.err;
             EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out;
@@ -212,6 +214,56 @@ TEST_F(Paths, OutsideTheVolumeRootNamesLandInTheWorkingFolder)
         {"SaveAsPNGFile(\"../@.png\";replace)", 4014, ""},
     };
     runCases("plain/case", cases, environment);
+}
+
+// A script directly in the volume root lies in no volume, yet its names are completed beside
+// it, wherever the host runs, and a volume's name still leads below the root.
+TEST_F(Paths, AScriptDirectlyInTheVolumeRootSavesBesideItself)
+{
+    Environment const environment{{"ZKGRAPH_VOLUME_ROOT", (mRoot / "volumes").string()}};
+    std::ofstream(mRoot / "volumes" / "d.txt") << "17\t23\t42\n";
+    std::vector<Case> const cases = {
+        {"SaveAsPNGFile(\"@.png\";replace)", 0, "volumes/@.png"},
+        {"SaveAsJPGFile(\"/@.jpg\";replace)", 0, "volumes/@.jpg"},
+        {readAndCopy("d.txt"), 0, "volumes/copy.txt"},
+        {"SaveAsPNGFile(\"Other/@.png\";replace)", 0, "volumes/Other/@.png"},
+        {"SaveAsPNGFile(\"Disk:doc:var:@.png\";replace)", 0, "volumes/Disk/doc/var/@.png"},
+        {"SaveAsPNGFile(\"srv/@.png\";replace)", 4014, ""},
+        {"SaveAsPNGFile(\"../@.png\";replace)", 4014, ""},
+        {"SaveAsPNGFile(\"Other/../../@.png\";replace)", 4014, ""},
+    };
+    runCases("volumes", cases, environment, "plain/case");
+    expectScriptCopies("volumes", "d.txt", (mRoot / "volumes" / "script.zkg").string(), "plain/case", environment);
+}
+
+// A root that names no folder (a typing error, a file) holds no volumes, and every name would
+// fall back to the working folder without a word: the host refuses the run, whatever it was
+// asked to do, and writes nothing.
+TEST_F(Paths, AVolumeRootThatIsNoFolderIsAUsageError)
+{
+    fs::create_symlink(mRoot / "plain" / "case" / "d.txt", mRoot / "file-link");
+    std::ofstream(mRoot / "plain" / "case" / "script.zkg")
+        << "OpenDrawing(300;200)\nSaveAsPNGFile(\"" << mUnique << ".png\";replace)\nCloseDrawing()\n";
+    std::string const script = (mRoot / "plain" / "case" / "script.zkg").string();
+    std::vector<std::vector<std::string>> const commands = {
+        {script},
+        {"--db", script, "--call", "zkGR_DrawChart", "@" + script},
+        {"--call", "zkGR_GetVersion", "1"},
+    };
+    for (fs::path const& root : {mRoot / "volume", mRoot / "plain" / "case" / "d.txt", mRoot / "file-link"}) {
+        for (std::vector<std::string> const& command : commands) {
+            SCOPED_TRACE(root.string() + " for " + command.back());
+            std::set<std::string> const before = listing();
+            HostRun const run =
+                runHost(command, mRoot / "plain" / "case", mRoot, std::nullopt, {{"ZKGRAPH_VOLUME_ROOT", root.string()}});
+            ASSERT_TRUE(run.finished);
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == kExitUsage) << run.status << "\n" << run.err;
+            EXPECT_NE(run.err.find("ZKGRAPH_VOLUME_ROOT"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(root.string()), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(listing(), before);
+        }
+    }
 }
 
 }  // namespace zkHostilePaths

@@ -148,6 +148,43 @@ TEST_F(Volume, OnlyRealVolumesAreVolumes)
         unsetenv("ZKGRAPH_VOLUME_ROOT");
 }
 
+// A root that names nothing or a file holds no volumes; one reached through a link is the folder
+// it leads to. A relative root lies in the working folder.
+TEST_F(Volume, TheRootMustBeAFolder)
+{
+    writeFile(mRoot + "/plain.txt", "x");
+    fs::create_directories(mRoot + "/Real");
+    fs::create_symlink(mRoot + "/Real", mRoot + "/Linked");
+    fs::create_symlink(mRoot + "/plain.txt", mRoot + "/LinkedFile");
+    std::string const cwd = fs::current_path().string();
+    char const* const saved = std::getenv("ZKGRAPH_VOLUME_ROOT");
+    std::string const environment = saved ? saved : "";
+    unsetenv("ZKGRAPH_VOLUME_ROOT");
+    struct Case {
+        std::string root;  // "" for none
+        bool isFolder;
+        std::string absolute;
+    };
+    Case const cases[] = {
+        {"", true, ""},
+        {"/", true, ""},
+        {mRoot + "/Real/", true, mRoot + "/Real"},
+        {mRoot + "/Linked", true, mRoot + "/Linked"},
+        {mRoot + "/Missing", false, mRoot + "/Missing"},
+        {mRoot + "/plain.txt", false, mRoot + "/plain.txt"},
+        {mRoot + "/LinkedFile", false, mRoot + "/LinkedFile"},
+        {"relative-missing", false, cwd + "/relative-missing"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.root);
+        setVolumeRoot(c.root);
+        EXPECT_EQ(volumeRootIsFolder(), c.isFolder);
+        EXPECT_EQ(absoluteVolumeRoot(), c.absolute);
+    }
+    if (saved)
+        setenv("ZKGRAPH_VOLUME_ROOT", environment.c_str(), 1);
+}
+
 // A host names its document by the volume path below the root, the inverse of toPosixPath.
 TEST_F(Volume, PosixPathsBelowTheRootHaveVolumePaths)
 {

@@ -38,6 +38,13 @@ struct FileSpec {
 // setVolumeRoot overrides both for this process (an empty text restores them).
 std::string volumeRoot();
 void setVolumeRoot(std::string const& root);
+// The volume root as an absolute path (a relative root taken from the working folder), without
+// a trailing "/": "" for "/".
+std::string absoluteVolumeRoot();
+// Whether the root that was set names a folder (through links); a root that names nothing (a
+// typing error) or a file holds no volumes, and every name would silently fall back to the
+// working folder. The default root "/" always is one.
+bool volumeRootIsFolder();
 
 // Whether a path's first component `volume` names a volume, so that the path is read from the
 // root rather than completed in a document's folder. Below a root that was set, every folder

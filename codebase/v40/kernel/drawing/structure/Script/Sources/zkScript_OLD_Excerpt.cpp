@@ -29,6 +29,47 @@ bool isElementSeparator(wchar_t c)
     return c == zkScript_OLD::kElementSeparator || c == zkScript_OLD::kLineSeparator;
 }
 
+// The most characters of each piece of an excerpt (the line before the marked part, the marked
+// part, the line after it) shown whole, the length at which the XML readers shorten theirs: a
+// message about a 60 MB text must not repeat it, while a line of ordinary length stays whole.
+// A longer piece keeps the end that lies next to the marked part, the marked part both its
+// ends, and an ellipsis stands for what was left out.
+constexpr std::size_t kLongestPiece = 100;
+constexpr wchar_t kEllipsis[] = L"...";
+
+std::wstring lastPartOf(std::wstring const& text)
+{
+    if (text.size() <= kLongestPiece)
+        return text;
+    return std::wstring(kEllipsis) + L" " + text.substr(text.size() - kLongestPiece);
+}
+
+std::wstring firstPartOf(std::wstring const& text)
+{
+    if (text.size() <= kLongestPiece)
+        return text;
+    return text.substr(0, kLongestPiece) + L" " + kEllipsis;
+}
+
+std::wstring endsOf(std::wstring const& text)
+{
+    if (text.size() <= kLongestPiece)
+        return text;
+    std::size_t const half = kLongestPiece / 2;
+    return text.substr(0, half) + L" " + kEllipsis + L" " + text.substr(text.size() - half);
+}
+
+// The pieces between the markers, collapsed as a whole as the message shows them; `marked`
+// comes collapsed already. Each piece is collapsed before it is measured, so that a piece
+// that fits is shown exactly as without the bound.
+std::wstring composed(std::wstring const& before, std::wstring const& marked, std::wstring const& after,
+                      Markers const& markers)
+{
+    return zkString_OLD::dropWhiteSpacesExtraneous(
+        lastPartOf(zkString_OLD::dropWhiteSpacesMultiple(before)) + markers.prefix + endsOf(marked) +
+        markers.postfix + firstPartOf(zkString_OLD::dropWhiteSpacesMultiple(after)));
+}
+
 } // namespace
 
 // Argument k ends at the k-th pair of equal neighbouring entries (counted from 1).
@@ -108,13 +149,9 @@ std::wstring zkScript_OLD::extractErrScriptPart(long from, long to) const
     std::wstring const after =
         afterStart <= e ? mSrcString.substr(afterStart, e - afterStart + 1) : std::wstring();
 
-    Markers const markers = markersOf(mUserSettings);
-    std::wstring const composed = before + markers.prefix +
-                                  zkString_OLD::dropWhiteSpacesExtraneous(marked) +
-                                  markers.postfix + after;
-    // Every excerpt is shown whole: the error settings of this system always ask for one
-    // line of context without shortening.
-    return zkString_OLD::dropWhiteSpacesExtraneous(composed);
+    // The error settings of this system always ask for one line of context: the line is
+    // shortened only where a piece of it is longer than an excerpt shows.
+    return composed(before, zkString_OLD::dropWhiteSpacesExtraneous(marked), after, markersOf(mUserSettings));
 }
 
 std::wstring zkScript_OLD::extractErrScriptPart(long from, long to, long element) const
@@ -184,12 +221,8 @@ std::wstring zkScript_OLD::extractErrScriptPart(std::wstring const& text, long e
     }
     if (t >= length)
         t = length - 1;
-    Markers const markers = markersOf(mUserSettings);
-    std::wstring composed = text.substr(0, s) + markers.prefix;
-    if (t >= s)
-        composed += text.substr(s, t - s + 1);
-    composed += markers.postfix;
-    if (t + 1 < length)
-        composed += text.substr(t + 1);
-    return zkString_OLD::dropWhiteSpacesExtraneous(composed);
+    std::wstring const marked = t >= s ? text.substr(s, t - s + 1) : std::wstring();
+    std::wstring const after = t + 1 < length ? text.substr(t + 1) : std::wstring();
+    return composed(text.substr(0, s), zkString_OLD::dropWhiteSpacesMultiple(marked), after,
+                    markersOf(mUserSettings));
 }

@@ -50,8 +50,9 @@ TEST(AppearanceArguments, BadStrokesAndShadowsNameTheirPlace)
         {L"Background(;;-1)", 1120, L"Background(;;--->-1<---)"},
         {L"Background(;;1 101)", 1120, L"Background(;;1 --->101<---)"},
         {L"Background(;;1 x)", 1140, L"Background(;;1 --->x<---)"},
+        // A marked list longer than an excerpt shows keeps its two ends.
         {L"Background(;;" + numbers(103, L"1") + L")", 1111,
-         L"Background(;;--->" + numbers(103, L"1") + L"<---)"},
+         L"Background(;;--->" + numbers(25, L"1") + L" ... " + numbers(25, L"1") + L"<---)"},
         {L"Background(;;;;;3 3 2 1)", 1111, L"Background(;;;;;--->3 3 2 1<---)"},
         {L"Background(;;;;;3 300)", 1120, L"Background(;;;;;3 --->300<---)"},
         {L"Background(;;;;;dark)", 1140, L"Background(;;;;;--->dark<---)"},

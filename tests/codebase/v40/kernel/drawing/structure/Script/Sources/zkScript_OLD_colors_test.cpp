@@ -130,7 +130,7 @@ TEST(ColorArguments, BadColorsNameTheirPlace)
 }
 
 // Gradients of the wrong size: the count errors in both languages, the excerpt marking
-// the list's last element.
+// the list's last element, after the last 100 characters of a longer line before it.
 TEST(ColorArguments, GradientSizesAreCheckedFirst)
 {
     struct Case {
@@ -148,8 +148,9 @@ TEST(ColorArguments, GradientSizesAreCheckedFirst)
         zkScriptHarness h;
         std::wstring const list = gradient(c.stops);
         h.run(zkInDrawing(L"Background(" + list + L")"));
+        std::wstring const before = L"Background(" + list.substr(0, list.size() - 3);
         std::wstring const marked =
-            L"Background(" + list.substr(0, list.size() - 3) + L"--->255<---)\n";
+            (before.size() <= 100 ? before : L"... " + before.substr(before.size() - 100)) + L"--->255<---)\n";
         EXPECT_EQ(h.message(), std::wstring(c.english) + L"\n" + marked);
         EXPECT_EQ(h.message(zkLocalization::kLanguageIDGerman),
                   std::wstring(c.german) + L"\n" + marked);

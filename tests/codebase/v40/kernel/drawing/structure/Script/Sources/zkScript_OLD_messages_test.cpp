@@ -49,4 +49,48 @@ TEST(CommandMessages, BothLanguagesNameLineFunctionArgumentAndElement)
     }
 }
 
+// A message quotes at most 100 characters of each piece of its excerpt (the line before the
+// marked part, the part, the line after it), however long the script's text: a piece that is
+// longer keeps the end next to the part (the part both its ends) and an ellipsis for the rest.
+TEST(CommandMessages, ExcerptsOfLongTextsKeepTheirEnds)
+{
+    const std::wstring x50(50, L'x'), q50(50, L'q');
+    const std::wstring values = L"1 2 3 4 5 6 7 8 9 ";
+    std::wstring manyValues, longLine, rects;
+    for (int i = 0; i < 100; ++i)
+        manyValues += values;
+    for (int i = 0; i < 20; ++i)
+        rects += L" AddRect(1;2;3;4)";
+    struct Case {
+        std::wstring statement;
+        const wchar_t* english;
+        std::wstring excerpt;
+    };
+    const Case cases[] = {
+        {L"TitleText(\"" + std::wstring(100000, L'x') + L"\")",
+         L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
+         L"TitleText(--->\"" + x50.substr(1) + L" ... " + x50.substr(1) + L"\"<---)"},
+        {L"Scaling(y;" + std::wstring(5000, L'q') + L")",
+         L"1160: Line 3: Function \"Scaling\": Argument #1: Invalid constant.",
+         L"Scaling(y;--->" + q50 + L" ... " + q50 + L"<---)"},
+        // The marked part is short: the line's pieces before and after it are cut.
+        {L"ChartData(" + manyValues + L"z 1 2)",
+         L"1000: Line 3: Function \"ChartData\": Argument #0: Syntax error.",
+         L"... " + manyValues.substr(manyValues.size() - 100) + L"--->z<--- 1 2"},
+        {L"AddRect(1;2;3;x)" + rects,
+         L"1140: Line 3: Function \"AddRect\": Argument #3: Value error.",
+         L"AddRect(1;2;3;--->x<---" + (L")" + rects).substr(0, 100) + L" ..."},
+        // Short pieces are shown whole, as before.
+        {L"AddRect(1;2;3;x)",
+         L"1140: Line 3: Function \"AddRect\": Argument #3: Value error.",
+         L"AddRect(1;2;3;--->x<---)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        zkScriptHarness h;
+        h.run(L"OpenDrawing(300;200)\nAddRect(1;2;3;4)\n" + c.statement);
+        EXPECT_EQ(h.message(), std::wstring(c.english) + L"\n" + c.excerpt + L"\n");
+    }
+}
+
 } // namespace

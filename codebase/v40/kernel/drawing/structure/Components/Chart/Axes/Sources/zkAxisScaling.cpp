@@ -28,6 +28,10 @@ namespace {
 constexpr double kSearchTolerance = 1e-8;
 // Values closer to zero than this part of the larger limit become exactly zero.
 constexpr double kZeroSnap = 0.001;
+// The most major intervals a script may ask of a scaling. One interval per power of a base
+// near 1 would otherwise make millions of them (a base of 1.0001 over 1 to 1e99), each
+// with its ticks, labels and minor values.
+constexpr double kMostMajorIntervals = 1000.0;
 
 bool isNotPositive(double v) { return zkMath::relEpsilon(v) > v; }
 
@@ -906,6 +910,8 @@ void zkAxisScaling::setUpEquidistantLogScaling()
     const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
     const double e0 = zkMath::floor(zkMath::logN(lo) / L + zkMath::kEpsilon);
     const double e1 = zkMath::ceil(zkMath::logN(hi) / L - zkMath::kEpsilon);
+    if (!(e1 - e0 <= kMostMajorIntervals))
+        return fail(zkError::kScalingError, L"setUpLogarithmicScaling", 5);
     const long n = static_cast<long>(e1 - e0);
     mNumOfMajorIntervals = n;
     try {

@@ -329,6 +329,54 @@ TEST(zkAxisScaling, LogarithmicScaling)
     EXPECT_NEAR(eq.scaling.mapValue(10.0), 100.0f, 1e-3);
 }
 
+// One interval per power of the base, as many as a script may ask of any scaling (1000) and
+// no more: a base near 1 over a wide range would make millions of them.
+TEST(zkAxisScaling, EquidistantLogarithmicScalingTakesAtMostAThousandIntervals)
+{
+    struct Case {
+        double base, lo, hi;
+        bool fixed;     // lo and hi given as the scaling's limits, not as the data's
+        long minors;
+        long intervals; // 0: refused
+    };
+    const Case cases[] = {
+        {10, 1, 9e99, false, 9, 100},
+        {2, 1, 9e99, false, 0, 333},
+        {2, 1, std::ldexp(1.0, 1000), true, 1000, 1000},
+        {2, 1, std::ldexp(1.0, 1001), true, 0, 0},
+        {1.0001, 1, 1.1, false, 0, 954},
+        {1.0001, 1, 1.2, false, 0, 0},
+        {1.001, 0.5, 1.5, false, 0, 0},
+        {1.001, 1, 9e99, false, 0, 0},
+        {1.0001, 1, 9e99, false, 9, 0},
+        {1.0001, 1e-5, 9e99, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " over " << c.lo << " to " << c.hi);
+        // Scaling(y;log;lo;hi;;minors;base;on), the limits given or left to the data.
+        Scaled s(c.fixed ? 2.0 : c.lo, c.fixed ? 3.0 : c.hi, zkAxisScaling::kLogarithmic);
+        Statement st;
+        st.shortArg(zkAxisScaling::kLogarithmic);
+        c.fixed ? st.num(c.lo).num(c.hi) : st.none().none();
+        st.shortArg(0).shortArg(static_cast<short>(c.minors)).num(c.base).shortArg(1);
+        s.scaling.assign(st.passed());
+        const bool failed = s.setUp();
+        if (c.intervals == 0) {
+            EXPECT_TRUE(failed);
+            EXPECT_EQ(errorCode(s.scaling), zkError::kScalingError);
+            EXPECT_NE(errorText(s.scaling).find(L"setUpLogarithmicScaling/5"), std::wstring::npos)
+                << errorText(s.scaling);
+            EXPECT_LE(s.scaling.getNumOfMajorValues(), 1001);
+            continue;
+        }
+        ASSERT_FALSE(failed) << errorText(s.scaling);
+        EXPECT_EQ(s.scaling.getNumOfMajorIntervals(), c.intervals);
+        EXPECT_EQ(s.scaling.getNumOfMajorValues(), c.intervals + 1);
+        EXPECT_EQ(s.scaling.getNumOfMinorValues(), c.minors < 2 ? 0 : (c.minors - 1) * c.intervals);
+        EXPECT_NEAR(s.scaling.getMajorValueUC(1) / s.scaling.getMajorValueUC(0), c.base, c.base * 1e-9);
+    }
+}
+
 TEST(zkAxisScaling, PowerAndProbabilityScalings)
 {
     Scaled p(3, 90, zkAxisScaling::kPower);
