@@ -94,11 +94,17 @@ bool nameSound(Span const& name) {
 }
 
 // A segment map (format 4) is read whole by its own length, which must cover its header and
-// lie inside the table; the writer itself checks its arrays against that length. (Large maps
-// give their length modulo 65536, so the arrays are not checked against it here.)
+// its four arrays of segments and lie inside the table. The PDF writer, looking up a glyph's
+// character, gives up on a map whose arrays pass that length without releasing what it read,
+// once for every glyph. A map of more than 65535 bytes gives its length modulo 65536: it is
+// taken at the shortest length of that remainder that covers its arrays, inside the table.
 bool segmentMapSound(Span const& cmap, std::uint64_t offset) {
-  std::uint32_t length = 0;
-  return cmap.u16(offset + 2, length) && length >= 16 && cmap.has(offset, length);
+  std::uint32_t length = 0, segmentsTwice = 0;
+  if (!cmap.u16(offset + 2, length) || !cmap.u16(offset + 6, segmentsTwice)) return false;
+  std::uint64_t const arrays = 16 + 4 * std::uint64_t(segmentsTwice);
+  std::uint64_t whole = length;
+  while (whole < arrays) whole += 0x10000;
+  return cmap.has(offset, whole);
 }
 
 bool cmapSound(Span const& cmap) {

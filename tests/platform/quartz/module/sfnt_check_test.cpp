@@ -38,6 +38,40 @@ std::string emptied(std::string const& tag)
     return withDirectory(face(), entries);
 }
 
+// The face with its `tag` table replaced by `table`, appended at the end.
+std::string withTable(std::string const& tag, std::string const& table)
+{
+    std::string program = face() + std::string((4 - face().size() % 4) % 4, '\0');
+    std::vector<TableEntry> entries = tableDirectory(program);
+    for (TableEntry& entry : entries)
+        if (entry.tag == tag) {
+            entry.offset = std::uint32_t(program.size());
+            entry.length = std::uint32_t(table.size());
+        }
+    return withDirectory(program + table, entries);
+}
+
+// A cmap table of one segment map (format 4) of `segments` segments, the last one 0xFFFF, and
+// the length it gives (a map's length field holds 16 bits).
+std::string segmentMap(std::uint32_t segments, std::uint32_t length)
+{
+    std::string map(16 + 8 * std::size_t(segments), '\0');
+    setBig(map, 0, 4, 2);
+    setBig(map, 2, length, 2);
+    setBig(map, 6, 2 * segments, 2);
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        std::uint32_t const code = i + 1 == segments ? 0xffff : 0x20 + i;
+        setBig(map, 14 + 2 * std::size_t(i), code, 2);                                // end
+        setBig(map, 16 + 2 * std::size_t(segments + i), code, 2);                     // start
+    }
+    std::string cmap(12, '\0');
+    setBig(cmap, 2, 1, 2);
+    setBig(cmap, 4, 3, 2);
+    setBig(cmap, 6, 1, 2);
+    setBig(cmap, 8, 12, 4);
+    return cmap + map;
+}
+
 TEST(SfntCheck, TheWholeFaceIsSound)
 {
     ASSERT_GT(face().size(), 100000u);
@@ -73,6 +107,30 @@ TEST(SfntCheck, AnEmptyTableIsAMissingOne)
     };
     for (Case const& c : cases)
         EXPECT_EQ(sound(emptied(c.tag)), c.sound) << c.tag;
+}
+
+// A segment map's length covers its arrays, or the map is one of more than 65535 bytes, whose
+// length is given modulo 65536.
+TEST(SfntCheck, ASegmentMapHoldsItsArrays)
+{
+    struct Case {
+        std::uint32_t segments;
+        std::uint32_t length;  // 0: the map's own
+        bool sound;
+    };
+    Case const cases[] = {
+        {4, 0, true},                   // 48 bytes, as given
+        {4, 40, false},                 // short of the glyph starts
+        {4, 16, false},                 // the header alone
+        {8192, 0xffff, false},          // 65,552 bytes of arrays past the length given
+        {8193, 0, true},                // 65,560 bytes, given modulo 65536 (24)
+        {8193, 8, false},               // shorter than the header, modulo 65536 or not
+    };
+    for (Case const& c : cases) {
+        std::uint32_t const own = (16 + 8 * c.segments) & 0xffff;
+        EXPECT_EQ(sound(withTable("cmap", segmentMap(c.segments, c.length == 0 ? own : c.length))), c.sound)
+            << c.segments << " segments, length " << c.length;
+    }
 }
 
 }  // namespace
