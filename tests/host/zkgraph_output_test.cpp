@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "zkHostFolder.h"
 #include "zkgraph.h"
 #include "zkplatform/imageio.h"
 
@@ -68,17 +69,7 @@ private:
     fs::path mPath;
 };
 
-std::string run(std::string const& command)
-{
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p))
-            out += buffer;
-        ::pclose(p);
-    }
-    return out;
-}
+std::string run(std::string const& command) { return commandOutput(command); }
 
 zkplatform::RgbaImage decoded(fs::path const& file)
 {

@@ -58,6 +58,28 @@ void addUnderline(cairo_t* cr, GlyphRun const& run, DrawTransform const& text, D
   cairo_close_path(cr);
 }
 
+// Calls f(font, first, end) for each stretch [first, end) of the run's glyphs drawn in one font:
+// the characters the run's font lacks come from fallback faces.
+template <class F>
+void forEachFontSpan(GlyphRun const& run, F&& f) {
+  std::size_t first = 0;
+  for (std::size_t i = 1; i <= run.glyphs.size(); ++i) {
+    if (i < run.glyphs.size() && run.glyphs[i].font == run.glyphs[first].font) continue;
+    f(fontOf(run, run.glyphs[first]), first, i);
+    first = i;
+  }
+}
+
+// The library's face and font matrix for a stretch of the run; false when the face cannot be read.
+bool useFont(cairo_t* cr, Font const& font, DrawTransform const& text) {
+  cairo_font_face_t* face = cachedFontFace(font.file, font.faceIndex, font.syntheticBold);
+  if (face == nullptr) return false;
+  cairo_matrix_t const fm = fontMatrix(text, font.size, font.syntheticItalic);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_matrix(cr, &fm);
+  return true;
+}
+
 struct GlyphShapes {
   std::vector<cairo_glyph_t> const& glyphs;
   GlyphRun const& run;
@@ -67,7 +89,9 @@ struct GlyphShapes {
 
   void addPath(cairo_t* cr) const {
     cairo_new_path(cr);
-    cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    forEachFontSpan(run, [&](Font const& font, std::size_t first, std::size_t end) {
+      if (useFont(cr, font, text)) cairo_glyph_path(cr, glyphs.data() + first, static_cast<int>(end - first));
+    });
     if (underline) addUnderline(cr, run, text, baseline);
   }
 };
@@ -97,18 +121,25 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
   TextDrawingMode const mode = e.state.textMode;
   bool const fill = fills(mode), stroke = strokes(mode);
   PdfOpLog& log = *e.log;
-  if (run.font.syntheticBold || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern))
+  bool emboldened = run.font.syntheticBold;
+  for (Font const& font : run.fallbackFonts) emboldened = emboldened || font.syntheticBold;
+  if (emboldened || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern))
     return e.logIncomplete();
   DrawTransform const& text = e.textMatrix;
-  double const size = run.font.size, k = run.font.syntheticItalic ? kSyntheticSlant : 0.0;
-  std::array<double, 4> const tm{text.a * size, text.b * size, size * (text.a * k + text.c),
-                                 size * (text.b * k + text.d)};
-  std::vector<PdfOpLog::Glyph> glyphs;
-  glyphs.reserve(run.glyphs.size());
-  for (PlacedGlyph const& g : run.glyphs) glyphs.push_back({g.glyph, (g.x - k * g.y) / size, g.y / size});
   PdfOpLog::LineStyle const style = PdfOpLog::lineStyleOf(e.cr);
-  log.showGlyphs(run.font.file, run.font.faceIndex, tm, baseline, std::move(glyphs), fill, stroke, e.state.fill.rgba,
-                 e.state.stroke.rgba, style);
+  forEachFontSpan(run, [&](Font const& font, std::size_t first, std::size_t end) {
+    double const size = font.size, k = font.syntheticItalic ? kSyntheticSlant : 0.0;
+    std::array<double, 4> const tm{text.a * size, text.b * size, size * (text.a * k + text.c),
+                                   size * (text.b * k + text.d)};
+    std::vector<PdfOpLog::Glyph> glyphs;
+    glyphs.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) {
+      PlacedGlyph const& g = run.glyphs[i];
+      glyphs.push_back({g.glyph, (g.x - k * g.y) / size, g.y / size});
+    }
+    log.showGlyphs(font.file, font.faceIndex, tm, baseline, std::move(glyphs), fill, stroke, e.state.fill.rgba,
+                   e.state.stroke.rgba, style);
+  });
   if (!underline) return;
   PathKeeper keep(e.cr);
   addUnderline(e.cr, run, text, baseline);
@@ -182,8 +213,6 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
   LogMute mute(e);
   PathKeeper keep(e.cr);
   cairo_t* cr = e.cr;
-  cairo_set_font_face(cr, face);
-  cairo_set_font_matrix(cr, &fm);
   cairo_set_font_options(cr, glyphOptions(cairo_get_antialias(cr) != CAIRO_ANTIALIAS_NONE));
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 
@@ -192,11 +221,15 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
     if (!e.state.fill.pattern) {
       // Glyphs shown as text stay text in a PDF: the face is embedded, not outlined.
       cairo_font_options_t const* options = glyphOptions(cairo_get_antialias(cr) != CAIRO_ANTIALIAS_NONE);
-      if (e.bands == nullptr || !e.bands->showGlyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()), options,
-                                                     e.state.fill.rgba)) {
-        e.useSource(e.state.fill);
-        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-      }
+      forEachFontSpan(run, [&](Font const& font, std::size_t first, std::size_t end) {
+        if (!useFont(cr, font, text)) return;
+        cairo_glyph_t const* shown = glyphs.data() + first;
+        int const count = static_cast<int>(end - first);
+        if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
+          e.useSource(e.state.fill);
+          cairo_show_glyphs(cr, shown, count);
+        }
+      });
       if (underline) {
         cairo_new_path(cr);
         addUnderline(cr, run, text, baseline);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <map>
+#include <tuple>
 
 #include <zkplatform/fontnames.h>
 
@@ -107,6 +108,19 @@ bool isOutline(FcPattern* font) {
   return FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline == FcTrue;
 }
 
+bool isType1(FcPattern* font) { return stringOf(font, FC_FONTFORMAT) == "Type 1"; }
+
+// A stable order keeps the chosen face the same from run to run. Among faces of the same traits
+// the first is taken: an OpenType or TrueType face before a Type 1 face, which a family such as
+// the URW fonts also installs, so that the face shaped is the one with the layout tables.
+void sortFaces(std::vector<std::pair<bool, FaceInfo>>& listed, std::vector<FaceInfo>& faces) {
+  std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return b.first;
+    return a.second.file != b.second.file ? a.second.file < b.second.file : a.second.index < b.second.index;
+  });
+  for (auto& [postScript, face] : listed) faces.push_back(std::move(face));
+}
+
 // Lists by a plain family string: fontconfig never parses the name as a pattern.
 std::vector<FaceInfo> listFaces(const std::string& folded) {
   std::vector<FaceInfo> faces;
@@ -114,7 +128,7 @@ std::vector<FaceInfo> listFaces(const std::string& folded) {
   if (config == nullptr) return faces;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_WEIGHT,
-                                          FC_SLANT, FC_WIDTH, FC_OUTLINE, nullptr);
+                                          FC_SLANT, FC_WIDTH, FC_OUTLINE, FC_FONTFORMAT, nullptr);
   if (pattern == nullptr || objects == nullptr ||
       !FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(folded.c_str()))) {
     if (pattern) FcPatternDestroy(pattern);
@@ -122,20 +136,19 @@ std::vector<FaceInfo> listFaces(const std::string& folded) {
     return faces;
   }
   FcFontSet* set = FcFontList(config, pattern, objects);
+  std::vector<std::pair<bool, FaceInfo>> listed;
   for (int i = 0; set != nullptr && i < set->nfont; ++i) {
     FcPattern* font = set->fonts[i];
     std::string family = matchingFamily(font, folded);
     std::string file = stringOf(font, FC_FILE);
     if (family.empty() || file.empty() || !isOutline(font)) continue;
-    faces.push_back({family, stringOf(font, FC_STYLE), file, integerOf(font, FC_INDEX, 0),
-                     integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR),
-                     integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
-                     integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)});
+    listed.emplace_back(isType1(font), FaceInfo{family, stringOf(font, FC_STYLE), file,
+                                                integerOf(font, FC_INDEX, 0),
+                                                integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR),
+                                                integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
+                                                integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)});
   }
-  // A stable order keeps the chosen face the same from run to run.
-  std::sort(faces.begin(), faces.end(), [](const FaceInfo& a, const FaceInfo& b) {
-    return a.file != b.file ? a.file < b.file : a.index < b.index;
-  });
+  sortFaces(listed, faces);
   if (set) FcFontSetDestroy(set);
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
@@ -271,6 +284,71 @@ std::optional<FaceInfo> faceWithTraits(std::string_view installedFamilyName, boo
 std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool bold,
                                     bool italic) {
   return nearestFace(installedFamilyName, bold, italic, false);
+}
+
+namespace {
+
+// fontconfig's fallbacks for a family and traits, sorted once; never destroyed with the process.
+class FallbackOrder {
+ public:
+  std::optional<FaceInfo> faceFor(const std::string& family, bool bold, bool italic, char32_t character) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    auto key = std::make_tuple(family, bold, italic, character);
+    if (auto found = mFaces.find(key); found != mFaces.end()) return found->second;
+    if (mFaces.size() >= 4096) mFaces.clear();
+    return mFaces.emplace(std::move(key), firstWith(sorted(family, bold, italic), character)).first->second;
+  }
+
+ private:
+  FcFontSet* sorted(const std::string& family, bool bold, bool italic) {
+    auto key = std::make_tuple(family, bold, italic);
+    if (auto found = mSorted.find(key); found != mSorted.end()) return found->second;
+    return mSorted.emplace(std::move(key), sort(family, bold, italic)).first->second;
+  }
+
+  static FcFontSet* sort(const std::string& family, bool bold, bool italic) {
+    FcConfig* config = wholeConfiguration();
+    FcPattern* pattern = config != nullptr ? FcPatternCreate() : nullptr;
+    if (pattern == nullptr) return nullptr;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+    FcPatternDestroy(pattern);
+    return set;
+  }
+
+  static std::optional<FaceInfo> firstWith(FcFontSet* set, char32_t character) {
+    for (int i = 0; set != nullptr && i < set->nfont; ++i) {
+      FcPattern* font = set->fonts[i];
+      FcCharSet* characters = nullptr;
+      std::string file = stringOf(font, FC_FILE);
+      if (file.empty() || !isOutline(font) || FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, character))
+        continue;
+      return FaceInfo{stringOf(font, FC_FAMILY), stringOf(font, FC_STYLE), file, integerOf(font, FC_INDEX, 0),
+                      integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR), integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
+                      integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)};
+    }
+    return std::nullopt;
+  }
+
+  std::mutex mMutex;
+  std::map<std::tuple<std::string, bool, bool>, FcFontSet*> mSorted;
+  std::map<std::tuple<std::string, bool, bool, char32_t>, std::optional<FaceInfo>> mFaces;
+};
+
+}  // namespace
+
+std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                     char32_t character) {
+  static auto* const order = new FallbackOrder;
+  if (hasNul(installedFamilyName)) return std::nullopt;
+  return order->faceFor(std::string(installedFamilyName), bold, italic, character);
 }
 
 std::string systemFamilyName() { return resolveFamily(kSystemFontName).value_or(""); }

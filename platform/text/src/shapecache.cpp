@@ -41,7 +41,10 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
   auto found = mEntries.find(key);
   if (found == mEntries.end()) return false;
   const Entry& entry = found->second;
-  if (glyphs) run.glyphs = entry.glyphs;
+  if (glyphs) {
+    run.glyphs = entry.glyphs;
+    run.fallbackFonts = entry.fallbackFonts;
+  }
   run.advance = entry.advance;
   run.underlinePosition = entry.underlinePosition;
   run.underlineThickness = entry.underlineThickness;
@@ -51,7 +54,7 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
 void ShapeCache::store(const std::string& key, const GlyphRun& run) {
   std::lock_guard<std::mutex> lock(mMutex);
   if (mEntries.size() >= mCapacity && mEntries.find(key) == mEntries.end()) mEntries.clear();
-  mEntries.insert_or_assign(key, Entry{run.glyphs, run.advance, run.underlinePosition,
+  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.advance, run.underlinePosition,
                                        run.underlineThickness, false, InkBox{}});
 }
 

@@ -1,19 +1,17 @@
 #include <zkplatform/textline.h>
 
 #include <algorithm>
-#include <functional>
 
 #include <zkplatform/shapecache.h>
 #include <zkplatform/textstatus.h>
 
 #include "facecache.h"
+#include "shaping.h"
 #include "utf.h"
 
 namespace zkplatform {
 
 namespace {
-
-using BufferFiller = std::function<void(hb_buffer_t*)>;
 
 // The key of the line being shaped, built in a buffer each thread keeps.
 std::string& keyBuffer() {
@@ -26,6 +24,7 @@ std::string& keyBuffer() {
 void restart(const Font& font, GlyphRun& run) {
   run.font = font;
   run.glyphs.clear();
+  run.fallbackFonts.clear();
   run.advance = 0;
   run.underlinePosition = 0;
   run.underlineThickness = 0;
@@ -40,38 +39,15 @@ bool cachedShape(const Font& font, const std::string& key, GlyphRun& run, bool g
 // Shapes with the font's default features (kerning among them) at design units and
 // scales to points, so nothing is hinted or rounded. The script, direction and language
 // are guessed from the text and the process's locale, which stays the same for the life of
-// the shaping library, so the key (face, size, extra advance, text) is all a line
-// depends on.
-int shape(const Font& font, const BufferFiller& fill, const std::string& key, GlyphRun& run) {
+// the shaping library, and the fallback faces are fontconfig's for the life of the process, so
+// the key (face, size, extra advance, text) is all a line depends on.
+int shape(const Font& font, const detail::ShapedText& text, const std::string& key, GlyphRun& run) {
   restart(font, run);
   const detail::OpenFace* face = detail::openFace(font);
   if (face == nullptr) return kTextNoFont;
-  hb_buffer_t* buffer = hb_buffer_create();
-  fill(buffer);
-  hb_buffer_guess_segment_properties(buffer);
-  hb_shape(face->hb, buffer, nullptr, 0);
-  if (!hb_buffer_allocation_successful(buffer)) {
-    hb_buffer_destroy(buffer);
-    return kTextShapingFailed;
-  }
-  unsigned count = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-  double scale = detail::pointsPerUnit(font, *face);
-  double pen = 0;
-  run.glyphs.reserve(count);
-  for (unsigned i = 0; i < count; ++i) {
-    PlacedGlyph glyph;
-    glyph.glyph = infos[i].codepoint;
-    glyph.cluster = infos[i].cluster;
-    glyph.x = pen + positions[i].x_offset * scale;
-    glyph.y = positions[i].y_offset * scale;
-    glyph.advance = positions[i].x_advance * scale + font.extraAdvance;
-    pen += glyph.advance;
-    run.glyphs.push_back(glyph);
-  }
-  hb_buffer_destroy(buffer);
-  run.advance = pen;
+  int const status = detail::shapeText(font, *face, text, run);
+  if (status != kTextOK) return status;
+  double const scale = detail::pointsPerUnit(font, *face);
   run.underlinePosition = face->ft->underline_position * scale;
   run.underlineThickness = face->ft->underline_thickness * scale;
   ShapeCache::shared().store(key, run);
@@ -105,11 +81,12 @@ void utf8Key(const Font& font, std::string_view utf8, std::string& key) {
 // Shapes a line of UTF-16 whose key is built already.
 int shapeUtf16(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
                std::size_t total, const std::string& key, GlyphRun& run) {
-  auto fill = [&](hb_buffer_t* buffer) {
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text), static_cast<int>(total),
-                        static_cast<unsigned>(offset), static_cast<int>(length));
-  };
-  return shape(font, fill, key, run);
+  detail::ShapedText shaped;
+  shaped.utf16 = text;
+  shaped.total = static_cast<unsigned>(total);
+  shaped.offset = static_cast<unsigned>(offset);
+  shaped.length = static_cast<unsigned>(length);
+  return shape(font, shaped, key, run);
 }
 
 // Shapes a line of UTF-8 whose key is built already; only well-formed text is ever shaped,
@@ -120,11 +97,10 @@ int shapeUtf8(const Font& font, std::string_view utf8, const std::string& key, G
     restart(font, run);
     return kTextInvalidEncoding;
   }
-  auto fill = [&](hb_buffer_t* buffer) {
-    int size = static_cast<int>(utf8.size());
-    hb_buffer_add_utf8(buffer, utf8.data(), size, 0, size);
-  };
-  return shape(font, fill, key, run);
+  detail::ShapedText shaped;
+  shaped.utf8 = utf8;
+  shaped.total = shaped.length = static_cast<unsigned>(utf8.size());
+  return shape(font, shaped, key, run);
 }
 
 }  // namespace
@@ -188,10 +164,11 @@ int measureLineInk(const Font& font, const char16_t* text, std::size_t offset, s
 
 InkBox inkBox(const GlyphRun& run) {
   InkBox box;
-  const detail::OpenFace* face = detail::openFace(run.font);
-  if (face == nullptr) return box;
-  double scale = detail::pointsPerUnit(run.font, *face);
   for (const auto& glyph : run.glyphs) {
+    const Font& font = fontOf(run, glyph);
+    const detail::OpenFace* face = detail::openFace(font);
+    if (face == nullptr) continue;
+    double scale = detail::pointsPerUnit(font, *face);
     hb_glyph_extents_t extents{};
     if (!hb_font_get_glyph_extents(face->hb, glyph.glyph, &extents)) continue;
     if (extents.width == 0 || extents.height == 0) continue;

@@ -440,4 +440,50 @@ TEST_F(QuartzText, PdfCanvasEmbedsTheFaceAndRendersBackWithInk) {
   std::remove(path.c_str());
 }
 
+// A run whose characters come from two faces: each glyph is drawn, filled or stroked, in its own
+// face, as runs of one face each draw them (a stroked run is one path, where antialiased edges
+// that touch are covered once).
+TEST_F(QuartzText, GlyphsFromFallbackFacesDrawInTheirOwnFaces) {
+  GlyphRun const run = shaped("a\xE2\x98\x83" "b");  // the snowman is not in Liberation Sans
+  ASSERT_EQ(run.glyphs.size(), 3u);
+  ASSERT_EQ(run.fallbackFonts.size(), 1u);
+  GlyphRun own = run, fallback = run;
+  own.fallbackFonts.clear();
+  own.glyphs = {run.glyphs[0], run.glyphs[2]};
+  fallback.font = run.fallbackFonts[0];
+  fallback.fallbackFonts.clear();
+  fallback.glyphs = {run.glyphs[1]};
+  fallback.glyphs[0].font = 0;
+  for (TextDrawingMode mode : {TextDrawingMode::Fill, TextDrawingMode::Stroke}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Pixels const drawnRun(*drawn(run, {10, 40}, mode));
+    auto c = drawn(own, {10, 40}, mode);
+    EXPECT_EQ(c->showGlyphRun(fallback, {10, 40}), kDrawOK);
+    Pixels const apart(*c);
+    EXPECT_LE(drawnRun.count([&](int x, int y) { return drawnRun.at(x, y) != apart.at(x, y); }),
+              mode == TextDrawingMode::Fill ? 0 : 10);
+    int const snowman = static_cast<int>(10 + run.glyphs[1].x);
+    EXPECT_GT(drawnRun.count([&](int x, int y) { return x > snowman + 5 && x < snowman + 40 && drawnRun.inked(x, y); }),
+              200);
+  }
+}
+
+TEST_F(QuartzText, APdfCanvasEmbedsEveryFaceOfARunAndItsTextExtracts) {
+  std::string const path = tempPath("fallback.pdf");
+  {
+    auto pdf = PdfCanvas::createForFile(path, {0, 0, kWidth, kHeight}, {});
+    ASSERT_TRUE(pdf);
+    pdf->beginPage();
+    pdf->setFillRGBA(0, 0, 0, 1);
+    EXPECT_EQ(pdf->showGlyphRun(shaped("a\xE2\x98\x83" "b", 30), {10, 40}), kDrawOK);
+    pdf->endPage();
+    ASSERT_EQ(pdf->close(), kDrawOK);
+  }
+  std::string const fonts = runCommand("pdffonts '" + path + "'");
+  EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_EQ(runCommand("pdftotext '" + path + "' -").substr(0, 5), "a\xE2\x98\x83" "b");
+  std::remove(path.c_str());
+}
+
 }  // namespace

@@ -28,6 +28,12 @@ void expectSameRun(const GlyphRun& cached, const GlyphRun& fresh) {
     EXPECT_EQ(cached.glyphs[i].y, fresh.glyphs[i].y);
     EXPECT_EQ(cached.glyphs[i].advance, fresh.glyphs[i].advance);
     EXPECT_EQ(cached.glyphs[i].cluster, fresh.glyphs[i].cluster);
+    EXPECT_EQ(cached.glyphs[i].font, fresh.glyphs[i].font);
+  }
+  ASSERT_EQ(cached.fallbackFonts.size(), fresh.fallbackFonts.size());
+  for (std::size_t i = 0; i < fresh.fallbackFonts.size(); ++i) {
+    EXPECT_EQ(cached.fallbackFonts[i].file, fresh.fallbackFonts[i].file);
+    EXPECT_EQ(cached.fallbackFonts[i].size, fresh.fallbackFonts[i].size);
   }
 }
 
@@ -62,8 +68,9 @@ class ShapeCacheTest : public ::testing::Test {
   }
 };
 
+// The snowman and the check mark come from fallback faces; a tab reaches a tab stop.
 const char* const kTexts[] = {"Hello", "AV", "AVA", "12.5", "Total sales", "\xC3\xA9t\xC3\xA9", "",
-                              "x "};
+                              "x ", ("a\xE2\x98\x83\xE2\x9C\x93" "b"), "a\tb"};
 
 TEST_F(ShapeCacheTest, ALineFromTheCacheIsTheLineShapedAfresh) {
   for (const Font& font : fonts()) {
@@ -263,7 +270,7 @@ TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsCapacity) {
     GlyphRun found;
     ASSERT_TRUE(small.find(key, found));
     expectSameRun(GlyphRun{run.font, found.glyphs, found.advance, found.underlinePosition,
-                           found.underlineThickness},
+                           found.underlineThickness, {}},
                   run);
   }
 

@@ -44,6 +44,12 @@ std::optional<FaceInfo> faceWithTraits(std::string_view installedFamilyName, boo
 std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool bold,
                                     bool italic);
 
+// The first installed outline face that has the character, in fontconfig's order of fallbacks
+// for the family with the traits (its substitution rules applied, as for any text that asks for
+// the family); none when no installed face has it. Looked up once per character and kept.
+std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                     char32_t character);
+
 // The installed families behind the Font Manager's system font (family 0) and
 // application font (family 1); empty when their stand-ins are missing.
 std::string systemFamilyName();

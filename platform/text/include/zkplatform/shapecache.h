@@ -30,8 +30,8 @@ class ShapeCache {
   static void makeKey(const Font& font, char encoding, std::size_t offset, std::size_t length,
                       std::string_view bytes, std::string& key);
 
-  // Fills the run's glyphs (only when glyphs is true), advance and underline from the entry;
-  // the run's font is left as it is. False when the key is not held.
+  // Fills the run's glyphs and fallback fonts (only when glyphs is true), advance and underline
+  // from the entry; the run's font is left as it is. False when the key is not held.
   bool find(const std::string& key, GlyphRun& run, bool glyphs = true) const;
   void store(const std::string& key, const GlyphRun& run);
 
@@ -47,6 +47,7 @@ class ShapeCache {
  private:
   struct Entry {
     std::vector<PlacedGlyph> glyphs;
+    std::vector<Font> fallbackFonts;
     double advance = 0;
     double underlinePosition = 0;
     double underlineThickness = 0;

@@ -1,6 +1,10 @@
 #pragma once
 // One line of text shaped in one font (kerning and the font's default features on,
-// unhinted design metrics): its typographic measure, and its glyphs for drawing.
+// unhinted design metrics): its typographic measure, and its glyphs for drawing. A character
+// the font lacks is drawn from the first installed face that has it, in fontconfig's order of
+// fallbacks for the font's family; only a character no installed face has shows the font's
+// missing glyph. A tab is white space up to the next tab stop, every kTabInterval points from
+// the line's start; other control characters take no room and draw nothing.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,12 +30,15 @@ struct InkBox {
   double left = 0, bottom = 0, right = 0, top = 0;
 };
 
+constexpr double kTabInterval = 28.0;
+
 struct PlacedGlyph {
   std::uint32_t glyph = 0;  // glyph id in the font's face
   double x = 0;             // origin in points from the line's origin, y up
   double y = 0;
   double advance = 0;       // points, extra advance included
   std::uint32_t cluster = 0;  // first code unit (byte of UTF-8, unit of UTF-16) of its text
+  std::uint32_t font = 0;     // 0 the run's font, n its fallback font n (fallbackFonts[n - 1])
 };
 
 struct GlyphRun {
@@ -40,7 +47,13 @@ struct GlyphRun {
   double advance = 0;              // total width in points
   double underlinePosition = 0;    // centre of an underline, points, y up (negative below)
   double underlineThickness = 0;   // points
+  std::vector<Font> fallbackFonts; // faces of the characters the font lacks; mostly none
 };
+
+// The font a glyph of the run is drawn with.
+inline const Font& fontOf(const GlyphRun& run, const PlacedGlyph& glyph) {
+  return glyph.font == 0 || glyph.font > run.fallbackFonts.size() ? run.font : run.fallbackFonts[glyph.font - 1];
+}
 
 // Text given as UTF-8 must be well-formed; anything else gives kTextInvalidEncoding.
 // UTF-16 text may hold unpaired surrogates: each measures as U+FFFD.

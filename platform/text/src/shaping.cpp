@@ -1,0 +1,253 @@
+#include "shaping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <zkplatform/fontcatalog.h>
+#include <zkplatform/textstatus.h>
+
+namespace zkplatform::detail {
+
+void ShapedText::addTo(hb_buffer_t* buffer, unsigned from, unsigned count) const {
+  if (utf16 != nullptr)
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(utf16), static_cast<int>(total), from,
+                        static_cast<int>(count));
+  else
+    hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(total), from, static_cast<int>(count));
+}
+
+char32_t ShapedText::unit(unsigned i) const {
+  return utf16 != nullptr ? utf16[i] : static_cast<unsigned char>(utf8[i]);
+}
+
+char32_t ShapedText::at(unsigned unit, unsigned& next) const {
+  next = unit + 1;
+  if (utf16 != nullptr) {
+    char32_t const lead = utf16[unit];
+    if (lead < 0xD800 || lead > 0xDFFF) return lead;
+    if (lead < 0xDC00 && next < total && utf16[next] >= 0xDC00 && utf16[next] <= 0xDFFF)
+      return 0x10000 + ((lead - 0xD800) << 10) + (utf16[next++] - 0xDC00);
+    return 0xFFFD;
+  }
+  // Only well-formed UTF-8 is shaped.
+  auto const lead = static_cast<unsigned char>(utf8[unit]);
+  int const more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t value = more == 0 ? lead : lead & (0x3F >> more);
+  for (int k = 0; k < more && next < total; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[next++]) & 0x3F);
+  return value;
+}
+
+namespace {
+
+// A control character's glyph that draws nothing and takes no room.
+constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Appends the glyphs of units [from, from + count) shaped in the face, in the shaper's (visual)
+// order, with their offsets and advances in points; the direction is guessed when not given.
+bool shapeRange(const Font& font, const OpenFace& face, const ShapedText& text, unsigned from, unsigned count,
+                std::uint32_t slot, hb_direction_t& direction, std::vector<PlacedGlyph>& out) {
+  hb_buffer_t* buffer = hb_buffer_create();
+  text.addTo(buffer, from, count);
+  if (direction != HB_DIRECTION_INVALID) hb_buffer_set_direction(buffer, direction);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(face.hb, buffer, nullptr, 0);
+  bool const shaped = hb_buffer_allocation_successful(buffer);
+  unsigned n = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &n);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &n);
+  double const scale = pointsPerUnit(font, face);
+  out.reserve(out.size() + n);
+  for (unsigned i = 0; shaped && i < n; ++i) {
+    PlacedGlyph glyph;
+    glyph.glyph = infos[i].codepoint;
+    glyph.cluster = infos[i].cluster;
+    glyph.x = positions[i].x_offset * scale;
+    glyph.y = positions[i].y_offset * scale;
+    glyph.advance = positions[i].x_advance * scale + font.extraAdvance;
+    glyph.font = slot;
+    out.push_back(glyph);
+  }
+  direction = hb_buffer_get_direction(buffer);
+  hb_buffer_destroy(buffer);
+  return shaped;
+}
+
+// A tab becomes the face's blank (its advance set when placed), every other control character
+// nothing. True when a glyph the face lacks remains.
+bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<PlacedGlyph>& glyphs) {
+  bool missing = false;
+  for (PlacedGlyph& glyph : glyphs) {
+    unsigned next = 0;
+    char32_t const c = text.at(glyph.cluster, next);
+    if (isControl(c)) {
+      hb_codepoint_t blank = 0;
+      glyph.glyph = c == U'\t' && hb_font_get_nominal_glyph(face.hb, U' ', &blank) ? blank : kNoGlyph;
+      glyph.x = glyph.y = glyph.advance = 0;
+    }
+    missing = missing || glyph.glyph == 0;
+  }
+  return missing;
+}
+
+Font fallbackFont(const Font& font, const FaceInfo& face) {
+  Font made;
+  made.family = face.family;
+  made.file = face.file;
+  made.faceIndex = face.index;
+  made.size = font.size;
+  made.bold = face.weight >= 200;
+  made.italic = face.slant != 0;
+  made.syntheticBold = (font.bold || font.syntheticBold) && !made.bold;
+  made.syntheticItalic = (font.italic || font.syntheticItalic) && !made.italic;
+  made.extraAdvance = font.extraAdvance;
+  return made;
+}
+
+bool sameFace(const std::optional<FaceInfo>& a, const std::optional<FaceInfo>& b) {
+  if (!a || !b) return !a && !b;
+  return a->file == b->file && a->index == b->index;
+}
+
+// Fills the characters that the run's font lacks from fallback faces, cluster by cluster.
+class FallbackFill {
+ public:
+  FallbackFill(const Font& font, const ShapedText& text, hb_direction_t direction, GlyphRun& run)
+      : mFont(font), mText(text), mDirection(direction), mRun(run) {}
+
+  void fill() {
+    std::vector<PlacedGlyph>& glyphs = mRun.glyphs;
+    bool const backward = HB_DIRECTION_IS_BACKWARD(mDirection);
+    if (backward) std::reverse(glyphs.begin(), glyphs.end());  // clusters ascending
+    std::vector<PlacedGlyph> filled;
+    filled.reserve(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size();) {
+      if (glyphs[i].glyph != 0) {
+        ++i;
+        continue;
+      }
+      std::size_t const start = firstOfCluster(glyphs, i);
+      std::size_t end = i + 1;
+      while (end < glyphs.size() && (glyphs[end].glyph == 0 || glyphs[end].cluster == glyphs[end - 1].cluster)) ++end;
+      filled.insert(filled.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(mCopied),
+                    glyphs.begin() + static_cast<std::ptrdiff_t>(start));
+      unsigned const last = end < glyphs.size() ? glyphs[end].cluster : mText.offset + mText.length;
+      fillClusters(glyphs, start, end, last, filled);
+      mCopied = i = end;
+    }
+    filled.insert(filled.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(mCopied), glyphs.end());
+    if (backward) std::reverse(filled.begin(), filled.end());
+    glyphs.swap(filled);
+  }
+
+ private:
+  // A base the font has and a mark it lacks are one cluster, drawn in one face.
+  static std::size_t firstOfCluster(const std::vector<PlacedGlyph>& glyphs, std::size_t i) {
+    while (i > 0 && glyphs[i - 1].cluster == glyphs[i].cluster) --i;
+    return i;
+  }
+
+  // The face of a cluster: the fallback of its first character that the font itself lacks.
+  std::optional<FaceInfo> faceOf(unsigned from, unsigned to) const {
+    bool const bold = mFont.bold || mFont.syntheticBold, italic = mFont.italic || mFont.syntheticItalic;
+    for (unsigned unit = from, next = 0; unit < to; unit = next) {
+      std::optional<FaceInfo> face = fallbackFace(mFont.family, bold, italic, mText.at(unit, next));
+      if (!face) return face;
+      if (face->file != mFont.file || face->index != mFont.faceIndex) return face;
+    }
+    return std::nullopt;
+  }
+
+  // Glyphs [first, end) cover units [their first cluster, last): consecutive clusters of one face
+  // are shaped together in it; clusters that no face has keep the font's glyphs.
+  void fillClusters(const std::vector<PlacedGlyph>& glyphs, std::size_t first, std::size_t end, unsigned last,
+                    std::vector<PlacedGlyph>& filled) {
+    std::size_t group = first;
+    std::optional<FaceInfo> groupFace;
+    for (std::size_t i = first; i <= end; ++i) {
+      bool const boundary = i == end || i == first || glyphs[i].cluster != glyphs[i - 1].cluster;
+      if (!boundary) continue;
+      std::optional<FaceInfo> face;
+      if (i < end) face = faceOf(glyphs[i].cluster, nextCluster(glyphs, i, end, last));
+      if (i != first && (i == end || !sameFace(face, groupFace))) {
+        unsigned const to = i < end ? glyphs[i].cluster : last;
+        shapeGroup(glyphs, group, i, to, groupFace, filled);
+        group = i;
+      }
+      groupFace = face;
+    }
+  }
+
+  static unsigned nextCluster(const std::vector<PlacedGlyph>& glyphs, std::size_t i, std::size_t end, unsigned last) {
+    for (std::size_t j = i + 1; j < end; ++j)
+      if (glyphs[j].cluster != glyphs[i].cluster) return glyphs[j].cluster;
+    return last;
+  }
+
+  void shapeGroup(const std::vector<PlacedGlyph>& glyphs, std::size_t first, std::size_t end, unsigned last,
+                  const std::optional<FaceInfo>& face, std::vector<PlacedGlyph>& filled) {
+    unsigned const from = glyphs[first].cluster;
+    if (face) {
+      Font const font = fallbackFont(mFont, *face);
+      const OpenFace* open = openFace(font);
+      std::vector<PlacedGlyph> shaped;
+      hb_direction_t direction = mDirection;
+      if (open != nullptr && shapeRange(font, *open, mText, from, last - from, slotOf(font), direction, shaped)) {
+        if (HB_DIRECTION_IS_BACKWARD(direction)) std::reverse(shaped.begin(), shaped.end());
+        filled.insert(filled.end(), shaped.begin(), shaped.end());
+        return;
+      }
+    }
+    filled.insert(filled.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+                  glyphs.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+
+  std::uint32_t slotOf(const Font& font) {
+    auto& fonts = mRun.fallbackFonts;
+    auto found = std::find_if(fonts.begin(), fonts.end(), [&](const Font& f) {
+      return f.file == font.file && f.faceIndex == font.faceIndex;
+    });
+    if (found == fonts.end()) found = fonts.insert(fonts.end(), font);
+    return static_cast<std::uint32_t>(found - fonts.begin() + 1);
+  }
+
+  const Font& mFont;
+  const ShapedText& mText;
+  hb_direction_t mDirection;
+  GlyphRun& mRun;
+  std::size_t mCopied = 0;
+};
+
+// The next tab stop beyond the pen.
+double tabStop(double pen) { return (std::floor(pen / kTabInterval) + 1.0) * kTabInterval; }
+
+// Pen positions from the advances, a tab reaching the next tab stop; control characters go.
+void place(const ShapedText& text, GlyphRun& run) {
+  double pen = 0;
+  std::size_t kept = 0;
+  for (PlacedGlyph glyph : run.glyphs) {
+    if (glyph.font == 0 && text.unit(glyph.cluster) == U'\t') glyph.advance = tabStop(pen) - pen;
+    glyph.x += pen;
+    pen += glyph.advance;
+    if (glyph.glyph != kNoGlyph) run.glyphs[kept++] = glyph;
+  }
+  run.glyphs.resize(kept);
+  run.advance = pen;
+}
+
+}  // namespace
+
+int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run) {
+  hb_direction_t direction = HB_DIRECTION_INVALID;
+  if (!shapeRange(font, face, text, text.offset, text.length, 0, direction, run.glyphs)) {
+    run.glyphs.clear();
+    return kTextShapingFailed;
+  }
+  if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
+  place(text, run);
+  return kTextOK;
+}
+
+}  // namespace zkplatform::detail

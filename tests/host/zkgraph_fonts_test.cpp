@@ -1,0 +1,246 @@
+// Texts in every kind of installed face, drawn through the host into every output: the PNG, the
+// container's JPEG and PDF, a saved PDF and SVG. Each picture's ink is the glyphs librsvg draws
+// for the same text in the expected face (never the missing glyph's box), and each PDF's text
+// extracts, with its faces embedded.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zkHostFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 300, kHeight = 100, kSize = 48;
+
+std::string quoted(fs::path const& path) { return "'" + path.string() + "'"; }
+
+// The dark pixels of a picture (on white paper), and the box around them.
+struct Ink {
+    int left = kWidth, top = kHeight, right = -1, bottom = -1;
+    std::vector<bool> dark;
+    int width = 0;
+
+    bool at(int x, int y) const
+    {
+        std::size_t const i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+        return x >= 0 && y >= 0 && x < width && i < dark.size() && dark[i];
+    }
+    int count() const { return int(std::count(dark.begin(), dark.end(), true)); }
+};
+
+Ink inkOf(zkplatform::RgbaImage const& image)
+{
+    Ink ink;
+    ink.width = image.width;
+    ink.dark.resize(std::size_t(image.width) * std::size_t(image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            int const alpha = channelAt(image, x, y, 3);
+            int grey = 0;
+            for (int c = 0; c < 3; ++c)
+                grey += channelAt(image, x, y, c) * alpha / 255 + 255 - alpha;
+            if (grey / 3 >= 128)
+                continue;
+            ink.dark[std::size_t(y * image.width + x)] = true;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+// The share of a's dark pixels that have a dark pixel of b at most a pixel away, with the boxes'
+// corners laid on each other.
+double coveredBy(Ink const& a, Ink const& b)
+{
+    int covered = 0, all = 0;
+    for (int y = a.top; y <= a.bottom; ++y)
+        for (int x = a.left; x <= a.right; ++x) {
+            if (!a.at(x, y))
+                continue;
+            ++all;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.at(x - a.left + b.left + dx, y - a.top + b.top + dy);
+            covered += near;
+        }
+    return all == 0 ? 0 : double(covered) / all;
+}
+
+// 1 for the same shapes drawn by two renderers, far less for other glyphs or the missing glyph's box.
+double likeness(Ink const& a, Ink const& b) { return std::min(coveredBy(a, b), coveredBy(b, a)); }
+
+struct FontCase {
+    char const* family;
+    char const* text;        // as the script writes it
+    char const* extracted;   // what pdftotext reads
+    char const* face;        // the font pdffonts lists embedded
+    char const* reference;   // the family librsvg draws the reference in
+    bool type1Only = false;  // a family installed only as Type 1 (librsvg draws no Type 1 font)
+    // The SVG holds the text, which its viewer lays out: a family it cannot draw comes out in
+    // another face, and a tab as a blank.
+    bool svgAsDrawn = true;
+    char const* drawn = nullptr;  // the reference as SVG markup, when not the extracted text
+};
+
+// The URW families, whose OpenType and Type 1 files are both installed; the symbol fonts, whose
+// codes are their own glyphs (the letter a is alpha); a family installed only as Type 1;
+// characters Liberation Serif lacks; and a tab, after which the text goes on at the next stop.
+FontCase const kCases[] = {
+    {"Nimbus Sans", "Quarterly", "Quarterly", "NimbusSans-Regular", "Nimbus Sans"},
+    {"Nimbus Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman"},
+    {"URW Bookman", "Quarterly", "Quarterly", "URWBookman-Light", "URW Bookman"},
+    {"Z003", "Quarterly", "Quarterly", "Z003-MediumItalic", "Z003"},
+    {"Symbol", "abgd", "abgd", "StandardSymbolsPS", "Standard Symbols PS"},
+    {"Zapf Dingbats", "abgd", "abgd", "D050000L", "D050000L"},
+    {"Type One Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman", true, false},
+    {"Liberation Serif", "a\u2603b", "a\u2603b", "DejaVuSans", "Liberation Serif"},
+    {"Liberation Serif", "a\u2713b", "a\u2713b", "LiberationSerif", "Liberation Serif"},
+    {"Liberation Serif", "abc\\td", "abc d", "LiberationSerif", "Liberation Serif", false, false,
+     "<text x='20' y='70'>abc</text><text x='104' y='70'>d</text>"},
+};
+
+class ZkgraphFonts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFolder = fs::temp_directory_path() / ("zkgraph_fonts_" + std::to_string(::getpid()));
+        fs::remove_all(mFolder);
+        fs::create_directories(mFolder / "type1");
+        // A family of the system's fonts and one installed only as Type 1: a URW face under a name
+        // of its own, with its metrics file.
+        fs::path const urw = "/usr/share/fonts/type1/urw-base35";
+        for (char const* file : {"NimbusRoman-Regular.t1", "NimbusRoman-Regular.afm"})
+            fs::copy_file(urw / file, mFolder / "type1" / file);
+        std::ofstream(mFolder / "fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+            << "<cachedir>" << (mFolder / "cache").string() << "</cachedir>\n"
+            << "<include>/etc/fonts/fonts.conf</include>\n<dir>" << (mFolder / "type1").string() << "</dir>\n"
+            << "<match target=\"scan\"><test name=\"file\"><string>"
+            << (mFolder / "type1/NimbusRoman-Regular.t1").string() << "</string></test>"
+            << "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>Type One Roman</string>"
+            << "</edit></match>\n</fontconfig>\n";
+    }
+    void TearDown() override { fs::remove_all(mFolder); }
+
+    std::string environment(FontCase const& c) const
+    {
+        return c.type1Only ? "FONTCONFIG_FILE=" + quoted(mFolder / "fonts.conf") + " " : std::string();
+    }
+
+    // Draws the text with the host, as a user's script does, into a folder of its own.
+    fs::path draw(FontCase const& c, std::string const& name) const
+    {
+        fs::path const folder = mFolder / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / "chart.zkg") << "OpenDrawing(" << kWidth << ";" << kHeight << ")\n"
+                                            << "AddText(20;50;\"" << c.text << "\";\"" << c.family << "\";" << kSize
+                                            << ";plain;black)\n"
+                                            << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\n"
+                                            << "SaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
+        std::string const command = "cd " + quoted(folder) + " && " + environment(c) + ZK_HOST_EXECUTABLE +
+                                    " --plugin " ZK_PLUGIN_MODULE " --out . chart.zkg > host.txt 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0)
+            << command << "\n" << commandOutput("cat " + quoted(folder / "host.txt"));
+        return folder;
+    }
+
+    // What librsvg draws for the text in the reference face.
+    Ink reference(FontCase const& c, fs::path const& folder) const
+    {
+        std::ofstream(folder / "reference.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kWidth << "' height='" << kHeight << "'>"
+            << "<rect width='100%' height='100%' fill='white'/><g font-family='" << c.reference
+            << "' font-size='" << kSize << "' fill='black'>"
+            << (c.drawn ? std::string(c.drawn) : "<text x='20' y='70'>" + std::string(c.extracted) + "</text>")
+            << "</g></svg>";
+        return rendered(folder / "reference.svg", "");
+    }
+
+    Ink rendered(fs::path const& svg, std::string const& environment) const
+    {
+        fs::path const png = svg.string() + ".png";
+        std::string const command = environment + "rsvg-convert -b white " + quoted(svg) + " -o " + quoted(png);
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return picture(png);
+    }
+
+    static Ink page(fs::path const& pdf)
+    {
+        fs::path const stem = pdf.string() + "-page";
+        EXPECT_EQ(std::system(("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " + quoted(stem)).c_str()), 0);
+        return picture(stem.string() + ".png");
+    }
+
+    static Ink picture(fs::path const& file)
+    {
+        zkplatform::RgbaImage image;
+        EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
+        EXPECT_EQ(image.width, kWidth) << file;
+        return inkOf(image);
+    }
+
+    fs::path mFolder;
+};
+
+TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
+{
+    for (char const* tool : {"rsvg-convert", "pdftoppm", "pdftotext", "pdffonts"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    int n = 0;
+    for (FontCase const& c : kCases) {
+        SCOPED_TRACE(std::string(c.family) + ": " + c.text);
+        fs::path const folder = draw(c, "case" + std::to_string(++n));
+        Ink const expected = reference(c, folder);
+        ASSERT_GT(expected.count(), 150) << "the reference draws nothing";
+        struct Output {
+            char const* name;
+            Ink ink;
+            double least;  // the JPEG's edges are its own
+        };
+        std::vector<Output> outputs = {{"PNG", picture(folder / "saved.png"), 0.95},
+                                       {"container JPEG", picture(folder / "chart.jpg"), 0.9},
+                                       {"saved PDF", page(folder / "saved.pdf"), 0.95},
+                                       {"container PDF", page(folder / "chart.pdf"), 0.95}};
+        Ink const svg = rendered(folder / "saved.svg", environment(c));
+        if (c.svgAsDrawn)
+            outputs.push_back({"SVG", svg, 0.95});
+        else
+            EXPECT_TRUE(svg.count() > expected.count() / 2 && svg.count() < expected.count() * 2) << svg.count();
+        for (Output const& o : outputs) {
+            SCOPED_TRACE(o.name);
+            EXPECT_GT(o.ink.left, 15);
+            EXPECT_LT(o.ink.left, 30);
+            EXPECT_NEAR(o.ink.right - o.ink.left, expected.right - expected.left, 3);
+            EXPECT_NEAR(o.ink.bottom - o.ink.top, expected.bottom - expected.top, 3);
+            EXPECT_GT(likeness(o.ink, expected), o.least);
+        }
+        for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+            std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+            EXPECT_EQ(text.substr(0, text.find('\n')), c.extracted) << pdf;
+            std::string const fonts = commandOutput("pdffonts " + quoted(folder / pdf));
+            std::size_t const at = fonts.find(std::string("+") + c.face);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << c.face << " is not in " << pdf << "\n" << fonts;
+                continue;
+            }
+            std::string const line = fonts.substr(at, fonts.find('\n', at) - at);
+            EXPECT_NE(line.find(" yes "), std::string::npos) << line;  // embedded
+        }
+    }
+}
+
+}  // namespace

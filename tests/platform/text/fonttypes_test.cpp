@@ -1,0 +1,233 @@
+// Texts in every kind of face draw: OpenType faces before their Type 1 twins, Type 1 faces
+// through FreeType's own maps (the symbol fonts by their own codes), characters a face lacks from
+// fallback faces, and tabs and other control characters as white space or nothing.
+#include <zkplatform/fontcatalog.h>
+#include <zkplatform/font.h>
+#include <zkplatform/textline.h>
+#include <zkplatform/textstatus.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zkplatform {
+namespace {
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The family's face of the given traits whose file ends so (".otf", ".t1" beside its metrics).
+std::optional<Font> faceFile(const char* family, const char* ending, double size, bool bold = false,
+                             bool italic = false) {
+  std::optional<FaceInfo> plain = closestFace(family, bold, italic);
+  for (const FaceInfo& face : facesOfFamily(family)) {
+    if (!endsWith(face.file, ending) || !plain || face.weight != plain->weight || face.slant != plain->slant) continue;
+    Font font;
+    font.family = face.family;
+    font.file = face.file;
+    font.faceIndex = face.index;
+    font.size = size;
+    return font;
+  }
+  ADD_FAILURE() << "no " << ending << " face of " << family;
+  return std::nullopt;
+}
+
+GlyphRun shaped(const Font& font, std::u16string_view text) {
+  GlyphRun run;
+  EXPECT_EQ(shapeLine(font, text.data(), 0, text.size(), text.size(), run), kTextOK);
+  return run;
+}
+
+void expectNoMissingGlyph(const GlyphRun& run) {
+  for (const PlacedGlyph& glyph : run.glyphs) EXPECT_NE(glyph.glyph, 0u) << "at unit " << glyph.cluster;
+}
+
+void expectSameInk(const InkBox& a, const InkBox& b, double tolerance) {
+  ASSERT_FALSE(a.empty);
+  ASSERT_FALSE(b.empty);
+  EXPECT_NEAR(a.left, b.left, tolerance);
+  EXPECT_NEAR(a.right, b.right, tolerance);
+  EXPECT_NEAR(a.bottom, b.bottom, tolerance);
+  EXPECT_NEAR(a.top, b.top, tolerance);
+}
+
+const char* const kUrwFamilies[] = {"Nimbus Sans", "Nimbus Roman", "URW Bookman", "Z003",
+                                    "Standard Symbols PS", "D050000L"};
+
+TEST(FontTypes, AFamilyWithOpenTypeAndType1FacesTakesTheOpenTypeFace) {
+  for (const char* family : kUrwFamilies) {
+    for (int traits = 0; traits < 4; ++traits) {
+      SCOPED_TRACE(std::string(family) + " traits " + std::to_string(traits));
+      auto face = closestFace(family, traits & 1, traits & 2);
+      ASSERT_TRUE(face.has_value());
+      EXPECT_TRUE(endsWith(face->file, ".otf")) << face->file;
+    }
+  }
+  for (const char* name : {"Symbol", "Zapf Dingbats", "Nimbus Sans"}) {
+    auto font = findFamily(name, 12);
+    ASSERT_TRUE(font.has_value()) << name;
+    EXPECT_TRUE(endsWith((*font)->file, ".otf")) << name << ": " << (*font)->file;
+  }
+}
+
+// A Type 1 face measures and inks a text as its OpenType twin does: the same design, the same
+// kerning (from its metrics file), and an ascent of its own where that file says 0.
+TEST(FontTypes, AType1FaceMeasuresAndInksAsItsOpenTypeTwin) {
+  const char* const texts[] = {"Quarterly", "AVAWAY To", ("Gr\xC3\xBC\xC3\x9F" "e 12.5")};
+  struct Face {
+    const char* family;
+    bool bold, italic;
+  };
+  for (Face face : {Face{"Nimbus Sans", false, false}, Face{"Nimbus Sans", true, true},
+                    Face{"Nimbus Roman", false, false}, Face{"URW Bookman", false, false},
+                    Face{"Z003", false, true}}) {
+    auto type1 = faceFile(face.family, ".t1", 24, face.bold, face.italic);
+    auto open = faceFile(face.family, ".otf", 24, face.bold, face.italic);
+    ASSERT_TRUE(type1 && open);
+    auto metrics = fontMetrics(*type1);
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_GT(metrics->ascent, 12.0) << face.family;
+    EXPECT_GT(metrics->descent, 2.0) << face.family;
+    for (const char* text : texts) {
+      SCOPED_TRACE(std::string(face.family) + ": " + text);
+      GlyphRun fromType1, fromOpenType;
+      ASSERT_EQ(shapeLine(*type1, text, fromType1), kTextOK);
+      ASSERT_EQ(shapeLine(*open, text, fromOpenType), kTextOK);
+      expectNoMissingGlyph(fromType1);
+      EXPECT_NEAR(fromType1.advance, fromOpenType.advance, 0.05);
+      expectSameInk(inkBox(fromType1), inkBox(fromOpenType), 0.1);
+      auto measure = measureLine(*type1, std::string_view(text));
+      ASSERT_TRUE(measure.has_value());
+      EXPECT_EQ(measure->width, fromType1.advance);
+    }
+  }
+}
+
+// Codes 32 to 255 in a symbol font are its own glyphs, in both its forms: the letter a is alpha,
+// which the Type 1 face's glyph names also give U+03B1.
+TEST(FontTypes, TheSymbolFontsDrawTheirOwnGlyphsForTheCodes32To255) {
+  for (const char* family : {"Standard Symbols PS", "D050000L"}) {
+    auto type1 = faceFile(family, ".t1", 20);
+    auto open = faceFile(family, ".otf", 20);
+    ASSERT_TRUE(type1 && open);
+    int compared = 0;
+    for (char16_t code = 0x21; code <= 0xFE; ++code) {
+      if (code == 0x7F) code = 0xA1;  // control characters draw nothing in any font
+      if (code == 0xAD) continue;     // the soft hyphen, which shapers hide
+      const std::u16string text(1, code);
+      GlyphRun fromOpenType = shaped(*open, text);
+      ASSERT_EQ(fromOpenType.glyphs.size(), 1u);
+      if (fromOpenType.glyphs[0].glyph == 0) continue;  // a code the font leaves empty
+      SCOPED_TRACE(std::string(family) + " code " + std::to_string(code));
+      GlyphRun fromType1 = shaped(*type1, text);
+      expectNoMissingGlyph(fromType1);
+      EXPECT_NEAR(fromType1.advance, fromOpenType.advance, 0.02);
+      expectSameInk(inkBox(fromType1), inkBox(fromOpenType), 0.1);
+      ++compared;
+    }
+    EXPECT_GT(compared, 180) << family;
+  }
+  auto symbol = faceFile("Standard Symbols PS", ".t1", 20);
+  ASSERT_TRUE(symbol);
+  EXPECT_EQ(shaped(*symbol, u"a").glyphs.at(0).glyph, shaped(*symbol, u"\u03B1").glyphs.at(0).glyph);
+}
+
+TEST(FontTypes, ACharacterTheFaceLacksComesFromTheFirstInstalledFaceThatHasIt) {
+  auto snowman = fallbackFace("Liberation Serif", false, false, U'\u2603');
+  ASSERT_TRUE(snowman.has_value());
+  EXPECT_EQ(snowman->family, "DejaVu Sans");
+  EXPECT_TRUE(fallbackFace("Liberation Serif", false, false, U'\u2713').has_value());
+  EXPECT_EQ(fallbackFace("Liberation Serif", false, false, U'Q')->file, closestFace("Liberation Serif", false, false)->file);
+  EXPECT_FALSE(fallbackFace("Liberation Serif", false, false, 0x0378).has_value());  // unassigned
+
+  auto serif = findFamily("Liberation Serif", 24);
+  ASSERT_TRUE(serif);
+  for (std::u16string text : {std::u16string(u"a\u2603\u2713b"), std::u16string(u"\u2603")}) {
+    SCOPED_TRACE(std::string(text.size(), '.'));
+    GlyphRun run = shaped(**serif, text);
+    ASSERT_EQ(run.glyphs.size(), text.size());
+    expectNoMissingGlyph(run);
+    double pen = 0;
+    for (const PlacedGlyph& glyph : run.glyphs) {
+      char16_t const c = text[glyph.cluster];
+      EXPECT_EQ(glyph.font != 0, c > 0x7F);
+      EXPECT_EQ(fontOf(run, glyph).file == (*serif)->file, c <= 0x7F);
+      EXPECT_NEAR(glyph.x, pen, 1e-9);
+      EXPECT_GT(glyph.advance, 5.0);
+      pen += glyph.advance;
+    }
+    EXPECT_NEAR(run.advance, pen, 1e-9);
+    EXPECT_EQ(measureLine(**serif, text)->width, run.advance);
+    InkBox const ink = inkBox(run);
+    EXPECT_GT(ink.top - ink.bottom, 12.0);
+  }
+  GlyphRun snow = shaped(**serif, u"\u2603");
+  ASSERT_EQ(snow.fallbackFonts.size(), 1u);
+  EXPECT_EQ(snow.fallbackFonts[0].file, snowman->file);
+  EXPECT_EQ(snow.fallbackFonts[0].size, 24);
+
+  // Ordinary texts take no fallback; a character no face has keeps the font's missing glyph.
+  EXPECT_TRUE(shaped(**serif, u"Quarterly").fallbackFonts.empty());
+  GlyphRun none = shaped(**serif, u"a\u0378b");
+  ASSERT_EQ(none.glyphs.size(), 3u);
+  EXPECT_EQ(none.glyphs[1].glyph, 0u);
+  EXPECT_EQ(none.glyphs[1].font, 0u);
+  EXPECT_TRUE(none.fallbackFonts.empty());
+}
+
+TEST(FontTypes, ABoldTextTakesItsFallbackInBold) {
+  auto bold = findFamily("Liberation Serif", 24);
+  ASSERT_TRUE(bold);
+  auto face = withTraits(**bold, true, false);
+  ASSERT_TRUE(face);
+  GlyphRun run = shaped(**face, u"\u2603");
+  ASSERT_EQ(run.fallbackFonts.size(), 1u);
+  EXPECT_TRUE(run.fallbackFonts[0].bold || run.fallbackFonts[0].syntheticBold);
+}
+
+// A tab is white space up to the next stop, every 28 points from the line's start; no other
+// control character takes room or shows a glyph.
+TEST(FontTypes, ATabReachesTheNextTabStopAndOtherControlsDrawNothing) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  double const a = measureLine(**font, std::string_view("a"))->width;
+  double const ab = measureLine(**font, std::string_view("ab"))->width;
+  std::uint32_t const blank = shaped(**font, u" ").glyphs.at(0).glyph;
+  struct Case {
+    std::u16string text;
+    std::size_t glyphs;
+    double lastX;  // where the last glyph (a b) starts
+  };
+  const Case cases[] = {
+      {u"a\tb", 3, kTabInterval},
+      {u"\tb", 2, kTabInterval},
+      {u"a\t\tb", 4, 2 * kTabInterval},
+      {u"abcdefghij\tb", 12, 2 * kTabInterval},
+      {u"a\u0001b", 2, a},
+      {u"a\nb", 2, a},
+      {u"a\u007F\u0085b", 2, a},
+      {u"a\u001Fb\u0000", 2, a},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " units ending " + std::to_string(c.lastX));
+    GlyphRun run = shaped(**font, c.text);
+    ASSERT_EQ(run.glyphs.size(), c.glyphs);
+    expectNoMissingGlyph(run);
+    std::size_t last = run.glyphs.size() - 1;
+    EXPECT_NEAR(run.glyphs[last].x, c.lastX, 1e-9);
+    EXPECT_NEAR(run.advance, c.lastX + ab - a, 1e-9);
+    for (const PlacedGlyph& glyph : run.glyphs)
+      if (c.text[glyph.cluster] == u'\t') EXPECT_EQ(glyph.glyph, blank);
+    EXPECT_EQ(measureLine(**font, c.text)->width, run.advance);
+  }
+  // The same in UTF-8, a C1 control taking two bytes there.
+  EXPECT_NEAR(measureLine(**font, std::string_view("a\tb"))->width, kTabInterval + ab - a, 1e-9);
+  EXPECT_NEAR(measureLine(**font, std::string_view("a\xC2\x85" "b"))->width, ab, 1e-9);
+  EXPECT_TRUE(inkBox(shaped(**font, u"\t\u0001")).empty);
+}
+
+}  // namespace
+}  // namespace zkplatform
