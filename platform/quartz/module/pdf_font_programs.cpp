@@ -11,6 +11,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "cff_from_outlines.h"
 #include "sfnt_check.h"
 
 namespace zkplatform {
@@ -36,9 +37,10 @@ bool freeTypeLoads(std::uint8_t const* data, std::size_t size) {
 enum class Program { Damaged, Embeddable, DrawnWithout };
 
 // TrueType and OpenType programs are read by their tables, which must hold together, and any
-// program must load. Only TrueType outlines are handed on: the PDF writer's readers of CFF
-// and Type 1 programs follow their charstrings and subroutines as given, and a program that
-// loads may still lead them astray, so the page takes a font of the system in their place.
+// program must load. Only TrueType outlines are handed on as they are: the PDF writer's readers
+// of CFF and Type 1 programs follow their charstrings and subroutines as given, and a program
+// that loads may still lead them astray, so the page takes such a program's outlines instead
+// (see cffFromOutlines).
 Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint8_t const* data, std::size_t size) {
   QPDFObjectHandle subtype = dictionary.getKey("/Subtype");
   bool const tables = std::string(key) == "/FontFile2" || (subtype.isName() && subtype.getName() == "/OpenType");
@@ -48,7 +50,9 @@ Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint
   return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::DrawnWithout;
 }
 
-Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
+// For a program drawn without, `outlines` is its glyphs written anew (empty where they cannot
+// be: the page then takes a font of the system in its place).
+Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program, OutlinesProgram& outlines) {
   if (!program.isStream()) return Program::Embeddable;  // no program: the reader takes a font of the system
   std::size_t const warnings = pdf.numWarnings();
   Pl_Buffer decoded("font program");
@@ -60,16 +64,32 @@ Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
   std::shared_ptr<Buffer> const bytes = decoded.getBufferSharedPointer();
   std::uint8_t const* data = bytes ? bytes->getBuffer() : nullptr;
   std::size_t const size = bytes ? bytes->getSize() : 0;
-  return programOfItsKind(key, program.getDict(), data, size);
+  Program const verdict = programOfItsKind(key, program.getDict(), data, size);
+  if (verdict == Program::DrawnWithout) outlines = cffFromOutlines(data, size);
+  return verdict;
+}
+
+// The outlines as the descriptor's program, a bare CFF program in its own kind of stream.
+void takeOutlines(QPDF& pdf, QPDFObjectHandle dictionary, OutlinesProgram const& outlines) {
+  std::string const bytes(outlines.cff.begin(), outlines.cff.end());
+  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, bytes);
+  stream.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName(outlines.byCid ? "/CIDFontType0C" : "/Type1C"));
+  dictionary.replaceKey("/FontFile3", stream);
 }
 
 bool descriptorRead(QPDF& pdf, QPDFObjectHandle dictionary) {
+  OutlinesProgram replacement;
   for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
     if (!dictionary.hasKey(key)) continue;
-    Program const verdict = readProgram(pdf, key, dictionary.getKey(key));
+    OutlinesProgram outlines;
+    Program const verdict = readProgram(pdf, key, dictionary.getKey(key), outlines);
     if (verdict == Program::Damaged) return false;
-    if (verdict == Program::DrawnWithout) dictionary.removeKey(key);
+    if (verdict != Program::DrawnWithout) continue;
+    dictionary.removeKey(key);
+    if (!outlines.cff.empty()) replacement = std::move(outlines);
   }
+  // Put in only now: the loop above would otherwise read it as the picture's own.
+  if (!replacement.cff.empty()) takeOutlines(pdf, dictionary, replacement);
   return true;
 }
 

@@ -10,8 +10,9 @@ namespace zkplatform {
 
 // True when every font file stream of the document (FontFile, FontFile2, FontFile3) decodes
 // without a fault and loads, and each TrueType or OpenType program among them holds
-// together. The CFF and Type 1 programs are then taken out of their descriptors: the page
-// is drawn with fonts of the system in their place (see programOfItsKind).
+// together. The CFF and Type 1 programs are then replaced in their descriptors by their
+// outlines, written anew as plain CFF programs (see cffFromOutlines); one whose outlines cannot
+// be written so is taken out, and the page is drawn with a font of the system in its place.
 bool readEmbeddedFonts(QPDF& pdf);
 
 }  // namespace zkplatform

@@ -5,6 +5,7 @@
 // checked build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,26 +25,9 @@ namespace fs = std::filesystem;
 
 namespace zkPdfPictureFontCases {
 
-// A one-page PDF of six objects, 100 x 100 points, whose one font is a Type 3 font with a filled
-// square for "A": the page shows one "A" at 60 points, a green square from (20, 20) to (80, 80).
-std::string typeThreePdf()
+// A PDF of these objects (the first its catalogue), with its cross-reference table.
+std::string pdfOf(std::vector<std::string> const& objects)
 {
-    std::string const glyph = "100 0 0 0 100 100 d1\n0 0 100 100 re f\n";
-    std::string const content = "0 0.5 0 rg BT /F1 60 Tf 20 20 Td (A) Tj ET\n";
-    auto stream = [](std::string const& data) {
-        return "<< /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "endstream";
-    };
-    std::vector<std::string> const objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /Font << /F1 5 0 R >> >> "
-        "/Contents 4 0 R >>",
-        stream(content),
-        "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 100 100] /FontMatrix [0.01 0 0 0.01 0 0] "
-        "/CharProcs << /A 6 0 R >> /Encoding << /Type /Encoding /Differences [65 /A] >> "
-        "/FirstChar 65 /LastChar 65 /Widths [100] /Resources << >> >>",
-        stream(glyph),
-    };
     std::string pdf = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -62,7 +46,65 @@ std::string typeThreePdf()
     return pdf;
 }
 
+std::string streamOf(std::string const& data, std::string const& entries = "")
+{
+    return "<< /Length " + std::to_string(data.size()) + entries + " >>\nstream\n" + data + "\nendstream";
+}
+
+// A one-page PDF of six objects, 100 x 100 points, whose one font is a Type 3 font with a filled
+// square for "A": the page shows one "A" at 60 points, a green square from (20, 20) to (80, 80).
+std::string typeThreePdf()
+{
+    return pdfOf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /Font << /F1 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        streamOf("0 0.5 0 rg BT /F1 60 Tf 20 20 Td (A) Tj ET"),
+        "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 100 100] /FontMatrix [0.01 0 0 0.01 0 0] "
+        "/CharProcs << /A 6 0 R >> /Encoding << /Type /Encoding /Differences [65 /A] >> "
+        "/FirstChar 65 /LastChar 65 /Widths [100] /Resources << >> >>",
+        streamOf("100 0 0 0 100 100 d1\n0 0 100 100 re f"),
+    });
+}
+
+// A page of 200 x 60 points showing `text` at 36 points in a Type 1 program of the system,
+// embedded whole under a name no system has and read by its own encoding (as TeX's fonts are).
+std::string typeOnePdf(fs::path const& program, std::string const& text)
+{
+    std::ifstream in(program, std::ios::binary);
+    std::string const bytes(std::istreambuf_iterator<char>(in), {});
+    std::size_t const clear = bytes.find("eexec") + 6;
+    std::string const lengths = " /Length1 " + std::to_string(clear) + " /Length2 " +
+                                std::to_string(bytes.size() - clear) + " /Length3 0";
+    return pdfOf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 60] /Resources << /Font << /F1 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        streamOf("BT /F1 36 Tf 10 15 Td (" + text + ") Tj ET"),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /QZXWVA+Lettered /FirstChar 32 /LastChar 126 "
+        "/Widths [" + [] { std::string w; for (int i = 32; i <= 126; ++i) w += " 640"; return w; }() +
+        "] /FontDescriptor 6 0 R >>",
+        "<< /Type /FontDescriptor /FontName /QZXWVA+Lettered /Flags 4 /FontBBox [-200 -300 1200 1000] "
+        "/ItalicAngle 0 /Ascent 900 /Descent -250 /CapHeight 700 /StemV 80 /FontFile 7 0 R >>",
+        streamOf(bytes, lengths),
+    });
+}
+
 bool ranCleanly(std::string const& command) { return std::system((command + " > /dev/null 2>&1").c_str()) == 0; }
+
+std::string outputOf(std::string const& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return out;
+}
 
 zkplatform::RgbaImage decoded(fs::path const& file)
 {
@@ -90,6 +132,38 @@ zkplatform::RgbaImage renderedPdf(fs::path const& pdf)
     fs::path const stem = pdf.parent_path() / (pdf.stem().string() + "-page");
     EXPECT_TRUE(ranCleanly("pdftoppm -png -r 72 -singlefile '" + pdf.string() + "' '" + stem.string() + "'")) << pdf;
     return decoded(stem.string() + ".png");
+}
+
+// Where a page of `width` points is inked (darker than mid-grey over white) in its first `rows`.
+std::vector<bool> inked(zkplatform::RgbaImage const& image, int width, int rows)
+{
+    std::vector<bool> ink(std::size_t(width * rows), false);
+    for (int y = 0; y < rows && y < image.height; ++y)
+        for (int x = 0; x < width && x < image.width; ++x) {
+            std::uint8_t const* p = &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4];
+            int const overWhite = (p[0] + p[1] + p[2]) / 3 + 255 - p[3];
+            ink[std::size_t(y * width + x)] = overWhite < 128;
+        }
+    return ink;
+}
+
+// The share of the reference's ink that `ours` misses or adds in the first `rows`, at the best of
+// the shifts by up to a pixel either way (a picture may land half a pixel off the reference's grid).
+double inkMismatch(zkplatform::RgbaImage const& reference, zkplatform::RgbaImage const& ours, int rows)
+{
+    int const width = reference.width;
+    std::vector<bool> const a = inked(reference, width, rows), b = inked(ours, width, rows);
+    std::size_t const ink = std::size_t(std::count(a.begin(), a.end(), true));
+    std::size_t best = a.size();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            std::size_t differ = 0;
+            for (int y = 1; y + 1 < rows; ++y)
+                for (int x = 1; x + 1 < width; ++x)
+                    differ += a[std::size_t(y * width + x)] != b[std::size_t((y + dy) * width + x + dx)];
+            best = std::min(best, differ);
+        }
+    return ink == 0 ? 1.0 : double(best) / double(ink);
 }
 
 bool hasForeignOutput(std::string const& err)
@@ -178,6 +252,31 @@ protected:
             EXPECT_NE(svg.find("<image"), std::string::npos) << label;
         }
     }
+    // The picture p.pdf of width x height points placed on a page of its size and saved as PNG
+    // and PDF: in its first `rows` both show what poppler shows of the picture itself, and the
+    // page's PDF embeds CFF programs for the picture's fonts (the writer makes CID-keyed ones of
+    // glyphs outside the Latin set).
+    void expectOwnFaces(std::string const& what, int width, int height, int rows) const
+    {
+        zkplatform::RgbaImage const reference = renderedPdf(folder() / "p.pdf");
+        std::vector<bool> const ink = inked(reference, width, rows);
+        ASSERT_GT(std::count(ink.begin(), ink.end(), true), 200) << what;
+        std::string const w = std::to_string(width), h = std::to_string(height);
+        HostRun const r = run("OpenDrawing(" + w + ";" + h + ")\nAddPicture(0;0;" + w + ";" + h +
+                              ";file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\n"
+                              "SaveAsPDFFile(\"out.pdf\";replace)\nCloseDrawing()\n");
+        ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
+            << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << what << r.err.substr(0, 3000);
+        EXPECT_LT(inkMismatch(reference, decoded(folder() / "out.png"), rows), kMostMismatch) << what << " in PNG";
+        EXPECT_LT(inkMismatch(reference, renderedPdf(folder() / "out.pdf"), rows), kMostMismatch) << what << " in PDF";
+        EXPECT_TRUE(std::regex_search(outputOf("pdffonts '" + (folder() / "out.pdf").string() + "'"),
+                                      std::regex("(Type 1C|CID Type 0C) +\\S+ +yes")))
+            << what;
+    }
+    // Another face where the picture's own belongs misses or adds some half of its ink; the same
+    // face drawn by another renderer, some fifth.
+    static constexpr double kMostMismatch = 0.3;
 };
 
 }  // namespace zkPdfPictureFontCases
@@ -202,4 +301,36 @@ TEST_F(HostilePdfPictureFonts, APictureWithATypeThreeFontOfTheCairoWriterIsDrawn
     ASSERT_TRUE(fontCases::ranCleanly("pdftocairo -pdf '" + (folder() / "t3.pdf").string() + "' '" +
                            (folder() / "p.pdf").string() + "'"));
     expectDrawnEverywhere("Type 3 picture of pdftocairo");
+}
+
+// The engine's own PDF with a title in a face that no system has under the name the PDF gives it
+// (a subset of URW Gothic bold, simple for the Latin letters and CID-keyed for the Omega): placed
+// as a picture, it shows that face in the bitmaps and in the page's PDF.
+TEST_F(HostilePdfPictureFonts, APictureKeepsTheTypefacesOfItsCffProgramsInPngAndPdf)
+{
+    HostRun const made = run("OpenDrawing(300;120)\nChartData(1 2 3)\nTitleText(\"Quarterly \u03a9 Results\")\n"
+                             "TitleStyle(\"URW Gothic\";24;bold)\nBarChart()\nSaveAsPDFFile(\"p.pdf\";replace)\n"
+                             "CloseDrawing()\n");
+    ASSERT_TRUE(made.finished && WIFEXITED(made.status) && WEXITSTATUS(made.status) == 0) << made.err;
+    std::string const fonts = fontCases::outputOf("pdffonts '" + (folder() / "p.pdf").string() + "'");
+    ASSERT_NE(fonts.find("CID Type 0C"), std::string::npos) << fonts;
+    expectOwnFaces("URW Gothic bold title", 300, 120, 40);
+    std::string const text = fontCases::outputOf("pdftotext '" + (folder() / "out.pdf").string() + "' -");
+    EXPECT_NE(text.find("Quarterly \u03a9 Results"), std::string::npos) << text;
+}
+
+// Type 1 programs embedded whole under names no system has, read by their own encodings: the
+// Greek letters of a symbol font's encoding, and a text face's standard encoding.
+TEST_F(HostilePdfPictureFonts, APictureKeepsTheTypefacesOfItsTypeOnePrograms)
+{
+    struct Case {
+        char const* program;
+        char const* text;
+    };
+    fs::path const folderOfFonts = "/usr/share/fonts/type1/urw-base35";
+    for (Case const c : {Case{"StandardSymbolsPS.t1", "abgd"}, Case{"URWGothic-Demi.t1", "Quarterly"}}) {
+        ASSERT_TRUE(fs::exists(folderOfFonts / c.program)) << c.program;
+        put("p.pdf", fontCases::typeOnePdf(folderOfFonts / c.program, c.text));
+        expectOwnFaces(c.program, 200, 60, 60);
+    }
 }
