@@ -210,9 +210,21 @@ class Strings {
 
 struct Glyphs {
   std::vector<Bytes> charstrings;  // by the new program's glyph numbers
-  std::vector<unsigned> charset;   // for glyphs 1 on: the name's string, or the CID
+  std::vector<unsigned> charset;   // the names' strings of glyphs 1 on
   Bytes encoding;                  // a custom built-in encoding; empty for a standard one
   int standardEncoding = 0;        // 0 standard, 1 expert, where encoding is empty
+  std::size_t bytes = 0;           // of the charstrings so far
+
+  // The glyph, or an empty one where the program's does not load (a CID it lacks, a glyph it
+  // damages) or cannot be said in a charstring; false when the program grows too large.
+  bool add(FT_Face face, FT_UInt index, bool& loaded) {
+    Bytes charstring;
+    loaded = charstringOf(face, index, charstring);
+    if (!loaded) charstring = {139, kEndChar};
+    bytes += charstring.size();
+    charstrings.push_back(std::move(charstring));
+    return bytes <= kMostProgramBytes;
+  }
 };
 
 std::string glyphName(FT_Face face, FT_UInt index) {
@@ -245,35 +257,32 @@ void readEncoding(FT_Face face, Strings& strings, Glyphs& glyphs) {
   glyphs.encoding.insert(glyphs.encoding.end(), supplements.begin(), supplements.end());
 }
 
-// Every glyph in its own place, named as it was. False when one cannot be written.
+// Every glyph in its own place, named as it was.
 bool readNamedGlyphs(FT_Face face, Strings& strings, Glyphs& glyphs) {
   for (FT_Long index = 0; index < face->num_glyphs; ++index) {
-    Bytes charstring;
-    if (!charstringOf(face, FT_UInt(index), charstring)) return false;
-    glyphs.charstrings.push_back(std::move(charstring));
+    bool loaded = false;
+    if (!glyphs.add(face, FT_UInt(index), loaded)) return false;
     if (index > 0) glyphs.charset.push_back(strings.sid(glyphName(face, FT_UInt(index))));
   }
   readEncoding(face, strings, glyphs);
   return true;
 }
 
-// Every CID the program has, as the glyph of that number (FreeType finds the glyphs of a
-// CID-keyed program by CID, and the reader asks for them so): CIDs the program lacks are
-// empty glyphs. Not written CID-keyed itself, which the PDF writer's reader of such programs
-// would have to read.
+// Every CID the program has, as the glyph of that number, which is how FreeType finds the
+// glyphs of a CID-keyed program and how the reader asks for them; the CIDs it lacks are empty
+// glyphs named .notdef. Not written CID-keyed itself: this cairo's reader of CID-keyed programs,
+// which embeds them in the page's PDF, keeps some memory of each for good.
 bool readCidGlyphs(FT_Face face, Strings& strings, Glyphs& glyphs) {
-  Bytes const empty = {139, kEndChar};
-  std::size_t present = 0;
+  std::size_t present = 1;
   for (FT_Long cid = 0; cid < face->num_glyphs && cid <= 0xffff; ++cid) {
-    Bytes charstring;
-    bool const has = charstringOf(face, FT_UInt(cid), charstring);
-    if (cid > 0) glyphs.charset.push_back(has ? strings.sid("cid" + std::to_string(cid)) : 0);
-    glyphs.charstrings.push_back(has ? std::move(charstring) : empty);
-    if (has) present = glyphs.charstrings.size();
+    bool loaded = false;
+    if (!glyphs.add(face, FT_UInt(cid), loaded)) return false;
+    if (cid > 0) glyphs.charset.push_back(loaded ? strings.sid("cid" + std::to_string(cid)) : 0);
+    if (loaded) present = glyphs.charstrings.size();
   }
   // Nothing after the last CID it has.
-  glyphs.charstrings.resize(std::max<std::size_t>(present, 1));
-  glyphs.charset.resize(glyphs.charstrings.size() - 1);
+  glyphs.charstrings.resize(present);
+  glyphs.charset.resize(present - 1);
   return true;
 }
 
