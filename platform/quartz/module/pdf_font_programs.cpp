@@ -13,6 +13,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "capped_sink.h"
+#include "cff_from_outlines.h"
 #include "sfnt_check.h"
 
 namespace zkplatform {
@@ -34,9 +35,10 @@ bool freeTypeLoads(std::uint8_t const* data, std::size_t size) {
 enum class Program { Damaged, Embeddable, DrawnWithout };
 
 // TrueType and OpenType programs are read by their tables, which must hold together, and any
-// program must load. Only TrueType outlines are handed on: the PDF writer's readers of CFF
-// and Type 1 programs follow their charstrings and subroutines as given, and a program that
-// loads may still lead them astray, so the page takes a font of the system in their place.
+// program must load. Only TrueType outlines are handed on as they are: the PDF writer's readers
+// of CFF and Type 1 programs follow their charstrings and subroutines as given, and a program
+// that loads may still lead them astray, so the page takes such a program's outlines instead
+// (see cffFromOutlines).
 Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint8_t const* data, std::size_t size) {
   QPDFObjectHandle subtype = dictionary.getKey("/Subtype");
   bool const tables = std::string(key) == "/FontFile2" || (subtype.isName() && subtype.getName() == "/OpenType");
@@ -46,45 +48,71 @@ Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint
   return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::DrawnWithout;
 }
 
-Program readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
-  if (!program.isStream()) return Program::Embeddable;  // no program: the reader takes a font of the system
+// A program's verdict and, for one drawn without, its glyphs written anew as a stream of the
+// document (null where they cannot be: the page then takes a font of the system in its place).
+struct ProgramRead {
+  Program verdict = Program::Embeddable;
+  QPDFObjectHandle outlines;
+};
+
+// The outlines as a bare CFF program in its own kind of stream.
+QPDFObjectHandle outlinesStream(QPDF& pdf, OutlinesProgram const& outlines) {
+  std::string const bytes(outlines.cff.begin(), outlines.cff.end());
+  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, bytes);
+  stream.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName(outlines.byCid ? "/CIDFontType0C" : "/Type1C"));
+  return stream;
+}
+
+ProgramRead readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
+  if (!program.isStream()) return {};  // no program: the reader takes a font of the system
   std::size_t const warnings = pdf.numWarnings();
   CappedSink decoded(kMaxFontProgramBytes, true);
   bool filtered = false;
-  if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return Program::Damaged;
+  if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return {Program::Damaged, {}};
   // A stream that ends early or holds bad codes decodes "successfully" with a warning.
-  if (pdf.numWarnings() != warnings) return Program::Damaged;
-  if (!filtered && !program.getDict().getKey("/Filter").isNull()) return Program::Damaged;
+  if (pdf.numWarnings() != warnings) return {Program::Damaged, {}};
+  if (!filtered && !program.getDict().getKey("/Filter").isNull()) return {Program::Damaged, {}};
   std::vector<std::uint8_t> const& bytes = decoded.bytes();
-  return programOfItsKind(key, program.getDict(), bytes.data(), bytes.size());
+  ProgramRead read{programOfItsKind(key, program.getDict(), bytes.data(), bytes.size()), {}};
+  if (read.verdict == Program::DrawnWithout) {
+    OutlinesProgram const outlines = cffFromOutlines(bytes.data(), bytes.size());
+    if (!outlines.cff.empty()) read.outlines = outlinesStream(pdf, outlines);
+  }
+  return read;
 }
 
-// Each program once, however many fonts name it: its verdict by its object.
+// Each program once, however many fonts name it: its verdict (and its outlines, one stream
+// that all of them share) by its object.
 class ProgramReader {
 public:
   explicit ProgramReader(QPDF& pdf) : mPdf(pdf) {}
 
-  Program read(char const* key, QPDFObjectHandle program) {
+  ProgramRead read(char const* key, QPDFObjectHandle program) {
     if (!program.isStream()) return readProgram(mPdf, key, program);
-    auto const known = mVerdicts.find({program.getObjGen(), key});
-    if (known != mVerdicts.end()) return known->second;
-    Program const verdict = readProgram(mPdf, key, program);
-    mVerdicts.emplace(std::make_pair(program.getObjGen(), std::string(key)), verdict);
-    return verdict;
+    auto const known = mReads.find({program.getObjGen(), key});
+    if (known != mReads.end()) return known->second;
+    ProgramRead const read = readProgram(mPdf, key, program);
+    mReads.emplace(std::make_pair(program.getObjGen(), std::string(key)), read);
+    return read;
   }
 
 private:
   QPDF& mPdf;
-  std::map<std::pair<QPDFObjGen, std::string>, Program> mVerdicts;  // a stream named by two keys is read as each
+  std::map<std::pair<QPDFObjGen, std::string>, ProgramRead> mReads;  // a stream named by two keys is read as each
 };
 
 bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
+  QPDFObjectHandle replacement;
   for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
     if (!dictionary.hasKey(key)) continue;
-    Program const verdict = programs.read(key, dictionary.getKey(key));
-    if (verdict == Program::Damaged) return false;
-    if (verdict == Program::DrawnWithout) dictionary.removeKey(key);
+    ProgramRead const read = programs.read(key, dictionary.getKey(key));
+    if (read.verdict == Program::Damaged) return false;
+    if (read.verdict != Program::DrawnWithout) continue;
+    dictionary.removeKey(key);
+    if (read.outlines.isInitialized()) replacement = read.outlines;
   }
+  // Put in only now: the loop above would otherwise read it as the picture's own.
+  if (replacement.isInitialized()) dictionary.replaceKey("/FontFile3", replacement);
   return true;
 }
 

@@ -17,8 +17,10 @@ constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 // True when every font file stream of the document (FontFile, FontFile2, FontFile3), wherever
 // its descriptor lies, decodes without a fault within kMaxFontProgramBytes and loads, and each
 // TrueType or OpenType program among them holds together. A program named by many fonts is
-// read once. The CFF and Type 1 programs are then taken out of their descriptors: the page
-// is drawn with fonts of the system in their place (see programOfItsKind).
+// read once. The CFF and Type 1 programs are then replaced in their descriptors by their
+// outlines, written anew as plain CFF programs (see cffFromOutlines), one stream for each
+// program; one whose outlines cannot be written so is taken out, and the page is drawn with a
+// font of the system in its place.
 bool readEmbeddedFonts(QPDF& pdf);
 
 }  // namespace zkplatform

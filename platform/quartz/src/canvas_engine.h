@@ -19,6 +19,13 @@
 
 namespace zkplatform {
 
+// What the library may still call back into when a drawing is replayed: a PDF page's fonts
+// of drawn glyphs (Type 3 glyphs are drawn by the reader of their document, on demand, each
+// time the drawing is replayed or written). Whoever holds a drawing holds these as long.
+using KeptAlive = std::vector<std::shared_ptr<void const>>;
+void keepAlive(KeptAlive& into, std::shared_ptr<void const> const& what);
+void keepAlive(KeptAlive& into, KeptAlive const& more);
+
 struct DrawPattern::Cell {
   cairo_surface_t* recording = nullptr;  // one cell, y down, whole units
   DrawTransform patternToCell;           // pattern space -> recording
@@ -27,6 +34,7 @@ struct DrawPattern::Cell {
   int componentCount = 1;
   DrawColorSpace base = *DrawColorSpace::named(ColorSpaceName::GenericRGB);
   CellPainter painter;  // kept until the pattern is released, as its owner may expect
+  KeptAlive kept;       // outlives the recording (members end after the destructor's body)
   Cell() = default;
   Cell(Cell const&) = delete;
   Cell& operator=(Cell const&) = delete;
@@ -66,6 +74,7 @@ struct DrawCanvas::Engine {
   DrawTransform textMatrix;  // glyph space -> user space, outside the saved states
   PdfOpLog* log = nullptr;   // a recording canvas's log of what it draws; null elsewhere
   PageBands* bands = nullptr;  // on a page's pixels: the shapes kept to be drawn in bands; null elsewhere
+  KeptAlive kept;              // for the drawing on cr, past reset: a PDF's fonts are written at its end
 
   Engine() = default;
   Engine(Engine const&) = delete;

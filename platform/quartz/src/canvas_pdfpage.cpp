@@ -8,13 +8,15 @@ namespace zkplatform {
 namespace {
 
 // The page's box lands on the same box of the current user space.
-void renderPage(cairo_t* cr, PdfDocument::Content const& content, int pageNumber, DrawRect const& box) {
+void renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int pageNumber, DrawRect const& box) {
+  keepAlive(e.kept, content.document);
+  cairo_t* const cr = e.cr;
   cairo_save(cr);
   cairo_translate(cr, box.x, box.y + box.height);
   cairo_scale(cr, 1.0, -1.0);  // the renderer draws from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
-  content.access->renderPage(content.document, pageNumber, cr);
+  content.access->renderPage(content.handle(), pageNumber, cr);
   cairo_restore(cr);
 }
 
@@ -26,7 +28,7 @@ void DrawCanvas::drawPdfPage(PdfDocument const& document, int pageNumber) {
   if (!e.canDraw()) return;
   if (!document.mContent->hasPage(pageNumber)) return;
   PathKeeper keep(e.cr);
-  renderPage(e.cr, *document.mContent, pageNumber, document.mediaBox(pageNumber));
+  renderPage(e, *document.mContent, pageNumber, document.mediaBox(pageNumber));
 }
 
 void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect) {
@@ -43,7 +45,7 @@ void DrawCanvas::drawPdfPageInRect(PdfDocument const& document, int pageNumber, 
   cairo_translate(e.cr, rect.x, rect.y);
   cairo_scale(e.cr, rect.width / box.width, rect.height / box.height);
   cairo_translate(e.cr, -box.x, -box.y);
-  renderPage(e.cr, *document.mContent, pageNumber, box);
+  renderPage(e, *document.mContent, pageNumber, box);
   cairo_restore(e.cr);
 }
 

@@ -68,6 +68,14 @@ PathKeeper::~PathKeeper() {
   cairo_path_destroy(mPath);
 }
 
+void keepAlive(KeptAlive& into, std::shared_ptr<void const> const& what) {
+  if (what && std::find(into.begin(), into.end(), what) == into.end()) into.push_back(what);
+}
+
+void keepAlive(KeptAlive& into, KeptAlive const& more) {
+  for (std::shared_ptr<void const> const& what : more) keepAlive(into, what);
+}
+
 DrawPattern::Cell::~Cell() {
   if (recording != nullptr) cairo_surface_destroy(recording);
 }
@@ -107,6 +115,7 @@ void DrawCanvas::Engine::useSource(Paint const& paint) {
     return;
   }
   DrawPattern::Cell const& cell = *paint.pattern;
+  keepAlive(kept, cell.kept);
   cairo_pattern_t* tiles = cairo_pattern_create_for_surface(cell.recording);
   cairo_pattern_set_extend(tiles, CAIRO_EXTEND_REPEAT);
   // user -> base -> pattern space -> recorded cell

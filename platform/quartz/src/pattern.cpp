@@ -10,6 +10,7 @@ namespace {
 class CellCanvas : public DrawCanvas {
  public:
   CellCanvas(cairo_t* cr, DrawTransform const& base) { engine().reset(cr, base); }
+  KeptAlive takeKept() { return std::move(engine().kept); }
 };
 
 bool finite(DrawRect const& r) {
@@ -36,6 +37,7 @@ std::shared_ptr<DrawPattern::Cell> recordCell(DrawRect const& bounds, DrawTransf
     CellCanvas canvas(cairo_create(cell->recording), cell->patternToCell);
     canvas.clipToRect(bounds);
     painter(canvas);
+    cell->kept = canvas.takeKept();
   }
   cell->painter = std::move(painter);
   return cell;

@@ -18,7 +18,9 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* dat
     if (access == nullptr) return nullptr;
     auto content = std::make_unique<Content>();
     content->access = access;
-    if (access->open(data, size, &content->document, &content->facts) == 0) return nullptr;
+    void* document = nullptr;
+    if (access->open(data, size, &document, &content->facts) == 0) return nullptr;
+    if (document != nullptr) content->document.reset(document, access->close);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(content)));
   });
 }
@@ -33,12 +35,12 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromFile(std::string const& path
 }
 
 int PdfDocument::pageCount() const {
-  return mContent->document == nullptr ? 0 : mContent->access->pageCount(mContent->document);
+  return mContent->document == nullptr ? 0 : mContent->access->pageCount(mContent->handle());
 }
 
 DrawRect PdfDocument::mediaBox(int pageNumber) const {
   double box[4] = {};
-  if (mContent->document == nullptr || mContent->access->cropBox(mContent->document, pageNumber, box) == 0) return {};
+  if (mContent->document == nullptr || mContent->access->cropBox(mContent->handle(), pageNumber, box) == 0) return {};
   return DrawRect{box[0], box[1], box[2] - box[0], box[3] - box[1]}.standardized();
 }
 

@@ -3,23 +3,25 @@
 
 #include "pdf_access.h"
 
+#include <memory>
+
 #include <zkplatform/quartz_pdfdoc.h>
 
 namespace zkplatform {
 
 struct PdfDocument::Content {
   PdfAccess const* access = nullptr;
-  void* document = nullptr;  // null when a password is needed
+  // Null when a password is needed. Shared with the drawings its pages were drawn into,
+  // which the reader may be asked to finish later (see KeptAlive).
+  std::shared_ptr<void> document;
   PdfAccessFacts facts;
 
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
-  ~Content() {
-    if (document != nullptr) access->close(document);
-  }
+  void* handle() const { return document.get(); }
   bool hasPage(int pageNumber) const {
-    return document != nullptr && pageNumber >= 1 && pageNumber <= access->pageCount(document);
+    return document != nullptr && pageNumber >= 1 && pageNumber <= access->pageCount(handle());
   }
 };
 

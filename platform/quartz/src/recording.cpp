@@ -25,6 +25,7 @@ struct DrawRecording::Content {
   std::vector<std::uint8_t> pixels;    // without a surface: the page, one pixel a point, RGBA as render gives it
   bool libraryOrder = false;           // the pixels are still in the library's order
   std::mutex writing;                  // the log's runs are put into its content when it is first written
+  KeptAlive kept;                      // outlives the surface (members end after the destructor's body)
   std::mutex ordering;
   Content() = default;
   Content(Content const&) = delete;
@@ -433,6 +434,7 @@ std::shared_ptr<DrawRecording> RecordingCanvas::finish() {
     if (mForDocument) return finishForDocument(std::move(content));
     content->surface = cairo_surface_reference(cairo_get_target(cr));
     engine().reset(nullptr, {});
+    content->kept = std::move(engine().kept);
     engine().log = nullptr;
     if (mLog && mLog->complete()) {
       mLog->finish();
@@ -505,6 +507,7 @@ void DrawCanvas::drawRecording(DrawRecording const& recording, DrawRect const& r
                                 : makeImageSurface(content.pixels.data(), pixelWidth,
                                                    static_cast<std::size_t>(recording.height()), pixelWidth * 4);
   if (source == nullptr) return;
+  keepAlive(e.kept, content.kept);
   PathKeeper keep(e.cr);
   cairo_save(e.cr);
   // The recording runs from the top left, y down; the rectangle's top is its max y.

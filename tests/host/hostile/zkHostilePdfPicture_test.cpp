@@ -201,9 +201,9 @@ TEST_F(HostilePdfPicture, DamagedPdfPicturesAreAnUnknownFileFormat)
 
 // A CFF program that loads but whose charstrings lead a reader of them astray (found by the
 // PDF picture harness): the PDF writer, which follows them to embed the font, read freed
-// memory. Whole CFF and Type 1 programs are drawn with the system's fonts instead, on every
+// memory. Whole CFF and Type 1 programs are drawn from their outlines instead, on every
 // output.
-TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnWithTheSystemsFont)
+TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutlines)
 {
     std::ifstream in(fs::path(ZK_TEST_DATA) / "cff-charstrings-astray.pdf", std::ios::binary);
     put("p.pdf", std::string(std::istreambuf_iterator<char>(in), {}));
