@@ -50,6 +50,9 @@ std::uint8_t* BitmapCanvas::flush() {
   cairo_surface_t* surface = cairo_get_target(cr);
   cairo_surface_flush(surface);
   unsigned char const* src = cairo_image_surface_get_data(surface);
+  // A surface that a failed drawing left in an error state has no pixels to hand back: the
+  // buffer keeps what it held, and the failure is the drawing's status to report.
+  if (src == nullptr) return mBuffer;
   std::size_t const stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
   nativeToRgba(src, stride, mBuffer, mBytesPerRow, mWidth, mHeight);
   return mBuffer;

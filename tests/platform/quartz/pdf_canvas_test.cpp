@@ -355,4 +355,29 @@ TEST(QuartzPdf, FileCanvasWritesWhenClosedOrDestroyed) {
   std::remove(path.c_str());
 }
 
+// A Type 3 glyph of a damaged content stream, drawn into a page's PDF and then into a bitmap:
+// the glyph's failure leaves the bitmap's surface in an error state, without pixels to hand
+// back. The canvas hands back its buffer as it was instead of reading the missing pixels.
+TEST(QuartzPdf, ABitmapLeftInAnErrorStateByAPictureHandsBackItsBuffer) {
+  std::ifstream in(std::string(ZK_TEST_DATA) + "/type3-damaged-glyph.pdf", std::ios::binary);
+  Bytes const picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(picture.empty());
+  auto document = PdfDocument::createFromData(picture.data(), picture.size());
+  ASSERT_TRUE(document);
+  Bytes page;
+  {
+    auto canvas = sinkCanvas(page, {0, 0, 300, 200});
+    ASSERT_TRUE(canvas);
+    canvas->beginPage();
+    canvas->drawPdfPageInRect(*document, 1, {10, 10, 100, 80});
+    canvas->close();
+  }
+  std::vector<std::uint8_t> pixels(48 * 48 * 4, 0x5a);
+  auto space = DrawColorSpace::named(ColorSpaceName::GenericRGB);
+  auto bitmap = BitmapCanvas::create(pixels.data(), 48, 48, 48 * 4, &*space);
+  ASSERT_TRUE(bitmap);
+  bitmap->drawPdfPageInRect(*document, 1, {0, 0, 48, 48});
+  EXPECT_EQ(bitmap->flush(), pixels.data());
+}
+
 }  // namespace
