@@ -96,15 +96,28 @@ bool nameSound(Span const& name) {
 // A segment map (format 4) is read whole by its own length, which must cover its header and
 // its four arrays of segments and lie inside the table. The PDF writer, looking up a glyph's
 // character, gives up on a map whose arrays pass that length without releasing what it read,
-// once for every glyph. A map of more than 65535 bytes gives its length modulo 65536: it is
-// taken at the shortest length of that remainder that covers its arrays, inside the table.
+// once for every glyph, and so on a segment whose glyph numbers (by its range offset) pass the
+// map's end. A map of more than 65535 bytes gives its length modulo 65536: it is taken at the
+// shortest length of that remainder that covers its arrays, inside the table.
 bool segmentMapSound(Span const& cmap, std::uint64_t offset) {
   std::uint32_t length = 0, segmentsTwice = 0;
   if (!cmap.u16(offset + 2, length) || !cmap.u16(offset + 6, segmentsTwice)) return false;
   std::uint64_t const arrays = 16 + 4 * std::uint64_t(segmentsTwice);
   std::uint64_t whole = length;
   while (whole < arrays) whole += 0x10000;
-  return cmap.has(offset, whole);
+  if (!cmap.has(offset, whole)) return false;
+  Span const map = cmap.part(offset, whole);
+  std::uint64_t const ends = 14, starts = 16 + std::uint64_t(segmentsTwice),
+                      rangeOffsets = 16 + 3 * std::uint64_t(segmentsTwice);
+  for (std::uint64_t i = 0; i < segmentsTwice; i += 2) {
+    std::uint32_t end = 0, start = 0, rangeOffset = 0;
+    map.u16(ends + i, end);
+    map.u16(starts + i, start);
+    map.u16(rangeOffsets + i, rangeOffset);
+    if (rangeOffset == 0 || end < start) continue;
+    if (!map.has(rangeOffsets + i + rangeOffset, 2 * (std::uint64_t(end) - start + 1))) return false;
+  }
+  return true;
 }
 
 bool cmapSound(Span const& cmap) {

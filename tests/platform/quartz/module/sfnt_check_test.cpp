@@ -53,7 +53,7 @@ std::string withTable(std::string const& tag, std::string const& table)
 
 // A cmap table of one segment map (format 4) of `segments` segments, the last one 0xFFFF, and
 // the length it gives (a map's length field holds 16 bits).
-std::string segmentMap(std::uint32_t segments, std::uint32_t length)
+std::string segmentMap(std::uint32_t segments, std::uint32_t length, std::uint32_t firstRangeOffset = 0)
 {
     std::string map(16 + 8 * std::size_t(segments), '\0');
     setBig(map, 0, 4, 2);
@@ -64,6 +64,11 @@ std::string segmentMap(std::uint32_t segments, std::uint32_t length)
         setBig(map, 14 + 2 * std::size_t(i), code, 2);                                // end
         setBig(map, 16 + 2 * std::size_t(segments + i), code, 2);                     // start
     }
+    setBig(map, 16 + 6 * std::size_t(segments), firstRangeOffset, 2);
+    if (firstRangeOffset != 0)  // its glyph numbers (one, for its one code) follow the arrays
+        map += std::string(2, '\0');
+    if (length == 0)
+        setBig(map, 2, std::uint32_t(map.size()) & 0xffff, 2);
     std::string cmap(12, '\0');
     setBig(cmap, 2, 1, 2);
     setBig(cmap, 4, 3, 2);
@@ -115,7 +120,7 @@ TEST(SfntCheck, ASegmentMapHoldsItsArrays)
 {
     struct Case {
         std::uint32_t segments;
-        std::uint32_t length;  // 0: the map's own
+        std::uint32_t length;  // 0: the map's own (modulo 65536)
         bool sound;
     };
     Case const cases[] = {
@@ -126,11 +131,22 @@ TEST(SfntCheck, ASegmentMapHoldsItsArrays)
         {8193, 0, true},                // 65,560 bytes, given modulo 65536 (24)
         {8193, 8, false},               // shorter than the header, modulo 65536 or not
     };
-    for (Case const& c : cases) {
-        std::uint32_t const own = (16 + 8 * c.segments) & 0xffff;
-        EXPECT_EQ(sound(withTable("cmap", segmentMap(c.segments, c.length == 0 ? own : c.length))), c.sound)
+    for (Case const& c : cases)
+        EXPECT_EQ(sound(withTable("cmap", segmentMap(c.segments, c.length))), c.sound)
             << c.segments << " segments, length " << c.length;
-    }
+}
+
+// A segment's glyph numbers, found by its range offset, lie inside the map.
+TEST(SfntCheck, ASegmentsGlyphNumbersLieInsideItsMap)
+{
+    // Four segments: the first one's range offset counts from its own entry, 8 bytes before the
+    // end of the arrays.
+    struct Case {
+        std::uint32_t rangeOffset;
+        bool sound;
+    } const cases[] = {{0, true}, {8, true}, {10, false}, {0xfffe, false}};
+    for (Case const& c : cases)
+        EXPECT_EQ(sound(withTable("cmap", segmentMap(4, 0, c.rangeOffset))), c.sound) << c.rangeOffset;
 }
 
 }  // namespace
