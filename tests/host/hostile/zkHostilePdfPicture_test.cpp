@@ -216,6 +216,17 @@ TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutli
     EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
 }
 
+// A TrueType program whose character map has a segment that finds its glyph numbers past the
+// map's end (found by the PDF picture harness): the PDF writer, looking up a glyph's character
+// there, gave up on the map without releasing its copy of it, for every glyph. Such a font is
+// refused.
+TEST_F(HostilePdfPicture, AFontWhoseCharacterMapPointsPastItselfIsRefused)
+{
+    std::ifstream in(fs::path(ZK_TEST_DATA) / "segment-past-its-map.pdf", std::ios::binary);
+    put("p.pdf", std::string(std::istreambuf_iterator<char>(in), {}));
+    expectRefusedByEveryStatement("a segment past its map");
+}
+
 // A table's second entry of the same tag: the check read the last, FreeType and the PDF writer
 // read the first, so a damaged first copy before a sound one reached the writer, which read past
 // it (the name table's strings 32 KB on, its records at 0xFFFF). A font naming a tag twice is
