@@ -19,32 +19,14 @@
 
 #include "zkHostCase.h"
 #include "zkHostRun.h"
+#include "zkPdfPictureFixtures.h"
 #include "zkplatform/imageio.h"
 
 namespace fs = std::filesystem;
 
 namespace zkPdfPictureFontCases {
 
-// A PDF of these objects (the first its catalogue), with its cross-reference table.
-std::string pdfOf(std::vector<std::string> const& objects)
-{
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    std::size_t const xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (std::size_t offset : offsets) {
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        pdf += entry;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
-}
+using zkPdfPictureFixtures::pdfOf;
 
 std::string streamOf(std::string const& data, std::string const& entries = "")
 {

@@ -112,6 +112,22 @@ protected:
         return run("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"" + name +
                    "\")\nSaveAsPDFFile(\"out.pdf\";replace)\n" + kWholeTail);
     }
+    static std::string fixture(char const* name)
+    {
+        std::ifstream in(fs::path(ZK_TEST_DATA) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The picture "p.pdf" placed and drawn into a PNG and a PDF, without a word on standard error.
+    void expectDrawnIntoPngAndPdf() const
+    {
+        HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
+                              "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\n" +
+                              kWholeTail);
+        ASSERT_TRUE(r.finished);
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+        EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+    }
     static void expectRefused(HostRun const& r, std::string const& what)
     {
         ASSERT_TRUE(r.finished) << what;
@@ -205,15 +221,8 @@ TEST_F(HostilePdfPicture, DamagedPdfPicturesAreAnUnknownFileFormat)
 // output.
 TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutlines)
 {
-    std::ifstream in(fs::path(ZK_TEST_DATA) / "cff-charstrings-astray.pdf", std::ios::binary);
-    put("p.pdf", std::string(std::istreambuf_iterator<char>(in), {}));
-    HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
-                          "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\n" +
-                          kWholeTail);
-    ASSERT_TRUE(r.finished);
-    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
-    EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+    put("p.pdf", fixture("cff-charstrings-astray.pdf"));
+    expectDrawnIntoPngAndPdf();
 }
 
 // A TrueType program whose character map has a segment that finds its glyph numbers past the
@@ -222,8 +231,7 @@ TEST_F(HostilePdfPicture, ACffProgramThatLeadsItsReaderAstrayIsDrawnFromItsOutli
 // refused.
 TEST_F(HostilePdfPicture, AFontWhoseCharacterMapPointsPastItselfIsRefused)
 {
-    std::ifstream in(fs::path(ZK_TEST_DATA) / "segment-past-its-map.pdf", std::ios::binary);
-    put("p.pdf", std::string(std::istreambuf_iterator<char>(in), {}));
+    put("p.pdf", fixture("segment-past-its-map.pdf"));
     expectRefusedByEveryStatement("a segment past its map");
 }
 
@@ -257,13 +265,7 @@ TEST_F(HostilePdfPicture, AnEmptyTableIsReadAsMissing)
         if (entry.tag == "name")
             entry.length = 0;
     put("p.pdf", replacedFont(mChart, font, withDirectory(chartProgram(), entries)));
-    HostRun const r = run("OpenDrawing(300;200)\nAddPicture(10;10;240;120;file;\"p.pdf\")\n"
-                          "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\n" +
-                          kWholeTail);
-    ASSERT_TRUE(r.finished);
-    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
-    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
-    EXPECT_TRUE(fs::exists(folder() / "out.pdf") && fs::exists(folder() / "out.png"));
+    expectDrawnIntoPngAndPdf();
 }
 
 // A damaged TrueType program in the resources of a Type 3 font in the resources of another lies
