@@ -35,6 +35,7 @@
 #include "../../zkOnTwoProcessors.h"
 #include "../../zkSpecialNodes.h"
 #include "zkAnsweredCode.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
 
@@ -83,23 +84,15 @@ std::map<std::string, Entry> snapshot(fs::path const& root, std::set<std::string
 // The fixtures every case finds beside its script in case/, and a folder outside/ beside it.
 // Device nodes need the right to make them: without it they are missing, and the cases that
 // name them are left out.
-class Hostile : public ::testing::Test {
+class Hostile : public zkHostCase {
 protected:
+    Hostile() : zkHostCase("zkgraph_hostile") {}
     void SetUp() override
     {
-        char pattern[] = "/tmp/zkgraph_hostile_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mRoot = pattern;
-        for (char const* folder : {"case", "outside", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / folder);
-    }
-    void TearDown() override
-    {
-        if (!mRoot.empty())
-            fs::remove_all(mRoot);
+        zkHostCase::SetUp();
+        fs::create_directories(mRoot / "outside");
     }
 
-    fs::path folder() const { return mRoot / "case"; }
     void put(std::string const& name, std::string const& bytes) const
     {
         std::ofstream(mRoot / name, std::ios::binary) << bytes;
@@ -116,7 +109,6 @@ protected:
                        folder(), mRoot, addressSpace, environment);
     }
 
-    fs::path mRoot;
     bool mHaveDevices = false;
 };
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "zkAnsweredCode.h"
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkgraph.h"
 
@@ -44,17 +45,15 @@ std::string textOf(fs::path const& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class Paths : public ::testing::Test {
+class Paths : public zkHostCase {
 protected:
+    Paths() : zkHostCase("zkgraph_paths") {}
     void SetUp() override
     {
-        char pattern[] = "/tmp/zkgraph_paths_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mRoot = pattern;
+        zkHostCase::SetUp();
         mUnique = "zkgraph-paths-" + std::to_string(::getpid()) + "-" + mRoot.filename().string();
-        for (char const* folder : {"pasteboard", "home", "run", "plain/case/var", "plain/case/etc",
-                                   "plain/case/tmp", "volumes/Disk/doc/var", "volumes/Disk/doc/tmp",
-                                   "volumes/Disk/doc/etc", "volumes/Other"})
+        for (char const* folder : {"plain/case/var", "plain/case/etc", "plain/case/tmp", "volumes/Disk/doc/var",
+                                   "volumes/Disk/doc/tmp", "volumes/Disk/doc/etc", "volumes/Other"})
             fs::create_directories(mRoot / folder);
         // Data where a system file of the same name lies, to tell which of the two is read.
         for (char const* folder : {"plain/case", "volumes/Disk/doc"}) {
@@ -66,8 +65,6 @@ protected:
     {
         for (fs::path const& system : systemPaths())
             fs::remove(system);
-        if (!mRoot.empty())
-            fs::remove_all(mRoot);
     }
 
     // Where a name that escaped into the system's folders would land.
@@ -149,7 +146,6 @@ protected:
         }
     }
 
-    fs::path mRoot;
     std::string mUnique;
 };
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkPdfPictureFixtures.h"
 
@@ -74,15 +75,12 @@ std::string const kPlacingStatements[] = {
 
 using namespace zkPdfPictureCases;
 
-class HostilePdfPicture : public ::testing::Test {
+class HostilePdfPicture : public zkHostCase {
 protected:
+    HostilePdfPicture() : zkHostCase("zkgraph_pdfpicture") {}
     void SetUp() override
     {
-        char pattern[] = "/tmp/zkgraph_pdfpicture_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mRoot = pattern;
-        for (char const* folder : {"case", "pasteboard", "home", "run"})
-            fs::create_directories(mRoot / folder);
+        zkHostCase::SetUp();
         HostRun const made = run("OpenDrawing(300;200)\nChartData(1 2 3 4)\nTitleText(\"Units by month\")\n"
                                  "BarChart()\nSaveAsPDFFile(\"chart.pdf\";replace)\nCloseDrawing()\n");
         ASSERT_TRUE(made.finished && WIFEXITED(made.status) && WEXITSTATUS(made.status) == 0) << made.err;
@@ -90,13 +88,6 @@ protected:
         mChart.assign(std::istreambuf_iterator<char>(in), {});
         ASSERT_TRUE(fontStream(mChart, 0)) << "the chart's PDF embeds no TrueType program";
     }
-    void TearDown() override
-    {
-        if (!mRoot.empty())
-            fs::remove_all(mRoot);
-    }
-
-    fs::path folder() const { return mRoot / "case"; }
     void put(std::string const& name, std::string const& bytes) const
     {
         std::ofstream(folder() / name, std::ios::binary) << bytes;
@@ -148,7 +139,6 @@ protected:
     }
     std::string chartProgram() const { return inflated(mChart, *fontStream(mChart, 0)); }
 
-    fs::path mRoot;
     std::string mChart;
 };
 

@@ -28,6 +28,7 @@
 #include "../../zkSpecialNodes.h"
 #include "../../zkUnprivileged.h"
 #include "zkAnsweredCode.h"
+#include "zkHostCase.h"
 
 namespace zkHostileSaves {
 
@@ -48,22 +49,15 @@ std::string textOf(fs::path const& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class Saves : public ::testing::Test {
+class Saves : public zkHostCase {
 protected:
+    Saves() : zkHostCase("zkgraph_saves") {}
     void SetUp() override
     {
-        char pattern[] = "/tmp/zkgraph_saves_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mRoot = pattern;
-        for (char const* folder : {"case", "scripts", "out", "pasteboard", "home", "run"})
+        zkHostCase::SetUp();
+        for (char const* folder : {"scripts", "out"})
             fs::create_directories(mRoot / folder);
     }
-    void TearDown() override
-    {
-        if (!mRoot.empty())
-            fs::remove_all(mRoot);
-    }
-    fs::path folder() const { return mRoot / "case"; }
 
     // Runs the drawing call on every script at the same moment, each in its own host started
     // in case/, as `user` when one is given, and waits for all of them.
@@ -80,8 +74,6 @@ protected:
         }
         return names;
     }
-
-    fs::path mRoot;
 };
 
 std::vector<Ended> Saves::drawAtOnce(std::vector<std::string> const& scripts,
