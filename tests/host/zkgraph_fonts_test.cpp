@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "zkHostFolder.h"
+#include "zkPictureChecks.h"
 
 namespace fs = std::filesystem;
 
@@ -24,64 +25,6 @@ namespace {
 constexpr int kWidth = 300, kHeight = 100, kSize = 48;
 
 std::string quoted(fs::path const& path) { return "'" + path.string() + "'"; }
-
-// The dark pixels of a picture (on white paper), and the box around them.
-struct Ink {
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    std::vector<bool> dark;
-    int width = 0;
-
-    bool at(int x, int y) const
-    {
-        std::size_t const i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-        return x >= 0 && y >= 0 && x < width && i < dark.size() && dark[i];
-    }
-    int count() const { return int(std::count(dark.begin(), dark.end(), true)); }
-};
-
-Ink inkOf(zkplatform::RgbaImage const& image)
-{
-    Ink ink;
-    ink.width = image.width;
-    ink.dark.resize(std::size_t(image.width) * std::size_t(image.height));
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            int const alpha = channelAt(image, x, y, 3);
-            int grey = 0;
-            for (int c = 0; c < 3; ++c)
-                grey += channelAt(image, x, y, c) * alpha / 255 + 255 - alpha;
-            if (grey / 3 >= 128)
-                continue;
-            ink.dark[std::size_t(y * image.width + x)] = true;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
-}
-
-// The share of a's dark pixels that have a dark pixel of b at most a pixel away, with the boxes'
-// corners laid on each other.
-double coveredBy(Ink const& a, Ink const& b)
-{
-    int covered = 0, all = 0;
-    for (int y = a.top; y <= a.bottom; ++y)
-        for (int x = a.left; x <= a.right; ++x) {
-            if (!a.at(x, y))
-                continue;
-            ++all;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = b.at(x - a.left + b.left + dx, y - a.top + b.top + dy);
-            covered += near;
-        }
-    return all == 0 ? 0 : double(covered) / all;
-}
-
-// 1 for the same shapes drawn by two renderers, far less for other glyphs or the missing glyph's box.
-double likeness(Ink const& a, Ink const& b) { return std::min(coveredBy(a, b), coveredBy(b, a)); }
 
 struct FontCase {
     char const* family;
@@ -159,7 +102,7 @@ protected:
     }
 
     // What librsvg draws for the text in the reference face.
-    Ink reference(FontCase const& c, fs::path const& folder) const
+    zkInk reference(FontCase const& c, fs::path const& folder) const
     {
         std::ofstream(folder / "reference.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kWidth << "' height='" << kHeight << "'>"
@@ -170,7 +113,7 @@ protected:
         return rendered(folder / "reference.svg", "");
     }
 
-    Ink rendered(fs::path const& svg, std::string const& environment) const
+    zkInk rendered(fs::path const& svg, std::string const& environment) const
     {
         fs::path const png = svg.string() + ".png";
         std::string const command = environment + "rsvg-convert -b white " + quoted(svg) + " -o " + quoted(png);
@@ -178,17 +121,10 @@ protected:
         return picture(png);
     }
 
-    static Ink page(fs::path const& pdf)
+    static zkInk page(fs::path const& pdf) { return inkOfPicture(renderedPdfPage(pdf), pdf); }
+    static zkInk picture(fs::path const& file) { return inkOfPicture(decoded(file), file); }
+    static zkInk inkOfPicture(zkplatform::RgbaImage const& image, fs::path const& file)
     {
-        fs::path const stem = pdf.string() + "-page";
-        EXPECT_EQ(std::system(("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " + quoted(stem)).c_str()), 0);
-        return picture(stem.string() + ".png");
-    }
-
-    static Ink picture(fs::path const& file)
-    {
-        zkplatform::RgbaImage image;
-        EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
         EXPECT_EQ(image.width, kWidth) << file;
         return inkOf(image);
     }
@@ -204,18 +140,18 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
     for (FontCase const& c : kCases) {
         SCOPED_TRACE(std::string(c.family) + ": " + c.text);
         fs::path const folder = draw(c, "case" + std::to_string(++n));
-        Ink const expected = reference(c, folder);
+        zkInk const expected = reference(c, folder);
         ASSERT_GT(expected.count(), 150) << "the reference draws nothing";
         struct Output {
             char const* name;
-            Ink ink;
+            zkInk ink;
             double least;  // the JPEG's edges are its own
         };
         std::vector<Output> outputs = {{"PNG", picture(folder / "saved.png"), 0.95},
                                        {"container JPEG", picture(folder / "chart.jpg"), 0.9},
                                        {"saved PDF", page(folder / "saved.pdf"), 0.95},
                                        {"container PDF", page(folder / "chart.pdf"), 0.95}};
-        Ink const svg = rendered(folder / "saved.svg", environment(c));
+        zkInk const svg = rendered(folder / "saved.svg", environment(c));
         if (c.svgAsDrawn)
             outputs.push_back({"SVG", svg, 0.95});
         else
@@ -226,7 +162,7 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
             EXPECT_LT(o.ink.left, 30);
             EXPECT_NEAR(o.ink.right - o.ink.left, expected.right - expected.left, 3);
             EXPECT_NEAR(o.ink.bottom - o.ink.top, expected.bottom - expected.top, 3);
-            EXPECT_GT(likeness(o.ink, expected), o.least);
+            EXPECT_GT(inkLikeness(o.ink, expected), o.least);
         }
         for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
             std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "zkHostFolder.h"
+#include "zkPictureChecks.h"
 #include "zkgraph.h"
 #include "zkplatform/imageio.h"
 
@@ -70,13 +71,6 @@ private:
 };
 
 std::string run(std::string const& command) { return commandOutput(command); }
-
-zkplatform::RgbaImage decoded(fs::path const& file)
-{
-    zkplatform::RgbaImage image;
-    EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
-    return image;
-}
 
 TEST(ZkgraphOutput, EverySaveStatementWritesAFileThatOpens)
 {
@@ -229,12 +223,8 @@ void expectScriptColours(std::string const& example, std::string const& script,
     for (std::size_t k = 0; k < series; ++k)
         EXPECT_GT(ranked[k].first, minPixels) << example << " series colour " << k;
 
-    std::string const page = (folder / "page").string();
-    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / (example + ".pdf")).string() +
-                           "' '" + page + "' 2>&1").c_str()),
-              0);
     std::vector<std::tuple<zkplatform::RgbaImage, int, std::string>> pictures;
-    pictures.emplace_back(decoded(page + ".png"), 2, "PDF");
+    pictures.emplace_back(renderedPdfPage(folder / (example + ".pdf")), 2, "PDF");
     if (jpeg)
         pictures.emplace_back(decoded(folder / (example + ".jpg")), 40, "JPEG");  // the container's JPEG stream
     for (auto const& [picture, tolerance, name] : pictures) {
@@ -385,12 +375,8 @@ TEST(ZkgraphOutput, AContourLineRingsThePeakInPngAndPdf)
         "SaveAsPDFFile(\"peak.pdf\";replace)\n"
         "CloseDrawing()\n");
     ASSERT_EQ(d.status, kExitOk) << d.err << d.out;
-    std::string const page = (folder / "page").string();
-    ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / "peak.pdf").string() +
-                           "' '" + page + "' 2>&1").c_str()),
-              0);
     for (auto const& [picture, name] :
-         {std::pair{decoded(folder / "peak.png"), "PNG"}, std::pair{decoded(page + ".png"), "PDF"}}) {
+         {std::pair{decoded(folder / "peak.png"), "PNG"}, std::pair{renderedPdfPage(folder / "peak.pdf"), "PDF"}}) {
         ASSERT_EQ(picture.width, 400) << name;
         // The ring is the only blue line: its box gives its middle.
         double left = 400, right = 0, top = 300, bottom = 0;
@@ -447,11 +433,7 @@ TEST(ZkgraphOutput, PiesShowTheirSliceColoursAtTheSliceCentres)
                                                            pie.name + ".pdf\")\nCloseDrawing()");
         ASSERT_EQ(d.status, kExitOk) << pie.name << d.err << d.out;
         zkplatform::RgbaImage const png = decoded(folder / (pie.name + ".png"));
-        std::string const page = (folder / "page").string();
-        ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder / (pie.name + ".pdf")).string() +
-                               "' '" + page + "' 2>&1").c_str()),
-                  0);
-        zkplatform::RgbaImage const pdf = decoded(page + ".png");
+        zkplatform::RgbaImage const pdf = renderedPdfPage(folder / (pie.name + ".pdf"));
         ASSERT_EQ(png.width, 400);
         ASSERT_EQ(pdf.height, 300);
         for (std::size_t k = 0; k < 3; ++k) {

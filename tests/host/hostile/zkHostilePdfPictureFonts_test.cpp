@@ -19,6 +19,7 @@
 
 #include "zkHostCase.h"
 #include "zkHostRun.h"
+#include "../zkPictureChecks.h"
 #include "zkPdfPictureFixtures.h"
 #include "zkplatform/imageio.h"
 
@@ -88,13 +89,6 @@ std::string outputOf(std::string const& command)
     return out;
 }
 
-zkplatform::RgbaImage decoded(fs::path const& file)
-{
-    zkplatform::RgbaImage image;
-    EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
-    return image;
-}
-
 // The pixels of the picture's green (0, 128, 0), by a tolerance that takes in JPEG's noise and
 // the edges' blending.
 std::size_t greenPixels(zkplatform::RgbaImage const& image)
@@ -106,46 +100,6 @@ std::size_t greenPixels(zkplatform::RgbaImage const& image)
             ++count;
     }
     return count;
-}
-
-// A page rendered by poppler at one pixel a point, beside the PDF.
-zkplatform::RgbaImage renderedPdf(fs::path const& pdf)
-{
-    fs::path const stem = pdf.parent_path() / (pdf.stem().string() + "-page");
-    EXPECT_TRUE(ranCleanly("pdftoppm -png -r 72 -singlefile '" + pdf.string() + "' '" + stem.string() + "'")) << pdf;
-    return decoded(stem.string() + ".png");
-}
-
-// Where a page of `width` points is inked (darker than mid-grey over white) in its first `rows`.
-std::vector<bool> inked(zkplatform::RgbaImage const& image, int width, int rows)
-{
-    std::vector<bool> ink(std::size_t(width * rows), false);
-    for (int y = 0; y < rows && y < image.height; ++y)
-        for (int x = 0; x < width && x < image.width; ++x) {
-            std::uint8_t const* p = &image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4];
-            int const overWhite = (p[0] + p[1] + p[2]) / 3 + 255 - p[3];
-            ink[std::size_t(y * width + x)] = overWhite < 128;
-        }
-    return ink;
-}
-
-// The share of the reference's ink that `ours` misses or adds in the first `rows`, at the best of
-// the shifts by up to a pixel either way (a picture may land half a pixel off the reference's grid).
-double inkMismatch(zkplatform::RgbaImage const& reference, zkplatform::RgbaImage const& ours, int rows)
-{
-    int const width = reference.width;
-    std::vector<bool> const a = inked(reference, width, rows), b = inked(ours, width, rows);
-    std::size_t const ink = std::size_t(std::count(a.begin(), a.end(), true));
-    std::size_t best = a.size();
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            std::size_t differ = 0;
-            for (int y = 1; y + 1 < rows; ++y)
-                for (int x = 1; x + 1 < width; ++x)
-                    differ += a[std::size_t(y * width + x)] != b[std::size_t((y + dy) * width + x + dx)];
-            best = std::min(best, differ);
-        }
-    return ink == 0 ? 1.0 : double(best) / double(ink);
 }
 
 bool hasForeignOutput(std::string const& err)
@@ -212,7 +166,7 @@ protected:
                     << label << "status " << r.status << "\n" << r.err.substr(0, 3000);
                 EXPECT_FALSE(hasForeignOutput(r.err)) << label << r.err.substr(0, 3000);
                 EXPECT_GE(greenPixels(decoded(folder() / "results" / "script.jpg")), placing.green) << label;
-                EXPECT_GE(greenPixels(renderedPdf(folder() / "results" / "script.pdf")), placing.green) << label;
+                EXPECT_GE(greenPixels(renderedPdfPage(folder() / "results" / "script.pdf")), placing.green) << label;
                 expectSavedDrawn(saving, placing, label);
             }
         }
@@ -226,7 +180,7 @@ protected:
         if (file.extension() == ".png") {
             EXPECT_GE(greenPixels(decoded(file)), placing.green) << label;
         } else if (file.extension() == ".pdf") {
-            EXPECT_GE(greenPixels(renderedPdf(file)), placing.green) << label;
+            EXPECT_GE(greenPixels(renderedPdfPage(file)), placing.green) << label;
         } else {
             // An SVG names its picture: the file the script placed.
             std::ifstream in(file, std::ios::binary);
@@ -240,9 +194,8 @@ protected:
     // glyphs outside the Latin set).
     void expectOwnFaces(std::string const& what, int width, int height, int rows) const
     {
-        zkplatform::RgbaImage const reference = renderedPdf(folder() / "p.pdf");
-        std::vector<bool> const ink = inked(reference, width, rows);
-        ASSERT_GT(std::count(ink.begin(), ink.end(), true), 200) << what;
+        zkInk const reference = inkOf(renderedPdfPage(folder() / "p.pdf"));
+        ASSERT_GT(reference.count(rows), 200) << what;
         std::string const w = std::to_string(width), h = std::to_string(height);
         HostRun const r = run("OpenDrawing(" + w + ";" + h + ")\nAddPicture(0;0;" + w + ";" + h +
                               ";file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\n"
@@ -250,8 +203,9 @@ protected:
         ASSERT_TRUE(r.finished && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
             << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << r.err.substr(0, 3000);
-        EXPECT_LT(inkMismatch(reference, decoded(folder() / "out.png"), rows), kMostMismatch) << what << " in PNG";
-        EXPECT_LT(inkMismatch(reference, renderedPdf(folder() / "out.pdf"), rows), kMostMismatch) << what << " in PDF";
+        EXPECT_LT(inkMismatch(reference, inkOf(decoded(folder() / "out.png")), rows), kMostMismatch) << what << " in PNG";
+        EXPECT_LT(inkMismatch(reference, inkOf(renderedPdfPage(folder() / "out.pdf")), rows), kMostMismatch)
+            << what << " in PDF";
         EXPECT_TRUE(std::regex_search(outputOf("pdffonts '" + (folder() / "out.pdf").string() + "'"),
                                       std::regex("(Type 1C|CID Type 0C) +\\S+ +yes")))
             << what;
@@ -272,7 +226,7 @@ TEST_F(HostilePdfPictureFonts, APictureWithATypeThreeFontIsDrawnInEveryOutput)
 {
     put("p.pdf", fontCases::typeThreePdf());
     ASSERT_TRUE(fontCases::ranCleanly("qpdf --check '" + (folder() / "p.pdf").string() + "'"));
-    ASSERT_GE(fontCases::greenPixels(fontCases::renderedPdf(folder() / "p.pdf")), 3500u);  // the fixture draws its square
+    ASSERT_GE(fontCases::greenPixels(renderedPdfPage(folder() / "p.pdf")), 3500u);  // the fixture draws its square
     expectDrawnEverywhere("Type 3 picture");
 }
 
