@@ -39,19 +39,18 @@ std::wstring toCarriageReturns(std::wstring const& text)
     return zkString_OLD::replace(text, L"\n", L"\r");
 }
 
-// The folder whose names the script's relative names complete. A document directly in the
-// volume root ("file:/report.zkg" from zkgraph) lies in no volume, so its folder has no volume
-// path: it is the root, written as a POSIX path as a working folder outside the root is.
-// Without it the names would fall back to the working folder.
+// The folder whose names the script's relative names complete: the folder of the database's
+// volume path or, for a database directly in the volume root, the root (the files layer's
+// rule). Without it the names would fall back to the working folder.
 std::wstring documentFolderOf(std::wstring const& path)
 {
     std::wstring const folder = zkReduceFilePath(path);
-    std::wstring const local = L"file:";
-    if (!folder.empty() || path.compare(0, local.size(), local) != 0)
+    if (!folder.empty())
         return folder;
-    std::size_t const name = path.find_first_not_of(L'/', local.size());
-    std::string const root = zkplatform::absoluteVolumeRoot();
-    if (name == std::wstring::npos || path.find(L'/', name) != std::wstring::npos || root.empty())
+    zkplatform::HostText name;
+    name.assignWide(path.c_str());
+    std::string const root = zkplatform::folderOfDocumentInRoot(name.toUTF8());
+    if (root.empty())
         return folder;
     return zkTextAutoPtrToWString(zkplatform::HostText::fromUTF8(root), zkplatform::HostText::kEncodingNative);
 }

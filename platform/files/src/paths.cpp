@@ -178,6 +178,19 @@ int volumePathOf(std::string const& posix, std::string& volumePath)
     return kFileNoError;
 }
 
+std::string folderOfDocumentInRoot(std::string const& hostName)
+{
+    std::string const local = "file:";
+    if (hostName.compare(0, local.size(), local) != 0) {
+        return {};
+    }
+    std::size_t const name = hostName.find_first_not_of('/', local.size());
+    if (name == std::string::npos || hostName.find('/', name) != std::string::npos) {
+        return {};
+    }
+    return absoluteVolumeRoot();
+}
+
 int toPosixPath(std::string const& path, std::string& posix)
 {
     if (path.empty() || path.find('\0') != std::string::npos) {

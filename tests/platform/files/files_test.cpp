@@ -229,6 +229,35 @@ TEST_F(Volume, PosixPathsBelowTheRootHaveVolumePaths)
     }
 }
 
+// A document directly in the root lies in no volume: its folder is the root, as a POSIX path;
+// a document in a volume, another name or the root "/" leaves the folder to its volume path.
+TEST_F(Volume, ADocumentDirectlyInTheRootHasTheRootForItsFolder)
+{
+    std::string const cwd = fs::current_path().string();
+    struct Case {
+        std::string root;
+        std::string hostName;
+        std::string folder;
+    };
+    Case const cases[] = {
+        {mRoot, "file:/report.zkg", mRoot},
+        {mRoot + "/", "file:///report.zkg", mRoot},
+        {"relative", "file:/report.zkg", cwd + "/relative"},
+        {mRoot, "file:/Disk/report.zkg", ""},
+        {mRoot, "file:/Disk/", ""},
+        {mRoot, "file:/", ""},
+        {mRoot, "file:", ""},
+        {mRoot, "fmnet:/report.zkg", ""},
+        {mRoot, "report.zkg", ""},
+        {"/", "file:/report.zkg", ""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.root + " " + c.hostName);
+        setVolumeRoot(c.root);
+        EXPECT_EQ(folderOfDocumentInRoot(c.hostName), c.folder);
+    }
+}
+
 TEST_F(Volume, StyledPathsMapLikeVolumePaths)
 {
     struct Case {

@@ -60,6 +60,14 @@ bool namesVolume(std::string const& volume, std::string const& documentVolume);
 // for a path outside the root and for the root itself.
 int volumePathOf(std::string const& posix, std::string& volumePath);
 
+// The folder of a document that a host names "file:" and its volume path ("file:/" and what
+// volumePathOf gives), where that document lies directly in the volume root
+// ("file:/report.zkg"): it lies in no volume, so its folder has no volume path; it is the root
+// itself, as an absolute POSIX path (as a working folder outside the root is). Empty for a
+// document in a volume, for any other name, and below the root "/", whose documents' names
+// then complete in the working folder.
+std::string folderOfDocumentInRoot(std::string const& hostName);
+
 // Maps a ":"-form or "/"-form volume path to POSIX. A path that starts with "/" is taken
 // as POSIX already and only checked. Fails with kFileBadName for empty paths, NUL bytes,
 // empty, "." or ".." components, and components longer than the file system allows.
