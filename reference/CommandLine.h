@@ -27,3 +27,8 @@ CommandLine readCommandLine(const std::vector<std::string>& words);
 
 // The message for a --select text that no row of the view has.
 std::string noRowMessage(const std::string& text, const char* viewName);
+
+// The command line told in the edition's language: the synopsis that follows a refused command
+// line, and what `--help` prints, in lines of at most 80 columns.
+std::string commandLineSynopsis();
+std::string commandLineUsage();

@@ -23,7 +23,6 @@
 #include "CommandLine.h"
 #include "Edition.h"
 #include "Startup.h"
-#include "Usage.h"
 
 namespace {
 
