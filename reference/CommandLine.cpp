@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <zkplatform/window.h>
+
 #include "Edition.h"
 #include "wnReference.h"
 
@@ -15,6 +17,7 @@ struct EditionText {
 };
 
 void storeView(CommandLine& line, const std::string& value);
+void storeScreenshot(CommandLine& line, const std::string& value);
 
 // The options in the order the help lists them; the reader, the help and the synopsis all walk
 // these rows. An option without a value's name takes none. `missing` says what a value is where
@@ -38,8 +41,9 @@ const OptionRow kOptionRows[] = {
       "die Exportdateien des Katalogs in ORDNER schreiben und enden, ohne Fenster"},
      [](CommandLine& line, const std::string& value) { line.exportFolder = value; }, nullptr, false, ""},
     {"--screenshot", nullptr, {"SHOT", "BILD"}, {"a file name", "einen Dateinamen"},
-     {"save a PNG picture of the window as SHOT and quit", "das Fenster als PNG-Bild BILD sichern und enden"},
-     [](CommandLine& line, const std::string& value) { line.screenshot = value; }, nullptr, true, ".png"},
+     {"save a picture of the window as SHOT, in the type that its extension names (.png, .jpg, ...), and quit",
+      "das Fenster als Bild BILD sichern, im Format, das seine Endung nennt (.png, .jpg, ...), und enden"},
+     storeScreenshot, nullptr, true, ".png"},
     {"--view", nullptr, {"N", "N"}, {"a view number", "eine Ansichtsnummer"},
      {"with --screenshot: first choose view N of the popup:",
       "mit --screenshot: vorher die Ansicht N des Einblendmen\u00fcs w\u00e4hlen:"},
@@ -81,6 +85,20 @@ void storeView(CommandLine& line, const std::string& value) {
       return;
     }
   throw CommandLineError(editionText("there is no view ", "es gibt keine Ansicht ") + value);
+}
+
+// A picture name whose extension names a type that the window can be saved in.
+void storeScreenshot(CommandLine& line, const std::string& value) {
+  if (!zkplatform::Window::canSaveScreenshotAs(value)) {
+    const std::vector<std::string> extensions = zkplatform::Window::screenshotExtensions();
+    std::string names;
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+      names += (i == 0 ? "" : i + 1 < extensions.size() ? ", " : editionText(" or ", " oder ")) + extensions[i];
+    throw CommandLineError(editionText("--screenshot cannot save a picture as ", "--screenshot kann kein Bild als ") +
+                           value + editionText(": the name must end in ", " sichern: der Name muss auf ") + names +
+                           editionText("", " enden"));
+  }
+  line.screenshot = value;
 }
 
 class Reader {

@@ -278,7 +278,8 @@ void wnReference::Event_Open() {
   showHideMiscellaneousList(false);
   showHideMiscellaneousFields(false);
   setTriangle(false);
-  clearFocus();
+  // The keys go to the list on screen from the start.
+  lsFunctionsByGroup.setFocus();
 }
 
 void wnReference::setUpWindow() {
