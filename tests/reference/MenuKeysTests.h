@@ -163,6 +163,25 @@ TEST_F(MenuKeys, OneEscapeGivesTheKeysBackToTheControlThatHadThem) {
   }
 }
 
+// A menu opened by its key leaves the keyboard with the control, yet Right and Left still move to
+// the next menu and back.
+TEST_F(MenuKeys, RightAndLeftMoveFromAnOpenMenuToItsNeighbours) {
+  ASSERT_NO_FATAL_FAILURE(focus(w().lsFunctionsByGroup));
+  const zkplatform::MenuBar& menus = Menu::shared();
+  QMenu* shown = open(menus.menu(0), true);
+  ASSERT_EQ(shown, menus.menu(0).menu());
+  for (std::size_t m = 1; m < menus.count(); ++m) {
+    QTest::keyClick(shown, Qt::Key_Right);
+    shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(shown, menus.menu(m).menu()) << m;
+  }
+  QTest::keyClick(shown, Qt::Key_Left);
+  shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_EQ(shown, menus.menu(menus.count() - 2).menu());
+  escape(shown);
+  EXPECT_EQ(w().focusedControlName(), "lsFunctionsByGroup");
+}
+
 // The keys go to the list on screen from the start, and the first Down selects the list's first
 // row, also in a list that got the keys by Tab or by its view.
 TEST_F(MenuKeys, TheFirstListHasTheKeysFromTheStartAndTheFirstDownSelectsItsFirstRow) {
