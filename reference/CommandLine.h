@@ -20,7 +20,8 @@ public:
 };
 
 // The words after the program's name. -h or --help anywhere asks for the help alone; otherwise
-// an unknown option or a stray word, a missing or empty value, an option given twice, a view
+// an unknown option or a stray word, a missing or empty value, an option given twice, a
+// --screenshot name whose extension names no picture type the window can be saved in, a view
 // the popup does not have, --view or --select without --screenshot, and --export with
 // --screenshot are refused with a CommandLineError.
 CommandLine readCommandLine(const std::vector<std::string>& words);
