@@ -20,10 +20,16 @@ public:
 };
 
 // The words after the program's name. -h or --help anywhere asks for the help alone; otherwise
-// an unknown option or a stray word, a missing or empty value, an option given twice, a view
+// an unknown option or a stray word, a missing or empty value, an option given twice, a
+// --screenshot name whose extension names no picture type the window can be saved in, a view
 // the popup does not have, --view or --select without --screenshot, and --export with
 // --screenshot are refused with a CommandLineError.
 CommandLine readCommandLine(const std::vector<std::string>& words);
 
 // The message for a --select text that no row of the view has.
 std::string noRowMessage(const std::string& text, const char* viewName);
+
+// The command line told in the edition's language: the synopsis that follows a refused command
+// line, and what `--help` prints, in lines of at most 80 columns.
+std::string commandLineSynopsis();
+std::string commandLineUsage();

@@ -3,13 +3,17 @@
 // For tests and documentation the browser can take a picture of its main window and quit:
 //   zkReference --screenshot shot.png [--view N] [--select "AddArc()"]
 // chooses view N of the popup, selects the row of that text in the view's list (opening the
-// folder that holds it), saves the window as it is on screen and ends; the exit status says
-// whether the picture was saved.
+// folder that holds it), saves the window as it is on screen in the picture type that the
+// name's extension gives and ends; the exit status says whether the picture was saved.
 //
 // For other programs the browser writes its catalogue export files into a folder and quits,
 // without opening a window:
 //   zkReference --export FOLDER
-// The exit status says whether every file was written; a file that was not is named.
+// The exit status says whether every file was written; a file that was not is named, with the
+// system's reason.
+//
+// Without a display to open the window on (no DISPLAY, or no X server there), the window and the
+// screenshot are refused in one line of the edition's language, with status 1.
 //
 // `--help` (or `-h`) prints the command line's usage in the edition's language and quits. A
 // command line that cannot be run is said with the usage, and ends with status 2 before any
@@ -23,7 +27,6 @@
 #include "CommandLine.h"
 #include "Edition.h"
 #include "Startup.h"
-#include "Usage.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ int refuse(const std::string& message) {
 int exportCatalogue(const std::string& folder) {
   std::string message;
   if (wnReference::export_ToFolder(folder, message)) return 0;
-  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fprintf(stderr, "%s: %s\n", programName(), message.c_str());
   return 1;
 }
 
@@ -79,6 +82,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!line.exportFolder.empty()) return exportCatalogue(line.exportFolder);
+  // Without a screen the toolkit would end the process with its own words in English.
+  if (!zkplatform::GuiRuntime::hasDisplay()) {
+    std::fprintf(stderr, "%s: %s\n", programName(),
+                 editionText("there is no display to open the window on",
+                             "es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann"));
+    return 1;
+  }
   // The toolkit gets the program's name alone: every word after it has been read as the
   // browser's own, and none may be taken for one of the toolkit's options.
   int toolkitArgc = 1;

@@ -61,6 +61,17 @@ bool wnAbout::Event_MouseDown(int x, int y) {
   return false;
 }
 
+// The box has no button to take the keys a dialog closes on: the window takes them itself.
+bool wnAbout::Event_KeyDown(const std::string& key) {
+  static const char* const kClosingKeys[] = {"\x1b", "\r", "\n", "\x03"};  // Escape, Return, Enter
+  for (const char* closing : kClosingKeys)
+    if (key == closing) {
+      close();
+      return true;
+    }
+  return false;
+}
+
 void wnAbout::Event_Open() {
   // A control opens before its window.
   stVersion_Open();

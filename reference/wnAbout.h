@@ -1,6 +1,7 @@
 #pragma once
 // The About box: the About picture with the version and the maker's notice over it. A click
-// anywhere closes it; a click on the hot area of the picture first opens the maker's web site.
+// anywhere closes it, and so do Escape, Return and Enter; a click on the hot area of the picture
+// first opens the maker's web site.
 #include <zkplatform/bevelbutton.h>
 #include <zkplatform/statictext.h>
 #include <zkplatform/window.h>
@@ -20,6 +21,7 @@ public:
 
   void stVersion_Open();
   bool Event_MouseDown(int x, int y) override;
+  bool Event_KeyDown(const std::string& key) override;
   void Event_Open() override;
   void Event_EnableMenuItems() override;
 

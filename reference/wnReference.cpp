@@ -278,7 +278,8 @@ void wnReference::Event_Open() {
   showHideMiscellaneousList(false);
   showHideMiscellaneousFields(false);
   setTriangle(false);
-  clearFocus();
+  // The keys go to the list on screen from the start.
+  lsFunctionsByGroup.setFocus();
 }
 
 void wnReference::setUpWindow() {
@@ -463,7 +464,7 @@ void wnReference::selectFunctionByGroupItem(const std::string& text) {
 }
 
 void wnReference::selectRowOfView(const std::string& text) {
-  zkplatform::Listbox* list = rowsOfView(ppDispatcher.ListIndex());
+  zkplatform::Listbox* list = listOfView(ppDispatcher.ListIndex());
   if (!list) return;
   if (const int row = rowWithText(*list, text); row >= 0)
     list->setListIndex(row);
@@ -472,17 +473,17 @@ void wnReference::selectRowOfView(const std::string& text) {
 }
 
 bool wnReference::viewHasRow(View view, const std::string& text) {
-  const zkplatform::Listbox* list = rowsOfView(view);
+  const zkplatform::Listbox* list = listOfView(view);
   return list && (rowWithText(*list, text) >= 0 || childOfFolder(*list, text).folder >= 0);
 }
 
 // --- views ---
 
-zkplatform::Listbox* wnReference::rowsOfView(int view) {
-  return view == kViewByName ? &lsFunctionsByName : listOfView(view);
+zkplatform::Listbox* wnReference::listOfView(int view) {
+  return view == kViewByName ? &lsFunctionsByName : hierarchicalListOfView(view);
 }
 
-zkplatform::Listbox* wnReference::listOfView(int view) {
+zkplatform::Listbox* wnReference::hierarchicalListOfView(int view) {
   switch (view) {
     case kViewByGroup: return &lsFunctionsByGroup;
     case kViewConstants: return &lsConstants;
@@ -514,7 +515,7 @@ void wnReference::ppDispatcher_Change() {
     btOpenCloseAll.setValue(false);
     return;
   }
-  zkplatform::Listbox* list = listOfView(view);
+  zkplatform::Listbox* list = hierarchicalListOfView(view);
   if (!list) return;
   list->setFocus();
   btOpenCloseAll.setEnabled(true);
@@ -525,7 +526,7 @@ void wnReference::ppDispatcher_Change() {
 // triangle have cleared the flag before they raised this.
 void wnReference::btOpenCloseAll_Action() {
   const int view = ppDispatcher.ListIndex();
-  zkplatform::Listbox* list = btOpenCloseAll.doRunActionEvent ? listOfView(view) : nullptr;
+  zkplatform::Listbox* list = btOpenCloseAll.doRunActionEvent ? hierarchicalListOfView(view) : nullptr;
   if (list) {
     list->setVisible(false);
     if (view == kViewByGroup)

@@ -176,8 +176,9 @@ private:
   // Sets the triangle as the program's own change, which must not rebuild a list. An
   // unchanged value raises no action, so the flag is cleared only for a real change.
   void setTriangle(bool open);
+  // The list a view shows, the name list included; null for the separator.
   zkplatform::Listbox* listOfView(int view);
-  // The list a view shows: the name list too, which has no folders to open.
-  zkplatform::Listbox* rowsOfView(int view);
+  // The same for the views whose lists have folders to open: null for the name list.
+  zkplatform::Listbox* hierarchicalListOfView(int view);
   static int folderRowsOf(int view);
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -20,12 +22,18 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// The program as a user starts it from a terminal without a desktop, in the folder given; one
-// that opens its window instead never ends there and is stopped.
-ProgramRun runProgram(const char* program, const QStringList& arguments, const QString& folder = QDir::currentPath()) {
-  QProcess process;
+// The environment of a terminal without a desktop, where the toolkit draws off screen.
+QProcessEnvironment offscreen() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+// The program as a user starts it from a terminal without a desktop, in the folder given; one
+// that opens its window instead never ends there and is stopped.
+ProgramRun runProgram(const char* program, const QStringList& arguments, const QString& folder = QDir::currentPath(),
+                      const QProcessEnvironment& environment = offscreen()) {
+  QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
   process.start(program, arguments);
@@ -144,6 +152,10 @@ const LineCase kLineCases[] = {
     {en, {"--export=@"}, 0, "", "t_functions_en.txt"},
     {en, {"--screenshot", "@/missing/s.png"}, 1, "zkReference: the window could not be saved to @/missing/s.png",
      nullptr},
+    // The export names the file it could not write, and why.
+    {en, {"--export", "@/missing"}, 1,
+     "zkReference: The export file could not be written: @/missing/t_functions_en.txt (No such file or directory)",
+     nullptr},
     {de, {"--bogus"}, 2, "zkReferenz: unbekannte Option --bogus", nullptr},
     {de, {"stray"}, 2, "zkReferenz: unerwartetes Argument stray", nullptr},
     {de, {"--export="}, 2, "zkReferenz: --export braucht einen Ordner", nullptr},
@@ -160,6 +172,10 @@ const LineCase kLineCases[] = {
     {de, {"--screenshot=@/s.png", "--view=1", "--select=AddArc()"}, 0, "", "s.png"},
     {de, {"--export=@"}, 0, "", "t_functions_de.txt"},
     {de, {"--screenshot", "@/missing/s.png"}, 1, "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png",
+     nullptr},
+    {de, {"--export", "@/missing"}, 1,
+     "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: @/missing/t_functions_de.txt (No such file or "
+     "directory)",
      nullptr},
 };
 
@@ -195,6 +211,86 @@ TEST(BrowserCommandLine, EachOptionIsReadOnItsOwnAndAnyFaultIsAUsageErrorWithout
       EXPECT_TRUE(written.contains(c.writes)) << name << ": " << written.join(" ").toStdString();
     else
       EXPECT_TRUE(written.isEmpty()) << name << ": " << written.join(" ").toStdString();
+  }
+}
+
+// The picture is written in the type that the name's extension gives, in any case of letters;
+// a name whose extension names no type the window can be saved in is a usage error, which
+// lists the extensions and writes nothing.
+TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
+  const struct {
+    const char* program;
+    const char* name;
+    const char* starts;  // the file's first bytes; null: refused
+  } cases[] = {
+      {en, "s.png", "\x89PNG\r\n"}, {en, "s.jpg", "\xff\xd8\xff"}, {en, "s.JPEG", "\xff\xd8\xff"},
+      {en, "s.bmp", "BM"},            {de, "s.jpg", "\xff\xd8\xff"}, {de, "s.png", "\x89PNG\r\n"},
+      {en, "s.gif", nullptr},         {en, "s.txt", nullptr},         {en, "s", nullptr},
+      {en, "s.", nullptr},            {de, "s.gif", nullptr},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const bool english = c.program == std::string(en);
+    const std::string name = QFileInfo(c.program).fileName().toStdString() + " --screenshot " + c.name;
+    const QString path = folder.path() + "/" + c.name;
+    const ProgramRun run = runProgram(c.program, {"--screenshot", path}, folder.path());
+    ASSERT_TRUE(run.finished) << name;
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    if (!c.starts) {
+      EXPECT_EQ(run.status, 2) << name;
+      const std::string refusal = std::string(english ? "zkReference: --screenshot cannot save a picture as "
+                                                      : "zkReferenz: --screenshot kann kein Bild als ") +
+                                  path.toStdString() + (english ? ": the name must end in " : " sichern: der Name muss auf ");
+      EXPECT_EQ(run.err.rfind(refusal, 0), 0u) << name << ": " << run.err;
+      const std::string reason = linesOf(run.err).front();
+      for (const char* listed : {".jpg", ".png"}) EXPECT_NE(reason.find(listed), std::string::npos) << reason;
+      EXPECT_TRUE(written.isEmpty()) << name;
+      continue;
+    }
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_TRUE(file.read(8).startsWith(c.starts)) << name;
+    const QImage picture(path);
+    EXPECT_EQ(picture.width(), 817) << name;
+  }
+}
+
+// Without a display to open the window on, the browser says so in one line of the edition's
+// language and ends with status 1, before the toolkit starts: with no display named, and with
+// one named where no X server answers.
+TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
+  QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+    none.remove(variable);
+  QProcessEnvironment nobody = none;
+  nobody.insert("DISPLAY", ":32765");
+  const char* const english = "zkReference: there is no display to open the window on\n";
+  const char* const german = "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n";
+  const struct {
+    const char* program;
+    QStringList arguments;
+    const QProcessEnvironment* environment;
+    const char* message;
+  } cases[] = {
+      {en, {"--screenshot", "@/s.png"}, &none, english},   {de, {"--screenshot", "@/s.png"}, &none, german},
+      {en, {"--screenshot", "@/s.jpg"}, &nobody, english}, {de, {"--screenshot", "@/s.png"}, &nobody, german},
+      {en, {}, &none, english},                            {de, {}, &nobody, german},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList arguments = c.arguments;
+    for (QString& word : arguments) word.replace("@", folder.path());
+    const std::string name = QFileInfo(c.program).fileName().toStdString() + " " + c.arguments.join(" ").toStdString() +
+                             (c.environment == &none ? " (no display)" : " (DISPLAY=:32765)");
+    const ProgramRun run = runProgram(c.program, arguments, folder.path(), *c.environment);
+    ASSERT_TRUE(run.finished) << name;
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(run.err, c.message) << name;
+    EXPECT_EQ(run.out, "") << name;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << name;
   }
 }
 

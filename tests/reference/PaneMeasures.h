@@ -4,7 +4,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -47,6 +49,17 @@ inline std::vector<std::string> brokenLines(const zkplatform::TextArea& area) {
       broken.push_back(area.name() + ": " + block.text().toStdString());
   }
   return broken;
+}
+
+// The pixels of a text area's view in the colour of an active selection.
+inline int selectedPixels(const zkplatform::TextArea& area) {
+  auto* edit = static_cast<QTextEdit*>(area.widget());
+  const QRgb selection = edit->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const QImage picture = edit->viewport()->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += (picture.pixel(x, y) & 0xffffff) == (selection & 0xffffff);
+  return count;
 }
 
 // A text taller than the area's view has the scroll bar to reach its end.

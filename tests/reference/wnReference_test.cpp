@@ -18,10 +18,12 @@
 #include "Descriptions.h"
 #include "Edition.h"
 #include "Menu.h"
+#include "PaneMeasures.h"
 #include "Startup.h"
 
 namespace {
 
+using panemeasures::selectedPixels;
 using zkplatform::EndOfLine;
 using zkplatform::Listbox;
 
@@ -112,7 +114,7 @@ TEST_F(MainWindow, StartsInTheGroupViewWithCollapsedListsAndEmptyPanes) {
   EXPECT_TRUE(w().btOpenCloseAll.doRunActionEvent);
   for (const auto* button : {&w().BevelButton1, &w().BevelButton2, &w().BevelButton3, &w().BevelButton4})
     EXPECT_FALSE(button->Visible());
-  EXPECT_EQ(w().focusedControlName(), "");
+  EXPECT_EQ(w().focusedControlName(), "lsFunctionsByGroup");
 }
 
 TEST_F(MainWindow, NameListSortsEveryFunctionWithoutRegardToCase) {
@@ -403,17 +405,6 @@ TEST_F(MainWindow, EditItemsAreOffWithAListOrNothingFocused) {
   EXPECT_TRUE(edit->enabled());
   EXPECT_TRUE(Menu::shared().find("EditSelectAll")->enabled());
   EXPECT_FALSE(Menu::shared().find("EditPaste")->enabled());  // read-only
-}
-
-// The pixels of a text area's view in the colour of an active selection.
-int selectedPixels(const zkplatform::TextArea& area) {
-  auto* edit = static_cast<QTextEdit*>(area.widget());
-  const QRgb selection = edit->palette().color(QPalette::Active, QPalette::Highlight).rgb();
-  const QImage picture = edit->viewport()->grab().toImage();
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) count += (picture.pixel(x, y) & 0xffffff) == (selection & 0xffffff);
-  return count;
 }
 
 // A field shows its selection while it has the keyboard; when the window loses the front, the

@@ -6,10 +6,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextEdit>
 #include <QTranslator>
 #include <cstdio>
 #include <exception>
+
+#include <sys/stat.h>
+#include <xcb/xcb.h>
 
 #include "zkplatform/menubar.h"
 #include "zkplatform/window.h"
@@ -100,7 +104,35 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
+bool xServerAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool connected = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return connected;
+}
+
+// A socket name alone lies in the runtime folder.
+bool waylandSocketExists() {
+  const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (name.isEmpty()) return false;
+  const QString path = name.startsWith('/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + name;
+  struct stat info {};
+  return ::stat(path.toLocal8Bit().constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
 }  // namespace
+
+// The toolkit tries each platform of the list in turn; without one named it tries the
+// desktop's own, Wayland or X.
+bool GuiRuntime::hasDisplay() {
+  const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QStringList platforms = named.isEmpty() ? QStringList{"wayland", "xcb"} : named.split(';', Qt::SkipEmptyParts);
+  for (const QString& platform : platforms) {
+    const QString name = platform.section(':', 0, 0);
+    if (name == "xcb" ? xServerAnswers() : name.startsWith("wayland") ? waylandSocketExists() : true) return true;
+  }
+  return false;
+}
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedApplication>(argc, argv)) {
   substituteMacFonts();

@@ -115,6 +115,11 @@ public:
       event->accept();
       return;
     }
+    // With no row selected, the first arrow key selects the first row. The toolkit makes the
+    // first row current, unselected, when the list gets the keyboard, and would move on from it.
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && !chord && selectedItems().isEmpty())
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     QTreeWidget::keyPressEvent(event);
   }
   void mousePressEvent(QMouseEvent* event) override {

@@ -12,7 +12,8 @@ namespace zkplatform {
 // An inactive field hides its selection, as the Mac does: the toolkit draws the selection of a
 // field without the keyboard in the inactive colours, so those are the field's own ground and
 // text. A field told to keep its look while its window is inactive shows its selection in the
-// active colours when the keyboard left it with the window.
+// active colours when the keyboard left it with the window. A menu open over the field holds
+// the keys only until it closes: the field keeps its selection shown meanwhile.
 class TextArea::Edit : public QTextEdit {
 public:
   explicit Edit(QWidget* parent) : QTextEdit(parent) { applyLook(); }
@@ -24,19 +25,20 @@ public:
 
 protected:
   void focusInEvent(QFocusEvent* event) override {
-    mLeftWithWindow = false;
+    mLeftWithWindow = mLeftForMenu = false;
     QTextEdit::focusInEvent(event);
     applyLook();
   }
   void focusOutEvent(QFocusEvent* event) override {
     mLeftWithWindow = event->reason() == Qt::ActiveWindowFocusReason;
+    mLeftForMenu = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
     QTextEdit::focusOutEvent(event);
     applyLook();
   }
 
 private:
   void applyLook() {
-    const bool shown = mKeepLook && mLeftWithWindow;
+    const bool shown = (mKeepLook && mLeftWithWindow) || mLeftForMenu;
     QPalette look = palette();
     look.setColor(QPalette::Inactive, QPalette::Highlight,
                   look.color(shown ? QPalette::Active : QPalette::Inactive, shown ? QPalette::Highlight : QPalette::Base));
@@ -47,6 +49,7 @@ private:
 
   bool mKeepLook = false;
   bool mLeftWithWindow = false;
+  bool mLeftForMenu = false;
 };
 
 TextArea::TextArea(QWidget* parent, std::string name)

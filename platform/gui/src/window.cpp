@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QWindow>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -15,6 +17,7 @@
 #include <QPalette>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QResizeEvent>
 
 #include "zkplatform/application.h"
@@ -72,6 +75,27 @@ private:
 
 namespace {
 
+// The menu bar never takes the keyboard: a menu opened by its access key leaves it with the
+// control that had it, as a menu opened by the mouse does. The menu then offers what that
+// control can do, the control's selection stays shown, and Escape, which closes the menu, gives
+// the next key to the control at once. The arrow keys still move from menu to menu.
+class MenuBarStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+
+// The picture type that the name's extension gives, in the image writer's words; empty for
+// none it writes.
+QByteArray pictureTypeOf(const std::string& path) {
+  const QByteArray type = QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1();
+  return !type.isEmpty() && QImageWriter::supportedImageFormats().contains(type) ? type : QByteArray();
+}
+
 // Every window that exists, so a window handing the front back never names a deleted one.
 std::vector<Window*>& liveWindows() {
   static std::vector<Window*> windows;
@@ -126,6 +150,9 @@ std::string Window::title() const { return mFrame->windowTitle().toStdString(); 
 void Window::setMenuBar(MenuBar* bar) {
   auto* qbar = new QMenuBar(mFrame.get());
   qbar->setNativeMenuBar(false);
+  auto* style = new MenuBarStyle(QApplication::style()->name());
+  style->setParent(qbar);
+  qbar->setStyle(style);
   for (std::size_t i = 0; bar && i < bar->count(); ++i) qbar->addMenu(bar->menu(i).menu());
   mFrame->setMenuBar(qbar);
 }
@@ -181,7 +208,16 @@ bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
   while (!exposed() && waited.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   if (!exposed()) return false;
   QCoreApplication::processEvents();
-  return mFrame->grab().save(QString::fromStdString(path), "PNG");
+  const QByteArray type = pictureTypeOf(path);
+  return !type.isEmpty() && mFrame->grab().save(QString::fromStdString(path), type.constData());
+}
+
+bool Window::canSaveScreenshotAs(const std::string& path) { return !pictureTypeOf(path).isEmpty(); }
+
+std::vector<std::string> Window::screenshotExtensions() {
+  std::vector<std::string> extensions;
+  for (const QByteArray& type : QImageWriter::supportedImageFormats()) extensions.push_back("." + type.toStdString());
+  return extensions;
 }
 
 void Window::show() {

@@ -287,12 +287,13 @@ TEST_F(ExportFiles, CommandLineWritesEveryFileWithoutAWindowAndNamesAFailure) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
-// A file that cannot be written is reported with its name, and what stood there stays whole.
+// A file that cannot be written is reported with its name and the system's reason, and what
+// stood there stays whole.
 TEST_F(ExportFiles, AFailedWriteIsReportedAndLeavesTheTargetAsItWas) {
   std::string message;
   const fs::path inMissingFolder = folder / "no" / "t_constants_en.txt";
   EXPECT_FALSE(wnReference::export_writeConstantsFile(inMissingFolder.string(), message));
-  EXPECT_NE(message.find(inMissingFolder.string()), std::string::npos);
+  EXPECT_NE(message.find(inMissingFolder.string() + " (No such file or directory)"), std::string::npos) << message;
   EXPECT_FALSE(fs::exists(inMissingFolder));
 
   const fs::path aFolder = folder / "t_functions_en.txt";
@@ -300,7 +301,7 @@ TEST_F(ExportFiles, AFailedWriteIsReportedAndLeavesTheTargetAsItWas) {
   fs::create_directory(aFolder / "kept");
   message.clear();
   EXPECT_FALSE(wnReference::export_writeFunctionsFile(aFolder.string(), message));
-  EXPECT_NE(message.find(aFolder.string()), std::string::npos);
+  EXPECT_NE(message.find(aFolder.string() + " (Is a directory)"), std::string::npos) << message;
   EXPECT_TRUE(fs::is_directory(aFolder / "kept"));
 
   // An older, longer file in its place is replaced whole.

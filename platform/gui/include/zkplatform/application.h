@@ -27,6 +27,12 @@ public:
   // Runs the event loop until the application quits; returns its exit code.
   int run();
 
+  // Whether the toolkit finds a screen to start on, asked before a GuiRuntime is made: where
+  // it finds none, the toolkit ends the process. A platform named in QT_QPA_PLATFORM that
+  // needs no display server (offscreen, ...) is one; otherwise an X server that takes a
+  // connection at DISPLAY, or a Wayland compositor's socket at WAYLAND_DISPLAY.
+  static bool hasDisplay();
+
   // The language of the toolkit's own texts (the save dialog's buttons and labels, the key
   // names of shortcuts) and of its dates and numbers: "de" for German, from the toolkit's
   // translations, anything else for English. False when the German translations are not

@@ -55,8 +55,13 @@ public:
   // Leaves no control with the keyboard.
   void clearFocus();
   // Waits, handling events, until the window is drawn on its screen (at most timeoutMs), then
-  // saves it as a PNG file as it is on screen, menu bar included. False when either fails.
+  // saves it as it is on screen, menu bar included, in the picture type that the name's
+  // extension gives (.png, .jpg, ...). False when either fails.
   bool saveScreenshot(const std::string& path, int timeoutMs = 5000) const;
+  // Whether the name's extension gives a picture type a screenshot can be saved in (in any
+  // case of letters), and those extensions, each with its dot.
+  static bool canSaveScreenshotAs(const std::string& path);
+  static std::vector<std::string> screenshotExtensions();
 
   // The toolkit's widgets: the window and the content area the controls sit in.
   QWidget* widget() const;
