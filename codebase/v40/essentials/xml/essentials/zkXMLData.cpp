@@ -39,7 +39,7 @@ bool isBreak(char16_t c)
 }
 
 // The longest excerpt, in units, before it is shortened with an ellipsis.
-constexpr unsigned long kExcerptLength = 100;
+constexpr unsigned long kExcerptLength = zkSettingsSource::kExcerptLength;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "zkScript_OLD.h"
 
 #include "zkErrorSettings.h"
+#include "zkSettingsSource.h"
 #include "zkString_OLD.h"
 #include "zkUserSettings.h"
 
@@ -29,13 +30,12 @@ bool isElementSeparator(wchar_t c)
     return c == zkScript_OLD::kElementSeparator || c == zkScript_OLD::kLineSeparator;
 }
 
-// The most characters of each piece of an excerpt (the line before the marked part, the marked
-// part, the line after it) shown whole, the length at which the XML readers shorten theirs: a
-// message about a 60 MB text must not repeat it, while a line of ordinary length stays whole.
-// A longer piece keeps the end that lies next to the marked part, the marked part both its
-// ends, and an ellipsis stands for what was left out.
-constexpr std::size_t kLongestPiece = 100;
-constexpr wchar_t kEllipsis[] = L"...";
+// Each piece of an excerpt (the line before the marked part, the marked part, the line after
+// it) is shown whole up to the length at which the XML readers shorten theirs. A longer piece
+// keeps the end that lies next to the marked part, the marked part both its ends, and an
+// ellipsis stands for what was left out.
+constexpr std::size_t kLongestPiece = zkGRAPH::zkSettingsSource::kExcerptLength;
+constexpr wchar_t const* kEllipsis = zkGRAPH::zkSettingsSource::kExcerptEllipsis;
 
 std::wstring lastPartOf(std::wstring const& text)
 {
