@@ -5,19 +5,16 @@
 #include <zkplatform/fmx_calculations.h>
 
 #include "zkPluginTexts.h"
+#include "zkUTF16.h"
 
 std::wstring zkTextAutoPtrToWString(zkplatform::HostText const& text, int /*encoding*/)
 {
     uint32_t const n = text.getSize();
-    std::wstring wide;
     if (n == 0)
-        return wide;
+        return std::wstring();
     std::vector<uint16_t> units(n);
     text.getUnicode(units.data(), 0, n);
-    wide.reserve(n);
-    for (uint16_t unit : units)
-        wide += wchar_t(unit);
-    return wide;
+    return zkUTF16::toWide(std::u16string(units.begin(), units.end()));
 }
 
 short zkEvaluateFMFunction(std::wstring& calculation, zkplatform::CalcEnv const& env)

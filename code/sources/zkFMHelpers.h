@@ -8,8 +8,8 @@
 // Conversions between the host's values and the engine's strings, and the calculations the
 // plug-in asks the host to evaluate.
 
-// One wide character per UTF-16 unit of the text; surrogate pairs stay two characters.
-// The encoding is not looked at.
+// The characters of the host's UTF-16 text: a surrogate pair becomes the one character it
+// stands for, a half without its partner U+FFFD. The encoding is not looked at.
 std::wstring zkTextAutoPtrToWString(zkplatform::HostText const& text, int encoding);
 
 // Evaluates `calculation` in the environment of the running call. On success the

@@ -21,6 +21,7 @@
 #include "zkGR_GetMouse.h"
 #include "zkGR_Messages.h"
 #include "zkPluginTexts.h"
+#include "zkUTF16.h"
 #include "zkPreferences.h"
 
 zkplatform::PluginCallBlock* gFMX_ExternCallPtr = nullptr;
@@ -333,12 +334,11 @@ void zkAutoPointer(unsigned long key, uint16_t* buffer, long size)
 {
     if (!buffer)
         return;
-    std::wstring const text = zkPluginTexts::get(key);
-    long const n = long(text.size());
+    std::u16string const units = zkUTF16::fromWide(zkPluginTexts::get(key));
+    long const n = long(units.size());
     if (n >= size - 1)
         return;
-    for (long i = 0; i < n; ++i)
-        buffer[i] = uint16_t(uint32_t(text[std::size_t(i)]) & 0xFFFF);
+    std::copy(units.begin(), units.end(), buffer);
     buffer[n] = 0;
 }
 

@@ -54,6 +54,9 @@ FontCase const kCases[] = {
     {"Liberation Serif", "a\u2713b", "a\u2713b", "LiberationSerif", "Liberation Serif"},
     {"Liberation Serif", "abc\\td", "abc d", "LiberationSerif", "Liberation Serif", false, false,
      "<text x='20' y='70'>abc</text><text x='104' y='70'>d</text>"},
+    // Characters above U+FFFF, written and as the escapes of their UTF-16 pairs: one glyph each.
+    {"DejaVu Sans", "x\U0001F600\U0001D6FCy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
+    {"DejaVu Sans", "x\\ud83d\\ude00\\ud835\\udefcy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
 };
 
 class ZkgraphFonts : public ::testing::Test {

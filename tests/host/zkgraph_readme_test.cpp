@@ -137,7 +137,7 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                             Made{"opaque.png", 400, 300}, Made{"decades.png", 400, 300},
                             Made{"weeks.png", 500, 300}, Made{"mondays.png", 500, 300},
                             Made{"months.png", 400, 300}, Made{"quarters.png", 400, 300},
-                            Made{"quarterly.png", 400, 300}}) {
+                            Made{"quarterly.png", 400, 300}, Made{"twoaxes.png", 500, 320}}) {
         zkplatform::RgbaImage const image = decoded(made.name);
         EXPECT_EQ(image.width, made.width) << made.name;
         EXPECT_EQ(image.height, made.height) << made.name;
@@ -153,6 +153,9 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     EXPECT_FALSE(fs::is_empty(mFolder / "catalogue"));
     // The later of a chart's two data files is the one written.
     EXPECT_EQ(text("sales.txt"), "12\t56\t-34\t20\n30\t18\t25\t40\n");
+    // A data file's bytes: Latin-1 characters as their byte, others as "?", a date's blank as "&".
+    EXPECT_EQ(text("prices.txt"), "? 1234.57\t? 0.10\n\xA3 99.50\t\xA3 12.00\n");
+    EXPECT_EQ(text("visits.txt"), "Mar&7\tMar&8\n5\t6\n");
     EXPECT_FALSE(fs::exists(mFolder / "draft.txt"));
     // The export read as the README says: lines, and Mac OS Roman's bullet as UTF-8.
     EXPECT_EQ(text("functions.txt").rfind("id\tfunction_id\tgroup_id\tfunction_name\t", 0), 0u);
@@ -169,7 +172,9 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                                   Printed{"wrong.zkg", "Line 3: Function \"BarChart\": Argument #1: Value error."},
                                   Printed{"headed.zkg", "ChartData(): Invalid value."},
                                   Printed{"headed.zkg", "Series 1, Element 1: Vienna"},
-                                  Printed{"--view 2", "zkReference: there is no view 2"}}) {
+                                  Printed{"--view 2", "zkReference: there is no view 2"},
+                                  Printed{"prices.zkg", "? 1234.57\t? 0.10\n\xC2\xA3 99.50\t\xC2\xA3 12.00"},
+                                  Printed{"barred.zkg", "Invalid number format.\n\nexit status 1"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
@@ -189,13 +194,46 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                               Drawn{"mondays", "Feb 28", 0}, Drawn{"months", "Jan", 4}, Drawn{"months", "Feb", 4},
                               Drawn{"months", "Dec", 4}, Drawn{"quarters", "Jan Apr Jul Oct", 4},
                               Drawn{"quarters", "Feb", 0}, Drawn{"quarterly", "Q1 2024 Q2 2024", 1},
-                              Drawn{"quarterly", "Q4 2025", 1}}) {
+                              Drawn{"quarterly", "Q4 2025", 1}, Drawn{"twoaxes", "200", 1},
+                              Drawn{"twoaxes", "3.0%", 1}, Drawn{"twoaxes", "7.0%", 1}, Drawn{"twoaxes", "Jan", 1},
+                              // "margin" is in the title and the right axis' title.
+                              Drawn{"twoaxes", "revenue (k)", 1}, Drawn{"twoaxes", "margin", 2}}) {
         auto page = pages.find(drawn.script);
         if (page == pages.end())
             page = pages.emplace(drawn.script, drawnWords(drawn.script)).first;
         EXPECT_EQ(occurrences(page->second, drawn.words), drawn.count)
             << drawn.script << ": " << drawn.words << " in" << page->second;
     }
+    // The two-axes recipe: the line's first point stands over the middle of the first bar (the
+    // plot area runs from 90 to 420, a category is 55 points wide; 4.1 on 3 to 7 lies at 209.5 of
+    // 50 to 270), and no grid line of the line's chart crosses the bar (at 160, the left axis'
+    // 100).
+    zkplatform::RgbaImage const twoAxes = decoded("twoaxes.png");
+    auto near = [&](int x, int y, int r, int g, int b) {
+        return std::abs(channelAt(twoAxes, x, y, 0) - r) < 40 && std::abs(channelAt(twoAxes, x, y, 1) - g) < 40 &&
+               std::abs(channelAt(twoAxes, x, y, 2) - b) < 40;
+    };
+    EXPECT_TRUE(near(117, 209, 214, 96, 20)) << "the first point";
+    EXPECT_TRUE(near(115, 209, 214, 96, 20)) << "the first point's left half";
+    EXPECT_TRUE(near(119, 209, 214, 96, 20)) << "the first point's right half";
+    for (int y = 158; y <= 162; ++y)
+        EXPECT_TRUE(near(107, y, 31, 119, 180)) << "the first bar at " << y;
+}
+
+// A family that is not installed draws in DejaVu Sans, as the README says.
+TEST_F(ReadmeCommands, AFamilyThatIsNotInstalledDrawsInDejaVuSans)
+{
+    for (char const* family : {"DejaVu Sans", "No Such Family"}) {
+        std::ofstream(mFolder / (std::string(family) + ".zkg"))
+            << "OpenDrawing(300;100)\nAddText(20;50;\"Quarterly\";\"" << family
+            << "\";40;plain;black)\nSaveAsPNGFile(\"" << family << ".png\")\nCloseDrawing()\n";
+        std::ostringstream out, err;
+        ASSERT_EQ(zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, path(std::string(family) + ".zkg")}, ZK_HOST_EXECUTABLE,
+                              out, err),
+                  kExitOk)
+            << err.str();
+    }
+    EXPECT_EQ(text("No Such Family.png"), text("DejaVu Sans.png"));
 }
 
 TEST_F(ReadmeCommands, TheHelpNamesEveryOptionTheReadmeDocuments)

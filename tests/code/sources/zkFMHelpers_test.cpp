@@ -5,7 +5,9 @@
 #include "zkFMHelpers.h"
 #include "zkFakeHost.h"
 
-TEST(FMHelpers, TextBecomesOneWideCharacterPerUnit)
+// Each wide character is one whole character of the host's text: a surrogate pair is the one
+// character above U+FFFF it stands for, a half without its partner U+FFFD.
+TEST(FMHelpers, TextBecomesItsCharacters)
 {
     struct Case {
         char const* name;
@@ -14,7 +16,11 @@ TEST(FMHelpers, TextBecomesOneWideCharacterPerUnit)
     };
     for (Case const& c : {Case{"empty", u"", L""},
                           Case{"a, e acute, euro", u"a\u00E9\u20AC", L"a\u00E9\u20AC"},
-                          Case{"pair kept as two", u"\xD83D\xDE00", std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}},
+                          Case{"pairs joined", u"x\U0001F600\U0001D6FC", L"x\U0001F600\U0001D6FC"},
+                          Case{"lone high half", u"\xD83D" u"a", L"\uFFFDa"},
+                          Case{"lone high half at the end", u"a\xD83D", L"a\uFFFD"},
+                          Case{"lone low half", u"\xDE00\xD83D\xDE00", L"\uFFFD\U0001F600"},
+                          Case{"two high halves", u"\xD83D\xD83D\xDE00", L"\uFFFD\U0001F600"},
                           Case{"no line-end change", u" a\r\n", L" a\r\n"}})
         EXPECT_EQ(zkTextAutoPtrToWString(zkplatform::HostText(c.units), 0), c.wide) << c.name;
 }
@@ -52,4 +58,13 @@ TEST(FMHelpers, VersionIsTheNumberAfterTheFirstBlank)
     std::wstring version = L"stale";
     EXPECT_EQ(zkGetFMVersion(silent.env(), version), zkplatform::kHostUnknownCalculation);
     EXPECT_EQ(version, L"");
+}
+
+// The way back: a character above U+FFFF goes to the host as its surrogate pair.
+TEST(FMHelpers, TextResultWritesPairs)
+{
+    zkplatform::HostData result;
+    zkSetTextResult(result, L"x\U0001F600\U0001D6FC");
+    EXPECT_EQ(result.getAsText().units(), u"x\U0001F600\U0001D6FC");
+    EXPECT_EQ(zkTextAutoPtrToWString(result.getAsText(), 0), L"x\U0001F600\U0001D6FC");
 }

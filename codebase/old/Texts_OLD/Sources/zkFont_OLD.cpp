@@ -10,6 +10,7 @@
 #include "zkPDFConstants.h"
 #include "zkString_OLD.h"
 #include "zkString_v3.h"
+#include "zkUTF16.h"
 #include "zkUserSettings.h"
 
 #include <algorithm>
@@ -454,18 +455,8 @@ void zkFont_OLD::toUTF16(const wchar_t* text, std::size_t length, std::u16string
 {
     units.clear();
     units.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        auto const code = static_cast<std::uint32_t>(text[i]);
-        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            units.push_back(u'\uFFFD');
-        } else if (code > 0xFFFF) {
-            std::uint32_t const v = code - 0x10000;
-            units.push_back(char16_t(0xD800 + (v >> 10)));
-            units.push_back(char16_t(0xDC00 + (v & 0x3FF)));
-        } else {
-            units.push_back(char16_t(code));
-        }
-    }
+    for (std::size_t i = 0; i < length; ++i)
+        zkUTF16::appendUnits(units, text[i]);
 }
 
 bool zkFont_OLD::isAvailable(const std::wstring& name)

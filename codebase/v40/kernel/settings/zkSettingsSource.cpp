@@ -7,7 +7,7 @@ namespace zkGRAPH {
 
 zkSettingsSource::zkSettingsSource()
     : mScriptLineCodePrefix(L"\x2022\x2022\x2022"), mScriptLineCodePostfix("****"),
-      mScriptLineCodeEllipsisChars("...")
+      mScriptLineCodeEllipsisChars(kExcerptEllipsis)
 {
 }
 

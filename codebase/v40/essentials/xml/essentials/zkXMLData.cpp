@@ -11,7 +11,9 @@
 #include "zkSettingsSource.h"
 #include "zkStreamStringOut.h"
 #include "zkUTF16String.h"
+#include "zkUTF16.h"
 #include "zkXMLElement.h"
+#include "zkplatform/characters.h"
 
 namespace zkGRAPH {
 
@@ -38,8 +40,9 @@ bool isBreak(char16_t c)
     return c == u'\r' || c == u'\n';
 }
 
-// The longest excerpt, in units, before it is shortened with an ellipsis.
-constexpr unsigned long kExcerptLength = 100;
+// The longest excerpt, in units, before it is shortened with an ellipsis; a cut falls between
+// whole characters.
+constexpr unsigned long kExcerptLength = zkSettingsSource::kExcerptLength;
 
 } // namespace
 
@@ -143,19 +146,49 @@ zkString_v3 zkXMLData::excerpt(unsigned long start, unsigned long length) const
     if (l > kExcerptLength) {
         // The span alone is too long: its two ends, without context.
         unsigned long const half = kExcerptLength / 2;
-        return prefix + extractString(s, half) + space + ellipsis + space +
-               extractString(e - half, half) + postfix;
+        return prefix + headOf(s, half) + space + ellipsis + space + tailOf(e - half, half) + postfix;
     }
     unsigned long const r = kExcerptLength - l;
     if (b < r)
-        return extractString(lineStart, b) + space + span + space + extractString(e, r - b) +
-               space + ellipsis;
+        return extractString(lineStart, b) + space + span + space + headOf(e, r - b) + space + ellipsis;
     if (a < r)
-        return ellipsis + space + extractString(s - (r - a), r - a) + space + span + space +
-               extractString(e, a);
+        return ellipsis + space + tailOf(s - (r - a), r - a) + space + span + space + extractString(e, a);
     unsigned long const h = r / 2 + r % 2;
-    return ellipsis + space + extractString(s - h, h) + space + span + space +
-           extractString(e, h) + space + ellipsis;
+    return ellipsis + space + tailOf(s - h, h) + space + span + space + headOf(e, h) + space + ellipsis;
+}
+
+// Whether a cut right before the unit at `at` parts a character: the halves of a pair, or a
+// letter and its combining mark.
+bool zkXMLData::partsACharacter(unsigned long at) const
+{
+    if (at == 0 || at >= mNumOfChars)
+        return false;
+    uint32_t const unit = unitAt(at);
+    if (zkUTF16::isLowSurrogate(unit))
+        return zkUTF16::isHighSurrogate(unitAt(at - 1));
+    uint32_t character = unit;
+    if (zkUTF16::isHighSurrogate(unit) && zkUTF16::isLowSurrogate(unitAt(at + 1)))
+        character = static_cast<uint32_t>(zkUTF16::joined(unit, unitAt(at + 1)));
+    return zkplatform::isCombiningMark(static_cast<char32_t>(character));
+}
+
+// The first `length` units from `start`, or fewer, so that the piece ends between whole
+// characters; the last `length` units up to `start` + `length`, or fewer, so that it begins
+// between them.
+zkString_v3 zkXMLData::headOf(unsigned long start, unsigned long length) const
+{
+    unsigned long end = start + length;
+    while (end > start && partsACharacter(end))
+        --end;
+    return extractString(start, end - start);
+}
+
+zkString_v3 zkXMLData::tailOf(unsigned long start, unsigned long length) const
+{
+    unsigned long const end = start + length;
+    while (start < end && partsACharacter(start))
+        ++start;
+    return extractString(start, end - start);
 }
 
 // ---- characters ----

@@ -81,6 +81,9 @@ private:
     void takeElementName(unsigned long start, unsigned long end, long unknownErrorID);
     bool hasPrefix(char const* prefix, unsigned long minimum) const;
     zkString_v3 excerpt(unsigned long start, unsigned long length) const;
+    bool partsACharacter(unsigned long at) const;
+    zkString_v3 headOf(unsigned long start, unsigned long length) const;
+    zkString_v3 tailOf(unsigned long start, unsigned long length) const;
 
     zkSettings const& mSettings;
     unsigned long mNumOfChars = 0;

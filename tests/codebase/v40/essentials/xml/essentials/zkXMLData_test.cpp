@@ -186,6 +186,34 @@ TEST(zkXMLData, LongLinesAreCut)
                              "foo**** =\"1\"/>\n");
 }
 
+// A cut falls between whole characters: the ellipsis stands for the half of a pair and for a
+// letter's combining marks, never a replacement character.
+TEST(zkXMLData, LongLinesAreCutBetweenWholeCharacters)
+{
+    std::string const emoji = "\xF0\x9F\x98\x80"; // two units
+    std::string const marked = "e\xCC\x81";         // e and a combining acute accent, two units
+    auto times = [](std::string const& text, int n) {
+        std::string all;
+        for (int i = 0; i < n; ++i)
+            all += text;
+        return all;
+    };
+    std::string const name(60, 'a');
+    std::string const text = "<drawing id=\"" + times(emoji, 60) + "x\" " + name + "=\"y" + times(marked, 60) + "\"/>";
+    // The text and the excerpt as UTF-8, so that the characters are seen whole.
+    std::string message;
+    try {
+        zkXMLData data(settings(true), zkString_v3(std::vector<unsigned char>(text.begin(), text.end())));
+        while (data.evaluateNextToken() != zkXMLConstants::kTokenEndOfData) {
+        }
+    } catch (zkException const& e) {
+        std::vector<unsigned char> const& bytes = e.getInfo().getProperty(zkDictionary::kKeyErrorScriptLineCode).getUTF8();
+        message.assign(bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(message, "... " + times(emoji, 8) + "x\"  \xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2" + name + "**** =\"y" +
+                           times(marked, 8) + " ...");
+}
+
 TEST(zkXMLData, ElementStack)
 {
     zkXMLData data(settings(true), zkString_v3("<zkgraph><drawing/><metadata>"));

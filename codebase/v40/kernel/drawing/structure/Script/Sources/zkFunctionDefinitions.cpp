@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "zkArgument.h"
+#include "zkAxisScaling.h"
 #include "zkConstants.h"
 
 struct zkFunction::Row {
@@ -686,7 +687,8 @@ zkFunction::Row const kAxisRows[] = {
     {zkFunction::kScaling, zkArgument::kShort, 1, 3, 1, false, zkConstants::kScalingTypeConst},
     {zkFunction::kScaling, zkArgument::kDataItem, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
     {zkFunction::kScaling, zkArgument::kDataItem, -9e+99, 9e+99, 1, false, zkConstants::kNoConst},
-    {zkFunction::kScaling, zkArgument::kLong, -18, 1000, 1, false, zkConstants::kDateTimeScalingConst},
+    {zkFunction::kScaling, zkArgument::kLong, -18, zkAxisScaling::kMostMajorIntervals, 1, false,
+     zkConstants::kDateTimeScalingConst},
     {zkFunction::kScaling, zkArgument::kLong, -18, 1000, 1, false, zkConstants::kDateTimeScalingConst},
     {zkFunction::kScaling, zkArgument::kDouble, 1.0001, 9e+99, 1, false, zkConstants::kMathConst},
     {zkFunction::kScaling, zkArgument::kShort, 0, 1, 1, false, zkConstants::kFlagConst},

@@ -148,6 +148,7 @@ private:
     void extractSingleArgument(bool startsWithSlash);
     void extractString();
     void extractSpecialCharacter();
+    wchar_t characterOfEscapedUnit(long unit);
     long getLastLineNumber() const;
 
     // Evaluator frame.

@@ -8,6 +8,7 @@
 #include "zkError.h"
 #include "zkFunction.h"
 #include "zkMath.h"
+#include "zkUTF16.h"
 
 namespace {
 
@@ -381,6 +382,29 @@ void zkScript_OLD::extractString()
     setError(zkError::kInvalidString, openLine, extractErrScriptPart(open, open));
 }
 
+// A character above U+FFFF is written as the two escapes of its UTF-16 pair, "\\ud83d\\ude00":
+// a high half followed by the escape of a low half is that one character; a half without its
+// partner is no character and gives U+FFFD. `unit` was read, and the index stands after it.
+wchar_t zkScript_OLD::characterOfEscapedUnit(long unit)
+{
+    if (!zkUTF16::isSurrogate(static_cast<uint32_t>(unit)))
+        return static_cast<wchar_t>(unit);
+    long const at = mCharIndex;
+    if (zkUTF16::isHighSurrogate(static_cast<uint32_t>(unit)) && at + 5 <= mMaxCharIndex &&
+        mSrcString[at] == kSpecialCharSpecifier && mSrcString[at + 1] == L'u') {
+        bool hex = true;
+        for (long i = 2; i < 6 && hex; ++i)
+            hex = zkCharacter::isHexDigit(mSrcString[at + i]);
+        wchar_t const* d = mSrcString.data() + at + 2;
+        long const low = hex ? zkGRAPH::zkMath::hexToDecimal(d[0], d[1], d[2], d[3]) : -1;
+        if (zkUTF16::isLowSurrogate(static_cast<uint32_t>(low))) {
+            mCharIndex += 6;
+            return zkUTF16::joined(static_cast<uint32_t>(unit), static_cast<uint32_t>(low));
+        }
+    }
+    return zkUTF16::kReplacement;
+}
+
 void zkScript_OLD::extractSpecialCharacter()
 {
     long const b = mCharIndex;
@@ -435,8 +459,8 @@ void zkScript_OLD::extractSpecialCharacter()
         long const code = readHex(4);
         if (code < 0)
             return;
-        mArgument.push_back(static_cast<wchar_t>(code));
         mCharIndex += 6;
+        mArgument.push_back(characterOfEscapedUnit(code));
         break;
     }
     default:

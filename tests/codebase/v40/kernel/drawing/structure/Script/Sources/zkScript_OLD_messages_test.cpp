@@ -52,6 +52,14 @@ TEST(CommandMessages, BothLanguagesNameLineFunctionArgumentAndElement)
 // A message quotes at most 100 characters of each piece of its excerpt (the line before the
 // marked part, the part, the line after it), however long the script's text: a piece that is
 // longer keeps the end next to the part (the part both its ends) and an ellipsis for the rest.
+std::wstring repeated(std::wstring const& text, int times)
+{
+    std::wstring all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 TEST(CommandMessages, ExcerptsOfLongTextsKeepTheirEnds)
 {
     const std::wstring x50(50, L'x'), q50(50, L'q');
@@ -80,6 +88,15 @@ TEST(CommandMessages, ExcerptsOfLongTextsKeepTheirEnds)
         {L"AddRect(1;2;3;x)" + rects,
          L"1140: Line 3: Function \"AddRect\": Argument #3: Value error.",
          L"AddRect(1;2;3;--->x<---" + (L")" + rects).substr(0, 100) + L" ..."},
+        // The cut falls between whole characters: a letter keeps its combining marks, a
+        // character above U+FFFF is never halved.
+        {L"TitleText(\"" + repeated(L"e\u0301\u0323", 40000) + L"\")",
+         L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
+         L"TitleText(--->\"" + repeated(L"e\u0301\u0323", 16) + L" ... " + repeated(L"e\u0301\u0323", 16) +
+             L"\"<---)"},
+        {L"TitleText(\"" + repeated(L"\U0001F600", 100000) + L"\")",
+         L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
+         L"TitleText(--->\"" + repeated(L"\U0001F600", 49) + L" ... " + repeated(L"\U0001F600", 49) + L"\"<---)"},
         // Short pieces are shown whole, as before.
         {L"AddRect(1;2;3;x)",
          L"1140: Line 3: Function \"AddRect\": Argument #3: Value error.",

@@ -449,6 +449,13 @@ TEST(ScriptTexts, ArgumentTextsAsTheReceiverSeesThem)
         {L"\u201Ehi\u201C", L"hi"},
         {L"\u2018it's\u2019", L"it's"},
         {L"\"\\x41\\x0A\\u20AC\"", L"A\u20AC"},
+        // A character above U+FFFF as the escapes of its UTF-16 pair is one character; a half
+        // without its partner is none.
+        {L"\"\\ud83d\\ude00 \\uD835\\uDEFC\"", L"\U0001F600 \U0001D6FC"},
+        {L"\"a\\ud83d b\\ude00c\\ud83d\"", L"a\uFFFD b\uFFFDc\uFFFD"},
+        {L"\"\\ud83d\\ud83d\\ude00\"", L"\uFFFD\U0001F600"},
+        {L"\"\\ud83d\\u0041\"", L"\uFFFDA"},
+        {L"\"\\ud83d\\x41\"", L"\uFFFDA"},
         {L"\"a\\tb\\\\c\\\"d\"", L"a\tb\\c\"d"},
         {L"\"line\\nbreak\"", L"line\rbreak"},
         {L"/* c */ \"x\" // c\n", L"x"},

@@ -28,11 +28,6 @@ namespace {
 constexpr double kSearchTolerance = 1e-8;
 // Values closer to zero than this part of the larger limit become exactly zero.
 constexpr double kZeroSnap = 0.001;
-// The most major intervals a script may ask of a scaling. One interval per power of a base
-// near 1 would otherwise make millions of them (a base of 1.0001 over 1 to 1e99), each
-// with its ticks, labels and minor values.
-constexpr double kMostMajorIntervals = 1000.0;
-
 bool isNotPositive(double v) { return zkMath::relEpsilon(v) > v; }
 
 // 10 to a whole power. A double holds 10^0 to 10^22 exactly, and pow answers those exactly:
@@ -240,7 +235,7 @@ void zkAxisScaling::assign(zkAssign* a)
     mOrigMaxUC = mMaxUC;
 
     if (mNumOfMajorIntervals < 0) {
-        mMaxNumOfMajorIntervals = 1000;
+        mMaxNumOfMajorIntervals = kMostMajorIntervals;
         // Whether the axis has dates is known only at set-up, which checks the pair again
         // with the real flags; here a limit with a time must not reject a date axis.
         checkDateTimePair(mNumOfMajorIntervals - 1, mNumOfMinorIntervals - 1, false);
@@ -910,7 +905,7 @@ void zkAxisScaling::setUpEquidistantLogScaling()
     const double hi = mHasPredefinedMaxUC ? mMaxUC : mMaxDataUC;
     const double e0 = zkMath::floor(zkMath::logN(lo) / L + zkMath::kEpsilon);
     const double e1 = zkMath::ceil(zkMath::logN(hi) / L - zkMath::kEpsilon);
-    if (!(e1 - e0 <= kMostMajorIntervals))
+    if (!(e1 - e0 <= static_cast<double>(kMostMajorIntervals)))
         return fail(zkError::kScalingError, L"setUpLogarithmicScaling", 5);
     const long n = static_cast<long>(e1 - e0);
     mNumOfMajorIntervals = n;

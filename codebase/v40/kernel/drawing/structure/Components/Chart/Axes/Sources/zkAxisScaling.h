@@ -71,6 +71,11 @@ public:
     static constexpr long kDefaultMaxNumMinorOfIntervals = 1000;
     static constexpr long kDefaultNumOfMajorIntervals = 4;
     static constexpr long kDefaultNumOfMinorIntervals = 1;
+    // The most major intervals a scaling has: what a script may ask for, what a date scaling
+    // may make and what one interval per power of a logarithmic base may make. A base near 1
+    // would otherwise make millions of them (a base of 1.0001 over 1 to 1e99), each with its
+    // ticks, labels and minor values.
+    static constexpr long kMostMajorIntervals = 1000;
 
     explicit zkAxisScaling(const zkUserSettings* settings);
     explicit zkAxisScaling(const zkAxisScaling* source);

@@ -1,0 +1,19 @@
+#include <zkplatform/characters.h>
+
+#include <hb.h>
+
+namespace zkplatform {
+
+bool isCombiningMark(char32_t c) {
+  if (c > 0x10FFFF) return false;
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), hb_codepoint_t(c))) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zkplatform
