@@ -7,6 +7,8 @@
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
 
+#include "utf.h"
+
 namespace zkplatform::detail {
 
 void ShapedText::addTo(hb_buffer_t* buffer, unsigned from, unsigned count) const {
@@ -22,19 +24,16 @@ char32_t ShapedText::unit(unsigned i) const {
 }
 
 char32_t ShapedText::at(unsigned unit, unsigned& next) const {
-  next = unit + 1;
+  std::size_t after = unit + 1;
+  char32_t value = 0;
   if (utf16 != nullptr) {
-    char32_t const lead = utf16[unit];
-    if (lead < 0xD800 || lead > 0xDFFF) return lead;
-    if (lead < 0xDC00 && next < total && utf16[next] >= 0xDC00 && utf16[next] <= 0xDFFF)
-      return 0x10000 + ((lead - 0xD800) << 10) + (utf16[next++] - 0xDC00);
-    return 0xFFFD;
+    value = decodeUtf16At(utf16, total, unit, after);
+  } else if (int const n = decodeUtf8At(utf8, unit, value); n > 0) {
+    after = unit + static_cast<std::size_t>(n);
+  } else {
+    value = 0xFFFD;  // only well-formed UTF-8 is shaped: never reached
   }
-  // Only well-formed UTF-8 is shaped.
-  auto const lead = static_cast<unsigned char>(utf8[unit]);
-  int const more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t value = more == 0 ? lead : lead & (0x3F >> more);
-  for (int k = 0; k < more && next < total; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[next++]) & 0x3F);
+  next = static_cast<unsigned>(after);
   return value;
 }
 
@@ -93,13 +92,7 @@ bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<Pla
 }
 
 Font fallbackFont(const Font& font, const FaceInfo& face) {
-  Font made;
-  made.family = face.family;
-  made.file = face.file;
-  made.faceIndex = face.index;
-  made.size = font.size;
-  made.bold = face.weight >= 200;
-  made.italic = face.slant != 0;
+  Font made = fontOfFace(face, font.size);
   made.syntheticBold = (font.bold || font.syntheticBold) && !made.bold;
   made.syntheticItalic = (font.italic || font.syntheticItalic) && !made.italic;
   made.extraAdvance = font.extraAdvance;

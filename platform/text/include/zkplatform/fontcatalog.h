@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <zkplatform/font.h>
+
 namespace zkplatform {
 
 // One face of an installed family (a file and the face's index inside it).
@@ -19,6 +21,15 @@ struct FaceInfo {
   int slant = 0;       // 0 roman, 100 italic, 110 oblique
   int width = 100;     // 100 normal, below condensed, above expanded
 };
+
+// A face's own traits: bold from the bold weight on, italic for any slant but roman (an oblique
+// face counts as italic).
+bool isBoldFace(const FaceInfo& face);
+bool isItalicFace(const FaceInfo& face);
+
+// The font of a face at a size in points: its family, file and index, and its own traits; nothing
+// synthesised, no extra advance.
+Font fontOfFace(const FaceInfo& face, double points);
 
 // The installed family whose name equals the given one ignoring case, if any.
 std::optional<std::string> installedFamily(std::string_view name);
