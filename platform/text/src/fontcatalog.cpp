@@ -319,6 +319,14 @@ class FallbackOrder {
     return mFaces.emplace(std::move(key), firstWith(sorted(family, bold, italic), character)).first->second;
   }
 
+  std::optional<FaceInfo> firstAccepted(const std::string& family, bool bold, bool italic,
+                                        const std::function<bool(const FaceInfo&)>& accept) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return firstWhere(sorted(family, bold, italic), [&](FcPattern* font, const std::string& file) {
+      return accept(faceInfoOf(font, stringOf(font, FC_FAMILY), file));
+    });
+  }
+
  private:
   FcFontSet* sorted(const std::string& family, bool bold, bool italic) {
     auto key = std::make_tuple(family, bold, italic);
@@ -342,17 +350,24 @@ class FallbackOrder {
     return set;
   }
 
-  static std::optional<FaceInfo> firstWith(FcFontSet* set, char32_t character) {
+  // The first outline face of the set that the test, given the font and its file, accepts.
+  template <class Accept>
+  static std::optional<FaceInfo> firstWhere(FcFontSet* set, Accept&& accept) {
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {
       FcPattern* font = set->fonts[i];
-      FcCharSet* characters = nullptr;
       std::string file = stringOf(font, FC_FILE);
-      if (file.empty() || !isOutline(font) || FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-          !FcCharSetHasChar(characters, character))
-        continue;
+      if (file.empty() || !isOutline(font) || !accept(font, file)) continue;
       return faceInfoOf(font, stringOf(font, FC_FAMILY), std::move(file));
     }
     return std::nullopt;
+  }
+
+  static std::optional<FaceInfo> firstWith(FcFontSet* set, char32_t character) {
+    return firstWhere(set, [character](FcPattern* font, const std::string&) {
+      FcCharSet* characters = nullptr;
+      return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+             FcCharSetHasChar(characters, character);
+    });
   }
 
   std::mutex mMutex;
@@ -360,13 +375,23 @@ class FallbackOrder {
   std::map<std::tuple<std::string, bool, bool, char32_t>, std::optional<FaceInfo>> mFaces;
 };
 
+FallbackOrder& fallbackOrder() {
+  static auto* const order = new FallbackOrder;
+  return *order;
+}
+
 }  // namespace
 
 std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
                                      char32_t character) {
-  static auto* const order = new FallbackOrder;
   if (hasNul(installedFamilyName)) return std::nullopt;
-  return order->faceFor(std::string(installedFamilyName), bold, italic, character);
+  return fallbackOrder().faceFor(std::string(installedFamilyName), bold, italic, character);
+}
+
+std::optional<FaceInfo> firstFallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                          const std::function<bool(const FaceInfo&)>& accept) {
+  if (hasNul(installedFamilyName) || !accept) return std::nullopt;
+  return fallbackOrder().firstAccepted(std::string(installedFamilyName), bold, italic, accept);
 }
 
 std::string systemFamilyName() { return resolveFamily(kSystemFontName).value_or(""); }

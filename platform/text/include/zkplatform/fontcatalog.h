@@ -2,6 +2,7 @@
 // Which families are installed and which faces they have. Lookups ask fontconfig for a
 // plain family string and accept only a font whose family equals that string, so
 // fontconfig's best-match fallback never makes an unknown name available.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool b
 // the family); none when no installed face has it. Looked up once per character and kept.
 std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
                                      char32_t character);
+
+// The first installed outline face in the same order of fallbacks that the test accepts; none
+// when it accepts none. Not kept: the caller keeps what it needs.
+std::optional<FaceInfo> firstFallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                          const std::function<bool(const FaceInfo&)>& accept);
 
 // The installed families behind the Font Manager's system font (family 0) and
 // application font (family 1); empty when their stand-ins are missing.
