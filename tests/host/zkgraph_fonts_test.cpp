@@ -1,16 +1,19 @@
 // Texts in every kind of installed face, drawn through the host into every output: the PNG, the
 // container's JPEG and PDF, a saved PDF and SVG. Each picture's ink is the glyphs librsvg draws
 // for the same text in the expected face (never the missing glyph's box), and each PDF's text
-// extracts, with its faces embedded.
+// extracts, with its faces embedded. A character that no face has is a box in every family and
+// itself in the PDFs' text.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +61,44 @@ FontCase const kCases[] = {
     {"DejaVu Sans", "x\U0001F600\U0001D6FCy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
     {"DejaVu Sans", "x\\ud83d\\ude00\\ud835\\udefcy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
 };
+
+// The part of the picture of the tests' size at (left, top), so that one drawing of many texts is
+// read text by text.
+zkplatform::RgbaImage cutOut(zkplatform::RgbaImage const& image, int left, int top)
+{
+    zkplatform::RgbaImage out;
+    out.width = kWidth;
+    out.height = kHeight;
+    out.order = image.order;
+    out.pixels.assign(std::size_t(kWidth) * kHeight * 4, 255);
+    for (int y = 0; y < kHeight && top + y < image.height; ++y)
+        for (int x = 0; x < kWidth && left + x < image.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                out.pixels[out.rowBytes() * std::size_t(y) + std::size_t(x) * 4 + std::size_t(c)] =
+                    std::uint8_t(channelAt(image, left + x, top + y, c));
+    return out;
+}
+
+// Every family fontconfig lists, by its first name.
+std::vector<std::string> installedFamilies()
+{
+    std::istringstream listed(commandOutput("fc-list --format '%{family[0]}\\n' :"));
+    std::vector<std::string> families;
+    for (std::string line; std::getline(listed, line);)
+        if (!line.empty())
+            families.push_back(line);
+    std::sort(families.begin(), families.end());
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    return families;
+}
+
+std::size_t timesFound(std::string const& text, std::string const& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
 
 class ZkgraphFonts : public ::testing::Test {
 protected:
@@ -180,6 +221,76 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
             EXPECT_NE(line.find(" yes "), std::string::npos) << line;  // embedded
         }
     }
+}
+
+// Characters that no installed face has (no CJK face is installed) show a box of ink in every
+// installed family, in every picture and in poppler's drawing of the PDFs, where the same boxes
+// stand in the same places; the PDFs' text and the SVG's hold the characters themselves.
+TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::vector<std::string> const families = installedFamilies();
+    ASSERT_GE(families.size(), 15u);
+    // Each family on a row of its own: the text with the two characters, and beside it without.
+    fs::path const folder = mFolder / "missing";
+    fs::create_directories(folder);
+    std::ofstream script(folder / "chart.zkg");
+    script << "OpenDrawing(" << 2 * kWidth << ";" << kHeight * int(families.size()) << ")\n";
+    for (std::size_t i = 0; i < families.size(); ++i)
+        for (int column = 0; column < 2; ++column)
+            script << "AddText(" << 20 + column * kWidth << ";" << 50 + kHeight * int(i) << ";\""
+                   << (column == 0 ? "a\u4E2D\u6587b" : "ab") << "\";\"" << families[i] << "\";" << kSize
+                   << ";plain;black)\n";
+    script << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\nSaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
+    script.close();
+    std::string const command = "cd " + quoted(folder) + " && " ZK_HOST_EXECUTABLE " --plugin " ZK_PLUGIN_MODULE
+                                " --out . chart.zkg > host.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << commandOutput("cat " + quoted(folder / "host.txt"));
+
+    struct Output {
+        char const* name;
+        fs::path file;
+        bool pdf;
+    };
+    Output const outputs[] = {{"PNG", folder / "saved.png", false},
+                              {"container JPEG", folder / "chart.jpg", false},
+                              {"saved PDF", folder / "saved.pdf", true},
+                              {"container PDF", folder / "chart.pdf", true}};
+    zkplatform::RgbaImage own;
+    ASSERT_EQ(zkplatform::decodeImageFile((folder / "saved.png").string(), own), zkplatform::kImageOk);
+    for (Output const& o : outputs) {
+        SCOPED_TRACE(o.name);
+        fs::path picture = o.file;
+        if (o.pdf) {
+            fs::path const stem = o.file.string() + "-page";
+            ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile " + quoted(o.file) + " " + quoted(stem)).c_str()),
+                      0);
+            picture = stem.string() + ".png";
+        }
+        zkplatform::RgbaImage image;
+        ASSERT_EQ(zkplatform::decodeImageFile(picture.string(), image), zkplatform::kImageOk) << picture;
+        ASSERT_EQ(image.width, own.width);
+        ASSERT_EQ(image.height, own.height);
+        for (std::size_t i = 0; i < families.size(); ++i) {
+            SCOPED_TRACE(families[i]);
+            int const top = kHeight * int(i);
+            Ink const boxed = inkOf(cutOut(image, 0, top)), plain = inkOf(cutOut(image, kWidth, top));
+            // Two boxes: a quarter of an em wide each at the least, drawn in outline or filled.
+            EXPECT_GT(boxed.right - boxed.left, plain.right - plain.left + kSize / 2);
+            EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
+            // The boxes stand where the PNG has them.
+            if (&o != &outputs[0])
+                EXPECT_GT(likeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
+        }
+    }
+    for (char const* pdf : {"saved.pdf", "chart.pdf"})
+        EXPECT_EQ(timesFound(commandOutput("pdftotext " + quoted(folder / pdf) + " -"), "a\u4E2D\u6587b"),
+                  families.size())
+            << pdf;
+    std::ifstream svgFile(folder / "saved.svg");
+    std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
 }
 
 }  // namespace

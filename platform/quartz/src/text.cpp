@@ -96,6 +96,24 @@ struct GlyphShapes {
   }
 };
 
+// Shows glyphs [first, end) of the run, each cluster of missing-glyph boxes with the characters it
+// stands for, none for a box of no character: a PDF's text then holds those characters (the boxes
+// being one glyph, a document would otherwise say the same of all of them).
+void showWithMissingTexts(cairo_t* cr, GlyphRun const& run, cairo_glyph_t const* glyphs, std::size_t first,
+                          std::size_t end) {
+  std::size_t at = first;
+  for (MissingText const& missing : run.missingTexts) {
+    std::size_t const from = missing.first, to = from + missing.count;
+    if (from < at || to > end || missing.count == 0) continue;
+    if (from > at) cairo_show_glyphs(cr, glyphs + at, static_cast<int>(from - at));
+    cairo_text_cluster_t const cluster{static_cast<int>(missing.utf8.size()), static_cast<int>(missing.count)};
+    cairo_show_text_glyphs(cr, missing.utf8.data(), static_cast<int>(missing.utf8.size()), glyphs + from,
+                           static_cast<int>(missing.count), &cluster, 1, cairo_text_cluster_flags_t{});
+    at = to;
+  }
+  if (end > at) cairo_show_glyphs(cr, glyphs + at, static_cast<int>(end - at));
+}
+
 bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Design outlines, unhinted, placed where the shaper put them; antialiasing follows the
@@ -123,7 +141,10 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
   PdfOpLog& log = *e.log;
   bool emboldened = run.font.syntheticBold;
   for (Font const& font : run.fallbackFonts) emboldened = emboldened || font.syntheticBold;
-  if (emboldened || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern))
+  // The layer's own document would show a missing-glyph box as the face's glyph 0, which viewers
+  // leave undrawn, and could not say what it stands for: the library's document does both.
+  if (emboldened || clips(mode) || (fill && e.state.fill.pattern) || (stroke && e.state.stroke.pattern) ||
+      !run.missingTexts.empty())
     return e.logIncomplete();
   DrawTransform const& text = e.textMatrix;
   PdfOpLog::LineStyle const style = PdfOpLog::lineStyleOf(e.cr);
@@ -227,7 +248,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
         int const count = static_cast<int>(end - first);
         if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
           e.useSource(e.state.fill);
-          cairo_show_glyphs(cr, shown, count);
+          showWithMissingTexts(cr, run, glyphs.data(), first, end);
         }
       });
       if (underline) {

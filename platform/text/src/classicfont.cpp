@@ -104,12 +104,7 @@ int createTextStyle(std::uint32_t fontId, double size, const TextColor* color, i
   if (!styled) return kTextNoFont;
   TextStyle made;
   made.fontId = fontId;
-  made.font.family = styled->face.family;
-  made.font.file = styled->face.file;
-  made.font.faceIndex = styled->face.index;
-  made.font.size = size;
-  made.font.bold = styled->face.weight >= 200;
-  made.font.italic = styled->face.slant != 0;
+  made.font = fontOfFace(styled->face, size);
   made.font.syntheticBold = styled->synthBold;
   made.font.syntheticItalic = styled->synthItalic;
   made.font.extraAdvance = extraAdvanceFor(styleBits);

@@ -1,30 +1,17 @@
 #include "facecache.h"
 
 #include <hb-ft.h>
-#include <unistd.h>
 
 #include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
 
+#include "postscriptfont.h"
+
 namespace zkplatform::detail {
 
 namespace {
-
-// A Type 1 font keeps its kerning pairs in a metrics file beside it, named as the font. Only the
-// pairs are taken: such files may give an ascender and descender of 0, and FreeType takes those.
-void attachMetrics(FT_Face face, const std::string& file) {
-  std::size_t const dot = file.rfind('.');
-  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return;
-  std::string const metrics = file.substr(0, dot) + ".afm";
-  if (access(metrics.c_str(), R_OK) != 0) return;
-  FT_Short const ascender = face->ascender, descender = face->descender, height = face->height;
-  FT_Attach_File(face, metrics.c_str());
-  face->ascender = ascender;
-  face->descender = descender;
-  face->height = height;
-}
 
 class FaceCache {
  public:
@@ -64,8 +51,7 @@ class FaceCache {
     if (FT_IS_SFNT(face.ft)) {
       face.hb = hb_font_create(hbFace);
     } else {
-      attachMetrics(face.ft, file);
-      face.hb = createPostScriptFont(face.ft, hbFace);
+      face.hb = createPostScriptFont(face.ft, hbFace, file);
     }
     hb_face_destroy(hbFace);
     int upem = static_cast<int>(face.ft->units_per_EM);

@@ -21,11 +21,6 @@ struct OpenFace {
 const OpenFace* openFace(const std::string& file, int index);
 inline const OpenFace* openFace(const Font& font) { return openFace(font.file, font.faceIndex); }
 
-// A HarfBuzz font for a face without SFNT tables (Type 1): characters through FreeType's own
-// character maps (a symbol font's codes 32 to 255 through its built-in encoding), advances,
-// kerning and glyph boxes through FreeType, in design units. HarfBuzz's face is taken from ft.
-hb_font_t* createPostScriptFont(FT_Face ft, hb_face_t* face);
-
 // Points per design unit at the font's size.
 inline double pointsPerUnit(const Font& font, const OpenFace& face) {
   return font.size / face.unitsPerEm;

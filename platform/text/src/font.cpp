@@ -16,9 +16,6 @@ namespace {
 // A size that is not a positive finite number takes the platform's default of 12 points.
 double usableSize(double points) { return std::isfinite(points) && points > 0 ? points : 12.0; }
 
-bool faceIsBold(const FaceInfo& face) { return face.weight >= 200; }
-bool faceIsItalic(const FaceInfo& face) { return face.slant != 0; }
-
 // Sized fonts are shared; a long run with ever new sizes starts the cache afresh.
 FontHandle sizedFont(const FaceInfo& face, double points) {
   using Key = std::tuple<std::string, int, double>;
@@ -27,13 +24,7 @@ FontHandle sizedFont(const FaceInfo& face, double points) {
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
   if (cache.size() >= 512) cache.clear();
-  auto font = std::make_shared<Font>();
-  font->family = face.family;
-  font->file = face.file;
-  font->faceIndex = face.index;
-  font->size = points;
-  font->bold = faceIsBold(face);
-  font->italic = faceIsItalic(face);
+  auto font = std::make_shared<const Font>(fontOfFace(face, points));
   cache.emplace(key, font);
   return font;
 }

@@ -10,10 +10,12 @@
 #include <thread>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include <zkplatform/fontnames.h>
 
 #include "fontconfiguration.h"
+#include "postscriptfont.h"
 
 namespace zkplatform {
 
@@ -108,11 +110,22 @@ bool isOutline(FcPattern* font) {
   return FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline == FcTrue;
 }
 
-bool isType1(FcPattern* font) { return stringOf(font, FC_FONTFORMAT) == "Type 1"; }
+// The face that a listed or sorted font describes, under the family name the caller took from it
+// (a font may carry several).
+FaceInfo faceInfoOf(FcPattern* font, std::string family, std::string file) {
+  return FaceInfo{std::move(family),
+                  stringOf(font, FC_STYLE),
+                  std::move(file),
+                  integerOf(font, FC_INDEX, 0),
+                  integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR),
+                  integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
+                  integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)};
+}
+
+bool isType1(FcPattern* font) { return detail::isType1Format(stringOf(font, FC_FONTFORMAT)); }
 
 // A stable order keeps the chosen face the same from run to run. Among faces of the same traits
-// the first is taken: an OpenType or TrueType face before a Type 1 face, which a family such as
-// the URW fonts also installs, so that the face shaped is the one with the layout tables.
+// the first is taken: Type 1 faces come last (see isType1Format).
 void sortFaces(std::vector<std::pair<bool, FaceInfo>>& listed, std::vector<FaceInfo>& faces) {
   std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
     if (a.first != b.first) return b.first;
@@ -142,11 +155,7 @@ std::vector<FaceInfo> listFaces(const std::string& folded) {
     std::string family = matchingFamily(font, folded);
     std::string file = stringOf(font, FC_FILE);
     if (family.empty() || file.empty() || !isOutline(font)) continue;
-    listed.emplace_back(isType1(font), FaceInfo{family, stringOf(font, FC_STYLE), file,
-                                                integerOf(font, FC_INDEX, 0),
-                                                integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR),
-                                                integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
-                                                integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)});
+    listed.emplace_back(isType1(font), faceInfoOf(font, std::move(family), std::move(file)));
   }
   sortFaces(listed, faces);
   if (set) FcFontSetDestroy(set);
@@ -187,9 +196,6 @@ std::optional<std::string> genericChoice(const std::string& folded) {
 
 bool hasNul(std::string_view name) { return name.find('\0') != std::string_view::npos; }
 
-bool isBoldFace(const FaceInfo& face) { return face.weight >= FC_WEIGHT_BOLD; }
-bool isItalicFace(const FaceInfo& face) { return face.slant != FC_SLANT_ROMAN; }
-
 // Slant first, then boldness, then a normal width, then the weight nearest the target.
 long traitDistance(const FaceInfo& face, bool bold, bool italic) {
   long weightTarget = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
@@ -228,6 +234,20 @@ std::optional<FaceInfo> nearestFace(std::string_view family, bool bold, bool ita
 }
 
 }  // namespace
+
+bool isBoldFace(const FaceInfo& face) { return face.weight >= FC_WEIGHT_BOLD; }
+bool isItalicFace(const FaceInfo& face) { return face.slant != FC_SLANT_ROMAN; }
+
+Font fontOfFace(const FaceInfo& face, double points) {
+  Font made;
+  made.family = face.family;
+  made.file = face.file;
+  made.faceIndex = face.index;
+  made.size = points;
+  made.bold = isBoldFace(face);
+  made.italic = isItalicFace(face);
+  return made;
+}
 
 std::optional<std::string> installedFamily(std::string_view name) {
   if (hasNul(name)) return std::nullopt;
@@ -299,6 +319,14 @@ class FallbackOrder {
     return mFaces.emplace(std::move(key), firstWith(sorted(family, bold, italic), character)).first->second;
   }
 
+  std::optional<FaceInfo> firstAccepted(const std::string& family, bool bold, bool italic,
+                                        const std::function<bool(const FaceInfo&)>& accept) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    return firstWhere(sorted(family, bold, italic), [&](FcPattern* font, const std::string& file) {
+      return accept(faceInfoOf(font, stringOf(font, FC_FAMILY), file));
+    });
+  }
+
  private:
   FcFontSet* sorted(const std::string& family, bool bold, bool italic) {
     auto key = std::make_tuple(family, bold, italic);
@@ -322,19 +350,24 @@ class FallbackOrder {
     return set;
   }
 
-  static std::optional<FaceInfo> firstWith(FcFontSet* set, char32_t character) {
+  // The first outline face of the set that the test, given the font and its file, accepts.
+  template <class Accept>
+  static std::optional<FaceInfo> firstWhere(FcFontSet* set, Accept&& accept) {
     for (int i = 0; set != nullptr && i < set->nfont; ++i) {
       FcPattern* font = set->fonts[i];
-      FcCharSet* characters = nullptr;
       std::string file = stringOf(font, FC_FILE);
-      if (file.empty() || !isOutline(font) || FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-          !FcCharSetHasChar(characters, character))
-        continue;
-      return FaceInfo{stringOf(font, FC_FAMILY), stringOf(font, FC_STYLE), file, integerOf(font, FC_INDEX, 0),
-                      integerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR), integerOf(font, FC_SLANT, FC_SLANT_ROMAN),
-                      integerOf(font, FC_WIDTH, FC_WIDTH_NORMAL)};
+      if (file.empty() || !isOutline(font) || !accept(font, file)) continue;
+      return faceInfoOf(font, stringOf(font, FC_FAMILY), std::move(file));
     }
     return std::nullopt;
+  }
+
+  static std::optional<FaceInfo> firstWith(FcFontSet* set, char32_t character) {
+    return firstWhere(set, [character](FcPattern* font, const std::string&) {
+      FcCharSet* characters = nullptr;
+      return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+             FcCharSetHasChar(characters, character);
+    });
   }
 
   std::mutex mMutex;
@@ -342,13 +375,23 @@ class FallbackOrder {
   std::map<std::tuple<std::string, bool, bool, char32_t>, std::optional<FaceInfo>> mFaces;
 };
 
+FallbackOrder& fallbackOrder() {
+  static auto* const order = new FallbackOrder;
+  return *order;
+}
+
 }  // namespace
 
 std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
                                      char32_t character) {
-  static auto* const order = new FallbackOrder;
   if (hasNul(installedFamilyName)) return std::nullopt;
-  return order->faceFor(std::string(installedFamilyName), bold, italic, character);
+  return fallbackOrder().faceFor(std::string(installedFamilyName), bold, italic, character);
+}
+
+std::optional<FaceInfo> firstFallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                          const std::function<bool(const FaceInfo&)>& accept) {
+  if (hasNul(installedFamilyName) || !accept) return std::nullopt;
+  return fallbackOrder().firstAccepted(std::string(installedFamilyName), bold, italic, accept);
 }
 
 std::string systemFamilyName() { return resolveFamily(kSystemFontName).value_or(""); }

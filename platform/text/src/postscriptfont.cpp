@@ -1,4 +1,6 @@
-#include "facecache.h"
+#include "postscriptfont.h"
+
+#include <unistd.h>
 
 #include FT_ADVANCES_H
 #include FT_BBOX_H
@@ -39,6 +41,20 @@ void readSymbolCodes(PostScriptFace& face) {
   for (FT_ULong code = 32; code < face.codeGlyphs.size(); ++code)
     face.codeGlyphs[code] = FT_Get_Char_Index(face.ft, code);
   if (unicode != nullptr) FT_Set_Charmap(face.ft, unicode);
+}
+
+// A Type 1 font keeps its kerning pairs in a metrics file beside it, named as the font. Only the
+// pairs are taken: such files may give an ascender and descender of 0, and FreeType takes those.
+void attachMetrics(FT_Face face, const std::string& file) {
+  std::size_t const dot = file.rfind('.');
+  if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return;
+  std::string const metrics = file.substr(0, dot) + ".afm";
+  if (access(metrics.c_str(), R_OK) != 0) return;
+  FT_Short const ascender = face->ascender, descender = face->descender, height = face->height;
+  FT_Attach_File(face, metrics.c_str());
+  face->ascender = ascender;
+  face->descender = descender;
+  face->height = height;
 }
 
 const PostScriptFace& faceOf(void* data) { return *static_cast<const PostScriptFace*>(data); }
@@ -99,7 +115,10 @@ hb_font_funcs_t* postScriptFuncs() {
 
 }  // namespace
 
-hb_font_t* createPostScriptFont(FT_Face ft, hb_face_t* face) {
+bool isType1Format(std::string_view fontFormat) { return fontFormat == "Type 1"; }
+
+hb_font_t* createPostScriptFont(FT_Face ft, hb_face_t* face, const std::string& file) {
+  attachMetrics(ft, file);
   auto* data = new PostScriptFace{ft, {}};
   readSymbolCodes(*data);
   hb_font_t* font = hb_font_create(face);

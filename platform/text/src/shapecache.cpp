@@ -44,6 +44,7 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
   if (glyphs) {
     run.glyphs = entry.glyphs;
     run.fallbackFonts = entry.fallbackFonts;
+    run.missingTexts = entry.missingTexts;
   }
   run.advance = entry.advance;
   run.underlinePosition = entry.underlinePosition;
@@ -54,8 +55,8 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
 void ShapeCache::store(const std::string& key, const GlyphRun& run) {
   std::lock_guard<std::mutex> lock(mMutex);
   if (mEntries.size() >= mCapacity && mEntries.find(key) == mEntries.end()) mEntries.clear();
-  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.advance, run.underlinePosition,
-                                       run.underlineThickness, false, InkBox{}});
+  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.missingTexts, run.advance,
+                                       run.underlinePosition, run.underlineThickness, false, InkBox{}});
 }
 
 bool ShapeCache::findInk(const std::string& key, double& advance, InkBox& ink) const {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
+
+#include "utf.h"
 
 namespace zkplatform::detail {
 
@@ -22,19 +27,16 @@ char32_t ShapedText::unit(unsigned i) const {
 }
 
 char32_t ShapedText::at(unsigned unit, unsigned& next) const {
-  next = unit + 1;
+  std::size_t after = unit + 1;
+  char32_t value = 0;
   if (utf16 != nullptr) {
-    char32_t const lead = utf16[unit];
-    if (lead < 0xD800 || lead > 0xDFFF) return lead;
-    if (lead < 0xDC00 && next < total && utf16[next] >= 0xDC00 && utf16[next] <= 0xDFFF)
-      return 0x10000 + ((lead - 0xD800) << 10) + (utf16[next++] - 0xDC00);
-    return 0xFFFD;
+    value = decodeUtf16At(utf16, total, unit, after);
+  } else if (int const n = decodeUtf8At(utf8, unit, value); n > 0) {
+    after = unit + static_cast<std::size_t>(n);
+  } else {
+    value = 0xFFFD;  // only well-formed UTF-8 is shaped: never reached
   }
-  // Only well-formed UTF-8 is shaped.
-  auto const lead = static_cast<unsigned char>(utf8[unit]);
-  int const more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t value = more == 0 ? lead : lead & (0x3F >> more);
-  for (int k = 0; k < more && next < total; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[next++]) & 0x3F);
+  next = static_cast<unsigned>(after);
   return value;
 }
 
@@ -44,6 +46,9 @@ namespace {
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The code points that Unicode keeps out of interchange: no document's text takes them.
+bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
 
 // Appends the glyphs of units [from, from + count) shaped in the face, in the shaper's (visual)
 // order, with their offsets and advances in points; the direction is guessed when not given.
@@ -93,17 +98,35 @@ bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<Pla
 }
 
 Font fallbackFont(const Font& font, const FaceInfo& face) {
-  Font made;
-  made.family = face.family;
-  made.file = face.file;
-  made.faceIndex = face.index;
-  made.size = font.size;
-  made.bold = face.weight >= 200;
-  made.italic = face.slant != 0;
+  Font made = fontOfFace(face, font.size);
   made.syntheticBold = (font.bold || font.syntheticBold) && !made.bold;
   made.syntheticItalic = (font.italic || font.syntheticItalic) && !made.italic;
   made.extraAdvance = font.extraAdvance;
   return made;
+}
+
+// Whether the face's missing glyph (glyph 0) draws anything: many faces leave it empty.
+bool drawsMissingGlyph(const OpenFace& face) {
+  hb_glyph_extents_t extents{};
+  return hb_font_get_glyph_extents(face.hb, 0, &extents) && extents.width != 0 && extents.height != 0;
+}
+
+// The face whose missing glyph stands for a character no installed face has, when the font's own
+// draws nothing: the first in the family's order of fallbacks whose missing glyph draws. Kept for
+// the process, as the order is.
+std::optional<FaceInfo> missingGlyphFace(const Font& font) {
+  static std::mutex mutex;
+  static std::map<std::tuple<std::string, bool, bool>, std::optional<FaceInfo>> faces;
+  auto key = std::make_tuple(font.family, font.bold || font.syntheticBold, font.italic || font.syntheticItalic);
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto found = faces.find(key); found != faces.end()) return found->second;
+  if (faces.size() >= 1024) faces.clear();
+  std::optional<FaceInfo> face =
+      firstFallbackFace(font.family, std::get<1>(key), std::get<2>(key), [](const FaceInfo& candidate) {
+        const OpenFace* open = openFace(candidate.file, candidate.index);
+        return open != nullptr && drawsMissingGlyph(*open);
+      });
+  return faces.emplace(std::move(key), std::move(face)).first->second;
 }
 
 bool sameFace(const std::optional<FaceInfo>& a, const std::optional<FaceInfo>& b) {
@@ -200,8 +223,42 @@ class FallbackFill {
         return;
       }
     }
-    filled.insert(filled.end(), glyphs.begin() + static_cast<std::ptrdiff_t>(first),
-                  glyphs.begin() + static_cast<std::ptrdiff_t>(end));
+    boxMissing(glyphs, first, end, filled);
+  }
+
+  // Glyphs [first, end) keep the font's, its missing glyphs drawn as the box of the face that
+  // draws one (the font's own when it does).
+  void boxMissing(const std::vector<PlacedGlyph>& glyphs, std::size_t first, std::size_t end,
+                  std::vector<PlacedGlyph>& filled) {
+    const PlacedGlyph* box = missingBox();
+    for (std::size_t i = first; i < end; ++i) {
+      PlacedGlyph glyph = glyphs[i];
+      if (glyph.glyph == 0 && box != nullptr) {
+        glyph.x = glyph.y = 0;
+        glyph.advance = box->advance;
+        glyph.font = box->font;
+      }
+      filled.push_back(glyph);
+    }
+  }
+
+  // The box of a missing character in another face; null when the font's own draws or no
+  // face's does.
+  const PlacedGlyph* missingBox() {
+    if (mBoxChosen) return mBox ? &*mBox : nullptr;
+    mBoxChosen = true;
+    const OpenFace* own = openFace(mFont);
+    if (own == nullptr || drawsMissingGlyph(*own)) return nullptr;
+    std::optional<FaceInfo> const face = missingGlyphFace(mFont);
+    if (!face) return nullptr;
+    Font const font = fallbackFont(mFont, *face);
+    const OpenFace* open = openFace(font);
+    if (open == nullptr) return nullptr;
+    PlacedGlyph box;
+    box.advance = hb_font_get_glyph_h_advance(open->hb, 0) * pointsPerUnit(font, *open) + font.extraAdvance;
+    box.font = slotOf(font);
+    mBox = box;
+    return &*mBox;
   }
 
   std::uint32_t slotOf(const Font& font) {
@@ -218,7 +275,42 @@ class FallbackFill {
   hb_direction_t mDirection;
   GlyphRun& mRun;
   std::size_t mCopied = 0;
+  bool mBoxChosen = false;
+  std::optional<PlacedGlyph> mBox;
 };
+
+// The clusters whose glyphs show a missing glyph (in any face) with their characters, for the
+// devices that keep text beside glyphs. A cluster's glyphs stand together in the run; its text
+// reaches to the next cluster that kept a glyph, without the control characters (whose glyphs
+// are gone) and noncharacters.
+void noteMissingTexts(const ShapedText& text, GlyphRun& run) {
+  auto const isMissing = [](const PlacedGlyph& glyph) { return glyph.glyph == 0; };
+  if (std::none_of(run.glyphs.begin(), run.glyphs.end(), isMissing)) return;
+  std::vector<std::uint32_t> clusters;  // every cluster's first unit, ascending
+  clusters.reserve(run.glyphs.size());
+  for (const PlacedGlyph& glyph : run.glyphs) clusters.push_back(glyph.cluster);
+  std::sort(clusters.begin(), clusters.end());
+  clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
+  std::vector<PlacedGlyph> const& glyphs = run.glyphs;
+  for (std::size_t i = 0; i < glyphs.size();) {
+    std::size_t end = i + 1;
+    while (end < glyphs.size() && glyphs[end].cluster == glyphs[i].cluster) ++end;
+    if (std::any_of(glyphs.begin() + static_cast<std::ptrdiff_t>(i), glyphs.begin() + static_cast<std::ptrdiff_t>(end),
+                    isMissing)) {
+      auto const after = std::upper_bound(clusters.begin(), clusters.end(), glyphs[i].cluster);
+      unsigned const last = after != clusters.end() ? *after : text.offset + text.length;
+      MissingText made;
+      made.first = static_cast<std::uint32_t>(i);
+      made.count = static_cast<std::uint32_t>(end - i);
+      for (unsigned unit = glyphs[i].cluster, next = 0; unit < last; unit = next) {
+        char32_t const c = text.at(unit, next);
+        if (!isControl(c) && !isNoncharacter(c)) appendUtf8(c, made.utf8);
+      }
+      run.missingTexts.push_back(std::move(made));
+    }
+    i = end;
+  }
+}
 
 // The next tab stop beyond the pen.
 double tabStop(double pen) { return (std::floor(pen / kTabInterval) + 1.0) * kTabInterval; }
@@ -247,6 +339,7 @@ int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, Gl
   }
   if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
   place(text, run);
+  noteMissingTexts(text, run);
   return kTextOK;
 }
 

@@ -25,6 +25,7 @@ void restart(const Font& font, GlyphRun& run) {
   run.font = font;
   run.glyphs.clear();
   run.fallbackFonts.clear();
+  run.missingTexts.clear();
   run.advance = 0;
   run.underlinePosition = 0;
   run.underlineThickness = 0;

@@ -16,22 +16,28 @@ constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
 
 }  // namespace
 
+int decodeUtf8At(std::string_view bytes, std::size_t at, char32_t& value) {
+  value = 0;
+  if (at >= bytes.size()) return 0;
+  int const n = sequenceLength(static_cast<unsigned char>(bytes[at]), value);
+  if (n == 0 || bytes.size() - at < static_cast<std::size_t>(n)) return 0;
+  for (int k = 1; k < n; ++k) {
+    auto b = static_cast<unsigned char>(bytes[at + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (b & 0x3F);
+  }
+  if (value < kSmallest[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  return n;
+}
+
 bool decodeUtf8(std::string_view bytes, std::u32string& out) {
   out.clear();
-  std::size_t i = 0;
-  while (i < bytes.size()) {
+  for (std::size_t i = 0; i < bytes.size();) {
     char32_t value = 0;
-    int n = sequenceLength(static_cast<unsigned char>(bytes[i]), value);
-    if (n == 0 || i + n > bytes.size()) return false;
-    for (int k = 1; k < n; ++k) {
-      auto b = static_cast<unsigned char>(bytes[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      value = (value << 6) | (b & 0x3F);
-    }
-    if (value < kSmallest[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-      return false;
+    int const n = decodeUtf8At(bytes, i, value);
+    if (n == 0) return false;
     out.push_back(value);
-    i += n;
+    i += static_cast<std::size_t>(n);
   }
   return true;
 }
@@ -52,6 +58,15 @@ void appendUtf8(char32_t c, std::string& out) {
     out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
+}
+
+char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at, std::size_t& next) {
+  next = at + 1;
+  char32_t const lead = units[at];
+  if (lead < 0xD800 || lead > 0xDFFF) return lead;
+  if (lead < 0xDC00 && next < total && units[next] >= 0xDC00 && units[next] <= 0xDFFF)
+    return 0x10000 + ((lead - 0xD800) << 10) + (units[next++] - 0xDC00);
+  return 0xFFFD;
 }
 
 }  // namespace zkplatform::detail

@@ -781,7 +781,16 @@ struct Unsayable {
          auto inner = record(bars);
          c.drawRecording(*inner, {0, 0, 80, 60});
        }},
+      // TrueType faces only (the font's own missing glyph is empty, the box is another face's).
+      {"characters no face has", missingCharacters},
   };
+
+  static void missingCharacters(RecordingCanvas& c) {
+    ASSERT_EQ(c.selectFont("Liberation Serif", 30, TextEncoding::UTF8), kDrawOK);
+    c.setFillRGBA(0, 0, 0, 1);
+    // A noncharacter is a box too, which stands for no text.
+    EXPECT_EQ(c.showTextAtPoint(10, 40, "a\u4E2D\u6587\uFFFFb"), kDrawOK);
+  }
 
   static std::unique_ptr<DrawGradient> gradientOf(DrawColorSpace const& space) {
     float const ramp[] = {1, 0, 0, 1, 0, 0, 1, 1};
@@ -809,6 +818,18 @@ TEST(RecordingPdf, WhatThePageCannotSayGoesThroughTheLibrary) {
     Difference const d = compare(viewed(pdf, 160, 120), replayed(*recording, 160, 120));
     EXPECT_LT(d.mean, 1.5);
   }
+}
+
+// The boxes of characters that no installed face has stand for them in the document's text.
+TEST(RecordingPdf, CharactersNoFaceHasAreInTheDocumentsText) {
+  auto recording = record(afterBars(Unsayable::missingCharacters));
+  std::string const path = writeTemp(pdfOf(*recording), "missing.pdf");
+  // The noncharacter's box is a gap in the text, which the reader may take for a blank.
+  std::string text = runCommand("pdftotext -enc UTF-8 '" + path + "' -");
+  text = text.substr(0, text.find('\n'));
+  std::erase(text, ' ');
+  EXPECT_EQ(text, "a\u4E2D\u6587b");
+  std::remove(path.c_str());
 }
 
 std::shared_ptr<DrawRecording> recordOnPixels(Drawing const& draw, RecordingCanvas** used = nullptr,

@@ -169,13 +169,85 @@ TEST(FontTypes, ACharacterTheFaceLacksComesFromTheFirstInstalledFaceThatHasIt) {
   EXPECT_EQ(snow.fallbackFonts[0].file, snowman->file);
   EXPECT_EQ(snow.fallbackFonts[0].size, 24);
 
-  // Ordinary texts take no fallback; a character no face has keeps the font's missing glyph.
+  // Ordinary texts take no fallback.
   EXPECT_TRUE(shaped(**serif, u"Quarterly").fallbackFonts.empty());
-  GlyphRun none = shaped(**serif, u"a\u0378b");
-  ASSERT_EQ(none.glyphs.size(), 3u);
-  EXPECT_EQ(none.glyphs[1].glyph, 0u);
-  EXPECT_EQ(none.glyphs[1].font, 0u);
-  EXPECT_TRUE(none.fallbackFonts.empty());
+  EXPECT_TRUE(shaped(**serif, u"Quarterly").missingTexts.empty());
+}
+
+struct MissingCase {
+  const char* family;
+  bool ownBox;  // the face's missing glyph draws a box of its own
+};
+
+// Faces whose missing glyph draws a box and faces whose missing glyph is empty (OpenType, TrueType
+// and Type 1, a symbol font among them).
+const MissingCase kMissingCases[] = {
+    {"DejaVu Sans", true},     {"Liberation Mono", true}, {"Liberation Serif", false},
+    {"Nimbus Roman", false},   {"C059", false},           {"Inconsolata", false},
+    {"URW Bookman", false},    {"Standard Symbols PS", false},
+};
+
+// A character no installed face has (no CJK face is installed, U+0378 is unassigned) never
+// vanishes: it shows a box of ink, the face's own where its missing glyph draws, else the box of
+// the first fallback face that draws one; the run says which characters its boxes stand for.
+TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
+  for (const MissingCase& c : kMissingCases) {
+    SCOPED_TRACE(c.family);
+    auto font = findFamily(c.family, 24);
+    ASSERT_TRUE(font);
+    for (const auto& [text, second] : {std::pair<std::u16string, const char*>{u"a\u4E2D\u6587b", "\u6587"},
+                                        std::pair<std::u16string, const char*>{u"a\u4E2D\u0378b", "\u0378"}}) {
+      GlyphRun const run = shaped(**font, text);
+      ASSERT_EQ(run.glyphs.size(), 4u);
+      double pen = 0;
+      for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = run.glyphs[i];
+        EXPECT_NEAR(glyph.x, pen, 1e-9);
+        pen += glyph.advance;
+        if (i == 0 || i == 3) continue;
+        EXPECT_EQ(glyph.glyph, 0u);
+        EXPECT_EQ(glyph.font == 0, c.ownBox);
+        EXPECT_GT(glyph.advance, 24 * 0.3);
+        GlyphRun alone = run;
+        alone.glyphs = {glyph};
+        InkBox const box = inkBox(alone);
+        ASSERT_FALSE(box.empty) << "glyph " << i;
+        EXPECT_GT(box.right - box.left, 24 * 0.2);
+        EXPECT_GT(box.top - box.bottom, 24 * 0.3);
+        EXPECT_LE(box.right, glyph.x + glyph.advance + 0.01);
+      }
+      EXPECT_EQ(run.glyphs[1].font, run.glyphs[2].font);
+      EXPECT_EQ(c.ownBox, run.fallbackFonts.empty());
+      ASSERT_EQ(run.missingTexts.size(), 2u);
+      EXPECT_EQ(run.missingTexts[0].first, 1u);
+      EXPECT_EQ(run.missingTexts[0].count, 1u);
+      EXPECT_EQ(run.missingTexts[0].utf8, "\u4E2D");
+      EXPECT_EQ(run.missingTexts[1].first, 2u);
+      EXPECT_EQ(run.missingTexts[1].utf8, second);
+      // The same from the cache, and from UTF-8.
+      GlyphRun const again = shaped(**font, text);
+      ASSERT_EQ(again.missingTexts.size(), 2u);
+      EXPECT_EQ(again.missingTexts[1].utf8, second);
+      GlyphRun fromUtf8;
+      ASSERT_EQ(shapeLine(**font, std::string("a\u4E2D") + second + "b", fromUtf8), kTextOK);
+      ASSERT_EQ(fromUtf8.missingTexts.size(), 2u);
+      EXPECT_EQ(fromUtf8.missingTexts[0].utf8, "\u4E2D");
+      EXPECT_EQ(fromUtf8.missingTexts[1].first, 2u);
+      EXPECT_NEAR(fromUtf8.advance, run.advance, 1e-9);
+    }
+  }
+  // A control character after a box draws nothing and is no part of its text; a noncharacter is
+  // a box that stands for no text.
+  auto serif = findFamily("Liberation Serif", 24);
+  ASSERT_TRUE(serif);
+  GlyphRun const controlled = shaped(**serif, u"\u4E2D\u0001b\uFFFF\uFDD0");
+  ASSERT_EQ(controlled.glyphs.size(), 4u);
+  ASSERT_EQ(controlled.missingTexts.size(), 3u);
+  EXPECT_EQ(controlled.missingTexts[0].utf8, "\u4E2D");
+  EXPECT_EQ(controlled.missingTexts[1].first, 2u);
+  EXPECT_EQ(controlled.missingTexts[1].utf8, "");
+  EXPECT_EQ(controlled.missingTexts[2].utf8, "");
+  EXPECT_EQ(controlled.glyphs[2].font, controlled.glyphs[0].font);
 }
 
 TEST(FontTypes, ABoldTextTakesItsFallbackInBold) {

@@ -2,10 +2,13 @@
 // Which families are installed and which faces they have. Lookups ask fontconfig for a
 // plain family string and accept only a font whose family equals that string, so
 // fontconfig's best-match fallback never makes an unknown name available.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <zkplatform/font.h>
 
 namespace zkplatform {
 
@@ -19,6 +22,15 @@ struct FaceInfo {
   int slant = 0;       // 0 roman, 100 italic, 110 oblique
   int width = 100;     // 100 normal, below condensed, above expanded
 };
+
+// A face's own traits: bold from the bold weight on, italic for any slant but roman (an oblique
+// face counts as italic).
+bool isBoldFace(const FaceInfo& face);
+bool isItalicFace(const FaceInfo& face);
+
+// The font of a face at a size in points: its family, file and index, and its own traits; nothing
+// synthesised, no extra advance.
+Font fontOfFace(const FaceInfo& face, double points);
 
 // The installed family whose name equals the given one ignoring case, if any.
 std::optional<std::string> installedFamily(std::string_view name);
@@ -49,6 +61,11 @@ std::optional<FaceInfo> closestFace(std::string_view installedFamilyName, bool b
 // the family); none when no installed face has it. Looked up once per character and kept.
 std::optional<FaceInfo> fallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
                                      char32_t character);
+
+// The first installed outline face in the same order of fallbacks that the test accepts; none
+// when it accepts none. Not kept: the caller keeps what it needs.
+std::optional<FaceInfo> firstFallbackFace(std::string_view installedFamilyName, bool bold, bool italic,
+                                          const std::function<bool(const FaceInfo&)>& accept);
 
 // The installed families behind the Font Manager's system font (family 0) and
 // application font (family 1); empty when their stand-ins are missing.

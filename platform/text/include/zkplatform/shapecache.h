@@ -48,6 +48,7 @@ class ShapeCache {
   struct Entry {
     std::vector<PlacedGlyph> glyphs;
     std::vector<Font> fallbackFonts;
+    std::vector<MissingText> missingTexts;
     double advance = 0;
     double underlinePosition = 0;
     double underlineThickness = 0;

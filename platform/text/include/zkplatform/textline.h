@@ -2,12 +2,15 @@
 // One line of text shaped in one font (kerning and the font's default features on,
 // unhinted design metrics): its typographic measure, and its glyphs for drawing. A character
 // the font lacks is drawn from the first installed face that has it, in fontconfig's order of
-// fallbacks for the font's family; only a character no installed face has shows the font's
-// missing glyph. A tab is white space up to the next tab stop, every kTabInterval points from
-// the line's start; other control characters take no room and draw nothing.
+// fallbacks for the font's family; a character no installed face has shows a missing-glyph box,
+// the font's own where its missing glyph draws one, else that of the first face in the same order
+// whose missing glyph draws, so that no character vanishes. A tab is white space up to the next
+// tab stop, every kTabInterval points from the line's start; other control characters take no
+// room and draw nothing.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +44,14 @@ struct PlacedGlyph {
   std::uint32_t font = 0;     // 0 the run's font, n its fallback font n (fallbackFonts[n - 1])
 };
 
+// The glyphs of one cluster that shows characters no installed face has, and its text: a device
+// that keeps a text's characters beside its glyphs (a PDF) says from it what the boxes stand for.
+struct MissingText {
+  std::uint32_t first = 0;  // the cluster's first glyph in the run
+  std::uint32_t count = 0;  // its number of glyphs
+  std::string utf8;         // the cluster's characters but controls and noncharacters; may be empty
+};
+
 struct GlyphRun {
   Font font;                       // the face, size and synthesis to draw with
   std::vector<PlacedGlyph> glyphs; // in visual order
@@ -48,6 +59,7 @@ struct GlyphRun {
   double underlinePosition = 0;    // centre of an underline, points, y up (negative below)
   double underlineThickness = 0;   // points
   std::vector<Font> fallbackFonts; // faces of the characters the font lacks; mostly none
+  std::vector<MissingText> missingTexts;  // in the order of their glyphs; mostly none
 };
 
 // The font a glyph of the run is drawn with.
