@@ -257,31 +257,22 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
                               {"container JPEG", folder / "chart.jpg", false},
                               {"saved PDF", folder / "saved.pdf", true},
                               {"container PDF", folder / "chart.pdf", true}};
-    zkplatform::RgbaImage own;
-    ASSERT_EQ(zkplatform::decodeImageFile((folder / "saved.png").string(), own), zkplatform::kImageOk);
+    zkplatform::RgbaImage const own = decoded(folder / "saved.png");
     for (Output const& o : outputs) {
         SCOPED_TRACE(o.name);
-        fs::path picture = o.file;
-        if (o.pdf) {
-            fs::path const stem = o.file.string() + "-page";
-            ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile " + quoted(o.file) + " " + quoted(stem)).c_str()),
-                      0);
-            picture = stem.string() + ".png";
-        }
-        zkplatform::RgbaImage image;
-        ASSERT_EQ(zkplatform::decodeImageFile(picture.string(), image), zkplatform::kImageOk) << picture;
+        zkplatform::RgbaImage const image = o.pdf ? renderedPdfPage(o.file) : decoded(o.file);
         ASSERT_EQ(image.width, own.width);
         ASSERT_EQ(image.height, own.height);
         for (std::size_t i = 0; i < families.size(); ++i) {
             SCOPED_TRACE(families[i]);
             int const top = kHeight * int(i);
-            Ink const boxed = inkOf(cutOut(image, 0, top)), plain = inkOf(cutOut(image, kWidth, top));
+            zkInk const boxed = inkOf(cutOut(image, 0, top)), plain = inkOf(cutOut(image, kWidth, top));
             // Two boxes: a quarter of an em wide each at the least, drawn in outline or filled.
             EXPECT_GT(boxed.right - boxed.left, plain.right - plain.left + kSize / 2);
             EXPECT_GT(boxed.count(), plain.count() + 2 * kSize);
             // The boxes stand where the PNG has them.
             if (&o != &outputs[0])
-                EXPECT_GT(likeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
+                EXPECT_GT(inkLikeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
         }
     }
     for (char const* pdf : {"saved.pdf", "chart.pdf"})
