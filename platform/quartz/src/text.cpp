@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zkplatform/macroman.h>
+#include <zkplatform/symbolcharacters.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
 
@@ -149,6 +150,23 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
   cairo_path_destroy(path);
 }
 
+// A document's text is read from each face's character map, which gives a symbol font's codes
+// ("m" for its mu): its glyphs are shown with the characters they show. Pixels have no text.
+void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_glyph_t const* glyphs, int count) {
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE ||
+      symbolEncodingOf(font.family) == nullptr)
+    return cairo_show_glyphs(cr, glyphs, count);
+  std::string text;
+  std::vector<cairo_text_cluster_t> clusters(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    std::size_t const before = text.size();
+    appendShownCharacterOfGlyph(font, placed[i].glyph, text);
+    clusters[static_cast<std::size_t>(i)] = {static_cast<int>(text.size() - before), 1};
+  }
+  cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs, count, clusters.data(), count,
+                         cairo_text_cluster_flags_t(0));
+}
+
 // Keeps the library's own steps of a run out of the log, which has the run already.
 class LogMute {
  public:
@@ -227,7 +245,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
         int const count = static_cast<int>(end - first);
         if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
           e.useSource(e.state.fill);
-          cairo_show_glyphs(cr, shown, count);
+          showGlyphs(cr, font, run.glyphs.data() + first, shown, count);
         }
       });
       if (underline) {

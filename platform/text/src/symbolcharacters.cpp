@@ -9,6 +9,7 @@
 #include <zkplatform/fontnames.h>
 
 #include "facecache.h"
+#include "utf.h"
 
 namespace zkplatform {
 
@@ -118,6 +119,12 @@ char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph) {
   }
   auto const character = found->second.find(glyph);
   return character != found->second.end() ? character->second : 0;
+}
+
+bool appendShownCharacterOfGlyph(const Font& font, std::uint32_t glyph, std::string& utf8) {
+  char32_t const shown = shownCharacterOfGlyph(font, glyph);
+  if (shown != 0) detail::appendUtf8(shown, utf8);
+  return shown != 0;
 }
 
 }  // namespace zkplatform

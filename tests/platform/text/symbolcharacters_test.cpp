@@ -63,6 +63,18 @@ TEST(SymbolCharacters, AGlyphOfASymbolFontShowsItsCharacter) {
       EXPECT_EQ(shownCharacterOfGlyph(**font, glyph.glyph), expected) << glyph.cluster;
     }
   }
+  auto symbol = findFamily("Symbol", 12);
+  ASSERT_TRUE(symbol);
+  std::u16string const mu = u"m=";
+  GlyphRun run;
+  ASSERT_EQ(shapeLine(**symbol, mu.data(), 0, mu.size(), mu.size(), run), kTextOK);
+  std::string text = "x";
+  for (const PlacedGlyph& glyph : run.glyphs) EXPECT_TRUE(appendShownCharacterOfGlyph(**symbol, glyph.glyph, text));
+  EXPECT_EQ(text, "x\xCE\xBC=");
+  auto helvetica = findFamily("Helvetica", 12);
+  ASSERT_TRUE(helvetica);
+  EXPECT_FALSE(appendShownCharacterOfGlyph(**helvetica, run.glyphs[0].glyph, text));
+  EXPECT_EQ(text, "x\xCE\xBC=");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // pieces of tall brackets and the serif and sans copyright marks as the characters Unicode has for
 // them rather than private codes that no other font draws.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <zkplatform/font.h>
@@ -27,5 +28,7 @@ char32_t shownCharacter(const SymbolEncoding* encoding, char32_t code);
 // The character a glyph of the font shows when the font's family has a symbol encoding: that of
 // the lowest code the face draws with the glyph. 0 for any other glyph or font.
 char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph);
+// That character's UTF-8 appended to the text; false, and nothing appended, where it is 0.
+bool appendShownCharacterOfGlyph(const Font& font, std::uint32_t glyph, std::string& utf8);
 
 }  // namespace zkplatform
