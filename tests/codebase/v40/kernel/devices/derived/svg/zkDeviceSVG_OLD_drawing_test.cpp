@@ -241,8 +241,9 @@ TEST(SvgStyles, FillAndTextStyles)
 
     zkFont_OLD plain(L"Helvetica", 12, 0);
     EXPECT_EQ(d.device.getTextStyle(&plain, &half, zkText_OLD::kHLeft),
-              L"style=\"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) +
-                  L"'; font-size: 12px; fill: #0000ff; fill-opacity: 0.501961; stroke: none;\" ");
+              L"style=\"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"', '" +
+                  zkDeviceSVG_OLD::convertString(L"Liberation Sans") +
+                  L"', sans-serif; font-size: 12px; fill: #0000ff; fill-opacity: 0.501961; stroke: none;\" ");
     zkFont_OLD styled(L"Times", 9.5f, 7);
     std::wstring const style = d.device.getTextStyle(&styled, &half, zkText_OLD::kHCenter);
     EXPECT_NE(style.find(L"font-size: 9.5px; font-weight: bold; font-style: italic; "
@@ -266,13 +267,13 @@ TEST(SvgStyles, FontNamesCannotLeaveTheirCssString)
     Drawing d;
     zkBasicPaint black(short(0), short(0), short(0));
     std::wstring const style = d.device.getTextStyle(&font, &black, zkText_OLD::kHLeft);
-    EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"'; "),
+    EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"', '"),
               std::wstring::npos)
         << style;
     // The next text's family is its own, and the first one's again after it.
     zkFont_OLD plain(L"Helvetica", 10, 0);
     std::wstring const plainStyle = d.device.getTextStyle(&plain, &black, zkText_OLD::kHLeft);
-    EXPECT_NE(plainStyle.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"'; "),
+    EXPECT_NE(plainStyle.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"', '"),
               std::wstring::npos)
         << plainStyle;
     EXPECT_EQ(plainStyle.find(zkDeviceSVG_OLD::convertString(L"A\\'")), std::wstring::npos);
