@@ -2115,7 +2115,7 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
             end = line.size();
         if (end > from) {
             out << "<tspan x=\"";
-            addGeneral(out, left + (piece == 0 ? 0.0 : starts[piece - 1]));
+            addGeneral(out, float(left + (piece == 0 ? 0.0 : starts[piece - 1])));
             out << '"' << anchor << '>';
             addCharacters(line.substr(from, end - from));
             out << "</tspan>";
