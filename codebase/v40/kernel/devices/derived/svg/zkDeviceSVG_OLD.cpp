@@ -2107,7 +2107,9 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     float const left = hAlignment == zkText_OLD::kHCenter  ? (bounds[0] + bounds[2]) * 0.5f - 0.5f * width
                        : hAlignment == zkText_OLD::kHRight ? bounds[2] - width
                                                            : bounds[0];
-    char const* const anchor = hAlignment == zkText_OLD::kHLeft ? "" : " text-anchor=\"start\"";
+    // Each piece starts a chunk of its own, which the style would anchor at its middle or end.
+    bool const anchored = hAlignment == zkText_OLD::kHCenter || hAlignment == zkText_OLD::kHRight;
+    char const* const anchor = anchored ? " text-anchor=\"start\"" : "";
     std::size_t from = 0;
     for (std::size_t piece = 0; piece <= starts.size(); ++piece) {
         std::size_t end = line.find(L'\t', from);
