@@ -1,7 +1,8 @@
 // Texts in every kind of installed face, drawn through the host into every output: the PNG, the
 // container's JPEG and PDF, a saved PDF and SVG. Each picture's ink is the glyphs librsvg draws
-// for the same text in the expected face (never the missing glyph's box), and each PDF's text
-// extracts, with its faces embedded.
+// for the same text in the expected face (never the missing glyph's box), each PDF's text
+// extracts, with its faces embedded, and each SVG names the family drawn and its generic family
+// and holds the characters the glyphs show, at the PNG's tab stops.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -331,7 +332,9 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
         ASSERT_EQ(texts.families.size(), 1u);
         EXPECT_EQ(texts.families[0], c.svgFamilies);
         EXPECT_EQ(texts.characters, c.svgText ? c.svgText : c.extracted);
-        // A viewer without the name draws the family named after it, the one the PNG shows.
+        // A viewer without the name draws the family named after it, the one the PNG shows (a
+        // symbol text, whose reference is its codes in the symbol face, shows its characters from
+        // the faces that have them).
         std::string const& families = texts.families[0];
         if (std::count(families.begin(), families.end(), ',') == 2 && !c.drawn) {
             std::string const name = families.substr(1, families.find('\'', 1) - 1);
