@@ -1,8 +1,9 @@
 // Texts in every kind of installed face, drawn through the host into every output: the PNG, the
 // container's JPEG and PDF, a saved PDF and SVG. Each picture's ink is the glyphs librsvg draws
-// for the same text in the expected face (never the missing glyph's box), and each PDF's text
-// extracts, with its faces embedded. A character that no face has is a box in every family and
-// itself in the PDFs' text.
+// for the same text in the expected face (never the missing glyph's box), each PDF's text
+// extracts, with its faces embedded, and each SVG names the family drawn and its generic family
+// and holds the characters the glyphs show, at the PNG's tab stops. A character that no face
+// has is a box in every family and itself in the PDFs' text.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 
 #include "zkHostFolder.h"
 #include "zkPictureChecks.h"
+#include "zkplatform/fmx.h"
 
 namespace fs = std::filesystem;
 
@@ -35,31 +37,52 @@ struct FontCase {
     char const* extracted;   // what pdftotext reads
     char const* face;        // the font pdffonts lists embedded
     char const* reference;   // the family librsvg draws the reference in
+    // The SVG's font-family: the name as the script gave it (lower case), the family drawn when
+    // that is another, the generic family of its kind.
+    char const* svgFamilies;
     bool type1Only = false;  // a family installed only as Type 1 (librsvg draws no Type 1 font)
     // The SVG holds the text, which its viewer lays out: a family it cannot draw comes out in
-    // another face, and a tab as a blank.
+    // another face, and a name it has in its own face (librsvg's Helvetica is Nimbus Sans).
     bool svgAsDrawn = true;
-    char const* drawn = nullptr;  // the reference as SVG markup, when not the extracted text
+    char const* drawn = nullptr;    // the reference as SVG markup, when not the extracted text
+    char const* svgText = nullptr;  // the SVG's characters, when not the extracted text
 };
 
-// The URW families, whose OpenType and Type 1 files are both installed; the symbol fonts, whose
-// codes are their own glyphs (the letter a is alpha); a family installed only as Type 1;
-// characters Liberation Serif lacks; and a tab, after which the text goes on at the next stop.
+// The URW families, whose OpenType and Type 1 files are both installed; the names that stand
+// for installed families, and one that names none; the symbol fonts, whose codes are their own
+// glyphs (the letter a is alpha), which the PDF's text and the SVG give as the characters those
+// show; a family installed only as Type 1; characters Liberation Serif lacks; and a tab, after
+// which the text goes on at the next stop (the SVG's pieces placed there).
 FontCase const kCases[] = {
-    {"Nimbus Sans", "Quarterly", "Quarterly", "NimbusSans-Regular", "Nimbus Sans"},
-    {"Nimbus Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman"},
-    {"URW Bookman", "Quarterly", "Quarterly", "URWBookman-Light", "URW Bookman"},
-    {"Z003", "Quarterly", "Quarterly", "Z003-MediumItalic", "Z003"},
-    {"Symbol", "abgd", "abgd", "StandardSymbolsPS", "Standard Symbols PS"},
-    {"Zapf Dingbats", "abgd", "abgd", "D050000L", "D050000L"},
-    {"Type One Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman", true, false},
-    {"Liberation Serif", "a\u2603b", "a\u2603b", "DejaVuSans", "Liberation Serif"},
-    {"Liberation Serif", "a\u2713b", "a\u2713b", "LiberationSerif", "Liberation Serif"},
-    {"Liberation Serif", "abc\\td", "abc d", "LiberationSerif", "Liberation Serif", false, false,
-     "<text x='20' y='70'>abc</text><text x='104' y='70'>d</text>"},
+    {"Nimbus Sans", "Quarterly", "Quarterly", "NimbusSans-Regular", "Nimbus Sans", "'nimbus sans', sans-serif"},
+    {"Nimbus Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman", "'nimbus roman', serif"},
+    {"URW Bookman", "Quarterly", "Quarterly", "URWBookman-Light", "URW Bookman", "'urw bookman', serif"},
+    {"Z003", "Quarterly", "Quarterly", "Z003-MediumItalic", "Z003", "'z003', cursive"},
+    {"Geneva", "Quarterly", "Quarterly", "DejaVuSans", "DejaVu Sans", "'geneva', 'DejaVu Sans', sans-serif"},
+    {"Helvetica", "Quarterly", "Quarterly", "LiberationSans", "Liberation Sans",
+     "'helvetica', 'Liberation Sans', sans-serif", false, false},
+    {"Times", "Quarterly", "Quarterly", "LiberationSerif", "Liberation Serif", "'times', 'Liberation Serif', serif",
+     false, false},
+    {"Courier", "Quarterly", "Quarterly", "LiberationMono", "Liberation Mono",
+     "'courier', 'Liberation Mono', monospace", false, false},
+    {"No Such Family", "Quarterly", "Quarterly", "DejaVuSans", "DejaVu Sans", "'geneva', 'DejaVu Sans', sans-serif"},
+    {"Symbol", "abgd", "\u03b1\u03b2\u03b3\u03b4", "StandardSymbolsPS", "Standard Symbols PS",
+     "'symbol', 'Standard Symbols PS', serif", false, false, "<text x='20' y='70'>abgd</text>"},
+    {"Symbol", "m = 4.2", "\u03bc = 4.2", "StandardSymbolsPS", "Standard Symbols PS",
+     "'symbol', 'Standard Symbols PS', serif", false, false, "<text x='20' y='70'>m = 4.2</text>"},
+    {"Zapf Dingbats", "abgd", "\u2741\u2742\u2747\u2744", "D050000L", "D050000L",
+     "'zapf dingbats', 'D050000L', sans-serif", false, false, "<text x='20' y='70'>abgd</text>"},
+    {"Type One Roman", "Quarterly", "Quarterly", "NimbusRoman-Regular", "Nimbus Roman",
+     "'type one roman', sans-serif", true, false},
+    {"Liberation Serif", "a\u2603b", "a\u2603b", "DejaVuSans", "Liberation Serif", "'liberation serif', serif"},
+    {"Liberation Serif", "a\u2713b", "a\u2713b", "LiberationSerif", "Liberation Serif", "'liberation serif', serif"},
+    {"Liberation Serif", "abc\\td", "abc d", "LiberationSerif", "Liberation Serif", "'liberation serif', serif",
+     false, true, "<text x='20' y='70'>abc</text><text x='104' y='70'>d</text>", "abcd"},
     // Characters above U+FFFF, written and as the escapes of their UTF-16 pairs: one glyph each.
-    {"DejaVu Sans", "x\U0001F600\U0001D6FCy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
-    {"DejaVu Sans", "x\\ud83d\\ude00\\ud835\\udefcy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans"},
+    {"DejaVu Sans", "x\U0001F600\U0001D6FCy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans",
+     "'dejavu sans', sans-serif"},
+    {"DejaVu Sans", "x\\ud83d\\ude00\\ud835\\udefcy", "x\U0001F600\U0001D6FCy", "DejaVuSans", "DejaVu Sans",
+     "'dejavu sans', sans-serif"},
 };
 
 // The part of the picture of the tests' size at (left, top), so that one drawing of many texts is
@@ -100,6 +123,79 @@ std::size_t timesFound(std::string const& text, std::string const& part)
     return n;
 }
 
+
+// The characters of a piece of SVG markup: character references decoded, tags and the line
+// breaks between them left out.
+std::string svgCharacters(std::string const& markup)
+{
+    std::wstring characters;
+    for (std::size_t i = 0; i < markup.size();) {
+        if (markup[i] == '<') {
+            i = markup.find('>', i);
+            i = i == std::string::npos ? markup.size() : i + 1;
+        } else if (markup.compare(i, 3, "&#x") == 0) {
+            std::size_t const end = std::min(markup.find(';', i), markup.size());
+            characters += wchar_t(std::stoul(markup.substr(i + 3, end - i - 3), nullptr, 16));
+            i = end + 1;
+        } else {
+            if (markup[i] != '\n')
+                characters += wchar_t(static_cast<unsigned char>(markup[i]));
+            ++i;
+        }
+    }
+    zkplatform::HostText text;
+    text.assignWide(characters.c_str());
+    return text.toUTF8();
+}
+
+// Every font-family of the SVG's styles and the characters of its texts.
+struct SvgTexts {
+    std::vector<std::string> families;
+    std::string characters;
+};
+
+SvgTexts svgTexts(fs::path const& svg)
+{
+    std::ifstream in(svg);
+    std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SvgTexts found;
+    for (std::size_t at = text.find("<text "); at != std::string::npos; at = text.find("<text ", at + 1)) {
+        std::size_t const family = text.find("font-family: ", at);
+        std::size_t const close = text.find('>', at);
+        std::size_t const end = text.find("</text>", at);
+        if (family == std::string::npos || close == std::string::npos || end == std::string::npos)
+            break;
+        // The names are character references, each ending in a semicolon of its own.
+        std::size_t const size = text.find("; font-size", family);
+        found.families.push_back(svgCharacters(text.substr(family + 13, size - family - 13)));
+        std::string const characters = svgCharacters(text.substr(close + 1, end - close - 1));
+        found.characters += characters.substr(characters.find_first_not_of(' '),
+                                              characters.find_last_not_of(' ') + 1 -
+                                                  characters.find_first_not_of(' '));
+    }
+    return found;
+}
+
+// The SVG as a viewer sees it that lacks the family the script named: the name replaced by one
+// no viewer has.
+fs::path withoutFirstFamily(fs::path const& svg, std::string const& name)
+{
+    std::ifstream in(svg);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string escaped;
+    for (char c : name) {
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(static_cast<unsigned char>(c)));
+        escaped += reference;
+    }
+    for (std::size_t at = text.find("'" + escaped + "'"); at != std::string::npos;
+         at = text.find("'" + escaped + "'", at + 1))
+        text.replace(at + 1, escaped.size(), "nowhere installed");
+    fs::path const out = svg.parent_path() / "viewer.svg";
+    std::ofstream(out) << text;
+    return out;
+}
+
 class ZkgraphFonts : public ::testing::Test {
 protected:
     void SetUp() override
@@ -131,14 +227,22 @@ protected:
     // Draws the text with the host, as a user's script does, into a folder of its own.
     fs::path draw(FontCase const& c, std::string const& name) const
     {
+        return drawScript(name,
+                          "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\nAddText(20;50;\"" +
+                              c.text + "\";\"" + c.family + "\";" + std::to_string(kSize) + ";plain;black)\n",
+                          environment(c));
+    }
+
+    // The drawing statements with saves of a PNG, a PDF and an SVG after them.
+    fs::path drawScript(std::string const& name, std::string const& statements,
+                        std::string const& environment = "") const
+    {
         fs::path const folder = mFolder / name;
         fs::create_directories(folder);
-        std::ofstream(folder / "chart.zkg") << "OpenDrawing(" << kWidth << ";" << kHeight << ")\n"
-                                            << "AddText(20;50;\"" << c.text << "\";\"" << c.family << "\";" << kSize
-                                            << ";plain;black)\n"
+        std::ofstream(folder / "chart.zkg") << statements
                                             << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\n"
                                             << "SaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
-        std::string const command = "cd " + quoted(folder) + " && " + environment(c) + ZK_HOST_EXECUTABLE +
+        std::string const command = "cd " + quoted(folder) + " && " + environment + ZK_HOST_EXECUTABLE +
                                     " --plugin " ZK_PLUGIN_MODULE " --out . chart.zkg > host.txt 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0)
             << command << "\n" << commandOutput("cat " + quoted(folder / "host.txt"));
@@ -200,6 +304,19 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
             outputs.push_back({"SVG", svg, 0.95});
         else
             EXPECT_TRUE(svg.count() > expected.count() / 2 && svg.count() < expected.count() * 2) << svg.count();
+        SvgTexts const texts = svgTexts(folder / "saved.svg");
+        ASSERT_EQ(texts.families.size(), 1u);
+        EXPECT_EQ(texts.families[0], c.svgFamilies);
+        EXPECT_EQ(texts.characters, c.svgText ? c.svgText : c.extracted);
+        // A viewer without the name draws the family named after it, the one the PNG shows (a
+        // symbol text, whose reference is its codes in the symbol face, shows its characters from
+        // the faces that have them).
+        std::string const& families = texts.families[0];
+        if (std::count(families.begin(), families.end(), ',') == 2 && !c.drawn) {
+            std::string const name = families.substr(1, families.find('\'', 1) - 1);
+            outputs.push_back({"SVG without the named family",
+                               rendered(withoutFirstFamily(folder / "saved.svg", name), environment(c)), 0.95});
+        }
         for (Output const& o : outputs) {
             SCOPED_TRACE(o.name);
             EXPECT_GT(o.ink.left, 15);
@@ -275,13 +392,165 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
                 EXPECT_GT(inkLikeness(boxed, inkOf(cutOut(own, 0, top))), o.pdf ? 0.95 : 0.9);
         }
     }
-    for (char const* pdf : {"saved.pdf", "chart.pdf"})
-        EXPECT_EQ(timesFound(commandOutput("pdftotext " + quoted(folder / pdf) + " -"), "a\u4E2D\u6587b"),
-                  families.size())
-            << pdf;
+    // The symbol faces' a and b read as the characters they show (alpha and beta, two dingbats).
+    std::size_t const symbolFaces = std::size_t(std::count_if(families.begin(), families.end(), [](std::string const& f) {
+        return f == "Standard Symbols PS" || f == "D050000L";
+    }));
+    for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+        std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+        EXPECT_EQ(timesFound(text, "\u4E2D\u6587"), families.size()) << pdf;
+        EXPECT_EQ(timesFound(text, "a\u4E2D\u6587b"), families.size() - symbolFaces) << pdf;
+    }
     std::ifstream svgFile(folder / "saved.svg");
     std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
     EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
+}
+
+// A chart's labels in the default font name it, the family it is drawn in and that one's kind.
+TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
+{
+    fs::path const folder = drawScript("labels", "OpenDrawing(400;300)\nChartData(5 7 3; 4 6 8)\nBarChart()\n"
+                                                 "LegendTexts(\"North\";\"South\")\nTitleText(\"Units\";\"by month\")\n");
+    SvgTexts const texts = svgTexts(folder / "saved.svg");
+    ASSERT_GT(texts.families.size(), 5u);
+    for (std::string const& families : texts.families)
+        EXPECT_EQ(families, "'geneva', 'DejaVu Sans', sans-serif");
+}
+
+// The words of a picture's lines of text: for each band of rows with ink, from the top, the
+// first and last columns of each run of inked columns that lie more than a few blank columns
+// apart.
+std::vector<std::vector<std::pair<int, int>>> wordsOfLines(zkplatform::RgbaImage const& image)
+{
+    zkInk const ink = inkOf(image);
+    auto rowHasInk = [&](int y) {
+        for (int x = 0; x < image.width; ++x)
+            if (ink.at(x, y))
+                return true;
+        return false;
+    };
+    std::vector<std::vector<std::pair<int, int>>> lines;
+    for (int y = 0; y < image.height;) {
+        if (!rowHasInk(y)) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < image.height && rowHasInk(end))
+            ++end;
+        std::vector<std::pair<int, int>> words;
+        int blank = 0;
+        for (int x = 0; x < image.width; ++x) {
+            bool inked = false;
+            for (int row = y; row < end && !inked; ++row)
+                inked = ink.at(x, row);
+            if (!inked) {
+                ++blank;
+                continue;
+            }
+            if (words.empty() || blank > 4)
+                words.push_back({x, x});
+            words.back().second = x;
+            blank = 0;
+        }
+        lines.push_back(words);
+        y = end;
+    }
+    return lines;
+}
+
+// librsvg lays out the SVG's text itself: the text after each tab stands where the PNG has it
+// (a viewer shows the tab character as one blank), whatever the line's alignment.
+TEST_F(ZkgraphFonts, TextAfterTabsStandsAtThePNGsStopsInTheSVG)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    struct Case {
+        char const* name;
+        std::string statements;
+        std::size_t lines;  // the lines of text compared, from the top
+    };
+    Case const cases[] = {
+        {"wide", "OpenDrawing(300;100)\nAddText(20;30;\"WWWWWW\\tB\";\"Liberation Sans\";12;plain;black)\n", 1},
+        // A table set with tabs, one row a line.
+        {"table",
+         "OpenDrawing(300;120)\nAddText(20;20;\"Region\\tQ1\\tQ2\\tTotal\\rNorth\\t120\\t135\\t255\\r"
+         "South-West\\t98\\t101\\t199\\rEast\\t1077\\t99\\t1176\";\"Liberation Sans\";12;plain;black)\n",
+         4},
+        // A centred title, its line placed as the PNG places it.
+        {"title",
+         "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\nTitleStyle(\"Liberation Sans\";14;plain)\n"
+         "TitleText(\"Units\\tby month\")\n",
+         1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path const folder = drawScript(c.name, c.statements);
+        EXPECT_EQ(svgTexts(folder / "saved.svg").characters.find('\t'), std::string::npos);
+        std::string const command = "rsvg-convert -b white " + quoted(folder / "saved.svg") + " -o " +
+                                    quoted(folder / "svg.png");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        auto const own = wordsOfLines(decoded(folder / "saved.png"));
+        auto const svg = wordsOfLines(decoded(folder / "svg.png"));
+        ASSERT_GE(own.size(), c.lines);
+        ASSERT_GE(svg.size(), c.lines);
+        for (std::size_t line = 0; line < c.lines; ++line) {
+            SCOPED_TRACE(line);
+            ASSERT_EQ(svg[line].size(), own[line].size());
+            ASSERT_GE(own[line].size(), 2u);
+            for (std::size_t word = 0; word < own[line].size(); ++word) {
+                EXPECT_NEAR(svg[line][word].first, own[line][word].first, 2) << word;
+                EXPECT_NEAR(svg[line][word].second, own[line][word].second, 2) << word;
+            }
+        }
+    }
+}
+
+// A web browser draws a Symbol text of the SVG as the Greek letters the PNG shows, not as the
+// Latin codes: its drawing is like the browser's own of the Greek text, not of the Latin one.
+TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
+{
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    fs::path const folder = drawScript("browser", "OpenDrawing(300;100)\nAddText(20;50;\"abgd\";\"Symbol\";48;plain;black)\n");
+    char const* const references[] = {"\u03b1\u03b2\u03b3\u03b4", "abgd"};
+    std::ofstream page(folder / "page.html");
+    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>html, body { margin: 0; padding: 0; "
+            "background: white } img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\""
+         << kWidth << "\" height=\"" << kHeight << "\">\n";
+    for (int i = 0; i < 2; ++i) {
+        std::ofstream(folder / ("reference" + std::to_string(i) + ".svg"))
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='" << kWidth << "' height='" << kHeight
+            << "'><g font-family='serif' font-size='" << kSize << "' fill='black'><text x='20' y='70'>"
+            << references[i] << "</text></g></svg>";
+        page << "<img src=\"reference" << i << ".svg\" width=\"" << kWidth << "\" height=\"" << kHeight << "\">\n";
+    }
+    page << "</body></html>\n";
+    page.close();
+    int const window = 800;
+    std::string const command =
+        "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --force-device-scale-factor=1 "
+        "--force-color-profile=srgb --virtual-time-budget=5000 --user-data-dir=" +
+        quoted(folder / "profile") + " --window-size=" + std::to_string(window) + "," + std::to_string(window) +
+        " --screenshot=" + quoted(folder / "shot.png") + " " + quoted(fs::path("file://" + (folder / "page.html").string())) +
+        " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    zkplatform::RgbaImage const shot = decoded(folder / "shot.png");
+    ASSERT_GE(shot.height, 3 * kHeight);
+    ASSERT_GE(shot.width, kWidth);
+    auto picture = [&](int i) {
+        zkplatform::RgbaImage part;
+        part.width = kWidth;
+        part.height = kHeight;
+        for (int y = i * kHeight; y < (i + 1) * kHeight; ++y) {
+            auto const row = shot.pixels.begin() + std::ptrdiff_t(std::size_t(y) * shot.rowBytes());
+            part.pixels.insert(part.pixels.end(), row, row + std::ptrdiff_t(part.rowBytes()));
+        }
+        return inkOf(part);
+    };
+    zkInk const drawn = picture(0), greek = picture(1), latin = picture(2);
+    ASSERT_GT(greek.count(), 150);
+    EXPECT_GT(inkLikeness(drawn, greek), 0.9);
+    EXPECT_LT(inkLikeness(drawn, latin), 0.7);
 }
 
 }  // namespace

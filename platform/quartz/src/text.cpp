@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zkplatform/macroman.h>
+#include <zkplatform/symbolcharacters.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
 
@@ -96,22 +97,42 @@ struct GlyphShapes {
   }
 };
 
+// A document's text is read from each face's character map, which gives a symbol font's codes
+// ("m" for its mu): its glyphs are shown with the characters they show. Pixels have no text.
+void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_glyph_t const* glyphs, int count) {
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE ||
+      symbolEncodingOf(font.family) == nullptr)
+    return cairo_show_glyphs(cr, glyphs, count);
+  std::string text;
+  std::vector<cairo_text_cluster_t> clusters(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    std::size_t const before = text.size();
+    appendShownCharacterOfGlyph(font, placed[i].glyph, text);
+    clusters[static_cast<std::size_t>(i)] = {static_cast<int>(text.size() - before), 1};
+  }
+  cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs, count, clusters.data(), count,
+                         cairo_text_cluster_flags_t(0));
+}
+
 // Shows glyphs [first, end) of the run, each cluster of missing-glyph boxes with the characters it
 // stands for, none for a box of no character: a PDF's text then holds those characters (the boxes
 // being one glyph, a document would otherwise say the same of all of them).
-void showWithMissingTexts(cairo_t* cr, GlyphRun const& run, cairo_glyph_t const* glyphs, std::size_t first,
-                          std::size_t end) {
+void showWithMissingTexts(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
+                          std::size_t first, std::size_t end) {
+  auto const showFound = [&](std::size_t from, std::size_t to) {
+    showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
+  };
   std::size_t at = first;
   for (MissingText const& missing : run.missingTexts) {
     std::size_t const from = missing.first, to = from + missing.count;
     if (from < at || to > end || missing.count == 0) continue;
-    if (from > at) cairo_show_glyphs(cr, glyphs + at, static_cast<int>(from - at));
+    if (from > at) showFound(at, from);
     cairo_text_cluster_t const cluster{static_cast<int>(missing.utf8.size()), static_cast<int>(missing.count)};
     cairo_show_text_glyphs(cr, missing.utf8.data(), static_cast<int>(missing.utf8.size()), glyphs + from,
                            static_cast<int>(missing.count), &cluster, 1, cairo_text_cluster_flags_t{});
     at = to;
   }
-  if (end > at) cairo_show_glyphs(cr, glyphs + at, static_cast<int>(end - at));
+  if (end > at) showFound(at, end);
 }
 
 bool finite(DrawPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
@@ -248,7 +269,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
         int const count = static_cast<int>(end - first);
         if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
           e.useSource(e.state.fill);
-          showWithMissingTexts(cr, run, glyphs.data(), first, end);
+          showWithMissingTexts(cr, font, run, glyphs.data(), first, end);
         }
       });
       if (underline) {

@@ -74,6 +74,23 @@ constexpr StandIn kStandIns[] = {
     {"monospace", {"DejaVu Sans Mono"}},
 };
 
+struct Kind {
+  std::string_view family;  // folded
+  std::string_view generic;
+};
+
+// The stand-ins above and the other families of the installed font packages. The symbol fonts'
+// letters are Greek of a roman cut; the dingbats' shapes carry no serifs.
+constexpr Kind kKinds[] = {
+    {"dejavu sans", "sans-serif"},    {"dejavu serif", "serif"},       {"dejavu sans mono", "monospace"},
+    {"dejavu math tex gyre", "serif"}, {"liberation sans", "sans-serif"}, {"liberation serif", "serif"},
+    {"liberation mono", "monospace"}, {"nimbus sans", "sans-serif"},   {"nimbus sans narrow", "sans-serif"},
+    {"urw gothic", "sans-serif"},     {"nimbus roman", "serif"},       {"urw bookman", "serif"},
+    {"c059", "serif"},                {"p052", "serif"},               {"nimbus mono ps", "monospace"},
+    {"inconsolata", "monospace"},     {"z003", "cursive"},             {"standard symbols ps", "serif"},
+    {"d050000l", "sans-serif"},       {"ipagothic", "sans-serif"},
+};
+
 }  // namespace
 
 std::string foldFamilyName(std::string_view utf8) { return fold(utf8, false); }
@@ -89,6 +106,14 @@ std::vector<std::string> standInFamilies(std::string_view foldedName) {
 
 bool isGenericFamilyName(std::string_view foldedName) {
   return foldedName == "sans-serif" || foldedName == "serif" || foldedName == "monospace";
+}
+
+std::string_view genericFamilyOf(std::string_view installedFamily) {
+  std::string const folded = foldFamilyName(installedFamily);
+  for (const auto& kind : kKinds) {
+    if (kind.family == folded) return kind.generic;
+  }
+  return "sans-serif";
 }
 
 }  // namespace zkplatform

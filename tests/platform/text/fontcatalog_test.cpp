@@ -125,6 +125,46 @@ TEST(FontCatalog, FoldingKeepsOnlyWhatNamesDifferBy) {
   EXPECT_EQ(foldFamilyName("\xE0\x80\x80"), "");  // overlong form names nothing
 }
 
+// What a viewer without the family draws instead: the kind of the family a name comes to, the
+// families of the installed packages known by name, any other family a sans-serif one.
+TEST(FontCatalog, EveryFamilyANameComesToHasTheGenericFamilyOfItsKind) {
+  struct Case {
+    const char* requested;
+    const char* generic;
+  };
+  const Case cases[] = {
+      {"Geneva", "sans-serif"},   {"applfont", "sans-serif"},  {"Helvetica", "sans-serif"},
+      {"Times", "serif"},         {"Courier", "monospace"},    {"Monaco", "monospace"},
+      {"Symbol", "serif"},        {"Zapf Dingbats", "sans-serif"}, {"Nimbus Roman", "serif"},
+      {"URW Bookman", "serif"},   {"C059", "serif"},           {"URW Gothic", "sans-serif"},
+      {"Inconsolata", "monospace"}, {"Z003", "cursive"},       {"serif", "serif"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.requested);
+    auto family = resolveFamily(c.requested);
+    ASSERT_TRUE(family.has_value());
+    EXPECT_EQ(genericFamilyOf(*family), c.generic);
+  }
+  EXPECT_EQ(genericFamilyOf("  liberation   SERIF "), "serif");
+  EXPECT_EQ(genericFamilyOf("No Such Family"), "sans-serif");
+  EXPECT_EQ(genericFamilyOf(""), "sans-serif");
+  // The fixed-pitch families, as their faces say, are the monospace ones.
+  for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Nimbus Mono PS", "Liberation Sans", "P052"}) {
+    SCOPED_TRACE(family);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcObjectSet* objects = FcObjectSetBuild(FC_SPACING, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    int spacing = FC_PROPORTIONAL;
+    ASSERT_TRUE(set != nullptr && set->nfont > 0);
+    FcPatternGetInteger(set->fonts[0], FC_SPACING, 0, &spacing);
+    EXPECT_EQ(genericFamilyOf(family) == "monospace", spacing == FC_MONO);
+    FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+  }
+}
+
 struct TraitCase {
   bool bold;
   bool italic;

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zkplatform {
 namespace {
@@ -299,6 +300,34 @@ TEST(FontTypes, ATabReachesTheNextTabStopAndOtherControlsDrawNothing) {
   EXPECT_NEAR(measureLine(**font, std::string_view("a\tb"))->width, kTabInterval + ab - a, 1e-9);
   EXPECT_NEAR(measureLine(**font, std::string_view("a\xC2\x85" "b"))->width, ab, 1e-9);
   EXPECT_TRUE(inkBox(shaped(**font, u"\t\u0001")).empty);
+}
+
+// An output that places the pieces between tabs itself finds each piece where the whole line's
+// run has it: at the glyph after the tab, at the stop the tab reaches.
+TEST(FontTypes, PiecesAfterTabsStartWhereTheLineDrawsThem) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  const std::u16string cases[] = {u"a\tb", u"\tb", u"a\t\tb", u"WWWWWW\tB", u"abcdefghij\tb\tc", u"ab", u""};
+  for (const std::u16string& text : cases) {
+    SCOPED_TRACE(std::to_string(text.size()) + " units");
+    GlyphRun const run = shaped(**font, text);
+    std::vector<double> expected;
+    for (std::size_t i = 1; i < run.glyphs.size(); ++i)
+      if (text[run.glyphs[i - 1].cluster] == u'\t') expected.push_back(run.glyphs[i].x);
+    if (!text.empty() && text.back() == u'\t') expected.push_back(run.advance);
+    std::vector<double> starts = {-1.0};
+    ASSERT_EQ(tabbedPieceStarts(**font, text.data(), 0, text.size(), text.size(), starts), kTextOK);
+    ASSERT_EQ(starts.size(), expected.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], expected[i], 1e-9);
+  }
+  // A line of a longer text: its stops count from the line's own start.
+  std::u16string const lines = u"first\tx\rab\tc";
+  std::vector<double> starts;
+  ASSERT_EQ(tabbedPieceStarts(**font, lines.data(), 8, 4, lines.size(), starts), kTextOK);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_NEAR(starts[0], kTabInterval, 1e-9);
+  EXPECT_EQ(tabbedPieceStarts(**font, lines.data(), 8, 5, lines.size(), starts), kTextParameterError);
+  EXPECT_EQ(tabbedPieceStarts(**font, nullptr, 0, 0, 0, starts), kTextParameterError);
 }
 
 }  // namespace

@@ -28,4 +28,10 @@ std::vector<std::string> standInFamilies(std::string_view foldedName);
 // their stand-ins is installed.
 bool isGenericFamilyName(std::string_view foldedName);
 
+// The generic family of an installed family's kind ("sans-serif", "serif", "monospace" or
+// "cursive"): what a viewer that lacks the family draws instead (an SVG names it last). The
+// families of the table and the others the system's font packages install are known; any other
+// is "sans-serif", as fontconfig takes a family that no rule of its own names.
+std::string_view genericFamilyOf(std::string_view installedFamily);
+
 }  // namespace zkplatform

@@ -88,4 +88,11 @@ InkBox inkBox(const GlyphRun& run);
 int measureLineInk(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
                    std::size_t total, double& advance, InkBox& ink);
 
+// Where the text after each tab of units [offset, offset + length) of a UTF-16 text of total units
+// begins, in points from the line's start, exactly as shapeLine places it (at the tab stop the
+// tab reaches): one position per tab, in order. For an output that places the pieces between
+// tabs itself. Statuses as shapeLine's.
+int tabbedPieceStarts(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
+                      std::size_t total, std::vector<double>& starts);
+
 }  // namespace zkplatform

@@ -22,6 +22,7 @@
 #include "zkError.h"
 #include "zkExternal.h"
 #include "zkFile_OLD.h"
+#include "zkFontServiceText_OLD.h"
 #include "zkFont_OLD.h"
 #include "zkGObject2D.h"
 #include "zkImageMapping_OLD.h"
@@ -45,7 +46,11 @@
 #include "zkWriteClipboard_MAC.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
+#include "zkplatform/classicfont.h"
 #include "zkplatform/files.h"
+#include "zkplatform/fontnames.h"
+#include "zkplatform/symbolcharacters.h"
+#include "zkplatform/textline.h"
 
 namespace {
 
@@ -1317,20 +1322,10 @@ void zkDeviceSVG_OLD::writeTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD*
 {
     out << "style=\"";
     addClipPath(out);
-    out << "font-family: '";
-    // A chart's texts mostly share one family: its escaped text is made once.
-    std::wstring const& family = font->getName();
-    if (!mHasFamilyText || family != mFamily) {
-        mFamilyText.clear();
-        {
-            Writer text(mFamilyText);
-            addCssString(text, family);
-        }
-        mFamily = family;
-        mHasFamilyText = true;
-    }
+    out << "font-family: ";
+    useFamily(font);
     out << mFamilyText;
-    out << "'; font-size: ";
+    out << "; font-size: ";
     addNumber(out, font->getSize());
     out << "px; ";
     if (font->isBold())
@@ -1345,6 +1340,45 @@ void zkDeviceSVG_OLD::writeTextStyle(Writer& out, zkFont_OLD* font, zkPaint_OLD*
         out << "text-anchor: end; ";
     addPaint(out, "fill", paint, false);
     out << "stroke: none;\" ";
+}
+
+// A chart's texts mostly share one family: its list is made once. The family drawn is the text
+// layer's, read from the style the PNG draws with (under another font service only the script's
+// name is known).
+void zkDeviceSVG_OLD::useFamily(zkFont_OLD* font) const
+{
+    std::wstring const& family = font->getName();
+    if (mHasFamilyText && family == mFamily)
+        return;
+    mFamilyText.clear();
+    mFamilyEncoding = nullptr;
+    {
+        Writer text(mFamilyText);
+        text << '\'';
+        addCssString(text, family);
+        text << '\'';
+        std::unique_ptr<zkFontService_OLD::Style> style;
+        const zkplatform::TextStyle* drawn = font->setUpATSUStyle(nullptr, &style) == 0
+                                                 ? zkFontServiceText_OLD::getTextStyle(style.get())
+                                                 : nullptr;
+        if (drawn && !drawn->font.family.empty()) {
+            std::string const& drawnFamily = drawn->font.family;
+            zkGRAPH::zkString_v3 const givenText(family);
+            std::vector<unsigned char> const& given = givenText.getUTF8();
+            if (zkplatform::foldFamilyName(std::string(given.begin(), given.end())) !=
+                zkplatform::foldFamilyName(drawnFamily)) {
+                text << ", '";
+                addCssString(text,
+                             zkGRAPH::zkString_v3(drawnFamily, zkGRAPH::zkString_v3::kEncodingUTF8)
+                                 .getWStringSTL());
+                text << '\'';
+            }
+            text << ", " << zkplatform::genericFamilyOf(drawnFamily);
+            mFamilyEncoding = zkplatform::symbolEncodingOf(drawnFamily);
+        }
+    }
+    mFamily = family;
+    mHasFamilyText = true;
 }
 
 std::wstring zkDeviceSVG_OLD::getTextStyle(zkFont_OLD* font, zkPaint_OLD* paint,
@@ -2020,6 +2054,7 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         out << ">\n";
     }
     std::string_view const tail(mTextTail.data(), tailEnd);
+    useFamily(font);
     Writer out(*this);
     std::wstring_view const lines(text);
     std::size_t from = 0;
@@ -2028,18 +2063,68 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
         if (end == std::wstring_view::npos)
             end = lines.size();
         if (end > from) {
-            out << "<text x=\"";
-            addGeneral(out, x);
-            out << "\" y=\"";
-            addGeneral(out, y);
-            out << tail;
-            addEscaped(out, lines.substr(from, end - from));
-            out << "\n</text>\n";
+            writeTextLine(out, lines.substr(from, end - from), font, bounds, hAlignment, x, y, tail);
             y += lineHeight;
         }
         from = end + 1;
     }
     out << '\n';
+}
+
+void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font,
+                                    const float* bounds, short hAlignment, float x, float y,
+                                    std::string_view tail)
+{
+    auto addCharacters = [&](std::wstring_view characters) {
+        for (wchar_t const c : characters)
+            addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
+    };
+    out << "<text x=\"";
+    addGeneral(out, x);
+    out << "\" y=\"";
+    addGeneral(out, y);
+    out << tail;
+    // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
+    std::vector<double> starts;
+    if (line.find(L'\t') != std::wstring_view::npos) {
+        std::unique_ptr<zkFontService_OLD::Style> style;
+        const zkplatform::TextStyle* drawn = font->setUpATSUStyle(nullptr, &style) == 0
+                                                 ? zkFontServiceText_OLD::getTextStyle(style.get())
+                                                 : nullptr;
+        std::u16string units;
+        zkFont_OLD::toUTF16(line.data(), line.size(), units);
+        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(),
+                                                     units.size(), starts) != 0)
+            starts.clear();
+    }
+    if (starts.empty()) {
+        addCharacters(line);
+        out << "\n</text>\n";
+        return;
+    }
+    // The line starts where the PNG starts it; its pieces are placed from there.
+    float const width = font->getWidth(std::wstring(line));
+    float const left = hAlignment == zkText_OLD::kHCenter  ? (bounds[0] + bounds[2]) * 0.5f - 0.5f * width
+                       : hAlignment == zkText_OLD::kHRight ? bounds[2] - width
+                                                           : bounds[0];
+    // Each piece starts a chunk of its own, which the style would anchor at its middle or end.
+    bool const anchored = hAlignment == zkText_OLD::kHCenter || hAlignment == zkText_OLD::kHRight;
+    char const* const anchor = anchored ? " text-anchor=\"start\"" : "";
+    std::size_t from = 0;
+    for (std::size_t piece = 0; piece <= starts.size(); ++piece) {
+        std::size_t end = line.find(L'\t', from);
+        if (end == std::wstring_view::npos)
+            end = line.size();
+        if (end > from) {
+            out << "<tspan x=\"";
+            addGeneral(out, float(left + (piece == 0 ? 0.0 : starts[piece - 1])));
+            out << '"' << anchor << '>';
+            addCharacters(line.substr(from, end - from));
+            out << "</tspan>";
+        }
+        from = end + 1;
+    }
+    out << "\n</text>\n";
 }
 
 // Marker symbols

@@ -30,6 +30,10 @@ class zkTexturePaint_OLD;
 class zkUserSettings;
 class zkWriteFile_MAC;
 
+namespace zkplatform {
+struct SymbolEncoding;
+}
+
 class zkDeviceSVG_OLD : public zkDevice_OLD {
 public:
     static inline const std::wstring kClassName = L"zkDeviceSVG_OLD";
@@ -218,11 +222,20 @@ protected:
     // Each clip shape gets an id of its own, so the document never repeats one.
     long mNumOfClipRects;
     long mNumOfClipRegions;
-    // The last font family's escaped text, and room for a text's attributes, kept from one
-    // text to the next.
+    // The last font family's list of families, and room for a text's attributes, kept from one
+    // text to the next. The list names the family as the script gave it, then the family the
+    // text layer draws it in and the generic family of that one's kind, so that a viewer without
+    // the first shows what the PNG shows; the characters of a symbol family's codes are those
+    // its glyphs show (its encoding, null for other families).
     mutable std::wstring mFamily;
     mutable std::string mFamilyText;
+    mutable const zkplatform::SymbolEncoding* mFamilyEncoding = nullptr;
     mutable bool mHasFamilyText = false;
+    void useFamily(zkFont_OLD* font) const;
+    // A line of a text at (x, y) with the tail of its attributes; the pieces after its tabs each
+    // at the tab stop the PNG draws them at, from the line's start as the PNG places it.
+    void writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font, const float* bounds,
+                       short hAlignment, float x, float y, std::string_view tail);
     std::string mTextTail;
     // The last path's coordinates and where their text stands in the document: an outline
     // drawn over the fill of the same path (every bar, every framed area) takes that text.

@@ -241,8 +241,9 @@ TEST(SvgStyles, FillAndTextStyles)
 
     zkFont_OLD plain(L"Helvetica", 12, 0);
     EXPECT_EQ(d.device.getTextStyle(&plain, &half, zkText_OLD::kHLeft),
-              L"style=\"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) +
-                  L"'; font-size: 12px; fill: #0000ff; fill-opacity: 0.501961; stroke: none;\" ");
+              L"style=\"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"', '" +
+                  zkDeviceSVG_OLD::convertString(L"Liberation Sans") +
+                  L"', sans-serif; font-size: 12px; fill: #0000ff; fill-opacity: 0.501961; stroke: none;\" ");
     zkFont_OLD styled(L"Times", 9.5f, 7);
     std::wstring const style = d.device.getTextStyle(&styled, &half, zkText_OLD::kHCenter);
     EXPECT_NE(style.find(L"font-size: 9.5px; font-weight: bold; font-style: italic; "
@@ -266,13 +267,13 @@ TEST(SvgStyles, FontNamesCannotLeaveTheirCssString)
     Drawing d;
     zkBasicPaint black(short(0), short(0), short(0));
     std::wstring const style = d.device.getTextStyle(&font, &black, zkText_OLD::kHLeft);
-    EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"'; "),
+    EXPECT_NE(style.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(L"A\\'; x: \\\\") + L"', '"),
               std::wstring::npos)
         << style;
     // The next text's family is its own, and the first one's again after it.
     zkFont_OLD plain(L"Helvetica", 10, 0);
     std::wstring const plainStyle = d.device.getTextStyle(&plain, &black, zkText_OLD::kHLeft);
-    EXPECT_NE(plainStyle.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"'; "),
+    EXPECT_NE(plainStyle.find(L"font-family: '" + zkDeviceSVG_OLD::convertString(plain.getName()) + L"', '"),
               std::wstring::npos)
         << plainStyle;
     EXPECT_EQ(plainStyle.find(zkDeviceSVG_OLD::convertString(L"A\\'")), std::wstring::npos);
@@ -594,6 +595,49 @@ TEST(SvgDrawing, EachPathHasItsOwnCoordinates)
                                                 L"M 3 4 H 6 V 9 H 3 Z", L"M 1 1 H 4 L 4.5 6 H 1 Z",
                                                 L"M 1 1 H 4 V 6 H 1 Z", L"", L""};
     EXPECT_EQ(paths, expected);
+}
+
+// A viewer shows a tab as one blank: the pieces of a line after its tabs stand at the stops the
+// PNG draws them at (every 28 points from the line's start), the line starting where the PNG
+// starts it; a line without tabs is written whole. A symbol font's codes are written as the
+// characters they show.
+TEST(SvgDrawing, PiecesAfterTabsStandAtTheirStops)
+{
+    zkFont_OLD font(L"Helvetica", 12, 0);
+    zkBasicPaint black(short(0), short(0), short(0));
+    float const bounds[4] = {100, 50, 300, 70};
+    float const width = font.getWidth(std::wstring(L"ab\tc\t\td"));
+    struct Case {
+        short alignment;
+        double left;
+        std::wstring anchor;
+    } const cases[] = {
+        {zkText_OLD::kHLeft, 100, L""},
+        {zkText_OLD::kHRight, 300 - width, L" text-anchor=\"start\""},
+        {zkText_OLD::kHCenter, 200 - 0.5 * width, L" text-anchor=\"start\""},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        Drawing d;
+        d.device.drawText2D(L"ab\tc\t\td\rxy", &font, &black, bounds, c.alignment, 1, 0, 0, 0);
+        std::wstring const text = d.added();
+        std::wstring expected;
+        for (auto const& [start, piece] : {std::pair{0.0, L"ab"}, std::pair{28.0, L"c"}, std::pair{84.0, L"d"}}) {
+            wchar_t x[32];
+            std::swprintf(x, 32, L"%g", double(float(c.left + start)));
+            expected += L"<tspan x=\"" + std::wstring(x) + L"\"" + c.anchor + L">" +
+                        zkDeviceSVG_OLD::convertString(piece) + L"</tspan>";
+        }
+        EXPECT_NE(text.find(L">\n" + expected + L"\n</text>"), std::wstring::npos) << expected << text;
+        EXPECT_NE(text.find(L">\n" + zkDeviceSVG_OLD::convertString(L"xy") + L"\n</text>"), std::wstring::npos);
+        EXPECT_EQ(count(text, L"<tspan"), 3u);
+    }
+    zkFont_OLD symbol(L"Symbol", 12, 0);
+    Drawing d;
+    d.device.drawText2D(L"m = 4.2", &symbol, &black, bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
+    EXPECT_NE(d.added().find(L">\n" + zkDeviceSVG_OLD::convertString(L"\u03bc = 4.2") + L"\n</text>"),
+              std::wstring::npos)
+        << d.added();
 }
 
 TEST(SvgDrawing, TextLinesPositionsAndRotation)
