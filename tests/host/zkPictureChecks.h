@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "zkplatform/imageio.h"
 
 inline zkplatform::RgbaImage decoded(std::filesystem::path const& file)
@@ -35,6 +37,22 @@ inline zkplatform::RgbaImage renderedPdfPage(std::filesystem::path const& pdf)
     std::string const command = "pdftoppm -png -r 72 -singlefile '" + pdf.string() + "' '" + stem + "' > /dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return decoded(stem + ".png");
+}
+
+// A screenshot of a page by headless Chromium, at one pixel a CSS pixel, in a square window
+// of `window` pixels; its profile in `profile`. The sandbox is left out only for root, who
+// cannot start it; a user's run keeps it.
+inline bool chromiumScreenshot(std::filesystem::path const& page, std::filesystem::path const& shot,
+                               std::filesystem::path const& profile, int window)
+{
+    std::string const command =
+        std::string("timeout 120 chromium --headless") + (::geteuid() == 0 ? " --no-sandbox" : "") +
+        " --disable-gpu --hide-scrollbars --force-device-scale-factor=1 --force-color-profile=srgb"
+        " --virtual-time-budget=5000 --no-first-run --disable-background-networking --disable-component-update"
+        " --disable-sync --user-data-dir='" + profile.string() + "' --window-size=" + std::to_string(window) + "," +
+        std::to_string(window) + " --screenshot='" + shot.string() + "' 'file://" + page.string() +
+        "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }
 
 // One channel (0 red … 3 alpha) of a decoded picture's pixel.

@@ -527,13 +527,7 @@ TEST_F(ZkgraphFonts, ABrowserDrawsTheSymbolTextOfTheSVGAsGreek)
     page << "</body></html>\n";
     page.close();
     int const window = 800;
-    std::string const command =
-        "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --force-device-scale-factor=1 "
-        "--force-color-profile=srgb --virtual-time-budget=5000 --user-data-dir=" +
-        quoted(folder / "profile") + " --window-size=" + std::to_string(window) + "," + std::to_string(window) +
-        " --screenshot=" + quoted(folder / "shot.png") + " " + quoted(fs::path("file://" + (folder / "page.html").string())) +
-        " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", window));
     zkplatform::RgbaImage const shot = decoded(folder / "shot.png");
     ASSERT_GE(shot.height, 3 * kHeight);
     ASSERT_GE(shot.width, kWidth);

@@ -61,13 +61,7 @@ TEST_F(MarkupThroughHost, TheBarChartAsCanvasBlockRunsInChromiumAndClipsToTheDra
         << own.height + margin << "\"></canvas>\n<script>" << text("chart.js") << "</script>\n"
         << "<script>\nvar picture = new Image();\npicture.onload = function () { c.drawImage(picture, "
         << shift << ", " << shift << "); };\npicture.src = \"own.png\";\n</script></body></html>\n";
-    std::string const command =
-        "timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
-        "--force-device-scale-factor=1 --force-color-profile=srgb --virtual-time-budget=5000 "
-        "--user-data-dir='" + path("profile") + "' --window-size=" + std::to_string(window) + "," +
-        std::to_string(window) + " --screenshot='" + path("shot.png") + "' 'file://" +
-        path("page.html") + "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_TRUE(chromiumScreenshot(path("page.html"), path("shot.png"), path("profile"), window));
     zkplatform::RgbaImage const shot = decoded("shot.png");
     ASSERT_EQ(shot.width, window);
     ASSERT_EQ(shot.height, window);
