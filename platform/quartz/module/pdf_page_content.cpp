@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include "capped_sink.h"
+#include "pdf_type3_glyphs.h"
 
 namespace zkplatform {
 namespace {
@@ -63,7 +64,7 @@ public:
       if (resources.isDictionary() && (!resources.isIndirect() || mSeen.insert(resources.getObjGen()).second))
         read(resources);
     }
-    return mTotal <= kMaxPageContentBytes;
+    return mTotal <= kMaxPageContentBytes && mType3.showNoText();
   }
 
 private:
@@ -88,8 +89,9 @@ private:
     }
   }
 
-  void type3(QPDFObjectHandle font) {
+  void type3(QPDFObjectHandle font, QPDFObjectHandle context) {
     if (font.isIndirect() && !mSeen.insert(font.getObjGen()).second) return;
+    mType3.add(font, context);
     QPDFObjectHandle procedures = font.getKey("/CharProcs");
     if (procedures.isDictionary())
       for (auto glyph : procedures.ditems()) content(glyph.second);
@@ -107,13 +109,14 @@ private:
     QPDFObjectHandle fonts = resources.getKey("/Font");
     if (fonts.isDictionary())
       for (auto font : fonts.ditems())
-        if (font.second.isDictionary() && hasName(font.second, "/Subtype", "/Type3")) type3(font.second);
+        if (font.second.isDictionary() && hasName(font.second, "/Subtype", "/Type3")) type3(font.second, resources);
   }
 
   InflatedSizes& mSizes;
   std::uint64_t mTotal = 0;
   std::set<QPDFObjGen> mSeen;
   std::vector<QPDFObjectHandle> mPending;
+  Type3Glyphs mType3;
 };
 
 }  // namespace

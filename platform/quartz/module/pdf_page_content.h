@@ -15,9 +15,10 @@ namespace zkplatform {
 // tens of megabytes.
 constexpr std::uint64_t kMaxPageContentBytes = std::uint64_t{128} << 20;
 
-// True when no page's content inflates past kMaxPageContentBytes. Each stream is decoded once
-// (counted, not kept) and no further than the bound; a stream that fails to decode counts
-// with what it gave, as the renderer draws what it can of it.
+// True when no page's content inflates past kMaxPageContentBytes and no page's Type 3 glyphs
+// show text (see Type3Glyphs). Each stream is decoded once (counted, not kept) and no further
+// than the bound; a stream that fails to decode counts with what it gave, as the renderer
+// draws what it can of it.
 bool pageContentsBounded(QPDF& pdf);
 
 }  // namespace zkplatform
