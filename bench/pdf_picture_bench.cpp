@@ -3,8 +3,11 @@
 //
 // Rows: a font program of 1 GiB of zeros and of 4 GiB (a file of 1 and 4 MB), the engine's own
 // TrueType program padded to 64 MiB and named by 64 fonts, a content stream of 2 GiB of blanks,
-// and the same program padded to 24 MiB (within the font bound) named by 64 fonts. Each is
-// placed by AddPicture on a drawing saved as PNG, in one fresh process of the host a run.
+// and the same program padded to 24 MiB (within the font bound) named by 64 fonts; 100 pages
+// of 120 MiB of blanks after a first page of a black box, an RGB image of 30,000 x 30,000 black
+// pixels, a grey image of 8,192 x 8,192 (as large as a bitmap picture may be) and four of them
+// on one page. Each is placed by AddPicture on a drawing saved as PNG, in one fresh process of
+// the host a run.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //
@@ -57,6 +60,14 @@ Row const kRows[] = {
     {"a content stream of 2 GiB of blanks", [](std::string const&) { return pageOfContent(deflatedRun(' ', 2048)); }},
     {"a real program padded to 24 MiB, named by 64 fonts",
      [](std::string const& p) { return fontsNamingOneProgram(deflated(padded(p, 24u << 20)), 64); }},
+    {"100 pages of 120 MiB of blanks after the first", [](std::string const&) { return blanksAfterTheFirstPage(100, 120); }},
+    {"an RGB image of 30,000 x 30,000",
+     [](std::string const&) { return pageOfImages({blackImage(30000, 30000, 2575, 3)}); }},
+    {"a grey image of 8,192 x 8,192", [](std::string const&) { return pageOfImages({blackImage(8192, 8192, 64)}); }},
+    {"four grey images of 8,192 x 8,192 on one page", [](std::string const&) {
+         std::string const image = blackImage(8192, 8192, 64);
+         return pageOfImages({image, image, image, image});
+     }},
 };
 
 std::string readFile(fs::path const& path)

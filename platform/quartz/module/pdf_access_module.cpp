@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "pdf_font_programs.h"
 #include "pdf_page_content.h"
@@ -27,7 +29,7 @@ struct Security {
   bool encrypted = false;
   bool copying = true;
   bool printing = true;
-  bool readable = false;  // the embedded fonts whole and each page's content within its bound
+  bool readable = false;  // the embedded fonts whole and the first page's content readable
   // The document as the renderer reads it: written anew from the objects checked here, so
   // that a file whose cross-reference data the two readers would mend differently cannot show
   // the renderer other fonts than those checked, and without the programs it may not hand
@@ -36,7 +38,7 @@ struct Security {
 };
 
 // Encryption and permissions as the file states them, read without a password, the embedded
-// fonts read whole and the pages' content measured.
+// fonts read whole and the first page's content read (see pageContentReadable).
 Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
   Security s;
   try {
@@ -47,7 +49,8 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    s.readable = readEmbeddedFonts(pdf) && pageContentsBounded(pdf);
+    // A document without pages is read: it is refused later, as having none.
+    s.readable = readEmbeddedFonts(pdf) && (pdf.getAllPages().empty() || pageContentReadable(pdf, 1));
     if (!s.readable) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
@@ -74,8 +77,37 @@ void readHeaderVersion(std::uint8_t const* data, std::size_t size, int& major, i
   }
 }
 
+// A document as the drawing layer holds it. Only the first page is read before the document is
+// opened; any other is read from the checked bytes when it is first drawn.
+struct Document {
+  PopplerDocument* poppler = nullptr;
+  std::shared_ptr<Buffer> checked;
+  std::mutex mutex;
+  std::map<int, bool> readable{{1, true}};
+
+  bool pageReadable(int pageNumber) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto const known = readable.find(pageNumber);
+    if (known != readable.end()) return known->second;
+    bool ok = false;
+    try {
+      QPDF pdf;
+      pdf.setSuppressWarnings(true);
+      pdf.processMemoryFile("document", reinterpret_cast<char const*>(checked->getBuffer()), checked->getSize(), "");
+      ok = pageContentReadable(pdf, pageNumber);
+    } catch (...) {
+    }
+    readable.emplace(pageNumber, ok);
+    return ok;
+  }
+};
+
+PopplerDocument* popplerOf(void* document) {
+  return document == nullptr ? nullptr : static_cast<Document*>(document)->poppler;
+}
+
 PopplerPage* pageOf(void* document, int pageNumber) {
-  auto* doc = static_cast<PopplerDocument*>(document);
+  PopplerDocument* doc = popplerOf(document);
   if (doc == nullptr || pageNumber < 1 || pageNumber > poppler_document_get_n_pages(doc)) return nullptr;
   return poppler_document_get_page(doc, pageNumber - 1);
 }
@@ -139,7 +171,18 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
       facts->copying = security.copying;
       facts->printing = security.printing;
     }
-    *document = doc;
+    if (doc != nullptr) {
+      Document* held = nullptr;
+      try {
+        held = new Document;
+      } catch (...) {
+        g_object_unref(doc);
+        return 0;
+      }
+      held->poppler = doc;
+      held->checked = security.checked;
+      *document = held;
+    }
     return 1;
   } catch (...) {
     return 0;
@@ -147,11 +190,15 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
 }
 
 void closeDocument(void* document) {
-  if (document != nullptr) g_object_unref(static_cast<PopplerDocument*>(document));
+  if (document == nullptr) return;
+  auto* held = static_cast<Document*>(document);
+  g_object_unref(held->poppler);
+  delete held;
 }
 
 int pageCount(void* document) {
-  return document == nullptr ? 0 : poppler_document_get_n_pages(static_cast<PopplerDocument*>(document));
+  PopplerDocument* doc = popplerOf(document);
+  return doc == nullptr ? 0 : poppler_document_get_n_pages(doc);
 }
 
 int cropBox(void* document, int pageNumber, double box[4]) {
@@ -168,6 +215,7 @@ int cropBox(void* document, int pageNumber, double box[4]) {
 }
 
 void renderPage(void* document, int pageNumber, cairo_t* cr) {
+  if (document == nullptr || !static_cast<Document*>(document)->pageReadable(pageNumber)) return;
   PopplerPage* page = pageOf(document, pageNumber);
   if (page == nullptr) return;
   poppler_page_render(page, cr);

@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include "capped_sink.h"
+#include "pdf_type3_glyphs.h"
 
 namespace zkplatform {
 namespace {
@@ -63,7 +64,7 @@ public:
       if (resources.isDictionary() && (!resources.isIndirect() || mSeen.insert(resources.getObjGen()).second))
         read(resources);
     }
-    return mTotal <= kMaxPageContentBytes;
+    return mTotal <= kMaxPageContentBytes && mImagesBounded && mType3.showNoText();
   }
 
 private:
@@ -88,41 +89,66 @@ private:
     }
   }
 
-  void type3(QPDFObjectHandle font) {
+  void type3(QPDFObjectHandle font, QPDFObjectHandle context) {
     if (font.isIndirect() && !mSeen.insert(font.getObjGen()).second) return;
+    mType3.add(font, context);
     QPDFObjectHandle procedures = font.getKey("/CharProcs");
     if (procedures.isDictionary())
       for (auto glyph : procedures.ditems()) content(glyph.second);
     mPending.push_back(font.getKey("/Resources"));
   }
 
+  // An image with its soft mask and its mask, each within the bounds of a picture's image.
+  void image(QPDFObjectHandle image) {
+    if (!mSeen.insert(image.getObjGen()).second) return;
+    QPDFObjectHandle dictionary = image.getDict();
+    for (QPDFObjectHandle part : {dictionary, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
+      if (part.isStream()) part = part.getDict();
+      if (!part.isDictionary()) continue;
+      QPDFObjectHandle width = part.getKey("/Width"), height = part.getKey("/Height");
+      if (!width.isNumber() || !height.isNumber()) continue;  // the renderer draws no such image
+      double const w = width.getNumericValue(), h = height.getNumericValue();
+      if (w <= 0 || h <= 0) continue;
+      mImagePixels += w * h;
+      if (w > double(kMaxPageImageSide) || h > double(kMaxPageImageSide) || w * h > double(kMaxPageImagePixels) ||
+          mImagePixels > double(kMaxPageImagesPixels))
+        mImagesBounded = false;
+    }
+  }
+
   void read(QPDFObjectHandle resources) {
     QPDFObjectHandle forms = resources.getKey("/XObject");
     if (forms.isDictionary())
-      for (auto form : forms.ditems())
-        if (form.second.isStream() && hasName(form.second.getDict(), "/Subtype", "/Form")) content(form.second);
+      for (auto form : forms.ditems()) {
+        if (!form.second.isStream()) continue;
+        if (hasName(form.second.getDict(), "/Subtype", "/Form")) content(form.second);
+        if (hasName(form.second.getDict(), "/Subtype", "/Image")) image(form.second);
+      }
     QPDFObjectHandle patterns = resources.getKey("/Pattern");
     if (patterns.isDictionary())
       for (auto pattern : patterns.ditems()) content(pattern.second);  // tiling patterns are streams
     QPDFObjectHandle fonts = resources.getKey("/Font");
     if (fonts.isDictionary())
       for (auto font : fonts.ditems())
-        if (font.second.isDictionary() && hasName(font.second, "/Subtype", "/Type3")) type3(font.second);
+        if (font.second.isDictionary() && hasName(font.second, "/Subtype", "/Type3")) type3(font.second, resources);
   }
 
   InflatedSizes& mSizes;
   std::uint64_t mTotal = 0;
   std::set<QPDFObjGen> mSeen;
   std::vector<QPDFObjectHandle> mPending;
+  bool mImagesBounded = true;
+  double mImagePixels = 0;
+  Type3Glyphs mType3;
 };
 
 }  // namespace
 
-bool pageContentsBounded(QPDF& pdf) {
+bool pageContentReadable(QPDF& pdf, int pageNumber) {
+  std::vector<QPDFObjectHandle> const& pages = pdf.getAllPages();
+  if (pageNumber < 1 || std::size_t(pageNumber) > pages.size()) return false;
   InflatedSizes sizes;
-  for (QPDFObjectHandle page : pdf.getAllPages())
-    if (!PageContent(sizes).within(QPDFPageObjectHelper(page))) return false;
-  return true;
+  return PageContent(sizes).within(QPDFPageObjectHelper(pages[std::size_t(pageNumber) - 1]));
 }
 
 }  // namespace zkplatform

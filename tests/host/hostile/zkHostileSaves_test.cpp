@@ -322,6 +322,49 @@ TEST_F(Saves, AReplaceOfAFileTheUserMayNotWriteIsAWriteError)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1) << "nothing beside it";
 }
 
+// A run that fails replaces no file: neither its picture saves nor the data file of its
+// "ChartDataWrite", whether it fails in the chart's set-up (no data) or in a save after it (a
+// folder where the picture goes). A run that succeeds writes its data file whole.
+TEST_F(Saves, ARunThatFailsReplacesNoDataFileAndNoPicture)
+{
+    struct Case {
+        char const* script;
+        char const* data;
+        char const* picture;
+        bool succeeds;
+    };
+    Case const cases[] = {
+        {"ChartData()\nBarChart()\nChartDataWrite(\"empty.txt\";replace)\nSaveAsPNGFile(\"empty.png\";replace)",
+         "empty.txt", "empty.png", false},
+        {"ChartData(1 2 3)\nChartDataWrite(\"late.txt\";replace)\nBarChart()\nSaveAsPNGFile(\"folder\";replace)",
+         "late.txt", nullptr, false},
+        {"ChartData(1 2 3)\nChartDataWrite(\"whole.txt\";replace)\nBarChart()\nSaveAsPNGFile(\"whole.png\";replace)",
+         "whole.txt", "whole.png", true},
+    };
+    fs::create_directories(folder() / "folder");
+    std::vector<std::string> scripts;
+    for (Case const& c : cases) {
+        std::ofstream(folder() / c.data) << "precious";
+        if (c.picture)
+            std::ofstream(folder() / c.picture) << "precious";
+        scripts.push_back(std::string("OpenDrawing(300;200)\n") + c.script + "\nCloseDrawing()");
+    }
+    std::vector<Ended> const ended = drawAtOnce(scripts);
+    ASSERT_EQ(ended.size(), scripts.size());
+    for (std::size_t i = 0; i < ended.size(); ++i) {
+        Case const& c = cases[i];
+        SCOPED_TRACE(c.script);
+        std::optional<int> const code = answeredCode(ended[i].out);
+        ASSERT_TRUE(code.has_value()) << ended[i].out;
+        EXPECT_EQ(*code == 0, c.succeeds) << ended[i].out;
+        EXPECT_TRUE(endedAsAnswered(ended[i].status, code)) << ended[i].out;
+        EXPECT_EQ(textOf(folder() / c.data), c.succeeds ? "1\t2\t3\r" : "precious");
+        if (c.picture)
+            EXPECT_EQ(textOf(folder() / c.picture) == "precious", !c.succeeds);
+    }
+    EXPECT_EQ(leftovers(folder()), std::vector<std::string>{});
+}
+
 // A temporary that a killed run left beside its target is removed by the next save into its
 // folder once it is an hour old; a younger one may still be a running save's and stays.
 TEST_F(Saves, ATemporaryLeftByAKilledRunGoesWithTheNextSave)

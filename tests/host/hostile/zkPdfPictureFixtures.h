@@ -3,7 +3,8 @@
 
 // PDF pictures built for the hostile suites and the PDF picture benchmark: the engine's own
 // TrueType program taken out of a chart's PDF, programs with a damaged table directory, and
-// small documents around a font program or a content stream that inflate as far as asked.
+// small documents around a font program, a content stream or an image that inflate as far as
+// asked, and pages the picture does not show.
 
 #include <algorithm>
 #include <cstdint>
@@ -284,6 +285,54 @@ inline std::string nestedType3(std::string const& program)
     objects.push_back(flateStream(deflated(program)));
     objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /XObject << /Self 8 0 R >> >>",
                                    "0 0 5 5 re f"));
+    return pdfOf(objects);
+}
+
+// A black image of width x height grey pixels (`channels` 3: RGB), its rows deflated twice (a
+// few kilobytes for gigabytes); `megabytes` MiB of them, however many the size asks for.
+inline std::string blackImage(int width, int height, std::uint64_t megabytes, int channels = 1)
+{
+    return streamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                            std::to_string(height) + (channels == 3 ? " /ColorSpace /DeviceRGB" : " /ColorSpace /DeviceGray") +
+                            " /BitsPerComponent 8 /Filter [/FlateDecode /FlateDecode]",
+                        deflated(deflatedRun('\0', megabytes)));
+}
+
+// A 200 x 100 page that draws each image over the whole page, the images from object 5 on.
+inline std::string pageOfImages(std::vector<std::string> const& images)
+{
+    std::string names, content;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        names += " /Im" + std::to_string(i) + " " + std::to_string(5 + i) + " 0 R";
+        content += "q 200 0 0 100 0 0 cm /Im" + std::to_string(i) + " Do Q\n";
+    }
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /XObject <<" + names +
+            " >> >> /Contents 4 0 R >>",
+        streamObject("", content)};
+    objects.insert(objects.end(), images.begin(), images.end());
+    return pdfOf(objects);
+}
+
+// A document whose first page draws a black box and whose `pages` further pages each have a
+// content stream of `megabytes` MiB of blanks, all the same stream's bytes in streams of their own.
+inline std::string blanksAfterTheFirstPage(int pages, std::uint64_t megabytes)
+{
+    std::string kids = "3 0 R";
+    for (int i = 0; i < pages; ++i)
+        kids += " " + std::to_string(5 + 2 * i) + " 0 R";
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages + 1) + " >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents 4 0 R >>",
+        streamObject("", "0 0 200 100 re f")};
+    std::string const blanks = deflatedRun(' ', megabytes);
+    for (int i = 0; i < pages; ++i) {
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " +
+                          std::to_string(6 + 2 * i) + " 0 R >>");
+        objects.push_back(flateStream(blanks));
+    }
     return pdfOf(objects);
 }
 

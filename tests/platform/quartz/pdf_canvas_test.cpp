@@ -12,6 +12,7 @@
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_status.h>
 
+#include "../../host/hostile/zkPdfPictureFixtures.h"
 #include "quartz_test_support.h"
 
 using namespace zkplatform;
@@ -336,6 +337,39 @@ TEST(QuartzPdf, PagesHaveTheirOwnMediaBoxesAndStartFresh) {
   auto first = makeCanvas(100, 100);
   first->drawPdfPage(*document, 1);
   EXPECT_TRUE(near(pixelAt(*first, 5, 5), kClear, 0));
+}
+
+// Two 20 x 20 pages, each filled black; the second also shows text in a Type 3 font whose glyph
+// shows that font again, which no page may draw.
+Bytes pagesWithARecursiveGlyphOnTheSecond() {
+  std::string const pdf = zkPdfPictureFixtures::pdfOf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 20 20] /Contents 4 0 R >>",
+      zkPdfPictureFixtures::streamObject("", "0 0 20 20 re f"),
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 20 20] /Resources << /Font << /F 7 0 R >> >> /Contents 6 0 R >>",
+      zkPdfPictureFixtures::streamObject("", "0 0 20 20 re f BT /F 10 Tf 2 2 Td (A) Tj ET"),
+      zkPdfPictureFixtures::type3Font("8 0 R", "<< /Font << /F 7 0 R >> >>"),
+      zkPdfPictureFixtures::streamObject("", "1000 0 0 0 1000 1000 d1 BT /F 1000 Tf 0 0 Td (A) Tj ET"),
+  });
+  return Bytes(pdf.begin(), pdf.end());
+}
+
+// Only the first page is read when a document is opened; another is read when it is first
+// drawn, and one that may not be drawn is left out, while the first is still drawn.
+TEST(QuartzPdf, APageOtherThanTheFirstIsReadWhenItIsFirstDrawn) {
+  Bytes const bytes = pagesWithARecursiveGlyphOnTheSecond();
+  auto document = PdfDocument::createFromData(bytes.data(), bytes.size());
+  ASSERT_TRUE(document);
+  EXPECT_EQ(document->pageCount(), 2);
+  for (int round = 0; round < 2; ++round) {  // the second page's verdict is kept
+    auto second = makeCanvas(20, 20);
+    second->drawPdfPage(*document, 2);
+    EXPECT_TRUE(near(pixelAt(*second, 10, 10), kClear, 0)) << round;
+  }
+  auto first = makeCanvas(20, 20);
+  first->drawPdfPage(*document, 1);
+  EXPECT_TRUE(near(pixelAt(*first, 10, 10), kBlack, 2));
 }
 
 TEST(QuartzPdf, FileCanvasWritesWhenClosedOrDestroyed) {

@@ -412,6 +412,14 @@ void zkChart::collectCurveFittingData(zkCurveFittingData* data)
     takeOver(*this, mCurveFittingManager.get());
 }
 
+void zkChart::commitDataFile()
+{
+    if (!mDataManager)
+        return;
+    mDataManager->commitDataFile();
+    isDataError();
+}
+
 // A manager is made by its first statement; its error becomes the chart's.
 template <class Part>
 void zkChart::assignToPart(std::unique_ptr<Part>& part, void (zkChart::*create)(),

@@ -138,6 +138,8 @@ public:
     virtual bool getHasFixedPlotArea() const;
     virtual void assign(zkAssign* statement);
     virtual void collectCurveFittingData(zkCurveFittingData* data);
+    // Writes the data file of a "ChartDataWrite", once the drawing's run has succeeded.
+    void commitDataFile();
 
     void setViewBounds(const float* bounds);
     const float* getViewBounds() const { return mViewBounds; }

@@ -196,8 +196,14 @@ void zkDrawingOLD::runSteps(const std::wstring& script)
         return;
     }
     mOutput->write(mLayerManager.get());
-    if (mOutput->isError())
+    if (mOutput->isError()) {
         setError(mOutput->getError());
+        return;
+    }
+    // Data files are written, like the saves, only by a run that succeeded.
+    mView->commitDataFiles();
+    if (mView->isError())
+        setError(mView->getError());
 }
 
 void zkDrawingOLD::setFailure(const std::wstring& text)

@@ -567,6 +567,19 @@ void zkView::collectCurveFittingData(zkCurveFittingData* data)
     }
 }
 
+void zkView::commitDataFiles()
+{
+    for (long i = 0; i < getNumOfObjects(); ++i) {
+        zkGObject_OLD* object = getObject(i);
+        if (object->getID() == kView)
+            static_cast<zkView*>(object)->commitDataFiles();
+        else if (object->getID() == kChart)
+            static_cast<zkChart*>(object)->commitDataFile();
+        if (isObjectError(i))
+            return;
+    }
+}
+
 void zkView::dump(short level, const std::wstring& parentPath) const
 {
     zkDumpFrame frame(level, parentPath, __FILE__);

@@ -87,6 +87,8 @@ public:
     virtual void setRotation(float angle, float xPivot, float yPivot);
     virtual zkView* assign(zkAssign* statement);
     virtual void collectCurveFittingData(zkCurveFittingData* data);
+    // The data files of the charts' "ChartDataWrite", written once the run has succeeded.
+    void commitDataFiles();
 
     // The error text of a statement whose part of the scene this build does not have.
     static std::wstring getNotAvailableText(const zkAssign* statement);

@@ -143,6 +143,14 @@ void zkDataManager::writeChartData(const zkBaseChartParameters* parameters)
     isToFileError();
 }
 
+void zkDataManager::commitDataFile()
+{
+    if (!mToFile)
+        return;
+    mToFile->commit();
+    isToFileError();
+}
+
 void zkDataManager::setUpChartSeries(const zkBaseChartParameters* parameters)
 {
     if (!mRawInput) {

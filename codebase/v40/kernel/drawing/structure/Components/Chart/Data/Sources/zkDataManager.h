@@ -50,6 +50,8 @@ public:
     virtual void setCoordinateSystem(short system);
     virtual void writeRawData(const zkBaseChartParameters* parameters);
     virtual void writeChartData(const zkBaseChartParameters* parameters);
+    // Writes the data file that writeRawData or writeChartData made ready (see zkDataToFile).
+    void commitDataFile();
     virtual short getCoordinateSystem() const;
     virtual long getNumOfChartSeries() const;
     virtual long getNumOfValueSeries() const;

@@ -345,6 +345,27 @@ void zkDataToFile::writeText(const std::wstring& text)
     isOutputFileError();
 }
 
+// The target's name is settled now, so that a name the flags refuse fails the set-up; the
+// file itself is written by commit().
+void zkDataToFile::keepText(const std::wstring& text)
+{
+    mPendingText.reset();
+    if (!mOutputFile)
+        createOutputFile();
+    if (isError())
+        return;
+    mPendingText = text;
+}
+
+void zkDataToFile::commit()
+{
+    if (!mPendingText || isError())
+        return;
+    const std::wstring text = std::move(*mPendingText);
+    mPendingText.reset();
+    writeText(text);
+}
+
 void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput)
 {
     if (isError())
@@ -353,7 +374,7 @@ void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput
         mDoTranspose ? writeTransposedData(rawInput) : writeData(parameters, rawInput);
     if (isError())
         return;
-    writeText(text);
+    keepText(text);
 }
 
 void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSeries*> chartSeries,
@@ -371,7 +392,7 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             columns.push_back(column);
         }
     }
-    writeText(mDoTranspose ? transposedLines(columns) : lines(columns));
+    keepText(mDoTranspose ? transposedLines(columns) : lines(columns));
 }
 
 void zkDataToFile::dump(short level, const std::wstring& parentPath) const

@@ -4,6 +4,7 @@
 #include "zkErrorHolder_OLD.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ class zkWriteFile_MAC;
 // Writes chart data as a delimited text file that "ChartDataRead" reads back: one line
 // per value series (or, transposed, per item), every line ended by the series separator,
 // missing values as "NULL", each value printed by the format given for its series or
-// found from its values. The whole text is built first and written in one piece.
+// found from its values. The whole text is built during the chart's set-up, where the target's
+// name is settled (an existing file under the throw-error flag fails the set-up), and written in
+// one piece by commit(), which the drawing calls only once its run has succeeded: a run that
+// fails replaces no data file, as it replaces no saved picture.
 class zkDataToFile : public zkErrorHolder_OLD {
 public:
     static constexpr wchar_t kClassName[] = L"zkDataToFile";
@@ -30,6 +34,8 @@ public:
     virtual void write(const zkBaseChartParameters* parameters, zkDataRawInput* rawInput);
     virtual void write(const zkBaseChartParameters* parameters,
                        std::vector<zkDataChartSeries*> chartSeries, bool withIntervalSeries);
+    // Writes the text the last write() built, if any, whole or not at all.
+    void commit();
     virtual void setDefaults();
     virtual void set(const zkDataToFile* other);
     virtual void assign(zkAssign* a);
@@ -62,9 +68,11 @@ private:
     std::wstring lines(const std::vector<Column>& columns) const;
     std::wstring transposedLines(const std::vector<Column>& columns) const;
     void writeText(const std::wstring& text);
+    void keepText(const std::wstring& text);
 
     const zkUserSettings* mUserSettings;
     std::unique_ptr<zkWriteFile_MAC> mOutputFile;
+    std::optional<std::wstring> mPendingText;
     std::wstring mFileCreator;
     std::wstring mFileName;
     short mFileFlag;

@@ -247,6 +247,7 @@ TEST_F(Files, WrittenInEveryLayout)
         const zkBaseChartParameters p = parameters(c.byItem ? 2 : 1);
         m.setUpRawInput(&p);
         m.writeRawData(&p);
+        m.commitDataFile();
         EXPECT_FALSE(m.isError()) << errorDetails(m.getError());
         EXPECT_EQ(get("out.txt"), c.file) << c.file;
     }

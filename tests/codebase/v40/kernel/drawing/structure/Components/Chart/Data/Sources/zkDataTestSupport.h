@@ -89,7 +89,11 @@ inline bool setUp(zkDataManager& manager, const zkBaseChartParameters& p)
     manager.setUpChartSeries(&p);
     if (manager.isError())
         return false;
-    return !manager.setUp(&p);
+    if (manager.setUp(&p))
+        return false;
+    // The data file is written once the drawing's run has succeeded.
+    manager.commitDataFile();
+    return !manager.isError();
 }
 
 inline std::wstring errorDetails(const zkError* error)

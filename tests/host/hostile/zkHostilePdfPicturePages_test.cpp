@@ -1,0 +1,124 @@
+// What a PDF picture's drawn page holds, through the host: its images, which the renderer
+// decodes whole (a 30,000 x 30,000 image of a few kilobytes took 47 s and 6.9 GB, and under a
+// 3 GB address space left the picture out of a run that ended well), and the pages it does not
+// draw, whose content was decoded for the content bound all the same (100 pages of 120 MB of
+// blanks took 88 s). Images are bounded as bitmap pictures are, each and the page's together;
+// only the first page, the one drawn, is read. Under the sanitizers in the checked build.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "zkHostCase.h"
+#include "zkHostRun.h"
+#include "zkPdfPictureFixtures.h"
+#include "zkplatform/imageio.h"
+
+namespace fs = std::filesystem;
+
+namespace zkPdfPicturePageCases {
+
+using zkPdfPictureFixtures::blackImage;
+using zkPdfPictureFixtures::blanksAfterTheFirstPage;
+using zkPdfPictureFixtures::pageOfImages;
+
+// The pixels of the out.png that are black over white.
+std::size_t blackPixels(fs::path const& file)
+{
+    zkplatform::RgbaImage image;
+    EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+        count += image.pixels[i] < 40 && image.pixels[i + 1] < 40 && image.pixels[i + 2] < 40 && image.pixels[i + 3] > 200;
+    return count;
+}
+
+bool hasForeignOutput(std::string const& err)
+{
+    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
+                                             "Internal Error|Syntax Warning|Out of memory"));
+}
+
+class HostilePdfPicturePages : public zkHostCase {
+protected:
+    HostilePdfPicturePages() : zkHostCase("zkgraph_pdfpicture_pages") {}
+
+    // The picture placed on a drawing saved as PNG, each run held to a gigabyte of resident
+    // memory under the address checker or 3 GB of address space without it, as a decoding of
+    // such an image cannot stay within.
+    HostRun place(std::string const& pdf) const
+    {
+        std::ofstream(folder() / "p.pdf", std::ios::binary) << pdf;
+        fs::remove(folder() / "out.png");
+        std::ofstream(folder() / "script.zkg", std::ios::binary)
+            << "OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\n"
+               "CloseDrawing()\n";
+        std::string const asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                                 ":hard_rss_limit_mb=1536";
+        std::optional<rlim_t> const addressSpace =
+            kAddressSanitizer ? std::nullopt : std::optional<rlim_t>(rlim_t(3) << 30);
+        return runHost({(folder() / "script.zkg").string()}, folder(), mRoot, addressSpace, {{"ASAN_OPTIONS", asan}});
+    }
+    void expectDrawn(std::string const& pdf, std::string const& what) const
+    {
+        HostRun const r = place(pdf);
+        ASSERT_TRUE(r.finished) << what;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
+            << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(blackPixels(folder() / "out.png"), 15000u) << what;  // of the 20,000 the picture covers
+    }
+    void expectRefused(std::string const& pdf, std::string const& what) const
+    {
+        HostRun const r = place(pdf);
+        ASSERT_TRUE(r.finished) << what;
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1)
+            << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << what;
+    }
+};
+
+}  // namespace zkPdfPicturePageCases
+
+using zkPdfPicturePageCases::HostilePdfPicturePages;
+namespace pageCases = zkPdfPicturePageCases;
+
+// Each side of each bound: images of as many pixels as a bitmap picture may have (8,192 x 8,192
+// and 16,384 x 4,096) are drawn, one a row more is refused, as is one wider than the drawing
+// library's 32,767 pixels (on which it lost memory), the 30,000 x 30,000 image, and a page of
+// five of the largest, where four are drawn.
+TEST_F(HostilePdfPicturePages, ImagesAreBoundedAsBitmapPicturesAre)
+{
+    int const side = zkplatform::kMaxImageDimension;
+    expectDrawn(pageCases::pageOfImages({pageCases::blackImage(8192, 8192, 64)}), "8,192 x 8,192");
+    expectDrawn(pageCases::pageOfImages({pageCases::blackImage(16384, 4096, 64)}), "16,384 x 4,096");
+    expectRefused(pageCases::pageOfImages({pageCases::blackImage(8193, 8192, 65)}), "8,193 x 8,192");
+    expectRefused(pageCases::pageOfImages({pageCases::blackImage(side, 1, 1)}), "32,768 x 1");
+    expectRefused(pageCases::pageOfImages({pageCases::blackImage(30000, 30000, 859)}), "30,000 x 30,000");
+    std::vector<std::string> images;
+    for (int i = 0; i < 4; ++i)
+        images.push_back(pageCases::blackImage(8192, 8192, 64));
+    expectDrawn(pageCases::pageOfImages(images), "four of 8,192 x 8,192");
+    images.push_back(pageCases::blackImage(8192, 8192, 64));
+    expectRefused(pageCases::pageOfImages(images), "five of 8,192 x 8,192");
+}
+
+// The first page, the one a picture shows, is read and drawn; the others cost nothing, however
+// far past the content bound each of them inflates. A first page past it is still refused.
+TEST_F(HostilePdfPicturePages, OnlyThePageThatIsDrawnIsRead)
+{
+    expectDrawn(pageCases::blanksAfterTheFirstPage(1, 2048), "a second page of 2 GiB of blanks");
+    expectDrawn(pageCases::blanksAfterTheFirstPage(100, 120), "100 further pages of 120 MiB of blanks");
+    expectRefused(zkPdfPictureFixtures::pageOfContent(zkPdfPictureFixtures::deflatedRun(' ', 2048)), "a first page of 2 GiB of blanks");
+}
