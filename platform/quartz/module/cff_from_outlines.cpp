@@ -1,5 +1,7 @@
 #include "cff_from_outlines.h"
 
+#include "pdf_bounds.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -16,8 +18,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A program larger than this written anew is no picture's font.
-constexpr std::size_t kMostProgramBytes = std::size_t(64) << 20;
 // The first string of the program's own (those below are the format's standard strings).
 constexpr unsigned kFirstOwnString = 391;
 // The largest number a charstring's short integer holds.
@@ -165,7 +165,7 @@ class Charstring {
       mAt = p;
     }
     putOperator(mOut, op);
-    return mOk && mOut.size() <= kMostProgramBytes ? 0 : 1;
+    return mOk && mOut.size() <= kMaxRewrittenProgramBytes ? 0 : 1;
   }
   Bytes mOut;
   FT_Vector mAt{0, 0};
@@ -223,7 +223,7 @@ struct Glyphs {
     if (!loaded) charstring = {139, kEndChar};
     bytes += charstring.size();
     charstrings.push_back(std::move(charstring));
-    return bytes <= kMostProgramBytes;
+    return bytes <= kMaxRewrittenProgramBytes;
   }
 };
 
@@ -376,7 +376,7 @@ OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size) {
     Glyphs glyphs;
     if (!(byCid ? readCidGlyphs(f, strings, glyphs) : readNamedGlyphs(f, strings, glyphs))) return result;
     Bytes program = writeProgram(f, glyphs, strings);
-    if (program.size() > kMostProgramBytes) return result;
+    if (program.size() > kMaxRewrittenProgramBytes) return result;
     result.cff = std::move(program);
     result.byCid = byCid;
   } catch (std::exception const&) {

@@ -47,7 +47,7 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    s.readable = readEmbeddedFonts(pdf) && pageContentsBounded(pdf);
+    s.readable = checkAndRewriteFontPrograms(pdf) && pageContentsBounded(pdf);
     if (!s.readable) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();

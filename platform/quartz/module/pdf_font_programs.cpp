@@ -32,7 +32,7 @@ bool freeTypeLoads(std::uint8_t const* data, std::size_t size) {
   return loaded;
 }
 
-enum class Program { Damaged, Embeddable, DrawnWithout };
+enum class Program { Damaged, Embeddable, Rewritten };
 
 // TrueType and OpenType programs are read by their tables, which must hold together, and any
 // program must load. Only TrueType outlines are handed on as they are: the PDF writer's readers
@@ -45,10 +45,10 @@ Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint
   bool const sfnt = looksLikeSfnt(data, size);
   if ((tables || sfnt) && !sfntTablesSound(data, size)) return Program::Damaged;
   if (!freeTypeLoads(data, size)) return Program::Damaged;
-  return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::DrawnWithout;
+  return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::Rewritten;
 }
 
-// A program's verdict and, for one drawn without, its glyphs written anew as a stream of the
+// A program's verdict and, for one rewritten, its glyphs written anew as a stream of the
 // document (null where they cannot be: the page then takes a font of the system in its place).
 struct ProgramRead {
   Program verdict = Program::Embeddable;
@@ -74,7 +74,7 @@ ProgramRead readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
   if (!filtered && !program.getDict().getKey("/Filter").isNull()) return {Program::Damaged, {}};
   std::vector<std::uint8_t> const& bytes = decoded.bytes();
   ProgramRead read{programOfItsKind(key, program.getDict(), bytes.data(), bytes.size()), {}};
-  if (read.verdict == Program::DrawnWithout) {
+  if (read.verdict == Program::Rewritten) {
     OutlinesProgram const outlines = cffFromOutlines(bytes.data(), bytes.size());
     if (!outlines.cff.empty()) read.outlines = outlinesStream(pdf, outlines);
   }
@@ -107,7 +107,7 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
     if (!dictionary.hasKey(key)) continue;
     ProgramRead const read = programs.read(key, dictionary.getKey(key));
     if (read.verdict == Program::Damaged) return false;
-    if (read.verdict != Program::DrawnWithout) continue;
+    if (read.verdict != Program::Rewritten) continue;
     dictionary.removeKey(key);
     if (read.outlines.isInitialized()) replacement = read.outlines;
   }
@@ -140,7 +140,7 @@ bool directDictionariesRead(ProgramReader& programs, QPDFObjectHandle const& roo
 
 }  // namespace
 
-bool readEmbeddedFonts(QPDF& pdf) {
+bool checkAndRewriteFontPrograms(QPDF& pdf) {
   ProgramReader programs(pdf);
   for (QPDFObjectHandle const& object : pdf.getAllObjects())
     if (!directDictionariesRead(programs, object)) return false;

@@ -4,15 +4,11 @@
 // past its end there. A document with such a program is not read at all.
 #pragma once
 
-#include <cstdint>
+#include "pdf_bounds.h"
 
 class QPDF;
 
 namespace zkplatform {
-
-// The most a font program may inflate to. Whole faces of thousands of ideographs take some
-// 15 to 25 MB; a program beyond this is refused as damaged, decoded no further than this.
-constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 
 // True when every font file stream of the document (FontFile, FontFile2, FontFile3), wherever
 // its descriptor lies, decodes without a fault within kMaxFontProgramBytes and loads, and each
@@ -21,6 +17,6 @@ constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 // outlines, written anew as plain CFF programs (see cffFromOutlines), one stream for each
 // program; one whose outlines cannot be written so is taken out, and the page is drawn with a
 // font of the system in its place.
-bool readEmbeddedFonts(QPDF& pdf);
+bool checkAndRewriteFontPrograms(QPDF& pdf);
 
 }  // namespace zkplatform
