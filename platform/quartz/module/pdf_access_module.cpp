@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "checked_documents.h"
 #include "pdf_font_programs.h"
 #include "pdf_page_content.h"
 
@@ -59,6 +60,13 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
   } catch (...) {
   }
   return s;
+}
+
+// The checks of the documents opened last (see CheckedDocuments).
+Security checkedSecurity(std::uint8_t const* data, std::size_t size) {
+  static auto* documents = new CheckedDocuments<Security>;  // kept as long as the module
+  return documents->find(data, size, inspectSecurity,
+                         [](Security const& s) { return s.checked ? std::size_t(s.checked->getSize()) : 0; });
 }
 
 // "%PDF-M.m" near the start; the version is readable without a password.
@@ -107,7 +115,7 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
-    Security const security = inspectSecurity(data, size);
+    Security const security = checkedSecurity(data, size);
     // What cannot be read whole is not read: only a document locked by a password is made
     // without its pages.
     if (!security.passwordNeeded && (!security.opened || !security.readable || !security.checked)) return 0;

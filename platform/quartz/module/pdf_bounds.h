@@ -21,4 +21,8 @@ constexpr std::uint64_t kMaxPageContentBytes = std::uint64_t{128} << 20;
 // flattened, a program of that size is no picture's font, and it gives way to the system's.
 constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
 
+// The most all the programs of one document written anew may take together; those past it give
+// way to the system's fonts as one past kMaxRewrittenProgramBytes does.
+constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
+
 }  // namespace zkplatform

@@ -33,6 +33,9 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
         {"README.md", "font program inflates to more than " + std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MB"},
         {"README.md", "annotation appearances it draws) inflates to more than " +
                           std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MB"},
+        {"README.md", "take more than " + std::to_string(zkplatform::kMaxRewrittenProgramBytes >> 20) +
+                          " MB written (all of a picture's programs together " +
+                          std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},
         {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},
         {"bench/README.md",
          std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MiB (`kMaxFontProgramBytes`)"},
