@@ -163,7 +163,8 @@ private:
 // their outlines too, and the outlines of the whole document are bounded together.
 class ProgramReader {
 public:
-  ProgramReader(QPDF& pdf, FontUses const& uses, ShownCodes const& codes) : mPdf(pdf), mUses(uses), mCodes(codes) {}
+  ProgramReader(QPDF& pdf, FontUses const& uses, ShownCodes const& codes, std::size_t mostBytes)
+      : mPdf(pdf), mUses(uses), mCodes(codes), mLeft(mostBytes) {}
 
   ProgramRead read(char const* key, QPDFObjectHandle program) {
     if (!program.isStream()) return {};  // no program: the reader takes a font of the system
@@ -231,7 +232,7 @@ private:
   ShownCodes const& mCodes;
   std::map<std::pair<QPDFObjGen, std::string>, ProgramRead> mReads;  // a stream named by two keys is read as each
   std::multimap<std::size_t, Rewrite> mRewrites;                      // by the hash of the program's bytes
-  std::size_t mLeft = kMaxRewrittenDocumentBytes;
+  std::size_t mLeft;  // of the document's rewritten programs
 };
 
 bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
@@ -251,7 +252,7 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
 
 }  // namespace
 
-bool checkAndRewriteFontPrograms(QPDF& pdf) {
+bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes) {
   ShownCodes const codes = shownCodes(pdf);
   std::vector<QPDFObjectHandle> const objects = pdf.getAllObjects();
   FontUses uses;
@@ -260,7 +261,7 @@ bool checkAndRewriteFontPrograms(QPDF& pdf) {
       uses.read(dictionary, codes);
       return true;
     });
-  ProgramReader programs(pdf, uses, codes);
+  ProgramReader programs(pdf, uses, codes, mostRewrittenBytes);
   for (QPDFObjectHandle const& object : objects)
     if (!eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) { return descriptorRead(programs, dictionary); }))
       return false;

@@ -15,8 +15,10 @@ namespace zkplatform {
 // TrueType or OpenType program among them holds together. A program named by many fonts is
 // read once. The CFF and Type 1 programs are then replaced in their descriptors by their
 // outlines, written anew as plain CFF programs (see cffFromOutlines), one stream for each
-// program; one whose outlines cannot be written so is taken out, and the page is drawn with a
-// font of the system in its place.
-bool checkAndRewriteFontPrograms(QPDF& pdf);
+// program (shared by the programs of the same bytes), of only the glyphs the pages' text can
+// show (see shownCodes); one whose outlines cannot be written so, or past
+// `mostRewrittenBytes` with those before it, is taken out, and the page is drawn with a font of
+// the system in its place.
+bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes = kMaxRewrittenDocumentBytes);
 
 }  // namespace zkplatform

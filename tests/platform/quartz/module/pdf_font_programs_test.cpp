@@ -52,12 +52,13 @@ struct Checked {
     std::vector<QPDFObjectHandle> programs;  // each descriptor's FontFile3, in the order of the objects
 };
 
-Checked checked(QPDF& pdf, std::string const& bytes)
+Checked checked(QPDF& pdf, std::string const& bytes,
+                std::size_t mostRewrittenBytes = zkplatform::kMaxRewrittenDocumentBytes)
 {
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("picture", bytes.data(), bytes.size());
     Checked c;
-    c.read = zkplatform::checkAndRewriteFontPrograms(pdf);
+    c.read = zkplatform::checkAndRewriteFontPrograms(pdf, mostRewrittenBytes);
     for (QPDFObjectHandle object : pdf.getAllObjects())
         zkplatform::eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) {
             if (dictionary.hasKey("/FontFile3"))
@@ -154,6 +155,47 @@ TEST(PdfFontPrograms, ProgramsOfTheSameBytesShareOneRewrite)
     for (QPDFObjectHandle const& program : c.programs)
         EXPECT_EQ(program.getObjGen(), c.programs[0].getObjGen());
     EXPECT_EQ(Loaded(c.programs[0]).points("A"), 4);
+}
+
+// The programs of a document are bounded together: one past the bound with those before it gives
+// way (its descriptor then names no program), and programs of the same bytes count once.
+TEST(PdfFontPrograms, TheRewrittenProgramsOfADocumentAreBoundedTogether)
+{
+    auto const document = [](std::vector<std::string> const& programs) {
+        std::string fonts, text = "BT ";
+        std::vector<std::string> streams;
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            std::string font = simpleFont();
+            font.replace(font.find("5 0 R"), 5, std::to_string(5 + i) + " 0 R");
+            fonts += "/F" + std::to_string(i) + " " + font + " ";
+            text += "/F" + std::to_string(i) + " 10 Tf (A) Tj ";
+            streams.push_back(type1cStream(programs[i]));
+        }
+        return pageWith(fonts, text + "ET", streams);
+    };
+    std::string const one = cffProgram({{34, square(600, 0, 500)}}, false, {}, "One");
+    std::string const other = cffProgram({{34, square(600, 0, 400)}}, false, {}, "Two");  // of the same size
+    QPDF alone;
+    Checked a = checked(alone, document({one}));
+    ASSERT_EQ(a.programs.size(), 1u);
+    std::size_t const size = a.programs[0].getStreamData(qpdf_dl_all)->getSize();
+    struct Case {
+        char const* what;
+        std::vector<std::string> programs;
+        std::size_t bound;
+        std::size_t kept;  // programs named by their descriptors after the check
+    };
+    Case const cases[] = {
+        {"two within the bound", {one, other}, 2 * size, 2},
+        {"the second past it", {one, other}, 2 * size - 1, 1},
+        {"the same bytes twice", {one, one}, size, 2},
+    };
+    for (Case const& c : cases) {
+        QPDF pdf;
+        Checked const r = checked(pdf, document(c.programs), c.bound);
+        EXPECT_TRUE(r.read) << c.what;
+        EXPECT_EQ(r.programs.size(), c.kept) << c.what;
+    }
 }
 
 // A font of CIDs shown by two-byte codes keeps its program CID-keyed, with the CIDs shown.
