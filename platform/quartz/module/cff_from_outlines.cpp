@@ -234,8 +234,8 @@ struct Glyphs {
 };
 
 // The characters of the codes 128 to 159 in the Windows Latin encoding (0 where it has none); the
-// other codes of the Latin encodings that differ from their characters are the two quotes of the
-// standard encoding.
+// other codes of the Latin encodings whose glyphs' names give other characters are the two quotes
+// of the standard encoding and the Windows Latin hyphen and space of 173 and 160.
 constexpr char16_t kWindowsLatinHigh[32] = {
     0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
@@ -247,8 +247,10 @@ constexpr char16_t kWindowsLatinHigh[32] = {
 // shown by number; and .notdef, which a code of no glyph draws.
 std::vector<bool> shownByNumber(FT_Face face, ShownGlyphs const& shown) {
   std::size_t const count = std::size_t(face->num_glyphs);
-  std::vector<bool> drawn(count, shown.all);
-  if (shown.all) return drawn;
+  // A CID-keyed program inside OpenType tables numbers its glyphs apart from their CIDs.
+  bool const all = shown.all || (!shown.cids.empty() && FT_IS_CID_KEYED(face));
+  std::vector<bool> drawn(count, all);
+  if (all) return drawn;
   drawn[0] = true;
   auto const mark = [&](FT_UInt index) {
     if (index < count) drawn[index] = true;
@@ -264,6 +266,7 @@ std::vector<bool> shownByNumber(FT_Face face, ShownGlyphs const& shown) {
       if (code >= 128 && code < 160 && kWindowsLatinHigh[code - 128] != 0)
         mark(FT_Get_Char_Index(face, kWindowsLatinHigh[code - 128]));
       if (code == '\'' || code == '`') mark(FT_Get_Char_Index(face, code == '`' ? 0x2018 : 0x2019));
+      if (code == 0xa0 || code == 0xad) mark(FT_Get_Char_Index(face, code == 0xa0 ? ' ' : '-'));
     }
   }
   if (kept != nullptr) FT_Set_Charmap(face, kept);

@@ -123,12 +123,15 @@ public:
       bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V");
       QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
       if (!descendants.isArray()) return;
-      for (QPDFObjectHandle descendant : descendants.aitems())
-        if (descendant.isDictionary())
-          each(descendant.getKey("/FontDescriptor"), [&](ProgramUse& use) {
-            use.byCode = true;
-            use.unknown = use.unknown || !byCode;
-          });
+      for (QPDFObjectHandle descendant : descendants.aitems()) {
+        if (!descendant.isDictionary()) continue;
+        // Glyph numbers other than the CIDs, from a map of their own, are not followed.
+        bool const byCid = !descendant.getKey("/CIDToGIDMap").isStream();
+        each(descendant.getKey("/FontDescriptor"), [&](ProgramUse& use) {
+          use.byCode = true;
+          use.unknown = use.unknown || !byCode || !byCid;
+        });
+      }
     }
   }
 

@@ -38,6 +38,9 @@ std::string type1cStream(std::string const& program, std::string const& subtype 
     return streamObject("/Subtype " + subtype, program);
 }
 
+// Squares named A, B and C.
+std::vector<Glyph> letters() { return {{34, square(600, 0, 500)}, {35, square(600, 0, 400)}, {36, square(600, 0, 300)}}; }
+
 // A program of "A" (a square) and the capitals after it, each calling subroutines that draw nothing.
 std::string lettersWithCostlyGlyphs()
 {
@@ -222,6 +225,25 @@ TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
     EXPECT_EQ(rewritten.pointsOf(1), 4);
     EXPECT_EQ(rewritten.pointsOf(65535), 4);
     EXPECT_EQ(rewritten.pointsOf(300), -1);  // not shown: left out
+}
+
+// A font of CIDs whose glyphs are numbered by a map of their own: every glyph is drawn.
+TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsEveryGlyph)
+{
+    std::string const font =
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
+        "/Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
+        "/CIDToGIDMap 6 0 R /FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] "
+        "/ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile3 5 0 R >> /DW 1000 >>] >>";
+    QPDF pdf;
+    Checked const c = checked(pdf, pageWith("/C " + font, "BT /C 20 Tf <0001> Tj ET",
+                                            {type1cStream(cffProgram(letters(), false)),
+                                             streamObject("", std::string("\0\3\0\2\0\1", 6))}));
+    ASSERT_TRUE(c.read);
+    ASSERT_EQ(c.programs.size(), 1u);
+    Loaded const rewritten(c.programs[0]);
+    for (char const* name : {"A", "B", "C"})
+        EXPECT_EQ(rewritten.points(name), 4) << name;
 }
 
 TEST(PdfShownCodes, EveryStringOfTheContentIsRead)
