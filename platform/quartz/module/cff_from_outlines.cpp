@@ -1,5 +1,6 @@
 #include "cff_from_outlines.h"
 
+#include "latin_encodings.h"
 #include "pdf_bounds.h"
 
 #include <algorithm>
@@ -233,18 +234,10 @@ struct Glyphs {
   }
 };
 
-// The characters of the codes 128 to 159 in the Windows Latin encoding (0 where it has none); the
-// other codes of the Latin encodings whose glyphs' names give other characters are the two quotes
-// of the standard encoding and the Windows Latin hyphen and space of 173 and 160.
-constexpr char16_t kWindowsLatinHigh[32] = {
-    0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
-
 // The glyphs of a program named by its glyphs that the fonts naming it can show (see ShownGlyphs),
 // by glyph number: those the program's own encodings give the codes shown, those of the codes'
-// characters (which FreeType finds by the glyphs' names), those the differences name and those
-// shown by number; and .notdef, which a code of no glyph draws.
+// characters in the Latin encodings (which FreeType finds by the glyphs' names), those the
+// differences name and those shown by number; and .notdef, which a code of no glyph draws.
 std::vector<bool> shownByNumber(FT_Face face, ShownGlyphs const& shown) {
   std::size_t const count = std::size_t(face->num_glyphs);
   // A CID-keyed program inside OpenType tables numbers its glyphs apart from their CIDs.
@@ -261,12 +254,10 @@ std::vector<bool> shownByNumber(FT_Face face, ShownGlyphs const& shown) {
     bool const unicode = face->charmaps[i]->encoding == FT_ENCODING_UNICODE;
     for (FT_ULong code = 0; code < 256; ++code) {
       if (!shown.codes[code]) continue;
-      mark(FT_Get_Char_Index(face, code));
-      if (!unicode) continue;
-      if (code >= 128 && code < 160 && kWindowsLatinHigh[code - 128] != 0)
-        mark(FT_Get_Char_Index(face, kWindowsLatinHigh[code - 128]));
-      if (code == '\'' || code == '`') mark(FT_Get_Char_Index(face, code == '`' ? 0x2018 : 0x2019));
-      if (code == 0xa0 || code == 0xad) mark(FT_Get_Char_Index(face, code == 0xa0 ? ' ' : '-'));
+      if (unicode)
+        eachLatinCharacter(unsigned(code), [&](char16_t c) { mark(FT_Get_Char_Index(face, c)); });
+      else
+        mark(FT_Get_Char_Index(face, code));
     }
   }
   if (kept != nullptr) FT_Set_Charmap(face, kept);

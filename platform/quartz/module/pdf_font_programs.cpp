@@ -78,15 +78,19 @@ struct ProgramUse {
 
 bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
 
-// The differences an encoding dictionary gives, by code. Its base encoding, where it names one,
-// must be the Windows Latin one, whose characters are followed (see cffFromOutlines); the other
-// bases are not.
+// A base encoding whose characters are followed (see latin_encodings.h); the expert one is not.
+bool followedEncoding(QPDFObjectHandle name) {
+  return isName(name, "/WinAnsiEncoding") || isName(name, "/MacRomanEncoding") || isName(name, "/StandardEncoding");
+}
+
+// The differences an encoding dictionary gives, by code; false where its base encoding is not
+// followed.
 bool readDifferences(QPDFObjectHandle encoding, std::vector<std::pair<int, std::string>>& differences) {
   if (encoding.isNull()) return true;
-  if (encoding.isName()) return encoding.getName() == "/WinAnsiEncoding";
+  if (encoding.isName()) return followedEncoding(encoding);
   if (!encoding.isDictionary()) return false;
   QPDFObjectHandle base = encoding.getKey("/BaseEncoding");
-  if (!base.isNull() && !isName(base, "/WinAnsiEncoding")) return false;
+  if (!base.isNull() && !followedEncoding(base)) return false;
   QPDFObjectHandle list = encoding.getKey("/Differences");
   if (!list.isArray()) return list.isNull();
   long long code = 0;

@@ -226,6 +226,9 @@ TEST(CffFromOutlines, OnlyTheGlyphsThePictureCanShowAreDrawn)
     ShownGlyphs latin = byCode;
     latin.codes.reset();
     latin.codes.set(0x93);  // a quote in the Windows Latin encoding
+    ShownGlyphs macRoman = latin;
+    macRoman.codes.reset();
+    macRoman.codes.set(0xd2);  // the same quote in Mac OS Roman
     Case const cases[] = {
         {"a code", cffProgram(letters(), false), byCode, {1}, {2, 3}},
         {"a name the differences give", cffProgram(letters(), false), byName, {3}, {1, 2}},
@@ -233,6 +236,7 @@ TEST(CffFromOutlines, OnlyTheGlyphsThePictureCanShowAreDrawn)
         {"CIDs", cffProgram({{1, square(900, 0, 900)}, {300, square(900, 0, 800)}, {65535, square(900, 0, 700)}}, true),
          byNumber, {300}, {1, 65535}},
         {"a character of the Windows Latin encoding", fileBytes(kUrw + "URWGothic-Demi.t1"), latin, {}, {}},
+        {"a character of Mac OS Roman", fileBytes(kUrw + "URWGothic-Demi.t1"), macRoman, {}, {}},
     };
     for (Case const& c : cases) {
         OutlinesProgram const written =
@@ -249,7 +253,7 @@ TEST(CffFromOutlines, OnlyTheGlyphsThePictureCanShowAreDrawn)
         }
         if (!written.byCid)
             EXPECT_EQ(back.get()->num_glyphs, source.get()->num_glyphs) << c.what;
-        if (std::string(c.what).find("Windows") != std::string::npos) {
+        if (std::string(c.what).find("character") != std::string::npos) {
             FT_UInt const quote = FT_Get_Name_Index(back.get(), const_cast<char*>("quotedblleft"));
             ASSERT_NE(quote, 0u);
             EXPECT_FALSE(back.glyph(quote).outline.empty());

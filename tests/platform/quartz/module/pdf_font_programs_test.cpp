@@ -129,8 +129,9 @@ TEST(PdfFontPrograms, OnlyTheGlyphsThePagesTextShowsAreDrawn)
 // Where the fonts' encoding is not one whose characters are followed, every glyph is drawn.
 TEST(PdfFontPrograms, AnEncodingNotFollowedDrawsEveryGlyph)
 {
-    for (std::string const encoding : {"/Encoding /MacRomanEncoding",
-                                       "/Encoding << /BaseEncoding /StandardEncoding /Differences [66 /B] >>"}) {
+    for (std::string const encoding : {"/Encoding /MacExpertEncoding",
+                                       "/Encoding << /BaseEncoding /MacExpertEncoding /Differences [66 /B] >>",
+                                       "/Encoding /UnknownEncoding"}) {
         QPDF pdf;
         Checked c = checked(pdf, pageWith("/F " + simpleFont(encoding), "BT /F 20 Tf (A) Tj ET",
                                                 {type1cStream(cffProgram({{34, square(600, 0, 500)}, {36, square(600, 0, 400)}}, false))}));
