@@ -48,7 +48,8 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    s.readable = checkAndRewriteFontPrograms(pdf) && pageContentsBounded(pdf);
+    // The pages first: the fonts' rewrite reads what their content shows.
+    s.readable = pageContentsBounded(pdf) && checkAndRewriteFontPrograms(pdf);
     if (!s.readable) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();

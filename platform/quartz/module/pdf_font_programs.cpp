@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -73,7 +74,7 @@ QPDFObjectHandle outlinesStream(QPDF& pdf, OutlinesProgram const& outlines) {
 // its CIDs, or in a way not followed here (every glyph then).
 struct ProgramUse {
   bool simple = false, byCode = false, unknown = false;
-  std::set<std::string> names;
+  std::set<std::pair<int, std::string>> differences;  // by code
 };
 
 bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
@@ -109,7 +110,7 @@ class FontUses {
 public:
   // The fonts of one dictionary, where it is one: a simple font names its programs in its
   // descriptor, a composite font in its descendant's.
-  void read(QPDFObjectHandle font, ShownCodes const& shown) {
+  void read(QPDFObjectHandle font) {
     QPDFObjectHandle subtype = font.getKey("/Subtype");
     if (!subtype.isName()) return;
     std::string const kind = subtype.getName();
@@ -119,8 +120,7 @@ public:
       each(font.getKey("/FontDescriptor"), [&](ProgramUse& use) {
         use.simple = true;
         use.unknown = use.unknown || !followed;
-        for (auto const& [code, name] : differences)
-          if (shown.bytes[std::size_t(code)]) use.names.insert(name);
+        use.differences.insert(differences.begin(), differences.end());
       });
     } else if (kind == "/Type0") {
       QPDFObjectHandle encoding = font.getKey("/Encoding");
@@ -147,7 +147,10 @@ public:
     ProgramUse const& use = found->second;
     glyphs.all = false;
     if (use.simple) glyphs.codes = codes.bytes;
-    glyphs.names.assign(use.names.begin(), use.names.end());
+    std::set<std::string> names;
+    for (auto const& [code, name] : use.differences)
+      if (codes.bytes[std::size_t(code)]) names.insert(name);
+    glyphs.names.assign(names.begin(), names.end());
     if (use.byCode) glyphs.cids = codes.pairs;
     return glyphs;
   }
@@ -170,8 +173,7 @@ private:
 // their outlines too, and the outlines of the whole document are bounded together.
 class ProgramReader {
 public:
-  ProgramReader(QPDF& pdf, FontUses const& uses, ShownCodes const& codes, std::size_t mostBytes)
-      : mPdf(pdf), mUses(uses), mCodes(codes), mLeft(mostBytes) {}
+  ProgramReader(QPDF& pdf, FontUses const& uses, std::size_t mostBytes) : mPdf(pdf), mUses(uses), mLeft(mostBytes) {}
 
   ProgramRead read(char const* key, QPDFObjectHandle program) {
     if (!program.isStream()) return {};  // no program: the reader takes a font of the system
@@ -209,7 +211,8 @@ private:
     std::vector<std::uint8_t> const& bytes = decoded.bytes();
     ProgramRead read{programOfItsKind(key, program.getDict(), bytes.data(), bytes.size()), {}};
     if (read.verdict != Program::Rewritten) return read;
-    ShownGlyphs const shown = mUses.shown(program, mCodes);
+    if (!mCodes) mCodes = shownCodes(mPdf);  // read only for a document that has such a program
+    ShownGlyphs const shown = mUses.shown(program, *mCodes);
     std::size_t const hash = std::hash<std::string_view>()(
         std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
     auto const range = mRewrites.equal_range(hash);
@@ -236,7 +239,7 @@ private:
 
   QPDF& mPdf;
   FontUses const& mUses;
-  ShownCodes const& mCodes;
+  std::optional<ShownCodes> mCodes;
   std::map<std::pair<QPDFObjGen, std::string>, ProgramRead> mReads;  // a stream named by two keys is read as each
   std::multimap<std::size_t, Rewrite> mRewrites;                      // by the hash of the program's bytes
   std::size_t mLeft;  // of the document's rewritten programs
@@ -260,15 +263,14 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
 }  // namespace
 
 bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes) {
-  ShownCodes const codes = shownCodes(pdf);
   std::vector<QPDFObjectHandle> const objects = pdf.getAllObjects();
   FontUses uses;
   for (QPDFObjectHandle const& object : objects)
     eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) {
-      uses.read(dictionary, codes);
+      uses.read(dictionary);
       return true;
     });
-  ProgramReader programs(pdf, uses, codes, mostRewrittenBytes);
+  ProgramReader programs(pdf, uses, mostRewrittenBytes);
   for (QPDFObjectHandle const& object : objects)
     if (!eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) { return descriptorRead(programs, dictionary); }))
       return false;

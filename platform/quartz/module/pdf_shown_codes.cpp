@@ -1,10 +1,12 @@
 #include "pdf_shown_codes.h"
 
 #include <set>
+#include <string_view>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/Pipeline.hh>
 
 #include "capped_sink.h"
 #include "pdf_bounds.h"
@@ -12,8 +14,6 @@
 
 namespace zkplatform {
 namespace {
-
-using Content = std::vector<unsigned char>;
 
 bool isWhite(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool isDelimiter(unsigned char c) { return std::string_view("()<>[]{}/%").find(char(c)) != std::string_view::npos; }
@@ -25,88 +25,166 @@ int hexValue(unsigned char c) {
   return -1;
 }
 
-void addString(Content const& s, ShownCodes& shown) {
-  for (unsigned char c : s) shown.bytes.set(c);
-  for (std::size_t i = 0; i + 1 < s.size(); i += 2) shown.pairs[std::size_t(s[i]) << 8 | s[i + 1]] = true;
-}
+}  // namespace
 
-// A literal string from its "(" at `i`, its escapes read; `i` left past its ")".
-Content literal(Content const& c, std::size_t& i) {
-  Content s;
-  int depth = 1;
-  for (++i; i < c.size(); ++i) {
-    unsigned char ch = c[i];
-    if (ch == '\\' && i + 1 < c.size()) {
-      ch = c[++i];
-      if (ch >= '0' && ch <= '7') {
-        unsigned value = 0;
-        for (int digits = 0; digits < 3 && i < c.size() && c[i] >= '0' && c[i] <= '7'; ++digits, ++i)
-          value = value * 8 + unsigned(c[i] - '0');
-        --i;
-        s.push_back((unsigned char)(value & 0xff));
-      } else if (ch == '\r' || ch == '\n') {  // a line's end continues the string
-        if (ch == '\r' && i + 1 < c.size() && c[i + 1] == '\n') ++i;
+// The strings of content as it is decoded, a byte at a time (the content is never kept): their
+// bytes, escapes read, and every two bytes from a string's start; past comments, dictionaries'
+// brackets and the data of inline images.
+class ShownCodesScanner : public Pipeline {
+public:
+  explicit ShownCodesScanner(ShownCodes& shown) : Pipeline("shown codes", nullptr), mShown(shown) {
+    if (mShown.pairs.size() != 0x10000) mShown.pairs.assign(0x10000, false);
+  }
+  void write(unsigned char const* data, std::size_t length) override {
+    for (std::size_t i = 0; i < length; ++i) next(data[i]);
+  }
+  void finish() override {}
+  // A content stream of its own begins (the parts of one page's content run on).
+  void restart() { mState = State::Normal; }
+
+private:
+  enum class State { Normal, Comment, Less, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage };
+
+  void shown(unsigned char b) {
+    mShown.bytes.set(b);
+    if (mOdd) mShown.pairs[std::size_t(mPrevious) << 8 | b] = true;
+    mPrevious = b;
+    mOdd = !mOdd;
+  }
+  void beginString(State state) {
+    mState = state;
+    mOdd = false;
+    mDepth = 1;
+    mHigh = -1;
+  }
+
+  void next(unsigned char c) {
+    switch (mState) {
+      case State::Comment:
+        if (c == '\n' || c == '\r') mState = State::Normal;
+        return;
+      case State::Less:
+        if (c == '<') {  // a dictionary
+          mState = State::Normal;
+          return;
+        }
+        beginString(State::Hex);
+        [[fallthrough]];
+      case State::Hex:
+        if (c == '>') {
+          if (mHigh >= 0) shown((unsigned char)(mHigh << 4));
+          mState = State::Normal;
+        } else if (int const v = hexValue(c); v >= 0) {
+          if (mHigh < 0) {
+            mHigh = v;
+          } else {
+            shown((unsigned char)(mHigh << 4 | v));
+            mHigh = -1;
+          }
+        }
+        return;
+      case State::Octal:
+        if (c >= '0' && c <= '7' && mDigits < 3) {
+          mValue = mValue * 8 + unsigned(c - '0');
+          ++mDigits;
+          return;
+        }
+        shown((unsigned char)(mValue & 0xff));
+        mState = State::Literal;
+        break;  // the byte after the digits is read as the string's own
+      case State::Escape:
+        if (c >= '0' && c <= '7') {
+          mState = State::Octal;
+          mValue = unsigned(c - '0');
+          mDigits = 1;
+          return;
+        }
+        mState = c == '\r' ? State::AfterCr : State::Literal;
+        if (c == '\r' || c == '\n') return;  // a line's end continues the string
+        {
+          static std::string_view const kEscaped = "nrtbf", kMeant = "\n\r\t\b\f";
+          std::size_t const at = kEscaped.find(char(c));
+          shown(at == std::string_view::npos ? c : (unsigned char)kMeant[at]);
+        }
+        return;
+      case State::AfterCr:
+        mState = State::Literal;
+        if (c == '\n') return;
+        break;
+      case State::InlineImage:
+        // Its data ends at white space, "EI" and white space or a delimiter.
+        if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
+          mState = State::Normal;
+          break;
+        }
+        mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
+        return;
+      case State::Word:
+        if (!isWhite(c) && !isDelimiter(c)) {
+          mWordLength += 1;
+          mWordIsId = mWordLength == 2 && mWordIsId && c == 'D';
+          return;
+        }
+        if (mWordIsId && mWordLength == 2) {
+          mState = State::InlineImage;
+          mRecent[0] = c, mRecent[1] = mRecent[2] = 0;
+          return;
+        }
+        mState = State::Normal;
+        break;
+      default:
+        break;
+    }
+    if (mState == State::Literal) {
+      if (c == '\\') {
+        mState = State::Escape;
+      } else if (c == ')' && --mDepth == 0) {
+        mState = State::Normal;
       } else {
-        static std::string_view const kEscaped = "nrtbf", kMeant = "\n\r\t\b\f";
-        std::size_t const at = kEscaped.find(char(ch));
-        s.push_back(at == std::string_view::npos ? ch : (unsigned char)kMeant[at]);
+        if (c == '(') ++mDepth;
+        shown(c);
       }
-    } else if (ch == '(') {
-      ++depth;
-      s.push_back(ch);
-    } else if (ch == ')') {
-      if (--depth == 0) {
-        ++i;
-        return s;
-      }
-      s.push_back(ch);
-    } else {
-      s.push_back(ch);
-    }
-  }
-  return s;
-}
-
-// A hexadecimal string from its "<" at `i`; `i` left past its ">".
-Content hexadecimal(Content const& c, std::size_t& i) {
-  Content s;
-  int high = -1;
-  for (++i; i < c.size() && c[i] != '>'; ++i) {
-    int const v = hexValue(c[i]);
-    if (v < 0) continue;
-    if (high < 0) {
-      high = v;
-    } else {
-      s.push_back((unsigned char)(high << 4 | v));
-      high = -1;
-    }
-  }
-  if (high >= 0) s.push_back((unsigned char)(high << 4));
-  ++i;
-  return s;
-}
-
-// An inline image's data from past its "ID" up to the "EI" that ends it (white space either side).
-void skipInlineImage(Content const& c, std::size_t& i) {
-  for (++i; i + 1 < c.size(); ++i)
-    if (c[i] == 'E' && c[i + 1] == 'I' && isWhite(c[i - 1]) && (i + 2 == c.size() || isWhite(c[i + 2]))) {
-      i += 2;
       return;
     }
-  i = c.size();
-}
+    // Between tokens.
+    if (c == '%') {
+      mState = State::Comment;
+    } else if (c == '(') {
+      beginString(State::Literal);
+    } else if (c == '<') {
+      mState = State::Less;
+    } else if (!isWhite(c) && (!isDelimiter(c) || c == '/')) {  // a name, a number or an operator
+      mState = State::Word;
+      mWordLength = 1;
+      mWordIsId = c == 'I';
+    }
+  }
+
+  ShownCodes& mShown;
+  State mState = State::Normal;
+  bool mOdd = false;
+  unsigned char mPrevious = 0;
+  int mDepth = 0, mHigh = -1, mDigits = 0;
+  unsigned mValue = 0;
+  std::size_t mWordLength = 0;
+  bool mWordIsId = false;
+  unsigned char mRecent[3] = {};
+};
+
+namespace {
 
 class ContentReader {
 public:
-  explicit ContentReader(QPDF& pdf) : mPdf(pdf) { mShown.pairs.assign(0x10000, false); }
+  explicit ContentReader(QPDF& pdf) : mPdf(pdf), mScanner(mShown) {}
 
   ShownCodes read() {
     for (QPDFObjectHandle page : mPdf.getAllPages()) {
       QPDFObjectHandle contents = page.getKey("/Contents");
+      mScanner.restart();
       if (contents.isArray()) {
         for (QPDFObjectHandle const& part : contents.aitems())
-          if (!add(part)) return {};
-      } else if (!add(contents)) {
+          if (!add(part, false)) return {};
+      } else if (!add(contents, false)) {
         return {};
       }
     }
@@ -133,15 +211,16 @@ private:
     return type.isInteger() && type.getIntValue() == 1;
   }
 
-  // Each stream once; false when the document's content passes the bound.
-  bool add(QPDFObjectHandle stream) {
+  // Each stream once, a content of its own unless it continues a page's; false when the
+  // document's content passes the bound.
+  bool add(QPDFObjectHandle stream, bool ownContent = true) {
     if (!stream.isStream() || !mSeen.insert(stream.getObjGen()).second) return true;
-    CappedSink decoded(kMaxPageContentBytes - mRead, true);
+    if (ownContent) mScanner.restart();
+    CappedSink counted(kMaxPageContentBytes - mRead, false, &mScanner);
     bool filtered = false;
-    stream.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
-    if (decoded.overflowed()) return false;
-    mRead += decoded.count();
-    addShownCodes(decoded.bytes(), mShown);
+    stream.pipeStreamData(&counted, &filtered, 0, qpdf_dl_specialized, true);
+    if (counted.overflowed()) return false;
+    mRead += counted.count();
     return true;
   }
   bool addEach(QPDFObjectHandle dictionary) {
@@ -160,33 +239,16 @@ private:
 
   QPDF& mPdf;
   ShownCodes mShown;
+  ShownCodesScanner mScanner;
   std::set<QPDFObjGen> mSeen;
   std::uint64_t mRead = 0;
 };
 
 }  // namespace
 
-void addShownCodes(Content const& c, ShownCodes& shown) {
-  if (shown.pairs.size() != 0x10000) shown.pairs.assign(0x10000, false);
-  std::size_t i = 0;
-  while (i < c.size()) {
-    unsigned char const ch = c[i];
-    if (ch == '%') {
-      while (i < c.size() && c[i] != '\n' && c[i] != '\r') ++i;
-    } else if (ch == '(') {
-      addString(literal(c, i), shown);
-    } else if (ch == '<' && i + 1 < c.size() && c[i + 1] == '<') {
-      i += 2;
-    } else if (ch == '<') {
-      addString(hexadecimal(c, i), shown);
-    } else if (isWhite(ch) || (isDelimiter(ch) && ch != '/')) {
-      ++i;
-    } else {  // a name, a number or an operator
-      std::size_t const start = i;
-      for (++i; i < c.size() && !isWhite(c[i]) && !isDelimiter(c[i]);) ++i;
-      if (i - start == 2 && c[start] == 'I' && c[start + 1] == 'D') skipInlineImage(c, i);
-    }
-  }
+void addShownCodes(std::vector<unsigned char> const& content, ShownCodes& shown) {
+  ShownCodesScanner scanner(shown);
+  scanner.write(content.data(), content.size());
 }
 
 ShownCodes shownCodes(QPDF& pdf) { return ContentReader(pdf).read(); }
