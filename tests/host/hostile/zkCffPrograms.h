@@ -86,8 +86,9 @@ inline std::string call(int n, std::size_t subroutines)
 }
 
 // Subroutines of which each but the last calls the next `times` times: a glyph that calls the
-// first runs times^depth calls and draws nothing.
-inline std::vector<std::string> callingSubroutines(int depth, int times)
+// first runs times^depth calls and draws nothing, or, where the last draws a line of a unit,
+// times^(depth - 1) lines.
+inline std::vector<std::string> callingSubroutines(int depth, int times, bool drawing = false)
 {
     std::vector<std::string> subrs;
     for (int level = 0; level < depth; ++level) {
@@ -95,6 +96,8 @@ inline std::vector<std::string> callingSubroutines(int depth, int times)
         if (level + 1 < depth)
             for (int i = 0; i < times; ++i)
                 s += call(level + 1, std::size_t(depth));
+        else if (drawing)
+            s = std::string{char(140), char(139), kRLineTo};
         subrs.push_back(s + kReturn);
     }
     return subrs;
