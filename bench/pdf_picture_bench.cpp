@@ -7,7 +7,8 @@
 // programs that cost their rewrite dearly: 40 and 400 glyphs that no text shows, each calling
 // subroutines 8 deep 10 times; 16 program objects of the same bytes whose glyphs draw long
 // lines of subroutines (written anew, 57 MB each); one such program (28 MB) named by 1,000
-// fonts; a picture of that program placed 10 and 30 times; and a page of 120 MiB of blanks (within
+// fonts; a picture of that program placed 10 and 30 times; a Type 1 program of 40 glyphs that no
+// text shows, each calling subroutines 8 deep 10 times; and a page of 120 MiB of blanks (within
 // the bound) that shows a CFF font's glyph. Each is placed by AddPicture
 // (as often as the row says) on a drawing saved as PNG, in one fresh process of the host a run.
 //
@@ -93,6 +94,81 @@ std::string fontsOfCffPrograms(std::string const& program, int fonts, int object
     return pdfOf(objects);
 }
 
+// Type 1 encryption (eexec's key 55665, a charstring's 4330), after four bytes of its own.
+std::string encrypted(std::string const& plain, unsigned key)
+{
+    std::string out;
+    for (unsigned char p : std::string(4, '\0') + plain) {
+        unsigned char const c = p ^ (key >> 8);
+        key = ((c + key) * 52845u + 22719u) & 0xffffu;
+        out += char(c);
+    }
+    return out;
+}
+
+// Type 1 charstring operators, told from numbers by kOperator.
+constexpr int kOperator = 1 << 20;
+constexpr int kHsbw = kOperator + 13, kRMoveTo = kOperator + 21, kRLineTo = kOperator + 5, kClosePath = kOperator + 9,
+              kEndChar = kOperator + 14, kCall = kOperator + 10, kReturn = kOperator + 11;
+
+// A Type 1 charstring of numbers and operators, encrypted.
+std::string type1Charstring(std::initializer_list<int> items)
+{
+    std::string c;
+    for (int v : items)
+        if (v >= kOperator)
+            c += char(v - kOperator);
+        else
+            zkCffPrograms::putNumber(c, v);
+    return encrypted(c, 4330);
+}
+
+// A page showing "A" in a Type 1 program of "A" (a square) and 40 glyphs (B to Z and a to o) that
+// each call subroutines 8 deep 10 times.
+std::string type1CallingGlyphs()
+{
+    std::string priv = "dup /Private 8 dict dup begin\n/RD {string currentfile exch readstring pop} executeonly def\n"
+                       "/ND {noaccess def} executeonly def\n/NP {noaccess put} executeonly def\n/MinFeature {16 16} def\n"
+                       "/password 5839 def\n/lenIV 4 def\n/BlueValues [] def\n/Subrs 8 array\n";
+    for (int level = 0; level < 8; ++level) {
+        std::string plain;
+        for (int i = 0; level < 7 && i < 10; ++i)
+            zkCffPrograms::putNumber(plain, level + 1), plain += char(kCall - kOperator);
+        std::string const subr = encrypted(plain + char(kReturn - kOperator), 4330);
+        priv += "dup " + std::to_string(level) + " " + std::to_string(subr.size()) + " RD " + subr + " NP\n";
+    }
+    priv += "ND\n2 index /CharStrings 42 dict dup begin\n";
+    auto glyph = [&](std::string const& name, std::string const& charstring) {
+        priv += "/" + name + " " + std::to_string(charstring.size()) + " RD " + charstring + " ND\n";
+    };
+    glyph(".notdef", type1Charstring({0, 500, kHsbw, kEndChar}));
+    glyph("A", type1Charstring({0, 500, kHsbw, 0, 0, kRMoveTo, 500, 0, kRLineTo, 0, 500, kRLineTo, -500, 0, kRLineTo, kClosePath, kEndChar}));
+    std::string const costly = type1Charstring({0, 500, kHsbw, 0, kCall, kEndChar});
+    for (char c = 'B'; c <= 'Z'; ++c)
+        glyph(std::string(1, c), costly);
+    for (char c = 'a'; c <= 'o'; ++c)
+        glyph(std::string(1, c), costly);
+    priv += "end\nend\nreadonly put\nnoaccess put\ndup /FontName get exch definefont pop\nmark currentfile closefile\n";
+    std::string const clear = "%!PS-AdobeFont-1.0: Made 001.000\n11 dict begin\n/FontName /Made def\n"
+                              "/Encoding StandardEncoding def\n/PaintType 0 def\n/FontType 1 def\n"
+                              "/FontMatrix [0.001 0 0 0.001 0 0] readonly def\n/FontBBox {0 0 1000 1000} readonly def\n"
+                              "currentdict end\ncurrentfile eexec\n";
+    std::string const secret = encrypted(priv, 55665);
+    std::string trailer;
+    for (int i = 0; i < 8; ++i)
+        trailer += std::string(64, '0') + "\n";
+    trailer += "cleartomark\n";
+    std::vector<std::string> objects = onePage(
+        "<< /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Made /FontDescriptor << /Type /FontDescriptor "
+        "/FontName /Made /Flags 32 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 "
+        "/StemV 80 /FontFile 5 0 R >> >> >> >>",
+        streamObject("", "BT /F 10 Tf (A) Tj ET"));
+    objects.push_back(streamObject("/Length1 " + std::to_string(clear.size()) + " /Length2 " +
+                                       std::to_string(secret.size()) + " /Length3 " + std::to_string(trailer.size()),
+                                   clear + secret + trailer));
+    return pdfOf(objects);
+}
+
 // A program of "A" and `glyphs` glyphs of 10,000 lines each (as many points as an outline of
 // FreeType holds, a third), from subroutines 5 deep.
 std::string longLines(int glyphs) { return squareAndCalling(glyphs, zkCffPrograms::callingSubroutines(5, 10, true)); }
@@ -116,6 +192,8 @@ Row const kRows[] = {
     {"a picture of that program placed 10 times", [](std::string const&) { return fontsOfCffPrograms(longLines(930), 1, 1); },
      10},
     {"the same, placed 30 times", [](std::string const&) { return fontsOfCffPrograms(longLines(930), 1, 1); }, 30},
+    {"a Type 1 program of 40 glyphs no text shows, each 8 deep 10 times",
+     [](std::string const&) { return type1CallingGlyphs(); }},
     {"a CFF font's page of 120 MiB of blanks", [](std::string const&) {
          std::vector<std::string> objects = onePage("<< /Font << /F " + cffFont("5 0 R") + " >> >>",
                                                     flateStream(deflated("BT /F 10 Tf (A) Tj ET" + std::string(120u << 20, ' '))));
