@@ -53,16 +53,16 @@ std::string cidFont(std::string const& program)
            "/Supplement 0 >> /DW 1000 /FontDescriptor " + descriptor(program, "4") + " >>] >>";
 }
 
-// "A" a square of 500 units, then 350 glyphs (the standard strings' names after it, all in the
-// standard encoding) that each call subroutines 9 deep 10 times: a thousand million calls each,
-// which no text shows.
+// "A" a square of 500 units, then 4,000 glyphs (named by the standard strings after it in turn,
+// those of the standard encoding among them) that each call subroutines 8 deep 10 times, which
+// takes FreeType a sixth of a second: more than ten minutes for all, which no text shows.
 std::string costlyUnshownGlyphs()
 {
     std::vector<Glyph> glyphs{{34, square(500, 0, 500)}};
-    for (unsigned sid = 35; sid < 35 + 350; ++sid)
-        glyphs.push_back({sid, callingGlyph(9)});
+    for (unsigned i = 0; i < 4000; ++i)
+        glyphs.push_back({35 + i % 350, callingGlyph(8)});
     std::vector<std::string> objects = pageOf("/F " + simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
-    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(9, 10))));
+    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(8, 10))));
     return pdfOf(objects);
 }
 
@@ -154,7 +154,7 @@ namespace cffCases = zkPdfPictureCffCases;
 // loaded, however long they would take.
 TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsAreNotLoaded)
 {
-    expectDrawn("350 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), {{45, 45, true}, {95, 45, false}});
+    expectDrawn("4,000 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), {{45, 45, true}, {95, 45, false}});
 }
 
 // A CID-keyed program stays CID-keyed: its glyph at the last CID keeps its font, and so does a
