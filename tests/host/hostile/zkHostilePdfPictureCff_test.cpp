@@ -5,6 +5,8 @@
 // the sanitizers in the checked build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -119,22 +121,34 @@ class HostilePdfPictureCff : public zkHostCase {
 protected:
     HostilePdfPictureCff() : zkHostCase("zkgraph_pdfpicture_cff") {}
 
-    // The picture placed `times` over itself on a drawing of its size, saved as PNG: the run
-    // ends well and the PNG shows the picture's ink where `spots` say.
+    // The picture placed `times` over itself on a drawing of its size, saved as PNG and PDF (whose
+    // writer embeds the picture's fonts again): the run ends well, and the PNG and the PDF (as
+    // poppler renders it) show the picture's ink where `spots` say.
     void expectDrawn(std::string const& what, std::string const& pdf, std::vector<Spot> const& spots, int times = 1) const
     {
         std::ofstream(folder() / "p.pdf", std::ios::binary) << pdf;
         std::string script = "OpenDrawing(200;100)\n";
         for (int i = 0; i < times; ++i)
             script += "AddPicture(0;0;200;100;file;\"p.pdf\")\n";
-        std::ofstream(folder() / "script.zkg") << script + "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+        std::ofstream(folder() / "script.zkg")
+            << script + "SaveAsPNGFile(\"out.png\";replace)\nSaveAsPDFFile(\"out.pdf\";replace)\nCloseDrawing()\n";
         HostRun const r = runHost({(folder() / "script.zkg").string()}, folder(), mRoot);
         ASSERT_TRUE(r.finished) << what << ": not finished in " << kSecondsPerRun << " s";
         ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << what << ": status " << r.status << "\n"
                                                                        << r.err.substr(0, 3000);
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << r.err.substr(0, 3000);
+        std::string const page = (folder() / "out-page").string();
+        ASSERT_EQ(std::system(("pdftoppm -png -r 72 -singlefile '" + (folder() / "out.pdf").string() + "' '" + page +
+                               "' > /dev/null 2>&1").c_str()),
+                  0)
+            << what;
+        for (std::string const& picture : {(folder() / "out.png").string(), page + ".png"})
+            expectSpots(what + " in " + picture, picture, spots);
+    }
+    void expectSpots(std::string const& what, std::string const& file, std::vector<Spot> const& spots) const
+    {
         zkplatform::RgbaImage image;
-        ASSERT_EQ(zkplatform::decodeImageFile((folder() / "out.png").string(), image), zkplatform::kImageOk) << what;
+        ASSERT_EQ(zkplatform::decodeImageFile(file, image), zkplatform::kImageOk) << what;
         for (Spot const& s : spots) {
             double const scale = double(image.width) / 200.0;
             int const px = int((s.x + 0.5) * scale), py = int((100 - s.y - 0.5) * scale);
