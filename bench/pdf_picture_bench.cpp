@@ -6,8 +6,13 @@
 // and the same program padded to 24 MiB (within the font bound) named by 64 fonts; 100 pages
 // of 120 MiB of blanks after a first page of a black box, an RGB image of 30,000 x 30,000 black
 // pixels, a grey image of 8,192 x 8,192 (as large as a bitmap picture may be) and four of them
-// on one page. Each is placed by AddPicture on a drawing saved as PNG, in one fresh process of
-// the host a run.
+// on one page. Then CFF programs that cost their rewrite dearly: 40 and 400 glyphs that no text
+// shows, each calling subroutines 8 deep 10 times; 16 program objects of the same bytes whose
+// glyphs draw long lines of subroutines (written anew, 57 MB each); one such program (28 MB)
+// named by 1,000 fonts; a picture of that program placed 10 and 30 times; a Type 1 program of 40
+// glyphs that no text shows, each calling subroutines 8 deep 10 times; and a page of 120 MiB of
+// blanks (within the bound) that shows a CFF font's glyph. Each is placed by AddPicture (as
+// often as the row says) on a drawing saved as PNG, in one fresh process of the host a run.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //
@@ -26,16 +31,19 @@
 #include <unistd.h>
 
 #include "bench_process.h"
+#include "zkCffPrograms.h"
 #include "zkPdfPictureFixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zkPdfPictureFixtures;
+using zkCffPrograms::callingSubroutines;
 
 struct Row {
     char const* name;
     std::string (*make)(std::string const& program);
+    int placements = 1;
 };
 
 std::string zerosProgram(std::uint64_t megabytes)
@@ -52,6 +60,121 @@ std::string padded(std::string program, std::size_t size)
     return program;
 }
 
+// A simple font of a bare CFF program, its descriptor's own.
+std::string cffFont(std::string const& program)
+{
+    return "<< /Type /Font /Subtype /Type1 /BaseFont /Made /FontDescriptor << /Type /FontDescriptor /FontName /Made "
+           "/Flags 32 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 "
+           "/FontFile3 " + program + " >> >>";
+}
+
+// "A" a square and `glyphs` glyphs after it (the standard strings' names from "B", then named
+// again) that each call the first of `subrs`.
+std::string squareAndCalling(int glyphs, std::vector<std::string> const& subrs)
+{
+    using namespace zkCffPrograms;
+    std::vector<Glyph> all{{34, square(500, 0, 500)}};
+    for (int i = 0; i < glyphs; ++i)
+        all.push_back({unsigned(35 + i % 350), callingGlyph(subrs.size())});
+    return cffProgram(all, false, subrs);
+}
+
+// `fonts` fonts that each show "A" from programs of `objects` objects of the same bytes (the
+// fonts take them in turn).
+std::string fontsOfCffPrograms(std::string const& program, int fonts, int objectsOfProgram)
+{
+    std::string resources = "<< /Font <<", text = "BT\n";
+    for (int i = 0; i < fonts; ++i) {
+        resources += " /F" + std::to_string(i) + " " + cffFont(std::to_string(5 + i % objectsOfProgram) + " 0 R");
+        text += "/F" + std::to_string(i) + " 10 Tf 1 0 0 1 " + std::to_string(5 + i % 16 * 12) + " " +
+                std::to_string(10 + i / 16 % 8 * 10) + " Tm (A) Tj\n";
+    }
+    std::vector<std::string> objects = onePage(resources + " >> >>", streamObject("", text + "ET"));
+    std::string const packed = deflated(program);
+    for (int i = 0; i < objectsOfProgram; ++i)
+        objects.push_back(flateStream(packed, "/Subtype /Type1C"));
+    return pdfOf(objects);
+}
+
+// Type 1 encryption (eexec's key 55665, a charstring's 4330), after four bytes of its own.
+std::string encrypted(std::string const& plain, unsigned key)
+{
+    std::string out;
+    for (unsigned char p : std::string(4, '\0') + plain) {
+        unsigned char const c = p ^ (key >> 8);
+        key = ((c + key) * 52845u + 22719u) & 0xffffu;
+        out += char(c);
+    }
+    return out;
+}
+
+// Type 1 charstring operators, told from numbers by kOperator.
+constexpr int kOperator = 1 << 20;
+constexpr int kHsbw = kOperator + 13, kRMoveTo = kOperator + 21, kRLineTo = kOperator + 5, kClosePath = kOperator + 9,
+              kEndChar = kOperator + 14, kCall = kOperator + 10, kReturn = kOperator + 11;
+
+// A Type 1 charstring of numbers and operators, encrypted.
+std::string type1Charstring(std::initializer_list<int> items)
+{
+    std::string c;
+    for (int v : items)
+        if (v >= kOperator)
+            c += char(v - kOperator);
+        else
+            zkCffPrograms::putNumber(c, v);
+    return encrypted(c, 4330);
+}
+
+// A page showing "A" in a Type 1 program of "A" (a square) and 40 glyphs (B to Z and a to o) that
+// each call subroutines 8 deep 10 times.
+std::string type1CallingGlyphs()
+{
+    std::string priv = "dup /Private 8 dict dup begin\n/RD {string currentfile exch readstring pop} executeonly def\n"
+                       "/ND {noaccess def} executeonly def\n/NP {noaccess put} executeonly def\n/MinFeature {16 16} def\n"
+                       "/password 5839 def\n/lenIV 4 def\n/BlueValues [] def\n/Subrs 8 array\n";
+    for (int level = 0; level < 8; ++level) {
+        std::string plain;
+        for (int i = 0; level < 7 && i < 10; ++i)
+            zkCffPrograms::putNumber(plain, level + 1), plain += char(kCall - kOperator);
+        std::string const subr = encrypted(plain + char(kReturn - kOperator), 4330);
+        priv += "dup " + std::to_string(level) + " " + std::to_string(subr.size()) + " RD " + subr + " NP\n";
+    }
+    priv += "ND\n2 index /CharStrings 42 dict dup begin\n";
+    auto glyph = [&](std::string const& name, std::string const& charstring) {
+        priv += "/" + name + " " + std::to_string(charstring.size()) + " RD " + charstring + " ND\n";
+    };
+    glyph(".notdef", type1Charstring({0, 500, kHsbw, kEndChar}));
+    glyph("A", type1Charstring({0, 500, kHsbw, 0, 0, kRMoveTo, 500, 0, kRLineTo, 0, 500, kRLineTo, -500, 0, kRLineTo, kClosePath, kEndChar}));
+    std::string const costly = type1Charstring({0, 500, kHsbw, 0, kCall, kEndChar});
+    for (char c = 'B'; c <= 'Z'; ++c)
+        glyph(std::string(1, c), costly);
+    for (char c = 'a'; c <= 'o'; ++c)
+        glyph(std::string(1, c), costly);
+    priv += "end\nend\nreadonly put\nnoaccess put\ndup /FontName get exch definefont pop\nmark currentfile closefile\n";
+    std::string const clear = "%!PS-AdobeFont-1.0: Made 001.000\n11 dict begin\n/FontName /Made def\n"
+                              "/Encoding StandardEncoding def\n/PaintType 0 def\n/FontType 1 def\n"
+                              "/FontMatrix [0.001 0 0 0.001 0 0] readonly def\n/FontBBox {0 0 1000 1000} readonly def\n"
+                              "currentdict end\ncurrentfile eexec\n";
+    std::string const secret = encrypted(priv, 55665);
+    std::string trailer;
+    for (int i = 0; i < 8; ++i)
+        trailer += std::string(64, '0') + "\n";
+    trailer += "cleartomark\n";
+    std::vector<std::string> objects = onePage(
+        "<< /Font << /F << /Type /Font /Subtype /Type1 /BaseFont /Made /FontDescriptor << /Type /FontDescriptor "
+        "/FontName /Made /Flags 32 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 "
+        "/StemV 80 /FontFile 5 0 R >> >> >> >>",
+        streamObject("", "BT /F 10 Tf (A) Tj ET"));
+    objects.push_back(streamObject("/Length1 " + std::to_string(clear.size()) + " /Length2 " +
+                                       std::to_string(secret.size()) + " /Length3 " + std::to_string(trailer.size()),
+                                   clear + secret + trailer));
+    return pdfOf(objects);
+}
+
+// A program of "A" and `glyphs` glyphs of 10,000 lines each (as many points as an outline of
+// FreeType holds, a third), from subroutines 5 deep.
+std::string longLines(int glyphs) { return squareAndCalling(glyphs, zkCffPrograms::callingSubroutines(5, 10, true)); }
+
 Row const kRows[] = {
     {"a font program of 1 GiB of zeros", [](std::string const&) { return zerosProgram(1024); }},
     {"the same, 4 GiB", [](std::string const&) { return zerosProgram(4096); }},
@@ -67,6 +190,25 @@ Row const kRows[] = {
     {"four grey images of 8,192 x 8,192 on one page", [](std::string const&) {
          std::string const image = blackImage(8192, 8192, 64);
          return pageOfImages({image, image, image, image});
+     }},
+    {"a CFF program of 40 glyphs no text shows, each 8 deep 10 times",
+     [](std::string const&) { return fontsOfCffPrograms(squareAndCalling(40, callingSubroutines(8, 10)), 1, 1); }},
+    {"the same, 400 glyphs",
+     [](std::string const&) { return fontsOfCffPrograms(squareAndCalling(400, callingSubroutines(8, 10)), 1, 1); }},
+    {"16 program objects of the same bytes (57 MB written anew)",
+     [](std::string const&) { return fontsOfCffPrograms(longLines(1900), 16, 16); }},
+    {"one program (28 MB written anew) named by 1,000 fonts",
+     [](std::string const&) { return fontsOfCffPrograms(longLines(930), 1000, 1); }},
+    {"a picture of that program placed 10 times", [](std::string const&) { return fontsOfCffPrograms(longLines(930), 1, 1); },
+     10},
+    {"the same, placed 30 times", [](std::string const&) { return fontsOfCffPrograms(longLines(930), 1, 1); }, 30},
+    {"a Type 1 program of 40 glyphs no text shows, each 8 deep 10 times",
+     [](std::string const&) { return type1CallingGlyphs(); }},
+    {"a CFF font's page of 120 MiB of blanks", [](std::string const&) {
+         std::vector<std::string> objects = onePage("<< /Font << /F " + cffFont("5 0 R") + " >> >>",
+                                                    flateStream(deflated("BT /F 10 Tf (A) Tj ET" + std::string(120u << 20, ' '))));
+         objects.push_back(flateStream(deflated(squareAndCalling(10, callingSubroutines(3, 3))), "/Subtype /Type1C"));
+         return pdfOf(objects);
      }},
 };
 
@@ -85,6 +227,17 @@ std::string engineProgram(std::string const& host, fs::path const& folder)
     std::string const chart = readFile(folder / "chart.pdf");
     auto const font = fontStream(chart, 0);
     return font ? inflated(chart, *font) : std::string();
+}
+
+// In MB, or in KB below a tenth of one.
+std::string fileSize(std::size_t bytes)
+{
+    char text[32];
+    if (bytes < 100000)
+        std::snprintf(text, sizeof text, "%.1f KB", double(bytes) / 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / 1e6);
+    return text;
 }
 
 std::string firstLine(std::string const& text)
@@ -119,17 +272,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no TrueType program in the chart's PDF of %s\n", hosts.back().c_str());
         return 1;
     }
-    std::ofstream(folder / "place.zkg") << "OpenDrawing(300;200)\nAddPicture(10;10;180;90;file;\"picture.pdf\")\n"
-                                           "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+
     std::printf("| picture | file | host | seconds | peak MB | result |\n|---|---:|---|---:|---:|---|\n");
     for (std::size_t r = 0; r < std::size(kRows); ++r) {
         if (!rows.empty() && !rows.count(int(r) + 1))
             continue;
         std::string const pdf = kRows[r].make(program);
         std::ofstream(folder / "picture.pdf", std::ios::binary) << pdf;
+        std::string script = "OpenDrawing(300;200)\n";
+        for (int i = 0; i < kRows[r].placements; ++i)
+            script += "AddPicture(10;10;180;90;file;\"picture.pdf\")\n";
+        std::ofstream(folder / "place.zkg") << script + "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
         for (std::string const& host : hosts) {
             BenchProcess const run = runBenchProcess({host, "place.zkg"}, folder);
-            std::printf("| %s | %.1f MB | %s | %.2f | %.0f | %s |\n", kRows[r].name, double(pdf.size()) / 1e6,
+            std::printf("| %s | %s | %s | %.2f | %.0f | %s |\n", kRows[r].name, fileSize(pdf.size()).c_str(),
                         host.c_str(), run.wallMs / 1000.0, double(run.peakKB) / 1024.0,
                         run.ok ? "exit 0" : firstLine(run.output).c_str());
             std::fflush(stdout);

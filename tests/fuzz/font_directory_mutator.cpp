@@ -1,9 +1,11 @@
 // A mutator for the PDF picture harness that reaches past the bytes of an embedded font
-// program into its table directory: a quarter of the mutations pick one TrueType or OpenType
-// program of the document (plain or deflated) and duplicate, reorder, empty or overlap its
-// directory's entries, or put a damaged copy of a table before the sound one; the rest are the
-// fuzzer's own byte mutations. A byte mutation rarely keeps a deflated program whole, and never
-// writes a directory that still holds together.
+// program into its structure: a quarter of the mutations pick one TrueType or OpenType program
+// of the document (plain or deflated) and duplicate, reorder, empty or overlap its directory's
+// entries, or put a damaged copy of a table before the sound one; an eighth pick a bare CFF
+// program and give a glyph the last CID or another glyph's name, miscount its charstrings or
+// make a charstring call subroutines, or show other codes in the page's text (which glyphs the
+// rewrite of such programs draws); the rest are the fuzzer's own byte mutations. A byte mutation
+// rarely keeps a deflated program whole, and never writes a directory that still holds together.
 #include <zlib.h>
 
 #include <algorithm>
@@ -57,7 +59,10 @@ std::string deflated(std::string const& bytes) {
   return packed;
 }
 
-std::vector<Program> programsOf(std::string const& pdf) {
+bool looksLikeCff(std::string const& s) { return s.size() >= 8 && s[0] == 1 && s[1] == 0 && s[2] >= 4; }
+
+// The document's streams whose bytes (inflated where they are deflated) `kind` takes.
+std::vector<Program> programsOf(std::string const& pdf, bool (*kind)(std::string const&) = looksLikeSfnt) {
   std::vector<Program> found;
   for (std::size_t at = pdf.find("stream"); at != std::string::npos; at = pdf.find("stream", at + 6)) {
     if (at >= 3 && pdf.compare(at - 3, 3, "end") == 0) continue;
@@ -67,9 +72,9 @@ std::vector<Program> programsOf(std::string const& pdf) {
     std::size_t const end = pdf.find("endstream", begin);
     if (end == std::string::npos) break;
     Program p{begin, end, false, pdf.substr(begin, end - begin)};
-    if (!looksLikeSfnt(p.bytes)) {
+    if (!kind(p.bytes)) {
       std::string plain;
-      if (!inflateBounded(p.bytes, plain) || !looksLikeSfnt(plain)) continue;
+      if (!inflateBounded(p.bytes, plain) || !kind(plain)) continue;
       p.deflated = true;
       p.bytes = std::move(plain);
     }
@@ -154,11 +159,84 @@ bool setLength(std::string& pdf, std::size_t streamBegin, std::size_t length) {
   return true;
 }
 
-bool mutateFontDirectory(std::string& pdf, std::minstd_rand& random) {
-  std::vector<Program> programs = programsOf(pdf);
-  if (programs.empty()) return false;
-  Program& p = programs[random() % programs.size()];
-  mutateDirectory(p.bytes, random);
+// Where an INDEX of a CFF program at `at` ends, or 0 where it passes the program's end.
+std::size_t indexEnd(std::string const& cff, std::size_t at) {
+  if (at + 2 > cff.size()) return 0;
+  std::size_t const count = get(cff, at, 2);
+  if (count == 0) return at + 2;
+  if (at + 3 > cff.size()) return 0;
+  int const offSize = std::uint8_t(cff[at + 2]);
+  std::size_t const offsets = at + 3;
+  if (offSize < 1 || offSize > 4 || offsets + (count + 1) * std::size_t(offSize) > cff.size()) return 0;
+  std::size_t const end = offsets + (count + 1) * std::size_t(offSize) - 1 + get(cff, offsets + count * std::size_t(offSize), offSize);
+  return end <= cff.size() ? end : 0;
+}
+
+// The offsets that the top dictionary gives its charset (15) and charstrings (17), read from its
+// integer operands; 0 where it gives none.
+void topOffsets(std::string const& cff, std::size_t& charset, std::size_t& charstrings) {
+  charset = charstrings = 0;
+  std::size_t const names = std::uint8_t(cff[2]);
+  std::size_t const top = indexEnd(cff, names);
+  if (top == 0 || top + 3 > cff.size() || get(cff, top, 2) != 1) return;
+  int const offSize = std::uint8_t(cff[top + 2]);
+  if (offSize < 1 || offSize > 4) return;
+  std::size_t const data = top + 3 + 2 * std::size_t(offSize) - 1;
+  std::size_t i = data + get(cff, top + 3, offSize), end = std::min(cff.size(), data + get(cff, top + 3 + std::size_t(offSize), offSize));
+  long operand = 0;
+  while (i < end) {
+    int const b = std::uint8_t(cff[i]);
+    if (b == 28 && i + 3 <= end) operand = std::int16_t(get(cff, i + 1, 2)), i += 3;
+    else if (b == 29 && i + 5 <= end) operand = long(std::int32_t(get(cff, i + 1, 4))), i += 5;
+    else if (b >= 32 && b <= 246) operand = b - 139, i += 1;
+    else if (b >= 247 && b <= 250 && i + 2 <= end) operand = (b - 247) * 256 + std::uint8_t(cff[i + 1]) + 108, i += 2;
+    else if (b >= 251 && b <= 254 && i + 2 <= end) operand = -(b - 251) * 256 - std::uint8_t(cff[i + 1]) - 108, i += 2;
+    else if (b == 30) { for (++i; i < end && (std::uint8_t(cff[i]) & 0xf) != 0xf && (std::uint8_t(cff[i]) >> 4) != 0xf;) ++i; ++i; }
+    else {
+      if (b == 15 && operand > 0) charset = std::size_t(operand);
+      if (b == 17 && operand > 0) charstrings = std::size_t(operand);
+      i += b == 12 ? 2 : 1;
+    }
+  }
+}
+
+void mutateCff(std::string& cff, std::minstd_rand& random) {
+  std::size_t charset = 0, charstrings = 0;
+  topOffsets(cff, charset, charstrings);
+  if (charstrings == 0 || charstrings + 2 > cff.size()) return;
+  std::size_t const glyphs = get(cff, charstrings, 2);
+  bool const listed = charset > 0 && charset < cff.size() && cff[charset] == 0 && charset + 1 + 2 * glyphs <= cff.size();
+  std::size_t const entry = glyphs > 1 ? charset + 1 + 2 * (random() % (glyphs - 1)) : 0;
+  switch (random() % 4) {
+    case 0:  // a glyph at the last CID (or named by the last string)
+      if (listed && glyphs > 1) put(cff, entry, 0xffff, 2);
+      break;
+    case 1:  // a glyph of another's CID or name
+      if (listed && glyphs > 2) put(cff, entry, get(cff, charset + 1 + 2 * (random() % (glyphs - 1)), 2), 2);
+      break;
+    case 2:  // the charstrings miscounted
+      put(cff, charstrings, std::uint32_t(glyphs + (random() % 2 ? 1 : -1)) & 0xffff, 2);
+      break;
+    default: {  // a charstring's byte made a call of a local or global subroutine
+      std::size_t const end = indexEnd(cff, charstrings);
+      if (end > charstrings + 3) cff[charstrings + 3 + random() % (end - charstrings - 3)] = random() % 2 ? 10 : 29;
+    }
+  }
+}
+
+// One string of the page's text (a hexadecimal one) made to show other codes: two bytes, the
+// first or last CID of a font of CIDs, or a code of the Windows Latin range.
+bool mutateShownCodes(std::string& pdf, std::minstd_rand& random) {
+  std::size_t const shown = pdf.find("> Tj");
+  std::size_t const begin = shown == std::string::npos ? shown : pdf.rfind('<', shown);
+  if (begin == std::string::npos) return false;
+  static char const* const kCodes[] = {"FFFF", "0000", "0001FFFF", "93", "41"};
+  pdf.replace(begin + 1, shown - begin - 1, kCodes[random() % 5]);
+  return true;
+}
+
+// The program of `p` replaced by its mutated bytes, its length set.
+bool replaceProgram(std::string& pdf, Program const& p) {
   std::string const bytes = p.deflated ? deflated(p.bytes) : p.bytes;
   std::string mutated = pdf.substr(0, p.begin) + bytes + pdf.substr(p.end);
   if (!setLength(mutated, p.begin, bytes.size())) return false;
@@ -166,14 +244,32 @@ bool mutateFontDirectory(std::string& pdf, std::minstd_rand& random) {
   return true;
 }
 
+bool mutateCffProgram(std::string& pdf, std::minstd_rand& random) {
+  if (random() % 4 == 0) return mutateShownCodes(pdf, random);
+  std::vector<Program> programs = programsOf(pdf, looksLikeCff);
+  if (programs.empty()) return false;
+  Program& p = programs[random() % programs.size()];
+  mutateCff(p.bytes, random);
+  return replaceProgram(pdf, p);
+}
+
+bool mutateFontDirectory(std::string& pdf, std::minstd_rand& random) {
+  std::vector<Program> programs = programsOf(pdf);
+  if (programs.empty()) return false;
+  Program& p = programs[random() % programs.size()];
+  mutateDirectory(p.bytes, random);
+  return replaceProgram(pdf, p);
+}
+
 }  // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                               unsigned int seed) {
   std::minstd_rand random(seed);
-  if (random() % 4 == 0) {
+  unsigned const pick = random() % 8;
+  if (pick < 3) {
     std::string pdf(reinterpret_cast<char const*>(data), size);
-    if (mutateFontDirectory(pdf, random) && pdf.size() <= maxSize) {
+    if ((pick < 2 ? mutateFontDirectory(pdf, random) : mutateCffProgram(pdf, random)) && pdf.size() <= maxSize) {
       std::memcpy(data, pdf.data(), pdf.size());
       return pdf.size();
     }

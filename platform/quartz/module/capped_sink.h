@@ -13,9 +13,10 @@ namespace zkplatform {
 
 class CappedSink : public Pipeline {
 public:
-  // Keeps the decoded bytes when `keep`, else only counts them; more than `cap` bytes end the
-  // decoding (the stream's reader reports it as failed).
-  CappedSink(std::uint64_t cap, bool keep) : Pipeline("capped sink", nullptr), mCap(cap), mKeep(keep) {}
+  // Keeps the decoded bytes when `keep`, else only counts them, handing them on to `next` where
+  // given; more than `cap` bytes end the decoding (the stream's reader reports it as failed).
+  CappedSink(std::uint64_t cap, bool keep, Pipeline* next = nullptr)
+      : Pipeline("capped sink", nullptr), mCap(cap), mKeep(keep), mNext(next) {}
 
   void write(unsigned char const* data, std::size_t length) override {
     if (length > mCap - mCount) {
@@ -24,6 +25,7 @@ public:
     }
     mCount += length;
     if (mKeep) mBytes.insert(mBytes.end(), data, data + length);
+    if (mNext != nullptr) mNext->write(data, length);
   }
   void finish() override {}
 
@@ -34,6 +36,7 @@ public:
 private:
   std::uint64_t mCap;
   bool mKeep;
+  Pipeline* mNext;
   std::uint64_t mCount = 0;
   bool mOverflowed = false;
   std::vector<std::uint8_t> mBytes;

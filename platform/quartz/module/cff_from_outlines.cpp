@@ -1,5 +1,8 @@
 #include "cff_from_outlines.h"
 
+#include "latin_encodings.h"
+#include "pdf_bounds.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -9,6 +12,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_CID_H
 #include FT_OUTLINE_H
 
 namespace zkplatform {
@@ -16,8 +20,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A program larger than this written anew is no picture's font.
-constexpr std::size_t kMostProgramBytes = std::size_t(64) << 20;
 // The first string of the program's own (those below are the format's standard strings).
 constexpr unsigned kFirstOwnString = 391;
 // The largest number a charstring's short integer holds.
@@ -27,7 +29,9 @@ constexpr long kLargestShort = 32767;
 constexpr std::uint8_t kRLineTo = 5, kRRCurveTo = 8, kEndChar = 14, kRMoveTo = 21;
 constexpr std::uint8_t kFontBBox = 5, kCharset = 15, kEncoding = 16, kCharStrings = 17, kPrivate = 18;
 constexpr std::uint8_t kDefaultWidthX = 20, kNominalWidthX = 21, kEscape = 12;
-constexpr std::uint8_t kFontMatrix = 7;
+constexpr std::uint8_t kFontMatrix = 7, kRos = 30, kCidCount = 34, kFdArray = 36, kFdSelect = 37;
+// The most glyphs a program holds: its CharStrings INDEX counts them in 16 bits.
+constexpr std::size_t kMostGlyphs = 0xffff;
 
 class Face {
  public:
@@ -125,7 +129,7 @@ void putIndex(Bytes& out, std::vector<Bytes> const& items) {
 // One glyph's outline as a charstring of moves, lines and curves, its advance first.
 class Charstring {
  public:
-  explicit Charstring(long width) : mWidth(width) {}
+  Charstring(long width, std::size_t mostBytes) : mWidth(width), mMostBytes(mostBytes) {}
   bool ok() const { return mOk; }
   Bytes finish() {
     putWidthOnce();
@@ -165,11 +169,12 @@ class Charstring {
       mAt = p;
     }
     putOperator(mOut, op);
-    return mOk && mOut.size() <= kMostProgramBytes ? 0 : 1;
+    return mOk && mOut.size() <= mMostBytes ? 0 : 1;
   }
   Bytes mOut;
   FT_Vector mAt{0, 0};
   long mWidth;
+  std::size_t mMostBytes;
   bool mWidthPut = false;
   bool mOk = true;
 };
@@ -179,11 +184,11 @@ FT_Outline_Funcs const Charstring::kFuncs = {&Charstring::moveTo, &Charstring::l
 
 // The glyph's charstring in font units, unhinted as the PDF reader draws it; false where it does
 // not load (a CID the program lacks) or says what a charstring cannot.
-bool charstringOf(FT_Face face, FT_UInt index, Bytes& out) {
+bool charstringOf(FT_Face face, FT_UInt index, std::size_t mostBytes, Bytes& out) {
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_IGNORE_TRANSFORM) != 0)
     return false;
   FT_GlyphSlot const slot = face->glyph;
-  Charstring charstring(long(slot->metrics.horiAdvance));
+  Charstring charstring(long(slot->metrics.horiAdvance), mostBytes);
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE && FT_Outline_Decompose(&slot->outline, &Charstring::kFuncs, &charstring) != 0)
     return false;
   if (!charstring.ok()) return false;
@@ -209,23 +214,59 @@ class Strings {
 };
 
 struct Glyphs {
+  explicit Glyphs(std::size_t mostBytes) : most(mostBytes) {}
   std::vector<Bytes> charstrings;  // by the new program's glyph numbers
-  std::vector<unsigned> charset;   // the names' strings of glyphs 1 on
-  Bytes encoding;                  // a custom built-in encoding; empty for a standard one
-  int standardEncoding = 0;        // 0 standard, 1 expert, where encoding is empty
+  std::vector<unsigned> charset;   // of glyphs 1 on: the names' strings, or the CIDs
+  Bytes encoding;                  // the built-in encoding; empty where the program has none
   std::size_t bytes = 0;           // of the charstrings so far
+  std::size_t most;                // of the whole program
 
-  // The glyph, or an empty one where the program's does not load (a CID it lacks, a glyph it
-  // damages) or cannot be said in a charstring; false when the program grows too large.
-  bool add(FT_Face face, FT_UInt index, bool& loaded) {
+  // The glyph (drawn when `drawn`), or an empty one where it is not drawn or the program's does
+  // not load (a glyph it damages) or cannot be said in a charstring; false when the program
+  // grows too large.
+  bool add(FT_Face face, FT_UInt index, bool drawn, bool& loaded) {
     Bytes charstring;
-    loaded = charstringOf(face, index, charstring);
+    loaded = drawn && charstringOf(face, index, most, charstring);
     if (!loaded) charstring = {139, kEndChar};
     bytes += charstring.size();
     charstrings.push_back(std::move(charstring));
-    return bytes <= kMostProgramBytes;
+    return bytes <= most;
   }
 };
+
+// The glyphs of a program named by its glyphs that the fonts naming it can show (see ShownGlyphs),
+// by glyph number: those the program's own encodings give the codes shown, those of the codes'
+// characters in the Latin encodings (which FreeType finds by the glyphs' names), those the
+// differences name and those shown by number; and .notdef, which a code of no glyph draws.
+std::vector<bool> shownByNumber(FT_Face face, ShownGlyphs const& shown) {
+  std::size_t const count = std::size_t(face->num_glyphs);
+  // A CID-keyed program inside OpenType tables numbers its glyphs apart from their CIDs.
+  bool const all = shown.all || (!shown.cids.empty() && FT_IS_CID_KEYED(face));
+  std::vector<bool> drawn(count, all);
+  if (all) return drawn;
+  drawn[0] = true;
+  auto const mark = [&](FT_UInt index) {
+    if (index < count) drawn[index] = true;
+  };
+  FT_CharMap const kept = face->charmap;
+  for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+    if (FT_Set_Charmap(face, face->charmaps[i]) != 0) continue;
+    bool const unicode = face->charmaps[i]->encoding == FT_ENCODING_UNICODE;
+    for (FT_ULong code = 0; code < 256; ++code) {
+      if (!shown.codes[code]) continue;
+      if (unicode)
+        eachLatinCharacter(unsigned(code), [&](char16_t c) { mark(FT_Get_Char_Index(face, c)); });
+      else
+        mark(FT_Get_Char_Index(face, code));
+    }
+  }
+  if (kept != nullptr) FT_Set_Charmap(face, kept);
+  if (FT_HAS_GLYPH_NAMES(face))
+    for (std::string const& name : shown.names) mark(FT_Get_Name_Index(face, name.c_str()));
+  for (std::size_t index = 0; index < count && index < shown.cids.size(); ++index)
+    if (shown.cids[index]) drawn[index] = true;
+  return drawn;
+}
 
 std::string glyphName(FT_Face face, FT_UInt index) {
   char name[128] = {};
@@ -235,13 +276,19 @@ std::string glyphName(FT_Face face, FT_UInt index) {
 }
 
 // The program's built-in encoding, from FreeType's map of its codes: each code as a
-// supplement naming its glyph, which keeps the glyphs' own order.
+// supplement naming its glyph, which keeps the glyphs' own order. A standard or expert encoding
+// is written so too: the format's own would name the glyphs by the standard strings, and the
+// names here are strings of the program's own.
 void readEncoding(FT_Face face, Strings& strings, Glyphs& glyphs) {
   FT_CharMap custom = nullptr;
+  int preference = 0;
   for (FT_Int i = 0; i < face->num_charmaps; ++i) {
     FT_Encoding const e = face->charmaps[i]->encoding;
-    if (e == FT_ENCODING_ADOBE_CUSTOM || e == FT_ENCODING_ADOBE_LATIN_1) custom = face->charmaps[i];
-    if (e == FT_ENCODING_ADOBE_EXPERT && custom == nullptr) glyphs.standardEncoding = 1;
+    int const rank = e == FT_ENCODING_ADOBE_CUSTOM || e == FT_ENCODING_ADOBE_LATIN_1 ? 3
+                     : e == FT_ENCODING_ADOBE_STANDARD                                ? 2
+                     : e == FT_ENCODING_ADOBE_EXPERT                                  ? 1
+                                                                                      : 0;
+    if (rank > preference) preference = rank, custom = face->charmaps[i];
   }
   if (custom == nullptr || FT_Set_Charmap(face, custom) != 0) return;
   Bytes supplements;
@@ -257,43 +304,68 @@ void readEncoding(FT_Face face, Strings& strings, Glyphs& glyphs) {
   glyphs.encoding.insert(glyphs.encoding.end(), supplements.begin(), supplements.end());
 }
 
-// Every glyph in its own place, named as it was.
-bool readNamedGlyphs(FT_Face face, Strings& strings, Glyphs& glyphs) {
+// Every glyph in its own place, named as it was; those the fonts cannot show empty.
+bool readNamedGlyphs(FT_Face face, ShownGlyphs const& shown, Strings& strings, Glyphs& glyphs) {
+  std::vector<bool> const drawn = shownByNumber(face, shown);
   for (FT_Long index = 0; index < face->num_glyphs; ++index) {
     bool loaded = false;
-    if (!glyphs.add(face, FT_UInt(index), loaded)) return false;
+    if (!glyphs.add(face, FT_UInt(index), drawn[std::size_t(index)], loaded)) return false;
     if (index > 0) glyphs.charset.push_back(strings.sid(glyphName(face, FT_UInt(index))));
   }
   readEncoding(face, strings, glyphs);
   return true;
 }
 
-// Every CID the program has, as the glyph of that number, which is how FreeType finds the
-// glyphs of a CID-keyed program and how the reader asks for them; the CIDs it lacks are empty
-// glyphs named .notdef. Not written CID-keyed itself: this cairo's reader of CID-keyed programs,
-// which embeds them in the page's PDF, keeps some memory of each for good.
-bool readCidGlyphs(FT_Face face, Strings& strings, Glyphs& glyphs) {
-  std::size_t present = 1;
+// Each CID the program has and the fonts can show, under its CID (FreeType numbers the glyphs of
+// a CID-keyed program by CID, and the reader asks for them so); CID 0 first, as the format asks.
+// A CID the program lacks does not load and is left out.
+bool readCidGlyphs(FT_Face face, ShownGlyphs const& shown, Glyphs& glyphs) {
   for (FT_Long cid = 0; cid < face->num_glyphs && cid <= 0xffff; ++cid) {
-    bool loaded = false;
-    if (!glyphs.add(face, FT_UInt(cid), loaded)) return false;
-    if (cid > 0) glyphs.charset.push_back(loaded ? strings.sid("cid" + std::to_string(cid)) : 0);
-    if (loaded) present = glyphs.charstrings.size();
+    bool const drawn = shown.all || cid == 0 || (std::size_t(cid) < shown.cids.size() && shown.cids[std::size_t(cid)]);
+    if (!drawn) continue;
+    Bytes charstring;
+    bool const loaded = charstringOf(face, FT_UInt(cid), glyphs.most, charstring);
+    if (cid == 0 && !loaded) charstring = {139, kEndChar};
+    if (!loaded && cid != 0) continue;
+    if (glyphs.charstrings.size() == kMostGlyphs) return false;
+    glyphs.bytes += charstring.size();
+    if (glyphs.bytes > glyphs.most) return false;
+    glyphs.charstrings.push_back(std::move(charstring));
+    if (cid > 0) glyphs.charset.push_back(unsigned(cid));
   }
-  // Nothing after the last CID it has.
-  glyphs.charstrings.resize(present);
-  glyphs.charset.resize(present - 1);
   return true;
 }
 
 struct Layout {
-  std::uint32_t charset = 0, encoding = 0, charStrings = 0, privateDict = 0;
+  std::uint32_t charset = 0, encoding = 0, charStrings = 0, fdSelect = 0, fdArray = 0, privateDict = 0;
+};
+
+// What a CID-keyed program says of its CIDs: the strings of its registry and ordering, its
+// supplement, and how many CIDs it numbers.
+struct Cids {
+  unsigned registry = 0, ordering = 0;
+  long supplement = 0;
+  long count = 0;
 };
 
 Bytes const kPrivateDict = {139, kDefaultWidthX, 139, kNominalWidthX};
 
-Bytes topDict(FT_Face face, Glyphs const& glyphs, Layout const& at) {
+void putPrivate(Bytes& d, Layout const& at) {
+  putLongInt(d, std::uint32_t(kPrivateDict.size()));
+  putLongInt(d, at.privateDict);
+  putOperator(d, kPrivate);
+}
+
+Bytes topDict(FT_Face face, Glyphs const& glyphs, Cids const* cids, Layout const& at) {
   Bytes d;
+  if (cids != nullptr) {  // the registry, ordering and supplement come first in a CID-keyed program
+    putInt(d, long(cids->registry));
+    putInt(d, long(cids->ordering));
+    putInt(d, cids->supplement);
+    putOperator(d, kRos, true);
+    putInt(d, cids->count);
+    putOperator(d, kCidCount, true);
+  }
   for (FT_Pos v : {face->bbox.xMin, face->bbox.yMin, face->bbox.xMax, face->bbox.yMax})
     putInt(d, long(std::max<FT_Pos>(-kLargestShort, std::min<FT_Pos>(kLargestShort, v))));
   putOperator(d, kFontBBox);
@@ -304,15 +376,20 @@ Bytes topDict(FT_Face face, Glyphs const& glyphs, Layout const& at) {
   }
   putLongInt(d, at.charset);
   putOperator(d, kCharset);
-  if (!glyphs.encoding.empty() || glyphs.standardEncoding != 0) {
-    putLongInt(d, glyphs.encoding.empty() ? std::uint32_t(glyphs.standardEncoding) : at.encoding);
+  if (!glyphs.encoding.empty()) {
+    putLongInt(d, at.encoding);
     putOperator(d, kEncoding);
   }
   putLongInt(d, at.charStrings);
   putOperator(d, kCharStrings);
-  putLongInt(d, std::uint32_t(kPrivateDict.size()));
-  putLongInt(d, at.privateDict);
-  putOperator(d, kPrivate);
+  if (cids != nullptr) {  // one font dictionary for every glyph, which holds the private one
+    putLongInt(d, at.fdArray);
+    putOperator(d, kFdArray, true);
+    putLongInt(d, at.fdSelect);
+    putOperator(d, kFdSelect, true);
+  } else {
+    putPrivate(d, at);
+  }
   return d;
 }
 
@@ -325,25 +402,66 @@ std::string fontName(FT_Face face) {
   return plain ? kept : "Outlines";
 }
 
+// The registry and ordering the program gives (Adobe-Identity where FreeType reads none).
+Cids cidsOf(FT_Face face, Glyphs const& glyphs, Strings& strings) {
+  char const* registry = nullptr;
+  char const* ordering = nullptr;
+  FT_Int supplement = 0;
+  if (FT_Get_CID_Registry_Ordering_Supplement(face, &registry, &ordering, &supplement) != 0 || registry == nullptr ||
+      ordering == nullptr) {
+    registry = "Adobe";
+    ordering = "Identity";
+    supplement = 0;
+  }
+  Cids cids;
+  cids.registry = strings.sid(registry);
+  cids.ordering = strings.sid(ordering);
+  cids.supplement = std::max<long>(0, std::min<long>(kLargestShort, supplement));
+  cids.count = glyphs.charset.empty() ? 1 : long(glyphs.charset.back()) + 1;
+  return cids;
+}
+
 // Header, name, top dictionary, strings, no global subroutines, then the glyphs with what finds
-// them, and the private dictionary. Every offset the top dictionary gives takes five bytes, so
-// its size is known before the offsets are.
-Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings const& strings) {
-  if (kFirstOwnString + strings.items().size() > 0xffff) return {};
+// them (for a CID-keyed program also the one font dictionary and its choice for every glyph), and
+// the private dictionary. Every offset the dictionaries give takes five bytes, so their sizes are
+// known before the offsets are.
+Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings& strings, bool byCid) {
+  Cids const cids = byCid ? cidsOf(face, glyphs, strings) : Cids{};
+  Cids const* const cidKeyed = byCid ? &cids : nullptr;
+  if (kFirstOwnString + strings.items().size() > 0xffff || glyphs.charstrings.size() > kMostGlyphs) return {};
   std::string const name = fontName(face);
-  Bytes program = {1, 0, 4, 4};
+  // Version 1.0 with a header one byte longer than its four, which the format allows: the PDF
+  // writer's reader of CFF programs takes only four-byte headers, and draws the page's PDF from
+  // the glyphs' outlines itself instead (its reader of CID-keyed programs keeps some memory of
+  // each for good).
+  Bytes program = {1, 0, 5, 4, 0};
   putIndex(program, {Bytes(name.begin(), name.end())});
   Bytes charset = {0};
-  for (unsigned sid : glyphs.charset) putShort(charset, sid);
+  for (unsigned sidOrCid : glyphs.charset) putShort(charset, sidOrCid);
   Bytes charStrings;
   putIndex(charStrings, glyphs.charstrings);
   Bytes rest;
   putIndex(rest, strings.items());
   putShort(rest, 0);
+  Bytes fdSelect, fdArray;
+  auto putFdArray = [&fdArray](Layout const& at) {
+    Bytes fontDict;
+    putPrivate(fontDict, at);
+    fdArray.clear();
+    putIndex(fdArray, {fontDict});
+  };
+  if (byCid) {  // one range: every glyph in font dictionary 0
+    fdSelect = {3};
+    putShort(fdSelect, 1);
+    putShort(fdSelect, 0);
+    fdSelect.push_back(0);
+    putShort(fdSelect, unsigned(glyphs.charstrings.size()));
+    putFdArray(Layout{});
+  }
 
   Layout at;
   Bytes sizedTop;
-  putIndex(sizedTop, {topDict(face, glyphs, at)});
+  putIndex(sizedTop, {topDict(face, glyphs, cidKeyed, at)});
   std::size_t offset = program.size() + sizedTop.size() + rest.size();
   auto place = [&offset](Bytes const& part) {
     std::uint32_t const here = std::uint32_t(offset);
@@ -353,9 +471,12 @@ Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings const& strings) {
   at.charset = place(charset);
   at.encoding = place(glyphs.encoding);
   at.charStrings = place(charStrings);
+  at.fdSelect = place(fdSelect);
+  at.fdArray = place(fdArray);
   at.privateDict = place(kPrivateDict);
-  putIndex(program, {topDict(face, glyphs, at)});
-  Bytes const* const parts[] = {&rest, &charset, &glyphs.encoding, &charStrings, &kPrivateDict};
+  if (byCid) putFdArray(at);
+  putIndex(program, {topDict(face, glyphs, cidKeyed, at)});
+  Bytes const* const parts[] = {&rest, &charset, &glyphs.encoding, &charStrings, &fdSelect, &fdArray, &kPrivateDict};
   for (Bytes const* part : parts)
     program.insert(program.end(), part->begin(), part->end());
   return program;
@@ -363,7 +484,8 @@ Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings const& strings) {
 
 }  // namespace
 
-OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size) {
+OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, ShownGlyphs const& shown,
+                                std::size_t mostBytes) {
   OutlinesProgram result;
   try {
     Face const face(data, size);
@@ -373,10 +495,10 @@ OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size) {
     // own, not in one inside OpenType tables (numbered by glyph there).
     bool const byCid = FT_IS_CID_KEYED(f) && !FT_IS_SFNT(f);
     Strings strings;
-    Glyphs glyphs;
-    if (!(byCid ? readCidGlyphs(f, strings, glyphs) : readNamedGlyphs(f, strings, glyphs))) return result;
-    Bytes program = writeProgram(f, glyphs, strings);
-    if (program.size() > kMostProgramBytes) return result;
+    Glyphs glyphs(mostBytes);
+    if (!(byCid ? readCidGlyphs(f, shown, glyphs) : readNamedGlyphs(f, shown, strings, glyphs))) return result;
+    Bytes program = writeProgram(f, glyphs, strings, byCid);
+    if (program.empty() || program.size() > mostBytes) return result;
     result.cff = std::move(program);
     result.byCid = byCid;
   } catch (std::exception const&) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 
+#include "checked_documents.h"
 #include "pdf_font_programs.h"
 #include "pdf_page_content.h"
 
@@ -49,8 +50,9 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
     s.encrypted = pdf.isEncrypted();
     s.copying = pdf.allowExtractAll();
     s.printing = pdf.allowPrintLowRes();
-    // A document without pages is read: it is refused later, as having none.
-    s.readable = readEmbeddedFonts(pdf) && (pdf.getAllPages().empty() || pageContentReadable(pdf, 1));
+    // A document without pages is read: it is refused later, as having none. The page first: the
+    // fonts' rewrite reads what the content shows.
+    s.readable = (pdf.getAllPages().empty() || pageContentReadable(pdf, 1)) && checkAndRewriteFontPrograms(pdf);
     if (!s.readable) return s;
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
@@ -62,6 +64,13 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
   } catch (...) {
   }
   return s;
+}
+
+// The checks of the documents opened last (see CheckedDocuments).
+Security checkedSecurity(std::uint8_t const* data, std::size_t size) {
+  static auto* documents = new CheckedDocuments<Security>;  // kept as long as the module
+  return documents->find(data, size, inspectSecurity,
+                         [](Security const& s) { return s.checked ? std::size_t(s.checked->getSize()) : 0; });
 }
 
 // "%PDF-M.m" near the start; the version is readable without a password.
@@ -139,7 +148,7 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
-    Security const security = inspectSecurity(data, size);
+    Security const security = checkedSecurity(data, size);
     // What cannot be read whole is not read: only a document locked by a password is made
     // without its pages.
     if (!security.passwordNeeded && (!security.opened || !security.readable || !security.checked)) return 0;

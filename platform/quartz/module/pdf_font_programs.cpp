@@ -1,8 +1,12 @@
 #include "pdf_font_programs.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <ft2build.h>
@@ -14,6 +18,8 @@
 
 #include "capped_sink.h"
 #include "cff_from_outlines.h"
+#include "pdf_dictionaries.h"
+#include "pdf_shown_codes.h"
 #include "sfnt_check.h"
 
 namespace zkplatform {
@@ -32,7 +38,7 @@ bool freeTypeLoads(std::uint8_t const* data, std::size_t size) {
   return loaded;
 }
 
-enum class Program { Damaged, Embeddable, DrawnWithout };
+enum class Program { Damaged, Embeddable, Rewritten };
 
 // TrueType and OpenType programs are read by their tables, which must hold together, and any
 // program must load. Only TrueType outlines are handed on as they are: the PDF writer's readers
@@ -45,10 +51,10 @@ Program programOfItsKind(char const* key, QPDFObjectHandle dictionary, std::uint
   bool const sfnt = looksLikeSfnt(data, size);
   if ((tables || sfnt) && !sfntTablesSound(data, size)) return Program::Damaged;
   if (!freeTypeLoads(data, size)) return Program::Damaged;
-  return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::DrawnWithout;
+  return sfnt && sfntHasTrueTypeOutlines(data, size) ? Program::Embeddable : Program::Rewritten;
 }
 
-// A program's verdict and, for one drawn without, its glyphs written anew as a stream of the
+// A program's verdict and, for one rewritten, its glyphs written anew as a stream of the
 // document (null where they cannot be: the page then takes a font of the system in its place).
 struct ProgramRead {
   Program verdict = Program::Embeddable;
@@ -63,42 +69,180 @@ QPDFObjectHandle outlinesStream(QPDF& pdf, OutlinesProgram const& outlines) {
   return stream;
 }
 
-ProgramRead readProgram(QPDF& pdf, char const* key, QPDFObjectHandle program) {
-  if (!program.isStream()) return {};  // no program: the reader takes a font of the system
-  std::size_t const warnings = pdf.numWarnings();
-  CappedSink decoded(kMaxFontProgramBytes, true);
-  bool filtered = false;
-  if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return {Program::Damaged, {}};
-  // A stream that ends early or holds bad codes decodes "successfully" with a warning.
-  if (pdf.numWarnings() != warnings) return {Program::Damaged, {}};
-  if (!filtered && !program.getDict().getKey("/Filter").isNull()) return {Program::Damaged, {}};
-  std::vector<std::uint8_t> const& bytes = decoded.bytes();
-  ProgramRead read{programOfItsKind(key, program.getDict(), bytes.data(), bytes.size()), {}};
-  if (read.verdict == Program::DrawnWithout) {
-    OutlinesProgram const outlines = cffFromOutlines(bytes.data(), bytes.size());
-    if (!outlines.cff.empty()) read.outlines = outlinesStream(pdf, outlines);
-  }
-  return read;
+// How the fonts that name a program show it: as a simple font (by the codes its encoding names,
+// with the names its differences give them), as the glyphs of a font of CIDs whose codes are
+// its CIDs, or in a way not followed here (every glyph then).
+struct ProgramUse {
+  bool simple = false, byCode = false, unknown = false;
+  std::set<std::pair<int, std::string>> differences;  // by code
+};
+
+bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
+
+// A base encoding whose characters are followed (see latin_encodings.h); the expert one is not.
+bool followedEncoding(QPDFObjectHandle name) {
+  return isName(name, "/WinAnsiEncoding") || isName(name, "/MacRomanEncoding") || isName(name, "/StandardEncoding");
 }
 
+// The differences an encoding dictionary gives, by code; false where its base encoding is not
+// followed.
+bool readDifferences(QPDFObjectHandle encoding, std::vector<std::pair<int, std::string>>& differences) {
+  if (encoding.isNull()) return true;
+  if (encoding.isName()) return followedEncoding(encoding);
+  if (!encoding.isDictionary()) return false;
+  QPDFObjectHandle base = encoding.getKey("/BaseEncoding");
+  if (!base.isNull() && !followedEncoding(base)) return false;
+  QPDFObjectHandle list = encoding.getKey("/Differences");
+  if (!list.isArray()) return list.isNull();
+  long long code = 0;
+  for (QPDFObjectHandle item : list.aitems()) {
+    if (item.isInteger()) {
+      code = item.getIntValue();
+    } else if (item.isName()) {
+      if (code >= 0 && code < 256) differences.emplace_back(int(code), item.getName().substr(1));
+      ++code;
+    }
+  }
+  return true;
+}
+
+class FontUses {
+public:
+  // The fonts of one dictionary, where it is one: a simple font names its programs in its
+  // descriptor, a composite font in its descendant's.
+  void read(QPDFObjectHandle font) {
+    QPDFObjectHandle subtype = font.getKey("/Subtype");
+    if (!subtype.isName()) return;
+    std::string const kind = subtype.getName();
+    if (kind == "/Type1" || kind == "/MMType1" || kind == "/TrueType") {
+      std::vector<std::pair<int, std::string>> differences;
+      bool const followed = readDifferences(font.getKey("/Encoding"), differences);
+      each(font.getKey("/FontDescriptor"), [&](ProgramUse& use) {
+        use.simple = true;
+        use.unknown = use.unknown || !followed;
+        use.differences.insert(differences.begin(), differences.end());
+      });
+    } else if (kind == "/Type0") {
+      QPDFObjectHandle encoding = font.getKey("/Encoding");
+      bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V");
+      QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+      if (!descendants.isArray()) return;
+      for (QPDFObjectHandle descendant : descendants.aitems()) {
+        if (!descendant.isDictionary()) continue;
+        // Glyph numbers other than the CIDs, from a map of their own, are not followed.
+        bool const byCid = !descendant.getKey("/CIDToGIDMap").isStream();
+        each(descendant.getKey("/FontDescriptor"), [&](ProgramUse& use) {
+          use.byCode = true;
+          use.unknown = use.unknown || !byCode || !byCid;
+        });
+      }
+    }
+  }
+
+  // What the fonts show of the program: every glyph where no font that was followed names it.
+  ShownGlyphs shown(QPDFObjectHandle program, ShownCodes const& codes) const {
+    ShownGlyphs glyphs;
+    auto const found = mUses.find(program.getObjGen());
+    if (!codes.known || found == mUses.end() || found->second.unknown) return glyphs;
+    ProgramUse const& use = found->second;
+    glyphs.all = false;
+    if (use.simple) glyphs.codes = codes.bytes;
+    std::set<std::string> names;
+    for (auto const& [code, name] : use.differences)
+      if (codes.bytes[std::size_t(code)]) names.insert(name);
+    glyphs.names.assign(names.begin(), names.end());
+    if (use.byCode) glyphs.cids = codes.pairs;
+    return glyphs;
+  }
+
+private:
+  template <typename Change>
+  void each(QPDFObjectHandle descriptor, Change&& change) {
+    if (!descriptor.isDictionary()) return;
+    for (char const* key : {"/FontFile", "/FontFile2", "/FontFile3"}) {
+      QPDFObjectHandle program = descriptor.getKey(key);
+      if (program.isStream()) change(mUses[program.getObjGen()]);
+    }
+  }
+
+  std::map<QPDFObjGen, ProgramUse> mUses;
+};
+
 // Each program once, however many fonts name it: its verdict (and its outlines, one stream
-// that all of them share) by its object.
+// that all of them share) by its object. Programs of the same bytes shown the same way share
+// their outlines too, and the outlines of the whole document are bounded together.
 class ProgramReader {
 public:
-  explicit ProgramReader(QPDF& pdf) : mPdf(pdf) {}
+  ProgramReader(QPDF& pdf, FontUses const& uses, std::size_t mostBytes) : mPdf(pdf), mUses(uses), mLeft(mostBytes) {}
 
   ProgramRead read(char const* key, QPDFObjectHandle program) {
-    if (!program.isStream()) return readProgram(mPdf, key, program);
+    if (!program.isStream()) return {};  // no program: the reader takes a font of the system
     auto const known = mReads.find({program.getObjGen(), key});
     if (known != mReads.end()) return known->second;
-    ProgramRead const read = readProgram(mPdf, key, program);
+    ProgramRead const read = readProgram(key, program);
     mReads.emplace(std::make_pair(program.getObjGen(), std::string(key)), read);
     return read;
   }
 
 private:
+  // A rewrite already made of the same bytes, shown the same way.
+  struct Rewrite {
+    QPDFObjectHandle program;
+    ShownGlyphs shown;
+    QPDFObjectHandle outlines;
+  };
+
+  static bool decode(QPDF& pdf, QPDFObjectHandle program, CappedSink& decoded) {
+    std::size_t const warnings = pdf.numWarnings();
+    bool filtered = false;
+    if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return false;
+    // A stream that ends early or holds bad codes decodes "successfully" with a warning.
+    if (pdf.numWarnings() != warnings) return false;
+    return filtered || program.getDict().getKey("/Filter").isNull();
+  }
+
+  static bool sameShown(ShownGlyphs const& a, ShownGlyphs const& b) {
+    return a.all == b.all && a.codes == b.codes && a.names == b.names && a.cids == b.cids;
+  }
+
+  ProgramRead readProgram(char const* key, QPDFObjectHandle program) {
+    CappedSink decoded(kMaxFontProgramBytes, true);
+    if (!decode(mPdf, program, decoded)) return {Program::Damaged, {}};
+    std::vector<std::uint8_t> const& bytes = decoded.bytes();
+    ProgramRead read{programOfItsKind(key, program.getDict(), bytes.data(), bytes.size()), {}};
+    if (read.verdict != Program::Rewritten) return read;
+    if (!mCodes) mCodes = shownCodes(mPdf);  // read only for a document that has such a program
+    ShownGlyphs const shown = mUses.shown(program, *mCodes);
+    std::size_t const hash = std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<char const*>(bytes.data()), bytes.size()));
+    auto const range = mRewrites.equal_range(hash);
+    for (auto r = range.first; r != range.second; ++r)
+      if (sameShown(r->second.shown, shown) && sameBytes(r->second.program, bytes)) {
+        read.outlines = r->second.outlines;
+        return read;
+      }
+    OutlinesProgram const outlines =
+        cffFromOutlines(bytes.data(), bytes.size(), shown, std::min(kMaxRewrittenProgramBytes, mLeft));
+    if (!outlines.cff.empty()) {
+      mLeft -= outlines.cff.size();
+      read.outlines = outlinesStream(mPdf, outlines);
+    }
+    mRewrites.emplace(hash, Rewrite{program, shown, read.outlines});
+    return read;
+  }
+
+  // The program read before holds these bytes (decoded again: only programs of the same hash are).
+  bool sameBytes(QPDFObjectHandle before, std::vector<std::uint8_t> const& bytes) {
+    CappedSink decoded(kMaxFontProgramBytes, true);
+    return decode(mPdf, before, decoded) && decoded.bytes() == bytes;
+  }
+
   QPDF& mPdf;
+  FontUses const& mUses;
+  std::optional<ShownCodes> mCodes;
   std::map<std::pair<QPDFObjGen, std::string>, ProgramRead> mReads;  // a stream named by two keys is read as each
+  std::multimap<std::size_t, Rewrite> mRewrites;                      // by the hash of the program's bytes
+  std::size_t mLeft;  // of the document's rewritten programs
 };
 
 bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
@@ -107,7 +251,7 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
     if (!dictionary.hasKey(key)) continue;
     ProgramRead const read = programs.read(key, dictionary.getKey(key));
     if (read.verdict == Program::Damaged) return false;
-    if (read.verdict != Program::DrawnWithout) continue;
+    if (read.verdict != Program::Rewritten) continue;
     dictionary.removeKey(key);
     if (read.outlines.isInitialized()) replacement = read.outlines;
   }
@@ -116,34 +260,20 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
   return true;
 }
 
-// The object and every direct dictionary within it, however deep (a font in the resources of
-// a Type 3 font in those of another, a pattern's or a form's resources); indirect objects are
-// visited on their own, once each. Direct objects nest without cycles, and the walk keeps its
-// own list rather than the stack, which a deep nesting would exhaust.
-bool directDictionariesRead(ProgramReader& programs, QPDFObjectHandle const& root) {
-  std::vector<QPDFObjectHandle> pending{root};
-  while (!pending.empty()) {
-    QPDFObjectHandle object = pending.back();
-    pending.pop_back();
-    if (object.isStream()) object = object.getDict();
-    if (object.isArray()) {
-      for (QPDFObjectHandle const& item : object.aitems())
-        if (!item.isIndirect()) pending.push_back(item);
-    } else if (object.isDictionary()) {
-      if (!descriptorRead(programs, object)) return false;
-      for (auto const& entry : object.ditems())
-        if (!entry.second.isIndirect()) pending.push_back(entry.second);
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
-bool readEmbeddedFonts(QPDF& pdf) {
-  ProgramReader programs(pdf);
-  for (QPDFObjectHandle const& object : pdf.getAllObjects())
-    if (!directDictionariesRead(programs, object)) return false;
+bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes) {
+  std::vector<QPDFObjectHandle> const objects = pdf.getAllObjects();
+  FontUses uses;
+  for (QPDFObjectHandle const& object : objects)
+    eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) {
+      uses.read(dictionary);
+      return true;
+    });
+  ProgramReader programs(pdf, uses, mostRewrittenBytes);
+  for (QPDFObjectHandle const& object : objects)
+    if (!eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) { return descriptorRead(programs, dictionary); }))
+      return false;
   return true;
 }
 

@@ -4,23 +4,21 @@
 // past its end there. A document with such a program is not read at all.
 #pragma once
 
-#include <cstdint>
+#include "pdf_bounds.h"
 
 class QPDF;
 
 namespace zkplatform {
-
-// The most a font program may inflate to. Whole faces of thousands of ideographs take some
-// 15 to 25 MB; a program beyond this is refused as damaged, decoded no further than this.
-constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 
 // True when every font file stream of the document (FontFile, FontFile2, FontFile3), wherever
 // its descriptor lies, decodes without a fault within kMaxFontProgramBytes and loads, and each
 // TrueType or OpenType program among them holds together. A program named by many fonts is
 // read once. The CFF and Type 1 programs are then replaced in their descriptors by their
 // outlines, written anew as plain CFF programs (see cffFromOutlines), one stream for each
-// program; one whose outlines cannot be written so is taken out, and the page is drawn with a
-// font of the system in its place.
-bool readEmbeddedFonts(QPDF& pdf);
+// program (shared by the programs of the same bytes), of only the glyphs the pages' text can
+// show (see shownCodes); one whose outlines cannot be written so, or past
+// `mostRewrittenBytes` with those before it, is taken out, and the page is drawn with a font of
+// the system in its place.
+bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes = kMaxRewrittenDocumentBytes);
 
 }  // namespace zkplatform

@@ -1,0 +1,42 @@
+// The sizes past which the PDF reading module refuses a picture's parts or gives them up, in one
+// place: each is named where the README gives it, and a test reads the README against them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <zkplatform/imageio.h>
+
+namespace zkplatform {
+
+// The most a font program may inflate to. Whole faces of thousands of ideographs take some
+// 15 to 25 MB; a program beyond this is refused as damaged, decoded no further than this.
+constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
+
+// The most one page's content may inflate to: its content streams with the forms, tiling
+// patterns, Type 3 glyph procedures and annotation appearances its resources and annotations
+// name (each once, however often it is drawn). A page of millions of plotted points takes some
+// tens of megabytes.
+constexpr std::uint64_t kMaxPageContentBytes = std::uint64_t{128} << 20;
+
+// The largest image (an image XObject, its soft mask or its mask) a page may draw: the renderer
+// decodes each one whole, so it is bounded as a bitmap picture is, by kMaxImagePixels in all
+// (zkplatform/imageio.h), and either way by the 32,767 pixels of the drawing library's image
+// surfaces, one short of kMaxImageDimension (the library lost memory on an image of 32,768); a
+// 30,000 x 30,000 image of a few kilobytes took 47 s and 6.9 GB. The images of a page together
+// (each once, however often it is drawn) hold at most four of the largest, where a page of a
+// 600 dpi scan holds some 34 million pixels and the photographs of a brochure's page some
+// hundred million.
+constexpr std::int64_t kMaxPageImageSide = kMaxImageDimension - 1;
+constexpr std::int64_t kMaxPageImagePixels = std::int64_t(kMaxImagePixels);
+constexpr std::int64_t kMaxPageImagesPixels = 4 * kMaxPageImagePixels;
+
+// The most a CFF or Type 1 program written anew from its outlines may take: its subroutines
+// flattened, a program of that size is no picture's font, and it gives way to the system's.
+constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
+
+// The most all the programs of one document written anew may take together; those past it give
+// way to the system's fonts as one past kMaxRewrittenProgramBytes does.
+constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
+
+}  // namespace zkplatform

@@ -1,0 +1,28 @@
+// The codes a PDF's pages can show: every string in the content the pages draw, whichever font
+// shows it. The outlines of a font program are written anew only for the glyphs those codes
+// reach (see cffFromOutlines): a program may hold thousands of glyphs that cost the font reader
+// long to load and that no page shows.
+#pragma once
+
+#include <bitset>
+#include <vector>
+
+class QPDF;
+
+namespace zkplatform {
+
+struct ShownCodes {
+  bool known = false;       // false where the document holds more content than is read for this
+  std::bitset<256> bytes;   // every byte of every string
+  std::vector<bool> pairs;  // every two bytes from a string's start as a 16-bit code, by code
+};
+
+// The strings of every content stream, form, tiling pattern, Type 3 glyph and annotation
+// appearance of the document (those of pages never drawn among them), read as text operators'
+// operands; at most kMaxPageContentBytes of content in all.
+ShownCodes shownCodes(QPDF& pdf);
+
+// The strings of one content stream, added to `shown`.
+void addShownCodes(std::vector<unsigned char> const& content, ShownCodes& shown);
+
+}  // namespace zkplatform

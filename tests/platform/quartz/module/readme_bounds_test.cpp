@@ -1,0 +1,50 @@
+// The bounds that the README and bench/README.md give, read against the constants the code
+// keeps them in: a change of one shows in the other.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <zkplatform/textline.h>
+
+#include "pdf_bounds.h"
+
+namespace {
+
+// The file's text with every run of white space (a line's break and indent) as one blank.
+std::string flowed(std::string const& file)
+{
+    std::ifstream in(std::string(ZK_SOURCE_DIR) + "/" + file, std::ios::binary);
+    std::stringstream words;
+    for (std::string word; in >> word;)
+        words << word << ' ';
+    return words.str();
+}
+
+TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
+{
+    struct Case {
+        char const* file;
+        std::string text;
+    };
+    Case const cases[] = {
+        {"README.md", "font program inflates to more than " + std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MB"},
+        {"README.md", "annotation appearances it draws) inflates to more than " +
+                          std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MB"},
+        {"README.md", "take more than " + std::to_string(zkplatform::kMaxRewrittenProgramBytes >> 20) +
+                          " MB written (all of a picture's programs together " +
+                          std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},
+        {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},
+        {"bench/README.md",
+         std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MiB (`kMaxFontProgramBytes`)"},
+        {"bench/README.md",
+         std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MiB (`kMaxPageContentBytes`)"},
+    };
+    for (Case const& c : cases)
+        EXPECT_NE(flowed(c.file).find(c.text), std::string::npos) << c.file << " does not say: " << c.text;
+    EXPECT_EQ(zkplatform::kTabInterval, double(int(zkplatform::kTabInterval)));  // the README gives it whole
+}
+
+}  // namespace
