@@ -55,6 +55,19 @@ inline bool chromiumScreenshot(std::filesystem::path const& page, std::filesyste
     return std::system(command.c_str()) == 0;
 }
 
+// The pixels of the PDF pictures' green (0, 128, 0), by a tolerance that takes in JPEG's noise
+// and the edges' blending.
+inline std::size_t greenPixels(zkplatform::RgbaImage const& image)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        std::uint8_t const* p = &image.pixels[i];
+        if (p[0] < 50 && p[1] > 100 && p[1] < 160 && p[2] < 50 && p[3] > 200)
+            ++count;
+    }
+    return count;
+}
+
 // One channel (0 red … 3 alpha) of a decoded picture's pixel.
 inline int channelAt(zkplatform::RgbaImage const& image, int x, int y, int c)
 {

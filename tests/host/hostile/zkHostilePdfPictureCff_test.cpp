@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 namespace zkPdfPictureCffCases {
 
 using namespace zkCffPrograms;
+using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::pdfOf;
 using zkPdfPictureFixtures::streamObject;
 
@@ -105,11 +106,6 @@ std::string programsOfTheSameBytes()
     return pdfOf(objects);
 }
 
-bool hasForeignOutput(std::string const& err)
-{
-    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
-                                             "Internal Error|some font thing failed|Syntax Warning"));
-}
 
 // A point of the picture (in its points from the bottom left) that must be inked, or blank.
 struct Spot {

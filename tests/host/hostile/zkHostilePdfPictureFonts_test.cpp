@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 
 namespace zkPdfPictureFontCases {
 
+using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::pdfOf;
 
 std::string streamOf(std::string const& data, std::string const& entries = "")
@@ -89,24 +90,6 @@ std::string outputOf(std::string const& command)
     return out;
 }
 
-// The pixels of the picture's green (0, 128, 0), by a tolerance that takes in JPEG's noise and
-// the edges' blending.
-std::size_t greenPixels(zkplatform::RgbaImage const& image)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        std::uint8_t const* p = &image.pixels[i];
-        if (p[0] < 50 && p[1] > 100 && p[1] < 160 && p[2] < 50 && p[3] > 200)
-            ++count;
-    }
-    return count;
-}
-
-bool hasForeignOutput(std::string const& err)
-{
-    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
-                                             "Internal Error|some font thing failed|Syntax Warning"));
-}
 
 // Every statement that takes a picture, on a drawing of 200 x 120 points, with the fewest pixels
 // of the picture's green it shows there (about half of what each draws).
@@ -226,7 +209,7 @@ TEST_F(HostilePdfPictureFonts, APictureWithATypeThreeFontIsDrawnInEveryOutput)
 {
     put("p.pdf", fontCases::typeThreePdf());
     ASSERT_TRUE(fontCases::ranCleanly("qpdf --check '" + (folder() / "p.pdf").string() + "'"));
-    ASSERT_GE(fontCases::greenPixels(renderedPdfPage(folder() / "p.pdf")), 3500u);  // the fixture draws its square
+    ASSERT_GE(greenPixels(renderedPdfPage(folder() / "p.pdf")), 3500u);  // the fixture draws its square
     expectDrawnEverywhere("Type 3 picture");
 }
 

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 
 namespace zkPdfPicturePageCases {
 
+using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::blackImage;
 using zkPdfPictureFixtures::blanksAfterTheFirstPage;
 using zkPdfPictureFixtures::pageOfImages;
@@ -42,11 +43,6 @@ std::size_t blackPixels(fs::path const& file)
     return count;
 }
 
-bool hasForeignOutput(std::string const& err)
-{
-    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
-                                             "Internal Error|Syntax Warning|Out of memory"));
-}
 
 class HostilePdfPicturePages : public zkHostCase {
 protected:

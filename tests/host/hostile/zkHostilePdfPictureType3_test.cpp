@@ -20,6 +20,7 @@
 
 #include "zkHostCase.h"
 #include "zkHostRun.h"
+#include "../zkPictureChecks.h"
 #include "zkPdfPictureFixtures.h"
 #include "zkplatform/imageio.h"
 
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 
 namespace zkPdfPictureType3Cases {
 
+using zkPdfPictureFixtures::hasForeignOutput;
 using zkPdfPictureFixtures::pdfOf;
 using zkPdfPictureFixtures::streamObject;
 using zkPdfPictureFixtures::type3Font;
@@ -106,25 +108,6 @@ std::string showsAStandardFont()
     return pdfOf(objects);
 }
 
-// The pixels of the picture's green (0, 128, 0), by a tolerance that takes in JPEG's noise.
-std::size_t greenPixels(fs::path const& file)
-{
-    zkplatform::RgbaImage image;
-    EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
-    std::size_t count = 0;
-    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-        std::uint8_t const* p = &image.pixels[i];
-        if (p[0] < 50 && p[1] > 100 && p[1] < 160 && p[2] < 50 && p[3] > 200)
-            ++count;
-    }
-    return count;
-}
-
-bool hasForeignOutput(std::string const& err)
-{
-    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
-                                             "Internal Error|Syntax Warning|Out of memory"));
-}
 
 // Every statement that takes a picture, on a drawing of 200 x 120 points, with the fewest pixels
 // of the picture's green its drawing shows (about half of what each draws).
@@ -187,8 +170,8 @@ TEST_F(HostilePdfPictureType3, AGlyphThatShowsAnotherTypeThreeFontRefusesThePict
         ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
             << placing.statement << "status " << r.status << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(type3Cases::hasForeignOutput(r.err)) << placing.statement << r.err.substr(0, 3000);
-        EXPECT_GE(type3Cases::greenPixels(folder() / "out.png"), placing.green) << placing.statement;
-        EXPECT_GE(type3Cases::greenPixels(folder() / "results" / "script.jpg"), placing.green) << placing.statement;
+        EXPECT_GE(greenPixels(decoded(folder() / "out.png")), placing.green) << placing.statement;
+        EXPECT_GE(greenPixels(decoded(folder() / "results" / "script.jpg")), placing.green) << placing.statement;
     }
     for (int fonts : {2, 40}) {
         put(type3Cases::chain(fonts));
@@ -232,7 +215,7 @@ TEST_F(HostilePdfPictureType3, ManyPlacementsDrawATypeThreeFontOfPathsAndRefuseA
     ASSERT_TRUE(WIFEXITED(drawn.status) && WEXITSTATUS(drawn.status) == 0)
         << "status " << drawn.status << "\n" << drawn.err.substr(0, 3000);
     EXPECT_FALSE(type3Cases::hasForeignOutput(drawn.err)) << drawn.err.substr(0, 3000);
-    EXPECT_GE(type3Cases::greenPixels(folder() / "out.png"), 2000u);
+    EXPECT_GE(greenPixels(decoded(folder() / "out.png")), 2000u);
     put(type3Cases::chain(2));
     expectRefused(placings, "a chain of two placed at a hundred sizes");
 }

@@ -55,11 +55,6 @@ std::string lyingNames(std::string program)
 
 // What a run left on standard error that no user should see: a sanitizer's report or the PDF
 // reader's own lines.
-bool hasForeignOutput(std::string const& err)
-{
-    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
-                                             "Internal Error|some font thing failed|Syntax Warning"));
-}
 
 std::string const kWholeTail = "CloseDrawing()\n";
 

@@ -18,6 +18,14 @@
 
 namespace zkPdfPictureFixtures {
 
+// What the host's error stream must never hold for a picture, drawn or refused: a sanitizer's
+// report, the PDF reader's own messages, or "Out of memory" for a picture that is only damaged.
+inline bool hasForeignOutput(std::string const& err)
+{
+    return std::regex_search(err, std::regex("AddressSanitizer|LeakSanitizer|runtime error|Syntax Error|"
+                                             "Internal Error|some font thing failed|Syntax Warning|Out of memory"));
+}
+
 // Where the k-th embedded TrueType program of a PDF keeps its bytes.
 struct FontStream {
     std::size_t dictionary = 0;  // the object's "<<"
