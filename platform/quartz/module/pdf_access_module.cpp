@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "checked_documents.h"
 #include "pdf_font_programs.h"
@@ -223,12 +224,31 @@ int cropBox(void* document, int pageNumber, double box[4]) {
   return 1;
 }
 
-void renderPage(void* document, int pageNumber, cairo_t* cr) {
-  if (document == nullptr || !static_cast<Document*>(document)->pageReadable(pageNumber)) return;
+// What a library status says of a drawing: memory that ran out, or a page that drew what the
+// library refuses (a dash of negative lengths puts cr in an error state, and nothing more is
+// drawn on it).
+int pageStatusOf(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return kPdfPageDrawn;
+  return status == CAIRO_STATUS_NO_MEMORY ? kPdfPageNoMemory : kPdfPageDamaged;
+}
+
+int renderPage(void* document, int pageNumber, cairo_t* cr) {
+  if (document == nullptr || !static_cast<Document*>(document)->pageReadable(pageNumber)) return kPdfPageDamaged;
   PopplerPage* page = pageOf(document, pageNumber);
-  if (page == nullptr) return;
-  poppler_page_render(page, cr);
+  if (page == nullptr) return kPdfPageDamaged;
+  int drawn = kPdfPageDrawn;
+  try {
+    poppler_page_render(page, cr);
+  } catch (std::bad_alloc const&) {
+    drawn = kPdfPageNoMemory;
+  } catch (...) {
+    drawn = kPdfPageDamaged;
+  }
   g_object_unref(page);
+  if (drawn != kPdfPageDrawn) return drawn;
+  // An error state of cr ends its drawing, and one of its target ends the target's.
+  drawn = pageStatusOf(cairo_status(cr));
+  return drawn != kPdfPageDrawn ? drawn : pageStatusOf(cairo_surface_status(cairo_get_target(cr)));
 }
 
 int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char const* owner, int keyLength, int print,

@@ -21,8 +21,13 @@ struct PdfAccessFacts {
   int minor = 0;
 };
 
+// What renderPage answers.
+constexpr int kPdfPageDrawn = 0;
+constexpr int kPdfPageDamaged = 1;
+constexpr int kPdfPageNoMemory = 2;
+
 // Raise when a member changes meaning or moves; the loader refuses a module of another.
-constexpr int kPdfAccessVersion = 1;
+constexpr int kPdfAccessVersion = 2;
 
 struct PdfAccess {
   int version;
@@ -33,8 +38,10 @@ struct PdfAccess {
   int (*pageCount)(void* document);
   // The crop box of page pageNumber (from 1) as x1, y1, x2, y2; 0 when there is no such page.
   int (*cropBox)(void* document, int pageNumber, double box[4]);
-  // Draws the page from the top left, y down, into the current user space of cr.
-  void (*renderPage)(void* document, int pageNumber, cairo_t* cr);
+  // Draws the page from the top left, y down, into the current user space of cr. Answers
+  // kPdfPageDrawn, kPdfPageNoMemory when the drawing ran out of memory, or kPdfPageDamaged when
+  // the page could not be read or left cr or its target in another error state.
+  int (*renderPage)(void* document, int pageNumber, cairo_t* cr);
   // 1 with *out (freed by releaseBytes) holding the encrypted document; 0 on any failure.
   int (*encrypt)(std::uint8_t const* data, std::size_t size, char const* userPassword, char const* ownerPassword,
                  int keyLength, int allowsPrinting, int allowsCopying, std::uint8_t** out, std::size_t* outSize);

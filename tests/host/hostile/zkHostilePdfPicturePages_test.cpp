@@ -51,13 +51,16 @@ protected:
     // The picture placed on a drawing saved as PNG, each run held to a gigabyte of resident
     // memory under the address checker or 3 GB of address space without it, as a decoding of
     // such an image cannot stay within.
-    HostRun place(std::string const& pdf) const
+    // The drawing is saved as `kind` ("PNG" or "PDF") to out.png or out.pdf.
+    HostRun place(std::string const& pdf, std::string const& kind = "PNG") const
     {
         std::ofstream(folder() / "p.pdf", std::ios::binary) << pdf;
         fs::remove(folder() / "out.png");
+        fs::remove(folder() / "out.pdf");
+        std::string const out = kind == "PDF" ? "out.pdf" : "out.png";
         std::ofstream(folder() / "script.zkg", std::ios::binary)
-            << "OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\nSaveAsPNGFile(\"out.png\";replace)\n"
-               "CloseDrawing()\n";
+            << "OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\nSaveAs" + kind + "File(\"" + out +
+                   "\";replace)\nCloseDrawing()\n";
         std::string const asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
                                  ":hard_rss_limit_mb=1536";
         std::optional<rlim_t> const addressSpace =
@@ -73,15 +76,16 @@ protected:
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
         EXPECT_GT(blackPixels(folder() / "out.png"), 15000u) << what;  // of the 20,000 the picture covers
     }
-    void expectRefused(std::string const& pdf, std::string const& what) const
+    void expectRefused(std::string const& pdf, std::string const& what, std::string const& kind = "PNG") const
     {
-        HostRun const r = place(pdf);
+        HostRun const r = place(pdf, kind);
         ASSERT_TRUE(r.finished) << what;
         EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1)
             << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
         EXPECT_NE(r.err.find("Unknown file format."), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(fs::exists(folder() / "out.png")) << what;
+        EXPECT_FALSE(fs::exists(folder() / "out.pdf")) << what;
     }
 };
 
@@ -117,4 +121,19 @@ TEST_F(HostilePdfPicturePages, OnlyThePageThatIsDrawnIsRead)
     expectDrawn(pageCases::blanksAfterTheFirstPage(1, 2048), "a second page of 2 GiB of blanks");
     expectDrawn(pageCases::blanksAfterTheFirstPage(100, 120), "100 further pages of 120 MiB of blanks");
     expectRefused(zkPdfPictureFixtures::pageOfContent(zkPdfPictureFixtures::deflatedRun(' ', 2048)), "a first page of 2 GiB of blanks");
+}
+
+// A page that reads well but that the drawing library refuses partway (a dash of a negative
+// length ends its drawing, and the drawing's after it) is a damaged picture, in a bitmap save
+// and in a PDF one: the run ends with exit 1 and that message, not "Out of memory." from the
+// drawing left unfinished, and saves nothing. The same page with a sound dash is drawn.
+TEST_F(HostilePdfPicturePages, APictureThatCannotBeDrawnIsADamagedPicture)
+{
+    auto page = [](std::string const& dash) {
+        return zkPdfPictureFixtures::pdfOf(zkPdfPictureFixtures::onePage(
+            "<< >>", zkPdfPictureFixtures::streamObject("", "0 0 200 100 re f " + dash + " 0 d 10 w 0 0 m 200 100 l S")));
+    };
+    expectDrawn(page("[2 1]"), "a sound dash");
+    for (std::string const kind : {"PNG", "PDF"})
+        expectRefused(page("[-1 2]"), "a negative dash, saved as " + kind, kind);
 }

@@ -10,6 +10,7 @@
 
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_pdf.h>
+#include <zkplatform/quartz_recording.h>
 #include <zkplatform/quartz_status.h>
 
 #include "../../host/hostile/zkPdfPictureFixtures.h"
@@ -364,12 +365,58 @@ TEST(QuartzPdf, APageOtherThanTheFirstIsReadWhenItIsFirstDrawn) {
   EXPECT_EQ(document->pageCount(), 2);
   for (int round = 0; round < 2; ++round) {  // the second page's verdict is kept
     auto second = makeCanvas(20, 20);
-    second->drawPdfPage(*document, 2);
+    EXPECT_EQ(second->drawPdfPage(*document, 2), kDrawPageDamaged) << round;
     EXPECT_TRUE(near(pixelAt(*second, 10, 10), kClear, 0)) << round;
   }
   auto first = makeCanvas(20, 20);
-  first->drawPdfPage(*document, 1);
+  EXPECT_EQ(first->drawPdfPage(*document, 1), kDrawOK);
   EXPECT_TRUE(near(pixelAt(*first, 10, 10), kBlack, 2));
+}
+
+// A 200 x 100 page filled black, then the content given.
+Bytes blackPageThen(std::string const& content) {
+  std::string const pdf = zkPdfPictureFixtures::pdfOf(
+      zkPdfPictureFixtures::onePage("<< >>", zkPdfPictureFixtures::streamObject("", "0 0 200 100 re f " + content)));
+  return Bytes(pdf.begin(), pdf.end());
+}
+
+// A page that the library refuses partway (a dash of a negative length, or of lengths all zero,
+// ends its drawing) is damaged on every canvas and either way of placing it: the canvas says so
+// instead of answering as if the page had been drawn. Pages that draw, and calls with nothing
+// to draw, answer kDrawOK.
+TEST(QuartzPdf, APageThatCannotBeDrawnWholeIsReportedAsDamaged) {
+  struct Case {
+    char const* what;
+    std::string content;
+    int status;
+  };
+  std::vector<Case> const cases = {
+      {"sound", "[2 1] 0 d 0 0 m 200 100 l S", kDrawOK},
+      {"negative dash", "[-1 2] 0 d 10 w 0 0 m 200 100 l S", kDrawPageDamaged},
+      {"dash of zeros", "[0 0] 0 d 10 w 0 0 m 200 100 l S", kDrawPageDamaged},
+  };
+  for (Case const& c : cases) {
+    Bytes const bytes = blackPageThen(c.content);
+    auto document = PdfDocument::createFromData(bytes.data(), bytes.size());
+    ASSERT_TRUE(document) << c.what;
+    auto bitmap = makeCanvas(200, 100);
+    EXPECT_EQ(bitmap->drawPdfPage(*document, 1), c.status) << c.what;
+    auto inRect = makeCanvas(200, 100);
+    EXPECT_EQ(inRect->drawPdfPageInRect(*document, 1, {0, 0, 100, 50}), c.status) << c.what;
+    auto recording = RecordingCanvas::create(200, 100);
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->drawPdfPageInRect(*document, 1, {0, 0, 200, 100}), c.status) << c.what;
+    Bytes written;
+    auto pdf = sinkCanvas(written, {0, 0, 200, 100});
+    ASSERT_TRUE(pdf);
+    pdf->beginPage();
+    EXPECT_EQ(pdf->drawPdfPage(*document, 1), c.status) << c.what;
+    if (c.status == kDrawOK) {
+      EXPECT_TRUE(near(pixelAt(*bitmap, 150, 20), kBlack, 2)) << c.what;
+      EXPECT_EQ(pdf->close(), kDrawOK) << c.what;
+    }
+    EXPECT_EQ(bitmap->drawPdfPage(*document, 2), kDrawOK) << c.what;  // no such page: nothing to draw
+  }
 }
 
 TEST(QuartzPdf, FileCanvasWritesWhenClosedOrDestroyed) {
@@ -410,7 +457,7 @@ TEST(QuartzPdf, ABitmapLeftInAnErrorStateByAPictureHandsBackItsBuffer) {
   auto space = DrawColorSpace::named(ColorSpaceName::GenericRGB);
   auto bitmap = BitmapCanvas::create(pixels.data(), 48, 48, 48 * 4, &*space);
   ASSERT_TRUE(bitmap);
-  bitmap->drawPdfPageInRect(*document, 1, {0, 0, 48, 48});
+  EXPECT_EQ(bitmap->drawPdfPageInRect(*document, 1, {0, 0, 48, 48}), kDrawPageDamaged);
   EXPECT_EQ(bitmap->flush(), pixels.data());
 }
 

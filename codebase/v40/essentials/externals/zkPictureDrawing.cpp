@@ -6,6 +6,7 @@
 #include "zkReadExternal.h"
 #include "zkplatform/quartz_bitmap.h"
 #include "zkplatform/quartz_recording.h"
+#include "zkplatform/quartz_status.h"
 #include "zkplatform/imageio.h"
 #include "zkplatform/system.h"
 
@@ -294,9 +295,9 @@ int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::siz
     auto document = zkplatform::PdfDocument::createFromData(pdf->data(), pdf->size());
     if (!document)
         return 14;
-    canvas->drawPdfPageInRect(*document, 1, box);
+    int const drawn = canvas->drawPdfPageInRect(*document, 1, box);
     canvas->flush();
-    return 0;
+    return drawn == zkplatform::kDrawOK ? 0 : 15;
 }
 
 bool hasCopies(zkReadExternal const& source, float const* destination, float const* anchor)
@@ -341,14 +342,26 @@ void drawImageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& sourc
                [&] { canvas.drawImage(image, box); });
 }
 
-void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
-                    float const* destination, float const* anchor,
-                    zkplatform::PdfDocument const& document, double pictureWidth,
-                    double pictureHeight)
+int drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                   float const* destination, float const* anchor,
+                   zkplatform::PdfDocument const& document, double pictureWidth,
+                   double pictureHeight)
 {
     zkplatform::DrawRect const box{0.0, 0.0, pictureWidth, pictureHeight};
-    drawCopies(canvas, source, destination, anchor, pictureWidth, pictureHeight, false,
-               [&] { canvas.drawPdfPageInRect(document, 1, box); });
+    int failed = zkplatform::kDrawOK;
+    drawCopies(canvas, source, destination, anchor, pictureWidth, pictureHeight, false, [&] {
+        int const drawn = canvas.drawPdfPageInRect(document, 1, box);
+        if (failed == zkplatform::kDrawOK)
+            failed = drawn;
+    });
+    return failed;
+}
+
+void recordPageError(zkExternal& source, int status, short damaged, std::wstring const& location)
+{
+    if (status == zkplatform::kDrawOK)
+        return;
+    source.setError(status == zkplatform::kDrawMemoryFull ? zkError::kOutOfMemory : damaged, location);
 }
 
 }  // namespace zkPictureDrawing

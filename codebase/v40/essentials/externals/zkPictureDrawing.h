@@ -69,15 +69,20 @@ void drawCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
                 double pictureHeight, bool shrinkTiles, std::function<void()> const& drawOne);
 
 // drawCopies of an image drawn into (0, 0, pictureWidth, pictureHeight), and of page 1 of a
-// document drawn into the same box.
+// document drawn into the same box; the pages answer the canvas status of the first copy that
+// could not be drawn (kDrawOK when all were), for recordPageError.
 void drawImageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
                      float const* destination, float const* anchor,
                      zkplatform::DrawImage const& image, double pictureWidth,
                      double pictureHeight, bool shrinkTiles);
-void drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
-                    float const* destination, float const* anchor,
-                    zkplatform::PdfDocument const& document, double pictureWidth,
-                    double pictureHeight);
+int drawPageCopies(zkplatform::DrawCanvas& canvas, zkReadExternal const& source,
+                   float const* destination, float const* anchor,
+                   zkplatform::PdfDocument const& document, double pictureWidth,
+                   double pictureHeight);
+
+// Records on the source why a page could not be drawn (a canvas status): memory that ran out is
+// "Out of memory.", anything else the source's error of a damaged picture. Nothing for kDrawOK.
+void recordPageError(zkExternal& source, int status, short damaged, std::wstring const& location);
 
 // Sizes bitmap to width x height with pixels left as they are: a page rendered into it paints
 // every pixel. The memory is that of the last page given back on this thread by
@@ -108,7 +113,7 @@ void preparePageStorage(std::size_t bytes);
 
 // Page 1 of PDF data rendered into an RGBA bitmap of width x height pixels over a white
 // ground (opaque) or a transparent one. Answers 0, or the step that failed: 11 the size is
-// too large, 12 no bitmap, 13 no data, 14 no PDF document.
+// too large, 12 no bitmap, 13 no data, 14 no PDF document, 15 the page could not be drawn.
 int renderFirstPage(std::vector<uint8_t> const* pdf, std::size_t width, std::size_t height,
                     bool opaque, zkplatform::RgbaImage& bitmap);
 

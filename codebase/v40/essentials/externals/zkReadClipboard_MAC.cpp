@@ -221,7 +221,8 @@ void zkReadClipboard_MAC::drawPDF(zkplatform::DrawCanvas* canvas, float const* d
             setError(zkError::kDivisionByZero, location(L"drawPDF", 11));
             return;
         }
-        zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
+        int const drawn = zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
+        zkPictureDrawing::recordPageError(*this, drawn, zkError::kClipboardError, location(L"drawPDF", 12));
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawPDF", 10));
     }

@@ -490,7 +490,8 @@ void zkReadFile_MAC::drawCGPDFDocumentRef(zkplatform::DrawCanvas* canvas,
             setError(zkError::kDivisionByZero, location(L"drawCGPDFDocumentRef", 1));
             return;
         }
-        zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
+        int const drawn = zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
+        zkPictureDrawing::recordPageError(*this, drawn, zkError::kFileFormatError, location(L"drawCGPDFDocumentRef", 2));
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawCGPDFDocument", 1));
     }

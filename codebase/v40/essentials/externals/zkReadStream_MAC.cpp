@@ -93,7 +93,9 @@ void zkReadStream_MAC::draw(zkplatform::DrawCanvas* canvas, zkGRAPH::zkRect2D co
             if (document && (pw < 1.0 || ph < 1.0))
                 setError(zkError::kDivisionByZero, location(L"drawCGPDFDocumentRef", 1));
             else if (document && canvas != nullptr)
-                zkPictureDrawing::drawPageCopies(*canvas, *this, dest, anch, *document, pw, ph);
+                zkPictureDrawing::recordPageError(
+                    *this, zkPictureDrawing::drawPageCopies(*canvas, *this, dest, anch, *document, pw, ph),
+                    zkError::kFileFormatError, location(L"drawCGPDFDocumentRef", 2));
         } else if (format == zkImage_OLD::kPCT) {
             std::unique_ptr<zkPictureDrawing::Pict> pict = getQDPictRef();
             if (pict && (pict->width < 1.0 || pict->height < 1.0))

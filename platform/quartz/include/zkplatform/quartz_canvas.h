@@ -105,9 +105,11 @@ class DrawCanvas {
   void drawImageMask(DrawImageMask const& mask, DrawRect const& rect);
 
   // The page in its own coordinates: its media box lands on the same box of user space.
-  void drawPdfPage(PdfDocument const& document, int pageNumber);
-  // The page's media box scaled to fill rect.
-  void drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect);
+  // kDrawMemoryFull when the drawing ran out of memory, kDrawPageDamaged when the page could
+  // not be read or drew what the library refuses; a page drawn, or nothing to draw, kDrawOK.
+  int drawPdfPage(PdfDocument const& document, int pageNumber);
+  // The page's media box scaled to fill rect; answers as drawPdfPage.
+  int drawPdfPageInRect(PdfDocument const& document, int pageNumber, DrawRect const& rect);
   // A recorded page scaled to fill rect, vector operations kept as they are.
   void drawRecording(DrawRecording const& recording, DrawRect const& rect);
 

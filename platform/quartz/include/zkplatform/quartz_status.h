@@ -15,5 +15,6 @@ constexpr int kDrawLibraryError = -31001;  // the drawing library refused the op
 constexpr int kDrawEncryptError = -31002;  // the PDF could not be encrypted
 constexpr int kDrawStateError = -31003;    // call out of order (no page, already closed)
 constexpr int kDrawNoFont = -31004;        // no font selected, family not installed, face unreadable
+constexpr int kDrawPageDamaged = -31005;   // a PDF page could not be read or drawn whole
 
 }  // namespace zkplatform

@@ -362,7 +362,10 @@ void zkDeviceQuartz_OLD::close()
         if (mDrawAgain)
             return;
         if (!mRecording) {
-            setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
+            // A picture that could not be drawn leaves the drawing unfinished: its own error
+            // says why, and stays.
+            if (!isError())
+                setError(zkError::kOutOfMemory, location(L"createPDFContext", 3));
             return;
         }
         keepPDFDataPending(L"createPDFContext", 1);

@@ -6,6 +6,7 @@
 
 #include <zkplatform/quartz_canvas.h>
 #include <zkplatform/quartz_path.h>
+#include <zkplatform/quartz_status.h>
 
 #include "zkClipping.h"
 #include "zkColor.h"
@@ -368,6 +369,7 @@ void zkDeviceQuartz::fillPathWithTextureImage(zkPath2D const& path,
     float const ax = float(a.getX()), ay = float(a.getY());
     float const dw = float(d.getWidth()), dh = float(d.getHeight());
     bool const doTile = mapping.doTile();
+    int drawn = zkplatform::kDrawOK;
     if (image.isOpaquePDF()) {
         int const page = image.getPDFPageRef();
         // Rightward and downward from the anchor only.
@@ -376,7 +378,9 @@ void zkDeviceQuartz::fillPathWithTextureImage(zkPath2D const& path,
                 saveGraphicsState();
                 mContext->translate(x, bottom);
                 mContext->scale(dw / s.getWidth(), -dh / s.getHeight());
-                mContext->drawPdfPage(image.getPDFDocumentRef(), page);
+                int const status = mContext->drawPdfPage(image.getPDFDocumentRef(), page);
+                if (drawn == zkplatform::kDrawOK)
+                    drawn = status;
                 restoreGraphicsState();
                 if (!doTile || !(x + dw < rect.getRight() - kMinPictureSize))
                     break;
@@ -394,6 +398,7 @@ void zkDeviceQuartz::fillPathWithTextureImage(zkPath2D const& path,
             mContext->drawImage(image.getImageRef(), cell);
     }
     restoreGraphicsState();
+    zkQuartzImage::checkPageDrawn(drawn, "fillPathWithTextureImage");
 }
 
 // Strokes

@@ -6,6 +6,7 @@
 
 #include <zkplatform/imageio.h>
 #include <zkplatform/quartz_bitmap.h>
+#include <zkplatform/quartz_status.h>
 
 #include "zkColor.h"
 #include "zkConverter_MAC.h"
@@ -142,7 +143,8 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
             zkplatform::BitmapCanvas::create(nullptr, w, h, 4 * w, &pixelSpace());
         if (!page)
             throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
-        page->drawPdfPageInRect(*document, 1, {0.0, 0.0, double(w), double(h)});
+        checkPageDrawn(page->drawPdfPageInRect(*document, 1, {0.0, 0.0, double(w), double(h)}),
+                       "createImageFromFile");
         mImageRef = zkplatform::DrawImage::createFromRGBA(page->flush(), w, h, 4 * w,
                                                           &pixelSpace(), true);
     } else {
@@ -155,6 +157,14 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
     if (!mImageRef)
         throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
     mSize = zkSize2D(double(mImageRef->width()), double(mImageRef->height()));
+}
+
+void zkQuartzImage::checkPageDrawn(int status, char const* function)
+{
+    if (status == zkplatform::kDrawMemoryFull)
+        throwImageError(zkErrorConstants::kOutOfMemory, __LINE__, function);
+    if (status != zkplatform::kDrawOK)
+        throwImageError(zkErrorConstants::kFileInvalidData, __LINE__, function);
 }
 
 void zkQuartzImage::createImageWithData(zkImageData const* imageData)

@@ -36,6 +36,9 @@ public:
     zkplatform::PdfDocument const& getPDFDocumentRef() const;
     // The number of the page drawn; throws when the document has none.
     int getPDFPageRef() const;
+    // Throws for a canvas status of a page that could not be drawn: out of memory, or a
+    // damaged picture (invalid data).
+    static void checkPageDrawn(int status, char const* function);
 
     void createImageFromFile(zkString_v3 const& path);
     void createImageWithData(zkImageData const* imageData);
