@@ -406,6 +406,83 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
 }
 
+// A character that no installed face has, as fontconfig answers, from scripts few machines have
+// a face for (and a private-use one); empty when every one of them is covered.
+std::string characterNoFaceHas()
+{
+    for (char32_t const c : {U'\u1200', U'\u13A0', U'\u1400', U'\u2D30', U'\uA500', U'\uA6A0', U'\uE000'}) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", unsigned(c));
+        if (!commandOutput("fc-list ':charset=" + std::string(hex) + "' family").empty())
+            continue;
+        zkplatform::HostText text;
+        wchar_t const wide[] = {wchar_t(c), 0};
+        text.assignWide(wide);
+        return text.toUTF8();
+    }
+    return {};
+}
+
+// The first and last columns of each run of inked columns, left to right.
+std::vector<std::pair<int, int>> inkedColumns(zkInk const& ink)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < ink.width; ++x) {
+        bool inked = false;
+        for (int y = 0; y < ink.height && !inked; ++y)
+            inked = ink.at(x, y);
+        if (!inked)
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.push_back({x, x});
+        runs.back().second = x;
+    }
+    return runs;
+}
+
+// A missing-glyph box takes its advance in the PDF as in the PNG: poppler draws the box and the
+// letters after it where the PNG has them, and the word after the box ends, by the font's widths,
+// where the PNG's last letter does. The box stands for a character no face has or for a
+// noncharacter, which stands for no text.
+TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    struct Case {
+        char const* name;
+        std::string box;
+    } const cases[] = {{"a character no face has", uncovered}, {"a noncharacter", "\uFFFF"}};
+    for (Case const& c : cases)
+        for (char const* style : {"plain", "bold"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + style);
+            fs::path const folder =
+                drawScript(std::string("box-") + (&c == cases ? "uncovered-" : "noncharacter-") + style,
+                           "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\nAddText(20;50;\"a[" +
+                               c.box + "]b\";\"DejaVu Serif\";" + std::to_string(kSize) + ";" + style + ";black)\n");
+            zkInk const png = picture(folder / "saved.png");
+            zkInk const pdf = page(folder / "saved.pdf");
+            auto const own = inkedColumns(png), drawn = inkedColumns(pdf);
+            ASSERT_EQ(own.size(), 5u) << "a, [, the box, ], b";
+            ASSERT_EQ(drawn.size(), own.size());
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                EXPECT_NEAR(drawn[i].first, own[i].first, 2) << i;
+                EXPECT_NEAR(drawn[i].second, own[i].second, 2) << i;
+            }
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+            // The last word's box, which poppler sums from the widths of its glyphs.
+            std::string const words = commandOutput("pdftotext -bbox " + quoted(folder / "saved.pdf") + " -");
+            std::size_t const last = words.rfind("<word ");
+            ASSERT_NE(last, std::string::npos) << words;
+            std::size_t const right = words.find("xMax=\"", last);
+            ASSERT_NE(right, std::string::npos) << words;
+            double const end = std::stod(words.substr(right + 6));
+            EXPECT_GE(end, own.back().second) << words;
+            EXPECT_LT(end, own.back().second + 8) << words;
+        }
+}
+
 // A chart's labels in the default font name it, the family it is drawn in and that one's kind.
 TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
 {

@@ -116,20 +116,30 @@ void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_
 
 // Shows glyphs [first, end) of the run, each cluster of missing-glyph boxes with the characters it
 // stands for, none for a box of no character: a PDF's text then holds those characters (the boxes
-// being one glyph, a document would otherwise say the same of all of them).
+// being one glyph, a document would otherwise say the same of all of them). A box of no character
+// is filled as its outline where the drawing is kept as vectors: shown without text, the library's
+// document would take it for the font's character 0, which its simple fonts give no width, and
+// the letters after it would be drawn over it.
 void showWithMissingTexts(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
                           std::size_t first, std::size_t end) {
   auto const showFound = [&](std::size_t from, std::size_t to) {
     showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
   };
+  bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
   std::size_t at = first;
   for (MissingText const& missing : run.missingTexts) {
     std::size_t const from = missing.first, to = from + missing.count;
     if (from < at || to > end || missing.count == 0) continue;
     if (from > at) showFound(at, from);
-    cairo_text_cluster_t const cluster{static_cast<int>(missing.utf8.size()), static_cast<int>(missing.count)};
-    cairo_show_text_glyphs(cr, missing.utf8.data(), static_cast<int>(missing.utf8.size()), glyphs + from,
-                           static_cast<int>(missing.count), &cluster, 1, cairo_text_cluster_flags_t{});
+    if (missing.utf8.empty() && vectors) {
+      cairo_new_path(cr);
+      cairo_glyph_path(cr, glyphs + from, static_cast<int>(missing.count));
+      cairo_fill(cr);
+    } else {
+      cairo_text_cluster_t const cluster{static_cast<int>(missing.utf8.size()), static_cast<int>(missing.count)};
+      cairo_show_text_glyphs(cr, missing.utf8.data(), static_cast<int>(missing.utf8.size()), glyphs + from,
+                             static_cast<int>(missing.count), &cluster, 1, cairo_text_cluster_flags_t{});
+    }
     at = to;
   }
   if (end > at) showFound(at, end);
