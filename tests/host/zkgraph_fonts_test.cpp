@@ -483,6 +483,50 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
         }
 }
 
+// A ligature reads as the letters it joins in the PDF's text, whichever writer makes the PDF (the
+// layer's own, or the library's for a page the own cannot write: here one that also shows a
+// noncharacter's box), and is still drawn: poppler's drawing of the PDF is the PNG's.
+TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
+{
+    for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    struct Writer {
+        char const* name;
+        char const* statements;  // drawn below the text
+        char const* producer;    // for the faces the layer's own writer embeds
+    };
+    Writer const writers[] = {{"own", "", "zkGRAPH"},
+                              {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
+    struct Family {
+        char const* name;
+        bool ownWriterEmbeds;  // a TrueType face, else the library writes every PDF of it
+    } const families[] = {{"DejaVu Sans", true}, {"Nimbus Roman", false}, {"Liberation Serif", true}};
+    int n = 0;
+    for (Family const& family : families)
+        for (Writer const& w : writers) {
+            SCOPED_TRACE(std::string(family.name) + ", " + w.name + " writer");
+            fs::path const folder = drawScript(
+                "ligatures" + std::to_string(++n),
+                "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\nAddText(20;50;\"flags office fifty\";\"" +
+                    family.name + "\";32;plain;black)\n" + w.statements);
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                EXPECT_EQ(text.substr(0, text.find('\n')), "flags office fifty") << pdf;
+            }
+            std::string const info = commandOutput("pdfinfo " + quoted(folder / "saved.pdf"));
+            EXPECT_NE(info.find(std::string("Producer:        ") + (family.ownWriterEmbeds ? w.producer : "cairo")),
+                      std::string::npos)
+                << info;
+            zkInk const png = picture(folder / "saved.png");
+            zkInk const pdf = page(folder / "saved.pdf");
+            EXPECT_NEAR(pdf.left, png.left, 2);
+            EXPECT_NEAR(pdf.right, png.right, 2);
+            EXPECT_NEAR(pdf.top, png.top, 2);
+            EXPECT_NEAR(pdf.bottom, png.bottom, 2);
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+        }
+}
+
 // A chart's labels in the default font name it, the family it is drawn in and that one's kind.
 TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
 {

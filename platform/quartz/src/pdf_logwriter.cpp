@@ -214,7 +214,7 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
   if (log.contentGiven()) return kDrawLibraryError;
   std::vector<std::shared_ptr<PdfEmbeddedFont const>> fonts;
   for (PdfOpLog::Face const& face : log.faces()) {
-    fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs));
+    fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs, face.joinedTexts));
     if (!fonts.back()) return kDrawLibraryError;
   }
 
