@@ -406,6 +406,127 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
 }
 
+// A character that no installed face has, as fontconfig answers, from scripts few machines have
+// a face for (and a private-use one); empty when every one of them is covered.
+std::string characterNoFaceHas()
+{
+    for (char32_t const c : {U'\u1200', U'\u13A0', U'\u1400', U'\u2D30', U'\uA500', U'\uA6A0', U'\uE000'}) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", unsigned(c));
+        if (!commandOutput("fc-list ':charset=" + std::string(hex) + "' family").empty())
+            continue;
+        zkplatform::HostText text;
+        wchar_t const wide[] = {wchar_t(c), 0};
+        text.assignWide(wide);
+        return text.toUTF8();
+    }
+    return {};
+}
+
+// The first and last columns of each run of inked columns, left to right.
+std::vector<std::pair<int, int>> inkedColumns(zkInk const& ink)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < ink.width; ++x) {
+        bool inked = false;
+        for (int y = 0; y < ink.height && !inked; ++y)
+            inked = ink.at(x, y);
+        if (!inked)
+            continue;
+        if (runs.empty() || runs.back().second != x - 1)
+            runs.push_back({x, x});
+        runs.back().second = x;
+    }
+    return runs;
+}
+
+// A missing-glyph box takes its advance in the PDF as in the PNG: poppler draws the box and the
+// letters after it where the PNG has them, and the word after the box ends, by the font's widths,
+// where the PNG's last letter does. The box stands for a character no face has or for a
+// noncharacter, which stands for no text.
+TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    struct Case {
+        char const* name;
+        std::string box;
+    } const cases[] = {{"a character no face has", uncovered}, {"a noncharacter", "\uFFFF"}};
+    for (Case const& c : cases)
+        for (char const* style : {"plain", "bold"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + style);
+            fs::path const folder =
+                drawScript(std::string("box-") + (&c == cases ? "uncovered-" : "noncharacter-") + style,
+                           "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\nAddText(20;50;\"a[" +
+                               c.box + "]b\";\"DejaVu Serif\";" + std::to_string(kSize) + ";" + style + ";black)\n");
+            zkInk const png = picture(folder / "saved.png");
+            zkInk const pdf = page(folder / "saved.pdf");
+            auto const own = inkedColumns(png), drawn = inkedColumns(pdf);
+            ASSERT_EQ(own.size(), 5u) << "a, [, the box, ], b";
+            ASSERT_EQ(drawn.size(), own.size());
+            for (std::size_t i = 0; i < own.size(); ++i) {
+                EXPECT_NEAR(drawn[i].first, own[i].first, 2) << i;
+                EXPECT_NEAR(drawn[i].second, own[i].second, 2) << i;
+            }
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+            // The last word's box, which poppler sums from the widths of its glyphs.
+            std::string const words = commandOutput("pdftotext -bbox " + quoted(folder / "saved.pdf") + " -");
+            std::size_t const last = words.rfind("<word ");
+            ASSERT_NE(last, std::string::npos) << words;
+            std::size_t const right = words.find("xMax=\"", last);
+            ASSERT_NE(right, std::string::npos) << words;
+            double const end = std::stod(words.substr(right + 6));
+            EXPECT_GE(end, own.back().second) << words;
+            EXPECT_LT(end, own.back().second + 8) << words;
+        }
+}
+
+// A ligature reads as the letters it joins in the PDF's text, whichever writer makes the PDF (the
+// layer's own, or the library's for a page the own cannot write: here one that also shows a
+// noncharacter's box), and is still drawn: poppler's drawing of the PDF is the PNG's.
+TEST_F(ZkgraphFonts, LigaturesReadAsTheirLettersInThePdfsText)
+{
+    for (char const* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    struct Writer {
+        char const* name;
+        char const* statements;  // drawn below the text
+        char const* producer;    // for the faces the layer's own writer embeds
+    };
+    Writer const writers[] = {{"own", "", "zkGRAPH"},
+                              {"library", "AddText(20;90;\"\\uFFFF\";\"DejaVu Sans\";12;plain;black)\n", "cairo"}};
+    struct Family {
+        char const* name;
+        bool ownWriterEmbeds;  // a TrueType face, else the library writes every PDF of it
+    } const families[] = {{"DejaVu Sans", true}, {"Nimbus Roman", false}, {"Liberation Serif", true}};
+    int n = 0;
+    for (Family const& family : families)
+        for (Writer const& w : writers) {
+            SCOPED_TRACE(std::string(family.name) + ", " + w.name + " writer");
+            fs::path const folder = drawScript(
+                "ligatures" + std::to_string(++n),
+                "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight) + ")\nAddText(20;50;\"flags office fifty\";\"" +
+                    family.name + "\";32;plain;black)\n" + w.statements);
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                EXPECT_EQ(text.substr(0, text.find('\n')), "flags office fifty") << pdf;
+            }
+            std::string const info = commandOutput("pdfinfo " + quoted(folder / "saved.pdf"));
+            EXPECT_NE(info.find(std::string("Producer:        ") + (family.ownWriterEmbeds ? w.producer : "cairo")),
+                      std::string::npos)
+                << info;
+            zkInk const png = picture(folder / "saved.png");
+            zkInk const pdf = page(folder / "saved.pdf");
+            EXPECT_NEAR(pdf.left, png.left, 2);
+            EXPECT_NEAR(pdf.right, png.right, 2);
+            EXPECT_NEAR(pdf.top, png.top, 2);
+            EXPECT_NEAR(pdf.bottom, png.bottom, 2);
+            EXPECT_GT(inkLikeness(png, pdf), 0.95);
+        }
+}
+
 // A chart's labels in the default font name it, the family it is drawn in and that one's kind.
 TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
 {

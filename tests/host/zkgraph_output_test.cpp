@@ -108,6 +108,65 @@ TEST(ZkgraphOutput, EverySaveStatementWritesAFileThatOpens)
     EXPECT_EQ(folder.clipboardFlavours(), (std::vector<std::string>{"01-com.adobe.pdf", "02-public.jpeg"}));
 }
 
+// The value pdfinfo gives for an entry of the document information ("Title"), empty when absent.
+std::string pdfInfoEntry(std::string const& info, std::string const& key)
+{
+    std::smatch found;
+    if (!std::regex_search(info, found, std::regex("(^|\n)" + key + ":\\s+([^\n]*)")))
+        return {};
+    return found[2];
+}
+
+// A noncharacter in any text of the document information costs neither the run nor a save,
+// whichever writer makes the PDF: the layer's own, or the library's for a page the own cannot
+// write (an emboldened title here, Z003 having no bold face). pdfinfo reads the same texts
+// from both.
+TEST(ZkgraphOutput, NoncharactersInTheDocumentInformationKeepEverySave)
+{
+    struct Writer {
+        char const* name;
+        char const* titleStyle;
+        char const* producer;  // what pdfinfo reads as the producer, to tell the writer taken
+    };
+    Writer const writers[] = {{"own", "\"DejaVu Sans\";14;plain", "zkGRAPH"}, {"library", "\"Z003\";14;bold", "cairo"}};
+    struct Noncharacter {
+        char const* name;
+        char const* text;
+    } const noncharacters[] = {{"U+FFFF", "\uFFFF"}, {"U+FFFE", "\uFFFE"}, {"U+FDD0", "\uFDD0"}, {"U+10FFFF", "\U0010FFFF"}};
+    char const* const fields[] = {"Title", "Subject", "Author", "Creator", "Keywords"};
+    std::map<std::string, std::string> ownReadings;
+    for (Writer const& w : writers)
+        for (Noncharacter const& n : noncharacters) {
+            SCOPED_TRACE(std::string(w.name) + " writer, " + n.name);
+            DrawingFolder folder;
+            std::string script = "OpenDrawing(300;150)\nChartData(1 2 3)\nBarChart()\nTitleText(\"Units\")\n"
+                                 "TitleStyle(" + std::string(w.titleStyle) + ")\n"
+                                 "SaveAsPNGFile(\"c.png\")\nSaveAsPDFFile(\"c.pdf\";replace;\"????\"";
+            for (char const* field : fields)
+                script += std::string(";\"") + field + n.text + "end\"";
+            script += ")\nSaveAsJPGFile(\"c.jpg\")\nCloseDrawing()\n";
+            Drawn const d = folder.draw("chart.zkg", script);
+            EXPECT_EQ(d.status, kExitOk) << d.err;
+            EXPECT_EQ(d.err.find("Out of memory."), std::string::npos) << d.err;
+            EXPECT_EQ(decoded(folder / "c.png").width, 300);
+            EXPECT_EQ(decoded(folder / "c.jpg").width, 300);
+            EXPECT_EQ(decoded(folder / "chart.jpg").width, 300);
+            std::string const info = run("pdfinfo -enc UTF-8 '" + (folder / "c.pdf").string() + "' 2>&1");
+            EXPECT_EQ(pdfInfoEntry(info, "Producer").rfind(w.producer, 0), 0u) << info;
+            EXPECT_EQ(pdfInfoEntry(run("pdfinfo '" + (folder / "chart.pdf").string() + "' 2>&1"), "Pages"), "1");
+            for (char const* field : fields) {
+                std::string const read = pdfInfoEntry(info, field);
+                // Readers show a noncharacter as the replacement character.
+                EXPECT_EQ(read, std::string(field) + "\uFFFDend") << info;
+                std::string const key = std::string(field) + n.name;
+                if (std::string(w.name) == "own")
+                    ownReadings[key] = read;
+                else
+                    EXPECT_EQ(read, ownReadings[key]) << "as the layer's own writer writes it";
+            }
+        }
+}
+
 // Libraries that only some outputs need are opened when a chart first asks for them: a chart
 // saved as PNG, with its container's PDF and JPEG, runs without the TIFF and GIF libraries
 // (nor the six that libtiff brings); one saved as TIFF opens them.

@@ -48,6 +48,23 @@ bool usableBox(DrawRect const& r) {
 // Base space of a page: the media box's own coordinates, y up.
 DrawTransform pageBase(DrawRect const& box) { return {1, 0, 0, -1, -box.x, box.y + box.height}; }
 
+// The library refuses a whole document for one noncharacter in its information (U+FDD0 to
+// U+FDEF and the last two code points of every plane), which the layer's own writer keeps:
+// each becomes U+FFFD, which readers show for a noncharacter anyway.
+std::string withoutNoncharacters(std::string const& validUtf8) {
+  std::string out;
+  out.reserve(validUtf8.size());
+  for (std::size_t i = 0; i < validUtf8.size();) {
+    std::size_t const at = i;
+    std::uint32_t const cp = pdfNextCharacter(validUtf8, i);
+    if ((cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE)
+      out += "\xEF\xBF\xBD";
+    else
+      out.append(validUtf8, at, i - at);
+  }
+  return out;
+}
+
 void setInfo(cairo_surface_t* surface, PdfDocumentInfo const& info) {
   struct Entry {
     cairo_pdf_metadata_t key;
@@ -59,7 +76,7 @@ void setInfo(cairo_surface_t* surface, PdfDocumentInfo const& info) {
                            {CAIRO_PDF_METADATA_SUBJECT, &info.subject},
                            {CAIRO_PDF_METADATA_KEYWORDS, &info.keywords}};
   for (Entry const& e : entries)
-    if (!e.text->empty()) cairo_pdf_surface_set_metadata(surface, e.key, pdfValidUtf8(*e.text).c_str());
+    if (!e.text->empty()) cairo_pdf_surface_set_metadata(surface, e.key, withoutNoncharacters(pdfValidUtf8(*e.text)).c_str());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 
+#include "pdf_logwriter.h"
 #include "pdf_oplog.h"
 
 namespace zkplatform {
@@ -177,8 +178,17 @@ void appendHex16(std::string& out, unsigned value) {
   for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
 }
 
+// The most UTF-16 units a character map gives one code.
+constexpr std::size_t kMostUnitsOfACode = 256;
+
+std::size_t utf16Units(std::u32string const& characters) {
+  std::size_t units = 0;
+  for (char32_t c : characters) units += c >= 0x10000 ? 2 : 1;
+  return units;
+}
+
 // The character map from codes to the characters of their glyphs, as UTF-16.
-std::string toUnicodeMap(std::vector<std::pair<unsigned, std::uint32_t>> const& entries) {
+std::string toUnicodeMap(std::vector<std::pair<unsigned, std::u32string>> const& entries) {
   std::string m =
       "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -192,12 +202,13 @@ std::string toUnicodeMap(std::vector<std::pair<unsigned, std::uint32_t>> const& 
       m += '<';
       appendHex16(m, entries[i].first);
       m += "> <";
-      std::uint32_t const cp = entries[i].second;
-      if (cp >= 0x10000) {
-        appendHex16(m, 0xD800 + ((cp - 0x10000) >> 10));
-        appendHex16(m, 0xDC00 + ((cp - 0x10000) & 0x3FF));
-      } else {
-        appendHex16(m, cp);
+      for (char32_t const cp : entries[i].second) {
+        if (cp >= 0x10000) {
+          appendHex16(m, 0xD800 + ((cp - 0x10000) >> 10));
+          appendHex16(m, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+          appendHex16(m, cp);
+        }
       }
       m += ">\n";
     }
@@ -207,7 +218,23 @@ std::string toUnicodeMap(std::vector<std::pair<unsigned, std::uint32_t>> const& 
   return m;
 }
 
-std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::uint32_t> const& glyphs) {
+// The characters a glyph shows in the document's text: those it was shown for when it joins
+// several, else the face's; empty for none.
+std::u32string charactersOf(Face const& face, hb_codepoint_t glyph,
+                            std::map<std::uint32_t, std::string> const& joinedTexts) {
+  std::u32string characters;
+  if (auto const joined = joinedTexts.find(glyph); joined != joinedTexts.end()) {
+    std::string const& utf8 = joined->second;
+    for (std::size_t i = 0; i < utf8.size();) characters += static_cast<char32_t>(pdfNextCharacter(utf8, i));
+    if (!characters.empty() && utf16Units(characters) <= kMostUnitsOfACode) return characters;
+    characters.clear();
+  }
+  if (auto const character = face.characterOf(glyph)) characters += static_cast<char32_t>(*character);
+  return characters;
+}
+
+std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::uint32_t> const& glyphs,
+                                            std::map<std::uint32_t, std::string> const& joinedTexts) {
   hb_subset_input_t* input = hb_subset_input_create_or_fail();
   if (input == nullptr) return nullptr;
   // Asked by their characters the plan looks up only those, where asked by glyphs it looks up the
@@ -246,14 +273,15 @@ std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::u
     hb_blob_destroy(blob);
     unsigned const count = hb_face_get_glyph_count(subset);
     hb_face_destroy(subset);
-    std::vector<std::pair<unsigned, std::uint32_t>> characters;
+    std::vector<std::pair<unsigned, std::u32string>> characters;
     made->widths = "[0 [";
     for (unsigned code = 0; code < count; ++code) {
       hb_codepoint_t const old = hb_map_get(newToOld, code);
       double width = 0.0;
       if (old != HB_MAP_VALUE_INVALID) {
         width = std::round(face.toThousandths(hb_font_get_glyph_h_advance(face.font, old)) * 1000.0) / 1000.0;
-        if (auto const character = face.characterOf(old)) characters.emplace_back(code, *character);
+        if (std::u32string shown = charactersOf(face, old, joinedTexts); !shown.empty())
+          characters.emplace_back(code, std::move(shown));
       }
       made->advances.push_back(width);
       PdfOpLog::appendNumber(made->widths, width, 3);
@@ -282,17 +310,18 @@ std::shared_ptr<PdfEmbeddedFont> makeSubset(Face const& face, std::vector<std::u
 
 class FontStore {
  public:
-  std::shared_ptr<PdfEmbeddedFont const> get(std::string const& file, int index, std::vector<std::uint32_t> glyphs) {
+  std::shared_ptr<PdfEmbeddedFont const> get(std::string const& file, int index, std::vector<std::uint32_t> glyphs,
+                                             std::map<std::uint32_t, std::string> const& joinedTexts) {
     std::sort(glyphs.begin(), glyphs.end());
     glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
     std::lock_guard<std::mutex> lock(mMutex);
     Face const* face = openFace(file, index);
     if (face == nullptr) return nullptr;
     std::erase_if(glyphs, [face](std::uint32_t g) { return g >= face->glyphCount; });
-    SubsetKey key{file, index, glyphs};
+    SubsetKey key{file, index, glyphs, joinedTexts};
     auto const found = mSubsets.find(key);
     if (found != mSubsets.end()) return found->second;
-    std::shared_ptr<PdfEmbeddedFont const> made = makeSubset(*face, glyphs);
+    std::shared_ptr<PdfEmbeddedFont const> made = makeSubset(*face, glyphs, joinedTexts);
     if (!made) return nullptr;
     if (mOrder.size() >= kKeptSubsets) {
       mSubsets.erase(mOrder.front());
@@ -318,7 +347,8 @@ class FontStore {
   }
 
  private:
-  using SubsetKey = std::tuple<std::string, int, std::vector<std::uint32_t>>;
+  using SubsetKey =
+      std::tuple<std::string, int, std::vector<std::uint32_t>, std::map<std::uint32_t, std::string>>;
 
   Face const* openFace(std::string const& file, int index) {
     auto key = std::make_pair(file, index);
@@ -346,8 +376,9 @@ FontStore& fontStore() {
 }  // namespace
 
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
-                                                       std::vector<std::uint32_t> glyphs) {
-  return fontStore().get(file, faceIndex, std::move(glyphs));
+                                                       std::vector<std::uint32_t> glyphs,
+                                                       std::map<std::uint32_t, std::string> const& joinedTexts) {
+  return fontStore().get(file, faceIndex, std::move(glyphs), joinedTexts);
 }
 
 bool pdfFaceEmbeddable(std::string const& file, int faceIndex) { return fontStore().canOpen(file, faceIndex); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,9 +24,12 @@ struct PdfEmbeddedFont {
   std::vector<double> advances;         // by code, thousandths of an em, as the W array says
 };
 
-// Null when the face cannot be read or is not a TrueType outline face.
+// Null when the face cannot be read or is not a TrueType outline face. The character map gives a
+// glyph of joinedTexts (a ligature) the characters it stands for (UTF-8), every other glyph the
+// character of the face that maps to it.
 std::shared_ptr<PdfEmbeddedFont const> pdfEmbeddedFont(std::string const& file, int faceIndex,
-                                                       std::vector<std::uint32_t> glyphs);
+                                                       std::vector<std::uint32_t> glyphs,
+                                                       std::map<std::uint32_t, std::string> const& joinedTexts = {});
 
 // Whether the face can be read and is a TrueType outline face, as pdfEmbeddedFont needs; the
 // face is kept open for it.

@@ -37,6 +37,15 @@ std::string pdfValidUtf8(std::string const& in) {
   return out;
 }
 
+std::uint32_t pdfNextCharacter(std::string const& valid, std::size_t& i) {
+  unsigned char const c = static_cast<unsigned char>(valid[i]);
+  std::size_t const len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+  std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
+  i += len;
+  return cp;
+}
+
 namespace {
 
 class Document {
@@ -124,11 +133,7 @@ std::string textString(std::string const& utf8) {
     for (int shift = 12; shift >= 0; shift -= 4) out += digits[(u >> shift) & 0xF];
   };
   for (std::size_t i = 0; i < valid.size();) {
-    unsigned char const c = static_cast<unsigned char>(valid[i]);
-    std::size_t const len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-    std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
-    i += len;
+    std::uint32_t const cp = pdfNextCharacter(valid, i);
     if (cp >= 0x10000) {
       unit(0xD800 + ((cp - 0x10000) >> 10));
       unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
@@ -209,7 +214,7 @@ int writeLoggedPdf(PdfOpLog& log, double width, double height, PdfDocumentInfo c
   if (log.contentGiven()) return kDrawLibraryError;
   std::vector<std::shared_ptr<PdfEmbeddedFont const>> fonts;
   for (PdfOpLog::Face const& face : log.faces()) {
-    fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs));
+    fonts.push_back(pdfEmbeddedFont(face.file, face.faceIndex, face.glyphs, face.joinedTexts));
     if (!fonts.back()) return kDrawLibraryError;
   }
 

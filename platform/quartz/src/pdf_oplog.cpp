@@ -843,7 +843,7 @@ void PdfOpLog::stroke(cairo_path_t const* p, Rgba const& color, LineStyle const&
 
 void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<double, 4> const& tm, DrawPoint origin,
                           std::vector<Glyph> glyphs, bool fill, bool stroke, Rgba const& fillColor,
-                          Rgba const& strokeColor, LineStyle const& style) {
+                          Rgba const& strokeColor, LineStyle const& style, JoinedTexts const& joined) {
   if (!mComplete) return;
   if (!(style.width > 0.0)) stroke = false;
   if (glyphs.empty() || (!fill && !stroke)) return;
@@ -852,8 +852,9 @@ void PdfOpLog::showGlyphs(std::string const& file, int faceIndex, std::array<dou
   int const mode = fill && stroke ? 2 : stroke ? 1 : 0;
   std::size_t face = 0;
   while (face < mFaces.size() && (mFaces[face].file != file || mFaces[face].faceIndex != faceIndex)) ++face;
-  if (face == mFaces.size()) mFaces.push_back({file, faceIndex, {}});
+  if (face == mFaces.size()) mFaces.push_back({file, faceIndex, {}, {}});
   for (Glyph const& g : glyphs) mFaces[face].glyphs.push_back(g.id);
+  for (auto const& [glyph, characters] : joined) mFaces[face].joinedTexts.emplace(glyph, characters);
   put("BT\n/f");
   number(static_cast<double>(face));
   put("1 Tf ");

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,10 @@ class PdfOpLog {
     std::string file;
     int faceIndex;
     std::vector<std::uint32_t> glyphs;  // every glyph shown, unsorted, repeats allowed
+    // Glyph -> the characters it was first shown for, where it joins several (a ligature).
+    std::map<std::uint32_t, std::string> joinedTexts;
   };
+  using JoinedTexts = std::vector<std::pair<std::uint32_t, std::string>>;  // glyph, characters
 
   PdfOpLog();
 
@@ -68,9 +72,10 @@ class PdfOpLog {
   void stroke(cairo_path_t const* path, Rgba const& color, LineStyle const& style);
   // A run drawn with the text matrix's linear part (a, b, c, d) scaled to size and
   // slanted by slant, its origin at the user-space point; fill and stroke as asked.
+  // The glyphs in joined stand for those characters.
   void showGlyphs(std::string const& file, int faceIndex, std::array<double, 4> const& tm, DrawPoint origin,
                   std::vector<Glyph> glyphs, bool fill, bool stroke, Rgba const& fillColor,
-                  Rgba const& strokeColor, LineStyle const& style);
+                  Rgba const& strokeColor, LineStyle const& style, JoinedTexts const& joined = {});
 
   // The page's whole content as a zlib stream, made as its text is read back from the log:
   // each run's show operators (texts[i] for runs()[i]) where the run goes, every open state

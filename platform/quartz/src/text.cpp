@@ -115,22 +115,46 @@ void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_
 }
 
 // Shows glyphs [first, end) of the run, each cluster of missing-glyph boxes with the characters it
-// stands for, none for a box of no character: a PDF's text then holds those characters (the boxes
-// being one glyph, a document would otherwise say the same of all of them).
-void showWithMissingTexts(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
+// stands for, none for a box of no character, and each ligature with the characters it joins: a
+// PDF's text then holds those characters (the boxes being one glyph, a document would otherwise
+// say the same of all of them; a ligature's glyph is the character map's "ﬁ", not "fi"). A box of
+// no character is filled as its outline where the drawing is kept as vectors: shown without text,
+// the library's document would take it for the font's character 0, which its simple fonts give
+// no width, and the letters after it would be drawn over it.
+void showWithClusterTexts(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
                           std::size_t first, std::size_t end) {
   auto const showFound = [&](std::size_t from, std::size_t to) {
     showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
   };
+  auto const showWithText = [&](std::size_t from, std::size_t count, std::string const& utf8) {
+    cairo_text_cluster_t const cluster{static_cast<int>(utf8.size()), static_cast<int>(count)};
+    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs + from, static_cast<int>(count),
+                           &cluster, 1, cairo_text_cluster_flags_t{});
+  };
+  bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
   std::size_t at = first;
-  for (MissingText const& missing : run.missingTexts) {
-    std::size_t const from = missing.first, to = from + missing.count;
-    if (from < at || to > end || missing.count == 0) continue;
+  auto missing = run.missingTexts.begin();
+  auto joined = run.joinedTexts.begin();
+  while (missing != run.missingTexts.end() || joined != run.joinedTexts.end()) {
+    bool const box = joined == run.joinedTexts.end() ||
+                     (missing != run.missingTexts.end() && missing->first < joined->glyph);
+    std::size_t const from = box ? missing->first : joined->glyph;
+    std::size_t const count = box ? missing->count : 1;
+    std::string const& utf8 = box ? missing->utf8 : joined->utf8;
+    if (box)
+      ++missing;
+    else
+      ++joined;
+    if (from < at || from + count > end || count == 0) continue;
     if (from > at) showFound(at, from);
-    cairo_text_cluster_t const cluster{static_cast<int>(missing.utf8.size()), static_cast<int>(missing.count)};
-    cairo_show_text_glyphs(cr, missing.utf8.data(), static_cast<int>(missing.utf8.size()), glyphs + from,
-                           static_cast<int>(missing.count), &cluster, 1, cairo_text_cluster_flags_t{});
-    at = to;
+    if (box && utf8.empty() && vectors) {
+      cairo_new_path(cr);
+      cairo_glyph_path(cr, glyphs + from, static_cast<int>(count));
+      cairo_fill(cr);
+    } else {
+      showWithText(from, count, utf8);
+    }
+    at = from + count;
   }
   if (end > at) showFound(at, end);
 }
@@ -179,8 +203,11 @@ void logGlyphRun(DrawCanvas::Engine& e, GlyphRun const& run, DrawPoint baseline,
       PlacedGlyph const& g = run.glyphs[i];
       glyphs.push_back({g.glyph, (g.x - k * g.y) / size, g.y / size});
     }
+    PdfOpLog::JoinedTexts joined;
+    for (JoinedText const& j : run.joinedTexts)
+      if (j.glyph >= first && j.glyph < end) joined.emplace_back(run.glyphs[j.glyph].glyph, j.utf8);
     log.showGlyphs(font.file, font.faceIndex, tm, baseline, std::move(glyphs), fill, stroke, e.state.fill.rgba,
-                   e.state.stroke.rgba, style);
+                   e.state.stroke.rgba, style, joined);
   });
   if (!underline) return;
   PathKeeper keep(e.cr);
@@ -269,7 +296,7 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
         int const count = static_cast<int>(end - first);
         if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
           e.useSource(e.state.fill);
-          showWithMissingTexts(cr, font, run, glyphs.data(), first, end);
+          showWithClusterTexts(cr, font, run, glyphs.data(), first, end);
         }
       });
       if (underline) {

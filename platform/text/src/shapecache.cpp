@@ -45,6 +45,7 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
     run.glyphs = entry.glyphs;
     run.fallbackFonts = entry.fallbackFonts;
     run.missingTexts = entry.missingTexts;
+    run.joinedTexts = entry.joinedTexts;
   }
   run.advance = entry.advance;
   run.underlinePosition = entry.underlinePosition;
@@ -55,7 +56,7 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
 void ShapeCache::store(const std::string& key, const GlyphRun& run) {
   std::lock_guard<std::mutex> lock(mMutex);
   if (mEntries.size() >= mCapacity && mEntries.find(key) == mEntries.end()) mEntries.clear();
-  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.missingTexts, run.advance,
+  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.missingTexts, run.joinedTexts, run.advance,
                                        run.underlinePosition, run.underlineThickness, false, InkBox{}});
 }
 

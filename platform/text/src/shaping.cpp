@@ -279,37 +279,84 @@ class FallbackFill {
   std::optional<PlacedGlyph> mBox;
 };
 
+// The clusters of a run's glyphs: each one's glyphs stand together in the run, and its text
+// reaches to the next cluster that kept a glyph.
+class RunClusters {
+ public:
+  RunClusters(const ShapedText& text, const GlyphRun& run) : mText(text), mGlyphs(run.glyphs) {
+    mStarts.reserve(run.glyphs.size());
+    for (const PlacedGlyph& glyph : run.glyphs) mStarts.push_back(glyph.cluster);
+    std::sort(mStarts.begin(), mStarts.end());
+    mStarts.erase(std::unique(mStarts.begin(), mStarts.end()), mStarts.end());
+  }
+
+  // Calls f(first, end) for the glyphs [first, end) of each cluster, in the run's order.
+  template <class F>
+  void forEach(F&& f) const {
+    for (std::size_t i = 0; i < mGlyphs.size();) {
+      std::size_t end = i + 1;
+      while (end < mGlyphs.size() && mGlyphs[end].cluster == mGlyphs[i].cluster) ++end;
+      f(i, end);
+      i = end;
+    }
+  }
+
+  // Whether the cluster of glyph i holds one character only (most do).
+  bool holdsOneCharacter(std::size_t i) const {
+    unsigned next = 0;
+    mText.at(mGlyphs[i].cluster, next);
+    return next >= end(i);
+  }
+
+  // The characters of the cluster of glyph i, without the control characters (whose glyphs are
+  // gone) and noncharacters; how many those are besides.
+  std::string characters(std::size_t i, std::size_t* count = nullptr) const {
+    unsigned const last = end(i);
+    std::string utf8;
+    std::size_t kept = 0;
+    for (unsigned unit = mGlyphs[i].cluster, next = 0; unit < last; unit = next) {
+      char32_t const c = mText.at(unit, next);
+      if (isControl(c) || isNoncharacter(c)) continue;
+      appendUtf8(c, utf8);
+      ++kept;
+    }
+    if (count != nullptr) *count = kept;
+    return utf8;
+  }
+
+ private:
+  // The unit after the cluster of glyph i.
+  unsigned end(std::size_t i) const {
+    auto const after = std::upper_bound(mStarts.begin(), mStarts.end(), mGlyphs[i].cluster);
+    return after != mStarts.end() ? *after : mText.offset + mText.length;
+  }
+
+  const ShapedText& mText;
+  const std::vector<PlacedGlyph>& mGlyphs;
+  std::vector<std::uint32_t> mStarts;  // every cluster's first unit, ascending
+};
+
 // The clusters whose glyphs show a missing glyph (in any face) with their characters, for the
-// devices that keep text beside glyphs. A cluster's glyphs stand together in the run; its text
-// reaches to the next cluster that kept a glyph, without the control characters (whose glyphs
-// are gone) and noncharacters.
-void noteMissingTexts(const ShapedText& text, GlyphRun& run) {
+// devices that keep text beside glyphs; and each glyph that stands alone for a cluster of several
+// characters (a ligature) with those characters.
+void noteClusterTexts(const ShapedText& text, GlyphRun& run) {
   auto const isMissing = [](const PlacedGlyph& glyph) { return glyph.glyph == 0; };
-  if (std::none_of(run.glyphs.begin(), run.glyphs.end(), isMissing)) return;
-  std::vector<std::uint32_t> clusters;  // every cluster's first unit, ascending
-  clusters.reserve(run.glyphs.size());
-  for (const PlacedGlyph& glyph : run.glyphs) clusters.push_back(glyph.cluster);
-  std::sort(clusters.begin(), clusters.end());
-  clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
+  RunClusters const clusters(text, run);
   std::vector<PlacedGlyph> const& glyphs = run.glyphs;
-  for (std::size_t i = 0; i < glyphs.size();) {
-    std::size_t end = i + 1;
-    while (end < glyphs.size() && glyphs[end].cluster == glyphs[i].cluster) ++end;
+  clusters.forEach([&](std::size_t i, std::size_t end) {
     if (std::any_of(glyphs.begin() + static_cast<std::ptrdiff_t>(i), glyphs.begin() + static_cast<std::ptrdiff_t>(end),
                     isMissing)) {
-      auto const after = std::upper_bound(clusters.begin(), clusters.end(), glyphs[i].cluster);
-      unsigned const last = after != clusters.end() ? *after : text.offset + text.length;
       MissingText made;
       made.first = static_cast<std::uint32_t>(i);
       made.count = static_cast<std::uint32_t>(end - i);
-      for (unsigned unit = glyphs[i].cluster, next = 0; unit < last; unit = next) {
-        char32_t const c = text.at(unit, next);
-        if (!isControl(c) && !isNoncharacter(c)) appendUtf8(c, made.utf8);
-      }
+      made.utf8 = clusters.characters(i);
       run.missingTexts.push_back(std::move(made));
+    } else if (end == i + 1 && !clusters.holdsOneCharacter(i)) {
+      std::size_t count = 0;
+      std::string utf8 = clusters.characters(i, &count);
+      if (count > 1) run.joinedTexts.push_back({static_cast<std::uint32_t>(i), std::move(utf8)});
     }
-    i = end;
-  }
+  });
 }
 
 // The next tab stop beyond the pen.
@@ -339,7 +386,7 @@ int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, Gl
   }
   if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
   place(text, run);
-  noteMissingTexts(text, run);
+  noteClusterTexts(text, run);
   return kTextOK;
 }
 

@@ -26,6 +26,7 @@ void restart(const Font& font, GlyphRun& run) {
   run.glyphs.clear();
   run.fallbackFonts.clear();
   run.missingTexts.clear();
+  run.joinedTexts.clear();
   run.advance = 0;
   run.underlinePosition = 0;
   run.underlineThickness = 0;

@@ -69,14 +69,20 @@ TEST(QuartzPdf, DocumentInformationReadsBackWithPdfinfo) {
   std::remove(path.c_str());
 }
 
-TEST(QuartzPdf, MalformedTextInTheInformationIsReplacedNotFatal) {
+// Malformed sequences become U+FFFD. So do noncharacters, for which the library refuses the
+// whole document; their neighbours that are characters are written as they are.
+TEST(QuartzPdf, MalformedTextAndNoncharactersInTheInformationAreReplacedNotFatal) {
   PdfDocumentInfo info;
   info.title = "Bad \xFF\xC3 text";
   info.author = "Fine";
+  info.subject = "a\uFDD0b\uFDEFc\uFFFEd\uFFFFe\U0001FFFEf\U0010FFFFg";
+  info.keywords = "\uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD";
   std::string const path = writeTemp(twoColourPdf(info), "badinfo.pdf");
   std::string const out = runCommand("pdfinfo -enc UTF-8 '" + path + "'");
-  EXPECT_NE(out.find("Title:           Bad \xEF\xBF\xBD\xEF\xBF\xBD text\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("Author:          Fine\n"), std::string::npos) << out;
+  for (char const* line : {"Title:           Bad \xEF\xBF\xBD\xEF\xBF\xBD text\n", "Author:          Fine\n",
+                           "Subject:         a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFDg\n",
+                           "Keywords:        \uFDCF\uFDF0\uFFFD\uFFFC\U0001FFFD\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "in\n" << out;
   std::remove(path.c_str());
 }
 

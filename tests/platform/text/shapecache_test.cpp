@@ -270,7 +270,7 @@ TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsCapacity) {
     GlyphRun found;
     ASSERT_TRUE(small.find(key, found));
     expectSameRun(GlyphRun{run.font, found.glyphs, found.advance, found.underlinePosition,
-                           found.underlineThickness, {}, {}},
+                           found.underlineThickness, {}, {}, {}},
                   run);
   }
 

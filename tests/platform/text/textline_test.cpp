@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zkplatform {
 namespace {
@@ -189,6 +190,43 @@ TEST_F(TextLineTest, RunCarriesWhatADeviceNeedsToDraw) {
   EXPECT_LE(ink.right, run.advance + 0.5);
   EXPECT_GT(ink.top, 10);       // cap height of 20 pt text
   EXPECT_NEAR(ink.bottom, 0, 0.5);
+}
+
+// A glyph alone for several characters (DejaVu Sans joins f with i, l and ffi) carries them, in
+// UTF-8 and UTF-16 texts alike and through the shape cache; a ligature's own character, one glyph
+// a character, and a cluster a box shows carry none.
+TEST_F(TextLineTest, LigaturesCarryTheCharactersTheyJoin) {
+  auto font = findFamily("DejaVu Sans", 20);
+  ASSERT_TRUE(font && *font);
+  struct Joined {
+    std::size_t glyph;
+    const char* utf8;
+  };
+  struct Case {
+    const char* text;
+    std::u16string units;  // the same text
+    std::vector<Joined> joined;
+  };
+  const Case cases[] = {
+      {"flags office fifty", u"flags office fifty", {{0, "fl"}, {6, "ffi"}, {10, "fi"}}},
+      {"\uFB01x", u"\uFB01x", {}},  // the ligature's own character
+      {"Hi there", u"Hi there", {}},
+      {"f\uFFFFi", u"f\uFFFFi", {}},  // a noncharacter between: no ligature, and no text for its box
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    GlyphRun utf8, again, utf16;
+    ASSERT_EQ(shapeLine(**font, std::string_view(c.text), utf8), kTextOK);
+    ASSERT_EQ(shapeLine(**font, std::string_view(c.text), again), kTextOK);
+    ASSERT_EQ(shapeLine(**font, c.units.data(), 0, c.units.size(), c.units.size(), utf16), kTextOK);
+    for (const GlyphRun* run : {&utf8, &again, &utf16}) {
+      ASSERT_EQ(run->joinedTexts.size(), c.joined.size());
+      for (std::size_t i = 0; i < c.joined.size(); ++i) {
+        EXPECT_EQ(run->joinedTexts[i].glyph, c.joined[i].glyph);
+        EXPECT_EQ(run->joinedTexts[i].utf8, c.joined[i].utf8);
+      }
+    }
+  }
 }
 
 TEST_F(TextLineTest, FontWithoutFileCannotMeasure) {

@@ -49,6 +49,7 @@ class ShapeCache {
     std::vector<PlacedGlyph> glyphs;
     std::vector<Font> fallbackFonts;
     std::vector<MissingText> missingTexts;
+    std::vector<JoinedText> joinedTexts;
     double advance = 0;
     double underlinePosition = 0;
     double underlineThickness = 0;

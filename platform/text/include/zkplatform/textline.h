@@ -52,6 +52,14 @@ struct MissingText {
   std::string utf8;         // the cluster's characters but controls and noncharacters; may be empty
 };
 
+// A glyph that stands alone for several characters of its cluster (a ligature: "fi" shaped as one
+// glyph): a device that keeps a text's characters beside its glyphs says from it which characters
+// the glyph shows, where the face's character map would give the ligature's own character.
+struct JoinedText {
+  std::uint32_t glyph = 0;  // the glyph's place in the run
+  std::string utf8;         // the cluster's characters but controls and noncharacters
+};
+
 struct GlyphRun {
   Font font;                       // the face, size and synthesis to draw with
   std::vector<PlacedGlyph> glyphs; // in visual order
@@ -60,6 +68,7 @@ struct GlyphRun {
   double underlineThickness = 0;   // points
   std::vector<Font> fallbackFonts; // faces of the characters the font lacks; mostly none
   std::vector<MissingText> missingTexts;  // in the order of their glyphs; mostly none
+  std::vector<JoinedText> joinedTexts;    // in the order of their glyphs; mostly none
 };
 
 // The font a glyph of the run is drawn with.

@@ -506,12 +506,16 @@ bool zkDeviceQuartz_OLD::writePendingPDFData()
     mPDFDataPending = false;
     // The device writes its recording's document once (these bytes are its only one), so the
     // document takes the page's content itself.
-    if (mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData, true) == zkplatform::kDrawOK)
+    int const status = mRecording->writePdf(setUpPDFDocumentDictionary(), *mPDFData, true);
+    if (status == zkplatform::kDrawOK)
         return true;
+    // Only memory that ran out is reported as memory; the library refusing what it was given
+    // is the drawing's own runtime error.
+    short const code = status == zkplatform::kDrawMemoryFull ? zkError::kOutOfMemory : zkError::kMacOSQuickDrawError;
     if (doUseBitmapContext())
-        setError(zkError::kOutOfMemory, location(L"convertBitmapToPDF", 3));
+        setError(code, location(L"convertBitmapToPDF", 3));
     else
-        setError(zkError::kOutOfMemory, location(L"createPDFContext", 1));
+        setError(code, location(L"createPDFContext", 1));
     return false;
 }
 
