@@ -330,6 +330,26 @@ TEST(Zkgraph, ScriptErrorIsPrintedAndReadableAgain)
     }
 }
 
+// A refused value of a data file is repeated as an excerpt shows a piece of the script: a word
+// of a megabyte by its two ends, its escape sequence and bell as the script writes them, to
+// the terminal and to a host that calls the drawing alike.
+TEST(Zkgraph, ARefusedDataValueIsShownCutAndEscaped)
+{
+    TempFolder folder;
+    std::string const word = "\x1b[31m" + std::string(1000000, 'w') + "\a";
+    folder.file("values.txt", "1 " + word + " 3\n");
+    fs::path const script =
+        folder.file("chart.zkg", "OpenDrawing(300;200)\nChartDataRead(\"values.txt\")\nBarChart()\nCloseDrawing()\n");
+    std::string const message = "ChartData(): Invalid value.\nSeries 1, Element 2: \\x1b[31m" + std::string(45, 'w') +
+                                " ... " + std::string(49, 'w') + "\\x07\n";
+    RunResult const drawn = zkgraph({script.string()});
+    EXPECT_EQ(drawn.status, kExitMessage);
+    EXPECT_EQ(drawn.err, message + "\n");
+    RunResult const called = zkgraph({"--db", script.string(), "--call", "zkGR_DrawChart", "@" + script.string()});
+    EXPECT_EQ(called.status, kExitMessage);
+    EXPECT_EQ(called.out, message + "\n");
+}
+
 // With nothing on the clipboard, a picture statement that names the clipboard stops with the
 // clipboard's own error in either language; a picture statement that names no source draws
 // nothing and succeeds. Neither is an allocation failure.

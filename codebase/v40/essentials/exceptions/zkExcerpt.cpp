@@ -14,6 +14,13 @@ std::u32string_view pointsOf(std::wstring const& text)
     return {reinterpret_cast<char32_t const*>(text.data()), text.size()};
 }
 
+bool isShownEscaped(wchar_t c)
+{
+    if (c == L'\t' || c == L'\n' || c == L'\r')
+        return false;
+    return (c >= 0 && c < 0x20) || (c >= 0x7F && c <= 0x9F);
+}
+
 } // namespace
 
 namespace zkExcerpt {
@@ -60,6 +67,24 @@ std::wstring ends(std::wstring const& text)
         return text;
     std::size_t const half = length() / 2;
     return head(text, half) + L" " + ellipsis() + L" " + tail(text, half);
+}
+
+std::wstring escaped(std::wstring const& text)
+{
+    std::wstring shown;
+    shown.reserve(text.size());
+    for (wchar_t c : text) {
+        if (!isShownEscaped(c)) {
+            shown += c;
+            continue;
+        }
+        static wchar_t const kDigits[] = L"0123456789abcdef";
+        unsigned const code = static_cast<unsigned>(c);
+        shown += L"\\x";
+        shown += kDigits[(code >> 4) & 0xF];
+        shown += kDigits[code & 0xF];
+    }
+    return shown;
 }
 
 } // namespace zkExcerpt

@@ -54,4 +54,23 @@ TEST(zkExcerpt, LongPiecesAreCutBetweenWholeCharacters)
     EXPECT_EQ(zkExcerpt::lastPart(L"<" + repeated(family, 100)), L"... " + repeated(family, 20));
 }
 
+// Control characters are written as the script writes them, so that none reaches a terminal:
+// tab and the line ends stay, the rest of C0, DEL and C1 become \xHH; the rest is kept.
+TEST(zkExcerpt, ControlCharactersAreShownEscaped)
+{
+    struct Case {
+        std::wstring text;
+        std::wstring shown;
+    };
+    Case const cases[] = {
+        {std::wstring(L"a\0b", 3), L"a\\x00b"},
+        {L"\x1b[31mred\x07", L"\\x1b[31mred\\x07"},
+        {L"\x7f\x80\x9b\x9f\xa0", L"\\x7f\\x80\\x9b\\x9f\xa0"},
+        {L"tab\tline\nreturn\r", L"tab\tline\nreturn\r"},
+        {L"\\x1b \u00e9 \U0001F600", L"\\x1b \u00e9 \U0001F600"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(zkExcerpt::escaped(c.text), c.shown);
+}
+
 } // namespace
