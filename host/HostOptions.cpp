@@ -69,7 +69,7 @@ struct OptionRow {
 };
 
 OptionRow const kOptionRows[] = {
-    {"--out", "DIR", "write the drawing's pictures into DIR (<SCRIPT's name>.pdf, .jpg ...)",
+    {"--out", "DIR", "write the pictures into DIR (<SCRIPT or @FILE name>.pdf, .jpg ...)",
      [](HostOptions& o, std::string const& v) { o.outDir = v; }},
     {"--call", "NAME [ARG ...]", "call a function; ARG: a text, @FILE (its text), bin:FILE or bin:",
      nullptr},

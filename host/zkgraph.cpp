@@ -168,13 +168,18 @@ void printInfo(HostRegistry& registry, uint32_t size, std::ostream& out)
 struct PreparedCall {
     std::string name;
     zkplatform::HostDataList args;
+    // The name that --out gives a drawing's pictures: its script file's, or "chart" for a
+    // script given as text.
+    std::string stem;
 };
 
 PreparedCall prepare(std::string const& name, std::vector<std::string> const& tokens)
 {
-    PreparedCall call{name, {}};
+    PreparedCall call{name, {}, "chart"};
     for (std::string const& token : tokens)
         call.args.push(hostArgument(token));
+    if (!tokens.empty() && tokens.front().size() > 1 && tokens.front()[0] == '@')
+        call.stem = fs::path(tokens.front().substr(1)).stem().string();
     return call;
 }
 
@@ -219,7 +224,7 @@ int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall 
                std::ostream& err)
 {
     // What the folder held before the script ran: a file the script saves there is its own.
-    std::string const stem = fs::path(options.script).stem().string();
+    std::string const& stem = call.stem;
     zkgraphFolderState const before = options.outDir ? zkgraphFolderStateOf(*options.outDir, stem) : zkgraphFolderState{};
     zkplatform::HostData result;
     short code = 0;
@@ -243,16 +248,28 @@ int runDrawing(HostRegistry& registry, HostOptions const& options, PreparedCall 
 }
 
 // A drawing's message does not stop the calls (a later one may read it back), but the run
-// then ends with its status; a non-zero code stops them.
-int runCalls(HostRegistry& registry, std::vector<PreparedCall> const& calls, std::ostream& out, std::ostream& err)
+// then ends with its status; a non-zero code stops them. With --out the drawings' pictures
+// are written as a script's are; what the folder held is taken before the first call, so that
+// a later drawing of the same name numbers its pictures on.
+int runCalls(HostRegistry& registry, HostOptions const& options, std::vector<PreparedCall> const& calls,
+             std::ostream& out, std::ostream& err)
 {
+    std::map<std::string, zkgraphFolderState> before;
+    if (options.outDir) {
+        for (PreparedCall const& call : calls)
+            if (call.name == kDrawChart && !before.count(call.stem))
+                before[call.stem] = zkgraphFolderStateOf(*options.outDir, call.stem);
+    }
     int status = kExitOk;
     for (PreparedCall const& call : calls) {
         zkplatform::HostData result;
         short code = 0;
         if (int const failed = runCall(registry, call, result, code, err); failed >= 0)
             return failed;
-        printResult(result, out);
+        if (options.outDir && call.name == kDrawChart && result.getKind() == zkplatform::HostData::Kind::Binary)
+            zkgraphWriteContainer(result.getBinaryData(), *options.outDir, call.stem, out, &before[call.stem]);
+        else
+            printResult(result, out);
         if (code != 0) {
             err << "error code " << code << "\n";
             return kExitErrorCode;
@@ -313,7 +330,7 @@ int runSession(HostRegistry& registry, HostOptions const& options, std::vector<P
     if (status == kExitOk && !options.script.empty())
         status = runDrawing(registry, options, calls.front(), out, err);
     else if (status == kExitOk)
-        status = runCalls(registry, calls, out, err);
+        status = runCalls(registry, options, calls, out, err);
     return status;
 }
 

@@ -19,7 +19,9 @@
 // pictures written, into DIR as <stem>.pdf, <stem>.jpg ("-2", "-3" ... for repeated types),
 // SCRIPT's name without its extension as the stem, replacing the files of those names that
 // were there before the run; a file the script itself saved there in the run is kept, and
-// the picture takes the next number.
+// the picture takes the next number. So are those of every --call zkGR_DrawChart, under the
+// name of its @FILE ("chart" for a script given as text); a later drawing of the same name
+// in the run numbers its pictures on.
 // DIR must exist, be a folder and be writable; that is checked before anything runs. The
 // script's own save statements write wherever they name, as in the database host.
 // ZKGRAPH_VOLUME_ROOT, when set, must name a folder: one that names nothing or a file is a

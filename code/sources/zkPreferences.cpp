@@ -21,7 +21,7 @@ constexpr auto kPictureName = zkScramble(L"PrefsPanel");
 constexpr auto kPictureType = zkScramble(L"png");
 constexpr auto kFontName = zkScramble(L"Geneva");
 constexpr auto kFirstLine = zkScramble(L"zkGRAPH v3");
-constexpr auto kSecondLine = zkScramble(L"Build: version 3.4.6");
+constexpr auto kVersionWord = zkScramble(L"version ");
 constexpr auto kThirdLine = zkScramble(L"Click here to close the window");
 
 constexpr double kFontSize = 10;
@@ -63,8 +63,7 @@ int zkPrefsDialog_MacProc(zkplatform::DrawCanvas& canvas)
 {
     if (auto const image = getPrefsImage())
         canvas.drawImage(*image, zkplatform::DrawRect{0, 0, double(image->width()), double(image->height())});
-    std::string second = narrowText(kSecondLine);
-    second.erase(0, std::min<std::size_t>(7, second.size()));
+    std::string const second = narrowText(kVersionWord) + zkString_OLD::wstringToString(zkPluginTexts::versionNumber());
     int status = showLine(canvas, narrowText(kFirstLine), 300, 216, 1);
     int const next = showLine(canvas, second, 22, 15, 1);
     int const last = showLine(canvas, narrowText(kThirdLine), 295, 13, 0);

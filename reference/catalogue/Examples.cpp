@@ -396,7 +396,7 @@ const char* const kEnglishLines[] = {
     "ErrorBars(1;y;plus;percent;5)",
     "ErrorBars(1;x;both;stdDev;1.5;1.5)",
     // ErrorBarData
-    "ErrorBarData(1;2 3 2 4 1)             // the same values up and down",
+    "ErrorBarData(1;;;2 3 2 4 1;2 3 2 4 1) // the same values up and down",
     "ErrorBarData(1;;;2 3 2 4 1;1 1 2 1 1) // other values below",
     // ErrorBarStyle
     "ErrorBarStyle(all;y;on)",
@@ -934,7 +934,7 @@ const char* const kGermanLines[] = {
     "ErrorBars(1;y;plus;percent;5)",
     "ErrorBars(1;x;both;stdDev;1.5;1.5)",
     // ErrorBarData
-    "ErrorBarData(1;2 3 2 4 1)             // gleiche Werte oben und unten",
+    "ErrorBarData(1;;;2 3 2 4 1;2 3 2 4 1) // gleiche Werte oben und unten",
     "ErrorBarData(1;;;2 3 2 4 1;1 1 2 1 1) // andere Werte unten",
     // ErrorBarStyle
     "ErrorBarStyle(all;y;on)",

@@ -147,6 +147,10 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     EXPECT_EQ(channelAt(decoded("opaque.png"), 2, 2, 3), 255);
     EXPECT_EQ(channelAt(decoded("opaque.png"), 2, 2, 0), 255);
     EXPECT_EQ(text("returned/first.pdf").rfind("%PDF-", 0), 0u);
+    // --call completes a script's names in the working folder, --db beside the script named.
+    EXPECT_TRUE(fs::exists(mFolder / "where.png"));
+    EXPECT_TRUE(fs::exists(mFolder / "reports" / "where.png"));
+    EXPECT_TRUE(fs::exists(mFolder / "german" / "dates.jpg"));
     // Without --out the host wrote nothing beside the script but the script's own save.
     EXPECT_FALSE(fs::exists(mFolder / "first.pdf"));
     EXPECT_FALSE(fs::exists(mFolder / "first.jpg"));
@@ -174,7 +178,10 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                                   Printed{"headed.zkg", "Series 1, Element 1: Vienna"},
                                   Printed{"--view 2", "zkReference: there is no view 2"},
                                   Printed{"prices.zkg", "? 1234.57\t? 0.10\n\xC2\xA3 99.50\t\xC2\xA3 12.00"},
-                                  Printed{"barred.zkg", "Invalid number format.\n\nexit status 1"}}) {
+                                  Printed{"barred.zkg", "Invalid number format.\n\nexit status 1"},
+                                  Printed{"dates.zkg", "March 1"},
+                                  Printed{"pictured.svg", "file:///"},
+                                  Printed{"pictured.svg", "/logo.png\n"}}) {
         std::size_t i = 0;
         while (i < blocks.size() && blocks[i].find(printed.command) == std::string::npos)
             ++i;
@@ -197,7 +204,12 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                               Drawn{"quarterly", "Q4 2025", 1}, Drawn{"twoaxes", "200", 1},
                               Drawn{"twoaxes", "3.0%", 1}, Drawn{"twoaxes", "7.0%", 1}, Drawn{"twoaxes", "Jan", 1},
                               // "margin" is in the title and the right axis' title.
-                              Drawn{"twoaxes", "revenue (k)", 1}, Drawn{"twoaxes", "margin", 2}}) {
+                              Drawn{"twoaxes", "revenue (k)", 1}, Drawn{"twoaxes", "margin", 2},
+                              // Two series of the repeated dates, their legend under them.
+                              Drawn{"stores", "north", 1}, Drawn{"stores", "south", 0},
+                              Drawn{"paired", "north", 1}, Drawn{"paired", "south", 1},
+                              Drawn{"paired", "3/1/2026", 1}, Drawn{"errors", "14", 1}, Drawn{"errors", "12", 1},
+                              Drawn{"sideways", "100", 1}, Drawn{"sideways", "West South North", 1}}) {
         auto page = pages.find(drawn.script);
         if (page == pages.end())
             page = pages.emplace(drawn.script, drawnWords(drawn.script)).first;

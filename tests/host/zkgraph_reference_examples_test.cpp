@@ -10,6 +10,7 @@
 
 #include "Examples.h"
 #include "ReferenceScripts.h"
+#include "zkPictureChecks.h"
 
 namespace {
 
@@ -46,5 +47,33 @@ protected:
 TEST_F(ReferenceExamples, EveryEnglishExampleDraws) { drawEvery(catalogue::englishExamples); }
 
 TEST_F(ReferenceExamples, EveryGermanExampleDraws) { drawEvery(catalogue::germanExamples); }
+
+// The lists of ErrorBarData serve error bars of the value-list kind; each example of either
+// edition draws bars on a bar chart, whose errors are the y axis's.
+TEST_F(ReferenceExamples, ErrorBarDataExamplesDrawErrorBarsOnABarChart) {
+  auto picture = [&](const std::string& statement) {
+    const auto [status, message] = draw(std::string("OpenDrawing(400;300)\n") + kData +
+                                        "\nBarChart()\nErrorBars(1;y;both;valueList)\n" + statement +
+                                        "\nSaveAsPNGFile(\"bars.png\";replace)\nCloseDrawing()\n");
+    EXPECT_EQ(status, kExitOk) << message;
+    return decoded(mFolder / "bars.png");
+  };
+  const zkplatform::RgbaImage without = picture("");
+  for (const catalogue::ExampleTable* table : {&catalogue::englishExamples, &catalogue::germanExamples}) {
+    const catalogue::ExampleEntry* entry = catalogue::findExamples(*table, "ErrorBarData");
+    ASSERT_NE(entry, nullptr);
+    for (const char* line : entry->lines) {
+      SCOPED_TRACE(line);
+      const zkplatform::RgbaImage with = picture(line);
+      ASSERT_EQ(with.pixels.size(), without.pixels.size());
+      std::size_t changed = 0;
+      for (std::size_t i = 0; i < with.pixels.size(); i += 4)
+        changed += with.pixels[i] != without.pixels[i] || with.pixels[i + 1] != without.pixels[i + 1] ||
+                   with.pixels[i + 2] != without.pixels[i + 2];
+      // Five bars of a few points each, with their caps.
+      EXPECT_GT(changed, 100u);
+    }
+  }
+}
 
 }  // namespace

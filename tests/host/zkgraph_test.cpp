@@ -330,6 +330,26 @@ TEST(Zkgraph, ScriptErrorIsPrintedAndReadableAgain)
     }
 }
 
+// A refused value of a data file is repeated as an excerpt shows a piece of the script: a word
+// of a megabyte by its two ends, its escape sequence and bell as the script writes them, to
+// the terminal and to a host that calls the drawing alike.
+TEST(Zkgraph, ARefusedDataValueIsShownCutAndEscaped)
+{
+    TempFolder folder;
+    std::string const word = "\x1b[31m" + std::string(1000000, 'w') + "\a";
+    folder.file("values.txt", "1 " + word + " 3\n");
+    fs::path const script =
+        folder.file("chart.zkg", "OpenDrawing(300;200)\nChartDataRead(\"values.txt\")\nBarChart()\nCloseDrawing()\n");
+    std::string const message = "ChartData(): Invalid value.\nSeries 1, Element 2: \\x1b[31m" + std::string(45, 'w') +
+                                " ... " + std::string(49, 'w') + "\\x07\n";
+    RunResult const drawn = zkgraph({script.string()});
+    EXPECT_EQ(drawn.status, kExitMessage);
+    EXPECT_EQ(drawn.err, message + "\n");
+    RunResult const called = zkgraph({"--db", script.string(), "--call", "zkGR_DrawChart", "@" + script.string()});
+    EXPECT_EQ(called.status, kExitMessage);
+    EXPECT_EQ(called.out, message + "\n");
+}
+
 // With nothing on the clipboard, a picture statement that names the clipboard stops with the
 // clipboard's own error in either language; a picture statement that names no source draws
 // nothing and succeeds. Neither is an allocation failure.
@@ -475,6 +495,36 @@ TEST(Zkgraph, WithOutThePicturesGoIntoThatFolder)
     }
     EXPECT_EQ(contentOf(folder.path() / "chart.pdf"), "notes of mine");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"chart.jpg", "chart.pdf", "chart.zkg", "pictures"}));
+}
+
+// A drawing called by --call writes its pictures with --out as a script's drawing does: under
+// its @FILE's name, "chart" for a script given as text; a second drawing of the same name in
+// the run numbers on, the other calls' results are printed as they are without --out.
+TEST(Zkgraph, WithOutTheDrawingsOfCallsWriteTheirPictures)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("ct.zkg", "OpenDrawing(300;200)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()\n");
+    fs::path const pictures = folder.path() / "ret";
+    fs::create_directories(pictures);
+    RunResult const r =
+        zkgraph({"--out", pictures.string(), "--call", "zkGR_DrawChart", "@" + script.string(), "--call",
+                 "zkGR_GetVersion", "2", "--call", "zkGR_DrawChart", "@" + script.string(), "--call", "zkGR_DrawChart",
+                 "OpenDrawing(40;30) CloseDrawing()"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_EQ(out.size(), 10u) << r.out;
+    EXPECT_TRUE(out[0].rfind("PDF  ", 0) == 0 && out[0].ends_with(" ct.pdf")) << r.out;
+    EXPECT_TRUE(out[1].rfind("JPEG ", 0) == 0 && out[1].ends_with(" ct.jpg")) << r.out;
+    EXPECT_EQ(out[2], "SIZE 300 200");
+    EXPECT_EQ(out[3], "3.4.6");
+    EXPECT_TRUE(out[4].ends_with(" ct-2.pdf") && out[5].ends_with(" ct-2.jpg")) << r.out;
+    EXPECT_TRUE(out[7].ends_with(" chart.pdf") && out[8].ends_with(" chart.jpg")) << r.out;
+    EXPECT_EQ(namesIn(pictures), (std::vector<std::string>{"chart.jpg", "chart.pdf", "ct-2.jpg", "ct-2.pdf", "ct.jpg",
+                                                          "ct.pdf"}));
+    zkplatform::RgbaImage jpeg;
+    EXPECT_EQ(zkplatform::decodeImageFile((pictures / "chart.jpg").string(), jpeg), zkplatform::kImageOk);
+    EXPECT_EQ(jpeg.width, 40);
+    EXPECT_EQ(contentOf(pictures / "ct.pdf").substr(0, 5), "%PDF-");
 }
 
 // --out is looked at before the script runs: a folder the host cannot write into ends the run

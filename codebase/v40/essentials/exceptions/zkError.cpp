@@ -3,6 +3,7 @@
 #include "zkDumpFrame.h"
 #include "zkErrorSettings.h"
 #include "zkErrorTexts.h"
+#include "zkExcerpt.h"
 #include "zkLogFile.h"
 #include "zkParsingError.h"
 #include "zkRuntimeError.h"
@@ -169,8 +170,9 @@ std::wstring zkError::getDescription(short languageID) const
 
 std::wstring zkError::getErrorMessage(short languageID, std::wstring const& format) const
 {
+    // Every text of a message that may repeat outside text is shown with its controls escaped.
     if (mErrorCode == kErrorWorkaround)
-        return mDetails ? mDetails->addlInfo : std::wstring();
+        return mDetails ? zkExcerpt::escaped(mDetails->addlInfo) : std::wstring();
 
     bool const showCode = !format.empty() && format[0] == L'1';
     short const level = readLevel(format);
@@ -193,11 +195,11 @@ std::wstring zkError::getBody(short languageID, short level) const
     std::wstring body;
     if (parsing) {
         if (level >= 2)
-            body += parsing->getLocation(languageID);
+            body += zkExcerpt::escaped(parsing->getLocation(languageID));
         body += getDescription(languageID) + kLineEnd;
         std::wstring const part = parsing->getErrScriptPart();
         if (level >= 3 && !part.empty())
-            body += part + kLineEnd;
+            body += zkExcerpt::escaped(part) + kLineEnd;
     } else if (runtime) {
         body += getDescription(languageID);
         if (runtime->getErrorCode() != zkRuntimeError::kNoError)
@@ -215,9 +217,9 @@ std::wstring zkError::getInternalDetails(short level) const
     if (!mDetails)
         return details;
     if (level >= 4 && !mDetails->location.empty())
-        details += mDetails->location + kLineEnd;
+        details += zkExcerpt::escaped(mDetails->location) + kLineEnd;
     if (level == 5 && !mDetails->addlInfo.empty())
-        details += mDetails->addlInfo + kLineEnd;
+        details += zkExcerpt::escaped(mDetails->addlInfo) + kLineEnd;
     return details;
 }
 

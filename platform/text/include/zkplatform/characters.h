@@ -1,12 +1,25 @@
 #pragma once
-// What a character is to the layout of text, from the Unicode character database that the
-// shaper carries.
+// What a reader sees as one character: the extended grapheme clusters of Unicode's text
+// segmentation (a letter with its combining marks, an emoji sequence joined by U+200D, a
+// flag's pair of regional indicators, a Hangul syllable of its jamo, CR LF). A text cut between
+// two clusters shows every character whole; a cut inside one parts it.
+
+#include <cstddef>
+#include <string_view>
 
 namespace zkplatform {
 
-// A mark that the shaper draws on the character before it (general category Mn, Mc or Me:
-// accents, vowel signs, enclosing circles, variation selectors). A text cut right before
-// one separates it from its letter.
-bool isCombiningMark(char32_t c);
+// Whether a cut right before text[at] falls between two characters as a reader sees them; the
+// start and the end of the text always do. Texts of code points, or of UTF-16 units, in which
+// a cut between the units of a pair parts a character (a lone surrogate is a character).
+bool isCharacterBoundary(std::u32string_view text, std::size_t at);
+bool isCharacterBoundary(std::u16string_view text, std::size_t at);
+
+// The nearest such cut at or before `at` (0 at the least), and at or after it (the text's
+// size at the most).
+std::size_t characterCutBefore(std::u32string_view text, std::size_t at);
+std::size_t characterCutAfter(std::u32string_view text, std::size_t at);
+std::size_t characterCutBefore(std::u16string_view text, std::size_t at);
+std::size_t characterCutAfter(std::u16string_view text, std::size_t at);
 
 }  // namespace zkplatform

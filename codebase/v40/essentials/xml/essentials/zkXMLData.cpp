@@ -1,6 +1,8 @@
 #include "zkXMLData.h"
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "zkConverter_MAC.h"
 #include "zkDictionary.h"
@@ -157,37 +159,21 @@ zkString_v3 zkXMLData::excerpt(unsigned long start, unsigned long length) const
     return ellipsis + space + tailOf(s - h, h) + space + span + space + headOf(e, h) + space + ellipsis;
 }
 
-// Whether a cut right before the unit at `at` parts a character: the halves of a pair, or a
-// letter and its combining mark.
-bool zkXMLData::partsACharacter(unsigned long at) const
-{
-    if (at == 0 || at >= mNumOfChars)
-        return false;
-    uint32_t const unit = unitAt(at);
-    if (zkUTF16::isLowSurrogate(unit))
-        return zkUTF16::isHighSurrogate(unitAt(at - 1));
-    uint32_t character = unit;
-    if (zkUTF16::isHighSurrogate(unit) && zkUTF16::isLowSurrogate(unitAt(at + 1)))
-        character = static_cast<uint32_t>(zkUTF16::joined(unit, unitAt(at + 1)));
-    return zkplatform::isCombiningMark(static_cast<char32_t>(character));
-}
-
 // The first `length` units from `start`, or fewer, so that the piece ends between whole
-// characters; the last `length` units up to `start` + `length`, or fewer, so that it begins
-// between them.
+// characters as a reader sees them; the last `length` units up to `start` + `length`, or
+// fewer, so that it begins between them.
 zkString_v3 zkXMLData::headOf(unsigned long start, unsigned long length) const
 {
-    unsigned long end = start + length;
-    while (end > start && partsACharacter(end))
-        --end;
+    std::u16string_view const units(mCharacters->getUnits());
+    unsigned long const end = std::max<unsigned long>(start, zkplatform::characterCutBefore(units, start + length));
     return extractString(start, end - start);
 }
 
 zkString_v3 zkXMLData::tailOf(unsigned long start, unsigned long length) const
 {
+    std::u16string_view const units(mCharacters->getUnits());
     unsigned long const end = start + length;
-    while (start < end && partsACharacter(start))
-        ++start;
+    start = std::min<unsigned long>(end, zkplatform::characterCutAfter(units, start));
     return extractString(start, end - start);
 }
 

@@ -81,7 +81,6 @@ private:
     void takeElementName(unsigned long start, unsigned long end, long unknownErrorID);
     bool hasPrefix(char const* prefix, unsigned long minimum) const;
     zkString_v3 excerpt(unsigned long start, unsigned long length) const;
-    bool partsACharacter(unsigned long at) const;
     zkString_v3 headOf(unsigned long start, unsigned long length) const;
     zkString_v3 tailOf(unsigned long start, unsigned long length) const;
 

@@ -3,10 +3,9 @@
 #include "zkScript_OLD.h"
 
 #include "zkErrorSettings.h"
-#include "zkSettingsSource.h"
+#include "zkExcerpt.h"
 #include "zkString_OLD.h"
 #include "zkUserSettings.h"
-#include "zkplatform/characters.h"
 
 namespace {
 
@@ -31,71 +30,19 @@ bool isElementSeparator(wchar_t c)
     return c == zkScript_OLD::kElementSeparator || c == zkScript_OLD::kLineSeparator;
 }
 
-// Each piece of an excerpt (the line before the marked part, the marked part, the line after
-// it) is shown whole up to the length at which the XML readers shorten theirs. A longer piece
-// keeps the end that lies next to the marked part, the marked part both its ends, and an
-// ellipsis stands for what was left out.
-constexpr std::size_t kLongestPiece = zkGRAPH::zkSettingsSource::kExcerptLength;
-constexpr wchar_t const* kEllipsis = zkGRAPH::zkSettingsSource::kExcerptEllipsis;
-
-// Where a cut at `at` falls between whole characters: a letter's combining marks belong to it,
-// so a cut before a mark moves back before its letter (`backwards`) or on past the marks.
-std::size_t wholeCharacterCut(std::wstring const& text, std::size_t at, bool backwards)
-{
-    auto isMark = [&](std::size_t i) {
-        return i < text.size() && zkplatform::isCombiningMark(static_cast<char32_t>(text[i]));
-    };
-    if (backwards) {
-        while (at > 0 && isMark(at))
-            --at;
-    } else {
-        while (isMark(at))
-            ++at;
-    }
-    return at;
-}
-
-std::wstring headOf(std::wstring const& text, std::size_t length)
-{
-    return text.substr(0, wholeCharacterCut(text, length, true));
-}
-
-std::wstring tailOf(std::wstring const& text, std::size_t length)
-{
-    return text.substr(wholeCharacterCut(text, text.size() - length, false));
-}
-
-std::wstring lastPartOf(std::wstring const& text)
-{
-    if (text.size() <= kLongestPiece)
-        return text;
-    return std::wstring(kEllipsis) + L" " + tailOf(text, kLongestPiece);
-}
-
-std::wstring firstPartOf(std::wstring const& text)
-{
-    if (text.size() <= kLongestPiece)
-        return text;
-    return headOf(text, kLongestPiece) + L" " + kEllipsis;
-}
-
-std::wstring endsOf(std::wstring const& text)
-{
-    if (text.size() <= kLongestPiece)
-        return text;
-    std::size_t const half = kLongestPiece / 2;
-    return headOf(text, half) + L" " + kEllipsis + L" " + tailOf(text, half);
-}
-
 // The pieces between the markers, collapsed as a whole as the message shows them; `marked`
-// comes collapsed already. Each piece is collapsed before it is measured, so that a piece
+// comes collapsed already. Each piece (the line before the marked part, the marked part, the
+// line after it) is shown whole up to the length at which the XML readers shorten theirs; a
+// longer piece keeps the end that lies next to the marked part, the marked part both its ends,
+// and an ellipsis stands for what was left out. Each piece is collapsed before it is measured, so that a piece
 // that fits is shown exactly as without the bound.
 std::wstring composed(std::wstring const& before, std::wstring const& marked, std::wstring const& after,
                       Markers const& markers)
 {
     return zkString_OLD::dropWhiteSpacesExtraneous(
-        lastPartOf(zkString_OLD::dropWhiteSpacesMultiple(before)) + markers.prefix + endsOf(marked) +
-        markers.postfix + firstPartOf(zkString_OLD::dropWhiteSpacesMultiple(after)));
+        zkExcerpt::lastPart(zkString_OLD::dropWhiteSpacesMultiple(before)) + markers.prefix +
+        zkExcerpt::ends(marked) + markers.postfix +
+        zkExcerpt::firstPart(zkString_OLD::dropWhiteSpacesMultiple(after)));
 }
 
 } // namespace

@@ -97,6 +97,21 @@ TEST(CommandMessages, ExcerptsOfLongTextsKeepTheirEnds)
         {L"TitleText(\"" + repeated(L"\U0001F600", 100000) + L"\")",
          L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
          L"TitleText(--->\"" + repeated(L"\U0001F600", 49) + L" ... " + repeated(L"\U0001F600", 49) + L"\"<---)"},
+        // An emoji joined by U+200D and a flag's pair of regional indicators are one character
+        // each.
+        {L"TitleText(\"" + repeated(L"\U0001F468\u200D\U0001F469\u200D\U0001F467", 20000) + L"\")",
+         L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
+         L"TitleText(--->\"" + repeated(L"\U0001F468\u200D\U0001F469\u200D\U0001F467", 9) + L" ... " +
+             repeated(L"\U0001F468\u200D\U0001F469\u200D\U0001F467", 9) + L"\"<---)"},
+        {L"TitleText(\"" + repeated(L"\U0001F1E9\U0001F1EA", 50000) + L"\")",
+         L"1132: Line 3: Function \"TitleText\": Argument #0: String too long.",
+         L"TitleText(--->\"" + repeated(L"\U0001F1E9\U0001F1EA", 24) + L" ... " + repeated(L"\U0001F1E9\U0001F1EA", 24) +
+             L"\"<---)"},
+        // The script's control characters are shown as the script writes them: a NUL ends no
+        // message, an escape sequence reaches no terminal.
+        {std::wstring(L"TitleText(\"a") + L'\0' + L"\x1b[2J\ab\";q)",
+         L"1140: Line 3: Function \"TitleText\": Argument #1: Value error.",
+         L"TitleText(\"a\\x00\\x1b[2J\\x07b\";--->q<---)"},
         // Short pieces are shown whole, as before.
         {L"AddRect(1;2;3;x)",
          L"1140: Line 3: Function \"AddRect\": Argument #3: Value error.",

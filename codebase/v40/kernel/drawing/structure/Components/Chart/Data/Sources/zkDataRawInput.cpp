@@ -7,6 +7,7 @@
 #include "zkDouble.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
+#include "zkExcerpt.h"
 #include "zkFormatDateTime_OLD.h"
 #include "zkFormatSettings.h"
 #include "zkFunction.h"
@@ -306,12 +307,14 @@ bool zkDataRawInput::hasDateComponent(long k) const
     return found;
 }
 
+// The message repeats the value as an excerpt shows a piece of the script: a word of
+// megabytes by its two ends.
 void zkDataRawInput::recordBadItem(long s, long e, const std::wstring& item,
                                    const wchar_t* location)
 {
     setError(zkError::kInvalidChartData, L"",
              L"Series " + std::to_wstring(s + 1) + L", Element " + std::to_wstring(e + 1) +
-                 L": " + item,
+                 L": " + zkExcerpt::ends(item),
              std::wstring(kClassName) + location);
 }
 

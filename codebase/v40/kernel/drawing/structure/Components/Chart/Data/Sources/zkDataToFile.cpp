@@ -45,6 +45,16 @@ std::wstring exactText(double v)
     return std::wstring(buffer, result.ptr);
 }
 
+// The numbers of a data file, whatever separators the drawing shows its numbers with: without
+// thousands separator and with the decimal point, which is all that the reader takes.
+zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings)
+{
+    zkFormatNumber_OLD numbers(settings);
+    numbers.setDecimalPointCharacter(L'.');
+    numbers.setThousandsSeparator(0);
+    return numbers;
+}
+
 bool isMissing(double v)
 {
     return v > zkDataConstants::kDefaultNumberLimit || v < -zkDataConstants::kDefaultNumberLimit;
@@ -128,9 +138,9 @@ std::wstring zkDataToFile::toString(double value, const std::wstring& format, sh
         return text;
     }
     case zkDataConstants::kNumber:
-        return zkFormatNumber_OLD(settings).toString(value, format);
+        return fileNumbers(settings).toString(value, format);
     case zkDataConstants::kInterval:
-        return zkFormatNumber_OLD(settings).toString(value);
+        return fileNumbers(settings).toString(value);
     default:
         return std::wstring();
     }
@@ -216,13 +226,12 @@ void zkDataToFile::settleFormat(Column& column, long position) const
         column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
         return;
     }
-    column.format = zkFormat::attachSeparators(zkFormatNumber_OLD(settings).find(known));
+    column.format = zkFormat::attachSeparators(fileNumbers(settings).find(known));
     if (column.dataType != zkDataConstants::kNumber)
         return;
     // The format found for labels may round; a data file must give back every value.
     for (double v : known) {
-        std::wstring text = toString(v, column.format, column.dataType);
-        zkString_OLD::commaToPoint(text);
+        const std::wstring text = toString(v, column.format, column.dataType);
         if (zkDouble::verifySyntax(text) != zkError::kNoError || zkDouble::toValue(text) != v) {
             column.exact = true;
             return;

@@ -4,6 +4,7 @@
 #include "zkDataRawInput.h"
 #include "zkDataTestSupport.h"
 #include "zkDataToFile.h"
+#include "zkFormatSettings.h"
 #include "zkplatform/files.h"
 
 #include <gmock/gmock.h>
@@ -362,6 +363,52 @@ TEST_F(Files, WrittenDataReadBackUnchanged)
             for (size_t i = 0; i < want.size(); ++i)
                 EXPECT_NEAR(got[i], want[i], std::abs(want[i]) * 1e-12) << v << "," << i << get("round.txt");
             EXPECT_EQ(reader.hasTimeComponents(0, v), writer.hasTimeComponents(0, v));
+        }
+    }
+}
+
+// The drawing's separators are for what it shows: a data file is written without thousands
+// separator and with the decimal point, whatever the separators, with a format or without, so
+// that every number reads back as the number it is; a file has one decimal character.
+TEST_F(Files, EveryWrittenNumberReadsBackWhateverTheSeparators)
+{
+    struct Separators {
+        wchar_t decimalPoint;
+        wchar_t thousands;
+    };
+    const Separators separatorsOf[] = {{L'.', 0}, {L',', 0}, {L'.', L','}, {L',', L'.'}, {L'.', L' '}, {L',', L'\''}};
+    const std::vector<std::wstring> formats[] = {{}, {L"|f2|"}, {L"|f4|", L"|i0|"}, {L"|u|"}, {L"|f1|", L""}};
+    const std::vector<double> first{1234.5, -1234567.5, 0.5, 1000000, 1234567.5, -0.5};
+    const std::vector<double> second{1234, -1234567, 0, 1000000, 12345678, 7};
+    for (const Separators& separators : separatorsOf) {
+        for (const std::vector<std::wstring>& format : formats) {
+            SCOPED_TRACE(std::string("decimal point ") + char(separators.decimalPoint) + ", thousands " +
+                         char(separators.thousands ? separators.thousands : '-') + ", formats " +
+                         std::to_string(format.size()) + (format.empty() ? "" : " " + std::string(format[0].begin(), format[0].end())));
+            zkUserSettings writing;
+            writing.getFormatSettings()->setDecimalPointCharacter(separators.decimalPoint);
+            writing.getFormatSettings()->setThousandsSeparator(separators.thousands);
+            zkDataManager writer(&writing);
+            std::vector<std::wstring> arguments{L"Disk/round.txt", L"2", L"", L"", L"\n", L""};
+            arguments.insert(arguments.end(), format.begin(), format.end());
+            if (format.empty())
+                arguments.resize(5);
+            writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
+            writer.assign(statement(writing, zkFunction::kChartData,
+                                    {L"1234.5 -1234567.5 0.5 1000000 1234567.5 -0.5",
+                                     L"1234 -1234567 0 1000000 12345678 7"}).get());
+            ASSERT_TRUE(setUp(writer, parameters(2))) << errorDetails(writer.getError());
+            const std::string file = get("round.txt");
+            SCOPED_TRACE(file);
+            EXPECT_FALSE(file.find('.') != std::string::npos && file.find(',') != std::string::npos);
+
+            zkUserSettings reading;
+            zkDataManager reader(&reading);
+            reader.assign(statement(reading, zkFunction::kChartDataRead, {L"Disk/round.txt"}).get());
+            ASSERT_TRUE(setUp(reader, parameters(2))) << errorDetails(reader.getError());
+            ASSERT_EQ(reader.getNumOfChartSeries(), 1);
+            EXPECT_EQ(valuesOf(reader, 0, 0), first);
+            EXPECT_EQ(valuesOf(reader, 0, 1), second);
         }
     }
 }
