@@ -10,7 +10,7 @@
 // without opening a window:
 //   zkReference --export FOLDER
 // The exit status says whether every file was written; a file that was not is named, with the
-// system's reason.
+// system's reason, and nothing of it is left behind.
 //
 // Without a display to open the window on (no DISPLAY, or no X server there), the window and the
 // screenshot are refused in one line of the edition's language, with status 1.
@@ -20,6 +20,7 @@
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ int takeScreenshot(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) write() then fails with EFBIG, which a save reports as
+  // the write error it is and cleans up after; the signal would end the program mid-write,
+  // without a word, and leave the half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
 #ifdef ZK_EDITION_GERMAN
   setEdition(Edition::German);
 #else
