@@ -4,7 +4,9 @@
 //   zkReference --screenshot shot.png [--view N] [--select "AddArc()"]
 // chooses view N of the popup, selects the row of that text in the view's list (opening the
 // folder that holds it), saves the window as it is on screen in the picture type that the
-// name's extension gives and ends; the exit status says whether the picture was saved.
+// name's extension gives and ends; the exit status says whether the picture was saved. The
+// picture takes the place of a file of that name only once it is whole; one that could not be
+// saved is said with the system's reason, and the file stays as it was.
 //
 // For other programs the browser writes its catalogue export files into a folder and quits,
 // without opening a window:
@@ -22,6 +24,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,10 +60,12 @@ int takeScreenshot(const CommandLine& line) {
   window.show();
   if (line.view >= 0) window.ppDispatcher.setListIndex(line.view);
   if (!line.select.empty()) window.selectRowOfView(line.select);
-  if (window.saveScreenshot(line.screenshot)) return 0;
-  std::fprintf(stderr, "%s: %s%s\n", programName(),
+  int systemError = 0;
+  if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, systemError)) return 0;
+  const std::string reason = systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : std::string();
+  std::fprintf(stderr, "%s: %s%s%s\n", programName(),
                editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: "),
-               line.screenshot.c_str());
+               line.screenshot.c_str(), reason.c_str());
   return 1;
 }
 

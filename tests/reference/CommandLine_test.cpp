@@ -150,8 +150,8 @@ const LineCase kLineCases[] = {
     {en, {"--select", "AddArc()", "--screenshot", "@/s.png", "--view", "1"}, 0, "", "s.png"},
     {en, {"--screenshot=@/s.png", "--view=0", "--select=AddArc()"}, 0, "", "s.png"},
     {en, {"--export=@"}, 0, "", "t_functions_en.txt"},
-    {en, {"--screenshot", "@/missing/s.png"}, 1, "zkReference: the window could not be saved to @/missing/s.png",
-     nullptr},
+    {en, {"--screenshot", "@/missing/s.png"}, 1,
+     "zkReference: the window could not be saved to @/missing/s.png (No such file or directory)", nullptr},
     // The export names the file it could not write, and why.
     {en, {"--export", "@/missing"}, 1,
      "zkReference: The export file could not be written: @/missing/t_functions_en.txt (No such file or directory)",
@@ -171,8 +171,8 @@ const LineCase kLineCases[] = {
      "zkReferenz: keine Zeile \"Nichts()\" in der Ansicht Funktionen nach Gruppen", nullptr},
     {de, {"--screenshot=@/s.png", "--view=1", "--select=AddArc()"}, 0, "", "s.png"},
     {de, {"--export=@"}, 0, "", "t_functions_de.txt"},
-    {de, {"--screenshot", "@/missing/s.png"}, 1, "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png",
-     nullptr},
+    {de, {"--screenshot", "@/missing/s.png"}, 1,
+     "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png (No such file or directory)", nullptr},
     {de, {"--export", "@/missing"}, 1,
      "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: @/missing/t_functions_de.txt (No such file or "
      "directory)",

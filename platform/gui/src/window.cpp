@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,6 +20,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QResizeEvent>
+
+#include <zkplatform/files.h>
 
 #include "zkplatform/application.h"
 #include "zkplatform/control.h"
@@ -201,7 +204,8 @@ void Window::clearFocus() {
   mFrame->setFocus(Qt::OtherFocusReason);
 }
 
-bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
+bool Window::saveScreenshot(const std::string& path, int timeoutMs, int& systemError) const {
+  systemError = 0;
   QElapsedTimer waited;
   waited.start();
   auto exposed = [this] { return mFrame->windowHandle() && mFrame->windowHandle()->isExposed(); };
@@ -209,7 +213,23 @@ bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
   if (!exposed()) return false;
   QCoreApplication::processEvents();
   const QByteArray type = pictureTypeOf(path);
-  return !type.isEmpty() && mFrame->grab().save(QString::fromStdString(path), type.constData());
+  QByteArray picture;
+  QBuffer encoded(&picture);
+  if (type.isEmpty() || !encoded.open(QIODevice::WriteOnly) || !mFrame->grab().save(&encoded, type.constData()))
+    return false;
+  FileReplacement replacement;
+  int status = replacement.begin(FileSpec{path});
+  if (status == kFileNoError) {
+    replacement.write(picture.constData(), std::size_t(picture.size()));
+    status = replacement.commit();
+  }
+  systemError = replacement.systemError();
+  return status == kFileNoError;
+}
+
+bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
+  int systemError = 0;
+  return saveScreenshot(path, timeoutMs, systemError);
 }
 
 bool Window::canSaveScreenshotAs(const std::string& path) { return !pictureTypeOf(path).isEmpty(); }
