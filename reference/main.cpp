@@ -24,13 +24,13 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "Edition.h"
 #include "Startup.h"
+#include "SystemReason.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int takeScreenshot(const CommandLine& line) {
   if (!line.select.empty()) window.selectRowOfView(line.select);
   int systemError = 0;
   if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, systemError)) return 0;
-  const std::string reason = systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : std::string();
+  const std::string reason = systemError != 0 ? " (" + systemReason(systemError) + ")" : std::string();
   std::fprintf(stderr, "%s: %s%s%s\n", programName(),
                editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: "),
                line.screenshot.c_str(), reason.c_str());

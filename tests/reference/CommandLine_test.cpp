@@ -171,12 +171,8 @@ const LineCase kLineCases[] = {
      "zkReferenz: keine Zeile \"Nichts()\" in der Ansicht Funktionen nach Gruppen", nullptr},
     {de, {"--screenshot=@/s.png", "--view=1", "--select=AddArc()"}, 0, "", "s.png"},
     {de, {"--export=@"}, 0, "", "t_functions_de.txt"},
-    {de, {"--screenshot", "@/missing/s.png"}, 1,
-     "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png (No such file or directory)", nullptr},
-    {de, {"--export", "@/missing"}, 1,
-     "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: @/missing/t_functions_de.txt (No such file or "
-     "directory)",
-     nullptr},
+    // The German edition's reasons, which are German where the system has a German locale,
+    // are the file writing suite's (FileWrites_test.cpp).
 };
 
 TEST(BrowserCommandLine, EachOptionIsReadOnItsOwnAndAnyFaultIsAUsageErrorWithoutAWindow) {

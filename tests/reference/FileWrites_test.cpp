@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -27,13 +28,56 @@ const char* const de = ZK_REFERENZ_EXECUTABLE;
 
 bool english(const char* program) { return program == std::string(en); }
 
-// The start in a folder, drawing off screen: none of these runs needs a display.
+// The C library's German messages need a German locale: the test's own, made by localedef from
+// the system's locale sources into a folder that LOCPATH points the programs at, so that what
+// the machine has installed makes no difference. The folder is empty where none can be made,
+// and the programs then find no German locale at all, as on a machine that has none.
+struct PrivateLocales {
+  QTemporaryDir folder;
+  bool german = false;
+  PrivateLocales() {
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", folder.filePath("de_DE.UTF-8")});
+    german = localedef.waitForFinished(60000) && QDir(folder.filePath("de_DE.UTF-8/LC_MESSAGES")).exists();
+  }
+};
+
+const PrivateLocales& privateLocales() {
+  static const PrivateLocales locales;
+  return locales;
+}
+
+// The environment of a terminal without a desktop, where the toolkit draws off screen, and
+// without a language of the user's: the edition alone chooses the language of the reasons.
+QProcessEnvironment plainEnvironment(const QString& locales) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"}) environment.remove(variable);
+  environment.insert("LOCPATH", locales);
+  return environment;
+}
+
+// The start in a folder: none of these runs needs a display.
 ProgramStart startIn(const QString& folder) {
   ProgramStart start;
   start.folder = folder;
-  start.environment.insert("QT_QPA_PLATFORM", "offscreen");
+  start.environment = plainEnvironment(privateLocales().folder.path());
   return start;
 }
+
+// The system's words for an error in the edition's language: German only where the German
+// locale could be made.
+struct Reason {
+  const char* inEnglish;
+  const char* inGerman;
+  const char* of(const char* program) const {
+    return english(program) || !privateLocales().german ? inEnglish : inGerman;
+  }
+};
+const Reason kFileTooLarge = {"File too large", "Die Datei ist zu gro\u00df"};
+const Reason kDiskFull = {"No space left on device", "Auf dem Ger\u00e4t ist kein Speicherplatz mehr verf\u00fcgbar"};
+const Reason kNoSuchFile = {"No such file or directory", "Datei oder Verzeichnis nicht gefunden"};
+const Reason kNotAFolder = {"Not a directory", "Ist kein Verzeichnis"};
 
 // Every name in the folder, hidden ones too.
 QStringList entriesOf(const QString& folder) {
@@ -53,10 +97,11 @@ bool writeContent(const QString& path, const QByteArray& bytes) {
 
 const char* const kOldContent = "the file as it was before";
 
-std::string exportFailure(const char* program, const QString& file) {
+// The line of an export file that could not be written, with the system's reason.
+std::string exportFailure(const char* program, const QString& file, const char* reason) {
   return (english(program) ? "zkReference: The export file could not be written: "
                            : "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: ") +
-         file.toStdString() + " (";
+         file.toStdString() + " (" + reason + ")";
 }
 
 // The line of a screenshot that could not be saved, with the system's reason.
@@ -74,15 +119,6 @@ std::string ownLines(const char* program, const std::string& err) {
     if (line.startsWith(own)) lines << line;
   return lines.join('\n').toStdString();
 }
-
-// The system's words for an error in the edition's language.
-struct Reason {
-  const char* inEnglish;
-  const char* inGerman;
-  const char* of(const char* program) const { return english(program) ? inEnglish : inGerman; }
-};
-const Reason kFileTooLarge = {"File too large", "File too large"};
-const Reason kDiskFull = {"No space left on device", "No space left on device"};
 
 // A full disk: the program runs in a mount namespace of its own (unshare, as this user mapped
 // to root there) in which the folder "disk" is a file system of `size` bytes, filled from the
@@ -111,6 +147,8 @@ ProgramRun runOnSmallDisk(const char* program, QStringList arguments, const QTem
                       startIn(root.path()));
 }
 
+std::string functionsFile(const char* program) { return english(program) ? "t_functions_en.txt" : "t_functions_de.txt"; }
+
 // Under a file-size limit the export used to end by SIGXFSZ (status 153, no word) and leave its
 // half-written temporary file in the folder.
 TEST(BrowserFileWrites, AnExportPastTheFileSizeLimitSaysSoAndLeavesNothingOfItsOwn) {
@@ -118,7 +156,7 @@ TEST(BrowserFileWrites, AnExportPastTheFileSizeLimitSaysSoAndLeavesNothingOfItsO
     SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString target = folder.filePath(english(program) ? "t_functions_en.txt" : "t_functions_de.txt");
+    const QString target = folder.filePath(QString::fromStdString(functionsFile(program)));
     ASSERT_TRUE(writeContent(target, kOldContent));
     ProgramStart start = startIn(folder.path());
     start.fileSizeLimit = 4096;
@@ -126,7 +164,7 @@ TEST(BrowserFileWrites, AnExportPastTheFileSizeLimitSaysSoAndLeavesNothingOfItsO
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.err.rfind(exportFailure(program, target), 0), 0u) << run.err;
+    EXPECT_EQ(ownLines(program, run.err), exportFailure(program, target, kFileTooLarge.of(program)));
     EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), QFileInfo(target).fileName().toStdString());
     EXPECT_EQ(contentOf(target), kOldContent);
   }
@@ -154,22 +192,115 @@ TEST(BrowserFileWrites, AScreenshotThatCannotBeWrittenWholeLeavesTheOlderPicture
   }
 }
 
-TEST(BrowserFileWrites, AScreenshotOnAFullDiskSaysWhyAndLeavesTheOlderPictureAsItWas) {
+// Each failure is said with the reason of the call that failed. A full disk and a folder that
+// takes no files used to read "(Input/output error)", as every failure did but the few the
+// message's own table knew. "@" is a folder of the test's own.
+TEST(BrowserFileWrites, AFailedExportGivesTheReasonOfTheCallThatFailed) {
+  const struct {
+    const char* folder;
+    const Reason& reason;
+  } cases[] = {
+      {"/proc/self", kNoSuchFile},  // a folder in which no file can be made
+      {"/proc", kNoSuchFile},
+      {"@/missing", kNoSuchFile},
+      {"@/a-file", kNotAFolder},
+  };
+  for (const char* program : {en, de}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " --export " + c.folder);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      ASSERT_TRUE(writeContent(folder.filePath("a-file"), kOldContent));
+      const QString named = QString(c.folder).replace("@", folder.path());
+      const ProgramRun run = runProgramAs(program, {"--export", named}, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 1) << run.err;
+      const QString file = named + "/" + QString::fromStdString(functionsFile(program));
+      EXPECT_EQ(ownLines(program, run.err), exportFailure(program, file, c.reason.of(program)));
+      EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), "a-file");
+    }
+  }
+}
+
+// On a full disk the screenshot said that it could not save, without why, over a cut picture,
+// and the export gave "(Input/output error)".
+TEST(BrowserFileWrites, OnAFullDiskEachSaysWhyAndLeavesTheOlderFileAsItWas) {
   if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
   for (const char* program : {en, de}) {
-    SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QDir(root.path()).mkpath("seed");
-    ASSERT_TRUE(writeContent(root.filePath("seed/old.bmp"), kOldContent));
-    const ProgramRun run = runOnSmallDisk(program, {"--screenshot", "@/old.bmp"}, root, "64k");
-    ASSERT_TRUE(run.finished);
-    ASSERT_NE(run.status, kNoDisk) << run.err;
-    EXPECT_EQ(run.status, 1) << run.err;
-    const QString target = root.filePath("disk/old.bmp");
-    EXPECT_EQ(ownLines(program, run.err), screenshotFailure(program, target, kDiskFull.of(program)));
-    EXPECT_EQ(entriesOf(root.filePath("after")).join(" ").toStdString(), "old.bmp");
-    EXPECT_EQ(contentOf(root.filePath("after/old.bmp")), kOldContent);
+    for (const bool screenshot : {true, false}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + (screenshot ? " --screenshot" : " --export"));
+      QTemporaryDir root;
+      ASSERT_TRUE(root.isValid());
+      QDir(root.path()).mkpath("seed");
+      const QString name = screenshot ? "old.bmp" : QString::fromStdString(functionsFile(program));
+      ASSERT_TRUE(writeContent(root.filePath("seed/" + name), kOldContent));
+      const QStringList arguments = screenshot ? QStringList{"--screenshot", "@/old.bmp"} : QStringList{"--export", "@"};
+      const ProgramRun run = runOnSmallDisk(program, arguments, root, "64k");
+      ASSERT_TRUE(run.finished);
+      ASSERT_NE(run.status, kNoDisk) << run.err;
+      EXPECT_EQ(run.status, 1) << run.err;
+      const QString target = root.filePath("disk/" + name);
+      const char* const reason = kDiskFull.of(program);
+      EXPECT_EQ(ownLines(program, run.err),
+                screenshot ? screenshotFailure(program, target, reason) : exportFailure(program, target, reason));
+      EXPECT_EQ(entriesOf(root.filePath("after")).join(" ").toStdString(), name.toStdString());
+      EXPECT_EQ(contentOf(root.filePath("after/" + name)), kOldContent);
+    }
+  }
+}
+
+// The reason is in the edition's language, not the user's: the English edition in a German
+// locale gives the system's English (the screenshot's toolkit used to take the user's locale
+// for its own), the German edition in any locale the system's German.
+TEST(BrowserFileWrites, TheReasonIsInTheEditionsLanguageWhateverTheUsersLocale) {
+  if (!privateLocales().german)
+    GTEST_SKIP() << "no German locale could be made with localedef (the system's locale sources are missing)";
+  for (const char* program : {en, de}) {
+    for (const char* language : {"de_DE.UTF-8", "C.UTF-8", ""}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " LANG=" + language);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      ProgramStart start = startIn(folder.path());
+      if (*language) start.environment.insert("LANG", language);
+      const QString shot = folder.filePath("missing/shot.png");
+      const ProgramRun run = runProgramAs(program, {"--screenshot", shot}, start);
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_EQ(ownLines(program, run.err),
+                screenshotFailure(program, shot, english(program) ? kNoSuchFile.inEnglish : kNoSuchFile.inGerman));
+    }
+  }
+}
+
+// Where the system has no German locale, it has no German words for its reasons either: the
+// German edition gives the system's English.
+TEST(BrowserFileWrites, WithoutAGermanLocaleTheGermanEditionGivesTheSystemsEnglishReason) {
+  QTemporaryDir folder, noLocales;
+  ASSERT_TRUE(folder.isValid() && noLocales.isValid());
+  ProgramStart start = startIn(folder.path());
+  start.environment = plainEnvironment(noLocales.path());
+  start.environment.insert("LANG", "de_DE.UTF-8");
+  const QString missing = folder.filePath("missing");
+  const ProgramRun run = runProgramAs(de, {"--export", missing}, start);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inEnglish));
+}
+
+// A folder named relative to the working folder, "." and ".." among its names, is written
+// into: the export used to refuse every such name as "(Invalid argument)".
+TEST(BrowserFileWrites, AnExportIntoAFolderNamedWithDotsIsWritten) {
+  for (const char* program : {en, de}) {
+    for (const char* named : {".", "inner/..", "./inner", "inner"}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " --export " + named);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid() && QDir(folder.path()).mkpath("inner"));
+      const ProgramRun run = runProgramAs(program, {"--export", named}, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 0) << run.err;
+      const QString written = QDir(folder.path()).filePath(QString(named) + "/" + QString::fromStdString(functionsFile(program)));
+      EXPECT_TRUE(QFileInfo(written).isFile()) << written.toStdString();
+    }
   }
 }
 

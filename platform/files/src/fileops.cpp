@@ -445,18 +445,25 @@ int placeIfFree(std::string const& complete, std::string const& path)
 
 }  // namespace placement
 
-int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen)
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen,
+                      int* systemError)
 {
+    if (systemError != nullptr) {
+        *systemError = 0;
+    }
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
     FileReplacement replacement;
-    int const begun = seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
-    if (int status = begun; status != kFileNoError) {
-        return status;
+    int status = seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
+    if (status == kFileNoError) {
+        replacement.write(bytes, size);
+        status = replacement.commit();
     }
-    replacement.write(bytes, size);
-    return replacement.commit();
+    if (systemError != nullptr) {
+        *systemError = replacement.systemError();
+    }
+    return status;
 }
 
 FileReplacement::~FileReplacement()

@@ -217,14 +217,8 @@ bool Window::saveScreenshot(const std::string& path, int timeoutMs, int& systemE
   QBuffer encoded(&picture);
   if (type.isEmpty() || !encoded.open(QIODevice::WriteOnly) || !mFrame->grab().save(&encoded, type.constData()))
     return false;
-  FileReplacement replacement;
-  int status = replacement.begin(FileSpec{path});
-  if (status == kFileNoError) {
-    replacement.write(picture.constData(), std::size_t(picture.size()));
-    status = replacement.commit();
-  }
-  systemError = replacement.systemError();
-  return status == kFileNoError;
+  return replaceFileSafely(FileSpec{path}, picture.constData(), std::size_t(picture.size()), nullptr, &systemError) ==
+         kFileNoError;
 }
 
 bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {

@@ -159,9 +159,10 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 // refuses is refused before anything is written (kFileNotAFile, kFilePermission), and a
 // non-file stays refused when it takes the target's place while the new file is written.
 // A caller that looked at the target already (to refuse a non-file early) hands its look in
-// `seen` instead of the replacement looking again.
+// `seen` instead of the replacement looking again. A caller that names the reason of a failure
+// gets in `systemError` what FileReplacement::systemError() tells (below).
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
-                      ReplaceableTarget const* seen = nullptr);
+                      ReplaceableTarget const* seen = nullptr, int* systemError = nullptr);
 
 // The same replacement written in pieces as they are made, so that a large file need not be
 // held whole first: begin() looks at the target and opens the temporary file beside it,
