@@ -223,6 +223,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
       {en, "s.bmp", "BM"},            {de, "s.jpg", "\xff\xd8\xff"}, {de, "s.png", "\x89PNG\r\n"},
       {en, "s.gif", nullptr},         {en, "s.txt", nullptr},         {en, "s", nullptr},
       {en, "s.", nullptr},            {de, "s.gif", nullptr},
+      // An icon is no picture of the window: it would be shrunk to 256 pixels across.
+      {en, "s.ico", nullptr},         {en, "s.CUR", nullptr},         {de, "s.cur", nullptr},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -241,6 +243,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
       EXPECT_EQ(run.err.rfind(refusal, 0), 0u) << name << ": " << run.err;
       const std::string reason = linesOf(run.err).front();
       for (const char* listed : {".jpg", ".png"}) EXPECT_NE(reason.find(listed), std::string::npos) << reason;
+      const std::string listedTypes = reason.substr(refusal.size());
+      for (const char* icon : {".ico", ".cur"}) EXPECT_EQ(listedTypes.find(icon), std::string::npos) << reason;
       EXPECT_TRUE(written.isEmpty()) << name;
       continue;
     }

@@ -13,7 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 
@@ -301,6 +305,27 @@ TEST(BrowserFileWrites, AnExportIntoAFolderNamedWithDotsIsWritten) {
       const QString written = QDir(folder.path()).filePath(QString(named) + "/" + QString::fromStdString(functionsFile(program)));
       EXPECT_TRUE(QFileInfo(written).isFile()) << written.toStdString();
     }
+  }
+}
+
+// A name is the bytes it was given, as the export's folder is: a byte that is no UTF-8
+// ("shot\xff.png") used to become U+FFFD, and the picture was saved under another name.
+TEST(BrowserFileWrites, AScreenshotIsSavedUnderTheBytesOfItsNameAsGiven) {
+  for (const char* program : {en, de}) {
+    SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string command = "cd '" + folder.path().toStdString() + "' && QT_QPA_PLATFORM=offscreen '" + program +
+                                "' --screenshot \"$(printf 'shot\\377.png')\" 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shot\xff.png"});
+    std::ifstream written(folder.path().toStdString() + "/shot\xff.png", std::ios::binary);
+    char signature[8] = {};
+    written.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
   }
 }
 

@@ -92,11 +92,18 @@ public:
   }
 };
 
+// The image writer's types that hold an icon, not a picture of the window: an icon is at most
+// 256 pixels a side, so the window would be shrunk into it, and a cursor is an icon with a hot
+// spot.
+bool picturesTheWindow(const QByteArray& type) { return type != "ico" && type != "cur" && type != "icns"; }
+
 // The picture type that the name's extension gives, in the image writer's words; empty for
-// none it writes.
+// none it writes as a picture of the window.
 QByteArray pictureTypeOf(const std::string& path) {
   const QByteArray type = QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1();
-  return !type.isEmpty() && QImageWriter::supportedImageFormats().contains(type) ? type : QByteArray();
+  return !type.isEmpty() && picturesTheWindow(type) && QImageWriter::supportedImageFormats().contains(type)
+             ? type
+             : QByteArray();
 }
 
 // Every window that exists, so a window handing the front back never names a deleted one.
@@ -230,7 +237,8 @@ bool Window::canSaveScreenshotAs(const std::string& path) { return !pictureTypeO
 
 std::vector<std::string> Window::screenshotExtensions() {
   std::vector<std::string> extensions;
-  for (const QByteArray& type : QImageWriter::supportedImageFormats()) extensions.push_back("." + type.toStdString());
+  for (const QByteArray& type : QImageWriter::supportedImageFormats())
+    if (picturesTheWindow(type)) extensions.push_back("." + type.toStdString());
   return extensions;
 }
 
