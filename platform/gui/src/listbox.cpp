@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -110,6 +111,13 @@ public:
   void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override {
     if (offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); })) return;
+    // Copy takes the selected row's text. Without a selection there is nothing to copy: the
+    // toolkit would copy its current row (the first, in a list that has just got the keys)
+    // over what the clipboard holds.
+    if (event->matches(QKeySequence::Copy) && selectedItems().isEmpty()) {
+      event->accept();
+      return;
+    }
     const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mOwner.mHierarchical && !chord && mOwner.folderKey(event->key())) {
       event->accept();
