@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include "focusmark.h"
 #include "keyevent.h"
 
 namespace zkplatform {
@@ -61,9 +62,14 @@ Qt::Alignment toQt(CellAlignment alignment) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The selection of a list without the keys: a grey that still stands out on the white list.
+const QColor kSelectionWithoutKeys(212, 212, 212);
+
 // Rows of a fixed height where the list has one. No cell draws the toolkit's outline of the
-// current row: the selection is the list's one mark, and the current row without one (the
-// first row of a list that has just got the keyboard) would look half selected.
+// current row: the selection is the list's one mark of a row, and the current row without one
+// (the first row of a list that has just got the keyboard) would look half selected; the ring
+// of the list shows that it has the keys. The selected row is in the selection colour while
+// the list has the keys, in grey while another control has them.
 class CellDelegate : public QStyledItemDelegate {
 public:
   CellDelegate(const int& height, QObject* parent) : QStyledItemDelegate(parent), mHeight(height) {}
@@ -75,6 +81,12 @@ public:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem plain(option);
     plain.state &= ~QStyle::State_HasFocus;
+    if (!hasWindowKeys(option.widget)) {
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        plain.palette.setColor(group, QPalette::Highlight, kSelectionWithoutKeys);
+        plain.palette.setColor(group, QPalette::HighlightedText, option.palette.color(group, QPalette::Text));
+      }
+    }
     QStyledItemDelegate::paint(painter, plain, index);
   }
 
@@ -149,9 +161,15 @@ public:
     QTreeWidget::mouseDoubleClickEvent(event);
     if (itemAt(at) && mOwner.DoubleClick) mOwner.DoubleClick();
   }
+  // The selected row changes its colour with the keys.
   void focusInEvent(QFocusEvent* event) override {
     QTreeWidget::focusInEvent(event);
+    viewport()->update();
     if (mOwner.GotFocus) mOwner.GotFocus();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
   }
   QTreeWidgetItem* row(int index) const { return index >= 0 ? topLevelItem(index) : nullptr; }
 

@@ -199,6 +199,10 @@ void Window::addControl(Control& control) {
   mControls.push_back(&control);
 }
 
+void Window::setTabOrder(const std::vector<Control*>& controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+}
+
 std::string Window::focusedControlName() const {
   QWidget* focus = mFrame->focusWidget();
   for (const Control* control : mControls)

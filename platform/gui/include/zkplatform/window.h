@@ -50,6 +50,10 @@ public:
 
   // Places a control in the content area; the control stays the program's.
   void addControl(Control& control);
+  // The order in which Tab gives the keys to these controls (Shift+Tab the other way), each
+  // after the one before it; a control not shown is passed over. The window's other controls
+  // follow the last.
+  void setTabOrder(const std::vector<Control*>& controls);
   // The name of the control that has the keyboard, empty when none has.
   std::string focusedControlName() const;
   // Leaves no control with the keyboard.
