@@ -4,13 +4,15 @@
 //   zkReference --screenshot shot.png [--view N] [--select "AddArc()"]
 // chooses view N of the popup, selects the row of that text in the view's list (opening the
 // folder that holds it), saves the window as it is on screen in the picture type that the
-// name's extension gives and ends; the exit status says whether the picture was saved.
+// name's extension gives and ends; the exit status says whether the picture was saved. The
+// picture takes the place of a file of that name only once it is whole; one that could not be
+// saved is said with the system's reason, and the file stays as it was.
 //
 // For other programs the browser writes its catalogue export files into a folder and quits,
 // without opening a window:
 //   zkReference --export FOLDER
 // The exit status says whether every file was written; a file that was not is named, with the
-// system's reason.
+// system's reason, and nothing of it is left behind.
 //
 // Without a display to open the window on (no DISPLAY, or no X server there), the window and the
 // screenshot are refused in one line of the edition's language, with status 1.
@@ -20,6 +22,7 @@
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "CommandLine.h"
 #include "Edition.h"
 #include "Startup.h"
+#include "SystemReason.h"
 
 namespace {
 
@@ -56,16 +60,22 @@ int takeScreenshot(const CommandLine& line) {
   window.show();
   if (line.view >= 0) window.ppDispatcher.setListIndex(line.view);
   if (!line.select.empty()) window.selectRowOfView(line.select);
-  if (window.saveScreenshot(line.screenshot)) return 0;
-  std::fprintf(stderr, "%s: %s%s\n", programName(),
+  int systemError = 0;
+  if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, systemError)) return 0;
+  const std::string reason = systemError != 0 ? " (" + systemReason(systemError) + ")" : std::string();
+  std::fprintf(stderr, "%s: %s%s%s\n", programName(),
                editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: "),
-               line.screenshot.c_str());
+               line.screenshot.c_str(), reason.c_str());
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) write() then fails with EFBIG, which a save reports as
+  // the write error it is and cleans up after; the signal would end the program mid-write,
+  // without a word, and leave the half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
 #ifdef ZK_EDITION_GERMAN
   setEdition(Edition::German);
 #else

@@ -215,6 +215,10 @@ void wnReference::CreateControls() {
   txMiscellaneous.setVisible(false);
   stMiscellaneous.setVisible(false);
   for (const auto& item : kViewItems) ppDispatcher.AddRow(editionText(item[0], item[1]));
+  // Every view gives the keys in one order: its list, the popup that chose it, then the panes
+  // beside the list from the top. A view shows one list and hides the others.
+  setTabOrder({&lsFunctionsByGroup, &lsFunctionsByName, &lsConstants, &lsMiscellaneous, &ppDispatcher, &txFunctionHeader,
+               &lsArguments, &txExamples, &txDescription, &txMiscellaneous});
   attachHandlers();
 }
 

@@ -3,35 +3,10 @@
 #include <zkplatform/files.h>
 #include <zkplatform/textfunctions.h>
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-
 #include "Edition.h"
+#include "SystemReason.h"
 
 namespace exporttables {
-
-namespace {
-
-// Why the file could not be written, in the system's words: what the system says of the folder
-// that was to hold it, else what the files layer's answer stands for.
-std::string systemReason(const std::string& absolute, int status) {
-  struct stat folder {};
-  const std::string parent = std::filesystem::path(absolute).parent_path().string();
-  if (::stat(parent.c_str(), &folder) != 0) return std::strerror(errno);
-  if (!S_ISDIR(folder.st_mode)) return std::strerror(ENOTDIR);
-  const int error = status == zkplatform::kFilePermission ? EACCES
-                    : status == zkplatform::kFileNotAFile ? EISDIR
-                    : status == zkplatform::kFileBadName  ? EINVAL
-                    : status == zkplatform::kFileMemoryFull ? ENOMEM
-                                                           : EIO;
-  return std::strerror(error);
-}
-
-}  // namespace
 
 ExportFile::ExportFile(const std::string& header) : mBytes(header + zkplatform::EndOfLine()) {}
 
@@ -42,16 +17,15 @@ bool ExportFile::addLine(const std::string& line) {
   return true;
 }
 
+// The path is the system's own, relative to the working folder or not; the files layer writes
+// the new file beside it and puts it in place once whole. A failure names the reason of the
+// system call that failed; a refusal that no call gave (a device in the file's place) has none.
 bool ExportFile::save(const std::string& path, std::string& message) const {
-  std::error_code error;
-  // The files layer reads a relative path as one on a volume; here it is the working folder's.
-  const std::string absolute = path.empty() ? path : std::filesystem::absolute(path, error).string();
-  zkplatform::FileSpec spec;
-  const int found = error ? zkplatform::kFileBadName : zkplatform::makeFileSpec(absolute, spec);
-  const bool spotted = found == zkplatform::kFileNoError || found == zkplatform::kFileNotFound;
-  const int status = spotted ? zkplatform::replaceFileSafely(spec, mBytes.data(), mBytes.size()) : found;
-  if (status == zkplatform::kFileNoError) return true;
-  message = notWrittenMessage(path) + " (" + systemReason(error ? path : absolute, status) + ")";
+  int error = 0;
+  if (zkplatform::replaceFileSafely(zkplatform::FileSpec{path}, mBytes.data(), mBytes.size(), nullptr, &error) ==
+      zkplatform::kFileNoError)
+    return true;
+  message = notWrittenMessage(path) + (error != 0 ? " (" + systemReason(error) + ")" : std::string());
   return false;
 }
 

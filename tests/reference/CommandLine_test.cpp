@@ -150,8 +150,8 @@ const LineCase kLineCases[] = {
     {en, {"--select", "AddArc()", "--screenshot", "@/s.png", "--view", "1"}, 0, "", "s.png"},
     {en, {"--screenshot=@/s.png", "--view=0", "--select=AddArc()"}, 0, "", "s.png"},
     {en, {"--export=@"}, 0, "", "t_functions_en.txt"},
-    {en, {"--screenshot", "@/missing/s.png"}, 1, "zkReference: the window could not be saved to @/missing/s.png",
-     nullptr},
+    {en, {"--screenshot", "@/missing/s.png"}, 1,
+     "zkReference: the window could not be saved to @/missing/s.png (No such file or directory)", nullptr},
     // The export names the file it could not write, and why.
     {en, {"--export", "@/missing"}, 1,
      "zkReference: The export file could not be written: @/missing/t_functions_en.txt (No such file or directory)",
@@ -171,12 +171,8 @@ const LineCase kLineCases[] = {
      "zkReferenz: keine Zeile \"Nichts()\" in der Ansicht Funktionen nach Gruppen", nullptr},
     {de, {"--screenshot=@/s.png", "--view=1", "--select=AddArc()"}, 0, "", "s.png"},
     {de, {"--export=@"}, 0, "", "t_functions_de.txt"},
-    {de, {"--screenshot", "@/missing/s.png"}, 1, "zkReferenz: das Fenster konnte nicht gesichert werden: @/missing/s.png",
-     nullptr},
-    {de, {"--export", "@/missing"}, 1,
-     "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: @/missing/t_functions_de.txt (No such file or "
-     "directory)",
-     nullptr},
+    // The German edition's reasons, which are German where the system has a German locale,
+    // are the file writing suite's (FileWrites_test.cpp).
 };
 
 TEST(BrowserCommandLine, EachOptionIsReadOnItsOwnAndAnyFaultIsAUsageErrorWithoutAWindow) {
@@ -227,6 +223,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
       {en, "s.bmp", "BM"},            {de, "s.jpg", "\xff\xd8\xff"}, {de, "s.png", "\x89PNG\r\n"},
       {en, "s.gif", nullptr},         {en, "s.txt", nullptr},         {en, "s", nullptr},
       {en, "s.", nullptr},            {de, "s.gif", nullptr},
+      // An icon is no picture of the window: it would be shrunk to 256 pixels across.
+      {en, "s.ico", nullptr},         {en, "s.CUR", nullptr},         {de, "s.cur", nullptr},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -245,6 +243,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
       EXPECT_EQ(run.err.rfind(refusal, 0), 0u) << name << ": " << run.err;
       const std::string reason = linesOf(run.err).front();
       for (const char* listed : {".jpg", ".png"}) EXPECT_NE(reason.find(listed), std::string::npos) << reason;
+      const std::string listedTypes = reason.substr(refusal.size());
+      for (const char* icon : {".ico", ".cur"}) EXPECT_EQ(listedTypes.find(icon), std::string::npos) << reason;
       EXPECT_TRUE(written.isEmpty()) << name;
       continue;
     }

@@ -22,8 +22,13 @@ constexpr char kFinderInfoAttribute[] = "user.com.apple.FinderInfo";
 constexpr std::size_t kFinderInfoSize = 32;
 constexpr uint32_t kTrashCode = 0x74727368;  // 'trsh'
 
+// The error number of the system call whose failure made this thread's latest status here, 0
+// after a failure that no call gave; a replacement keeps it for its caller (systemError).
+thread_local int tFailedCall = 0;
+
 int statusFromErrno(int error)
 {
+    tFailedCall = error;
     switch (error) {
     case ENOENT:
         return kFileNotFound;
@@ -68,6 +73,7 @@ int writeAll(int fd, void const* bytes, std::size_t size)
             continue;
         }
         if (written <= 0) {
+            tFailedCall = written < 0 ? errno : 0;
             return kFileIOError;
         }
         at += written;
@@ -207,7 +213,9 @@ int mayWrite(std::string const& posixPath)
     if (faccessat(AT_FDCWD, posixPath.c_str(), W_OK, AT_EACCESS) == 0) {
         return kFileNoError;
     }
-    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ? kFilePermission : kFileNoError;
+    bool const refused = errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY;
+    tFailedCall = refused ? errno : 0;
+    return refused ? kFilePermission : kFileNoError;
 }
 
 }  // namespace
@@ -216,14 +224,19 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath)
 {
     ReplaceableTarget seen;
     struct stat info {};
+    tFailedCall = 0;
     if (stat(posixPath.c_str(), &info) != 0) {
         seen.status = errno == ENOENT ? kFileNoError : statusFromErrno(errno);
     } else if (!S_ISREG(info.st_mode)) {
         seen.status = kFileNotAFile;
+        tFailedCall = S_ISDIR(info.st_mode) ? EISDIR : 0;
     } else {
         seen.mode = info.st_mode & 07777;
         seen.found = true;
         seen.status = mayWrite(posixPath);
+    }
+    if (seen.status != kFileNoError) {
+        seen.error = tFailedCall;
     }
     return seen;
 }
@@ -432,18 +445,25 @@ int placeIfFree(std::string const& complete, std::string const& path)
 
 }  // namespace placement
 
-int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen)
+int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size, ReplaceableTarget const* seen,
+                      int* systemError)
 {
+    if (systemError != nullptr) {
+        *systemError = 0;
+    }
     if (bytes == nullptr && size != 0) {
         return kFileParameter;
     }
     FileReplacement replacement;
-    int const begun = seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
-    if (int status = begun; status != kFileNoError) {
-        return status;
+    int status = seen ? replacement.begin(spec, *seen) : replacement.begin(spec);
+    if (status == kFileNoError) {
+        replacement.write(bytes, size);
+        status = replacement.commit();
     }
-    replacement.write(bytes, size);
-    return replacement.commit();
+    if (systemError != nullptr) {
+        *systemError = replacement.systemError();
+    }
+    return status;
 }
 
 FileReplacement::~FileReplacement()
@@ -462,7 +482,9 @@ int FileReplacement::begin(FileSpec const& spec, ReplaceableTarget const& seen)
     abandon();
     mFound = false;
     mOnlyIfFree = false;
+    mSystemError = 0;
     if (seen.status != kFileNoError) {
+        mSystemError = seen.error;
         return mStatus = seen.status;
     }
     // A look made a while ago is as good as a fresh one: the move into place looks again
@@ -478,6 +500,7 @@ int FileReplacement::beginNew(FileSpec const& spec)
     mFound = false;
     mOnlyIfFree = true;
     mMode = 0644;
+    mSystemError = 0;
     return mStatus = openTemporary(spec);
 }
 
@@ -489,7 +512,9 @@ int FileReplacement::openTemporary(FileSpec const& spec)
     // The new content is written through the descriptor that created the temporary file:
     // opening it again to truncate it would make some file systems write the file out when
     // it is closed, a wait that costs more than drawing a picture.
+    tFailedCall = 0;
     if (int status = openListedUnique(folder, temporaries::kStem, mTemporary, mFd); status != kFileNoError) {
+        mSystemError = tFailedCall;
         mFd = -1;
         mTemporary.clear();
         return status;
@@ -504,7 +529,9 @@ int FileReplacement::write(void const* bytes, std::size_t size)
         mStatus = kFileParameter;
     }
     if (mStatus == kFileNoError) {
+        tFailedCall = 0;
         mStatus = mFd < 0 ? kFileParameter : writeAll(mFd, bytes, size);
+        mSystemError = mStatus == kFileNoError ? 0 : tFailedCall;
     }
     return mStatus;
 }
@@ -520,6 +547,7 @@ int FileReplacement::commit()
     fchmod(mFd, mode_t(mMode));
     if (::close(mFd) != 0 && status == kFileNoError) {
         status = kFileIOError;
+        mSystemError = errno;
     }
     mFd = -1;
     return place(status);
@@ -540,8 +568,10 @@ int FileReplacement::commitAs(FileSpec const& spec)
 int FileReplacement::place(int status)
 {
     if (status == kFileNoError) {
+        tFailedCall = 0;
         status = mOnlyIfFree ? placement::placeIfFree(mTemporary, mTarget)
                              : moveIntoPlace(mTemporary, mTarget, mFound);
+        mSystemError = status == kFileNoError ? 0 : tFailedCall;
     }
     if (status == kFileExists && mOnlyIfFree) {
         // Kept for another name.

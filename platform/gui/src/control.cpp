@@ -5,11 +5,17 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "focusmark.h"
 #include "fonts.h"
 
 namespace zkplatform {
 
 Control::Control(std::string name) : mName(std::move(name)) {}
+
+void Control::attach(QWidget* widget) {
+  mWidget = widget;
+  markFocusOf(widget);
+}
 
 void Control::place() { mWidget->setGeometry(mLeft, mTop, mWidth, Height()); }
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include "focusmark.h"
 #include "keyevent.h"
 
 namespace zkplatform {
@@ -60,9 +62,14 @@ Qt::Alignment toQt(CellAlignment alignment) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// The selection of a list without the keys: a grey that still stands out on the white list.
+const QColor kSelectionWithoutKeys(212, 212, 212);
+
 // Rows of a fixed height where the list has one. No cell draws the toolkit's outline of the
-// current row: the selection is the list's one mark, and the current row without one (the
-// first row of a list that has just got the keyboard) would look half selected.
+// current row: the selection is the list's one mark of a row, and the current row without one
+// (the first row of a list that has just got the keyboard) would look half selected; the ring
+// of the list shows that it has the keys. The selected row is in the selection colour while
+// the list has the keys, in grey while another control has them.
 class CellDelegate : public QStyledItemDelegate {
 public:
   CellDelegate(const int& height, QObject* parent) : QStyledItemDelegate(parent), mHeight(height) {}
@@ -74,6 +81,12 @@ public:
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem plain(option);
     plain.state &= ~QStyle::State_HasFocus;
+    if (!hasWindowKeys(option.widget)) {
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        plain.palette.setColor(group, QPalette::Highlight, kSelectionWithoutKeys);
+        plain.palette.setColor(group, QPalette::HighlightedText, option.palette.color(group, QPalette::Text));
+      }
+    }
     QStyledItemDelegate::paint(painter, plain, index);
   }
 
@@ -110,6 +123,13 @@ public:
   void keyboardSearch(const QString&) override {}
   void keyPressEvent(QKeyEvent* event) override {
     if (offerKey(*event, [this](const std::string& key) { return mOwner.Event_KeyDown(key); })) return;
+    // Copy takes the selected row's text. Without a selection there is nothing to copy: the
+    // toolkit would copy its current row (the first, in a list that has just got the keys)
+    // over what the clipboard holds.
+    if (event->matches(QKeySequence::Copy) && selectedItems().isEmpty()) {
+      event->accept();
+      return;
+    }
     const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mOwner.mHierarchical && !chord && mOwner.folderKey(event->key())) {
       event->accept();
@@ -141,9 +161,15 @@ public:
     QTreeWidget::mouseDoubleClickEvent(event);
     if (itemAt(at) && mOwner.DoubleClick) mOwner.DoubleClick();
   }
+  // The selected row changes its colour with the keys.
   void focusInEvent(QFocusEvent* event) override {
     QTreeWidget::focusInEvent(event);
+    viewport()->update();
     if (mOwner.GotFocus) mOwner.GotFocus();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
   }
   QTreeWidgetItem* row(int index) const { return index >= 0 ? topLevelItem(index) : nullptr; }
 

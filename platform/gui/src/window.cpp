@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,6 +20,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QResizeEvent>
+
+#include <zkplatform/files.h>
 
 #include "zkplatform/application.h"
 #include "zkplatform/control.h"
@@ -89,11 +92,18 @@ public:
   }
 };
 
+// The image writer's types that hold an icon, not a picture of the window: an icon is at most
+// 256 pixels a side, so the window would be shrunk into it, and a cursor is an icon with a hot
+// spot.
+bool picturesTheWindow(const QByteArray& type) { return type != "ico" && type != "cur" && type != "icns"; }
+
 // The picture type that the name's extension gives, in the image writer's words; empty for
-// none it writes.
+// none it writes as a picture of the window.
 QByteArray pictureTypeOf(const std::string& path) {
   const QByteArray type = QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1();
-  return !type.isEmpty() && QImageWriter::supportedImageFormats().contains(type) ? type : QByteArray();
+  return !type.isEmpty() && picturesTheWindow(type) && QImageWriter::supportedImageFormats().contains(type)
+             ? type
+             : QByteArray();
 }
 
 // Every window that exists, so a window handing the front back never names a deleted one.
@@ -189,6 +199,10 @@ void Window::addControl(Control& control) {
   mControls.push_back(&control);
 }
 
+void Window::setTabOrder(const std::vector<Control*>& controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1]->widget(), controls[i]->widget());
+}
+
 std::string Window::focusedControlName() const {
   QWidget* focus = mFrame->focusWidget();
   for (const Control* control : mControls)
@@ -201,7 +215,8 @@ void Window::clearFocus() {
   mFrame->setFocus(Qt::OtherFocusReason);
 }
 
-bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
+bool Window::saveScreenshot(const std::string& path, int timeoutMs, int& systemError) const {
+  systemError = 0;
   QElapsedTimer waited;
   waited.start();
   auto exposed = [this] { return mFrame->windowHandle() && mFrame->windowHandle()->isExposed(); };
@@ -209,14 +224,25 @@ bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
   if (!exposed()) return false;
   QCoreApplication::processEvents();
   const QByteArray type = pictureTypeOf(path);
-  return !type.isEmpty() && mFrame->grab().save(QString::fromStdString(path), type.constData());
+  QByteArray picture;
+  QBuffer encoded(&picture);
+  if (type.isEmpty() || !encoded.open(QIODevice::WriteOnly) || !mFrame->grab().save(&encoded, type.constData()))
+    return false;
+  return replaceFileSafely(FileSpec{path}, picture.constData(), std::size_t(picture.size()), nullptr, &systemError) ==
+         kFileNoError;
+}
+
+bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
+  int systemError = 0;
+  return saveScreenshot(path, timeoutMs, systemError);
 }
 
 bool Window::canSaveScreenshotAs(const std::string& path) { return !pictureTypeOf(path).isEmpty(); }
 
 std::vector<std::string> Window::screenshotExtensions() {
   std::vector<std::string> extensions;
-  for (const QByteArray& type : QImageWriter::supportedImageFormats()) extensions.push_back("." + type.toStdString());
+  for (const QByteArray& type : QImageWriter::supportedImageFormats())
+    if (picturesTheWindow(type)) extensions.push_back("." + type.toStdString());
   return extensions;
 }
 

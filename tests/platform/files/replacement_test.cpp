@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -432,6 +434,65 @@ TEST_F(SaveFolder, AProcessEndedBySignalLeavesNoTemporary)
     EXPECT_TRUE(temporariesIn(mFolder).empty());
     EXPECT_EQ(contentOf(at("kept.png")), "old content");
     EXPECT_FALSE(fs::exists(at("new.png")));
+}
+
+// A failed replacement tells its caller why in the system's terms: the error number of the call
+// that failed, wherever it failed (the look at the target, the temporary's creation, a write,
+// the move into place), and none for a refusal of its own. The target stays as it was.
+TEST_F(SaveFolder, AFailedReplacementKeepsTheErrorNumberOfTheCallThatFailed)
+{
+    putFile(at("old.png"), "old content");
+    putFile(at("a-file"), "");
+    fs::create_directory(at("a-folder"));
+    struct Case {
+        char const* what;
+        std::string target;
+        rlim_t limit;  // the file-size limit of the writing process
+        int status;
+        int error;
+    };
+    Case const cases[] = {
+        {"a file replaced", at("old.png"), RLIM_INFINITY, kFileNoError, 0},
+        {"a missing folder", at("missing/new.png"), RLIM_INFINITY, kFileNotFound, ENOENT},
+        {"a file as a folder", at("a-file/new.png"), RLIM_INFINITY, kFileFolderNotFound, ENOTDIR},
+        {"a folder in the target's place", at("a-folder"), RLIM_INFINITY, kFileNotAFile, EISDIR},
+        {"a folder that takes no files", "/proc/self/new.png", RLIM_INFINITY, kFileNotFound, ENOENT},
+        {"past the file-size limit", at("old.png"), 4096, kFileIOError, EFBIG},
+        {"a device in the target's place", "/dev/null", RLIM_INFINITY, kFileNotAFile, 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        int answer[2];
+        ASSERT_EQ(pipe(answer), 0);
+        pid_t const child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit const bound{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &bound);
+            std::string const bytes(100000, 'x');
+            FileReplacement replacement;
+            int results[2] = {replacement.begin(FileSpec{c.target}), 0};
+            if (results[0] == kFileNoError) {
+                replacement.write(bytes.data(), bytes.size());
+                results[0] = replacement.commit();
+            }
+            results[1] = replacement.systemError();
+            ::_exit(::write(answer[1], results, sizeof results) == sizeof results ? 0 : 1);
+        }
+        ::close(answer[1]);
+        int results[2] = {1, -1};
+        EXPECT_EQ(::read(answer[0], results, sizeof results), ssize_t(sizeof results));
+        ::close(answer[0]);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(results[0], c.status);
+        EXPECT_EQ(results[1], c.error) << std::strerror(results[1]);
+        EXPECT_TRUE(temporariesIn(mFolder).empty());
+        if (c.error != 0)
+            EXPECT_EQ(contentOf(at("old.png")), "old content");
+        else if (c.status == kFileNoError)
+            putFile(at("old.png"), "old content");
+    }
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ TEST_F(Screens, EveryRowOfEveryListEndsLeftOfTheScrollBar) {
   for (const ListOfView& view : listsOfEveryView(w())) {
     const zkplatform::Listbox& list = showOpened(w(), view);
     SCOPED_TRACE(list.name());
+    // The ring of the list that has the keys runs along its edges and is no text's ink.
+    w().clearFocus();
     QTreeWidget* tree = laidOut(list);
     const QRect shown = inWindow(tree->viewport(), tree->viewport()->rect());
     const QRect edge(shown.right() - 1, shown.top(), 2, shown.height());

@@ -142,11 +142,14 @@ private:
 // read-only), which a save may not put another file in the place of either.
 int checkReplaceable(std::string const& posixPath);
 // What a save finds at a target's POSIX path: checkReplaceable's answer in status and, when a
-// file is there (found), its permissions, which the new file keeps.
+// file is there (found), its permissions, which the new file keeps. A refusal keeps in error
+// the error number that the system gave (EACCES, ENOTDIR, EISDIR for a folder), 0 for one
+// that it did not (a device, a pipe).
 struct ReplaceableTarget {
     int status = kFileNoError;
     unsigned mode = 0644;
     bool found = false;
+    int error = 0;
 };
 ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 
@@ -156,9 +159,10 @@ ReplaceableTarget lookAtReplaceable(std::string const& posixPath);
 // refuses is refused before anything is written (kFileNotAFile, kFilePermission), and a
 // non-file stays refused when it takes the target's place while the new file is written.
 // A caller that looked at the target already (to refuse a non-file early) hands its look in
-// `seen` instead of the replacement looking again.
+// `seen` instead of the replacement looking again. A caller that names the reason of a failure
+// gets in `systemError` what FileReplacement::systemError() tells (below).
 int replaceFileSafely(FileSpec const& spec, void const* bytes, std::size_t size,
-                      ReplaceableTarget const* seen = nullptr);
+                      ReplaceableTarget const* seen = nullptr, int* systemError = nullptr);
 
 // The same replacement written in pieces as they are made, so that a large file need not be
 // held whole first: begin() looks at the target and opens the temporary file beside it,
@@ -194,6 +198,11 @@ public:
     // Deletes the temporary file; the target stays as it was.
     void abandon();
     bool isOpen() const { return mFd >= 0; }
+    // Why the replacement failed in the system's terms: the error number of the system call
+    // that failed first (ENOSPC, EFBIG, ENOENT, ...), for a message to name; 0 while nothing
+    // failed, and for a refusal of the layer's own that no call gave (a device in the
+    // target's place).
+    int systemError() const { return mSystemError; }
 
 private:
     int openTemporary(FileSpec const& spec);
@@ -207,6 +216,7 @@ private:
     bool mFound = false;
     bool mOnlyIfFree = false;
     int mStatus = kFileParameter;
+    int mSystemError = 0;
 };
 
 // The numbered-name scheme for a file that must not overwrite another: chart.png becomes

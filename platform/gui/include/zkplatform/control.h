@@ -56,8 +56,9 @@ public:
   bool hasFocus() const;
 
 protected:
-  // Each kind of control makes its widget after this base and hands it over here.
-  void attach(QWidget* widget) { mWidget = widget; }
+  // Each kind of control makes its widget after this base and hands it over here. A control
+  // that takes the keys shows that it has them, by a ring along its edges.
+  void attach(QWidget* widget);
 
 private:
   void place();

@@ -16,7 +16,8 @@
 // Each key goes first to Event_KeyDown with its text; keys without a character of their own
 // arrive as control characters (28-31 left, right, up, down; 1 home, 4 end, 11 page up,
 // 12 page down). A key the event consumes (true) gets no further handling. The list's own
-// search by typed text is off, and a double-click opens no folder by itself.
+// search by typed text is off, and a double-click opens no folder by itself. Copy (Ctrl+C)
+// puts the selected row's text on the clipboard, and does nothing without a selection.
 //
 // In a hierarchical list the keys of the desktop toolkits' tree lists open and close the
 // selected folder row: Right opens a closed folder, and from an open one selects its first

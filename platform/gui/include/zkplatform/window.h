@@ -50,14 +50,24 @@ public:
 
   // Places a control in the content area; the control stays the program's.
   void addControl(Control& control);
+  // The order in which Tab gives the keys to these controls (Shift+Tab the other way), each
+  // after the one before it; a control not shown is passed over. The window's other controls
+  // follow the last.
+  void setTabOrder(const std::vector<Control*>& controls);
   // The name of the control that has the keyboard, empty when none has.
   std::string focusedControlName() const;
   // Leaves no control with the keyboard.
   void clearFocus();
   // Waits, handling events, until the window is drawn on its screen (at most timeoutMs), then
   // saves it as it is on screen, menu bar included, in the picture type that the name's
-  // extension gives (.png, .jpg, ...). False when either fails.
-  bool saveScreenshot(const std::string& path, int timeoutMs = 5000) const;
+  // extension gives (.png, .jpg, ...). The picture is written beside the file and takes its
+  // place once whole, so a failed save leaves what had the name as it was. False when either
+  // fails; systemError is then the error number of the system call that failed, 0 for a
+  // failure of no call (the window never shown, a name of no type, a device in the file's
+  // place).
+  static constexpr int kScreenshotTimeoutMs = 5000;
+  bool saveScreenshot(const std::string& path, int timeoutMs, int& systemError) const;
+  bool saveScreenshot(const std::string& path, int timeoutMs = kScreenshotTimeoutMs) const;
   // Whether the name's extension gives a picture type a screenshot can be saved in (in any
   // case of letters), and those extensions, each with its dot.
   static bool canSaveScreenshotAs(const std::string& path);

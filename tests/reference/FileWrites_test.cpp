@@ -1,0 +1,332 @@
+// What the browser leaves when a file it writes cannot be written whole: the export's files and
+// the screenshot, in both editions. Each failure names the file and the system's reason for the
+// call that failed, ends with status 1, and leaves what stood under the name as it was, with
+// nothing of its own beside it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace filewrites {
+
+using programs::ProgramRun;
+using programs::ProgramStart;
+using programs::runProgramAs;
+
+const char* const en = ZK_REFERENCE_EXECUTABLE;
+const char* const de = ZK_REFERENZ_EXECUTABLE;
+
+bool english(const char* program) { return program == std::string(en); }
+
+// The C library's German messages need a German locale: the test's own, made by localedef from
+// the system's locale sources into a folder that LOCPATH points the programs at, so that what
+// the machine has installed makes no difference. The folder is empty where none can be made,
+// and the programs then find no German locale at all, as on a machine that has none.
+struct PrivateLocales {
+  QTemporaryDir folder;
+  bool german = false;
+  PrivateLocales() {
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", folder.filePath("de_DE.UTF-8")});
+    german = localedef.waitForFinished(60000) && QDir(folder.filePath("de_DE.UTF-8/LC_MESSAGES")).exists();
+  }
+};
+
+const PrivateLocales& privateLocales() {
+  static const PrivateLocales locales;
+  return locales;
+}
+
+// The environment of a terminal without a desktop, where the toolkit draws off screen, and
+// without a language of the user's: the edition alone chooses the language of the reasons.
+QProcessEnvironment plainEnvironment(const QString& locales) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"}) environment.remove(variable);
+  environment.insert("LOCPATH", locales);
+  return environment;
+}
+
+// The start in a folder: none of these runs needs a display.
+ProgramStart startIn(const QString& folder) {
+  ProgramStart start;
+  start.folder = folder;
+  start.environment = plainEnvironment(privateLocales().folder.path());
+  return start;
+}
+
+// The system's words for an error in the edition's language: German only where the German
+// locale could be made.
+struct Reason {
+  const char* inEnglish;
+  const char* inGerman;
+  const char* of(const char* program) const {
+    return english(program) || !privateLocales().german ? inEnglish : inGerman;
+  }
+};
+const Reason kFileTooLarge = {"File too large", "Die Datei ist zu gro\u00df"};
+const Reason kDiskFull = {"No space left on device", "Auf dem Ger\u00e4t ist kein Speicherplatz mehr verf\u00fcgbar"};
+const Reason kNoSuchFile = {"No such file or directory", "Datei oder Verzeichnis nicht gefunden"};
+const Reason kNotAFolder = {"Not a directory", "Ist kein Verzeichnis"};
+
+// Every name in the folder, hidden ones too.
+QStringList entriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The first bytes of a file, enough to tell its content.
+std::string contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(64).toStdString() : "(unreadable)";
+}
+
+bool writeContent(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const char* const kOldContent = "the file as it was before";
+
+// The line of an export file that could not be written, with the system's reason.
+std::string exportFailure(const char* program, const QString& file, const char* reason) {
+  return (english(program) ? "zkReference: The export file could not be written: "
+                           : "zkReferenz: Die Exportdatei konnte nicht geschrieben werden: ") +
+         file.toStdString() + " (" + reason + ")";
+}
+
+// The line of a screenshot that could not be saved, with the system's reason.
+std::string screenshotFailure(const char* program, const QString& file, const char* reason) {
+  return (english(program) ? "zkReference: the window could not be saved to "
+                           : "zkReferenz: das Fenster konnte nicht gesichert werden: ") +
+         file.toStdString() + " (" + reason + ")";
+}
+
+// The lines of the program's own in what it wrote, without what the toolkit may say besides.
+std::string ownLines(const char* program, const std::string& err) {
+  const QString own = english(program) ? "zkReference: " : "zkReferenz: ";
+  QStringList lines;
+  for (const QString& line : QString::fromStdString(err).split('\n'))
+    if (line.startsWith(own)) lines << line;
+  return lines.join('\n').toStdString();
+}
+
+// A full disk: the program runs in a mount namespace of its own (unshare, as this user mapped
+// to root there) in which the folder "disk" is a file system of `size` bytes, filled from the
+// folder "seed" first; what it holds at the end is copied to the folder "after". "@" in the
+// arguments is the disk. Status 125 is a disk that could not be made.
+constexpr int kNoDisk = 125;
+
+const char kOnSmallDisk[] =
+    "disk=$1; size=$2; shift 2\n"
+    "mount -t tmpfs -o size=$size zkdisk \"$disk\" && cp -a \"$disk/../seed/.\" \"$disk/\" || exit 125\n"
+    "(cd \"$disk\" && exec \"$@\"); status=$?\n"
+    "cp -a \"$disk/.\" \"$disk/../after/\"\n"
+    "exit $status\n";
+
+bool smallDisksCanBeMade() {
+  QProcess probe;
+  probe.start("unshare", {"-Urm", "true"});
+  return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+ProgramRun runOnSmallDisk(const char* program, QStringList arguments, const QTemporaryDir& root, const char* size) {
+  for (const char* folder : {"disk", "seed", "after"}) QDir(root.path()).mkpath(folder);
+  const QString disk = root.filePath("disk");
+  for (QString& word : arguments) word.replace("@", disk);
+  return runProgramAs("unshare", QStringList{"-Urm", "sh", "-c", kOnSmallDisk, "sh", disk, size, program} + arguments,
+                      startIn(root.path()));
+}
+
+std::string functionsFile(const char* program) { return english(program) ? "t_functions_en.txt" : "t_functions_de.txt"; }
+
+// Under a file-size limit the export used to end by SIGXFSZ (status 153, no word) and leave its
+// half-written temporary file in the folder.
+TEST(BrowserFileWrites, AnExportPastTheFileSizeLimitSaysSoAndLeavesNothingOfItsOwn) {
+  for (const char* program : {en, de}) {
+    SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QString::fromStdString(functionsFile(program)));
+    ASSERT_TRUE(writeContent(target, kOldContent));
+    ProgramStart start = startIn(folder.path());
+    start.fileSizeLimit = 4096;
+    const ProgramRun run = runProgramAs(program, {"--export", folder.path()}, start);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(ownLines(program, run.err), exportFailure(program, target, kFileTooLarge.of(program)));
+    EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), QFileInfo(target).fileName().toStdString());
+    EXPECT_EQ(contentOf(target), kOldContent);
+  }
+}
+
+// A screenshot in place of an older picture is written beside it and takes its place once whole:
+// past the file-size limit it used to end by SIGXFSZ (status 153, no word) with the picture cut
+// short, and on a full disk it said that it could not save, without why, over a cut picture.
+TEST(BrowserFileWrites, AScreenshotThatCannotBeWrittenWholeLeavesTheOlderPictureAsItWas) {
+  for (const char* program : {en, de}) {
+    SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath("old.bmp");
+    ASSERT_TRUE(writeContent(target, kOldContent));
+    ProgramStart start = startIn(folder.path());
+    start.fileSizeLimit = 100 * 1024;
+    const ProgramRun run = runProgramAs(program, {"--screenshot", target}, start);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(ownLines(program, run.err), screenshotFailure(program, target, kFileTooLarge.of(program)));
+    EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), "old.bmp");
+    EXPECT_EQ(contentOf(target), kOldContent);
+  }
+}
+
+// Each failure is said with the reason of the call that failed. A full disk and a folder that
+// takes no files used to read "(Input/output error)", as every failure did but the few the
+// message's own table knew. "@" is a folder of the test's own.
+TEST(BrowserFileWrites, AFailedExportGivesTheReasonOfTheCallThatFailed) {
+  const struct {
+    const char* folder;
+    const Reason& reason;
+  } cases[] = {
+      {"/proc/self", kNoSuchFile},  // a folder in which no file can be made
+      {"/proc", kNoSuchFile},
+      {"@/missing", kNoSuchFile},
+      {"@/a-file", kNotAFolder},
+  };
+  for (const char* program : {en, de}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " --export " + c.folder);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      ASSERT_TRUE(writeContent(folder.filePath("a-file"), kOldContent));
+      const QString named = QString(c.folder).replace("@", folder.path());
+      const ProgramRun run = runProgramAs(program, {"--export", named}, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 1) << run.err;
+      const QString file = named + "/" + QString::fromStdString(functionsFile(program));
+      EXPECT_EQ(ownLines(program, run.err), exportFailure(program, file, c.reason.of(program)));
+      EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), "a-file");
+    }
+  }
+}
+
+// On a full disk the screenshot said that it could not save, without why, over a cut picture,
+// and the export gave "(Input/output error)".
+TEST(BrowserFileWrites, OnAFullDiskEachSaysWhyAndLeavesTheOlderFileAsItWas) {
+  if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
+  for (const char* program : {en, de}) {
+    for (const bool screenshot : {true, false}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + (screenshot ? " --screenshot" : " --export"));
+      QTemporaryDir root;
+      ASSERT_TRUE(root.isValid());
+      QDir(root.path()).mkpath("seed");
+      const QString name = screenshot ? "old.bmp" : QString::fromStdString(functionsFile(program));
+      ASSERT_TRUE(writeContent(root.filePath("seed/" + name), kOldContent));
+      const QStringList arguments = screenshot ? QStringList{"--screenshot", "@/old.bmp"} : QStringList{"--export", "@"};
+      const ProgramRun run = runOnSmallDisk(program, arguments, root, "64k");
+      ASSERT_TRUE(run.finished);
+      ASSERT_NE(run.status, kNoDisk) << run.err;
+      EXPECT_EQ(run.status, 1) << run.err;
+      const QString target = root.filePath("disk/" + name);
+      const char* const reason = kDiskFull.of(program);
+      EXPECT_EQ(ownLines(program, run.err),
+                screenshot ? screenshotFailure(program, target, reason) : exportFailure(program, target, reason));
+      EXPECT_EQ(entriesOf(root.filePath("after")).join(" ").toStdString(), name.toStdString());
+      EXPECT_EQ(contentOf(root.filePath("after/" + name)), kOldContent);
+    }
+  }
+}
+
+// The reason is in the edition's language, not the user's: the English edition in a German
+// locale gives the system's English (the screenshot's toolkit used to take the user's locale
+// for its own), the German edition in any locale the system's German.
+TEST(BrowserFileWrites, TheReasonIsInTheEditionsLanguageWhateverTheUsersLocale) {
+  if (!privateLocales().german)
+    GTEST_SKIP() << "no German locale could be made with localedef (the system's locale sources are missing)";
+  for (const char* program : {en, de}) {
+    for (const char* language : {"de_DE.UTF-8", "C.UTF-8", ""}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " LANG=" + language);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      ProgramStart start = startIn(folder.path());
+      if (*language) start.environment.insert("LANG", language);
+      const QString shot = folder.filePath("missing/shot.png");
+      const ProgramRun run = runProgramAs(program, {"--screenshot", shot}, start);
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_EQ(ownLines(program, run.err),
+                screenshotFailure(program, shot, english(program) ? kNoSuchFile.inEnglish : kNoSuchFile.inGerman));
+    }
+  }
+}
+
+// Where the system has no German locale, it has no German words for its reasons either: the
+// German edition gives the system's English.
+TEST(BrowserFileWrites, WithoutAGermanLocaleTheGermanEditionGivesTheSystemsEnglishReason) {
+  QTemporaryDir folder, noLocales;
+  ASSERT_TRUE(folder.isValid() && noLocales.isValid());
+  ProgramStart start = startIn(folder.path());
+  start.environment = plainEnvironment(noLocales.path());
+  start.environment.insert("LANG", "de_DE.UTF-8");
+  const QString missing = folder.filePath("missing");
+  const ProgramRun run = runProgramAs(de, {"--export", missing}, start);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inEnglish));
+}
+
+// A folder named relative to the working folder, "." and ".." among its names, is written
+// into: the export used to refuse every such name as "(Invalid argument)".
+TEST(BrowserFileWrites, AnExportIntoAFolderNamedWithDotsIsWritten) {
+  for (const char* program : {en, de}) {
+    for (const char* named : {".", "inner/..", "./inner", "inner"}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " --export " + named);
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid() && QDir(folder.path()).mkpath("inner"));
+      const ProgramRun run = runProgramAs(program, {"--export", named}, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 0) << run.err;
+      const QString written = QDir(folder.path()).filePath(QString(named) + "/" + QString::fromStdString(functionsFile(program)));
+      EXPECT_TRUE(QFileInfo(written).isFile()) << written.toStdString();
+    }
+  }
+}
+
+// A name is the bytes it was given, as the export's folder is: a byte that is no UTF-8
+// ("shot\xff.png") used to become U+FFFD, and the picture was saved under another name.
+TEST(BrowserFileWrites, AScreenshotIsSavedUnderTheBytesOfItsNameAsGiven) {
+  for (const char* program : {en, de}) {
+    SCOPED_TRACE(QFileInfo(program).fileName().toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string command = "cd '" + folder.path().toStdString() + "' && QT_QPA_PLATFORM=offscreen '" + program +
+                                "' --screenshot \"$(printf 'shot\\377.png')\" 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shot\xff.png"});
+    std::ifstream written(folder.path().toStdString() + "/shot\xff.png", std::ios::binary);
+    char signature[8] = {};
+    written.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+  }
+}
+
+}  // namespace filewrites
