@@ -316,13 +316,17 @@ void noteMissingTexts(const ShapedText& text, GlyphRun& run) {
 double tabStop(double pen) { return (std::floor(pen / kTabInterval) + 1.0) * kTabInterval; }
 
 // Pen positions from the advances, a tab reaching the next tab stop; control characters go.
-void place(const ShapedText& text, GlyphRun& run) {
+// A mark on a tab shares its cluster: only the tab's own glyph ends the tab.
+void place(const ShapedText& text, GlyphRun& run, std::vector<TabEnd>* tabEnds) {
   double pen = 0;
   std::size_t kept = 0;
   for (PlacedGlyph glyph : run.glyphs) {
-    if (glyph.font == 0 && text.unit(glyph.cluster) == U'\t') glyph.advance = tabStop(pen) - pen;
+    bool const tab = glyph.font == 0 && text.unit(glyph.cluster) == U'\t';
+    if (tab) glyph.advance = tabStop(pen) - pen;
     glyph.x += pen;
     pen += glyph.advance;
+    if (tab && tabEnds != nullptr && (tabEnds->empty() || tabEnds->back().unit != glyph.cluster))
+      tabEnds->push_back({glyph.cluster, pen});
     if (glyph.glyph != kNoGlyph) run.glyphs[kept++] = glyph;
   }
   run.glyphs.resize(kept);
@@ -331,14 +335,15 @@ void place(const ShapedText& text, GlyphRun& run) {
 
 }  // namespace
 
-int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run) {
+int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run,
+              std::vector<TabEnd>* tabEnds) {
   hb_direction_t direction = HB_DIRECTION_INVALID;
   if (!shapeRange(font, face, text, text.offset, text.length, 0, direction, run.glyphs)) {
     run.glyphs.clear();
     return kTextShapingFailed;
   }
   if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
-  place(text, run);
+  place(text, run, tabEnds);
   noteMissingTexts(text, run);
   return kTextOK;
 }

@@ -3,6 +3,7 @@
 // fallback faces, and tabs and other control characters as white space or nothing.
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/font.h>
+#include <zkplatform/shapecache.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
 
@@ -328,6 +329,38 @@ TEST(FontTypes, PiecesAfterTabsStartWhereTheLineDrawsThem) {
   EXPECT_NEAR(starts[0], kTabInterval, 1e-9);
   EXPECT_EQ(tabbedPieceStarts(**font, lines.data(), 8, 5, lines.size(), starts), kTextParameterError);
   EXPECT_EQ(tabbedPieceStarts(**font, nullptr, 0, 0, 0, starts), kTextParameterError);
+}
+
+// The stops of a long line, taken from one shaping of it, are to the last bit those of the line
+// shaped up to and with each tab: kerned pairs and ligatures before tabs, characters from fallback
+// faces, a mark on a tab, runs of tabs, a line that begins with figures before its first letter
+// and lines of a longer text.
+TEST(FontTypes, TheStopsOfALongTabbedLineAreThoseOfItsLinesUpToEachTab) {
+  std::u16string const words[] = {u"AV", u"To", u"office", u"12.5", u"\u2603", u"\t\u0301x", u"\t\t", u"W", u"ffi"};
+  std::u16string line = u"1,250\t";
+  for (int i = 0; line.size() < 2000; ++i) line += words[(i * 7) % std::size(words)] + (i % 3 ? u"\t" : u" ");
+  std::u16string const text = u"first\tline\r" + line + u"\rlast\t";
+  std::size_t const offset = text.find(u'\r') + 1, length = line.size();
+  for (const char* family : {"Liberation Sans", "DejaVu Serif", "Nimbus Roman"}) {
+    SCOPED_TRACE(family);
+    auto font = findFamily(family, 11);
+    ASSERT_TRUE(font);
+    std::vector<double> expected;
+    GlyphRun upToTab;
+    for (std::size_t i = offset; i < offset + length; ++i) {
+      if (text[i] != u'\t') continue;
+      ASSERT_EQ(shapeLine(**font, text.data(), offset, i + 1 - offset, text.size(), upToTab), kTextOK);
+      expected.push_back(upToTab.advance);
+    }
+    ShapeCache::shared().clear();
+    std::vector<double> starts;
+    ASSERT_EQ(tabbedPieceStarts(**font, text.data(), offset, length, text.size(), starts), kTextOK);
+    ASSERT_EQ(starts.size(), expected.size());
+    EXPECT_GT(starts.size(), 500u);
+    for (std::size_t i = 0; i < starts.size(); ++i) ASSERT_EQ(starts[i], expected[i]) << "tab " << i;
+    // Nothing of the line is kept to find the stops.
+    EXPECT_EQ(ShapeCache::shared().size(), 0u);
+  }
 }
 
 }  // namespace
