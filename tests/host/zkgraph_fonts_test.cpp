@@ -406,6 +406,52 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
 }
 
+// Codes at which no face has a glyph draw nothing in the PNG: the control characters, among them
+// the codes 0x80 to 0x9F, at which the symbol fonts have none. The SVG's text leaves them out as the
+// PDF's does, so that librsvg draws no box for them either: its drawing has ink only about where
+// the PNG has, in every face.
+TEST_F(ZkgraphFonts, CharactersThatDrawNothingAreLeftOutOfTheSVGsText)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    std::string controls;
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", code);
+        controls += escape;
+    }
+    controls += "\\u0001\\u001f\\u007f";
+    char const* const families[] = {"Symbol", "Zapf Dingbats", "Liberation Sans"};
+    std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight * 3) + ")\n";
+    for (int i = 0; i < 3; ++i)
+        statements += "AddText(20;" + std::to_string(50 + kHeight * i) + ";\"a" + controls + "b\";\"" + families[i] +
+                      "\";" + std::to_string(kSize) + ";plain;black)\n";
+    fs::path const folder = drawScript("controls", statements);
+    std::ifstream in(folder / "saved.svg");
+    std::string const svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int code : {0x01, 0x1F, 0x7F, 0x80, 0x85, 0x9F, 0xFFFD}) {
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(code));
+        EXPECT_EQ(svg.find(reference), std::string::npos) << reference;
+    }
+    EXPECT_EQ(svgTexts(folder / "saved.svg").characters, "\u03b1\u03b2\u2741\u2742ab");
+    zkplatform::RgbaImage const own = decoded(folder / "saved.png");
+    zkInk const drawn = rendered(folder / "saved.svg", "");
+    ASSERT_GT(drawn.count(), 0);
+    zkplatform::RgbaImage const viewed = decoded(folder / "saved.svg.png");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(families[i]);
+        zkInk const png = inkOf(cutOut(own, 0, kHeight * i)), rsvg = inkOf(cutOut(viewed, 0, kHeight * i));
+        ASSERT_GT(png.count(), 150);
+        ASSERT_GT(rsvg.count(), 150);
+        int const margin = kSize / 4;
+        EXPECT_GE(rsvg.left, png.left - margin);
+        EXPECT_LE(rsvg.right, png.right + margin);
+        EXPECT_GE(rsvg.top, png.top - margin);
+        EXPECT_LE(rsvg.bottom, png.bottom + margin);
+        EXPECT_LT(rsvg.count(), 2 * png.count());
+    }
+}
+
 // A chart's labels in the default font name it, the family it is drawn in and that one's kind.
 TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
 {

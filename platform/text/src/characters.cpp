@@ -16,4 +16,6 @@ bool isCombiningMark(char32_t c) {
   }
 }
 
+bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace zkplatform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include <zkplatform/characters.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
 
@@ -44,8 +45,6 @@ namespace {
 
 // A control character's glyph that draws nothing and takes no room.
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
-
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // The code points that Unicode keeps out of interchange: no document's text takes them.
 bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
@@ -87,7 +86,7 @@ bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<Pla
   for (PlacedGlyph& glyph : glyphs) {
     unsigned next = 0;
     char32_t const c = text.at(glyph.cluster, next);
-    if (isControl(c)) {
+    if (isControlCharacter(c)) {
       hb_codepoint_t blank = 0;
       glyph.glyph = c == U'\t' && hb_font_get_nominal_glyph(face.hb, U' ', &blank) ? blank : kNoGlyph;
       glyph.x = glyph.y = glyph.advance = 0;
@@ -304,7 +303,7 @@ void noteMissingTexts(const ShapedText& text, GlyphRun& run) {
       made.count = static_cast<std::uint32_t>(end - i);
       for (unsigned unit = glyphs[i].cluster, next = 0; unit < last; unit = next) {
         char32_t const c = text.at(unit, next);
-        if (!isControl(c) && !isNoncharacter(c)) appendUtf8(c, made.utf8);
+        if (!isControlCharacter(c) && !isNoncharacter(c)) appendUtf8(c, made.utf8);
       }
       run.missingTexts.push_back(std::move(made));
     }
