@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../zkCharactersNoFaceHas.h"
 #include "zkHostFolder.h"
 #include "zkPictureChecks.h"
 #include "zkplatform/fmx.h"
@@ -340,15 +341,21 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
     }
 }
 
-// Characters that no installed face has (no CJK face is installed) show a box of ink in every
-// installed family, in every picture and in poppler's drawing of the PDFs, where the same boxes
-// stand in the same places; the PDFs' text and the SVG's hold the characters themselves.
+// Characters that no installed face has (private-use ones, as fontconfig finds them) show a box
+// of ink in every installed family, in every picture and in poppler's drawing of the PDFs, where
+// the same boxes stand in the same places; the PDFs' text and the SVG's hold the characters
+// themselves.
 TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
 {
     for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
         ASSERT_TRUE(haveTool(tool)) << tool;
     std::vector<std::string> const families = installedFamilies();
     ASSERT_GE(families.size(), 15u);
+    std::u32string const none = privateUseCharactersNoFaceHas(2);
+    ASSERT_EQ(none.size(), 2u);
+    std::string const boxed = utf8Of(none[0]) + utf8Of(none[1]);
+    char references[32];
+    std::snprintf(references, sizeof references, "&#x%04x;&#x%04x;", unsigned(none[0]), unsigned(none[1]));
     // Each family on a row of its own: the text with the two characters, and beside it without.
     fs::path const folder = mFolder / "missing";
     fs::create_directories(folder);
@@ -357,7 +364,7 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     for (std::size_t i = 0; i < families.size(); ++i)
         for (int column = 0; column < 2; ++column)
             script << "AddText(" << 20 + column * kWidth << ";" << 50 + kHeight * int(i) << ";\""
-                   << (column == 0 ? "a\u4E2D\u6587b" : "ab") << "\";\"" << families[i] << "\";" << kSize
+                   << (column == 0 ? "a" + boxed + "b" : "ab") << "\";\"" << families[i] << "\";" << kSize
                    << ";plain;black)\n";
     script << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\nSaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
     script.close();
@@ -398,12 +405,12 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     }));
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
-        EXPECT_EQ(timesFound(text, "\u4E2D\u6587"), families.size()) << pdf;
-        EXPECT_EQ(timesFound(text, "a\u4E2D\u6587b"), families.size() - symbolFaces) << pdf;
+        EXPECT_EQ(timesFound(text, boxed), families.size()) << pdf;
+        EXPECT_EQ(timesFound(text, "a" + boxed + "b"), families.size() - symbolFaces) << pdf;
     }
     std::ifstream svgFile(folder / "saved.svg");
     std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
+    EXPECT_EQ(timesFound(svg, references), families.size());
 }
 
 // Codes at which no face has a glyph draw nothing in the PNG: the control characters, among them
