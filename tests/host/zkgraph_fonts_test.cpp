@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../zkCharactersNoFaceHas.h"
 #include "zkHostFolder.h"
 #include "zkPictureChecks.h"
 #include "zkplatform/fmx.h"
@@ -340,15 +341,21 @@ TEST_F(ZkgraphFonts, EveryKindOfFaceDrawsItsGlyphsInEveryOutput)
     }
 }
 
-// Characters that no installed face has (no CJK face is installed) show a box of ink in every
-// installed family, in every picture and in poppler's drawing of the PDFs, where the same boxes
-// stand in the same places; the PDFs' text and the SVG's hold the characters themselves.
+// Characters that no installed face has (private-use ones, as fontconfig finds them) show a box
+// of ink in every installed family, in every picture and in poppler's drawing of the PDFs, where
+// the same boxes stand in the same places; the PDFs' text and the SVG's hold the characters
+// themselves.
 TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
 {
     for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
         ASSERT_TRUE(haveTool(tool)) << tool;
     std::vector<std::string> const families = installedFamilies();
     ASSERT_GE(families.size(), 15u);
+    std::u32string const none = privateUseCharactersNoFaceHas(2);
+    ASSERT_EQ(none.size(), 2u);
+    std::string const boxed = utf8Of(none[0]) + utf8Of(none[1]);
+    char references[32];
+    std::snprintf(references, sizeof references, "&#x%04x;&#x%04x;", unsigned(none[0]), unsigned(none[1]));
     // Each family on a row of its own: the text with the two characters, and beside it without.
     fs::path const folder = mFolder / "missing";
     fs::create_directories(folder);
@@ -357,7 +364,7 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     for (std::size_t i = 0; i < families.size(); ++i)
         for (int column = 0; column < 2; ++column)
             script << "AddText(" << 20 + column * kWidth << ";" << 50 + kHeight * int(i) << ";\""
-                   << (column == 0 ? "a\u4E2D\u6587b" : "ab") << "\";\"" << families[i] << "\";" << kSize
+                   << (column == 0 ? "a" + boxed + "b" : "ab") << "\";\"" << families[i] << "\";" << kSize
                    << ";plain;black)\n";
     script << "SaveAsPNGFile(\"saved.png\")\nSaveAsPDFFile(\"saved.pdf\")\nSaveAsSVGFile(\"saved.svg\")\nCloseDrawing()\n";
     script.close();
@@ -398,12 +405,58 @@ TEST_F(ZkgraphFonts, ACharacterNoFaceHasIsABoxInEveryFaceAndItselfInTheText)
     }));
     for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
         std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
-        EXPECT_EQ(timesFound(text, "\u4E2D\u6587"), families.size()) << pdf;
-        EXPECT_EQ(timesFound(text, "a\u4E2D\u6587b"), families.size() - symbolFaces) << pdf;
+        EXPECT_EQ(timesFound(text, boxed), families.size()) << pdf;
+        EXPECT_EQ(timesFound(text, "a" + boxed + "b"), families.size() - symbolFaces) << pdf;
     }
     std::ifstream svgFile(folder / "saved.svg");
     std::string const svg((std::istreambuf_iterator<char>(svgFile)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(timesFound(svg, "&#x4e2d;&#x6587;"), families.size());
+    EXPECT_EQ(timesFound(svg, references), families.size());
+}
+
+// Codes at which no face has a glyph draw nothing in the PNG: the control characters, among them
+// the codes 0x80 to 0x9F, at which the symbol fonts have none. The SVG's text leaves them out as the
+// PDF's does, so that librsvg draws no box for them either: its drawing has ink only about where
+// the PNG has, in every face.
+TEST_F(ZkgraphFonts, CharactersThatDrawNothingAreLeftOutOfTheSVGsText)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    std::string controls;
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", code);
+        controls += escape;
+    }
+    controls += "\\u0001\\u001f\\u007f";
+    char const* const families[] = {"Symbol", "Zapf Dingbats", "Liberation Sans"};
+    std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight * 3) + ")\n";
+    for (int i = 0; i < 3; ++i)
+        statements += "AddText(20;" + std::to_string(50 + kHeight * i) + ";\"a" + controls + "b\";\"" + families[i] +
+                      "\";" + std::to_string(kSize) + ";plain;black)\n";
+    fs::path const folder = drawScript("controls", statements);
+    std::ifstream in(folder / "saved.svg");
+    std::string const svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int code : {0x01, 0x1F, 0x7F, 0x80, 0x85, 0x9F, 0xFFFD}) {
+        char reference[16];
+        std::snprintf(reference, sizeof reference, "&#x%04x;", unsigned(code));
+        EXPECT_EQ(svg.find(reference), std::string::npos) << reference;
+    }
+    EXPECT_EQ(svgTexts(folder / "saved.svg").characters, "\u03b1\u03b2\u2741\u2742ab");
+    zkplatform::RgbaImage const own = decoded(folder / "saved.png");
+    zkInk const drawn = rendered(folder / "saved.svg", "");
+    ASSERT_GT(drawn.count(), 0);
+    zkplatform::RgbaImage const viewed = decoded(folder / "saved.svg.png");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(families[i]);
+        zkInk const png = inkOf(cutOut(own, 0, kHeight * i)), rsvg = inkOf(cutOut(viewed, 0, kHeight * i));
+        ASSERT_GT(png.count(), 150);
+        ASSERT_GT(rsvg.count(), 150);
+        int const margin = kSize / 4;
+        EXPECT_GE(rsvg.left, png.left - margin);
+        EXPECT_LE(rsvg.right, png.right + margin);
+        EXPECT_GE(rsvg.top, png.top - margin);
+        EXPECT_LE(rsvg.bottom, png.bottom + margin);
+        EXPECT_LT(rsvg.count(), 2 * png.count());
+    }
 }
 
 // A character that no installed face has, as fontconfig answers, from scripts few machines have

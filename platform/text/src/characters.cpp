@@ -135,4 +135,6 @@ std::size_t characterCutAfter(std::u32string_view text, std::size_t at) { return
 std::size_t characterCutBefore(std::u16string_view text, std::size_t at) { return cutBefore(Points16{text}, text.size(), at); }
 std::size_t characterCutAfter(std::u16string_view text, std::size_t at) { return cutAfter(Points16{text}, text.size(), at); }
 
+bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 }  // namespace zkplatform

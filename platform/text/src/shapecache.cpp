@@ -53,11 +53,28 @@ bool ShapeCache::find(const std::string& key, GlyphRun& run, bool glyphs) const 
   return true;
 }
 
+// An entry's share of the bound: the map's node (the key and the entry) with its bucket's link, and
+// what the key, the entry's vectors and their texts hold beyond it.
+std::size_t ShapeCache::bytesOf(const std::string& key, const GlyphRun& run) {
+  std::size_t bytes = sizeof(std::pair<const std::string, Entry>) + 2 * sizeof(void*) + key.size();
+  bytes += run.glyphs.size() * sizeof(PlacedGlyph);
+  for (const Font& font : run.fallbackFonts) bytes += sizeof(Font) + font.file.size() + font.family.size();
+  for (const MissingText& text : run.missingTexts) bytes += sizeof(MissingText) + text.utf8.size();
+  return bytes;
+}
+
 void ShapeCache::store(const std::string& key, const GlyphRun& run) {
+  std::size_t const bytes = bytesOf(key, run);
   std::lock_guard<std::mutex> lock(mMutex);
-  if (mEntries.size() >= mCapacity && mEntries.find(key) == mEntries.end()) mEntries.clear();
-  mEntries.insert_or_assign(key, Entry{run.glyphs, run.fallbackFonts, run.missingTexts, run.joinedTexts, run.advance,
-                                       run.underlinePosition, run.underlineThickness, false, InkBox{}});
+  if (auto found = mEntries.find(key); found != mEntries.end()) {
+    mBytes -= found->second.bytes;
+    mEntries.erase(found);
+  }
+  if (bytes > mBound.lineBytes()) return;
+  if (mEntries.size() >= mBound.lines || mBytes + bytes > mBound.bytes) clear(lock);
+  mEntries.emplace(key, Entry{run.glyphs, run.fallbackFonts, run.missingTexts, run.joinedTexts, run.advance,
+                              run.underlinePosition, run.underlineThickness, false, InkBox{}, bytes});
+  mBytes += bytes;
 }
 
 bool ShapeCache::findInk(const std::string& key, double& advance, InkBox& ink) const {
@@ -82,9 +99,19 @@ std::size_t ShapeCache::size() const {
   return mEntries.size();
 }
 
+std::size_t ShapeCache::bytes() const {
+  std::lock_guard<std::mutex> lock(mMutex);
+  return mBytes;
+}
+
 void ShapeCache::clear() {
   std::lock_guard<std::mutex> lock(mMutex);
+  clear(lock);
+}
+
+void ShapeCache::clear(const std::lock_guard<std::mutex>&) {
   mEntries.clear();
+  mBytes = 0;
 }
 
 }  // namespace zkplatform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include <zkplatform/characters.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
 
@@ -44,8 +45,6 @@ namespace {
 
 // A control character's glyph that draws nothing and takes no room.
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
-
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // The code points that Unicode keeps out of interchange: no document's text takes them.
 bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
@@ -87,7 +86,7 @@ bool blankControls(const OpenFace& face, const ShapedText& text, std::vector<Pla
   for (PlacedGlyph& glyph : glyphs) {
     unsigned next = 0;
     char32_t const c = text.at(glyph.cluster, next);
-    if (isControl(c)) {
+    if (isControlCharacter(c)) {
       hb_codepoint_t blank = 0;
       glyph.glyph = c == U'\t' && hb_font_get_nominal_glyph(face.hb, U' ', &blank) ? blank : kNoGlyph;
       glyph.x = glyph.y = glyph.advance = 0;
@@ -316,7 +315,7 @@ class RunClusters {
     std::size_t kept = 0;
     for (unsigned unit = mGlyphs[i].cluster, next = 0; unit < last; unit = next) {
       char32_t const c = mText.at(unit, next);
-      if (isControl(c) || isNoncharacter(c)) continue;
+      if (isControlCharacter(c) || isNoncharacter(c)) continue;
       appendUtf8(c, utf8);
       ++kept;
     }
@@ -363,13 +362,17 @@ void noteClusterTexts(const ShapedText& text, GlyphRun& run) {
 double tabStop(double pen) { return (std::floor(pen / kTabInterval) + 1.0) * kTabInterval; }
 
 // Pen positions from the advances, a tab reaching the next tab stop; control characters go.
-void place(const ShapedText& text, GlyphRun& run) {
+// A mark on a tab shares its cluster: only the tab's own glyph ends the tab.
+void place(const ShapedText& text, GlyphRun& run, std::vector<TabEnd>* tabEnds) {
   double pen = 0;
   std::size_t kept = 0;
   for (PlacedGlyph glyph : run.glyphs) {
-    if (glyph.font == 0 && text.unit(glyph.cluster) == U'\t') glyph.advance = tabStop(pen) - pen;
+    bool const tab = glyph.font == 0 && text.unit(glyph.cluster) == U'\t';
+    if (tab) glyph.advance = tabStop(pen) - pen;
     glyph.x += pen;
     pen += glyph.advance;
+    if (tab && tabEnds != nullptr && (tabEnds->empty() || tabEnds->back().unit != glyph.cluster))
+      tabEnds->push_back({glyph.cluster, pen});
     if (glyph.glyph != kNoGlyph) run.glyphs[kept++] = glyph;
   }
   run.glyphs.resize(kept);
@@ -378,14 +381,15 @@ void place(const ShapedText& text, GlyphRun& run) {
 
 }  // namespace
 
-int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run) {
+int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run,
+              std::vector<TabEnd>* tabEnds) {
   hb_direction_t direction = HB_DIRECTION_INVALID;
   if (!shapeRange(font, face, text, text.offset, text.length, 0, direction, run.glyphs)) {
     run.glyphs.clear();
     return kTextShapingFailed;
   }
   if (blankControls(face, text, run.glyphs)) FallbackFill(font, text, direction, run).fill();
-  place(text, run);
+  place(text, run, tabEnds);
   noteClusterTexts(text, run);
   return kTextOK;
 }

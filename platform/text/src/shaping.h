@@ -28,8 +28,16 @@ struct ShapedText {
   char32_t at(unsigned unit, unsigned& next) const;
 };
 
+// Where the pen stands right after a tab's glyph as the run is placed, by the tab's unit.
+struct TabEnd {
+  unsigned unit = 0;
+  double pen = 0;
+};
+
 // Shapes the text's range into the run: glyph offsets, advances and clusters as the shaper gives
-// them, the run's pen positions and total advance set. kTextOK or kTextShapingFailed.
-int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run);
+// them, the run's pen positions and total advance set. kTextOK or kTextShapingFailed. With
+// tabEnds, each tab's end is noted there too, in the order the glyphs are placed.
+int shapeText(const Font& font, const OpenFace& face, const ShapedText& text, GlyphRun& run,
+              std::vector<TabEnd>* tabEnds = nullptr);
 
 }  // namespace zkplatform::detail

@@ -31,6 +31,7 @@
 #include <zlib.h>
 
 #include "quartz_test_support.h"
+#include "../../zkCharactersNoFaceHas.h"
 #include "../../zkOnTwoProcessors.h"
 
 using namespace zkplatform;
@@ -785,11 +786,22 @@ struct Unsayable {
       {"characters no face has", missingCharacters},
   };
 
+  // Two characters that no installed face has, as fontconfig finds them.
+  static std::string const& charactersNoFaceHas() {
+    static std::string const text = [] {
+      std::string made;
+      for (char32_t c : privateUseCharactersNoFaceHas(2)) made += utf8Of(c);
+      return made;
+    }();
+    return text;
+  }
+
   static void missingCharacters(RecordingCanvas& c) {
     ASSERT_EQ(c.selectFont("Liberation Serif", 30, TextEncoding::UTF8), kDrawOK);
     c.setFillRGBA(0, 0, 0, 1);
+    ASSERT_FALSE(charactersNoFaceHas().empty());
     // A noncharacter is a box too, which stands for no text.
-    EXPECT_EQ(c.showTextAtPoint(10, 40, "a\u4E2D\u6587\uFFFFb"), kDrawOK);
+    EXPECT_EQ(c.showTextAtPoint(10, 40, "a" + charactersNoFaceHas() + "\uFFFFb"), kDrawOK);
   }
 
   static std::unique_ptr<DrawGradient> gradientOf(DrawColorSpace const& space) {
@@ -828,7 +840,7 @@ TEST(RecordingPdf, CharactersNoFaceHasAreInTheDocumentsText) {
   std::string text = runCommand("pdftotext -enc UTF-8 '" + path + "' -");
   text = text.substr(0, text.find('\n'));
   std::erase(text, ' ');
-  EXPECT_EQ(text, "a\u4E2D\u6587b");
+  EXPECT_EQ(text, "a" + Unsayable::charactersNoFaceHas() + "b");
   std::remove(path.c_str());
 }
 

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,15 +22,30 @@ namespace fs = std::filesystem;
 
 const char kFonts[] = "/usr/share/fonts/truetype/dejavu";
 
+// The variables that name a configuration other than the system's, which the catalogue leaves to
+// fontconfig whatever file it is given.
+const char* const kConfigurationVariables[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"};
+
 class FontConfigurationTest : public ::testing::Test {
  protected:
+  // The tests read configurations of their own: a run that names another one for the whole suite
+  // (fonts of its own added to the system's) has its variables set aside meanwhile.
   void SetUp() override {
+    for (const char* variable : kConfigurationVariables) {
+      const char* value = std::getenv(variable);
+      mSetAside.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(variable);
+    }
     mFolder = fs::temp_directory_path() / ("zk-fontconfiguration-" + std::to_string(getpid()));
     fs::remove_all(mFolder);
     fs::create_directories(mFolder / "conf.d");
     fs::create_directories(mFolder / "cache");
   }
-  void TearDown() override { fs::remove_all(mFolder); }
+  void TearDown() override {
+    fs::remove_all(mFolder);
+    for (std::size_t i = 0; i < mSetAside.size(); ++i)
+      if (mSetAside[i]) setenv(kConfigurationVariables[i], mSetAside[i]->c_str(), 1);
+  }
 
   std::string write(const std::string& name, const std::string& body) {
     fs::path const path = mFolder / name;
@@ -45,6 +62,7 @@ class FontConfigurationTest : public ::testing::Test {
   }
 
   fs::path mFolder;
+  std::vector<std::optional<std::string>> mSetAside;
 };
 
 std::set<std::string> filesOf(FcConfig* config) {

@@ -3,6 +3,7 @@
 // fallback faces, and tabs and other control characters as white space or nothing.
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/font.h>
+#include <zkplatform/shapecache.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "../../zkCharactersNoFaceHas.h"
 
 namespace zkplatform {
 namespace {
@@ -142,7 +145,11 @@ TEST(FontTypes, ACharacterTheFaceLacksComesFromTheFirstInstalledFaceThatHasIt) {
   EXPECT_EQ(snowman->family, "DejaVu Sans");
   EXPECT_TRUE(fallbackFace("Liberation Serif", false, false, U'\u2713').has_value());
   EXPECT_EQ(fallbackFace("Liberation Serif", false, false, U'Q')->file, closestFace("Liberation Serif", false, false)->file);
-  EXPECT_FALSE(fallbackFace("Liberation Serif", false, false, 0x0378).has_value());  // unassigned
+  // Characters that fontconfig says no face has: a private-use one and an unassigned one.
+  std::u32string const none = privateUseCharactersNoFaceHas(1) + unassignedCharacterNoFaceHas();
+  ASSERT_EQ(none.size(), 2u);
+  ASSERT_NE(none[1], 0u);
+  for (char32_t c : none) EXPECT_FALSE(fallbackFace("Liberation Serif", false, false, c).has_value()) << unsigned(c);
 
   auto serif = findFamily("Liberation Serif", 24);
   ASSERT_TRUE(serif);
@@ -188,16 +195,22 @@ const MissingCase kMissingCases[] = {
     {"URW Bookman", false},    {"Standard Symbols PS", false},
 };
 
-// A character no installed face has (no CJK face is installed, U+0378 is unassigned) never
-// vanishes: it shows a box of ink, the face's own where its missing glyph draws, else the box of
-// the first fallback face that draws one; the run says which characters its boxes stand for.
+// A character no installed face has (private-use and unassigned ones, as fontconfig finds them)
+// never vanishes: it shows a box of ink, the face's own where its missing glyph draws, else the box
+// of the first fallback face that draws one; the run says which characters its boxes stand for.
 TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
+  std::u32string const none = privateUseCharactersNoFaceHas(2);
+  char32_t const unassigned = unassignedCharacterNoFaceHas();
+  ASSERT_EQ(none.size(), 2u);
+  ASSERT_NE(unassigned, 0u);
+  std::string const first = utf8Of(none[0]);
   for (const MissingCase& c : kMissingCases) {
     SCOPED_TRACE(c.family);
     auto font = findFamily(c.family, 24);
     ASSERT_TRUE(font);
-    for (const auto& [text, second] : {std::pair<std::u16string, const char*>{u"a\u4E2D\u6587b", "\u6587"},
-                                        std::pair<std::u16string, const char*>{u"a\u4E2D\u0378b", "\u0378"}}) {
+    for (char32_t const other : {none[1], unassigned}) {
+      std::u16string const text = u"a" + utf16Of(none[0]) + utf16Of(other) + u"b";
+      std::string const second = utf8Of(other);
       GlyphRun const run = shaped(**font, text);
       ASSERT_EQ(run.glyphs.size(), 4u);
       double pen = 0;
@@ -222,7 +235,7 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
       ASSERT_EQ(run.missingTexts.size(), 2u);
       EXPECT_EQ(run.missingTexts[0].first, 1u);
       EXPECT_EQ(run.missingTexts[0].count, 1u);
-      EXPECT_EQ(run.missingTexts[0].utf8, "\u4E2D");
+      EXPECT_EQ(run.missingTexts[0].utf8, first);
       EXPECT_EQ(run.missingTexts[1].first, 2u);
       EXPECT_EQ(run.missingTexts[1].utf8, second);
       // The same from the cache, and from UTF-8.
@@ -230,9 +243,9 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
       ASSERT_EQ(again.missingTexts.size(), 2u);
       EXPECT_EQ(again.missingTexts[1].utf8, second);
       GlyphRun fromUtf8;
-      ASSERT_EQ(shapeLine(**font, std::string("a\u4E2D") + second + "b", fromUtf8), kTextOK);
+      ASSERT_EQ(shapeLine(**font, "a" + first + second + "b", fromUtf8), kTextOK);
       ASSERT_EQ(fromUtf8.missingTexts.size(), 2u);
-      EXPECT_EQ(fromUtf8.missingTexts[0].utf8, "\u4E2D");
+      EXPECT_EQ(fromUtf8.missingTexts[0].utf8, first);
       EXPECT_EQ(fromUtf8.missingTexts[1].first, 2u);
       EXPECT_NEAR(fromUtf8.advance, run.advance, 1e-9);
     }
@@ -241,10 +254,10 @@ TEST(FontTypes, ACharacterNoFaceHasShowsAMissingGlyphBoxInEveryFace) {
   // a box that stands for no text.
   auto serif = findFamily("Liberation Serif", 24);
   ASSERT_TRUE(serif);
-  GlyphRun const controlled = shaped(**serif, u"\u4E2D\u0001b\uFFFF\uFDD0");
+  GlyphRun const controlled = shaped(**serif, utf16Of(none[0]) + u"\u0001b\uFFFF\uFDD0");
   ASSERT_EQ(controlled.glyphs.size(), 4u);
   ASSERT_EQ(controlled.missingTexts.size(), 3u);
-  EXPECT_EQ(controlled.missingTexts[0].utf8, "\u4E2D");
+  EXPECT_EQ(controlled.missingTexts[0].utf8, first);
   EXPECT_EQ(controlled.missingTexts[1].first, 2u);
   EXPECT_EQ(controlled.missingTexts[1].utf8, "");
   EXPECT_EQ(controlled.missingTexts[2].utf8, "");
@@ -328,6 +341,38 @@ TEST(FontTypes, PiecesAfterTabsStartWhereTheLineDrawsThem) {
   EXPECT_NEAR(starts[0], kTabInterval, 1e-9);
   EXPECT_EQ(tabbedPieceStarts(**font, lines.data(), 8, 5, lines.size(), starts), kTextParameterError);
   EXPECT_EQ(tabbedPieceStarts(**font, nullptr, 0, 0, 0, starts), kTextParameterError);
+}
+
+// The stops of a long line, taken from one shaping of it, are to the last bit those of the line
+// shaped up to and with each tab: kerned pairs and ligatures before tabs, characters from fallback
+// faces, a mark on a tab, runs of tabs, a line that begins with figures before its first letter
+// and lines of a longer text.
+TEST(FontTypes, TheStopsOfALongTabbedLineAreThoseOfItsLinesUpToEachTab) {
+  std::u16string const words[] = {u"AV", u"To", u"office", u"12.5", u"\u2603", u"\t\u0301x", u"\t\t", u"W", u"ffi"};
+  std::u16string line = u"1,250\t";
+  for (int i = 0; line.size() < 2000; ++i) line += words[(i * 7) % std::size(words)] + (i % 3 ? u"\t" : u" ");
+  std::u16string const text = u"first\tline\r" + line + u"\rlast\t";
+  std::size_t const offset = text.find(u'\r') + 1, length = line.size();
+  for (const char* family : {"Liberation Sans", "DejaVu Serif", "Nimbus Roman"}) {
+    SCOPED_TRACE(family);
+    auto font = findFamily(family, 11);
+    ASSERT_TRUE(font);
+    std::vector<double> expected;
+    GlyphRun upToTab;
+    for (std::size_t i = offset; i < offset + length; ++i) {
+      if (text[i] != u'\t') continue;
+      ASSERT_EQ(shapeLine(**font, text.data(), offset, i + 1 - offset, text.size(), upToTab), kTextOK);
+      expected.push_back(upToTab.advance);
+    }
+    ShapeCache::shared().clear();
+    std::vector<double> starts;
+    ASSERT_EQ(tabbedPieceStarts(**font, text.data(), offset, length, text.size(), starts), kTextOK);
+    ASSERT_EQ(starts.size(), expected.size());
+    EXPECT_GT(starts.size(), 500u);
+    for (std::size_t i = 0; i < starts.size(); ++i) ASSERT_EQ(starts[i], expected[i]) << "tab " << i;
+    // Nothing of the line is kept to find the stops.
+    EXPECT_EQ(ShapeCache::shared().size(), 0u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -259,7 +260,7 @@ TEST_F(ShapeCacheTest, EveryPartOfTheKeyTellsLinesApart) {
 TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsCapacity) {
   auto font = findFamily("Arial", 12);
   ASSERT_TRUE(font);
-  ShapeCache small(3);
+  ShapeCache small(ShapeCacheBound{3, kShapeCacheBound.bytes});
   std::string key;
   for (int i = 0; i < 10; ++i) {
     GlyphRun run;
@@ -277,14 +278,75 @@ TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsCapacity) {
   // The process's own cache starts afresh when full and keeps answering rightly.
   GlyphRun fresh;
   ASSERT_EQ(shapeLine(**font, "AV", fresh), kTextOK);
-  for (std::size_t i = 0; i < ShapeCache::kDefaultCapacity + 10; ++i) {
+  for (std::size_t i = 0; i < kShapeCacheBound.lines + 10; ++i) {
     auto measure = measureLine(**font, std::string_view(std::to_string(i)));
     ASSERT_TRUE(measure);
-    ASSERT_LE(ShapeCache::shared().size(), ShapeCache::kDefaultCapacity);
+    ASSERT_LE(ShapeCache::shared().size(), kShapeCacheBound.lines);
   }
   GlyphRun again;
   ASSERT_EQ(shapeLine(**font, "AV", again), kTextOK);
   expectSameRun(again, fresh);
+}
+
+// Long lines count by their bytes: keys that hold a whole long text and runs of many glyphs never
+// take the cache past its bytes, a line too large to keep is not kept (it is shaped afresh when
+// asked for again), and short lines are kept beside long ones.
+TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsBytes) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  ShapeCacheBound const bound{kShapeCacheBound.lines, 64 * 1024};
+  ShapeCache small(bound);
+  std::string key, text;
+  GlyphRun shortRun;
+  ASSERT_EQ(shapeLine(**font, "AV", shortRun), kTextOK);
+  std::size_t kept = 0, refused = 0;
+  for (int i = 0; text.size() < 3000; ++i) {
+    text += "Total\t" + std::to_string(i) + " ";
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, text, run), kTextOK);
+    ShapeCache::makeKey(**font, '8', 0, text.size(), text, key);
+    small.store(key, run);
+    ASSERT_LE(small.bytes(), bound.bytes);
+    GlyphRun found;
+    bool const held = small.find(key, found);
+    std::size_t const least = key.size() + run.glyphs.size() * sizeof(PlacedGlyph);
+    if (least + 1024 < bound.lineBytes()) EXPECT_TRUE(held) << text.size();
+    if (least > bound.lineBytes()) EXPECT_FALSE(held) << text.size();
+    if (held) EXPECT_GE(small.bytes(), least);
+    ++(held ? kept : refused);
+    ShapeCache::makeKey(**font, '8', 0, 2, "AV", key);
+    small.store(key, shortRun);
+    EXPECT_TRUE(small.find(key, found));
+  }
+  EXPECT_GT(kept, 5u);
+  EXPECT_GT(refused, 100u);
+  // Lines each within a line's share, more of them than the bytes hold together.
+  for (int i = 0; i < 100; ++i) {
+    GlyphRun run;
+    std::string const line = std::to_string(i) + std::string(60, 'x');
+    ASSERT_EQ(shapeLine(**font, line, run), kTextOK);
+    ShapeCache::makeKey(**font, '8', 0, line.size(), line, key);
+    small.store(key, run);
+    ASSERT_LE(small.bytes(), bound.bytes);
+    EXPECT_TRUE(small.find(key, run));
+  }
+  EXPECT_LT(small.size(), 100u);
+  small.clear();
+  EXPECT_EQ(small.bytes(), 0u);
+
+  // The process's own cache, through the ranges of a long text shaped up to each of its tabs:
+  // within its bound all the while.
+  std::u16string units;
+  while (units.size() < 4000) units += u"a\t";
+  std::size_t most = 0;
+  for (std::size_t end = 4; end <= units.size(); end += 4) {
+    GlyphRun run;
+    ASSERT_EQ(shapeLine(**font, units.data(), 0, end, units.size(), run), kTextOK);
+    most = std::max(most, ShapeCache::shared().bytes());
+    ASSERT_LE(ShapeCache::shared().bytes(), kShapeCacheBound.bytes);
+    ASSERT_LE(ShapeCache::shared().size(), kShapeCacheBound.lines);
+  }
+  EXPECT_GT(most, kShapeCacheBound.bytes / 2);
 }
 
 TEST_F(ShapeCacheTest, ThreadsMeasuringTheSameLinesAgree) {

@@ -22,4 +22,10 @@ std::size_t characterCutAfter(std::u32string_view text, std::size_t at);
 std::size_t characterCutBefore(std::u16string_view text, std::size_t at);
 std::size_t characterCutAfter(std::u16string_view text, std::size_t at);
 
+// A control character (C0, DEL or C1): it takes no room and draws nothing in a line, the tab aside,
+// which is white space up to the next tab stop. An output that hands its reader the text itself
+// (an SVG's text, a PDF's) leaves them out as the drawing does, whatever the font (the codes 0x80
+// to 0x9F, at which no symbol font has a glyph, among them).
+bool isControlCharacter(char32_t c);
+
 }  // namespace zkplatform

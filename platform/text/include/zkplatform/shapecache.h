@@ -14,12 +14,21 @@
 
 namespace zkplatform {
 
+// How much of the lines it has shaped the text layer keeps: at most so many lines, and so many
+// bytes of them all together (keys, glyphs, fallback faces and texts). A cache that would grow
+// past either starts afresh; a line that alone takes more than a sixteenth of the bytes is not
+// kept at all (it is shaped again when asked for again), so that one long text never pushes out
+// every short label. A chart's labels take some 1 KB a line.
+struct ShapeCacheBound {
+  std::size_t lines = 0;
+  std::size_t bytes = 0;
+  std::size_t lineBytes() const { return bytes / 16; }
+};
+inline constexpr ShapeCacheBound kShapeCacheBound{4096, std::size_t{16} << 20};
+
 class ShapeCache {
  public:
-  // Entries kept before the cache starts afresh.
-  static constexpr std::size_t kDefaultCapacity = 4096;
-
-  explicit ShapeCache(std::size_t capacity = kDefaultCapacity) : mCapacity(capacity) {}
+  explicit ShapeCache(ShapeCacheBound bound = kShapeCacheBound) : mBound(bound) {}
 
   // The cache every line shaped by this process goes through.
   static ShapeCache& shared();
@@ -42,6 +51,8 @@ class ShapeCache {
   void storeInk(const std::string& key, const InkBox& ink);
 
   std::size_t size() const;
+  // The bytes the entries take, as the bound counts them.
+  std::size_t bytes() const;
   void clear();
 
  private:
@@ -55,11 +66,15 @@ class ShapeCache {
     double underlineThickness = 0;
     bool hasInk = false;
     InkBox ink;
+    std::size_t bytes = 0;  // its share of the bound
   };
+  static std::size_t bytesOf(const std::string& key, const GlyphRun& run);
+  void clear(const std::lock_guard<std::mutex>& held);
 
-  std::size_t mCapacity;
+  ShapeCacheBound mBound;
   mutable std::mutex mMutex;
   std::unordered_map<std::string, Entry> mEntries;
+  std::size_t mBytes = 0;
 };
 
 }  // namespace zkplatform

@@ -22,7 +22,8 @@ struct SymbolEncoding;
 const SymbolEncoding* symbolEncodingOf(std::string_view installedFamily);
 
 // The character a code shows in the encoding; the code itself for a null encoding and for a code
-// at which the encoding has no glyph (which another face then draws as itself).
+// at which the encoding has no glyph (which another face then draws as itself, or, for a control
+// character such as the codes 0x80 to 0x9F, nothing draws: see isControlCharacter).
 char32_t shownCharacter(const SymbolEncoding* encoding, char32_t code);
 
 // The character a glyph of the font shows when the font's family has a symbol encoding: that of

@@ -46,6 +46,7 @@
 #include "zkWriteClipboard_MAC.h"
 #include "zkWriteFile_MAC.h"
 #include "zkWriteStream_MAC.h"
+#include "zkplatform/characters.h"
 #include "zkplatform/classicfont.h"
 #include "zkplatform/files.h"
 #include "zkplatform/fontnames.h"
@@ -2075,9 +2076,12 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
                                     const float* bounds, short hAlignment, float x, float y,
                                     std::string_view tail)
 {
+    // What draws nothing in the PNG is left out, as the PDF's text leaves it out: a viewer would
+    // draw a control character as a box (a tab that reaches no stop here stays a blank).
     auto addCharacters = [&](std::wstring_view characters) {
         for (wchar_t const c : characters)
-            addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
+            if (c == L'\t' || !zkplatform::isControlCharacter(static_cast<char32_t>(c)))
+                addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
     };
     out << "<text x=\"";
     addGeneral(out, x);

@@ -681,9 +681,10 @@ TEST(SvgDrawing, TextLinesPositionsAndRotation)
         std::swprintf(expected, 64, L"<text x=\"%g\" ", double(x));
         EXPECT_EQ(d.added().find(expected), 0u) << expected << d.added();
     }
+    // Markup characters are references; a line feed, which draws nothing, is left out.
     Drawing line;
     line.device.drawText2D(L"<a>\n", &font, &black, bounds, zkText_OLD::kHLeft, 1, 0, 0, 0);
-    EXPECT_NE(line.added().find(L"stroke: none;\" >\n&#x003c;&#x0061;&#x003e;&#x000a;\n</text>\n"),
+    EXPECT_NE(line.added().find(L"stroke: none;\" >\n&#x003c;&#x0061;&#x003e;\n</text>\n"),
               std::wstring::npos);
 
     Drawing slight;
