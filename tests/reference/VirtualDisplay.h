@@ -3,7 +3,11 @@
 // picks a free display number itself and writes it to a pipe, so tests that run at the same
 // time never ask for the same display; it ends with the object, or with the test process
 // should that die first.
+//
+// A display can be made slow to answer, as on a busy machine: its server then runs on one
+// processor only, at a lower priority (a niceness above 0).
 #include <fcntl.h>
+#include <sched.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -15,7 +19,7 @@
 
 class VirtualDisplay {
 public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(int processor = -1, int niceness = 0) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     const std::string fd = std::to_string(pipeEnds[1]);
@@ -23,6 +27,13 @@ public:
     if (mPid == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       close(pipeEnds[0]);
+      if (processor >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(processor, &one);
+        sched_setaffinity(0, sizeof one, &one);
+      }
+      if (niceness > 0 && nice(niceness) == -1) _exit(127);
       const int quiet = open("/dev/null", O_WRONLY);
       dup2(quiet, 1);
       dup2(quiet, 2);

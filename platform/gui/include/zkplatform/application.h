@@ -20,7 +20,12 @@ class Window;
 
 class GuiRuntime {
 public:
-  GuiRuntime(int& argc, char** argv);
+  // Where the toolkit, starting, finds no screen after all (the X server went away since
+  // hasDisplay, or QT_QPA_PLATFORM names a platform it does not have), it would end the process
+  // with its own words; with a noScreenLine the runtime writes that line alone to the error
+  // stream instead and ends the process with status 1. The toolkit's other messages of its
+  // start are written once it has started, as they would have been.
+  GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "");
   ~GuiRuntime();
   GuiRuntime(const GuiRuntime&) = delete;
   GuiRuntime& operator=(const GuiRuntime&) = delete;
@@ -30,7 +35,9 @@ public:
   // Whether the toolkit finds a screen to start on, asked before a GuiRuntime is made: where
   // it finds none, the toolkit ends the process. A platform named in QT_QPA_PLATFORM that
   // needs no display server (offscreen, ...) is one; otherwise an X server that takes a
-  // connection at DISPLAY, or a Wayland compositor's socket at WAYLAND_DISPLAY.
+  // connection at DISPLAY, or a Wayland compositor's socket at WAYLAND_DISPLAY. The X server's
+  // connection is held until the next GuiRuntime has the toolkit's own: a server whose last
+  // client leaves resets, and would turn the toolkit away.
   static bool hasDisplay();
 
   // The language of the toolkit's own texts (the save dialog's buttons and labels, the key
