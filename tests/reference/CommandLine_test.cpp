@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <zkplatform/application.h>
+
+#include "../zkSilentXServer.h"
+
 namespace {
 
 struct ProgramRun {
@@ -258,14 +262,24 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 }
 
 // Without a display to open the window on, the browser says so in one line of the edition's
-// language and ends with status 1, before the toolkit starts: with no display named, and with
-// one named where no X server answers.
+// language and ends with status 1, before the toolkit starts: with no display named, with one
+// named where no X server answers, and with one whose server takes the connection and never
+// answers (within the display question's bound, which the test's 30 seconds leave room for).
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
+  static_assert(zkplatform::GuiRuntime::kDisplayAnswerSeconds < 15);
+  const zkSilentXServer silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
+  ASSERT_TRUE(silentLocal.listening());
+  ASSERT_TRUE(silentTcp.listening());
   QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
     none.remove(variable);
-  QProcessEnvironment nobody = none;
-  nobody.insert("DISPLAY", ":32765");
+  const auto named = [&none](const std::string& display) {
+    QProcessEnvironment environment = none;
+    environment.insert("DISPLAY", QString::fromStdString(display));
+    return environment;
+  };
+  const QProcessEnvironment nobody = named(":32765"), local = named(silentLocal.display()),
+                            tcp = named(silentTcp.display());
   const char* const english = "zkReference: there is no display to open the window on\n";
   const char* const german = "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n";
   const struct {
@@ -277,6 +291,8 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
       {en, {"--screenshot", "@/s.png"}, &none, english},   {de, {"--screenshot", "@/s.png"}, &none, german},
       {en, {"--screenshot", "@/s.jpg"}, &nobody, english}, {de, {"--screenshot", "@/s.png"}, &nobody, german},
       {en, {}, &none, english},                            {de, {}, &nobody, german},
+      {en, {"--screenshot", "@/s.png"}, &local, english},  {de, {}, &local, german},
+      {en, {}, &tcp, english},                             {de, {"--screenshot", "@/s.png"}, &tcp, german},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -284,7 +300,7 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     QStringList arguments = c.arguments;
     for (QString& word : arguments) word.replace("@", folder.path());
     const std::string name = QFileInfo(c.program).fileName().toStdString() + " " + c.arguments.join(" ").toStdString() +
-                             (c.environment == &none ? " (no display)" : " (DISPLAY=:32765)");
+                             " (DISPLAY=" + c.environment->value("DISPLAY", "").toStdString() + ")";
     const ProgramRun run = runProgram(c.program, arguments, folder.path(), *c.environment);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.status, 1) << name;

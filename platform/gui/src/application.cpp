@@ -9,10 +9,14 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTranslator>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -115,14 +119,45 @@ xcb_connection_t* gHeldConnection = nullptr;
 // reset; asked again, the server answers once it has reset.
 constexpr int kXServerAsks = 2;
 
-bool xServerAnswers() {
-  for (int ask = 0; ask < kXServerAsks && !gHeldConnection; ++ask) {
+// What the asking thread and the waiting one share; the asking thread may outlive the wait.
+struct XQuestion {
+  std::mutex mutex;
+  std::condition_variable answered;
+  xcb_connection_t* connection = nullptr;
+  bool done = false;
+  bool abandoned = false;
+};
+
+xcb_connection_t* askXServer() {
+  for (int ask = 0; ask < kXServerAsks; ++ask) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) == 0)
-      gHeldConnection = connection;
-    else
-      xcb_disconnect(connection);
+    if (xcb_connection_has_error(connection) == 0) return connection;
+    xcb_disconnect(connection);
   }
+  return nullptr;
+}
+
+bool xServerAnswers() {
+  if (gHeldConnection) return true;
+  auto question = std::make_shared<XQuestion>();
+  std::thread([question] {
+    xcb_connection_t* const connection = askXServer();
+    std::lock_guard<std::mutex> lock(question->mutex);
+    if (question->abandoned) {
+      if (connection) xcb_disconnect(connection);
+      return;
+    }
+    question->connection = connection;
+    question->done = true;
+    question->answered.notify_one();
+  }).detach();
+  const std::chrono::seconds answerTime(GuiRuntime::kDisplayAnswerSeconds);
+  std::unique_lock<std::mutex> lock(question->mutex);
+  if (!question->answered.wait_for(lock, answerTime, [&] { return question->done; })) {
+    question->abandoned = true;
+    return false;
+  }
+  gHeldConnection = question->connection;
   return gHeldConnection != nullptr;
 }
 

@@ -35,10 +35,12 @@ public:
   // Whether the toolkit finds a screen to start on, asked before a GuiRuntime is made: where
   // it finds none, the toolkit ends the process. A platform named in QT_QPA_PLATFORM that
   // needs no display server (offscreen, ...) is one; otherwise an X server that takes a
-  // connection at DISPLAY, or a Wayland compositor's socket at WAYLAND_DISPLAY. The X server's
-  // connection is held until the next GuiRuntime has the toolkit's own: a server whose last
-  // client leaves resets, and would turn the toolkit away.
+  // connection at DISPLAY and answers within kDisplayAnswerSeconds, or a Wayland compositor's
+  // socket at WAYLAND_DISPLAY. The X server's connection is held until the next GuiRuntime has
+  // the toolkit's own: a server whose last client leaves resets, and would turn the toolkit away.
   static bool hasDisplay();
+  // A server that takes the connection and never answers would hold the program for ever.
+  static constexpr int kDisplayAnswerSeconds = 5;
 
   // The language of the toolkit's own texts (the save dialog's buttons and labels, the key
   // names of shortcuts) and of its dates and numbers: "de" for German, from the toolkit's
