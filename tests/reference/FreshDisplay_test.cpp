@@ -6,61 +6,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include <sched.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
-#include <vector>
 
 #include "VirtualDisplay.h"
 
 namespace {
-
-// The first and the last processor this process may run on (the same where it has one).
-std::pair<int, int> twoProcessors() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return {-1, -1};
-  int first = -1, last = -1;
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &allowed)) {
-      if (first < 0) first = cpu;
-      last = cpu;
-    }
-  return {first, last};
-}
-
-// Processes that keep one processor busy while they live.
-class BusyProcessors {
-public:
-  BusyProcessors(int processor, int count) {
-    for (int i = 0; i < count; ++i) {
-      const pid_t pid = fork();
-      if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(processor, &one);
-        sched_setaffinity(0, sizeof one, &one);
-        for (volatile unsigned long n = 0;; n = n + 1) {
-        }
-      }
-      if (pid > 0) mPids.push_back(pid);
-    }
-  }
-  ~BusyProcessors() {
-    for (const pid_t pid : mPids) kill(pid, SIGKILL);
-    for (const pid_t pid : mPids) waitpid(pid, nullptr, 0);
-  }
-  BusyProcessors(const BusyProcessors&) = delete;
-  BusyProcessors& operator=(const BusyProcessors&) = delete;
-
-private:
-  std::vector<pid_t> mPids;
-};
 
 struct Outcome {
   bool running = false;  // still running when it was ended
@@ -82,12 +32,7 @@ Outcome runOn(const VirtualDisplay& display, int processor, const char* program,
   if (environment.contains("ASAN_OPTIONS"))
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   process.setProcessEnvironment(environment);
-  process.setChildProcessModifier([processor] {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(processor, &one);
-    sched_setaffinity(0, sizeof one, &one);
-  });
+  process.setChildProcessModifier([processor] { runOnProcessor(processor); });
   process.start(program, arguments);
   Outcome outcome;
   if (!process.waitForFinished(seconds * 1000)) {
@@ -106,10 +51,9 @@ Outcome runOn(const VirtualDisplay& display, int processor, const char* program,
 // take it away from the toolkit. The server is the only one of its number, takes no TCP
 // connections and ends with the test. Every screenshot is saved and every window stays open.
 TEST(BrowserOnAFreshDisplay, EveryScreenshotIsSavedAndEveryWindowStaysOpen) {
-  const auto [serverProcessor, programProcessor] = twoProcessors();
-  ASSERT_GE(serverProcessor, 0);
-  const BusyProcessors busy(serverProcessor, 3);
-  const VirtualDisplay display(serverProcessor, 10);
+  const SlowVirtualDisplay slow;
+  const VirtualDisplay& display = slow.display();
+  const int programProcessor = slow.programProcessor();
   ASSERT_TRUE(display.started()) << "no virtual display: scripts/install-deps test installs xvfb";
   constexpr int kScreenshots = 12, kWindows = 4;
   for (const char* program : {ZK_REFERENCE_EXECUTABLE, ZK_REFERENZ_EXECUTABLE}) {

@@ -180,6 +180,7 @@ std::mutex gStartMutex;
 bool gStarting = false;
 std::vector<StartMessage> gStartMessages;
 std::string gNoScreenLine;
+int gNoScreenStatus = 1;
 QtMessageHandler gToolkitHandler = nullptr;
 
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -192,7 +193,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "%s\n", gNoScreenLine.c_str());
     std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(gNoScreenStatus);
   }
   gStartMessages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
@@ -211,9 +212,10 @@ void passStartMessages() {
                       message.text);
 }
 
-QApplication* startToolkit(int& argc, char** argv, const std::string& noScreenLine) {
+QApplication* startToolkit(int& argc, char** argv, const std::string& noScreenLine, int noScreenStatus) {
   if (noScreenLine.empty()) return new GuardedApplication(argc, argv);
   gNoScreenLine = noScreenLine;
+  gNoScreenStatus = noScreenStatus;
   gStarting = true;
   gToolkitHandler = qInstallMessageHandler(holdStartMessage);
   auto* application = new GuardedApplication(argc, argv);
@@ -244,8 +246,8 @@ bool GuiRuntime::hasDisplay() {
   return false;
 }
 
-GuiRuntime::GuiRuntime(int& argc, char** argv, const std::string& noScreenLine)
-    : mApp(startToolkit(argc, argv, noScreenLine)) {
+GuiRuntime::GuiRuntime(int& argc, char** argv, const std::string& noScreenLine, int noScreenStatus)
+    : mApp(startToolkit(argc, argv, noScreenLine, noScreenStatus)) {
   releaseHeldConnection();
   substituteMacFonts();
   QObject::connect(mApp.get(), &QApplication::focusChanged, [] {

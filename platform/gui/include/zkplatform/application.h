@@ -23,9 +23,9 @@ public:
   // Where the toolkit, starting, finds no screen after all (the X server went away since
   // hasDisplay, or QT_QPA_PLATFORM names a platform it does not have), it would end the process
   // with its own words; with a noScreenLine the runtime writes that line alone to the error
-  // stream instead and ends the process with status 1. The toolkit's other messages of its
-  // start are written once it has started, as they would have been.
-  GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "");
+  // stream instead and ends the process with noScreenStatus. The toolkit's other messages of
+  // its start are written once it has started, as they would have been.
+  GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "", int noScreenStatus = 1);
   ~GuiRuntime();
   GuiRuntime(const GuiRuntime&) = delete;
   GuiRuntime& operator=(const GuiRuntime&) = delete;
