@@ -265,6 +265,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 // language and ends with status 1, before the toolkit starts: with no display named, with one
 // named where no X server answers, and with one whose server takes the connection and never
 // answers (within the display question's bound, which the test's 30 seconds leave room for).
+// A platform that the toolkit does not have, named in QT_QPA_PLATFORM, is no display either:
+// the toolkit's own start is the question there.
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
   static_assert(zkplatform::GuiRuntime::kDisplayAnswerSeconds < 15);
   const zkSilentXServer silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
@@ -280,6 +282,9 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
   };
   const QProcessEnvironment nobody = named(":32765"), local = named(silentLocal.display()),
                             tcp = named(silentTcp.display());
+  QProcessEnvironment unknown = none, unknownAfterX = nobody;
+  unknown.insert("QT_QPA_PLATFORM", "nosuchplatform");
+  unknownAfterX.insert("QT_QPA_PLATFORM", "xcb;nosuchplatform");
   const char* const english = "zkReference: there is no display to open the window on\n";
   const char* const german = "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n";
   const struct {
@@ -293,6 +298,8 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
       {en, {}, &none, english},                            {de, {}, &nobody, german},
       {en, {"--screenshot", "@/s.png"}, &local, english},  {de, {}, &local, german},
       {en, {}, &tcp, english},                             {de, {"--screenshot", "@/s.png"}, &tcp, german},
+      {en, {"--screenshot", "@/s.png"}, &unknown, english}, {de, {}, &unknown, german},
+      {en, {}, &unknownAfterX, english},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -300,7 +307,8 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     QStringList arguments = c.arguments;
     for (QString& word : arguments) word.replace("@", folder.path());
     const std::string name = QFileInfo(c.program).fileName().toStdString() + " " + c.arguments.join(" ").toStdString() +
-                             " (DISPLAY=" + c.environment->value("DISPLAY", "").toStdString() + ")";
+                             " (DISPLAY=" + c.environment->value("DISPLAY", "").toStdString() +
+                             " QT_QPA_PLATFORM=" + c.environment->value("QT_QPA_PLATFORM", "").toStdString() + ")";
     const ProgramRun run = runProgram(c.program, arguments, folder.path(), *c.environment);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.status, 1) << name;
