@@ -16,7 +16,8 @@
 // away before the toolkit is on it), the window and the screenshot are refused in one line of
 // the edition's language, with status 1.
 //
-// `--help` (or `-h`) prints the command line's usage in the edition's language and quits. A
+// `--help` (or `-h`) prints the command line's usage and the exit statuses in the edition's
+// language and quits. A
 // command line that cannot be run is said with the usage, and ends with status 2 before any
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>

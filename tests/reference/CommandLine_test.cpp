@@ -74,12 +74,20 @@ struct HelpCase {
 };
 
 TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
+  // The exit statuses come last, after the options.
   const std::vector<std::string> english = {
       "usage: zkReference", "--export FOLDER", "--screenshot SHOT", "--view N", "--select TEXT", "-h, --help",
-      "0 Functions by Group, 1 Functions by Name, 3 Constants, 4 Miscellaneous"};
+      "0 Functions by Group, 1 Functions by Name, 3 Constants, 4 Miscellaneous",
+      "-h, --help print this help Exit statuses: 0 done: the window was closed, the picture saved, every export file "
+      "written or this help printed 1 the picture or an export file could not be written, or there is no display to "
+      "open the window on 2 the command line cannot be run: the reason and the usage are said, and no window opens"};
   const std::vector<std::string> german = {
       "Aufruf: zkReferenz", "--export ORDNER", "--screenshot BILD", "--view N", "--select TEXT", "-h, --help",
-      "0 Funktionen nach Gruppen, 1 Funktionen nach Namen, 3 Konstanten, 4 Diverses"};
+      "0 Funktionen nach Gruppen, 1 Funktionen nach Namen, 3 Konstanten, 4 Diverses",
+      "-h, --help diese Hilfe zeigen Exit-Status: 0 erledigt: das Fenster geschlossen, das Bild gesichert, jede "
+      "Exportdatei geschrieben oder diese Hilfe gezeigt 1 das Bild oder eine Exportdatei konnte nicht geschrieben "
+      "werden, oder es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann 2 die Befehlszeile kann "
+      "nicht ausgef\u00fchrt werden: der Grund und der Aufruf werden gezeigt, kein Fenster \u00f6ffnet sich"};
   const HelpCase cases[] = {
       {ZK_REFERENCE_EXECUTABLE, {"--help"}, english},
       {ZK_REFERENCE_EXECUTABLE, {"-h"}, english},
@@ -97,6 +105,8 @@ TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
     EXPECT_EQ(help.err, "") << name;
     for (const std::string& text : c.says)
       EXPECT_NE(oneLine(help.out).find(text), std::string::npos) << name << ": " << text << "\n" << help.out;
+    const std::string whole = oneLine(help.out);
+    EXPECT_EQ(whole.substr(whole.size() - std::min(whole.size(), c.says.back().size())), c.says.back()) << name;
     const bool english = c.program == std::string(ZK_REFERENCE_EXECUTABLE);
     EXPECT_EQ(help.out.find(english ? "Aufruf" : "usage"), std::string::npos) << name << "\n" << help.out;
     for (const std::string& line : linesOf(help.out))
