@@ -328,4 +328,19 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
   }
 }
 
+// The toolkit's messages of its start wait until it has started, and are written then.
+TEST(BrowserCommandLine, TheToolkitsMessagesOfItsStartAreWrittenOnceItHasStarted) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QProcessEnvironment environment = offscreen();
+  environment.insert("QT_LOGGING_RULES", "qt.qpa.plugin.debug=true");
+  for (const char* program : {en, de}) {
+    const ProgramRun run = runProgram(program, {"--screenshot", folder.path() + "/s.png"}, folder.path(), environment);
+    ASSERT_TRUE(run.finished) << program;
+    EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+    EXPECT_NE(run.err.find("qt.qpa.plugin: Successfully loaded Qt platform plugin \"offscreen\""), std::string::npos)
+        << program << ": " << run.err;
+  }
+}
+
 }  // namespace
