@@ -39,7 +39,9 @@
 // --prefs OUT.png sends the preferences call; the window the plug-in shows opens (as a modal
 // dialog of the widget library, offscreen without a display) and is saved into OUT.png once it
 // is on its screen, then closed. With an empty OUT it stays until it is clicked. --prefs may
-// stand alone or come with a script or calls, which run after it.
+// stand alone or come with a script or calls, which run after it. Whether there is a display
+// is decided as the browsers decide it (no X server answering at DISPLAY is none); where the
+// toolkit finds no screen after all, the run ends with one line and status 4.
 //
 // The module: --plugin, else zkGRAPH.so beside the executable (the build tree), else in
 // ../lib/zkgraph from it (an installation: bin/zkgraph, lib/zkgraph/zkGRAPH.so); the host's

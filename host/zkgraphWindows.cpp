@@ -28,11 +28,6 @@ public:
     }
 };
 
-bool haveScreen()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
-
 } // namespace
 
 // Shows the window `name` of width x height pixels, its content drawn by `draw` over white.
@@ -45,7 +40,7 @@ extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
 {
     bool const toPicture = picturePath && *picturePath;
     if (!QApplication::instance()) {
-        if (!haveScreen()) {
+        if (!zkplatform::GuiRuntime::hasDisplay()) {
             if (!toPicture)
                 return 0;  // nowhere to show it: shown and clicked at once
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -53,7 +48,9 @@ extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
         static int argc = 1;
         static char program[] = "zkgraph";
         static char* argv[] = {program, nullptr};
-        static zkplatform::GuiRuntime* const runtime = new zkplatform::GuiRuntime(argc, argv);
+        // A status of 4, as for a window the plug-in could not show.
+        static zkplatform::GuiRuntime* const runtime = new zkplatform::GuiRuntime(
+            argc, argv, "zkgraph: the preferences window was not shown (there is no display to show it on)", 4);
         (void)runtime;
     }
     if (width < 1 || height < 1 || !draw)

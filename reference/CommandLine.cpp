@@ -55,6 +55,27 @@ const OptionRow kOptionRows[] = {
     {"--help", "-h", {"", ""}, {"", ""}, {"print this help", "diese Hilfe zeigen"}, nullptr, nullptr, false, ""},
 };
 
+// The exit statuses, as the help lists them after the options.
+struct ExitStatusRow {
+  int status;
+  EditionText meaning;
+};
+
+const ExitStatusRow kExitStatusRows[] = {
+    {0,
+     {"done: the window was closed, the picture saved, every export file written or this help printed",
+      "erledigt: das Fenster geschlossen, das Bild gesichert, jede Exportdatei geschrieben oder diese Hilfe "
+      "gezeigt"}},
+    {1,
+     {"the picture or an export file could not be written, or there is no display to open the window on",
+      "das Bild oder eine Exportdatei konnte nicht geschrieben werden, oder es gibt keinen Bildschirm, auf dem sich "
+      "das Fenster \u00f6ffnen kann"}},
+    {2,
+     {"the command line cannot be run: the reason and the usage are said, and no window opens",
+      "die Befehlszeile kann nicht ausgef\u00fchrt werden: der Grund und der Aufruf werden gezeigt, kein Fenster "
+      "\u00f6ffnet sich"}},
+};
+
 bool takesValue(const OptionRow& row) { return *row.value.english != '\0'; }
 
 const OptionRow* findOption(const std::string& name) {
@@ -255,5 +276,11 @@ std::string commandLineUsage() {
                                  "Ohne Optionen \u00f6ffnet sich das Fenster des Browsers. Ein Wert kann seiner\n"
                                  "Option auch nach einem Gleichheitszeichen folgen (--view=1).\n");
   for (const OptionRow& row : kOptionRows) text += optionLines(row);
+  text += editionText("Exit statuses:\n", "Exit-Status:\n");
+  for (const ExitStatusRow& row : kExitStatusRows) {
+    std::string line = "  " + std::to_string(row.status);
+    line.resize(kHelpColumn, ' ');
+    text += wrapped(line, wordsOf(row.meaning.text()));
+  }
   return text;
 }

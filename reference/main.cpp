@@ -14,10 +14,12 @@
 // The exit status says whether every file was written; a file that was not is named, with the
 // system's reason, and nothing of it is left behind.
 //
-// Without a display to open the window on (no DISPLAY, or no X server there), the window and the
-// screenshot are refused in one line of the edition's language, with status 1.
+// Without a display to open the window on (no DISPLAY, or no X server there, or one that goes
+// away before the toolkit is on it), the window and the screenshot are refused in one line of
+// the edition's language, with status 1.
 //
-// `--help` (or `-h`) prints the command line's usage in the edition's language and quits. A
+// `--help` (or `-h`) prints the command line's usage and the exit statuses in the edition's
+// language and quits. A
 // command line that cannot be run is said with the usage, and ends with status 2 before any
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
@@ -41,6 +43,13 @@ const char* programName() { return editionText("zkReference", "zkReferenz"); }
 int refuse(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n%s", programName(), message.c_str(), commandLineSynopsis().c_str());
   return kUsageStatus;
+}
+
+// The window's one line where there is no screen to open it on.
+std::string noDisplayLine() {
+  return std::string(programName()) + ": " +
+         editionText("there is no display to open the window on",
+                     "es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann");
 }
 
 int exportCatalogue(const std::string& folder) {
@@ -94,15 +103,13 @@ int main(int argc, char** argv) {
   if (!line.exportFolder.empty()) return exportCatalogue(line.exportFolder);
   // Without a screen the toolkit would end the process with its own words in English.
   if (!zkplatform::GuiRuntime::hasDisplay()) {
-    std::fprintf(stderr, "%s: %s\n", programName(),
-                 editionText("there is no display to open the window on",
-                             "es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann"));
+    std::fprintf(stderr, "%s\n", noDisplayLine().c_str());
     return 1;
   }
   // The toolkit gets the program's name alone: every word after it has been read as the
   // browser's own, and none may be taken for one of the toolkit's options.
   int toolkitArgc = 1;
-  zkplatform::GuiRuntime runtime(toolkitArgc, argv);
+  zkplatform::GuiRuntime runtime(toolkitArgc, argv, noDisplayLine());
   if (!line.screenshot.empty()) return takeScreenshot(line);
   Browser browser = startBrowser();
   return runtime.run();

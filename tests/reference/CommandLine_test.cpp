@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <zkplatform/application.h>
+
+#include "../zkSilentXServer.h"
+
 namespace {
 
 struct ProgramRun {
@@ -70,12 +74,20 @@ struct HelpCase {
 };
 
 TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
+  // The exit statuses come last, after the options.
   const std::vector<std::string> english = {
       "usage: zkReference", "--export FOLDER", "--screenshot SHOT", "--view N", "--select TEXT", "-h, --help",
-      "0 Functions by Group, 1 Functions by Name, 3 Constants, 4 Miscellaneous"};
+      "0 Functions by Group, 1 Functions by Name, 3 Constants, 4 Miscellaneous",
+      "-h, --help print this help Exit statuses: 0 done: the window was closed, the picture saved, every export file "
+      "written or this help printed 1 the picture or an export file could not be written, or there is no display to "
+      "open the window on 2 the command line cannot be run: the reason and the usage are said, and no window opens"};
   const std::vector<std::string> german = {
       "Aufruf: zkReferenz", "--export ORDNER", "--screenshot BILD", "--view N", "--select TEXT", "-h, --help",
-      "0 Funktionen nach Gruppen, 1 Funktionen nach Namen, 3 Konstanten, 4 Diverses"};
+      "0 Funktionen nach Gruppen, 1 Funktionen nach Namen, 3 Konstanten, 4 Diverses",
+      "-h, --help diese Hilfe zeigen Exit-Status: 0 erledigt: das Fenster geschlossen, das Bild gesichert, jede "
+      "Exportdatei geschrieben oder diese Hilfe gezeigt 1 das Bild oder eine Exportdatei konnte nicht geschrieben "
+      "werden, oder es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann 2 die Befehlszeile kann "
+      "nicht ausgef\u00fchrt werden: der Grund und der Aufruf werden gezeigt, kein Fenster \u00f6ffnet sich"};
   const HelpCase cases[] = {
       {ZK_REFERENCE_EXECUTABLE, {"--help"}, english},
       {ZK_REFERENCE_EXECUTABLE, {"-h"}, english},
@@ -93,6 +105,8 @@ TEST(BrowserCommandLine, HelpPrintsTheUsageInTheEditionsLanguageAndQuits) {
     EXPECT_EQ(help.err, "") << name;
     for (const std::string& text : c.says)
       EXPECT_NE(oneLine(help.out).find(text), std::string::npos) << name << ": " << text << "\n" << help.out;
+    const std::string whole = oneLine(help.out);
+    EXPECT_EQ(whole.substr(whole.size() - std::min(whole.size(), c.says.back().size())), c.says.back()) << name;
     const bool english = c.program == std::string(ZK_REFERENCE_EXECUTABLE);
     EXPECT_EQ(help.out.find(english ? "Aufruf" : "usage"), std::string::npos) << name << "\n" << help.out;
     for (const std::string& line : linesOf(help.out))
@@ -258,14 +272,29 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 }
 
 // Without a display to open the window on, the browser says so in one line of the edition's
-// language and ends with status 1, before the toolkit starts: with no display named, and with
-// one named where no X server answers.
+// language and ends with status 1, before the toolkit starts: with no display named, with one
+// named where no X server answers, and with one whose server takes the connection and never
+// answers (within the display question's bound, which the test's 30 seconds leave room for).
+// A platform that the toolkit does not have, named in QT_QPA_PLATFORM, is no display either:
+// the toolkit's own start is the question there.
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
+  static_assert(zkplatform::GuiRuntime::kDisplayAnswerSeconds < 15);
+  const zkSilentXServer silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
+  ASSERT_TRUE(silentLocal.listening());
+  ASSERT_TRUE(silentTcp.listening());
   QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
     none.remove(variable);
-  QProcessEnvironment nobody = none;
-  nobody.insert("DISPLAY", ":32765");
+  const auto named = [&none](const std::string& display) {
+    QProcessEnvironment environment = none;
+    environment.insert("DISPLAY", QString::fromStdString(display));
+    return environment;
+  };
+  const QProcessEnvironment nobody = named(":32765"), local = named(silentLocal.display()),
+                            tcp = named(silentTcp.display());
+  QProcessEnvironment unknown = none, unknownAfterX = nobody;
+  unknown.insert("QT_QPA_PLATFORM", "nosuchplatform");
+  unknownAfterX.insert("QT_QPA_PLATFORM", "xcb;nosuchplatform");
   const char* const english = "zkReference: there is no display to open the window on\n";
   const char* const german = "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n";
   const struct {
@@ -277,6 +306,10 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
       {en, {"--screenshot", "@/s.png"}, &none, english},   {de, {"--screenshot", "@/s.png"}, &none, german},
       {en, {"--screenshot", "@/s.jpg"}, &nobody, english}, {de, {"--screenshot", "@/s.png"}, &nobody, german},
       {en, {}, &none, english},                            {de, {}, &nobody, german},
+      {en, {"--screenshot", "@/s.png"}, &local, english},  {de, {}, &local, german},
+      {en, {}, &tcp, english},                             {de, {"--screenshot", "@/s.png"}, &tcp, german},
+      {en, {"--screenshot", "@/s.png"}, &unknown, english}, {de, {}, &unknown, german},
+      {en, {}, &unknownAfterX, english},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -284,13 +317,29 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     QStringList arguments = c.arguments;
     for (QString& word : arguments) word.replace("@", folder.path());
     const std::string name = QFileInfo(c.program).fileName().toStdString() + " " + c.arguments.join(" ").toStdString() +
-                             (c.environment == &none ? " (no display)" : " (DISPLAY=:32765)");
+                             " (DISPLAY=" + c.environment->value("DISPLAY", "").toStdString() +
+                             " QT_QPA_PLATFORM=" + c.environment->value("QT_QPA_PLATFORM", "").toStdString() + ")";
     const ProgramRun run = runProgram(c.program, arguments, folder.path(), *c.environment);
     ASSERT_TRUE(run.finished) << name;
     EXPECT_EQ(run.status, 1) << name;
     EXPECT_EQ(run.err, c.message) << name;
     EXPECT_EQ(run.out, "") << name;
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << name;
+  }
+}
+
+// The toolkit's messages of its start wait until it has started, and are written then.
+TEST(BrowserCommandLine, TheToolkitsMessagesOfItsStartAreWrittenOnceItHasStarted) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QProcessEnvironment environment = offscreen();
+  environment.insert("QT_LOGGING_RULES", "qt.qpa.plugin.debug=true");
+  for (const char* program : {en, de}) {
+    const ProgramRun run = runProgram(program, {"--screenshot", folder.path() + "/s.png"}, folder.path(), environment);
+    ASSERT_TRUE(run.finished) << program;
+    EXPECT_EQ(run.status, 0) << program << ": " << run.err;
+    EXPECT_NE(run.err.find("qt.qpa.plugin: Successfully loaded Qt platform plugin \"offscreen\""), std::string::npos)
+        << program << ": " << run.err;
   }
 }
 

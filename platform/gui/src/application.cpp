@@ -9,8 +9,15 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTranslator>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -104,11 +111,116 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
+// The connection that answered, held until the toolkit has its own: an X server whose last
+// client leaves resets, and turns away a connection that is being set up in that moment.
+xcb_connection_t* gHeldConnection = nullptr;
+
+// A connection being set up when another program's last one leaves is turned away by the
+// reset; asked again, the server answers once it has reset.
+constexpr int kXServerAsks = 2;
+
+// What the asking thread and the waiting one share; the asking thread may outlive the wait.
+struct XQuestion {
+  std::mutex mutex;
+  std::condition_variable answered;
+  xcb_connection_t* connection = nullptr;
+  bool done = false;
+  bool abandoned = false;
+};
+
+xcb_connection_t* askXServer() {
+  for (int ask = 0; ask < kXServerAsks; ++ask) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) == 0) return connection;
+    xcb_disconnect(connection);
+  }
+  return nullptr;
+}
+
 bool xServerAnswers() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool connected = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return connected;
+  if (gHeldConnection) return true;
+  auto question = std::make_shared<XQuestion>();
+  std::thread([question] {
+    xcb_connection_t* const connection = askXServer();
+    std::lock_guard<std::mutex> lock(question->mutex);
+    if (question->abandoned) {
+      if (connection) xcb_disconnect(connection);
+      return;
+    }
+    question->connection = connection;
+    question->done = true;
+    question->answered.notify_one();
+  }).detach();
+  const std::chrono::seconds answerTime(GuiRuntime::kDisplayAnswerSeconds);
+  std::unique_lock<std::mutex> lock(question->mutex);
+  if (!question->answered.wait_for(lock, answerTime, [&] { return question->done; })) {
+    question->abandoned = true;
+    return false;
+  }
+  gHeldConnection = question->connection;
+  return gHeldConnection != nullptr;
+}
+
+void releaseHeldConnection() {
+  if (gHeldConnection) xcb_disconnect(gHeldConnection);
+  gHeldConnection = nullptr;
+}
+
+// While the toolkit starts, its messages wait: where it finds no screen after all, it would end
+// the process with its own words, and the program's one line is said instead.
+struct StartMessage {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+std::mutex gStartMutex;
+bool gStarting = false;
+std::vector<StartMessage> gStartMessages;
+std::string gNoScreenLine;
+int gNoScreenStatus = 1;
+QtMessageHandler gToolkitHandler = nullptr;
+
+void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  std::unique_lock<std::mutex> lock(gStartMutex);
+  if (!gStarting) {
+    lock.unlock();
+    gToolkitHandler(type, context, text);
+    return;
+  }
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", gNoScreenLine.c_str());
+    std::fflush(stderr);
+    std::_Exit(gNoScreenStatus);
+  }
+  gStartMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+// The held messages go on to the toolkit's own handler, as if they had never waited.
+void passStartMessages() {
+  std::vector<StartMessage> held;
+  {
+    std::lock_guard<std::mutex> lock(gStartMutex);
+    gStarting = false;
+    held.swap(gStartMessages);
+  }
+  qInstallMessageHandler(gToolkitHandler);
+  for (const StartMessage& message : held)
+    qt_message_output(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
+                      message.text);
+}
+
+QApplication* startToolkit(int& argc, char** argv, const std::string& noScreenLine, int noScreenStatus) {
+  if (noScreenLine.empty()) return new GuardedApplication(argc, argv);
+  gNoScreenLine = noScreenLine;
+  gNoScreenStatus = noScreenStatus;
+  gStarting = true;
+  gToolkitHandler = qInstallMessageHandler(holdStartMessage);
+  auto* application = new GuardedApplication(argc, argv);
+  passStartMessages();
+  return application;
 }
 
 // A socket name alone lies in the runtime folder.
@@ -134,7 +246,9 @@ bool GuiRuntime::hasDisplay() {
   return false;
 }
 
-GuiRuntime::GuiRuntime(int& argc, char** argv) : mApp(std::make_unique<GuardedApplication>(argc, argv)) {
+GuiRuntime::GuiRuntime(int& argc, char** argv, const std::string& noScreenLine, int noScreenStatus)
+    : mApp(startToolkit(argc, argv, noScreenLine, noScreenStatus)) {
+  releaseHeldConnection();
   substituteMacFonts();
   QObject::connect(mApp.get(), &QApplication::focusChanged, [] {
     if (gApplication) gApplication->enableMenuItems();

@@ -20,7 +20,12 @@ class Window;
 
 class GuiRuntime {
 public:
-  GuiRuntime(int& argc, char** argv);
+  // Where the toolkit, starting, finds no screen after all (the X server went away since
+  // hasDisplay, or QT_QPA_PLATFORM names a platform it does not have), it would end the process
+  // with its own words; with a noScreenLine the runtime writes that line alone to the error
+  // stream instead and ends the process with noScreenStatus. The toolkit's other messages of
+  // its start are written once it has started, as they would have been.
+  GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "", int noScreenStatus = 1);
   ~GuiRuntime();
   GuiRuntime(const GuiRuntime&) = delete;
   GuiRuntime& operator=(const GuiRuntime&) = delete;
@@ -30,8 +35,12 @@ public:
   // Whether the toolkit finds a screen to start on, asked before a GuiRuntime is made: where
   // it finds none, the toolkit ends the process. A platform named in QT_QPA_PLATFORM that
   // needs no display server (offscreen, ...) is one; otherwise an X server that takes a
-  // connection at DISPLAY, or a Wayland compositor's socket at WAYLAND_DISPLAY.
+  // connection at DISPLAY and answers within kDisplayAnswerSeconds, or a Wayland compositor's
+  // socket at WAYLAND_DISPLAY. The X server's connection is held until the next GuiRuntime has
+  // the toolkit's own: a server whose last client leaves resets, and would turn the toolkit away.
   static bool hasDisplay();
+  // A server that takes the connection and never answers would hold the program for ever.
+  static constexpr int kDisplayAnswerSeconds = 5;
 
   // The language of the toolkit's own texts (the save dialog's buttons and labels, the key
   // names of shortcuts) and of its dates and numbers: "de" for German, from the toolkit's

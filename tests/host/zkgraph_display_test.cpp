@@ -1,0 +1,119 @@
+// The host's preferences window and the display, with zkgraph run as a user runs it: whether
+// there is a screen is decided as the browsers decide it, and a display that is not there, or
+// does not answer, or is fresh and held by nobody else, never ends the run by the toolkit's
+// abort.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "../reference/VirtualDisplay.h"
+#include "../zkSilentXServer.h"
+#include "zkgraph.h"
+#include "zkplatform/imageio.h"
+
+namespace {
+
+struct HostRun {
+    bool finished = false;
+    int status = -1;  // -1: a signal ended it
+    std::string out, err;
+};
+
+// zkgraph --prefs PICTURE, with the environment's display variables as given (empty: unset),
+// on that processor where one is given.
+HostRun showPreferences(std::string const& picture, QString const& display, QString const& platform,
+                        int processor = -1)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (char const* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(variable);
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    // Under the address checker: the X keyboard library hands strndup buffers that end without
+    // a NUL, which strndup allows but the strict string check reports.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([processor] { runOnProcessor(processor); });
+    process.start(ZK_HOST_EXECUTABLE, {"--prefs", QString::fromStdString(picture)});
+    HostRun run;
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    } else {
+        run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+// The window's picture was saved: its 460 x 230 pixels.
+void expectShown(HostRun const& run, std::string const& picture, std::string const& name)
+{
+    ASSERT_TRUE(run.finished) << name;
+    EXPECT_EQ(run.status, kExitOk) << name << ": " << run.err;
+    EXPECT_EQ(run.out, "preferences " + picture + "\n") << name;
+    zkplatform::RgbaImage window;
+    ASSERT_EQ(zkplatform::decodeImageFile(picture, window), zkplatform::kImageOk) << name;
+    EXPECT_EQ(window.width, 460) << name;
+    EXPECT_EQ(window.height, 230) << name;
+}
+
+// Without a display, or with one where no X server answers (none there, or one that takes the
+// connection and never answers), the window is drawn off screen into its picture.
+TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScreen)
+{
+    zkSilentXServer const silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
+    ASSERT_TRUE(silentLocal.listening());
+    ASSERT_TRUE(silentTcp.listening());
+    for (std::string const& display :
+         {std::string(), std::string(":32765"), silentLocal.display(), silentTcp.display()}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::string const picture = folder.path().toStdString() + "/prefs.png";
+        expectShown(showPreferences(picture, QString::fromStdString(display), ""), picture, "DISPLAY=" + display);
+    }
+}
+
+// A platform the toolkit does not have ends the run in one line of the host's own, with the
+// status of a window that was not shown.
+TEST(ZkgraphDisplay, APlatformTheToolkitLacksIsOneLineAndStatus4)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::string const picture = folder.path().toStdString() + "/prefs.png";
+    HostRun const run = showPreferences(picture, "", "nosuchplatform");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, kExitErrorCode);
+    EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
+// On a fresh X server that nobody else holds, slow to answer beside busy processes, the window
+// opens on it every time.
+TEST(ZkgraphDisplay, OnAFreshDisplayThePreferencesWindowOpensEveryTime)
+{
+    SlowVirtualDisplay const slow;
+    ASSERT_TRUE(slow.display().started()) << "no virtual display: scripts/install-deps test installs xvfb";
+    for (int run = 0; run < 8; ++run) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::string const picture = folder.path().toStdString() + "/prefs.png";
+        expectShown(showPreferences(picture, QString::fromStdString(slow.display().name()), "",
+                                    slow.programProcessor()),
+                    picture, "run " + std::to_string(run));
+    }
+}
+
+}  // namespace
