@@ -1,5 +1,6 @@
 // The boundary between the drawing layer and its PDF reading and encrypting module.
-// Reading outside PDFs and encrypting finished ones need two large libraries that a chart
+// The PDFs it reads are the pages that the picture worker drew (pdf_worker.h), never a
+// picture's own bytes. Reading them and encrypting finished ones need two large libraries that a chart
 // which only writes pictures never touches; they live in a module of their own that the
 // layer opens on first use. Plain C types only: the module is built apart, with its own
 // language level where the libraries' headers need it.
@@ -27,12 +28,11 @@ constexpr int kPdfPageDamaged = 1;
 constexpr int kPdfPageNoMemory = 2;
 
 // Raise when a member changes meaning or moves; the loader refuses a module of another.
-constexpr int kPdfAccessVersion = 2;
+constexpr int kPdfAccessVersion = 3;
 
 struct PdfAccess {
   int version;
-  // 1 with *document and facts set (*document null for a document locked by a user
-  // password); 0 when the bytes are not a PDF or cannot be read.
+  // 1 with *document and its version set; 0 when the bytes are not a PDF or cannot be read.
   int (*open)(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts);
   void (*close)(void* document);
   int (*pageCount)(void* document);
@@ -42,6 +42,9 @@ struct PdfAccess {
   // kPdfPageDrawn, kPdfPageNoMemory when the drawing ran out of memory, or kPdfPageDamaged when
   // the page could not be read or left cr or its target in another error state.
   int (*renderPage)(void* document, int pageNumber, cairo_t* cr);
+  // The same for a recording to be drawn later at any scale: its images whole, not reduced to
+  // the size they take in cr's units, and its lines not fitted to cr's pixels.
+  int (*recordPage)(void* document, int pageNumber, cairo_t* cr);
   // 1 with *out (freed by releaseBytes) holding the encrypted document; 0 on any failure.
   int (*encrypt)(std::uint8_t const* data, std::size_t size, char const* userPassword, char const* ownerPassword,
                  int keyLength, int allowsPrinting, int allowsCopying, std::uint8_t** out, std::size_t* outSize);
