@@ -104,15 +104,12 @@ int pageStatusOf(cairo_status_t status) {
   return status == CAIRO_STATUS_NO_MEMORY ? kPdfPageNoMemory : kPdfPageDamaged;
 }
 
-int drawPage(void* document, int pageNumber, cairo_t* cr, bool printing) {
+int renderPage(void* document, int pageNumber, cairo_t* cr) {
   PopplerPage* page = pageOf(document, pageNumber);
   if (page == nullptr) return kPdfPageDamaged;
   int drawn = kPdfPageDrawn;
   try {
-    if (printing)
-      poppler_page_render_for_printing(page, cr);
-    else
-      poppler_page_render(page, cr);
+    poppler_page_render(page, cr);
   } catch (std::bad_alloc const&) {
     drawn = kPdfPageNoMemory;
   } catch (...) {
@@ -124,11 +121,6 @@ int drawPage(void* document, int pageNumber, cairo_t* cr, bool printing) {
   drawn = pageStatusOf(cairo_status(cr));
   return drawn != kPdfPageDrawn ? drawn : pageStatusOf(cairo_surface_status(cairo_get_target(cr)));
 }
-
-int renderPage(void* document, int pageNumber, cairo_t* cr) { return drawPage(document, pageNumber, cr, false); }
-
-// Kept to be drawn at any scale later: its images whole, its lines as the page gives them.
-int recordPage(void* document, int pageNumber, cairo_t* cr) { return drawPage(document, pageNumber, cr, true); }
 
 int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char const* owner, int keyLength, int print,
             int copy, std::uint8_t** out, std::size_t* outSize) {
@@ -163,8 +155,8 @@ int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char c
 
 void releaseBytes(std::uint8_t* bytes) { std::free(bytes); }
 
-PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, pageCount,   cropBox,
-                           renderPage,        recordPage,   encrypt,       releaseBytes};
+PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, pageCount, cropBox,
+                           renderPage,        encrypt,      releaseBytes};
 
 }  // namespace
 }  // namespace zkplatform

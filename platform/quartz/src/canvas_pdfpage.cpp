@@ -46,6 +46,7 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   cairo_scale(cr, 1.0, -1.0);  // the page is recorded from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
+  cairo_scale(cr, 1.0 / kPdfPageScale, 1.0 / kPdfPageScale);
   paintRecording(cr, recording);
   cairo_restore(cr);
   // An error state of cr ends its drawing, and one of its target ends the target's.

@@ -42,9 +42,6 @@ struct PdfAccess {
   // kPdfPageDrawn, kPdfPageNoMemory when the drawing ran out of memory, or kPdfPageDamaged when
   // the page could not be read or left cr or its target in another error state.
   int (*renderPage)(void* document, int pageNumber, cairo_t* cr);
-  // The same for a recording to be drawn later at any scale: its images whole, not reduced to
-  // the size they take in cr's units, and its lines not fitted to cr's pixels.
-  int (*recordPage)(void* document, int pageNumber, cairo_t* cr);
   // 1 with *out (freed by releaseBytes) holding the encrypted document; 0 on any failure.
   int (*encrypt)(std::uint8_t const* data, std::size_t size, char const* userPassword, char const* ownerPassword,
                  int keyLength, int allowsPrinting, int allowsCopying, std::uint8_t** out, std::size_t* outSize);

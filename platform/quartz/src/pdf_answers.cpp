@@ -86,7 +86,7 @@ int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recordi
     cairo_rectangle_t const extents{0.0, 0.0, box[2] - box[0], box[3] - box[1]};
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(surface);
-    int const drawn = access->recordPage(document, 1, cr);
+    int const drawn = access->renderPage(document, 1, cr);
     cairo_destroy(cr);
     if (drawn != kPdfPageDrawn) {
       cairo_surface_destroy(surface);

@@ -31,7 +31,8 @@ class PdfPageDrawing {
   PdfAnswerHeader const& header() const { return mHeader; }
   std::size_t keptBytes() const { return mKeptBytes; }
   // The page read back from the worker's PDF and recorded, on the first call: a drawing
-  // status (kDrawOK with *recording set, to be drawn from the box's top left, y down).
+  // status (kDrawOK with *recording set, to be drawn from the box's top left, y down, at
+  // kPdfPageScale units a point, as the worker drew it).
   int recording(PdfAccess const* access, cairo_surface_t** recording);
 
  private:

@@ -47,6 +47,13 @@ struct PdfAnswerHeader {
   std::uint64_t drawnBytes;
 };
 
+// The worker draws the page at this many units a point (its PDF's page that many times the
+// crop box's size), and the host records it so. The renderer draws each image at the size it
+// takes there, once for every time the page draws it: an image of thousands of pixels drawn
+// many times is kept at some 288 pixels an inch each time, not whole, and it is decoded a row at
+// a time; lines keep their width at a quarter of a point.
+inline constexpr double kPdfPageScale = 4.0;
+
 inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '\n'};
 
 // An answer as the host holds it once checked.

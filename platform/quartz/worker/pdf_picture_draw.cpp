@@ -109,17 +109,18 @@ cairo_status_t appendTo(void* closure, unsigned char const* data, unsigned int l
   }
 }
 
-// The page from its crop box's top left, y down, into a PDF of the box's size. Drawn as for
-// printing: the page's images whole, as the host then draws them at its own scale.
+// The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
 std::uint32_t drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
   double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendTo, &out, width, height);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendTo, &out, width * kPdfPageScale, height * kPdfPageScale);
   cairo_t* cr = cairo_create(surface);
   std::uint32_t drawn = kPdfPageAnswerDrawn;
   try {
+    cairo_scale(cr, kPdfPageScale, kPdfPageScale);
     cairo_rectangle(cr, 0.0, 0.0, width, height);
     cairo_clip(cr);
-    poppler_page_render_for_printing(page, cr);
+    poppler_page_render(page, cr);
   } catch (std::bad_alloc const&) {
     drawn = kPdfPageAnswerNoMemory;
   } catch (...) {
