@@ -114,6 +114,23 @@ void reap(pid_t pid, int& status) {
   }
 }
 
+// Waits for the worker to end until the deadline, then kills it; false when it had to be killed
+// (a worker may close its pipes and still not end).
+bool reapBy(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status) {
+  for (;;) {
+    pid_t const ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return true;
+    if (ended < 0 && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(pid, SIGKILL);
+      reap(pid, status);
+      return false;
+    }
+    timespec const pause{0, 2000000};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
 // Whether the worker's own words say that memory ran out: the renderer's and its libraries'
 // reports of an allocation that failed, or the address checker's of its memory cap.
 bool saysMemoryRanOut(std::string const& err) {
@@ -224,8 +241,11 @@ PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNu
   out.close(0);
   err.close(0);
   int status = 0;
-  reap(pid, status);
-  if (late || tooLong) return run;
+  if (late || tooLong) {
+    reap(pid, status);
+    return run;
+  }
+  if (!reapBy(pid, deadline, status)) return run;
   bool const exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (exited && readPdfAnswer(std::move(answer), run.answer))
     run.outcome = PdfWorkerOutcome::Answered;

@@ -2,6 +2,7 @@
 // own: it reads the picture and then misbehaves as a word of the picture's first kilobyte says,
 // so that the suite can show what the host makes of a worker that fails in each way.
 //   %hang      never answers (the host's deadline ends it)
+//   %linger    closes its output and its error stream and never ends
 //   %garbage   answers bytes that are no answer
 //   %flood     answers without end
 //   %segv      dies of SIGSEGV
@@ -29,6 +30,11 @@ int main(void) {
   picture[size < 1024 ? size : 1024] = '\0';
   if (says("%hang"))
     for (;;) pause();
+  if (says("%linger")) {
+    close(1);
+    close(2);
+    for (;;) pause();
+  }
   if (says("%garbage")) {
     fputs("zkPDFa1\nnot an answer at all, but long enough to fill a header of its size......", stdout);
     return 0;

@@ -49,33 +49,6 @@ std::string pageOfColour(double r, double g, double b)
     return pdfOf(onePage("<< >>", streamObject("", content.str())));
 }
 
-// The page drawing the image of object 5 `times` times over the whole page.
-std::string imageDrawnTimes(std::string const& image, int times)
-{
-    std::string content;
-    for (int i = 0; i < times; ++i)
-        content += "q 200 0 0 100 0 0 cm /Im0 Do Q\n";
-    std::vector<std::string> objects = onePage("<< /XObject << /Im0 5 0 R >> >>", streamObject("", content));
-    objects.push_back(image);
-    return pdfOf(objects);
-}
-
-// "A" shown at `sizes` sizes in a Type 3 font whose glyph is `glyph` (object 5) with the glyph's
-// resources (objects from 6 on).
-std::string type3AtSizes(std::string const& glyph, std::string const& resources, std::vector<std::string> const& more,
-                         int sizes)
-{
-    std::string text = "BT\n";
-    for (int i = 0; i < sizes; ++i)
-        text += "/T " + std::to_string(1 + i % 97 + double(i) / 1000.0) + " Tf 1 0 0 1 " + std::to_string(i % 150) + " " +
-                std::to_string(i / 150 * 40) + " Tm (A) Tj\n";
-    std::vector<std::string> objects =
-        onePage("<< /Font << /T " + type3Font("5 0 R", resources) + " >> >>", streamObject("", text + "ET"));
-    objects.push_back(glyph);
-    objects.insert(objects.end(), more.begin(), more.end());
-    return pdfOf(objects);
-}
-
 // The pixels of `file` near the colour, within 40 on each channel.
 std::size_t pixelsNear(fs::path const& file, int r, int g, int b)
 {
@@ -184,7 +157,8 @@ TEST_F(HostilePdfWorker, AWorkerThatFailsGivesThePicturesError)
         char const* word;
         char const* message;
     } const cases[] = {
-        {"%hang", "Unknown file format."},    {"%garbage", "Unknown file format."}, {"%flood", "Unknown file format."},
+        {"%hang", "Unknown file format."},    {"%linger", "Unknown file format."},  {"%garbage", "Unknown file format."},
+        {"%flood", "Unknown file format."},
         {"%segv", "Unknown file format."},    {"%unread", "Unknown file format."}, {"%memory", "Out of memory."},
     };
     for (Case const& c : cases) {

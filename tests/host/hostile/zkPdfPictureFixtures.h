@@ -323,6 +323,33 @@ inline std::string pageOfImages(std::vector<std::string> const& images)
     return pdfOf(objects);
 }
 
+// The page drawing the image of object 5 `times` times over the whole page.
+inline std::string imageDrawnTimes(std::string const& image, int times)
+{
+    std::string content;
+    for (int i = 0; i < times; ++i)
+        content += "q 200 0 0 100 0 0 cm /Im0 Do Q\n";
+    std::vector<std::string> objects = onePage("<< /XObject << /Im0 5 0 R >> >>", streamObject("", content));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
+// "A" shown at `sizes` sizes in a Type 3 font whose glyph is `glyph` (object 5) with the glyph's
+// resources (objects from 6 on).
+inline std::string type3AtSizes(std::string const& glyph, std::string const& resources,
+                                std::vector<std::string> const& more, int sizes)
+{
+    std::string text = "BT\n";
+    for (int i = 0; i < sizes; ++i)
+        text += "/T " + std::to_string(1 + i % 97 + double(i) / 1000.0) + " Tf 1 0 0 1 " + std::to_string(i % 150) + " " +
+                std::to_string(i / 150 * 40) + " Tm (A) Tj\n";
+    std::vector<std::string> objects =
+        onePage("<< /Font << /T " + type3Font("5 0 R", resources) + " >> >>", streamObject("", text + "ET"));
+    objects.push_back(glyph);
+    objects.insert(objects.end(), more.begin(), more.end());
+    return pdfOf(objects);
+}
+
 // A document whose first page draws a black box and whose `pages` further pages each have a
 // content stream of `megabytes` MiB of blanks, all the same stream's bytes in streams of their own.
 inline std::string blanksAfterTheFirstPage(int pages, std::uint64_t megabytes)
