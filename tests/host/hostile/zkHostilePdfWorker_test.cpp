@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -267,4 +269,57 @@ TEST_F(HostilePdfWorker, EachPlacementShowsItsOwnPictureWhateverIsKept)
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(got[std::size_t(c)], expected[std::size_t(c)], 3) << "picture " << i << ", round " << round;
         }
+}
+
+namespace zkPdfWorkerCases {
+
+// A logo: an image of 64 x 64 pixels of noise and the word "Logo" in a standard font.
+std::string logoWithAnImage()
+{
+    std::string pixels(64 * 64 * 3, '\0');
+    std::uint32_t noise = 1;
+    for (char& p : pixels)
+        p = char((noise = noise * 1103515245u + 12345u) >> 24);
+    std::vector<std::string> objects = onePage(
+        "<< /XObject << /Im0 5 0 R >> /Font << /F1 6 0 R >> >>",
+        streamObject("", "q 100 0 0 50 0 0 cm /Im0 Do Q BT /F1 20 Tf 10 60 Td (Logo) Tj ET"));
+    objects.push_back(flateStream(deflated(pixels), "/Type /XObject /Subtype /Image /Width 64 /Height 64 "
+                                                    "/ColorSpace /DeviceRGB /BitsPerComponent 8"));
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A logo placed ten times on a page saved as PDF: its text stays text at each place, and its
+// image is written once, however often it is drawn.
+TEST_F(HostilePdfWorker, ALogoPlacedManyTimesKeepsItsTextAndWritesItsImageOnce)
+{
+    put("p.pdf", logoWithAnImage());
+    std::string statements = "OpenDrawing(600;300)\n";
+    for (int i = 0; i < 10; ++i)
+        statements += "AddPicture(" + std::to_string(i * 50) + ";" + std::to_string(i * 20) + ";100;50;file;\"p.pdf\")\n";
+    HostRun const r = runHost(script(statements, "out.pdf"), folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    std::string const pdf = (folder() / "out.pdf").string();
+    std::string const text = outputOf("pdftotext '" + pdf + "' -");
+    std::size_t words = 0;
+    for (std::size_t at = text.find("Logo"); at != std::string::npos; at = text.find("Logo", at + 4))
+        ++words;
+    EXPECT_EQ(words, 10u) << text;
+    // pdfimages lists each drawing of an image with the number of the object it draws.
+    std::istringstream images(outputOf("pdfimages -list '" + pdf + "'"));
+    std::set<std::string> objects;
+    std::size_t drawings = 0;
+    for (std::string line; std::getline(images, line);) {
+        std::istringstream fields(line);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+        if (f.size() >= 12 && f[2] == "image") {
+            ++drawings;
+            objects.insert(f[10]);
+        }
+    }
+    EXPECT_EQ(drawings, 10u);
+    EXPECT_EQ(objects.size(), 1u);
 }

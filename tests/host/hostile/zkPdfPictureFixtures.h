@@ -26,6 +26,19 @@ inline bool hasForeignOutput(std::string const& err)
                                              "Internal Error|some font thing failed|Syntax Warning|Out of memory"));
 }
 
+// What a command writes on its standard output (its error stream dropped).
+inline std::string outputOf(std::string const& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
 // Where the k-th embedded TrueType program of a PDF keeps its bytes.
 struct FontStream {
     std::size_t dictionary = 0;  // the object's "<<"
