@@ -2,9 +2,9 @@
 #include "pdf_answers.h"
 
 #include <atomic>
-#include <list>
-#include <map>
 #include <utility>
+
+#include "least_recently_used.h"
 
 #include <zkplatform/quartz_status.h>
 
@@ -13,39 +13,10 @@ namespace {
 
 using Key = std::pair<Sha256Digest, int>;
 
-class KeptAnswers {
- public:
-  std::shared_ptr<PdfPageDrawing> find(Key const& key) {
-    std::lock_guard<std::mutex> const lock(mMutex);
-    auto const at = mIndex.find(key);
-    if (at == mIndex.end()) return nullptr;
-    mOrder.splice(mOrder.begin(), mOrder, at->second);
-    return at->second->second;
-  }
-  void keep(Key const& key, std::shared_ptr<PdfPageDrawing> const& drawing) {
-    std::size_t const bytes = drawing->keptBytes();
-    if (bytes > kPdfAnswersKeptBytes) return;
-    std::lock_guard<std::mutex> const lock(mMutex);
-    if (mIndex.count(key) != 0) return;
-    mOrder.emplace_front(key, drawing);
-    mIndex.emplace(key, mOrder.begin());
-    mBytes += bytes;
-    while (mBytes > kPdfAnswersKeptBytes) {
-      mBytes -= mOrder.back().second->keptBytes();
-      mIndex.erase(mOrder.back().first);
-      mOrder.pop_back();
-    }
-  }
-
- private:
-  std::mutex mMutex;
-  std::list<std::pair<Key, std::shared_ptr<PdfPageDrawing>>> mOrder;  // the most recently used first
-  std::map<Key, std::list<std::pair<Key, std::shared_ptr<PdfPageDrawing>>>::iterator> mIndex;
-  std::size_t mBytes = 0;
-};
+using KeptAnswers = LeastRecentlyUsed<Key, std::shared_ptr<PdfPageDrawing>>;
 
 KeptAnswers& keptAnswers() {
-  static auto* kept = new KeptAnswers;  // kept until the process ends: drawings may still hold its pages
+  static auto* kept = new KeptAnswers(kPdfAnswersKeptBytes);  // until the process ends: drawings may hold its pages
   return *kept;
 }
 
@@ -108,7 +79,7 @@ std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::
   PdfWorkerRun run = drawer != nullptr ? drawnBy(drawer, data, size, pageNumber) : runPdfWorker(data, size, pageNumber);
   auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer));
   // Only what the worker answered is kept: a worker that failed may not fail again.
-  if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing);
+  if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing, drawing->keptBytes());
   return drawing;
 }
 

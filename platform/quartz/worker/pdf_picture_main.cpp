@@ -43,7 +43,13 @@ extern "C" char const* __ubsan_default_options() { return "print_stacktrace=1:ha
 
 namespace {
 
+// The limit, or the one the worker was started under where that is lower (it cannot be raised).
 void setLimit(int resource, rlim_t soft, rlim_t hard) {
+  rlimit current{};
+  if (::getrlimit(resource, &current) == 0 && current.rlim_max != RLIM_INFINITY && current.rlim_max < hard) {
+    hard = current.rlim_max;
+    soft = soft < hard ? soft : hard;
+  }
   rlimit limit{soft, hard};
   if (::setrlimit(resource, &limit) != 0) ::_exit(3);
 }

@@ -323,3 +323,18 @@ TEST_F(HostilePdfWorker, ALogoPlacedManyTimesKeepsItsTextAndWritesItsImageOnce)
     EXPECT_EQ(drawings, 10u);
     EXPECT_EQ(objects.size(), 1u);
 }
+
+// A host that runs under a lower address-space limit than the worker's own hands it on: the
+// worker keeps the lower limit (it cannot raise it) and draws within it.
+TEST_F(HostilePdfWorker, AWorkerStartedUnderALowerLimitKeepsItAndDraws)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: an address-space limit cannot be set "
+                        "under it (the test runs in builds without the sanitizer)";
+    put("p.pdf", pageOfColour(0.0, 0.0, 1.0));
+    HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot,
+                              rlim_t(1536) << 20);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 15000u);
+}
