@@ -11,8 +11,13 @@
 // glyphs draw long lines of subroutines (written anew, 57 MB each); one such program (28 MB)
 // named by 1,000 fonts; a picture of that program placed 10 and 30 times; a Type 1 program of 40
 // glyphs that no text shows, each calling subroutines 8 deep 10 times; and a page of 120 MiB of
-// blanks (within the bound) that shows a CFF font's glyph. Each is placed by AddPicture (as
-// often as the row says) on a drawing saved as PNG, in one fresh process of the host a run.
+// blanks (within the bound) that shows a CFF font's glyph. Then what the picture worker costs and
+// saves: a small logo (a box and a word) placed once, 100 times, as 100 distinct pictures, and
+// nine distinct ones placed in turn three times each; a Type 3 glyph that draws a 2,048 x 2,048
+// image shown at 300 sizes; one 8,192 x 8,192 image drawn 30 times on its page; and a Type 3
+// font of paths at 3,000 sizes as the picture style of 10, 30 and 60 bars. Each is placed by
+// AddPicture (as often as the row says) or as a picture style on a drawing saved as PNG, in one
+// fresh process of the host a run; the peak memory is the largest of the host and its workers.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //
@@ -44,6 +49,8 @@ struct Row {
     char const* name;
     std::string (*make)(std::string const& program);
     int placements = 1;
+    int distinct = 1;  // pictures of different bytes, placed in turn (`placements` rounds)
+    int bars = 0;      // placed as the picture style of that many bars instead
 };
 
 std::string zerosProgram(std::uint64_t megabytes)
@@ -175,6 +182,22 @@ std::string type1CallingGlyphs()
 // FreeType holds, a third), from subroutines 5 deep.
 std::string longLines(int glyphs) { return squareAndCalling(glyphs, zkCffPrograms::callingSubroutines(5, 10, true)); }
 
+// A small logo: a box and a word in the engine's own TrueType program.
+std::string logo(std::string const& program)
+{
+    std::vector<std::string> objects =
+        onePage("<< /Font << /F0 " + trueTypeFont("5 0 R") + " >> >>",
+                streamObject("", "0 0.5 0 rg 10 10 180 80 re f 1 g BT /F0 40 Tf 60 35 Td (U) Tj ET"));
+    objects.push_back(flateStream(deflated(program)));
+    return pdfOf(objects);
+}
+
+std::string type3OfPaths(std::string const&)
+{
+    return type3AtSizes(streamObject("", "1000 0 0 0 1000 1000 d1 0 0 m 1000 0 l 1000 1000 l 0 1000 l h f"), "<< >>", {},
+                        3000);
+}
+
 Row const kRows[] = {
     {"a font program of 1 GiB of zeros", [](std::string const&) { return zerosProgram(1024); }},
     {"the same, 4 GiB", [](std::string const&) { return zerosProgram(4096); }},
@@ -210,6 +233,18 @@ Row const kRows[] = {
          objects.push_back(flateStream(deflated(squareAndCalling(10, callingSubroutines(3, 3))), "/Subtype /Type1C"));
          return pdfOf(objects);
      }},
+    {"a small logo placed once", logo},
+    {"the same, placed 100 times", logo, 100},
+    {"100 distinct logos, each placed once", logo, 1, 100},
+    {"nine distinct logos placed in turn, three times each", logo, 3, 9},
+    {"a 2,048 x 2,048 image in a Type 3 glyph at 300 sizes", [](std::string const&) {
+         return type3AtSizes(streamObject("", "1000 0 0 0 1000 1000 d1 q 1000 0 0 1000 0 0 cm /Im Do Q"),
+                             "<< /XObject << /Im 6 0 R >> >>", {blackImage(2048, 2048, 4)}, 300);
+     }},
+    {"one 8,192 x 8,192 image drawn 30 times", [](std::string const&) { return imageDrawnTimes(blackImage(8192, 8192, 64), 30); }},
+    {"a Type 3 font of paths at 3,000 sizes, the picture style of 10 bars", type3OfPaths, 1, 1, 10},
+    {"the same, 30 bars", type3OfPaths, 1, 1, 30},
+    {"the same, 60 bars", type3OfPaths, 1, 1, 60},
 };
 
 std::string readFile(fs::path const& path)
@@ -277,15 +312,28 @@ int main(int argc, char** argv)
     for (std::size_t r = 0; r < std::size(kRows); ++r) {
         if (!rows.empty() && !rows.count(int(r) + 1))
             continue;
-        std::string const pdf = kRows[r].make(program);
-        std::ofstream(folder / "picture.pdf", std::ios::binary) << pdf;
+        Row const& row = kRows[r];
+        std::string const pdf = row.make(program);
         std::string script = "OpenDrawing(300;200)\n";
-        for (int i = 0; i < kRows[r].placements; ++i)
-            script += "AddPicture(10;10;180;90;file;\"picture.pdf\")\n";
+        for (int i = 0; i < row.distinct; ++i) {
+            // Pictures of different bytes: the same page, told apart by a comment at the end.
+            std::string const name = row.distinct == 1 ? "picture.pdf" : "picture-" + std::to_string(i) + ".pdf";
+            std::ofstream(folder / name, std::ios::binary) << pdf + (row.distinct == 1 ? "" : "%" + std::to_string(i) + "\n");
+        }
+        if (row.bars > 0) {
+            script += "ChartData(";
+            for (int i = 1; i <= row.bars; ++i)
+                script += std::to_string(i) + (i < row.bars ? " " : ")\n");
+            script += "PictureStyle(1;file;\"picture.pdf\")\nBarChart()\n";
+        }
+        for (int round = 0; row.bars == 0 && round < row.placements; ++round)
+            for (int i = 0; i < row.distinct; ++i)
+                script += "AddPicture(10;10;180;90;file;\"" +
+                          (row.distinct == 1 ? std::string("picture.pdf") : "picture-" + std::to_string(i) + ".pdf") + "\")\n";
         std::ofstream(folder / "place.zkg") << script + "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
         for (std::string const& host : hosts) {
             BenchProcess const run = runBenchProcess({host, "place.zkg"}, folder);
-            std::printf("| %s | %s | %s | %.2f | %.0f | %s |\n", kRows[r].name, fileSize(pdf.size()).c_str(),
+            std::printf("| %s | %s | %s | %.2f | %.0f | %s |\n", row.name, fileSize(pdf.size()).c_str(),
                         host.c_str(), run.wallMs / 1000.0, double(run.peakKB) / 1024.0,
                         run.ok ? "exit 0" : firstLine(run.output).c_str());
             std::fflush(stdout);

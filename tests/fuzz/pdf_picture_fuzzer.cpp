@@ -1,11 +1,14 @@
 // A PDF picture of arbitrary bytes, read and drawn as a page draws it: into a page's PDF,
 // whose closing embeds the picture's fonts again, and into a bitmap. A document is either
-// refused or drawn; nothing may crash, hang or read past what the picture holds.
+// refused or drawn; nothing may crash, hang or read past what the picture holds. The picture
+// worker's checks and drawing run here, in the harness's process, instead of in the worker.
 #include <zkplatform/quartz_bitmap.h>
 #include <zkplatform/quartz_color.h>
 #include <zkplatform/quartz_pdf.h>
 #include <zkplatform/quartz_pdfdoc.h>
 #include <zkplatform/quartz_status.h>
+
+#include "pdf_picture_draw.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,11 @@ void drawIntoBitmap(zkplatform::PdfDocument const& document) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  zkplatform::setPdfPictureDrawer(zkplatform::drawPdfPicture);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   auto document = zkplatform::PdfDocument::createFromData(data, size);

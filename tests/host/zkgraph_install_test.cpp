@@ -1,6 +1,6 @@
 // Installing: the build's programs, modules and resources under a prefix of the test's own, and
-// a chart drawn by the installed host, which must find the plug-in, the modules it opens and
-// the resource pictures in the installation alone.
+// a chart drawn by the installed host, which must find the plug-in, the modules it opens, the
+// PDF picture worker it starts and the resource pictures in the installation alone.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,7 +93,8 @@ TEST_F(Installed, TheInstalledHostDrawsWithTheInstalledModulesAndResources)
     EXPECT_EQ(entriesOf(prefix()), (std::set<std::string>{"bin", "lib", "share"}));
     EXPECT_EQ(entriesOf(prefix() / "bin"), (std::set<std::string>{"zkReference", "zkReferenz", "zkgraph"}));
     EXPECT_EQ(entriesOf(prefix() / "lib" / "zkgraph"),
-              (std::set<std::string>{"zkGRAPH.so", "zkgraph_windows.so", "zkpdfaccess.so", "zkpicturecodecs.so"}));
+              (std::set<std::string>{"zkGRAPH.so", "zkgraph_windows.so", "zkpdfaccess.so", "zkpdfpicture",
+                                     "zkpicturecodecs.so"}));
     std::set<std::string> const resources = entriesOf(ZK_RESOURCE_PICTURES);
     EXPECT_EQ(entriesOf(prefix() / "share" / "zkgraph"), resources);
     EXPECT_TRUE(resources.count("BGRD012.png") && resources.count("PrefsPanel.png")) << "the engine's pictures are among them";
@@ -113,6 +114,14 @@ TEST_F(Installed, TheInstalledHostDrawsWithTheInstalledModulesAndResources)
         EXPECT_NE(chart.output.find("file=" + modules + module), std::string::npos) << module << "\n" << chart.output;
     EXPECT_EQ(chart.output.find(std::string(ZK_BUILD_DIR) + "/bin/"), std::string::npos)
         << "nothing of the build tree is opened\n" << chart.output;
+    // The picture was drawn by the installed worker, which starts with an environment of its own
+    // (nothing of the loader's report): one that answers nothing makes the picture damaged.
+    fs::path const worker = prefix() / "lib" / "zkgraph" / "zkpdfpicture";
+    ASSERT_TRUE(fs::is_regular_file(worker));
+    fs::copy_file("/bin/false", worker, fs::copy_options::overwrite_existing);
+    Command const refused = draw({"chart.zkg"});
+    EXPECT_NE(refused.status, 0) << refused.output;
+    EXPECT_NE(refused.output.find("Unknown file format."), std::string::npos) << refused.output;
 
     // The preferences window (the host's windows module) shows the panel picture of the
     // installed resources, dark where the window is white without it.

@@ -1,11 +1,13 @@
-// The PDF reading and encrypting module: poppler reads and renders pages, qpdf inspects
-// and writes encryption. Loaded by the drawing layer only when a PDF is read or encrypted.
+// The PDF reading and encrypting module: poppler reads and renders the pages that the picture
+// worker drew, qpdf writes encryption. Loaded by the drawing layer only when a PDF is read or
+// encrypted. Pictures' own PDFs are never read here: the worker (zkpdfpicture) opens, checks
+// and draws them in a process of its own.
 #include "pdf_access.h"
+#include "poppler_reading.h"
 
 #include <poppler.h>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
@@ -13,103 +15,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <new>
 
-#include "checked_documents.h"
-#include "pdf_font_programs.h"
-#include "pdf_page_content.h"
 
 namespace zkplatform {
 namespace {
 
-struct Security {
-  bool opened = false;
-  bool passwordNeeded = false;
-  bool encrypted = false;
-  bool copying = true;
-  bool printing = true;
-  bool readable = false;  // the embedded fonts whole and the first page's content readable
-  // The document as the renderer reads it: written anew from the objects checked here, so
-  // that a file whose cross-reference data the two readers would mend differently cannot show
-  // the renderer other fonts than those checked, and without the programs it may not hand
-  // on. Streams keep their bytes as they were.
-  std::shared_ptr<Buffer> checked;
-};
-
-// Encryption and permissions as the file states them, read without a password, the embedded
-// fonts read whole and the first page's content read (see pageContentReadable).
-Security inspectSecurity(std::uint8_t const* data, std::size_t size) {
-  Security s;
-  try {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("document", reinterpret_cast<char const*>(data), size, "");
-    s.opened = true;
-    s.encrypted = pdf.isEncrypted();
-    s.copying = pdf.allowExtractAll();
-    s.printing = pdf.allowPrintLowRes();
-    // A document without pages is read: it is refused later, as having none. The page first: the
-    // fonts' rewrite reads what the content shows.
-    s.readable = (pdf.getAllPages().empty() || pageContentReadable(pdf, 1)) && checkAndRewriteFontPrograms(pdf);
-    if (!s.readable) return s;
-    QPDFWriter writer(pdf);
-    writer.setOutputMemory();
-    writer.setStreamDataMode(qpdf_s_preserve);
-    writer.write();
-    s.checked = writer.getBufferSharedPointer();
-  } catch (QPDFExc const& e) {
-    s.passwordNeeded = e.getErrorCode() == qpdf_e_password;
-  } catch (...) {
-  }
-  return s;
-}
-
-// The checks of the documents opened last (see CheckedDocuments).
-Security checkedSecurity(std::uint8_t const* data, std::size_t size) {
-  static auto* documents = new CheckedDocuments<Security>;  // kept as long as the module
-  return documents->find(data, size, inspectSecurity,
-                         [](Security const& s) { return s.checked ? std::size_t(s.checked->getSize()) : 0; });
-}
-
-// "%PDF-M.m" near the start; the version is readable without a password.
-void readHeaderVersion(std::uint8_t const* data, std::size_t size, int& major, int& minor) {
-  std::size_t const window = std::min<std::size_t>(size, 1024);
-  char const* begin = reinterpret_cast<char const*>(data);
-  static char const kTag[] = "%PDF-";
-  char const* tag = std::search(begin, begin + window, kTag, kTag + 5);
-  if (tag + 8 > begin + window) return;
-  if (tag[5] >= '0' && tag[5] <= '9' && tag[6] == '.' && tag[7] >= '0' && tag[7] <= '9') {
-    major = tag[5] - '0';
-    minor = tag[7] - '0';
-  }
-}
-
-// A document as the drawing layer holds it. Only the first page is read before the document is
-// opened; any other is read from the checked bytes when it is first drawn.
+// A document as the drawing layer holds it: a page that the picture worker drew, in cairo's
+// own PDF, which the worker's checks stand behind (see zkpdfpicture).
 struct Document {
   PopplerDocument* poppler = nullptr;
-  std::shared_ptr<Buffer> checked;
-  std::mutex mutex;
-  std::map<int, bool> readable{{1, true}};
-
-  bool pageReadable(int pageNumber) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto const known = readable.find(pageNumber);
-    if (known != readable.end()) return known->second;
-    bool ok = false;
-    try {
-      QPDF pdf;
-      pdf.setSuppressWarnings(true);
-      pdf.processMemoryFile("document", reinterpret_cast<char const*>(checked->getBuffer()), checked->getSize(), "");
-      ok = pageContentReadable(pdf, pageNumber);
-    } catch (...) {
-    }
-    readable.emplace(pageNumber, ok);
-    return ok;
-  }
 };
 
 PopplerDocument* popplerOf(void* document) {
@@ -122,77 +38,33 @@ PopplerPage* pageOf(void* document, int pageNumber) {
   return poppler_document_get_page(doc, pageNumber - 1);
 }
 
-// A page that poppler counts but cannot read (its object damaged) has an empty box. A
-// document without pages is read: it is refused later, as having none.
-bool firstPageReadable(PopplerDocument* doc) {
-  if (poppler_document_get_n_pages(doc) < 1) return true;
-  PopplerPage* page = poppler_document_get_page(doc, 0);
-  if (page == nullptr) return false;
-  PopplerRectangle r{};
-  poppler_page_get_crop_box(page, &r);
-  g_object_unref(page);
-  return std::isfinite(r.x2 - r.x1) && std::isfinite(r.y2 - r.y1) && r.x2 - r.x1 != 0.0 && r.y2 - r.y1 != 0.0;
-}
 
-PopplerDocument* popplerDocument(std::uint8_t const* data, std::size_t size, bool& locked) {
-  GBytes* bytes = g_bytes_new(data, size);
-  GError* error = nullptr;
-  PopplerDocument* doc = poppler_document_new_from_bytes(bytes, nullptr, &error);
-  g_bytes_unref(bytes);
-  locked = error != nullptr && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED;
-  if (error != nullptr) g_error_free(error);
-  return doc;
-}
 
 int openDocument(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts) {
   try {
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
-    Security const security = checkedSecurity(data, size);
-    // What cannot be read whole is not read: only a document locked by a password is made
-    // without its pages.
-    if (!security.passwordNeeded && (!security.opened || !security.readable || !security.checked)) return 0;
-    bool popplerLocked = false;
-    PopplerDocument* doc = security.passwordNeeded
-                               ? nullptr
-                               : popplerDocument(security.checked->getBuffer(), security.checked->getSize(), popplerLocked);
-    bool const locked = security.passwordNeeded || popplerLocked;
-    if (doc != nullptr && !firstPageReadable(doc)) {
+    bool locked = false;
+    PopplerDocument* doc = popplerDocumentOf(data, size, false, locked);
+    if (doc == nullptr) return 0;
+    if (!firstPopplerPageReadable(doc)) {
       g_object_unref(doc);
       return 0;
     }
-    if (doc == nullptr && !locked) return 0;
-    readHeaderVersion(data, size, facts->major, facts->minor);
-    if (doc != nullptr) {
-      guint major = 0, minor = 0;
-      poppler_document_get_pdf_version(doc, &major, &minor);
-      facts->major = static_cast<int>(major);
-      facts->minor = static_cast<int>(minor);
+    guint major = 0, minor = 0;
+    poppler_document_get_pdf_version(doc, &major, &minor);
+    facts->major = static_cast<int>(major);
+    facts->minor = static_cast<int>(minor);
+    Document* held = nullptr;
+    try {
+      held = new Document;
+    } catch (...) {
+      g_object_unref(doc);
+      return 0;
     }
-    if (doc == nullptr) {
-      // Nothing of a locked document can be read, so nothing counts as allowed.
-      facts->encrypted = 1;
-      facts->unlocked = 0;
-      facts->copying = 0;
-      facts->printing = 0;
-    } else {
-      facts->encrypted = security.encrypted;
-      facts->copying = security.copying;
-      facts->printing = security.printing;
-    }
-    if (doc != nullptr) {
-      Document* held = nullptr;
-      try {
-        held = new Document;
-      } catch (...) {
-        g_object_unref(doc);
-        return 0;
-      }
-      held->poppler = doc;
-      held->checked = security.checked;
-      *document = held;
-    }
+    held->poppler = doc;
+    *document = held;
     return 1;
   } catch (...) {
     return 0;
@@ -233,7 +105,6 @@ int pageStatusOf(cairo_status_t status) {
 }
 
 int renderPage(void* document, int pageNumber, cairo_t* cr) {
-  if (document == nullptr || !static_cast<Document*>(document)->pageReadable(pageNumber)) return kPdfPageDamaged;
   PopplerPage* page = pageOf(document, pageNumber);
   if (page == nullptr) return kPdfPageDamaged;
   int drawn = kPdfPageDrawn;

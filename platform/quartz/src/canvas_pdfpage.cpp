@@ -1,4 +1,5 @@
-// PDF pages drawn onto a canvas.
+// PDF pages drawn onto a canvas: the page the picture worker drew, recorded once and drawn
+// from the recording every time after.
 #include "canvas_engine.h"
 #include "pdfdoc_content.h"
 
@@ -7,19 +8,50 @@
 namespace zkplatform {
 namespace {
 
+int statusOf(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return kDrawOK;
+  return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawPageDamaged;
+}
+
+// The recording painted through a recording of its own for each drawing: a PDF surface names a
+// source as often as it is painted in one resource dictionary, and a page that painted the same
+// recording twice would name it twice there. Each drawing's own recording names it once, and
+// the page's recording itself, with its images, is still written once.
+void paintRecording(cairo_t* cr, cairo_surface_t* recording) {
+  cairo_rectangle_t extents{};
+  cairo_recording_surface_get_extents(recording, &extents);
+  cairo_surface_t* const once = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_t* const inner = cairo_create(once);
+  cairo_set_source_surface(inner, recording, 0.0, 0.0);
+  cairo_paint(inner);
+  cairo_destroy(inner);
+  cairo_set_source_surface(cr, once, 0.0, 0.0);
+  cairo_paint(cr);
+  cairo_surface_destroy(once);
+}
+
 // The page's box lands on the same box of the current user space.
 int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int pageNumber, DrawRect const& box) {
-  keepAlive(e.kept, content.document);
+  std::shared_ptr<PdfPageDrawing> const drawing = content.page(pageNumber);
+  int status = drawnPageStatus(drawing.get());
+  if (status != kDrawOK) return status;
+  cairo_surface_t* recording = nullptr;
+  status = drawing->recording(content.access, &recording);
+  if (status != kDrawOK) return status;
+  // The recording holds the reader's fonts: kept for a PDF that is finished later.
+  keepAlive(e.kept, drawing);
   cairo_t* const cr = e.cr;
   cairo_save(cr);
   cairo_translate(cr, box.x, box.y + box.height);
-  cairo_scale(cr, 1.0, -1.0);  // the renderer draws from the top left, y down
+  cairo_scale(cr, 1.0, -1.0);  // the page is recorded from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
-  int const drawn = content.access->renderPage(content.handle(), pageNumber, cr);
+  cairo_scale(cr, 1.0 / kPdfPageScale, 1.0 / kPdfPageScale);
+  paintRecording(cr, recording);
   cairo_restore(cr);
-  if (drawn == kPdfPageDrawn) return kDrawOK;
-  return drawn == kPdfPageNoMemory ? kDrawMemoryFull : kDrawPageDamaged;
+  // An error state of cr ends its drawing, and one of its target ends the target's.
+  status = statusOf(cairo_status(cr));
+  return status != kDrawOK ? status : statusOf(cairo_surface_status(cairo_get_target(cr)));
 }
 
 }  // namespace

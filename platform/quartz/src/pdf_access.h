@@ -1,5 +1,6 @@
 // The boundary between the drawing layer and its PDF reading and encrypting module.
-// Reading outside PDFs and encrypting finished ones need two large libraries that a chart
+// The PDFs it reads are the pages that the picture worker drew (pdf_worker.h), never a
+// picture's own bytes. Reading them and encrypting finished ones need two large libraries that a chart
 // which only writes pictures never touches; they live in a module of their own that the
 // layer opens on first use. Plain C types only: the module is built apart, with its own
 // language level where the libraries' headers need it.
@@ -27,12 +28,11 @@ constexpr int kPdfPageDamaged = 1;
 constexpr int kPdfPageNoMemory = 2;
 
 // Raise when a member changes meaning or moves; the loader refuses a module of another.
-constexpr int kPdfAccessVersion = 2;
+constexpr int kPdfAccessVersion = 3;
 
 struct PdfAccess {
   int version;
-  // 1 with *document and facts set (*document null for a document locked by a user
-  // password); 0 when the bytes are not a PDF or cannot be read.
+  // 1 with *document and its version set; 0 when the bytes are not a PDF or cannot be read.
   int (*open)(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts);
   void (*close)(void* document);
   int (*pageCount)(void* document);

@@ -1,28 +1,68 @@
 #include "pdfdoc_content.h"
 
+#include <new>
 #include <vector>
+
+#include <zkplatform/quartz_status.h>
 
 #include <zkplatform/imageio.h>
 #include "no_throw.h"
 
 namespace zkplatform {
+namespace {
+
+// Why a page the worker answered for cannot be drawn, as a drawing status.
+int pageStatus(PdfPageDrawing const& drawing) {
+  if (drawing.outcome() == PdfWorkerOutcome::NoMemory) return kDrawMemoryFull;
+  if (drawing.outcome() != PdfWorkerOutcome::Answered) return kDrawPageDamaged;
+  switch (drawing.header().page) {
+    case kPdfPageAnswerDrawn: return kDrawOK;
+    case kPdfPageAnswerNoMemory: return kDrawMemoryFull;
+    default: return kDrawPageDamaged;
+  }
+}
+
+}  // namespace
 
 PdfDocument::PdfDocument(std::unique_ptr<Content> content) : mContent(std::move(content)) {}
 
 PdfDocument::~PdfDocument() = default;
 
-std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* data, std::size_t size) {
-  return nullOnFailure([&]() -> std::unique_ptr<PdfDocument> {
+std::unique_ptr<PdfDocument> PdfDocument::createFromData(std::uint8_t const* data, std::size_t size,
+                                                         PdfOpening* opening) {
+  PdfOpening failed = PdfOpening::Damaged;
+  std::unique_ptr<PdfDocument> made;
+  try {
+    made = [&]() -> std::unique_ptr<PdfDocument> {
     if (data == nullptr || size == 0) return nullptr;
     PdfAccess const* access = pdfAccess();
     if (access == nullptr) return nullptr;
     auto content = std::make_unique<Content>();
     content->access = access;
-    void* document = nullptr;
-    if (access->open(data, size, &document, &content->facts) == 0) return nullptr;
-    if (document != nullptr) content->document.reset(document, access->close);
+    content->digest = sha256(data, size);
+    std::shared_ptr<PdfPageDrawing> first = pdfPageDrawing(content->digest, data, size, 1);
+    if (first->outcome() == PdfWorkerOutcome::NoMemory) failed = PdfOpening::NoMemory;
+    if (first->outcome() != PdfWorkerOutcome::Answered) return nullptr;
+    PdfAnswerHeader const& h = first->header();
+    if (h.document == kPdfDocumentNoMemory) failed = PdfOpening::NoMemory;
+    if (h.document != kPdfDocumentOpened && h.document != kPdfDocumentLocked) return nullptr;
+    content->facts.encrypted = int(h.encrypted);
+    content->facts.unlocked = int(h.unlocked);
+    content->facts.copying = int(h.copying);
+    content->facts.printing = int(h.printing);
+    content->facts.major = int(h.major);
+    content->facts.minor = int(h.minor);
+    content->pages = int(h.pageCount);
+    content->drawn.emplace(1, first);
+    if (content->pages > 1) content->bytes = std::make_shared<std::vector<std::uint8_t> const>(data, data + size);
     return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(content)));
-  });
+    }();
+  } catch (std::bad_alloc const&) {
+    failed = PdfOpening::NoMemory;
+  } catch (std::exception const&) {
+  }
+  if (opening != nullptr) *opening = made != nullptr ? PdfOpening::Opened : failed;
+  return made;
 }
 
 std::unique_ptr<PdfDocument> PdfDocument::createFromFile(std::string const& path) {
@@ -34,15 +74,18 @@ std::unique_ptr<PdfDocument> PdfDocument::createFromFile(std::string const& path
   });
 }
 
-int PdfDocument::pageCount() const {
-  return mContent->document == nullptr ? 0 : mContent->access->pageCount(mContent->handle());
-}
+int PdfDocument::pageCount() const { return mContent->pages; }
 
 DrawRect PdfDocument::mediaBox(int pageNumber) const {
-  double box[4] = {};
-  if (mContent->document == nullptr || mContent->access->cropBox(mContent->handle(), pageNumber, box) == 0) return {};
+  std::shared_ptr<PdfPageDrawing> const drawing = mContent->page(pageNumber);
+  if (drawing == nullptr || drawing->outcome() != PdfWorkerOutcome::Answered ||
+      drawing->header().page == kPdfPageAnswerNone)
+    return {};
+  double const* box = drawing->header().cropBox;
   return DrawRect{box[0], box[1], box[2] - box[0], box[3] - box[1]}.standardized();
 }
+
+int drawnPageStatus(PdfPageDrawing const* drawing) { return drawing == nullptr ? kDrawPageDamaged : pageStatus(*drawing); }
 
 int PdfDocument::majorVersion() const { return mContent->facts.major; }
 int PdfDocument::minorVersion() const { return mContent->facts.minor; }

@@ -1,9 +1,14 @@
-// What a read-back PDF document holds on the module side.
+// What a read-back PDF document holds on the layer's side: the facts the worker found and the
+// pages it drew, each asked for when first wanted.
 #pragma once
 
 #include "pdf_access.h"
+#include "pdf_answers.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include <zkplatform/quartz_pdfdoc.h>
 
@@ -11,18 +16,32 @@ namespace zkplatform {
 
 struct PdfDocument::Content {
   PdfAccess const* access = nullptr;
-  // Null when a password is needed. Shared with the drawings its pages were drawn into,
-  // which the reader may be asked to finish later (see KeptAlive).
-  std::shared_ptr<void> document;
   PdfAccessFacts facts;
+  int pages = 0;  // none when a password is needed
+  Sha256Digest digest{};
+  // The picture's bytes while a page past the first may be asked for.
+  std::shared_ptr<std::vector<std::uint8_t> const> bytes;
 
   Content() = default;
   Content(Content const&) = delete;
   Content& operator=(Content const&) = delete;
-  void* handle() const { return document.get(); }
-  bool hasPage(int pageNumber) const {
-    return document != nullptr && pageNumber >= 1 && pageNumber <= access->pageCount(handle());
+  bool hasPage(int pageNumber) const { return pageNumber >= 1 && pageNumber <= pages; }
+  // The worker's drawing of the page: the first as the document was made, another when first asked.
+  std::shared_ptr<PdfPageDrawing> page(int pageNumber) const {
+    std::lock_guard<std::mutex> const lock(mutex);
+    auto const known = drawn.find(pageNumber);
+    if (known != drawn.end()) return known->second;
+    if (!hasPage(pageNumber) || bytes == nullptr) return nullptr;
+    auto drawing = pdfPageDrawing(digest, bytes->data(), bytes->size(), pageNumber);
+    drawn.emplace(pageNumber, drawing);
+    return drawing;
   }
+
+  mutable std::mutex mutex;
+  mutable std::map<int, std::shared_ptr<PdfPageDrawing>> drawn;
 };
+
+// The drawing status of a page the worker answered for: kDrawOK when it can be drawn.
+int drawnPageStatus(PdfPageDrawing const* drawing);
 
 }  // namespace zkplatform

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 namespace zkPdfPictureFontCases {
 
 using zkPdfPictureFixtures::hasForeignOutput;
+using zkPdfPictureFixtures::outputOf;
 using zkPdfPictureFixtures::pdfOf;
 
 std::string streamOf(std::string const& data, std::string const& entries = "")
@@ -78,17 +79,6 @@ std::string typeOnePdf(fs::path const& program, std::string const& text)
 
 bool ranCleanly(std::string const& command) { return std::system((command + " > /dev/null 2>&1").c_str()) == 0; }
 
-std::string outputOf(std::string const& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return out;
-}
 
 
 // Every statement that takes a picture, on a drawing of 200 x 120 points, with the fewest pixels

@@ -26,6 +26,19 @@ inline bool hasForeignOutput(std::string const& err)
                                              "Internal Error|some font thing failed|Syntax Warning|Out of memory"));
 }
 
+// What a command writes on its standard output (its error stream dropped).
+inline std::string outputOf(std::string const& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, got);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
 // Where the k-th embedded TrueType program of a PDF keeps its bytes.
 struct FontStream {
     std::size_t dictionary = 0;  // the object's "<<"
@@ -320,6 +333,33 @@ inline std::string pageOfImages(std::vector<std::string> const& images)
             " >> >> /Contents 4 0 R >>",
         streamObject("", content)};
     objects.insert(objects.end(), images.begin(), images.end());
+    return pdfOf(objects);
+}
+
+// The page drawing the image of object 5 `times` times over the whole page.
+inline std::string imageDrawnTimes(std::string const& image, int times)
+{
+    std::string content;
+    for (int i = 0; i < times; ++i)
+        content += "q 200 0 0 100 0 0 cm /Im0 Do Q\n";
+    std::vector<std::string> objects = onePage("<< /XObject << /Im0 5 0 R >> >>", streamObject("", content));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
+// "A" shown at `sizes` sizes in a Type 3 font whose glyph is `glyph` (object 5) with the glyph's
+// resources (objects from 6 on).
+inline std::string type3AtSizes(std::string const& glyph, std::string const& resources,
+                                std::vector<std::string> const& more, int sizes)
+{
+    std::string text = "BT\n";
+    for (int i = 0; i < sizes; ++i)
+        text += "/T " + std::to_string(1 + i % 97 + double(i) / 1000.0) + " Tf 1 0 0 1 " + std::to_string(i % 150) + " " +
+                std::to_string(i / 150 * 40) + " Tm (A) Tj\n";
+    std::vector<std::string> objects =
+        onePage("<< /Font << /T " + type3Font("5 0 R", resources) + " >> >>", streamObject("", text + "ET"));
+    objects.push_back(glyph);
+    objects.insert(objects.end(), more.begin(), more.end());
     return pdfOf(objects);
 }
 

@@ -235,12 +235,15 @@ Pict decodePict(std::vector<uint8_t> const& data)
     return result;
 }
 
-std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,
+std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::uint8_t const* data, std::size_t size,
                                                          zkExternal& source, std::wstring const& className)
 {
+    zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
+    std::unique_ptr<zkplatform::PdfDocument> document = zkplatform::PdfDocument::createFromData(data, size, &opening);
     // The bytes were there: what gives no document is damaged, not missing.
     if (!document) {
-        source.setError(zkError::kFileFormatError, className + L"/getCGPDFDocumentRef/3");
+        source.setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kFileFormatError,
+                        className + L"/getCGPDFDocumentRef/3");
         return nullptr;
     }
     if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {

@@ -51,9 +51,10 @@ void recordImageError(zkExternal& source, int status, short otherwise, std::wstr
 // The document made from a file or memory source's bytes when it may be drawn; otherwise
 // null after recording on the source, under className: 4013 "/getCGPDFDocumentRef/3" for
 // bytes that give no document (damaged, or with a font that cannot be read whole),
+// 5000 "/getCGPDFDocumentRef/3" for bytes whose reading ran out of memory,
 // 4013 "/invalid PDF document/5" for a restricted one, 4013 "/getCGPDFDocumentRef/4" for
 // one without pages.
-std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::unique_ptr<zkplatform::PdfDocument> document,
+std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::uint8_t const* data, std::size_t size,
                                                          zkExternal& source, std::wstring const& className);
 
 // Width and height of page 1's media box; 0, 0 without a page.

@@ -110,9 +110,11 @@ void zkReadClipboard_MAC::calculateDimensionPDF()
     std::vector<uint8_t> bytes;
     if (!readFlavour(kPDFCode, L"calculateDimensionPDF", bytes))
         return;
-    auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+    zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
+    auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size(), &opening);
     if (!document) {
-        setError(zkError::kClipboardError, location(L"calculateDimensionPDF", 8));
+        setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kClipboardError,
+                 location(L"calculateDimensionPDF", 8));
         return;
     }
     if (document->pageCount() < 1) {
@@ -202,9 +204,11 @@ void zkReadClipboard_MAC::drawPDF(zkplatform::DrawCanvas* canvas, float const* d
         std::vector<uint8_t> bytes;
         if (!readFlavour(kPDFCode, L"drawPDF", bytes))
             return;
-        auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
+        zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
+        auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size(), &opening);
         if (!document) {
-            setError(zkError::kClipboardError, location(L"drawPDF", 8));
+            setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kClipboardError,
+                     location(L"drawPDF", 8));
             return;
         }
         if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {

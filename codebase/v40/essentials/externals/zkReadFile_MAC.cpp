@@ -351,7 +351,6 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
     if (!picturePath(L"getCGPDFDocumentRef", posix))
         return nullptr;
     std::vector<uint8_t> bytes;
-    std::unique_ptr<zkplatform::PdfDocument> document;
     // Read through the bounded file reader: a folder, pipe or huge file is no PDF.
     int const status = zkplatform::readFileBytes(posix, bytes);
     if (status == zkplatform::kImageFileTooLarge) {
@@ -362,8 +361,7 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadFile_MAC::getCGPDFDocumentRef()
         setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
         return nullptr;
     }
-    document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size());
-    return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
+    return zkPictureDrawing::checkedDocument(bytes.data(), bytes.size(), *this, mClassName);
 }
 
 void zkReadFile_MAC::calculateDimension()

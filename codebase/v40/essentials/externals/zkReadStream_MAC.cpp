@@ -69,8 +69,7 @@ std::unique_ptr<zkplatform::PdfDocument> zkReadStream_MAC::getCGPDFDocumentRef()
         setError(zkError::kFileNotFound, location(L"getCGPDFDocumentRef", 3));
         return nullptr;
     }
-    auto document = zkplatform::PdfDocument::createFromData(mData->data(), mData->size());
-    return zkPictureDrawing::checkedDocument(std::move(document), *this, mClassName);
+    return zkPictureDrawing::checkedDocument(mData->data(), mData->size(), *this, mClassName);
 }
 
 void zkReadStream_MAC::draw(zkplatform::DrawCanvas* canvas, zkGRAPH::zkRect2D const& destination,

@@ -5,16 +5,29 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <zkplatform/quartz_geometry.h>
 
 namespace zkplatform {
 
+// Why createFromData made no document.
+enum class PdfOpening {
+  Opened,
+  Damaged,   // not a PDF, refused by the checks, or the worker that drew it failed
+  NoMemory,  // memory ran out reading it (the worker's memory limit)
+};
+
 class PdfDocument {
  public:
-  // Null when the bytes are not a PDF. A document that needs a user password is still
-  // made: it is encrypted and not unlocked, has no readable page and draws nothing.
-  static std::unique_ptr<PdfDocument> createFromData(std::uint8_t const* data, std::size_t size);
+  // The one way a PDF document is made from bytes: a picture's PDF is opened, checked and
+  // drawn by the worker program zkpdfpicture, in a process of its own under hard limits, and
+  // this process reads only the page the worker drew (cairo's own PDF). Null when the bytes
+  // are not a PDF or cannot be drawn, with *opening (when given) saying why. A document that
+  // needs a user password is still made: it is encrypted and not unlocked, has no readable
+  // page and draws nothing.
+  static std::unique_ptr<PdfDocument> createFromData(std::uint8_t const* data, std::size_t size,
+                                                     PdfOpening* opening = nullptr);
   static std::unique_ptr<PdfDocument> createFromFile(std::string const& path);
   ~PdfDocument();
   PdfDocument(PdfDocument const&) = delete;
@@ -45,5 +58,11 @@ class PdfDocument {
 std::string pdfAccessError();
 // Loads the module from path instead; only before its first use (false after).
 bool setPdfAccessModulePath(std::string const& path);
+
+// What draws the pages of pictures instead of the worker program: the whole answer of the
+// worker for page pageNumber of the bytes. For the fuzz harness, which runs the worker's checks
+// and drawing in its own process; null gives the worker back.
+using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber);
+void setPdfPictureDrawer(PdfPictureDrawer drawer);
 
 }  // namespace zkplatform

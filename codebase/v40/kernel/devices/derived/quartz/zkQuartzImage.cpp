@@ -127,8 +127,11 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
     if (source.status() != zkplatform::kImageOk)
         throwImageError(errorOfSourceStatus(source.status()), __LINE__, "createImageFromFile", info);
     if (source.kind() == zkplatform::ImageKind::PDF) {
+        zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
         std::unique_ptr<zkplatform::PdfDocument> document =
-            zkplatform::PdfDocument::createFromData(source.data().data(), source.data().size());
+            zkplatform::PdfDocument::createFromData(source.data().data(), source.data().size(), &opening);
+        if (!document && opening == zkplatform::PdfOpening::NoMemory)
+            throwImageError(zkErrorConstants::kOutOfMemory, __LINE__, "createImageFromFile", info);
         if (!document || document->pageCount() < 1)
             throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
         zkplatform::DrawRect const box = document->mediaBox(1);

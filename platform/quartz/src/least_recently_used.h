@@ -1,0 +1,55 @@
+// What was kept last, by key, bounded in bytes: the least recently used gives way first. The
+// host keeps the picture worker's answers so (pdf_answers.cpp).
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace zkplatform {
+
+template <typename Key, typename Value>
+class LeastRecentlyUsed {
+ public:
+  explicit LeastRecentlyUsed(std::size_t mostBytes) : mMostBytes(mostBytes) {}
+
+  // The value kept under key, now the most recently used; a default value when there is none.
+  Value find(Key const& key) {
+    std::lock_guard<std::mutex> const lock(mMutex);
+    auto const at = mIndex.find(key);
+    if (at == mIndex.end()) return Value{};
+    mOrder.splice(mOrder.begin(), mOrder, at->second);
+    return at->second->value;
+  }
+  // Keeps value of `bytes` under key (not one larger than the bound, nor a key kept already),
+  // giving up the least recently used past the bound.
+  void keep(Key const& key, Value const& value, std::size_t bytes) {
+    if (bytes > mMostBytes) return;
+    std::lock_guard<std::mutex> const lock(mMutex);
+    if (mIndex.count(key) != 0) return;
+    mOrder.push_front(Kept{key, value, bytes});
+    mIndex.emplace(key, mOrder.begin());
+    mBytes += bytes;
+    while (mBytes > mMostBytes) {
+      mBytes -= mOrder.back().bytes;
+      mIndex.erase(mOrder.back().key);
+      mOrder.pop_back();
+    }
+  }
+
+ private:
+  struct Kept {
+    Key key;
+    Value value;
+    std::size_t bytes;
+  };
+  std::size_t const mMostBytes;
+  std::mutex mMutex;
+  std::list<Kept> mOrder;  // the most recently used first
+  std::map<Key, typename std::list<Kept>::iterator> mIndex;
+  std::size_t mBytes = 0;
+};
+
+}  // namespace zkplatform

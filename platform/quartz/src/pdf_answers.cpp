@@ -1,0 +1,86 @@
+// The worker's answers, least recently used given up first past kPdfAnswersKeptBytes.
+#include "pdf_answers.h"
+
+#include <atomic>
+#include <utility>
+
+#include "least_recently_used.h"
+
+#include <zkplatform/quartz_status.h>
+
+namespace zkplatform {
+namespace {
+
+using Key = std::pair<Sha256Digest, int>;
+
+using KeptAnswers = LeastRecentlyUsed<Key, std::shared_ptr<PdfPageDrawing>>;
+
+KeptAnswers& keptAnswers() {
+  static auto* kept = new KeptAnswers(kPdfAnswersKeptBytes);  // until the process ends: drawings may hold its pages
+  return *kept;
+}
+
+std::atomic<PdfPictureDrawer> gDrawer{nullptr};
+
+PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, int pageNumber) {
+  PdfWorkerRun run;
+  try {
+    if (readPdfAnswer(drawer(data, size, pageNumber), run.answer)) run.outcome = PdfWorkerOutcome::Answered;
+  } catch (std::bad_alloc const&) {
+    run.outcome = PdfWorkerOutcome::NoMemory;
+  }
+  return run;
+}
+
+}  // namespace
+
+void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
+
+PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer)
+    : mOutcome(outcome), mHeader(answer.header), mDrawn(std::move(answer.drawn)),
+      mKeptBytes(sizeof(PdfPageDrawing) + mDrawn.size()) {}
+
+PdfPageDrawing::~PdfPageDrawing() {
+  if (mRecording != nullptr) cairo_surface_destroy(mRecording);
+}
+
+int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording) {
+  std::call_once(mRecorded, [&] {
+    mStatus = kDrawPageDamaged;
+    void* document = nullptr;
+    PdfAccessFacts facts;
+    if (access->open(mDrawn.data(), mDrawn.size(), &document, &facts) == 0 || document == nullptr) return;
+    mDocument.reset(document, access->close);
+    std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
+    double box[4] = {};
+    if (access->cropBox(document, 1, box) == 0) return;
+    cairo_rectangle_t const extents{0.0, 0.0, box[2] - box[0], box[3] - box[1]};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cr = cairo_create(surface);
+    int const drawn = access->renderPage(document, 1, cr);
+    cairo_destroy(cr);
+    if (drawn != kPdfPageDrawn) {
+      cairo_surface_destroy(surface);
+      mStatus = drawn == kPdfPageNoMemory ? kDrawMemoryFull : kDrawPageDamaged;
+      return;
+    }
+    mRecording = surface;
+    mStatus = kDrawOK;
+  });
+  *recording = mRecording;
+  return mStatus;
+}
+
+std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
+                                               int pageNumber) {
+  Key const key{digest, pageNumber};
+  if (auto kept = keptAnswers().find(key)) return kept;
+  PdfPictureDrawer const drawer = gDrawer;
+  PdfWorkerRun run = drawer != nullptr ? drawnBy(drawer, data, size, pageNumber) : runPdfWorker(data, size, pageNumber);
+  auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer));
+  // Only what the worker answered is kept: a worker that failed may not fail again.
+  if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing, drawing->keptBytes());
+  return drawing;
+}
+
+}  // namespace zkplatform

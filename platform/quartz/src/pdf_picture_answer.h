@@ -1,0 +1,98 @@
+// What the PDF picture worker answers the host, on its standard output: one fixed header, then
+// the page drawn by the worker into a PDF of cairo's own (its own font subsets, no picture's
+// objects), which the host draws as it draws any picture. Both sides are built together, so the
+// header is the same struct in the same byte order; the host still trusts nothing in it that it
+// has not checked (see readPdfAnswer).
+//
+// The request is the page number (from 1) as the worker's one argument and the picture's bytes
+// on its standard input, until its end.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "pdf_picture_limits.h"
+
+namespace zkplatform {
+
+// What became of the document.
+enum PdfDocumentAnswer : std::uint32_t {
+  kPdfDocumentOpened = 0,
+  kPdfDocumentDamaged = 1,   // not a PDF, or refused by the checks
+  kPdfDocumentLocked = 2,    // needs a user password: no pages can be read
+  kPdfDocumentNoMemory = 3,  // memory ran out while reading it
+};
+
+// What became of the page asked for (of an opened document only).
+enum PdfPageAnswer : std::uint32_t {
+  kPdfPageAnswerDrawn = 0,     // the PDF after the header holds it
+  kPdfPageAnswerDamaged = 1,   // refused by the checks, or its drawing failed
+  kPdfPageAnswerNoMemory = 2,  // its drawing ran out of memory
+  kPdfPageAnswerNone = 3,      // the document has no such page
+};
+
+struct PdfAnswerHeader {
+  char magic[8];
+  std::uint32_t document;
+  std::uint32_t page;
+  std::uint32_t pageCount;
+  std::uint32_t encrypted, unlocked, copying, printing;
+  std::uint32_t major, minor;
+  std::uint32_t reserved;
+  double cropBox[4];  // x1, y1, x2, y2 of the page asked for
+  std::uint64_t drawnBytes;
+};
+
+// The worker draws the page at this many units a point (its PDF's page that many times the
+// crop box's size), and the host records it so. The renderer draws each image at the size it
+// takes there, once for every time the page draws it: an image of thousands of pixels drawn
+// many times is kept at some 288 pixels an inch each time, not whole, and it is decoded a row at
+// a time; lines keep their width at a quarter of a point.
+inline constexpr double kPdfPageScale = 4.0;
+
+inline constexpr char kPdfAnswerMagic[8] = {'z', 'k', 'P', 'D', 'F', 'a', '1', '\n'};
+
+// An answer as the host holds it once checked.
+struct PdfAnswer {
+  PdfAnswerHeader header{};
+  std::vector<std::uint8_t> drawn;  // the cairo-written PDF of the page
+};
+
+// The header of an answer, for the worker to fill in.
+inline PdfAnswerHeader emptyPdfAnswer() {
+  PdfAnswerHeader h{};
+  std::memcpy(h.magic, kPdfAnswerMagic, sizeof h.magic);
+  h.unlocked = h.copying = h.printing = 1;
+  return h;
+}
+
+// True when `bytes` is a whole answer that makes sense: a known status, facts of 0 or 1, a
+// bounded page count and a finite box; for a drawn page exactly the PDF it announces.
+inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfAnswer& answer) {
+  if (bytes.size() < sizeof(PdfAnswerHeader)) return false;
+  PdfAnswerHeader h;
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (std::memcmp(h.magic, kPdfAnswerMagic, sizeof h.magic) != 0 || h.document > kPdfDocumentNoMemory ||
+      h.page > kPdfPageAnswerNone || h.reserved != 0)
+    return false;
+  for (std::uint32_t fact : {h.encrypted, h.unlocked, h.copying, h.printing})
+    if (fact > 1) return false;
+  if (h.major > 9 || h.minor > 9 || h.pageCount > (1u << 24)) return false;
+  for (double v : h.cropBox)
+    if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
+  std::size_t const rest = bytes.size() - sizeof h;
+  bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageAnswerDrawn;
+  if (h.drawnBytes != rest || (drawn != (rest > 0)) || rest > kPdfWorkerAnswerBytes) return false;
+  if (drawn && (rest < 5 || std::memcmp(bytes.data() + sizeof h, "%PDF-", 5) != 0)) return false;
+  if (h.document != kPdfDocumentOpened && (h.pageCount != 0 || h.page != kPdfPageAnswerNone)) return false;
+  answer.header = h;
+  bytes.erase(bytes.begin(), bytes.begin() + sizeof h);
+  answer.drawn = std::move(bytes);
+  return true;
+}
+
+}  // namespace zkplatform

@@ -1,0 +1,30 @@
+// The bounds of the process that opens, checks and draws a PDF picture (zkpdfpicture), named
+// once: the README gives each of them. No real picture comes near them (every hostile case of
+// the suites is drawn or refused by the command-line PDF tools in under 1.5 s and a few tens of
+// megabytes); what reaches one is a picture that a library could not have drawn safely in the
+// host.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zkplatform {
+
+// Address space. Four images of the largest size a page may draw take 1.1 GB decoded (see
+// kMaxPageImagesPixels), which a picture may hold, so the cap leaves room for them and the
+// libraries' own mappings.
+constexpr std::uint64_t kPdfWorkerAddressSpace = std::uint64_t{2} << 30;
+// Seconds of processor time; the worker is killed past one more.
+constexpr unsigned kPdfWorkerCpuSeconds = 10;
+// Seconds of wall-clock time after which the host kills it (a worker waiting on nothing uses no
+// processor time).
+constexpr unsigned kPdfWorkerDeadlineSeconds = 15;
+// The worker writes no file: its answer goes down a pipe.
+constexpr std::uint64_t kPdfWorkerFileSize = 0;
+// The most the host reads of its answer, and of what it writes on its error stream.
+constexpr std::size_t kPdfWorkerAnswerBytes = std::size_t{512} << 20;
+constexpr std::size_t kPdfWorkerErrorBytes = std::size_t{64} << 10;
+// The most the host keeps of the worker's answers (least recently used given up first).
+constexpr std::size_t kPdfAnswersKeptBytes = std::size_t{256} << 20;
+
+}  // namespace zkplatform

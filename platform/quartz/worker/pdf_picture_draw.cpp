@@ -1,0 +1,228 @@
+// Checks a PDF picture with qpdf, rewrites its fonts, and draws the page asked for with poppler
+// into cairo's PDF surface: what the host then reads is cairo's own writing of the page.
+#include "pdf_picture_draw.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <poppler.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "pdf_font_programs.h"
+#include "pdf_page_content.h"
+#include "pdf_picture_answer.h"
+#include "poppler_reading.h"
+
+namespace zkplatform {
+namespace {
+
+struct Security {
+  bool opened = false;
+  bool passwordNeeded = false;
+  bool noMemory = false;
+  bool encrypted = false;
+  bool copying = true;
+  bool printing = true;
+  bool readable = false;  // the embedded fonts whole and the page's content readable
+  // The document as the renderer reads it: written anew from the objects checked here, so
+  // that a file whose cross-reference data the two readers would mend differently cannot show
+  // the renderer other fonts than those checked, and without the programs it may not hand
+  // on. Streams keep their bytes as they were.
+  std::shared_ptr<Buffer> checked;
+};
+
+// Encryption and permissions as the file states them, read without a password, the embedded
+// fonts read whole and the first page's content read (see pageContentReadable), and the page
+// asked for when it is another.
+Security inspectSecurity(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  Security s;
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("document", reinterpret_cast<char const*>(data), size, "");
+    s.opened = true;
+    s.encrypted = pdf.isEncrypted();
+    s.copying = pdf.allowExtractAll();
+    s.printing = pdf.allowPrintLowRes();
+    // A document without pages is read: it is refused later, as having none. The page first: the
+    // fonts' rewrite reads what the content shows.
+    s.readable = (pdf.getAllPages().empty() || pageContentReadable(pdf, 1)) && checkAndRewriteFontPrograms(pdf);
+    if (!s.readable) return s;
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setStreamDataMode(qpdf_s_preserve);
+    writer.write();
+    s.checked = writer.getBufferSharedPointer();
+    if (pageNumber != 1 && pageNumber <= int(pdf.getAllPages().size())) {
+      // Another page is read from the checked bytes, as the renderer reads it.
+      QPDF again;
+      again.setSuppressWarnings(true);
+      again.processMemoryFile("document", reinterpret_cast<char const*>(s.checked->getBuffer()), s.checked->getSize(), "");
+      s.readable = pageContentReadable(again, pageNumber);
+    }
+  } catch (QPDFExc const& e) {
+    s.passwordNeeded = e.getErrorCode() == qpdf_e_password;
+  } catch (std::bad_alloc const&) {
+    s.noMemory = true;
+  } catch (...) {
+  }
+  return s;
+}
+
+// "%PDF-M.m" near the start; the version is readable without a password.
+void readHeaderVersion(std::uint8_t const* data, std::size_t size, std::uint32_t& major, std::uint32_t& minor) {
+  std::size_t const window = std::min<std::size_t>(size, 1024);
+  char const* begin = reinterpret_cast<char const*>(data);
+  static char const kTag[] = "%PDF-";
+  char const* tag = std::search(begin, begin + window, kTag, kTag + 5);
+  if (tag + 8 > begin + window) return;
+  if (tag[5] >= '0' && tag[5] <= '9' && tag[6] == '.' && tag[7] >= '0' && tag[7] <= '9') {
+    major = std::uint32_t(tag[5] - '0');
+    minor = std::uint32_t(tag[7] - '0');
+  }
+}
+
+// What a library status says of a drawing: memory that ran out, or a page that drew what the
+// library refuses (a dash of negative lengths puts cr in an error state, and nothing more is
+// drawn on it).
+std::uint32_t pageAnswerOf(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return kPdfPageAnswerDrawn;
+  return status == CAIRO_STATUS_NO_MEMORY ? kPdfPageAnswerNoMemory : kPdfPageAnswerDamaged;
+}
+
+cairo_status_t appendTo(void* closure, unsigned char const* data, unsigned int length) {
+  try {
+    static_cast<std::vector<std::uint8_t>*>(closure)->insert(static_cast<std::vector<std::uint8_t>*>(closure)->end(),
+                                                              data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
+}
+
+// The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
+std::uint32_t drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
+  double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendTo, &out, width * kPdfPageScale, height * kPdfPageScale);
+  cairo_t* cr = cairo_create(surface);
+  std::uint32_t drawn = kPdfPageAnswerDrawn;
+  try {
+    cairo_scale(cr, kPdfPageScale, kPdfPageScale);
+    cairo_rectangle(cr, 0.0, 0.0, width, height);
+    cairo_clip(cr);
+    poppler_page_render(page, cr);
+  } catch (std::bad_alloc const&) {
+    drawn = kPdfPageAnswerNoMemory;
+  } catch (...) {
+    drawn = kPdfPageAnswerDamaged;
+  }
+  // An error state of cr ends its drawing, and one of its target ends the target's.
+  if (drawn == kPdfPageAnswerDrawn) drawn = pageAnswerOf(cairo_status(cr));
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  if (drawn == kPdfPageAnswerDrawn) drawn = pageAnswerOf(cairo_surface_status(surface));
+  cairo_surface_destroy(surface);
+  if (drawn != kPdfPageAnswerDrawn) out.clear();
+  return drawn;
+}
+
+std::vector<std::uint8_t> answerOf(PdfAnswerHeader header, std::vector<std::uint8_t> const& drawn = {}) {
+  header.drawnBytes = drawn.size();
+  std::vector<std::uint8_t> answer(sizeof header);
+  std::memcpy(answer.data(), &header, sizeof header);
+  answer.insert(answer.end(), drawn.begin(), drawn.end());
+  return answer;
+}
+
+std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  PdfAnswerHeader h = emptyPdfAnswer();
+  h.page = kPdfPageAnswerNone;
+  h.document = kPdfDocumentDamaged;
+  if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX) || pageNumber < 1) return answerOf(h);
+  Security const security = inspectSecurity(data, size, pageNumber);
+  if (security.noMemory) {
+    h.document = kPdfDocumentNoMemory;
+    return answerOf(h);
+  }
+  if (security.passwordNeeded) {
+    // Nothing of a locked document can be read, so nothing counts as allowed.
+    readHeaderVersion(data, size, h.major, h.minor);
+    h.document = kPdfDocumentLocked;
+    h.encrypted = 1;
+    h.unlocked = h.copying = h.printing = 0;
+    return answerOf(h);
+  }
+  // What cannot be read whole is not read: only a document locked by a password is made
+  // without its pages. The page asked for past the first is refused only when drawn.
+  bool const pageRefused = security.opened && security.checked && !security.readable;
+  if (!security.opened || !security.checked || (pageRefused && pageNumber == 1)) return answerOf(h);
+  bool popplerLocked = false;
+  PopplerDocument* doc = popplerDocumentOf(security.checked->getBuffer(), security.checked->getSize(), true, popplerLocked);
+  if (doc == nullptr) {
+    if (!popplerLocked) return answerOf(h);
+    readHeaderVersion(data, size, h.major, h.minor);
+    h.document = kPdfDocumentLocked;
+    h.encrypted = 1;
+    h.unlocked = h.copying = h.printing = 0;
+    return answerOf(h);
+  }
+  if (!firstPopplerPageReadable(doc)) {
+    g_object_unref(doc);
+    return answerOf(h);
+  }
+  guint major = 0, minor = 0;
+  poppler_document_get_pdf_version(doc, &major, &minor);
+  h.document = kPdfDocumentOpened;
+  h.major = major <= 9 ? major : 9;
+  h.minor = minor <= 9 ? minor : 9;
+  h.encrypted = security.encrypted;
+  h.copying = security.copying;
+  h.printing = security.printing;
+  int const pages = poppler_document_get_n_pages(doc);
+  h.pageCount = std::uint32_t(std::max(pages, 0));
+  std::vector<std::uint8_t> drawn;
+  PopplerPage* page = pageNumber <= pages ? poppler_document_get_page(doc, pageNumber - 1) : nullptr;
+  if (page != nullptr) {
+    PopplerRectangle r{};
+    poppler_page_get_crop_box(page, &r);
+    if (std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2)) {
+      h.cropBox[0] = r.x1;
+      h.cropBox[1] = r.y1;
+      h.cropBox[2] = r.x2;
+      h.cropBox[3] = r.y2;
+    }
+    h.page = pageRefused ? kPdfPageAnswerDamaged : drawPage(page, r, drawn);
+    g_object_unref(page);
+  } else if (pageNumber <= pages) {
+    h.page = kPdfPageAnswerDamaged;
+  }
+  g_object_unref(doc);
+  return answerOf(h, drawn);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> drawPdfPicture(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  try {
+    return answerFor(data, size, pageNumber);
+  } catch (std::bad_alloc const&) {
+    PdfAnswerHeader h = emptyPdfAnswer();
+    h.page = kPdfPageAnswerNone;
+    h.document = kPdfDocumentNoMemory;
+    std::vector<std::uint8_t> answer(sizeof h);
+    std::memcpy(answer.data(), &h, sizeof h);
+    return answer;
+  }
+}
+
+}  // namespace zkplatform

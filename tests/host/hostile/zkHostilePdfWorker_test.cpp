@@ -1,0 +1,340 @@
+// PDF pictures are opened, checked and drawn by a worker process (zkpdfpicture) under hard
+// limits; the host draws only what the worker hands back. A worker that crashes, is killed,
+// never answers, answers nonsense or runs out of memory gives the picture's error and exit 1,
+// never a host crash, a hang or a blank picture. A picture placed many times, and pictures that
+// draw one image many times, are drawn within the limits. Under the sanitizers in the checked
+// build.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "zkHostCase.h"
+#include "zkHostRun.h"
+#include "zkPdfPictureFixtures.h"
+#include "zkplatform/imageio.h"
+
+namespace fs = std::filesystem;
+
+namespace zkPdfWorkerCases {
+
+using namespace zkPdfPictureFixtures;
+
+// A page of `strokes` short lines: legitimate, and slow enough to draw to be caught drawing.
+std::string pageOfStrokes(int strokes)
+{
+    std::string content;
+    for (int i = 0; i < strokes; ++i)
+        content += std::to_string(i % 200) + " " + std::to_string(i / 200 % 100) + " m " + std::to_string(i * 7 % 200) +
+                   " " + std::to_string(i * 3 % 100) + " l S\n";
+    return pageOfContent(deflated(content));
+}
+
+// A 200 x 100 page filled with one colour.
+std::string pageOfColour(double r, double g, double b)
+{
+    std::ostringstream content;
+    content << r << " " << g << " " << b << " rg 0 0 200 100 re f";
+    return pdfOf(onePage("<< >>", streamObject("", content.str())));
+}
+
+// The pixels of `file` near the colour, within 40 on each channel.
+std::size_t pixelsNear(fs::path const& file, int r, int g, int b)
+{
+    zkplatform::RgbaImage image;
+    EXPECT_EQ(zkplatform::decodeImageFile(file.string(), image), zkplatform::kImageOk) << file;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4)
+        count += std::abs(image.pixels[i] - r) < 40 && std::abs(image.pixels[i + 1] - g) < 40 &&
+                 std::abs(image.pixels[i + 2] - b) < 40;
+    return count;
+}
+
+// The colour of `file`'s pixel (x, y) as r, g, b.
+std::vector<int> pixelAt(fs::path const& file, std::size_t x, std::size_t y)
+{
+    zkplatform::RgbaImage image;
+    if (zkplatform::decodeImageFile(file.string(), image) != zkplatform::kImageOk || x >= std::size_t(image.width) || y >= std::size_t(image.height))
+        return {};
+    std::size_t const at = (y * std::size_t(image.width) + x) * 4;
+    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+}
+
+// The children of process `pid` whose name is `name`.
+std::vector<pid_t> childrenNamed(pid_t pid, std::string const& name)
+{
+    std::vector<pid_t> found;
+    std::error_code error;
+    for (auto const& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t child; children >> child;) {
+            std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+            std::string command;
+            std::getline(comm, command);
+            if (command == name)
+                found.push_back(child);
+        }
+    }
+    return found;
+}
+
+}  // namespace zkPdfWorkerCases
+
+using namespace zkPdfWorkerCases;
+
+class HostilePdfWorker : public zkHostCase {
+protected:
+    HostilePdfWorker() : zkHostCase("zkgraph_pdfworker") {}
+
+    std::vector<std::string> script(std::string const& statements, std::string const& save = "out.png") const
+    {
+        std::string const saving = save.empty() ? "" : "SaveAs" + std::string(save.ends_with(".pdf") ? "PDF" : "PNG") +
+                                                         "File(\"" + save + "\";replace)\n";
+        std::ofstream(folder() / "script.zkg", std::ios::binary) << statements + saving + "CloseDrawing()\n";
+        return {(folder() / "script.zkg").string()};
+    }
+    void put(std::string const& name, std::string const& bytes) const
+    {
+        std::ofstream(folder() / name, std::ios::binary) << bytes;
+    }
+    // A plug-in folder of the suite's own: the build's plug-in and modules, with the stand-in of
+    // the worker beside them, where the drawing layer looks for its worker first.
+    std::vector<std::string> withStandInWorker(std::vector<std::string> args) const
+    {
+        fs::path const plugin = mRoot / "plugin";
+        fs::create_directories(plugin);
+        fs::path const modules = fs::path(ZK_PDF_MODULE).parent_path();
+        for (auto const& [name, target] : {std::pair{std::string("zkGRAPH.so"), fs::path(ZK_PLUGIN_MODULE)},
+                                           {"zkpdfaccess.so", fs::path(ZK_PDF_MODULE)},
+                                           {"zkpicturecodecs.so", modules / "zkpicturecodecs.so"},
+                                           {"zkpdfpicture", fs::path(ZK_PDF_WORKER_STAND_IN)}})
+            if (!fs::exists(fs::symlink_status(plugin / name)))
+                fs::create_symlink(target, plugin / name);
+        args.insert(args.begin(), {"--plugin", (plugin / "zkGRAPH.so").string()});
+        return args;
+    }
+    static void expectFailed(HostRun const& r, std::string const& message, std::string const& what)
+    {
+        ASSERT_TRUE(r.finished) << what;
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 1)
+            << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_NE(r.err.find(message), std::string::npos) << what << "\n" << r.err.substr(0, 3000);
+        // (Only a damaged picture's run may not speak of memory.)
+        if (message != "Out of memory.")
+            EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+    }
+    void expectDrawnOrRefused(HostRun const& r, std::string const& what) const
+    {
+        ASSERT_TRUE(r.finished) << what;
+        ASSERT_TRUE(WIFEXITED(r.status)) << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+        if (r.err.find("Out of memory.") == std::string::npos)
+            EXPECT_FALSE(hasForeignOutput(r.err)) << what << "\n" << r.err.substr(0, 3000);
+        if (WEXITSTATUS(r.status) == 0)
+            EXPECT_TRUE(fs::exists(folder() / "out.png")) << what;
+        else
+            EXPECT_TRUE(WEXITSTATUS(r.status) == 1 && (r.err.find("Unknown file format.") != std::string::npos ||
+                                                        r.err.find("Out of memory.") != std::string::npos))
+                << what << ": status " << r.status << "\n" << r.err.substr(0, 3000);
+    }
+};
+
+// Each way a worker can fail, by the stand-in that fails so: a damaged picture's error, or
+// memory's for a worker whose memory ran out, and never a saved drawing.
+TEST_F(HostilePdfWorker, AWorkerThatFailsGivesThePicturesError)
+{
+    struct Case {
+        char const* word;
+        char const* message;
+    } const cases[] = {
+        {"%hang", "Unknown file format."},    {"%linger", "Unknown file format."},  {"%garbage", "Unknown file format."},
+        {"%flood", "Unknown file format."},
+        {"%segv", "Unknown file format."},    {"%unread", "Unknown file format."}, {"%memory", "Out of memory."},
+    };
+    for (Case const& c : cases) {
+        // Past the pipe's buffer, so that the host is still writing when a worker stops reading.
+        put("p.pdf", "%PDF-1.7\n" + std::string(c.word) + "\n" + std::string(std::size_t(2) << 20, ' '));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, c.message, c.word);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.word;
+    }
+    // The clipboard and the picture style go through the same door.
+    put("p.pdf", "%PDF-1.7\n%segv\n");
+    expectFailed(runHost(withStandInWorker(script("OpenDrawing(300;200)\nChartData(1 2 3)\nPictureStyle(1;file;\"p.pdf\")\n"
+                                                  "BarChart()\n")),
+                         folder(), mRoot),
+                 "Unknown file format.", "picture style");
+}
+
+// The real worker killed while it draws a slow but legitimate picture, by SIGSEGV and by
+// SIGKILL: the picture is refused as damaged, and the host ends well.
+TEST_F(HostilePdfWorker, AWorkerKilledMidDrawingGivesADamagedPicture)
+{
+    put("p.pdf", pageOfStrokes(500000));
+    for (int const signal : {SIGSEGV, SIGKILL}) {
+        fs::remove(folder() / "out.png");
+        HostChild const child =
+            startHost(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"), folder(), mRoot);
+        ASSERT_GT(child.pid, 0);
+        bool killed = false;
+        for (int i = 0; i < 3000 && !killed; ++i) {
+            for (pid_t worker : childrenNamed(child.pid, "zkpdfpicture"))
+                killed = ::kill(worker, signal) == 0 || killed;
+            if (!killed)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        HostRun const r = finishHost(child);
+        ASSERT_TRUE(killed) << "no worker was seen drawing (signal " << signal << ")";
+        expectFailed(r, "Unknown file format.", "signal " + std::to_string(signal));
+        EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    }
+}
+
+// Pictures that one image makes costly by its drawings: an 8,192 x 8,192 image drawn 30 times on
+// one page, and a Type 3 glyph drawing a 2,048 x 2,048 image, shown at 300 sizes, each decoded
+// and kept anew for every drawing, in the host. Drawn or refused within the worker's limits now
+// (the renderer still decodes the image for each drawing: the first passes the limits).
+TEST_F(HostilePdfWorker, AnImageDrawnManyTimesIsDrawnWithinTheLimits)
+{
+    put("p.pdf", imageDrawnTimes(blackImage(8192, 8192, 64), 30));
+    expectDrawnOrRefused(runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot),
+                         "an 8,192 x 8,192 image drawn 30 times");
+    // Drawn a few times, the same image is drawn.
+    put("p.pdf", imageDrawnTimes(blackImage(8192, 8192, 64), 3));
+    HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 0), 15000u);  // of the 20,000 the picture covers
+
+    std::string const image = blackImage(2048, 2048, 4);
+    put("p.pdf", type3AtSizes(streamObject("", "1000 0 0 0 1000 1000 d1 q 1000 0 0 1000 0 0 cm /Im Do Q"),
+                              "<< /XObject << /Im 6 0 R >> >>", {image}, 300));
+    fs::remove(folder() / "out.png");
+    expectDrawnOrRefused(runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot),
+                         "a 2,048 x 2,048 image in a Type 3 glyph at 300 sizes");
+}
+
+// A Type 3 font of paths shown at 3,000 sizes, as the picture style of 30 bars: each bar draws
+// the picture, which the worker draws once.
+TEST_F(HostilePdfWorker, AType3FontAtThousandsOfSizesAsAPictureStyleIsDrawnOnce)
+{
+    put("p.pdf", type3AtSizes(streamObject("", "1000 0 0 0 1000 1000 d1 0 0 m 1000 0 l 1000 1000 l 0 1000 l h f"), "<< >>",
+                              {}, 3000));
+    std::string data;
+    for (int i = 1; i <= 30; ++i)
+        data += std::to_string(i) + " ";
+    HostRun const r = runHost(script("OpenDrawing(600;300)\nChartData(" + data + ")\nPictureStyle(1;file;\"p.pdf\")\nBarChart()\n"),
+                              folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 0), 1000u);
+}
+
+// Nine distinct pictures placed in turn, three times each: each
+// placement shows its own picture, whatever the host kept of the others (the kept answers are
+// told apart by the bytes' digest and the page).
+TEST_F(HostilePdfWorker, EachPlacementShowsItsOwnPictureWhateverIsKept)
+{
+    std::string statements = "OpenDrawing(900;300)\n";
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 9; ++i) {
+            put("p" + std::to_string(i) + ".pdf", pageOfColour(i / 8.0, 1.0 - i / 8.0, (i % 3) / 2.0));
+            statements += "AddPicture(" + std::to_string(i * 100) + ";" + std::to_string(round * 100) + ";100;100;file;\"p" +
+                          std::to_string(i) + ".pdf\")\n";
+        }
+    HostRun const r = runHost(script(statements), folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 9; ++i) {
+            std::vector<int> const got = pixelAt(folder() / "out.png", std::size_t(i * 100 + 50), std::size_t(round * 100 + 50));
+            std::vector<int> const expected{int(255 * i / 8.0), int(255 * (1.0 - i / 8.0)), int(255 * ((i % 3) / 2.0))};
+            ASSERT_EQ(got.size(), 3u);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(got[std::size_t(c)], expected[std::size_t(c)], 3) << "picture " << i << ", round " << round;
+        }
+}
+
+namespace zkPdfWorkerCases {
+
+// A logo: an image of 64 x 64 pixels of noise and the word "Logo" in a standard font.
+std::string logoWithAnImage()
+{
+    std::string pixels(64 * 64 * 3, '\0');
+    std::uint32_t noise = 1;
+    for (char& p : pixels)
+        p = char((noise = noise * 1103515245u + 12345u) >> 24);
+    std::vector<std::string> objects = onePage(
+        "<< /XObject << /Im0 5 0 R >> /Font << /F1 6 0 R >> >>",
+        streamObject("", "q 100 0 0 50 0 0 cm /Im0 Do Q BT /F1 20 Tf 10 60 Td (Logo) Tj ET"));
+    objects.push_back(flateStream(deflated(pixels), "/Type /XObject /Subtype /Image /Width 64 /Height 64 "
+                                                    "/ColorSpace /DeviceRGB /BitsPerComponent 8"));
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A logo placed ten times on a page saved as PDF: its text stays text at each place, and its
+// image is written once, however often it is drawn.
+TEST_F(HostilePdfWorker, ALogoPlacedManyTimesKeepsItsTextAndWritesItsImageOnce)
+{
+    put("p.pdf", logoWithAnImage());
+    std::string statements = "OpenDrawing(600;300)\n";
+    for (int i = 0; i < 10; ++i)
+        statements += "AddPicture(" + std::to_string(i * 50) + ";" + std::to_string(i * 20) + ";100;50;file;\"p.pdf\")\n";
+    HostRun const r = runHost(script(statements, "out.pdf"), folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    std::string const pdf = (folder() / "out.pdf").string();
+    std::string const text = outputOf("pdftotext '" + pdf + "' -");
+    std::size_t words = 0;
+    for (std::size_t at = text.find("Logo"); at != std::string::npos; at = text.find("Logo", at + 4))
+        ++words;
+    EXPECT_EQ(words, 10u) << text;
+    // pdfimages lists each drawing of an image with the number of the object it draws.
+    std::istringstream images(outputOf("pdfimages -list '" + pdf + "'"));
+    std::set<std::string> objects;
+    std::size_t drawings = 0;
+    for (std::string line; std::getline(images, line);) {
+        std::istringstream fields(line);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+        if (f.size() >= 12 && f[2] == "image") {
+            ++drawings;
+            objects.insert(f[10]);
+        }
+    }
+    EXPECT_EQ(drawings, 10u);
+    EXPECT_EQ(objects.size(), 1u);
+}
+
+// A host that runs under a lower address-space limit than the worker's own hands it on: the
+// worker keeps the lower limit (it cannot raise it) and draws within it.
+TEST_F(HostilePdfWorker, AWorkerStartedUnderALowerLimitKeepsItAndDraws)
+{
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: an address-space limit cannot be set "
+                        "under it (the test runs in builds without the sanitizer)";
+    put("p.pdf", pageOfColour(0.0, 0.0, 1.0));
+    HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot,
+                              rlim_t(1536) << 20);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 15000u);
+}
