@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include <ft2build.h>
@@ -32,6 +33,9 @@ constexpr std::uint8_t kDefaultWidthX = 20, kNominalWidthX = 21, kEscape = 12;
 constexpr std::uint8_t kFontMatrix = 7, kRos = 30, kCidCount = 34, kFdArray = 36, kFdSelect = 37;
 // The most glyphs a program holds: its CharStrings INDEX counts them in 16 bits.
 constexpr std::size_t kMostGlyphs = 0xffff;
+// The largest string number: the charset names the glyphs by them in 16 bits, and the readers
+// take the last, 0xffff, for no string.
+constexpr std::size_t kLargestSid = 0xfffe;
 
 class Face {
  public:
@@ -304,13 +308,22 @@ void readEncoding(FT_Face face, Strings& strings, Glyphs& glyphs) {
   glyphs.encoding.insert(glyphs.encoding.end(), supplements.begin(), supplements.end());
 }
 
-// Every glyph in its own place, named as it was; those the fonts cannot show empty.
+// Every glyph in its own place, named as it was; those the fonts cannot show empty. The program's
+// names are its own strings here, also those it took from the format's standard strings, which
+// leaves room for 65,144 names where the picture's program may have had 65,534: past that, the
+// glyphs the fonts cannot show are named .notdef (nothing finds them by name).
 bool readNamedGlyphs(FT_Face face, ShownGlyphs const& shown, Strings& strings, Glyphs& glyphs) {
   std::vector<bool> const drawn = shownByNumber(face, shown);
+  std::vector<std::string> names(std::size_t(face->num_glyphs));
+  std::set<std::string> distinct;
+  for (FT_Long index = 1; index < face->num_glyphs; ++index)
+    distinct.insert(names[std::size_t(index)] = glyphName(face, FT_UInt(index)));
+  bool const nameAll = kFirstOwnString + distinct.size() <= kLargestSid + 1;
   for (FT_Long index = 0; index < face->num_glyphs; ++index) {
     bool loaded = false;
     if (!glyphs.add(face, FT_UInt(index), drawn[std::size_t(index)], loaded)) return false;
-    if (index > 0) glyphs.charset.push_back(strings.sid(glyphName(face, FT_UInt(index))));
+    if (index > 0)
+      glyphs.charset.push_back(nameAll || drawn[std::size_t(index)] ? strings.sid(names[std::size_t(index)]) : 0);
   }
   readEncoding(face, strings, glyphs);
   return true;
@@ -428,7 +441,7 @@ Cids cidsOf(FT_Face face, Glyphs const& glyphs, Strings& strings) {
 Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings& strings, bool byCid) {
   Cids const cids = byCid ? cidsOf(face, glyphs, strings) : Cids{};
   Cids const* const cidKeyed = byCid ? &cids : nullptr;
-  if (kFirstOwnString + strings.items().size() > 0xffff || glyphs.charstrings.size() > kMostGlyphs) return {};
+  if (kFirstOwnString + strings.items().size() > kLargestSid + 1 || glyphs.charstrings.size() > kMostGlyphs) return {};
   std::string const name = fontName(face);
   // Version 1.0 with a header one byte longer than its four, which the format allows: the PDF
   // writer's reader of CFF programs takes only four-byte headers, and draws the page's PDF from

@@ -69,6 +69,23 @@ std::string costlyUnshownGlyphs()
     return pdfOf(objects);
 }
 
+// A program named by its glyphs of 65,534 glyphs, as many as distinct names can name (the 390
+// standard strings and 65,143 of its own): "A" a square of 500 units, the others squares of 100,
+// "A" shown at 100 points from (20, 20).
+std::string everyName()
+{
+    std::vector<Glyph> glyphs;
+    std::vector<std::string> strings;
+    for (unsigned sid = 1; sid < 65534; ++sid) {
+        glyphs.push_back({sid, square(1000, 0, sid == 34 ? 500 : 100)});
+        if (sid >= 391)
+            strings.push_back("g" + std::to_string(sid));
+    }
+    std::vector<std::string> objects = pageOf("/F " + simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
+    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, {}, "Made", strings)));
+    return pdfOf(objects);
+}
+
 // Two squares by CID at 40 points from (20, 20): CID 1 (36 points wide) and CID 65535 (28
 // points wide, 8 points into its place 40 points on).
 std::string lastCid(std::vector<Glyph> glyphs)
@@ -174,6 +191,14 @@ TEST_F(HostilePdfPictureCff, ACidKeyedProgramKeepsItsFaceUpToItsLastCidAndGlyph)
     std::vector<cffCases::Spot> const squares = {{38, 38, true}, {74, 34, true}, {58, 34, false}, {110, 34, false}};
     expectDrawn("a glyph at CID 65535", cffCases::lastCid({}), squares);
     expectDrawn("65,535 glyphs", cffCases::lastCid(cffCases::everyCid()), squares);
+}
+
+// A program named by its glyphs keeps its face with as many glyphs as names can name: its "A"
+// is a square, inked at its corner and the middle of its foot, where a letter A of a face of the
+// system is blank.
+TEST_F(HostilePdfPictureCff, AProgramOfAsManyNamedGlyphsAsNamesCanNameKeepsItsFace)
+{
+    expectDrawn("65,534 named glyphs", cffCases::everyName(), {{22, 68, true}, {45, 22, true}, {95, 45, false}});
 }
 
 // Programs of the same bytes share one rewrite, and one picture placed many times is checked
