@@ -11,7 +11,10 @@
 // glyphs draw long lines of subroutines (written anew, 57 MB each); one such program (28 MB)
 // named by 1,000 fonts; a picture of that program placed 10 and 30 times; a Type 1 program of 40
 // glyphs that no text shows, each calling subroutines 8 deep 10 times; and a page of 120 MiB of
-// blanks (within the bound) that shows a CFF font's glyph. Each is placed by AddPicture (as
+// blanks (within the bound) that shows a CFF font's glyph; and 1,000 glyphs that no text shows,
+// each 8 deep 10 times, on the routes where what a font shows was not followed (the expert
+// encoding, an unknown base encoding, a CMap of its own, a CIDToGIDMap stream, a document of more
+// content than is read for its codes). Each is placed by AddPicture (as
 // often as the row says) on a drawing saved as PNG, in one fresh process of the host a run.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
@@ -175,6 +178,43 @@ std::string type1CallingGlyphs()
 // FreeType holds, a third), from subroutines 5 deep.
 std::string longLines(int glyphs) { return squareAndCalling(glyphs, zkCffPrograms::callingSubroutines(5, 10, true)); }
 
+// "A" shown at 10 points by a font of a program of "A" and 1,000 glyphs each 8 deep 10 times, on
+// a route where what the font shows of its program was not followed: `encoding` for a simple
+// font, or a font of CIDs shown <0001> by `cmap` (a CMap's stream, else Identity-H) with `map` as
+// its CIDToGIDMap stream; `blankPages` further pages of 100 MiB of blanks.
+std::string costlyOnARoute(std::string const& encoding, std::string const& cmap = "", std::string const& map = "",
+                           int blankPages = 0)
+{
+    bool const byCid = !cmap.empty() || !map.empty();
+    std::string font = cffFont("5 0 R");
+    font.insert(3, encoding + " ");
+    if (byCid)
+        font = "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding " + (cmap.empty() ? "/Identity-H" : "6 0 R") +
+               " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry "
+               "(Adobe) /Ordering (Identity) /Supplement 0 >> " + (map.empty() ? "" : "/CIDToGIDMap 7 0 R ") +
+               "/FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] "
+               "/ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile3 5 0 R >> >>] >>";
+    std::vector<std::string> objects = onePage("<< /Font << /F " + font + " >> >>",
+                                               streamObject("", byCid ? "BT /F 10 Tf <0001> Tj ET" : "BT /F 10 Tf (A) Tj ET"));
+    objects.push_back(flateStream(deflated(squareAndCalling(1000, zkCffPrograms::callingSubroutines(8, 10))),
+                                  "/Subtype /Type1C"));
+    objects.push_back(streamObject("/Type /CMap", cmap));
+    objects.push_back(streamObject("", map));
+    std::string kids = "3 0 R";
+    for (int i = 0; i < blankPages; ++i) {
+        kids += " " + std::to_string(8 + 2 * i) + " 0 R";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " + std::to_string(9 + 2 * i) +
+                          " 0 R >>");
+        objects.push_back(flateStream(deflatedRun(' ', 100)));
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(1 + blankPages) + " >>";
+    return pdfOf(objects);
+}
+
+std::string const kCMap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 "
+                          "begincodespacerange <0000> <FFFF> endcodespacerange 1 begincidrange <0000> <FFFF> 0 "
+                          "endcidrange endcmap CMapName currentdict /CMap defineresource pop end end";
+
 Row const kRows[] = {
     {"a font program of 1 GiB of zeros", [](std::string const&) { return zerosProgram(1024); }},
     {"the same, 4 GiB", [](std::string const&) { return zerosProgram(4096); }},
@@ -210,6 +250,15 @@ Row const kRows[] = {
          objects.push_back(flateStream(deflated(squareAndCalling(10, callingSubroutines(3, 3))), "/Subtype /Type1C"));
          return pdfOf(objects);
      }},
+    {"1,000 such glyphs unshown, by the expert encoding",
+     [](std::string const&) { return costlyOnARoute("/Encoding /MacExpertEncoding"); }},
+    {"the same, by an unknown base encoding",
+     [](std::string const&) { return costlyOnARoute("/Encoding << /BaseEncoding /Unknown >>"); }},
+    {"the same, by a CMap of its own", [](std::string const&) { return costlyOnARoute("", kCMap); }},
+    {"the same, by CIDs with a CIDToGIDMap stream",
+     [](std::string const&) { return costlyOnARoute("", "", std::string("\0\0\0\1", 4)); }},
+    {"the same, with two further pages of 100 MiB of blanks",
+     [](std::string const&) { return costlyOnARoute("", "", "", 2); }},
 };
 
 std::string readFile(fs::path const& path)

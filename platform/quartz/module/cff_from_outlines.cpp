@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -218,12 +219,15 @@ class Strings {
 };
 
 struct Glyphs {
-  explicit Glyphs(std::size_t mostBytes) : most(mostBytes) {}
+  Glyphs(std::size_t mostBytes, double mostSeconds) : most(mostBytes), until(threadSeconds() + mostSeconds) {}
   std::vector<Bytes> charstrings;  // by the new program's glyph numbers
   std::vector<unsigned> charset;   // of glyphs 1 on: the names' strings, or the CIDs
   Bytes encoding;                  // the built-in encoding; empty where the program has none
   std::size_t bytes = 0;           // of the charstrings so far
   std::size_t most;                // of the whole program
+  double until;                    // the thread's processor time by which the glyphs are read
+
+  bool inTime() const { return threadSeconds() <= until; }
 
   // The glyph (drawn when `drawn`), or an empty one where it is not drawn or the program's does
   // not load (a glyph it damages) or cannot be said in a charstring; false when the program
@@ -234,7 +238,7 @@ struct Glyphs {
     if (!loaded) charstring = {139, kEndChar};
     bytes += charstring.size();
     charstrings.push_back(std::move(charstring));
-    return bytes <= most;
+    return bytes <= most && (!drawn || inTime());
   }
 };
 
@@ -342,7 +346,7 @@ bool readCidGlyphs(FT_Face face, ShownGlyphs const& shown, Glyphs& glyphs) {
     if (!loaded && cid != 0) continue;
     if (glyphs.charstrings.size() == kMostGlyphs) return false;
     glyphs.bytes += charstring.size();
-    if (glyphs.bytes > glyphs.most) return false;
+    if (glyphs.bytes > glyphs.most || !glyphs.inTime()) return false;
     glyphs.charstrings.push_back(std::move(charstring));
     if (cid > 0) glyphs.charset.push_back(unsigned(cid));
   }
@@ -497,8 +501,14 @@ Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings& strings, bool by
 
 }  // namespace
 
+double threadSeconds() {
+  timespec now{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, ShownGlyphs const& shown,
-                                std::size_t mostBytes) {
+                                std::size_t mostBytes, double mostSeconds) {
   OutlinesProgram result;
   try {
     Face const face(data, size);
@@ -508,7 +518,7 @@ OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, Show
     // own, not in one inside OpenType tables (numbered by glyph there).
     bool const byCid = FT_IS_CID_KEYED(f) && !FT_IS_SFNT(f);
     Strings strings;
-    Glyphs glyphs(mostBytes);
+    Glyphs glyphs(mostBytes, mostSeconds);
     if (!(byCid ? readCidGlyphs(f, shown, glyphs) : readNamedGlyphs(f, shown, strings, glyphs))) return result;
     Bytes program = writeProgram(f, glyphs, strings, byCid);
     if (program.empty() || program.size() > mostBytes) return result;

@@ -40,4 +40,12 @@ constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
 // way to the system's fonts as one past kMaxRewrittenProgramBytes does.
 constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
 
+// The most processor time the rewrite of one document's programs may take, in seconds. FreeType
+// loads a real font's glyph in some tens of microseconds, and a face of 20,000 ideographs in
+// under half a second; a glyph of subroutines that call each other takes it a sixth of a second,
+// and a program may hold 65,535 of them where what its fonts show is not known. The program
+// whose rewrite passes this gives way to the system's font, as one past kMaxRewrittenProgramBytes
+// does, and so do those after it.
+constexpr double kMaxRewriteSeconds = 2;
+
 }  // namespace zkplatform

@@ -56,16 +56,27 @@ std::string cidFont(std::string const& program)
            "/Supplement 0 >> /DW 1000 /FontDescriptor " + descriptor(program, "4") + " >>] >>";
 }
 
-// "A" a square of 500 units, then 4,000 glyphs (named by the standard strings after it in turn,
-// those of the standard encoding among them) that each call subroutines 8 deep 10 times, which
-// takes FreeType a sixth of a second: more than ten minutes for all, which no text shows.
-std::string costlyUnshownGlyphs()
+// "A" (glyph 1) a square of 500 units, then 4,000 glyphs (named by the standard strings after it
+// in turn, those of the standard encoding among them) that each call subroutines 8 deep 10 times,
+// which takes FreeType a sixth of a second: more than ten minutes for all, which no text shows.
+std::string costlyProgram()
 {
     std::vector<Glyph> glyphs{{34, square(500, 0, 500)}};
     for (unsigned i = 0; i < 4000; ++i)
         glyphs.push_back({35 + i % 350, callingGlyph(8)});
-    std::vector<std::string> objects = pageOf("/F " + simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
-    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(8, 10))));
+    return streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(8, 10)));
+}
+
+// That program shown by a simple font with the given encoding entry, or `pageFont` in its place;
+// "A" shown at 100 points from (20, 20) by `text`, further objects from 6 on.
+std::string costlyUnshownGlyphs(std::string const& encoding = "", std::string const& pageFont = "",
+                                std::string const& text = "(A)", std::vector<std::string> const& further = {})
+{
+    std::string const font = pageFont.empty() ? simpleFont("5 0 R").insert(std::string("<< ").size(), encoding + " ")
+                                              : pageFont;
+    std::vector<std::string> objects = pageOf("/F " + font, "/F 100 Tf 20 20 Td " + text + " Tj");
+    objects.push_back(costlyProgram());
+    objects.insert(objects.end(), further.begin(), further.end());
     return pdfOf(objects);
 }
 
@@ -178,10 +189,54 @@ using zkPdfPictureCffCases::HostilePdfPictureCff;
 namespace cffCases = zkPdfPictureCffCases;
 
 // Only the glyphs a page's text shows are written anew: the glyphs no text shows are never
-// loaded, however long they would take.
+// loaded, however long they would take. A base encoding the renderer does not know, and a map of
+// glyph numbers of the font's own, are followed so too.
 TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsAreNotLoaded)
 {
-    expectDrawn("4,000 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), {{45, 45, true}, {95, 45, false}});
+    std::vector<cffCases::Spot> const square = {{45, 45, true}, {95, 45, false}};
+    expectDrawn("4,000 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), square);
+    expectDrawn("the same by an unknown base encoding",
+                cffCases::costlyUnshownGlyphs("/Encoding << /BaseEncoding /Unknown >>"), square);
+    // CID 1, glyph 1, which the map gives glyph 1 again.
+    std::string mapped = cffCases::cidFont("5 0 R");
+    mapped.insert(mapped.find("/DW"), "/CIDToGIDMap 6 0 R ");
+    expectDrawn("the same by CIDs with a CIDToGIDMap stream",
+                cffCases::costlyUnshownGlyphs("", mapped, "<0001>",
+                                              {zkPdfPictureFixtures::streamObject("", std::string("\0\0\0\1", 4))}),
+                square);
+}
+
+// Where what a font shows of its program is not known (the expert encoding, a CMap of its own,
+// more content in the document than is read for its codes), every glyph is written anew, each
+// costly: the rewrite takes at most its share of the processor's time, and the font past it
+// gives way to the system's. The picture is drawn all the same.
+TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsTakeABoundedTimeWhereWhatIsShownIsNotKnown)
+{
+    std::string const cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def "
+                             "1 begincodespacerange <0000> <FFFF> endcodespacerange 1 begincidrange <0000> <FFFF> 0 "
+                             "endcidrange endcmap CMapName currentdict /CMap defineresource pop end end";
+    std::string cmapFont = cffCases::cidFont("5 0 R");
+    cmapFont.replace(cmapFont.find("/Identity-H"), std::string("/Identity-H").size(), "6 0 R");
+    std::vector<std::string> pages = cffCases::pageOf("/F " + cffCases::simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
+    pages[1] = "<< /Type /Pages /Kids [3 0 R 6 0 R 8 0 R] /Count 3 >>";
+    pages.push_back(cffCases::costlyProgram());
+    for (int page : {6, 8}) {
+        pages.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " + std::to_string(page + 1) +
+                        " 0 R >>");
+        pages.push_back(zkPdfPictureFixtures::flateStream(zkPdfPictureFixtures::deflatedRun(' ', 100)));
+    }
+    struct Case {
+        char const* what;
+        std::string pdf;
+    };
+    Case const cases[] = {
+        {"the expert encoding", cffCases::costlyUnshownGlyphs("/Encoding /MacExpertEncoding")},
+        {"a CMap of its own", cffCases::costlyUnshownGlyphs("", cmapFont, "<0001>",
+                                                           {zkPdfPictureFixtures::streamObject("/Type /CMap", cmap)})},
+        {"two further pages of 100 MiB of blanks", zkPdfPictureFixtures::pdfOf(pages)},
+    };
+    for (Case const& c : cases)
+        expectDrawn(std::string("4,000 costly glyphs unshown, by ") + c.what, c.pdf, {{95, 45, false}});
 }
 
 // A CID-keyed program stays CID-keyed: its glyph at the last CID keeps its font, and so does a

@@ -126,18 +126,29 @@ TEST(PdfFontPrograms, OnlyTheGlyphsThePagesTextShowsAreDrawn)
         EXPECT_EQ(rewritten.points(unshown), 0) << unshown;  // there, by name, but empty
 }
 
-// Where the fonts' encoding is not one whose characters are followed, every glyph is drawn.
+// Where the fonts' encoding is not one whose characters are followed (the expert one), every
+// glyph is drawn; a base encoding the renderer does not know is none, and only "A" is.
 TEST(PdfFontPrograms, AnEncodingNotFollowedDrawsEveryGlyph)
 {
-    for (std::string const encoding : {"/Encoding /MacExpertEncoding",
-                                       "/Encoding << /BaseEncoding /MacExpertEncoding /Differences [66 /B] >>",
-                                       "/Encoding /UnknownEncoding"}) {
+    struct Case {
+        char const* encoding;
+        int pointsOfC;
+    };
+    Case const cases[] = {
+        {"/Encoding /MacExpertEncoding", 4},
+        {"/Encoding << /BaseEncoding /MacExpertEncoding /Differences [66 /B] >>", 4},
+        {"/Encoding /UnknownEncoding", 0},
+        {"/Encoding << /BaseEncoding /UnknownEncoding >>", 0},
+        {"/Encoding << /BaseEncoding 7 >>", 0},
+    };
+    for (Case const& e : cases) {
         QPDF pdf;
-        Checked c = checked(pdf, pageWith("/F " + simpleFont(encoding), "BT /F 20 Tf (A) Tj ET",
+        Checked c = checked(pdf, pageWith("/F " + simpleFont(e.encoding), "BT /F 20 Tf (A) Tj ET",
                                                 {type1cStream(cffProgram({{34, square(600, 0, 500)}, {36, square(600, 0, 400)}}, false))}));
-        ASSERT_TRUE(c.read) << encoding;
+        ASSERT_TRUE(c.read) << e.encoding;
         ASSERT_EQ(c.programs.size(), 1u);
-        EXPECT_EQ(Loaded(c.programs[0]).points("C"), 4) << encoding;
+        EXPECT_EQ(Loaded(c.programs[0]).points("A"), 4) << e.encoding;
+        EXPECT_EQ(Loaded(c.programs[0]).points("C"), e.pointsOfC) << e.encoding;
     }
 }
 
@@ -228,8 +239,10 @@ TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
     EXPECT_EQ(rewritten.pointsOf(300), -1);  // not shown: left out
 }
 
-// A font of CIDs whose glyphs are numbered by a map of their own: every glyph is drawn.
-TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsEveryGlyph)
+// A font of CIDs whose glyphs are numbered by a map of their own (CID 0 glyph 3, 1 glyph 2, 2
+// glyph 1): the CID shown and the glyph the map gives it are drawn, as the renderer may take
+// either, and no other; a map that does not decode draws every glyph.
+TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsTheCidsAndTheirGlyphs)
 {
     std::string const font =
         "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
@@ -243,8 +256,17 @@ TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsEveryGlyph)
     ASSERT_TRUE(c.read);
     ASSERT_EQ(c.programs.size(), 1u);
     Loaded const rewritten(c.programs[0]);
-    for (char const* name : {"A", "B", "C"})
-        EXPECT_EQ(rewritten.points(name), 4) << name;
+    EXPECT_EQ(rewritten.points("A"), 4);  // glyph 1, CID 1
+    EXPECT_EQ(rewritten.points("B"), 4);  // glyph 2, which the map gives CID 1
+    EXPECT_EQ(rewritten.points("C"), 0);
+
+    QPDF damaged;
+    Checked const d = checked(damaged, pageWith("/C " + font, "BT /C 20 Tf <0001> Tj ET",
+                                                {type1cStream(cffProgram(letters(), false)),
+                                                 streamObject("/Filter /FlateDecode", "not deflated")}));
+    ASSERT_TRUE(d.read);
+    ASSERT_EQ(d.programs.size(), 1u);
+    EXPECT_EQ(Loaded(d.programs[0]).points("C"), 4);
 }
 
 TEST(PdfShownCodes, EveryStringOfTheContentIsRead)
