@@ -47,17 +47,18 @@ public:
     mState = State::Normal;
     mLastName.clear();
     mHaveName = false;
-    mInlineDictionary = false;
   }
   void end() {
     if (mState == State::Word) next(' ');
+    endInlineDictionary();
+    mInlineData = false;
     if (mState == State::Literal || mState == State::Hex || mState == State::Escape || mState == State::Octal ||
         mState == State::AfterCr)
       flushString();
   }
 
 private:
-  enum class State { Normal, Comment, Less, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage };
+  enum class State { Normal, Comment, Less, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage, InlineData };
 
   void shown(unsigned char b) {
     mString.push_back(b);
@@ -106,23 +107,27 @@ private:
     if (mWord[0] == '/') {
       mLastName = mWordTooLong ? std::string() : decodedName();
       mHaveName = true;
-      if (mInlineDictionary) mInlineKey = mLastName;
+      if (mInlineDictionary) {
+        if (mInlineKey.empty()) {
+          mInlineKey = mLastName;
+        } else {
+          inlineName(mLastName);
+          mInlineKey.clear();
+        }
+      }
       return;
     }
     char const first = mWord[0];
     if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.') {
-      if (mInlineDictionary) {
-        double const value = std::strtod(mWord.c_str(), nullptr);
-        if (mInlineKey == "/W" || mInlineKey == "/Width") mInlineWidth = value;
-        if (mInlineKey == "/H" || mInlineKey == "/Height") mInlineHeight = value;
-        mInlineKey.clear();
-      }
+      if (mInlineDictionary) inlineNumber(std::strtod(mWord.c_str(), nullptr));
       return;
     }
     std::string_view const op = mWordTooLong ? std::string_view() : std::string_view(mWord);
-    if (mInlineDictionary && op != "ID") {
-      mInlineKey.clear();  // true, false, null: no size
-      return;
+    // Within an inline image's dictionary the renderer runs no operator, but the words are told
+    // all the same: a dictionary it reads otherwise hides nothing from the checks.
+    if (mInlineDictionary) {
+      if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
+      if (op != "ID" && op != "EI") mInlineKey.clear();
     }
     if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
       for (ContentVisitor* v : mVisitors) v->showsText();
@@ -137,17 +142,52 @@ private:
     } else if (op == "sh") {
       names(Resource::Shading);
     } else if (op == "BI") {
+      endInlineDictionary();
       mInlineDictionary = true;
-      mInlineWidth = mInlineHeight = 0;
+      mInlineWidth = mInlineHeight = mInlineBits = mInlineColours = 0;
+      mInlineFiltered = mInlineMask = false;
       mInlineKey.clear();
-    } else if (op == "ID") {
-      if (mInlineDictionary)
-        for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight);
-      mInlineDictionary = false;
+    } else if (op == "ID" && mInlineDictionary) {  // elsewhere an operator the renderer does not know
+      endInlineDictionary();
       mInlineData = true;
+    } else if (op == "EI") {
+      endInlineDictionary();
     }
     mHaveName = false;
     mLastName.clear();
+  }
+
+  void inlineName(std::string const& name) {
+    if (mInlineKey == "/F" || mInlineKey == "/Filter") mInlineFiltered = true;
+    if (mInlineKey == "/CS" || mInlineKey == "/ColorSpace")
+      mInlineColours = name == "/G" || name == "/DeviceGray" || name == "/I" || name == "/Indexed" ? 1
+                       : name == "/RGB" || name == "/DeviceRGB"                                   ? 3
+                       : name == "/CMYK" || name == "/DeviceCMYK"                                 ? 4
+                                                                                                  : -1;
+  }
+  void inlineNumber(double value) {
+    if (mInlineKey == "/W" || mInlineKey == "/Width") mInlineWidth = value;
+    if (mInlineKey == "/H" || mInlineKey == "/Height") mInlineHeight = value;
+    if (mInlineKey == "/BPC" || mInlineKey == "/BitsPerComponent") mInlineBits = value;
+    mInlineKey.clear();
+  }
+  // The dictionary ends by ID, by EI or by the stream's end: the renderer may draw the image
+  // whichever it is.
+  void endInlineDictionary() {
+    if (!mInlineDictionary) return;
+    mInlineDictionary = false;
+    for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight);
+  }
+  // The bytes of an inline image's data the renderer reads before it looks for EI, where they
+  // can be told from the dictionary (no filter, a colour space of its own), else 0.
+  std::uint64_t inlineDataBytes() const {
+    int const colours = mInlineMask ? 1 : mInlineColours;
+    int const bits = mInlineMask ? 1 : int(mInlineBits);
+    if (mInlineFiltered || colours <= 0 || bits <= 0 || bits > 16 || mInlineWidth <= 0 || mInlineHeight <= 0 ||
+        mInlineWidth * mInlineHeight > double(kMaxPageContentBytes))
+      return 0;
+    std::uint64_t const row = (std::uint64_t(mInlineWidth) * std::uint64_t(colours) * std::uint64_t(bits) + 7) / 8;
+    return row * std::uint64_t(mInlineHeight);
   }
 
   void next(unsigned char c) {
@@ -204,12 +244,23 @@ private:
         if (c == '\n') return;
         break;
       case State::InlineImage:
-        // Its data ends at white space, "EI" and white space or a delimiter.
+        // Data of a length not known here ends at white space, "EI" and white space or a
+        // delimiter.
         if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
           mState = State::Normal;
           break;
         }
         mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
+        return;
+      case State::InlineData:
+        // Data of a known length, after which the renderer reads on to the first "EI".
+        if (mDataLeft > 0) {
+          --mDataLeft;
+        } else if (mRecent[2] == 'E' && c == 'I') {
+          mState = State::Normal;
+        } else {
+          mRecent[2] = c;
+        }
         return;
       case State::Word:
         if (!isWhite(c) && !isDelimiter(c)) {
@@ -221,7 +272,8 @@ private:
         word();
         if (mInlineData) {  // the one white space after ID belongs to it
           mInlineData = false;
-          mState = State::InlineImage;
+          mDataLeft = inlineDataBytes();
+          mState = mDataLeft > 0 ? State::InlineData : State::InlineImage;
           mRecent[0] = c, mRecent[1] = mRecent[2] = 0;
           return;
         }
@@ -266,7 +318,10 @@ private:
   bool mHaveName = false;
   bool mInlineDictionary = false, mInlineData = false;
   std::string mInlineKey;
-  double mInlineWidth = 0, mInlineHeight = 0;
+  double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;
+  int mInlineColours = 0;
+  bool mInlineFiltered = false, mInlineMask = false;
+  std::uint64_t mDataLeft = 0;
   unsigned char mRecent[3] = {};
 };
 
