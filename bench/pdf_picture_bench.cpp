@@ -189,7 +189,7 @@ std::string costlyOnARoute(std::string const& encoding, std::string const& cmap 
     std::string font = cffFont("5 0 R");
     font.insert(3, encoding + " ");
     if (byCid)
-        font = "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding " + (cmap.empty() ? "/Identity-H" : "6 0 R") +
+        font = std::string("<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding ") + (cmap.empty() ? "/Identity-H" : "6 0 R") +
                " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry "
                "(Adobe) /Ordering (Identity) /Supplement 0 >> " + (map.empty() ? "" : "/CIDToGIDMap 7 0 R ") +
                "/FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] "

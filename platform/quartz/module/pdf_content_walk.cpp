@@ -12,8 +12,18 @@
 namespace zkplatform {
 namespace {
 
-bool isWhite(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
-bool isDelimiter(unsigned char c) { return std::string_view("()<>[]{}/%").find(char(c)) != std::string_view::npos; }
+// Each byte's class, by table: the scanner reads every byte of up to kMaxPageContentBytes.
+enum : std::uint8_t { kRegular = 0, kWhite = 1, kDelimiter = 2 };
+struct ByteClasses {
+  std::uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    for (unsigned char c : {' ', '\n', '\r', '\t', '\f', '\0'}) of[c] = kWhite;
+    for (unsigned char c : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'}) of[c] = kDelimiter;
+  }
+};
+constexpr ByteClasses kClasses;
+bool isWhite(unsigned char c) { return kClasses.of[c] == kWhite; }
+bool isDelimiter(unsigned char c) { return kClasses.of[c] == kDelimiter; }
 
 int hexValue(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -37,7 +47,12 @@ public:
   explicit ContentScanner(std::vector<ContentVisitor*> const& visitors)
       : Pipeline("content scanner", nullptr), mVisitors(visitors) {}
   void write(unsigned char const* data, std::size_t length) override {
-    for (std::size_t i = 0; i < length; ++i) next(data[i]);
+    for (std::size_t i = 0; i < length; ++i) {
+      // White space between tokens, most of many a page's bytes, passes without a step.
+      if (mState == State::Normal)
+        while (i < length && isWhite(data[i])) ++i;
+      if (i < length) next(data[i]);
+    }
   }
   void finish() override {}
   // A content stream of its own begins (the parts of one page's content run on); the end of a
