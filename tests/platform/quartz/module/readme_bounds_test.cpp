@@ -43,6 +43,8 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
          std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MiB (`kMaxFontProgramBytes`)"},
         {"bench/README.md",
          std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MiB (`kMaxPageContentBytes`)"},
+        {"bench/README.md",
+         std::to_string(int(zkplatform::kMaxRewriteSeconds)) + " s of processor time (`kMaxRewriteSeconds`)"},
     };
     for (Case const& c : cases)
         EXPECT_NE(flowed(c.file).find(c.text), std::string::npos) << c.file << " does not say: " << c.text;
