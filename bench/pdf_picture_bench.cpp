@@ -14,7 +14,7 @@
 // blanks (within the bound) that shows a CFF font's glyph; and 1,000 glyphs that no text shows,
 // each 8 deep 10 times, on the routes where what a font shows was not followed (the expert
 // encoding, an unknown base encoding, a CMap of its own, a CIDToGIDMap stream, a document of more
-// content than is read for its codes). Each is placed by AddPicture (as
+// content than is read for its codes, a CMap whose codes cannot be told apart without the font). Each is placed by AddPicture (as
 // often as the row says) on a drawing saved as PNG, in one fresh process of the host a run.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
@@ -211,9 +211,13 @@ std::string costlyOnARoute(std::string const& encoding, std::string const& cmap 
     return pdfOf(objects);
 }
 
-std::string const kCMap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 "
-                          "begincodespacerange <0000> <FFFF> endcodespacerange 1 begincidrange <0000> <FFFF> 0 "
-                          "endcidrange endcmap CMapName currentdict /CMap defineresource pop end end";
+// A CMap of codes of two bytes in `codespace`, each its own CID.
+std::string cmapOf(std::string const& codespace)
+{
+    return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 begincodespacerange " +
+           codespace + " endcodespacerange 1 begincidrange <0000> <FFFF> 0 endcidrange endcmap CMapName "
+           "currentdict /CMap defineresource pop end end";
+}
 
 Row const kRows[] = {
     {"a font program of 1 GiB of zeros", [](std::string const&) { return zerosProgram(1024); }},
@@ -254,11 +258,13 @@ Row const kRows[] = {
      [](std::string const&) { return costlyOnARoute("/Encoding /MacExpertEncoding"); }},
     {"the same, by an unknown base encoding",
      [](std::string const&) { return costlyOnARoute("/Encoding << /BaseEncoding /Unknown >>"); }},
-    {"the same, by a CMap of its own", [](std::string const&) { return costlyOnARoute("", kCMap); }},
+    {"the same, by a CMap of its own", [](std::string const&) { return costlyOnARoute("", cmapOf("<0000> <FFFF>")); }},
     {"the same, by CIDs with a CIDToGIDMap stream",
      [](std::string const&) { return costlyOnARoute("", "", std::string("\0\0\0\1", 4)); }},
     {"the same, with two further pages of 100 MiB of blanks",
      [](std::string const&) { return costlyOnARoute("", "", "", 2); }},
+    {"the same, by a CMap of its own whose codes are not told apart",
+     [](std::string const&) { return costlyOnARoute("", cmapOf("<0000> <7FFF>")); }},
 };
 
 std::string readFile(fs::path const& path)

@@ -18,6 +18,7 @@
 
 #include "capped_sink.h"
 #include "cff_from_outlines.h"
+#include "pdf_cmap.h"
 #include "pdf_dictionaries.h"
 #include "pdf_shown_codes.h"
 #include "sfnt_check.h"
@@ -76,6 +77,7 @@ struct ProgramUse {
   bool simple = false, byCode = false, unknown = false;
   std::set<std::pair<int, std::string>> differences;  // by code
   std::vector<std::vector<std::uint8_t>> cidToGid;    // the maps of glyph numbers the CIDs take
+  std::vector<CodeMap> cmaps;                         // the CMaps of the fonts' own
 };
 
 bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
@@ -117,6 +119,17 @@ bool readCidToGid(QPDF& pdf, QPDFObjectHandle map, std::vector<std::uint8_t>& ou
   return true;
 }
 
+// A CMap stream, decoded no further than a real one takes.
+bool readOwnCMap(QPDF& pdf, QPDFObjectHandle stream, CodeMap& map) {
+  if (stream.getDict().hasKey("/UseCMap")) return false;
+  CappedSink decoded(std::uint64_t{4} << 20, true);
+  std::size_t const warnings = pdf.numWarnings();
+  bool filtered = false;
+  bool const read = stream.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
+  if (!read || decoded.overflowed() || pdf.numWarnings() != warnings) return false;
+  return readCMap(decoded.bytes(), map);
+}
+
 class FontUses {
 public:
   explicit FontUses(QPDF& pdf) : mPdf(pdf) {}
@@ -137,7 +150,11 @@ public:
       });
     } else if (kind == "/Type0") {
       QPDFObjectHandle encoding = font.getKey("/Encoding");
-      bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V");
+      // A CMap of the font's own is read where its codes can be told apart; a named one other
+      // than Identity is not.
+      CodeMap cmap;
+      bool const ownCMap = encoding.isStream() && readOwnCMap(mPdf, encoding, cmap);
+      bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V") || ownCMap;
       QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
       if (!descendants.isArray()) return;
       for (QPDFObjectHandle descendant : descendants.aitems()) {
@@ -152,6 +169,7 @@ public:
           use.byCode = true;
           use.unknown = use.unknown || !byCode || !mapRead;
           if (map.isStream()) use.cidToGid.push_back(cidToGid);
+          if (ownCMap) use.cmaps.push_back(cmap);
         });
       }
     }
@@ -170,6 +188,12 @@ public:
       if (codes.bytes[std::size_t(code)]) names.insert(name);
     glyphs.names.assign(names.begin(), names.end());
     if (use.byCode) glyphs.cids = codes.pairs;
+    for (CodeMap const& cmap : use.cmaps) {
+      std::size_t const count = cmap.cid.size();
+      for (std::size_t code = 0; code < count; ++code)
+        if ((cmap.bytes == 1 ? codes.bytes[code] : bool(codes.pairs[code])) && cmap.cid[code] >= 0)
+          glyphs.cids[std::size_t(cmap.cid[code])] = true;
+    }
     for (std::vector<std::uint8_t> const& map : use.cidToGid)
       for (std::size_t cid = 0; cid < codes.pairs.size() && 2 * cid + 1 < map.size(); ++cid)
         if (codes.pairs[cid]) glyphs.cids[std::size_t(map[2 * cid]) << 8 | map[2 * cid + 1]] = true;

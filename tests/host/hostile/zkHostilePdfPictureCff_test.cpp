@@ -97,6 +97,21 @@ std::string everyName()
     return pdfOf(objects);
 }
 
+// A CMap of codes of two bytes in `codespace`, each its own CID.
+std::string cmapOfItsOwn(std::string const& codespace)
+{
+    return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 begincodespacerange " +
+           codespace + " endcodespacerange 1 begincidrange <0000> <FFFF> 0 endcidrange endcmap CMapName "
+           "currentdict /CMap defineresource pop end end";
+}
+
+// A font of CIDs of object 5 through the CMap of object 6.
+std::string cmapFont()
+{
+    std::string font = cidFont("5 0 R");
+    return font.replace(font.find("/Identity-H"), std::string("/Identity-H").size(), "6 0 R");
+}
+
 // Two squares by CID at 40 points from (20, 20): CID 1 (36 points wide) and CID 65535 (28
 // points wide, 8 points into its place 40 points on).
 std::string lastCid(std::vector<Glyph> glyphs)
@@ -189,8 +204,8 @@ using zkPdfPictureCffCases::HostilePdfPictureCff;
 namespace cffCases = zkPdfPictureCffCases;
 
 // Only the glyphs a page's text shows are written anew: the glyphs no text shows are never
-// loaded, however long they would take. A base encoding the renderer does not know, and a map of
-// glyph numbers of the font's own, are followed so too.
+// loaded, however long they would take. A base encoding the renderer does not know, a map of
+// glyph numbers of the font's own and a CMap of its own are followed so too.
 TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsAreNotLoaded)
 {
     std::vector<cffCases::Spot> const square = {{45, 45, true}, {95, 45, false}};
@@ -204,19 +219,21 @@ TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsAreNotLoaded)
                 cffCases::costlyUnshownGlyphs("", mapped, "<0001>",
                                               {zkPdfPictureFixtures::streamObject("", std::string("\0\0\0\1", 4))}),
                 square);
+    expectDrawn("the same by CIDs through a CMap of its own",
+                cffCases::costlyUnshownGlyphs("", cffCases::cmapFont(), "<0001>",
+                                              {zkPdfPictureFixtures::streamObject(
+                                                  "/Type /CMap", cffCases::cmapOfItsOwn("<0000> <FFFF>"))}),
+                square);
 }
 
-// Where what a font shows of its program is not known (the expert encoding, a CMap of its own,
+// Where what a font shows of its program is not known (the expert encoding, a CMap of its own
+// with codes of one byte beside those of two,
 // more content in the document than is read for its codes), every glyph is written anew, each
 // costly: the rewrite takes at most its share of the processor's time, and the font past it
 // gives way to the system's. The picture is drawn all the same.
 TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsTakeABoundedTimeWhereWhatIsShownIsNotKnown)
 {
-    std::string const cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def "
-                             "1 begincodespacerange <0000> <FFFF> endcodespacerange 1 begincidrange <0000> <FFFF> 0 "
-                             "endcidrange endcmap CMapName currentdict /CMap defineresource pop end end";
-    std::string cmapFont = cffCases::cidFont("5 0 R");
-    cmapFont.replace(cmapFont.find("/Identity-H"), std::string("/Identity-H").size(), "6 0 R");
+    std::string const cmap = cffCases::cmapOfItsOwn("<0000> <7FFF>");
     std::vector<std::string> pages = cffCases::pageOf("/F " + cffCases::simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
     pages[1] = "<< /Type /Pages /Kids [3 0 R 6 0 R 8 0 R] /Count 3 >>";
     pages.push_back(cffCases::costlyProgram());
@@ -231,8 +248,9 @@ TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsTakeABoundedTimeWhereWhatIsSho
     };
     Case const cases[] = {
         {"the expert encoding", cffCases::costlyUnshownGlyphs("/Encoding /MacExpertEncoding")},
-        {"a CMap of its own", cffCases::costlyUnshownGlyphs("", cmapFont, "<0001>",
-                                                           {zkPdfPictureFixtures::streamObject("/Type /CMap", cmap)})},
+        {"a CMap of its own whose codes are not told apart",
+         cffCases::costlyUnshownGlyphs("", cffCases::cmapFont(), "<0001>",
+                                       {zkPdfPictureFixtures::streamObject("/Type /CMap", cmap)})},
         {"two further pages of 100 MiB of blanks", zkPdfPictureFixtures::pdfOf(pages)},
     };
     for (Case const& c : cases)

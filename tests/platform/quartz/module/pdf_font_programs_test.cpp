@@ -213,17 +213,27 @@ TEST(PdfFontPrograms, TheRewrittenProgramsOfADocumentAreBoundedTogether)
     }
 }
 
+// A font of CIDs of the program in object 5, its codes through `encoding`.
+std::string cidFontBy(std::string const& encoding)
+{
+    return "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding " + encoding +
+           " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry "
+           "(Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor << /Type /FontDescriptor /FontName /Made "
+           "/Flags 4 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 "
+           "/FontFile3 5 0 R >> /DW 1000 >>] >>";
+}
+
+// A CID-keyed program of squares at CIDs 1, 300 and 65535.
+std::string cidProgram()
+{
+    return cffProgram({{1, square(1000, 0, 900)}, {300, square(1000, 0, 800)}, {65535, square(1000, 0, 700)}}, true);
+}
+
 // A font of CIDs shown by two-byte codes keeps its program CID-keyed, with the CIDs shown.
 TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
 {
-    std::string const font =
-        "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
-        "/Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
-        "/FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] /ItalicAngle 0 "
-        "/Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile3 5 0 R >> /DW 1000 >>] >>";
-    std::string const program = cffProgram({{1, square(1000, 0, 900)}, {300, square(1000, 0, 800)},
-                                            {65535, square(1000, 0, 700)}},
-                                           true);
+    std::string const font = cidFontBy("/Identity-H");
+    std::string const program = cidProgram();
     QPDF pdf;
     Checked c = checked(pdf, pageWith("/C " + font, "BT /C 20 Tf <FFFF0001> Tj ET",
                                             {type1cStream(program, "/CIDFontType0C")}));
@@ -237,6 +247,42 @@ TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
     EXPECT_EQ(rewritten.pointsOf(1), 4);
     EXPECT_EQ(rewritten.pointsOf(65535), 4);
     EXPECT_EQ(rewritten.pointsOf(300), -1);  // not shown: left out
+}
+
+// A font of CIDs whose codes go through a CMap of its own: the CIDs it gives the codes shown are
+// drawn (with the codes' own, as for Identity). A CMap whose codes cannot be told apart without
+// the font (a byte that begins no code), or that uses another, draws every glyph.
+TEST(PdfFontPrograms, AFontOfCidsThroughACMapOfItsOwnDrawsTheCidsItGives)
+{
+    std::string const font = cidFontBy("6 0 R");
+    std::string const program = cidProgram();
+    auto cmap = [](std::string const& codespace, std::string const& more = "") {
+        return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap " + more + " 1 begincodespacerange " +
+               codespace + " endcodespacerange 2 begincidrange <0000> <00FF> 0 <0100> <0100> 300 endcidrange endcmap "
+               "CMapName currentdict /CMap defineresource pop end end";
+    };
+    struct Case {
+        char const* what;
+        std::string cmap;
+        int pointsOfLast;
+    };
+    Case const cases[] = {
+        {"two-byte codes", cmap("<0000> <FFFF>"), -1},
+        {"codes beginning with some bytes only", cmap("<0000> <7FFF>"), 4},
+        {"another CMap used", cmap("<0000> <FFFF>", "/Other usecmap"), 4},
+    };
+    for (Case const& c : cases) {
+        QPDF pdf;
+        Checked const checkedPdf = checked(pdf, pageWith("/C " + font, "BT /C 20 Tf <0100> Tj ET",
+                                                         {type1cStream(program, "/CIDFontType0C"),
+                                                          streamObject("/Type /CMap", c.cmap)}));
+        ASSERT_TRUE(checkedPdf.read) << c.what;
+        ASSERT_EQ(checkedPdf.programs.size(), 1u) << c.what;
+        Loaded const rewritten(checkedPdf.programs[0]);
+        ASSERT_NE(rewritten.face(), nullptr) << c.what;
+        EXPECT_EQ(rewritten.pointsOf(300), 4) << c.what;
+        EXPECT_EQ(rewritten.pointsOf(65535), c.pointsOfLast) << c.what;
+    }
 }
 
 // A font of CIDs whose glyphs are numbered by a map of their own (CID 0 glyph 3, 1 glyph 2, 2
