@@ -37,7 +37,7 @@ bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
   return value.isName() && value.getName() == name;
 }
 
-// The renderer reads names longer than this no further; a longer one stands for any name.
+// The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
 
 }  // namespace
