@@ -200,6 +200,7 @@ std::string type3OfPaths(std::string const&)
 {
     return type3AtSizes(streamObject("", "1000 0 0 0 1000 1000 d1 0 0 m 1000 0 l 1000 1000 l 0 1000 l h f"), "<< >>", {},
                         3000);
+}
 
 // "A" shown at 10 points by a font of a program of "A" and 1,000 glyphs each 8 deep 10 times, on
 // a route where what the font shows of its program was not followed: `encoding` for a simple
