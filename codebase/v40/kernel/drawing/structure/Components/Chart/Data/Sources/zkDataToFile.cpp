@@ -211,32 +211,41 @@ zkDataToFile::Column zkDataToFile::fromChartSeries(zkDataChartSeries* series, lo
     return column;
 }
 
-void zkDataToFile::settleFormat(Column& column, long position) const
+// A format of the statement is kept as given; one that formats no number (a date's, which the
+// statement also takes) fails a column of numbers, whose cells it would leave empty.
+bool zkDataToFile::settleFormat(Column& column, long position)
 {
     column.format = getNthFormatSpecifier(position);
-    if (!column.format.empty())
-        return;
+    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    if (!column.format.empty()) {
+        if (column.dataType == zkDataConstants::kNumber &&
+            fileNumbers(settings).verifySyntax(column.format) != zkError::kNoError) {
+            setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/settleFormat/1");
+            return false;
+        }
+        return true;
+    }
     std::vector<double> known;
     for (size_t i = 0; i < column.values.size(); ++i) {
         if (column.valid[i])
             known.push_back(column.values[i]);
     }
-    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
     if (column.dataType == zkDataConstants::kDateTime) {
         column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
-        return;
+        return true;
     }
     column.format = zkFormat::attachSeparators(fileNumbers(settings).find(known));
     if (column.dataType != zkDataConstants::kNumber)
-        return;
+        return true;
     // The format found for labels may round; a data file must give back every value.
     for (double v : known) {
         const std::wstring text = toString(v, column.format, column.dataType);
         if (zkDouble::verifySyntax(text) != zkError::kNoError || zkDouble::toValue(text) != v) {
             column.exact = true;
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 std::wstring zkDataToFile::cell(const Column& column, long i) const
@@ -291,7 +300,8 @@ std::wstring zkDataToFile::writeData(const zkBaseChartParameters* parameters, zk
         Column column;
         if (!extract(raw, k, column))
             return std::wstring();
-        settleFormat(column, k);
+        if (!settleFormat(column, k))
+            return std::wstring();
         columns.push_back(column);
     }
     return lines(columns);
@@ -305,7 +315,8 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
             Column column;
             if (!extract(raw, s, column))
                 return std::wstring();
-            settleFormat(column, s);
+            if (!settleFormat(column, s))
+                return std::wstring();
             columns.push_back(column);
         }
         return transposedLines(columns);
@@ -318,7 +329,8 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
         Column column;
         if (!extract(raw, s, column))
             return std::wstring();
-        settleFormat(column, s);
+        if (!settleFormat(column, s))
+            return std::wstring();
         columns.push_back(column);
     }
     std::wstring text;
@@ -397,7 +409,8 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             if (!withIntervalSeries && series->getDataType(v) == zkDataConstants::kInterval)
                 continue;
             Column column = fromChartSeries(series, v);
-            settleFormat(column, static_cast<long>(columns.size()));
+            if (!settleFormat(column, static_cast<long>(columns.size())))
+                return;
             columns.push_back(column);
         }
     }

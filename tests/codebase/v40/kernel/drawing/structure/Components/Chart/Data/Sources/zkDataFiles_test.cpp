@@ -271,6 +271,22 @@ TEST_F(Files, AFormatTextThatIsNoFormatFailsTheStatement)
     EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
+// A format that only the dates take (a number format of two digits, "|f15|") cannot write a
+// column of numbers: the write fails instead of leaving every cell empty, whatever the layout.
+TEST_F(Files, AFormatThatWritesNoNumberFailsForAColumnOfNumbers)
+{
+    for (const std::wstring transposed : {L"", L"1"}) {
+        zkDataManager m(&settings);
+        write(m, "out.txt", {L"2", L"", transposed, L"", L"", L"|f15|"});
+        ASSERT_FALSE(m.isError()) << errorDetails(m.getError());
+        m.assign(statement(settings, zkFunction::kChartData, {L"1.25 2 3"}).get());
+        EXPECT_FALSE(setUp(m, parameters(1)));
+        ASSERT_TRUE(m.isError());
+        EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidFormat);
+        EXPECT_FALSE(fs::exists(path("out.txt")));
+    }
+}
+
 TEST_F(Files, FileFlagsDecideWhatHappensToAnExistingFile)
 {
     struct Case {
