@@ -38,19 +38,21 @@ wchar_t separatorArgument(zkAssign* a, long i, wchar_t def)
 }
 
 // The shortest text that reads back as the same double, independent of any locale.
-std::wstring exactText(double v)
+std::wstring exactText(double v, wchar_t decimalPoint)
 {
     char buffer[64];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::wstring(buffer, result.ptr);
+    std::wstring text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), L'.', decimalPoint);
+    return text;
 }
 
 // The numbers of a data file, whatever separators the drawing shows its numbers with: without
-// thousands separator and with the decimal point, which is all that the reader takes.
-zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings)
+// thousands separator and with the file's decimal character, one of the two the reader takes.
+zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings, wchar_t decimalPoint)
 {
     zkFormatNumber_OLD numbers(settings);
-    numbers.setDecimalPointCharacter(L'.');
+    numbers.setDecimalPointCharacter(decimalPoint);
     numbers.setThousandsSeparator(0);
     return numbers;
 }
@@ -127,6 +129,12 @@ std::wstring zkDataToFile::getNthFormatSpecifier(long n) const
     return mFormatSpecifiers[static_cast<size_t>(n) % mFormatSpecifiers.size()];
 }
 
+// The point, but in a file whose fields or records it parts: the comma there.
+wchar_t zkDataToFile::decimalPoint() const
+{
+    return mElementSeparator == L'.' || mSeriesSeparator == L'.' ? L',' : L'.';
+}
+
 std::wstring zkDataToFile::toString(double value, const std::wstring& format, short dataType) const
 {
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
@@ -138,9 +146,9 @@ std::wstring zkDataToFile::toString(double value, const std::wstring& format, sh
         return text;
     }
     case zkDataConstants::kNumber:
-        return fileNumbers(settings).toString(value, format);
+        return fileNumbers(settings, decimalPoint()).toString(value, format);
     case zkDataConstants::kInterval:
-        return fileNumbers(settings).toString(value);
+        return fileNumbers(settings, decimalPoint()).toString(value);
     default:
         return std::wstring();
     }
@@ -219,7 +227,7 @@ bool zkDataToFile::settleFormat(Column& column, long position)
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
     if (!column.format.empty()) {
         if (column.dataType == zkDataConstants::kNumber &&
-            fileNumbers(settings).verifySyntax(column.format) != zkError::kNoError) {
+            fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError) {
             setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/settleFormat/1");
             return false;
         }
@@ -234,12 +242,13 @@ bool zkDataToFile::settleFormat(Column& column, long position)
         column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
         return true;
     }
-    column.format = zkFormat::attachSeparators(fileNumbers(settings).find(known));
+    column.format = zkFormat::attachSeparators(fileNumbers(settings, decimalPoint()).find(known));
     if (column.dataType != zkDataConstants::kNumber)
         return true;
     // The format found for labels may round; a data file must give back every value.
     for (double v : known) {
-        const std::wstring text = toString(v, column.format, column.dataType);
+        std::wstring text = toString(v, column.format, column.dataType);
+        zkString_OLD::commaToPoint(text);
         if (zkDouble::verifySyntax(text) != zkError::kNoError || zkDouble::toValue(text) != v) {
             column.exact = true;
             return true;
@@ -254,7 +263,7 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     if (!column.valid[at])
         return mInvalidityToken;
     if (column.exact)
-        return exactText(column.values[at]);
+        return exactText(column.values[at], decimalPoint());
     return toString(column.values[at], column.format, column.dataType);
 }
 

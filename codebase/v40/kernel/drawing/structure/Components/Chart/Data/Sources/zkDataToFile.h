@@ -61,6 +61,7 @@ private:
 
     bool extract(zkDataRawInput* raw, long k, Column& column);
     Column fromChartSeries(zkDataChartSeries* series, long v) const;
+    wchar_t decimalPoint() const;
     bool settleFormat(Column& column, long position);
     std::wstring cell(const Column& column, long i) const;
     std::wstring writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
