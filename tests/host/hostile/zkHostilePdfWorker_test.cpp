@@ -338,3 +338,68 @@ TEST_F(HostilePdfWorker, AWorkerStartedUnderALowerLimitKeepsItAndDraws)
     ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
     EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 15000u);
 }
+
+namespace zkPdfWorkerCases {
+
+// What the stand-in answers for this picture: a header of the given document status, page
+// status, page count and crop box, then `drawn` as the drawn page, in writes of `chunk` bytes.
+std::string answering(std::string const& drawn, std::string const& header = "0 0 1 0 0 200 100", int chunk = 65536)
+{
+    return "%PDF-1.7\n%answer " + header + " " + std::to_string(chunk) + "\n%drawn\n" + drawn;
+}
+
+// A 200 x 100 page that shows "A" in green in the Type 3 font of object 5 (its glyph object 6,
+// further objects from 7 on).
+std::string showingType3(std::string const& glyph, std::string const& resources, std::vector<std::string> const& more = {})
+{
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Font << /T 5 0 R "
+                                     ">> >> /Contents 4 0 R >>",
+                                     streamObject("", "0 1 0 rg BT /T 60 Tf 20 20 Td (A) Tj ET"),
+                                     type3Font("6 0 R", resources), streamObject("", "1000 0 0 0 1000 1000 d1 " + glyph)};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers a page that cairo never writes (one that a picture took over): the host
+// reads it with the renderer in its own process, so a Type 3 glyph there that reaches its own
+// font again is refused as a damaged picture, not followed until the host's stack runs out. A
+// glyph of paths is drawn, however the answer arrives.
+TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
+{
+    std::string const square = "0 0 1000 1000 re f";
+    struct Case {
+        char const* what;
+        std::string answer;
+    } const refused[] = {
+        {"a glyph that shows its own font", answering(showingType3(square + " BT /N 1000 Tf 0 0 Td (A) Tj ET",
+                                                                   "<< /Font << /N 5 0 R >> >>"))},
+        {"a glyph that sets its own font by a graphics state",
+         answering(showingType3(square + " BT /G0 gs 0 0 Td (A) Tj ET", "<< /ExtGState << /G0 7 0 R >> >>",
+                                {"<< /Type /ExtGState /Font [5 0 R 1000] >>"}))},
+        {"a glyph that draws a form that shows its font",
+         answering(showingType3(square + " /Fm Do", "<< /XObject << /Fm 7 0 R >> >>",
+                                {streamObject("/Type /XObject /Subtype /Form /BBox [0 0 1000 1000] /Resources << /Font "
+                                              "<< /N 5 0 R >> >>",
+                                              "BT /N 1000 Tf 0 0 Td (A) Tj ET")}))},
+    };
+    for (Case const& c : refused) {
+        put("p.pdf", c.answer);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    for (int const chunk : {65536, 1}) {
+        put("p.pdf", answering(showingType3(square, "<< >>"), "0 0 1 0 0 200 100", chunk));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << chunk << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 255, 0), 300u) << "in writes of " << chunk;
+    }
+}
