@@ -365,8 +365,9 @@ std::string showingType3(std::string const& glyph, std::string const& resources,
 
 // A worker that answers a page that cairo never writes (one that a picture took over): the host
 // reads it with the renderer in its own process, so a Type 3 glyph there that reaches its own
-// font again is refused as a damaged picture, not followed until the host's stack runs out. A
-// glyph of paths is drawn, however the answer arrives.
+// font again is refused as a damaged picture, not followed until the host's stack runs out, and
+// so is a drawn page of an empty box (which the worker never answers). A glyph of paths is drawn,
+// however the answer arrives.
 TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
 {
     std::string const square = "0 0 1000 1000 re f";
@@ -384,6 +385,7 @@ TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
                                 {streamObject("/Type /XObject /Subtype /Form /BBox [0 0 1000 1000] /Resources << /Font "
                                               "<< /N 5 0 R >> >>",
                                               "BT /N 1000 Tf 0 0 Td (A) Tj ET")}))},
+        {"a drawn page of an empty box", answering(pageOfColour(0, 1, 0), "0 0 1 0 0 0 0")},
     };
     for (Case const& c : refused) {
         put("p.pdf", c.answer);
