@@ -36,7 +36,8 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   int status = drawnPageStatus(drawing.get());
   if (status != kDrawOK) return status;
   cairo_surface_t* recording = nullptr;
-  status = drawing->recording(content.access, &recording);
+  double unitsPerPoint = kPdfPageScale;
+  status = drawing->recording(content.access, &recording, &unitsPerPoint);
   if (status != kDrawOK) return status;
   // The recording holds the reader's fonts: kept for a PDF that is finished later.
   keepAlive(e.kept, drawing);
@@ -46,7 +47,7 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   cairo_scale(cr, 1.0, -1.0);  // the page is recorded from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
-  cairo_scale(cr, 1.0 / kPdfPageScale, 1.0 / kPdfPageScale);
+  cairo_scale(cr, 1.0 / unitsPerPoint, 1.0 / unitsPerPoint);
   paintRecording(cr, recording);
   cairo_restore(cr);
   // An error state of cr ends its drawing, and one of its target ends the target's.

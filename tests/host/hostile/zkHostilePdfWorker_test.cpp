@@ -405,3 +405,23 @@ TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
         EXPECT_GT(pixelsNear(folder() / "out.png", 0, 255, 0), 300u) << "in writes of " << chunk;
     }
 }
+
+// Pages as large as PDF allows (14,400 points a side), drawn by the worker at four units a
+// point: recorded so, such a page ended the host in the drawing library's PDF writer (which
+// every drawing goes through) once a side reached 40,960 units. Each is drawn whole, in its
+// colour, at every size up to the largest.
+TEST_F(HostilePdfWorker, APageAsLargeAsPdfAllowsIsDrawn)
+{
+    for (int const side : {10000, 10240, 14400}) {
+        std::string const s = std::to_string(side);
+        put("p.pdf", pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + s + " " + s + "] /Resources << >> /Contents 4 0 R >>",
+                            streamObject("", "0 0 1 rg 0 0 " + s + " " + s + " re f")}));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot);
+        ASSERT_TRUE(r.finished) << side;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << side << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << side << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 5000u) << side;  // of the 10,000 of its square
+    }
+}
