@@ -425,3 +425,32 @@ TEST_F(HostilePdfWorker, APageAsLargeAsPdfAllowsIsDrawn)
         EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 5000u) << side;  // of the 10,000 of its square
     }
 }
+
+// A picture placed far smaller than its page (a 200-point page in a box of a point or less, a
+// page of 14,400 points in one of three): drawn from its recording at less than about 1/400 of
+// the recording's size, it ended the host in the drawing library's PDF writer, which every
+// drawing goes through. Drawn now, in its colour where it is large enough to show one.
+TEST_F(HostilePdfWorker, APicturePlacedFarSmallerThanItsPageIsDrawn)
+{
+    std::string const large = pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] /Resources << >> /Contents 4 0 R >>",
+                                     streamObject("", "0 0 1 rg 0 0 14400 14400 re f")});
+    struct Case {
+        std::string picture;
+        char const* box;
+    } const cases[] = {
+        {pageOfColour(0, 0, 1), "1;1"}, {pageOfColour(0, 0, 1), "0.5;0.5"}, {pageOfColour(0, 0, 1), "0.001;0.001"},
+        {large, "3;3"},                 {large, "1;1"},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", c.picture);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;0;200;120;file;\"p.pdf\")\n"
+                                         "AddPicture(10;10;" + std::string(c.box) + ";file;\"p.pdf\")\n"),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.box;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.box << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << c.box << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 10000u) << c.box;  // the large placing
+    }
+}
