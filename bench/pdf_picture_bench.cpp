@@ -11,13 +11,17 @@
 // glyphs draw long lines of subroutines (written anew, 57 MB each); one such program (28 MB)
 // named by 1,000 fonts; a picture of that program placed 10 and 30 times; a Type 1 program of 40
 // glyphs that no text shows, each calling subroutines 8 deep 10 times; and a page of 120 MiB of
-// blanks (within the bound) that shows a CFF font's glyph. Then what the picture worker costs and
-// saves: a small logo (a box and a word) placed once, 100 times, as 100 distinct pictures, and
-// nine distinct ones placed in turn three times each; a Type 3 glyph that draws a 2,048 x 2,048
-// image shown at 300 sizes; one 8,192 x 8,192 image drawn 30 times on its page; and a Type 3
-// font of paths at 3,000 sizes as the picture style of 10, 30 and 60 bars. Each is placed by
-// AddPicture (as often as the row says) or as a picture style on a drawing saved as PNG, in one
-// fresh process of the host a run; the peak memory is the largest of the host and its workers.
+// blanks (within the bound) that shows a CFF font's glyph; 1,000 glyphs that no text shows, each
+// 8 deep 10 times, on the routes where what a font shows was not followed (the expert encoding, an
+// unknown base encoding, a CMap of its own, a CIDToGIDMap stream, a document of more content than
+// is read for its codes, a CMap whose codes cannot be told apart without the font). Then what the
+// picture worker costs and saves: a small logo (a box and a word) placed once, 100 times, as 100
+// distinct pictures, and nine distinct ones placed in turn three times each; a Type 3 glyph that
+// draws a 2,048 x 2,048 image shown at 300 sizes; one 8,192 x 8,192 image drawn 30 times on its
+// page; and a Type 3 font of paths at 3,000 sizes as the picture style of 10, 30 and 60 bars. Each
+// is placed by AddPicture (as often as the row says) or as a picture style on a drawing saved as
+// PNG, in one fresh process of the host a run; the peak memory is the largest of the host and its
+// workers.
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //
@@ -198,6 +202,47 @@ std::string type3OfPaths(std::string const&)
                         3000);
 }
 
+// "A" shown at 10 points by a font of a program of "A" and 1,000 glyphs each 8 deep 10 times, on
+// a route where what the font shows of its program was not followed: `encoding` for a simple
+// font, or a font of CIDs shown <0001> by `cmap` (a CMap's stream, else Identity-H) with `map` as
+// its CIDToGIDMap stream; `blankPages` further pages of 100 MiB of blanks.
+std::string costlyOnARoute(std::string const& encoding, std::string const& cmap = "", std::string const& map = "",
+                           int blankPages = 0)
+{
+    bool const byCid = !cmap.empty() || !map.empty();
+    std::string font = cffFont("5 0 R");
+    font.insert(3, encoding + " ");
+    if (byCid)
+        font = std::string("<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding ") + (cmap.empty() ? "/Identity-H" : "6 0 R") +
+               " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry "
+               "(Adobe) /Ordering (Identity) /Supplement 0 >> " + (map.empty() ? "" : "/CIDToGIDMap 7 0 R ") +
+               "/FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] "
+               "/ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile3 5 0 R >> >>] >>";
+    std::vector<std::string> objects = onePage("<< /Font << /F " + font + " >> >>",
+                                               streamObject("", byCid ? "BT /F 10 Tf <0001> Tj ET" : "BT /F 10 Tf (A) Tj ET"));
+    objects.push_back(flateStream(deflated(squareAndCalling(1000, zkCffPrograms::callingSubroutines(8, 10))),
+                                  "/Subtype /Type1C"));
+    objects.push_back(streamObject("/Type /CMap", cmap));
+    objects.push_back(streamObject("", map));
+    std::string kids = "3 0 R";
+    for (int i = 0; i < blankPages; ++i) {
+        kids += " " + std::to_string(8 + 2 * i) + " 0 R";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " + std::to_string(9 + 2 * i) +
+                          " 0 R >>");
+        objects.push_back(flateStream(deflatedRun(' ', 100)));
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(1 + blankPages) + " >>";
+    return pdfOf(objects);
+}
+
+// A CMap of codes of two bytes in `codespace`, each its own CID.
+std::string cmapOf(std::string const& codespace)
+{
+    return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 begincodespacerange " +
+           codespace + " endcodespacerange 1 begincidrange <0000> <FFFF> 0 endcidrange endcmap CMapName "
+           "currentdict /CMap defineresource pop end end";
+}
+
 Row const kRows[] = {
     {"a font program of 1 GiB of zeros", [](std::string const&) { return zerosProgram(1024); }},
     {"the same, 4 GiB", [](std::string const&) { return zerosProgram(4096); }},
@@ -233,6 +278,17 @@ Row const kRows[] = {
          objects.push_back(flateStream(deflated(squareAndCalling(10, callingSubroutines(3, 3))), "/Subtype /Type1C"));
          return pdfOf(objects);
      }},
+    {"1,000 such glyphs unshown, by the expert encoding",
+     [](std::string const&) { return costlyOnARoute("/Encoding /MacExpertEncoding"); }},
+    {"the same, by an unknown base encoding",
+     [](std::string const&) { return costlyOnARoute("/Encoding << /BaseEncoding /Unknown >>"); }},
+    {"the same, by a CMap of its own", [](std::string const&) { return costlyOnARoute("", cmapOf("<0000> <FFFF>")); }},
+    {"the same, by CIDs with a CIDToGIDMap stream",
+     [](std::string const&) { return costlyOnARoute("", "", std::string("\0\0\0\1", 4)); }},
+    {"the same, with two further pages of 100 MiB of blanks",
+     [](std::string const&) { return costlyOnARoute("", "", "", 2); }},
+    {"the same, by a CMap of its own whose codes are not told apart",
+     [](std::string const&) { return costlyOnARoute("", cmapOf("<0000> <7FFF>")); }},
     {"a small logo placed once", logo},
     {"the same, placed 100 times", logo, 100},
     {"100 distinct logos, each placed once", logo, 1, 100},

@@ -180,7 +180,7 @@ void topOffsets(std::string const& cff, std::size_t& charset, std::size_t& chars
   std::size_t const top = indexEnd(cff, names);
   if (top == 0 || top + 3 > cff.size() || get(cff, top, 2) != 1) return;
   int const offSize = std::uint8_t(cff[top + 2]);
-  if (offSize < 1 || offSize > 4) return;
+  if (offSize < 1 || offSize > 4 || top + 3 + 2 * std::size_t(offSize) > cff.size()) return;
   std::size_t const data = top + 3 + 2 * std::size_t(offSize) - 1;
   std::size_t i = data + get(cff, top + 3, offSize), end = std::min(cff.size(), data + get(cff, top + 3 + std::size_t(offSize), offSize));
   long operand = 0;

@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
+#include <set>
 #include <string>
 
 #include <ft2build.h>
@@ -32,6 +34,9 @@ constexpr std::uint8_t kDefaultWidthX = 20, kNominalWidthX = 21, kEscape = 12;
 constexpr std::uint8_t kFontMatrix = 7, kRos = 30, kCidCount = 34, kFdArray = 36, kFdSelect = 37;
 // The most glyphs a program holds: its CharStrings INDEX counts them in 16 bits.
 constexpr std::size_t kMostGlyphs = 0xffff;
+// The largest string number: the charset names the glyphs by them in 16 bits, and the readers
+// take the last, 0xffff, for no string.
+constexpr std::size_t kLargestSid = 0xfffe;
 
 class Face {
  public:
@@ -214,12 +219,15 @@ class Strings {
 };
 
 struct Glyphs {
-  explicit Glyphs(std::size_t mostBytes) : most(mostBytes) {}
+  Glyphs(std::size_t mostBytes, double mostSeconds) : most(mostBytes), until(threadSeconds() + mostSeconds) {}
   std::vector<Bytes> charstrings;  // by the new program's glyph numbers
   std::vector<unsigned> charset;   // of glyphs 1 on: the names' strings, or the CIDs
   Bytes encoding;                  // the built-in encoding; empty where the program has none
   std::size_t bytes = 0;           // of the charstrings so far
   std::size_t most;                // of the whole program
+  double until;                    // the thread's processor time by which the glyphs are read
+
+  bool inTime() const { return threadSeconds() <= until; }
 
   // The glyph (drawn when `drawn`), or an empty one where it is not drawn or the program's does
   // not load (a glyph it damages) or cannot be said in a charstring; false when the program
@@ -230,7 +238,7 @@ struct Glyphs {
     if (!loaded) charstring = {139, kEndChar};
     bytes += charstring.size();
     charstrings.push_back(std::move(charstring));
-    return bytes <= most;
+    return bytes <= most && (!drawn || inTime());
   }
 };
 
@@ -304,13 +312,22 @@ void readEncoding(FT_Face face, Strings& strings, Glyphs& glyphs) {
   glyphs.encoding.insert(glyphs.encoding.end(), supplements.begin(), supplements.end());
 }
 
-// Every glyph in its own place, named as it was; those the fonts cannot show empty.
+// Every glyph in its own place, named as it was; those the fonts cannot show empty. The program's
+// names are its own strings here, also those it took from the format's standard strings, which
+// leaves room for 65,144 names where the picture's program may have had 65,534: past that, the
+// glyphs the fonts cannot show are named .notdef (nothing finds them by name).
 bool readNamedGlyphs(FT_Face face, ShownGlyphs const& shown, Strings& strings, Glyphs& glyphs) {
   std::vector<bool> const drawn = shownByNumber(face, shown);
+  std::vector<std::string> names(std::size_t(face->num_glyphs));
+  std::set<std::string> distinct;
+  for (FT_Long index = 1; index < face->num_glyphs; ++index)
+    distinct.insert(names[std::size_t(index)] = glyphName(face, FT_UInt(index)));
+  bool const nameAll = kFirstOwnString + distinct.size() <= kLargestSid + 1;
   for (FT_Long index = 0; index < face->num_glyphs; ++index) {
     bool loaded = false;
     if (!glyphs.add(face, FT_UInt(index), drawn[std::size_t(index)], loaded)) return false;
-    if (index > 0) glyphs.charset.push_back(strings.sid(glyphName(face, FT_UInt(index))));
+    if (index > 0)
+      glyphs.charset.push_back(nameAll || drawn[std::size_t(index)] ? strings.sid(names[std::size_t(index)]) : 0);
   }
   readEncoding(face, strings, glyphs);
   return true;
@@ -329,7 +346,7 @@ bool readCidGlyphs(FT_Face face, ShownGlyphs const& shown, Glyphs& glyphs) {
     if (!loaded && cid != 0) continue;
     if (glyphs.charstrings.size() == kMostGlyphs) return false;
     glyphs.bytes += charstring.size();
-    if (glyphs.bytes > glyphs.most) return false;
+    if (glyphs.bytes > glyphs.most || !glyphs.inTime()) return false;
     glyphs.charstrings.push_back(std::move(charstring));
     if (cid > 0) glyphs.charset.push_back(unsigned(cid));
   }
@@ -428,7 +445,7 @@ Cids cidsOf(FT_Face face, Glyphs const& glyphs, Strings& strings) {
 Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings& strings, bool byCid) {
   Cids const cids = byCid ? cidsOf(face, glyphs, strings) : Cids{};
   Cids const* const cidKeyed = byCid ? &cids : nullptr;
-  if (kFirstOwnString + strings.items().size() > 0xffff || glyphs.charstrings.size() > kMostGlyphs) return {};
+  if (kFirstOwnString + strings.items().size() > kLargestSid + 1 || glyphs.charstrings.size() > kMostGlyphs) return {};
   std::string const name = fontName(face);
   // Version 1.0 with a header one byte longer than its four, which the format allows: the PDF
   // writer's reader of CFF programs takes only four-byte headers, and draws the page's PDF from
@@ -484,8 +501,14 @@ Bytes writeProgram(FT_Face face, Glyphs const& glyphs, Strings& strings, bool by
 
 }  // namespace
 
+double threadSeconds() {
+  timespec now{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) return 0;
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, ShownGlyphs const& shown,
-                                std::size_t mostBytes) {
+                                std::size_t mostBytes, double mostSeconds) {
   OutlinesProgram result;
   try {
     Face const face(data, size);
@@ -495,7 +518,7 @@ OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, Show
     // own, not in one inside OpenType tables (numbered by glyph there).
     bool const byCid = FT_IS_CID_KEYED(f) && !FT_IS_SFNT(f);
     Strings strings;
-    Glyphs glyphs(mostBytes);
+    Glyphs glyphs(mostBytes, mostSeconds);
     if (!(byCid ? readCidGlyphs(f, shown, glyphs) : readNamedGlyphs(f, shown, strings, glyphs))) return result;
     Bytes program = writeProgram(f, glyphs, strings, byCid);
     if (program.empty() || program.size() > mostBytes) return result;

@@ -35,9 +35,13 @@ struct ShownGlyphs {
   std::vector<bool> cids;          // the CIDs (or glyph numbers) shown, by number
 };
 
-// The program written anew, or nothing where it is not a program FreeType reads whole or it would
-// take more than `mostBytes`.
+// The program written anew, or nothing where it is not a program FreeType reads whole, or it would
+// take more than `mostBytes` or more than `mostSeconds` of the processor's time (the thread's).
 OutlinesProgram cffFromOutlines(std::uint8_t const* data, std::size_t size, ShownGlyphs const& shown = {},
-                                std::size_t mostBytes = kMaxRewrittenProgramBytes);
+                                std::size_t mostBytes = kMaxRewrittenProgramBytes,
+                                double mostSeconds = kMaxRewriteSeconds);
+
+// The processor time this thread has taken, in seconds.
+double threadSeconds();
 
 }  // namespace zkplatform

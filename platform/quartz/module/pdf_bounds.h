@@ -14,12 +14,13 @@ namespace zkplatform {
 constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 
 // The most one page's content may inflate to: its content streams with the forms, tiling
-// patterns, Type 3 glyph procedures and annotation appearances its resources and annotations
-// name (each once, however often it is drawn). A page of millions of plotted points takes some
+// patterns, soft masks' groups, Type 3 glyph procedures and annotation appearances its resources
+// and annotations name (each once, however often it is drawn). A page of millions of plotted points takes some
 // tens of megabytes.
 constexpr std::uint64_t kMaxPageContentBytes = std::uint64_t{128} << 20;
 
-// The largest image (an image XObject, its soft mask or its mask) a page may draw: the renderer
+// The largest image (an image XObject, its soft mask or its mask, or an inline image) a page may
+// draw, wherever it draws it (in a form, a pattern, a glyph or a soft mask's group): the renderer
 // decodes each one whole, so it is bounded as a bitmap picture is, by kMaxImagePixels in all
 // (zkplatform/imageio.h), and either way by the 32,767 pixels of the drawing library's image
 // surfaces, one short of kMaxImageDimension (the library lost memory on an image of 32,768); a
@@ -38,5 +39,13 @@ constexpr std::size_t kMaxRewrittenProgramBytes = std::size_t{64} << 20;
 // The most all the programs of one document written anew may take together; those past it give
 // way to the system's fonts as one past kMaxRewrittenProgramBytes does.
 constexpr std::size_t kMaxRewrittenDocumentBytes = std::size_t{128} << 20;
+
+// The most processor time the rewrite of one document's programs may take, in seconds. FreeType
+// loads a real font's glyph in some tens of microseconds, and a face of 20,000 ideographs in
+// under half a second; a glyph of subroutines that call each other takes it a sixth of a second,
+// and a program may hold 65,535 of them where what its fonts show is not known. The program
+// whose rewrite passes this gives way to the system's font, as one past kMaxRewrittenProgramBytes
+// does, and so do those after it.
+constexpr double kMaxRewriteSeconds = 2;
 
 }  // namespace zkplatform

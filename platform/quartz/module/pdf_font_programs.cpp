@@ -18,6 +18,7 @@
 
 #include "capped_sink.h"
 #include "cff_from_outlines.h"
+#include "pdf_cmap.h"
 #include "pdf_dictionaries.h"
 #include "pdf_shown_codes.h"
 #include "sfnt_check.h"
@@ -75,23 +76,23 @@ QPDFObjectHandle outlinesStream(QPDF& pdf, OutlinesProgram const& outlines) {
 struct ProgramUse {
   bool simple = false, byCode = false, unknown = false;
   std::set<std::pair<int, std::string>> differences;  // by code
+  std::vector<std::vector<std::uint8_t>> cidToGid;    // the maps of glyph numbers the CIDs take
+  std::vector<CodeMap> cmaps;                         // the CMaps of the fonts' own
 };
 
 bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
 
-// A base encoding whose characters are followed (see latin_encodings.h); the expert one is not.
-bool followedEncoding(QPDFObjectHandle name) {
-  return isName(name, "/WinAnsiEncoding") || isName(name, "/MacRomanEncoding") || isName(name, "/StandardEncoding");
-}
+// A base encoding whose characters are followed: the Latin ones (see latin_encodings.h), and any
+// other but the expert one, which the renderer takes for none (the program's own or the
+// standard encoding, which are followed too).
+bool followedEncoding(QPDFObjectHandle name) { return !isName(name, "/MacExpertEncoding"); }
 
 // The differences an encoding dictionary gives, by code; false where its base encoding is not
 // followed.
 bool readDifferences(QPDFObjectHandle encoding, std::vector<std::pair<int, std::string>>& differences) {
   if (encoding.isNull()) return true;
-  if (encoding.isName()) return followedEncoding(encoding);
-  if (!encoding.isDictionary()) return false;
-  QPDFObjectHandle base = encoding.getKey("/BaseEncoding");
-  if (!base.isNull() && !followedEncoding(base)) return false;
+  if (!encoding.isDictionary() || encoding.isStream()) return followedEncoding(encoding);
+  if (!followedEncoding(encoding.getKey("/BaseEncoding"))) return false;
   QPDFObjectHandle list = encoding.getKey("/Differences");
   if (!list.isArray()) return list.isNull();
   long long code = 0;
@@ -106,8 +107,33 @@ bool readDifferences(QPDFObjectHandle encoding, std::vector<std::pair<int, std::
   return true;
 }
 
+// The glyph numbers a CIDToGIDMap stream gives the CIDs from 0, two bytes each; false where it
+// does not decode or holds more than 2-byte codes' CIDs can reach.
+bool readCidToGid(QPDF& pdf, QPDFObjectHandle map, std::vector<std::uint8_t>& out) {
+  CappedSink decoded(2 * 0x10000, true);
+  std::size_t const warnings = pdf.numWarnings();
+  bool filtered = false;
+  bool const read = map.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
+  if (!read || decoded.overflowed() || pdf.numWarnings() != warnings) return false;
+  out = decoded.bytes();
+  return true;
+}
+
+// A CMap stream, decoded no further than a real one takes.
+bool readOwnCMap(QPDF& pdf, QPDFObjectHandle stream, CodeMap& map) {
+  if (stream.getDict().hasKey("/UseCMap")) return false;
+  CappedSink decoded(std::uint64_t{4} << 20, true);
+  std::size_t const warnings = pdf.numWarnings();
+  bool filtered = false;
+  bool const read = stream.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
+  if (!read || decoded.overflowed() || pdf.numWarnings() != warnings) return false;
+  return readCMap(decoded.bytes(), map);
+}
+
 class FontUses {
 public:
+  explicit FontUses(QPDF& pdf) : mPdf(pdf) {}
+
   // The fonts of one dictionary, where it is one: a simple font names its programs in its
   // descriptor, a composite font in its descendant's.
   void read(QPDFObjectHandle font) {
@@ -124,16 +150,26 @@ public:
       });
     } else if (kind == "/Type0") {
       QPDFObjectHandle encoding = font.getKey("/Encoding");
-      bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V");
+      // A CMap of the font's own is read where its codes can be told apart; a named one other
+      // than Identity is not.
+      CodeMap cmap;
+      bool const ownCMap = encoding.isStream() && readOwnCMap(mPdf, encoding, cmap);
+      bool const byCode = isName(encoding, "/Identity-H") || isName(encoding, "/Identity-V") || ownCMap;
       QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
       if (!descendants.isArray()) return;
       for (QPDFObjectHandle descendant : descendants.aitems()) {
         if (!descendant.isDictionary()) continue;
-        // Glyph numbers other than the CIDs, from a map of their own, are not followed.
-        bool const byCid = !descendant.getKey("/CIDToGIDMap").isStream();
+        // Glyph numbers from a map of their own: the renderer takes them for a program of
+        // TrueType outlines, and may for others, so both the CIDs and their glyph numbers are
+        // drawn.
+        QPDFObjectHandle map = descendant.getKey("/CIDToGIDMap");
+        std::vector<std::uint8_t> cidToGid;
+        bool const mapRead = !map.isStream() || readCidToGid(mPdf, map, cidToGid);
         each(descendant.getKey("/FontDescriptor"), [&](ProgramUse& use) {
           use.byCode = true;
-          use.unknown = use.unknown || !byCode || !byCid;
+          use.unknown = use.unknown || !byCode || !mapRead;
+          if (map.isStream()) use.cidToGid.push_back(cidToGid);
+          if (ownCMap) use.cmaps.push_back(cmap);
         });
       }
     }
@@ -152,6 +188,15 @@ public:
       if (codes.bytes[std::size_t(code)]) names.insert(name);
     glyphs.names.assign(names.begin(), names.end());
     if (use.byCode) glyphs.cids = codes.pairs;
+    for (CodeMap const& cmap : use.cmaps) {
+      std::size_t const count = cmap.cid.size();
+      for (std::size_t code = 0; code < count; ++code)
+        if ((cmap.bytes == 1 ? codes.bytes[code] : bool(codes.pairs[code])) && cmap.cid[code] >= 0)
+          glyphs.cids[std::size_t(cmap.cid[code])] = true;
+    }
+    for (std::vector<std::uint8_t> const& map : use.cidToGid)
+      for (std::size_t cid = 0; cid < codes.pairs.size() && 2 * cid + 1 < map.size(); ++cid)
+        if (codes.pairs[cid]) glyphs.cids[std::size_t(map[2 * cid]) << 8 | map[2 * cid + 1]] = true;
     return glyphs;
   }
 
@@ -165,6 +210,7 @@ private:
     }
   }
 
+  QPDF& mPdf;
   std::map<QPDFObjGen, ProgramUse> mUses;
 };
 
@@ -221,8 +267,10 @@ private:
         read.outlines = r->second.outlines;
         return read;
       }
+    double const started = threadSeconds();
     OutlinesProgram const outlines =
-        cffFromOutlines(bytes.data(), bytes.size(), shown, std::min(kMaxRewrittenProgramBytes, mLeft));
+        cffFromOutlines(bytes.data(), bytes.size(), shown, std::min(kMaxRewrittenProgramBytes, mLeft), mSecondsLeft);
+    mSecondsLeft -= threadSeconds() - started;
     if (!outlines.cff.empty()) {
       mLeft -= outlines.cff.size();
       read.outlines = outlinesStream(mPdf, outlines);
@@ -243,6 +291,7 @@ private:
   std::map<std::pair<QPDFObjGen, std::string>, ProgramRead> mReads;  // a stream named by two keys is read as each
   std::multimap<std::size_t, Rewrite> mRewrites;                      // by the hash of the program's bytes
   std::size_t mLeft;  // of the document's rewritten programs
+  double mSecondsLeft = kMaxRewriteSeconds;  // of the document's rewrites
 };
 
 bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
@@ -264,7 +313,7 @@ bool descriptorRead(ProgramReader& programs, QPDFObjectHandle dictionary) {
 
 bool checkAndRewriteFontPrograms(QPDF& pdf, std::size_t mostRewrittenBytes) {
   std::vector<QPDFObjectHandle> const objects = pdf.getAllObjects();
-  FontUses uses;
+  FontUses uses(pdf);
   for (QPDFObjectHandle const& object : objects)
     eachDirectDictionary(object, [&](QPDFObjectHandle dictionary) {
       uses.read(dictionary);

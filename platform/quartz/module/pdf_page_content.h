@@ -9,13 +9,13 @@ class QPDF;
 
 namespace zkplatform {
 
-// True when the content of page pageNumber (from 1) does not inflate past kMaxPageContentBytes,
-// none of the images it draws is larger than kMaxPageImageSide or kMaxPageImagePixels nor all of
-// them together than kMaxPageImagesPixels, and its Type 3 glyphs show no text (see Type3Glyphs).
-// Each stream is decoded once (counted, not kept) and no further than the bound; a stream that
-// fails to decode counts with what it gave, as the renderer draws what it can of it. Only a page
-// that is drawn is read: the other pages of a document cost nothing. False for a page the
-// document does not have.
+// True when the content of page pageNumber (from 1) and all it draws (see ContentWalk) does not
+// inflate past kMaxPageContentBytes, none of the images it draws (image XObjects with their
+// masks, inline images, in forms, patterns, glyphs and soft masks' groups alike) is larger than
+// kMaxPageImageSide or kMaxPageImagePixels nor all of them together than kMaxPageImagesPixels,
+// and its Type 3 glyphs show no text (see Type3Glyphs). Each stream is decoded once (read, not
+// kept) and no further than the bound. Only a page that is drawn is read: the other pages of a
+// document cost nothing. False for a page the document does not have.
 bool pageContentReadable(QPDF& pdf, int pageNumber);
 
 }  // namespace zkplatform

@@ -17,9 +17,9 @@ struct ShownCodes {
   std::vector<bool> pairs;  // every two bytes from a string's start as a 16-bit code, by code
 };
 
-// The strings of every content stream, form, tiling pattern, Type 3 glyph and annotation
-// appearance of the document (those of pages never drawn among them), read as text operators'
-// operands; at most kMaxPageContentBytes of content in all.
+// The strings of the content of every page of the document (those never drawn among them) and of
+// all it draws (see ContentWalk), each stream read once, whichever operator's operands they are;
+// at most kMaxPageContentBytes of content in all.
 ShownCodes shownCodes(QPDF& pdf);
 
 // The strings of one content stream, added to `shown`.

@@ -1,95 +1,80 @@
 #include "pdf_type3_glyphs.h"
 
-#include <string>
-
 namespace zkplatform {
 namespace {
 
-// Stops at the first operator that shows text.
-class TextFinder : public QPDFObjectHandle::ParserCallbacks {
-public:
-  void handleObject(QPDFObjectHandle object) override {
-    if (!object.isOperator()) return;
-    std::string const op = object.getOperatorValue();
-    if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
-      mFound = true;
-      terminateParsing();
-    }
-  }
-  void handleEOF() override {}
-  bool found() const { return mFound; }
-
-private:
-  bool mFound = false;
-};
-
-bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
-  QPDFObjectHandle value = dictionary.getKey(key);
-  return value.isName() && value.getName() == name;
-}
+// Past this many names a stream is taken to draw whatever its resources hold.
+constexpr std::size_t kMostNamesFollowed = 4096;
 
 }  // namespace
 
-void Type3Glyphs::add(QPDFObjectHandle font, QPDFObjectHandle context) {
-  QPDFObjectHandle own = font.getKey("/Resources");
-  mFonts.emplace_back(font, own.isDictionary() ? own : context);
+void Type3Glyphs::content(QPDFObjectHandle stream) {
+  mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
 }
 
-bool Type3Glyphs::showsText(QPDFObjectHandle stream) {
-  try {
-    TextFinder finder;
-    stream.parseAsContents(&finder);
-    return finder.found();
-  } catch (...) {
-    return true;
+void Type3Glyphs::showsText() {
+  if (mCurrent != nullptr) mCurrent->showsText = true;
+}
+
+void Type3Glyphs::names(Resource kind, std::string const& name) {
+  if (mCurrent == nullptr || mCurrent->namesAny) return;
+  if (name.empty() || mCurrent->names.size() >= kMostNamesFollowed) {
+    mCurrent->namesAny = true;
+    mCurrent->names.clear();
+    return;
   }
+  mCurrent->names.emplace(kind, name);
 }
 
-void Type3Glyphs::drawnBy(QPDFObjectHandle resources) {
-  if (!resources.isDictionary() || (resources.isIndirect() && !mExpanded.insert(resources.getObjGen()).second)) return;
-  auto draws = [&](QPDFObjectHandle stream) {
-    if (!stream.isStream() || !mQueued.insert(stream.getObjGen()).second) return;
-    mStreams.push_back(stream);
-    QPDFObjectHandle own = stream.getDict().getKey("/Resources");
-    mResources.push_back(own.isDictionary() ? own : resources);
+void Type3Glyphs::resources(QPDFObjectHandle dictionary) {
+  auto add = [&](Resource kind, std::string const& name, QPDFObjectHandle stream) {
+    if (stream.isStream() && stream.isIndirect()) mByName.emplace(Key(kind, name), stream.getObjGen());
   };
-  QPDFObjectHandle forms = resources.getKey("/XObject");
-  if (forms.isDictionary())
-    for (auto form : forms.ditems())
-      if (form.second.isStream() && hasName(form.second.getDict(), "/Subtype", "/Form")) draws(form.second);
-  QPDFObjectHandle patterns = resources.getKey("/Pattern");
+  QPDFObjectHandle objects = dictionary.getKey("/XObject");
+  if (objects.isDictionary())
+    for (auto object : objects.ditems()) add(Resource::XObject, object.first, object.second);
+  auto maskOf = [](QPDFObjectHandle state) {
+    QPDFObjectHandle mask = state.isDictionary() ? state.getKey("/SMask") : QPDFObjectHandle::newNull();
+    return mask.isDictionary() ? mask.getKey("/G") : QPDFObjectHandle::newNull();
+  };
+  QPDFObjectHandle patterns = dictionary.getKey("/Pattern");
   if (patterns.isDictionary())
-    for (auto pattern : patterns.ditems()) draws(pattern.second);
-  QPDFObjectHandle states = resources.getKey("/ExtGState");
-  if (states.isDictionary())
-    for (auto state : states.ditems()) {
-      if (!state.second.isDictionary()) continue;
-      QPDFObjectHandle mask = state.second.getKey("/SMask");
-      if (mask.isDictionary()) draws(mask.getKey("/G"));
+    for (auto pattern : patterns.ditems()) {
+      add(Resource::Pattern, pattern.first, pattern.second);
+      if (pattern.second.isDictionary() && !pattern.second.isStream())
+        add(Resource::Pattern, pattern.first, maskOf(pattern.second.getKey("/ExtGState")));
     }
+  QPDFObjectHandle states = dictionary.getKey("/ExtGState");
+  if (states.isDictionary())
+    for (auto state : states.ditems()) add(Resource::ExtGState, state.first, maskOf(state.second));
 }
 
-// The walk keeps its own lists, so that a long chain of forms cannot exhaust the stack; each
-// stream is read once and each indirect resource dictionary looked through once, which also
-// ends cycles.
-bool Type3Glyphs::showNoText() {
-  for (auto [font, resources] : mFonts) {
-    QPDFObjectHandle procedures = font.getKey("/CharProcs");
-    if (procedures.isDictionary())
-      for (auto glyph : procedures.ditems())
-        if (glyph.second.isStream() && mQueued.insert(glyph.second.getObjGen()).second) mStreams.push_back(glyph.second);
-    mResources.push_back(resources);
-  }
-  while (!mStreams.empty() || !mResources.empty()) {
-    while (!mStreams.empty()) {
-      QPDFObjectHandle stream = mStreams.back();
-      mStreams.pop_back();
-      if (showsText(stream)) return false;
+void Type3Glyphs::type3(QPDFObjectHandle font) {
+  QPDFObjectHandle procedures = font.getKey("/CharProcs");
+  if (procedures.isDictionary())
+    for (auto glyph : procedures.ditems())
+      if (glyph.second.isStream() && glyph.second.isIndirect()) mGlyphs.push_back(glyph.second.getObjGen());
+}
+
+bool Type3Glyphs::showNoText() const {
+  std::vector<QPDFObjGen> pending = mGlyphs;
+  std::set<QPDFObjGen> reached(pending.begin(), pending.end());
+  auto reach = [&](QPDFObjGen stream) {
+    if (reached.insert(stream).second) pending.push_back(stream);
+  };
+  while (!pending.empty()) {
+    auto const found = mStreams.find(pending.back());
+    pending.pop_back();
+    if (found == mStreams.end()) continue;  // never read: not drawn
+    Drawn const& drawn = found->second;
+    if (drawn.showsText) return false;
+    if (drawn.namesAny) {
+      for (auto const& named : mByName) reach(named.second);
+      continue;
     }
-    if (!mResources.empty()) {
-      QPDFObjectHandle resources = mResources.back();
-      mResources.pop_back();
-      drawnBy(resources);
+    for (Key const& key : drawn.names) {
+      auto const range = mByName.equal_range(key);
+      for (auto it = range.first; it != range.second; ++it) reach(it->second);
     }
   }
   return true;

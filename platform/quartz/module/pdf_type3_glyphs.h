@@ -10,37 +10,44 @@
 // with paths and images.
 #pragma once
 
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include <qpdf/QPDFObjGen.hh>
-#include <qpdf/QPDFObjectHandle.hh>
+#include "pdf_content_walk.h"
 
 namespace zkplatform {
 
-class Type3Glyphs {
+// A visitor of the page's content walk (see ContentWalk): every stream a Type 3 glyph draws, by
+// the names its operators give, directly or through what it draws. A name is looked up in every
+// dictionary of resources the page draws with, since the renderer looks a name up in those of
+// whatever draws the glyph too.
+class Type3Glyphs : public ContentVisitor {
 public:
-  // A Type 3 font the page shows, named in `context`: the resources its glyphs draw with when it
-  // has none of its own.
-  void add(QPDFObjectHandle font, QPDFObjectHandle context);
+  void content(QPDFObjectHandle stream) override;
+  void showsText() override;
+  void names(Resource kind, std::string const& name) override;
+  void resources(QPDFObjectHandle dictionary) override;
+  void type3(QPDFObjectHandle font) override;
 
-  // True when no glyph of the fonts added, nor any form, tiling pattern or soft mask they draw,
-  // shows text. Each stream is read once, however many fonts reach it; one that cannot be read
-  // counts as showing text, since the renderer may draw part of it.
-  bool showNoText();
+  // True when no glyph of the fonts seen, nor any form, tiling pattern or soft mask's group they
+  // draw, shows text.
+  bool showNoText() const;
 
 private:
-  static bool showsText(QPDFObjectHandle stream);
-  // Queues the streams the resources name that are drawn as content (forms, tiling patterns and
-  // the groups of soft masks), each with the resources it draws with: its own, or `resources`.
-  void drawnBy(QPDFObjectHandle resources);
+  using Key = std::pair<Resource, std::string>;
+  struct Drawn {
+    bool showsText = false;
+    bool namesAny = false;  // names too many, or one too long, to follow
+    std::set<Key> names;
+  };
 
-  std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> mFonts;
-  std::vector<QPDFObjectHandle> mStreams;    // to read
-  std::vector<QPDFObjectHandle> mResources;  // to look through
-  std::set<QPDFObjGen> mQueued;
-  std::set<QPDFObjGen> mExpanded;
+  std::map<QPDFObjGen, Drawn> mStreams;
+  Drawn* mCurrent = nullptr;
+  std::multimap<Key, QPDFObjGen> mByName;  // the streams each name may draw
+  std::vector<QPDFObjGen> mGlyphs;
 };
 
 }  // namespace zkplatform

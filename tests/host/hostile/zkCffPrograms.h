@@ -126,9 +126,11 @@ struct Glyph {
     std::string charstring;
 };
 
-// A program of .notdef (an empty glyph) and `glyphs`; CID-keyed (Adobe-Identity-0) when `byCid`.
+// A program of .notdef (an empty glyph) and `glyphs`; CID-keyed (Adobe-Identity-0) when `byCid`,
+// else named by its glyphs, with `ownStrings` as the strings from 391 on.
 inline std::string cffProgram(std::vector<Glyph> const& glyphs, bool byCid,
-                              std::vector<std::string> const& subrs = {}, std::string const& name = "Made")
+                              std::vector<std::string> const& subrs = {}, std::string const& name = "Made",
+                              std::vector<std::string> const& ownStrings = {})
 {
     std::string charset(1, '\0');
     std::vector<std::string> charstrings{std::string{char(139), kEndChar}};
@@ -145,7 +147,7 @@ inline std::string cffProgram(std::vector<Glyph> const& glyphs, bool byCid,
         std::size_t const n = charstrings.size();
         fdSelect = {char(3), 0, 1, 0, 0, 0, char(n >> 8), char(n)};
     }
-    std::string const strings = index(byCid ? std::vector<std::string>{"Adobe", "Identity"} : std::vector<std::string>{});
+    std::string const strings = index(byCid ? std::vector<std::string>{"Adobe", "Identity"} : ownStrings);
     std::string const chars = index(charstrings);
     auto top = [&](std::uint32_t at) {
         std::uint32_t const charsetAt = at, charsAt = charsetAt + std::uint32_t(charset.size());

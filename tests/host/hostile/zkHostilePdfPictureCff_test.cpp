@@ -56,17 +56,60 @@ std::string cidFont(std::string const& program)
            "/Supplement 0 >> /DW 1000 /FontDescriptor " + descriptor(program, "4") + " >>] >>";
 }
 
-// "A" a square of 500 units, then 4,000 glyphs (named by the standard strings after it in turn,
-// those of the standard encoding among them) that each call subroutines 8 deep 10 times, which
-// takes FreeType a sixth of a second: more than ten minutes for all, which no text shows.
-std::string costlyUnshownGlyphs()
+// "A" (glyph 1) a square of 500 units, then 4,000 glyphs (named by the standard strings after it
+// in turn, those of the standard encoding among them) that each call subroutines 8 deep 10 times,
+// which takes FreeType a sixth of a second: more than ten minutes for all, which no text shows.
+std::string costlyProgram()
 {
     std::vector<Glyph> glyphs{{34, square(500, 0, 500)}};
     for (unsigned i = 0; i < 4000; ++i)
         glyphs.push_back({35 + i % 350, callingGlyph(8)});
-    std::vector<std::string> objects = pageOf("/F " + simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
-    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(8, 10))));
+    return streamObject("/Subtype /Type1C", cffProgram(glyphs, false, callingSubroutines(8, 10)));
+}
+
+// That program shown by a simple font with the given encoding entry, or `pageFont` in its place;
+// "A" shown at 100 points from (20, 20) by `text`, further objects from 6 on.
+std::string costlyUnshownGlyphs(std::string const& encoding = "", std::string const& pageFont = "",
+                                std::string const& text = "(A)", std::vector<std::string> const& further = {})
+{
+    std::string const font = pageFont.empty() ? simpleFont("5 0 R").insert(std::string("<< ").size(), encoding + " ")
+                                              : pageFont;
+    std::vector<std::string> objects = pageOf("/F " + font, "/F 100 Tf 20 20 Td " + text + " Tj");
+    objects.push_back(costlyProgram());
+    objects.insert(objects.end(), further.begin(), further.end());
     return pdfOf(objects);
+}
+
+// A program named by its glyphs of 65,534 glyphs, as many as distinct names can name (the 390
+// standard strings and 65,143 of its own): "A" a square of 500 units, the others squares of 100,
+// "A" shown at 100 points from (20, 20).
+std::string everyName()
+{
+    std::vector<Glyph> glyphs;
+    std::vector<std::string> strings;
+    for (unsigned sid = 1; sid < 65534; ++sid) {
+        glyphs.push_back({sid, square(1000, 0, sid == 34 ? 500 : 100)});
+        if (sid >= 391)
+            strings.push_back("g" + std::to_string(sid));
+    }
+    std::vector<std::string> objects = pageOf("/F " + simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
+    objects.push_back(streamObject("/Subtype /Type1C", cffProgram(glyphs, false, {}, "Made", strings)));
+    return pdfOf(objects);
+}
+
+// A CMap of codes of two bytes in `codespace`, each its own CID.
+std::string cmapOfItsOwn(std::string const& codespace)
+{
+    return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Made def 1 begincodespacerange " +
+           codespace + " endcodespacerange 1 begincidrange <0000> <FFFF> 0 endcidrange endcmap CMapName "
+           "currentdict /CMap defineresource pop end end";
+}
+
+// A font of CIDs of object 5 through the CMap of object 6.
+std::string cmapFont()
+{
+    std::string font = cidFont("5 0 R");
+    return font.replace(font.find("/Identity-H"), std::string("/Identity-H").size(), "6 0 R");
 }
 
 // Two squares by CID at 40 points from (20, 20): CID 1 (36 points wide) and CID 65535 (28
@@ -161,10 +204,57 @@ using zkPdfPictureCffCases::HostilePdfPictureCff;
 namespace cffCases = zkPdfPictureCffCases;
 
 // Only the glyphs a page's text shows are written anew: the glyphs no text shows are never
-// loaded, however long they would take.
+// loaded, however long they would take. A base encoding the renderer does not know, a map of
+// glyph numbers of the font's own and a CMap of its own are followed so too.
 TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsAreNotLoaded)
 {
-    expectDrawn("4,000 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), {{45, 45, true}, {95, 45, false}});
+    std::vector<cffCases::Spot> const square = {{45, 45, true}, {95, 45, false}};
+    expectDrawn("4,000 costly glyphs unshown", cffCases::costlyUnshownGlyphs(), square);
+    expectDrawn("the same by an unknown base encoding",
+                cffCases::costlyUnshownGlyphs("/Encoding << /BaseEncoding /Unknown >>"), square);
+    // CID 1, glyph 1, which the map gives glyph 1 again.
+    std::string mapped = cffCases::cidFont("5 0 R");
+    mapped.insert(mapped.find("/DW"), "/CIDToGIDMap 6 0 R ");
+    expectDrawn("the same by CIDs with a CIDToGIDMap stream",
+                cffCases::costlyUnshownGlyphs("", mapped, "<0001>",
+                                              {zkPdfPictureFixtures::streamObject("", std::string("\0\0\0\1", 4))}),
+                square);
+    expectDrawn("the same by CIDs through a CMap of its own",
+                cffCases::costlyUnshownGlyphs("", cffCases::cmapFont(), "<0001>",
+                                              {zkPdfPictureFixtures::streamObject(
+                                                  "/Type /CMap", cffCases::cmapOfItsOwn("<0000> <FFFF>"))}),
+                square);
+}
+
+// Where what a font shows of its program is not known (the expert encoding, a CMap of its own
+// with codes of one byte beside those of two,
+// more content in the document than is read for its codes), every glyph is written anew, each
+// costly: the rewrite takes at most its share of the processor's time, and the font past it
+// gives way to the system's. The picture is drawn all the same.
+TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsTakeABoundedTimeWhereWhatIsShownIsNotKnown)
+{
+    std::string const cmap = cffCases::cmapOfItsOwn("<0000> <7FFF>");
+    std::vector<std::string> pages = cffCases::pageOf("/F " + cffCases::simpleFont("5 0 R"), "/F 100 Tf 20 20 Td (A) Tj");
+    pages[1] = "<< /Type /Pages /Kids [3 0 R 6 0 R 8 0 R] /Count 3 >>";
+    pages.push_back(cffCases::costlyProgram());
+    for (int page : {6, 8}) {
+        pages.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Contents " + std::to_string(page + 1) +
+                        " 0 R >>");
+        pages.push_back(zkPdfPictureFixtures::flateStream(zkPdfPictureFixtures::deflatedRun(' ', 100)));
+    }
+    struct Case {
+        char const* what;
+        std::string pdf;
+    };
+    Case const cases[] = {
+        {"the expert encoding", cffCases::costlyUnshownGlyphs("/Encoding /MacExpertEncoding")},
+        {"a CMap of its own whose codes are not told apart",
+         cffCases::costlyUnshownGlyphs("", cffCases::cmapFont(), "<0001>",
+                                       {zkPdfPictureFixtures::streamObject("/Type /CMap", cmap)})},
+        {"two further pages of 100 MiB of blanks", zkPdfPictureFixtures::pdfOf(pages)},
+    };
+    for (Case const& c : cases)
+        expectDrawn(std::string("4,000 costly glyphs unshown, by ") + c.what, c.pdf, {{95, 45, false}});
 }
 
 // A CID-keyed program stays CID-keyed: its glyph at the last CID keeps its font, and so does a
@@ -174,6 +264,14 @@ TEST_F(HostilePdfPictureCff, ACidKeyedProgramKeepsItsFaceUpToItsLastCidAndGlyph)
     std::vector<cffCases::Spot> const squares = {{38, 38, true}, {74, 34, true}, {58, 34, false}, {110, 34, false}};
     expectDrawn("a glyph at CID 65535", cffCases::lastCid({}), squares);
     expectDrawn("65,535 glyphs", cffCases::lastCid(cffCases::everyCid()), squares);
+}
+
+// A program named by its glyphs keeps its face with as many glyphs as names can name: its "A"
+// is a square, inked at its corner and the middle of its foot, where a letter A of a face of the
+// system is blank.
+TEST_F(HostilePdfPictureCff, AProgramOfAsManyNamedGlyphsAsNamesCanNameKeepsItsFace)
+{
+    expectDrawn("65,534 named glyphs", cffCases::everyName(), {{22, 68, true}, {45, 22, true}, {95, 45, false}});
 }
 
 // Programs of the same bytes share one rewrite, and one picture placed many times is checked

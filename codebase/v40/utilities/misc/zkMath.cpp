@@ -322,7 +322,16 @@ long zkMath::exponent(double x)
     return static_cast<int32_t>(std::floor(l + (std::fabs(l) + 1.0) * kMachineEpsilon));
 }
 
-double zkMath::mantissa(double x, long n) { return x / std::pow(10.0, static_cast<double>(n)); }
+double zkMath::mantissa(double x, long n)
+{
+    // A power of ten below 1e-307 loses digits as a denormal, and below 1e-323 it is zero (a
+    // denormal's mantissa would be infinite): such a mantissa is taken by two normal powers.
+    if (n < -307) {
+        const long half = n / 2;
+        return x / std::pow(10.0, static_cast<double>(half)) / std::pow(10.0, static_cast<double>(n - half));
+    }
+    return x / std::pow(10.0, static_cast<double>(n));
+}
 
 // ---------------------------------------------------------------- Trigonometric functions
 

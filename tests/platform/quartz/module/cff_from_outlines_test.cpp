@@ -202,6 +202,18 @@ TEST(CffFromOutlines, AProgramPastItsBoundIsNotWritten)
     EXPECT_TRUE(cffFromOutlines(data, program.size() / 2).cff.empty());  // no program FreeType reads
 }
 
+// A rewrite past its share of the processor's time is given up, named by its glyphs or by CIDs.
+TEST(CffFromOutlines, AProgramPastItsTimeIsNotWritten)
+{
+    for (bool byCid : {false, true}) {
+        std::string const program = cffProgram(letters(), byCid);
+        auto const* data = reinterpret_cast<std::uint8_t const*>(program.data());
+        EXPECT_FALSE(cffFromOutlines(data, program.size()).cff.empty()) << byCid;
+        EXPECT_TRUE(cffFromOutlines(data, program.size(), {}, zkplatform::kMaxRewrittenProgramBytes, 0).cff.empty())
+            << byCid;
+    }
+}
+
 // Only what the fonts can show is drawn: a program named by its glyphs keeps every glyph's name
 // and number, a CID-keyed one only the CIDs shown.
 TEST(CffFromOutlines, OnlyTheGlyphsThePictureCanShowAreDrawn)

@@ -126,18 +126,29 @@ TEST(PdfFontPrograms, OnlyTheGlyphsThePagesTextShowsAreDrawn)
         EXPECT_EQ(rewritten.points(unshown), 0) << unshown;  // there, by name, but empty
 }
 
-// Where the fonts' encoding is not one whose characters are followed, every glyph is drawn.
+// Where the fonts' encoding is not one whose characters are followed (the expert one), every
+// glyph is drawn; a base encoding the renderer does not know is none, and only "A" is.
 TEST(PdfFontPrograms, AnEncodingNotFollowedDrawsEveryGlyph)
 {
-    for (std::string const encoding : {"/Encoding /MacExpertEncoding",
-                                       "/Encoding << /BaseEncoding /MacExpertEncoding /Differences [66 /B] >>",
-                                       "/Encoding /UnknownEncoding"}) {
+    struct Case {
+        char const* encoding;
+        int pointsOfC;
+    };
+    Case const cases[] = {
+        {"/Encoding /MacExpertEncoding", 4},
+        {"/Encoding << /BaseEncoding /MacExpertEncoding /Differences [66 /B] >>", 4},
+        {"/Encoding /UnknownEncoding", 0},
+        {"/Encoding << /BaseEncoding /UnknownEncoding >>", 0},
+        {"/Encoding << /BaseEncoding 7 >>", 0},
+    };
+    for (Case const& e : cases) {
         QPDF pdf;
-        Checked c = checked(pdf, pageWith("/F " + simpleFont(encoding), "BT /F 20 Tf (A) Tj ET",
+        Checked c = checked(pdf, pageWith("/F " + simpleFont(e.encoding), "BT /F 20 Tf (A) Tj ET",
                                                 {type1cStream(cffProgram({{34, square(600, 0, 500)}, {36, square(600, 0, 400)}}, false))}));
-        ASSERT_TRUE(c.read) << encoding;
+        ASSERT_TRUE(c.read) << e.encoding;
         ASSERT_EQ(c.programs.size(), 1u);
-        EXPECT_EQ(Loaded(c.programs[0]).points("C"), 4) << encoding;
+        EXPECT_EQ(Loaded(c.programs[0]).points("A"), 4) << e.encoding;
+        EXPECT_EQ(Loaded(c.programs[0]).points("C"), e.pointsOfC) << e.encoding;
     }
 }
 
@@ -202,17 +213,27 @@ TEST(PdfFontPrograms, TheRewrittenProgramsOfADocumentAreBoundedTogether)
     }
 }
 
+// A font of CIDs of the program in object 5, its codes through `encoding`.
+std::string cidFontBy(std::string const& encoding)
+{
+    return "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding " + encoding +
+           " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry "
+           "(Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor << /Type /FontDescriptor /FontName /Made "
+           "/Flags 4 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 "
+           "/FontFile3 5 0 R >> /DW 1000 >>] >>";
+}
+
+// A CID-keyed program of squares at CIDs 1, 300 and 65535.
+std::string cidProgram()
+{
+    return cffProgram({{1, square(1000, 0, 900)}, {300, square(1000, 0, 800)}, {65535, square(1000, 0, 700)}}, true);
+}
+
 // A font of CIDs shown by two-byte codes keeps its program CID-keyed, with the CIDs shown.
 TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
 {
-    std::string const font =
-        "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
-        "/Subtype /CIDFontType0 /BaseFont /Made /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
-        "/FontDescriptor << /Type /FontDescriptor /FontName /Made /Flags 4 /FontBBox [0 0 1000 1000] /ItalicAngle 0 "
-        "/Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 /FontFile3 5 0 R >> /DW 1000 >>] >>";
-    std::string const program = cffProgram({{1, square(1000, 0, 900)}, {300, square(1000, 0, 800)},
-                                            {65535, square(1000, 0, 700)}},
-                                           true);
+    std::string const font = cidFontBy("/Identity-H");
+    std::string const program = cidProgram();
     QPDF pdf;
     Checked c = checked(pdf, pageWith("/C " + font, "BT /C 20 Tf <FFFF0001> Tj ET",
                                             {type1cStream(program, "/CIDFontType0C")}));
@@ -228,8 +249,46 @@ TEST(PdfFontPrograms, AFontOfCidsKeepsItsProgramCidKeyedWithTheCidsShown)
     EXPECT_EQ(rewritten.pointsOf(300), -1);  // not shown: left out
 }
 
-// A font of CIDs whose glyphs are numbered by a map of their own: every glyph is drawn.
-TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsEveryGlyph)
+// A font of CIDs whose codes go through a CMap of its own: the CIDs it gives the codes shown are
+// drawn (with the codes' own, as for Identity). A CMap whose codes cannot be told apart without
+// the font (a byte that begins no code), or that uses another, draws every glyph.
+TEST(PdfFontPrograms, AFontOfCidsThroughACMapOfItsOwnDrawsTheCidsItGives)
+{
+    std::string const font = cidFontBy("6 0 R");
+    std::string const program = cidProgram();
+    auto cmap = [](std::string const& codespace, std::string const& more = "") {
+        return "/CIDInit /ProcSet findresource begin 12 dict begin begincmap " + more + " 1 begincodespacerange " +
+               codespace + " endcodespacerange 2 begincidrange <0000> <00FF> 0 <0100> <0100> 300 endcidrange endcmap "
+               "CMapName currentdict /CMap defineresource pop end end";
+    };
+    struct Case {
+        char const* what;
+        std::string cmap;
+        int pointsOfLast;
+    };
+    Case const cases[] = {
+        {"two-byte codes", cmap("<0000> <FFFF>"), -1},
+        {"codes beginning with some bytes only", cmap("<0000> <7FFF>"), 4},
+        {"another CMap used", cmap("<0000> <FFFF>", "/Other usecmap"), 4},
+    };
+    for (Case const& c : cases) {
+        QPDF pdf;
+        Checked const checkedPdf = checked(pdf, pageWith("/C " + font, "BT /C 20 Tf <0100> Tj ET",
+                                                         {type1cStream(program, "/CIDFontType0C"),
+                                                          streamObject("/Type /CMap", c.cmap)}));
+        ASSERT_TRUE(checkedPdf.read) << c.what;
+        ASSERT_EQ(checkedPdf.programs.size(), 1u) << c.what;
+        Loaded const rewritten(checkedPdf.programs[0]);
+        ASSERT_NE(rewritten.face(), nullptr) << c.what;
+        EXPECT_EQ(rewritten.pointsOf(300), 4) << c.what;
+        EXPECT_EQ(rewritten.pointsOf(65535), c.pointsOfLast) << c.what;
+    }
+}
+
+// A font of CIDs whose glyphs are numbered by a map of their own (CID 0 glyph 3, 1 glyph 2, 2
+// glyph 1): the CID shown and the glyph the map gives it are drawn, as the renderer may take
+// either, and no other; a map that does not decode draws every glyph.
+TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsTheCidsAndTheirGlyphs)
 {
     std::string const font =
         "<< /Type /Font /Subtype /Type0 /BaseFont /Made /Encoding /Identity-H /DescendantFonts [<< /Type /Font "
@@ -243,8 +302,17 @@ TEST(PdfFontPrograms, AFontOfCidsByAMapOfItsOwnDrawsEveryGlyph)
     ASSERT_TRUE(c.read);
     ASSERT_EQ(c.programs.size(), 1u);
     Loaded const rewritten(c.programs[0]);
-    for (char const* name : {"A", "B", "C"})
-        EXPECT_EQ(rewritten.points(name), 4) << name;
+    EXPECT_EQ(rewritten.points("A"), 4);  // glyph 1, CID 1
+    EXPECT_EQ(rewritten.points("B"), 4);  // glyph 2, which the map gives CID 1
+    EXPECT_EQ(rewritten.points("C"), 0);
+
+    QPDF damaged;
+    Checked const d = checked(damaged, pageWith("/C " + font, "BT /C 20 Tf <0001> Tj ET",
+                                                {type1cStream(cffProgram(letters(), false)),
+                                                 streamObject("/Filter /FlateDecode", "not deflated")}));
+    ASSERT_TRUE(d.read);
+    ASSERT_EQ(d.programs.size(), 1u);
+    EXPECT_EQ(Loaded(d.programs[0]).points("C"), 4);
 }
 
 TEST(PdfShownCodes, EveryStringOfTheContentIsRead)

@@ -36,15 +36,20 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
         {"README.md", "take more than " + std::to_string(zkplatform::kMaxRewrittenProgramBytes >> 20) +
                           " MB written (all of a picture's programs together " +
                           std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},
+        {"README.md", "or more than " + std::to_string(int(zkplatform::kMaxRewriteSeconds)) +
+                          " s of processor time to write"},
         {"README.md", "every " + std::to_string(int(zkplatform::kTabInterval)) + " points from the text's start"},
         {"bench/README.md",
          std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MiB (`kMaxFontProgramBytes`)"},
         {"bench/README.md",
          std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MiB (`kMaxPageContentBytes`)"},
+        {"bench/README.md",
+         std::to_string(int(zkplatform::kMaxRewriteSeconds)) + " s of processor time (`kMaxRewriteSeconds`)"},
     };
     for (Case const& c : cases)
         EXPECT_NE(flowed(c.file).find(c.text), std::string::npos) << c.file << " does not say: " << c.text;
     EXPECT_EQ(zkplatform::kTabInterval, double(int(zkplatform::kTabInterval)));  // the README gives it whole
+    EXPECT_EQ(zkplatform::kMaxRewriteSeconds, double(int(zkplatform::kMaxRewriteSeconds)));
 }
 
 }  // namespace

@@ -295,7 +295,8 @@ TEST(zkMathExponent, DecimalExponentTable)
 TEST(zkMathExponent, MantissaOfTheExponentStaysBelowTen)
 {
     const double values[] = {1, 1000, 0.001, 0.05, 9.99, -250, 1e-300, 1e300, 123456.0, 1e-5,
-                             1e15, 0.1, 0.3};
+                             1e15, 0.1, 0.3, 1.7976931348623157e308, 2.2250738585072014e-308,
+                             1e-310, 4.9406564584124654e-324};
     for (double x : values) {
         const double m = zkMath::abs(zkMath::mantissa(x, zkMath::exponent(x)));
         EXPECT_LT(m, 10.0) << x;

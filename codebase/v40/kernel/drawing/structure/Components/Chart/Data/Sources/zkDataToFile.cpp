@@ -38,19 +38,21 @@ wchar_t separatorArgument(zkAssign* a, long i, wchar_t def)
 }
 
 // The shortest text that reads back as the same double, independent of any locale.
-std::wstring exactText(double v)
+std::wstring exactText(double v, wchar_t decimalPoint)
 {
     char buffer[64];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::wstring(buffer, result.ptr);
+    std::wstring text(buffer, result.ptr);
+    std::replace(text.begin(), text.end(), L'.', decimalPoint);
+    return text;
 }
 
 // The numbers of a data file, whatever separators the drawing shows its numbers with: without
-// thousands separator and with the decimal point, which is all that the reader takes.
-zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings)
+// thousands separator and with the file's decimal character, one of the two the reader takes.
+zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings, wchar_t decimalPoint)
 {
     zkFormatNumber_OLD numbers(settings);
-    numbers.setDecimalPointCharacter(L'.');
+    numbers.setDecimalPointCharacter(decimalPoint);
     numbers.setThousandsSeparator(0);
     return numbers;
 }
@@ -127,6 +129,12 @@ std::wstring zkDataToFile::getNthFormatSpecifier(long n) const
     return mFormatSpecifiers[static_cast<size_t>(n) % mFormatSpecifiers.size()];
 }
 
+// The point, but in a file whose fields or records it parts: the comma there.
+wchar_t zkDataToFile::decimalPoint() const
+{
+    return mElementSeparator == L'.' || mSeriesSeparator == L'.' ? L',' : L'.';
+}
+
 std::wstring zkDataToFile::toString(double value, const std::wstring& format, short dataType) const
 {
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
@@ -138,9 +146,9 @@ std::wstring zkDataToFile::toString(double value, const std::wstring& format, sh
         return text;
     }
     case zkDataConstants::kNumber:
-        return fileNumbers(settings).toString(value, format);
+        return fileNumbers(settings, decimalPoint()).toString(value, format);
     case zkDataConstants::kInterval:
-        return fileNumbers(settings).toString(value);
+        return fileNumbers(settings, decimalPoint()).toString(value);
     default:
         return std::wstring();
     }
@@ -211,32 +219,42 @@ zkDataToFile::Column zkDataToFile::fromChartSeries(zkDataChartSeries* series, lo
     return column;
 }
 
-void zkDataToFile::settleFormat(Column& column, long position) const
+// A format of the statement is kept as given; one that formats no number (a date's, which the
+// statement also takes) fails a column of numbers, whose cells it would leave empty.
+bool zkDataToFile::settleFormat(Column& column, long position)
 {
     column.format = getNthFormatSpecifier(position);
-    if (!column.format.empty())
-        return;
+    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
+    if (!column.format.empty()) {
+        if (column.dataType == zkDataConstants::kNumber &&
+            fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError) {
+            setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/settleFormat/1");
+            return false;
+        }
+        return true;
+    }
     std::vector<double> known;
     for (size_t i = 0; i < column.values.size(); ++i) {
         if (column.valid[i])
             known.push_back(column.values[i]);
     }
-    const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
     if (column.dataType == zkDataConstants::kDateTime) {
         column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
-        return;
+        return true;
     }
-    column.format = zkFormat::attachSeparators(fileNumbers(settings).find(known));
+    column.format = zkFormat::attachSeparators(fileNumbers(settings, decimalPoint()).find(known));
     if (column.dataType != zkDataConstants::kNumber)
-        return;
+        return true;
     // The format found for labels may round; a data file must give back every value.
     for (double v : known) {
-        const std::wstring text = toString(v, column.format, column.dataType);
+        std::wstring text = toString(v, column.format, column.dataType);
+        zkString_OLD::commaToPoint(text);
         if (zkDouble::verifySyntax(text) != zkError::kNoError || zkDouble::toValue(text) != v) {
             column.exact = true;
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 std::wstring zkDataToFile::cell(const Column& column, long i) const
@@ -245,7 +263,7 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     if (!column.valid[at])
         return mInvalidityToken;
     if (column.exact)
-        return exactText(column.values[at]);
+        return exactText(column.values[at], decimalPoint());
     return toString(column.values[at], column.format, column.dataType);
 }
 
@@ -291,7 +309,8 @@ std::wstring zkDataToFile::writeData(const zkBaseChartParameters* parameters, zk
         Column column;
         if (!extract(raw, k, column))
             return std::wstring();
-        settleFormat(column, k);
+        if (!settleFormat(column, k))
+            return std::wstring();
         columns.push_back(column);
     }
     return lines(columns);
@@ -305,7 +324,8 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
             Column column;
             if (!extract(raw, s, column))
                 return std::wstring();
-            settleFormat(column, s);
+            if (!settleFormat(column, s))
+                return std::wstring();
             columns.push_back(column);
         }
         return transposedLines(columns);
@@ -318,7 +338,8 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
         Column column;
         if (!extract(raw, s, column))
             return std::wstring();
-        settleFormat(column, s);
+        if (!settleFormat(column, s))
+            return std::wstring();
         columns.push_back(column);
     }
     std::wstring text;
@@ -397,7 +418,8 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             if (!withIntervalSeries && series->getDataType(v) == zkDataConstants::kInterval)
                 continue;
             Column column = fromChartSeries(series, v);
-            settleFormat(column, static_cast<long>(columns.size()));
+            if (!settleFormat(column, static_cast<long>(columns.size())))
+                return;
             columns.push_back(column);
         }
     }

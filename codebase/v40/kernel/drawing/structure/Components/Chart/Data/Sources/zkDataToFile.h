@@ -61,7 +61,8 @@ private:
 
     bool extract(zkDataRawInput* raw, long k, Column& column);
     Column fromChartSeries(zkDataChartSeries* series, long v) const;
-    void settleFormat(Column& column, long position) const;
+    wchar_t decimalPoint() const;
+    bool settleFormat(Column& column, long position);
     std::wstring cell(const Column& column, long i) const;
     std::wstring writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
     std::wstring writeTransposedData(zkDataRawInput* raw);

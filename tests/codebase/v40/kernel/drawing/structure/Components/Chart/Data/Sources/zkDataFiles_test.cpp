@@ -271,6 +271,22 @@ TEST_F(Files, AFormatTextThatIsNoFormatFailsTheStatement)
     EXPECT_FALSE(fs::exists(path("out.txt")));
 }
 
+// A format that only the dates take (a number format of two digits, "|f15|") cannot write a
+// column of numbers: the write fails instead of leaving every cell empty, whatever the layout.
+TEST_F(Files, AFormatThatWritesNoNumberFailsForAColumnOfNumbers)
+{
+    for (const std::wstring transposed : {L"", L"1"}) {
+        zkDataManager m(&settings);
+        write(m, "out.txt", {L"2", L"", transposed, L"", L"", L"|f15|"});
+        ASSERT_FALSE(m.isError()) << errorDetails(m.getError());
+        m.assign(statement(settings, zkFunction::kChartData, {L"1.25 2 3"}).get());
+        EXPECT_FALSE(setUp(m, parameters(1)));
+        ASSERT_TRUE(m.isError());
+        EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidFormat);
+        EXPECT_FALSE(fs::exists(path("out.txt")));
+    }
+}
+
 TEST_F(Files, FileFlagsDecideWhatHappensToAnExistingFile)
 {
     struct Case {
@@ -409,6 +425,45 @@ TEST_F(Files, EveryWrittenNumberReadsBackWhateverTheSeparators)
             ASSERT_EQ(reader.getNumOfChartSeries(), 1);
             EXPECT_EQ(valuesOf(reader, 0, 0), first);
             EXPECT_EQ(valuesOf(reader, 0, 1), second);
+        }
+    }
+}
+
+// A file whose fields or records are parted by the point cannot hold it as the decimal point
+// too: its numbers are written with the comma, which the reader takes as well.
+TEST_F(Files, EveryWrittenNumberReadsBackWhenTheFileIsPartedByThePoint)
+{
+    struct Parting {
+        std::wstring records;
+        std::wstring fields;
+    };
+    const Parting partings[] = {{L"\n", L"."}, {L".", L"\t"}};
+    const std::vector<std::wstring> formats[] = {{}, {L"|f2|"}, {L"|e3|"}};
+    const std::vector<double> values{1.25, -2.5, 0.5, 1000, 12.75};
+    for (const Parting& parting : partings) {
+        for (const wchar_t decimalPoint : {L'.', L','}) {
+            for (const std::vector<std::wstring>& format : formats) {
+                SCOPED_TRACE(std::string("fields ") + char(parting.fields[0]) + ", decimal point " + char(decimalPoint) +
+                             ", format " + (format.empty() ? "none" : std::string(format[0].begin(), format[0].end())));
+                zkUserSettings writing;
+                writing.getFormatSettings()->setDecimalPointCharacter(decimalPoint);
+                zkDataManager writer(&writing);
+                std::vector<std::wstring> arguments{L"Disk/round.txt", L"2", L"", L"", parting.records, parting.fields};
+                arguments.insert(arguments.end(), format.begin(), format.end());
+                writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
+                writer.assign(statement(writing, zkFunction::kChartData, {L"1.25 -2.5 0.5 1000 12.75"}).get());
+                ASSERT_TRUE(setUp(writer, parameters(1))) << errorDetails(writer.getError());
+                SCOPED_TRACE(get("round.txt"));
+
+                zkUserSettings reading;
+                zkDataManager reader(&reading);
+                reader.assign(statement(reading, zkFunction::kChartDataRead,
+                                        {L"Disk/round.txt", L"", parting.records, parting.fields})
+                                  .get());
+                ASSERT_TRUE(setUp(reader, parameters(1))) << errorDetails(reader.getError());
+                ASSERT_EQ(reader.getNumOfChartSeries(), 1);
+                EXPECT_EQ(valuesOf(reader, 0, 0), values);
+            }
         }
     }
 }

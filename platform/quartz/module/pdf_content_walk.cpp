@@ -1,0 +1,490 @@
+#include "pdf_content_walk.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include "capped_sink.h"
+#include "pdf_bounds.h"
+
+namespace zkplatform {
+namespace {
+
+// Each byte's class, by table: the scanner reads every byte of up to kMaxPageContentBytes.
+enum : std::uint8_t { kRegular = 0, kWhite = 1, kDelimiter = 2 };
+struct ByteClasses {
+  std::uint8_t of[256] = {};
+  constexpr ByteClasses() {
+    for (unsigned char c : {' ', '\n', '\r', '\t', '\f', '\0'}) of[c] = kWhite;
+    for (unsigned char c : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'}) of[c] = kDelimiter;
+  }
+};
+constexpr ByteClasses kClasses;
+bool isWhite(unsigned char c) { return kClasses.of[c] == kWhite; }
+bool isDelimiter(unsigned char c) { return kClasses.of[c] == kDelimiter; }
+
+int hexValue(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
+  QPDFObjectHandle value = dictionary.getKey(key);
+  return value.isName() && value.getName() == name;
+}
+
+// The longest name kept: no resource is named so long, and a longer name stands for any.
+constexpr std::size_t kLongestName = 4096;
+
+}  // namespace
+
+class ContentScanner : public Pipeline {
+public:
+  explicit ContentScanner(std::vector<ContentVisitor*> const& visitors)
+      : Pipeline("content scanner", nullptr), mVisitors(visitors) {}
+  void write(unsigned char const* data, std::size_t length) override {
+    for (std::size_t i = 0; i < length; ++i) {
+      // White space between tokens, most of many a page's bytes, passes without a step.
+      if (mState == State::Normal)
+        while (i < length && isWhite(data[i])) ++i;
+      if (i < length) next(data[i]);
+    }
+  }
+  void finish() override {}
+  // A content stream of its own begins (the parts of one page's content run on); the end of a
+  // stream ends the token it was in.
+  void restart() {
+    end();
+    mState = State::Normal;
+    mLastName.clear();
+    mHaveName = false;
+  }
+  void end() {
+    if (mState == State::Word) next(' ');
+    endInlineDictionary();
+    mInlineData = false;
+    if (mState == State::Literal || mState == State::Hex || mState == State::Escape || mState == State::Octal ||
+        mState == State::AfterCr)
+      flushString();
+  }
+
+private:
+  enum class State { Normal, Comment, Less, Literal, Escape, Octal, AfterCr, Hex, Word, InlineImage, InlineData };
+
+  void shown(unsigned char b) {
+    mString.push_back(b);
+    if (mString.size() >= 4096) flushString();
+  }
+  void flushString() {
+    if (mString.empty() && !mStringBegins) return;
+    for (ContentVisitor* v : mVisitors) v->shows(mString.data(), mString.size(), mStringBegins);
+    mString.clear();
+    mStringBegins = false;
+  }
+  void beginString(State state) {
+    mState = state;
+    mDepth = 1;
+    mHigh = -1;
+    mString.clear();
+    mStringBegins = true;
+  }
+  void endString() {
+    flushString();
+    mState = State::Normal;
+  }
+
+  // A name as the renderer reads it: #xx escapes decoded.
+  std::string decodedName() const {
+    std::string name = "/";
+    for (std::size_t i = 1; i < mWord.size(); ++i) {
+      int const high = i + 2 < mWord.size() && mWord[i] == '#' ? hexValue(std::uint8_t(mWord[i + 1])) : -1;
+      int const low = high >= 0 ? hexValue(std::uint8_t(mWord[i + 2])) : -1;
+      if (low >= 0) {
+        name.push_back(char(high << 4 | low));
+        i += 2;
+      } else {
+        name.push_back(mWord[i]);
+      }
+    }
+    return name;
+  }
+
+  void names(Resource kind) {
+    if (!mHaveName) return;
+    for (ContentVisitor* v : mVisitors) v->names(kind, mLastName);
+  }
+
+  void word() {
+    if (mWord[0] == '/') {
+      mLastName = mWordTooLong ? std::string() : decodedName();
+      mHaveName = true;
+      if (mInlineDictionary) {
+        if (mInlineKey.empty()) {
+          mInlineKey = mLastName;
+        } else {
+          inlineName(mLastName);
+          mInlineKey.clear();
+        }
+      }
+      return;
+    }
+    char const first = mWord[0];
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.') {
+      if (mInlineDictionary) inlineNumber(std::strtod(mWord.c_str(), nullptr));
+      return;
+    }
+    std::string_view const op = mWordTooLong ? std::string_view() : std::string_view(mWord);
+    // Within an inline image's dictionary the renderer runs no operator, but the words are told
+    // all the same: a dictionary it reads otherwise hides nothing from the checks.
+    if (mInlineDictionary) {
+      if (op == "true" && (mInlineKey == "/IM" || mInlineKey == "/ImageMask")) mInlineMask = true;
+      if (op != "ID" && op != "EI") mInlineKey.clear();
+    }
+    if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
+      for (ContentVisitor* v : mVisitors) v->showsText();
+    } else if (op == "Do") {
+      names(Resource::XObject);
+    } else if (op == "gs") {
+      names(Resource::ExtGState);
+    } else if (op == "scn" || op == "SCN") {
+      names(Resource::Pattern);
+    } else if (op == "Tf") {
+      names(Resource::Font);
+    } else if (op == "sh") {
+      names(Resource::Shading);
+    } else if (op == "BI") {
+      endInlineDictionary();
+      mInlineDictionary = true;
+      mInlineWidth = mInlineHeight = mInlineBits = mInlineColours = 0;
+      mInlineFiltered = mInlineMask = false;
+      mInlineKey.clear();
+    } else if (op == "ID" && mInlineDictionary) {  // elsewhere an operator the renderer does not know
+      endInlineDictionary();
+      mInlineData = true;
+    } else if (op == "EI") {
+      endInlineDictionary();
+    }
+    mHaveName = false;
+    mLastName.clear();
+  }
+
+  void inlineName(std::string const& name) {
+    if (mInlineKey == "/F" || mInlineKey == "/Filter") mInlineFiltered = true;
+    if (mInlineKey == "/CS" || mInlineKey == "/ColorSpace")
+      mInlineColours = name == "/G" || name == "/DeviceGray" || name == "/I" || name == "/Indexed" ? 1
+                       : name == "/RGB" || name == "/DeviceRGB"                                   ? 3
+                       : name == "/CMYK" || name == "/DeviceCMYK"                                 ? 4
+                                                                                                  : -1;
+  }
+  void inlineNumber(double value) {
+    if (mInlineKey == "/W" || mInlineKey == "/Width") mInlineWidth = value;
+    if (mInlineKey == "/H" || mInlineKey == "/Height") mInlineHeight = value;
+    if (mInlineKey == "/BPC" || mInlineKey == "/BitsPerComponent") mInlineBits = value;
+    mInlineKey.clear();
+  }
+  // The dictionary ends by ID, by EI or by the stream's end: the renderer may draw the image
+  // whichever it is.
+  void endInlineDictionary() {
+    if (!mInlineDictionary) return;
+    mInlineDictionary = false;
+    for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight);
+  }
+  // The bytes of an inline image's data the renderer reads before it looks for EI, where they
+  // can be told from the dictionary (no filter, a colour space of its own), else 0.
+  std::uint64_t inlineDataBytes() const {
+    int const colours = mInlineMask ? 1 : mInlineColours;
+    int const bits = mInlineMask ? 1 : int(mInlineBits);
+    if (mInlineFiltered || colours <= 0 || bits <= 0 || bits > 16 || mInlineWidth <= 0 || mInlineHeight <= 0 ||
+        mInlineWidth * mInlineHeight > double(kMaxPageContentBytes))
+      return 0;
+    std::uint64_t const row = (std::uint64_t(mInlineWidth) * std::uint64_t(colours) * std::uint64_t(bits) + 7) / 8;
+    return row * std::uint64_t(mInlineHeight);
+  }
+
+  void next(unsigned char c) {
+    switch (mState) {
+      case State::Comment:
+        if (c == '\n' || c == '\r') mState = State::Normal;
+        return;
+      case State::Less:
+        if (c == '<') {  // a dictionary
+          mState = State::Normal;
+          return;
+        }
+        beginString(State::Hex);
+        [[fallthrough]];
+      case State::Hex:
+        if (c == '>') {
+          if (mHigh >= 0) shown((unsigned char)(mHigh << 4));
+          endString();
+        } else if (int const v = hexValue(c); v >= 0) {
+          if (mHigh < 0) {
+            mHigh = v;
+          } else {
+            shown((unsigned char)(mHigh << 4 | v));
+            mHigh = -1;
+          }
+        }
+        return;
+      case State::Octal:
+        if (c >= '0' && c <= '7' && mDigits < 3) {
+          mValue = mValue * 8 + unsigned(c - '0');
+          ++mDigits;
+          return;
+        }
+        shown((unsigned char)(mValue & 0xff));
+        mState = State::Literal;
+        break;  // the byte after the digits is read as the string's own
+      case State::Escape:
+        if (c >= '0' && c <= '7') {
+          mState = State::Octal;
+          mValue = unsigned(c - '0');
+          mDigits = 1;
+          return;
+        }
+        mState = c == '\r' ? State::AfterCr : State::Literal;
+        if (c == '\r' || c == '\n') return;  // a line's end continues the string
+        {
+          static std::string_view const kEscaped = "nrtbf", kMeant = "\n\r\t\b\f";
+          std::size_t const at = kEscaped.find(char(c));
+          shown(at == std::string_view::npos ? c : (unsigned char)kMeant[at]);
+        }
+        return;
+      case State::AfterCr:
+        mState = State::Literal;
+        if (c == '\n') return;
+        break;
+      case State::InlineImage:
+        // Data of a length not known here ends at white space, "EI" and white space or a
+        // delimiter.
+        if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
+          mState = State::Normal;
+          break;
+        }
+        mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
+        return;
+      case State::InlineData:
+        // Data of a known length, after which the renderer reads on to the first "EI".
+        if (mDataLeft > 0) {
+          --mDataLeft;
+        } else if (mRecent[2] == 'E' && c == 'I') {
+          mState = State::Normal;
+        } else {
+          mRecent[2] = c;
+        }
+        return;
+      case State::Word:
+        if (!isWhite(c) && !isDelimiter(c)) {
+          if (mWord.size() < kLongestName) mWord.push_back(char(c));
+          else mWordTooLong = true;
+          return;
+        }
+        mState = State::Normal;
+        word();
+        if (mInlineData) {  // the one white space after ID belongs to it
+          mInlineData = false;
+          mDataLeft = inlineDataBytes();
+          mState = mDataLeft > 0 ? State::InlineData : State::InlineImage;
+          mRecent[0] = c, mRecent[1] = mRecent[2] = 0;
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    if (mState == State::Literal) {
+      if (c == '\\') {
+        mState = State::Escape;
+      } else if (c == ')' && --mDepth == 0) {
+        endString();
+      } else {
+        if (c == '(') ++mDepth;
+        shown(c);
+      }
+      return;
+    }
+    // Between tokens.
+    if (c == '%') {
+      mState = State::Comment;
+    } else if (c == '(') {
+      beginString(State::Literal);
+    } else if (c == '<') {
+      mState = State::Less;
+    } else if (!isWhite(c) && (!isDelimiter(c) || c == '/')) {  // a name, a number or an operator
+      mState = State::Word;
+      mWord.assign(1, char(c));
+      mWordTooLong = false;
+    }
+  }
+
+  std::vector<ContentVisitor*> const& mVisitors;
+  State mState = State::Normal;
+  std::vector<unsigned char> mString;
+  bool mStringBegins = false;
+  int mDepth = 0, mHigh = -1, mDigits = 0;
+  unsigned mValue = 0;
+  std::string mWord;
+  bool mWordTooLong = false;
+  std::string mLastName;
+  bool mHaveName = false;
+  bool mInlineDictionary = false, mInlineData = false;
+  std::string mInlineKey;
+  double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;
+  int mInlineColours = 0;
+  bool mInlineFiltered = false, mInlineMask = false;
+  std::uint64_t mDataLeft = 0;
+  unsigned char mRecent[3] = {};
+};
+
+ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors)
+    : mVisitors(std::move(visitors)), mScanner(new ContentScanner(mVisitors)) {}
+
+ContentWalk::~ContentWalk() { delete mScanner; }
+
+bool ContentWalk::within() const { return mTotal <= kMaxPageContentBytes; }
+
+bool ContentWalk::firstTime(QPDFObjectHandle object) {
+  return !object.isIndirect() || mSeen.insert(object.getObjGen()).second;
+}
+
+// Decoded once, no further than what is left of the bound; a stream that fails to decode counts
+// with what it gave, as the renderer draws what it can of it.
+void ContentWalk::read(QPDFObjectHandle stream, bool continues) {
+  if (!continues) mScanner->restart();
+  for (ContentVisitor* v : mVisitors) v->content(stream);
+  CappedSink counted(kMaxPageContentBytes - mTotal, false, mScanner);
+  bool filtered = false;
+  try {
+    stream.pipeStreamData(&counted, &filtered, 0, qpdf_dl_specialized, true);
+  } catch (...) {
+  }
+  mScanner->end();
+  mTotal += counted.overflowed() ? kMaxPageContentBytes - mTotal + 1 : counted.count();
+  if (stream.isIndirect()) mPartSizes[stream.getObjGen()] = counted.count();
+}
+
+void ContentWalk::bytes(unsigned char const* data, std::size_t size) {
+  mScanner->restart();
+  mScanner->write(data, size);
+  mScanner->end();
+}
+
+// A stream drawn as content, once, and the resources it draws with (without its own, those of
+// what draws it, which are read already).
+void ContentWalk::queueContent(QPDFObjectHandle stream) {
+  if (!stream.isStream() || !firstTime(stream)) return;
+  mStreams.push_back(stream);
+}
+
+bool ContentWalk::page(QPDFObjectHandle page) {
+  QPDFObjectHandle contents = page.getKey("/Contents");
+  std::vector<QPDFObjectHandle> parts;
+  if (contents.isArray())
+    for (QPDFObjectHandle part : contents.aitems()) parts.push_back(part);
+  else
+    parts.push_back(contents);
+  bool continues = false;
+  for (QPDFObjectHandle part : parts) {
+    if (!part.isStream() || !within()) continue;
+    if (firstTime(part)) {
+      read(part, continues);
+      continues = true;
+    } else {
+      auto const size = mPartSizes.find(part.getObjGen());
+      if (size != mPartSizes.end()) mTotal += size->second;  // each part as often as it is drawn
+    }
+  }
+  // The page's resources may be inherited from the page tree.
+  mResources.push_back(QPDFPageObjectHelper(page).getAttribute("/Resources", false));
+  QPDFObjectHandle annotations = page.getKey("/Annots");
+  if (annotations.isArray())
+    for (QPDFObjectHandle annotation : annotations.aitems())
+      if (annotation.isDictionary()) appearances(annotation.getKey("/AP"));
+  while ((!mStreams.empty() || !mResources.empty()) && within()) {
+    if (!mStreams.empty()) {
+      QPDFObjectHandle stream = mStreams.back();
+      mStreams.pop_back();
+      read(stream, false);
+      mResources.push_back(stream.getDict().getKey("/Resources"));
+      continue;
+    }
+    QPDFObjectHandle dictionary = mResources.back();
+    mResources.pop_back();
+    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary);
+  }
+  mStreams.clear();
+  mResources.clear();
+  return within();
+}
+
+// Normal, rollover and down: each a stream or a dictionary of them by state.
+void ContentWalk::appearances(QPDFObjectHandle ap) {
+  if (!ap.isDictionary()) return;
+  for (char const* kind : {"/N", "/R", "/D"}) {
+    QPDFObjectHandle appearance = ap.getKey(kind);
+    if (appearance.isStream()) queueContent(appearance);
+    if (appearance.isDictionary() && !appearance.isStream())
+      for (auto state : appearance.ditems()) queueContent(state.second);
+  }
+}
+
+void ContentWalk::expand(QPDFObjectHandle resources) {
+  for (ContentVisitor* v : mVisitors) v->resources(resources);
+  QPDFObjectHandle objects = resources.getKey("/XObject");
+  if (objects.isDictionary())
+    for (auto object : objects.ditems()) {
+      if (!object.second.isStream()) continue;
+      if (hasName(object.second.getDict(), "/Subtype", "/Form")) queueContent(object.second);
+      if (hasName(object.second.getDict(), "/Subtype", "/Image")) image(object.second);
+    }
+  QPDFObjectHandle patterns = resources.getKey("/Pattern");
+  if (patterns.isDictionary())
+    for (auto pattern : patterns.ditems()) {
+      if (pattern.second.isStream()) queueContent(pattern.second);  // a tiling pattern
+      QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
+      if (own.isDictionary()) graphicsState(own.getKey("/ExtGState"));  // a shading pattern's
+    }
+  QPDFObjectHandle states = resources.getKey("/ExtGState");
+  if (states.isDictionary())
+    for (auto state : states.ditems()) graphicsState(state.second);
+  QPDFObjectHandle fonts = resources.getKey("/Font");
+  if (fonts.isDictionary())
+    for (auto f : fonts.ditems()) font(f.second);
+}
+
+// A graphics state draws its soft mask's group and may set a font.
+void ContentWalk::graphicsState(QPDFObjectHandle state) {
+  if (!state.isDictionary() || state.isStream() || !firstTime(state)) return;
+  QPDFObjectHandle mask = state.getKey("/SMask");
+  if (mask.isDictionary() && !mask.isStream()) queueContent(mask.getKey("/G"));
+  QPDFObjectHandle setFont = state.getKey("/Font");
+  if (setFont.isArray() && setFont.getArrayNItems() > 0) font(setFont.getArrayItem(0));
+}
+
+void ContentWalk::font(QPDFObjectHandle font) {
+  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3") || !firstTime(font)) return;
+  for (ContentVisitor* v : mVisitors) v->type3(font);
+  QPDFObjectHandle procedures = font.getKey("/CharProcs");
+  if (procedures.isDictionary())
+    for (auto glyph : procedures.ditems()) queueContent(glyph.second);
+  mResources.push_back(font.getKey("/Resources"));
+}
+
+// An image with its soft mask and its mask.
+void ContentWalk::image(QPDFObjectHandle image) {
+  if (!firstTime(image)) return;
+  QPDFObjectHandle dictionary = image.getDict();
+  for (QPDFObjectHandle part : {dictionary, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
+    if (part.isStream()) part = part.getDict();
+    if (!part.isDictionary()) continue;
+    QPDFObjectHandle width = part.getKey("/Width"), height = part.getKey("/Height");
+    if (!width.isNumber() || !height.isNumber()) continue;  // the renderer draws no such image
+    for (ContentVisitor* v : mVisitors) v->image(width.getNumericValue(), height.getNumericValue());
+  }
+}
+
+}  // namespace zkplatform

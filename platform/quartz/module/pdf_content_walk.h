@@ -1,0 +1,89 @@
+// One walk of what a PDF's pages draw, for every check that reads their content: the bound on
+// what the content inflates to, the bounds of the images it draws, the text of Type 3 glyphs and
+// the codes the pages show. Each check is a visitor of the same walk, so a route the renderer
+// takes to a stream (a form, a tiling pattern, a soft mask's group, a Type 3 font set by Tf or by
+// a graphics state, its glyph procedures, an annotation's appearance, an inline image) is read
+// for every check or for none. The walk keeps its own lists rather than the stack, which a long
+// chain of forms would exhaust, and reads each stream and each indirect dictionary once however
+// many routes reach it, which also ends cycles.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+namespace zkplatform {
+
+// The kinds of resources an operator of content names.
+enum class Resource { XObject, ExtGState, Pattern, Font, Shading };
+
+class ContentVisitor {
+public:
+  virtual ~ContentVisitor() = default;
+  // A stream drawn as content is read next: a page's (its parts read as one), a form's, a tiling
+  // pattern's, a soft mask's group, a Type 3 glyph procedure or an annotation's appearance.
+  virtual void content(QPDFObjectHandle /*stream*/) {}
+  // The stream being read shows text (Tj, TJ, ' or ").
+  virtual void showsText() {}
+  // An operator of the stream being read names a resource (Do, gs, scn or SCN, Tf, sh); an empty
+  // name is one too long to keep, and stands for any.
+  virtual void names(Resource /*kind*/, std::string const& /*name*/) {}
+  // A string of the stream being read (escapes read), in pieces; `begins` for its first.
+  virtual void shows(unsigned char const* /*bytes*/, std::size_t /*length*/, bool /*begins*/) {}
+  // An image drawn: an image XObject, its soft mask or its mask (each once), or an inline image
+  // (each time it occurs in a stream). Sizes as given, not yet checked.
+  virtual void image(double /*width*/, double /*height*/) {}
+  // A dictionary of resources some stream draws with, once each.
+  virtual void resources(QPDFObjectHandle /*dictionary*/) {}
+  // A Type 3 font the content can show, whether its resources name it or a graphics state sets
+  // it, once each.
+  virtual void type3(QPDFObjectHandle /*font*/) {}
+};
+
+// The content of a stream, a byte at a time as it is decoded (it is never kept), told to the
+// visitors: its strings, the resources its operators name, the text it shows and its inline
+// images; past comments and the data of inline images.
+class ContentScanner;
+
+class ContentWalk {
+public:
+  explicit ContentWalk(std::vector<ContentVisitor*> visitors);
+  ~ContentWalk();
+  ContentWalk(ContentWalk const&) = delete;
+  ContentWalk& operator=(ContentWalk const&) = delete;
+
+  // Reads a page's content and all it draws that no page walked before drew; false once the
+  // content read passes kMaxPageContentBytes, past which nothing more is read. A part of the
+  // page's content counts as often as the page draws it.
+  bool page(QPDFObjectHandle page);
+
+  // Reads one content stream given as bytes, as a page's own (nothing it names is resolved).
+  void bytes(unsigned char const* data, std::size_t size);
+
+private:
+  void queueContent(QPDFObjectHandle stream);
+  bool firstTime(QPDFObjectHandle object);
+  void read(QPDFObjectHandle stream, bool continues);
+  void expand(QPDFObjectHandle resources);
+  void graphicsState(QPDFObjectHandle state);
+  void font(QPDFObjectHandle font);
+  void image(QPDFObjectHandle image);
+  void appearances(QPDFObjectHandle ap);
+  bool within() const;
+
+  std::vector<ContentVisitor*> mVisitors;
+  ContentScanner* mScanner;
+  std::set<QPDFObjGen> mSeen;
+  std::map<QPDFObjGen, std::uint64_t> mPartSizes;
+  std::vector<QPDFObjectHandle> mStreams;    // to read
+  std::vector<QPDFObjectHandle> mResources;  // to look through
+  std::uint64_t mTotal = 0;
+};
+
+}  // namespace zkplatform

@@ -1,0 +1,141 @@
+// The checks of a drawn page's content through the one walk of it: the routes by which a page
+// draws more than its own content, each read for the Type 3 check and the image bounds alike,
+// and the names by which content reaches its resources as the renderer reads them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <qpdf/QPDF.hh>
+
+#include "pdf_page_content.h"
+#include "zkPdfPictureFixtures.h"
+
+namespace {
+
+using zkPdfPictureFixtures::pdfOf;
+using zkPdfPictureFixtures::streamObject;
+using zkPdfPictureFixtures::type3Font;
+
+std::string const kSquare = "1000 0 0 0 1000 1000 d1 0 0 1000 1000 re f";
+
+// A page (object 3) with the given resources and content (object 4) under a page tree whose
+// node gives `inherited` resources; further objects from 5 on.
+std::string pageOf(std::string const& resources, std::string const& content, std::vector<std::string> const& further,
+                   std::string const& inherited = "")
+{
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1" + (inherited.empty() ? "" : " /Resources " + inherited) + " >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100]" +
+            (resources.empty() ? "" : " /Resources " + resources) + " /Contents 4 0 R >>",
+        streamObject("", content)};
+    objects.insert(objects.end(), further.begin(), further.end());
+    return pdfOf(objects);
+}
+
+bool readable(std::string const& pdf)
+{
+    QPDF document;
+    document.setSuppressWarnings(true);
+    document.processMemoryFile("page", pdf.data(), pdf.size());
+    return zkplatform::pageContentReadable(document, 1);
+}
+
+std::string form(std::string const& resources, std::string const& content)
+{
+    return streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources " + resources, content);
+}
+
+std::string image(int width, int height)
+{
+    return streamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
+                            std::to_string(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
+                        "");
+}
+
+TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
+{
+    std::string const shows = kSquare + " BT /N 1000 Tf (A) Tj ET";
+    std::string const font = type3Font("6 0 R", "<< /Font << /N 5 0 R >> >>");
+    std::string const fontOfPaths = type3Font("6 0 R", "<< >>");
+    struct Case {
+        char const* what;
+        std::string pdf;
+        bool readable;
+    };
+    Case const cases[] = {
+        {"a Type 3 font of paths set by Tf", pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                                                    {fontOfPaths, streamObject("", kSquare)}), true},
+        {"a glyph that shows its own font", pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                                                   {font, streamObject("", shows)}), false},
+        {"the same font set only by a graphics state",
+         pageOf("<< /ExtGState << /G << /Font [5 0 R 9] >> >> >>", "/G gs BT (A) Tj ET", {font, streamObject("", shows)}),
+         false},
+        {"the same font in the resources the page inherits",
+         pageOf("", "BT /F 9 Tf (A) Tj ET", {font, streamObject("", shows)}, "<< /Font << /F 5 0 R >> >>"), false},
+        {"the same font named only by a soft mask's group",
+         pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 7 0 R >> >> >> >>", "/S gs 0 0 9 9 re f",
+                {font, streamObject("", shows), form("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET")}),
+         false},
+        {"the same font named only by a shading pattern's graphics state's soft mask",
+         pageOf("<< /Pattern << /P << /PatternType 2 /Shading << /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 1 0] "
+                "/Function << /FunctionType 2 /Domain [0 1] /N 1 >> >> /ExtGState << /SMask << /S /Luminosity "
+                "/G 7 0 R >> >> >> >> >>",
+                "/Pattern cs /P scn 0 0 9 9 re f",
+                {font, streamObject("", shows), form("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET")}),
+         false},
+        // The glyph's own resources name no form: the renderer looks /Fm up in the page's, whose
+        // form shows the glyph again.
+        {"a glyph that draws a form of the page's resources that shows the glyph",
+         pageOf("<< /Font << /F 5 0 R >> /XObject << /Fm 7 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {type3Font("6 0 R", "<< >>"), streamObject("", kSquare + " /Fm Do"),
+                 form("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET")}),
+         false},
+        {"the same form named with an escape",
+         pageOf("<< /Font << /F 5 0 R >> /XObject << /Fm 7 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {type3Font("6 0 R", "<< >>"), streamObject("", kSquare + " /F#6d Do"),
+                 form("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET")}),
+         false},
+        {"a glyph that draws a form of paths",
+         pageOf("<< /Font << /F 5 0 R >> /XObject << /Fm 7 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {type3Font("6 0 R", "<< >>"), streamObject("", kSquare + " /Fm Do"), form("<< >>", "0 0 9 9 re f")}),
+         true},
+        {"an inline image of 100 x 100", pageOf("<< >>", "BI /W 100 /H 100 /BPC 8 /CS /G ID\n\nEI", {}), true},
+        {"an inline image 32,768 wide", pageOf("<< >>", "BI /W 32768 /H 1 /BPC 8 /CS /G ID\n\nEI", {}), false},
+        {"an inline image of 9,000 x 9,000 by its long keys",
+         pageOf("<< >>", "BI /Width 9000 /Height 9000 /BitsPerComponent 8 /ColorSpace /DeviceGray ID x EI", {}), false},
+        {"an inline image 32,768 wide in a glyph",
+         pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {fontOfPaths, streamObject("", kSquare + " BI /W 32768 /H 1 /BPC 1 /IM true ID\n\nEI")}),
+         false},
+        // Inline images as the renderer reads them: ID only after BI, data of a length it knows
+        // followed by the first EI, a dictionary that EI or the stream's end closes.
+        {"a glyph that shows text after an ID of no inline image",
+         pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {font, streamObject("", kSquare + " ID BT /N 1000 Tf (A) Tj ET EI")}), false},
+        {"a glyph that shows text right after an inline image's data",
+         pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {font, streamObject("", kSquare + " BI /W 2 /H 1 /BPC 8 /CS /G ID xxxEI BT /N 1000 Tf (A) Tj ET")}),
+         false},
+        {"a glyph that shows text after an inline image's dictionary that EI ends",
+         pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {font, streamObject("", kSquare + " BI /W 2 /H 1 EI BT /N 1000 Tf (A) Tj ET")}), false},
+        {"a glyph of an inline image of paths", pageOf("<< /Font << /F 5 0 R >> >>", "BT /F 9 Tf (A) Tj ET",
+                {fontOfPaths, streamObject("", kSquare + " BI /W 2 /H 1 /BPC 8 /CS /G ID (A) Tj\nEI")}), true},
+        {"an inline image 32,768 wide whose dictionary the stream's end closes",
+         pageOf("<< >>", "BI /W 32768 /H 1", {}), false},
+        {"an image 32,768 wide in a soft mask's group",
+         pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", "/S gs 0 0 9 9 re f",
+                {form("<< /XObject << /Im 6 0 R >> >>", "/Im Do"), image(32768, 1)}),
+         false},
+        {"an image of 100 x 100 in a soft mask's group",
+         pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", "/S gs 0 0 9 9 re f",
+                {form("<< /XObject << /Im 6 0 R >> >>", "/Im Do"), image(100, 100)}),
+         true},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(readable(c.pdf), c.readable) << c.what;
+}
+
+}  // namespace
