@@ -4,10 +4,13 @@
 // and draws them in a process of its own.
 #include "pdf_access.h"
 #include "poppler_reading.h"
+#include "capped_sink.h"
 
 #include <poppler.h>
 #include <qpdf/Buffer.hh>
+#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFTokenizer.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 
 namespace zkplatform {
@@ -39,12 +44,105 @@ PopplerPage* pageOf(void* document, int pageNumber) {
 }
 
 
+// The most of a drawn page's glyph procedures that are decoded to be looked at: a cairo-written
+// glyph is a few hundred bytes of paths.
+constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
+
+// Whether the glyph procedure `glyph` of a Type 3 font with resources `resources` draws only
+// what cairo writes there (paths, and images of its own resources or inline): a glyph that
+// shows text, draws a form or a pattern, or sets a state with a font or a soft mask can reach
+// its own font again, which the renderer follows until the host's stack runs out.
+bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandle resources) {
+  auto const named = [&](char const* category, std::string const& name) {
+    if (!resources.isDictionary() || name.empty()) return QPDFObjectHandle::newNull();
+    QPDFObjectHandle of = resources.getKey(category);
+    return of.isDictionary() ? of.getKey(name) : QPDFObjectHandle::newNull();
+  };
+  auto const input = std::make_shared<BufferInputSource>("glyph", std::string(glyph.begin(), glyph.end()));
+  QPDFTokenizer tokenizer;
+  tokenizer.allowEOF();
+  std::string lastName;
+  for (;;) {
+    QPDFTokenizer::Token const token = tokenizer.readToken(input, "glyph", true);
+    QPDFTokenizer::token_type_e const type = token.getType();
+    if (type == QPDFTokenizer::tt_eof) return true;
+    if (type == QPDFTokenizer::tt_bad) return false;  // cairo writes none
+    if (type == QPDFTokenizer::tt_name) lastName = token.getValue();
+    if (type != QPDFTokenizer::tt_word) continue;
+    std::string const op = token.getValue();
+    if (op == "ID") {
+      tokenizer.expectInlineImage(input);
+      tokenizer.readToken(input, "glyph", true);
+    } else if (op == "Tj" || op == "TJ" || op == "'" || op == "\"" || op == "Tf") {
+      return false;
+    } else if (op == "Do") {
+      QPDFObjectHandle x = named("/XObject", lastName);
+      if (!x.isStream() || !x.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return false;
+    } else if (op == "gs") {
+      QPDFObjectHandle g = named("/ExtGState", lastName);
+      if (!g.isDictionary() || g.hasKey("/Font") || g.getKey("/SMask").isDictionary()) return false;
+    } else if ((op == "scn" || op == "SCN") && !lastName.empty()) {
+      return false;
+    }
+    lastName.clear();
+  }
+}
+
+// Whether the page the worker answered holds only Type 3 fonts whose glyphs draw paths and
+// images. The worker refuses every other Type 3 font and cairo writes none, but the host still
+// trusts nothing of the answer it has not checked: a worker that answered otherwise (one that a
+// picture took over) must not bring down the host through the renderer.
+bool type3GlyphsDrawOnlyPaths(std::uint8_t const* data, std::size_t size) {
+  try {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false);
+    pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
+    std::uint64_t decoded = 0;
+    auto const fontIsSound = [&](QPDFObjectHandle font) {
+      QPDFObjectHandle procedures = font.getKey("/CharProcs");
+      if (!procedures.isDictionary()) return true;
+      for (auto& [name, glyph] : procedures.ditems()) {
+        if (!glyph.isStream()) continue;
+        CappedSink sink(kGlyphProceduresBytes - decoded, true);
+        if (!glyph.pipeStreamData(&sink, 0, qpdf_dl_generalized, true)) return false;
+        decoded += sink.count();
+        if (!glyphDrawsOnlyPaths(sink.bytes(), font.getKey("/Resources"))) return false;
+      }
+      return true;
+    };
+    // Every dictionary, direct or not: each direct object lies inside one object only, so the
+    // walk is as long as the file.
+    std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
+    objects.push_back(pdf.getTrailer());
+    for (QPDFObjectHandle const& object : objects) {
+      std::vector<QPDFObjectHandle> open{object};
+      while (!open.empty()) {
+        QPDFObjectHandle h = open.back();
+        open.pop_back();
+        if (h.isStream()) h = h.getDict();
+        if (h.isArray()) {
+          for (QPDFObjectHandle const& item : h.aitems())
+            if (!item.isIndirect()) open.push_back(item);
+        } else if (h.isDictionary()) {
+          if (h.getKey("/Subtype").isNameAndEquals("/Type3") && !fontIsSound(h)) return false;
+          for (auto const& [key, item] : h.ditems())
+            if (!item.isIndirect()) open.push_back(item);
+        }
+      }
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 int openDocument(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts) {
   try {
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
+    if (!type3GlyphsDrawOnlyPaths(data, size)) return 0;
     bool locked = false;
     PopplerDocument* doc = popplerDocumentOf(data, size, false, locked);
     if (doc == nullptr) return 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include "capped_sink.h"
@@ -403,7 +404,17 @@ bool ContentWalk::page(QPDFObjectHandle page) {
   QPDFObjectHandle annotations = page.getKey("/Annots");
   if (annotations.isArray())
     for (QPDFObjectHandle annotation : annotations.aitems())
-      if (annotation.isDictionary()) appearances(annotation.getKey("/AP"));
+      if (annotation.isDictionary()) {
+        appearances(annotation.getKey("/AP"));
+        // A field's own resources, which its drawing may name.
+        mResources.push_back(annotation.getKey("/DR"));
+      }
+  // A form field without an appearance (or with one the form asks to be made anew) is drawn by
+  // the renderer from its text, in a font of the form's default resources.
+  if (QPDF* owner = page.getOwningQPDF()) {
+    QPDFObjectHandle form = owner->getRoot().getKey("/AcroForm");
+    if (form.isDictionary()) mResources.push_back(form.getKey("/DR"));
+  }
   while ((!mStreams.empty() || !mResources.empty()) && within()) {
     if (!mStreams.empty()) {
       QPDFObjectHandle stream = mStreams.back();

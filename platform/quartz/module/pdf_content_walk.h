@@ -2,7 +2,8 @@
 // what the content inflates to, the bounds of the images it draws, the text of Type 3 glyphs and
 // the codes the pages show. Each check is a visitor of the same walk, so a route the renderer
 // takes to a stream (a form, a tiling pattern, a soft mask's group, a Type 3 font set by Tf or by
-// a graphics state, its glyph procedures, an annotation's appearance, an inline image) is read
+// a graphics state, its glyph procedures, an annotation's appearance, the fonts of a form's
+// default resources that a field without an appearance is drawn in, an inline image) is read
 // for every check or for none. The walk keeps its own lists rather than the stack, which a long
 // chain of forms would exhaust, and reads each stream and each indirect dictionary once however
 // many routes reach it, which also ends cycles.

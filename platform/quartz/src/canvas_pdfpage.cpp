@@ -3,6 +3,7 @@
 #include "canvas_engine.h"
 #include "pdfdoc_content.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zkplatform {
@@ -17,9 +18,38 @@ int statusOf(cairo_status_t status) {
 // source as often as it is painted in one resource dictionary, and a page that painted the same
 // recording twice would name it twice there. Each drawing's own recording names it once, and
 // the page's recording itself, with its images, is still written once.
+//
+// The drawing library's PDF writer fails an assertion (and ends the host) on a recording drawn
+// at less than about 1/400 of its size, as a page placed a hundredth as large as it is: drawn
+// so small, the page is drawn as pixels instead, four to a unit of the device.
+constexpr double kSmallestRecordingScale = 1.0 / 256.0;
+constexpr double kPixelsPerDeviceUnit = 4.0;
+
 void paintRecording(cairo_t* cr, cairo_surface_t* recording) {
   cairo_rectangle_t extents{};
   cairo_recording_surface_get_extents(recording, &extents);
+  double ux = 1.0, uy = 0.0, vx = 0.0, vy = 1.0;
+  cairo_user_to_device_distance(cr, &ux, &uy);
+  cairo_user_to_device_distance(cr, &vx, &vy);
+  double const scale = std::max(std::hypot(ux, uy), std::hypot(vx, vy));
+  if (scale < kSmallestRecordingScale) {
+    double const perUnit = scale * kPixelsPerDeviceUnit;
+    int const width = std::max(1, int(std::ceil(extents.width * perUnit)));
+    int const height = std::max(1, int(std::ceil(extents.height * perUnit)));
+    cairo_surface_t* const pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* const inner = cairo_create(pixels);
+    cairo_scale(inner, perUnit, perUnit);
+    cairo_set_source_surface(inner, recording, 0.0, 0.0);
+    cairo_paint(inner);
+    cairo_destroy(inner);
+    cairo_save(cr);
+    cairo_scale(cr, 1.0 / perUnit, 1.0 / perUnit);
+    cairo_set_source_surface(cr, pixels, 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(pixels);
+    return;
+  }
   cairo_surface_t* const once = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   cairo_t* const inner = cairo_create(once);
   cairo_set_source_surface(inner, recording, 0.0, 0.0);
@@ -36,7 +66,8 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   int status = drawnPageStatus(drawing.get());
   if (status != kDrawOK) return status;
   cairo_surface_t* recording = nullptr;
-  status = drawing->recording(content.access, &recording);
+  double unitsPerPoint = kPdfPageScale;
+  status = drawing->recording(content.access, &recording, &unitsPerPoint);
   if (status != kDrawOK) return status;
   // The recording holds the reader's fonts: kept for a PDF that is finished later.
   keepAlive(e.kept, drawing);
@@ -46,7 +77,7 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   cairo_scale(cr, 1.0, -1.0);  // the page is recorded from the top left, y down
   cairo_rectangle(cr, 0.0, 0.0, box.width, box.height);
   cairo_clip(cr);
-  cairo_scale(cr, 1.0 / kPdfPageScale, 1.0 / kPdfPageScale);
+  cairo_scale(cr, 1.0 / unitsPerPoint, 1.0 / unitsPerPoint);
   paintRecording(cr, recording);
   cairo_restore(cr);
   // An error state of cr ends its drawing, and one of its target ends the target's.

@@ -1,7 +1,9 @@
 // The worker's answers, least recently used given up first past kPdfAnswersKeptBytes.
 #include "pdf_answers.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "least_recently_used.h"
@@ -44,7 +46,12 @@ PdfPageDrawing::~PdfPageDrawing() {
   if (mRecording != nullptr) cairo_surface_destroy(mRecording);
 }
 
-int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording) {
+// The most units a side of a page's recording may span: the drawing library's PDF writer
+// fails an assertion (and ends the host) on a recording of 40,960 units or more, which a page
+// of 10,240 points drawn at kPdfPageScale reaches; PDF pages may be 14,400.
+constexpr double kRecordedSideUnits = 32768.0;
+
+int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint) {
   std::call_once(mRecorded, [&] {
     mStatus = kDrawPageDamaged;
     void* document = nullptr;
@@ -54,9 +61,12 @@ int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recordi
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
     double box[4] = {};
     if (access->cropBox(document, 1, box) == 0) return;
-    cairo_rectangle_t const extents{0.0, 0.0, box[2] - box[0], box[3] - box[1]};
+    double const side = std::max(std::fabs(box[2] - box[0]), std::fabs(box[3] - box[1]));
+    double const shrink = side > kRecordedSideUnits ? kRecordedSideUnits / side : 1.0;
+    cairo_rectangle_t const extents{0.0, 0.0, (box[2] - box[0]) * shrink, (box[3] - box[1]) * shrink};
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, shrink, shrink);
     int const drawn = access->renderPage(document, 1, cr);
     cairo_destroy(cr);
     if (drawn != kPdfPageDrawn) {
@@ -65,9 +75,11 @@ int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recordi
       return;
     }
     mRecording = surface;
+    mUnitsPerPoint = kPdfPageScale * shrink;
     mStatus = kDrawOK;
   });
   *recording = mRecording;
+  *unitsPerPoint = mUnitsPerPoint;
   return mStatus;
 }
 

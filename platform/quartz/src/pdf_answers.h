@@ -32,8 +32,9 @@ class PdfPageDrawing {
   std::size_t keptBytes() const { return mKeptBytes; }
   // The page read back from the worker's PDF and recorded, on the first call: a drawing
   // status (kDrawOK with *recording set, to be drawn from the box's top left, y down, at
-  // kPdfPageScale units a point, as the worker drew it).
-  int recording(PdfAccess const* access, cairo_surface_t** recording);
+  // *unitsPerPoint units a point: kPdfPageScale, as the worker drew it, or fewer for a page
+  // too large to be recorded so).
+  int recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint);
 
  private:
   PdfWorkerOutcome mOutcome;
@@ -44,6 +45,7 @@ class PdfPageDrawing {
   int mStatus = 0;
   std::shared_ptr<void> mDocument;  // holds the fonts the recording draws with
   cairo_surface_t* mRecording = nullptr;
+  double mUnitsPerPoint = kPdfPageScale;
 };
 
 // Page `pageNumber` of the picture of these bytes (whose digest is `digest`): kept, or drawn by

@@ -71,7 +71,8 @@ inline PdfAnswerHeader emptyPdfAnswer() {
 }
 
 // True when `bytes` is a whole answer that makes sense: a known status, facts of 0 or 1, a
-// bounded page count and a finite box; for a drawn page exactly the PDF it announces.
+// bounded page count and a finite box; for a drawn page a box that is not empty and exactly the
+// PDF it announces.
 inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfAnswer& answer) {
   if (bytes.size() < sizeof(PdfAnswerHeader)) return false;
   PdfAnswerHeader h;
@@ -88,6 +89,8 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfAnswer& answer) 
   bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageAnswerDrawn;
   if (h.drawnBytes != rest || (drawn != (rest > 0)) || rest > kPdfWorkerAnswerBytes) return false;
   if (drawn && (rest < 5 || std::memcmp(bytes.data() + sizeof h, "%PDF-", 5) != 0)) return false;
+  // The worker draws no page of an empty box (as the reader cannot place one).
+  if (drawn && (h.cropBox[2] == h.cropBox[0] || h.cropBox[3] == h.cropBox[1])) return false;
   if (h.document != kPdfDocumentOpened && (h.pageCount != 0 || h.page != kPdfPageAnswerNone)) return false;
   answer.header = h;
   bytes.erase(bytes.begin(), bytes.begin() + sizeof h);

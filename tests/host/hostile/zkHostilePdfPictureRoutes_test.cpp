@@ -1,6 +1,7 @@
 // The routes by which a PDF picture's page draws more than its own content: a Type 3 font set
 // by a graphics state (`/G0 gs`) rather than by Tf, a soft mask's group with fonts, content and
-// images of its own, and an inline image. Each of the page's checks reads every one of them: a
+// images of its own, a form field drawn in a font of the form's default resources, and an inline
+// image. Each of the page's checks reads every one of them: a
 // Type 3 glyph that shows text through them drew itself until the stack ran out (and a chain of
 // 40 such fonts waited for ever at the end of the drawing), a soft mask's group of a gigabyte was
 // drawn for half a minute, and a 30,000 x 30,000 image in such a group or inline crashed the
@@ -109,6 +110,23 @@ std::string fontOnlyInASoftMask(bool showsItself)
                            streamObject("", showsItself ? kSquare + " BT /N 1000 Tf 0 0 Td (A) Tj ET" : kSquare)});
 }
 
+// A page filled in green with a text field whose text the renderer draws, having no appearance
+// of the field, in the Type 3 font (object 6) named only in the form's default resources, whose
+// glyph (object 7) shows its own font, or draws a square.
+std::string fieldInAFormsFont(bool showsItself)
+{
+    std::vector<std::string> objects = page("<< >>", "0 0.5 0 rg 0 0 200 100 re f");
+    objects[0] = "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] /DR << /Font << /T 6 0 R >> >> "
+                 "/DA (/T 12 Tf 0 g) /NeedAppearances true >> >>";
+    objects[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << >> /Contents 4 0 R "
+                 "/Annots [5 0 R] >>";
+    objects.push_back("<< /Type /Annot /Subtype /Widget /FT /Tx /T (f) /V (AAA) /DA (/T 20 Tf 0 g) /Rect [10 60 190 90] "
+                      "/P 3 0 R /F 4 >>");
+    objects.push_back(type3Font("7 0 R", "<< /Font << /N 6 0 R >> >>"));
+    objects.push_back(streamObject("", showsItself ? kSquare + " BT /N 1000 Tf 0 0 Td (A) Tj ET" : kSquare));
+    return pdfOf(objects);
+}
+
 // An inline image of width x height black grey pixels drawn over the page: `megabytes` MiB of
 // them deflated twice, or in hexadecimal digits where none is given.
 std::string inlineImage(int width, int height, std::uint64_t megabytes = 0)
@@ -214,6 +232,17 @@ TEST_F(HostilePdfPictureRoutes, TypeThreeGlyphsThatShowTextAreRefusedWhereverThe
                                   "a glyph that shows its own font, set by a graphics state");
     expectRefusedByEveryStatement(routeCases::fontOnlyInASoftMask(true),
                                   "a glyph that shows its own font, named only in a soft mask's group");
+}
+
+// A form field drawn without an appearance of its own, in a Type 3 font that only the form's
+// default resources name: the renderer makes the field's appearance in that font, whose glyph
+// showed itself until the worker's stack ran out. Refused as damaged; the font drawing squares
+// is drawn.
+TEST_F(HostilePdfPictureRoutes, TypeThreeGlyphsOfAFormsDefaultFontAreRead)
+{
+    expectDrawnByEveryStatement(routeCases::fieldInAFormsFont(false), "a field in a Type 3 font of paths");
+    expectRefusedByEveryStatement(routeCases::fieldInAFormsFont(true),
+                                  "a field in a Type 3 font whose glyph shows itself, named only by the form");
 }
 
 // Forty fonts, each glyph setting the next by a graphics state, waited for ever as the drawing

@@ -338,3 +338,119 @@ TEST_F(HostilePdfWorker, AWorkerStartedUnderALowerLimitKeepsItAndDraws)
     ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
     EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 15000u);
 }
+
+namespace zkPdfWorkerCases {
+
+// What the stand-in answers for this picture: a header of the given document status, page
+// status, page count and crop box, then `drawn` as the drawn page, in writes of `chunk` bytes.
+std::string answering(std::string const& drawn, std::string const& header = "0 0 1 0 0 200 100", int chunk = 65536)
+{
+    return "%PDF-1.7\n%answer " + header + " " + std::to_string(chunk) + "\n%drawn\n" + drawn;
+}
+
+// A 200 x 100 page that shows "A" in green in the Type 3 font of object 5 (its glyph object 6,
+// further objects from 7 on).
+std::string showingType3(std::string const& glyph, std::string const& resources, std::vector<std::string> const& more = {})
+{
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /Font << /T 5 0 R "
+                                     ">> >> /Contents 4 0 R >>",
+                                     streamObject("", "0 1 0 rg BT /T 60 Tf 20 20 Td (A) Tj ET"),
+                                     type3Font("6 0 R", resources), streamObject("", "1000 0 0 0 1000 1000 d1 " + glyph)};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers a page that cairo never writes (one that a picture took over): the host
+// reads it with the renderer in its own process, so a Type 3 glyph there that reaches its own
+// font again is refused as a damaged picture, not followed until the host's stack runs out, and
+// so is a drawn page of an empty box (which the worker never answers). A glyph of paths is drawn,
+// however the answer arrives.
+TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
+{
+    std::string const square = "0 0 1000 1000 re f";
+    struct Case {
+        char const* what;
+        std::string answer;
+    } const refused[] = {
+        {"a glyph that shows its own font", answering(showingType3(square + " BT /N 1000 Tf 0 0 Td (A) Tj ET",
+                                                                   "<< /Font << /N 5 0 R >> >>"))},
+        {"a glyph that sets its own font by a graphics state",
+         answering(showingType3(square + " BT /G0 gs 0 0 Td (A) Tj ET", "<< /ExtGState << /G0 7 0 R >> >>",
+                                {"<< /Type /ExtGState /Font [5 0 R 1000] >>"}))},
+        {"a glyph that draws a form that shows its font",
+         answering(showingType3(square + " /Fm Do", "<< /XObject << /Fm 7 0 R >> >>",
+                                {streamObject("/Type /XObject /Subtype /Form /BBox [0 0 1000 1000] /Resources << /Font "
+                                              "<< /N 5 0 R >> >>",
+                                              "BT /N 1000 Tf 0 0 Td (A) Tj ET")}))},
+        {"a drawn page of an empty box", answering(pageOfColour(0, 1, 0), "0 0 1 0 0 0 0")},
+    };
+    for (Case const& c : refused) {
+        put("p.pdf", c.answer);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    for (int const chunk : {65536, 1}) {
+        put("p.pdf", answering(showingType3(square, "<< >>"), "0 0 1 0 0 200 100", chunk));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << chunk << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 255, 0), 300u) << "in writes of " << chunk;
+    }
+}
+
+// Pages as large as PDF allows (14,400 points a side), drawn by the worker at four units a
+// point: recorded so, such a page ended the host in the drawing library's PDF writer (which
+// every drawing goes through) once a side reached 40,960 units. Each is drawn whole, in its
+// colour, at every size up to the largest.
+TEST_F(HostilePdfWorker, APageAsLargeAsPdfAllowsIsDrawn)
+{
+    for (int const side : {10000, 10240, 14400}) {
+        std::string const s = std::to_string(side);
+        put("p.pdf", pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + s + " " + s + "] /Resources << >> /Contents 4 0 R >>",
+                            streamObject("", "0 0 1 rg 0 0 " + s + " " + s + " re f")}));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;10;200;100;file;\"p.pdf\")\n"), folder(), mRoot);
+        ASSERT_TRUE(r.finished) << side;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << side << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << side << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 5000u) << side;  // of the 10,000 of its square
+    }
+}
+
+// A picture placed far smaller than its page (a 200-point page in a box of a point or less, a
+// page of 14,400 points in one of three): drawn from its recording at less than about 1/400 of
+// the recording's size, it ended the host in the drawing library's PDF writer, which every
+// drawing goes through. Drawn now, in its colour where it is large enough to show one.
+TEST_F(HostilePdfWorker, APicturePlacedFarSmallerThanItsPageIsDrawn)
+{
+    std::string const large = pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] /Resources << >> /Contents 4 0 R >>",
+                                     streamObject("", "0 0 1 rg 0 0 14400 14400 re f")});
+    struct Case {
+        std::string picture;
+        char const* box;
+    } const cases[] = {
+        {pageOfColour(0, 0, 1), "1;1"}, {pageOfColour(0, 0, 1), "0.5;0.5"}, {pageOfColour(0, 0, 1), "0.001;0.001"},
+        {large, "3;3"},                 {large, "1;1"},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", c.picture);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(script("OpenDrawing(200;120)\nAddPicture(0;0;200;120;file;\"p.pdf\")\n"
+                                         "AddPicture(10;10;" + std::string(c.box) + ";file;\"p.pdf\")\n"),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.box;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.box << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << c.box << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 10000u) << c.box;  // the large placing
+    }
+}

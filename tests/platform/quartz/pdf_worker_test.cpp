@@ -78,6 +78,8 @@ TEST(PdfWorkerAnswer, NonsenseIsRefused)
         {"a version of 10", [](PdfAnswerHeader& h) { h.minor = 10; }, "%PDF-1.5"},
         {"a box that is not finite", [](PdfAnswerHeader& h) { h.cropBox[1] = 1.0 / 0.0; }, "%PDF-1.5"},
         {"a box past any page", [](PdfAnswerHeader& h) { h.cropBox[2] = 1e9; }, "%PDF-1.5"},
+        {"a drawn page of no width", [](PdfAnswerHeader& h) { h.cropBox[2] = h.cropBox[0]; }, "%PDF-1.5"},
+        {"a drawn page of no height", [](PdfAnswerHeader& h) { h.cropBox[1] = h.cropBox[3]; }, "%PDF-1.5"},
         {"pages past counting", [](PdfAnswerHeader& h) { h.pageCount = 1u << 30; }, "%PDF-1.5"},
         {"a drawn page without its PDF", [](PdfAnswerHeader&) {}, ""},
         {"a drawn page that is no PDF", [](PdfAnswerHeader&) {}, "<html>"},
