@@ -14,8 +14,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 class zkSilentXServer {
 public:
@@ -27,7 +29,7 @@ public:
             if (kind == Kind::Local ? listenLocal(number) : listenTcp(number))
                 mDisplay = (kind == Kind::Local ? ":" : "127.0.0.1:") + std::to_string(number);
     }
-    ~zkSilentXServer()
+    virtual ~zkSilentXServer()
     {
         if (mSocket >= 0)
             ::close(mSocket);
@@ -38,6 +40,9 @@ public:
     bool listening() const { return mSocket >= 0; }
     // The value of DISPLAY that names it.
     std::string const& display() const { return mDisplay; }
+
+protected:
+    int listener() const { return mSocket; }
 
 private:
     bool listenLocal(int number)
@@ -74,6 +79,56 @@ private:
 
     int mSocket = -1;
     std::string mDisplay;
+};
+
+// An X server that turns every client away, as one does that the client may not use: it reads
+// the client's first bytes and answers "failed" (or "authenticate") with a reason of its own
+// words, and closes. The reason holds what a terminal would act on (a title, a colour), a byte
+// that is no UTF-8 and a line end: the server's words are outside text.
+class zkRefusingXServer : public zkSilentXServer {
+public:
+    enum class Refusal { Failed = 0, Authenticate = 2 };
+    static constexpr char kReason[] = "\x1b]0;refused\x07\x1b[31mno clients of yours\xff\n";
+
+    zkRefusingXServer(Kind kind, Refusal refusal) : zkSilentXServer(kind), mRefusal(refusal)
+    {
+        if (listening())
+            mAnswering = std::thread([this] { answer(); });
+    }
+    ~zkRefusingXServer() override
+    {
+        if (mAnswering.joinable()) {
+            ::shutdown(listener(), SHUT_RDWR);  // wakes the accept
+            mAnswering.join();
+        }
+    }
+
+private:
+    void answer() const
+    {
+        for (;;) {
+            int const client = ::accept4(listener(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            char request[512];
+            (void)::recv(client, request, sizeof request, 0);
+            std::size_t const length = sizeof kReason - 1, padded = (length + 3) / 4 * 4;
+            std::string reply(8 + padded, '\0');
+            reply[0] = char(mRefusal);
+            uint16_t const words = uint16_t(padded / 4);
+            if (mRefusal == Refusal::Failed) {
+                reply[1] = char(length);
+                reply[2] = 11;  // the protocol's version, 11.0
+            }
+            std::memcpy(&reply[6], &words, 2);
+            std::memcpy(&reply[8], kReason, length);
+            (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+
+    Refusal mRefusal;
+    std::thread mAnswering;
 };
 
 #endif

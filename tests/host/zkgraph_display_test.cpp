@@ -70,18 +70,25 @@ void expectShown(HostRun const& run, std::string const& picture, std::string con
 }
 
 // Without a display, or with one where no X server answers (none there, or one that takes the
-// connection and never answers), the window is drawn off screen into its picture.
+// connection and never answers, or one that turns the host away with a reason of its own, which
+// is not written), the window is drawn off screen into its picture.
 TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScreen)
 {
     zkSilentXServer const silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
     ASSERT_TRUE(silentLocal.listening());
     ASSERT_TRUE(silentTcp.listening());
-    for (std::string const& display :
-         {std::string(), std::string(":32765"), silentLocal.display(), silentTcp.display()}) {
+    zkRefusingXServer const failing(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed),
+        authenticating(zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate);
+    ASSERT_TRUE(failing.listening());
+    ASSERT_TRUE(authenticating.listening());
+    for (std::string const& display : {std::string(), std::string(":32765"), silentLocal.display(),
+                                       silentTcp.display(), failing.display(), authenticating.display()}) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         std::string const picture = folder.path().toStdString() + "/prefs.png";
-        expectShown(showPreferences(picture, QString::fromStdString(display), ""), picture, "DISPLAY=" + display);
+        HostRun const run = showPreferences(picture, QString::fromStdString(display), "");
+        expectShown(run, picture, "DISPLAY=" + display);
+        EXPECT_EQ(run.err.find("no clients of yours"), std::string::npos) << "DISPLAY=" << display;
     }
 }
 

@@ -38,6 +38,8 @@ public:
   // connection at DISPLAY and answers within kDisplayAnswerSeconds, or a Wayland compositor's
   // socket at WAYLAND_DISPLAY. The X server's connection is held until the next GuiRuntime has
   // the toolkit's own: a server whose last client leaves resets, and would turn the toolkit away.
+  // The question is asked by a child process, which it leaves running while it holds that
+  // connection; nothing of what the server answers is written.
   static bool hasDisplay();
   // A server that takes the connection and never answers would hold the program for ever.
   static constexpr int kDisplayAnswerSeconds = 5;
