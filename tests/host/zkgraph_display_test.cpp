@@ -107,6 +107,24 @@ TEST(ZkgraphDisplay, APlatformTheToolkitLacksIsOneLineAndStatus4)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
 }
 
+// A server that answers the display question and turns the toolkit away with a reason of its
+// own words: the host's one line, none of the server's words, and the status of a window that
+// was not shown.
+TEST(ZkgraphDisplay, AServerThatTurnsTheToolkitAwayIsOneLineAndStatus4)
+{
+    zkRefusingXServer const server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
+    ASSERT_TRUE(server.listening());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::string const picture = folder.path().toStdString() + "/prefs.png";
+    HostRun const run = showPreferences(picture, QString::fromStdString(server.display()), "");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, kExitErrorCode);
+    EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
 // On a fresh X server that nobody else holds, slow to answer beside busy processes, the window
 // opens on it every time.
 TEST(ZkgraphDisplay, OnAFreshDisplayThePreferencesWindowOpensEveryTime)

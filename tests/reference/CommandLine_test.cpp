@@ -336,6 +336,37 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
   }
 }
 
+// A server that answers the display question and turns the toolkit's own connection away with
+// a reason of its own: the X library writes that reason to the error stream as it reads it,
+// and the program's one line is all that is said.
+TEST(BrowserCommandLine, AServerThatTurnsTheToolkitAwayIsOneLineAndNoneOfItsWords) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+    environment.remove(variable);
+  const struct {
+    const char* program;
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {en, {"--screenshot", "@/s.png"}, "zkReference: there is no display to open the window on\n"},
+      {de, {}, "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n"},
+  };
+  for (const auto& c : cases) {
+    const zkRefusingXServer server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
+    ASSERT_TRUE(server.listening());
+    environment.insert("DISPLAY", QString::fromStdString(server.display()));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList arguments = c.arguments;
+    for (QString& word : arguments) word.replace("@", folder.path());
+    const ProgramRun run = runProgram(c.program, arguments, folder.path(), environment);
+    ASSERT_TRUE(run.finished) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program;
+    EXPECT_EQ(run.err, c.message) << c.program;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << c.program;
+  }
+}
+
 // The toolkit's messages of its start wait until it has started, and are written then.
 TEST(BrowserCommandLine, TheToolkitsMessagesOfItsStartAreWrittenOnceItHasStarted) {
   QTemporaryDir folder;

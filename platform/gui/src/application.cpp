@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -217,10 +218,57 @@ struct StartMessage {
 };
 std::mutex gStartMutex;
 bool gStarting = false;
+// The error stream while the toolkit starts is a file of its own: the X library writes a
+// refusing server's reason, the server's own bytes, straight to the stream.
+int gRealErrorStream = -1;
+int gStartErrors = -1;
 std::vector<StartMessage> gStartMessages;
 std::string gNoScreenLine;
 int gNoScreenStatus = 1;
 QtMessageHandler gToolkitHandler = nullptr;
+
+void divertErrorStream() {
+  std::fflush(stderr);
+  gStartErrors = ::memfd_create("start-errors", MFD_CLOEXEC);
+  gRealErrorStream = gStartErrors < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (gRealErrorStream < 0 || ::dup2(gStartErrors, STDERR_FILENO) < 0) {
+    if (gRealErrorStream >= 0) ::close(gRealErrorStream);
+    if (gStartErrors >= 0) ::close(gStartErrors);
+    gRealErrorStream = gStartErrors = -1;
+  }
+}
+
+// What was written meanwhile follows where `pass` says so, with its control characters but
+// tab and line ends as \xHH, as outside text is shown.
+void restoreErrorStream(bool pass) {
+  if (gRealErrorStream < 0) return;
+  std::fflush(stderr);
+  ::dup2(gRealErrorStream, STDERR_FILENO);
+  ::close(gRealErrorStream);
+  gRealErrorStream = -1;
+  std::string written;
+  char chunk[4096];
+  ssize_t got = 0;
+  ::lseek(gStartErrors, 0, SEEK_SET);
+  while (pass && ((got = ::read(gStartErrors, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)))
+    for (ssize_t i = 0; i < got; ++i) {
+      const unsigned char c = static_cast<unsigned char>(chunk[i]);
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+        static const char kDigits[] = "0123456789abcdef";
+        written += {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
+      } else {
+        written += char(c);
+      }
+    }
+  ::close(gStartErrors);
+  gStartErrors = -1;
+  for (std::size_t at = 0; at < written.size();) {
+    const ssize_t put = ::write(STDERR_FILENO, written.data() + at, written.size() - at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    at += std::size_t(put);
+  }
+}
 
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   std::unique_lock<std::mutex> lock(gStartMutex);
@@ -230,6 +278,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     return;
   }
   if (type == QtFatalMsg) {
+    restoreErrorStream(false);
     std::fprintf(stderr, "%s\n", gNoScreenLine.c_str());
     std::fflush(stderr);
     std::_Exit(gNoScreenStatus);
@@ -244,6 +293,7 @@ void passStartMessages() {
     std::lock_guard<std::mutex> lock(gStartMutex);
     gStarting = false;
     held.swap(gStartMessages);
+    restoreErrorStream(true);
   }
   qInstallMessageHandler(gToolkitHandler);
   for (const StartMessage& message : held)
@@ -257,6 +307,7 @@ QApplication* startToolkit(int& argc, char** argv, const std::string& noScreenLi
   gNoScreenStatus = noScreenStatus;
   gStarting = true;
   gToolkitHandler = qInstallMessageHandler(holdStartMessage);
+  divertErrorStream();
   auto* application = new GuardedApplication(argc, argv);
   passStartMessages();
   return application;

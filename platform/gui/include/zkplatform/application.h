@@ -24,7 +24,9 @@ public:
   // hasDisplay, or QT_QPA_PLATFORM names a platform it does not have), it would end the process
   // with its own words; with a noScreenLine the runtime writes that line alone to the error
   // stream instead and ends the process with noScreenStatus. The toolkit's other messages of
-  // its start are written once it has started, as they would have been.
+  // its start are written once it has started, as they would have been, and so is what the
+  // libraries wrote to the error stream meanwhile, with its control characters as \xHH: the X
+  // library writes there the words of a server that turns the toolkit away.
   GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "", int noScreenStatus = 1);
   ~GuiRuntime();
   GuiRuntime(const GuiRuntime&) = delete;
