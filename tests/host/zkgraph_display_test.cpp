@@ -4,6 +4,7 @@
 // abort.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -123,6 +124,34 @@ TEST(ZkgraphDisplay, AServerThatTurnsTheToolkitAwayIsOneLineAndStatus4)
     EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
+// A picture of the window that cannot be written is said with the system's reason and the
+// status of a window that was not shown, on a screen and off one alike: it was reported as
+// saved, with status 0 and no file.
+TEST(ZkgraphDisplay, APreferencesPictureThatCannotBeWrittenIsSaidWithItsReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.png"));
+    std::string const base = folder.path().toStdString();
+    struct {
+        std::string picture;
+        char const* reason;
+    } const cases[] = {
+        {base + "/missing/prefs.png", "No such file or directory"},
+        {base + "/taken.png", "Is a directory"},
+    };
+    for (auto const& c : cases) {
+        HostRun const run = showPreferences(c.picture, "", "offscreen");
+        ASSERT_TRUE(run.finished) << c.picture;
+        EXPECT_EQ(run.status, kExitErrorCode) << c.picture;
+        EXPECT_EQ(run.out, "") << c.picture;
+        EXPECT_NE(run.err.find("zkgraph: the preferences window could not be saved to " + c.picture + " (" + c.reason +
+                               ")\n"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // On a fresh X server that nobody else holds, slow to answer beside busy processes, the window
