@@ -185,6 +185,8 @@ int HostRegistry::showPreferences(std::string const& picturePath, bool& shown)
 {
     mPrefsPicture = picturePath;
     mPrefsShown = false;
+    mPrefsWindowStatus = 0;
+    mPrefsSystemError = 0;
     mBlock.result = 0;
     if (mEntry)
         send(zkplatform::kCallPreferences);
@@ -197,12 +199,13 @@ int HostRegistry::preferences(void* context, char const* name, int width, int he
 {
     auto* self = static_cast<HostRegistry*>(context);
     self->mPrefsShown = true;
-    using ShowWindow = int (*)(char const*, int, int, int (*)(void*, uint8_t*, int), void*, char const*);
+    using ShowWindow = int (*)(char const*, int, int, int (*)(void*, uint8_t*, int), void*, char const*, int*);
     if (!self->mWindows && !self->mWindowsModule.empty())
         self->mWindows = dlopen(self->mWindowsModule.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (self->mWindows) {
         if (auto show = reinterpret_cast<ShowWindow>(dlsym(self->mWindows, "zkgraphShowModalWindow")))
-            return show(name, width, height, draw, user, self->mPrefsPicture.c_str());
+            return self->mPrefsWindowStatus =
+                       show(name, width, height, draw, user, self->mPrefsPicture.c_str(), &self->mPrefsSystemError);
     }
     if (self->mPrefsPicture.empty() || width <= 0 || height <= 0 || !draw)
         return 0;
@@ -213,6 +216,6 @@ int HostRegistry::preferences(void* context, char const* name, int width, int he
     window.pixels.assign(std::size_t(width) * std::size_t(height) * 4, 255);
     int const status = draw(user, window.pixels.data(), int(window.rowBytes()));
     if (status != 0)
-        return status;
-    return zkplatform::encodeImageFile(window, zkplatform::kTypePNG, self->mPrefsPicture);
+        return self->mPrefsWindowStatus = status;
+    return self->mPrefsWindowStatus = zkplatform::encodeImageFile(window, zkplatform::kTypePNG, self->mPrefsPicture);
 }

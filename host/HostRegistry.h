@@ -49,6 +49,11 @@ public:
     // cannot be loaded). Answers the status of showing it (0: shown) and, in `shown`, whether
     // the plug-in showed one.
     int showPreferences(std::string const& picturePath, bool& shown);
+    // What showing the plug-in's window last answered, which the plug-in does not pass on: 0
+    // when it was shown (and its picture saved), and the system's error of a picture that
+    // could not be written (0 for none).
+    int preferencesWindowStatus() const { return mPrefsWindowStatus; }
+    int preferencesSystemError() const { return mPrefsSystemError; }
     // The shutdown call, then unloading. Afterwards warnings() says whether functions stayed.
     void shutdown();
 
@@ -89,6 +94,8 @@ private:
     std::string mWindowsModule;
     void* mWindows = nullptr;
     bool mPrefsShown = false;
+    int mPrefsWindowStatus = 0;
+    int mPrefsSystemError = 0;
     std::vector<Function> mFunctions;
     std::vector<std::string> mWarnings;
 };

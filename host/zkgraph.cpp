@@ -1,6 +1,7 @@
 #include "zkgraph.h"
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -308,6 +309,12 @@ int showPreferences(HostRegistry& registry, HostOptions const& options, std::ost
     int const shownStatus = registry.showPreferences(options.prefsPicture, shown);
     if (!shown || shownStatus != 0) {
         err << "zkgraph: the preferences window was not shown (status " << shownStatus << ")\n";
+        return kExitErrorCode;
+    }
+    if (registry.preferencesWindowStatus() != 0) {
+        int const error = registry.preferencesSystemError();
+        err << "zkgraph: the preferences window could not be saved to " << options.prefsPicture
+            << (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()) << "\n";
         return kExitErrorCode;
     }
     out << "preferences " << options.prefsPicture << "\n";

@@ -33,11 +33,13 @@ public:
 // Shows the window `name` of width x height pixels, its content drawn by `draw` over white.
 // With a picture path the window is saved as a PNG picture once it is on its screen and
 // closed (no screen needed); otherwise it waits for a click. Answers 0 when shown, else the
-// drawing's status or -1.
+// drawing's status or -1, with the system's error of a picture that could not be written in
+// `systemError` (0 for none).
 extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
     char const* name, int width, int height, int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user,
-    char const* picturePath)
+    char const* picturePath, int* systemError)
 {
+    *systemError = 0;
     bool const toPicture = picturePath && *picturePath;
     if (!QApplication::instance()) {
         if (!zkplatform::GuiRuntime::hasDisplay()) {
@@ -67,7 +69,8 @@ extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
     window.setBackdrop(content.get());
     window.show();
     if (toPicture) {
-        bool const saved = window.saveScreenshot(picturePath);
+        bool const saved =
+            window.saveScreenshot(picturePath, zkplatform::Window::kScreenshotTimeoutMs, *systemError);
         window.close();
         return saved ? 0 : -1;
     }

@@ -1,10 +1,14 @@
 #include "SystemReason.h"
 
 #include <langinfo.h>
+#include <libintl.h>
 #include <locale.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,10 +50,60 @@ locale_t englishMessages() {
   return plain;
 }
 
+// The C library's German words as its message catalogue holds them. Its own translation of a
+// message takes the languages of LANGUAGE before the locale it is given, and an English system
+// names English there: the German edition would give English reasons, or French ones. Empty
+// where the catalogue is not there or not one of UTF-8.
+class GermanCatalogue {
+public:
+  GermanCatalogue() {
+    const char* folder = bindtextdomain("libc", nullptr);
+    std::ifstream file(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo", std::ios::binary);
+    mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const uint32_t magic = word(0);
+    mSwapped = magic == 0xde120495u;
+    if (!mSwapped && magic != 0x950412deu) mBytes.clear();
+    if (lookUp("").find("charset=UTF-8") == std::string::npos) mBytes.clear();
+  }
+
+  // The translation of the English message, empty for none.
+  std::string lookUp(const std::string& english) const {
+    const uint32_t count = word(8), originals = word(12), translations = word(16);
+    if (mBytes.size() < 28 || count > mBytes.size() / 16) return {};  // each string takes 8 bytes of both tables
+    for (uint32_t i = 0; i < count; ++i)
+      if (entry(originals, i) == english) return entry(translations, i);
+    return {};
+  }
+
+private:
+  uint32_t word(std::size_t at) const {
+    if (at > mBytes.size() || mBytes.size() - at < 4) return 0;
+    uint32_t value;
+    std::memcpy(&value, mBytes.data() + at, 4);
+    return mSwapped ? __builtin_bswap32(value) : value;
+  }
+  // The table's i-th string: its length, then where it starts.
+  std::string entry(uint32_t table, uint32_t i) const {
+    const std::size_t at = std::size_t(table) + std::size_t(i) * 8;
+    const uint32_t length = word(at), start = word(at + 4);
+    if (at + 8 > mBytes.size() || start > mBytes.size() || mBytes.size() - start < length) return {};
+    return mBytes.substr(start, length);
+  }
+
+  std::string mBytes;
+  bool mSwapped = false;
+};
+
 }  // namespace
 
 std::string systemReason(int error) {
   locale_t messages = currentEdition() == Edition::German ? germanMessages() : locale_t(nullptr);
+  if (messages) {
+    static const GermanCatalogue catalogue;
+    const std::string english = englishMessages() ? strerror_l(error, englishMessages()) : std::strerror(error);
+    const std::string german = catalogue.lookUp(english);
+    if (!german.empty()) return german;
+  }
   if (!messages) messages = englishMessages();
   return messages ? strerror_l(error, messages) : std::strerror(error);
 }

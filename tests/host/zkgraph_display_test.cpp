@@ -4,6 +4,7 @@
 // abort.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -70,18 +71,25 @@ void expectShown(HostRun const& run, std::string const& picture, std::string con
 }
 
 // Without a display, or with one where no X server answers (none there, or one that takes the
-// connection and never answers), the window is drawn off screen into its picture.
+// connection and never answers, or one that turns the host away with a reason of its own, which
+// is not written), the window is drawn off screen into its picture.
 TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScreen)
 {
     zkSilentXServer const silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
     ASSERT_TRUE(silentLocal.listening());
     ASSERT_TRUE(silentTcp.listening());
-    for (std::string const& display :
-         {std::string(), std::string(":32765"), silentLocal.display(), silentTcp.display()}) {
+    zkRefusingXServer const failing(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed),
+        authenticating(zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate);
+    ASSERT_TRUE(failing.listening());
+    ASSERT_TRUE(authenticating.listening());
+    for (std::string const& display : {std::string(), std::string(":32765"), silentLocal.display(),
+                                       silentTcp.display(), failing.display(), authenticating.display()}) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         std::string const picture = folder.path().toStdString() + "/prefs.png";
-        expectShown(showPreferences(picture, QString::fromStdString(display), ""), picture, "DISPLAY=" + display);
+        HostRun const run = showPreferences(picture, QString::fromStdString(display), "");
+        expectShown(run, picture, "DISPLAY=" + display);
+        EXPECT_EQ(run.err.find("no clients of yours"), std::string::npos) << "DISPLAY=" << display;
     }
 }
 
@@ -98,6 +106,52 @@ TEST(ZkgraphDisplay, APlatformTheToolkitLacksIsOneLineAndStatus4)
     EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
+// A server that answers the display question and turns the toolkit away with a reason of its
+// own words: the host's one line, none of the server's words, and the status of a window that
+// was not shown.
+TEST(ZkgraphDisplay, AServerThatTurnsTheToolkitAwayIsOneLineAndStatus4)
+{
+    zkRefusingXServer const server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
+    ASSERT_TRUE(server.listening());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::string const picture = folder.path().toStdString() + "/prefs.png";
+    HostRun const run = showPreferences(picture, QString::fromStdString(server.display()), "");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, kExitErrorCode);
+    EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+}
+
+// A picture of the window that cannot be written is said with the system's reason and the
+// status of a window that was not shown, on a screen and off one alike: it was reported as
+// saved, with status 0 and no file.
+TEST(ZkgraphDisplay, APreferencesPictureThatCannotBeWrittenIsSaidWithItsReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.png"));
+    std::string const base = folder.path().toStdString();
+    struct {
+        std::string picture;
+        char const* reason;
+    } const cases[] = {
+        {base + "/missing/prefs.png", "No such file or directory"},
+        {base + "/taken.png", "Is a directory"},
+    };
+    for (auto const& c : cases) {
+        HostRun const run = showPreferences(c.picture, "", "offscreen");
+        ASSERT_TRUE(run.finished) << c.picture;
+        EXPECT_EQ(run.status, kExitErrorCode) << c.picture;
+        EXPECT_EQ(run.out, "") << c.picture;
+        EXPECT_NE(run.err.find("zkgraph: the preferences window could not be saved to " + c.picture + " (" + c.reason +
+                               ")\n"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // On a fresh X server that nobody else holds, slow to answer beside busy processes, the window

@@ -274,7 +274,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 // Without a display to open the window on, the browser says so in one line of the edition's
 // language and ends with status 1, before the toolkit starts: with no display named, with one
 // named where no X server answers, and with one whose server takes the connection and never
-// answers (within the display question's bound, which the test's 30 seconds leave room for).
+// answers (within the display question's bound, which the test's 30 seconds leave room for),
+// and with one that turns the program away with a reason of its own, which is not written.
 // A platform that the toolkit does not have, named in QT_QPA_PLATFORM, is no display either:
 // the toolkit's own start is the question there.
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
@@ -282,6 +283,10 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
   const zkSilentXServer silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
   ASSERT_TRUE(silentLocal.listening());
   ASSERT_TRUE(silentTcp.listening());
+  const zkRefusingXServer failing(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed),
+      authenticating(zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate);
+  ASSERT_TRUE(failing.listening());
+  ASSERT_TRUE(authenticating.listening());
   QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
     none.remove(variable);
@@ -291,7 +296,8 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     return environment;
   };
   const QProcessEnvironment nobody = named(":32765"), local = named(silentLocal.display()),
-                            tcp = named(silentTcp.display());
+                            tcp = named(silentTcp.display()), refused = named(failing.display()),
+                            unauthenticated = named(authenticating.display());
   QProcessEnvironment unknown = none, unknownAfterX = nobody;
   unknown.insert("QT_QPA_PLATFORM", "nosuchplatform");
   unknownAfterX.insert("QT_QPA_PLATFORM", "xcb;nosuchplatform");
@@ -310,6 +316,8 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
       {en, {}, &tcp, english},                             {de, {"--screenshot", "@/s.png"}, &tcp, german},
       {en, {"--screenshot", "@/s.png"}, &unknown, english}, {de, {}, &unknown, german},
       {en, {}, &unknownAfterX, english},
+      {en, {"--screenshot", "@/s.png"}, &refused, english}, {de, {}, &refused, german},
+      {en, {}, &unauthenticated, english},                  {de, {"--screenshot", "@/s.png"}, &unauthenticated, german},
   };
   for (const auto& c : cases) {
     QTemporaryDir folder;
@@ -325,6 +333,37 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     EXPECT_EQ(run.err, c.message) << name;
     EXPECT_EQ(run.out, "") << name;
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << name;
+  }
+}
+
+// A server that answers the display question and turns the toolkit's own connection away with
+// a reason of its own: the X library writes that reason to the error stream as it reads it,
+// and the program's one line is all that is said.
+TEST(BrowserCommandLine, AServerThatTurnsTheToolkitAwayIsOneLineAndNoneOfItsWords) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+    environment.remove(variable);
+  const struct {
+    const char* program;
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {en, {"--screenshot", "@/s.png"}, "zkReference: there is no display to open the window on\n"},
+      {de, {}, "zkReferenz: es gibt keinen Bildschirm, auf dem sich das Fenster \u00f6ffnen kann\n"},
+  };
+  for (const auto& c : cases) {
+    const zkRefusingXServer server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
+    ASSERT_TRUE(server.listening());
+    environment.insert("DISPLAY", QString::fromStdString(server.display()));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList arguments = c.arguments;
+    for (QString& word : arguments) word.replace("@", folder.path());
+    const ProgramRun run = runProgram(c.program, arguments, folder.path(), environment);
+    ASSERT_TRUE(run.finished) << c.program;
+    EXPECT_EQ(run.status, 1) << c.program;
+    EXPECT_EQ(run.err, c.message) << c.program;
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << c.program;
   }
 }
 

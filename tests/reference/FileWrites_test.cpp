@@ -255,17 +255,24 @@ TEST(BrowserFileWrites, OnAFullDiskEachSaysWhyAndLeavesTheOlderFileAsItWas) {
 
 // The reason is in the edition's language, not the user's: the English edition in a German
 // locale gives the system's English (the screenshot's toolkit used to take the user's locale
-// for its own), the German edition in any locale the system's German.
+// for its own), the German edition in any locale the system's German, also where LANGUAGE
+// names other languages first (an English system's "en_US:en" gave English reasons, "fr"
+// French ones).
 TEST(BrowserFileWrites, TheReasonIsInTheEditionsLanguageWhateverTheUsersLocale) {
   if (!privateLocales().german)
     GTEST_SKIP() << "no German locale could be made with localedef (the system's locale sources are missing)";
+  const struct {
+    const char* variable;
+    const char* value;
+  } users[] = {{"LANG", "de_DE.UTF-8"}, {"LANG", "C.UTF-8"},     {"", ""},
+               {"LANGUAGE", "en_US:en"}, {"LANGUAGE", "fr:de"}, {"LANGUAGE", "de"}};
   for (const char* program : {en, de}) {
-    for (const char* language : {"de_DE.UTF-8", "C.UTF-8", ""}) {
-      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " LANG=" + language);
+    for (const auto& user : users) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " " + user.variable + "=" + user.value);
       QTemporaryDir folder;
       ASSERT_TRUE(folder.isValid());
       ProgramStart start = startIn(folder.path());
-      if (*language) start.environment.insert("LANG", language);
+      if (*user.variable) start.environment.insert(user.variable, user.value);
       const QString shot = folder.filePath("missing/shot.png");
       const ProgramRun run = runProgramAs(program, {"--screenshot", shot}, start);
       ASSERT_TRUE(run.finished);

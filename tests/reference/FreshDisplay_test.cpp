@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 #include "VirtualDisplay.h"
 
 namespace {
@@ -21,7 +23,7 @@ struct Outcome {
 // The program on the display, on a processor of its own; one still running after `seconds` is
 // ended and says so.
 Outcome runOn(const VirtualDisplay& display, int processor, const char* program, const QStringList& arguments,
-              int seconds) {
+              int seconds, bool streamsClosed = false) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("QT_QPA_PLATFORM");
@@ -32,7 +34,13 @@ Outcome runOn(const VirtualDisplay& display, int processor, const char* program,
   if (environment.contains("ASAN_OPTIONS"))
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
   process.setProcessEnvironment(environment);
-  process.setChildProcessModifier([processor] { runOnProcessor(processor); });
+  process.setChildProcessModifier([processor, streamsClosed] {
+    runOnProcessor(processor);
+    if (streamsClosed) {
+      ::close(STDIN_FILENO);
+      ::close(STDOUT_FILENO);
+    }
+  });
   process.start(program, arguments);
   Outcome outcome;
   if (!process.waitForFinished(seconds * 1000)) {
@@ -71,6 +79,22 @@ TEST(BrowserOnAFreshDisplay, EveryScreenshotIsSavedAndEveryWindowStaysOpen) {
       EXPECT_TRUE(outcome.running) << edition << " window " << run << " ended with status " << outcome.status << ": "
                                    << outcome.err;
     }
+  }
+}
+
+// A program started with its input and output closed, as a service or a script may start it,
+// finds the display: the channel to the process that asks the display question may be given
+// the number of a closed stream, which that process points elsewhere.
+TEST(BrowserOnAFreshDisplay, AProgramStartedWithItsStreamsClosedFindsTheDisplay) {
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.started()) << "no virtual display: scripts/install-deps test installs xvfb";
+  for (const char* program : {ZK_REFERENCE_EXECUTABLE, ZK_REFERENZ_EXECUTABLE}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString shot = folder.path() + "/s.png";
+    const Outcome outcome = runOn(display, -1, program, {"--screenshot", shot}, 60, true);
+    EXPECT_EQ(outcome.status, 0) << program << ": " << outcome.err;
+    EXPECT_TRUE(QFileInfo(shot).isFile()) << program;
   }
 }
 

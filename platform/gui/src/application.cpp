@@ -9,17 +9,24 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QTranslator>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "zkplatform/menubar.h"
@@ -111,59 +118,92 @@ void setAutomaticState(MenuItem& item, const Application& app) {
   }
 }
 
-// The connection that answered, held until the toolkit has its own: an X server whose last
-// client leaves resets, and turns away a connection that is being set up in that moment.
-xcb_connection_t* gHeldConnection = nullptr;
+// The question is asked in a child process of its own. The X library writes a refusing
+// server's reason, the server's own bytes, straight to the error stream, and a server that
+// never answers holds the asking call for ever: the child's error stream leads nowhere, and a
+// child that has not answered in time is ended, with nothing of the question left behind.
+// The child that got an answer holds its connection until the toolkit has its own: an X server
+// whose last client leaves resets, and turns away a connection that is being set up in that
+// moment.
+struct HeldConnection {
+  pid_t child = -1;
+  int channel = -1;  // closed: the child lets its connection go and ends
+};
+HeldConnection gHeld;
 
 // A connection being set up when another program's last one leaves is turned away by the
 // reset; asked again, the server answers once it has reset.
 constexpr int kXServerAsks = 2;
 
-// What the asking thread and the waiting one share; the asking thread may outlive the wait.
-struct XQuestion {
-  std::mutex mutex;
-  std::condition_variable answered;
-  xcb_connection_t* connection = nullptr;
-  bool done = false;
-  bool abandoned = false;
-};
+constexpr char kAnswered = 'y';
 
-xcb_connection_t* askXServer() {
+void endChild(pid_t child) {
+  ::kill(child, SIGKILL);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// In the child: only what it needs of the parent's files, so that it keeps none of them open.
+// The channel moves above the three streams first: a program started with one of them closed
+// may have got the channel in its place.
+[[noreturn]] void askInChild(int channel) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  const int kept = ::fcntl(channel, F_DUPFD, 3);
+  const int nowhere = ::open("/dev/null", O_RDWR);
+  for (int stream = 0; stream <= 2; ++stream) ::dup2(nowhere, stream);
+  if (kept < 0 || ::dup2(kept, 3) < 0) ::_exit(1);
+  ::close_range(4, ~0U, 0);
   for (int ask = 0; ask < kXServerAsks; ++ask) {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) == 0) return connection;
+    if (xcb_connection_has_error(connection) == 0) {
+      if (::write(3, &kAnswered, 1) == 1) {
+        char ignored;
+        while (::read(3, &ignored, 1) < 0 && errno == EINTR) {
+        }
+      }
+      xcb_disconnect(connection);
+      ::_exit(0);
+    }
     xcb_disconnect(connection);
   }
-  return nullptr;
+  ::_exit(1);
 }
 
 bool xServerAnswers() {
-  if (gHeldConnection) return true;
-  auto question = std::make_shared<XQuestion>();
-  std::thread([question] {
-    xcb_connection_t* const connection = askXServer();
-    std::lock_guard<std::mutex> lock(question->mutex);
-    if (question->abandoned) {
-      if (connection) xcb_disconnect(connection);
-      return;
-    }
-    question->connection = connection;
-    question->done = true;
-    question->answered.notify_one();
-  }).detach();
-  const std::chrono::seconds answerTime(GuiRuntime::kDisplayAnswerSeconds);
-  std::unique_lock<std::mutex> lock(question->mutex);
-  if (!question->answered.wait_for(lock, answerTime, [&] { return question->done; })) {
-    question->abandoned = true;
+  if (gHeld.child > 0) return true;
+  int channel[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) askInChild(channel[1]);
+  ::close(channel[1]);
+  if (child < 0) {
+    ::close(channel[0]);
     return false;
   }
-  gHeldConnection = question->connection;
-  return gHeldConnection != nullptr;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GuiRuntime::kDisplayAnswerSeconds);
+  char answer = 0;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{channel[0], POLLIN, 0};
+    const int ready = left.count() > 0 ? ::poll(&waiting, 1, int(left.count())) : 0;
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready > 0 && ::read(channel[0], &answer, 1) < 0 && errno == EINTR) continue;
+    break;
+  }
+  if (answer != kAnswered) {
+    ::close(channel[0]);
+    endChild(child);
+    return false;
+  }
+  gHeld = {child, channel[0]};
+  return true;
 }
 
 void releaseHeldConnection() {
-  if (gHeldConnection) xcb_disconnect(gHeldConnection);
-  gHeldConnection = nullptr;
+  if (gHeld.child <= 0) return;
+  ::close(gHeld.channel);
+  endChild(gHeld.child);
+  gHeld = {};
 }
 
 // While the toolkit starts, its messages wait: where it finds no screen after all, it would end
@@ -178,10 +218,57 @@ struct StartMessage {
 };
 std::mutex gStartMutex;
 bool gStarting = false;
+// The error stream while the toolkit starts is a file of its own: the X library writes a
+// refusing server's reason, the server's own bytes, straight to the stream.
+int gRealErrorStream = -1;
+int gStartErrors = -1;
 std::vector<StartMessage> gStartMessages;
 std::string gNoScreenLine;
 int gNoScreenStatus = 1;
 QtMessageHandler gToolkitHandler = nullptr;
+
+void divertErrorStream() {
+  std::fflush(stderr);
+  gStartErrors = ::memfd_create("start-errors", MFD_CLOEXEC);
+  gRealErrorStream = gStartErrors < 0 ? -1 : ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (gRealErrorStream < 0 || ::dup2(gStartErrors, STDERR_FILENO) < 0) {
+    if (gRealErrorStream >= 0) ::close(gRealErrorStream);
+    if (gStartErrors >= 0) ::close(gStartErrors);
+    gRealErrorStream = gStartErrors = -1;
+  }
+}
+
+// What was written meanwhile follows where `pass` says so, with its control characters but
+// tab and line ends as \xHH, as outside text is shown.
+void restoreErrorStream(bool pass) {
+  if (gRealErrorStream < 0) return;
+  std::fflush(stderr);
+  ::dup2(gRealErrorStream, STDERR_FILENO);
+  ::close(gRealErrorStream);
+  gRealErrorStream = -1;
+  std::string written;
+  char chunk[4096];
+  ssize_t got = 0;
+  ::lseek(gStartErrors, 0, SEEK_SET);
+  while (pass && ((got = ::read(gStartErrors, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)))
+    for (ssize_t i = 0; i < got; ++i) {
+      const unsigned char c = static_cast<unsigned char>(chunk[i]);
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
+        static const char kDigits[] = "0123456789abcdef";
+        written += {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
+      } else {
+        written += char(c);
+      }
+    }
+  ::close(gStartErrors);
+  gStartErrors = -1;
+  for (std::size_t at = 0; at < written.size();) {
+    const ssize_t put = ::write(STDERR_FILENO, written.data() + at, written.size() - at);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) break;
+    at += std::size_t(put);
+  }
+}
 
 void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   std::unique_lock<std::mutex> lock(gStartMutex);
@@ -191,6 +278,7 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     return;
   }
   if (type == QtFatalMsg) {
+    restoreErrorStream(false);
     std::fprintf(stderr, "%s\n", gNoScreenLine.c_str());
     std::fflush(stderr);
     std::_Exit(gNoScreenStatus);
@@ -205,6 +293,7 @@ void passStartMessages() {
     std::lock_guard<std::mutex> lock(gStartMutex);
     gStarting = false;
     held.swap(gStartMessages);
+    restoreErrorStream(true);
   }
   qInstallMessageHandler(gToolkitHandler);
   for (const StartMessage& message : held)
@@ -218,6 +307,7 @@ QApplication* startToolkit(int& argc, char** argv, const std::string& noScreenLi
   gNoScreenStatus = noScreenStatus;
   gStarting = true;
   gToolkitHandler = qInstallMessageHandler(holdStartMessage);
+  divertErrorStream();
   auto* application = new GuardedApplication(argc, argv);
   passStartMessages();
   return application;

@@ -24,7 +24,9 @@ public:
   // hasDisplay, or QT_QPA_PLATFORM names a platform it does not have), it would end the process
   // with its own words; with a noScreenLine the runtime writes that line alone to the error
   // stream instead and ends the process with noScreenStatus. The toolkit's other messages of
-  // its start are written once it has started, as they would have been.
+  // its start are written once it has started, as they would have been, and so is what the
+  // libraries wrote to the error stream meanwhile, with its control characters as \xHH: the X
+  // library writes there the words of a server that turns the toolkit away.
   GuiRuntime(int& argc, char** argv, const std::string& noScreenLine = "", int noScreenStatus = 1);
   ~GuiRuntime();
   GuiRuntime(const GuiRuntime&) = delete;
@@ -38,6 +40,8 @@ public:
   // connection at DISPLAY and answers within kDisplayAnswerSeconds, or a Wayland compositor's
   // socket at WAYLAND_DISPLAY. The X server's connection is held until the next GuiRuntime has
   // the toolkit's own: a server whose last client leaves resets, and would turn the toolkit away.
+  // The question is asked by a child process, which it leaves running while it holds that
+  // connection; nothing of what the server answers is written.
   static bool hasDisplay();
   // A server that takes the connection and never answers would hold the program for ever.
   static constexpr int kDisplayAnswerSeconds = 5;
