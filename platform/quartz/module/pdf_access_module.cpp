@@ -88,11 +88,22 @@ bool glyphDrawsOnlyPaths(std::vector<std::uint8_t> const& glyph, QPDFObjectHandl
   }
 }
 
+// The bytes that the renderer's image of the image XObject `image` (a stream's dictionary)
+// takes once decoded: four a pixel at most, whatever its colours.
+double decodedImageBytes(QPDFObjectHandle image) {
+  auto const side = [&](char const* key) {
+    QPDFObjectHandle v = image.getKey(key);
+    return v.isInteger() ? std::max(0.0, static_cast<double>(v.getIntValue())) : 0.0;
+  };
+  return side("/Width") * side("/Height") * 4.0;
+}
+
 // Whether the page the worker answered holds only Type 3 fonts whose glyphs draw paths and
 // images. The worker refuses every other Type 3 font and cairo writes none, but the host still
 // trusts nothing of the answer it has not checked: a worker that answered otherwise (one that a
-// picture took over) must not bring down the host through the renderer.
-bool type3GlyphsDrawOnlyPaths(std::uint8_t const* data, std::size_t size) {
+// picture took over) must not bring down the host through the renderer. *imageBytes is what its
+// image XObjects take decoded, which a recording of the page holds.
+bool type3GlyphsDrawOnlyPaths(std::uint8_t const* data, std::size_t size, double* imageBytes) {
   try {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
@@ -120,7 +131,10 @@ bool type3GlyphsDrawOnlyPaths(std::uint8_t const* data, std::size_t size) {
       while (!open.empty()) {
         QPDFObjectHandle h = open.back();
         open.pop_back();
-        if (h.isStream()) h = h.getDict();
+        if (h.isStream()) {
+          h = h.getDict();
+          if (h.getKey("/Subtype").isNameAndEquals("/Image")) *imageBytes += decodedImageBytes(h);
+        }
         if (h.isArray()) {
           for (QPDFObjectHandle const& item : h.aitems())
             if (!item.isIndirect()) open.push_back(item);
@@ -142,7 +156,9 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
     *document = nullptr;
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
-    if (!type3GlyphsDrawOnlyPaths(data, size)) return 0;
+    double imageBytes = 0;
+    if (!type3GlyphsDrawOnlyPaths(data, size, &imageBytes)) return 0;
+    facts->imageBytes = imageBytes;
     bool locked = false;
     PopplerDocument* doc = popplerDocumentOf(data, size, false, locked);
     if (doc == nullptr) return 0;

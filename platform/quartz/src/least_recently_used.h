@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace zkplatform {
 
@@ -27,19 +28,46 @@ class LeastRecentlyUsed {
   // giving up the least recently used past the bound.
   void keep(Key const& key, Value const& value, std::size_t bytes) {
     if (bytes > mMostBytes) return;
+    std::vector<Value> given;  // let go of after the lock: a value may free much
     std::lock_guard<std::mutex> const lock(mMutex);
     if (mIndex.count(key) != 0) return;
     mOrder.push_front(Kept{key, value, bytes});
     mIndex.emplace(key, mOrder.begin());
     mBytes += bytes;
+    giveUpPastTheBound(given);
+  }
+  // Weighs anew what is kept under key, when it is still `value` (a value grows once it is
+  // used): given up when it is now larger than the bound, and the least recently used past it.
+  void weigh(Key const& key, Value const& value, std::size_t bytes) {
+    std::vector<Value> given;
+    std::lock_guard<std::mutex> const lock(mMutex);
+    auto const at = mIndex.find(key);
+    if (at == mIndex.end() || !(at->second->value == value)) return;
+    mBytes = mBytes - at->second->bytes + bytes;
+    at->second->bytes = bytes;
+    if (bytes > mMostBytes) {
+      mBytes -= bytes;
+      given.push_back(std::move(at->second->value));
+      mOrder.erase(at->second);
+      mIndex.erase(at);
+    }
+    giveUpPastTheBound(given);
+  }
+  // The bytes of all that is kept.
+  std::size_t bytes() {
+    std::lock_guard<std::mutex> const lock(mMutex);
+    return mBytes;
+  }
+
+ private:
+  void giveUpPastTheBound(std::vector<Value>& given) {
     while (mBytes > mMostBytes) {
       mBytes -= mOrder.back().bytes;
+      given.push_back(std::move(mOrder.back().value));
       mIndex.erase(mOrder.back().key);
       mOrder.pop_back();
     }
   }
-
- private:
   struct Kept {
     Key key;
     Value value;

@@ -20,6 +20,9 @@ struct PdfAccessFacts {
   int printing = 1;
   int major = 0;
   int minor = 0;
+  // What the document's image XObjects take decoded (four bytes a pixel): what a recording of
+  // its page holds of them.
+  double imageBytes = 0;
 };
 
 // What renderPage answers.
@@ -28,7 +31,7 @@ constexpr int kPdfPageDamaged = 1;
 constexpr int kPdfPageNoMemory = 2;
 
 // Raise when a member changes meaning or moves; the loader refuses a module of another.
-constexpr int kPdfAccessVersion = 3;
+constexpr int kPdfAccessVersion = 4;
 
 struct PdfAccess {
   int version;

@@ -1,4 +1,5 @@
-// The worker's answers, least recently used given up first past kPdfAnswersKeptBytes.
+// The worker's answers, least recently used given up first past kPdfAnswersKeptBytes of what
+// their pages hold.
 #include "pdf_answers.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ std::atomic<PdfPictureDrawer> gDrawer{nullptr};
 PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::size_t size, int pageNumber) {
   PdfWorkerRun run;
   try {
-    if (readPdfAnswer(drawer(data, size, pageNumber), run.answer)) run.outcome = PdfWorkerOutcome::Answered;
+    if (readPdfAnswer(drawer(data, size, pageNumber), pageNumber, run.answer)) run.outcome = PdfWorkerOutcome::Answered;
   } catch (std::bad_alloc const&) {
     run.outcome = PdfWorkerOutcome::NoMemory;
   }
@@ -38,9 +39,10 @@ PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::siz
 
 void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
-PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer)
+PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest,
+                               int pageNumber)
     : mOutcome(outcome), mHeader(answer.header), mDrawn(std::move(answer.drawn)),
-      mKeptBytes(sizeof(PdfPageDrawing) + mDrawn.size()) {}
+      mKeptBytes(sizeof(PdfPageDrawing) + mDrawn.size()), mDigest(digest), mPageNumber(pageNumber) {}
 
 PdfPageDrawing::~PdfPageDrawing() {
   if (mRecording != nullptr) cairo_surface_destroy(mRecording);
@@ -59,6 +61,12 @@ int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recordi
     if (access->open(mDrawn.data(), mDrawn.size(), &document, &facts) == 0 || document == nullptr) return;
     mDocument.reset(document, access->close);
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
+    // The recording holds each image decoded, which a few bytes of the answer can make hundreds
+    // of megabytes: the kept answers weigh it, and give this page up when it alone passes their
+    // bound (its placements hold it while they draw).
+    double const images = std::min(facts.imageBytes, double(kPdfAnswersKeptBytes) * 2);
+    mKeptBytes += static_cast<std::size_t>(images);
+    keptAnswers().weigh(Key{mDigest, mPageNumber}, shared_from_this(), mKeptBytes);
     double box[4] = {};
     if (access->cropBox(document, 1, box) == 0) return;
     double const side = std::max(std::fabs(box[2] - box[0]), std::fabs(box[3] - box[1]));
@@ -89,10 +97,12 @@ std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::
   if (auto kept = keptAnswers().find(key)) return kept;
   PdfPictureDrawer const drawer = gDrawer;
   PdfWorkerRun run = drawer != nullptr ? drawnBy(drawer, data, size, pageNumber) : runPdfWorker(data, size, pageNumber);
-  auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer));
+  auto drawing = std::make_shared<PdfPageDrawing>(run.outcome, std::move(run.answer), digest, pageNumber);
   // Only what the worker answered is kept: a worker that failed may not fail again.
   if (run.outcome == PdfWorkerOutcome::Answered) keptAnswers().keep(key, drawing, drawing->keptBytes());
   return drawing;
 }
+
+std::size_t keptPdfAnswersBytes() { return keptAnswers().bytes(); }
 
 }  // namespace zkplatform

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,15 +21,17 @@
 namespace zkplatform {
 
 // One page of one picture as the worker answered it.
-class PdfPageDrawing {
+class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
  public:
-  PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer);
+  PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest, int pageNumber);
   ~PdfPageDrawing();
   PdfPageDrawing(PdfPageDrawing const&) = delete;
   PdfPageDrawing& operator=(PdfPageDrawing const&) = delete;
 
   PdfWorkerOutcome outcome() const { return mOutcome; }
   PdfAnswerHeader const& header() const { return mHeader; }
+  // What the host holds of it: the worker's PDF and, once recorded, the decoded images that
+  // the recording holds.
   std::size_t keptBytes() const { return mKeptBytes; }
   // The page read back from the worker's PDF and recorded, on the first call: a drawing
   // status (kDrawOK with *recording set, to be drawn from the box's top left, y down, at
@@ -40,7 +43,9 @@ class PdfPageDrawing {
   PdfWorkerOutcome mOutcome;
   PdfAnswerHeader mHeader;
   std::vector<std::uint8_t> mDrawn;  // given up once recorded
-  std::size_t mKeptBytes;
+  std::atomic<std::size_t> mKeptBytes;
+  Sha256Digest mDigest;
+  int mPageNumber;
   std::once_flag mRecorded;
   int mStatus = 0;
   std::shared_ptr<void> mDocument;  // holds the fonts the recording draws with
@@ -49,8 +54,13 @@ class PdfPageDrawing {
 };
 
 // Page `pageNumber` of the picture of these bytes (whose digest is `digest`): kept, or drawn by
-// the worker (or by the drawer that setPdfPictureDrawer chose) and kept.
+// the worker (or by the drawer that setPdfPictureDrawer chose) and kept, within
+// kPdfAnswersKeptBytes of what the kept pages hold (a page that holds more on its own is drawn
+// and not kept).
 std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,
                                                int pageNumber);
+
+// What the kept pages hold, in bytes.
+std::size_t keptPdfAnswersBytes();
 
 }  // namespace zkplatform

@@ -70,10 +70,10 @@ inline PdfAnswerHeader emptyPdfAnswer() {
   return h;
 }
 
-// True when `bytes` is a whole answer that makes sense: a known status, facts of 0 or 1, a
-// bounded page count and a finite box; for a drawn page a box that is not empty and exactly the
-// PDF it announces.
-inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfAnswer& answer) {
+// True when `bytes` is a whole answer for page `pageNumber` that makes sense: a known status,
+// facts of 0 or 1, a bounded page count and a finite box; a page that is there exactly when the
+// count says so; for a drawn page a box that is not empty and exactly the PDF it announces.
+inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, PdfAnswer& answer) {
   if (bytes.size() < sizeof(PdfAnswerHeader)) return false;
   PdfAnswerHeader h;
   std::memcpy(&h, bytes.data(), sizeof h);
@@ -92,6 +92,8 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, PdfAnswer& answer) 
   // The worker draws no page of an empty box (as the reader cannot place one).
   if (drawn && (h.cropBox[2] == h.cropBox[0] || h.cropBox[3] == h.cropBox[1])) return false;
   if (h.document != kPdfDocumentOpened && (h.pageCount != 0 || h.page != kPdfPageAnswerNone)) return false;
+  bool const counted = pageNumber >= 1 && std::uint32_t(pageNumber) <= h.pageCount;
+  if (h.document == kPdfDocumentOpened && counted != (h.page != kPdfPageAnswerNone)) return false;
   answer.header = h;
   bytes.erase(bytes.begin(), bytes.begin() + sizeof h);
   answer.drawn = std::move(bytes);

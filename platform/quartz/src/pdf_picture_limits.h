@@ -24,7 +24,8 @@ constexpr std::uint64_t kPdfWorkerFileSize = 0;
 // The most the host reads of its answer, and of what it writes on its error stream.
 constexpr std::size_t kPdfWorkerAnswerBytes = std::size_t{512} << 20;
 constexpr std::size_t kPdfWorkerErrorBytes = std::size_t{64} << 10;
-// The most the host keeps of the worker's answers (least recently used given up first).
+// The most the host keeps of the worker's answers, with the images their recorded pages hold
+// decoded (least recently used given up first).
 constexpr std::size_t kPdfAnswersKeptBytes = std::size_t{256} << 20;
 
 }  // namespace zkplatform

@@ -247,7 +247,7 @@ PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNu
   }
   if (!reapBy(pid, deadline, status)) return run;
   bool const exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (exited && readPdfAnswer(std::move(answer), run.answer))
+  if (exited && readPdfAnswer(std::move(answer), pageNumber, run.answer))
     run.outcome = PdfWorkerOutcome::Answered;
   else if (saysMemoryRanOut(errors))
     run.outcome = PdfWorkerOutcome::NoMemory;

@@ -48,6 +48,7 @@ struct HostRun {
     std::string out;
     std::string err;
     double seconds = 0;
+    long peakKilobytes = 0;  // the largest resident memory of the host or a process it waited for
 };
 
 // A host that runs: its process and the reading ends of its output.
@@ -148,7 +149,9 @@ inline HostRun finishHost(HostChild const& child)
     for (pollfd const& p : fds)
         if (p.fd >= 0)
             ::close(p.fd);
-    ::waitpid(child.pid, &run.status, 0);
+    rusage usage{};
+    ::wait4(child.pid, &run.status, 0, &usage);
+    run.peakKilobytes = usage.ru_maxrss;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - child.start).count();
     return run;
 }

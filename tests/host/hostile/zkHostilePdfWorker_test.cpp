@@ -25,6 +25,7 @@
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkPdfPictureFixtures.h"
+#include "../../../platform/quartz/src/pdf_picture_limits.h"
 #include "zkplatform/imageio.h"
 
 namespace fs = std::filesystem;
@@ -452,5 +453,58 @@ TEST_F(HostilePdfWorker, APicturePlacedFarSmallerThanItsPageIsDrawn)
         ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.box << ": " << r.status << "\n" << r.err.substr(0, 3000);
         EXPECT_FALSE(hasForeignOutput(r.err)) << c.box << "\n" << r.err.substr(0, 3000);
         EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 10000u) << c.box;  // the large placing
+    }
+}
+
+// Distinct pictures of a few kilobytes, each a page of 1,024 points drawing a 4,096 x 4,096
+// image of its own grey: each page the host records holds 64 MiB of image, so the host keeps
+// only a few of them within its bound, and each drawing still shows its own picture, the first
+// again once it was given up. The host's peak memory over them stays within the bound of what it
+// drew for the first alone (with the address checker holding no freed memory back).
+TEST_F(HostilePdfWorker, ManyPicturesOfLargeImagesAreEachDrawnWithinTheKeptBound)
+{
+    auto const greyPage = [](int level) {
+        std::string const image = streamObject("/Type /XObject /Subtype /Image /Width 4096 /Height 4096 /ColorSpace "
+                                               "/DeviceGray /BitsPerComponent 8 /Filter [/FlateDecode /FlateDecode]",
+                                               deflated(deflatedRun(char(level), 16)));
+        return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 1024 1024] /Resources << /XObject << /Im 5 0 R >> >> "
+                      "/Contents 4 0 R >>",
+                      streamObject("", "q 1024 0 0 1024 0 0 cm /Im Do Q"), image});
+    };
+    int const pictures = 7;
+    std::vector<int> shown;
+    for (int i = 0; i < pictures; ++i)
+        shown.push_back(i);
+    shown.push_back(0);
+    // One call for each drawing, in one process.
+    std::vector<std::string> calls;
+    std::vector<std::pair<std::string, std::string>> const unheld{
+        {"ASAN_OPTIONS", std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
+                             ":quarantine_size_mb=0:hard_rss_limit_mb=" + std::to_string(kSanitizedMegabytes)}};
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        std::string const picture = "g" + std::to_string(shown[k]) + ".pdf";
+        put(picture, greyPage(30 + 30 * shown[k]));
+        std::string const name = "draw" + std::to_string(k) + ".zkg";
+        put(name, "OpenDrawing(100;100)\nAddPicture(0;0;100;100;file;\"" + picture + "\")\nSaveAsPNGFile(\"out" +
+                      std::to_string(k) + ".png\";replace)\nCloseDrawing()\n");
+        calls.insert(calls.end(), {"--call", "zkGR_DrawChart", "@" + (folder() / name).string()});
+    }
+    HostRun const first = runHost({calls.begin(), calls.begin() + 3}, folder(), mRoot, std::nullopt, unheld);
+    ASSERT_TRUE(first.finished && WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << first.err.substr(0, 3000);
+    HostRun const r = runHost(calls, folder(), mRoot, std::nullopt, unheld);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    EXPECT_LT(r.peakKilobytes - first.peakKilobytes, long(zkplatform::kPdfAnswersKeptBytes >> 10))
+        << "peak " << r.peakKilobytes << " KB against " << first.peakKilobytes << " KB for the first picture";
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        int const level = 30 + 30 * shown[k];
+        for (std::size_t at : {5u, 50u, 94u}) {
+            std::vector<int> const got = pixelAt(folder() / ("out" + std::to_string(k) + ".png"), at, at);
+            ASSERT_EQ(got.size(), 3u) << "drawing " << k;
+            for (int c : got)
+                EXPECT_NEAR(c, level, 3) << "drawing " << k << " of picture " << shown[k] << " at " << at;
+        }
     }
 }

@@ -46,3 +46,26 @@ TEST(LeastRecentlyUsed, BoundedInBytes)
     kept.keep("half", 9, 50);  // a key kept already keeps its value
     EXPECT_EQ(kept.find("half"), 2);
 }
+
+// A value that grows once used is weighed anew: what passes the bound goes, the least recently
+// used first, and a value that alone passes it is not kept.
+TEST(LeastRecentlyUsed, WeighedAnewWhenItGrows)
+{
+    LeastRecentlyUsed<std::string, int> kept(100);
+    kept.keep("first", 1, 10);
+    kept.keep("second", 2, 10);
+    kept.keep("third", 3, 10);
+    kept.weigh("third", 3, 85);  // 105: the first goes
+    EXPECT_EQ(kept.bytes(), 95u);
+    EXPECT_EQ(kept.find("first"), 0);
+    EXPECT_EQ(kept.find("second"), 2);
+    EXPECT_EQ(kept.find("third"), 3);
+    kept.weigh("second", 9, 50);  // another value under the key: not weighed
+    EXPECT_EQ(kept.bytes(), 95u);
+    kept.weigh("nothing", 0, 50);
+    EXPECT_EQ(kept.bytes(), 95u);
+    kept.weigh("third", 3, 101);  // alone past the bound: given up, the others stay
+    EXPECT_EQ(kept.find("third"), 0);
+    EXPECT_EQ(kept.find("second"), 2);
+    EXPECT_EQ(kept.bytes(), 10u);
+}

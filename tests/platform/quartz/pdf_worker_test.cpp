@@ -53,14 +53,18 @@ std::string hex(Sha256Digest const& d)
 TEST(PdfWorkerAnswer, ASoundAnswerIsReadWithItsPage)
 {
     PdfAnswer answer;
-    ASSERT_TRUE(readPdfAnswer(answerOf(drawnHeader(), "%PDF-1.5 page"), answer));
+    ASSERT_TRUE(readPdfAnswer(answerOf(drawnHeader(), "%PDF-1.5 page"), 1, answer));
     EXPECT_EQ(answer.header.pageCount, 2u);
     EXPECT_EQ(std::string(answer.drawn.begin(), answer.drawn.end()), "%PDF-1.5 page");
     PdfAnswerHeader locked = emptyPdfAnswer();
     locked.document = kPdfDocumentLocked;
     locked.page = kPdfPageAnswerNone;
     locked.unlocked = 0;
-    EXPECT_TRUE(readPdfAnswer(answerOf(locked, ""), answer));
+    EXPECT_TRUE(readPdfAnswer(answerOf(locked, ""), 1, answer));
+    PdfAnswerHeader past = drawnHeader();
+    past.page = kPdfPageAnswerNone;
+    past.cropBox[2] = past.cropBox[3] = 0;
+    EXPECT_TRUE(readPdfAnswer(answerOf(past, ""), 3, answer)) << "no page past the count";
 }
 
 // Each way an answer can be nonsense, from a sound one changed in one place.
@@ -70,6 +74,7 @@ TEST(PdfWorkerAnswer, NonsenseIsRefused)
         char const* what;
         void (*change)(PdfAnswerHeader&);
         std::string drawn;
+        int asked = 1;
     } const cases[] = {
         {"another magic", [](PdfAnswerHeader& h) { h.magic[0] = 'Z'; }, "%PDF-1.5"},
         {"an unknown document status", [](PdfAnswerHeader& h) { h.document = 9; }, "%PDF-1.5"},
@@ -85,19 +90,25 @@ TEST(PdfWorkerAnswer, NonsenseIsRefused)
         {"a drawn page that is no PDF", [](PdfAnswerHeader&) {}, "<html>"},
         {"a damaged page with a PDF", [](PdfAnswerHeader& h) { h.page = kPdfPageAnswerDamaged; }, "%PDF-1.5"},
         {"a damaged document with pages", [](PdfAnswerHeader& h) { h.document = kPdfDocumentDamaged; }, ""},
+        {"no page for one within the count", [](PdfAnswerHeader& h) { h.page = kPdfPageAnswerNone; }, ""},
+        {"no page for the last one counted", [](PdfAnswerHeader& h) { h.page = kPdfPageAnswerNone; }, "", 2},
+        {"a drawn page past the count", [](PdfAnswerHeader&) {}, "%PDF-1.5", 3},
+        {"a damaged page past the count", [](PdfAnswerHeader& h) { h.page = kPdfPageAnswerDamaged; }, "", 3},
+        {"a drawn page of an empty document", [](PdfAnswerHeader& h) { h.pageCount = 0; }, "%PDF-1.5"},
+        {"a drawn page 0", [](PdfAnswerHeader&) {}, "%PDF-1.5", 0},
     };
     for (Case const& c : cases) {
         PdfAnswerHeader h = drawnHeader();
         c.change(h);
         PdfAnswer answer;
-        EXPECT_FALSE(readPdfAnswer(answerOf(h, c.drawn), answer)) << c.what;
+        EXPECT_FALSE(readPdfAnswer(answerOf(h, c.drawn), c.asked, answer)) << c.what;
     }
     PdfAnswer answer;
     Bytes sound = answerOf(drawnHeader(), "%PDF-1.5");
-    EXPECT_FALSE(readPdfAnswer(Bytes(sound.begin(), sound.end() - 1), answer)) << "cut short";
+    EXPECT_FALSE(readPdfAnswer(Bytes(sound.begin(), sound.end() - 1), 1, answer)) << "cut short";
     sound.push_back('x');
-    EXPECT_FALSE(readPdfAnswer(std::move(sound), answer)) << "longer than it says";
-    EXPECT_FALSE(readPdfAnswer(Bytes(10, 0), answer)) << "shorter than a header";
+    EXPECT_FALSE(readPdfAnswer(std::move(sound), 1, answer)) << "longer than it says";
+    EXPECT_FALSE(readPdfAnswer(Bytes(10, 0), 1, answer)) << "shorter than a header";
 }
 
 TEST(PdfWorkerAnswer, KeptAnswersGoByTheBytesSha256)
