@@ -167,4 +167,17 @@ private:
     std::thread mAnswering;
 };
 
+// Every kind of X server that answers no display question: silent on the local socket and on
+// TCP, and turning clients away as failed (local) and as to authenticate (TCP).
+struct zkUnansweringXServers {
+    zkSilentXServer silentLocal{zkSilentXServer::Kind::Local}, silentTcp{zkSilentXServer::Kind::Tcp};
+    zkRefusingXServer failing{zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed},
+        authenticating{zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate};
+
+    bool listening() const
+    {
+        return silentLocal.listening() && silentTcp.listening() && failing.listening() && authenticating.listening();
+    }
+};
+
 #endif

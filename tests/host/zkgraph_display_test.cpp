@@ -75,15 +75,11 @@ void expectShown(HostRun const& run, std::string const& picture, std::string con
 // is not written), the window is drawn off screen into its picture.
 TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScreen)
 {
-    zkSilentXServer const silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
-    ASSERT_TRUE(silentLocal.listening());
-    ASSERT_TRUE(silentTcp.listening());
-    zkRefusingXServer const failing(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed),
-        authenticating(zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate);
-    ASSERT_TRUE(failing.listening());
-    ASSERT_TRUE(authenticating.listening());
-    for (std::string const& display : {std::string(), std::string(":32765"), silentLocal.display(),
-                                       silentTcp.display(), failing.display(), authenticating.display()}) {
+    zkUnansweringXServers const servers;
+    ASSERT_TRUE(servers.listening());
+    for (std::string const& display :
+         {std::string(), std::string(":32765"), servers.silentLocal.display(), servers.silentTcp.display(),
+          servers.failing.display(), servers.authenticating.display()}) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         std::string const picture = folder.path().toStdString() + "/prefs.png";
@@ -93,37 +89,33 @@ TEST(ZkgraphDisplay, WithoutAnAnsweringDisplayThePreferencesWindowIsDrawnOffScre
     }
 }
 
-// A platform the toolkit does not have ends the run in one line of the host's own, with the
-// status of a window that was not shown.
-TEST(ZkgraphDisplay, APlatformTheToolkitLacksIsOneLineAndStatus4)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    std::string const picture = folder.path().toStdString() + "/prefs.png";
-    HostRun const run = showPreferences(picture, "", "nosuchplatform");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, kExitErrorCode);
-    EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
-    EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
-}
-
-// A server that answers the display question and turns the toolkit away with a reason of its
-// own words: the host's one line, none of the server's words, and the status of a window that
-// was not shown.
-TEST(ZkgraphDisplay, AServerThatTurnsTheToolkitAwayIsOneLineAndStatus4)
+// A platform the toolkit does not have, or a server that answers the display question and turns
+// the toolkit away with a reason of its own words, ends the run in one line of the host's own,
+// none of the server's words, with the status of a window that was not shown.
+TEST(ZkgraphDisplay, WhereTheToolkitFindsNoScreenAfterAllIsOneLineAndStatus4)
 {
     zkRefusingXServer const server(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed, 1);
     ASSERT_TRUE(server.listening());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    std::string const picture = folder.path().toStdString() + "/prefs.png";
-    HostRun const run = showPreferences(picture, QString::fromStdString(server.display()), "");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, kExitErrorCode);
-    EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n");
-    EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture)));
+    struct {
+        char const* name;
+        std::string display;
+        char const* platform;
+    } const cases[] = {
+        {"a platform the toolkit lacks", "", "nosuchplatform"},
+        {"a server that turns the toolkit away", server.display(), ""},
+    };
+    for (auto const& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::string const picture = folder.path().toStdString() + "/prefs.png";
+        HostRun const run = showPreferences(picture, QString::fromStdString(c.display), c.platform);
+        ASSERT_TRUE(run.finished) << c.name;
+        EXPECT_EQ(run.status, kExitErrorCode) << c.name;
+        EXPECT_EQ(run.err, "zkgraph: the preferences window was not shown (there is no display to show it on)\n")
+            << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picture))) << c.name;
+    }
 }
 
 // A picture of the window that cannot be written is said with the system's reason and the

@@ -280,13 +280,8 @@ TEST(BrowserCommandLine, AScreenshotIsSavedInTheTypeThatItsExtensionNames) {
 // the toolkit's own start is the question there.
 TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStatus1) {
   static_assert(zkplatform::GuiRuntime::kDisplayAnswerSeconds < 15);
-  const zkSilentXServer silentLocal(zkSilentXServer::Kind::Local), silentTcp(zkSilentXServer::Kind::Tcp);
-  ASSERT_TRUE(silentLocal.listening());
-  ASSERT_TRUE(silentTcp.listening());
-  const zkRefusingXServer failing(zkSilentXServer::Kind::Local, zkRefusingXServer::Refusal::Failed),
-      authenticating(zkSilentXServer::Kind::Tcp, zkRefusingXServer::Refusal::Authenticate);
-  ASSERT_TRUE(failing.listening());
-  ASSERT_TRUE(authenticating.listening());
+  const zkUnansweringXServers servers;
+  ASSERT_TRUE(servers.listening());
   QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
     none.remove(variable);
@@ -295,9 +290,9 @@ TEST(BrowserCommandLine, WithoutADisplayTheBrowserSaysSoInOneLineAndEndsWithStat
     environment.insert("DISPLAY", QString::fromStdString(display));
     return environment;
   };
-  const QProcessEnvironment nobody = named(":32765"), local = named(silentLocal.display()),
-                            tcp = named(silentTcp.display()), refused = named(failing.display()),
-                            unauthenticated = named(authenticating.display());
+  const QProcessEnvironment nobody = named(":32765"), local = named(servers.silentLocal.display()),
+                            tcp = named(servers.silentTcp.display()), refused = named(servers.failing.display()),
+                            unauthenticated = named(servers.authenticating.display());
   QProcessEnvironment unknown = none, unknownAfterX = nobody;
   unknown.insert("QT_QPA_PLATFORM", "nosuchplatform");
   unknownAfterX.insert("QT_QPA_PLATFORM", "xcb;nosuchplatform");

@@ -63,17 +63,10 @@ std::vector<std::string> pageSettingTheFontByAState()
 // last draws a square. One font is a Type 3 font of paths set by a graphics state.
 std::string chainSetByStates(int fonts)
 {
-    std::vector<std::string> objects = pageSettingTheFontByAState();
-    for (int k = 0; k < fonts; ++k) {
-        int const font = 5 + 2 * k;
-        bool const last = k + 1 == fonts;
-        objects.push_back(type3Font(std::to_string(font + 1) + " 0 R",
-                                    last ? "<< >>"
-                                         : "<< /ExtGState << /G0 << /Font [" + std::to_string(font + 2) +
-                                               " 0 R 1000] >> >> >>"));
-        objects.push_back(streamObject("", last ? kSquare : kSquare + " /G0 gs BT 0 0 Td (A) Tj ET"));
-    }
-    return pdfOf(objects);
+    return zkPdfPictureFixtures::type3Chain(
+        pageSettingTheFontByAState(), fonts,
+        [](std::string const& next) { return "<< /ExtGState << /G0 << /Font [" + next + " 1000] >> >> >>"; },
+        streamObject("", kSquare + " /G0 gs BT 0 0 Td (A) Tj ET"), streamObject("", kSquare));
 }
 
 // A glyph that sets its own font by a graphics state and shows it.

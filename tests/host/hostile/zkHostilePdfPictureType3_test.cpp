@@ -55,15 +55,9 @@ std::string glyph(int size)
 // in its glyph; the last draws a plain square. One font is a Type 3 font of paths.
 std::string chain(int fonts)
 {
-    std::vector<std::string> objects = pageShowingA();
-    for (int k = 0; k < fonts; ++k) {
-        int const font = 5 + 2 * k;
-        bool const last = k + 1 == fonts;
-        objects.push_back(type3Font(std::to_string(font + 1) + " 0 R",
-                                    last ? "<< >>" : "<< /Font << /N " + std::to_string(font + 2) + " 0 R >> >>"));
-        objects.push_back(glyph(last ? 0 : 1000));
-    }
-    return pdfOf(objects);
+    return zkPdfPictureFixtures::type3Chain(
+        pageShowingA(), fonts, [](std::string const& next) { return "<< /Font << /N " + next + " >> >>"; }, glyph(1000),
+        glyph(0));
 }
 
 // A glyph that shows its own font at `size`.

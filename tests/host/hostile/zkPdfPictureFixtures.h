@@ -291,6 +291,22 @@ inline std::string type3Font(std::string const& glyph, std::string const& resour
            "/FirstChar 65 /LastChar 65 /Widths [1000] /Resources " + resources + " >>";
 }
 
+// `fonts` Type 3 fonts after the page's `objects` (objects 1 to 4), from object 5 on: the font at
+// 5 + 2k, its glyph at 6 + 2k. Each glyph but the last, `showing`, shows the next font, which
+// `naming` ("7 0 R") puts in the glyph's resources; the last glyph is `last`.
+inline std::string type3Chain(std::vector<std::string> objects, int fonts, std::string (*naming)(std::string const&),
+                              std::string const& showing, std::string const& last)
+{
+    for (int k = 0; k < fonts; ++k) {
+        int const font = 5 + 2 * k;
+        bool const isLast = k + 1 == fonts;
+        objects.push_back(type3Font(std::to_string(font + 1) + " 0 R",
+                                    isLast ? "<< >>" : naming(std::to_string(font + 2) + " 0 R")));
+        objects.push_back(isLast ? last : showing);
+    }
+    return pdfOf(objects);
+}
+
 // A page drawing "A" in a Type 3 font whose resources hold a second Type 3 font whose resources
 // hold a TrueType font of `program` (deflated): the program's descriptor lies ten dictionaries
 // deep below the page's resources. The page also draws a form that names itself.

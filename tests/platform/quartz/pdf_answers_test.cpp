@@ -2,12 +2,12 @@
 // recorded, the images its recording holds decoded, within the bound the README gives.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "../../../platform/quartz/src/pdf_answers.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
+#include "zkPdfAnswerFixtures.h"
 
 using namespace zkplatform;
 using zkPdfPictureFixtures::pdfOf;
@@ -31,18 +31,7 @@ std::vector<std::uint8_t> answerWithImage(int side)
             "/Type /XObject /Subtype /Image /Width " + std::to_string(side) + " /Height " + std::to_string(side) +
                 " /ColorSpace /DeviceGray /BitsPerComponent 8"),
     });
-    PdfAnswerHeader h = emptyPdfAnswer();
-    h.document = kPdfDocumentOpened;
-    h.page = kPdfPageAnswerDrawn;
-    h.pageCount = 1;
-    h.major = 1;
-    h.minor = 5;
-    h.cropBox[2] = h.cropBox[3] = side / 4;
-    h.drawnBytes = pdf.size();
-    std::vector<std::uint8_t> answer(sizeof h);
-    std::memcpy(answer.data(), &h, sizeof h);
-    answer.insert(answer.end(), pdf.begin(), pdf.end());
-    return answer;
+    return zkPdfAnswerFixtures::answerOf(zkPdfAnswerFixtures::drawnHeader(1, side / 4, side / 4, 5), pdf);
 }
 
 int gAnswers = 0;

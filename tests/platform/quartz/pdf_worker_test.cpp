@@ -2,7 +2,6 @@
 // damaged picture), the digest its kept answers go by, and the limits the README gives.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "../../../platform/quartz/src/pdf_picture_answer.h"
 #include "../../../platform/quartz/src/sha256.h"
+#include "zkPdfAnswerFixtures.h"
 
 using namespace zkplatform;
 
@@ -17,27 +17,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes answerOf(PdfAnswerHeader h, std::string const& drawn)
-{
-    h.drawnBytes = drawn.size();
-    Bytes bytes(sizeof h);
-    std::memcpy(bytes.data(), &h, sizeof h);
-    bytes.insert(bytes.end(), drawn.begin(), drawn.end());
-    return bytes;
-}
+using zkPdfAnswerFixtures::answerOf;
 
-PdfAnswerHeader drawnHeader()
-{
-    PdfAnswerHeader h = emptyPdfAnswer();
-    h.document = kPdfDocumentOpened;
-    h.page = kPdfPageAnswerDrawn;
-    h.pageCount = 2;
-    h.major = 1;
-    h.minor = 7;
-    h.cropBox[2] = 200;
-    h.cropBox[3] = 100;
-    return h;
-}
+PdfAnswerHeader drawnHeader() { return zkPdfAnswerFixtures::drawnHeader(2, 200, 100, 7); }
 
 std::string hex(Sha256Digest const& d)
 {
