@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <zkplatform/quartz_status.h>
+
 #include "../../../platform/quartz/src/pdf_answers.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 #include "zkPdfAnswerFixtures.h"
