@@ -3,8 +3,8 @@
 // encrypted. Pictures' own PDFs are never read here: the worker (zkpdfpicture) opens, checks
 // and draws them in a process of its own.
 #include "pdf_access.h"
-#include "poppler_reading.h"
-#include "capped_sink.h"
+#include <zkplatform/poppler_reading.h>
+#include <zkplatform/capped_sink.h>
 
 #include <poppler.h>
 #include <qpdf/Buffer.hh>

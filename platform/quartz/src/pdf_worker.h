@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pdf_picture_answer.h"
+#include <zkplatform/pdf_picture_answer.h>
 
 namespace zkplatform {
 

@@ -25,7 +25,7 @@
 #include "zkHostCase.h"
 #include "zkHostRun.h"
 #include "zkPdfPictureFixtures.h"
-#include "../../../platform/quartz/src/pdf_picture_limits.h"
+#include <zkplatform/pdf_picture_limits.h>
 #include "zkplatform/imageio.h"
 
 namespace fs = std::filesystem;

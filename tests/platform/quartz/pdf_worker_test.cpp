@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../platform/quartz/src/pdf_picture_answer.h"
+#include <zkplatform/pdf_picture_answer.h>
 #include "../../../platform/quartz/src/sha256.h"
 #include "zkPdfAnswerFixtures.h"
 

@@ -16,7 +16,7 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include "capped_sink.h"
+#include <zkplatform/capped_sink.h>
 #include "cff_from_outlines.h"
 #include "pdf_cmap.h"
 #include "pdf_dictionaries.h"

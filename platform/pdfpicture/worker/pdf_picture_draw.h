@@ -1,5 +1,5 @@
 // The PDF picture worker's work, apart from its process: check a picture as the checks of
-// platform/quartz/module/ do, then draw the page asked for into a PDF of cairo's own. The
+// platform/pdfpicture/checks/ do, then draw the page asked for into a PDF of cairo's own. The
 // worker program answers with it; the fuzz harness calls it in its own process.
 #pragma once
 

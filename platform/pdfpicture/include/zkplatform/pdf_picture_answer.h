@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "pdf_picture_limits.h"
+#include <zkplatform/pdf_picture_limits.h>
 
 namespace zkplatform {
 

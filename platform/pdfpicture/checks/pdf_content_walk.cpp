@@ -7,7 +7,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
-#include "capped_sink.h"
+#include <zkplatform/capped_sink.h>
 #include "pdf_bounds.h"
 
 namespace zkplatform {

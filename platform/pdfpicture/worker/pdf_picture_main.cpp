@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "pdf_picture_answer.h"
+#include <zkplatform/pdf_picture_answer.h>
 #include "pdf_picture_draw.h"
 
 #if defined(__has_feature)

@@ -19,13 +19,13 @@
 
 #include "pdf_font_programs.h"
 #include "pdf_page_content.h"
-#include "pdf_picture_answer.h"
-#include "poppler_reading.h"
+#include <zkplatform/pdf_picture_answer.h>
+#include <zkplatform/poppler_reading.h>
 
 namespace zkplatform {
 namespace {
 
-struct Security {
+struct CheckedDocument {
   bool opened = false;
   bool passwordNeeded = false;
   bool noMemory = false;
@@ -37,14 +37,14 @@ struct Security {
   // that a file whose cross-reference data the two readers would mend differently cannot show
   // the renderer other fonts than those checked, and without the programs it may not hand
   // on. Streams keep their bytes as they were.
-  std::shared_ptr<Buffer> checked;
+  std::shared_ptr<Buffer> rewritten;
 };
 
-// Encryption and permissions as the file states them, read without a password, the embedded
-// fonts read whole and the first page's content read (see pageContentReadable), and the page
-// asked for when it is another.
-Security inspectSecurity(std::uint8_t const* data, std::size_t size, int pageNumber) {
-  Security s;
+// The document as qpdf reads it: encryption and permissions as the file states them, read
+// without a password, the embedded fonts read whole and the first page's content read (see
+// pageContentReadable), and the page asked for when it is another.
+CheckedDocument checkDocument(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  CheckedDocument s;
   try {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
@@ -61,12 +61,12 @@ Security inspectSecurity(std::uint8_t const* data, std::size_t size, int pageNum
     writer.setOutputMemory();
     writer.setStreamDataMode(qpdf_s_preserve);
     writer.write();
-    s.checked = writer.getBufferSharedPointer();
+    s.rewritten = writer.getBufferSharedPointer();
     if (pageNumber != 1 && pageNumber <= int(pdf.getAllPages().size())) {
       // Another page is read from the checked bytes, as the renderer reads it.
       QPDF again;
       again.setSuppressWarnings(true);
-      again.processMemoryFile("document", reinterpret_cast<char const*>(s.checked->getBuffer()), s.checked->getSize(), "");
+      again.processMemoryFile("document", reinterpret_cast<char const*>(s.rewritten->getBuffer()), s.rewritten->getSize(), "");
       s.readable = pageContentReadable(again, pageNumber);
     }
   } catch (QPDFExc const& e) {
@@ -149,12 +149,12 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   h.page = kPdfPageAnswerNone;
   h.document = kPdfDocumentDamaged;
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX) || pageNumber < 1) return answerOf(h);
-  Security const security = inspectSecurity(data, size, pageNumber);
-  if (security.noMemory) {
+  CheckedDocument const document = checkDocument(data, size, pageNumber);
+  if (document.noMemory) {
     h.document = kPdfDocumentNoMemory;
     return answerOf(h);
   }
-  if (security.passwordNeeded) {
+  if (document.passwordNeeded) {
     // Nothing of a locked document can be read, so nothing counts as allowed.
     readHeaderVersion(data, size, h.major, h.minor);
     h.document = kPdfDocumentLocked;
@@ -164,10 +164,10 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   }
   // What cannot be read whole is not read: only a document locked by a password is made
   // without its pages. The page asked for past the first is refused only when drawn.
-  bool const pageRefused = security.opened && security.checked && !security.readable;
-  if (!security.opened || !security.checked || (pageRefused && pageNumber == 1)) return answerOf(h);
+  bool const pageRefused = document.opened && document.rewritten && !document.readable;
+  if (!document.opened || !document.rewritten || (pageRefused && pageNumber == 1)) return answerOf(h);
   bool popplerLocked = false;
-  PopplerDocument* doc = popplerDocumentOf(security.checked->getBuffer(), security.checked->getSize(), true, popplerLocked);
+  PopplerDocument* doc = popplerDocumentOf(document.rewritten->getBuffer(), document.rewritten->getSize(), true, popplerLocked);
   if (doc == nullptr) {
     if (!popplerLocked) return answerOf(h);
     readHeaderVersion(data, size, h.major, h.minor);
@@ -185,9 +185,9 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
   h.document = kPdfDocumentOpened;
   h.major = major <= 9 ? major : 9;
   h.minor = minor <= 9 ? minor : 9;
-  h.encrypted = security.encrypted;
-  h.copying = security.copying;
-  h.printing = security.printing;
+  h.encrypted = document.encrypted;
+  h.copying = document.copying;
+  h.printing = document.printing;
   int const pages = poppler_document_get_n_pages(doc);
   h.pageCount = std::uint32_t(std::max(pages, 0));
   std::vector<std::uint8_t> drawn;
