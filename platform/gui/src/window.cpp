@@ -72,6 +72,12 @@ public:
     if (event->type() == QEvent::WindowDeactivate) mOwner.Event_Deactivate();
     return QMainWindow::event(event);
   }
+  // A control moved or resized (a view that puts its pane in place) may come into the window
+  // or leave it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) mOwner.keepKeysInside();
+    return QMainWindow::eventFilter(watched, event);
+  }
 
 private:
   Window& mOwner;
@@ -191,6 +197,7 @@ void Window::contentResized(int height) {
 // back, so that no key selects, copies or scrolls in what cannot be seen. It takes them again
 // once the window shows it.
 void Window::keepKeysInside() {
+  if (!mOpened) return;  // not laid out yet
   static const char kOwnFocusPolicy[] = "zkOwnFocusPolicy";
   const QRect inside = content()->rect();
   for (Control* control : mControls) {
@@ -221,6 +228,7 @@ void Window::addControl(Control& control) {
   control.widget()->setParent(content());
   control.widget()->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
   control.widget()->setVisible(control.Visible());
+  control.widget()->installEventFilter(mFrame.get());
   mControls.push_back(&control);
 }
 
@@ -292,6 +300,7 @@ void Window::show() {
     mFrame->move(over.center() - QPoint(mFrame->width() / 2, mFrame->height() / 2));
   }
   mFrame->show();
+  keepKeysInside();
   if (app && front != this) {
     mPreviousFront = front;
     app->setFrontWindow(this);
