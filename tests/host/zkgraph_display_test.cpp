@@ -206,7 +206,15 @@ TEST(ZkgraphDisplay, AWaitingPreferencesWindowEndsWhenTheWindowManagerClosesIt)
     VirtualDisplay const display;
     ASSERT_TRUE(display.started()) << "no virtual display: scripts/install-deps test installs xvfb";
     QProcess process;
-    process.setProcessEnvironment(displayEnvironment(QString::fromStdString(display.name()), ""));
+    QProcessEnvironment environment = displayEnvironment(QString::fromStdString(display.name()), "");
+    // Under the address checker: the leak checker's own tracer crashes at the end of a process
+    // whose toolkit ran its event loop on an X server ("LeakSanitizer has encountered a fatal
+    // error", status 1), whatever it would find.
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":detect_leaks=0");
+    }
+    process.setProcessEnvironment(environment);
     process.start(ZK_HOST_EXECUTABLE, {"--prefs", ""});
     ASSERT_TRUE(process.waitForStarted(10000));
     EXPECT_EQ(windowclose::closeShownWindows(display.name(), std::chrono::seconds(30)), 1);

@@ -563,7 +563,7 @@ TEST(Zkgraph, TheOutListShowsTheScriptsNameEscaped)
 {
     TempFolder folder;
     fs::path const script =
-        folder.file("t\x1b]0;owned\x07.zkg", "OpenDrawing(300;200)\nChartData(1 2)\nBarChart()\nCloseDrawing()\n");
+        folder.file("t\x1b]0;owned\x07.zkg", "OpenDrawing(300;200)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()\n");
     fs::path const pictures = folder.path() / "pictures";
     fs::create_directories(pictures);
     RunResult const r = zkgraph({"--out", pictures.string(), script.string()});
