@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <zkplatform/imageio.h>
+#include <zkplatform/system_reason.h>
 
 #include "zkgraph.h"
 
@@ -32,7 +33,7 @@ constexpr char kContainerLimitText[] = "the 1 GiB a container file may have";
         refuse(path, "no such file");
     if (error == EACCES)
         refuse(path, "may not be read");
-    refuse(path, std::string("cannot be read (") + std::strerror(error) + ")");
+    refuse(path, "cannot be read (" + zkplatform::systemReason(error, zkplatform::ReasonLanguage::English) + ")");
 }
 
 class Descriptor {

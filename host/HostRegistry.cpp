@@ -186,7 +186,7 @@ int HostRegistry::showPreferences(std::string const& picturePath, bool& shown)
     mPrefsPicture = picturePath;
     mPrefsShown = false;
     mPrefsWindowStatus = 0;
-    mPrefsSystemError = 0;
+    mPrefsReason.clear();
     mBlock.result = 0;
     if (mEntry)
         send(zkplatform::kCallPreferences);
@@ -199,13 +199,17 @@ int HostRegistry::preferences(void* context, char const* name, int width, int he
 {
     auto* self = static_cast<HostRegistry*>(context);
     self->mPrefsShown = true;
-    using ShowWindow = int (*)(char const*, int, int, int (*)(void*, uint8_t*, int), void*, char const*, int*);
+    using ShowWindow = int (*)(char const*, int, int, int (*)(void*, uint8_t*, int), void*, char const*, char*, int);
     if (!self->mWindows && !self->mWindowsModule.empty())
         self->mWindows = dlopen(self->mWindowsModule.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (self->mWindows) {
-        if (auto show = reinterpret_cast<ShowWindow>(dlsym(self->mWindows, "zkgraphShowModalWindow")))
-            return self->mPrefsWindowStatus =
-                       show(name, width, height, draw, user, self->mPrefsPicture.c_str(), &self->mPrefsSystemError);
+        if (auto show = reinterpret_cast<ShowWindow>(dlsym(self->mWindows, "zkgraphShowModalWindow"))) {
+            char reason[512] = {};
+            self->mPrefsWindowStatus =
+                show(name, width, height, draw, user, self->mPrefsPicture.c_str(), reason, int(sizeof reason));
+            self->mPrefsReason = reason;
+            return self->mPrefsWindowStatus;
+        }
     }
     if (self->mPrefsPicture.empty() || width <= 0 || height <= 0 || !draw)
         return 0;

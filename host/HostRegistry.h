@@ -50,10 +50,10 @@ public:
     // the plug-in showed one.
     int showPreferences(std::string const& picturePath, bool& shown);
     // What showing the plug-in's window last answered, which the plug-in does not pass on: 0
-    // when it was shown (and its picture saved), and the system's error of a picture that
-    // could not be written (0 for none).
+    // when it was shown (and its picture saved), and why a picture could not be saved (empty
+    // where nothing tells why).
     int preferencesWindowStatus() const { return mPrefsWindowStatus; }
-    int preferencesSystemError() const { return mPrefsSystemError; }
+    std::string const& preferencesRefusal() const { return mPrefsReason; }
     // The shutdown call, then unloading. Afterwards warnings() says whether functions stayed.
     void shutdown();
 
@@ -95,7 +95,7 @@ private:
     void* mWindows = nullptr;
     bool mPrefsShown = false;
     int mPrefsWindowStatus = 0;
-    int mPrefsSystemError = 0;
+    std::string mPrefsReason;
     std::vector<Function> mFunctions;
     std::vector<std::string> mWarnings;
 };

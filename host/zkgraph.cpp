@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <zkplatform/control_characters.h>
 #include <zkplatform/files.h>
+#include <zkplatform/system_reason.h>
 #include <zkplatform/unfinished_files.h>
 
 #include "HostCalculator.h"
@@ -25,6 +27,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kDrawChart[] = "zkGR_DrawChart";
+
+// Names from the command line and from files (a script's, a folder's, a function's) reach the
+// terminal in the host's lines with their control characters shown escaped.
+std::string shown(std::string const& text)
+{
+    return zkplatform::escapedControls(text);
+}
+
+// The host speaks English, the system's reasons included, whatever the user's locale.
+std::string inParentheses(std::string const& reason)
+{
+    return reason.empty() ? std::string() : " (" + reason + ")";
+}
 
 std::string lineEndsToLF(std::string text)
 {
@@ -103,7 +118,7 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
             continue;
         }
         if (type == "FNAM") {
-            out << "FNAM " << std::string(entry.bytes.begin(), entry.bytes.end()) << "\n";
+            out << "FNAM " << shown(std::string(entry.bytes.begin(), entry.bytes.end())) << "\n";
             continue;
         }
         int& count = seen[type];
@@ -113,9 +128,13 @@ void zkgraphWriteContainer(zkplatform::ContainerData const& container, fs::path 
         // Replaced in one step, as the engine saves its files: a failed write keeps the last
         // chart's file, and truncating the old file would make the file system write it out.
         zkplatform::FileSpec const spec{(folder / name).string()};
-        if (zkplatform::replaceFileSafely(spec, entry.bytes.data(), entry.bytes.size()) != zkplatform::kFileNoError)
-            throw HostFileError(spec.path + ": cannot be written");
-        out << type << " " << entry.bytes.size() << " " << name << "\n";
+        int error = 0;
+        int const status = zkplatform::replaceFileSafely(spec, entry.bytes.data(), entry.bytes.size(), nullptr, &error);
+        if (status != zkplatform::kFileNoError)
+            throw HostFileError(spec.path + ": cannot be written" +
+                                inParentheses(zkplatform::refusedSaveReason(status, error,
+                                                                            zkplatform::ReasonLanguage::English)));
+        out << type << " " << entry.bytes.size() << " " << shown(name) << "\n";
     }
 }
 
@@ -203,19 +222,19 @@ int runCall(HostRegistry& registry, PreparedCall const& call, zkplatform::HostDa
 {
     HostRegistry::Function const* function = registry.find(call.name);
     if (!function) {
-        err << "zkgraph: no function " << call.name << "\n";
+        err << "zkgraph: no function " << shown(call.name) << "\n";
         return kExitUsage;
     }
     long const count = long(call.args.size());
     if (count < function->minArgs || count > function->maxArgs) {
-        err << "zkgraph: " << call.name << " takes " << function->minArgs << " to " << function->maxArgs
+        err << "zkgraph: " << shown(call.name) << " takes " << function->minArgs << " to " << function->maxArgs
             << " arguments, not " << count << "\n";
         return kExitUsage;
     }
     try {
         code = registry.call(*function, call.args, result);
     } catch (...) {
-        err << "zkgraph: an exception left " << call.name << "\n";
+        err << "zkgraph: an exception left " << shown(call.name) << "\n";
         return kExitPluginFault;
     }
     return -1;
@@ -305,19 +324,18 @@ void setUpCalculator(HostCalculator& calculator, HostOptions const& options)
 
 int showPreferences(HostRegistry& registry, HostOptions const& options, std::ostream& out, std::ostream& err)
 {
-    bool shown = false;
-    int const shownStatus = registry.showPreferences(options.prefsPicture, shown);
-    if (!shown || shownStatus != 0) {
+    bool wasShown = false;
+    int const shownStatus = registry.showPreferences(options.prefsPicture, wasShown);
+    if (!wasShown || shownStatus != 0) {
         err << "zkgraph: the preferences window was not shown (status " << shownStatus << ")\n";
         return kExitErrorCode;
     }
     if (registry.preferencesWindowStatus() != 0) {
-        int const error = registry.preferencesSystemError();
-        err << "zkgraph: the preferences window could not be saved to " << options.prefsPicture
-            << (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()) << "\n";
+        err << "zkgraph: the preferences window could not be saved to " << shown(options.prefsPicture)
+            << inParentheses(registry.preferencesRefusal()) << "\n";
         return kExitErrorCode;
     }
-    out << "preferences " << options.prefsPicture << "\n";
+    out << "preferences " << shown(options.prefsPicture) << "\n";
     return kExitOk;
 }
 
@@ -356,13 +374,13 @@ int run(HostOptions const& options, std::string const& executablePath, std::ostr
     registry.setWindowsModule((folder / "zkgraph_windows.so").string());
     std::string reason;
     if (!registry.load(options.plugin.empty() ? (folder / "zkGRAPH.so").string() : options.plugin, reason)) {
-        err << "zkgraph: " << reason << "\n";
+        err << "zkgraph: " << shown(reason) << "\n";
         return kExitInitRefused;
     }
     int const status = runSession(registry, options, calls, out, err);
     registry.shutdown();
     for (std::string const& warning : registry.warnings())
-        err << "zkgraph: warning: " << warning << "\n";
+        err << "zkgraph: warning: " << shown(warning) << "\n";
     return status;
 }
 
@@ -415,17 +433,17 @@ int zkgraphMain(std::vector<std::string> const& args, std::string const& executa
         }
         return run(options, executablePath, out, err);
     } catch (UsageError const& e) {
-        err << "zkgraph: " << e.what() << "\n" << kHostUsageLine << "\n";
+        err << "zkgraph: " << shown(e.what()) << "\n" << kHostUsageLine << "\n";
         return kExitUsage;
     } catch (HostFileError const& e) {
-        err << "zkgraph: " << e.what() << "\n";
+        err << "zkgraph: " << shown(e.what()) << "\n";
         return kExitInputOutput;
     } catch (std::bad_alloc const&) {
         // The host's own copies of a large script: answered as the drawing answers memory.
         err << "Out of memory.\n";
         return kExitMessage;
     } catch (std::exception const& e) {
-        err << "zkgraph: " << e.what() << "\n";
+        err << "zkgraph: " << shown(e.what()) << "\n";
         return kExitPluginFault;
     }
 }

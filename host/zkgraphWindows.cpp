@@ -1,11 +1,14 @@
 // The host's windows: the plug-in's preferences window, a modal dialog on the browser's
-// widget library that shows the content the plug-in draws until the user clicks into it. It
-// is a module of its own, loaded only when the plug-in shows a window, so the host starts
-// without the toolkit.
+// widget library that shows the content the plug-in draws until the user clicks into it or
+// closes it (its title bar's button, the window manager's keys). It is a module of its own,
+// loaded only when the plug-in shows a window, so the host starts without the toolkit.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -13,33 +16,60 @@
 
 #include <zkplatform/application.h>
 #include <zkplatform/picture.h>
+#include <zkplatform/system_reason.h>
 #include <zkplatform/window.h>
 
 namespace {
 
 class ModalWindow : public zkplatform::Window {
 public:
-    std::function<void()> clicked;
+    std::function<void()> ended;
     bool Event_MouseDown(int, int) override
     {
-        if (clicked)
-            clicked();
+        end();
         return true;
     }
+    void Event_Close() override { end(); }
+
+private:
+    void end()
+    {
+        if (ended)
+            ended();
+    }
 };
+
+// Why the picture was not saved, in the host's English: the types it can be saved in where the
+// name gives none, else the files layer's reason.
+std::string refusedPictureReason(char const* path, zkplatform::Window::SaveFailure const& failure)
+{
+    if (!zkplatform::Window::canSaveScreenshotAs(path))
+        return "the name must end in " + zkplatform::Window::screenshotExtensionsNamed(" or ");
+    return zkplatform::refusedSaveReason(failure.status, failure.systemError, zkplatform::ReasonLanguage::English);
+}
+
+void copyReason(std::string const& reason, char* into, int size)
+{
+    if (!into || size < 1)
+        return;
+    std::size_t const length = std::min(reason.size(), std::size_t(size - 1));
+    std::memcpy(into, reason.data(), length);
+    into[length] = '\0';
+}
 
 } // namespace
 
 // Shows the window `name` of width x height pixels, its content drawn by `draw` over white.
-// With a picture path the window is saved as a PNG picture once it is on its screen and
-// closed (no screen needed); otherwise it waits for a click. Answers 0 when shown, else the
-// drawing's status or -1, with the system's error of a picture that could not be written in
-// `systemError` (0 for none).
+// With a picture path the window is saved as a picture in the type its extension names once it
+// is on its screen, and closed (no screen needed); otherwise it waits for a click into it or
+// for its closing. Answers 0 when shown, else the drawing's status or -1, with why a picture
+// could not be saved in `reason` (of `reasonSize` bytes with its NUL; empty where nothing
+// tells why).
 extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
     char const* name, int width, int height, int (*draw)(void* user, uint8_t* rgba, int bytesPerRow), void* user,
-    char const* picturePath, int* systemError)
+    char const* picturePath, char* reason, int reasonSize)
 {
-    *systemError = 0;
+    copyReason("", reason, reasonSize);
     bool const toPicture = picturePath && *picturePath;
     if (!QApplication::instance()) {
         if (!zkplatform::GuiRuntime::hasDisplay()) {
@@ -69,14 +99,17 @@ extern "C" __attribute__((visibility("default"))) int zkgraphShowModalWindow(
     window.setBackdrop(content.get());
     window.show();
     if (toPicture) {
-        bool const saved =
-            window.saveScreenshot(picturePath, zkplatform::Window::kScreenshotTimeoutMs, *systemError);
+        zkplatform::Window::SaveFailure failure;
+        bool const saved = window.saveScreenshot(picturePath, zkplatform::Window::kScreenshotTimeoutMs, failure);
         window.close();
+        if (!saved)
+            copyReason(refusedPictureReason(picturePath, failure), reason, reasonSize);
         return saved ? 0 : -1;
     }
     QEventLoop loop;
-    window.clicked = [&loop] { loop.quit(); };
+    window.ended = [&loop] { loop.quit(); };
     loop.exec();
+    window.ended = nullptr;
     window.close();
     return 0;
 }

@@ -111,10 +111,7 @@ void storeView(CommandLine& line, const std::string& value) {
 // A picture name whose extension names a type that the window can be saved in.
 void storeScreenshot(CommandLine& line, const std::string& value) {
   if (!zkplatform::Window::canSaveScreenshotAs(value)) {
-    const std::vector<std::string> extensions = zkplatform::Window::screenshotExtensions();
-    std::string names;
-    for (std::size_t i = 0; i < extensions.size(); ++i)
-      names += (i == 0 ? "" : i + 1 < extensions.size() ? ", " : editionText(" or ", " oder ")) + extensions[i];
+    const std::string names = zkplatform::Window::screenshotExtensionsNamed(editionText(" or ", " oder "));
     throw CommandLineError(editionText("--screenshot cannot save a picture as ", "--screenshot kann kein Bild als ") +
                            value + editionText(": the name must end in ", " sichern: der Name muss auf ") + names +
                            editionText("", " enden"));

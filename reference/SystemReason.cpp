@@ -1,109 +1,11 @@
 #include "SystemReason.h"
 
-#include <langinfo.h>
-#include <libintl.h>
-#include <locale.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <zkplatform/system_reason.h>
 
 #include "Edition.h"
 
-namespace {
-
-bool namesGerman(const char* name) { return std::strncmp(name, "de_", 3) == 0 || std::strcmp(name, "de") == 0; }
-
-// The messages of a German locale, looked for once: the user's own where it is German (de_AT,
-// de_CH, ...), then those of the German-speaking countries. Only one that writes UTF-8 will
-// do, as the browser's messages are UTF-8. Null where none is installed.
-locale_t germanMessages() {
-  static const locale_t found = [] {
-    std::vector<std::string> names;
-    // The variables in the order of their precedence; the first one set decides.
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const char* value = std::getenv(variable);
-      if (!value || !*value) continue;
-      if (namesGerman(value)) names.push_back(value);
-      break;
-    }
-    for (const char* country : {"DE", "AT", "CH", "LU", "LI", "BE", "IT"})
-      names.push_back(std::string("de_") + country + ".UTF-8");
-    for (const std::string& name : names) {
-      const locale_t locale = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, name.c_str(), locale_t(nullptr));
-      if (!locale) continue;
-      if (std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0) return locale;
-      freelocale(locale);
-    }
-    return locale_t(nullptr);
-  }();
-  return found;
-}
-
-// The system's own English, whatever the user's locale.
-locale_t englishMessages() {
-  static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  return plain;
-}
-
-// The C library's German words as its message catalogue holds them. Its own translation of a
-// message takes the languages of LANGUAGE before the locale it is given, and an English system
-// names English there: the German edition would give English reasons, or French ones. Empty
-// where the catalogue is not there or not one of UTF-8.
-class GermanCatalogue {
-public:
-  GermanCatalogue() {
-    const char* folder = bindtextdomain("libc", nullptr);
-    std::ifstream file(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo", std::ios::binary);
-    mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const uint32_t magic = word(0);
-    mSwapped = magic == 0xde120495u;
-    if (!mSwapped && magic != 0x950412deu) mBytes.clear();
-    if (lookUp("").find("charset=UTF-8") == std::string::npos) mBytes.clear();
-  }
-
-  // The translation of the English message, empty for none.
-  std::string lookUp(const std::string& english) const {
-    const uint32_t count = word(8), originals = word(12), translations = word(16);
-    if (mBytes.size() < 28 || count > mBytes.size() / 16) return {};  // each string takes 8 bytes of both tables
-    for (uint32_t i = 0; i < count; ++i)
-      if (entry(originals, i) == english) return entry(translations, i);
-    return {};
-  }
-
-private:
-  uint32_t word(std::size_t at) const {
-    if (at > mBytes.size() || mBytes.size() - at < 4) return 0;
-    uint32_t value;
-    std::memcpy(&value, mBytes.data() + at, 4);
-    return mSwapped ? __builtin_bswap32(value) : value;
-  }
-  // The table's i-th string: its length, then where it starts.
-  std::string entry(uint32_t table, uint32_t i) const {
-    const std::size_t at = std::size_t(table) + std::size_t(i) * 8;
-    const uint32_t length = word(at), start = word(at + 4);
-    if (at + 8 > mBytes.size() || start > mBytes.size() || mBytes.size() - start < length) return {};
-    return mBytes.substr(start, length);
-  }
-
-  std::string mBytes;
-  bool mSwapped = false;
-};
-
-}  // namespace
-
-std::string systemReason(int error) {
-  locale_t messages = currentEdition() == Edition::German ? germanMessages() : locale_t(nullptr);
-  if (messages) {
-    static const GermanCatalogue catalogue;
-    const std::string english = englishMessages() ? strerror_l(error, englishMessages()) : std::strerror(error);
-    const std::string german = catalogue.lookUp(english);
-    if (!german.empty()) return german;
-  }
-  if (!messages) messages = englishMessages();
-  return messages ? strerror_l(error, messages) : std::strerror(error);
+std::string refusedSaveReason(int status, int systemError) {
+  const auto language =
+      currentEdition() == Edition::German ? zkplatform::ReasonLanguage::German : zkplatform::ReasonLanguage::English;
+  return zkplatform::refusedSaveReason(status, systemError, language);
 }

@@ -23,6 +23,7 @@
 // command line that cannot be run is said with the usage, and ends with status 2 before any
 // window opens: a build script with a typing error must not wait for a window nobody sees.
 #include <zkplatform/application.h>
+#include <zkplatform/control_characters.h>
 
 #include <csignal>
 #include <cstdio>
@@ -40,8 +41,15 @@ constexpr int kUsageStatus = 2;
 
 const char* programName() { return editionText("zkReference", "zkReferenz"); }
 
+// A line of the program's own about what it was given: the names in it (a folder, a picture's
+// name, a row's text) are the command line's, with their control characters shown escaped.
+void sayLine(const std::string& line) {
+  std::fprintf(stderr, "%s: %s\n", programName(), zkplatform::escapedControls(line).c_str());
+}
+
 int refuse(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%s", programName(), message.c_str(), commandLineSynopsis().c_str());
+  sayLine(message);
+  std::fputs(commandLineSynopsis().c_str(), stderr);
   return kUsageStatus;
 }
 
@@ -55,7 +63,7 @@ std::string noDisplayLine() {
 int exportCatalogue(const std::string& folder) {
   std::string message;
   if (wnReference::export_ToFolder(folder, message)) return 0;
-  std::fprintf(stderr, "%s: %s\n", programName(), message.c_str());
+  sayLine(message);
   return 1;
 }
 
@@ -69,12 +77,11 @@ int takeScreenshot(const CommandLine& line) {
   window.show();
   if (line.view >= 0) window.ppDispatcher.setListIndex(line.view);
   if (!line.select.empty()) window.selectRowOfView(line.select);
-  int systemError = 0;
-  if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, systemError)) return 0;
-  const std::string reason = systemError != 0 ? " (" + systemReason(systemError) + ")" : std::string();
-  std::fprintf(stderr, "%s: %s%s%s\n", programName(),
-               editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: "),
-               line.screenshot.c_str(), reason.c_str());
+  zkplatform::Window::SaveFailure failure;
+  if (window.saveScreenshot(line.screenshot, zkplatform::Window::kScreenshotTimeoutMs, failure)) return 0;
+  const std::string reason = refusedSaveReason(failure.status, failure.systemError);
+  sayLine(editionText("the window could not be saved to ", "das Fenster konnte nicht gesichert werden: ") +
+          line.screenshot + (reason.empty() ? std::string() : " (" + reason + ")"));
   return 1;
 }
 

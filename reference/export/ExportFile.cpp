@@ -19,13 +19,14 @@ bool ExportFile::addLine(const std::string& line) {
 
 // The path is the system's own, relative to the working folder or not; the files layer writes
 // the new file beside it and puts it in place once whole. A failure names the reason of the
-// system call that failed; a refusal that no call gave (a device in the file's place) has none.
+// system call that failed, or that what has the name is no regular file (a pipe, a device).
 bool ExportFile::save(const std::string& path, std::string& message) const {
   int error = 0;
-  if (zkplatform::replaceFileSafely(zkplatform::FileSpec{path}, mBytes.data(), mBytes.size(), nullptr, &error) ==
-      zkplatform::kFileNoError)
-    return true;
-  message = notWrittenMessage(path) + (error != 0 ? " (" + systemReason(error) + ")" : std::string());
+  const int status =
+      zkplatform::replaceFileSafely(zkplatform::FileSpec{path}, mBytes.data(), mBytes.size(), nullptr, &error);
+  if (status == zkplatform::kFileNoError) return true;
+  const std::string reason = refusedSaveReason(status, error);
+  message = notWrittenMessage(path) + (reason.empty() ? std::string() : " (" + reason + ")");
   return false;
 }
 

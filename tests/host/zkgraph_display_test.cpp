@@ -10,10 +10,14 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <string>
 
 #include "../reference/VirtualDisplay.h"
 #include "../zkSilentXServer.h"
+#include "zkWindowManagerClose.h"
 #include "zkgraph.h"
 #include "zkplatform/imageio.h"
 
@@ -25,10 +29,8 @@ struct HostRun {
     std::string out, err;
 };
 
-// zkgraph --prefs PICTURE, with the environment's display variables as given (empty: unset),
-// on that processor where one is given.
-HostRun showPreferences(std::string const& picture, QString const& display, QString const& platform,
-                        int processor = -1)
+// The environment with its display variables as given (empty: unset).
+QProcessEnvironment displayEnvironment(QString const& display, QString const& platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (char const* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
@@ -41,6 +43,17 @@ HostRun showPreferences(std::string const& picture, QString const& display, QStr
     // a NUL, which strndup allows but the strict string check reports.
     if (environment.contains("ASAN_OPTIONS"))
         environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+    return environment;
+}
+
+// zkgraph --prefs PICTURE, with the environment's display variables as given (empty: unset)
+// and the variables of `more`, on that processor where one is given.
+HostRun showPreferences(std::string const& picture, QString const& display, QString const& platform,
+                        int processor = -1, QProcessEnvironment const& more = {})
+{
+    QProcessEnvironment environment = displayEnvironment(display, platform);
+    for (QString const& variable : more.keys())
+        environment.insert(variable, more.value(variable));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([processor] { runOnProcessor(processor); });
@@ -127,23 +140,93 @@ TEST(ZkgraphDisplay, APreferencesPictureThatCannotBeWrittenIsSaidWithItsReason)
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.png"));
     std::string const base = folder.path().toStdString();
+    ASSERT_EQ(::mkfifo((base + "/fifo.png").c_str(), 0600), 0);
+    // A name of no type the window is saved in is told the types it is saved in.
+    std::string const types = "the name must end in .bmp, ";
     struct {
         std::string picture;
-        char const* reason;
+        std::string reason;
     } const cases[] = {
         {base + "/missing/prefs.png", "No such file or directory"},
         {base + "/taken.png", "Is a directory"},
+        {base + "/fifo.png", "not a regular file"},
+        {base + "/prefs.ico", types},
+        {base + "/prefs", types},
     };
     for (auto const& c : cases) {
         HostRun const run = showPreferences(c.picture, "", "offscreen");
         ASSERT_TRUE(run.finished) << c.picture;
         EXPECT_EQ(run.status, kExitErrorCode) << c.picture;
         EXPECT_EQ(run.out, "") << c.picture;
-        EXPECT_NE(run.err.find("zkgraph: the preferences window could not be saved to " + c.picture + " (" + c.reason +
-                               ")\n"),
-                  std::string::npos)
-            << run.err;
+        std::string const line = "zkgraph: the preferences window could not be saved to " + c.picture + " (" + c.reason;
+        std::size_t const at = run.err.find(line);
+        ASSERT_NE(at, std::string::npos) << run.err;
+        std::string const rest = run.err.substr(at + line.size());
+        std::string const restOfLine = rest.substr(0, rest.find('\n'));
+        if (c.reason == types)
+            EXPECT_TRUE(restOfLine.ends_with(")") && restOfLine.find(".png") != std::string::npos) << restOfLine;
+        else
+            EXPECT_EQ(restOfLine, ")");
     }
+    struct stat fifo {};
+    EXPECT_TRUE(::stat((base + "/fifo.png").c_str(), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(base + "/prefs.ico")));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(base + "/prefs")));
+}
+
+// The host speaks English: the system's reason too, where the user's locale is German (the
+// window's toolkit takes the user's locale for the whole process; the reason was then German
+// in the English line, "(Datei oder Verzeichnis nicht gefunden)").
+TEST(ZkgraphDisplay, TheReasonOfAPictureNotSavedIsEnglishInAGermanUsersLocale)
+{
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    QProcess localedef;
+    localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
+    if (!localedef.waitForFinished(60000) || !QDir(locales.filePath("de_DE.UTF-8/LC_MESSAGES")).exists())
+        GTEST_SKIP() << "no German locale could be made with localedef (the system's locale sources are missing)";
+    QProcessEnvironment german;
+    german.insert("LOCPATH", locales.path());
+    german.insert("LANG", "de_DE.UTF-8");
+    german.insert("LC_ALL", "de_DE.UTF-8");
+    std::string const picture = locales.path().toStdString() + "/missing/prefs.png";
+    HostRun const run = showPreferences(picture, "", "offscreen", -1, german);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, kExitErrorCode);
+    EXPECT_NE(run.err.find("zkgraph: the preferences window could not be saved to " + picture +
+                           " (No such file or directory)\n"),
+              std::string::npos)
+        << run.err;
+}
+
+// Waiting for a click, the window also ends the wait when it is closed as the window manager
+// closes it (Alt+F4, the title bar's button): it used to stay shut with the host waiting on.
+TEST(ZkgraphDisplay, AWaitingPreferencesWindowEndsWhenTheWindowManagerClosesIt)
+{
+    VirtualDisplay const display;
+    ASSERT_TRUE(display.started()) << "no virtual display: scripts/install-deps test installs xvfb";
+    QProcess process;
+    QProcessEnvironment environment = displayEnvironment(QString::fromStdString(display.name()), "");
+    // Under the address checker: the leak checker's own tracer crashes at the end of a process
+    // whose toolkit ran its event loop on an X server ("LeakSanitizer has encountered a fatal
+    // error", status 1), whatever it would find.
+    if (environment.contains("ASAN_OPTIONS")) {
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        environment.insert("LSAN_OPTIONS", environment.value("LSAN_OPTIONS") + ":detect_leaks=0");
+    }
+    process.setProcessEnvironment(environment);
+    process.start(ZK_HOST_EXECUTABLE, {"--prefs", ""});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_EQ(windowclose::closeShownWindows(display.name(), std::chrono::seconds(30)), 1);
+    bool const finished = process.waitForFinished(20000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ASSERT_TRUE(finished) << "the host waits on with its window closed";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), kExitOk) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "preferences \n");
 }
 
 // On a fresh X server that nobody else holds, slow to answer beside busy processes, the window

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 
 #include "HostCalculator.h"
 #include "HostOptions.h"
@@ -525,6 +526,71 @@ TEST(Zkgraph, WithOutTheDrawingsOfCallsWriteTheirPictures)
     EXPECT_EQ(zkplatform::decodeImageFile((pictures / "chart.jpg").string(), jpeg), zkplatform::kImageOk);
     EXPECT_EQ(jpeg.width, 40);
     EXPECT_EQ(contentOf(pictures / "ct.pdf").substr(0, 5), "%PDF-");
+}
+
+// A name from the command line that holds what a terminal takes for a command (ESC ] 0 ; ...
+// BEL retitles it, ESC [ 2 J clears it, U+009B is the 8-bit form of ESC [) reaches it with its
+// control characters shown as \xHH, as the engine's messages show them.
+TEST(Zkgraph, NamesFromTheCommandLineReachTheTerminalWithTheirControlsEscaped)
+{
+    TempFolder folder;
+    std::string const base = folder.path().string();
+    fs::path const script = folder.file("c.zkg", "OpenDrawing(30;20)\nCloseDrawing()\n");
+    struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } const cases[] = {
+        {{base + "/\x1b]0;owned\x07.zkg"}, "zkgraph: " + base + "/\\x1b]0;owned\\x07.zkg: no such file"},
+        {{"--call", "zk\x1b[2J"}, "zkgraph: no function zk\\x1b[2J"},
+        {{"--call", "zkGR_GetVersion\x1b[2J", "1"}, "zkgraph: no function zkGR_GetVersion\\x1b[2J"},
+        {{"--call", "zkGR_DrawChart", "@" + base + "/\x1b[2J.zkg"}, "zkgraph: " + base + "/\\x1b[2J.zkg: no such file"},
+        {{"--out", base + "/\xc2\x9b" "2J", script.string()}, "zkgraph: --out " + base + "/\\x9b2J: no such folder"},
+        {{"--\x1b[2J"}, "zkgraph: unknown option --\\x1b[2J"},
+    };
+    for (auto const& c : cases) {
+        RunResult const r = zkgraph(c.args);
+        EXPECT_NE(r.status, kExitOk);
+        std::vector<std::string> const err = lines(r.err);
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.front(), c.firstLine);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+}
+
+// The list that --out prints names the pictures as the script's name gives them, escaped as
+// the messages are; the files take the name's own bytes.
+TEST(Zkgraph, TheOutListShowsTheScriptsNameEscaped)
+{
+    TempFolder folder;
+    fs::path const script =
+        folder.file("t\x1b]0;owned\x07.zkg", "OpenDrawing(300;200)\nChartData(1 2 3)\nBarChart()\nCloseDrawing()\n");
+    fs::path const pictures = folder.path() / "pictures";
+    fs::create_directories(pictures);
+    RunResult const r = zkgraph({"--out", pictures.string(), script.string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::vector<std::string> const out = lines(r.out);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_TRUE(out[0].ends_with(" t\\x1b]0;owned\\x07.pdf")) << out[0];
+    EXPECT_TRUE(out[1].ends_with(" t\\x1b]0;owned\\x07.jpg")) << out[1];
+    EXPECT_EQ(namesIn(pictures), (std::vector<std::string>{"t\x1b]0;owned\x07.jpg", "t\x1b]0;owned\x07.pdf"}));
+}
+
+// A picture that --out cannot write names why.
+TEST(Zkgraph, AnOutPictureThatCannotBeWrittenSaysWhy)
+{
+    TempFolder folder;
+    fs::path const script = folder.file("chart.zkg", "OpenDrawing(30;20)\nCloseDrawing()\n");
+    fs::path const pictures = folder.path() / "pictures";
+    fs::create_directories(pictures / "chart.pdf");
+    ASSERT_EQ(::mkfifo((pictures / "chart.jpg").c_str(), 0600), 0);
+    RunResult const r = zkgraph({"--out", pictures.string(), script.string()});
+    EXPECT_EQ(r.status, kExitInputOutput);
+    EXPECT_EQ(r.err, "zkgraph: " + (pictures / "chart.pdf").string() + ": cannot be written (Is a directory)\n");
+    fs::remove(pictures / "chart.pdf");
+    RunResult const again = zkgraph({"--out", pictures.string(), script.string()});
+    EXPECT_EQ(again.status, kExitInputOutput);
+    EXPECT_EQ(again.err, "zkgraph: " + (pictures / "chart.jpg").string() + ": cannot be written (not a regular file)\n");
+    EXPECT_TRUE(fs::is_fifo(pictures / "chart.jpg"));
 }
 
 // --out is looked at before the script runs: a folder the host cannot write into ends the run

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,19 +71,22 @@ ProgramStart startIn(const QString& folder) {
   return start;
 }
 
-// The system's words for an error in the edition's language: German only where the German
-// locale could be made.
+// The C library's German messages, which the German edition reads with or without a German
+// locale.
+bool germanCatalogue() { return QFileInfo("/usr/share/locale/de/LC_MESSAGES/libc.mo").isFile(); }
+
+// The system's words for an error in the edition's language: German only where the C library's
+// German messages are installed.
 struct Reason {
   const char* inEnglish;
   const char* inGerman;
-  const char* of(const char* program) const {
-    return english(program) || !privateLocales().german ? inEnglish : inGerman;
-  }
+  const char* of(const char* program) const { return english(program) || !germanCatalogue() ? inEnglish : inGerman; }
 };
 const Reason kFileTooLarge = {"File too large", "Die Datei ist zu gro\u00df"};
 const Reason kDiskFull = {"No space left on device", "Auf dem Ger\u00e4t ist kein Speicherplatz mehr verf\u00fcgbar"};
 const Reason kNoSuchFile = {"No such file or directory", "Datei oder Verzeichnis nicht gefunden"};
 const Reason kNotAFolder = {"Not a directory", "Ist kein Verzeichnis"};
+const Reason kNoRegularFile = {"not a regular file", "keine regul\u00e4re Datei"};
 
 // Every name in the folder, hidden ones too.
 QStringList entriesOf(const QString& folder) {
@@ -283,9 +288,11 @@ TEST(BrowserFileWrites, TheReasonIsInTheEditionsLanguageWhateverTheUsersLocale) 
   }
 }
 
-// Where the system has no German locale, it has no German words for its reasons either: the
-// German edition gives the system's English.
-TEST(BrowserFileWrites, WithoutAGermanLocaleTheGermanEditionGivesTheSystemsEnglishReason) {
+// Where the system has no German locale (a container, a minimal installation), the C library's
+// German messages are still there: the German edition gave the system's English. Where they are
+// not either (hidden here in a mount namespace of its own), it gives the system's English.
+TEST(BrowserFileWrites, WithoutAGermanLocaleTheGermanEditionGivesTheCataloguesGermanReason) {
+  if (!germanCatalogue()) GTEST_SKIP() << "the C library's German messages are not installed";
   QTemporaryDir folder, noLocales;
   ASSERT_TRUE(folder.isValid() && noLocales.isValid());
   ProgramStart start = startIn(folder.path());
@@ -295,7 +302,70 @@ TEST(BrowserFileWrites, WithoutAGermanLocaleTheGermanEditionGivesTheSystemsEngli
   const ProgramRun run = runProgramAs(de, {"--export", missing}, start);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inEnglish));
+  EXPECT_EQ(ownLines(de, run.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inGerman));
+
+  if (!smallDisksCanBeMade()) GTEST_SKIP() << "no mount namespace of its own can be made here (unshare -Urm)";
+  const char kWithoutGermanMessages[] =
+      "mount -t tmpfs zkempty /usr/share/locale/de/LC_MESSAGES || exit 125\nexec \"$@\"\n";
+  const ProgramRun bare =
+      runProgramAs("unshare", {"-Urm", "sh", "-c", kWithoutGermanMessages, "sh", de, "--export", missing}, start);
+  ASSERT_TRUE(bare.finished);
+  ASSERT_NE(bare.status, kNoDisk) << bare.err;
+  EXPECT_EQ(bare.status, 1) << bare.err;
+  EXPECT_EQ(ownLines(de, bare.err), exportFailure(de, missing + "/t_functions_de.txt", kNoSuchFile.inEnglish));
+}
+
+// A pipe or a device in the place of a file is left as it is, and the failure says that it is
+// no regular file: it used to say that it could not be written, without why.
+TEST(BrowserFileWrites, AWriteOntoAPipeSaysItIsNoRegularFile) {
+  for (const char* program : {en, de}) {
+    for (const bool screenshot : {true, false}) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + (screenshot ? " --screenshot" : " --export"));
+      QTemporaryDir folder;
+      ASSERT_TRUE(folder.isValid());
+      const QString name = screenshot ? "fifo.png" : QString::fromStdString(functionsFile(program));
+      const QString target = folder.filePath(name);
+      ASSERT_EQ(::mkfifo(target.toLocal8Bit().constData(), 0600), 0);
+      const QStringList arguments = screenshot ? QStringList{"--screenshot", target} : QStringList{"--export", folder.path()};
+      const ProgramRun run = runProgramAs(program, arguments, startIn(folder.path()));
+      ASSERT_TRUE(run.finished);
+      EXPECT_EQ(run.status, 1) << run.err;
+      const char* const reason = kNoRegularFile.of(program);
+      EXPECT_EQ(ownLines(program, run.err),
+                screenshot ? screenshotFailure(program, target, reason) : exportFailure(program, target, reason));
+      EXPECT_TRUE(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+      EXPECT_EQ(entriesOf(folder.path()).join(" ").toStdString(), name.toStdString());
+    }
+  }
+}
+
+// A name given on the command line that holds what a terminal takes for a command (ESC ] 0 ;
+// ... BEL retitles it, ESC [ 2 J clears it, U+009B is the 8-bit ESC [) is said with its control
+// characters as \xHH, in every line that repeats it: they used to reach the terminal raw.
+TEST(BrowserFileWrites, NamesInTheLinesShowTheirControlCharactersEscaped) {
+  for (const char* program : {en, de}) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString base = folder.path();
+    const struct {
+      QStringList arguments;
+      std::string shownName;
+    } cases[] = {
+        {{"--export", base + "/\x1b]0;owned\x07"}, base.toStdString() + "/\\x1b]0;owned\\x07"},
+        {{"--screenshot", base + "/\x1b[2J/shot.png"}, base.toStdString() + "/\\x1b[2J/shot.png"},
+        {{"--screenshot", base + QString::fromUtf8("/\u009b2J/shot.png")}, base.toStdString() + "/\\x9b2J/shot.png"},
+        {{"--screenshot", base + "/shot\x1b[2J.ico"}, base.toStdString() + "/shot\\x1b[2J.ico"},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QFileInfo(program).fileName().toStdString() + " " + c.shownName);
+      const ProgramRun run = runProgramAs(program, c.arguments, startIn(base));
+      ASSERT_TRUE(run.finished);
+      EXPECT_NE(run.status, 0);
+      EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+      EXPECT_EQ(run.err.find("\xc2\x9b"), std::string::npos) << run.err;
+      EXPECT_NE(ownLines(program, run.err).find(c.shownName), std::string::npos) << run.err;
+    }
+  }
 }
 
 // A folder named relative to the working folder, "." and ".." among its names, is written

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -208,6 +209,42 @@ TEST_F(MenuKeys, TheFirstListHasTheKeysFromTheStartAndTheFirstDownSelectsItsFirs
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(shown.list->ListIndex(), 0);
   }
+}
+
+// In the window narrowed to its list (its smallest size), the panes beside the list lie wholly
+// outside it: Tab never gives them the keys, and a pane that had them gives them up, so that no
+// key copies or selects in what cannot be seen (no ring showed, yet Ctrl+A Ctrl+C copied the
+// signature and Down selected an argument there). Widened again, the panes take the keys.
+TEST_F(MenuKeys, InTheNarrowestWindowTheKeysNeverGoToAPaneOutsideIt) {
+  const std::vector<std::string> panes = {"txFunctionHeader", "lsArguments", "txExamples", "txDescription",
+                                          "txMiscellaneous"};
+  auto isPane = [&](const std::string& name) { return std::find(panes.begin(), panes.end(), name) != panes.end(); };
+  auto namesByTab = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w().widget();
+      QTest::keyClick(target, Qt::Key_Tab);
+      names.push_back(w().focusedControlName());
+    }
+    return names;
+  };
+  QApplication::setActiveWindow(w().widget());
+  w().lsFunctionsByGroup.setListIndex(0);
+  w().txFunctionHeader.widget()->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(w().focusedControlName(), "txFunctionHeader");
+  w().setSize(278, 216);
+  QTest::qWait(0);
+  ASSERT_EQ(w().width(), 278);
+  EXPECT_FALSE(isPane(w().focusedControlName())) << w().focusedControlName();
+  for (const wnReference::View view : wnReference::kViews) {
+    w().ppDispatcher.setListIndex(int(view));
+    for (const std::string& name : namesByTab()) EXPECT_FALSE(isPane(name)) << name << " in view " << int(view);
+  }
+  w().ppDispatcher.setListIndex(int(wnReference::kViewByGroup));
+  w().setSize(817, 400);
+  QTest::qWait(0);
+  const std::vector<std::string> wide = namesByTab();
+  EXPECT_NE(std::find(wide.begin(), wide.end(), "txFunctionHeader"), wide.end());
 }
 
 // Escape, Return and Enter close the About box as a click does, and open no web site; another

@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "zkplatform/control_characters.h"
 #include "zkplatform/menubar.h"
 #include "zkplatform/window.h"
 #include "fonts.h"
@@ -238,8 +239,8 @@ void divertErrorStream() {
   }
 }
 
-// What was written meanwhile follows where `pass` says so, with its control characters but
-// tab and line ends as \xHH, as outside text is shown.
+// What was written meanwhile follows where `pass` says so, with its control characters shown
+// escaped, as outside text is shown.
 void restoreErrorStream(bool pass) {
   if (gRealErrorStream < 0) return;
   std::fflush(stderr);
@@ -251,15 +252,8 @@ void restoreErrorStream(bool pass) {
   ssize_t got = 0;
   ::lseek(gStartErrors, 0, SEEK_SET);
   while (pass && ((got = ::read(gStartErrors, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)))
-    for (ssize_t i = 0; i < got; ++i) {
-      const unsigned char c = static_cast<unsigned char>(chunk[i]);
-      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) {
-        static const char kDigits[] = "0123456789abcdef";
-        written += {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
-      } else {
-        written += char(c);
-      }
-    }
+    if (got > 0) written.append(chunk, std::size_t(got));
+  written = escapedControls(written);
   ::close(gStartErrors);
   gStartErrors = -1;
   for (std::size_t at = 0; at < written.size();) {

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QVariant>
 
 #include <zkplatform/files.h>
 
@@ -70,6 +71,12 @@ public:
   bool event(QEvent* event) override {
     if (event->type() == QEvent::WindowDeactivate) mOwner.Event_Deactivate();
     return QMainWindow::event(event);
+  }
+  // A control moved or resized (a view that puts its pane in place) may come into the window
+  // or leave it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) mOwner.keepKeysInside();
+    return QMainWindow::eventFilter(watched, event);
   }
 
 private:
@@ -182,6 +189,31 @@ void Window::contentResized(int height) {
   if (delta != 0)
     for (Control* control : mControls) control->followWindowHeight(delta);
   if (mOpened) Event_Resizing();
+  keepKeysInside();
+}
+
+// A control that lies wholly outside the window, as the panes beside the list do in a window
+// narrowed to the list, takes no keys: Tab passes it, and the one that had them gives them
+// back, so that no key selects, copies or scrolls in what cannot be seen. It takes them again
+// once the window shows it.
+void Window::keepKeysInside() {
+  if (!mOpened) return;  // not laid out yet
+  static const char kOwnFocusPolicy[] = "zkOwnFocusPolicy";
+  const QRect inside = content()->rect();
+  for (Control* control : mControls) {
+    QWidget* widget = control->widget();
+    const QVariant own = widget->property(kOwnFocusPolicy);
+    const bool outside = !inside.intersects(widget->geometry());
+    if (outside && !own.isValid() && widget->focusPolicy() != Qt::NoFocus) {
+      const bool hadKeys = widget->hasFocus();
+      widget->setProperty(kOwnFocusPolicy, int(widget->focusPolicy()));
+      widget->setFocusPolicy(Qt::NoFocus);
+      if (hadKeys) clearFocus();
+    } else if (!outside && own.isValid()) {
+      widget->setFocusPolicy(Qt::FocusPolicy(own.toInt()));
+      widget->setProperty(kOwnFocusPolicy, QVariant());
+    }
+  }
 }
 
 void Window::setMinimumSize(int width, int height) { mFrame->setMinimumSize(width, height + menuBarHeight()); }
@@ -196,6 +228,7 @@ void Window::addControl(Control& control) {
   control.widget()->setParent(content());
   control.widget()->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
   control.widget()->setVisible(control.Visible());
+  control.widget()->installEventFilter(mFrame.get());
   mControls.push_back(&control);
 }
 
@@ -215,8 +248,8 @@ void Window::clearFocus() {
   mFrame->setFocus(Qt::OtherFocusReason);
 }
 
-bool Window::saveScreenshot(const std::string& path, int timeoutMs, int& systemError) const {
-  systemError = 0;
+bool Window::saveScreenshot(const std::string& path, int timeoutMs, SaveFailure& failure) const {
+  failure = SaveFailure{};
   QElapsedTimer waited;
   waited.start();
   auto exposed = [this] { return mFrame->windowHandle() && mFrame->windowHandle()->isExposed(); };
@@ -228,13 +261,14 @@ bool Window::saveScreenshot(const std::string& path, int timeoutMs, int& systemE
   QBuffer encoded(&picture);
   if (type.isEmpty() || !encoded.open(QIODevice::WriteOnly) || !mFrame->grab().save(&encoded, type.constData()))
     return false;
-  return replaceFileSafely(FileSpec{path}, picture.constData(), std::size_t(picture.size()), nullptr, &systemError) ==
-         kFileNoError;
+  failure.status =
+      replaceFileSafely(FileSpec{path}, picture.constData(), std::size_t(picture.size()), nullptr, &failure.systemError);
+  return failure.status == kFileNoError;
 }
 
 bool Window::saveScreenshot(const std::string& path, int timeoutMs) const {
-  int systemError = 0;
-  return saveScreenshot(path, timeoutMs, systemError);
+  SaveFailure failure;
+  return saveScreenshot(path, timeoutMs, failure);
 }
 
 bool Window::canSaveScreenshotAs(const std::string& path) { return !pictureTypeOf(path).isEmpty(); }
@@ -244,6 +278,14 @@ std::vector<std::string> Window::screenshotExtensions() {
   for (const QByteArray& type : QImageWriter::supportedImageFormats())
     if (picturesTheWindow(type)) extensions.push_back("." + type.toStdString());
   return extensions;
+}
+
+std::string Window::screenshotExtensionsNamed(const std::string& lastSeparator) {
+  const std::vector<std::string> extensions = screenshotExtensions();
+  std::string names;
+  for (std::size_t i = 0; i < extensions.size(); ++i)
+    names += (i == 0 ? "" : i + 1 < extensions.size() ? ", " : lastSeparator) + extensions[i];
+  return names;
 }
 
 void Window::show() {
@@ -258,6 +300,7 @@ void Window::show() {
     mFrame->move(over.center() - QPoint(mFrame->width() / 2, mFrame->height() / 2));
   }
   mFrame->show();
+  keepKeysInside();
   if (app && front != this) {
     mPreviousFront = front;
     app->setFrontWindow(this);

@@ -4,6 +4,7 @@
 
 #include "zkSettingsSource.h"
 #include "zkplatform/characters.h"
+#include "zkplatform/control_characters.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ static_assert(sizeof(wchar_t) == sizeof(char32_t), "the engine's wide strings ho
 std::u32string_view pointsOf(std::wstring const& text)
 {
     return {reinterpret_cast<char32_t const*>(text.data()), text.size()};
-}
-
-bool isShownEscaped(wchar_t c)
-{
-    if (c == L'\t' || c == L'\n' || c == L'\r')
-        return false;
-    return (c >= 0 && c < 0x20) || (c >= 0x7F && c <= 0x9F);
 }
 
 } // namespace
@@ -71,20 +65,8 @@ std::wstring ends(std::wstring const& text)
 
 std::wstring escaped(std::wstring const& text)
 {
-    std::wstring shown;
-    shown.reserve(text.size());
-    for (wchar_t c : text) {
-        if (!isShownEscaped(c)) {
-            shown += c;
-            continue;
-        }
-        static wchar_t const kDigits[] = L"0123456789abcdef";
-        unsigned const code = static_cast<unsigned>(c);
-        shown += L"\\x";
-        shown += kDigits[(code >> 4) & 0xF];
-        shown += kDigits[code & 0xF];
-    }
-    return shown;
+    std::u32string const shown = zkplatform::escapedControls(pointsOf(text));
+    return std::wstring(shown.begin(), shown.end());
 }
 
 } // namespace zkExcerpt

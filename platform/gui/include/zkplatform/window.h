@@ -62,16 +62,24 @@ public:
   // saves it as it is on screen, menu bar included, in the picture type that the name's
   // extension gives (.png, .jpg, ...). The picture is written beside the file and takes its
   // place once whole, so a failed save leaves what had the name as it was. False when either
-  // fails; systemError is then the error number of the system call that failed, 0 for a
-  // failure of no call (the window never shown, a name of no type, a device in the file's
+  // fails; `failure` then holds the files layer's status of the write (0 where the window was
+  // never shown or the name gives no type) and the error number of the system call that failed
+  // (0 for none: the window never shown, a name of no type, a pipe or device in the file's
   // place).
   static constexpr int kScreenshotTimeoutMs = 5000;
-  bool saveScreenshot(const std::string& path, int timeoutMs, int& systemError) const;
+  struct SaveFailure {
+    int status = 0;
+    int systemError = 0;
+  };
+  bool saveScreenshot(const std::string& path, int timeoutMs, SaveFailure& failure) const;
   bool saveScreenshot(const std::string& path, int timeoutMs = kScreenshotTimeoutMs) const;
   // Whether the name's extension gives a picture type a screenshot can be saved in (in any
   // case of letters), and those extensions, each with its dot.
   static bool canSaveScreenshotAs(const std::string& path);
   static std::vector<std::string> screenshotExtensions();
+  // Those extensions as a message names them: ".bmp, .jpg or .png", `lastSeparator` before the
+  // last (" or ").
+  static std::string screenshotExtensionsNamed(const std::string& lastSeparator);
 
   // The toolkit's widgets: the window and the content area the controls sit in.
   QWidget* widget() const;
@@ -90,6 +98,7 @@ public:
 private:
   int menuBarHeight() const;
   void contentResized(int height);
+  void keepKeysInside();
   void leaveFront();
 
   class Frame;
