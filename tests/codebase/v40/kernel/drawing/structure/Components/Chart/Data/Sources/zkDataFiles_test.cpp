@@ -568,8 +568,9 @@ TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
                     ASSERT_EQ(reader.getNumOfItems(c), writer.getNumOfItems(c)) << "series " << c;
                     for (long i = 0; i < writer.getNumOfItems(c); ++i) {
                         EXPECT_EQ(reader.isValidValue(c, 0, i), writer.isValidValue(c, 0, i)) << c << "," << i;
-                        if (writer.isValidValue(c, 0, i))
+                        if (writer.isValidValue(c, 0, i)) {
                             EXPECT_EQ(reader.getValue(c, 0, i), writer.getValue(c, 0, i)) << c << "," << i;
+                        }
                     }
                     EXPECT_EQ(reader.hasTimeComponents(c, 0), writer.hasTimeComponents(c, 0));
                 }
