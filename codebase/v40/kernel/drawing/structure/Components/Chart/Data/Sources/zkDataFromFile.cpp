@@ -49,13 +49,18 @@ std::wstring joinDateTime(std::wstring_view field)
 
 // Calls visit with each field of a record, in order, as a view that lasts for the call. The
 // record is trimmed at both ends before it is divided; every separator counts, so that two in
-// a row enclose an empty field, and an empty record has none. A blank inside a date with a
-// time becomes "&", so that the cell stays one item.
+// a row enclose an empty field, and an empty record has none. Where fields count by their
+// place (keepSeparator), the trim leaves the separator itself alone: a transposed file marks a
+// series that has ended by an empty first field, and a tab or blank that parts the fields must
+// keep it. A blank inside a date with a time becomes "&", so that the cell stays one item.
 template <class Visit>
-void forEachField(std::wstring_view record, wchar_t separator, Visit visit)
+void forEachField(std::wstring_view record, wchar_t separator, bool keepSeparator, Visit visit)
 {
-    const auto first = std::find_if_not(record.begin(), record.end(), zkGRAPH::zkCharUtils::isWhiteSpace);
-    const auto last = std::find_if_not(record.rbegin(), record.rend(), zkGRAPH::zkCharUtils::isWhiteSpace).base();
+    const auto isTrimmed = [separator, keepSeparator](wchar_t c) {
+        return zkGRAPH::zkCharUtils::isWhiteSpace(c) && !(keepSeparator && c == separator);
+    };
+    const auto first = std::find_if_not(record.begin(), record.end(), isTrimmed);
+    const auto last = std::find_if_not(record.rbegin(), record.rend(), isTrimmed).base();
     if (first >= last)
         return;
     const std::wstring_view line(&*first, static_cast<size_t>(last - first));
@@ -70,6 +75,15 @@ void forEachField(std::wstring_view record, wchar_t separator, Visit visit)
             return;
         start = end + 1;
     }
+}
+
+// Spreadsheets put a UTF-8 byte order mark before the first record of a "CSV UTF-8" file; it
+// arrives as its three bytes, each widened to a character, and is no part of the first value.
+void dropByteOrderMark(std::wstring& record)
+{
+    static constexpr std::wstring_view kByteOrderMark = L"\u00EF\u00BB\u00BF";
+    if (std::wstring_view(record).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        record.erase(0, kByteOrderMark.size());
 }
 
 // As many series as a "ChartData" statement takes: a file has no more room in a chart than
@@ -241,10 +255,12 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
             mInputFile->readLine(separator, line);
             if (isInputFileError())
                 return;
+            if (i == 0)
+                dropByteOrderMark(line);
             if (!isSelected(i))
                 continue;
             std::wstring& text = texts[static_cast<size_t>(i)];
-            forEachField(line, mElementSeparator, [&text](std::wstring_view field) {
+            forEachField(line, mElementSeparator, false, [&text](std::wstring_view field) {
                 if (field.empty())
                     return;
                 if (!text.empty())
@@ -283,8 +299,10 @@ void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
             mInputFile->readLine(separator, line);
             if (isInputFileError())
                 return;
+            if (j == 0)
+                dropByteOrderMark(line);
             size_t k = 0;
-            forEachField(line, mElementSeparator, [&](std::wstring_view field) {
+            forEachField(line, mElementSeparator, true, [&](std::wstring_view field) {
                 if (k < texts.size() && !field.empty() && isSelected(static_cast<long>(k))) {
                     texts[k] += zkDataConstants::kElementSeparator;
                     texts[k] += field;

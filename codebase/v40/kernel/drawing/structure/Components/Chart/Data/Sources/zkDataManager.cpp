@@ -128,6 +128,13 @@ void zkDataManager::writeRawData(const zkBaseChartParameters* parameters)
 {
     if (!mDoWriteRawData || !mToFile || !mRawInput)
         return;
+    // The file holds the dates as the chart reads them: a series that decides the order may
+    // come after those it decides for, so the order is settled over all series first.
+    const long roles = std::max(1L, parameters->getMinNumOfDataSeries());
+    determineDataType(roles);
+    determineDateOrder(roles);
+    if (isError())
+        return;
     mToFile->write(parameters, mRawInput.get());
     isToFileError();
 }

@@ -292,7 +292,7 @@ void zkDataRawInput::determineDateOrder(long k, std::wstring& orderText, short* 
         zkString_OLD::commaToPoint(item);
         if (zkDateTime_OLD::verifySyntax(item, orderText, formats) == zkError::kNoError)
             return true;
-        recordBadItem(s, e, item, location);
+        recordBadItem(s, e, text, location);
         return false;
     });
 }
@@ -318,15 +318,35 @@ void zkDataRawInput::recordBadItem(long s, long e, const std::wstring& item,
              std::wstring(kClassName) + location);
 }
 
+// A series of which no item is a number or a date is refused by its first item that is not
+// missing, as a bad item of a typed series is; one without such an item by its number alone.
+void zkDataRawInput::recordUntypedSeries(long k)
+{
+    const wchar_t* location = L"/extractNthSeries/1";
+    bool named = false;
+    forEachItem(k, [&](long s, long e, const std::wstring& item) {
+        if (startsWithN(item) && zkString_OLD::toLowercaseAsCopy(item) == zkDataConstants::kMissingToken1)
+            return true;
+        recordBadItem(s, e, item, location);
+        named = true;
+        return false;
+    });
+    if (!named)
+        setError(zkError::kInvalidChartData, L"", L"Series " + std::to_wstring(k + 1),
+                 std::wstring(kClassName) + location);
+}
+
 double zkDataRawInput::toValue(std::wstring& item, std::wstring& orderText, long s, long e,
                                short* formats)
 {
     const double missing = getMissingValue();
+    // A refused item is named as it was given, not as it was changed to be read.
+    const std::wstring given = item;
     if (startsWithN(item)) {
         zkString_OLD::toLowercase(item);
         if (item == zkDataConstants::kMissingToken1)
             return missing;
-        recordBadItem(s, e, item, L"/toValue/1");
+        recordBadItem(s, e, given, L"/toValue/1");
         return missing;
     }
     const short type = mDataTypes.empty()
@@ -348,7 +368,7 @@ double zkDataRawInput::toValue(std::wstring& item, std::wstring& orderText, long
             return type == zkDataConstants::kDateTime && both ? -value : value;
         }
     }
-    recordBadItem(s, e, item, L"/toValue/1");
+    recordBadItem(s, e, given, L"/toValue/1");
     return missing;
 }
 
@@ -392,8 +412,7 @@ void zkDataRawInput::extractNthSeries(std::vector<double>& values, long k)
     const short type = mDataTypes.empty() ? zkDataConstants::kUndefined
                                           : mDataTypes[static_cast<size_t>(getRole(k))];
     if (type == zkDataConstants::kUndefined) {
-        setError(zkError::kInvalidChartData, L"", L"Series " + std::to_wstring(k + 1),
-                 std::wstring(kClassName) + L"/extractNthSeries/1");
+        recordUntypedSeries(k);
         return;
     }
     if (type == zkDataConstants::kDateTime) {

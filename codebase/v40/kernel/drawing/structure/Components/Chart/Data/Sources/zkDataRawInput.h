@@ -83,6 +83,7 @@ private:
     void forEachItem(long k, Visit visit) const;
     Kind classify(std::wstring item, std::wstring& orderText) const;
     void recordBadItem(long s, long e, const std::wstring& item, const wchar_t* location);
+    void recordUntypedSeries(long k);
 
     const zkUserSettings* mUserSettings;
     wchar_t mElementSeparator;

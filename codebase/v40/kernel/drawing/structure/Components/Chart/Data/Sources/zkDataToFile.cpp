@@ -57,6 +57,39 @@ zkFormatNumber_OLD fileNumbers(const zkFormatSettings* settings, wchar_t decimal
     return numbers;
 }
 
+// A separator as the script writes it, so that the message shows even a tab or a line end.
+std::wstring quoted(wchar_t separator)
+{
+    switch (separator) {
+    case L'\t':
+        return L"\"\\t\"";
+    case L'\r':
+        return L"\"\\r\"";
+    case L'\n':
+        return L"\"\\n\"";
+    default:
+        return L"\"" + std::wstring(1, separator) + L"\"";
+    }
+}
+
+// The time of day of a date format with its fraction of a second behind the file's decimal
+// character, as a number of the file has it: a point that parts fields cannot part seconds.
+std::wstring withDecimalPoint(std::wstring format, wchar_t decimalPoint)
+{
+    const size_t open = format.find(L'|');
+    const size_t close = open == std::wstring::npos ? open : format.find(L'|', open + 1);
+    if (close == std::wstring::npos)
+        return format;
+    for (size_t at = format.find(L'z', open); at != std::wstring::npos && at + 1 < close;
+         at = format.find(L'z', at + 1)) {
+        const wchar_t digits = format[at + 1];
+        const bool isFraction = digits == L'1' || digits == L'2' || digits == L'3';
+        if (isFraction && at > open + 1 && (format[at - 1] == L'.' || format[at - 1] == L','))
+            format[at - 1] = decimalPoint;
+    }
+    return format;
+}
+
 bool isMissing(double v)
 {
     return v > zkDataConstants::kDefaultNumberLimit || v < -zkDataConstants::kDefaultNumberLimit;
@@ -102,6 +135,8 @@ void zkDataToFile::assign(zkAssign* a)
     mDoTranspose = a->getBoolean(off + 3, false);
     mSeriesSeparator = separatorArgument(a, off + 4, mSeriesSeparator);
     mElementSeparator = separatorArgument(a, off + 5, mElementSeparator);
+    if (!areSeparatorsReadable())
+        return;
     if (count <= off + 6)
         return;
     try {
@@ -120,6 +155,37 @@ void zkDataToFile::assign(zkAssign* a)
     } catch (const std::bad_alloc&) {
         setError(zkError::kOutOfMemory, std::wstring(kClassName) + L"/assign/2");
     }
+}
+
+void zkDataToFile::refuseSeparator(const std::wstring& separators, const wchar_t* location)
+{
+    if (getError())
+        getError()->set(zkError::kInvalidString, -1L, L"", L"Separator " + separators,
+                        std::wstring(kClassName) + location);
+}
+
+// Separators that no file can part its records and fields by so that they read back: the
+// same character for both, one the reader never matches (it takes a byte beyond 7-bit ASCII
+// for no separator), or the point and the comma, one of which every fraction needs.
+bool zkDataToFile::areSeparatorsReadable()
+{
+    for (const wchar_t separator : {mSeriesSeparator, mElementSeparator}) {
+        if (separator == 0 || static_cast<unsigned long>(separator) > 0x7F) {
+            refuseSeparator(quoted(separator), L"/assign/3");
+            return false;
+        }
+    }
+    if (mSeriesSeparator == mElementSeparator) {
+        refuseSeparator(quoted(mElementSeparator), L"/assign/3");
+        return false;
+    }
+    const bool pointAndComma = (mSeriesSeparator == L'.' && mElementSeparator == L',') ||
+                               (mSeriesSeparator == L',' && mElementSeparator == L'.');
+    if (pointAndComma) {
+        refuseSeparator(quoted(mSeriesSeparator) + L" and " + quoted(mElementSeparator), L"/assign/3");
+        return false;
+    }
+    return true;
 }
 
 std::wstring zkDataToFile::getNthFormatSpecifier(long n) const
@@ -226,6 +292,8 @@ bool zkDataToFile::settleFormat(Column& column, long position)
     column.format = getNthFormatSpecifier(position);
     const zkFormatSettings* settings = mUserSettings ? mUserSettings->getFormatSettings() : nullptr;
     if (!column.format.empty()) {
+        if (column.dataType == zkDataConstants::kDateTime)
+            column.format = withDecimalPoint(column.format, decimalPoint());
         if (column.dataType == zkDataConstants::kNumber &&
             fileNumbers(settings, decimalPoint()).verifySyntax(column.format) != zkError::kNoError) {
             setError(zkError::kInvalidFormat, std::wstring(kClassName) + L"/settleFormat/1");
@@ -239,7 +307,8 @@ bool zkDataToFile::settleFormat(Column& column, long position)
             known.push_back(column.values[i]);
     }
     if (column.dataType == zkDataConstants::kDateTime) {
-        column.format = zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known));
+        column.format = withDecimalPoint(
+            zkFormat::attachSeparators(zkFormatDateTime_OLD(settings).find(known)), decimalPoint());
         return true;
     }
     column.format = zkFormat::attachSeparators(fileNumbers(settings, decimalPoint()).find(known));
@@ -267,23 +336,47 @@ std::wstring zkDataToFile::cell(const Column& column, long i) const
     return toString(column.values[at], column.format, column.dataType);
 }
 
+// A cell that holds a separator would read back as other cells: the first such separator is
+// kept, and the file is refused once it is laid out.
+void zkDataToFile::appendCell(std::wstring& text, const Column& column, long i)
+{
+    const std::wstring content = cell(column, i);
+    if (mClashingSeparator == 0) {
+        for (const wchar_t separator : {mElementSeparator, mSeriesSeparator}) {
+            if (content.find(separator) != std::wstring::npos) {
+                mClashingSeparator = separator;
+                break;
+            }
+        }
+    }
+    text += content;
+}
+
+bool zkDataToFile::isClashFree()
+{
+    if (mClashingSeparator == 0)
+        return true;
+    refuseSeparator(quoted(mClashingSeparator), L"/write/1");
+    return false;
+}
+
 // One line per column; a column without values gives an empty line, which reads back as
 // an empty series.
-std::wstring zkDataToFile::lines(const std::vector<Column>& columns) const
+std::wstring zkDataToFile::lines(const std::vector<Column>& columns)
 {
     std::wstring text;
     for (const Column& column : columns) {
         for (size_t i = 0; i < column.values.size(); ++i) {
             if (i > 0)
                 text += mElementSeparator;
-            text += cell(column, static_cast<long>(i));
+            appendCell(text, column, static_cast<long>(i));
         }
         text += mSeriesSeparator;
     }
     return text;
 }
 
-std::wstring zkDataToFile::transposedLines(const std::vector<Column>& columns) const
+std::wstring zkDataToFile::transposedLines(const std::vector<Column>& columns)
 {
     size_t numOfLines = 0;
     for (const Column& column : columns)
@@ -292,7 +385,7 @@ std::wstring zkDataToFile::transposedLines(const std::vector<Column>& columns) c
     for (size_t r = 0; r < numOfLines; ++r) {
         for (size_t s = 0; s < columns.size(); ++s) {
             if (r < columns[s].values.size())
-                text += cell(columns[s], static_cast<long>(r));
+                appendCell(text, columns[s], static_cast<long>(r));
             text += s + 1 == columns.size() ? mSeriesSeparator : mElementSeparator;
         }
     }
@@ -347,7 +440,10 @@ std::wstring zkDataToFile::writeTransposedData(zkDataRawInput* raw)
         const long items = std::max(1L, raw->getNthNumOfItems(r));
         for (long s = 0; s < items && s < numOfSeries; ++s) {
             const Column& column = columns[static_cast<size_t>(s)];
-            text += r < static_cast<long>(column.values.size()) ? cell(column, r) : mInvalidityToken;
+            if (r < static_cast<long>(column.values.size()))
+                appendCell(text, column, r);
+            else
+                text += mInvalidityToken;
             text += s + 1 == items ? mSeriesSeparator : mElementSeparator;
         }
     }
@@ -400,9 +496,10 @@ void zkDataToFile::write(const zkBaseChartParameters* parameters, zkDataRawInput
 {
     if (isError())
         return;
+    mClashingSeparator = 0;
     const std::wstring text =
         mDoTranspose ? writeTransposedData(rawInput) : writeData(parameters, rawInput);
-    if (isError())
+    if (isError() || !isClashFree())
         return;
     keepText(text);
 }
@@ -412,6 +509,7 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
 {
     if (isError())
         return;
+    mClashingSeparator = 0;
     std::vector<Column> columns;
     for (zkDataChartSeries* series : chartSeries) {
         for (long v = 0; v < series->getNumOfValueSeries(); ++v) {
@@ -423,7 +521,9 @@ void zkDataToFile::write(const zkBaseChartParameters*, std::vector<zkDataChartSe
             columns.push_back(column);
         }
     }
-    keepText(mDoTranspose ? transposedLines(columns) : lines(columns));
+    const std::wstring text = mDoTranspose ? transposedLines(columns) : lines(columns);
+    if (isClashFree())
+        keepText(text);
 }
 
 void zkDataToFile::dump(short level, const std::wstring& parentPath) const

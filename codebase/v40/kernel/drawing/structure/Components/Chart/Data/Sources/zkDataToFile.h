@@ -64,10 +64,14 @@ private:
     wchar_t decimalPoint() const;
     bool settleFormat(Column& column, long position);
     std::wstring cell(const Column& column, long i) const;
+    void appendCell(std::wstring& text, const Column& column, long i);
+    bool isClashFree();
+    bool areSeparatorsReadable();
+    void refuseSeparator(const std::wstring& separators, const wchar_t* location);
     std::wstring writeData(const zkBaseChartParameters* parameters, zkDataRawInput* raw);
     std::wstring writeTransposedData(zkDataRawInput* raw);
-    std::wstring lines(const std::vector<Column>& columns) const;
-    std::wstring transposedLines(const std::vector<Column>& columns) const;
+    std::wstring lines(const std::vector<Column>& columns);
+    std::wstring transposedLines(const std::vector<Column>& columns);
     void writeText(const std::wstring& text);
     void keepText(const std::wstring& text);
 
@@ -82,6 +86,8 @@ private:
     wchar_t mElementSeparator;
     std::wstring mInvalidityToken;
     std::vector<std::wstring> mFormatSpecifiers;
+    // The first separator that a cell of the file in the making holds; 0 while none does.
+    wchar_t mClashingSeparator = 0;
 };
 
 #endif

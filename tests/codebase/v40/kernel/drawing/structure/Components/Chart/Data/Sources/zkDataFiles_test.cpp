@@ -4,6 +4,7 @@
 #include "zkDataRawInput.h"
 #include "zkDataTestSupport.h"
 #include "zkDataToFile.h"
+#include "zkFormatDateTime_OLD.h"
 #include "zkFormatSettings.h"
 #include "zkplatform/files.h"
 
@@ -87,7 +88,17 @@ TEST_F(Files, RecordsAndFieldsBecomeRawTexts)
         {"1\t2\r3\t4", false, L"\r", L"", {L"1 2", L"3 4"}},
         {"1\t\t3", false, L"", L"", {L"1 3"}},
         {"1\tNULL\t3", false, L"", L"", {L"1 NULL 3"}},
-        {"1\t2\t3\n\t5\t6", true, L"", L"", {L"1 5", L"2 6", L"3"}},
+        // A tab that parts the fields is kept by the trim: the first series has ended.
+        {"1\t2\t3\n\t5\t6", true, L"", L"", {L"1", L"2 5", L"3 6"}},
+        {"1 2 3\n 5 6", true, L"", L" ", {L"1", L"2 5", L"3 6"}},
+        {"1\t2\t3\n  \t5\t6 \r", true, L"", L"", {L"1", L"2 5", L"3 6"}},
+        // Blanks before the first field of a tab-separated file are no field.
+        {"  1\t2\n  3\t4", true, L"", L"", {L"1 3", L"2 4"}},
+        {"\t1\t2\n\t3\t4", false, L"", L"", {L"1 2", L"3 4"}},
+        // A byte order mark before the first record is no part of its first value.
+        {"\xEF\xBB\xBF" "2025-01-01\t10\n2025-01-02\t11", false, L"", L"", {L"2025-01-01 10", L"2025-01-02 11"}},
+        {"\xEF\xBB\xBF" "2025-01-01,10\n2025-01-02,11", true, L"", L",", {L"2025-01-01 2025-01-02", L"10 11"}},
+        {"1\t\xEF\xBB\xBF", false, L"", L"", {L"1 \u00EF\u00BB\u00BF"}},
         {"1;2;3\n;5;6", true, L"", L";", {L"1", L"2 5", L"3 6"}},
         {"1\t2\t3\n4\n7\t8\t9", true, L"", L"", {L"1 4 7", L"2 8", L"3 9"}},
         {"1\t2\t\t\n3\t4", true, L"", L"", {L"1 3", L"2 4", L"", L""}},
@@ -469,3 +480,142 @@ TEST_F(Files, EveryWrittenNumberReadsBackWhenTheFileIsPartedByThePoint)
 }
 
 } // namespace
+
+// What a drawing writes, a drawing of the same settings reads back with the same separators as
+// the same data: every separator pair that a file can be parted by, both layouts, with and
+// without formats, for numbers, dates in every order, times with fractions of a second,
+// missing values and series of unequal lengths, the short one first or last.
+TEST_F(Files, WhatIsWrittenReadsBackInEveryLayout)
+{
+    struct Data {
+        const char* name;
+        std::vector<std::wstring> texts;
+        std::vector<std::wstring> format;  // for every series in turn; none: found
+        short settingsOrder = -1;
+        std::wstring refusedBy = L"";  // separators that a cell of these data holds
+    };
+    const Data data[] = {
+        {"numbers", {L"1.5 -2.25 7", L"0.001 -1000 12345.678"}, {}},
+        {"numbers by a format", {L"1.5 -2.25 7"}, {L"|f2|"}},
+        {"exponents", {L"1e300 -2.5e-7 6.02e23 -1e-300"}, {}},
+        {"missing values", {L"null 1 null", L"2 null 3"}, {}},
+        {"short series first", {L"1 2 3", L"4 5 6 7 8"}, {}},
+        {"short series last", {L"1 2 3 4", L"5 6", L"7"}, {}},
+        {"three short series before a long one", {L"1", L"2 3", L"4", L"5 6 7 8"}, {}},
+        {"dates with the dot", {L"1.2.2020 3.4.2020 5.6.2020"}, {}, -1, L"."},
+        {"dates with the dot by a format", {L"1.2.2020 3.4.2020 5.6.2020"}, {L"|DD.MM.YYYY|"}, -1, L"."},
+        {"day first, told by a later series", {L"1/2/2020 3/4/2020", L"15/01/2020 16/01/2020"}, {}},
+        {"month first, told by the data", {L"1/13/2020 2/14/2020", L"3/4/2020"}, {}},
+        {"month first by default", {L"1/2/2020 3/4/2020"}, {}},
+        {"day first by the settings", {L"1/2/2020 3/4/2020"}, {}, zkFormatDateTime_OLD::kDMY},
+        {"year first", {L"2020-02-01 2020-12-31", L"2021-01-15"}, {}},
+        {"dates with times", {L"2009-01-01&12:00 2009-02-15&06:30:15 null 2009-03-01"}, {}},
+        {"times with fractions", {L"14:05:30.25 9:30:15.5 23:59:59.125"}, {}},
+        {"times by a format", {L"14:05:30.25 9:30:15.5"}, {L"|hh:mm:ss.z2|"}},
+    };
+    struct Separators {
+        std::wstring series;
+        std::wstring element;
+    };
+    const Separators separatorsOf[] = {
+        {L"\r", L"\t"}, {L"\n", L"\t"}, {L"\n", L","}, {L"\n", L";"}, {L"\n", L" "},
+        {L";", L" "},   {L"\n", L"."}, {L".", L"\t"}, {L"|", L"\t"}, {L"\r", L"\n"},
+    };
+    for (const Data& d : data) {
+        for (const Separators& separators : separatorsOf) {
+            for (const bool transposed : {false, true}) {
+                SCOPED_TRACE(std::string(d.name) + (transposed ? ", transposed" : "") + ", separators " +
+                             std::to_string(int(separators.series[0])) + " " +
+                             std::to_string(int(separators.element[0])));
+                auto settingsOf = [&d](zkUserSettings& s) {
+                    if (d.settingsOrder >= 0)
+                        s.getFormatSettings()->setDateOrderID(d.settingsOrder);
+                };
+                zkUserSettings writing;
+                settingsOf(writing);
+                zkDataManager writer(&writing);
+                std::vector<std::wstring> arguments{L"Disk/round.txt", L"2", L"", transposed ? L"1" : L"",
+                                                    separators.series, separators.element};
+                arguments.insert(arguments.end(), d.format.begin(), d.format.end());
+                writer.assign(statement(writing, zkFunction::kChartDataWrite, arguments).get());
+                writer.assign(statement(writing, zkFunction::kChartData, d.texts).get());
+                const bool refused = !setUp(writer, parameters(1));
+                const std::string file = get("round.txt");
+                SCOPED_TRACE(file);
+                const bool clashes = d.refusedBy.find(separators.series[0]) != std::wstring::npos ||
+                                     d.refusedBy.find(separators.element[0]) != std::wstring::npos;
+                EXPECT_EQ(refused, clashes) << errorDetails(writer.getError());
+                if (refused) {
+                    ASSERT_EQ(writer.getError()->getErrorCode(), zkError::kInvalidString)
+                        << errorDetails(writer.getError());
+                    const std::wstring details = errorDetails(writer.getError());
+                    EXPECT_THAT(details, testing::HasSubstr(L"Separator \"")) << details;
+                    EXPECT_FALSE(fs::exists(path("round.txt")));
+                    continue;
+                }
+                zkUserSettings reading;
+                settingsOf(reading);
+                zkDataManager reader(&reading);
+                reader.assign(statement(reading, zkFunction::kChartDataRead,
+                                        {L"Disk/round.txt", transposed ? L"1" : L"", separators.series,
+                                         separators.element})
+                                  .get());
+                ASSERT_TRUE(setUp(reader, parameters(1))) << errorDetails(reader.getError());
+                // A normal-layout file ends with its series separator: one more, empty, text.
+                ASSERT_GE(reader.getNumOfChartSeries(), writer.getNumOfChartSeries());
+                for (long c = 0; c < writer.getNumOfChartSeries(); ++c) {
+                    EXPECT_EQ(reader.getDataType(0), writer.getDataType(0));
+                    ASSERT_EQ(reader.getNumOfItems(c), writer.getNumOfItems(c)) << "series " << c;
+                    for (long i = 0; i < writer.getNumOfItems(c); ++i) {
+                        EXPECT_EQ(reader.isValidValue(c, 0, i), writer.isValidValue(c, 0, i)) << c << "," << i;
+                        if (writer.isValidValue(c, 0, i)) {
+                            EXPECT_EQ(reader.getValue(c, 0, i), writer.getValue(c, 0, i)) << c << "," << i;
+                        }
+                    }
+                    EXPECT_EQ(reader.hasTimeComponents(c, 0), writer.hasTimeComponents(c, 0));
+                }
+                fs::remove(path("round.txt"));
+            }
+        }
+    }
+}
+
+// Separators that no file of the data could be parted by are refused before a byte is written,
+// by a message that names them, and the old file stays: both the point and the comma, one
+// character for both, one the reader never matches, and one that a cell holds.
+TEST_F(Files, SeparatorsThatNoFileReadsBackByAreRefused)
+{
+    struct Case {
+        std::wstring series;
+        std::wstring element;
+        std::vector<std::wstring> texts;
+        std::wstring named;
+    };
+    const Case cases[] = {
+        {L".", L",", {L"1.5 -2.25 7"}, L"Separator \".\" and \",\""},
+        {L",", L".", {L"1 2"}, L"Separator \",\" and \".\""},
+        {L"\t", L"\t", {L"1 2"}, L"Separator \"\\t\""},
+        {L"\n", L"\x20AC", {L"1 2"}, L"Separator \"\x20AC\""},
+        {L"\n", L"\xE9", {L"1 2"}, L"Separator \"\xE9\""},
+        {L"\n", L"-", {L"1 -2"}, L"Separator \"-\""},
+        {L"-", L"\t", {L"2020-01-02 2020-01-03"}, L"Separator \"-\""},
+        {L"\n", L":", {L"14:05 9:30"}, L"Separator \":\""},
+        {L"\n", L"e", {L"1e300 2"}, L"Separator \"e\""},
+        {L"\n", L"+", {L"1e300 2"}, L"Separator \"+\""},
+        {L"\n", L"5", {L"1 15"}, L"Separator \"5\""},
+        {L"\n", L"L", {L"1 null"}, L"Separator \"L\""},
+        {L"\n", L"&", {L"2009-01-01&12:00"}, L"Separator \"&\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.named.begin(), c.named.end()));
+        put("out.txt", "old");
+        zkDataManager m(&settings);
+        write(m, "out.txt", {L"2", L"", L"", c.series, c.element});
+        m.assign(statement(settings, zkFunction::kChartData, c.texts).get());
+        EXPECT_FALSE(m.isError() ? false : setUp(m, parameters(1)));
+        ASSERT_TRUE(m.isError());
+        EXPECT_EQ(m.getError()->getErrorCode(), zkError::kInvalidString);
+        EXPECT_THAT(errorDetails(m.getError()), testing::HasSubstr(c.named));
+        EXPECT_EQ(get("out.txt"), "old");
+    }
+}

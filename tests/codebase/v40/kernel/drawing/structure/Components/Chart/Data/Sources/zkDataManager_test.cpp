@@ -169,11 +169,16 @@ TEST_F(Data, BadItemsNameTheirSeriesAndElement)
         const wchar_t* detail;
     };
     const Case cases[] = {
-        {{L"1 1,234.56"}, L"Series 1, Element 2: 1.234.56"},
+        // Each item as it was given, not as it was changed to be read.
+        {{L"1 1,234.56"}, L"Series 1, Element 2: 1,234.56"},
+        {{L"1 Nope"}, L"Series 1, Element 2: Nope"},
+        {{L"1.234,5 1"}, L"Series 1, Element 1: 1.234,5"},
         {{L"1 2", L"3 nan"}, L"Series 2, Element 2: nan"},
         {{L"1 2 3/4/2012"}, L"Series 1, Element 3: 3/4/2012"},
         {{L"13/1/2012 1/13/2012"}, L"Series 1, Element 2: 1/13/2012"},
-        {{L"x y", L"1"}, L"Series 1"},
+        // A series without a number or a date: its first item that is not missing.
+        {{L"x y", L"1"}, L"Series 1, Element 1: x"},
+        {{L"1", L"null \"10\""}, L"Series 2, Element 2: \"10\""},
     };
     for (const Case& c : cases) {
         zkDataManager m(&settings);

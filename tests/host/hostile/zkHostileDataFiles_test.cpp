@@ -1,0 +1,153 @@
+// Data files through the whole host: what "ChartDataWrite" writes, "ChartDataRead" in a later
+// drawing reads back as the same data, and a data file as a spreadsheet saves it reads, or is
+// refused by a message that names its series, its element and its value as the file has it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "zkAnsweredCode.h"
+#include "zkHostCase.h"
+#include "zkHostRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostileDataFiles : public zkHostCase {
+protected:
+    HostileDataFiles() : zkHostCase("zkgraph_datafiles") {}
+
+    void write(std::string const& name, std::string const& bytes) const
+    {
+        std::ofstream(folder() / name, std::ios::binary) << bytes;
+    }
+    std::string read(std::string const& name) const
+    {
+        std::ifstream in(folder() / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // One drawing call on the statements between OpenDrawing and CloseDrawing, its message
+    // asked for with its code first.
+    HostRun draw(std::string const& statements) const
+    {
+        write("script.zkg", "OpenDrawing(300;200)\n" + statements + "\nCloseDrawing()");
+        return runHost({"--db", (folder() / "db.fmp12").string(), "--call", "zkGR_DrawChart",
+                        "@" + (folder() / "script.zkg").string(), "--call", "zkGR_GetErrorMessage", "013"},
+                       folder(), mRoot);
+    }
+    void expectDrawn(HostRun const& run) const
+    {
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(0)) << run.out << run.err;
+    }
+};
+
+// A file written by one drawing and read by the next gives the same file again: the values,
+// the dates in the order the first chart decided, short series in either place.
+TEST_F(HostileDataFiles, WhatADrawingWritesTheNextReadsBack)
+{
+    struct Case {
+        char const* what;
+        char const* data;
+        char const* chart;
+        char const* writeOptions;  // after the flag
+        char const* readOptions;   // after the name
+        char const* file;          // what the first drawing writes
+    } const cases[] = {
+        {"dates with the dot, day first", "ChartData(1.2.2020 3.4.2020 5.6.2020; 3 4 5)", "LineChart2D()", "", ";;\"\\r\"",
+         "1.2.2020\t3.4.2020\t5.6.2020\r3\t4\t5\r"},
+        {"dates by a format of the day first", "ChartData(1.2.2020 3.4.2020 5.6.2020; 3 4 5)", "LineChart2D()",
+         ";;off;\"\\n\";\"\\t\";\"|DD.MM.YYYY|\";\"\"", "", "01.02.2020\t03.04.2020\t05.06.2020\n3\t4\t5\n"},
+        {"a later series decides the order", "ChartData(1/2/2020 3/4/2020; 5 6; 15/01/2020 16/01/2020; 7 8)",
+         "LineChart2D()", "", ";;\"\\r\"", "1/2/2020\t3/4/2020\r5\t6\r15/1/2020\t16/1/2020\r7\t8\r"},
+        {"a short series first, transposed", "ChartData(1 2 3; 4 5 6 7 8)", "LineChart()", ";;on", ";on;\"\\r\"",
+         "1\t4\r2\t5\r3\t6\r\t7\r\t8\r"},
+        {"a short series first, transposed by blanks", "ChartData(1 2 3; 4 5 6 7 8)", "LineChart()",
+         ";;on;\"\\n\";\" \"", ";on;;\" \"", "1 4\n2 5\n3 6\n 7\n 8\n"},
+        {"fractions of a second beside the point", "ChartData(14:05:30.25 9:30:15.50)", "LineChart()",
+         ";;off;\"\\n\";\".\"", ";;;\".\"", "14:05:30,25.9:30:15,50\n"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostRun const first = draw(std::string(c.data) + "\nChartDataWrite(\"w.txt\";replace" + c.writeOptions + ")\n" +
+                                   c.chart + "\nSaveAsPNGFile(\"w.png\";replace)");
+        expectDrawn(first);
+        EXPECT_TRUE(fs::exists(folder() / "w.png"));
+        std::string const file = read("w.txt");
+        EXPECT_EQ(file, c.file);
+        // Read back and written again with the same options: the same file.
+        HostRun const second = draw(std::string("ChartDataRead(\"w.txt\"") + c.readOptions +
+                                    ")\nChartDataWrite(\"again.txt\";replace" + c.writeOptions + ")\n" + c.chart);
+        expectDrawn(second);
+        EXPECT_EQ(read("again.txt"), file);
+    }
+}
+
+// Separators that a file of the data cannot be parted by refuse the statement with a message
+// that names them; the drawing saves nothing and the old file stays.
+TEST_F(HostileDataFiles, SeparatorsThatNoFileReadsBackByAreRefused)
+{
+    struct Case {
+        char const* data;
+        char const* separators;
+        char const* message;
+    } const cases[] = {
+        {"ChartData(1.5 -2.25 7)", "\".\";\",\"", "Separator \".\" and \",\""},
+        {"ChartData(1.5 -2.25 7)", "\",\";\".\"", "Separator \",\" and \".\""},
+        {"ChartData(1.5 -2.25 7)", "\"\\n\";\"-\"", "Separator \"-\""},
+        {"ChartData(14:05 9:30)", "\"\\n\";\":\"", "Separator \":\""},
+        {"ChartData(1e300 2)", "\"\\n\";\"e\"", "Separator \"e\""},
+        {"ChartData(1 2)", "\"\\n\";\"\xE2\x82\xAC\"", "Separator \"\xE2\x82\xAC\""},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.message);
+        write("w.txt", "old");
+        fs::remove(folder() / "w.png");
+        HostRun const run = draw(std::string(c.data) + "\nChartDataWrite(\"w.txt\";replace;;off;" + c.separators +
+                                 ")\nBarChart()\nSaveAsPNGFile(\"w.png\";replace)");
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(1130)) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(read("w.txt"), "old");
+        EXPECT_FALSE(fs::exists(folder() / "w.png"));
+    }
+}
+
+// Files as spreadsheets save them: a byte order mark first, an empty field that is skipped, and
+// values the data cannot take, each named as the file has it.
+TEST_F(HostileDataFiles, FilesAsSpreadsheetsSaveThem)
+{
+    struct Case {
+        char const* what;
+        char const* bytes;
+        char const* readOptions;
+        char const* chart;
+        int code;
+        char const* answer;  // the data written back, or the message's detail
+    } const cases[] = {
+        {"a byte order mark", "\xEF\xBB\xBF" "2025-01-01,10\n2025-01-02,11\n", ";on;;\",\"", "LineChart2D()", 0,
+         "2025-1-1\t2025-1-2\r10\t11\r"},
+        {"an empty field", "2,,200\n", ";;;\",\"", "LineChart()", 0, "2\t200\r"},
+        {"a quoted value", "2025-01-01,\"10\"\n", ";on;;\",\"", "LineChart2D()", 2010, "Series 2, Element 1: \"10\""},
+        {"a thousands separator", "1.234,5;2\n", ";;;\";\"", "LineChart()", 2010, "Series 1, Element 1: 1.234,5"},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("in.csv", c.bytes);
+        fs::remove(folder() / "out.txt");
+        HostRun const run = draw(std::string("ChartDataRead(\"in.csv\"") + c.readOptions +
+                                 ")\nChartDataWrite(\"out.txt\";replace)\n" + c.chart);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(answeredCode(run.out), std::optional<int>(c.code)) << run.out;
+        if (c.code == 0)
+            EXPECT_EQ(read("out.txt"), c.answer);
+        else
+            EXPECT_NE(run.out.find(c.answer), std::string::npos) << run.out;
+    }
+}
+
+} // namespace
