@@ -10,8 +10,7 @@
 #include <zkplatform/characters.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
-
-#include "utf.h"
+#include <zkplatform/utf.h>
 
 namespace zkplatform::detail {
 
@@ -45,9 +44,6 @@ namespace {
 
 // A control character's glyph that draws nothing and takes no room.
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
-
-// The code points that Unicode keeps out of interchange: no document's text takes them.
-bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
 
 // Appends the glyphs of units [from, from + count) shaped in the face, in the shaper's (visual)
 // order, with their offsets and advances in points; the direction is guessed when not given.
