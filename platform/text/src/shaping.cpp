@@ -110,12 +110,13 @@ bool drawsMissingGlyph(const OpenFace& face) {
 // draws nothing: the first in the family's order of fallbacks whose missing glyph draws. Kept for
 // the process, as the order is.
 std::optional<FaceInfo> missingGlyphFace(const Font& font) {
+  constexpr std::size_t kMostBoxFamilies = 1024;  // families with their traits; then afresh
   static std::mutex mutex;
   static std::map<std::tuple<std::string, bool, bool>, std::optional<FaceInfo>> faces;
   auto key = std::make_tuple(font.family, font.bold || font.syntheticBold, font.italic || font.syntheticItalic);
   std::lock_guard<std::mutex> lock(mutex);
   if (auto found = faces.find(key); found != faces.end()) return found->second;
-  if (faces.size() >= 1024) faces.clear();
+  if (faces.size() >= kMostBoxFamilies) faces.clear();
   std::optional<FaceInfo> face =
       firstFallbackFace(font.family, std::get<1>(key), std::get<2>(key), [](const FaceInfo& candidate) {
         const OpenFace* open = openFace(candidate.file, candidate.index);
