@@ -68,6 +68,14 @@ inline char32_t unassignedCharacterNoFaceHas()
     return found.empty() ? 0 : found[0];
 }
 
+// Whether no installed face has any of the characters.
+inline bool noFaceHasAny(std::u32string const& characters)
+{
+    return zkCharactersNoFaceHasDetail::uncovered(std::vector<char32_t>(characters.begin(), characters.end()),
+                                                  characters.size())
+               .size() == characters.size();
+}
+
 // The character's UTF-8 and UTF-16 (a BMP character is one unit).
 inline std::string utf8Of(char32_t c)
 {

@@ -536,6 +536,113 @@ TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceInThePdf)
         }
 }
 
+// Clusters of several characters that no face has, drawn as boxes (emoji joined by U+200D, one of
+// them a flag with its variation selector; a character no face has with a combining mark that
+// faces have), read as their characters in the PDFs' text in every installed family, whether the
+// family's own face draws the boxes or a fallback face does, the mark perhaps in another face
+// again. Poppler draws them where the PNG has them.
+TEST_F(ZkgraphFonts, ClustersOfBoxesReadAsTheirCharactersInThePdfsText)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext", "pdfinfo"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    ASSERT_TRUE(noFaceHasAny(U"\U0001F468\U0001F469\U0001F467\U0001F3F3\U0001F308")) << "an emoji face is installed";
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    struct Cluster {
+        char const* name;
+        std::string text;
+    } const clusters[] = {{"a family", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+                          {"the rainbow flag", "\U0001F3F3\uFE0F\u200D\U0001F308"},
+                          {"a box with a mark", uncovered + "\u0301"}};
+    std::vector<std::string> const families = installedFamilies();
+    ASSERT_GE(families.size(), 15u);
+    int const rows = int(families.size() * std::size(clusters));
+    std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(kHeight * rows) + ")\n";
+    for (std::size_t f = 0; f < families.size(); ++f)
+        for (std::size_t c = 0; c < std::size(clusters); ++c)
+            statements += "AddText(20;" + std::to_string(50 + kHeight * int(f * std::size(clusters) + c)) + ";\"a" +
+                          clusters[c].text + "b\";\"" + families[f] + "\";" + std::to_string(kSize) + ";plain;black)\n";
+    fs::path const folder = drawScript("clusters", statements);
+
+    std::size_t const symbolFaces = std::size_t(std::count_if(families.begin(), families.end(), [](std::string const& f) {
+        return f == "Standard Symbols PS" || f == "D050000L";
+    }));
+    zkplatform::RgbaImage const png = decoded(folder / "saved.png");
+    for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+        SCOPED_TRACE(pdf);
+        // Poppler may part a word after a mark that a monospaced face gives the width of a letter.
+        std::string text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }), text.end());
+        EXPECT_EQ(text.find("\uFFFD"), std::string::npos) << text;
+        for (Cluster const& c : clusters) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(timesFound(text, c.text), families.size());
+            EXPECT_EQ(timesFound(text, "a" + c.text + "b"), families.size() - symbolFaces);
+        }
+        // A page that shows a box is the library's to write.
+        EXPECT_NE(commandOutput("pdfinfo " + quoted(folder / pdf)).find("Producer:        cairo"), std::string::npos);
+        zkplatform::RgbaImage const page = renderedPdfPage(folder / pdf);
+        ASSERT_EQ(page.width, png.width);
+        ASSERT_EQ(page.height, png.height);
+        for (int row = 0; row < rows; ++row) {
+            SCOPED_TRACE(families[std::size_t(row) / std::size(clusters)] + ", " +
+                         clusters[std::size_t(row) % std::size(clusters)].name);
+            zkInk const own = inkOf(cutOut(png, 0, kHeight * row)), drawn = inkOf(cutOut(page, 0, kHeight * row));
+            ASSERT_GT(own.count(), 150);
+            EXPECT_NEAR(drawn.left, own.left, 2);
+            EXPECT_NEAR(drawn.right, own.right, 2);
+            EXPECT_GT(inkLikeness(own, drawn), 0.95);
+        }
+    }
+}
+
+// A face's missing-glyph box takes the PNG's advance in the PDF whichever character a face first
+// draws one for: a flag's pair of regional indicators (a cluster of two boxes) before a character
+// no face has, or after it. Poppler draws each box and the letters after it where the PNG has
+// them, and both texts read as they were written.
+TEST_F(ZkgraphFonts, AMissingGlyphBoxTakesItsAdvanceWhateverTheFaceDrewFirst)
+{
+    for (char const* tool : {"fc-list", "pdftoppm", "pdftotext"})
+        ASSERT_TRUE(haveTool(tool)) << tool;
+    std::string const flag = "\U0001F1E9\U0001F1EA";
+    ASSERT_TRUE(noFaceHasAny(U"\U0001F1E9\U0001F1EA")) << "a face has the regional indicators";
+    std::string const uncovered = characterNoFaceHas();
+    ASSERT_FALSE(uncovered.empty()) << "every candidate character has a face";
+    int n = 0;
+    for (char const* family : {"DejaVu Sans", "DejaVu Serif"})
+        for (bool flagFirst : {true, false}) {
+            SCOPED_TRACE(std::string(family) + (flagFirst ? ", the flag first" : ", the flag second"));
+            std::string const lines[] = {"a[" + (flagFirst ? flag : uncovered) + "]b",
+                                         "a[" + (flagFirst ? uncovered : flag) + "]b"};
+            std::string statements = "OpenDrawing(" + std::to_string(kWidth) + ";" + std::to_string(2 * kHeight) + ")\n";
+            for (int i = 0; i < 2; ++i)
+                statements += "AddText(20;" + std::to_string(50 + kHeight * i) + ";\"" + lines[i] + "\";\"" + family +
+                              "\";" + std::to_string(kSize) + ";plain;black)\n";
+            fs::path const folder = drawScript("first" + std::to_string(++n), statements);
+            zkplatform::RgbaImage const png = decoded(folder / "saved.png");
+            for (char const* pdf : {"saved.pdf", "chart.pdf"}) {
+                SCOPED_TRACE(pdf);
+                zkplatform::RgbaImage const page = renderedPdfPage(folder / pdf);
+                ASSERT_EQ(page.height, png.height);
+                for (int i = 0; i < 2; ++i) {
+                    SCOPED_TRACE(lines[i]);
+                    zkInk const own = inkOf(cutOut(png, 0, kHeight * i)), drawn = inkOf(cutOut(page, 0, kHeight * i));
+                    auto const ownColumns = inkedColumns(own), drawnColumns = inkedColumns(drawn);
+                    ASSERT_GE(ownColumns.size(), 5u) << "a, [, the box or boxes, ], b";
+                    ASSERT_EQ(drawnColumns.size(), ownColumns.size());
+                    for (std::size_t c = 0; c < ownColumns.size(); ++c) {
+                        EXPECT_NEAR(drawnColumns[c].first, ownColumns[c].first, 2) << c;
+                        EXPECT_NEAR(drawnColumns[c].second, ownColumns[c].second, 2) << c;
+                    }
+                    EXPECT_GT(inkLikeness(own, drawn), 0.95);
+                }
+                std::string const text = commandOutput("pdftotext " + quoted(folder / pdf) + " -");
+                for (std::string const& line : lines)
+                    EXPECT_EQ(timesFound(text, line), 1u) << text;
+            }
+        }
+}
+
 // A ligature reads as the letters it joins in the PDF's text, whichever writer makes the PDF (the
 // layer's own, or the library's for a page the own cannot write: here one that also shows a
 // noncharacter's box), and is still drawn: poppler's drawing of the PDF is the PNG's.

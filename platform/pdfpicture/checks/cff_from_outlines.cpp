@@ -1,6 +1,7 @@
 #include "cff_from_outlines.h"
 
-#include "latin_encodings.h"
+#include <zkplatform/latin_encodings.h>
+
 #include "pdf_bounds.h"
 
 #include <algorithm>

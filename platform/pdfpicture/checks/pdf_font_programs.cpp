@@ -82,7 +82,7 @@ struct ProgramUse {
 
 bool isName(QPDFObjectHandle object, char const* name) { return object.isName() && object.getName() == name; }
 
-// A base encoding whose characters are followed: the Latin ones (see latin_encodings.h), and any
+// A base encoding whose characters are followed: the Latin ones (see zkplatform/latin_encodings.h), and any
 // other but the expert one, which the renderer takes for none (the program's own or the
 // standard encoding, which are followed too).
 bool followedEncoding(QPDFObjectHandle name) { return !isName(name, "/MacExpertEncoding"); }

@@ -1,6 +1,8 @@
 #include <zkplatform/quartz_pdf.h>
 
 #include <cairo-pdf.h>
+#include <zkplatform/characters.h>
+#include <zkplatform/utf.h>
 
 #include <cmath>
 #include <cstdio>
@@ -55,12 +57,13 @@ std::string withoutNoncharacters(std::string const& validUtf8) {
   std::string out;
   out.reserve(validUtf8.size());
   for (std::size_t i = 0; i < validUtf8.size();) {
-    std::size_t const at = i;
-    std::uint32_t const cp = pdfNextCharacter(validUtf8, i);
-    if ((cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE)
+    char32_t c = 0;
+    std::size_t const n = static_cast<std::size_t>(decodeUtf8At(validUtf8, i, c));
+    if (isNoncharacter(c))
       out += "\xEF\xBF\xBD";
     else
-      out.append(validUtf8, at, i - at);
+      out.append(validUtf8, i, n);
+    i += n;
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include <hb-subset.h>
 #include <hb.h>
 #include <zkplatform/imageio.h>
+#include <zkplatform/utf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <mutex>
 #include <optional>
 
-#include "pdf_logwriter.h"
 #include "pdf_oplog.h"
 
 namespace zkplatform {
@@ -224,9 +224,9 @@ std::u32string charactersOf(Face const& face, hb_codepoint_t glyph,
                             std::map<std::uint32_t, std::string> const& joinedTexts) {
   std::u32string characters;
   if (auto const joined = joinedTexts.find(glyph); joined != joinedTexts.end()) {
-    std::string const& utf8 = joined->second;
-    for (std::size_t i = 0; i < utf8.size();) characters += static_cast<char32_t>(pdfNextCharacter(utf8, i));
-    if (!characters.empty() && utf16Units(characters) <= kMostUnitsOfACode) return characters;
+    if (decodeUtf8(joined->second, characters) && !characters.empty() &&
+        utf16Units(characters) <= kMostUnitsOfACode)
+      return characters;
     characters.clear();
   }
   if (auto const character = face.characterOf(glyph)) characters += static_cast<char32_t>(*character);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <zkplatform/quartz_status.h>
+#include <zkplatform/utf.h>
 
 #include "pdf_fonts.h"
 #include "pdf_oplog.h"
@@ -13,37 +14,18 @@ namespace zkplatform {
 
 std::string pdfValidUtf8(std::string const& in) {
   std::string out;
-  std::size_t i = 0;
-  auto const byte = [&in](std::size_t k) { return static_cast<unsigned char>(in[k]); };
-  while (i < in.size()) {
-    unsigned char const c = byte(i);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len != 0 && i + len <= in.size();
-    for (std::size_t k = 1; ok && k < len; ++k) ok = (byte(i + k) & 0xC0) == 0x80;
-    if (ok && len > 1) {  // no overlong forms, surrogates or values past U+10FFFF
-      std::uint32_t cp = c & (0x7F >> len);
-      for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (byte(i + k) & 0x3F);
-      std::uint32_t const least[] = {0, 0, 0x80, 0x800, 0x10000};
-      ok = cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    }
-    if (ok) {
-      out.append(in, i, len);
-      i += len;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size();) {
+    char32_t c = 0;
+    if (int const n = decodeUtf8At(in, i, c); n > 0) {
+      out.append(in, i, static_cast<std::size_t>(n));
+      i += static_cast<std::size_t>(n);
     } else {
       out += "\xEF\xBF\xBD";
       ++i;
     }
   }
   return out;
-}
-
-std::uint32_t pdfNextCharacter(std::string const& valid, std::size_t& i) {
-  unsigned char const c = static_cast<unsigned char>(valid[i]);
-  std::size_t const len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-  std::uint32_t cp = len == 1 ? c : c & (0x7F >> len);
-  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
-  i += len;
-  return cp;
 }
 
 namespace {
@@ -132,8 +114,9 @@ std::string textString(std::string const& utf8) {
   auto const unit = [&out](unsigned u) {
     for (int shift = 12; shift >= 0; shift -= 4) out += digits[(u >> shift) & 0xF];
   };
-  for (std::size_t i = 0; i < valid.size();) {
-    std::uint32_t const cp = pdfNextCharacter(valid, i);
+  std::u32string characters;
+  decodeUtf8(valid, characters);
+  for (char32_t const cp : characters) {
     if (cp >= 0x10000) {
       unit(0xD800 + ((cp - 0x10000) >> 10));
       unit(0xDC00 + ((cp - 0x10000) & 0x3FF));

@@ -27,7 +27,5 @@ bool pdfFacesEmbeddable(PdfOpLog const& log);
 
 // Malformed sequences become U+FFFD: one malformed text must not cost the document.
 std::string pdfValidUtf8(std::string const& in);
-// The character at i of a text pdfValidUtf8 gave, i moved past it.
-std::uint32_t pdfNextCharacter(std::string const& valid, std::size_t& i);
 
 }  // namespace zkplatform

@@ -1,6 +1,7 @@
 // Glyph runs drawn on a canvas: filled, stroked, clipped to, as the text drawing mode says.
 #include "canvas_engine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include <zkplatform/symbolcharacters.h>
 #include <zkplatform/textline.h>
 #include <zkplatform/textstatus.h>
+#include <zkplatform/utf.h>
 
 namespace zkplatform {
 namespace {
@@ -114,47 +116,106 @@ void showGlyphs(cairo_t* cr, Font const& font, PlacedGlyph const* placed, cairo_
                          cairo_text_cluster_flags_t(0));
 }
 
-// Shows glyphs [first, end) of the run, each cluster of missing-glyph boxes with the characters it
-// stands for, none for a box of no character, and each ligature with the characters it joins: a
-// PDF's text then holds those characters (the boxes being one glyph, a document would otherwise
-// say the same of all of them; a ligature's glyph is the character map's "ﬁ", not "fi"). A box of
-// no character is filled as its outline where the drawing is kept as vectors: shown without text,
-// the library's document would take it for the font's character 0, which its simple fonts give
-// no width, and the letters after it would be drawn over it.
-void showWithClusterTexts(cairo_t* cr, Font const& font, GlyphRun const& run, cairo_glyph_t const* glyphs,
-                          std::size_t first, std::size_t end) {
-  auto const showFound = [&](std::size_t from, std::size_t to) {
-    showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
-  };
-  auto const showWithText = [&](std::size_t from, std::size_t count, std::string const& utf8) {
-    cairo_text_cluster_t const cluster{static_cast<int>(utf8.size()), static_cast<int>(count)};
-    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs + from, static_cast<int>(count),
-                           &cluster, 1, cairo_text_cluster_flags_t{});
-  };
-  bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
-  std::size_t at = first;
+// A stretch of a run's glyphs shown with the characters it reads as: a ligature, or a piece of a
+// cluster of missing-glyph boxes.
+struct TextPiece {
+  std::size_t from = 0;
+  std::size_t count = 0;
+  std::string utf8;
+  bool box = false;  // of a cluster of boxes
+};
+
+// The pieces a cluster of boxes is shown in, one glyph each, with the cluster's characters in
+// their order: one a glyph, those beyond the glyphs' number with the last, none for the glyphs
+// beyond the characters' number. The library reads a face's missing glyph that it meets first in
+// a cluster of several glyphs or of several characters as the face's character 0: it writes the
+// face as a simple font then, which gives that code no width, and reads the face's boxes as
+// nothing they were shown for. The first box of each face therefore takes one character alone:
+// the characters of a glyph of no advance (a joiner or a selector, which the library leaves out
+// when it shows it alone, as it inks nothing) go with a later box of a face met before, or the
+// glyph after. A cluster of one glyph or of no character is one piece.
+void addClusterPieces(GlyphRun const& run, MissingText const& missing, std::vector<TextPiece>& pieces) {
+  std::u32string characters;
+  std::size_t const n = missing.count;
+  if (n <= 1 || missing.utf8.empty() || !decodeUtf8(missing.utf8, characters) || characters.empty()) {
+    pieces.push_back({missing.first, missing.count, missing.utf8, true});
+    return;
+  }
+  std::size_t const k = characters.size();
+  std::vector<std::uint32_t> facesMet;  // the faces whose first box has taken its character
+  std::string carried;                  // for the glyph after glyphs of no advance
+  bool afterFirstBox = false;
+  for (std::size_t i = 0, next = 0; i < n; ++i) {
+    PlacedGlyph const& glyph = run.glyphs[missing.first + i];
+    std::size_t const taken = next >= k ? 0 : i + 1 == n ? k - next : 1;
+    std::string own;
+    for (std::size_t c = next; c < next + taken; ++c) appendUtf8(characters[c], own);
+    next += taken;
+    bool const box = glyph.glyph == 0;
+    bool const firstBox = box && std::find(facesMet.begin(), facesMet.end(), glyph.font) == facesMet.end();
+    std::string utf8;
+    if (!box && glyph.advance == 0.0 && i + 1 < n) {
+      bool const ontoBox = i > 0 && run.glyphs[missing.first + i - 1].glyph == 0 && !afterFirstBox;
+      (ontoBox ? pieces.back().utf8 : carried) += own;
+    } else if (firstBox) {
+      facesMet.push_back(glyph.font);
+      if (!carried.empty()) pieces.back().utf8 += carried;  // a glyph of no advance came before
+      carried.clear();
+      utf8 = std::move(own);
+    } else {
+      utf8 = carried + own;
+      carried.clear();
+    }
+    afterFirstBox = firstBox;
+    pieces.push_back({missing.first + i, 1, std::move(utf8), true});
+  }
+}
+
+// The run's ligatures and pieces of clusters of boxes, in the order of their glyphs.
+std::vector<TextPiece> textPiecesOf(GlyphRun const& run) {
+  std::vector<TextPiece> pieces;
   auto missing = run.missingTexts.begin();
   auto joined = run.joinedTexts.begin();
   while (missing != run.missingTexts.end() || joined != run.joinedTexts.end()) {
-    bool const box = joined == run.joinedTexts.end() ||
-                     (missing != run.missingTexts.end() && missing->first < joined->glyph);
-    std::size_t const from = box ? missing->first : joined->glyph;
-    std::size_t const count = box ? missing->count : 1;
-    std::string const& utf8 = box ? missing->utf8 : joined->utf8;
-    if (box)
-      ++missing;
-    else
+    if (joined == run.joinedTexts.end() || (missing != run.missingTexts.end() && missing->first < joined->glyph)) {
+      addClusterPieces(run, *missing++, pieces);
+    } else {
+      pieces.push_back({joined->glyph, 1, joined->utf8, false});
       ++joined;
-    if (from < at || from + count > end || count == 0) continue;
-    if (from > at) showFound(at, from);
-    if (box && utf8.empty() && vectors) {
+    }
+  }
+  return pieces;
+}
+
+// Shows glyphs [first, end) of the run, each piece of a cluster of missing-glyph boxes with the
+// characters it stands for, none for a box of no character, and each ligature with the characters
+// it joins: a PDF's text then holds those characters (the boxes being one glyph, a document would
+// otherwise say the same of all of them; a ligature's glyph is the character map's "ﬁ", not
+// "fi"). A cluster drawn in several faces (a box of a fallback face with the run's own mark) is
+// shown a face at a time, each of its pieces in its own. A box of no character is filled as its
+// outline where the drawing is kept as vectors: shown without text, the library's document would
+// take it for the font's character 0, which its simple fonts give no width, and the letters after
+// it would be drawn over it.
+void showWithClusterTexts(cairo_t* cr, Font const& font, GlyphRun const& run, std::vector<TextPiece> const& pieces,
+                          cairo_glyph_t const* glyphs, std::size_t first, std::size_t end) {
+  auto const showFound = [&](std::size_t from, std::size_t to) {
+    showGlyphs(cr, font, run.glyphs.data() + from, glyphs + from, static_cast<int>(to - from));
+  };
+  bool const vectors = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
+  std::size_t at = first;
+  for (TextPiece const& piece : pieces) {
+    if (piece.from < at || piece.from + piece.count > end || piece.count == 0) continue;
+    if (piece.from > at) showFound(at, piece.from);
+    if (piece.box && piece.utf8.empty() && vectors) {
       cairo_new_path(cr);
-      cairo_glyph_path(cr, glyphs + from, static_cast<int>(count));
+      cairo_glyph_path(cr, glyphs + piece.from, static_cast<int>(piece.count));
       cairo_fill(cr);
     } else {
-      showWithText(from, count, utf8);
+      cairo_text_cluster_t const cluster{static_cast<int>(piece.utf8.size()), static_cast<int>(piece.count)};
+      cairo_show_text_glyphs(cr, piece.utf8.data(), static_cast<int>(piece.utf8.size()), glyphs + piece.from,
+                             static_cast<int>(piece.count), &cluster, 1, cairo_text_cluster_flags_t{});
     }
-    at = from + count;
+    at = piece.from + piece.count;
   }
   if (end > at) showFound(at, end);
 }
@@ -290,13 +351,14 @@ int DrawCanvas::showGlyphRun(GlyphRun const& run, DrawPoint baseline, bool under
     if (!e.state.fill.pattern) {
       // Glyphs shown as text stay text in a PDF: the face is embedded, not outlined.
       cairo_font_options_t const* options = glyphOptions(cairo_get_antialias(cr) != CAIRO_ANTIALIAS_NONE);
+      std::vector<TextPiece> const pieces = textPiecesOf(run);
       forEachFontSpan(run, [&](Font const& font, std::size_t first, std::size_t end) {
         if (!useFont(cr, font, text)) return;
         cairo_glyph_t const* shown = glyphs.data() + first;
         int const count = static_cast<int>(end - first);
         if (e.bands == nullptr || !e.bands->showGlyphs(cr, shown, count, options, e.state.fill.rgba)) {
           e.useSource(e.state.fill);
-          showWithClusterTexts(cr, font, run, glyphs.data(), first, end);
+          showWithClusterTexts(cr, font, run, pieces, glyphs.data(), first, end);
         }
       });
       if (underline) {

@@ -19,11 +19,12 @@ double usableSize(double points) { return std::isfinite(points) && points > 0 ? 
 // Sized fonts are shared; a long run with ever new sizes starts the cache afresh.
 FontHandle sizedFont(const FaceInfo& face, double points) {
   using Key = std::tuple<std::string, int, double>;
+  constexpr std::size_t kMostSizedFonts = 512;
   static std::map<Key, FontHandle> cache;
   Key key{face.file, face.index, points};
   auto found = cache.find(key);
   if (found != cache.end()) return found->second;
-  if (cache.size() >= 512) cache.clear();
+  if (cache.size() >= kMostSizedFonts) cache.clear();
   auto font = std::make_shared<const Font>(fontOfFace(face, points));
   cache.emplace(key, font);
   return font;

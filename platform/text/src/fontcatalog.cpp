@@ -164,12 +164,15 @@ std::vector<FaceInfo> listFaces(const std::string& folded) {
   return faces;
 }
 
+// Names of families whose faces, and whose answers, are kept: scripts may ask for any number of
+// unknown names, and past so many both start afresh rather than grow.
+constexpr std::size_t kMostKeptFamilyNames = 1024;
+
 const std::vector<FaceInfo>& cachedFaces(const std::string& folded) {
   static std::map<std::string, std::vector<FaceInfo>> cache;
   auto found = cache.find(folded);
   if (found != cache.end()) return found->second;
-  // Scripts may ask for any number of unknown names; start afresh rather than grow.
-  if (cache.size() >= 1024) cache.clear();
+  if (cache.size() >= kMostKeptFamilyNames) cache.clear();
   found = cache.emplace(folded, listFaces(folded)).first;
   return found->second;
 }
@@ -279,7 +282,7 @@ std::optional<std::string> resolveFamily(std::string_view name) {
   static std::map<std::string, std::optional<std::string>, std::less<>> answers;
   if (auto found = answers.find(name); found != answers.end()) return found->second;
   std::optional<std::string> answer = resolveFamilyUncached(name);
-  if (answers.size() >= 1024) answers.clear();
+  if (answers.size() >= kMostKeptFamilyNames) answers.clear();
   answers.emplace(std::string(name), answer);
   return answer;
 }
@@ -315,7 +318,7 @@ class FallbackOrder {
     std::lock_guard<std::mutex> lock(mMutex);
     auto key = std::make_tuple(family, bold, italic, character);
     if (auto found = mFaces.find(key); found != mFaces.end()) return found->second;
-    if (mFaces.size() >= 4096) mFaces.clear();
+    if (mFaces.size() >= kMostKeptCharacters) mFaces.clear();
     return mFaces.emplace(std::move(key), firstWith(sorted(family, bold, italic), character)).first->second;
   }
 
@@ -369,6 +372,9 @@ class FallbackOrder {
              FcCharSetHasChar(characters, character);
     });
   }
+
+  // Characters a fallback is kept for, with their families and traits; then afresh.
+  static constexpr std::size_t kMostKeptCharacters = 4096;
 
   std::mutex mMutex;
   std::map<std::tuple<std::string, bool, bool>, FcFontSet*> mSorted;

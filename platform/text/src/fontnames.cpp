@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "utf.h"
+#include <zkplatform/utf.h>
 
 namespace zkplatform {
 
@@ -30,7 +30,7 @@ char32_t withoutMark(char32_t c) {
 
 std::string fold(std::string_view utf8, bool dropMarks) {
   std::u32string chars;
-  if (!detail::decodeUtf8(utf8, chars)) return {};
+  if (!decodeUtf8(utf8, chars)) return {};
   std::string out;
   bool pendingBlank = false;
   for (char32_t c : chars) {
@@ -41,7 +41,7 @@ std::string fold(std::string_view utf8, bool dropMarks) {
     if (pendingBlank) out.push_back(' ');
     pendingBlank = false;
     c = lowerLatin1(c);
-    detail::appendUtf8(dropMarks ? withoutMark(c) : c, out);
+    appendUtf8(dropMarks ? withoutMark(c) : c, out);
   }
   return out;
 }

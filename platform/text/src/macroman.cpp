@@ -2,7 +2,7 @@
 
 // Bytes 0x80..0xFF (the lower half is ASCII) are the table the PDF reader finds glyph names by:
 // one table of the character set for the layers.
-#include "../../quartz/module/latin_encodings.h"
+#include <zkplatform/latin_encodings.h>
 
 namespace zkplatform {
 

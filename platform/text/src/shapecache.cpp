@@ -60,6 +60,7 @@ std::size_t ShapeCache::bytesOf(const std::string& key, const GlyphRun& run) {
   bytes += run.glyphs.size() * sizeof(PlacedGlyph);
   for (const Font& font : run.fallbackFonts) bytes += sizeof(Font) + font.file.size() + font.family.size();
   for (const MissingText& text : run.missingTexts) bytes += sizeof(MissingText) + text.utf8.size();
+  for (const JoinedText& text : run.joinedTexts) bytes += sizeof(JoinedText) + text.utf8.size();
   return bytes;
 }
 

@@ -10,8 +10,7 @@
 #include <zkplatform/characters.h>
 #include <zkplatform/fontcatalog.h>
 #include <zkplatform/textstatus.h>
-
-#include "utf.h"
+#include <zkplatform/utf.h>
 
 namespace zkplatform::detail {
 
@@ -45,9 +44,6 @@ namespace {
 
 // A control character's glyph that draws nothing and takes no room.
 constexpr std::uint32_t kNoGlyph = 0xFFFFFFFFu;
-
-// The code points that Unicode keeps out of interchange: no document's text takes them.
-bool isNoncharacter(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
 
 // Appends the glyphs of units [from, from + count) shaped in the face, in the shaper's (visual)
 // order, with their offsets and advances in points; the direction is guessed when not given.
@@ -114,12 +110,13 @@ bool drawsMissingGlyph(const OpenFace& face) {
 // draws nothing: the first in the family's order of fallbacks whose missing glyph draws. Kept for
 // the process, as the order is.
 std::optional<FaceInfo> missingGlyphFace(const Font& font) {
+  constexpr std::size_t kMostBoxFamilies = 1024;  // families with their traits; then afresh
   static std::mutex mutex;
   static std::map<std::tuple<std::string, bool, bool>, std::optional<FaceInfo>> faces;
   auto key = std::make_tuple(font.family, font.bold || font.syntheticBold, font.italic || font.syntheticItalic);
   std::lock_guard<std::mutex> lock(mutex);
   if (auto found = faces.find(key); found != faces.end()) return found->second;
-  if (faces.size() >= 1024) faces.clear();
+  if (faces.size() >= kMostBoxFamilies) faces.clear();
   std::optional<FaceInfo> face =
       firstFallbackFace(font.family, std::get<1>(key), std::get<2>(key), [](const FaceInfo& candidate) {
         const OpenFace* open = openFace(candidate.file, candidate.index);

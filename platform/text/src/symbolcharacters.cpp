@@ -7,9 +7,9 @@
 #include <utility>
 
 #include <zkplatform/fontnames.h>
+#include <zkplatform/utf.h>
 
 #include "facecache.h"
-#include "utf.h"
 
 namespace zkplatform {
 
@@ -123,7 +123,7 @@ char32_t shownCharacterOfGlyph(const Font& font, std::uint32_t glyph) {
 
 bool appendShownCharacterOfGlyph(const Font& font, std::uint32_t glyph, std::string& utf8) {
   char32_t const shown = shownCharacterOfGlyph(font, glyph);
-  if (shown != 0) detail::appendUtf8(shown, utf8);
+  if (shown != 0) appendUtf8(shown, utf8);
   return shown != 0;
 }
 

@@ -4,10 +4,10 @@
 
 #include <zkplatform/shapecache.h>
 #include <zkplatform/textstatus.h>
+#include <zkplatform/utf.h>
 
 #include "facecache.h"
 #include "shaping.h"
-#include "utf.h"
 
 namespace zkplatform {
 
@@ -95,7 +95,7 @@ int shapeUtf16(const Font& font, const char16_t* text, std::size_t offset, std::
 // so a line the cache holds needs no second check.
 int shapeUtf8(const Font& font, std::string_view utf8, const std::string& key, GlyphRun& run) {
   std::u32string decoded;
-  if (utf8.size() > 0x3FFFFFFF || !detail::decodeUtf8(utf8, decoded)) {
+  if (utf8.size() > 0x3FFFFFFF || !decodeUtf8(utf8, decoded)) {
     restart(font, run);
     return kTextInvalidEncoding;
   }

@@ -1,6 +1,6 @@
-#include "utf.h"
+#include <zkplatform/utf.h>
 
-namespace zkplatform::detail {
+namespace zkplatform {
 
 namespace {
 
@@ -69,4 +69,4 @@ char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at,
   return 0xFFFD;
 }
 
-}  // namespace zkplatform::detail
+}  // namespace zkplatform

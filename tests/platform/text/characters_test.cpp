@@ -96,4 +96,21 @@ TEST(Characters, EndsAndLoneSurrogates)
     EXPECT_FALSE(zkplatform::isCharacterBoundary(pair, 1));
 }
 
+// The noncharacters are the 32 of U+FDD0 to U+FDEF and the last two code points of each of the 17
+// planes; their neighbours are characters.
+TEST(Characters, NoncharactersAreTheThirtyTwoAndEachPlanesLastTwo)
+{
+    struct Case {
+        char32_t c;
+        bool noncharacter;
+    } const cases[] = {{0xFDCF, false},   {0xFDD0, true},    {0xFDEF, true},     {0xFDF0, false},
+                       {0xFFFD, false},   {0xFFFE, true},    {0xFFFF, true},     {0x10000, false},
+                       {0x1FFFD, false},  {0x1FFFE, true},   {0x1FFFF, true},    {0x10FFFE, true},
+                       {0x10FFFF, true},  {U'a', false},     {0x1F600, false},   {0xEFFFD, false}};
+    for (Case const& c : cases) EXPECT_EQ(zkplatform::isNoncharacter(c.c), c.noncharacter) << std::hex << unsigned(c.c);
+    int counted = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) counted += zkplatform::isNoncharacter(c) ? 1 : 0;
+    EXPECT_EQ(counted, 32 + 2 * 17);
+}
+
 }  // namespace

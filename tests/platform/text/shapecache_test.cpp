@@ -349,6 +349,37 @@ TEST_F(ShapeCacheTest, TheCacheNeverHoldsMoreThanItsBytes) {
   EXPECT_GT(most, kShapeCacheBound.bytes / 2);
 }
 
+// What a line keeps beside its glyphs weighs in its bytes: the texts of its boxes and of its
+// ligatures, each with its characters.
+TEST_F(ShapeCacheTest, ALinesTextsWeighInItsBytes) {
+  auto font = findFamily("Arial", 12);
+  ASSERT_TRUE(font);
+  GlyphRun plain;
+  ASSERT_EQ(shapeLine(**font, "AV", plain), kTextOK);
+  std::string const characters(24, 'f');
+  std::size_t const texts = 4000;
+  GlyphRun joined = plain, missing = plain;
+  joined.joinedTexts.assign(texts, JoinedText{0, characters});
+  missing.missingTexts.assign(texts, MissingText{0, 1, characters});
+  struct Case {
+    char const* name;
+    GlyphRun const& run;
+    std::size_t each;
+  } const cases[] = {{"ligatures", joined, sizeof(JoinedText)}, {"boxes", missing, sizeof(MissingText)}};
+  std::string key;
+  ShapeCache::makeKey(**font, '8', 0, 2, "AV", key);
+  ShapeCache alone;
+  alone.store(key, plain);
+  std::size_t const bare = alone.bytes();
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShapeCache cache;
+    cache.store(key, c.run);
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_GE(cache.bytes(), bare + texts * (c.each + characters.size()));
+  }
+}
+
 TEST_F(ShapeCacheTest, ThreadsMeasuringTheSameLinesAgree) {
   auto font = findFamily("Arial", 12);
   ASSERT_TRUE(font);

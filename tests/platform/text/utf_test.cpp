@@ -1,11 +1,11 @@
-#include "utf.h"
+#include <zkplatform/utf.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-namespace zkplatform::detail {
+namespace zkplatform {
 namespace {
 
 struct Utf8Case {
@@ -79,4 +79,4 @@ TEST(UtfTest, Utf16CharactersAndLoneSurrogates) {
 }
 
 }  // namespace
-}  // namespace zkplatform::detail
+}  // namespace zkplatform

@@ -28,4 +28,8 @@ std::size_t characterCutAfter(std::u16string_view text, std::size_t at);
 // to 0x9F, at which no symbol font has a glyph, among them).
 bool isControlCharacter(char32_t c);
 
+// A noncharacter (U+FDD0 to U+FDEF and the last two code points of every plane), which Unicode
+// keeps out of interchange: no document's text takes one.
+bool isNoncharacter(char32_t c);
+
 }  // namespace zkplatform

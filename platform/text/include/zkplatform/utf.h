@@ -1,9 +1,11 @@
 #pragma once
+// The encodings of Unicode text the layers read and write: UTF-8 read strictly (what is not well
+// formed is the caller's to refuse or replace) and UTF-16 read leniently, as the host's texts come.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace zkplatform::detail {
+namespace zkplatform {
 
 // The character of the UTF-8 sequence that starts at a byte and the sequence's length in bytes;
 // 0 when the sequence is not well formed (overlong forms, surrogates and values above U+10FFFF
@@ -18,4 +20,4 @@ void appendUtf8(char32_t c, std::string& out);
 // partner is U+FFFD.
 char32_t decodeUtf16At(const char16_t* units, std::size_t total, std::size_t at, std::size_t& next);
 
-}  // namespace zkplatform::detail
+}  // namespace zkplatform
