@@ -4,7 +4,8 @@
 #               pictures into $(BUILD)/bin, and draws the example charts; no test
 #   make test   installs the packages the tests need that are missing, builds every test under
 #               AddressSanitizer and UndefinedBehaviorSanitizer (clang, build-asan/) and runs
-#               them all
+#               them all, then builds the release tree with its tests ($(BUILD)/) and runs the
+#               suites that start the programs, the modules and the PDF picture worker
 # For developers: make fuzz builds the fuzz harnesses in build-fuzz/ and runs each for
 # FUZZ_SECONDS.
 # make install builds what it installs (what make builds, the examples aside) and installs the
@@ -50,6 +51,7 @@ examples:
 test:
 	bash scripts/install-deps test
 	JOBS=$(JOBS) bash scripts/sanitize
+	JOBS=$(JOBS) RELEASE_BUILD=$(BUILD) bash scripts/release-tests
 
 fuzz:
 	bash scripts/install-deps fuzz
