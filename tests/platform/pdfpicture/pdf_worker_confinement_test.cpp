@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -150,6 +151,15 @@ TEST_F(Confinement, TheProcessShowsItsFilterAndReadsItsOwnFiles) {
   });
   EXPECT_NE(status.find("Seccomp:\t2"), std::string::npos) << status;
   EXPECT_NE(status.find("NoNewPrivs:\t1"), std::string::npos) << status;
+}
+
+// Started by root (as the suites are where they run as root), the drawing is nobody's.
+TEST_F(Confinement, RootsWorkerDrawsAsNobody) {
+  passwd const* nobody = ::getpwnam("nobody");
+  if (::geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "the suite does not run as root";
+  uid_t const expected = nobody->pw_uid;
+  EXPECT_EQ(inConfinedChild([] { return std::to_string(::geteuid()) + " " + std::to_string(::getuid()); }),
+            std::to_string(expected) + " " + std::to_string(expected));
 }
 
 // A page with text in a standard font (found by the font configuration and read from the
