@@ -25,10 +25,12 @@ namespace {
 bool readableByOthers(std::string const& path) {
   if (path.empty() || path[0] != '/') return false;
   struct stat s {};
+  // A folder that fontconfig names but that is not there holds nothing to read.
+  if (::stat(path.c_str(), &s) != 0) return errno == ENOENT;
   for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
     if (::stat(path.substr(0, slash).c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || (s.st_mode & S_IXOTH) == 0) return false;
   }
-  if (::stat(path.c_str(), &s) != 0) return true;  // a folder fontconfig names but that is not there
+  if (::stat(path.c_str(), &s) != 0) return false;
   return (s.st_mode & S_IROTH) != 0 && (!S_ISDIR(s.st_mode) || (s.st_mode & S_IXOTH) != 0);
 }
 
