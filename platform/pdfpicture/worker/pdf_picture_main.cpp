@@ -13,6 +13,7 @@
 
 #include <zkplatform/pdf_picture_answer.h>
 #include "pdf_picture_draw.h"
+#include "pdf_worker_confinement.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -94,6 +95,8 @@ bool writeAll(int fd, std::uint8_t const* data, std::size_t size) {
 
 int main(int argc, char** argv) {
   setLimits();
+  // Confined before the first byte of the picture is read.
+  if (!zkplatform::confinePdfWorker()) return 5;
   if (argc != 2) return 2;
   char* end = nullptr;
   long const page = std::strtol(argv[1], &end, 10);

@@ -1,0 +1,187 @@
+#include "pdf_worker_confinement.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
+#include <grp.h>
+#include <linux/landlock.h>
+#include <pwd.h>
+#include <seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace zkplatform {
+namespace {
+
+// Every folder on the way to `path` searchable by others and the end readable by them.
+bool readableByOthers(std::string const& path) {
+  if (path.empty() || path[0] != '/') return false;
+  struct stat s {};
+  // A folder that fontconfig names but that is not there holds nothing to read.
+  if (::stat(path.c_str(), &s) != 0) return errno == ENOENT;
+  for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    if (::stat(path.substr(0, slash).c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || (s.st_mode & S_IXOTH) == 0) return false;
+  }
+  if (::stat(path.c_str(), &s) != 0) return false;
+  return (s.st_mode & S_IROTH) != 0 && (!S_ISDIR(s.st_mode) || (s.st_mode & S_IXOTH) != 0);
+}
+
+bool allReadableByOthers(FcStrList* list) {
+  bool readable = list != nullptr;
+  if (list == nullptr) return false;
+  while (FcChar8* item = FcStrListNext(list))
+    if (!readableByOthers(reinterpret_cast<char const*>(item))) readable = false;
+  FcStrListDone(list);
+  return readable;
+}
+
+// Whether the fonts and the font configuration the worker reads stay readable once it is
+// another user than the one it was started as.
+bool fontsReadableByOthers() {
+  FcConfig* config = FcConfigGetCurrent();
+  if (config == nullptr) return false;
+  bool readable = allReadableByOthers(FcConfigGetFontDirs(config)) && allReadableByOthers(FcConfigGetConfigFiles(config));
+  for (char const* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH"})
+    if (char const* value = std::getenv(name); value != nullptr && value[0] == '/' && !readableByOthers(value))
+      readable = false;
+  return readable;
+}
+
+// Root's worker gives its user up where that loses it none of the fonts.
+bool leaveRoot() {
+  if (::geteuid() != 0) return true;
+  passwd const* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr || nobody->pw_uid == 0 || !fontsReadableByOthers()) return true;
+  uid_t const uid = nobody->pw_uid;
+  gid_t const gid = nobody->pw_gid;
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) return false;
+  return ::geteuid() == uid && ::getegid() == gid;
+}
+
+int landlockAbi() {
+  long const abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+  return abi < 0 ? 0 : int(abi);
+}
+
+std::uint64_t landlockHandled(int abi) {
+  std::uint64_t handled = LANDLOCK_ACCESS_FS_EXECUTE | LANDLOCK_ACCESS_FS_WRITE_FILE | LANDLOCK_ACCESS_FS_READ_FILE |
+                          LANDLOCK_ACCESS_FS_READ_DIR | LANDLOCK_ACCESS_FS_REMOVE_DIR | LANDLOCK_ACCESS_FS_REMOVE_FILE |
+                          LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_DIR | LANDLOCK_ACCESS_FS_MAKE_REG |
+                          LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO | LANDLOCK_ACCESS_FS_MAKE_BLOCK |
+                          LANDLOCK_ACCESS_FS_MAKE_SYM;
+#ifdef LANDLOCK_ACCESS_FS_REFER
+  if (abi >= 2) handled |= LANDLOCK_ACCESS_FS_REFER;
+#endif
+#ifdef LANDLOCK_ACCESS_FS_TRUNCATE
+  if (abi >= 3) handled |= LANDLOCK_ACCESS_FS_TRUNCATE;
+#endif
+  (void)abi;
+  return handled;
+}
+
+// Reading allowed beneath `path` (a file: reading it).
+bool allowReading(int ruleset, char const* path) {
+  int const fd = ::open(path, O_PATH | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == EACCES;
+  struct stat s {};
+  bool ok = ::fstat(fd, &s) == 0;
+  if (ok) {
+    landlock_path_beneath_attr rule{};
+    rule.allowed_access = LANDLOCK_ACCESS_FS_READ_FILE | (S_ISDIR(s.st_mode) ? LANDLOCK_ACCESS_FS_READ_DIR : 0);
+    rule.parent_fd = fd;
+    ok = ::syscall(SYS_landlock_add_rule, ruleset, LANDLOCK_RULE_PATH_BENEATH, &rule, 0) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+
+// Files read anywhere but in /proc, where only the worker's own; nothing written anywhere.
+bool confineFiles() {
+  int const abi = landlockAbi();
+  if (abi < 1) return true;
+  landlock_ruleset_attr attributes{};
+  attributes.handled_access_fs = landlockHandled(abi);
+  int const ruleset = int(::syscall(SYS_landlock_create_ruleset, &attributes, sizeof attributes, 0));
+  if (ruleset < 0) return false;
+  bool ok = true;
+  if (DIR* root = ::opendir("/")) {
+    while (dirent const* entry = ::readdir(root)) {
+      std::string const name = entry->d_name;
+      if (name == "." || name == ".." || name == "proc") continue;
+      ok = allowReading(ruleset, ("/" + name).c_str()) && ok;
+    }
+    ::closedir(root);
+  } else {
+    ok = false;
+  }
+  std::string const own = "/proc/" + std::to_string(::getpid());
+  ok = ok && allowReading(ruleset, own.c_str());
+  ok = ok && ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
+  ::close(ruleset);
+  return ok;
+}
+
+// The calls that reading a picture, its fonts and the font configuration and drawing it take.
+constexpr int kAllowedCalls[] = {
+    SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(pread64), SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(close),
+    SCMP_SYS(lseek), SCMP_SYS(fstat), SCMP_SYS(stat), SCMP_SYS(lstat), SCMP_SYS(newfstatat), SCMP_SYS(statx),
+    SCMP_SYS(fstatfs), SCMP_SYS(statfs), SCMP_SYS(getdents64), SCMP_SYS(access), SCMP_SYS(faccessat),
+    SCMP_SYS(faccessat2), SCMP_SYS(readlink), SCMP_SYS(readlinkat), SCMP_SYS(getcwd), SCMP_SYS(fcntl),
+    SCMP_SYS(dup), SCMP_SYS(dup2), SCMP_SYS(dup3), SCMP_SYS(pipe2), SCMP_SYS(eventfd2), SCMP_SYS(poll),
+    SCMP_SYS(ppoll), SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(mprotect), SCMP_SYS(madvise),
+    SCMP_SYS(brk), SCMP_SYS(futex), SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday),
+    SCMP_SYS(time), SCMP_SYS(nanosleep), SCMP_SYS(clock_nanosleep), SCMP_SYS(getpid), SCMP_SYS(gettid),
+    SCMP_SYS(getppid), SCMP_SYS(getuid), SCMP_SYS(geteuid), SCMP_SYS(getgid), SCMP_SYS(getegid),
+    SCMP_SYS(getresuid), SCMP_SYS(getresgid), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(rt_sigreturn), SCMP_SYS(sigaltstack), SCMP_SYS(getrandom), SCMP_SYS(sched_getaffinity),
+    SCMP_SYS(sched_yield), SCMP_SYS(uname), SCMP_SYS(sysinfo), SCMP_SYS(getrusage), SCMP_SYS(getrlimit),
+    SCMP_SYS(times), SCMP_SYS(exit), SCMP_SYS(exit_group), SCMP_SYS(restart_syscall),
+};
+
+// A comparison of a call's argument (libseccomp's macros leave a field to the compiler).
+scmp_arg_cmp argument(unsigned index, scmp_compare op, std::uint64_t a, std::uint64_t b = 0) {
+  return scmp_arg_cmp{index, op, a, b};
+}
+
+bool filterCalls() {
+  scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(EPERM));
+  if (filter == nullptr) return false;
+  bool ok = true;
+  for (int call : kAllowedCalls) ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0 && ok;
+  // Files opened for reading only: no writing, creating, truncating or unnamed temporary file.
+  std::uint64_t const writing = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND | (O_TMPFILE & ~O_DIRECTORY);
+  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1, argument(2, SCMP_CMP_MASKED_EQ, writing, 0)) == 0 && ok;
+  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1, argument(1, SCMP_CMP_MASKED_EQ, writing, 0)) == 0 && ok;
+  // Limits read, never set; signals to itself only (abort, the limits' own).
+  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, argument(0, SCMP_CMP_EQ, 0), argument(2, SCMP_CMP_EQ, 0)) == 0 && ok;
+  pid_t const self = ::getpid();
+  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, argument(0, SCMP_CMP_EQ, std::uint64_t(self))) == 0 && ok;
+  ok = seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, argument(0, SCMP_CMP_EQ, std::uint64_t(self))) == 0 && ok;
+  // The filter's own no-new-privileges is set already; the filter holds for the whole process.
+  ok = ok && seccomp_attr_set(filter, SCMP_FLTATR_CTL_NNP, 0) == 0;
+  ok = ok && seccomp_load(filter) == 0;
+  seccomp_release(filter);
+  return ok;
+}
+
+}  // namespace
+
+bool pdfWorkerFilesConfined() { return landlockAbi() >= 1; }
+
+bool confinePdfWorker() {
+  if (!leaveRoot()) return false;
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+  if (::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0) return false;
+  if (!confineFiles()) return false;
+  return filterCalls();
+}
+
+}  // namespace zkplatform

@@ -1,0 +1,30 @@
+// What a PDF picture's drawing may do once its process has its descriptors and limits: read
+// files (the fonts and the font configuration), take and give back memory, read and write its
+// three descriptors, ask the time, end. A picture's bytes are read only after this, so whatever
+// a library gets the picture to do inside the worker stays inside those bounds.
+//
+// In the order applied:
+//   - a worker started by root takes the unprivileged user `nobody` where every font folder and
+//     configuration file of fontconfig stays readable to it (else it keeps root's user, still
+//     confined by what follows);
+//   - no new privileges (PR_SET_NO_NEW_PRIVS) and not dumpable: no other process of the user can
+//     read its memory or its /proc files;
+//   - where the kernel has Landlock: files are read only, and /proc only for the worker itself,
+//     so that no other process's /proc files (the host's environment) can be read; nothing can
+//     be written, made, removed or renamed anywhere;
+//   - a system-call filter (libseccomp) that answers every call outside the list drawing needs
+//     with EPERM: no file opened for writing or created, no unlink or rename, no socket, no
+//     fork, clone or exec, no signal to another process, no ptrace, no limit raised.
+#pragma once
+
+namespace zkplatform {
+
+// False when a step that every kernel of ours has failed (no new privileges, not dumpable, the
+// system-call filter): the caller must end without reading the picture.
+bool confinePdfWorker();
+
+// Whether the kernel restricts the worker's files (Landlock); where it does not, the rest of the
+// confinement holds and other processes' /proc files stay as readable as the user's own.
+bool pdfWorkerFilesConfined();
+
+}  // namespace zkplatform
