@@ -273,7 +273,7 @@ void recordPdfRefusal(zkExternal& source, PdfRefusal refusal, PdfRefusalErrors c
                       std::wstring const& className)
 {
     PdfRefusalError const& error = errors[static_cast<std::size_t>(refusal)];
-    if (refusal != PdfRefusal::Opened && error.code != 0)
+    if (error.code != 0)
         source.setError(error.code, className + error.where);
 }
 

@@ -81,7 +81,7 @@ inline constexpr long kPdfLocked = 8;
 long pdfRestrictions(zkplatform::PdfDocument const& document);
 
 // What a source records for each refusal, indexed by PdfRefusal: the error code, and the
-// location after the source's class name. A code of 0 records nothing.
+// location after the source's class name. A code of 0 records nothing (as for Opened).
 struct PdfRefusalError {
     short code;
     wchar_t const* where;

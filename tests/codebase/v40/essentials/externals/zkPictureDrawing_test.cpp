@@ -288,7 +288,7 @@ TEST(zkPictureDrawing, APdfPictureIsOpenedOrRefusedForOneReason)
             zkPictureDrawing::PdfPicture const picture =
                 zkPictureDrawing::openPdfPicture(c.bytes.data(), c.bytes.size(), permissions);
             bool const asked = permissions == zkPictureDrawing::PdfPermissions::Asked;
-            EXPECT_EQ(picture.refusal, refusal) << c.what << (asked ? ", asked" : ", not asked");
+            EXPECT_EQ(int(picture.refusal), int(refusal)) << c.what << (asked ? ", asked" : ", not asked");
             EXPECT_EQ(picture.document != nullptr, refusal == PdfRefusal::Opened) << c.what;
             if (picture.document) {
                 EXPECT_EQ(picture.document->pageCount(), 1) << c.what;

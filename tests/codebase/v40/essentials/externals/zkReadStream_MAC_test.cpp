@@ -71,9 +71,9 @@ TEST(zkReadStream_MAC, BrokenOrMissingBytesAreReported)
             source.storeData(c.bytes->data(), c.bytes->size());
         fixtures::Device device(20, 20);
         source.draw(device.canvas(), zkGRAPH::zkRect2D(0, 0, 10, 10), zkGRAPH::zkRect2D(0, 0, 10, 10));
-        EXPECT_EQ(errorCode(source), c.code) << c.format;
-        EXPECT_TRUE(hasLocation(source, c.location)) << c.format;
-        EXPECT_EQ(device.alphaAt(5, 5), 0) << c.format;
+        EXPECT_EQ(errorCode(source), c.code) << c.location;
+        EXPECT_TRUE(hasLocation(source, c.location)) << c.location;
+        EXPECT_EQ(device.alphaAt(5, 5), 0) << c.location;
     }
 }
 
