@@ -111,22 +111,6 @@ protected:
     {
         std::ofstream(folder() / name, std::ios::binary) << bytes;
     }
-    // A plug-in folder of the suite's own: the build's plug-in and modules, with the stand-in of
-    // the worker beside them, where the drawing layer looks for its worker first.
-    std::vector<std::string> withStandInWorker(std::vector<std::string> args) const
-    {
-        fs::path const plugin = mRoot / "plugin";
-        fs::create_directories(plugin);
-        fs::path const modules = fs::path(ZK_PDF_MODULE).parent_path();
-        for (auto const& [name, target] : {std::pair{std::string("zkGRAPH.so"), fs::path(ZK_PLUGIN_MODULE)},
-                                           {"zkpdfaccess.so", fs::path(ZK_PDF_MODULE)},
-                                           {"zkpicturecodecs.so", modules / "zkpicturecodecs.so"},
-                                           {"zkpdfpicture", fs::path(ZK_PDF_WORKER_STAND_IN)}})
-            if (!fs::exists(fs::symlink_status(plugin / name)))
-                fs::create_symlink(target, plugin / name);
-        args.insert(args.begin(), {"--plugin", (plugin / "zkGRAPH.so").string()});
-        return args;
-    }
     static void expectFailed(HostRun const& r, std::string const& message, std::string const& what)
     {
         ASSERT_TRUE(r.finished) << what;

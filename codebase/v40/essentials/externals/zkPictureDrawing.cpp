@@ -1,6 +1,5 @@
 #include "zkPictureDrawing.h"
 
-#include "zkDeviceQuartz_OLD.h"
 #include "zkError.h"
 #include "zkImage_OLD.h"
 #include "zkReadExternal.h"
@@ -235,26 +234,64 @@ Pict decodePict(std::vector<uint8_t> const& data)
     return result;
 }
 
+long pdfRestrictions(zkplatform::PdfDocument const& document)
+{
+    long restrictions = 0;
+    if (!document.allowsCopying())
+        restrictions |= kPdfCopyingNotAllowed;
+    if (!document.allowsPrinting())
+        restrictions |= kPdfPrintingNotAllowed;
+    if (document.isEncrypted())
+        restrictions |= kPdfEncrypted;
+    if (!document.isUnlocked())
+        restrictions |= kPdfLocked;
+    return restrictions;
+}
+
+PdfPicture openPdfPicture(std::uint8_t const* data, std::size_t size, PdfPermissions permissions)
+{
+    PdfPicture picture;
+    zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
+    std::unique_ptr<zkplatform::PdfDocument> document = zkplatform::PdfDocument::createFromData(data, size, &opening);
+    if (!document) {
+        picture.refusal = opening == zkplatform::PdfOpening::NoMemory ? PdfRefusal::NoMemory : PdfRefusal::Damaged;
+        return picture;
+    }
+    long const restrictions = pdfRestrictions(*document);
+    if (restrictions & kPdfLocked)
+        picture.refusal = PdfRefusal::Locked;
+    else if (restrictions != 0 && permissions == PdfPermissions::Asked)
+        picture.refusal = PdfRefusal::Restricted;
+    else if (document->pageCount() < 1)
+        picture.refusal = PdfRefusal::NoPages;
+    else
+        picture = PdfPicture{std::move(document), PdfRefusal::Opened};
+    return picture;
+}
+
+void recordPdfRefusal(zkExternal& source, PdfRefusal refusal, PdfRefusalErrors const& errors,
+                      std::wstring const& className)
+{
+    PdfRefusalError const& error = errors[static_cast<std::size_t>(refusal)];
+    if (error.code != 0)
+        source.setError(error.code, className + error.where);
+}
+
 std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::uint8_t const* data, std::size_t size,
                                                          zkExternal& source, std::wstring const& className)
 {
-    zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
-    std::unique_ptr<zkplatform::PdfDocument> document = zkplatform::PdfDocument::createFromData(data, size, &opening);
     // The bytes were there: what gives no document is damaged, not missing.
-    if (!document) {
-        source.setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kFileFormatError,
-                        className + L"/getCGPDFDocumentRef/3");
-        return nullptr;
-    }
-    if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {
-        source.setError(zkError::kFileFormatError, className + L"/invalid PDF document/5");
-        return nullptr;
-    }
-    if (document->pageCount() < 1) {
-        source.setError(zkError::kFileFormatError, className + L"/getCGPDFDocumentRef/4");
-        return nullptr;
-    }
-    return document;
+    static PdfRefusalErrors const errors = {{
+        {0, L""},                                                  // opened
+        {zkError::kFileFormatError, L"/getCGPDFDocumentRef/3"},  // damaged
+        {zkError::kOutOfMemory, L"/getCGPDFDocumentRef/3"},      // no memory
+        {zkError::kFileFormatError, L"/invalid PDF document/5"}, // locked
+        {zkError::kFileFormatError, L"/invalid PDF document/5"}, // restricted
+        {zkError::kFileFormatError, L"/getCGPDFDocumentRef/4"},  // no pages
+    }};
+    PdfPicture picture = openPdfPicture(data, size, PdfPermissions::Asked);
+    recordPdfRefusal(source, picture.refusal, errors, className);
+    return std::move(picture.document);
 }
 
 void pageSize(zkplatform::PdfDocument const& document, double& width, double& height)

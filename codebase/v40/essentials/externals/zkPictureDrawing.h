@@ -4,9 +4,15 @@
 // What the picture sources share: pictures made from bytes (images, PICT pictures, PDF
 // documents) and the grid of copies that lays one picture over a destination.
 //
+// A picture's PDF is opened here and nowhere else (openPdfPicture), with the rule of which
+// pictures may be drawn; each source and the markup model's texture turn its reason for a
+// refusal into an error of their own by a table.
+//
 // Picture bytes come from outside (files, the clipboard): every decoder bounds sizes and
 // reads only within the bytes it is given; what does not decode gives no picture.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,12 +54,48 @@ Pict decodePict(std::vector<uint8_t> const& data);
 // dimension, anything else `otherwise`; all but memory with the status beside the code.
 void recordImageError(zkExternal& source, int status, short otherwise, std::wstring const& location);
 
-// The document made from a file or memory source's bytes when it may be drawn; otherwise
-// null after recording on the source, under className: 4013 "/getCGPDFDocumentRef/3" for
-// bytes that give no document (damaged, or with a font that cannot be read whole),
-// 5000 "/getCGPDFDocumentRef/3" for bytes whose reading ran out of memory,
-// 4013 "/invalid PDF document/5" for a restricted one, 4013 "/getCGPDFDocumentRef/4" for
-// one without pages.
+// Why a PDF picture is not drawn: its bytes give no document (Damaged), or memory ran out
+// reading them (NoMemory); it needs a password (Locked); it forbids copying or printing, or is
+// encrypted (Restricted); it has no page (NoPages). Opened when it may be drawn. The door
+// answers the first that holds, in this order.
+enum class PdfRefusal { Opened, Damaged, NoMemory, Locked, Restricted, NoPages };
+inline constexpr std::size_t kPdfRefusals = 6;
+
+// Whether a picture's restrictions stop it. Nothing of a locked picture can be read, so a
+// locked one is refused either way.
+enum class PdfPermissions { Asked, NotAsked };
+
+struct PdfPicture {
+    std::unique_ptr<zkplatform::PdfDocument> document;  // null unless Opened
+    PdfRefusal refusal = PdfRefusal::Damaged;
+};
+
+// The one way the engine opens a picture's PDF bytes.
+PdfPicture openPdfPicture(std::uint8_t const* data, std::size_t size, PdfPermissions permissions);
+
+// Bits of pdfRestrictions; 0 for a document that may be drawn.
+inline constexpr long kPdfCopyingNotAllowed = 1;
+inline constexpr long kPdfPrintingNotAllowed = 2;
+inline constexpr long kPdfEncrypted = 4;
+inline constexpr long kPdfLocked = 8;
+long pdfRestrictions(zkplatform::PdfDocument const& document);
+
+// What a source records for each refusal, indexed by PdfRefusal: the error code, and the
+// location after the source's class name. A code of 0 records nothing (as for Opened).
+struct PdfRefusalError {
+    short code;
+    wchar_t const* where;
+};
+using PdfRefusalErrors = std::array<PdfRefusalError, kPdfRefusals>;
+void recordPdfRefusal(zkExternal& source, PdfRefusal refusal, PdfRefusalErrors const& errors,
+                      std::wstring const& className);
+
+// The document of a file or memory source's bytes when it may be drawn (permissions asked);
+// otherwise null after recording on the source, under className: 4013
+// "/getCGPDFDocumentRef/3" for bytes that give no document (damaged, or with a font that
+// cannot be read whole), 5000 "/getCGPDFDocumentRef/3" for bytes whose reading ran out of
+// memory, 4013 "/invalid PDF document/5" for a locked or restricted one,
+// 4013 "/getCGPDFDocumentRef/4" for one without pages.
 std::unique_ptr<zkplatform::PdfDocument> checkedDocument(std::uint8_t const* data, std::size_t size,
                                                          zkExternal& source, std::wstring const& className);
 

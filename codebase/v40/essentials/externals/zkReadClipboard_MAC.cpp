@@ -4,7 +4,6 @@
 #include <memory>
 #include <new>
 
-#include "zkDeviceQuartz_OLD.h"
 #include "zkDumpFrame.h"
 #include "zkError.h"
 #include "zkImage_OLD.h"
@@ -23,6 +22,25 @@ short decodingError(int status)
 {
     return status == zkplatform::kImageMemoryFull ? zkError::kOutOfMemory : zkError::kClipboardError;
 }
+
+// What the clipboard's PDF picture records when it is refused: measured without asking its
+// permissions, drawn after asking them; a drawing of a picture without pages records nothing.
+zkPictureDrawing::PdfRefusalErrors const kMeasuringRefusals = {{
+    {0, L""},                                                    // opened
+    {zkError::kClipboardError, L"/calculateDimensionPDF/8"},  // damaged
+    {zkError::kOutOfMemory, L"/calculateDimensionPDF/8"},     // no memory
+    {zkError::kClipboardError, L"/calculateDimensionPDF/9"},  // locked: it has no page
+    {0, L""},                                                    // restricted: not asked
+    {zkError::kClipboardError, L"/calculateDimensionPDF/9"},  // no pages
+}};
+zkPictureDrawing::PdfRefusalErrors const kDrawingRefusals = {{
+    {0, L""},                                                 // opened
+    {zkError::kClipboardError, L"/drawPDF/8"},              // damaged
+    {zkError::kOutOfMemory, L"/drawPDF/8"},                 // no memory
+    {zkError::kClipboardError, L"/invalid PDF document/9"}, // locked
+    {zkError::kClipboardError, L"/invalid PDF document/9"}, // restricted
+    {0, L""},                                                 // no pages
+}};
 
 // The scrap code of a readable picture flavour; 0 for every other format.
 uint32_t scrapCodeOf(short formatID)
@@ -110,20 +128,14 @@ void zkReadClipboard_MAC::calculateDimensionPDF()
     std::vector<uint8_t> bytes;
     if (!readFlavour(kPDFCode, L"calculateDimensionPDF", bytes))
         return;
-    zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
-    auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size(), &opening);
-    if (!document) {
-        setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kClipboardError,
-                 location(L"calculateDimensionPDF", 8));
+    zkPictureDrawing::PdfPicture const picture =
+        zkPictureDrawing::openPdfPicture(bytes.data(), bytes.size(), zkPictureDrawing::PdfPermissions::NotAsked);
+    zkPictureDrawing::recordPdfRefusal(*this, picture.refusal, kMeasuringRefusals, mClassName);
+    if (!picture.document)
         return;
-    }
-    if (document->pageCount() < 1) {
-        setError(zkError::kClipboardError, location(L"calculateDimensionPDF", 9));
-        return;
-    }
     double width = 0.0;
     double height = 0.0;
-    zkPictureDrawing::pageSize(*document, width, height);
+    zkPictureDrawing::pageSize(*picture.document, width, height);
     setDimension(static_cast<long>(width), static_cast<long>(height));
 }
 
@@ -204,28 +216,21 @@ void zkReadClipboard_MAC::drawPDF(zkplatform::DrawCanvas* canvas, float const* d
         std::vector<uint8_t> bytes;
         if (!readFlavour(kPDFCode, L"drawPDF", bytes))
             return;
-        zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
-        auto document = zkplatform::PdfDocument::createFromData(bytes.data(), bytes.size(), &opening);
-        if (!document) {
-            setError(opening == zkplatform::PdfOpening::NoMemory ? zkError::kOutOfMemory : zkError::kClipboardError,
-                     location(L"drawPDF", 8));
+        zkPictureDrawing::PdfPicture const picture =
+            zkPictureDrawing::openPdfPicture(bytes.data(), bytes.size(), zkPictureDrawing::PdfPermissions::Asked);
+        zkPictureDrawing::recordPdfRefusal(*this, picture.refusal, kDrawingRefusals, mClassName);
+        if (!picture.document || canvas == nullptr)
             return;
-        }
-        if (zkDeviceQuartz_OLD::verifyPDFDocument(document.get()) != 0) {
-            setError(zkError::kClipboardError, mClassName + L"/invalid PDF document/9");
-            return;
-        }
-        if (document->pageCount() < 1 || canvas == nullptr)
-            return;
+        zkplatform::PdfDocument const& document = *picture.document;
         double pw = 0.0;
         double ph = 0.0;
-        zkPictureDrawing::pageSize(*document, pw, ph);
+        zkPictureDrawing::pageSize(document, pw, ph);
         // A page below one point would scale without bound.
         if (pw < 1.0 || ph < 1.0) {
             setError(zkError::kDivisionByZero, location(L"drawPDF", 11));
             return;
         }
-        int const drawn = zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, *document, pw, ph);
+        int const drawn = zkPictureDrawing::drawPageCopies(*canvas, *this, destination, anchor, document, pw, ph);
         zkPictureDrawing::recordPageError(*this, drawn, zkError::kClipboardError, location(L"drawPDF", 12));
     } catch (std::exception const&) {
         setError(zkError::kOutOfMemory, location(L"drawPDF", 10));

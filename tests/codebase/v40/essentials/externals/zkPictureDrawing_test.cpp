@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "zkPictureFixtures.h"
 #include "zkplatform/quartz_recording.h"
@@ -242,4 +244,79 @@ TEST(zkPictureDrawing, HugePicturesAreNotKept)
     zkplatform::RgbaImage next;
     zkPictureDrawing::takePagePixels(next, 16, 16);
     EXPECT_NE(next.pixels.data(), hugeMemory);
+}
+
+namespace {
+
+// A red page encrypted with the given passwords and permissions.
+fixtures::Bytes protectedPdf(std::string owner, std::string user, bool copying, bool printing)
+{
+    zkplatform::PdfDocumentInfo info;
+    info.ownerPassword = std::move(owner);
+    info.userPassword = std::move(user);
+    info.allowsCopying = copying;
+    info.allowsPrinting = printing;
+    return fixtures::pdf(30, 20, info);
+}
+
+}  // namespace
+
+// The door opens a picture or names one reason: a picture that needs a password is refused
+// whether or not its permissions are asked, one that forbids copying or printing, or is only
+// encrypted, when they are asked.
+TEST(zkPictureDrawing, APdfPictureIsOpenedOrRefusedForOneReason)
+{
+    using zkPictureDrawing::PdfRefusal;
+    struct Case {
+        char const* what;
+        fixtures::Bytes bytes;
+        PdfRefusal asked;
+        PdfRefusal notAsked;
+    };
+    Case const cases[] = {
+        {"a plain page", fixtures::pdf(30, 20), PdfRefusal::Opened, PdfRefusal::Opened},
+        {"no bytes", {}, PdfRefusal::Damaged, PdfRefusal::Damaged},
+        {"no document", {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n', 'x'}, PdfRefusal::Damaged, PdfRefusal::Damaged},
+        {"copying forbidden", protectedPdf("owner", "", false, true), PdfRefusal::Restricted, PdfRefusal::Opened},
+        {"printing forbidden", protectedPdf("owner", "", true, false), PdfRefusal::Restricted, PdfRefusal::Opened},
+        {"only encrypted", protectedPdf("owner", "", true, true), PdfRefusal::Restricted, PdfRefusal::Opened},
+        {"a user password", protectedPdf("owner", "secret", true, true), PdfRefusal::Locked, PdfRefusal::Locked},
+    };
+    for (Case const& c : cases) {
+        for (auto [permissions, refusal] : {std::pair{zkPictureDrawing::PdfPermissions::Asked, c.asked},
+                                            std::pair{zkPictureDrawing::PdfPermissions::NotAsked, c.notAsked}}) {
+            zkPictureDrawing::PdfPicture const picture =
+                zkPictureDrawing::openPdfPicture(c.bytes.data(), c.bytes.size(), permissions);
+            bool const asked = permissions == zkPictureDrawing::PdfPermissions::Asked;
+            EXPECT_EQ(int(picture.refusal), int(refusal)) << c.what << (asked ? ", asked" : ", not asked");
+            EXPECT_EQ(picture.document != nullptr, refusal == PdfRefusal::Opened) << c.what;
+            if (picture.document) {
+                EXPECT_EQ(picture.document->pageCount(), 1) << c.what;
+            }
+        }
+    }
+}
+
+// The restriction rule, a bit for each: copying, printing, encryption and a missing password.
+TEST(zkPictureDrawing, EachRestrictionIsABitOfItsOwn)
+{
+    struct Case {
+        char const* what;
+        fixtures::Bytes bytes;
+        long restrictions;
+    };
+    Case const cases[] = {
+        {"a plain page", fixtures::pdf(30, 20), 0},
+        {"only encrypted", protectedPdf("owner", "", true, true), zkPictureDrawing::kPdfEncrypted},
+        {"copying forbidden", protectedPdf("owner", "", false, true),
+         zkPictureDrawing::kPdfCopyingNotAllowed | zkPictureDrawing::kPdfEncrypted},
+        {"printing forbidden", protectedPdf("owner", "", true, false),
+         zkPictureDrawing::kPdfPrintingNotAllowed | zkPictureDrawing::kPdfEncrypted},
+        {"a user password", protectedPdf("owner", "secret", true, true), 15},
+    };
+    for (Case const& c : cases) {
+        auto const document = zkplatform::PdfDocument::createFromData(c.bytes.data(), c.bytes.size());
+        ASSERT_NE(document, nullptr) << c.what;
+        EXPECT_EQ(zkPictureDrawing::pdfRestrictions(*document), c.restrictions) << c.what;
+    }
 }

@@ -41,30 +41,39 @@ TEST(zkReadStream_MAC, PicturesOfEveryKindAreDrawnFromMemory)
 TEST(zkReadStream_MAC, BrokenOrMissingBytesAreReported)
 {
     fixtures::Bytes const text{'h', 'i'};
+    zkplatform::PdfDocumentInfo noPrinting;
+    noPrinting.ownerPassword = "owner";
+    noPrinting.allowsPrinting = false;
+    zkplatform::PdfDocumentInfo locked;
+    locked.userPassword = "secret";
+    fixtures::Bytes const restrictedPdf = fixtures::pdf(10, 10, noPrinting);
+    fixtures::Bytes const lockedPdf = fixtures::pdf(10, 10, locked);
     struct Case {
         short format;
-        bool store;
+        fixtures::Bytes const* bytes;  // null: none stored
         short code;
         std::wstring location;
     };
     Case const cases[] = {
-        {zkImage_OLD::kUnknown, true, zkError::kFileFormatError, L"zkReadStream_MAC/draw/1"},
-        {zkImage_OLD::kPNG, true, zkError::kFileFormatError, L"zkReadStream_MAC/getCGImageRef/9"},
-        {zkImage_OLD::kPNG, false, zkError::kFileNotFound, L"zkReadStream_MAC/getCGImageRef/3"},
-        {zkImage_OLD::kPCT, true, zkError::kFileFormatError, L"zkReadStream_MAC/getQDPictRef/4"},
-        {zkImage_OLD::kPDF, true, zkError::kFileFormatError, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
-        {zkImage_OLD::kPDF, false, zkError::kFileNotFound, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
+        {zkImage_OLD::kUnknown, &text, zkError::kFileFormatError, L"zkReadStream_MAC/draw/1"},
+        {zkImage_OLD::kPNG, &text, zkError::kFileFormatError, L"zkReadStream_MAC/getCGImageRef/9"},
+        {zkImage_OLD::kPNG, nullptr, zkError::kFileNotFound, L"zkReadStream_MAC/getCGImageRef/3"},
+        {zkImage_OLD::kPCT, &text, zkError::kFileFormatError, L"zkReadStream_MAC/getQDPictRef/4"},
+        {zkImage_OLD::kPDF, &text, zkError::kFileFormatError, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
+        {zkImage_OLD::kPDF, nullptr, zkError::kFileNotFound, L"zkReadStream_MAC/getCGPDFDocumentRef/3"},
+        {zkImage_OLD::kPDF, &restrictedPdf, zkError::kFileFormatError, L"zkReadStream_MAC/invalid PDF document/5"},
+        {zkImage_OLD::kPDF, &lockedPdf, zkError::kFileFormatError, L"zkReadStream_MAC/invalid PDF document/5"},
     };
     for (Case const& c : cases) {
         zkReadStream_MAC source;
         source.setFormatID(c.format);
-        if (c.store)
-            source.storeData(text.data(), text.size());
+        if (c.bytes)
+            source.storeData(c.bytes->data(), c.bytes->size());
         fixtures::Device device(20, 20);
         source.draw(device.canvas(), zkGRAPH::zkRect2D(0, 0, 10, 10), zkGRAPH::zkRect2D(0, 0, 10, 10));
-        EXPECT_EQ(errorCode(source), c.code) << c.format;
-        EXPECT_TRUE(hasLocation(source, c.location)) << c.format;
-        EXPECT_EQ(device.alphaAt(5, 5), 0) << c.format;
+        EXPECT_EQ(errorCode(source), c.code) << c.location;
+        EXPECT_TRUE(hasLocation(source, c.location)) << c.location;
+        EXPECT_EQ(device.alphaAt(5, 5), 0) << c.location;
     }
 }
 

@@ -895,22 +895,6 @@ void zkDeviceQuartz_OLD::writeToClipboard(long index)
 
 // PDF documents read back
 
-long zkDeviceQuartz_OLD::verifyPDFDocument(zkplatform::PdfDocument const* document)
-{
-    if (document == nullptr)
-        return kPDFLocked;
-    long restrictions = 0;
-    if (!document->allowsCopying())
-        restrictions |= kPDFCopyingNotAllowed;
-    if (!document->allowsPrinting())
-        restrictions |= kPDFPrintingNotAllowed;
-    if (document->isEncrypted())
-        restrictions |= kPDFEncrypted;
-    if (!document->isUnlocked())
-        restrictions |= kPDFLocked;
-    return restrictions;
-}
-
 long zkDeviceQuartz_OLD::getPDFMajorVersion(zkplatform::PdfDocument const* document)
 {
     return document ? document->majorVersion() : 0;

@@ -49,12 +49,6 @@ class zkDeviceQuartz_OLD : public zkDevice_OLD {
 public:
     static inline const std::wstring kClassName = L"zkDeviceQuartz_OLD";
 
-    // Bits of verifyPDFDocument.
-    static constexpr long kPDFCopyingNotAllowed = 1;
-    static constexpr long kPDFPrintingNotAllowed = 2;
-    static constexpr long kPDFEncrypted = 4;
-    static constexpr long kPDFLocked = 8;
-
     // Keys of the PDF document information.
     static constexpr long kPDFTitle = 1;
     static constexpr long kPDFSubject = 2;
@@ -157,8 +151,6 @@ public:
     long getStreamFlag(int slot) const { return mStreamFlags[slot]; }
     const std::map<long, zkGRAPH::zkString_v3>& getPDFMetadata() const { return mPDFMetadata; }
 
-    // 0 for an unrestricted document; a null document counts as locked.
-    static long verifyPDFDocument(zkplatform::PdfDocument const* document);
     static long getPDFMajorVersion(zkplatform::PdfDocument const* document);
     static long getPDFMinorVersion(zkplatform::PdfDocument const* document);
 

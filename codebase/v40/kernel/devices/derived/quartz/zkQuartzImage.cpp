@@ -1,5 +1,7 @@
 #include "zkQuartzImage.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "zkException.h"
 #include "zkImageData.h"
 #include "zkImageProperties.h"
+#include "zkPictureDrawing.h"
 #include "zkSerialize.h"
 #include "zkStreamStringOut.h"
 #include "zkTextureImage.h"
@@ -43,6 +46,17 @@ zkDictionary detail(char const* key, long value)
     info.addProperty(zkString_v3(key), value);
     return info;
 }
+
+// What a texture's PDF that is refused throws, indexed by zkPictureDrawing::PdfRefusal; a
+// texture does not ask its picture's permissions.
+std::array<long, zkPictureDrawing::kPdfRefusals> const kPdfRefusalErrors = {
+    0,                               // opened
+    zkErrorConstants::kNullPointer,  // damaged
+    zkErrorConstants::kOutOfMemory,  // no memory
+    zkErrorConstants::kNullPointer,  // locked: it has no page
+    0,                               // restricted: not asked
+    zkErrorConstants::kNullPointer,  // no pages
+};
 
 long errorOfSourceStatus(int status)
 {
@@ -127,13 +141,12 @@ void zkQuartzImage::createImageFromFile(zkString_v3 const& path)
     if (source.status() != zkplatform::kImageOk)
         throwImageError(errorOfSourceStatus(source.status()), __LINE__, "createImageFromFile", info);
     if (source.kind() == zkplatform::ImageKind::PDF) {
-        zkplatform::PdfOpening opening = zkplatform::PdfOpening::Damaged;
-        std::unique_ptr<zkplatform::PdfDocument> document =
-            zkplatform::PdfDocument::createFromData(source.data().data(), source.data().size(), &opening);
-        if (!document && opening == zkplatform::PdfOpening::NoMemory)
-            throwImageError(zkErrorConstants::kOutOfMemory, __LINE__, "createImageFromFile", info);
-        if (!document || document->pageCount() < 1)
-            throwImageError(zkErrorConstants::kNullPointer, __LINE__, "createImageFromFile", info);
+        zkPictureDrawing::PdfPicture picture = zkPictureDrawing::openPdfPicture(
+            source.data().data(), source.data().size(), zkPictureDrawing::PdfPermissions::NotAsked);
+        if (!picture.document)
+            throwImageError(kPdfRefusalErrors[static_cast<std::size_t>(picture.refusal)], __LINE__,
+                            "createImageFromFile", info);
+        std::unique_ptr<zkplatform::PdfDocument> document = std::move(picture.document);
         zkplatform::DrawRect const box = document->mediaBox(1);
         mSize = zkSize2D(box.width, box.height);
         if (zkColor::isOpaque(mOpacity)) {

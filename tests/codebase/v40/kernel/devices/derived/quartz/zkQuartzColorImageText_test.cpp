@@ -139,6 +139,33 @@ TEST(zkQuartzImage, APDFFileIsAPageOrItsPixels)
               std::string::npos);
 }
 
+// A texture does not ask its PDF's permissions: one that forbids printing is drawn. One that
+// needs a password has no page to draw, and bytes that give no document none at all.
+TEST(zkQuartzImage, APDFFileIsDrawnWhateverItForbids)
+{
+    auto const rgb = space(ColorSpaceName::GenericRGB);
+    zkplatform::PdfDocumentInfo noPrinting;
+    noPrinting.ownerPassword = "owner";
+    noPrinting.allowsPrinting = false;
+    TempFile const restricted("quartz-image-restricted.pdf", zkQuartzTest::pagePDF(30, 20, noPrinting));
+    Texture const drawn("texture_image", " source=\"" + restricted.hfs() + "\"");
+    zkQuartzImage const page(rgb, &drawn.value);
+    EXPECT_TRUE(page.isOpaquePDF());
+    EXPECT_EQ(page.getSize().getWidth(), 30.0);
+
+    zkplatform::PdfDocumentInfo locked;
+    locked.userPassword = "secret";
+    TempFile const lockedFile("quartz-image-locked.pdf", zkQuartzTest::pagePDF(30, 20, locked));
+    TempFile const damaged("quartz-image-damaged.pdf", {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n', 'x'});
+    for (TempFile const* file : {&lockedFile, &damaged}) {
+        SCOPED_TRACE(file->hfs());
+        Texture const texture("texture_image", " source=\"" + file->hfs() + "\"");
+        Failure const failure = failureOf([&] { zkQuartzImage(rgb, &texture.value); });
+        EXPECT_EQ(failure.errorID, zkErrorConstants::kNullPointer);
+        EXPECT_EQ(failure.info, "source: " + file->hfs() + "\n");
+    }
+}
+
 TEST(zkQuartzImage, FailuresNameTheirCause)
 {
     auto const rgb = space(ColorSpaceName::GenericRGB);

@@ -146,12 +146,12 @@ struct TempFile {
 };
 
 // A one-page PDF document of the size in points, filled red.
-inline std::vector<unsigned char> pagePDF(double width, double height)
+inline std::vector<unsigned char> pagePDF(double width, double height, zkplatform::PdfDocumentInfo const& info = {})
 {
     std::vector<unsigned char> bytes;
     auto canvas = zkplatform::PdfCanvas::createForSink(
         [&](std::uint8_t const* b, std::size_t n) { bytes.insert(bytes.end(), b, b + n); },
-        {0, 0, width, height}, {});
+        {0, 0, width, height}, info);
     canvas->beginPage();
     canvas->setFillRGBA(1, 0, 0, 1);
     canvas->fillRect({0, 0, width, height});
