@@ -2072,6 +2072,23 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
     out << '\n';
 }
 
+namespace {
+
+// Where a tabbed line's pieces stand, from the line's start as the PNG draws it.
+struct TabbedPieces {
+    std::vector<double> starts;  // right of each tab, as the text layer gives them
+    bool rightToLeft = false;    // the line drawn from its end: right of a tab stands the piece before it
+
+    double startOf(std::size_t piece) const
+    {
+        if (rightToLeft)
+            return piece < starts.size() ? starts[piece] : 0.0;
+        return piece == 0 ? 0.0 : starts[piece - 1];
+    }
+};
+
+} // namespace
+
 void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font,
                                     const float* bounds, short hAlignment, float x, float y,
                                     std::string_view tail)
@@ -2083,13 +2100,8 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
             if (c == L'\t' || !zkplatform::isControlCharacter(static_cast<char32_t>(c)))
                 addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
     };
-    out << "<text x=\"";
-    addGeneral(out, x);
-    out << "\" y=\"";
-    addGeneral(out, y);
-    out << tail;
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
-    std::vector<double> starts;
+    TabbedPieces pieces;
     if (line.find(L'\t') != std::wstring_view::npos) {
         std::unique_ptr<zkFontService_OLD::Style> style;
         const zkplatform::TextStyle* drawn = font->setUpATSUStyle(nullptr, &style) == 0
@@ -2097,13 +2109,20 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
                                                  : nullptr;
         std::u16string units;
         zkFont_OLD::toUTF16(line.data(), line.size(), units);
-        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(),
-                                                     units.size(), starts) != 0)
-            starts.clear();
+        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(), units.size(),
+                                                     pieces.starts, &pieces.rightToLeft) != 0)
+            pieces.starts.clear();
     }
-    if (starts.empty()) {
+    bool const tabsPlaced = !pieces.starts.empty();
+    out << "<text x=\"";
+    addGeneral(out, x);
+    out << "\" y=\"";
+    addGeneral(out, y);
+    out << tail;
+    char const* const close = "\n</text>\n";
+    if (!tabsPlaced) {
         addCharacters(line);
-        out << "\n</text>\n";
+        out << close;
         return;
     }
     // The line starts where the PNG starts it; its pieces are placed from there.
@@ -2115,20 +2134,20 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     bool const anchored = hAlignment == zkText_OLD::kHCenter || hAlignment == zkText_OLD::kHRight;
     char const* const anchor = anchored ? " text-anchor=\"start\"" : "";
     std::size_t from = 0;
-    for (std::size_t piece = 0; piece <= starts.size(); ++piece) {
+    for (std::size_t piece = 0; piece <= pieces.starts.size(); ++piece) {
         std::size_t end = line.find(L'\t', from);
         if (end == std::wstring_view::npos)
             end = line.size();
         if (end > from) {
             out << "<tspan x=\"";
-            addGeneral(out, float(left + (piece == 0 ? 0.0 : starts[piece - 1])));
+            addGeneral(out, float(left + pieces.startOf(piece)));
             out << '"' << anchor << '>';
             addCharacters(line.substr(from, end - from));
             out << "</tspan>";
         }
         from = end + 1;
     }
-    out << "\n</text>\n";
+    out << close;
 }
 
 // Marker symbols
