@@ -116,6 +116,12 @@ std::vector<std::string> installedFamilies()
     return families;
 }
 
+std::string fileText(fs::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::size_t timesFound(std::string const& text, std::string const& part)
 {
     std::size_t n = 0;
@@ -727,6 +733,65 @@ TEST_F(ZkgraphFonts, RightToLeftLinesStandWhereThePNGDrawsThemPieceForPieceInThe
         SCOPED_TRACE(lines[i]);
         int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
         expectSameWords(wordsInRows(svg, top, end), wordsInRows(own, top, end), 2, 2);
+    }
+}
+
+// The blanks of a text stand in the SVG as the PNG draws them, in librsvg and in a web browser:
+// runs of them, leading and trailing ones (which move a centred line), and those beside tabs. Only
+// the lines that have such blanks say so, and each holds the characters the script typed.
+TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    char const* const lines[] = {"a   b    c", "    indented", "x  =   1", "a  \\t  b\\t c", "one blank"};
+    int const spacing = 40;
+    std::string statements = "OpenDrawing(300;" + std::to_string(spacing * (std::size(lines) + 1)) + ")\n";
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        statements += "AddText(20;" + std::to_string(spacing * (i + 1)) + ";\"" + lines[i] +
+                      "\";\"Liberation Mono\";16;plain;black)\n";
+    fs::path const folder = drawScript("blanks", statements);
+    fs::path const title = drawScript("blanksTitle", "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\n"
+                                                     "TitleStyle(\"Liberation Mono\";14;plain)\n"
+                                                     "TitleText(\"   Units  by month      \")\n");
+    for (fs::path const& drawn : {folder, title}) {
+        std::string const command =
+            "rsvg-convert -b white " + quoted(drawn / "saved.svg") + " -o " + quoted(drawn / "svg.png");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    zkInk const own = inkOf(decoded(folder / "saved.png")), svg = inkOf(decoded(folder / "svg.png"));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i]);
+        int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
+        expectSameWords(wordsInRows(svg, top, end), wordsInRows(own, top, end), 1, 2);
+    }
+    {
+        SCOPED_TRACE("centred title");
+        auto const ownTitle = wordsOfLines(decoded(title / "saved.png"));
+        auto const svgTitle = wordsOfLines(decoded(title / "svg.png"));
+        ASSERT_FALSE(ownTitle.empty());
+        ASSERT_FALSE(svgTitle.empty());
+        expectSameWords(svgTitle[0], ownTitle[0], 3, 2);
+    }
+    // The lines with blanks a viewer would drop keep them; the others are written as before.
+    std::string const written = fileText(folder / "saved.svg");
+    EXPECT_EQ(timesFound(written, "<text xml:space=\"preserve\" "), 4u);
+    EXPECT_EQ(timesFound(written, "<text x="), 1u);
+    for (char const* typed : {"a   b    c", "    indented", "x  =   1", "one blank"})
+        EXPECT_NE(svgCharacters(written).find(typed), std::string::npos) << typed;
+    EXPECT_NE(svgCharacters(fileText(title / "saved.svg")).find("   Units  by month      "), std::string::npos);
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    int const height = spacing * int(std::size(lines) + 1);
+    std::ofstream(folder / "page.html")
+        << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+           "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"300\" height=\""
+        << height << "\">\n</body></html>\n";
+    ASSERT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 400));
+    zkInk const browser = inkOf(decoded(folder / "shot.png"));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(std::string("browser: ") + lines[i]);
+        int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
+        expectSameWords(wordsInRows(browser, top, end), wordsInRows(own, top, end), 1, 2);
     }
 }
 

@@ -2087,6 +2087,32 @@ struct TabbedPieces {
     }
 };
 
+// Whether a viewer would take a blank of the characters written away: a run of them, or one at the
+// start or end of a piece (the line, or the text between its tabs where those are placed). A tab
+// written as itself is a blank to the viewer.
+template <typename Written>
+bool hasBlanksAViewerDrops(std::wstring_view line, bool tabsPlaced, Written written)
+{
+    bool atPieceStart = true, afterBlank = false;
+    for (wchar_t const c : line) {
+        if (c == L'\t' && tabsPlaced) {
+            if (afterBlank)
+                return true;
+            atPieceStart = true;
+            continue;
+        }
+        std::uint32_t shown = 0;
+        if (!written(c, shown))
+            continue;
+        bool const blank = shown == 0x20 || shown == 0x09;
+        if (blank && (atPieceStart || afterBlank))
+            return true;
+        atPieceStart = false;
+        afterBlank = blank;
+    }
+    return afterBlank;
+}
+
 } // namespace
 
 void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font,
@@ -2095,10 +2121,17 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
 {
     // What draws nothing in the PNG is left out, as the PDF's text leaves it out: a viewer would
     // draw a control character as a box (a tab that reaches no stop here stays a blank).
+    auto written = [&](wchar_t c, std::uint32_t& shown) {
+        if (c != L'\t' && zkplatform::isControlCharacter(static_cast<char32_t>(c)))
+            return false;
+        shown = zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c));
+        return true;
+    };
     auto addCharacters = [&](std::wstring_view characters) {
+        std::uint32_t shown = 0;
         for (wchar_t const c : characters)
-            if (c == L'\t' || !zkplatform::isControlCharacter(static_cast<char32_t>(c)))
-                addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
+            if (written(c, shown))
+                addEscaped(out, shown);
     };
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
     TabbedPieces pieces;
@@ -2114,12 +2147,15 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
             pieces.starts.clear();
     }
     bool const tabsPlaced = !pieces.starts.empty();
-    out << "<text x=\"";
+    // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
+    // then written without the line breaks around it, which it would keep as blanks too.
+    bool const keepBlanks = hasBlanksAViewerDrops(line, tabsPlaced, written);
+    out << (keepBlanks ? "<text xml:space=\"preserve\" x=\"" : "<text x=\"");
     addGeneral(out, x);
     out << "\" y=\"";
     addGeneral(out, y);
-    out << tail;
-    char const* const close = "\n</text>\n";
+    out << (keepBlanks ? tail.substr(0, tail.size() - 1) : tail);
+    char const* const close = keepBlanks ? "</text>\n" : "\n</text>\n";
     if (!tabsPlaced) {
         addCharacters(line);
         out << close;
