@@ -116,6 +116,12 @@ std::vector<std::string> installedFamilies()
     return families;
 }
 
+std::string fileText(fs::path const& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::size_t timesFound(std::string const& text, std::string const& part)
 {
     std::size_t n = 0;
@@ -698,10 +704,32 @@ TEST_F(ZkgraphFonts, DefaultLabelsNameTheFamilyTheyAreDrawnIn)
         EXPECT_EQ(families, "'geneva', 'DejaVu Sans', sans-serif");
 }
 
-// The words of a picture's lines of text: for each band of rows with ink, from the top, the
-// first and last columns of each run of inked columns that lie more than a few blank columns
-// apart.
-std::vector<std::vector<std::pair<int, int>>> wordsOfLines(zkplatform::RgbaImage const& image)
+using zkWords = std::vector<std::pair<int, int>>;
+
+// The words of rows [top, end) of a picture's ink: the first and last columns of each run of
+// inked columns that lie more than a few blank columns apart.
+zkWords wordsInRows(zkInk const& ink, int top, int end)
+{
+    zkWords words;
+    int blank = 0;
+    for (int x = 0; x < ink.width; ++x) {
+        bool inked = false;
+        for (int row = top; row < end && !inked; ++row)
+            inked = ink.at(x, row);
+        if (!inked) {
+            ++blank;
+            continue;
+        }
+        if (words.empty() || blank > 4)
+            words.push_back({x, x});
+        words.back().second = x;
+        blank = 0;
+    }
+    return words;
+}
+
+// The words of a picture's lines of text: those of each band of rows with ink, from the top.
+std::vector<zkWords> wordsOfLines(zkplatform::RgbaImage const& image)
 {
     zkInk const ink = inkOf(image);
     auto rowHasInk = [&](int y) {
@@ -710,7 +738,7 @@ std::vector<std::vector<std::pair<int, int>>> wordsOfLines(zkplatform::RgbaImage
                 return true;
         return false;
     };
-    std::vector<std::vector<std::pair<int, int>>> lines;
+    std::vector<zkWords> lines;
     for (int y = 0; y < image.height;) {
         if (!rowHasInk(y)) {
             ++y;
@@ -719,25 +747,21 @@ std::vector<std::vector<std::pair<int, int>>> wordsOfLines(zkplatform::RgbaImage
         int end = y;
         while (end < image.height && rowHasInk(end))
             ++end;
-        std::vector<std::pair<int, int>> words;
-        int blank = 0;
-        for (int x = 0; x < image.width; ++x) {
-            bool inked = false;
-            for (int row = y; row < end && !inked; ++row)
-                inked = ink.at(x, row);
-            if (!inked) {
-                ++blank;
-                continue;
-            }
-            if (words.empty() || blank > 4)
-                words.push_back({x, x});
-            words.back().second = x;
-            blank = 0;
-        }
-        lines.push_back(words);
+        lines.push_back(wordsInRows(ink, y, end));
         y = end;
     }
     return lines;
+}
+
+// Words of two renderings of one line, the same in number, each within a tolerance.
+void expectSameWords(zkWords const& svg, zkWords const& own, std::size_t least, int tolerance)
+{
+    ASSERT_EQ(svg.size(), own.size());
+    ASSERT_GE(own.size(), least);
+    for (std::size_t word = 0; word < own.size(); ++word) {
+        EXPECT_NEAR(svg[word].first, own[word].first, tolerance) << word;
+        EXPECT_NEAR(svg[word].second, own[word].second, tolerance) << word;
+    }
 }
 
 // librsvg lays out the SVG's text itself: the text after each tab stands where the PNG has it
@@ -762,6 +786,12 @@ TEST_F(ZkgraphFonts, TextAfterTabsStandsAtThePNGsStopsInTheSVG)
          "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\nTitleStyle(\"Liberation Sans\";14;plain)\n"
          "TitleText(\"Units\\tby month\")\n",
          1},
+        // A centred title that runs right to left, drawn from its end: right of its tab stands
+        // the piece before it.
+        {"rightToLeftTitle",
+         "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\nTitleStyle(\"Liberation Sans\";14;plain)\n"
+         "TitleText(\"\\u05d0\\u05d1\\u05d2\\t\\u05d3\\u05d4\")\n",
+         1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -776,13 +806,99 @@ TEST_F(ZkgraphFonts, TextAfterTabsStandsAtThePNGsStopsInTheSVG)
         ASSERT_GE(svg.size(), c.lines);
         for (std::size_t line = 0; line < c.lines; ++line) {
             SCOPED_TRACE(line);
-            ASSERT_EQ(svg[line].size(), own[line].size());
-            ASSERT_GE(own[line].size(), 2u);
-            for (std::size_t word = 0; word < own[line].size(); ++word) {
-                EXPECT_NEAR(svg[line][word].first, own[line][word].first, 2) << word;
-                EXPECT_NEAR(svg[line][word].second, own[line][word].second, 2) << word;
-            }
+            expectSameWords(svg[line], own[line], 2, 2);
         }
+    }
+}
+
+// A line that runs right to left is drawn from its end: right of each tab stands the piece before
+// it, and the line's last piece at its start. The SVG's pieces stand where the PNG draws them,
+// piece for piece: Hebrew in the script's face, Arabic from a fallback face (its dots stand apart
+// from its letters, so each line is read in the rows around it), a tab before the first letter,
+// figures before it, and a line that runs left to right beside them.
+TEST_F(ZkgraphFonts, RightToLeftLinesStandWhereThePNGDrawsThemPieceForPieceInTheSVG)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    char const* const lines[] = {
+        "\\u05d0\\u05d1\\t\\u05d2\\t\\u05d3\\u05d3\\u05d3\\tx",
+        "\\u0628\\u062a\\t\\u062b\\t1",
+        "\\t\\u05d0\\u05d1\\t\\u05d2",
+        "12\\t\\u05d0\\u05d1\\t\\u05d2\\u05d3",
+        "x\\t\\u05d0\\u05d1\\ty",
+    };
+    int const spacing = 40, size = 16;
+    std::string statements = "OpenDrawing(300;" + std::to_string(spacing * (std::size(lines) + 1)) + ")\n";
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        statements += "AddText(20;" + std::to_string(spacing * (i + 1)) + ";\"" + lines[i] + "\";\"Liberation Sans\";" +
+                      std::to_string(size) + ";plain;black)\n";
+    fs::path const folder = drawScript("rightToLeft", statements);
+    std::string const command =
+        "rsvg-convert -b white " + quoted(folder / "saved.svg") + " -o " + quoted(folder / "svg.png");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    zkInk const own = inkOf(decoded(folder / "saved.png")), svg = inkOf(decoded(folder / "svg.png"));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i]);
+        int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
+        expectSameWords(wordsInRows(svg, top, end), wordsInRows(own, top, end), 2, 2);
+    }
+}
+
+// The blanks of a text stand in the SVG as the PNG draws them, in librsvg and in a web browser:
+// runs of them, leading and trailing ones (which move a centred line), and those beside tabs. Only
+// the lines that have such blanks say so, and each holds the characters the script typed.
+TEST_F(ZkgraphFonts, BlanksOfATextStandInTheSVGAsInThePNG)
+{
+    ASSERT_TRUE(haveTool("rsvg-convert"));
+    char const* const lines[] = {"a   b    c", "    indented", "x  =   1", "a  \\t  b\\t c", "one blank"};
+    int const spacing = 40;
+    std::string statements = "OpenDrawing(300;" + std::to_string(spacing * (std::size(lines) + 1)) + ")\n";
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        statements += "AddText(20;" + std::to_string(spacing * (i + 1)) + ";\"" + lines[i] +
+                      "\";\"Liberation Mono\";16;plain;black)\n";
+    fs::path const folder = drawScript("blanks", statements);
+    fs::path const title = drawScript("blanksTitle", "OpenDrawing(400;300)\nChartData(5 7 3)\nBarChart()\n"
+                                                     "TitleStyle(\"Liberation Mono\";14;plain)\n"
+                                                     "TitleText(\"   Units  by month      \")\n");
+    for (fs::path const& drawn : {folder, title}) {
+        std::string const command =
+            "rsvg-convert -b white " + quoted(drawn / "saved.svg") + " -o " + quoted(drawn / "svg.png");
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    zkInk const own = inkOf(decoded(folder / "saved.png")), svg = inkOf(decoded(folder / "svg.png"));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i]);
+        int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
+        expectSameWords(wordsInRows(svg, top, end), wordsInRows(own, top, end), 1, 2);
+    }
+    {
+        SCOPED_TRACE("centred title");
+        auto const ownTitle = wordsOfLines(decoded(title / "saved.png"));
+        auto const svgTitle = wordsOfLines(decoded(title / "svg.png"));
+        ASSERT_FALSE(ownTitle.empty());
+        ASSERT_FALSE(svgTitle.empty());
+        expectSameWords(svgTitle[0], ownTitle[0], 3, 2);
+    }
+    // The lines with blanks a viewer would drop keep them; the others are written as before.
+    std::string const written = fileText(folder / "saved.svg");
+    EXPECT_EQ(timesFound(written, "<text xml:space=\"preserve\" "), 4u);
+    EXPECT_EQ(timesFound(written, "<text x="), 1u);
+    for (char const* typed : {"a   b    c", "    indented", "x  =   1", "one blank"})
+        EXPECT_NE(svgCharacters(written).find(typed), std::string::npos) << typed;
+    EXPECT_NE(svgCharacters(fileText(title / "saved.svg")).find("   Units  by month      "), std::string::npos);
+
+    if (!haveTool("chromium"))
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps test installs it)";
+    int const height = spacing * int(std::size(lines) + 1);
+    std::ofstream(folder / "page.html")
+        << "<!DOCTYPE html>\n<html><head><style>html, body { margin: 0; padding: 0; background: white } "
+           "img { display: block }</style></head><body>\n<img src=\"saved.svg\" width=\"300\" height=\""
+        << height << "\">\n</body></html>\n";
+    ASSERT_TRUE(chromiumScreenshot(folder / "page.html", folder / "shot.png", folder / "profile", 400));
+    zkInk const browser = inkOf(decoded(folder / "shot.png"));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(std::string("browser: ") + lines[i]);
+        int const top = spacing * int(i + 1) - spacing / 2 + 4, end = top + spacing;
+        expectSameWords(wordsInRows(browser, top, end), wordsInRows(own, top, end), 1, 2);
     }
 }
 

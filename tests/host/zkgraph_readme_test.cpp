@@ -137,11 +137,15 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
                             Made{"opaque.png", 400, 300}, Made{"decades.png", 400, 300},
                             Made{"weeks.png", 500, 300}, Made{"mondays.png", 500, 300},
                             Made{"months.png", 400, 300}, Made{"quarters.png", 400, 300},
-                            Made{"quarterly.png", 400, 300}, Made{"twoaxes.png", 500, 320}}) {
+                            Made{"quarterly.png", 400, 300}, Made{"twoaxes.png", 500, 320},
+                            Made{"stores.png", 400, 300}, Made{"paired.png", 400, 300},
+                            Made{"errors.png", 400, 300}, Made{"sideways.png", 400, 300}}) {
         zkplatform::RgbaImage const image = decoded(made.name);
         EXPECT_EQ(image.width, made.width) << made.name;
         EXPECT_EQ(image.height, made.height) << made.name;
     }
+    // The second store's line is drawn only where its dates are repeated.
+    EXPECT_NE(text("stores.png"), text("paired.png"));
     // The first chart's page is transparent around the chart; "Background" fills it.
     EXPECT_EQ(channelAt(decoded("first.png"), 2, 2, 3), 0);
     EXPECT_EQ(channelAt(decoded("opaque.png"), 2, 2, 3), 255);
@@ -230,6 +234,32 @@ TEST_F(ReadmeCommands, EveryShellBlockRunsAndMakesWhatItSays)
     EXPECT_TRUE(near(119, 209, 214, 96, 20)) << "the first point's right half";
     for (int y = 158; y <= 162; ++y)
         EXPECT_TRUE(near(107, y, 31, 119, 180)) << "the first bar at " << y;
+}
+
+// "PieChartAddOn" changes no drawing, as the README says: whatever arguments it takes, the pie is
+// the plain pie, its small slices too.
+TEST_F(ReadmeCommands, APieChartAddOnChangesNoDrawing)
+{
+    char const* const addOns[] = {"", "PieChartAddOn(absolute;5)", "PieChartAddOn(relative;20;2;1)",
+                                  "PieChartAddOn(0;100;4;2;1;2;3)", "PieChartAddOn(1;-1;1;1)",
+                                  "PieChartAddOn(;5)\nPieChartAddOn(absolute;50;3;2;2)"};
+    for (std::size_t i = 0; i < std::size(addOns); ++i) {
+        std::string const name = "pie" + std::to_string(i);
+        std::ofstream(mFolder / (name + ".zkg"))
+            << "OpenDrawing(300;200)\nChartData(3 5 12 40 1 2)\nPieChart()\n" << addOns[i] << "\nSaveAsPNGFile(\""
+            << name << ".png\")\nCloseDrawing()\n";
+        std::ostringstream out, err;
+        ASSERT_EQ(zkgraphMain({"--plugin", ZK_PLUGIN_MODULE, path(name + ".zkg")}, ZK_HOST_EXECUTABLE, out, err),
+                  kExitOk)
+            << addOns[i] << ": " << err.str();
+        if (i > 0)
+            EXPECT_EQ(text(name + ".png"), text("pie0.png")) << addOns[i];
+    }
+    std::string const& page = readme();
+    std::size_t const said = page.find("\"PieChartAddOn\"");
+    ASSERT_NE(said, std::string::npos);
+    std::string const claim = page.substr(said, page.find(';', said) - said);
+    EXPECT_NE(claim.find("changes no drawing"), std::string::npos) << claim;
 }
 
 // A family that is not installed draws in DejaVu Sans, as the README says.

@@ -358,18 +358,28 @@ void noteClusterTexts(const ShapedText& text, GlyphRun& run) {
 // The next tab stop beyond the pen.
 double tabStop(double pen) { return (std::floor(pen / kTabInterval) + 1.0) * kTabInterval; }
 
+// A glyph of a tab's cluster is placed: its own glyph ends the tab, a mark on it after that does
+// not; a cluster shaped in a fallback face ends with its last glyph.
+void noteTabEnd(std::vector<TabEnd>& ends, unsigned cluster, double pen, bool own) {
+  if (ends.empty() || ends.back().unit != cluster) {
+    ends.push_back({cluster, pen, pen, own});
+    return;
+  }
+  if (!ends.back().own) ends.back().pen = pen;
+  ends.back().clusterEnd = pen;
+}
+
 // Pen positions from the advances, a tab reaching the next tab stop; control characters go.
-// A mark on a tab shares its cluster: only the tab's own glyph ends the tab.
 void place(const ShapedText& text, GlyphRun& run, std::vector<TabEnd>* tabEnds) {
   double pen = 0;
   std::size_t kept = 0;
   for (PlacedGlyph glyph : run.glyphs) {
-    bool const tab = glyph.font == 0 && text.unit(glyph.cluster) == U'\t';
+    bool const tabCluster = text.unit(glyph.cluster) == U'\t';
+    bool const tab = glyph.font == 0 && tabCluster;
     if (tab) glyph.advance = tabStop(pen) - pen;
     glyph.x += pen;
     pen += glyph.advance;
-    if (tab && tabEnds != nullptr && (tabEnds->empty() || tabEnds->back().unit != glyph.cluster))
-      tabEnds->push_back({glyph.cluster, pen});
+    if (tabCluster && tabEnds != nullptr) noteTabEnd(*tabEnds, glyph.cluster, pen, tab);
     if (glyph.glyph != kNoGlyph) run.glyphs[kept++] = glyph;
   }
   run.glyphs.resize(kept);

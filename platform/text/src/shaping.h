@@ -28,10 +28,14 @@ struct ShapedText {
   char32_t at(unsigned unit, unsigned& next) const;
 };
 
-// Where the pen stands right after a tab's glyph as the run is placed, by the tab's unit.
+// Where the pen stands right after a tab's glyph as the run is placed, by the tab's unit, and after
+// the last glyph of the tab's cluster (a mark on the tab). A tab that a fallback face shapes with
+// a mark it carries is no tab to the run (not own): its cluster's glyphs take their own advances.
 struct TabEnd {
   unsigned unit = 0;
   double pen = 0;
+  double clusterEnd = 0;
+  bool own = true;
 };
 
 // Shapes the text's range into the run: glyph offsets, advances and clusters as the shaper gives

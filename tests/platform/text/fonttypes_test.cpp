@@ -343,6 +343,50 @@ TEST(FontTypes, PiecesAfterTabsStartWhereTheLineDrawsThem) {
   EXPECT_EQ(tabbedPieceStarts(**font, nullptr, 0, 0, 0, starts), kTextParameterError);
 }
 
+// A line that the shaper runs right to left is drawn from its end: right of each tab's cluster (a
+// mark on the tab with it) stands the piece before the tab, at the stop the tab reaches. Hebrew in
+// the line's face, Arabic from a fallback face, a tab before the first letter, figures before it,
+// and a mark on a tab; a line of Latin letters beside them runs left to right.
+TEST(FontTypes, RightToLeftLinesHaveThePieceBeforeEachTabRightOfIt) {
+  auto font = findFamily("Liberation Sans", 12);
+  ASSERT_TRUE(font);
+  struct Case {
+    std::u16string text;
+    bool rightToLeft;
+  };
+  const Case cases[] = {{u"\u05d0\u05d1\t\u05d2\t\u05d3\u05d3\u05d3\tx", true},
+                        {u"\u0628\u062a\t\u062b\t1", true},
+                        {u"\t\u05d0\u05d1\t\u05d2", true},
+                        {u"12\t\u05d0\u05d1", true},
+                        {u"\u05d0\u05d1\t\u0301\u05d2\t\u05d3", true},
+                        {u"\u05d0\u05d1\t", true},
+                        {u"x\t\u05d0\u05d1\ty", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.text.size()) + " units");
+    GlyphRun const run = shaped(**font, c.text);
+    std::vector<double> starts;
+    bool rightToLeft = !c.rightToLeft;
+    ASSERT_EQ(tabbedPieceStarts(**font, c.text.data(), 0, c.text.size(), c.text.size(), starts, &rightToLeft),
+              kTextOK);
+    EXPECT_EQ(rightToLeft, c.rightToLeft);
+    if (!c.rightToLeft) continue;
+    std::size_t tab = 0;
+    for (std::size_t unit = 0; unit < c.text.size(); ++unit) {
+      if (c.text[unit] != u'\t') continue;
+      SCOPED_TRACE("tab at " + std::to_string(unit));
+      std::size_t last = run.glyphs.size();
+      for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+        if (run.glyphs[i].cluster == unit) last = i;
+      ASSERT_LT(last, run.glyphs.size());
+      double const expected = last + 1 < run.glyphs.size() ? run.glyphs[last + 1].x : run.advance;
+      if (last + 1 < run.glyphs.size()) EXPECT_LT(run.glyphs[last + 1].cluster, unit);
+      ASSERT_LT(tab, starts.size());
+      EXPECT_NEAR(starts[tab++], expected, 1e-9);
+    }
+    EXPECT_EQ(tab, starts.size());
+  }
+}
+
 // The stops of a long line, taken from one shaping of it, are to the last bit those of the line
 // shaped up to and with each tab: kerned pairs and ligatures before tabs, characters from fallback
 // faces, a mark on a tab, runs of tabs, a line that begins with figures before its first letter

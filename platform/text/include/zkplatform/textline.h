@@ -97,11 +97,14 @@ InkBox inkBox(const GlyphRun& run);
 int measureLineInk(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
                    std::size_t total, double& advance, InkBox& ink);
 
-// Where the text after each tab of units [offset, offset + length) of a UTF-16 text of total units
-// begins, in points from the line's start, exactly as shapeLine places it (at the tab stop the
-// tab reaches): one position per tab, in order. For an output that places the pieces between
-// tabs itself. Statuses as shapeLine's.
+// Where the text right of each tab of units [offset, offset + length) of a UTF-16 text of total
+// units begins, in points from the line's start, exactly as shapeLine places it (at the tab stop
+// the tab reaches): one position per tab, in order. For an output that places the pieces between
+// tabs itself. A line that the shaper runs right to left (its first character of a script of its
+// own writes so) is drawn from its end: right of each tab stands the piece before it, and the
+// line's last piece at its start; *rightToLeft, when given, says whether the line runs so.
+// Statuses as shapeLine's; no position on failure.
 int tabbedPieceStarts(const Font& font, const char16_t* text, std::size_t offset, std::size_t length,
-                      std::size_t total, std::vector<double>& starts);
+                      std::size_t total, std::vector<double>& starts, bool* rightToLeft = nullptr);
 
 }  // namespace zkplatform

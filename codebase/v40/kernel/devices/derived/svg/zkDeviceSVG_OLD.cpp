@@ -2072,24 +2072,69 @@ void zkDeviceSVG_OLD::drawText2D(const std::wstring& text, zkFont_OLD* font, zkP
     out << '\n';
 }
 
+namespace {
+
+// Where a tabbed line's pieces stand, from the line's start as the PNG draws it.
+struct TabbedPieces {
+    std::vector<double> starts;  // right of each tab, as the text layer gives them
+    bool rightToLeft = false;    // the line drawn from its end: right of a tab stands the piece before it
+
+    double startOf(std::size_t piece) const
+    {
+        if (rightToLeft)
+            return piece < starts.size() ? starts[piece] : 0.0;
+        return piece == 0 ? 0.0 : starts[piece - 1];
+    }
+};
+
+// Whether a viewer would take a blank of the characters written away: a run of them, or one at the
+// start or end of a piece (the line, or the text between its tabs where those are placed). A tab
+// written as itself is a blank to the viewer.
+template <typename Written>
+bool hasBlanksAViewerDrops(std::wstring_view line, bool tabsPlaced, Written written)
+{
+    bool atPieceStart = true, afterBlank = false;
+    for (wchar_t const c : line) {
+        if (c == L'\t' && tabsPlaced) {
+            if (afterBlank)
+                return true;
+            atPieceStart = true;
+            continue;
+        }
+        std::uint32_t shown = 0;
+        if (!written(c, shown))
+            continue;
+        bool const blank = shown == 0x20 || shown == 0x09;
+        if (blank && (atPieceStart || afterBlank))
+            return true;
+        atPieceStart = false;
+        afterBlank = blank;
+    }
+    return afterBlank;
+}
+
+} // namespace
+
 void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_OLD* font,
                                     const float* bounds, short hAlignment, float x, float y,
                                     std::string_view tail)
 {
     // What draws nothing in the PNG is left out, as the PDF's text leaves it out: a viewer would
     // draw a control character as a box (a tab that reaches no stop here stays a blank).
-    auto addCharacters = [&](std::wstring_view characters) {
-        for (wchar_t const c : characters)
-            if (c == L'\t' || !zkplatform::isControlCharacter(static_cast<char32_t>(c)))
-                addEscaped(out, zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c)));
+    auto written = [&](wchar_t c, std::uint32_t& shown) {
+        if (c != L'\t' && zkplatform::isControlCharacter(static_cast<char32_t>(c)))
+            return false;
+        shown = zkplatform::shownCharacter(mFamilyEncoding, static_cast<std::uint32_t>(c));
+        return true;
     };
-    out << "<text x=\"";
-    addGeneral(out, x);
-    out << "\" y=\"";
-    addGeneral(out, y);
-    out << tail;
+    auto addCharacters = [&](std::wstring_view characters) {
+        std::uint32_t shown = 0;
+        for (wchar_t const c : characters)
+            if (written(c, shown))
+                addEscaped(out, shown);
+    };
     // A viewer shows a tab as one blank: each piece after a tab gets the position of its stop.
-    std::vector<double> starts;
+    TabbedPieces pieces;
     if (line.find(L'\t') != std::wstring_view::npos) {
         std::unique_ptr<zkFontService_OLD::Style> style;
         const zkplatform::TextStyle* drawn = font->setUpATSUStyle(nullptr, &style) == 0
@@ -2097,13 +2142,23 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
                                                  : nullptr;
         std::u16string units;
         zkFont_OLD::toUTF16(line.data(), line.size(), units);
-        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(),
-                                                     units.size(), starts) != 0)
-            starts.clear();
+        if (!drawn || zkplatform::tabbedPieceStarts(drawn->font, units.data(), 0, units.size(), units.size(),
+                                                     pieces.starts, &pieces.rightToLeft) != 0)
+            pieces.starts.clear();
     }
-    if (starts.empty()) {
+    bool const tabsPlaced = !pieces.starts.empty();
+    // A viewer keeps every blank, as the PNG draws them, only where it is told to; the text is
+    // then written without the line breaks around it, which it would keep as blanks too.
+    bool const keepBlanks = hasBlanksAViewerDrops(line, tabsPlaced, written);
+    out << (keepBlanks ? "<text xml:space=\"preserve\" x=\"" : "<text x=\"");
+    addGeneral(out, x);
+    out << "\" y=\"";
+    addGeneral(out, y);
+    out << (keepBlanks ? tail.substr(0, tail.size() - 1) : tail);
+    char const* const close = keepBlanks ? "</text>\n" : "\n</text>\n";
+    if (!tabsPlaced) {
         addCharacters(line);
-        out << "\n</text>\n";
+        out << close;
         return;
     }
     // The line starts where the PNG starts it; its pieces are placed from there.
@@ -2115,20 +2170,20 @@ void zkDeviceSVG_OLD::writeTextLine(Writer& out, std::wstring_view line, zkFont_
     bool const anchored = hAlignment == zkText_OLD::kHCenter || hAlignment == zkText_OLD::kHRight;
     char const* const anchor = anchored ? " text-anchor=\"start\"" : "";
     std::size_t from = 0;
-    for (std::size_t piece = 0; piece <= starts.size(); ++piece) {
+    for (std::size_t piece = 0; piece <= pieces.starts.size(); ++piece) {
         std::size_t end = line.find(L'\t', from);
         if (end == std::wstring_view::npos)
             end = line.size();
         if (end > from) {
             out << "<tspan x=\"";
-            addGeneral(out, float(left + (piece == 0 ? 0.0 : starts[piece - 1])));
+            addGeneral(out, float(left + pieces.startOf(piece)));
             out << '"' << anchor << '>';
             addCharacters(line.substr(from, end - from));
             out << "</tspan>";
         }
         from = end + 1;
     }
-    out << "\n</text>\n";
+    out << close;
 }
 
 // Marker symbols
