@@ -336,18 +336,20 @@ bool readNamedGlyphs(FT_Face face, ShownGlyphs const& shown, Strings& strings, G
 
 // Each CID the program has and the fonts can show, under its CID (FreeType numbers the glyphs of
 // a CID-keyed program by CID, and the reader asks for them so); CID 0 first, as the format asks.
-// A CID the program lacks does not load and is left out.
+// A CID the program lacks does not load and is left out, but its loading counts against the
+// time as a glyph's that loads: a glyph can take as long to fail as to load.
 bool readCidGlyphs(FT_Face face, ShownGlyphs const& shown, Glyphs& glyphs) {
   for (FT_Long cid = 0; cid < face->num_glyphs && cid <= 0xffff; ++cid) {
     bool const drawn = shown.all || cid == 0 || (std::size_t(cid) < shown.cids.size() && shown.cids[std::size_t(cid)]);
     if (!drawn) continue;
     Bytes charstring;
     bool const loaded = charstringOf(face, FT_UInt(cid), glyphs.most, charstring);
+    if (!glyphs.inTime()) return false;
     if (cid == 0 && !loaded) charstring = {139, kEndChar};
     if (!loaded && cid != 0) continue;
     if (glyphs.charstrings.size() == kMostGlyphs) return false;
     glyphs.bytes += charstring.size();
-    if (glyphs.bytes > glyphs.most || !glyphs.inTime()) return false;
+    if (glyphs.bytes > glyphs.most) return false;
     glyphs.charstrings.push_back(std::move(charstring));
     if (cid > 0) glyphs.charset.push_back(unsigned(cid));
   }

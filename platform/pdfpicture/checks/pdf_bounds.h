@@ -19,6 +19,12 @@ constexpr std::uint64_t kMaxFontProgramBytes = std::uint64_t{32} << 20;
 // tens of megabytes.
 constexpr std::uint64_t kMaxPageContentBytes = std::uint64_t{128} << 20;
 
+// The most content the pages of a whole document may inflate to where the codes their strings
+// show are read, to tell which glyphs of its fonts are written anew (see shownCodes): past it,
+// what the fonts show is not known and every glyph is written. Each stream counts once, as on
+// one page.
+constexpr std::uint64_t kMaxDocumentContentBytes = std::uint64_t{128} << 20;
+
 // The largest image (an image XObject, its soft mask or its mask, or an inline image) a page may
 // draw, wherever it draws it (in a form, a pattern, a glyph or a soft mask's group): the renderer
 // decodes each one whole, so it is bounded as a bitmap picture is, by kMaxImagePixels in all

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "pdf_syntax.h"
+
 namespace zkplatform {
 namespace {
 
@@ -27,7 +29,7 @@ public:
       unsigned char const c = mText[mAt];
       if (c == '%') {
         while (mAt < mText.size() && mText[mAt] != '\n' && mText[mAt] != '\r') ++mAt;
-      } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0') {
+      } else if (pdfsyntax::isWhite(c)) {
         ++mAt;
       } else {
         break;
@@ -39,7 +41,7 @@ public:
       t.kind = Token::Hex;
       int high = -1;
       for (++mAt; mAt < mText.size() && mText[mAt] != '>'; ++mAt) {
-        int const v = hexValue(mText[mAt]);
+        int const v = pdfsyntax::hexValue(mText[mAt]);
         if (v < 0) continue;
         if (high < 0) {
           high = v;
@@ -60,9 +62,9 @@ public:
       t.number = digits.size() > 12 ? -1 : std::strtoll(digits.c_str(), nullptr, 10);
       return t;
     }
-    if (isRegular(c)) {
+    if (pdfsyntax::isRegular(c)) {
       t.kind = Token::Word;
-      while (mAt < mText.size() && isRegular(mText[mAt])) t.bytes.push_back(char(mText[mAt++]));
+      while (mAt < mText.size() && pdfsyntax::isRegular(mText[mAt])) t.bytes.push_back(char(mText[mAt++]));
       return t;
     }
     t.kind = Token::Other;  // a delimiter: a name's slash, a bracket, a string's parenthesis
@@ -72,16 +74,6 @@ public:
   }
 
 private:
-  static int hexValue(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-  static bool isRegular(unsigned char c) {
-    return std::string("()<>[]{}/% \n\r\t\f").find(char(c)) == std::string::npos && c != '\0';
-  }
-
   std::vector<std::uint8_t> const& mText;
   std::size_t mAt = 0;
 };

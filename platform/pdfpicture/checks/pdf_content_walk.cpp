@@ -9,29 +9,14 @@
 
 #include <zkplatform/capped_sink.h>
 #include "pdf_bounds.h"
+#include "pdf_syntax.h"
 
 namespace zkplatform {
 namespace {
 
-// Each byte's class, by table: the scanner reads every byte of up to kMaxPageContentBytes.
-enum : std::uint8_t { kRegular = 0, kWhite = 1, kDelimiter = 2 };
-struct ByteClasses {
-  std::uint8_t of[256] = {};
-  constexpr ByteClasses() {
-    for (unsigned char c : {' ', '\n', '\r', '\t', '\f', '\0'}) of[c] = kWhite;
-    for (unsigned char c : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'}) of[c] = kDelimiter;
-  }
-};
-constexpr ByteClasses kClasses;
-bool isWhite(unsigned char c) { return kClasses.of[c] == kWhite; }
-bool isDelimiter(unsigned char c) { return kClasses.of[c] == kDelimiter; }
-
-int hexValue(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+using pdfsyntax::hexValue;
+using pdfsyntax::isDelimiter;
+using pdfsyntax::isWhite;
 
 bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
   QPDFObjectHandle value = dictionary.getKey(key);
@@ -40,6 +25,11 @@ bool hasName(QPDFObjectHandle dictionary, char const* key, char const* name) {
 
 // The longest name kept: no resource is named so long, and a longer name stands for any.
 constexpr std::size_t kLongestName = 4096;
+
+// The most pixels of an inline image whose data are passed by the length its dictionary gives:
+// the data of a larger one could not lie within a page's content, and are read for their end as
+// those of a filtered image are.
+constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
 
 }  // namespace
 
@@ -98,22 +88,6 @@ private:
     mState = State::Normal;
   }
 
-  // A name as the renderer reads it: #xx escapes decoded.
-  std::string decodedName() const {
-    std::string name = "/";
-    for (std::size_t i = 1; i < mWord.size(); ++i) {
-      int const high = i + 2 < mWord.size() && mWord[i] == '#' ? hexValue(std::uint8_t(mWord[i + 1])) : -1;
-      int const low = high >= 0 ? hexValue(std::uint8_t(mWord[i + 2])) : -1;
-      if (low >= 0) {
-        name.push_back(char(high << 4 | low));
-        i += 2;
-      } else {
-        name.push_back(mWord[i]);
-      }
-    }
-    return name;
-  }
-
   void names(Resource kind) {
     if (!mHaveName) return;
     for (ContentVisitor* v : mVisitors) v->names(kind, mLastName);
@@ -121,7 +95,7 @@ private:
 
   void word() {
     if (mWord[0] == '/') {
-      mLastName = mWordTooLong ? std::string() : decodedName();
+      mLastName = mWordTooLong ? std::string() : pdfsyntax::decodedName(mWord);
       mHaveName = true;
       if (mInlineDictionary) {
         if (mInlineKey.empty()) {
@@ -200,7 +174,7 @@ private:
     int const colours = mInlineMask ? 1 : mInlineColours;
     int const bits = mInlineMask ? 1 : int(mInlineBits);
     if (mInlineFiltered || colours <= 0 || bits <= 0 || bits > 16 || mInlineWidth <= 0 || mInlineHeight <= 0 ||
-        mInlineWidth * mInlineHeight > double(kMaxPageContentBytes))
+        mInlineWidth * mInlineHeight > kMostInlinePixelsPassed)
       return 0;
     std::uint64_t const row = (std::uint64_t(mInlineWidth) * std::uint64_t(colours) * std::uint64_t(bits) + 7) / 8;
     return row * std::uint64_t(mInlineHeight);
@@ -341,12 +315,12 @@ private:
   unsigned char mRecent[3] = {};
 };
 
-ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors)
-    : mVisitors(std::move(visitors)), mScanner(new ContentScanner(mVisitors)) {}
+ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes)
+    : mVisitors(std::move(visitors)), mScanner(new ContentScanner(mVisitors)), mMostBytes(mostBytes) {}
 
 ContentWalk::~ContentWalk() { delete mScanner; }
 
-bool ContentWalk::within() const { return mTotal <= kMaxPageContentBytes; }
+bool ContentWalk::within() const { return mTotal <= mMostBytes; }
 
 bool ContentWalk::firstTime(QPDFObjectHandle object) {
   return !object.isIndirect() || mSeen.insert(object.getObjGen()).second;
@@ -357,14 +331,14 @@ bool ContentWalk::firstTime(QPDFObjectHandle object) {
 void ContentWalk::read(QPDFObjectHandle stream, bool continues) {
   if (!continues) mScanner->restart();
   for (ContentVisitor* v : mVisitors) v->content(stream);
-  CappedSink counted(kMaxPageContentBytes - mTotal, false, mScanner);
+  CappedSink counted(mMostBytes - mTotal, false, mScanner);
   bool filtered = false;
   try {
     stream.pipeStreamData(&counted, &filtered, 0, qpdf_dl_specialized, true);
   } catch (...) {
   }
   mScanner->end();
-  mTotal += counted.overflowed() ? kMaxPageContentBytes - mTotal + 1 : counted.count();
+  mTotal += counted.overflowed() ? mMostBytes - mTotal + 1 : counted.count();
   if (stream.isIndirect()) mPartSizes[stream.getObjGen()] = counted.count();
 }
 
@@ -444,44 +418,54 @@ void ContentWalk::appearances(QPDFObjectHandle ap) {
 }
 
 void ContentWalk::expand(QPDFObjectHandle resources) {
-  for (ContentVisitor* v : mVisitors) v->resources(resources);
   QPDFObjectHandle objects = resources.getKey("/XObject");
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
       if (!object.second.isStream()) continue;
-      if (hasName(object.second.getDict(), "/Subtype", "/Form")) queueContent(object.second);
+      if (hasName(object.second.getDict(), "/Subtype", "/Form")) follow(Resource::XObject, object.first, object.second);
       if (hasName(object.second.getDict(), "/Subtype", "/Image")) image(object.second);
     }
   QPDFObjectHandle patterns = resources.getKey("/Pattern");
   if (patterns.isDictionary())
     for (auto pattern : patterns.ditems()) {
-      if (pattern.second.isStream()) queueContent(pattern.second);  // a tiling pattern
+      if (pattern.second.isStream()) follow(Resource::Pattern, pattern.first, pattern.second);  // a tiling pattern
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
-      if (own.isDictionary()) graphicsState(own.getKey("/ExtGState"));  // a shading pattern's
+      if (own.isDictionary()) graphicsState(Resource::Pattern, pattern.first, own.getKey("/ExtGState"));  // a shading pattern's
     }
   QPDFObjectHandle states = resources.getKey("/ExtGState");
   if (states.isDictionary())
-    for (auto state : states.ditems()) graphicsState(state.second);
+    for (auto state : states.ditems()) graphicsState(Resource::ExtGState, state.first, state.second);
   QPDFObjectHandle fonts = resources.getKey("/Font");
   if (fonts.isDictionary())
     for (auto f : fonts.ditems()) font(f.second);
 }
 
+// Told for every name, however many dictionaries name the stream; read once.
+void ContentWalk::follow(Resource kind, std::string const& name, QPDFObjectHandle stream) {
+  if (!stream.isStream()) return;
+  for (ContentVisitor* v : mVisitors) v->follows(kind, name, stream);
+  queueContent(stream);
+}
+
 // A graphics state draws its soft mask's group and may set a font.
-void ContentWalk::graphicsState(QPDFObjectHandle state) {
-  if (!state.isDictionary() || state.isStream() || !firstTime(state)) return;
+void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObjectHandle state) {
+  if (!state.isDictionary() || state.isStream()) return;
   QPDFObjectHandle mask = state.getKey("/SMask");
-  if (mask.isDictionary() && !mask.isStream()) queueContent(mask.getKey("/G"));
+  if (mask.isDictionary() && !mask.isStream()) follow(kind, name, mask.getKey("/G"));
+  if (!firstTime(state)) return;
   QPDFObjectHandle setFont = state.getKey("/Font");
   if (setFont.isArray() && setFont.getArrayNItems() > 0) font(setFont.getArrayItem(0));
 }
 
 void ContentWalk::font(QPDFObjectHandle font) {
   if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3") || !firstTime(font)) return;
-  for (ContentVisitor* v : mVisitors) v->type3(font);
   QPDFObjectHandle procedures = font.getKey("/CharProcs");
   if (procedures.isDictionary())
-    for (auto glyph : procedures.ditems()) queueContent(glyph.second);
+    for (auto glyph : procedures.ditems()) {
+      if (!glyph.second.isStream()) continue;
+      for (ContentVisitor* v : mVisitors) v->glyph(glyph.second);
+      queueContent(glyph.second);
+    }
   mResources.push_back(font.getKey("/Resources"));
 }
 

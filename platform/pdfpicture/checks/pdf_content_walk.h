@@ -19,6 +19,8 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "pdf_bounds.h"
+
 namespace zkplatform {
 
 // The kinds of resources an operator of content names.
@@ -40,11 +42,14 @@ public:
   // An image drawn: an image XObject, its soft mask or its mask (each once), or an inline image
   // (each time it occurs in a stream). Sizes as given, not yet checked.
   virtual void image(double /*width*/, double /*height*/) {}
-  // A dictionary of resources some stream draws with, once each.
-  virtual void resources(QPDFObjectHandle /*dictionary*/) {}
-  // A Type 3 font the content can show, whether its resources name it or a graphics state sets
-  // it, once each.
-  virtual void type3(QPDFObjectHandle /*font*/) {}
+  // A stream that a dictionary of resources some stream draws with gives a name of that kind:
+  // a form (XObject), a tiling pattern (Pattern), or the group of a soft mask that a graphics
+  // state sets, or a shading pattern's state (ExtGState or Pattern). Told for each name of each
+  // such dictionary, whether or not the stream was read before.
+  virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
+  // A glyph procedure of a Type 3 font the content can show, whether its resources name the
+  // font or a graphics state sets it, once each.
+  virtual void glyph(QPDFObjectHandle /*procedure*/) {}
 };
 
 // The content of a stream, a byte at a time as it is decoded (it is never kept), told to the
@@ -54,13 +59,14 @@ class ContentScanner;
 
 class ContentWalk {
 public:
-  explicit ContentWalk(std::vector<ContentVisitor*> visitors);
+  // The walk reads no more than `mostBytes` of content in all.
+  explicit ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes = kMaxPageContentBytes);
   ~ContentWalk();
   ContentWalk(ContentWalk const&) = delete;
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes kMaxPageContentBytes, past which nothing more is read. A part of the
+  // content read passes the walk's bound, past which nothing more is read. A part of the
   // page's content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);
 
@@ -72,7 +78,8 @@ private:
   bool firstTime(QPDFObjectHandle object);
   void read(QPDFObjectHandle stream, bool continues);
   void expand(QPDFObjectHandle resources);
-  void graphicsState(QPDFObjectHandle state);
+  void follow(Resource kind, std::string const& name, QPDFObjectHandle stream);
+  void graphicsState(Resource kind, std::string const& name, QPDFObjectHandle state);
   void font(QPDFObjectHandle font);
   void image(QPDFObjectHandle image);
   void appearances(QPDFObjectHandle ap);
@@ -84,6 +91,7 @@ private:
   std::map<QPDFObjGen, std::uint64_t> mPartSizes;
   std::vector<QPDFObjectHandle> mStreams;    // to read
   std::vector<QPDFObjectHandle> mResources;  // to look through
+  std::uint64_t mMostBytes;
   std::uint64_t mTotal = 0;
 };
 

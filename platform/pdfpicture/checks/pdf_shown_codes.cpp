@@ -41,7 +41,7 @@ void addShownCodes(std::vector<unsigned char> const& content, ShownCodes& shown)
 ShownCodes shownCodes(QPDF& pdf) {
   ShownCodes shown;
   ShownCodesReader reader(shown);
-  ContentWalk walk({&reader});
+  ContentWalk walk({&reader}, kMaxDocumentContentBytes);
   for (QPDFObjectHandle const& page : pdf.getAllPages())
     if (!walk.page(page)) return {};
   shown.known = true;

@@ -19,10 +19,11 @@ struct ShownCodes {
 
 // The strings of the content of every page of the document (those never drawn among them) and of
 // all it draws (see ContentWalk), each stream read once, whichever operator's operands they are;
-// at most kMaxPageContentBytes of content in all.
+// at most kMaxDocumentContentBytes of content in all.
 ShownCodes shownCodes(QPDF& pdf);
 
-// The strings of one content stream, added to `shown`.
+// The strings of one content stream, added to `shown`: for the checks' suite, which reads the
+// scanner's strings through it without a document; the checks themselves read documents.
 void addShownCodes(std::vector<unsigned char> const& content, ShownCodes& shown);
 
 }  // namespace zkplatform

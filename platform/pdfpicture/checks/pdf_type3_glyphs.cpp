@@ -26,34 +26,12 @@ void Type3Glyphs::names(Resource kind, std::string const& name) {
   mCurrent->names.emplace(kind, name);
 }
 
-void Type3Glyphs::resources(QPDFObjectHandle dictionary) {
-  auto add = [&](Resource kind, std::string const& name, QPDFObjectHandle stream) {
-    if (stream.isStream() && stream.isIndirect()) mByName.emplace(Key(kind, name), stream.getObjGen());
-  };
-  QPDFObjectHandle objects = dictionary.getKey("/XObject");
-  if (objects.isDictionary())
-    for (auto object : objects.ditems()) add(Resource::XObject, object.first, object.second);
-  auto maskOf = [](QPDFObjectHandle state) {
-    QPDFObjectHandle mask = state.isDictionary() ? state.getKey("/SMask") : QPDFObjectHandle::newNull();
-    return mask.isDictionary() ? mask.getKey("/G") : QPDFObjectHandle::newNull();
-  };
-  QPDFObjectHandle patterns = dictionary.getKey("/Pattern");
-  if (patterns.isDictionary())
-    for (auto pattern : patterns.ditems()) {
-      add(Resource::Pattern, pattern.first, pattern.second);
-      if (pattern.second.isDictionary() && !pattern.second.isStream())
-        add(Resource::Pattern, pattern.first, maskOf(pattern.second.getKey("/ExtGState")));
-    }
-  QPDFObjectHandle states = dictionary.getKey("/ExtGState");
-  if (states.isDictionary())
-    for (auto state : states.ditems()) add(Resource::ExtGState, state.first, maskOf(state.second));
+void Type3Glyphs::follows(Resource kind, std::string const& name, QPDFObjectHandle stream) {
+  if (stream.isIndirect()) mByName.emplace(Key(kind, name), stream.getObjGen());
 }
 
-void Type3Glyphs::type3(QPDFObjectHandle font) {
-  QPDFObjectHandle procedures = font.getKey("/CharProcs");
-  if (procedures.isDictionary())
-    for (auto glyph : procedures.ditems())
-      if (glyph.second.isStream() && glyph.second.isIndirect()) mGlyphs.push_back(glyph.second.getObjGen());
+void Type3Glyphs::glyph(QPDFObjectHandle procedure) {
+  if (procedure.isIndirect()) mGlyphs.push_back(procedure.getObjGen());
 }
 
 bool Type3Glyphs::showNoText() const {

@@ -22,15 +22,15 @@ namespace zkplatform {
 
 // A visitor of the page's content walk (see ContentWalk): every stream a Type 3 glyph draws, by
 // the names its operators give, directly or through what it draws. A name is looked up in every
-// dictionary of resources the page draws with, since the renderer looks a name up in those of
-// whatever draws the glyph too.
+// dictionary of resources the page draws with (each stream the walk follows by a name), since
+// the renderer looks a name up in those of whatever draws the glyph too.
 class Type3Glyphs : public ContentVisitor {
 public:
   void content(QPDFObjectHandle stream) override;
   void showsText() override;
   void names(Resource kind, std::string const& name) override;
-  void resources(QPDFObjectHandle dictionary) override;
-  void type3(QPDFObjectHandle font) override;
+  void follows(Resource kind, std::string const& name, QPDFObjectHandle stream) override;
+  void glyph(QPDFObjectHandle procedure) override;
 
   // True when no glyph of the fonts seen, nor any form, tiling pattern or soft mask's group they
   // draw, shows text.

@@ -5,6 +5,7 @@
 #include "pdf_access.h"
 #include <zkplatform/poppler_reading.h>
 #include <zkplatform/capped_sink.h>
+#include "pdf_page_content.h"
 
 #include <poppler.h>
 #include <qpdf/Buffer.hh>
@@ -98,17 +99,20 @@ double decodedImageBytes(QPDFObjectHandle image) {
   return side("/Width") * side("/Height") * 4.0;
 }
 
-// Whether the page the worker answered holds only Type 3 fonts whose glyphs draw paths and
-// images. The worker refuses every other Type 3 font and cairo writes none, but the host still
-// trusts nothing of the answer it has not checked: a worker that answered otherwise (one that a
-// picture took over) must not bring down the host through the renderer. *imageBytes is what its
-// image XObjects take decoded, which a recording of the page holds.
-bool type3GlyphsDrawOnlyPaths(std::uint8_t const* data, std::size_t size, double* imageBytes) {
+// Whether the page the worker answered is within the bounds the worker's checks hold a
+// picture's page to (see pageContentReadable: its content, its images, its Type 3 glyphs), and
+// holds only Type 3 fonts whose glyphs draw paths and images. The worker refuses every other
+// page and cairo writes none, but the host still trusts nothing of the answer it has not
+// checked: a worker that answered otherwise (one that a picture took over) must not bring down
+// the host through the renderer. *imageBytes is what its image XObjects take decoded, which a
+// recording of the page holds.
+bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageBytes) {
   try {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
     pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
+    if (!pageContentReadable(pdf, 1)) return false;
     std::uint64_t decoded = 0;
     auto const fontIsSound = [&](QPDFObjectHandle font) {
       QPDFObjectHandle procedures = font.getKey("/CharProcs");
@@ -157,7 +161,7 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
     *facts = PdfAccessFacts{};
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
     double imageBytes = 0;
-    if (!type3GlyphsDrawOnlyPaths(data, size, &imageBytes)) return 0;
+    if (!drawnPageSound(data, size, &imageBytes)) return 0;
     facts->imageBytes = imageBytes;
     bool locked = false;
     PopplerDocument* doc = popplerDocumentOf(data, size, false, locked);

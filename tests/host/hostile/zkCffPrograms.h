@@ -121,6 +121,14 @@ inline std::string brokenGlyph()
     return c + kRMoveTo + call(90, 0) + kEndChar;
 }
 
+// A costly glyph (see callingGlyph) that then calls a subroutine the program does not have: it
+// takes as long to fail to load as the costly glyph takes to load.
+inline std::string costlyBrokenGlyph(std::size_t subroutines)
+{
+    std::string c = callingGlyph(subroutines);
+    return c.insert(c.size() - 1, call(90, subroutines));
+}
+
 struct Glyph {
     unsigned id;  // its name's standard string (1 space, 34 "A" ... 59 "Z", 66 "a" ...), or its CID
     std::string charstring;

@@ -80,6 +80,16 @@ std::string costlyUnshownGlyphs(std::string const& encoding = "", std::string co
     return pdfOf(objects);
 }
 
+// A CID-keyed program of "A" (CID 1, a square of 500 units) and 4,000 glyphs (CIDs 2 on) that
+// each take a sixth of a second to fail to load, shown by the font of `cmapFont`.
+std::string costlyBrokenCids()
+{
+    std::vector<Glyph> glyphs{{1, square(500, 0, 500)}};
+    for (unsigned cid = 2; cid < 4002; ++cid)
+        glyphs.push_back({cid, costlyBrokenGlyph(8)});
+    return streamObject("/Subtype /CIDFontType0C", cffProgram(glyphs, true, callingSubroutines(8, 10)));
+}
+
 // A program named by its glyphs of 65,534 glyphs, as many as distinct names can name (the 390
 // standard strings and 65,143 of its own): "A" a square of 500 units, the others squares of 100,
 // "A" shown at 100 points from (20, 20).
@@ -253,8 +263,14 @@ TEST_F(HostilePdfPictureCff, GlyphsThatNoTextShowsTakeABoundedTimeWhereWhatIsSho
                                        {zkPdfPictureFixtures::streamObject("/Type /CMap", cmap)})},
         {"two further pages of 100 MiB of blanks", zkPdfPictureFixtures::pdfOf(pages)},
     };
+    std::vector<std::string> byCids = cffCases::pageOf("/F " + cffCases::cmapFont(), "/F 100 Tf 20 20 Td <0001> Tj");
+    byCids.push_back(cffCases::costlyBrokenCids());
+    byCids.push_back(zkPdfPictureFixtures::streamObject("/Type /CMap", cmap));
     for (Case const& c : cases)
         expectDrawn(std::string("4,000 costly glyphs unshown, by ") + c.what, c.pdf, {{95, 45, false}});
+    // A glyph that fails to load counts against the time as one that loads, CID-keyed too.
+    expectDrawn("4,000 costly CIDs that do not load, unshown, by a CMap of its own whose codes are not told apart",
+                zkPdfPictureFixtures::pdfOf(byCids), {{95, 45, false}});
 }
 
 // A CID-keyed program stays CID-keyed: its glyph at the last CID keeps its font, and so does a

@@ -391,6 +391,63 @@ TEST_F(HostilePdfWorker, AnAnswerThatCairoNeverWritesIsRefusedNotFollowed)
     }
 }
 
+namespace zkPdfWorkerCases {
+
+// `megabytes` MiB of `byte` in a stream deflated twice: a gigabyte in a few kilobytes.
+std::string twiceDeflatedRun(char byte, std::uint64_t megabytes, std::string const& dictionary = "")
+{
+    return streamObject("/Filter [/FlateDecode /FlateDecode] " + dictionary, deflated(deflatedRun(byte, megabytes)));
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers a page past the bounds the worker holds a picture's page to (one that a
+// picture took over): the host walks the answer as the worker walks a picture's page before the
+// renderer reads it, and refuses each as a damaged picture within the run's time and memory,
+// where the renderer in the host decoded such images and content whole.
+TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
+{
+    std::vector<std::string> thirtyImages;
+    for (int i = 0; i < 30; ++i)
+        thirtyImages.push_back(blackImage(8192, 8192, 64));
+    std::vector<std::string> masked =
+        onePage("<< /ExtGState << /G0 << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", streamObject("", "/G0 gs 0 0 200 100 re f"));
+    masked.push_back(twiceDeflatedRun(' ', 1024, "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>"));
+    std::vector<std::string> largePage = onePage("<< >>", twiceDeflatedRun(' ', 500));
+    struct Case {
+        char const* what;
+        std::string page;
+    } const cases[] = {
+        {"an image of 30,000 x 30,000 pixels", pageOfImages({blackImage(30000, 30000, 859)})},
+        {"an inline image of 30,000 x 30,000 pixels",
+         pdfOf(onePage("<< >>", streamObject("", "q 200 0 0 100 0 0 cm BI /W 30000 /H 30000 /CS /G /BPC 8 /F [/Fl /Fl] ID\n" +
+                                                     deflated(deflatedRun('\0', 859)) + "\nEI Q")))},
+        {"30 images of 8,192 x 8,192 pixels", pageOfImages(thirtyImages)},
+        {"1 GiB of content in a soft mask's group", pdfOf(masked)},
+        {"a page of 500 MiB of content", pdfOf(largePage)},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    // Within the bounds, the same answers are drawn: three of the images, and a soft mask of a
+    // megabyte.
+    masked.back() = twiceDeflatedRun(' ', 1, "/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency /CS /DeviceGray >>");
+    for (std::string const& page : {pageOfImages({thirtyImages.begin(), thirtyImages.begin() + 3}), pdfOf(masked)}) {
+        put("p.pdf", answering(page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+    }
+}
+
 // Pages as large as PDF allows (14,400 points a side), drawn by the worker at four units a
 // point: recorded so, such a page ended the host in the drawing library's PDF writer (which
 // every drawing goes through) once a side reached 40,960 units. Each is drawn whole, in its

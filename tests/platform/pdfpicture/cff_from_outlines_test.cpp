@@ -212,6 +212,17 @@ TEST(CffFromOutlines, AProgramPastItsTimeIsNotWritten)
         EXPECT_TRUE(cffFromOutlines(data, program.size(), {}, zkplatform::kMaxRewrittenProgramBytes, 0).cff.empty())
             << byCid;
     }
+    // Glyphs that take a sixth of a second each to fail to load (60 of them, ten seconds in all)
+    // count against the time as glyphs that load do.
+    for (bool byCid : {false, true}) {
+        std::vector<Glyph> glyphs = letters();
+        for (unsigned i = 0; i < 60; ++i)
+            glyphs.push_back({byCid ? 100 + i : 40 + i, costlyBrokenGlyph(8)});
+        std::string const program = cffProgram(glyphs, byCid, callingSubroutines(8, 10));
+        auto const* data = reinterpret_cast<std::uint8_t const*>(program.data());
+        EXPECT_TRUE(cffFromOutlines(data, program.size(), {}, zkplatform::kMaxRewrittenProgramBytes, 0.5).cff.empty())
+            << byCid;
+    }
 }
 
 // Only what the fonts can show is drawn: a program named by its glyphs keeps every glyph's name

@@ -33,6 +33,8 @@ TEST(ReadmeBounds, TheReadmesGiveTheBoundsTheCodeKeeps)
         {"README.md", "font program inflates to more than " + std::to_string(zkplatform::kMaxFontProgramBytes >> 20) + " MB"},
         {"README.md", "annotation appearances it draws) inflates to more than " +
                           std::to_string(zkplatform::kMaxPageContentBytes >> 20) + " MB"},
+        {"README.md", "or of a picture whose pages hold more than " +
+                          std::to_string(zkplatform::kMaxDocumentContentBytes >> 20) + " MB of content"},
         {"README.md", "take more than " + std::to_string(zkplatform::kMaxRewrittenProgramBytes >> 20) +
                           " MB written (all of a picture's programs together " +
                           std::to_string(zkplatform::kMaxRewrittenDocumentBytes >> 20) + " MB)"},

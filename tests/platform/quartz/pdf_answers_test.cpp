@@ -17,38 +17,48 @@ using zkPdfPictureFixtures::streamObject;
 
 namespace {
 
-// A page of side/4 points drawing a grey image of side x side pixels over all of it, as the
-// worker answers it: a few kilobytes that the recording decodes to side x side x 4 bytes.
-std::vector<std::uint8_t> answerWithImage(int side)
+// A page of side/4 points drawing `images` grey images of side x side pixels over all of it, as
+// the worker answers it: a few kilobytes that the recording decodes to side x side x 4 bytes an
+// image.
+std::vector<std::uint8_t> answerWithImage(int side, int images)
 {
     std::string const points = std::to_string(side / 4);
-    std::string const pdf = pdfOf({
+    std::string names, content;
+    for (int i = 0; i < images; ++i) {
+        names += " /Im" + std::to_string(i) + " " + std::to_string(5 + i) + " 0 R";
+        content += "q " + points + " 0 0 " + points + " 0 0 cm /Im" + std::to_string(i) + " Do Q ";
+    }
+    std::vector<std::string> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + points + " " + points +
-            "] /Resources << /XObject << /Im 5 0 R >> >> /Contents 4 0 R >>",
-        streamObject("", "q " + points + " 0 0 " + points + " 0 0 cm /Im Do Q"),
-        zkPdfPictureFixtures::flateStream(
-            zkPdfPictureFixtures::deflated(std::string(std::size_t(side) * side, '\x80')),
-            "/Type /XObject /Subtype /Image /Width " + std::to_string(side) + " /Height " + std::to_string(side) +
-                " /ColorSpace /DeviceGray /BitsPerComponent 8"),
-    });
-    return zkPdfAnswerFixtures::answerOf(zkPdfAnswerFixtures::drawnHeader(1, side / 4, side / 4, 5), pdf);
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + points + " " + points + "] /Resources << /XObject <<" + names +
+            " >> >> /Contents 4 0 R >>",
+        streamObject("", content),
+    };
+    std::string const image = zkPdfPictureFixtures::flateStream(
+        zkPdfPictureFixtures::deflated(std::string(std::size_t(side) * side, '\x80')),
+        "/Type /XObject /Subtype /Image /Width " + std::to_string(side) + " /Height " + std::to_string(side) +
+            " /ColorSpace /DeviceGray /BitsPerComponent 8");
+    objects.insert(objects.end(), std::size_t(images), image);
+    return zkPdfAnswerFixtures::answerOf(zkPdfAnswerFixtures::drawnHeader(1, side / 4, side / 4, 5), pdfOf(objects));
 }
 
 int gAnswers = 0;
 
-// Stands in for the worker: the picture's bytes are the side of its image.
+// Stands in for the worker: the picture's bytes are the side of its images and their number
+// ("side*images", one where it is not given).
 std::vector<std::uint8_t> drawnImage(std::uint8_t const* data, std::size_t size, int)
 {
     ++gAnswers;
-    return answerWithImage(std::stoi(std::string(reinterpret_cast<char const*>(data), size)));
+    std::string const picture(reinterpret_cast<char const*>(data), size);
+    std::size_t const times = picture.find('*');
+    return answerWithImage(std::stoi(picture), times == std::string::npos ? 1 : std::stoi(picture.substr(times + 1)));
 }
 
 // The picture of an image of `side` pixels, told apart from the others by `tag`.
-std::shared_ptr<PdfPageDrawing> recorded(int side, std::uint8_t tag, int* status)
+std::shared_ptr<PdfPageDrawing> recorded(int side, std::uint8_t tag, int* status, int images = 1)
 {
-    std::string const bytes = std::to_string(side);
+    std::string const bytes = std::to_string(side) + "*" + std::to_string(images);
     Sha256Digest digest{};
     digest[0] = 0xA5;
     digest[1] = tag;
@@ -103,11 +113,13 @@ TEST_F(PdfAnswersKept, TheKeptPagesStayWithinTheBound)
     recorded(4096, 10, &status);
     EXPECT_EQ(gAnswers, before + 1) << "the first was given up";
 
-    int const large = 8448;  // 272 MiB decoded
-    ASSERT_GT(std::size_t(large) * large * 4, kPdfAnswersKeptBytes);
-    auto const drawing = recorded(large, 2, &status);
+    // Two images of 34 Mi pixels each, 275 MiB decoded: each within the bound of one image of a
+    // page, and together within that of all of a page's.
+    int const large = 6000;
+    ASSERT_GT(std::size_t(large) * large * 4 * 2, kPdfAnswersKeptBytes);
+    auto const drawing = recorded(large, 2, &status, 2);
     EXPECT_EQ(status, kDrawOK) << "drawn all the same";
     EXPECT_LE(keptPdfAnswersBytes(), kPdfAnswersKeptBytes);
-    recorded(large, 2, &status);
+    recorded(large, 2, &status, 2);
     EXPECT_EQ(gAnswers, before + 3) << "not kept";
 }
