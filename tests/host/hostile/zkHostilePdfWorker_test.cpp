@@ -309,8 +309,9 @@ TEST_F(HostilePdfWorker, FiftyHostsOnFourProcessorsAllDrawTheirPictures)
             CPU_SET(cpu, &four);
             ++kept;
         }
-    // About two seconds of the worker's processor time in each tree (the checked one is slower).
-    put("p.pdf", pageOfStateChanges(kAddressSanitizer ? 700000 : 3500000));
+    // About two seconds of the worker's processor time (a second in the checked tree, whose every
+    // process is slower: its hosts too share the four processors).
+    put("p.pdf", pageOfStateChanges(kAddressSanitizer ? 250000 : 3500000));
     std::vector<fs::path> folders;
     std::vector<HostChild> hosts;
     ::sched_setaffinity(0, sizeof four, &four);
