@@ -18,10 +18,12 @@
 // picture worker costs and saves: a small logo (a box and a word) placed once, 100 times, as 100
 // distinct pictures, and nine distinct ones placed in turn three times each; a Type 3 glyph that
 // draws a 2,048 x 2,048 image shown at 300 sizes; one 8,192 x 8,192 image drawn 30 times on its
-// page; and a Type 3 font of paths at 3,000 sizes as the picture style of 10, 30 and 60 bars. Each
+// page; a Type 3 font of paths at 3,000 sizes as the picture style of 10, 30 and 60 bars; and
+// 1,000 distinct logos, each placed once (what a worker's start costs, paid once or for each). Each
 // is placed by AddPicture (as often as the row says) or as a picture style on a drawing saved as
-// PNG, in one fresh process of the host a run; the peak memory is the largest of the host and its
-// workers.
+// PNG, in one fresh process of the host a run; the peak memory is the largest of the host and the
+// processes it reaped (a worker's children are reaped by its fork server, which the host does not
+// wait for: their memory is not in it).
 //
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
 //
@@ -301,6 +303,7 @@ Row const kRows[] = {
     {"a Type 3 font of paths at 3,000 sizes, the picture style of 10 bars", type3OfPaths, 1, 1, 10},
     {"the same, 30 bars", type3OfPaths, 1, 1, 30},
     {"the same, 60 bars", type3OfPaths, 1, 1, 60},
+    {"1,000 distinct logos, each placed once", logo, 1, 1000},
 };
 
 std::string readFile(fs::path const& path)

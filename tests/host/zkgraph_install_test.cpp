@@ -118,7 +118,9 @@ TEST_F(Installed, TheInstalledHostDrawsWithTheInstalledModulesAndResources)
     // (nothing of the loader's report): one that answers nothing makes the picture damaged.
     fs::path const worker = prefix() / "lib" / "zkgraph" / "zkpdfpicture";
     ASSERT_TRUE(fs::is_regular_file(worker));
-    fs::copy_file("/bin/false", worker, fs::copy_options::overwrite_existing);
+    // (Replaced, not written over: the worker the last host started may not have ended yet.)
+    fs::remove(worker);
+    fs::copy_file("/bin/false", worker);
     Command const refused = draw({"chart.zkg"});
     EXPECT_NE(refused.status, 0) << refused.output;
     EXPECT_NE(refused.output.find("Unknown file format."), std::string::npos) << refused.output;

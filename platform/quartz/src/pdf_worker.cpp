@@ -1,6 +1,10 @@
-// Starts the PDF picture worker and talks to it without ever blocking on it: both pipes are
-// polled, so a worker that stops reading its input cannot stall the host's writing, and none
-// that stops answering outlives the deadline.
+// Asks the PDF picture worker's fork server for one page of a picture and talks to the child it
+// forks for it without ever blocking on either: every channel is polled, so a child that stops
+// reading its input cannot stall the host's writing. The child's processor time bounds its work
+// (its own limit); the host ends a child whose processor time stands still for
+// kPdfWorkerStallSeconds, or that runs past kPdfWorkerWallSeconds, however loaded the machine.
+// The host never waits for the child (the server reaps it), so what the host does with SIGCHLD
+// does not matter.
 #include "pdf_worker.h"
 
 #include <algorithm>
@@ -8,42 +12,26 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <zkplatform/pdf_worker_protocol.h>
+#include "pdf_worker_process.h"
+#include "pdf_worker_server.h"
 
 namespace zkplatform {
 namespace {
 
-constexpr char kWorkerName[] = "zkpdfpicture";
-
-std::string folderOf(std::string const& path) {
-  std::string::size_type const slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-// What the worker may see of the host's environment: the font configuration alone, so that it
-// finds the fonts the host finds. Nothing else is handed on.
-std::vector<std::string> workerEnvironment() {
-  std::vector<std::string> env;
-  for (char const* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"})
-    if (char const* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  return env;
-}
-
 struct Pipe {
   int fd[2] = {-1, -1};
   bool open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
+  bool closed(int end) const { return fd[end] < 0; }
   void close(int end) {
     if (fd[end] >= 0) ::close(fd[end]);
     fd[end] = -1;
@@ -53,40 +41,6 @@ struct Pipe {
     close(1);
   }
 };
-
-pid_t spawnWorker(std::string const& path, int pageNumber, Pipe& in, Pipe& out, Pipe& err) {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attributes) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
-  }
-  posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
-  // Every other descriptor of the host closed, whether or not it was opened close-on-exec.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  // The signals' default actions and none blocked, whatever the host's threads have set.
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  std::string page = std::to_string(pageNumber);
-  std::string program = path;
-  char* argv[] = {program.data(), page.data(), nullptr};
-  std::vector<std::string> env = workerEnvironment();
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  return pid;
-}
 
 // Writes what the worker takes now without waiting; SIGPIPE, raised when the worker has gone,
 // is held back from the whole process and taken again, so that it never ends the host.
@@ -107,28 +61,6 @@ ssize_t writeSome(int fd, std::uint8_t const* data, std::size_t size) {
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   errno = error;
   return put;
-}
-
-void reap(pid_t pid, int& status) {
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-}
-
-// Waits for the worker to end until the deadline, then kills it; false when it had to be killed
-// (a worker may close its pipes and still not end).
-bool reapBy(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status) {
-  for (;;) {
-    pid_t const ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == pid) return true;
-    if (ended < 0 && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      reap(pid, status);
-      return false;
-    }
-    timespec const pause{0, 2000000};
-    ::nanosleep(&pause, nullptr);
-  }
 }
 
 // Whether the worker's own words say that memory ran out: the renderer's and its libraries'
@@ -160,99 +92,167 @@ void passOnCheckerReport(std::string const& err) {
 #endif
 }
 
-}  // namespace
+using Clock = std::chrono::steady_clock;
 
-std::string pdfWorkerPath() {
-  std::vector<std::string> paths;
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&folderOf), &info) != 0 && info.dli_fname != nullptr && info.dli_fname[0] == '/')
-    paths.push_back(folderOf(info.dli_fname) + "/" + kWorkerName);
-#ifdef ZK_PLATFORM_MODULE_DIR
-  paths.push_back(std::string(ZK_PLATFORM_MODULE_DIR) + "/" + kWorkerName);
-#endif
-  for (std::string const& path : paths)
-    if (::access(path.c_str(), X_OK) == 0) return path;
-  return {};
+// What one request's channels brought.
+struct Exchange {
+  std::vector<std::uint8_t> answer;
+  std::string errors;
+  PdfWorkerReportWord report[2] = {0, 0};  // the child's process id, then its wait status
+  std::size_t reportBytes = 0;
+  bool reportNonsense = false;
+  bool tooLong = false;
+  bool late = false;
+  bool pidKnown() const { return reportBytes >= sizeof report[0]; }
+};
+
+// Hands what a channel holds now to `keep`; false once it has ended (or failed).
+template <typename Keep>
+bool readSome(Pipe& p, Keep keep) {
+  std::uint8_t buffer[1 << 16];
+  ssize_t const got = ::read(p.fd[0], buffer, sizeof buffer);
+  if (got > 0) return keep(buffer, std::size_t(got));
+  if (got < 0 && errno == EINTR) return true;
+  p.close(0);
+  return false;
 }
 
-PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber) {
-  PdfWorkerRun run;
-  static std::string const path = pdfWorkerPath();
-  if (path.empty()) {
-    static bool const said = (std::fprintf(stderr, "zkGRAPH: PDF pictures cannot be read: %s not found\n", kWorkerName), true);
-    (void)said;
-    return run;
+// Whether the process the host waits on has used processor time since it last looked: the child
+// once the server has named it, the server before.
+class Progress {
+public:
+  Progress(pid_t server, Clock::time_point now) : mServer(server), mLastMoved(now) {}
+  // False once the process has stood still for the stall bound (or ended with its channels still
+  // open), looked at no more often than every quarter of a second.
+  bool moving(PdfWorkerProcess const& child, bool childNamed, Clock::time_point now) {
+    if (now - mLastLook < std::chrono::milliseconds(250)) return true;
+    mLastLook = now;
+    long long ticks = -1;
+    if (childNamed) {
+      ticks = child.processorTicks();
+    } else {
+      pid_t parent = 0;
+      if (!readProcessStat(mServer, parent, ticks)) ticks = -1;
+    }
+    ++mLooks;
+    if (ticks != mTicks || childNamed != mChildNamed) {
+      mTicks = ticks;
+      mChildNamed = childNamed;
+      mLastMoved = now;
+      mLooks = 0;
+      return true;
+    }
+    // Several looks, so that a host that was itself kept from running does not count the time.
+    return mLooks < 8 || now - mLastMoved < std::chrono::seconds(kPdfWorkerStallSeconds);
   }
-  Pipe in, out, err;
-  if (!in.open() || !out.open() || !err.open()) return run;
-  pid_t const pid = spawnWorker(path, pageNumber, in, out, err);
+
+private:
+  pid_t mServer;
+  Clock::time_point mLastMoved;
+  Clock::time_point mLastLook{};
+  long long mTicks = -2;
+  bool mChildNamed = false;
+  int mLooks = 0;
+};
+
+struct Attempt {
+  PdfWorkerRun run;
+  bool again = false;  // the server took the request and failed it before it forked: worth one more
+};
+
+Attempt attempt(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  Attempt result;
+  Pipe in, out, err, report;
+  if (!in.open() || !out.open() || !err.open() || !report.open()) return result;
+  int const channels[kPdfWorkerChannels] = {in.fd[0], out.fd[1], err.fd[1], report.fd[1]};
+  PdfWorkerServer::Taken taken;
+  if (!PdfWorkerServer::shared().hand(pageNumber, channels, taken)) return result;
   in.close(0);
   out.close(1);
   err.close(1);
-  if (pid < 0) return run;
+  report.close(1);
   ::fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
-  auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kPdfWorkerDeadlineSeconds);
-  std::vector<std::uint8_t> answer;
-  std::string errors;
+  Exchange x;
+  PdfWorkerProcess child;
+  auto const started = Clock::now();
+  Progress progress(taken.server, started);
   std::size_t written = 0;
-  bool tooLong = false, late = false;
   if (size == 0) in.close(1);
-  while (out.fd[0] >= 0 || err.fd[0] >= 0) {
-    auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      late = true;
+  for (;;) {
+    // The answer is whole once its channels have ended; how the child then ends (the status
+    // the server reports) adds nothing to an answer that checks, and is not waited for.
+    bool const answered = out.closed(0) && err.closed(0);
+    if (answered && (x.pidKnown() || report.closed(0))) break;
+    auto const now = Clock::now();
+    if (now - started > std::chrono::seconds(kPdfWorkerWallSeconds) || !progress.moving(child, x.pidKnown(), now)) {
+      x.late = !answered;
       break;
     }
-    pollfd fds[3] = {{out.fd[0], POLLIN, 0}, {err.fd[0], POLLIN, 0}, {in.fd[1], POLLOUT, 0}};
-    if (::poll(fds, 3, int(left.count())) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    if (in.fd[1] >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+    pollfd fds[4] = {{out.fd[0], POLLIN, 0}, {err.fd[0], POLLIN, 0}, {report.fd[0], POLLIN, 0}, {in.fd[1], POLLOUT, 0}};
+    if (::poll(fds, 4, 250) < 0 && errno != EINTR) break;
+    if (in.fd[1] >= 0 && (fds[3].revents & (POLLOUT | POLLERR | POLLHUP))) {
       ssize_t const put = writeSome(in.fd[1], data + written, size - written);
       if (put > 0) written += std::size_t(put);
       if ((put < 0 && errno != EAGAIN) || written == size) in.close(1);
     }
-    std::uint8_t buffer[1 << 16];
-    if (out.fd[0] >= 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-      ssize_t const got = ::read(out.fd[0], buffer, sizeof buffer);
-      if (got > 0) {
-        answer.insert(answer.end(), buffer, buffer + got);
-        if (answer.size() > kPdfWorkerAnswerBytes + sizeof(PdfAnswerHeader)) {
-          tooLong = true;
-          break;
-        }
-      } else if (got == 0 || errno != EINTR) {
-        out.close(0);
-      }
-    }
-    if (err.fd[0] >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
-      ssize_t const got = ::read(err.fd[0], buffer, sizeof buffer);
-      if (got > 0) {
-        errors.append(reinterpret_cast<char const*>(buffer),
-                      std::min(std::size_t(got), kPdfWorkerErrorBytes - std::min(errors.size(), kPdfWorkerErrorBytes)));
-      } else if (got == 0 || errno != EINTR) {
-        err.close(0);
-      }
+    short const readable = POLLIN | POLLHUP | POLLERR;
+    if (out.fd[0] >= 0 && (fds[0].revents & readable))
+      readSome(out, [&](std::uint8_t const* b, std::size_t n) {
+        x.answer.insert(x.answer.end(), b, b + n);
+        x.tooLong = x.answer.size() > kPdfWorkerAnswerBytes + sizeof(PdfAnswerHeader);
+        return true;
+      });
+    if (x.tooLong) break;
+    if (err.fd[0] >= 0 && (fds[1].revents & readable))
+      readSome(err, [&](std::uint8_t const* b, std::size_t n) {
+        x.errors.append(reinterpret_cast<char const*>(b),
+                        std::min(n, kPdfWorkerErrorBytes - std::min(x.errors.size(), kPdfWorkerErrorBytes)));
+        return true;
+      });
+    if (report.fd[0] >= 0 && (fds[2].revents & readable)) {
+      bool const named = x.pidKnown();
+      readSome(report, [&](std::uint8_t const* b, std::size_t n) {
+        x.reportNonsense = x.reportBytes + n > sizeof x.report;
+        if (x.reportNonsense) return false;
+        std::memcpy(reinterpret_cast<char*>(x.report) + x.reportBytes, b, n);
+        x.reportBytes += n;
+        return true;
+      });
+      if (x.reportNonsense) report.close(0);
+      // The child is held only if it is the server's: a server that names another process
+      // reaches nothing of it.
+      if (!named && x.pidKnown()) child.hold(pid_t(x.report[0]), taken.server);
     }
   }
-  if (late || tooLong || out.fd[0] >= 0 || err.fd[0] >= 0) ::kill(pid, SIGKILL);
-  in.close(1);
-  out.close(0);
-  err.close(0);
-  int status = 0;
-  if (late || tooLong) {
-    reap(pid, status);
-    return run;
+  bool const answered = out.closed(0) && err.closed(0);
+  // Ended however it stands: a child that closed its channels and lingers, or one still drawing.
+  child.kill();
+  // A server that forked nothing, said nonsense, or whose child could not be reached to be
+  // ended, is replaced.
+  bool const serverFailed = !x.pidKnown() || x.reportNonsense || (!child.held() && (!answered || x.late || x.tooLong));
+  if (serverFailed) PdfWorkerServer::shared().giveUp(taken.generation);
+  if (x.late || x.tooLong || !answered) return result;
+  if (readPdfAnswer(std::move(x.answer), pageNumber, result.run.answer))
+    result.run.outcome = PdfWorkerOutcome::Answered;
+  else if (saysMemoryRanOut(x.errors))
+    result.run.outcome = PdfWorkerOutcome::NoMemory;
+  if (result.run.outcome != PdfWorkerOutcome::NoMemory) passOnCheckerReport(x.errors);
+  result.again = result.run.outcome == PdfWorkerOutcome::Failed && !x.pidKnown() && !x.reportNonsense && !taken.fresh;
+  return result;
+}
+
+}  // namespace
+
+std::string pdfWorkerPath() { return PdfWorkerServer::workerPath(); }
+
+PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber) {
+  if (pdfWorkerPath().empty()) {
+    static bool const said = (std::fprintf(stderr, "zkGRAPH: PDF pictures cannot be read: zkpdfpicture not found\n"), true);
+    (void)said;
+    return {};
   }
-  if (!reapBy(pid, deadline, status)) return run;
-  bool const exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  if (exited && readPdfAnswer(std::move(answer), pageNumber, run.answer))
-    run.outcome = PdfWorkerOutcome::Answered;
-  else if (saysMemoryRanOut(errors))
-    run.outcome = PdfWorkerOutcome::NoMemory;
-  if (run.outcome != PdfWorkerOutcome::NoMemory) passOnCheckerReport(errors);
-  return run;
+  Attempt first = attempt(data, size, pageNumber);
+  return first.again ? attempt(data, size, pageNumber).run : first.run;
 }
 
 }  // namespace zkplatform

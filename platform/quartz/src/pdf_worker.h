@@ -1,6 +1,7 @@
-// Runs the PDF picture worker (zkpdfpicture) for one page of a picture: started with
-// posix_spawn, no shell, a clean environment, the picture's bytes on a pipe and its answer on
-// another, and killed at the wall-clock deadline (pdf_picture_limits.h sets its other limits).
+// Runs the PDF picture worker (zkpdfpicture) for one page of a picture: a child of its own,
+// forked for the picture by the worker's fork server (pdf_worker_server.h), the picture's bytes on
+// a pipe and its answer on another, and killed once its processor time stands still or the
+// wall clock passes far beyond its processor limit (pdf_picture_limits.h sets its limits).
 #pragma once
 
 #include <cstddef>
@@ -24,8 +25,8 @@ struct PdfWorkerRun {
 
 PdfWorkerRun runPdfWorker(std::uint8_t const* data, std::size_t size, int pageNumber);
 
-// The worker program beside the plug-in or program the layer is linked into, else where the
-// build put it; empty when there is none.
+// The worker program beside the plug-in or program the layer is linked into (however the path
+// it was loaded by was written), else where the build put it; empty when there is none.
 std::string pdfWorkerPath();
 
 }  // namespace zkplatform

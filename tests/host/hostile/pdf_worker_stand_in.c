@@ -1,6 +1,15 @@
 // Stands in for the PDF picture worker (zkpdfpicture) beside a plug-in of the hostile suite's
-// own: it reads the picture and then misbehaves as a word of the picture's first kilobyte says,
-// so that the suite can show what the host makes of a worker that fails in each way.
+// own. Started as the fork server (`--serve`), it forks a child for each request as the worker
+// does; the child reads the picture and then misbehaves as a word of the picture's first
+// kilobyte says, so that the suite can show what the host makes of a worker that fails in each
+// way. The server itself misbehaves as the word in the file "server-fails" beside the stand-in
+// says, if there is one:
+//   exit       ends at its first request, forking nothing
+//   silent     takes requests and never forks nor answers
+//   others     names another process (its parent, the host) as the child it forked
+//   nonsense   reports more than a report holds
+//   stop       stops itself (SIGSTOP) at its first request
+// The child's words:
 //   %hang      never answers (the host's deadline ends it)
 //   %linger    closes its output and its error stream and never ends
 //   %garbage   answers bytes that are no answer
@@ -12,11 +21,16 @@
 //              answers a well-formed header (document status D, page status P, N pages, crop box
 //              X1 Y1 X2 Y2) and, as the drawn page, whatever follows the line "%drawn" in the
 //              picture, in writes of W bytes: a worker that answers what cairo never writes
+#define _GNU_SOURCE
+#include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 static char picture[(1 << 20) + 1];
@@ -59,7 +73,7 @@ static int answer(size_t size) {
   return 0;
 }
 
-int main(void) {
+static int child(void) {
   size_t size = 0;
   ssize_t got = read(0, picture, 64);
   if (got > 0) memcpy(head, picture, (size_t)got);
@@ -95,4 +109,79 @@ int main(void) {
     abort();
   }
   return 0;
+}
+
+// The worker's request (pdf_worker_protocol.h): a magic and the page, with four descriptors.
+struct Request {
+  char magic[8];
+  int32_t page;
+};
+
+static int receive(int fds[4]) {
+  struct Request request;
+  struct iovec part = {&request, sizeof request};
+  char control[CMSG_SPACE(4 * sizeof(int))];
+  struct msghdr message;
+  memset(&message, 0, sizeof message);
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  ssize_t const got = recvmsg(0, &message, 0);
+  struct cmsghdr* c = CMSG_FIRSTHDR(&message);
+  if (got <= 0 || c == NULL || c->cmsg_len != CMSG_LEN(4 * sizeof(int))) return 0;
+  memcpy(fds, CMSG_DATA(c), 4 * sizeof(int));
+  return 1;
+}
+
+static void serverFails(char const* self, char* word, size_t size) {
+  char path[4096];
+  char const* slash = strrchr(self, '/');
+  word[0] = '\0';
+  if (slash == NULL || (size_t)(slash - self) + 20 > sizeof path) return;
+  memcpy(path, self, (size_t)(slash - self));
+  strcpy(path + (slash - self), "/server-fails");
+  FILE* f = fopen(path, "r");
+  if (f == NULL) return;
+  if (fscanf(f, "%31s", word) != 1) word[0] = '\0';
+  fclose(f);
+  (void)size;
+}
+
+static void reapEnded(void) {
+  while (waitpid(-1, NULL, WNOHANG) > 0) {
+  }
+}
+
+static int serve(char const* self) {
+  char fails[32];
+  serverFails(self, fails, sizeof fails);
+  signal(SIGPIPE, SIG_IGN);
+  for (;;) {
+    int fds[4];
+    reapEnded();
+    if (!receive(fds)) return 0;
+    if (strcmp(fails, "exit") == 0) return 0;
+    if (strcmp(fails, "stop") == 0) raise(SIGSTOP);
+    if (strcmp(fails, "silent") == 0) continue;  // holds the descriptors, answers nothing
+    pid_t const pid = fork();
+    if (pid == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(fds[0], 0);
+      dup2(fds[1], 1);
+      dup2(fds[2], 2);
+      for (int i = 0; i < 4; ++i) close(fds[i]);
+      return child();
+    }
+    int32_t words[3] = {(int32_t)pid, 0, 0};
+    if (strcmp(fails, "others") == 0) words[0] = (int32_t)getppid();
+    ssize_t put = write(fds[3], words, strcmp(fails, "nonsense") == 0 ? sizeof words : sizeof words[0]);
+    (void)put;
+    for (int i = 0; i < 4; ++i) close(fds[i]);
+  }
+}
+
+int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "--serve") == 0) return serve(argv[0]);
+  return child();
 }

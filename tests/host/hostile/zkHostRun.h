@@ -63,11 +63,13 @@ struct HostChild {
 // that keeps the clipboard and the user's folders inside `root`, and the default action of
 // SIGINT whatever the test runner set. Under AddressSanitizer an address-space limit cannot be
 // set (the sanitizer reserves terabytes of it), so its own limit of resident memory bounds the
-// run instead. `addressSpace` replaces the default limit, `fileSize` the limit of a file's size.
+// run instead. `addressSpace` replaces the default limit, `fileSize` the limit of a file's size;
+// `beforeStart`, where given, runs in the child just before the host starts (what it sets of the
+// process, the host inherits).
 inline HostChild startHost(std::vector<std::string> const& args, std::filesystem::path const& folder,
                            std::filesystem::path const& root, std::optional<rlim_t> addressSpace = std::nullopt,
                            std::vector<std::pair<std::string, std::string>> const& environment = {},
-                           rlim_t fileSize = kFileSize)
+                           rlim_t fileSize = kFileSize, void (*beforeStart)() = nullptr)
 {
     int out[2];
     int err[2];
@@ -105,6 +107,8 @@ inline HostChild startHost(std::vector<std::string> const& args, std::filesystem
         ::setrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = limit.rlim_max = 0;
         ::setrlimit(RLIMIT_CORE, &limit);
+        if (beforeStart != nullptr)
+            beforeStart();
         ::execv(pointers[0], pointers.data());
         ::_exit(126);
     }

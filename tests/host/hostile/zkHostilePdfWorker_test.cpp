@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,17 @@ std::string pageOfStrokes(int strokes)
     for (int i = 0; i < strokes; ++i)
         content += std::to_string(i % 200) + " " + std::to_string(i / 200 % 100) + " m " + std::to_string(i * 7 % 200) +
                    " " + std::to_string(i * 3 % 100) + " l S\n";
+    return pageOfContent(deflated(content));
+}
+
+// A page that saves, moves and restores the graphics state `times` times: work for the worker
+// in proportion, in a few megabytes of memory whatever the count.
+std::string pageOfStateChanges(int times)
+{
+    std::string content;
+    content.reserve(std::size_t(times) * 19);
+    for (int i = 0; i < times; ++i)
+        content += "q 1 0 0 1 1 1 cm Q\n";
     return pageOfContent(deflated(content));
 }
 
@@ -165,28 +177,187 @@ TEST_F(HostilePdfWorker, AWorkerThatFailsGivesThePicturesError)
                  "Unknown file format.", "picture style");
 }
 
-// The real worker killed while it draws a slow but legitimate picture, by SIGSEGV and by
-// SIGKILL: the picture is refused as damaged, and the host ends well.
+namespace zkPdfWorkerCases {
+
+// The worker's fork server that host `pid` started, and the child it forked to draw, once one
+// is drawing (-1 for each until then, within about 30 s).
+std::pair<pid_t, pid_t> workerDrawing(pid_t host)
+{
+    for (int i = 0; i < 3000; ++i) {
+        for (pid_t server : childrenNamed(host, "zkpdfpicture"))
+            for (pid_t drawing : childrenNamed(server, "zkpdfpicture"))
+                return {server, drawing};
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {-1, -1};
+}
+
+// Whether process `pid` has ended (gone, or a zombie that no process has reaped yet).
+bool hasEnded(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    std::size_t const close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() || text[close + 2] == 'Z' || text[close + 2] == 'X';
+}
+
+bool endsWithin(pid_t pid, std::chrono::milliseconds bound)
+{
+    auto const until = std::chrono::steady_clock::now() + bound;
+    while (!hasEnded(pid) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return hasEnded(pid);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// The real worker killed while it draws a slow but legitimate picture: the child drawing it by
+// SIGSEGV and by SIGKILL, and the fork server it was forked by (the child ends with it): the
+// picture is refused as damaged, and the host ends well.
 TEST_F(HostilePdfWorker, AWorkerKilledMidDrawingGivesADamagedPicture)
 {
     put("p.pdf", pageOfStrokes(500000));
-    for (int const signal : {SIGSEGV, SIGKILL}) {
+    struct Case {
+        bool server;
+        int signal;
+    } const cases[] = {{false, SIGSEGV}, {false, SIGKILL}, {true, SIGKILL}};
+    for (Case const& c : cases) {
+        std::string const what = std::string(c.server ? "the server" : "the child") + ", signal " + std::to_string(c.signal);
         fs::remove(folder() / "out.png");
         HostChild const child =
             startHost(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"), folder(), mRoot);
         ASSERT_GT(child.pid, 0);
-        bool killed = false;
-        for (int i = 0; i < 3000 && !killed; ++i) {
-            for (pid_t worker : childrenNamed(child.pid, "zkpdfpicture"))
-                killed = ::kill(worker, signal) == 0 || killed;
-            if (!killed)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        auto const [server, drawing] = workerDrawing(child.pid);
+        bool const killed = drawing > 0 && ::kill(c.server ? server : drawing, c.signal) == 0;
         HostRun const r = finishHost(child);
-        ASSERT_TRUE(killed) << "no worker was seen drawing (signal " << signal << ")";
-        expectFailed(r, "Unknown file format.", "signal " + std::to_string(signal));
+        ASSERT_TRUE(killed) << "no worker was seen drawing (" << what << ")";
+        expectFailed(r, "Unknown file format.", what);
         EXPECT_FALSE(fs::exists(folder() / "out.png"));
+        EXPECT_TRUE(endsWithin(drawing, std::chrono::seconds(5))) << what;
     }
+}
+
+// A host killed, or ended by SIGTERM or SIGHUP, while its worker draws a slow picture: the fork
+// server and the child drawing end at once with it, and nothing of the worker runs on.
+TEST_F(HostilePdfWorker, AHostEndedMidDrawingLeavesNoWorkerRunning)
+{
+    put("p.pdf", pageOfStrokes(500000));
+    for (int const signal : {SIGKILL, SIGTERM, SIGHUP}) {
+        HostChild const child =
+            startHost(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"), folder(), mRoot);
+        ASSERT_GT(child.pid, 0);
+        auto const [server, drawing] = workerDrawing(child.pid);
+        ASSERT_GT(drawing, 0) << "no worker was seen drawing (signal " << signal << ")";
+        ::kill(child.pid, signal);
+        HostRun const r = finishHost(child);
+        EXPECT_TRUE(r.finished) << signal;
+        EXPECT_TRUE(endsWithin(server, std::chrono::seconds(2))) << "the server, signal " << signal;
+        EXPECT_TRUE(endsWithin(drawing, std::chrono::seconds(2))) << "the child drawing, signal " << signal;
+    }
+}
+
+namespace zkPdfWorkerCases {
+
+void ignoreChildren() { ::signal(SIGCHLD, SIG_IGN); }
+
+}  // namespace zkPdfWorkerCases
+
+// A host started with SIGCHLD ignored, as servers start the programs they run (it is handed on
+// across exec, and a plug-in cannot choose): its pictures are drawn all the same, the first and
+// one after a worker that failed.
+TEST_F(HostilePdfWorker, AHostThatIgnoresChildrenStillDrawsItsPictures)
+{
+    put("p.pdf", pageOfColour(0.0, 0.0, 1.0));
+    put("q.pdf", pageOfColour(0.0, 1.0, 0.0));
+    HostRun const r = finishHost(startHost(script("OpenDrawing(200;100)\nAddPicture(0;0;100;100;file;\"p.pdf\")\n"
+                                                  "AddPicture(100;0;100;100;file;\"q.pdf\")\n"),
+                                           folder(), mRoot, std::nullopt, {}, kFileSize, ignoreChildren));
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 8000u);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 255, 0), 8000u);
+}
+
+// Fifty hosts at once on four processors, each placing a picture of about two seconds of the
+// worker's processor time: the machine's load slows each, and the worker's limits, which bound
+// its work, refuse none.
+TEST_F(HostilePdfWorker, FiftyHostsOnFourProcessorsAllDrawTheirPictures)
+{
+    cpu_set_t all, four;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&four);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 4; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &four);
+            ++kept;
+        }
+    // About two seconds of the worker's processor time (a second in the checked tree, whose every
+    // process is slower: its hosts too share the four processors).
+    put("p.pdf", pageOfStateChanges(kAddressSanitizer ? 250000 : 3500000));
+    std::vector<fs::path> folders;
+    std::vector<HostChild> hosts;
+    ::sched_setaffinity(0, sizeof four, &four);
+    for (int i = 0; i < 50; ++i) {
+        folders.push_back(folder() / ("host" + std::to_string(i)));
+        fs::create_directories(folders.back());
+        fs::copy_file(folder() / "p.pdf", folders.back() / "p.pdf");
+        std::ofstream(folders.back() / "script.zkg") << "OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"
+                                                        "SaveAsPNGFile(\"out.png\";replace)\nCloseDrawing()\n";
+        hosts.push_back(startHost({(folders.back() / "script.zkg").string()}, folders.back(), mRoot));
+    }
+    ::sched_setaffinity(0, sizeof all, &all);
+    for (int i = 0; i < 50; ++i) {
+        HostRun const r = finishHost(hosts[std::size_t(i)]);
+        ASSERT_TRUE(r.finished) << "host " << i;
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0)
+            << "host " << i << " after " << r.seconds << " s: " << r.status << "\n" << r.err.substr(0, 2000);
+        EXPECT_TRUE(fs::exists(folders[std::size_t(i)] / "out.png")) << "host " << i;
+    }
+}
+
+// A plug-in given by a relative path (`--plugin ../plugin/zkGRAPH.so`): the worker beside it is
+// the one started, not the build's (the stand-in says that memory ran out, which the build's
+// worker never says of this picture).
+TEST_F(HostilePdfWorker, TheWorkerBesideAPluginGivenByARelativePathIsStarted)
+{
+    put("p.pdf", "%PDF-1.7\n%memory\n");
+    std::vector<std::string> args = withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"));
+    args[1] = fs::path(args[1]).lexically_relative(folder()).string();
+    ASSERT_EQ(args[1].front(), '.') << args[1];
+    expectFailed(runHost(args, folder(), mRoot), "Out of memory.", args[1]);
+}
+
+// A fork server that fails in each way a taken-over one could: one that ends or stops at the
+// first request, takes requests and never answers, names another process (the host itself) as
+// its child, or reports past what a report holds. The picture is refused where no answer came
+// and drawn where its child answered one that checks; the host is never signalled nor held past
+// the stall bound, and no stand-in runs on.
+TEST_F(HostilePdfWorker, AForkServerThatFailsNeverHoldsOrReachesTheHost)
+{
+    struct Case {
+        char const* word;
+        bool drawn;
+    } const cases[] = {{"exit", false}, {"stop", false}, {"silent", false}, {"others", true}, {"nonsense", true}};
+    std::string const green = "%PDF-1.7\n%answer 0 0 1 0 0 200 100 65536\n%drawn\n" + pageOfColour(0, 1, 0);
+    for (Case const& c : cases) {
+        std::vector<std::string> const args =
+            withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\n"));
+        std::ofstream(mRoot / "plugin" / "server-fails") << c.word;
+        put("p.pdf", green);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(args, folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.word;
+        EXPECT_LT(r.seconds, 3.0 * zkplatform::kPdfWorkerStallSeconds) << c.word;
+        if (c.drawn) {
+            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.word << ": " << r.status << "\n" << r.err;
+            EXPECT_GT(pixelsNear(folder() / "out.png", 0, 255, 0), 3000u) << c.word;
+        } else {
+            expectFailed(r, "Unknown file format.", c.word);
+        }
+    }
+    fs::remove(mRoot / "plugin" / "server-fails");
 }
 
 // Pictures that one image makes costly by its drawings: an 8,192 x 8,192 image drawn 30 times on

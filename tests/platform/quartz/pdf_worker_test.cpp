@@ -115,7 +115,8 @@ TEST(PdfWorkerAnswer, TheReadmeGivesTheWorkersLimits)
     for (std::string const& said :
          {std::to_string(kPdfWorkerAddressSpace >> 30) + " GiB of address space",
           std::to_string(kPdfWorkerCpuSeconds) + " s of processor time",
-          std::to_string(kPdfWorkerDeadlineSeconds) + " s after it started",
+          "stood still for " + std::to_string(kPdfWorkerStallSeconds) + " s",
+          std::to_string(kPdfWorkerWallSeconds) + " s after it started",
           std::to_string(kPdfWorkerAnswerBytes >> 20) + " MiB", std::to_string(kPdfAnswersKeptBytes >> 20) + " MiB"})
         EXPECT_NE(readme.find(said), std::string::npos) << said;
 }

@@ -10,8 +10,14 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace zkplatform {
+
+// Where a file of the platform's own (a module, the PDF picture worker) is looked for, in turn:
+// beside the program or plug-in the layers are linked into, however its path was written, then
+// in the folder the build put it in.
+std::vector<std::string> platformModulePaths(std::string const& fileName);
 
 class PlatformModule {
  public:

@@ -16,9 +16,13 @@ namespace zkplatform {
 constexpr std::uint64_t kPdfWorkerAddressSpace = std::uint64_t{2} << 30;
 // Seconds of processor time; the worker is killed past one more.
 constexpr unsigned kPdfWorkerCpuSeconds = 10;
-// Seconds of wall-clock time after which the host kills it (a worker waiting on nothing uses no
-// processor time).
-constexpr unsigned kPdfWorkerDeadlineSeconds = 15;
+// Seconds of wall-clock time in which the worker's processor time stands still (a worker waiting
+// on nothing uses none) after which the host kills it. The processor limit bounds its work; the
+// wall clock only ends a worker that makes no progress, however loaded the machine is.
+constexpr unsigned kPdfWorkerStallSeconds = 5;
+// Seconds of wall-clock time, far past the processor limit, after which the host kills a worker
+// whatever progress it makes.
+constexpr unsigned kPdfWorkerWallSeconds = 120;
 // The worker writes no file: its answer goes down a pipe.
 constexpr std::uint64_t kPdfWorkerFileSize = 0;
 // The most the host reads of its answer, and of what it writes on its error stream.

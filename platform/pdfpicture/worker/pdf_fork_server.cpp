@@ -1,0 +1,235 @@
+// The fork server's loop: one request at a time, each answered by a child of its own, reaped
+// here and reported on the request's report channel. Single-threaded, so that each fork copies a
+// process that holds no lock of another thread.
+#include "pdf_fork_server.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <zkplatform/pdf_worker_protocol.h>
+#include "pdf_picture_child.h"
+#include "pdf_picture_draw.h"
+#include <zkplatform/poppler_reading.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZK_SERVER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZK_SERVER_ASAN 1
+#endif
+
+namespace zkplatform {
+namespace {
+
+struct Request {
+  int page = 0;
+  int fds[kPdfWorkerChannels] = {-1, -1, -1, -1};
+};
+
+void closeAll(Request& r) {
+  for (int& fd : r.fds) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+}
+
+// One request from the host: 1 when read (sound or not: `r` is then sound or closed), 0 when the
+// host's end has closed, -1 on a failed read.
+int receive(Request& r) {
+  PdfWorkerRequest request{};
+  iovec part{&request, sizeof request};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * kPdfWorkerChannels)];
+  msghdr message{};
+  message.msg_iov = &part;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  ssize_t const got = ::recvmsg(0, &message, MSG_CMSG_CLOEXEC);
+  if (got == 0) return 0;
+  if (got < 0) return errno == EINTR || errno == EAGAIN ? -1 : 0;
+  int received = 0;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+    std::size_t const count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+    for (std::size_t i = 0; i < count; ++i) {
+      int fd;
+      std::memcpy(&fd, CMSG_DATA(c) + i * sizeof(int), sizeof fd);
+      if (received < kPdfWorkerChannels) r.fds[received++] = fd;
+      else ::close(fd);
+    }
+  }
+  bool const sound = got == ssize_t(sizeof request) && (message.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) == 0 &&
+                     received == kPdfWorkerChannels &&
+                     std::memcmp(request.magic, kPdfWorkerRequestMagic, sizeof request.magic) == 0 && request.page >= 1 &&
+                     request.page <= (1 << 24);
+  if (!sound) closeAll(r);
+  r.page = request.page;
+  return 1;
+}
+
+void report(int fd, PdfWorkerReportWord word) {
+  ssize_t put;
+  do put = ::write(fd, &word, sizeof word);
+  while (put < 0 && errno == EINTR);
+}
+
+// The child: a parent-death signal from this server (and none of the child at all if the server
+// is already gone), its channels as its descriptors 0 to 2 and nothing else open, the signals'
+// default actions, then the picture.
+[[noreturn]] void child(Request const& r, pid_t server, char const* self) {
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != server) ::_exit(7);
+  if (::dup2(r.fds[kPdfChannelPicture], 0) < 0 || ::dup2(r.fds[kPdfChannelAnswer], 1) < 0 ||
+      ::dup2(r.fds[kPdfChannelErrors], 2) < 0)
+    ::_exit(7);
+  ::close_range(3, ~0u, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  for (int s : {SIGPIPE, SIGCHLD}) std::signal(s, SIG_DFL);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+#ifdef ZK_SERVER_ASAN
+  // The address checker keeps its memory caps in a thread of its own, which a fork does not
+  // carry: under it, each child starts the worker program afresh for its picture, and that
+  // takes on the limits and the caps itself.
+  std::string page = std::to_string(r.page);
+  std::string program = self;
+  char* argv[] = {program.data(), page.data(), nullptr};
+  ::execv(self, argv);
+  ::_exit(127);
+#else
+  (void)self;
+  if (!prepareChildForPicture()) ::_exit(3);
+  answerPicture(r.page);
+#endif
+}
+
+// Does nothing: a child's end only has to wake the server's wait (a signal left to its default
+// action never does).
+extern "C" void childEnded(int) {}
+
+class Server {
+public:
+  explicit Server(char const* self) : mSelf(self), mPid(::getpid()) {}
+
+  int run() {
+    sigset_t childSignal, waiting;
+    sigemptyset(&childSignal);
+    sigaddset(&childSignal, SIGCHLD);
+    ::sigprocmask(SIG_BLOCK, &childSignal, &waiting);
+    struct sigaction woken {};
+    woken.sa_handler = childEnded;
+    sigemptyset(&woken.sa_mask);
+    ::sigaction(SIGCHLD, &woken, nullptr);
+    sigdelset(&waiting, SIGCHLD);
+    for (;;) {
+      reapEnded();
+      pollfd host{0, POLLIN, 0};
+      if (::ppoll(&host, 1, nullptr, &waiting) < 0) continue;  // a child ended
+      if (host.revents & POLLIN) {
+        Request r;
+        int const got = receive(r);
+        if (got == 0) break;
+        if (got > 0 && r.fds[0] >= 0) start(r);
+      } else if (host.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        break;
+      }
+    }
+    // The host is gone: so are its pictures.
+    for (auto const& [pid, fd] : mReports) ::kill(pid, SIGKILL);
+    return 0;
+  }
+
+private:
+  void start(Request& r) {
+    pid_t const pid = ::fork();
+    if (pid == 0) child(r, mPid, mSelf);
+    if (pid > 0) {
+      report(r.fds[kPdfChannelReport], PdfWorkerReportWord(pid));
+      mReports[pid] = r.fds[kPdfChannelReport];
+      r.fds[kPdfChannelReport] = -1;
+    }
+    closeAll(r);
+  }
+
+  void reapEnded() {
+    for (;;) {
+      int status = 0;
+      pid_t const pid = ::waitpid(-1, &status, WNOHANG);
+      if (pid <= 0) return;
+      auto const found = mReports.find(pid);
+      if (found == mReports.end()) continue;
+      report(found->second, PdfWorkerReportWord(status));
+      ::close(found->second);
+      mReports.erase(found);
+    }
+  }
+
+  char const* mSelf;
+  pid_t mPid;
+  std::map<pid_t, int> mReports;  // each running child's report channel
+};
+
+// A small picture of a box and a word in a standard font, drawn once before the first fork, so
+// that the libraries, the font configuration and the fonts it finds are loaded in the server
+// and every child starts with them.
+constexpr char kWarmingContent[] = "0 0 1 rg 0 0 20 20 re f BT /F1 12 Tf 25 5 Td (Warm) Tj ET";
+
+std::string warmingPicture() {
+  std::vector<std::string> const objects{
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 50] /Resources << /Font << /F1 5 0 R >> >> /Contents 4 0 R >>",
+      "<< /Length " + std::to_string(std::strlen(kWarmingContent)) + " >>\nstream\n" + kWarmingContent + "\nendstream",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  std::string pdf = "%PDF-1.7\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  std::size_t const xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t at : offsets) {
+    std::string n = std::to_string(at);
+    pdf += std::string(10 - n.size(), '0') + n + " 00000 n \n";
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+}  // namespace
+
+int servePdfPictures(char const* self) {
+  // A report channel whose reader has gone must not end the server.
+  std::signal(SIGPIPE, SIG_IGN);
+  rlimit none{0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+  static std::string const warm = warmingPicture();
+  auto const* bytes = reinterpret_cast<std::uint8_t const*>(warm.data());
+  try {
+    drawPdfPicture(bytes, warm.size(), 1);
+  } catch (...) {
+    // Each child loads what it needs itself.
+  }
+  // The renderer's global state (its font tables and the fonts it has looked up) lives while
+  // one of its documents does: one is kept open, so that every child starts with it.
+  bool locked = false;
+  static PopplerDocument* const kept = popplerDocumentOf(bytes, warm.size(), true, locked);
+  (void)kept;
+  return Server(self).run();
+}
+
+}  // namespace zkplatform

@@ -1,0 +1,48 @@
+// The host's fork server of the PDF picture worker (pdf_worker_protocol.h): started on the first
+// picture and kept while it serves, replaced by a fresh one once it fails. Shared by every thread
+// that places pictures; each request is one message, so requests of several threads never mix.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include <sys/types.h>
+
+#include "pdf_worker_process.h"
+
+namespace zkplatform {
+
+class PdfWorkerServer {
+public:
+  static PdfWorkerServer& shared();
+
+  // Which server took a request: its process and the count of servers started before it.
+  struct Taken {
+    pid_t server = -1;
+    std::uint64_t generation = 0;
+    bool fresh = false;  // started for this request
+  };
+
+  // Hands the picture's channels (in kPdfWorkerChannels' order) to the server, starting one when
+  // none runs; false when none could be started or it took nothing.
+  bool hand(int page, int const* channels, Taken& taken);
+  // The server that took a request failed it (died, answered nonsense, or held a child that had
+  // to be killed without being held itself): it is ended, and the next request starts another.
+  void giveUp(std::uint64_t generation);
+
+  static std::string const& workerPath();
+
+private:
+  PdfWorkerServer() = default;
+  bool start();
+  void stop();
+
+  std::mutex mLock;
+  PdfWorkerProcess mProcess;
+  pid_t mPid = -1;
+  int mControl = -1;
+  std::uint64_t mGeneration = 0;
+};
+
+}  // namespace zkplatform
