@@ -101,6 +101,23 @@ cairo_status_t appendTo(void* closure, unsigned char const* data, unsigned int l
   }
 }
 
+// An invisible fill of the whole page (one rectangle twice, even-odd: nothing is inside it),
+// drawn first. The PDF surface keeps the union of what its drawing operations cover as a region,
+// which it grows at each operation by copying the whole region: the strokes of a map or a
+// scatter plot, many small ones all over the page, make that union tens of thousands of
+// rectangles, and the page's writing quadratic in its strokes (more than 20 s of processor time
+// for 50,000 on a 600 x 400 page). Once the region is the page, one rectangle, each operation is
+// found inside it at once. The fill stays in the page (a few dozen bytes), so the host's PDF
+// output, which draws the page again, finds the same.
+void coverPage(cairo_t* cr, double width, double height) {
+  cairo_save(cr);
+  cairo_rectangle(cr, -1.0, -1.0, width + 2.0, height + 2.0);
+  cairo_rectangle(cr, -1.0, -1.0, width + 2.0, height + 2.0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 // The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
 PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
   double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
@@ -112,6 +129,7 @@ PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vec
     cairo_scale(cr, kPdfPageScale, kPdfPageScale);
     cairo_rectangle(cr, 0.0, 0.0, width, height);
     cairo_clip(cr);
+    coverPage(cr, width, height);
     poppler_page_render(page, cr);
   } catch (std::bad_alloc const&) {
     drawn = kPdfPageNoMemory;
