@@ -18,7 +18,7 @@ namespace zkplatform {
 // Raise when a member changes meaning or moves; the loader refuses a module of another.
 constexpr int kPdfAccessVersion = 5;
 
-// Each document is a page that the worker drew: one page, in cairo's own PDF.
+// The documents it opens are pages that the worker drew: one page each, in cairo's own PDF.
 struct PdfAccess {
   int version;
   // 1 with *document set and *imageBytes what its image XObjects take decoded (four bytes a
