@@ -25,10 +25,17 @@
 // processes it reaped (a worker's children are reaped by its fork server, which the host does not
 // wait for: their memory is not in it).
 //
+// With --strokes, pictures of 5,000 to 50,000 short strokes scattered over a 600 x 400 page (a
+// map, a scatter plot from another program) instead: placed whole on a drawing of the page's size
+// saved as PNG and as PDF by each host, beside the poppler tools' own drawing of the same file
+// (pdftocairo -pdf, pdftoppm -png), every side once a run in turn, RUNS runs (default 3).
+//
 //   build/bin/zkbench_pdfpicture [--rows N,...] [HOST ...]    (default HOST: this build's zkgraph)
+//   build/bin/zkbench_pdfpicture --strokes [--runs RUNS] [HOST ...]
 //
 // Give an older build's zkgraph as a HOST to set its rows beside this build's.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -341,18 +348,87 @@ std::string firstLine(std::string const& text)
     return line.size() > 60 ? line.substr(0, 60) + "..." : line;
 }
 
+// One side of a stroke row and the seconds of its runs.
+struct Side {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<double> seconds;
+    std::string failure;  // the first line of a run that did not end well
+
+    // "median s (least–most)", and what a run that did not end well said.
+    std::string cell() const
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f s (%.2f–%.2f)", benchMedian(seconds),
+                      *std::min_element(seconds.begin(), seconds.end()), *std::max_element(seconds.begin(), seconds.end()));
+        return failure.empty() ? text : text + (", " + failure);
+    }
+};
+
+// A host by its folder and name ("bin/zkgraph").
+std::string hostLabel(std::string const& host)
+{
+    fs::path const path(host);
+    return (path.parent_path().filename() / path.filename()).string();
+}
+
+// The stroke rows: each host's PNG and PDF saves and the poppler tools, every side once a run.
+void strokeRows(std::vector<std::string> const& hosts, fs::path const& folder, int runs)
+{
+    std::printf("| strokes | file | side | seconds (median, range of %d runs) | within the target |\n|---:|---:|---|---|---|\n",
+                runs);
+    for (int strokes : {5000, 10000, 20000, 50000}) {
+        std::string const pdf = scatteredStrokes(strokes, 600, 400);
+        std::ofstream(folder / "strokes.pdf", std::ios::binary) << pdf;
+        std::vector<Side> sides;
+        for (std::string const& format : {std::string("PNG"), std::string("PDF")}) {
+            std::string const script = "place-" + format + ".zkg";
+            std::ofstream(folder / script) << "OpenDrawing(600;400)\nAddPicture(0;0;600;400;file;\"strokes.pdf\")\nSaveAs" +
+                                                  format + "File(\"out." + format + "\";replace)\nCloseDrawing()\n";
+            for (std::string const& host : hosts)
+                sides.push_back({hostLabel(host) + " " + format, {host, script}, {}, ""});
+        }
+        sides.push_back({"pdftocairo -pdf", {"pdftocairo", "-pdf", "strokes.pdf", "cairo.pdf"}, {}, ""});
+        sides.push_back({"pdftoppm -png", {"pdftoppm", "-png", "strokes.pdf", "ppm"}, {}, ""});
+        for (int run = 0; run < runs; ++run)
+            for (Side& side : sides) {
+                BenchProcess const r = runBenchProcess(side.argv, folder);
+                side.seconds.push_back(r.wallMs / 1000.0);
+                if (!r.ok && side.failure.empty())
+                    side.failure = firstLine(r.output);
+            }
+        // Within the larger of 2 s and twice what pdftocairo took, in every run.
+        std::vector<double> const& cairo = sides[sides.size() - 2].seconds;
+        for (Side const& side : sides) {
+            bool const ours = side.argv[0] != "pdftocairo" && side.argv[0] != "pdftoppm";
+            bool within = side.failure.empty();
+            for (int run = 0; ours && run < runs; ++run)
+                within = within && side.seconds[std::size_t(run)] <= std::max(2.0, 2 * cairo[std::size_t(run)]);
+            std::printf("| %d | %s | %s | %s | %s |\n", strokes, fileSize(pdf.size()).c_str(), side.name.c_str(),
+                        side.cell().c_str(), !ours ? "" : within ? "yes" : "no");
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     std::set<int> rows;
     std::vector<std::string> hosts;
+    bool strokes = false;
+    int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string const arg = argv[i];
         if (arg == "--rows" && i + 1 < argc) {
             std::stringstream list(argv[++i]);
             for (std::string n; std::getline(list, n, ',');)
                 rows.insert(std::atoi(n.c_str()));
+        } else if (arg == "--strokes") {
+            strokes = true;
+        } else if (arg == "--runs" && i + 1 < argc) {
+            runs = std::max(1, std::atoi(argv[++i]));
         } else {
             hosts.push_back(fs::absolute(arg).string());
         }
@@ -361,6 +437,11 @@ int main(int argc, char** argv)
         hosts.push_back((fs::canonical("/proc/self/exe").parent_path() / "zkgraph").string());
     fs::path const folder = fs::temp_directory_path() / ("zkbench_pdfpicture-" + std::to_string(::getpid()));
     fs::create_directories(folder);
+    if (strokes) {
+        strokeRows(hosts, folder, runs);
+        fs::remove_all(folder);
+        return 0;
+    }
     std::string const program = engineProgram(hosts.back(), folder);
     if (program.empty()) {
         std::fprintf(stderr, "no TrueType program in the chart's PDF of %s\n", hosts.back().c_str());

@@ -91,14 +91,6 @@ void readHeaderVersion(std::uint8_t const* data, std::size_t size, std::uint32_t
   }
 }
 
-// What a library status says of a drawing: memory that ran out, or a page that drew what the
-// library refuses (a dash of negative lengths puts cr in an error state, and nothing more is
-// drawn on it).
-std::uint32_t pageAnswerOf(cairo_status_t status) {
-  if (status == CAIRO_STATUS_SUCCESS) return kPdfPageAnswerDrawn;
-  return status == CAIRO_STATUS_NO_MEMORY ? kPdfPageAnswerNoMemory : kPdfPageAnswerDamaged;
-}
-
 cairo_status_t appendTo(void* closure, unsigned char const* data, unsigned int length) {
   try {
     static_cast<std::vector<std::uint8_t>*>(closure)->insert(static_cast<std::vector<std::uint8_t>*>(closure)->end(),
@@ -109,30 +101,47 @@ cairo_status_t appendTo(void* closure, unsigned char const* data, unsigned int l
   }
 }
 
+// An invisible fill of the whole page (one rectangle twice, even-odd: nothing is inside it),
+// drawn first. The PDF surface keeps the union of what its drawing operations cover as a region,
+// which it grows at each operation by copying the whole region: the strokes of a map or a
+// scatter plot, many small ones all over the page, make that union tens of thousands of
+// rectangles, and the page's writing quadratic in its strokes (more than 20 s of processor time
+// for 50,000 on a 600 x 400 page). Once the region is the page, one rectangle, each operation is
+// found inside it at once. The fill stays in the page (a few dozen bytes), so the host's PDF
+// output, which draws the page again, finds the same.
+void coverPage(cairo_t* cr, double width, double height) {
+  cairo_save(cr);
+  cairo_rectangle(cr, -1.0, -1.0, width + 2.0, height + 2.0);
+  cairo_rectangle(cr, -1.0, -1.0, width + 2.0, height + 2.0);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 // The page from its crop box's top left, y down, into a PDF of the box's size at kPdfPageScale.
-std::uint32_t drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
+PdfPageOutcome drawPage(PopplerPage* page, PopplerRectangle const& box, std::vector<std::uint8_t>& out) {
   double const width = std::max(std::fabs(box.x2 - box.x1), 1.0), height = std::max(std::fabs(box.y2 - box.y1), 1.0);
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(appendTo, &out, width * kPdfPageScale, height * kPdfPageScale);
   cairo_t* cr = cairo_create(surface);
-  std::uint32_t drawn = kPdfPageAnswerDrawn;
+  PdfPageOutcome drawn = kPdfPageDrawn;
   try {
     cairo_scale(cr, kPdfPageScale, kPdfPageScale);
     cairo_rectangle(cr, 0.0, 0.0, width, height);
     cairo_clip(cr);
+    coverPage(cr, width, height);
     poppler_page_render(page, cr);
   } catch (std::bad_alloc const&) {
-    drawn = kPdfPageAnswerNoMemory;
+    drawn = kPdfPageNoMemory;
   } catch (...) {
-    drawn = kPdfPageAnswerDamaged;
+    drawn = kPdfPageDamaged;
   }
-  // An error state of cr ends its drawing, and one of its target ends the target's.
-  if (drawn == kPdfPageAnswerDrawn) drawn = pageAnswerOf(cairo_status(cr));
+  if (drawn == kPdfPageDrawn) drawn = pdfPageOutcomeOf(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  if (drawn == kPdfPageAnswerDrawn) drawn = pageAnswerOf(cairo_surface_status(surface));
+  if (drawn == kPdfPageDrawn) drawn = pdfPageOutcomeOf(cairo_surface_status(surface));
   cairo_surface_destroy(surface);
-  if (drawn != kPdfPageAnswerDrawn) out.clear();
+  if (drawn != kPdfPageDrawn) out.clear();
   return drawn;
 }
 
@@ -201,10 +210,10 @@ std::vector<std::uint8_t> answerFor(std::uint8_t const* data, std::size_t size, 
       h.cropBox[2] = r.x2;
       h.cropBox[3] = r.y2;
     }
-    h.page = pageRefused ? kPdfPageAnswerDamaged : drawPage(page, r, drawn);
+    h.page = pageRefused ? kPdfPageDamaged : drawPage(page, r, drawn);
     g_object_unref(page);
   } else if (pageNumber <= pages) {
-    h.page = kPdfPageAnswerDamaged;
+    h.page = kPdfPageDamaged;
   }
   g_object_unref(doc);
   return answerOf(h, drawn);

@@ -38,10 +38,10 @@ PopplerDocument* popplerOf(void* document) {
   return document == nullptr ? nullptr : static_cast<Document*>(document)->poppler;
 }
 
-PopplerPage* pageOf(void* document, int pageNumber) {
+PopplerPage* pageOf(void* document) {
   PopplerDocument* doc = popplerOf(document);
-  if (doc == nullptr || pageNumber < 1 || pageNumber > poppler_document_get_n_pages(doc)) return nullptr;
-  return poppler_document_get_page(doc, pageNumber - 1);
+  if (doc == nullptr || poppler_document_get_n_pages(doc) < 1) return nullptr;
+  return poppler_document_get_page(doc, 0);
 }
 
 
@@ -155,14 +155,12 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageByt
   }
 }
 
-int openDocument(std::uint8_t const* data, std::size_t size, void** document, PdfAccessFacts* facts) {
+int openDocument(std::uint8_t const* data, std::size_t size, void** document, double* imageBytes) {
   try {
     *document = nullptr;
-    *facts = PdfAccessFacts{};
+    *imageBytes = 0;
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return 0;
-    double imageBytes = 0;
-    if (!drawnPageSound(data, size, &imageBytes)) return 0;
-    facts->imageBytes = imageBytes;
+    if (!drawnPageSound(data, size, imageBytes)) return 0;
     bool locked = false;
     PopplerDocument* doc = popplerDocumentOf(data, size, false, locked);
     if (doc == nullptr) return 0;
@@ -170,10 +168,6 @@ int openDocument(std::uint8_t const* data, std::size_t size, void** document, Pd
       g_object_unref(doc);
       return 0;
     }
-    guint major = 0, minor = 0;
-    poppler_document_get_pdf_version(doc, &major, &minor);
-    facts->major = static_cast<int>(major);
-    facts->minor = static_cast<int>(minor);
     Document* held = nullptr;
     try {
       held = new Document;
@@ -196,13 +190,8 @@ void closeDocument(void* document) {
   delete held;
 }
 
-int pageCount(void* document) {
-  PopplerDocument* doc = popplerOf(document);
-  return doc == nullptr ? 0 : poppler_document_get_n_pages(doc);
-}
-
-int cropBox(void* document, int pageNumber, double box[4]) {
-  PopplerPage* page = pageOf(document, pageNumber);
+int cropBox(void* document, double box[4]) {
+  PopplerPage* page = pageOf(document);
   if (page == nullptr) return 0;
   PopplerRectangle r{};
   poppler_page_get_crop_box(page, &r);
@@ -214,18 +203,10 @@ int cropBox(void* document, int pageNumber, double box[4]) {
   return 1;
 }
 
-// What a library status says of a drawing: memory that ran out, or a page that drew what the
-// library refuses (a dash of negative lengths puts cr in an error state, and nothing more is
-// drawn on it).
-int pageStatusOf(cairo_status_t status) {
-  if (status == CAIRO_STATUS_SUCCESS) return kPdfPageDrawn;
-  return status == CAIRO_STATUS_NO_MEMORY ? kPdfPageNoMemory : kPdfPageDamaged;
-}
-
-int renderPage(void* document, int pageNumber, cairo_t* cr) {
-  PopplerPage* page = pageOf(document, pageNumber);
+PdfPageOutcome renderPage(void* document, cairo_t* cr) {
+  PopplerPage* page = pageOf(document);
   if (page == nullptr) return kPdfPageDamaged;
-  int drawn = kPdfPageDrawn;
+  PdfPageOutcome drawn = kPdfPageDrawn;
   try {
     poppler_page_render(page, cr);
   } catch (std::bad_alloc const&) {
@@ -234,10 +215,7 @@ int renderPage(void* document, int pageNumber, cairo_t* cr) {
     drawn = kPdfPageDamaged;
   }
   g_object_unref(page);
-  if (drawn != kPdfPageDrawn) return drawn;
-  // An error state of cr ends its drawing, and one of its target ends the target's.
-  drawn = pageStatusOf(cairo_status(cr));
-  return drawn != kPdfPageDrawn ? drawn : pageStatusOf(cairo_surface_status(cairo_get_target(cr)));
+  return drawn != kPdfPageDrawn ? drawn : pdfPageOutcomeOf(cr);
 }
 
 int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char const* owner, int keyLength, int print,
@@ -273,8 +251,7 @@ int encrypt(std::uint8_t const* data, std::size_t size, char const* user, char c
 
 void releaseBytes(std::uint8_t* bytes) { std::free(bytes); }
 
-PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, pageCount, cropBox,
-                           renderPage,        encrypt,      releaseBytes};
+PdfAccess const kAccess = {kPdfAccessVersion, openDocument, closeDocument, cropBox, renderPage, encrypt, releaseBytes};
 
 }  // namespace
 }  // namespace zkplatform

@@ -9,11 +9,6 @@
 namespace zkplatform {
 namespace {
 
-int statusOf(cairo_status_t status) {
-  if (status == CAIRO_STATUS_SUCCESS) return kDrawOK;
-  return status == CAIRO_STATUS_NO_MEMORY ? kDrawMemoryFull : kDrawPageDamaged;
-}
-
 // The recording painted through a recording of its own for each drawing: a PDF surface names a
 // source as often as it is painted in one resource dictionary, and a page that painted the same
 // recording twice would name it twice there. Each drawing's own recording names it once, and
@@ -63,12 +58,12 @@ void paintRecording(cairo_t* cr, cairo_surface_t* recording) {
 // The page's box lands on the same box of the current user space.
 int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int pageNumber, DrawRect const& box) {
   std::shared_ptr<PdfPageDrawing> const drawing = content.page(pageNumber);
-  int status = drawnPageStatus(drawing.get());
-  if (status != kDrawOK) return status;
+  PdfPageOutcome outcome = drawnPageOutcome(drawing.get());
+  if (outcome != kPdfPageDrawn) return drawStatusOf(outcome);
   cairo_surface_t* recording = nullptr;
   double unitsPerPoint = kPdfPageScale;
-  status = drawing->recording(content.access, &recording, &unitsPerPoint);
-  if (status != kDrawOK) return status;
+  outcome = drawing->recording(content.access, &recording, &unitsPerPoint);
+  if (outcome != kPdfPageDrawn) return drawStatusOf(outcome);
   // The recording holds the reader's fonts: kept for a PDF that is finished later.
   keepAlive(e.kept, drawing);
   cairo_t* const cr = e.cr;
@@ -80,9 +75,7 @@ int renderPage(DrawCanvas::Engine& e, PdfDocument::Content const& content, int p
   cairo_scale(cr, 1.0 / unitsPerPoint, 1.0 / unitsPerPoint);
   paintRecording(cr, recording);
   cairo_restore(cr);
-  // An error state of cr ends its drawing, and one of its target ends the target's.
-  status = statusOf(cairo_status(cr));
-  return status != kDrawOK ? status : statusOf(cairo_surface_status(cairo_get_target(cr)));
+  return drawStatusOf(pdfPageOutcomeOf(cr));
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 
 #include "least_recently_used.h"
 
-#include <zkplatform/quartz_status.h>
-
 namespace zkplatform {
 namespace {
 
@@ -53,42 +51,40 @@ PdfPageDrawing::~PdfPageDrawing() {
 // of 10,240 points drawn at kPdfPageScale reaches; PDF pages may be 14,400.
 constexpr double kRecordedSideUnits = 32768.0;
 
-int PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint) {
+PdfPageOutcome PdfPageDrawing::recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint) {
   std::call_once(mRecorded, [&] {
-    mStatus = kDrawPageDamaged;
+    mRecordingOutcome = kPdfPageDamaged;
     void* document = nullptr;
-    PdfAccessFacts facts;
-    if (access->open(mDrawn.data(), mDrawn.size(), &document, &facts) == 0 || document == nullptr) return;
+    double imageBytes = 0;
+    if (access->open(mDrawn.data(), mDrawn.size(), &document, &imageBytes) == 0 || document == nullptr) return;
     mDocument.reset(document, access->close);
     std::vector<std::uint8_t>().swap(mDrawn);  // the reader keeps its own copy
     // The recording holds each image decoded, which a few bytes of the answer can make hundreds
     // of megabytes: the kept answers weigh it, and give this page up when it alone passes their
     // bound (its placements hold it while they draw).
-    double const images = std::min(facts.imageBytes, double(kPdfAnswersKeptBytes) * 2);
+    double const images = std::min(imageBytes, double(kPdfAnswersKeptBytes) * 2);
     mKeptBytes += static_cast<std::size_t>(images);
     keptAnswers().weigh(Key{mDigest, mPageNumber}, shared_from_this(), mKeptBytes);
     double box[4] = {};
-    if (access->cropBox(document, 1, box) == 0) return;
+    if (access->cropBox(document, box) == 0) return;
     double const side = std::max(std::fabs(box[2] - box[0]), std::fabs(box[3] - box[1]));
     double const shrink = side > kRecordedSideUnits ? kRecordedSideUnits / side : 1.0;
     cairo_rectangle_t const extents{0.0, 0.0, (box[2] - box[0]) * shrink, (box[3] - box[1]) * shrink};
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, shrink, shrink);
-    int const drawn = access->renderPage(document, 1, cr);
+    mRecordingOutcome = access->renderPage(document, cr);
     cairo_destroy(cr);
-    if (drawn != kPdfPageDrawn) {
+    if (mRecordingOutcome != kPdfPageDrawn) {
       cairo_surface_destroy(surface);
-      mStatus = drawn == kPdfPageNoMemory ? kDrawMemoryFull : kDrawPageDamaged;
       return;
     }
     mRecording = surface;
     mUnitsPerPoint = kPdfPageScale * shrink;
-    mStatus = kDrawOK;
   });
   *recording = mRecording;
   *unitsPerPoint = mUnitsPerPoint;
-  return mStatus;
+  return mRecordingOutcome;
 }
 
 std::shared_ptr<PdfPageDrawing> pdfPageDrawing(Sha256Digest const& digest, std::uint8_t const* data, std::size_t size,

@@ -33,11 +33,11 @@ class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
   // What the host holds of it: the worker's PDF and, once recorded, the decoded images that
   // the recording holds.
   std::size_t keptBytes() const { return mKeptBytes; }
-  // The page read back from the worker's PDF and recorded, on the first call: a drawing
-  // status (kDrawOK with *recording set, to be drawn from the box's top left, y down, at
-  // *unitsPerPoint units a point: kPdfPageScale, as the worker drew it, or fewer for a page
-  // too large to be recorded so).
-  int recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint);
+  // The page read back from the worker's PDF and recorded, on the first call (drawn with
+  // *recording set, to be drawn from the box's top left, y down, at *unitsPerPoint units a
+  // point: kPdfPageScale, as the worker drew it, or fewer for a page too large to be recorded
+  // so).
+  PdfPageOutcome recording(PdfAccess const* access, cairo_surface_t** recording, double* unitsPerPoint);
 
  private:
   PdfWorkerOutcome mOutcome;
@@ -47,7 +47,7 @@ class PdfPageDrawing : public std::enable_shared_from_this<PdfPageDrawing> {
   Sha256Digest mDigest;
   int mPageNumber;
   std::once_flag mRecorded;
-  int mStatus = 0;
+  PdfPageOutcome mRecordingOutcome = kPdfPageDamaged;
   std::shared_ptr<void> mDocument;  // holds the fonts the recording draws with
   cairo_surface_t* mRecording = nullptr;
   double mUnitsPerPoint = kPdfPageScale;

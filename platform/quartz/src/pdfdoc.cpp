@@ -9,21 +9,6 @@
 #include "no_throw.h"
 
 namespace zkplatform {
-namespace {
-
-// Why a page the worker answered for cannot be drawn, as a drawing status.
-int pageStatus(PdfPageDrawing const& drawing) {
-  if (drawing.outcome() == PdfWorkerOutcome::NoMemory) return kDrawMemoryFull;
-  if (drawing.outcome() != PdfWorkerOutcome::Answered) return kDrawPageDamaged;
-  switch (drawing.header().page) {
-    case kPdfPageAnswerDrawn: return kDrawOK;
-    case kPdfPageAnswerNoMemory: return kDrawMemoryFull;
-    default: return kDrawPageDamaged;
-  }
-}
-
-}  // namespace
-
 PdfDocument::PdfDocument(std::unique_ptr<Content> content) : mContent(std::move(content)) {}
 
 PdfDocument::~PdfDocument() = default;
@@ -85,7 +70,20 @@ DrawRect PdfDocument::mediaBox(int pageNumber) const {
   return DrawRect{box[0], box[1], box[2] - box[0], box[3] - box[1]}.standardized();
 }
 
-int drawnPageStatus(PdfPageDrawing const* drawing) { return drawing == nullptr ? kDrawPageDamaged : pageStatus(*drawing); }
+PdfPageOutcome drawnPageOutcome(PdfPageDrawing const* drawing) {
+  if (drawing != nullptr && drawing->outcome() == PdfWorkerOutcome::NoMemory) return kPdfPageNoMemory;
+  if (drawing == nullptr || drawing->outcome() != PdfWorkerOutcome::Answered) return kPdfPageDamaged;
+  std::uint32_t const page = drawing->header().page;
+  return page == kPdfPageDrawn || page == kPdfPageNoMemory ? PdfPageOutcome(page) : kPdfPageDamaged;
+}
+
+int drawStatusOf(PdfPageOutcome outcome) {
+  switch (outcome) {
+    case kPdfPageDrawn: return kDrawOK;
+    case kPdfPageNoMemory: return kDrawMemoryFull;
+    default: return kDrawPageDamaged;
+  }
+}
 
 int PdfDocument::majorVersion() const { return mContent->facts.major; }
 int PdfDocument::minorVersion() const { return mContent->facts.minor; }

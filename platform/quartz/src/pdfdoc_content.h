@@ -16,7 +16,15 @@ namespace zkplatform {
 
 struct PdfDocument::Content {
   PdfAccess const* access = nullptr;
-  PdfAccessFacts facts;
+  // What the worker found of the document.
+  struct Facts {
+    int encrypted = 0;  // any encryption dictionary
+    int unlocked = 1;   // opens without a password
+    int copying = 1;
+    int printing = 1;
+    int major = 0;
+    int minor = 0;
+  } facts;
   int pages = 0;  // none when a password is needed
   Sha256Digest digest{};
   // The picture's bytes while a page past the first may be asked for.
@@ -41,7 +49,10 @@ struct PdfDocument::Content {
   mutable std::map<int, std::shared_ptr<PdfPageDrawing>> drawn;
 };
 
-// The drawing status of a page the worker answered for: kDrawOK when it can be drawn.
-int drawnPageStatus(PdfPageDrawing const* drawing);
+// What became of the worker's drawing of a page (damaged for none).
+PdfPageOutcome drawnPageOutcome(PdfPageDrawing const* drawing);
+
+// A page's outcome as the canvas answers it: kDrawOK, kDrawMemoryFull or kDrawPageDamaged.
+int drawStatusOf(PdfPageOutcome outcome);
 
 }  // namespace zkplatform

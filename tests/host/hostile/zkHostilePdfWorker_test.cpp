@@ -25,6 +25,7 @@
 
 #include "zkHostCase.h"
 #include "zkHostRun.h"
+#include "../zkPictureChecks.h"
 #include "zkPdfPictureFixtures.h"
 #include <zkplatform/pdf_picture_limits.h>
 #include "zkplatform/imageio.h"
@@ -400,6 +401,50 @@ TEST_F(HostilePdfWorker, AType3FontAtThousandsOfSizesAsAPictureStyleIsDrawnOnce)
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
     EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
     EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 0), 1000u);
+}
+
+// A picture of 50,000 short strokes scattered over the dark squares of a chessboard (a map, a
+// scatter plot from another program; the page's writing used to grow with the square of its
+// strokes, past the worker's limits for this one) is drawn, into a PNG and a PDF: ink on every
+// dark square, none on a light one nor along the picture's edges.
+TEST_F(HostilePdfWorker, APictureOfFiftyThousandStrokesIsDrawnWhereItsStrokesAre)
+{
+    int const width = 800, height = 500, cell = 100;
+    put("p.pdf", scatteredStrokes(50000, width, height, cell));
+    std::string const size = std::to_string(width) + ";" + std::to_string(height);
+    HostRun const r = runHost(script("OpenDrawing(" + size + ")\nAddPicture(0;0;" + size + ";file;\"p.pdf\")\n"
+                                     "SaveAsPDFFile(\"out.pdf\";replace)\n"),
+                              folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+    for (zkplatform::RgbaImage const& image : {decoded(folder() / "out.png"), renderedPdfPage(folder() / "out.pdf")}) {
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, height);
+        // Anything drawn at (x, y), y down, over white paper.
+        auto const marked = [&](int x, int y) {
+            int const grey = (channelAt(image, x, y, 0) + channelAt(image, x, y, 1) + channelAt(image, x, y, 2)) / 3;
+            return grey + 255 - channelAt(image, x, y, 3) < 245;
+        };
+        for (int row = 0; row < height / cell; ++row)
+            for (int column = 0; column < width / cell; ++column) {
+                int const left = column * cell, top = height - (row + 1) * cell;  // row 0 is the page's bottom
+                int drawn = 0;
+                for (int y = top; y < top + cell; ++y)
+                    for (int x = left; x < left + cell; ++x)
+                        drawn += marked(x, y);
+                if (column % 2 == row % 2)
+                    EXPECT_GT(drawn, cell * cell / 3) << "dark square " << column << ", " << row;
+                else
+                    EXPECT_EQ(drawn, 0) << "light square " << column << ", " << row;
+            }
+        int edges = 0;
+        for (int x = 0; x < width; ++x)
+            edges += marked(x, 0) + marked(x, height - 1);
+        for (int y = 0; y < height; ++y)
+            edges += marked(0, y) + marked(width - 1, y);
+        EXPECT_EQ(edges, 0) << "along the picture's edges";
+    }
 }
 
 // Nine distinct pictures placed in turn, three times each: each

@@ -379,6 +379,42 @@ inline std::string type3AtSizes(std::string const& glyph, std::string const& res
     return pdfOf(objects);
 }
 
+// A width x height page of `strokes` short black lines (each end at most 2 points across and 2 up
+// from the other, half a point wide) in no order, as a map or a scatter plot from another program
+// draws them: each line a path and a stroke of its own, scattered over the squares of `cell`
+// points that a chessboard laid from the page's bottom left has dark (both of its indexes even or
+// both odd), starting 4 points inside each, or over the whole page for `cell` 0.
+inline std::string scatteredStrokes(int strokes, int width, int height, int cell = 0)
+{
+    std::string content = "0.5 w 1 J\n";
+    std::uint32_t random = 12345;
+    auto const next = [&](int below) {
+        random = random * 1103515245u + 12345u;
+        return int((random >> 8) % std::uint32_t(below));
+    };
+    for (int i = 0; i < strokes; ++i) {
+        double x = 0, y = 0;
+        if (cell == 0) {
+            x = next(width * 10) / 10.0;
+            y = next(height * 10) / 10.0;
+        } else {
+            int const columns = width / cell, rows = height / cell;
+            int const row = next(rows);
+            int const column = next(columns / 2) * 2 + row % 2;
+            x = column * cell + 4 + next((cell - 8) * 10) / 10.0;
+            y = row * cell + 4 + next((cell - 8) * 10) / 10.0;
+        }
+        char line[64];
+        std::snprintf(line, sizeof line, "%.1f %.1f m %.1f %.1f l S\n", x, y, x + (next(41) - 20) / 10.0,
+                      y + (next(41) - 20) / 10.0);
+        content += line;
+    }
+    std::string const size = std::to_string(width) + " " + std::to_string(height);
+    return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size + "] /Resources << >> /Contents 4 0 R >>",
+                  flateStream(deflated(content))});
+}
+
 // A document whose first page draws a black box and whose `pages` further pages each have a
 // content stream of `megabytes` MiB of blanks, all the same stream's bytes in streams of their own.
 inline std::string blanksAfterTheFirstPage(int pages, std::uint64_t megabytes)

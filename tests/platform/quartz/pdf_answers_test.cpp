@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <zkplatform/quartz_status.h>
-
 #include "../../../platform/quartz/src/pdf_answers.h"
 #include "../../host/hostile/zkPdfPictureFixtures.h"
 #include "zkPdfAnswerFixtures.h"
@@ -56,7 +54,7 @@ std::vector<std::uint8_t> drawnImage(std::uint8_t const* data, std::size_t size,
 }
 
 // The picture of an image of `side` pixels, told apart from the others by `tag`.
-std::shared_ptr<PdfPageDrawing> recorded(int side, std::uint8_t tag, int* status, int images = 1)
+std::shared_ptr<PdfPageDrawing> recorded(int side, std::uint8_t tag, PdfPageOutcome* status, int images = 1)
 {
     std::string const bytes = std::to_string(side) + "*" + std::to_string(images);
     Sha256Digest digest{};
@@ -86,9 +84,9 @@ class PdfAnswersKept : public ::testing::Test {
 TEST_F(PdfAnswersKept, ARecordedPageWeighsTheImagesItDecodes)
 {
     for (int side : {64, 1000, 4096}) {
-        int status = -1;
+        PdfPageOutcome status = kPdfPageDamaged;
         auto const drawing = recorded(side, 1, &status);
-        EXPECT_EQ(status, kDrawOK) << side;
+        EXPECT_EQ(status, kPdfPageDrawn) << side;
         std::size_t const decoded = std::size_t(side) * side * 4;
         EXPECT_GE(drawing->keptBytes(), decoded) << side;
         EXPECT_LT(drawing->keptBytes(), decoded + (std::size_t{1} << 20)) << side;
@@ -100,11 +98,11 @@ TEST_F(PdfAnswersKept, ARecordedPageWeighsTheImagesItDecodes)
 // used given up first; one whose image alone passes the bound is drawn and not kept.
 TEST_F(PdfAnswersKept, TheKeptPagesStayWithinTheBound)
 {
-    int status = -1;
+    PdfPageOutcome status = kPdfPageDamaged;
     int const pictures = int(kPdfAnswersKeptBytes / (std::size_t{64} << 20)) + 2;
     for (int i = 0; i < pictures; ++i) {
         recorded(4096, std::uint8_t(10 + i), &status);
-        EXPECT_EQ(status, kDrawOK);
+        EXPECT_EQ(status, kPdfPageDrawn);
         EXPECT_LE(keptPdfAnswersBytes(), kPdfAnswersKeptBytes) << "after picture " << i;
     }
     int const before = gAnswers;
@@ -118,7 +116,7 @@ TEST_F(PdfAnswersKept, TheKeptPagesStayWithinTheBound)
     int const large = 6000;
     ASSERT_GT(std::size_t(large) * large * 4 * 2, kPdfAnswersKeptBytes);
     auto const drawing = recorded(large, 2, &status, 2);
-    EXPECT_EQ(status, kDrawOK) << "drawn all the same";
+    EXPECT_EQ(status, kPdfPageDrawn) << "drawn all the same";
     EXPECT_LE(keptPdfAnswersBytes(), kPdfAnswersKeptBytes);
     recorded(large, 2, &status, 2);
     EXPECT_EQ(gAnswers, before + 3) << "not kept";

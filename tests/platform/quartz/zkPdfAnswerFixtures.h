@@ -18,7 +18,7 @@ inline zkplatform::PdfAnswerHeader drawnHeader(std::uint32_t pageCount, double w
 {
     zkplatform::PdfAnswerHeader h = zkplatform::emptyPdfAnswer();
     h.document = zkplatform::kPdfDocumentOpened;
-    h.page = zkplatform::kPdfPageAnswerDrawn;
+    h.page = zkplatform::kPdfPageDrawn;
     h.pageCount = pageCount;
     h.major = 1;
     h.minor = minor;

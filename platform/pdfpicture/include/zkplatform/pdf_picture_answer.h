@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <zkplatform/pdf_page_outcome.h>
 #include <zkplatform/pdf_picture_limits.h>
 
 namespace zkplatform {
@@ -27,13 +28,10 @@ enum PdfDocumentAnswer : std::uint32_t {
   kPdfDocumentNoMemory = 3,  // memory ran out while reading it
 };
 
-// What became of the page asked for (of an opened document only).
-enum PdfPageAnswer : std::uint32_t {
-  kPdfPageAnswerDrawn = 0,     // the PDF after the header holds it
-  kPdfPageAnswerDamaged = 1,   // refused by the checks, or its drawing failed
-  kPdfPageAnswerNoMemory = 2,  // its drawing ran out of memory
-  kPdfPageAnswerNone = 3,      // the document has no such page
-};
+// What became of the page asked for (of an opened document only): how its drawing came out (a
+// PdfPageOutcome; the PDF after the header holds a page drawn), or this for a page that the
+// document does not have.
+inline constexpr std::uint32_t kPdfPageAnswerNone = 3;
 
 struct PdfAnswerHeader {
   char magic[8];
@@ -86,7 +84,7 @@ inline bool readPdfAnswer(std::vector<std::uint8_t>&& bytes, int pageNumber, Pdf
   for (double v : h.cropBox)
     if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
   std::size_t const rest = bytes.size() - sizeof h;
-  bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageAnswerDrawn;
+  bool const drawn = h.document == kPdfDocumentOpened && h.page == kPdfPageDrawn;
   if (h.drawnBytes != rest || (drawn != (rest > 0)) || rest > kPdfWorkerAnswerBytes) return false;
   if (drawn && (rest < 5 || std::memcmp(bytes.data() + sizeof h, "%PDF-", 5) != 0)) return false;
   // The worker draws no page of an empty box (as the reader cannot place one).
