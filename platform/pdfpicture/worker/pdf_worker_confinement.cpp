@@ -62,7 +62,13 @@ bool leaveRoot() {
   if (nobody == nullptr || nobody->pw_uid == 0 || !fontsReadableByOthers()) return true;
   uid_t const uid = nobody->pw_uid;
   gid_t const gid = nobody->pw_gid;
+  // A change of user clears the parent-death signal: it is set again, and a parent that ended
+  // meanwhile ends the worker.
+  int deathSignal = 0;
+  ::prctl(PR_GET_PDEATHSIG, &deathSignal, 0, 0, 0);
+  pid_t const parent = ::getppid();
   if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 || ::setresuid(uid, uid, uid) != 0) return false;
+  if (deathSignal != 0 && (::prctl(PR_SET_PDEATHSIG, deathSignal, 0, 0, 0) != 0 || ::getppid() != parent)) return false;
   return ::geteuid() == uid && ::getegid() == gid;
 }
 

@@ -36,16 +36,6 @@ namespace zkPdfWorkerCases {
 
 using namespace zkPdfPictureFixtures;
 
-// A page of `strokes` short lines: legitimate, and slow enough to draw to be caught drawing.
-std::string pageOfStrokes(int strokes)
-{
-    std::string content;
-    for (int i = 0; i < strokes; ++i)
-        content += std::to_string(i % 200) + " " + std::to_string(i / 200 % 100) + " m " + std::to_string(i * 7 % 200) +
-                   " " + std::to_string(i * 3 % 100) + " l S\n";
-    return pageOfContent(deflated(content));
-}
-
 // A page that saves, moves and restores the graphics state `times` times: work for the worker
 // in proportion, in a few megabytes of memory whatever the count.
 std::string pageOfStateChanges(int times)
@@ -55,6 +45,13 @@ std::string pageOfStateChanges(int times)
     for (int i = 0; i < times; ++i)
         content += "q 1 0 0 1 1 1 cm Q\n";
     return pageOfContent(deflated(content));
+}
+
+// A legitimate page of about two seconds of the worker's processor time (a tenth of it under
+// the address checker, which is slower): slow enough to be caught drawing.
+std::string slowPage()
+{
+    return pageOfStateChanges(kAddressSanitizer ? 250000 : 3500000);
 }
 
 // A 200 x 100 page filled with one colour.
@@ -219,7 +216,7 @@ bool endsWithin(pid_t pid, std::chrono::milliseconds bound)
 // picture is refused as damaged, and the host ends well.
 TEST_F(HostilePdfWorker, AWorkerKilledMidDrawingGivesADamagedPicture)
 {
-    put("p.pdf", pageOfStrokes(500000));
+    put("p.pdf", slowPage());
     struct Case {
         bool server;
         int signal;
@@ -244,7 +241,7 @@ TEST_F(HostilePdfWorker, AWorkerKilledMidDrawingGivesADamagedPicture)
 // server and the child drawing end at once with it, and nothing of the worker runs on.
 TEST_F(HostilePdfWorker, AHostEndedMidDrawingLeavesNoWorkerRunning)
 {
-    put("p.pdf", pageOfStrokes(500000));
+    put("p.pdf", slowPage());
     for (int const signal : {SIGKILL, SIGTERM, SIGHUP}) {
         HostChild const child =
             startHost(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n"), folder(), mRoot);
@@ -294,9 +291,8 @@ TEST_F(HostilePdfWorker, FiftyHostsOnFourProcessorsAllDrawTheirPictures)
             CPU_SET(cpu, &four);
             ++kept;
         }
-    // About two seconds of the worker's processor time (a second in the checked tree, whose every
-    // process is slower: its hosts too share the four processors).
-    put("p.pdf", pageOfStateChanges(kAddressSanitizer ? 250000 : 3500000));
+    // Its hosts too share the four processors.
+    put("p.pdf", slowPage());
     std::vector<fs::path> folders;
     std::vector<HostChild> hosts;
     ::sched_setaffinity(0, sizeof four, &four);

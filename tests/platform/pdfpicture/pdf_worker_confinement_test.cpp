@@ -174,7 +174,7 @@ TEST_F(Confinement, APictureWithTextInASystemFontIsStillDrawn) {
         zkplatform::drawPdfPicture(reinterpret_cast<std::uint8_t const*>(pdf.data()), pdf.size(), 1);
     zkplatform::PdfAnswer read;
     if (!zkplatform::readPdfAnswer(std::vector<std::uint8_t>(answer), 1, read)) return std::string("no answer");
-    if (read.header.page != zkplatform::kPdfPageAnswerDrawn) return "page " + std::to_string(read.header.page);
+    if (read.header.page != zkplatform::kPdfPageDrawn) return "page " + std::to_string(read.header.page);
     std::string const drawn(read.drawn.begin(), read.drawn.end());
     // cairo embeds the glyphs it drew as a font of its own.
     return drawn.find("/FontFile") != std::string::npos ? std::string("drawn with its font") : std::string("no font");
