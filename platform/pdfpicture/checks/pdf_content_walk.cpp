@@ -332,10 +332,10 @@ void ContentWalk::read(QPDFObjectHandle stream, bool continues) {
   if (!continues) mScanner->restart();
   for (ContentVisitor* v : mVisitors) v->content(stream);
   CappedSink counted(mMostBytes - mTotal, false, mScanner);
-  bool filtered = false;
   try {
-    stream.pipeStreamData(&counted, &filtered, 0, qpdf_dl_specialized, true);
+    pipeBounded(stream, counted, qpdf_dl_specialized);
   } catch (...) {
+    // The library's own report of a stream it could not read: what was decoded counts.
   }
   mScanner->end();
   mTotal += counted.overflowed() ? mMostBytes - mTotal + 1 : counted.count();

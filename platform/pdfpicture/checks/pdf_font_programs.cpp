@@ -113,7 +113,7 @@ bool readCidToGid(QPDF& pdf, QPDFObjectHandle map, std::vector<std::uint8_t>& ou
   CappedSink decoded(2 * 0x10000, true);
   std::size_t const warnings = pdf.numWarnings();
   bool filtered = false;
-  bool const read = map.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
+  bool const read = pipeBounded(map, decoded, qpdf_dl_specialized, &filtered);
   if (!read || decoded.overflowed() || pdf.numWarnings() != warnings) return false;
   out = decoded.bytes();
   return true;
@@ -125,7 +125,7 @@ bool readOwnCMap(QPDF& pdf, QPDFObjectHandle stream, CodeMap& map) {
   CappedSink decoded(std::uint64_t{4} << 20, true);
   std::size_t const warnings = pdf.numWarnings();
   bool filtered = false;
-  bool const read = stream.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true);
+  bool const read = pipeBounded(stream, decoded, qpdf_dl_specialized, &filtered);
   if (!read || decoded.overflowed() || pdf.numWarnings() != warnings) return false;
   return readCMap(decoded.bytes(), map);
 }
@@ -241,7 +241,7 @@ private:
   static bool decode(QPDF& pdf, QPDFObjectHandle program, CappedSink& decoded) {
     std::size_t const warnings = pdf.numWarnings();
     bool filtered = false;
-    if (!program.pipeStreamData(&decoded, &filtered, 0, qpdf_dl_specialized, true)) return false;
+    if (!pipeBounded(program, decoded, qpdf_dl_specialized, &filtered)) return false;
     // A stream that ends early or holds bad codes decodes "successfully" with a warning.
     if (pdf.numWarnings() != warnings) return false;
     return filtered || program.getDict().getKey("/Filter").isNull();

@@ -120,7 +120,8 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageByt
       for (auto& [name, glyph] : procedures.ditems()) {
         if (!glyph.isStream()) continue;
         CappedSink sink(kGlyphProceduresBytes - decoded, true);
-        if (!glyph.pipeStreamData(&sink, 0, qpdf_dl_generalized, true)) return false;
+        bool filtered = false;
+        if (!pipeBounded(glyph, sink, qpdf_dl_generalized, &filtered) || !filtered) return false;
         decoded += sink.count();
         if (!glyphDrawsOnlyPaths(sink.bytes(), font.getKey("/Resources"))) return false;
       }

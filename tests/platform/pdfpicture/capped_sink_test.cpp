@@ -1,0 +1,91 @@
+// The bounded decoding of a stream: whole below the bound, stopped past it without an
+// exception, however far the stream would inflate.
+#include <gtest/gtest.h>
+
+#include <qpdf/QPDF.hh>
+
+#include <memory>
+#include <string>
+
+#include <zkplatform/capped_sink.h>
+
+#include "zkPdfPictureFixtures.h"
+
+namespace {
+
+using zkPdfPictureFixtures::deflated;
+using zkPdfPictureFixtures::deflatedRun;
+using zkPdfPictureFixtures::flateStream;
+using zkPdfPictureFixtures::pdfOf;
+using zkPdfPictureFixtures::streamObject;
+
+// Object 2 of a document of a catalogue and the given stream.
+QPDFObjectHandle streamOf(QPDF& pdf, std::string const& stream, std::string& bytes) {
+  bytes = pdfOf({"<< /Type /Catalog >>", stream});
+  pdf.setSuppressWarnings(true);
+  pdf.processMemoryFile("stream", bytes.data(), bytes.size());
+  return pdf.getObjectByID(2, 0);
+}
+
+TEST(PipeBounded, AStreamWithinItsBoundDecodesAsTheLibraryDecodesIt) {
+  std::string const text(300000, 'x');
+  struct Case {
+    char const* what;
+    std::string stream;
+  };
+  Case const cases[] = {
+      {"deflated", flateStream(deflated(text))},
+      {"not filtered", streamObject("", text)},
+      {"deflated twice", streamObject("/Filter [/FlateDecode /FlateDecode]", deflated(deflated(text)))},
+      {"hex", streamObject("/Filter /ASCIIHexDecode", std::string(600000, '7') + ">")},
+  };
+  for (Case const& c : cases) {
+    QPDF pdf;
+    std::string bytes;
+    QPDFObjectHandle stream = streamOf(pdf, c.stream, bytes);
+    zkplatform::CappedSink sink(1 << 20, true);
+    bool filtered = false;
+    EXPECT_TRUE(zkplatform::pipeBounded(stream, sink, qpdf_dl_specialized, &filtered)) << c.what;
+    EXPECT_TRUE(filtered) << c.what;
+    std::shared_ptr<Buffer> const whole = stream.getStreamData(qpdf_dl_specialized);
+    EXPECT_EQ(std::string(sink.bytes().begin(), sink.bytes().end()),
+              std::string(reinterpret_cast<char const*>(whole->getBuffer()), whole->getSize()))
+        << c.what;
+  }
+}
+
+TEST(PipeBounded, AStreamPastItsBoundStopsThere) {
+  // A gigabyte of one byte, deflated to about a megabyte.
+  QPDF pdf;
+  std::string bytes;
+  QPDFObjectHandle stream = streamOf(pdf, flateStream(deflatedRun('a', 1024)), bytes);
+  std::uint64_t const cap = 4 << 20;
+  zkplatform::CappedSink sink(cap, false);
+  EXPECT_FALSE(zkplatform::pipeBounded(stream, sink, qpdf_dl_specialized));
+  EXPECT_TRUE(sink.overflowed());
+  EXPECT_LE(sink.count(), cap);
+}
+
+TEST(PipeBounded, ADamagedStreamIsNotWhole) {
+  std::string const packed = deflated(std::string(100000, 'y'));
+  struct Case {
+    char const* what;
+    std::string stream;
+  };
+  Case const cases[] = {
+      {"a damaged header", flateStream("\x01\x02" + packed.substr(2))},
+      {"cut short", flateStream(packed.substr(0, packed.size() / 2))},
+      {"bytes of no code", streamObject("/Filter /ASCIIHexDecode", "zz>")},
+  };
+  for (Case const& c : cases) {
+    QPDF pdf;
+    std::string bytes;
+    QPDFObjectHandle stream = streamOf(pdf, c.stream, bytes);
+    zkplatform::CappedSink sink(1 << 20, true);
+    std::size_t const warnings = pdf.numWarnings();
+    bool const whole = zkplatform::pipeBounded(stream, sink, qpdf_dl_specialized);
+    EXPECT_TRUE(!whole || pdf.numWarnings() != warnings) << c.what;
+  }
+}
+
+}  // namespace
