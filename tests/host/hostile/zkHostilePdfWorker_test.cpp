@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -760,4 +761,42 @@ TEST_F(HostilePdfWorker, ManyPicturesOfLargeImagesAreEachDrawnWithinTheKeptBound
                 EXPECT_NEAR(c, level, 3) << "drawing " << k << " of picture " << shown[k] << " at " << at;
         }
     }
+}
+
+// The worker as a picture's process is started on its own (its page the one argument), waiting
+// for the picture's bytes: its status shows the system-call filter and no new privileges before
+// it has read any.
+TEST(PdfWorkerConfinement, AWorkerWaitingForItsPictureIsConfinedAlready)
+{
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    pid_t const pid = ::fork();
+    if (pid == 0) {
+        ::dup2(input[0], 0);
+        ::close(input[0]);
+        ::close(input[1]);
+        int const nothing = ::open("/dev/null", O_WRONLY);
+        ::dup2(nothing, 1);
+        ::dup2(nothing, 2);
+        ::execl(ZK_PDF_WORKER, ZK_PDF_WORKER, "1", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    ::close(input[0]);
+    std::string status;
+    auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto const waiting = [&] {
+        return status.find("Seccomp:\t2") != std::string::npos && status.find("State:\tS") != std::string::npos;
+    };
+    while (!waiting() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+        status.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ::close(input[1]);
+    int ended = 0;
+    ::waitpid(pid, &ended, 0);
+    EXPECT_NE(status.find("Seccomp:\t2"), std::string::npos) << status;
+    EXPECT_NE(status.find("NoNewPrivs:\t1"), std::string::npos) << status;
+    EXPECT_NE(status.find("State:\tS"), std::string::npos) << "waiting for its input: " << status;
 }
