@@ -18,19 +18,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_picture_child.h"
 #include "pdf_picture_draw.h"
 #include <zkplatform/poppler_reading.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_SERVER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_SERVER_ASAN 1
-#endif
 
 namespace zkplatform {
 namespace {
@@ -100,7 +92,7 @@ void report(int fd, PdfWorkerReportWord word) {
   sigemptyset(&none);
   for (int s : {SIGPIPE, SIGCHLD}) std::signal(s, SIG_DFL);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-#ifdef ZK_SERVER_ASAN
+#ifdef ZK_ADDRESS_CHECKER
   // The address checker keeps its memory caps in a thread of its own, which a fork does not
   // carry: under it, each child starts the worker program afresh for its picture, and that
   // takes on the limits and the caps itself.

@@ -10,19 +10,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_picture_answer.h>
 #include <zkplatform/pdf_picture_limits.h>
 #include "pdf_picture_draw.h"
 #include "pdf_worker_confinement.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_WORKER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_WORKER_ASAN 1
-#endif
 
 namespace zkplatform {
 namespace {
@@ -39,7 +31,7 @@ bool setLimit(int resource, rlim_t soft, rlim_t hard) {
 }
 
 bool setLimits() {
-#ifndef ZK_WORKER_ASAN
+#ifndef ZK_ADDRESS_CHECKER
   if (!setLimit(RLIMIT_AS, rlim_t(kPdfWorkerAddressSpace), rlim_t(kPdfWorkerAddressSpace))) return false;
 #endif
   // SIGXCPU at the limit, SIGKILL a second later.

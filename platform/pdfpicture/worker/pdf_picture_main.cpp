@@ -6,20 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_fork_server.h"
 #include "pdf_picture_child.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_WORKER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_WORKER_ASAN 1
-#endif
-
-#ifdef ZK_WORKER_ASAN
+#ifdef ZK_ADDRESS_CHECKER
 // The address checker reserves terabytes of address space for its shadow memory, so the
 // address-space limit cannot be set under it: its own limits take its place. Allocations past
 // the resident cap (or larger than it) fail as the system's would under the address-space limit
@@ -32,7 +24,7 @@ extern "C" char const* __asan_default_options() {
 }
 #endif
 
-#if defined(ZK_WORKER_ASAN)
+#if defined(ZK_ADDRESS_CHECKER)
 // The undefined-behaviour checker ends the worker at its first report, as it ends the tests.
 extern "C" char const* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 #endif

@@ -21,6 +21,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <zkplatform/address_checker.h>
 #include <zkplatform/pdf_worker_protocol.h>
 #include "pdf_worker_process.h"
 #include "pdf_worker_server.h"
@@ -72,19 +73,10 @@ bool saysMemoryRanOut(std::string const& err) {
   return false;
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZK_HOST_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZK_HOST_ASAN 1
-#endif
-
 // Under the checkers, what they found in the worker reaches the host's error stream, where the
 // checked suites look for their reports.
 void passOnCheckerReport(std::string const& err) {
-#ifdef ZK_HOST_ASAN
+#ifdef ZK_ADDRESS_CHECKER
   if (err.find("Sanitizer") != std::string::npos || err.find("runtime error:") != std::string::npos)
     std::fprintf(stderr, "zkpdfpicture: %s\n", err.c_str());
 #else
