@@ -122,6 +122,8 @@ protected:
                 ::alarm(kBoundSeconds);
                 bindtextdomain("libc", folder.c_str());
                 std::string const reason = zkplatform::systemReason(ENOENT, ReasonLanguage::German);
+                // The child ran the test up to here in a folder of its own, which no TearDown removes.
+                std::filesystem::remove_all(folder);
                 std::exit(reason.empty() ? 2 : expected && reason != *expected ? 3 : 0);
             },
             ::testing::ExitedWithCode(0), "");
