@@ -1,15 +1,18 @@
 #include "zkplatform/system_reason.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <libintl.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zkplatform/files.h"
@@ -57,6 +60,32 @@ std::string englishReason(int error)
     return plain ? strerror_l(error, plain) : std::strerror(error);
 }
 
+// The bytes of a regular file, as the C library reads its catalogues: no other kind of file
+// (a device that never ends, a pipe that no one writes) is read. Empty where it cannot be read.
+std::string regularFileBytes(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string bytes;
+    struct stat status;
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.resize(std::size_t(status.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += std::size_t(got);
+        }
+        bytes.resize(done);
+    }
+    close(fd);
+    return bytes;
+}
+
 // The C library's German words as its message catalogue holds them, looked up by the English
 // message. The C library's own translation needs a German locale and takes the languages of
 // LANGUAGE before it (an English system names English there). Empty where the catalogue is not
@@ -66,9 +95,7 @@ public:
     GermanCatalogue()
     {
         const char* folder = bindtextdomain("libc", nullptr);
-        std::ifstream file(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo",
-                           std::ios::binary);
-        mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        mBytes = regularFileBytes(std::string(folder ? folder : "/usr/share/locale") + "/de/LC_MESSAGES/libc.mo");
         const uint32_t magic = word(0);
         mSwapped = magic == 0xde120495u;
         if (!mSwapped && magic != 0x950412deu)
@@ -78,14 +105,14 @@ public:
     }
 
     // The translation of the English message, empty for none.
-    std::string lookUp(const std::string& english) const
+    std::string lookUp(std::string_view english) const
     {
         const uint32_t count = word(8), originals = word(12), translations = word(16);
         if (mBytes.size() < 28 || count > mBytes.size() / 16)
             return {};  // each string takes 8 bytes of both tables
         for (uint32_t i = 0; i < count; ++i)
             if (entry(originals, i) == english)
-                return entry(translations, i);
+                return std::string(entry(translations, i));
         return {};
     }
 
@@ -98,14 +125,15 @@ private:
         std::memcpy(&value, mBytes.data() + at, 4);
         return mSwapped ? __builtin_bswap32(value) : value;
     }
-    // The table's i-th string: its length, then where it starts.
-    std::string entry(uint32_t table, uint32_t i) const
+    // The table's i-th string: its length, then where it starts. A view, not a copy: every
+    // entry of a damaged catalogue may name the whole file.
+    std::string_view entry(uint32_t table, uint32_t i) const
     {
         const std::size_t at = std::size_t(table) + std::size_t(i) * 8;
         const uint32_t length = word(at), start = word(at + 4);
         if (at + 8 > mBytes.size() || start > mBytes.size() || mBytes.size() - start < length)
             return {};
-        return mBytes.substr(start, length);
+        return std::string_view(mBytes).substr(start, length);
     }
 
     std::string mBytes;

@@ -134,6 +134,17 @@ TEST_F(HostileDataFiles, FilesAsSpreadsheetsSaveThem)
         {"an empty field", "2,,200\n", ";;;\",\"", "LineChart()", 0, "2\t200\r"},
         {"a quoted value", "2025-01-01,\"10\"\n", ";on;;\",\"", "LineChart2D()", 2010, "Series 2, Element 1: \"10\""},
         {"a thousands separator", "1.234,5;2\n", ";;;\";\"", "LineChart()", 2010, "Series 1, Element 1: 1.234,5"},
+        // The file's UTF-8 is its characters; a byte of no UTF-8 character is read as Latin-1.
+        {"a character beyond ASCII", "1,2,\xE2\x82\xAC" "5\n", ";;;\",\"", "LineChart()", 2010,
+         "Series 1, Element 3: \xE2\x82\xAC" "5\n"},
+        {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "1,2\n", ";;;\",\"", "LineChart()", 2010,
+         "Series 1, Element 1: \xEF\xBB\xBF" "1\n"},
+        {"a control sequence introducer", "1,\xC2\x9B" "2J\n", ";;;\",\"", "LineChart()", 2010,
+         "Series 1, Element 2: \\x9b2J\n"},
+        {"bytes of no character", "1,\xE9t\xE9\n", ";;;\",\"", "LineChart()", 2010,
+         "Series 1, Element 2: \xC3\xA9t\xC3\xA9\n"},
+        {"a surrogate's bytes", "1,2\xED\xA0\x80\n", ";;;\",\"", "LineChart()", 2010,
+         "Series 1, Element 2: 2\xC3\xAD\xC2\xA0\\x80\n"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include "zkFunction.h"
 #include "zkImage_OLD.h"
 #include "zkReadFile_MAC.h"
+#include "zkplatform/utf.h"
 
 #include <algorithm>
 #include <new>
@@ -74,6 +75,25 @@ void forEachField(std::wstring_view record, wchar_t separator, bool keepSeparato
         if (end == std::wstring_view::npos)
             return;
         start = end + 1;
+    }
+}
+
+// A field's bytes, each read as one character, as the characters the file holds: a well-formed
+// UTF-8 sequence is its one character, so that a refused value is named as the file has it; a
+// byte of no sequence stays the character it was read as. Separators, 7-bit ASCII, part no
+// sequence, so the fields are the same either way.
+void appendCharacters(std::wstring& text, std::wstring_view field)
+{
+    constexpr wchar_t kFirstLead = 0xC2;
+    for (size_t at = 0; at < field.size();) {
+        char bytes[4];
+        const size_t n = std::min(field.size() - at, sizeof bytes);
+        for (size_t k = 0; k < n; ++k)
+            bytes[k] = static_cast<char>(field[at + k]);
+        char32_t value = 0;
+        const int length = field[at] < kFirstLead ? 0 : zkplatform::decodeUtf8At(std::string_view(bytes, n), 0, value);
+        text += length > 0 ? static_cast<wchar_t>(value) : field[at];
+        at += length > 0 ? static_cast<size_t>(length) : 1;
     }
 }
 
@@ -265,7 +285,7 @@ void zkDataFromFile::readData(std::vector<std::wstring>& texts)
                     return;
                 if (!text.empty())
                     text += zkDataConstants::kElementSeparator;
-                text += field;
+                appendCharacters(text, field);
             });
         }
         // A file that ends with its series separator has no further series behind it.
@@ -305,7 +325,7 @@ void zkDataFromFile::readTransposedData(std::vector<std::wstring>& texts)
             forEachField(line, mElementSeparator, true, [&](std::wstring_view field) {
                 if (k < texts.size() && !field.empty() && isSelected(static_cast<long>(k))) {
                     texts[k] += zkDataConstants::kElementSeparator;
-                    texts[k] += field;
+                    appendCharacters(texts[k], field);
                 }
                 ++k;
             });

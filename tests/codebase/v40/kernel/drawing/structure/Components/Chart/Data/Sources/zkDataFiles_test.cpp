@@ -98,7 +98,11 @@ TEST_F(Files, RecordsAndFieldsBecomeRawTexts)
         // A byte order mark before the first record is no part of its first value.
         {"\xEF\xBB\xBF" "2025-01-01\t10\n2025-01-02\t11", false, L"", L"", {L"2025-01-01 10", L"2025-01-02 11"}},
         {"\xEF\xBB\xBF" "2025-01-01,10\n2025-01-02,11", true, L"", L",", {L"2025-01-01 2025-01-02", L"10 11"}},
-        {"1\t\xEF\xBB\xBF", false, L"", L"", {L"1 \u00EF\u00BB\u00BF"}},
+        // Anywhere else it is the character the file holds, as any UTF-8 is; a byte of no UTF-8
+        // character is read as Latin-1.
+        {"1\t\xEF\xBB\xBF", false, L"", L"", {L"1 \uFEFF"}},
+        {"\xE2\x82\xAC" "1\t\xE9", false, L"", L"", {L"\u20AC" L"1 \u00E9"}},
+        {"\xF0\x9F\x98\x80;\xC2", true, L"", L";", {L"\U0001F600", L"\u00C2"}},
         {"1;2;3\n;5;6", true, L"", L";", {L"1", L"2 5", L"3 6"}},
         {"1\t2\t3\n4\n7\t8\t9", true, L"", L"", {L"1 4 7", L"2 8", L"3 9"}},
         {"1\t2\t\t\n3\t4", true, L"", L"", {L"1 3", L"2 4", L"", L""}},
