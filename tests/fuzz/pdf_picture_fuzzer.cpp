@@ -34,6 +34,14 @@ void drawIntoBitmap(zkplatform::PdfDocument const& document) {
   canvas->flush();
 }
 
+void drawPicture(const uint8_t* data, std::size_t size) {
+  auto document = zkplatform::PdfDocument::createFromData(data, size);
+  if (!document) return;
+  document->mediaBox(1);
+  drawIntoPagePdf(*document);
+  drawIntoBitmap(*document);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -41,11 +49,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+// Each input is a process's life of its own: the pages the layer kept of it (with their
+// recordings' decoded images and the documents they were read from) are given up after it, as
+// they are when a host that drew only that picture ends, so that what the harness finds is a
+// fault of one picture's drawing, not the sum of thousands that no process keeps.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  auto document = zkplatform::PdfDocument::createFromData(data, size);
-  if (!document) return 0;
-  document->mediaBox(1);
-  drawIntoPagePdf(*document);
-  drawIntoBitmap(*document);
+  drawPicture(data, size);
+  zkplatform::forgetPdfPictureAnswers();
   return 0;
 }

@@ -166,7 +166,7 @@ private:
   void endInlineDictionary() {
     if (!mInlineDictionary) return;
     mInlineDictionary = false;
-    for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight);
+    for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight, true);
   }
   // The bytes of an inline image's data the renderer reads before it looks for EI, where they
   // can be told from the dictionary (no filter, a colour space of its own), else 0.
@@ -423,7 +423,10 @@ void ContentWalk::expand(QPDFObjectHandle resources) {
     for (auto object : objects.ditems()) {
       if (!object.second.isStream()) continue;
       if (hasName(object.second.getDict(), "/Subtype", "/Form")) follow(Resource::XObject, object.first, object.second);
-      if (hasName(object.second.getDict(), "/Subtype", "/Image")) image(object.second);
+      if (hasName(object.second.getDict(), "/Subtype", "/Image")) {
+        for (ContentVisitor* v : mVisitors) v->follows(Resource::XObject, object.first, object.second);
+        image(object.second);
+      }
     }
   QPDFObjectHandle patterns = resources.getKey("/Pattern");
   if (patterns.isDictionary())
@@ -469,17 +472,24 @@ void ContentWalk::font(QPDFObjectHandle font) {
   mResources.push_back(font.getKey("/Resources"));
 }
 
-// An image with its soft mask and its mask.
-void ContentWalk::image(QPDFObjectHandle image) {
-  if (!firstTime(image)) return;
+std::vector<std::pair<double, double>> imagePartSizes(QPDFObjectHandle image) {
+  std::vector<std::pair<double, double>> sizes;
+  if (!image.isStream()) return sizes;
   QPDFObjectHandle dictionary = image.getDict();
   for (QPDFObjectHandle part : {dictionary, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
     if (part.isStream()) part = part.getDict();
     if (!part.isDictionary()) continue;
     QPDFObjectHandle width = part.getKey("/Width"), height = part.getKey("/Height");
-    if (!width.isNumber() || !height.isNumber()) continue;  // the renderer draws no such image
-    for (ContentVisitor* v : mVisitors) v->image(width.getNumericValue(), height.getNumericValue());
+    if (width.isNumber() && height.isNumber()) sizes.emplace_back(width.getNumericValue(), height.getNumericValue());
   }
+  return sizes;
+}
+
+// An image with its soft mask and its mask.
+void ContentWalk::image(QPDFObjectHandle image) {
+  if (!firstTime(image)) return;
+  for (auto const& [width, height] : imagePartSizes(image))
+    for (ContentVisitor* v : mVisitors) v->image(width, height, false);
 }
 
 }  // namespace zkplatform

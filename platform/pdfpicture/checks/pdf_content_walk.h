@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <qpdf/QPDFObjGen.hh>
@@ -39,18 +40,24 @@ public:
   virtual void names(Resource /*kind*/, std::string const& /*name*/) {}
   // A string of the stream being read (escapes read), in pieces; `begins` for its first.
   virtual void shows(unsigned char const* /*bytes*/, std::size_t /*length*/, bool /*begins*/) {}
-  // An image drawn: an image XObject, its soft mask or its mask (each once), or an inline image
-  // (each time it occurs in a stream). Sizes as given, not yet checked.
-  virtual void image(double /*width*/, double /*height*/) {}
+  // An image drawn: an image XObject, its soft mask or its mask (each once, as the walk meets
+  // them in a dictionary of resources), or an inline image (`inlined`: each time it occurs in the
+  // stream being read). Sizes as given, not yet checked.
+  virtual void image(double /*width*/, double /*height*/, bool /*inlined*/) {}
   // A stream that a dictionary of resources some stream draws with gives a name of that kind:
-  // a form (XObject), a tiling pattern (Pattern), or the group of a soft mask that a graphics
-  // state sets, or a shading pattern's state (ExtGState or Pattern). Told for each name of each
-  // such dictionary, whether or not the stream was read before.
+  // a form or an image (XObject; an image is not read as content), a tiling pattern (Pattern),
+  // or the group of a soft mask that a graphics state sets, or a shading pattern's state
+  // (ExtGState or Pattern). Told for each name of each such dictionary, whether or not the
+  // stream was read before.
   virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
   // A glyph procedure of a Type 3 font the content can show, whether its resources name the
   // font or a graphics state sets it, once each.
   virtual void glyph(QPDFObjectHandle /*procedure*/) {}
 };
+
+// The sizes (width, height) of an image XObject, its soft mask and its mask, those that give
+// both as numbers: the renderer draws no other.
+std::vector<std::pair<double, double>> imagePartSizes(QPDFObjectHandle image);
 
 // The content of a stream, a byte at a time as it is decoded (it is never kept), told to the
 // visitors: its strings, the resources its operators name, the text it shows and its inline

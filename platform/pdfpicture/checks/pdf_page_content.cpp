@@ -6,6 +6,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf_content_walk.h"
+#include "pdf_drawn_images.h"
 #include "pdf_type3_glyphs.h"
 
 namespace zkplatform {
@@ -15,7 +16,7 @@ namespace {
 // a page's.
 class ImageBounds : public ContentVisitor {
 public:
-  void image(double width, double height) override {
+  void image(double width, double height, bool /*inlined*/) override {
     if (width <= 0 || height <= 0) return;  // the renderer draws no such image
     mPixels += width * height;
     if (width > double(kMaxPageImageSide) || height > double(kMaxPageImageSide) ||
@@ -31,13 +32,18 @@ private:
 
 }  // namespace
 
-bool pageContentReadable(QPDF& pdf, int pageNumber) {
+bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted) {
   std::vector<QPDFObjectHandle> const& pages = pdf.getAllPages();
   if (pageNumber < 1 || std::size_t(pageNumber) > pages.size()) return false;
+  QPDFObjectHandle const page = pages[std::size_t(pageNumber) - 1];
   ImageBounds images;
   Type3Glyphs type3;
-  ContentWalk walk({&images, &type3});
-  return walk.page(pages[std::size_t(pageNumber) - 1]) && images.bounded() && type3.showNoText();
+  DrawnImages drawn(page);
+  std::vector<ContentVisitor*> visitors{&images, &type3};
+  if (counted == ImagesCounted::EachDrawing) visitors.push_back(&drawn);
+  ContentWalk walk(visitors);
+  return walk.page(page) && images.bounded() && type3.showNoText() &&
+         (counted == ImagesCounted::Once || drawn.pixels() <= double(kMaxPageImagesPixels));
 }
 
 }  // namespace zkplatform

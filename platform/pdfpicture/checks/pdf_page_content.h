@@ -9,13 +9,19 @@ class QPDF;
 
 namespace zkplatform {
 
+// How the images of a page count against kMaxPageImagesPixels: each image once, however often
+// the page draws it (a picture's page, which the worker draws within its own limits, and which
+// may draw a logo a thousand times), or once for every drawing (see DrawnImages: the page the
+// worker drew, as the host draws it, where cairo wrote each drawing as an image of its own).
+enum class ImagesCounted { Once, EachDrawing };
+
 // True when the content of page pageNumber (from 1) and all it draws (see ContentWalk) does not
 // inflate past kMaxPageContentBytes, none of the images it draws (image XObjects with their
 // masks, inline images, in forms, patterns, glyphs and soft masks' groups alike) is larger than
-// kMaxPageImageSide or kMaxPageImagePixels nor all of them together than kMaxPageImagesPixels,
-// and its Type 3 glyphs show no text (see Type3Glyphs). Each stream is decoded once (read, not
-// kept) and no further than the bound. Only a page that is drawn is read: the other pages of a
-// document cost nothing. False for a page the document does not have.
-bool pageContentReadable(QPDF& pdf, int pageNumber);
+// kMaxPageImageSide or kMaxPageImagePixels nor all of them together, counted as `counted` says,
+// than kMaxPageImagesPixels, and its Type 3 glyphs show no text (see Type3Glyphs). Each stream
+// is decoded once (read, not kept) and no further than the bound. Only a page that is drawn is
+// read: the other pages of a document cost nothing. False for a page the document does not have.
+bool pageContentReadable(QPDF& pdf, int pageNumber, ImagesCounted counted = ImagesCounted::Once);
 
 }  // namespace zkplatform

@@ -100,7 +100,8 @@ double decodedImageBytes(QPDFObjectHandle image) {
 }
 
 // Whether the page the worker answered is within the bounds the worker's checks hold a
-// picture's page to (see pageContentReadable: its content, its images, its Type 3 glyphs), and
+// picture's page to (see pageContentReadable: its content, its images, here counted for every
+// drawing as the renderer decodes them, its Type 3 glyphs), and
 // holds only Type 3 fonts whose glyphs draw paths and images. The worker refuses every other
 // page and cairo writes none, but the host still trusts nothing of the answer it has not
 // checked: a worker that answered otherwise (one that a picture took over) must not bring down
@@ -112,7 +113,7 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageByt
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
     pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
-    if (!pageContentReadable(pdf, 1)) return false;
+    if (!pageContentReadable(pdf, 1, ImagesCounted::EachDrawing)) return false;
     std::uint64_t decoded = 0;
     auto const fontIsSound = [&](QPDFObjectHandle font) {
       QPDFObjectHandle procedures = font.getKey("/CharProcs");

@@ -53,6 +53,14 @@ class LeastRecentlyUsed {
     }
     giveUpPastTheBound(given);
   }
+  // Gives up all that is kept.
+  void clear() {
+    std::list<Kept> given;  // let go of after the lock
+    std::lock_guard<std::mutex> const lock(mMutex);
+    given.swap(mOrder);
+    mIndex.clear();
+    mBytes = 0;
+  }
   // The bytes of all that is kept.
   std::size_t bytes() {
     std::lock_guard<std::mutex> const lock(mMutex);

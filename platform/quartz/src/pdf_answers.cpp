@@ -37,6 +37,8 @@ PdfWorkerRun drawnBy(PdfPictureDrawer drawer, std::uint8_t const* data, std::siz
 
 void setPdfPictureDrawer(PdfPictureDrawer drawer) { gDrawer = drawer; }
 
+void forgetPdfPictureAnswers() { keptAnswers().clear(); }
+
 PdfPageDrawing::PdfPageDrawing(PdfWorkerOutcome outcome, PdfAnswer&& answer, Sha256Digest const& digest,
                                int pageNumber)
     : mOutcome(outcome), mHeader(answer.header), mDrawn(std::move(answer.drawn)),

@@ -661,6 +661,96 @@ TEST_F(HostilePdfWorker, AnAnswerPastThePageBoundsIsRefused)
     }
 }
 
+namespace zkPdfWorkerCases {
+
+// A 200 x 100 page that draws a form (object 5) once, which draws a form (object 6) `outer`
+// times, which draws `image` (object 7) over the whole page `inner` times.
+std::string imageInNestedForms(std::string const& image, int outer, int inner)
+{
+    auto const drawn = [](std::string const& name, int times) {
+        std::string content;
+        for (int i = 0; i < times; ++i)
+            content += "q /" + name + " Do Q\n";
+        return content;
+    };
+    std::vector<std::string> objects = onePage("<< /XObject << /Outer 5 0 R >> >>", streamObject("", "/Outer Do"));
+    objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /XObject << /Inner 6 0 R >> >>",
+                                   drawn("Inner", outer)));
+    objects.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /XObject << /Im 7 0 R >> >>",
+                                   "200 0 0 100 0 0 cm " + drawn("Im", inner)));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
+// A 200 x 100 page that draws `image` (object 5) `times` times, each in a cell of its own.
+std::string imageInCells(std::string const& image, int times)
+{
+    std::string content;
+    for (int i = 0; i < times; ++i)
+        content += "q 18 0 0 8 " + std::to_string(i % 10 * 20 + 1) + " " + std::to_string(i / 10 % 10 * 10 + 1) + " cm /Im0 Do Q\n";
+    std::vector<std::string> objects = onePage("<< /XObject << /Im0 5 0 R >> >>", streamObject("", content));
+    objects.push_back(image);
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers a page drawing one image many times (one that a picture took over):
+// the renderer decodes the image for every drawing, so the host counts its pixels for every
+// drawing, through forms that draw forms, and refuses a page past the page's bound as a damaged
+// picture within the run's time and memory. Within it, the same answers are drawn.
+TEST_F(HostilePdfWorker, AnAnswerDrawingAnImageManyTimesIsRefused)
+{
+    std::string const largest = blackImage(8192, 8192, 64);
+    std::string const small = blackImage(1024, 1024, 1);
+    struct Case {
+        char const* what;
+        std::string page;
+        bool drawn;
+    } const cases[] = {
+        {"an 8,192 x 8,192 image drawn 30 times", imageDrawnTimes(largest, 30), false},
+        {"a 1,024 x 1,024 image drawn 30 times in a form drawn 30 times", imageInNestedForms(small, 30, 30), false},
+        {"the same image drawn 3 times in a form drawn 30 times", imageInNestedForms(small, 30, 3), true},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        if (!c.drawn) {
+            expectFailed(r, "Unknown file format.", c.what);
+            EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(r.finished) << c.what;
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.what << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 0), 6000u) << c.what;  // of the 8,000 the picture covers
+    }
+}
+
+// A picture that draws one small image many times: the worker writes every drawing as an image
+// of its own, so the host, counting each drawing, counts what the worker's answer holds, and
+// draws it.
+TEST_F(HostilePdfWorker, APictureDrawingOneImageManyTimesIsDrawn)
+{
+    struct Case {
+        char const* what;
+        std::string picture;
+    } const cases[] = {
+        {"a 64 x 64 image drawn 100 times", imageInCells(blackImage(64, 64, 1), 100)},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", c.picture);
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(script("OpenDrawing(200;100)\nAddPicture(0;0;200;100;file;\"p.pdf\")\n"), folder(), mRoot);
+        ASSERT_TRUE(r.finished) << c.what;
+        ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << c.what << ": " << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_FALSE(hasForeignOutput(r.err)) << r.err.substr(0, 3000);
+        // 100 cells of 18 x 8 of the 20,000 pixels.
+        EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 0), 12000u) << c.what;
+    }
+}
+
 // Pages as large as PDF allows (14,400 points a side), drawn by the worker at four units a
 // point: recorded so, such a page ended the host in the drawing library's PDF writer (which
 // every drawing goes through) once a side reached 40,960 units. Each is drawn whole, in its

@@ -34,12 +34,12 @@ std::string pageOf(std::string const& resources, std::string const& content, std
     return pdfOf(objects);
 }
 
-bool readable(std::string const& pdf)
+bool readable(std::string const& pdf, zkplatform::ImagesCounted counted = zkplatform::ImagesCounted::Once)
 {
     QPDF document;
     document.setSuppressWarnings(true);
     document.processMemoryFile("page", pdf.data(), pdf.size());
-    return zkplatform::pageContentReadable(document, 1);
+    return zkplatform::pageContentReadable(document, 1, counted);
 }
 
 std::string form(std::string const& resources, std::string const& content)
@@ -136,6 +136,75 @@ TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
     };
     for (Case const& c : cases)
         EXPECT_EQ(readable(c.pdf), c.readable) << c.what;
+}
+
+// `operation` (a Do, a gs, a scn) `times` times.
+std::string repeated(std::string const& operation, int times)
+{
+    std::string content;
+    for (int i = 0; i < times; ++i)
+        content += "q " + operation + " Q\n";
+    return content;
+}
+
+// Images count for every drawing where asked (as the host reads the page the worker drew),
+// through forms, soft masks' groups and patterns however deep, and each once otherwise; the
+// page's bound is four of the largest images.
+TEST(PdfPageContent, ImagesCountForEveryDrawingWhereAsked)
+{
+    std::string const largest = image(8192, 8192);
+    std::string const formOfImage = form("<< /XObject << /Im 6 0 R >> >>", "/Im Do");
+    struct Case {
+        char const* what;
+        std::string pdf;
+        bool readableEachDrawing;
+    };
+    Case const cases[] = {
+        {"an 8,192 x 8,192 image drawn 4 times", pageOf("<< /XObject << /Im 5 0 R >> >>", repeated("/Im Do", 4), {largest}),
+         true},
+        {"the same image drawn 5 times", pageOf("<< /XObject << /Im 5 0 R >> >>", repeated("/Im Do", 5), {largest}), false},
+        {"the same image drawn 30 times", pageOf("<< /XObject << /Im 5 0 R >> >>", repeated("/Im Do", 30), {largest}),
+         false},
+        {"it in a form drawn twice, in a form drawn twice",
+         pageOf("<< /XObject << /Outer 5 0 R >> >>", repeated("/Outer Do", 2),
+                {form("<< /XObject << /Inner 6 0 R >> >>", repeated("/Inner Do", 2)),
+                 form("<< /XObject << /Im 7 0 R >> >>", "/Im Do"), largest}),
+         true},
+        {"a 1,024 x 1,024 image in a form drawn 30 times, in a form drawn 30 times",
+         pageOf("<< /XObject << /Outer 5 0 R >> >>", "/Outer Do",
+                {form("<< /XObject << /Inner 6 0 R >> >>", repeated("/Inner Do", 30)),
+                 form("<< /XObject << /Im 7 0 R >> >>", repeated("/Im Do", 30)), image(1024, 1024)}),
+         false},
+        {"forms of no images drawn a thousand times",
+         pageOf("<< /XObject << /Fm 5 0 R >> >>", repeated("/Fm Do", 1000), {form("<< >>", "0 0 9 9 re f")}), true},
+        {"an inline image of 1,024 x 1,024 in a form drawn 300 times",
+         pageOf("<< /XObject << /Fm 5 0 R >> >>", repeated("/Fm Do", 300),
+                {form("<< >>", "BI /W 1024 /H 1024 /BPC 8 /CS /G /F /Fl ID\nx\nEI")}),
+         false},
+        {"the largest image in a soft mask's group set 30 times",
+         pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", repeated("/S gs 0 0 9 9 re f", 30),
+                {formOfImage, largest}),
+         false},
+        {"the largest image in a tiling pattern set 30 times",
+         pageOf("<< /Pattern << /P 5 0 R >> >>", repeated("/Pattern cs /P scn 0 0 9 9 re f", 30),
+                {streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 9 9] /XStep 9 /YStep 9 /Resources "
+                              "<< /XObject << /Im 6 0 R >> >>",
+                              "/Im Do"),
+                 largest}),
+         false},
+        {"the largest image drawn 30 times by a name too long to keep",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do " + repeated("/" + std::string(5000, 'x') + " Do", 30), {largest}),
+         false},
+        {"forms that draw each other, one of them an image",
+         pageOf("<< /XObject << /A 5 0 R >> >>", "/A Do",
+                {form("<< /XObject << /B 6 0 R >> >>", "/B Do"), form("<< /XObject << /A 5 0 R /Im 7 0 R >> >>", "/A Do /Im Do"),
+                 image(16, 16)}),
+         false},
+    };
+    for (Case const& c : cases) {
+        EXPECT_TRUE(readable(c.pdf)) << c.what;
+        EXPECT_EQ(readable(c.pdf, zkplatform::ImagesCounted::EachDrawing), c.readableEachDrawing) << c.what;
+    }
 }
 
 }  // namespace

@@ -121,3 +121,23 @@ TEST_F(PdfAnswersKept, TheKeptPagesStayWithinTheBound)
     recorded(large, 2, &status, 2);
     EXPECT_EQ(gAnswers, before + 3) << "not kept";
 }
+
+// The pages given up (as the fuzz harness gives them up after each picture) are drawn anew when
+// asked for again, and one that a drawing still holds still draws.
+TEST_F(PdfAnswersKept, ForgottenPagesAreDrawnAnew)
+{
+    int status = -1;
+    auto const held = recorded(1000, 200, &status);
+    ASSERT_EQ(status, kDrawOK);
+    ASSERT_GT(keptPdfAnswersBytes(), 0u);
+    forgetPdfPictureAnswers();
+    EXPECT_EQ(keptPdfAnswersBytes(), 0u);
+    int const before = gAnswers;
+    recorded(1000, 200, &status);
+    EXPECT_EQ(status, kDrawOK);
+    EXPECT_EQ(gAnswers, before + 1) << "drawn anew";
+    cairo_surface_t* recording = nullptr;
+    double unitsPerPoint = 0;
+    EXPECT_EQ(held->recording(pdfAccess(), &recording, &unitsPerPoint), kDrawOK);
+    EXPECT_NE(recording, nullptr);
+}

@@ -64,5 +64,9 @@ bool setPdfAccessModulePath(std::string const& path);
 // and drawing in its own process; null gives the worker back.
 using PdfPictureDrawer = std::vector<std::uint8_t> (*)(std::uint8_t const* data, std::size_t size, int pageNumber);
 void setPdfPictureDrawer(PdfPictureDrawer drawer);
+// Gives up the pages of pictures kept so far (a drawing that holds one still draws it): for the
+// fuzz harness, which draws all its pictures in one process and gives back after each what a
+// process that drew only that picture gives back when it ends.
+void forgetPdfPictureAnswers();
 
 }  // namespace zkplatform

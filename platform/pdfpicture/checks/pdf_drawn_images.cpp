@@ -1,0 +1,190 @@
+#include "pdf_drawn_images.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace zkplatform {
+namespace {
+
+// The names kept, over all the page's streams: past them a drawing counts as the costliest of
+// its kind, so that millions of names of a page's content take no more memory than these.
+constexpr std::size_t kMostNamesKept = std::size_t{1} << 16;
+
+// The most streams and images looked at in the reckoning of a page's drawings: a page of a
+// name given to thousands of streams, each drawing that name, is not reckoned further.
+constexpr std::uint64_t kMostSteps = std::uint64_t{1} << 22;
+
+// Counts stop here, far past every bound, before a chain of forms makes them overflow.
+constexpr double kMostCounted = 1e18;
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+std::size_t kindOf(Resource kind) { return static_cast<std::size_t>(kind); }
+
+}  // namespace
+
+DrawnImages::DrawnImages(QPDFObjectHandle page) {
+  auto const add = [&](QPDFObjectHandle part) {
+    if (part.isStream() && part.isIndirect()) mPageParts[part.getObjGen()] += 1;
+  };
+  QPDFObjectHandle contents = page.getKey("/Contents");
+  if (contents.isArray())
+    for (QPDFObjectHandle part : contents.aitems()) add(part);
+  else
+    add(contents);
+}
+
+void DrawnImages::content(QPDFObjectHandle stream) {
+  mCurrent = stream.isIndirect() ? &mStreams[stream.getObjGen()] : nullptr;
+}
+
+// Fonts and shadings draw no images (a Type 3 font's glyphs are read as streams of their own).
+void DrawnImages::names(Resource kind, std::string const& name) {
+  if (mCurrent == nullptr || kind == Resource::Font || kind == Resource::Shading) return;
+  if (!name.empty()) {
+    Key key(kind, name);
+    auto const found = mCurrent->named.find(key);
+    if (found != mCurrent->named.end()) {
+      found->second += 1;
+      return;
+    }
+    if (mNamesKept < kMostNamesKept) {
+      mCurrent->named.emplace(std::move(key), 1.0);
+      ++mNamesKept;
+      return;
+    }
+  }
+  mCurrent->unnamed[kindOf(kind)] += 1;
+}
+
+void DrawnImages::image(double width, double height, bool inlined) {
+  if (inlined && mCurrent != nullptr && width > 0 && height > 0) mCurrent->inlinePixels += width * height;
+}
+
+void DrawnImages::follows(Resource kind, std::string const& name, QPDFObjectHandle stream) {
+  if (!stream.isIndirect()) return;
+  mByName[Key(kind, name)].insert(stream.getObjGen());
+  if (kind != Resource::XObject || !stream.getDict().getKey("/Subtype").isNameAndEquals("/Image")) return;
+  double pixels = 0;
+  for (auto const& [width, height] : imagePartSizes(stream))
+    if (width > 0 && height > 0) pixels += width * height;
+  mImagePixels[stream.getObjGen()] = pixels;
+}
+
+// The pixels one drawing of each stream draws, reckoned depth first on lists of its own (a
+// chain of forms is as long as the page allows), each stream once.
+struct DrawnImages::Reckoning {
+  DrawnImages const& of;
+  std::map<QPDFObjGen, double> perDrawing;  // of the streams reckoned
+  std::set<QPDFObjGen> onPath;
+  std::map<Key, double> perName;  // a name's streams and images together
+  std::array<double, kKinds> costliest{};
+  std::array<bool, kKinds> costliestKnown{};
+  std::uint64_t steps = 0;
+
+  bool counted(QPDFObjGen stream) const { return perDrawing.count(stream) > 0 || of.mStreams.count(stream) == 0; }
+
+  double value(QPDFObjGen target) const {
+    auto const image = of.mImagePixels.find(target);
+    if (image != of.mImagePixels.end()) return image->second;
+    auto const stream = perDrawing.find(target);
+    return stream == perDrawing.end() ? 0 : stream->second;  // a stream never read draws nothing
+  }
+
+  // The streams a stream's drawing needs reckoned first; false past the steps allowed.
+  bool dependencies(Drawn const& drawn, std::vector<QPDFObjGen>& out) {
+    auto const add = [&](std::set<QPDFObjGen> const& targets) {
+      steps += targets.size();
+      for (QPDFObjGen const& target : targets)
+        if (!counted(target)) out.push_back(target);
+    };
+    for (auto const& named : drawn.named) {
+      if (perName.count(named.first) > 0) continue;
+      auto const targets = of.mByName.find(named.first);
+      if (targets != of.mByName.end()) add(targets->second);
+    }
+    for (std::size_t kind = 0; kind < kKinds; ++kind)
+      if (drawn.unnamed[kind] > 0 && !costliestKnown[kind])
+        for (auto const& [key, targets] : of.mByName)
+          if (kindOf(key.first) == kind) add(targets);
+    return steps <= kMostSteps;
+  }
+
+  double nameValue(Key const& key) {
+    auto const known = perName.find(key);
+    if (known != perName.end()) return known->second;
+    double sum = 0;
+    auto const targets = of.mByName.find(key);
+    if (targets != of.mByName.end())
+      for (QPDFObjGen const& target : targets->second) sum += value(target);
+    return perName[key] = std::min(sum, kMostCounted);
+  }
+
+  double costliestOf(std::size_t kind) {
+    if (!costliestKnown[kind]) {
+      for (auto const& [key, targets] : of.mByName)
+        if (kindOf(key.first) == kind)
+          for (QPDFObjGen const& target : targets) costliest[kind] = std::max(costliest[kind], value(target));
+      costliestKnown[kind] = true;
+    }
+    return costliest[kind];
+  }
+
+  double drawingOf(Drawn const& drawn) {
+    double pixels = drawn.inlinePixels;
+    for (auto const& [key, times] : drawn.named) pixels += times * nameValue(key);
+    for (std::size_t kind = 0; kind < kKinds; ++kind)
+      if (drawn.unnamed[kind] > 0) pixels += drawn.unnamed[kind] * costliestOf(kind);
+    return std::min(pixels, kMostCounted);
+  }
+
+  // False for a cycle or past the steps allowed.
+  bool reckon(QPDFObjGen root) {
+    struct Frame {
+      QPDFObjGen stream;
+      std::vector<QPDFObjGen> needs;
+      std::size_t next = 0;
+    };
+    std::vector<Frame> path;
+    auto const enter = [&](QPDFObjGen stream) {
+      if (counted(stream)) return true;
+      if (!onPath.insert(stream).second) return false;
+      path.push_back(Frame{stream, {}, 0});
+      return dependencies(of.mStreams.at(stream), path.back().needs);
+    };
+    if (!enter(root)) return false;
+    while (!path.empty()) {
+      Frame& frame = path.back();
+      if (frame.next < frame.needs.size()) {
+        QPDFObjGen const next = frame.needs[frame.next++];
+        if (!enter(next)) return false;
+        continue;
+      }
+      perDrawing[frame.stream] = drawingOf(of.mStreams.at(frame.stream));
+      onPath.erase(frame.stream);
+      path.pop_back();
+    }
+    return true;
+  }
+};
+
+// Every stream read that no name draws is drawn once (a glyph procedure, an annotation's
+// appearance), and the page's parts as often as its contents name them.
+double DrawnImages::pixels() const {
+  std::map<QPDFObjGen, double> roots = mPageParts;
+  std::set<QPDFObjGen> named;
+  for (auto const& entry : mByName) named.insert(entry.second.begin(), entry.second.end());
+  for (auto const& entry : mStreams)
+    if (named.count(entry.first) == 0) roots.emplace(entry.first, 1.0);
+  Reckoning reckoning{*this, {}, {}, {}, {}, {}, 0};
+  double pixels = 0;
+  for (auto const& [root, times] : roots) {
+    if (!reckoning.reckon(root)) return kEndless;
+    pixels = std::min(pixels + times * reckoning.value(root), kMostCounted);
+  }
+  return pixels;
+}
+
+}  // namespace zkplatform

@@ -1,0 +1,59 @@
+// The pixels of the images a page draws, counted for every drawing: the renderer decodes an
+// image anew each time a stream draws it, and a form (a tiling pattern, a soft mask's group)
+// each time a stream draws it, so an image that a form draws 30 times, in a form drawn 30
+// times, is decoded 900 times. Cairo writes every drawing of an image as an image of its own,
+// under a name of its own, so that a page cairo wrote draws each of its images once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "pdf_content_walk.h"
+
+namespace zkplatform {
+
+// A visitor of the page's content walk (see ContentWalk). A name that an operator gives is
+// looked up in every dictionary of resources the page draws with, as Type3Glyphs looks it up:
+// each stream of that name counts, which counts a name that two dictionaries give to two
+// streams twice, and never less than the renderer draws.
+class DrawnImages : public ContentVisitor {
+public:
+  // The page whose content the walk reads first: a part of it counts as often as the page's
+  // contents name it.
+  explicit DrawnImages(QPDFObjectHandle page);
+
+  void content(QPDFObjectHandle stream) override;
+  void names(Resource kind, std::string const& name) override;
+  void image(double width, double height, bool inlined) override;
+  void follows(Resource kind, std::string const& name, QPDFObjectHandle stream) override;
+
+  // The pixels of every drawing of every image (with its soft mask and its mask); infinite for
+  // streams that draw one another in a cycle, which cairo never writes, or past the work this
+  // reckoning may take.
+  double pixels() const;
+
+private:
+  using Key = std::pair<Resource, std::string>;
+  static constexpr std::size_t kKinds = 5;
+  struct Drawn {
+    std::map<Key, double> named;  // how often each name is drawn
+    // Drawings by a name not kept (one too long, or past the names kept), each counted as the
+    // costliest stream or image of its kind.
+    std::array<double, kKinds> unnamed{};
+    double inlinePixels = 0;
+  };
+  struct Reckoning;
+
+  std::map<QPDFObjGen, Drawn> mStreams;
+  Drawn* mCurrent = nullptr;
+  std::map<QPDFObjGen, double> mPageParts;
+  std::map<Key, std::set<QPDFObjGen>> mByName;  // the streams and images each name may draw
+  std::map<QPDFObjGen, double> mImagePixels;
+  std::size_t mNamesKept = 0;
+};
+
+}  // namespace zkplatform
