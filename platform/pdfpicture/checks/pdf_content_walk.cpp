@@ -1,6 +1,8 @@
 #include "pdf_content_walk.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include <qpdf/Pipeline.hh>
@@ -9,6 +11,7 @@
 
 #include <zkplatform/capped_sink.h>
 #include "pdf_bounds.h"
+#include "pdf_image_data.h"
 #include "pdf_syntax.h"
 
 namespace zkplatform {
@@ -30,6 +33,9 @@ constexpr std::size_t kLongestName = 4096;
 // the data of a larger one could not lie within a page's content, and are read for their end as
 // those of a filtered image are.
 constexpr double kMostInlinePixelsPassed = double(kMaxPageContentBytes);
+
+// The most of an inline JPEG's data looked through for its size.
+constexpr std::size_t kMostInlineHeadBytes = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -58,6 +64,7 @@ public:
     if (mState == State::Word) next(' ');
     endInlineDictionary();
     mInlineData = false;
+    if (mState == State::InlineImage) endCodedInlineData();
     if (mState == State::Literal || mState == State::Hex || mState == State::Escape || mState == State::Octal ||
         mState == State::AfterCr)
       flushString();
@@ -97,6 +104,8 @@ private:
     if (mWord[0] == '/') {
       mLastName = mWordTooLong ? std::string() : pdfsyntax::decodedName(mWord);
       mHaveName = true;
+      if (mInlineDictionary && (mLastName == "/DCT" || mLastName == "/DCTDecode" || mLastName == "/JPX" || mLastName == "/JPXDecode"))
+        mInlineCoded = true;
       if (mInlineDictionary) {
         if (mInlineKey.empty()) {
           mInlineKey = mLastName;
@@ -135,10 +144,17 @@ private:
       endInlineDictionary();
       mInlineDictionary = true;
       mInlineWidth = mInlineHeight = mInlineBits = mInlineColours = 0;
-      mInlineFiltered = mInlineMask = false;
+      mInlineFiltered = mInlineMask = mInlineCoded = false;
+      mInlineFilters = 0;
+      mInlineHead.clear();
       mInlineKey.clear();
     } else if (op == "ID" && mInlineDictionary) {  // elsewhere an operator the renderer does not know
+      // A coded image is told once its data give its size; filtered, its data are read to their
+      // end as those of any filtered image are.
+      mInlineCoded = mInlineCoded && mInlineFiltered;
+      mInlineDictionary = !mInlineCoded;
       endInlineDictionary();
+      mInlineDictionary = false;
       mInlineData = true;
     } else if (op == "EI") {
       endInlineDictionary();
@@ -148,7 +164,10 @@ private:
   }
 
   void inlineName(std::string const& name) {
-    if (mInlineKey == "/F" || mInlineKey == "/Filter") mInlineFiltered = true;
+    if (mInlineKey == "/F" || mInlineKey == "/Filter") {
+      mInlineFiltered = true;
+      ++mInlineFilters;
+    }
     if (mInlineKey == "/CS" || mInlineKey == "/ColorSpace")
       mInlineColours = name == "/G" || name == "/DeviceGray" || name == "/I" || name == "/Indexed" ? 1
                        : name == "/RGB" || name == "/DeviceRGB"                                   ? 3
@@ -168,6 +187,22 @@ private:
     mInlineDictionary = false;
     for (ContentVisitor* v : mVisitors) v->image(mInlineWidth, mInlineHeight);
   }
+  // The data of an inline JPEG or JPEG 2000 image end: the image is as large as its dictionary
+  // or its data say, and past every bound where its data are filtered first or do not give
+  // their size within the bytes looked through (such an image lies within a page's content, so
+  // no real one needs more).
+  void endCodedInlineData() {
+    if (!mInlineCoded) return;
+    mInlineCoded = false;
+    ImageDataSize data = jpegDataSize(mInlineHead.data(), mInlineHead.size());
+    if (data.width <= 0) data = jpeg2000DataSize(mInlineHead.data(), mInlineHead.size());
+    double width = std::max(mInlineWidth, data.width), height = std::max(mInlineHeight, data.height);
+    if (mInlineFilters != 1 || data.width <= 0) width = height = std::numeric_limits<double>::infinity();
+    for (int i = 0, times = std::max(1, (data.components + 3) / 4); i < times; ++i)
+      for (ContentVisitor* v : mVisitors) v->image(width, height);
+    mInlineHead.clear();
+  }
+
   // The bytes of an inline image's data the renderer reads before it looks for EI, where they
   // can be told from the dictionary (no filter, a colour space of its own), else 0.
   std::uint64_t inlineDataBytes() const {
@@ -238,8 +273,10 @@ private:
         // delimiter.
         if ((isWhite(c) || isDelimiter(c)) && mRecent[1] == 'E' && mRecent[2] == 'I' && isWhite(mRecent[0])) {
           mState = State::Normal;
+          endCodedInlineData();
           break;
         }
+        if (mInlineCoded && mInlineHead.size() < kMostInlineHeadBytes) mInlineHead.push_back(c);
         mRecent[0] = mRecent[1], mRecent[1] = mRecent[2], mRecent[2] = c;
         return;
       case State::InlineData:
@@ -311,6 +348,9 @@ private:
   double mInlineWidth = 0, mInlineHeight = 0, mInlineBits = 0;
   int mInlineColours = 0;
   bool mInlineFiltered = false, mInlineMask = false;
+  bool mInlineCoded = false;  // a JPEG or JPEG 2000 decoder named
+  int mInlineFilters = 0;
+  std::vector<unsigned char> mInlineHead;
   std::uint64_t mDataLeft = 0;
   unsigned char mRecent[3] = {};
 };
@@ -469,16 +509,21 @@ void ContentWalk::font(QPDFObjectHandle font) {
   mResources.push_back(font.getKey("/Resources"));
 }
 
-// An image with its soft mask and its mask.
+// An image with its soft mask and its mask, each as large as its dictionary or its data say,
+// whichever is larger: the renderer draws it at the one and decodes it at the other. Each four
+// components of the data's count as an image of their own.
 void ContentWalk::image(QPDFObjectHandle image) {
   if (!firstTime(image)) return;
   QPDFObjectHandle dictionary = image.getDict();
-  for (QPDFObjectHandle part : {dictionary, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
-    if (part.isStream()) part = part.getDict();
-    if (!part.isDictionary()) continue;
-    QPDFObjectHandle width = part.getKey("/Width"), height = part.getKey("/Height");
+  for (QPDFObjectHandle part : {image, dictionary.getKey("/SMask"), dictionary.getKey("/Mask")}) {
+    QPDFObjectHandle own = part.isStream() ? part.getDict() : part;
+    if (!own.isDictionary()) continue;
+    QPDFObjectHandle width = own.getKey("/Width"), height = own.getKey("/Height");
     if (!width.isNumber() || !height.isNumber()) continue;  // the renderer draws no such image
-    for (ContentVisitor* v : mVisitors) v->image(width.getNumericValue(), height.getNumericValue());
+    ImageDataSize const data = imageDataSize(part);
+    double const w = std::max(width.getNumericValue(), data.width), h = std::max(height.getNumericValue(), data.height);
+    for (int i = 0, times = std::max(1, (data.components + 3) / 4); i < times; ++i)
+      for (ContentVisitor* v : mVisitors) v->image(w, h);
   }
 }
 

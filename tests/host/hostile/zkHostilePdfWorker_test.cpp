@@ -549,3 +549,57 @@ TEST_F(HostilePdfWorker, ManyPicturesOfLargeImagesAreEachDrawnWithinTheKeptBound
         }
     }
 }
+
+namespace zkPdfWorkerCases {
+
+// A page drawing one 8 x 8 grey image of the filter and the data given.
+std::string pageOfEncodedImage(char const* filter, std::string const& data)
+{
+    return pageOfImages({streamObject(std::string("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                                                  "/BitsPerComponent 8 /Filter ") + filter,
+                                      data)});
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers an image whose dictionary gives a few pixels where its data hold a
+// JPEG, or a JPEG 2000 image past the bounds of a page's: the renderer takes the size the
+// data give for what it decodes, so the host holds the image to that size and refuses it as a
+// damaged picture, in bounded time and memory, where the renderer took more than 6 GB for each.
+// The same images of a few pixels are drawn.
+TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
+{
+    struct Case {
+        char const* what;
+        std::string page;
+    } const cases[] = {
+        {"a progressive JPEG of 65,000 x 65,000 pixels", pageOfEncodedImage("/DCTDecode", progressiveJpeg(65000, 65000))},
+        {"a JPEG 2000 image of 60,000 x 60,000 pixels", pageOfEncodedImage("/JPXDecode", jpeg2000(60000, 60000))},
+        {"a deflated progressive JPEG of 65,000 x 65,000 pixels",
+         pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(65000, 65000)))},
+        {"a JPEG 2000 image of 60,000 x 60,000 pixels in a JP2 file",
+         pageOfEncodedImage("/JPXDecode", big32Bytes(12) + "jP  \x0d\x0a\x87\x0a" + big32Bytes(0) + "jp2c" + jpeg2000(60000, 60000))},
+        {"an inline progressive JPEG of 65,000 x 65,000 pixels",
+         pdfOf(onePage("<< >>", streamObject("", "q 200 0 0 100 0 0 cm BI /W 8 /H 8 /CS /G /BPC 8 /F /DCT ID\n" +
+                                                     progressiveJpeg(65000, 65000) + "\nEI Q")))},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    for (std::string const& page : {pageOfEncodedImage("/DCTDecode", progressiveJpeg(8, 8)),
+                                    pageOfEncodedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(8, 8))),
+                                    pageOfEncodedImage("/JPXDecode", jpeg2000(8, 8))}) {
+        put("p.pdf", answering(page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        ASSERT_TRUE(r.finished);
+        EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+        EXPECT_TRUE(fs::exists(folder() / "out.png"));
+    }
+}

@@ -13,7 +13,10 @@
 
 namespace {
 
+using zkPdfPictureFixtures::deflated;
+using zkPdfPictureFixtures::jpeg2000;
 using zkPdfPictureFixtures::pdfOf;
+using zkPdfPictureFixtures::progressiveJpeg;
 using zkPdfPictureFixtures::streamObject;
 using zkPdfPictureFixtures::type3Font;
 
@@ -52,6 +55,23 @@ std::string image(int width, int height)
     return streamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(width) + " /Height " +
                             std::to_string(height) + " /ColorSpace /DeviceGray /BitsPerComponent 8",
                         "");
+}
+
+std::string codedImage(char const* filter, std::string const& data)
+{
+    return streamObject(std::string("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                                    "/BitsPerComponent 8 /Filter ") + filter,
+                        data);
+}
+
+std::string hexOf(std::string const& bytes)
+{
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += "0123456789abcdef"[b >> 4];
+        hex += "0123456789abcdef"[b & 15];
+    }
+    return hex;
 }
 
 TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
@@ -133,6 +153,37 @@ TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
          pageOf("<< /ExtGState << /S << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>", "/S gs 0 0 9 9 re f",
                 {form("<< /XObject << /Im 6 0 R >> >>", "/Im Do"), image(100, 100)}),
          true},
+        // Images whose decoder reads their size from their data (a JPEG, a JPEG 2000 image),
+        // which the renderer decodes at that size whatever their dictionary says.
+        {"an image whose JPEG gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/DCTDecode", progressiveJpeg(40000, 40000))}), false},
+        {"an image whose deflated JPEG gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do",
+                {codedImage("[/FlateDecode /DCTDecode]", deflated(progressiveJpeg(40000, 40000)))}),
+         false},
+        {"an image whose JPEG gives 100 x 100",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/DCTDecode", progressiveJpeg(100, 100))}), true},
+        {"a soft mask whose JPEG 2000 gives 40,000 x 40,000",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do",
+                {streamObject("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray "
+                              "/BitsPerComponent 8 /SMask 6 0 R", ""),
+                 codedImage("/JPXDecode", jpeg2000(40000, 40000))}),
+         false},
+        {"an image whose JPEG 2000 of 1,000 x 1,000 holds 16,384 components",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/JPXDecode", jpeg2000(1000, 1000, 16384))}), false},
+        {"an image whose JPEG 2000 of 1,000 x 1,000 holds 4 components",
+         pageOf("<< /XObject << /Im 5 0 R >> >>", "/Im Do", {codedImage("/JPXDecode", jpeg2000(1000, 1000, 4))}), true},
+        {"an inline image whose JPEG gives 40,000 x 40,000",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(40000, 40000) + "\nEI", {}), false},
+        {"an inline image whose JPEG the stream's end cuts short",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(40000, 40000), {}), false},
+        {"an inline image whose JPEG is filtered first",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F [/AHx /DCT] ID\n" + hexOf(progressiveJpeg(8, 8)) + ">\nEI", {}),
+         false},
+        {"an inline image whose JPEG gives 100 x 100",
+         pageOf("<< >>", "BI /W 8 /H 8 /BPC 8 /CS /G /F /DCT ID\n" + progressiveJpeg(100, 100) + "\nEI", {}), true},
+        {"an inline image 32,768 wide that names a JPEG but as no filter",
+         pageOf("<< >>", "BI /W 32768 /H 1 /BPC 8 /CS /G /DCT 1 ID\n" + std::string(32768, 'x') + "\nEI", {}), false},
     };
     for (Case const& c : cases)
         EXPECT_EQ(readable(c.pdf), c.readable) << c.what;
