@@ -12,6 +12,7 @@
 #include <zkplatform/capped_sink.h>
 #include "pdf_bounds.h"
 #include "pdf_image_data.h"
+#include "pdf_pattern_nesting.h"
 #include "pdf_syntax.h"
 
 namespace zkplatform {
@@ -356,9 +357,17 @@ private:
 };
 
 ContentWalk::ContentWalk(std::vector<ContentVisitor*> visitors, std::uint64_t mostBytes)
-    : mVisitors(std::move(visitors)), mScanner(new ContentScanner(mVisitors)), mMostBytes(mostBytes) {}
+    : mVisitors(std::move(visitors)),
+      mScanner(new ContentScanner(mVisitors)),
+      mNesting(new PatternNesting),
+      mMostBytes(mostBytes) {
+  mVisitors.push_back(mNesting);
+}
 
-ContentWalk::~ContentWalk() { delete mScanner; }
+ContentWalk::~ContentWalk() {
+  delete mScanner;
+  delete mNesting;
+}
 
 bool ContentWalk::within() const { return mTotal <= mMostBytes; }
 
@@ -395,6 +404,14 @@ void ContentWalk::queueContent(QPDFObjectHandle stream) {
   mStreams.push_back(stream);
 }
 
+// A dictionary of resources to look through, which the node `from` draws with (none: the page).
+void ContentWalk::queueResources(QPDFObjectHandle resources, int from) {
+  int const node = mNesting->node(resources);
+  if (from < 0) mNesting->root(node);
+  mNesting->link(from, node);
+  mResources.emplace_back(resources, node);
+}
+
 bool ContentWalk::page(QPDFObjectHandle page) {
   QPDFObjectHandle contents = page.getKey("/Contents");
   std::vector<QPDFObjectHandle> parts;
@@ -414,36 +431,37 @@ bool ContentWalk::page(QPDFObjectHandle page) {
     }
   }
   // The page's resources may be inherited from the page tree.
-  mResources.push_back(QPDFPageObjectHelper(page).getAttribute("/Resources", false));
+  queueResources(QPDFPageObjectHelper(page).getAttribute("/Resources", false), -1);
   QPDFObjectHandle annotations = page.getKey("/Annots");
   if (annotations.isArray())
     for (QPDFObjectHandle annotation : annotations.aitems())
       if (annotation.isDictionary()) {
         appearances(annotation.getKey("/AP"));
         // A field's own resources, which its drawing may name.
-        mResources.push_back(annotation.getKey("/DR"));
+        queueResources(annotation.getKey("/DR"), -1);
       }
   // A form field without an appearance (or with one the form asks to be made anew) is drawn by
   // the renderer from its text, in a font of the form's default resources.
   if (QPDF* owner = page.getOwningQPDF()) {
     QPDFObjectHandle form = owner->getRoot().getKey("/AcroForm");
-    if (form.isDictionary()) mResources.push_back(form.getKey("/DR"));
+    if (form.isDictionary()) queueResources(form.getKey("/DR"), -1);
   }
   while ((!mStreams.empty() || !mResources.empty()) && within()) {
     if (!mStreams.empty()) {
       QPDFObjectHandle stream = mStreams.back();
       mStreams.pop_back();
       read(stream, false);
-      mResources.push_back(stream.getDict().getKey("/Resources"));
+      queueResources(stream.getDict().getKey("/Resources"), mNesting->node(stream));
       continue;
     }
-    QPDFObjectHandle dictionary = mResources.back();
+    QPDFObjectHandle dictionary = mResources.back().first;
+    int const node = mResources.back().second;
     mResources.pop_back();
-    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary);
+    if (dictionary.isDictionary() && firstTime(dictionary)) expand(dictionary, node);
   }
   mStreams.clear();
   mResources.clear();
-  return within();
+  return within() && mNesting->bounded();
 }
 
 // Normal, rollover and down: each a stream or a dictionary of them by state.
@@ -451,13 +469,19 @@ void ContentWalk::appearances(QPDFObjectHandle ap) {
   if (!ap.isDictionary()) return;
   for (char const* kind : {"/N", "/R", "/D"}) {
     QPDFObjectHandle appearance = ap.getKey(kind);
-    if (appearance.isStream()) queueContent(appearance);
+    std::vector<QPDFObjectHandle> drawn;
+    if (appearance.isStream()) drawn.push_back(appearance);
     if (appearance.isDictionary() && !appearance.isStream())
-      for (auto state : appearance.ditems()) queueContent(state.second);
+      for (auto state : appearance.ditems()) drawn.push_back(state.second);
+    for (QPDFObjectHandle stream : drawn) {
+      if (stream.isStream()) mNesting->root(mNesting->node(stream));
+      queueContent(stream);
+    }
   }
 }
 
-void ContentWalk::expand(QPDFObjectHandle resources) {
+void ContentWalk::expand(QPDFObjectHandle resources, int node) {
+  mExpanding = node;
   QPDFObjectHandle objects = resources.getKey("/XObject");
   if (objects.isDictionary())
     for (auto object : objects.ditems()) {
@@ -468,7 +492,10 @@ void ContentWalk::expand(QPDFObjectHandle resources) {
   QPDFObjectHandle patterns = resources.getKey("/Pattern");
   if (patterns.isDictionary())
     for (auto pattern : patterns.ditems()) {
-      if (pattern.second.isStream()) follow(Resource::Pattern, pattern.first, pattern.second);  // a tiling pattern
+      if (pattern.second.isStream()) {  // a tiling pattern
+        mNesting->tiling(mNesting->node(pattern.second));
+        follow(Resource::Pattern, pattern.first, pattern.second);
+      }
       QPDFObjectHandle own = pattern.second.isStream() ? pattern.second.getDict() : pattern.second;
       if (own.isDictionary()) graphicsState(Resource::Pattern, pattern.first, own.getKey("/ExtGState"));  // a shading pattern's
     }
@@ -484,6 +511,7 @@ void ContentWalk::expand(QPDFObjectHandle resources) {
 void ContentWalk::follow(Resource kind, std::string const& name, QPDFObjectHandle stream) {
   if (!stream.isStream()) return;
   for (ContentVisitor* v : mVisitors) v->follows(kind, name, stream);
+  mNesting->link(mExpanding, mNesting->node(stream));
   queueContent(stream);
 }
 
@@ -498,15 +526,20 @@ void ContentWalk::graphicsState(Resource kind, std::string const& name, QPDFObje
 }
 
 void ContentWalk::font(QPDFObjectHandle font) {
-  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3") || !firstTime(font)) return;
+  if (!font.isDictionary() || font.isStream() || !hasName(font, "/Subtype", "/Type3")) return;
+  int const node = mNesting->node(font);
+  mNesting->link(mExpanding, node);
+  if (!firstTime(font)) return;
   QPDFObjectHandle procedures = font.getKey("/CharProcs");
   if (procedures.isDictionary())
     for (auto glyph : procedures.ditems()) {
       if (!glyph.second.isStream()) continue;
       for (ContentVisitor* v : mVisitors) v->glyph(glyph.second);
+      mNesting->link(node, mNesting->node(glyph.second));
       queueContent(glyph.second);
     }
-  mResources.push_back(font.getKey("/Resources"));
+  // The glyphs draw with the font's resources.
+  queueResources(font.getKey("/Resources"), node);
 }
 
 // An image with its soft mask and its mask, each as large as its dictionary or its data say,

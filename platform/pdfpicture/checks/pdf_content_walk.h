@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <qpdf/QPDFObjGen.hh>
@@ -56,6 +57,7 @@ public:
 // visitors: its strings, the resources its operators name, the text it shows and its inline
 // images; past comments and the data of inline images.
 class ContentScanner;
+class PatternNesting;
 
 class ContentWalk {
 public:
@@ -66,8 +68,9 @@ public:
   ContentWalk& operator=(ContentWalk const&) = delete;
 
   // Reads a page's content and all it draws that no page walked before drew; false once the
-  // content read passes the walk's bound, past which nothing more is read. A part of the
-  // page's content counts as often as the page draws it.
+  // content read passes the walk's bound, past which nothing more is read, or where its tiling
+  // patterns draw one another deeper than the renderer can follow (see PatternNesting). A part
+  // of the page's content counts as often as the page draws it.
   bool page(QPDFObjectHandle page);
 
   // Reads one content stream given as bytes, as a page's own (nothing it names is resolved).
@@ -75,9 +78,10 @@ public:
 
 private:
   void queueContent(QPDFObjectHandle stream);
+  void queueResources(QPDFObjectHandle resources, int from);
   bool firstTime(QPDFObjectHandle object);
   void read(QPDFObjectHandle stream, bool continues);
-  void expand(QPDFObjectHandle resources);
+  void expand(QPDFObjectHandle resources, int node);
   void follow(Resource kind, std::string const& name, QPDFObjectHandle stream);
   void graphicsState(Resource kind, std::string const& name, QPDFObjectHandle state);
   void font(QPDFObjectHandle font);
@@ -87,10 +91,12 @@ private:
 
   std::vector<ContentVisitor*> mVisitors;
   ContentScanner* mScanner;
+  PatternNesting* mNesting;
   std::set<QPDFObjGen> mSeen;
   std::map<QPDFObjGen, std::uint64_t> mPartSizes;
   std::vector<QPDFObjectHandle> mStreams;    // to read
-  std::vector<QPDFObjectHandle> mResources;  // to look through
+  std::vector<std::pair<QPDFObjectHandle, int>> mResources;  // to look through, with their nodes of mNesting
+  int mExpanding = -1;  // the node of the resources looked through
   std::uint64_t mMostBytes;
   std::uint64_t mTotal = 0;
 };

@@ -603,3 +603,55 @@ TEST_F(HostilePdfWorker, AnImageLargerThanItsDictionarySaysIsRefused)
         EXPECT_TRUE(fs::exists(folder() / "out.png"));
     }
 }
+
+namespace zkPdfWorkerCases {
+
+// A page that fills itself with the tiling pattern of object 5, whose cell paints with the
+// pattern of object 6 and so on for `patterns` patterns, the last of which fills its cell blue;
+// `cycle`: the last paints with the first again.
+std::string patternsInPatterns(int patterns, bool cycle = false)
+{
+    std::vector<std::string> objects = onePage("<< /Pattern << /P0 5 0 R >> >>", streamObject("", "/Pattern cs /P0 scn 0 0 200 100 re f"));
+    for (int i = 0; i < patterns; ++i) {
+        bool const last = i + 1 == patterns;
+        std::string const next = std::to_string(last ? 5 : 6 + i) + " 0 R";
+        bool const paints = !last || cycle;
+        objects.push_back(streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 200 100] /XStep 200 /YStep 100 "
+                                       "/Resources " + (paints ? "<< /Pattern << /P0 " + next + " >> >>" : std::string("<< >>")),
+                                       paints ? "/Pattern cs /P0 scn 0 0 200 100 re f" : "0 0 1 rg 0 0 200 100 re f"));
+    }
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers tiling patterns that paint with one another past what the renderer can
+// follow: it draws each cell one level deeper on the host's stack and bounds no such chain, so
+// that a chain of a thousand patterns (a quarter of a megabyte) ended the host. The host refuses
+// such a page as a damaged picture, and one of patterns that paint with each other; a chain of a
+// few is drawn.
+TEST_F(HostilePdfWorker, PatternsInPatternsPastWhatTheRendererFollowsAreRefused)
+{
+    struct Case {
+        char const* what;
+        std::string page;
+    } const cases[] = {
+        {"a chain of 1,000 patterns", patternsInPatterns(1000)},
+        {"two patterns that paint with each other", patternsInPatterns(2, true)},
+    };
+    for (Case const& c : cases) {
+        put("p.pdf", answering(c.page));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        expectFailed(r, "Unknown file format.", c.what);
+        EXPECT_FALSE(fs::exists(folder() / "out.png")) << c.what;
+    }
+    put("p.pdf", answering(patternsInPatterns(8)));
+    fs::remove(folder() / "out.png");
+    HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(0;0;300;200;file;\"p.pdf\")\n")),
+                              folder(), mRoot);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+    EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 1000u);
+}

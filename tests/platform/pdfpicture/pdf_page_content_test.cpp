@@ -74,6 +74,73 @@ std::string hexOf(std::string const& bytes)
     return hex;
 }
 
+// A tiling pattern of the given resources and cell.
+std::string pattern(std::string const& resources, std::string const& cell)
+{
+    return streamObject("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 20 10] /XStep 20 /YStep 10 /Resources " +
+                            resources,
+                        cell);
+}
+
+// A page filled with the pattern of object 5, whose cell paints with that of object 6, and so on
+// for `patterns` patterns; `byForm`: each cell paints with the next by drawing the form of object
+// 5 (of no resources of its own), which names /Next, the patterns after it from 6 on.
+std::string patternChain(int patterns, bool byForm = false)
+{
+    int const first = byForm ? 6 : 5;
+    std::vector<std::string> further;
+    if (byForm)
+        further.push_back(streamObject("/Type /XObject /Subtype /Form /BBox [0 0 20 10]", "/Pattern cs /Next scn 0 0 20 10 re f"));
+    for (int i = 0; i < patterns; ++i) {
+        std::string const next = std::to_string(first + i + 1) + " 0 R";
+        if (i + 1 == patterns)
+            further.push_back(pattern("<< >>", "0 0 20 10 re f"));
+        else if (byForm)
+            further.push_back(pattern("<< /XObject << /Fm 5 0 R >> /Pattern << /Next " + next + " >> >>", "/Fm Do"));
+        else
+            further.push_back(pattern("<< /Pattern << /P " + next + " >> >>", "/Pattern cs /P scn 0 0 20 10 re f"));
+    }
+    return pageOf("<< /Pattern << /P " + std::to_string(first) + " 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f", further);
+}
+
+// 300 patterns that share the page's resources, which name each of them, and paint with no
+// pattern: they name one another, but none draws another.
+std::string patternsSharingResources()
+{
+    std::string names;
+    std::vector<std::string> further = {"<< /Pattern << " + names + " >> >>"};
+    for (int i = 0; i < 300; ++i) names += " /P" + std::to_string(i) + " " + std::to_string(6 + i) + " 0 R";
+    further[0] = "<< /Pattern << " + names + " >> >>";
+    std::string content;
+    for (int i = 0; i < 300; ++i) {
+        further.push_back(pattern("5 0 R", "0 0 20 10 re f"));
+        content += "/Pattern cs /P" + std::to_string(i) + " scn 0 0 9 9 re f\n";
+    }
+    return pageOf("5 0 R", content, further);
+}
+
+TEST(PdfPageContent, TilingPatternsNestedPastTheRenderersReachAreRefused)
+{
+    struct Case {
+        char const* what;
+        std::string pdf;
+        bool readable;
+    } const cases[] = {
+        {"a chain of 10 patterns", patternChain(10), true},
+        {"a chain of 65 patterns", patternChain(65), true},
+        {"a chain of 66 patterns", patternChain(66), false},
+        {"a chain of 100 patterns through one form of no resources", patternChain(100, true), false},
+        {"a chain of 10 patterns through one form of no resources", patternChain(10, true), true},
+        {"a pattern that paints with itself",
+         pageOf("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 200 100 re f",
+                {pattern("<< /Pattern << /P 5 0 R >> >>", "/Pattern cs /P scn 0 0 20 10 re f")}),
+         false},
+        {"300 patterns sharing the page's resources", patternsSharingResources(), true},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(readable(c.pdf), c.readable) << c.what;
+}
+
 TEST(PdfPageContent, EveryRouteToAStreamIsReadForEveryCheck)
 {
     std::string const shows = kSquare + " BT /N 1000 Tf (A) Tj ET";
