@@ -530,12 +530,16 @@ void ContentWalk::font(QPDFObjectHandle font) {
   int const node = mNesting->node(font);
   mNesting->link(mExpanding, node);
   if (!firstTime(font)) return;
+  // Fonts that share their glyph procedures (a dictionary of a hundred thousand, shared by a
+  // thousand fonts) have them read once.
   QPDFObjectHandle procedures = font.getKey("/CharProcs");
-  if (procedures.isDictionary())
+  int const glyphs = mNesting->node(procedures);
+  mNesting->link(node, glyphs);
+  if (procedures.isDictionary() && firstTime(procedures))
     for (auto glyph : procedures.ditems()) {
       if (!glyph.second.isStream()) continue;
+      mNesting->link(glyphs, mNesting->node(glyph.second));
       for (ContentVisitor* v : mVisitors) v->glyph(glyph.second);
-      mNesting->link(node, mNesting->node(glyph.second));
       queueContent(glyph.second);
     }
   // The glyphs draw with the font's resources.

@@ -49,7 +49,8 @@ public:
   // such dictionary, whether or not the stream was read before.
   virtual void follows(Resource /*kind*/, std::string const& /*name*/, QPDFObjectHandle /*stream*/) {}
   // A glyph procedure of a Type 3 font the content can show, whether its resources name the
-  // font or a graphics state sets it, once each.
+  // font or a graphics state sets it, once for each dictionary of glyph procedures that holds it
+  // (fonts may share one).
   virtual void glyph(QPDFObjectHandle /*procedure*/) {}
 };
 

@@ -655,3 +655,43 @@ TEST_F(HostilePdfWorker, PatternsInPatternsPastWhatTheRendererFollowsAreRefused)
     ASSERT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
     EXPECT_GT(pixelsNear(folder() / "out.png", 0, 0, 255), 1000u);
 }
+
+namespace zkPdfWorkerCases {
+
+// A page of `fonts` Type 3 fonts (objects 7 on) that share one dictionary of `glyphs` glyph
+// procedures (object 5), each of them the empty procedure of object 6.
+std::string fontsSharingGlyphs(int fonts, int glyphs)
+{
+    std::string procedures = "<<";
+    for (int i = 0; i < glyphs; ++i)
+        procedures += " /g" + std::to_string(i) + " 6 0 R";
+    std::vector<std::string> objects = onePage("<< >>", streamObject("", "0 0 1 rg 0 0 200 100 re f"));
+    objects.push_back(procedures + " >>");
+    objects.push_back(streamObject("", ""));
+    for (int i = 0; i < fonts; ++i)
+        objects.push_back("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1 1] /FontMatrix [1 0 0 1 0 0] /CharProcs 5 0 R "
+                          "/Resources << /ProcSet [/PDF] >> >>");
+    return pdfOf(objects);
+}
+
+}  // namespace zkPdfWorkerCases
+
+// A worker that answers Type 3 fonts that share one dictionary of glyph procedures: each font
+// names them all again, and the host looked at each glyph once for each font (a thousand fonts
+// sharing 40,000 glyphs, 700 kB, held it past four minutes). The host looks at each at most as
+// often as a page of real fonts has glyphs, and refuses such a page as a damaged picture within
+// seconds; fonts that share a few glyphs are drawn.
+TEST_F(HostilePdfWorker, FontsThatShareTheirGlyphsAreLookedAtWithinBounds)
+{
+    put("p.pdf", answering(fontsSharingGlyphs(1000, 40000)));
+    HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                              folder(), mRoot);
+    expectFailed(r, "Unknown file format.", "1,000 fonts sharing 40,000 glyphs");
+    EXPECT_FALSE(fs::exists(folder() / "out.png"));
+    put("p.pdf", answering(fontsSharingGlyphs(100, 100)));
+    HostRun const drawn = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+    ASSERT_TRUE(drawn.finished);
+    EXPECT_TRUE(WIFEXITED(drawn.status) && WEXITSTATUS(drawn.status) == 0) << drawn.status << "\n" << drawn.err.substr(0, 3000);
+    EXPECT_TRUE(fs::exists(folder() / "out.png"));
+}
