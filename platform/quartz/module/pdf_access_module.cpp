@@ -51,6 +51,11 @@ PopplerPage* pageOf(void* document, int pageNumber) {
 // glyph is a few hundred bytes of paths.
 constexpr std::uint64_t kGlyphProceduresBytes = std::uint64_t{64} << 20;
 
+// The most objects a drawn page may hold: cairo writes a few for each font, image, pattern and
+// group of the page. Each takes the readers some hundreds of bytes however small it is written,
+// so that an answer of four million empty objects (183 MB) took the host 4 GB and a minute.
+constexpr std::size_t kMostDrawnObjects = std::size_t{1} << 20;
+
 // The most glyph procedures looked at on a drawn page, each with the resources of the font that
 // draws it: some hundreds of fonts of cairo's 256 glyphs at most each. Fonts that share one
 // dictionary of glyph procedures name each of them again (a thousand fonts sharing 40,000 held
@@ -120,7 +125,8 @@ bool drawnPageSound(std::uint8_t const* data, std::size_t size, double* imageByt
     pdf.setSuppressWarnings(true);
     pdf.setAttemptRecovery(false);
     pdf.processMemoryFile("drawn page", reinterpret_cast<char const*>(data), size);
-    if (!pageContentReadable(pdf, 1)) return false;
+    // Counted in the cross-reference table as read: an object is made only when looked at.
+    if (pdf.getXRefTable().size() > kMostDrawnObjects || !pageContentReadable(pdf, 1)) return false;
     std::uint64_t decoded = 0, procedures = 0;
     // A dictionary of glyph procedures with a font's resources, each pair once where both are
     // objects of their own (a font's resources in the font lie in no other).

@@ -19,7 +19,7 @@
 #include <string.h>
 #include <unistd.h>
 
-static char picture[(1 << 20) + 1];
+static char picture[(64 << 20) + 1];
 static char head[1025];
 
 static int says(char const* word) { return strstr(head, word) != NULL; }

@@ -695,3 +695,27 @@ TEST_F(HostilePdfWorker, FontsThatShareTheirGlyphsAreLookedAtWithinBounds)
     EXPECT_TRUE(WIFEXITED(drawn.status) && WEXITSTATUS(drawn.status) == 0) << drawn.status << "\n" << drawn.err.substr(0, 3000);
     EXPECT_TRUE(fs::exists(folder() / "out.png"));
 }
+
+// A worker that answers a page of millions of objects, each a few bytes: the readers take some
+// hundreds of bytes for each however small, and four million took the host 4 GB and a minute.
+// The host refuses a page of more objects than cairo writes for one as a damaged picture before
+// it reads them; a page of a hundred thousand is drawn.
+TEST_F(HostilePdfWorker, AnAnswerOfMillionsOfObjectsIsRefused)
+{
+    for (int const objects : {1100000, 100000}) {
+        std::vector<std::string> page = onePage("<< >>", streamObject("", "0 0 1 rg 0 0 200 100 re f"));
+        page.resize(page.size() + std::size_t(objects), "null");
+        put("p.pdf", answering(pdfOf(page)));
+        fs::remove(folder() / "out.png");
+        HostRun const r = runHost(withStandInWorker(script("OpenDrawing(300;200)\nAddPicture(10;10;100;80;file;\"p.pdf\")\n")),
+                                  folder(), mRoot);
+        if (objects > 1000000) {
+            expectFailed(r, "Unknown file format.", "a page of 1.1 million objects");
+            EXPECT_FALSE(fs::exists(folder() / "out.png"));
+        } else {
+            ASSERT_TRUE(r.finished);
+            EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0) << r.status << "\n" << r.err.substr(0, 3000);
+            EXPECT_TRUE(fs::exists(folder() / "out.png"));
+        }
+    }
+}
