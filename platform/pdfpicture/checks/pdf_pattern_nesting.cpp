@@ -49,7 +49,7 @@ bool PatternNesting::bounded() const {
       }
   }
   // The most levels on a route to each node, raised until they hold: a node's count rises at
-  // most kMostLevels times before the bound is passed, and a chain that comes round to a level
+  // most kMaxPatternNesting times before the bound is passed, and a chain that comes round to a level
   // again rises until it passes it.
   std::vector<int> levels(n, -1);
   auto const level = [&](int i) { return mNodes[std::size_t(i)].tiling && reaches[std::size_t(i)] ? 1 : 0; };
@@ -64,7 +64,7 @@ bool PatternNesting::bounded() const {
     for (int next : mNodes[std::size_t(at)].next) {
       int const count = levels[std::size_t(at)] + level(next);
       if (count <= levels[std::size_t(next)]) continue;
-      if (count > kMostLevels) return false;
+      if (count > kMaxPatternNesting) return false;
       levels[std::size_t(next)] = count;
       open.push_back(next);
     }

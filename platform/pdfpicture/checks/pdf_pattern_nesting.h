@@ -18,15 +18,13 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include "pdf_bounds.h"
 #include "pdf_content_walk.h"
 
 namespace zkplatform {
 
 class PatternNesting : public ContentVisitor {
 public:
-  // The deepest chain of tiling patterns that is not refused.
-  static constexpr int kMostLevels = 64;
-
   void content(QPDFObjectHandle stream) override;
   void names(Resource kind, std::string const& name) override;
 
@@ -40,8 +38,8 @@ public:
   void root(int node) { mRoots.push_back(node); }
   void tiling(int node) { mNodes[std::size_t(node)].tiling = true; }
 
-  // Whether no chain of tiling patterns is deeper than kMostLevels, nor one of them draws
-  // itself again.
+  // Whether no chain of tiling patterns is deeper than kMaxPatternNesting, nor one of them
+  // draws itself again.
   bool bounded() const;
 
 private:
